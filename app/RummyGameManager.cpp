@@ -192,7 +192,7 @@ KVT::Common::KVTLinkManager::LinkStatus RummyGameManager::AttemptHandleLink(
     if (logic && campaign != link.queryParameters.end() &&
         StartsWithIgnoringCase(campaign->second, RUMMY_WORLD_CUP_LINK_KEY) &&
         !logic->hasCompletedWorldCupFlow) {
-        const bool counts = !link.isDeferred || !logic->hasStartupFtueBeenDismissed;
+        const bool counts = !link.isDeferredLink() || !logic->hasStartupFtueBeenDismissed;
         campaign->second =
             std::string(counts ? RUMMY_WORLD_CUP_LINK_KEY : RUMMY_WORLD_CUP_EXCLUDED_LINK_KEY);
         if (counts && !logic->willStartWorldCupFlow && settings.numberOfPlayersSetting == 2) {

@@ -106,18 +106,28 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     // The card-game layer's dark-mode picture.
     darkModePrompt.messageBoxIconPath = "Message Box Images/img_messagebox_dark_mode_vertical";
     lowMemorySubscription_ = Platform::KVTLowMemoryNotice::Subscribe([this] { HandleLowMemory(); });
-    // A fresh install's deep link names its campaign under "c", once a run.
-    if (auto* links = KVTLinkManager::instance())
-        links->RegisterLinkHandler(
-            *this, KVTLinkManager::LinkType::DeepLink, CAMPAIGN_LINK_KEY,
-            KVTLinkManager::LinkReceived | KVTLinkManager::DoFirstUpdateFinished,
-            KVTLinkManager::LinkUsageLimit::OncePerSession);
+    // A fresh install's deep link names its campaign under "c", once a run
+    // (registered whether or not the link manager exists yet).
+    KVTLinkManager::RegisterLinkHandler(
+        *this, KVTLinkManager::LinkType::DeepLink, CAMPAIGN_LINK_KEY,
+        KVTLinkManager::LinkReceived | KVTLinkManager::DoFirstUpdateFinished,
+        KVTLinkManager::LinkUsageLimit::OncePerSession, "GameManager");
+    // The start-up prompts offer the waiting links their two moments.
+    SetPromptAttempt("KVTLinkManager.HandleAfterStartupPromptsLinks", [] {
+        auto* links = KVTLinkManager::instance();
+        return links && links->AttemptHandleLink(KVTLinkManager::AfterStartupPrompts);
+    });
+    SetPromptAttempt("KVTLinkManager.HandleInterruptStartupPromptsLinks", [] {
+        auto* links = KVTLinkManager::instance();
+        return links && links->AttemptHandleLink(KVTLinkManager::InterruptStartupPrompts);
+    });
 }
 
 TBXGameManager::~TBXGameManager() {
     // The ad manager may outlive this game manager: its waiting callbacks go.
     if (auto* ads = KVTAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
     Platform::KVTLowMemoryNotice::Unsubscribe(lowMemorySubscription_);
+    KVTLinkManager::UnregisterLinkHandler(*this);
 }
 
 void TBXGameManager::SetAction(std::string_view name, std::function<void()> action) {

@@ -78,7 +78,7 @@ void TBXGameManager::HandleLaunchFromNotification() {
     if (text.empty()) return;
     const auto data = ParseNotificationData(text);
     if (!data) return;
-    if (auto* links = KVTLinkManager::instance()) links->ReceivedNotification(*data);
+    if (auto* links = KVTLinkManager::instance()) links->OnNotificationReceived(*data);
     if (auto* notifications = KVTNotificationManager::instance();
         notifications && notifications->IsSmartNotificationSchedulerEnabled()) {
         notifications->RecordOpenNotificationBoost(KVTDateTime::Now());

@@ -78,7 +78,16 @@ void ApplyPending(std::string& pendingCode, std::string& pendingHash, Apply&& ap
 
 void TBXGameManager::HandleDeepLink(std::string_view link) {
     const std::string url = KVTLaunchLinks::UrlDecode(link);
-    if (KVTLaunchLinks::IsValidLaunchUrl(url)) LaunchUrl(url);
+    if (KVTLaunchLinks::IsValidLaunchUrl(url)) {
+        // The game's own launch URLs (restores, A/B tests) keep their own path.
+        LaunchUrl(url);
+        return;
+    }
+    // Any other link goes to the features registered for its parameters.
+    if (auto* links = KVTLinkManager::instance(); links && !link.empty()) {
+        links->SetDeeplinkOpenType(KVTLinkManager::DeeplinkOpenType::Application);
+        links->OnDeepLinkReceived(std::string(link));
+    }
 }
 
 void TBXGameManager::LaunchUrl(std::string_view url) {
@@ -247,7 +256,7 @@ void TBXGameManager::LaunchSource(std::string_view source) {
 void TBXGameManager::OnInstallReferrerDataReceived(const std::string& referrer) {
     auto* links = KVTLinkManager::instance();
     if (referrer.empty() || links == nullptr) return;
-    links->currentDeeplinkOpenType = KVTLinkManager::OpenType::InstallReferrer;
+    links->SetDeeplinkOpenType(KVTLinkManager::DeeplinkOpenType::InstallReferrer);
     links->OnDeepLinkReceived(referrer);
 }
 

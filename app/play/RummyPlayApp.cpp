@@ -54,6 +54,7 @@
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/base/KVTCard.h"
+#include "game/base/services/KVTLinkManager.h"
 #include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/winning/KVTWinningAnimationsList.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
@@ -587,6 +588,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     uiServices->input = &host.GetInput();
 
     RemoteConfigService remoteConfig(world.FilesFolder());
+    // The router of deep, notification and internal links; it outlives its handlers.
+    KVT::Common::KVTLinkManager linkManager;
     RummyGameManager manager(world.FilesFolder().string());
     // The seasons of the theme prompts; without them no theme events run.
     // A driven game runs without them (the test driver only closes boxes).

@@ -45,7 +45,8 @@ protected:
         KVTLinkManager::PendingLink link;
         link.handledKey = "c";
         link.queryParameters["c"] = campaign;
-        link.isDeferred = deferred;
+        link.deeplinkOpenType = deferred ? KVTLinkManager::DeeplinkOpenType::InstallReferrer
+                                         : KVTLinkManager::DeeplinkOpenType::None;
         return link;
     }
 

@@ -34,23 +34,25 @@ namespace {
 using Data = std::map<std::string, std::string, std::less<>>;
 using KVT::Common::KVTNotificationManager;
 
-struct FakeLinks : KVT::Common::KVTLinkManager {
-    void ReceivedNotification(const NotificationData& data) override { received.push_back(data); }
-    void RegisterLinkHandler(KVT::Common::KVTILinkHandler& handler, LinkType, std::string_view name,
-                             std::uint32_t contexts, LinkUsageLimit) override {
-        registered.push_back({&handler, std::string(name), contexts});
+// The real link router with one handler that keeps every notification link
+// the game manager passed on waiting, so that they can be read back.
+struct WaitingLinks : KVT::Common::KVTILinkHandler {
+    using Links = KVT::Common::KVTLinkManager;
+    WaitingLinks() {
+        for (const char* name : {"deeplink", "parameter_notification_id", "a", "b"})
+            Links::RegisterLinkHandler(*this, Links::LinkType::Notification, name, 63u,
+                                       Links::LinkUsageLimit::Unlimited);
     }
-    void OnFirstUpdateFinished() override { ++firstUpdatesFinished; }
-    void OnDeepLinkReceived(const std::string& url) override { deepLinks.push_back(url); }
-    struct Registration {
-        KVT::Common::KVTILinkHandler* handler;
-        std::string name;
-        std::uint32_t contexts;
-    };
-    std::vector<Data> received;
-    std::vector<Registration> registered;
-    std::vector<std::string> deepLinks;
-    int firstUpdatesFinished = 0;
+    ~WaitingLinks() override { Links::UnregisterLinkHandler(*this); }
+    Links::LinkStatus AttemptHandleLink(Links::PendingLink&, Links::HandlingContext) override {
+        return Links::LinkStatus::Wait;
+    }
+    std::vector<Data> received() const {
+        std::vector<Data> out;
+        for (const auto& link : router.pendingLinks()) out.push_back(link.queryParameters);
+        return out;
+    }
+    Links router;
 };
 
 struct FakeNotifications : KVTNotificationManager {
@@ -152,7 +154,7 @@ TEST_F(GameManagerLaunch, AfterTheFirstUpdateTheDailyEventsFireAndNotificationsA
 }
 
 TEST_F(GameManagerLaunch, NotificationDataIsTakenOnceAndOnlyAnObjectIsHandled) {
-    FakeLinks links;
+    WaitingLinks links;
     FakeNotifications notifications;
     struct Case {
         const char* data;
@@ -170,12 +172,12 @@ TEST_F(GameManagerLaunch, NotificationDataIsTakenOnceAndOnlyAnObjectIsHandled) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
-        links.received.clear();
+        const std::size_t before = links.received().size();
         notifications.opened.clear();
         analytics.events.clear();
         intent.PutStringExtra("data", c.data);
         manager->HandleLaunchFromNotification();
-        EXPECT_EQ(links.received.size(), c.handled ? 1u : 0u);
+        EXPECT_EQ(links.received().size() - before, c.handled ? 1u : 0u);
         EXPECT_EQ(notifications.opened.size(), c.handled ? 1u : 0u);
         const auto clicked = Events("NotificationClicked");
         ASSERT_EQ(clicked.size(), c.clickedId ? 1u : 0u);
@@ -184,31 +186,31 @@ TEST_F(GameManagerLaunch, NotificationDataIsTakenOnceAndOnlyAnObjectIsHandled) {
             EXPECT_EQ(clicked[0]->parameters, (KVT::Platform::AnalyticsParameters{
                                                   {"parameter_notification_id", *c.clickedId},
                                                   {"settings_notifications_enabled", "True"}}));
-            EXPECT_EQ(links.received[0].at("parameter_notification_time_interval"), "86400");
+            EXPECT_EQ(links.received().back().at("parameter_notification_time_interval"), "86400");
         }
         // The launch is handled once: the data has left the intent.
         manager->HandleLaunchFromNotification();
-        EXPECT_EQ(links.received.size(), c.handled ? 1u : 0u);
+        EXPECT_EQ(links.received().size() - before, c.handled ? 1u : 0u);
     }
     EXPECT_EQ(notifications.boosts, 2);
 }
 
 TEST_F(GameManagerLaunch, ALaunchIsHandledTwoFramesAfterTheFirstUpdateAndOnResume) {
-    FakeLinks links;
+    WaitingLinks links;
     intent.PutStringExtra("data", R"({"a": "1"})");
     manager->Frame(0.016f);  // the first update
     ASSERT_TRUE(manager->initialized());
     manager->Frame(0.016f);
-    EXPECT_TRUE(links.received.empty());
+    EXPECT_TRUE(links.received().empty());
     manager->Frame(0.016f);
-    EXPECT_EQ(links.received.size(), 1u);
+    EXPECT_EQ(links.received().size(), 1u);
 
     intent.PutStringExtra("data", R"({"b": "2"})");
     manager->OnPause(true);
-    EXPECT_EQ(links.received.size(), 1u);
+    EXPECT_EQ(links.received().size(), 1u);
     manager->OnPause(false);
-    ASSERT_EQ(links.received.size(), 2u);
-    EXPECT_EQ(links.received[1].at("b"), "2");
+    ASSERT_EQ(links.received().size(), 2u);
+    EXPECT_EQ(links.received()[1].at("b"), "2");
 }
 
 TEST_F(GameManagerLaunch, TheReporterIsFedEveryFrameOnceTheRemoteSwitchIsOn) {
@@ -344,25 +346,33 @@ TEST_F(GameManagerLaunch, TheLaunchSourceIsLoggedWithItsSource) {
 namespace {
 
 TEST_F(GameManagerLaunch, TheGameManagerHandlesCampaignLinksAndPassesTheReferrerOn) {
+    using Links = KVT::Common::KVTLinkManager;
     KVT::Common::KVTSaveWriter::WaitForAll();
     manager.reset();
-    FakeLinks links;
+    Links links;
     manager = std::make_unique<Rummy::App::RummyGameManager>(folder.string());
-    ASSERT_EQ(links.registered.size(), 1u);
-    EXPECT_EQ(links.registered[0].handler,
-              static_cast<KVT::Common::KVTILinkHandler*>(manager.get()));
-    EXPECT_EQ(links.registered[0].name, "c");
-    EXPECT_EQ(links.registered[0].contexts, 16u | 32u);
+    const Links::LinkConfig& campaign = Links::Registrations().at("c");
+    EXPECT_EQ(campaign.linkHandler, static_cast<KVT::Common::KVTILinkHandler*>(manager.get()));
+    EXPECT_EQ(campaign.handledContexts, 16u | 32u);
+    EXPECT_EQ(campaign.usageLimit, Links::LinkUsageLimit::OncePerSession);
     manager->Frame(0.016f);
-    EXPECT_EQ(links.firstUpdatesFinished, 1);
+    EXPECT_TRUE(links.hasFirstUpdateFinished());
+    analytics.events.clear();
     manager->OnInstallReferrerDataReceived("");
-    EXPECT_TRUE(links.deepLinks.empty());
-    manager->OnInstallReferrerDataReceived("utm_source=store");
-    EXPECT_EQ(links.deepLinks, std::vector<std::string>{"utm_source=store"});
-    EXPECT_EQ(links.currentDeeplinkOpenType,
-              KVT::Common::KVTLinkManager::OpenType::InstallReferrer);
+    EXPECT_TRUE(Events("DeepLinkOpen").empty());
+    // The referrer arrives as a deep link of its own open type; the fresh
+    // install's campaign is then logged once, a frame later.
+    manager->OnInstallReferrerDataReceived("c=spring&pid=store");
+    const auto opened = Events("DeepLinkOpen");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]->parameters.at("parameter_deep_link_type"), "InstallReferrer");
+    EXPECT_EQ(links.currentDeeplinkOpenType, Links::DeeplinkOpenType::None);
+    for (int i = 0; i < 3; ++i) manager->Frame(0.016f);
+    EXPECT_EQ(Events("CampaignInstall").size(), 1u);
+    EXPECT_TRUE(links.pendingLinks().empty());
     KVT::Common::KVTSaveWriter::WaitForAll();
     manager.reset();
+    EXPECT_FALSE(Links::Registrations().contains("c")) << "a gone game manager stays registered";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTABTestManager.h"
+#include "game/base/services/KVTLinkManager.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
@@ -71,6 +72,7 @@ protected:
 };
 
 TEST_F(GameManagerStartup, TheLaunchLinkAndLinksWhileRunningReachTheDeepLinkHandler) {
+    KVT::Common::KVTLinkManager router;
     Progression progression(links);
     ABTests abTests(links);
     Engine::DeepLinks::SetLaunchUrl("rummy%3A%2F%2Flaunch%3Fabtest%3Dcards%26abbucket%3Db");
@@ -87,6 +89,23 @@ TEST_F(GameManagerStartup, TheLaunchLinkAndLinksWhileRunningReachTheDeepLinkHand
     host.GetBackend().NoteDeepLink("rummy://launch?prgrst=12&prgrsth=h1");
     host.RunFrame(nullptr);
     EXPECT_EQ(links, Links{"prgrst 12 h1"});
+
+    // Any other link goes to the link router instead (reported as opened by
+    // the app); the restore links never reach it.
+    auto opened = [this] {
+        std::vector<std::string> out;
+        for (const auto& e : analytics.events)
+            if (e.name == "DeepLinkOpen")
+                out.push_back(e.parameters.at("link") + " " +
+                              e.parameters.at("parameter_deep_link_type"));
+        return out;
+    };
+    EXPECT_TRUE(opened().empty());
+    links.clear();
+    host.GetBackend().NoteDeepLink("rummy://open?c=spring");
+    host.RunFrame(nullptr);
+    EXPECT_TRUE(links.empty());
+    EXPECT_EQ(opened(), std::vector<std::string>{"rummy://open?c=spring Application"});
 
     // Once the manager is gone its handler is too.
     manager.reset();

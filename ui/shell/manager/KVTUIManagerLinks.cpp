@@ -32,15 +32,14 @@ void KVTUIManager::RegisterLinkHandlers() {
     notifyLinksViewDismissed = [] {
         if (auto* manager = Common::KVTLinkManager::instance()) manager->OnViewDismissed();
     };
-    if (auto* links = Common::KVTLinkManager::instance())
-        links->RegisterLinkHandler(*this, Common::KVTLinkManager::LinkType::DeepLink,
-                                   WELCOME_BACK_POPUP_LINK_KEY, WELCOME_BACK_LINK_CONTEXTS,
-                                   Common::KVTLinkManager::LinkUsageLimit::Unlimited);
+    // Registered whether or not the link manager exists yet.
+    Common::KVTLinkManager::RegisterLinkHandler(
+        *this, Common::KVTLinkManager::LinkType::DeepLink, WELCOME_BACK_POPUP_LINK_KEY,
+        WELCOME_BACK_LINK_CONTEXTS, Common::KVTLinkManager::LinkUsageLimit::Unlimited,
+        "UIManager");
 }
 
-void KVTUIManager::UnregisterLinkHandlers() {
-    if (auto* links = Common::KVTLinkManager::instance()) links->UnregisterLinkHandler(*this);
-}
+void KVTUIManager::UnregisterLinkHandlers() { Common::KVTLinkManager::UnregisterLinkHandler(*this); }
 
 KVTUIManager::LinkStatus KVTUIManager::AttemptHandleLink(
     Common::KVTLinkManager::PendingLink& pendingLink, Common::KVTLinkManager::HandlingContext) {

@@ -127,58 +127,6 @@ TEST(UIManagerCore, DealNumberToastTakesTheSeedOfTheRandomDeal) {
     fx.shell->toastManager = nullptr;
 }
 
-// A link router of the test's own: handlers by link name; a received link
-// ("scheme://host?key&key=value") queues one pending link for each registered
-// key it carries, offered to its handler at the moments it registered for.
-struct TestLinks : KVT::Common::KVTLinkManager {
-    struct Registration {
-        KVT::Common::KVTILinkHandler* handler;
-        std::string name;
-        std::uint32_t contexts;
-    };
-    void ReceivedNotification(const NotificationData&) override {}
-    void RegisterLinkHandler(KVT::Common::KVTILinkHandler& handler, LinkType, std::string_view name,
-                             std::uint32_t contexts, LinkUsageLimit) override {
-        registered.push_back({&handler, std::string(name), contexts});
-    }
-    void UnregisterLinkHandler(KVT::Common::KVTILinkHandler& handler) override {
-        std::erase_if(registered, [&](const Registration& r) { return r.handler == &handler; });
-    }
-    void OnFirstUpdateFinished() override { Offer(DoFirstUpdateFinished); }
-    void OnViewDismissed() override { Offer(ViewDismissed); }
-    void OnDeepLinkReceived(const std::string& url) override {
-        std::string query = url.substr(url.find('?') + 1);
-        for (std::size_t at = 0; at <= query.size();) {
-            const std::size_t end = std::min(query.find('&', at), query.size());
-            const std::string piece = query.substr(at, end - at);
-            const std::string key = piece.substr(0, piece.find('='));
-            for (const Registration& r : registered)
-                if (r.name == key)
-                    pending.push_back(
-                        {r.handler, PendingLink{LinkType::DeepLink, key, {}, false, r.contexts}});
-            at = end + 1;
-        }
-    }
-    // One pass: links answered Handle or Cancel go; the count handled.
-    int Offer(HandlingContext context) {
-        int handled = 0;
-        for (auto it = pending.begin(); it != pending.end();) {
-            const LinkStatus status = (it->second.contexts & context)
-                                          ? it->first->AttemptHandleLink(it->second, context)
-                                          : LinkStatus::Wait;
-            if (status == LinkStatus::Wait) {
-                ++it;
-                continue;
-            }
-            handled += status == LinkStatus::Handle;
-            it = pending.erase(it);
-        }
-        return handled;
-    }
-    std::vector<Registration> registered;
-    std::vector<std::pair<KVT::Common::KVTILinkHandler*, PendingLink>> pending;
-};
-
 TEST(UIManagerCore, DeepLinksWaitCancelOrOpenTheWelcomeBack) {
     ShellFixture fx;
     using S = KVT::UI::KVTUIManager::LinkStatus;
@@ -201,34 +149,36 @@ TEST(UIManagerCore, DeepLinksWaitCancelOrOpenTheWelcomeBack) {
 }
 
 TEST(UIManagerCore, TheWelcomeBackLinkComesThroughTheLinkRouterOnceTheViewOnTopHasGone) {
-    TestLinks links;
+    using Links = KVT::Common::KVTLinkManager;
+    Links links;
     {
         ShellFixture fx;
-        ASSERT_EQ(links.registered.size(), 1u);
-        EXPECT_EQ(links.registered[0].name, "welcomeback");
-        EXPECT_TRUE(links.registered[0].contexts & TestLinks::ViewDismissed);
-        EXPECT_TRUE(links.registered[0].contexts & TestLinks::LinkReceived);
+        ASSERT_TRUE(Links::Registrations().contains("welcomeback"));
+        const Links::LinkConfig& config = Links::Registrations().at("welcomeback");
+        EXPECT_TRUE(config.handledContexts & Links::ViewDismissed);
+        EXPECT_TRUE(config.handledContexts & Links::LinkReceived);
 
         fx.shell->ShowNetworkNotAvailableMessageBox(nullptr);
         fx.Settle();
         auto* cover = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
         ASSERT_NE(cover, nullptr);
-        links.OnDeepLinkReceived("rummy://open?c=spring&welcomeback");
-        ASSERT_EQ(links.pending.size(), 1u);
-        EXPECT_EQ(links.Offer(TestLinks::LinkReceived), 0);
-        EXPECT_EQ(links.pending.size(), 1u) << "a link under another view was dropped";
+        links.OnFirstUpdateFinished();
+        // Offered at once here (no frame timers), the link waits under the box.
+        EXPECT_TRUE(links.OnDeepLinkReceived("rummy://open?welcomeback&other=1"));
+        ASSERT_EQ(links.pendingLinks().size(), 1u) << "a link under another view was dropped";
 
         // The frame after the box went, the waiting link opens the welcome-back box.
         fx.shell->DismissMessageBox(*cover);
         fx.Settle();
         fx.Step();
-        EXPECT_TRUE(links.pending.empty());
+        EXPECT_TRUE(links.pendingLinks().empty());
         auto* box = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->currentlyDisplayedElement->titleText->GetText(),
                   "WELCOME_BACK_PROMPT_HEADER");
     }
-    EXPECT_TRUE(links.registered.empty()) << "a gone UI manager stays registered";
+    EXPECT_FALSE(Links::Registrations().contains("welcomeback"))
+        << "a gone UI manager stays registered";
 }
 
 TEST(UIManagerCore, GenieDismissalWithoutItsTemplateFallsBackToAPlainDismissal) {
