@@ -330,14 +330,12 @@ Engine::Object* RummyPlayTable::LastCardInHand() const {
 
 void RummyPlayTable::LayOutForScreen() {
     // A resized window (or a turned screen) lays the table out again for
-    // its new shape.
+    // its new shape; the HUD's controls follow from the UI manager's resize.
     const int w = world_.GetScreen().Width(), h = world_.GetScreen().Height();
     if (w == screenWidth_ && h == screenHeight_) return;
     screenWidth_ = w;
     screenHeight_ = h;
     table_->UpdatePlayfield();
-    hud_->HandleScreenSizeChanged(
-        Table::RummyHUDBuilder::LayoutForScreen(world_, table_->IsTablet()));
 }
 
 }  // namespace Rummy::App

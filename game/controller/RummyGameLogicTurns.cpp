@@ -452,6 +452,7 @@ void RummyGameLogic::WaitingForInput(const TBX::Model::TBXIModelActionWaitingFor
 }
 
 void RummyGameLogic::HandleRoundComplete() {
+    if (emotes_) emotes_->OnRoundComplete();
     CancelPlayerBeforeMoveCountdown();
     StopAppUserInactivityTimer();
     // Online, a drag still under way must not outlive the round.

@@ -390,24 +390,9 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     hud.vSText = &versusLabel;
 
     Object& buttons = Fill(hudObject, "CardActionButtons");
-    Engine::Handle<Object> buttonParent(&buttons);
-    // Meld buttons from their own template, the others from the general one;
-    // both carry the action icons.
-    auto& resources = canvas.GetWorld().GetResources();
-    const auto actionTemplate =
-        resources.Load<Engine::ObjectTemplate>("table/hud/RummyCardActionButton");
-    const auto meldTemplate =
-        resources.Load<Engine::ObjectTemplate>("table/hud/RummyMeldActionButton");
-    if (!actionTemplate || !meldTemplate)
-        throw std::runtime_error("the card action button templates cannot be read");
-    hud.createCardActionButton = [buttonParent, actionTemplate,
-                                  meldTemplate](bool isMeld) -> RummyCardActionButtonView* {
-        Object* parent = buttonParent.Get();
-        if (!parent) return nullptr;
-        Object* o =
-            parent->GetWorld().Instantiate(isMeld ? *meldTemplate : *actionTemplate, parent);
-        return o ? o->Find<RummyCardActionButtonView>() : nullptr;
-    };
+    // The card action buttons' layer; their templates come from the screen
+    // directory (UseCardActionButtonTemplates).
+    hud.cardButtonsContainer = &buttons;
 
     hud.SetTable(&table);
     const KVT::UI::KVTLayout current = LayoutForScreen(canvas.GetWorld(), table.IsTablet());

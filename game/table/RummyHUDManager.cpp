@@ -6,6 +6,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -808,6 +809,26 @@ std::optional<Vector2> RummyHUDManager::TurnTimerTextPositionForPlayer(int seat)
 }
 
 // --- [Card action buttons] ------------------------------------------------------------
+bool RummyHUDManager::UseCardActionButtonTemplates(const std::string& path,
+                                                   const std::string& meldPath) {
+    createCardActionButton = nullptr;
+    auto& resources = GetObject().GetWorld().GetResources();
+    const auto plain = path.empty() ? nullptr : resources.Load<Engine::ObjectTemplate>(path);
+    const auto meld = meldPath.empty() ? nullptr : resources.Load<Engine::ObjectTemplate>(meldPath);
+    if (!plain || !meld) {
+        KVT::Common::KVTLogger::LogErrorFormat(
+            "The card action button templates \"{0}\" and \"{1}\" cannot be read", path, meldPath);
+        return false;
+    }
+    createCardActionButton = [this, plain, meld](bool isMeld) -> RummyCardActionButtonView* {
+        Engine::Object* parent = cardButtonsContainer.Get();
+        if (!parent) return nullptr;
+        Engine::Object* o = parent->GetWorld().Instantiate(isMeld ? *meld : *plain, parent);
+        return o ? o->Find<RummyCardActionButtonView>() : nullptr;
+    };
+    return true;
+}
+
 
 RummyCardActionButtonView* RummyHUDManager::ShowCardActionButton(
     RummyCardActionButtonView::CardActions action, int actionVariable,

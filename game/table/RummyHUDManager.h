@@ -102,7 +102,7 @@ public:
     // Binds the buttons, hides what starts hidden and lays the HUD out once
     // the parts are set (the builder does both).
     void Init(const KVT::UI::KVTLayout& currentLayout, const KVT::UI::KVTLayout& supportedLayouts);
-    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout);
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
     void OnEmoteMenuShown() { SetGameplayControlsBlockedByBanterUI(true); }
     void OnEmoteMenuHid() { SetGameplayControlsBlockedByBanterUI(false); }
     // Runs the card action buttons and the stock counter each frame.
@@ -238,6 +238,10 @@ public:
                                                     bool deactivate) override;
     // The meld area's rectangle over the table's meld grid, shown.
     void PositionMeldTableBackground(const RummyPlayfieldPositionerBase& positioner);
+    // Loads both templates from the world's resources (the screen
+    // directory's entries); on failure no buttons are made.
+    bool UseCardActionButtonTemplates(const std::string& path,
+                                      const std::string& meldPath) override;
     // Hides every card action button and every lay-off and swap tag.
     void HideCardActionButton() override;
     // Every button beside its cards again, and following them every frame.
@@ -336,11 +340,13 @@ public:
     // with; either may be missing.
     Engine::Handle<Engine::Anim::ClipAnimationComponent> specialOpponentMatchIntroTextAnimation;
     std::function<void()> playSpecialOpponentMatchInfoShow;
-    // Card action buttons: the template for melds and for the others.
+    // Card action buttons: the template for melds and for the others, set
+    // by UseCardActionButtonTemplates; the buttons stand under the container.
     std::function<RummyCardActionButtonView*(bool isMeld)> createCardActionButton;
     // The hints banner, sized from the toolbar's width in screen pixels (the
     // canvas width without a toolbar, or while it reports no width).
     Engine::Handle<KVT::UI::KVTHintsBannerController> hintBanner;
+    Engine::Handle<Engine::Object> cardButtonsContainer;
     std::function<float()> toolbarWidth;
     // Hiding the in-game HUD takes down the emote system's speech bubbles
     // and the hint banner's hint; empty without them.

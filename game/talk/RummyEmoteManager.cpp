@@ -402,6 +402,15 @@ void RummyEmoteManager::OnSavedGameResuming() {
     ClearEmoteBlockers();
 }
 
+void RummyEmoteManager::OnRoundComplete() {
+    // Through the screens' owner when there is one: it also stops a pending
+    // opening and takes the bubble off the table.
+    if (auto* ui = emoteUIManager())
+        ui->TryCloseReplyBubbleFtue();
+    else
+        TryCloseReplyBubbleFtue();
+}
+
 void RummyEmoteManager::OnRoundScored(bool gameOver) {
     UpdatePastTurnStatistics();
     AddEmoteMenuBlocker(std::string(BLOCKER_END_GAME));

@@ -125,6 +125,7 @@ public:
     void OnDealStarting(bool versusIntroWillPlay) override;
     void OnDealFinished() override;
     void OnRoundScored(bool gameOver) override;
+    void OnRoundComplete() override;
     void OnScoringPresentationEnded() override;
     // Every blocker goes before a saved game comes back.
     void OnSavedGameResuming() override;

@@ -109,6 +109,8 @@ public:
     virtual void OnDealFinished() {}
     // A round was scored; gameOver when it ended the game.
     virtual void OnRoundScored(bool /*gameOver*/) {}
+    // The round is over: the reply prompt goes, with any opening still due.
+    virtual void OnRoundComplete() {}
     // The round's scoring presentation has ended.
     virtual void OnScoringPresentationEnded() {}
     // A saved game is about to be resumed.

@@ -19,6 +19,10 @@ namespace Rummy::Model {
 class RummyModelTableMelds;
 }  // namespace Rummy::Model
 
+namespace KVT::UI {
+class KVTLayout;
+}
+
 namespace Rummy::Controller {
 
 // The three stages of a swapped joker's flight into the person's hand, in
@@ -157,6 +161,10 @@ public:
     virtual void StopAllOnlineMatchmakingUI() {}
     // The seat's emote bubble indicator back in its rest pose.
     virtual void ResetEmoteBubbleIndicatorToNeutral(int seat) { (void)seat; }
+    // The screen's new layout, passed on by the UI manager's resize.
+    virtual void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
+        (void)currentLayout;
+    }
 
     // The card action buttons on screen, in creation order: one is added
     // beside the cards (none for the action None); a press removes the
@@ -169,6 +177,14 @@ public:
                                                     bool deactivate) {
         (void)action, (void)actionVariable, (void)cards, (void)onClick, (void)deactivate;
         return nullptr;
+    }
+    // The buttons are made from the templates at these resource paths, the
+    // plain one and the meld one; false (and no buttons) when either cannot
+    // be read.
+    virtual bool UseCardActionButtonTemplates(const std::string& path,
+                                              const std::string& meldPath) {
+        (void)path, (void)meldPath;
+        return false;
     }
     virtual void HideCardActionButton() {}
     virtual void PositionCardActionButton() {}

@@ -165,12 +165,16 @@ TEST_F(ScoringSeatContainers, TheScoringBubbleTargetTakesTheLayoutsOffsets) {
             ASSERT_TRUE(offset.has_value());
             EXPECT_NEAR(offset->x, p.Lerp(c.x) * unit, 1e-3f);
             EXPECT_NEAR(offset->y, p.Lerp(c.y) * unit, 1e-3f);
-            EXPECT_GT(offset->y, 0.0f) << "the layouts put the bubble above the avatar";
             Engine::Vector2 local;
             ASSERT_TRUE(stage->TryConvertAvatarWorldToBubbleLocal(*c.avatar, local));
             ASSERT_TRUE(stage->TryGetBubbleTarget(c.winner, 0, at));
             EXPECT_NEAR(at.x, local.x + offset->x, 1e-3f);
             EXPECT_NEAR(at.y, local.y + offset->y, 1e-3f);
+            // The line's point stays on the screen.
+            const Engine::Rect area = parent->GetRect();
+            EXPECT_TRUE(at.x > area.x && at.x < area.x + area.width && at.y > area.y &&
+                        at.y < area.y + area.height)
+                << at.x << "," << at.y;
         }
         // The table's stage, the one the game's presentation drives, places
         // the bubble through the view.

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
@@ -162,6 +164,16 @@ struct PlayScreenWorld {
                 Rummy::Table::RummyHUDStyle::LoadFile(AssetsFolder() + "/hud.json", &error);
             if (!style) throw std::runtime_error(error);
             hud = &Rummy::Table::RummyHUDBuilder::Create(canvas, *table, *style);
+            // The card action buttons from the templates the screen directory
+            // names, as the UI manager hands them over at its first update.
+            std::string directory;
+            if (!world->GetResources().ReadBytes("shell/directories/rummy.json", directory))
+                throw std::runtime_error("the screen directory cannot be read");
+            const auto entries = nlohmann::json::parse(directory).at("entries");
+            if (!hud->UseCardActionButtonTemplates(
+                    entries.at("cardActionButtonPath").get<std::string>(),
+                    entries.at("meldCardActionButtonPath").get<std::string>()))
+                throw std::runtime_error("the card action button templates cannot be read");
             driver->hud = hud;
         }
     }

@@ -606,6 +606,33 @@ namespace {
 using namespace TableTest;
 using Actions = Rummy::Table::RummyCardActionButtonView::CardActions;
 
+TEST_F(HudScreen, CardActionButtonsComeFromTheTemplatesItIsGiven) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    const std::vector<Rummy::Model::RummyCard> cards;
+    const auto shown = [&](Actions action) -> std::string {
+        auto* button = hud->ShowCardActionButton(action, 0, cards, nullptr, false);
+        return button ? button->GetObject().Name() : "none";
+    };
+    // Given the other way round, each kind of button comes from the other.
+    ASSERT_TRUE(hud->UseCardActionButtonTemplates("table/hud/RummyMeldActionButton",
+                                                  "table/hud/RummyCardActionButton"));
+    EXPECT_EQ(shown(Actions::Discard), "MeldActionButton");
+    EXPECT_EQ(shown(Actions::Meld), "CardActionButton");
+    EXPECT_EQ(hud->activeQuickButtons().front()->GetObject().Parent(),
+              hud->cardButtonsContainer.Get());
+    hud->HideCardActionButton();
+    // An unreadable template leaves no buttons rather than half of them.
+    for (const auto& [plain, meld] :
+         {std::pair{"table/hud/Missing", "table/hud/RummyMeldActionButton"},
+          std::pair{"table/hud/RummyCardActionButton", ""}}) {
+        EXPECT_FALSE(hud->UseCardActionButtonTemplates(plain, meld)) << plain << " " << meld;
+        EXPECT_EQ(shown(Actions::Discard), "none");
+        EXPECT_EQ(shown(Actions::Meld), "none");
+        EXPECT_TRUE(hud->activeQuickButtons().empty());
+    }
+}
+
 TEST_F(HudScreen, LayOffAndSwapTagsMarkTheirCardUntilTheButtonsAreHidden) {
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());

@@ -26,11 +26,20 @@ void ResetEmoteBubbleIndicatorToNeutral(Controller::RummyHUDManager& hud, int se
     hud.ResetEmoteBubbleIndicatorToNeutral(seat);
 }
 
+void HandleScreenSizeChanged(Controller::RummyHUDManager& hud, const KVT::UI::KVTLayout& layout) {
+    hud.HandleScreenSizeChanged(layout);
+}
+
 Engine::Component* ShowCardActionButton(Controller::RummyHUDManager& hud,
                                         Controller::RummyCardActions action, int actionVariable,
                                         const std::vector<Model::RummyCard>& cards,
                                         std::function<void()> onClick, bool deactivate) {
     return hud.ShowCardActionButton(action, actionVariable, cards, std::move(onClick), deactivate);
+}
+
+bool UseCardActionButtonTemplates(Controller::RummyHUDManager& hud, const std::string& path,
+                                  const std::string& meldPath) {
+    return hud.UseCardActionButtonTemplates(path, meldPath);
 }
 
 void HideCardActionButton(Controller::RummyHUDManager& hud) {

@@ -4,6 +4,7 @@
 // card framework's layout record, which may not meet the UI framework's
 // layout record in one source file.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -23,6 +24,7 @@ class RummyHUDManager;
 
 namespace KVT::UI {
 class KVTIPersistentUI;
+class KVTLayout;
 }
 
 namespace Rummy::UI::HUDCalls {
@@ -33,12 +35,16 @@ void SetSortAndUndoPanelsVisible(Controller::RummyHUDManager& hud, bool sortVisi
                                  bool undoVisible);
 void StopAllOnlineMatchmakingUI(Controller::RummyHUDManager& hud);
 void ResetEmoteBubbleIndicatorToNeutral(Controller::RummyHUDManager& hud, int seat);
+void HandleScreenSizeChanged(Controller::RummyHUDManager& hud, const KVT::UI::KVTLayout& layout);
 
 // The card action buttons on screen, which the HUD keeps.
 Engine::Component* ShowCardActionButton(Controller::RummyHUDManager& hud,
                                         Controller::RummyCardActions action, int actionVariable,
                                         const std::vector<Model::RummyCard>& cards,
                                         std::function<void()> onClick, bool deactivate);
+// The buttons' templates, from the screen directory; false when unreadable.
+bool UseCardActionButtonTemplates(Controller::RummyHUDManager& hud, const std::string& path,
+                                  const std::string& meldPath);
 void HideCardActionButton(Controller::RummyHUDManager& hud);
 void PositionCardActionButton(Controller::RummyHUDManager& hud);
 void UpdateCardActionButtons(Controller::RummyHUDManager& hud);

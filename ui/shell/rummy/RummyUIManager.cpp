@@ -42,6 +42,11 @@ void RummyUIManager::DoFirstUpdate() {
     // The effects among the cards are made once and reused; the card action
     // buttons are the HUD's.
     if (!tableEffects && widgetFactory()) tableEffects = widgetFactory()->CreateTableEffects();
+    // The HUD makes its card action buttons from the directory's templates.
+    if (playerHUDs)
+        HUDCalls::UseCardActionButtonTemplates(*playerHUDs,
+                                               trnPrefabDefs.Path("cardActionButtonPath"),
+                                               trnPrefabDefs.Path("meldCardActionButtonPath"));
     // A round results view given by the scene starts hidden; the game's own
     // results screens are made from the directory's results entries.
     if (roundResults)
@@ -132,6 +137,9 @@ void RummyUIManager::HandleScreenResize() {
         if (auto* multi = dynamic_cast<KVT::UI::KVTIMultiLayoutUI*>(menu))
             multi->HandleScreenSizeChanged(layout);
     if (victoryViews) victoryViews->HandleScreenSizeChanged(layout);
+    // The seats' HUD takes its layout from here only (the table re-lays its
+    // cards, not the HUD's controls).
+    if (playerHUDs) HUDCalls::HandleScreenSizeChanged(*playerHUDs, layout);
     if (roundResults) roundResults->HandleScreenSizeChanged(layout);
     if (gameResults && isShowingGameResultsController) gameResults->HandleScreenSizeChanged(layout);
     if (!tableEffects) return;

@@ -26,6 +26,14 @@ public:
     void ResetEmoteBubbleIndicatorToNeutral(int seat) override {
         journal_.push_back("indicator rests " + std::to_string(seat));
     }
+    bool UseCardActionButtonTemplates(const std::string& path,
+                                      const std::string& meldPath) override {
+        journal_.push_back("templates " + path + " " + meldPath);
+        return true;
+    }
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout&) override {
+        journal_.push_back("layout");
+    }
     void HideCardActionButton() override { journal_.push_back("buttons hidden"); }
     void PositionCardActionButton() override { journal_.push_back("buttons placed"); }
     void UpdateCardActionButtons() override { journal_.push_back("buttons updated"); }

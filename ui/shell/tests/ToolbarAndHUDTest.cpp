@@ -397,16 +397,41 @@ TEST(ToolbarAndHUD, TheCardActionButtonsAreTheHUDs) {
     EXPECT_EQ(fx.shell->GetScreenPointBlockedByQuickActionButton({1, 1}), nullptr);
 }
 
+TEST(ToolbarAndHUD, TheFirstUpdateHandsTheHUDTheDirectorysButtonTemplates) {
+    // The shipped entries name templates that exist; a directory read over
+    // them changes what the HUD is given.
+    {
+        ShellFixture fx;
+        auto& resources = fx.world.GetResources();
+        for (const char* entry : {"cardActionButtonPath", "meldCardActionButtonPath"})
+            EXPECT_TRUE(resources.Load<Engine::ObjectTemplate>(fx.shell->prefabDefs().Path(entry)))
+                << entry;
+    }
+    std::vector<std::string> journal;
+    auto hud = MakeRecordingHUD(journal);
+    ShellFixture fx(1080, 1920, false, false,
+                    R"({"entries": {"cardActionButtonPath": "test/Plain",
+                                    "meldCardActionButtonPath": "test/Meld"}})");
+    fx.shell->playerHUDs = hud.get();
+    fx.FirstUpdate();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "templates test/Plain test/Meld"), 1);
+}
+
 TEST(ToolbarAndHUD, ResizeRelaysTheShellAndReplaysTheLastCardEffectLater) {
+    std::vector<std::string> journal;
+    auto hud = MakeRecordingHUD(journal);
     ShellFixture fx;
+    fx.shell->playerHUDs = hud.get();
     for (int i = 0; i < 5; ++i) fx.Step();
     auto& actions = fx.factory.tableEffects;
     const int effects = actions.stackEffects, replays = actions.lastCardReplays;
     fx.toolbar().journal.clear();
+    journal.clear();
     fx.world.GetScreen().SetSize(1920, 1080);
     fx.Step();
     EXPECT_EQ(std::count(fx.toolbar().journal.begin(), fx.toolbar().journal.end(), "resize"), 1);
     EXPECT_EQ(fx.header().journal.back(), "resize");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "layout"), 1) << "the HUD, once";
     EXPECT_EQ(actions.stackEffects, effects + 1);
     EXPECT_EQ(actions.lastCardReplays, replays);
     for (int i = 0; i < 5; ++i) fx.Step();

@@ -317,6 +317,21 @@ TEST_F(ReplyBubbleView, ComesUpWithTheReplyTutorialAndItsTapOpensTheMenu) {
     EXPECT_FALSE(reply->IsBubbleShown());
 }
 
+TEST_F(ReplyBubbleView, GoesWhenTheRoundEndsAndAnOpeningStillDueDoesNotBringItBack) {
+    RunFrames(2);
+    ASSERT_TRUE(uiManager->TryOpenReplyBubbleFtue());
+    emotes->OnReplyFtueSucceeded();
+    RunFrames(2);
+    ASSERT_TRUE(reply->IsBubbleShown());
+    emotes->ScheduleShowingReplyFtueInSeconds(0.2f);
+    emotes->OnRoundComplete();
+    EXPECT_FALSE(uiManager->IsReplyBubbleActive());
+    ASSERT_NE(reply->element(), nullptr);
+    RunFrames(static_cast<int>((reply->element()->outAnim->Length() + 0.2f) / 0.05f) + 3);
+    EXPECT_FALSE(uiManager->IsReplyBubbleActive());
+    EXPECT_FALSE(reply->IsBubbleShown());
+}
+
 }  // namespace
 
 namespace {
