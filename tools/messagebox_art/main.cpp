@@ -1,6 +1,7 @@
 // Draws the pictures the message boxes show, one PNG of 256 x 256 per name
 // the boxes ask for: a badge (disc, warning triangle, rounded square or
-// diamond) in the box's colour with a white symbol on it. Deterministic.
+// diamond) in the box's colour with a white symbol on it, and the buttons'
+// pictures, one rounded bar per button colour. Deterministic.
 //   messagebox-art [output folder]
 #include <algorithm>
 #include <array>
@@ -71,6 +72,21 @@ const std::array kPictures = {
             Mark::Star, kRed},
     Picture{"img_KVT_ui_v5_img_messagebox_new_card_face_split_ibm_plex_serif_4-color",
             Badge::Square, Mark::Star, kBlue},
+};
+
+// The buttons' pictures, one per button colour of the message box (blue,
+// green, red, grey, gold), drawn at the phone portrait button's size.
+struct ButtonPicture {
+    const char* name;
+    Color32 colour;
+};
+constexpr int kButtonWidth = 680, kButtonHeight = 176;
+const std::array kButtons = {
+    ButtonPicture{"btn_messagebox_blue", Color32(40, 115, 215)},
+    ButtonPicture{"btn_messagebox_green", Color32(55, 165, 80)},
+    ButtonPicture{"btn_messagebox_red", Color32(210, 60, 60)},
+    ButtonPicture{"btn_messagebox_grey", Color32(140, 146, 156)},
+    ButtonPicture{"btn_messagebox_gold", Color32(240, 190, 55)},
 };
 
 // Signed distances (negative inside) in units of the picture's side, with
@@ -199,6 +215,33 @@ bool Draw(const fs::path& file, const Picture& p) {
     return ArtTools::SavePicture(t, file);
 }
 
+// A rounded bar in the button's colour: lighter at the top, with a darker lip
+// along the bottom edge so it reads as pressable.
+bool DrawButton(const fs::path& file, const ButtonPicture& p) {
+    Texture t(kButtonWidth, kButtonHeight);
+    const float radius = kButtonHeight * 0.28f, lip = kButtonHeight * 0.08f;
+    const float halfW = kButtonWidth * 0.5f, halfH = kButtonHeight * 0.5f;
+    for (int y = 0; y < kButtonHeight; ++y) {
+        for (int x = 0; x < kButtonWidth; ++x) {
+            const float px = x + 0.5f - halfW, py = y + 0.5f - halfH;
+            const float qx = std::abs(px) - halfW + 1 + radius, qy = std::abs(py) - halfH + 1 + radius;
+            const float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
+                            std::min(std::max(qx, qy), 0.0f) - radius;
+            const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (cover <= 0) continue;
+            // Top 1.12 down to 0.92 across the face; 0.7 on the lip.
+            const float along = (y + 0.5f) / kButtonHeight;
+            const float light = y >= kButtonHeight - lip ? 0.7f : 1.12f - 0.2f * along;
+            auto shade = [&](std::uint8_t c) {
+                return static_cast<std::uint8_t>(std::clamp(c * light, 0.0f, 255.0f));
+            };
+            t.SetPixel(x, y, Color32(shade(p.colour.r), shade(p.colour.g), shade(p.colour.b),
+                                     static_cast<std::uint8_t>(cover * 255)));
+        }
+    }
+    return ArtTools::SavePicture(t, file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,5 +255,7 @@ int main(int argc, char** argv) {
     }
     for (const Picture& p : kPictures)
         if (!Draw(out / (std::string(p.name) + ".png"), p)) return 1;
+    for (const ButtonPicture& p : kButtons)
+        if (!DrawButton(out / (std::string(p.name) + ".png"), p)) return 1;
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundations/logging/KVTLogger.h"
+
 namespace KVT::UI {
 
 void ReadValue(const nlohmann::json& j, KVTMessageBoxButtonStyle& out,
@@ -9,7 +11,19 @@ void ReadValue(const nlohmann::json& j, KVTMessageBoxButtonStyle& out,
     if (!j.is_object()) c.Fail("a button style is an object");
     if (auto it = j.find("sprite"); it != j.end()) {
         Engine::FieldReadContext::Scope s(c, "sprite");
-        Engine::ReadValue(*it, out.sprite, c);
+        // A missing picture leaves the button as its template draws it rather
+        // than failing every message box.
+        out.sprite.reset();
+        if (!it->is_null()) {
+            std::string path;
+            Engine::ReadValue(*it, path, c);
+            auto& resources = c.GetResources();
+            if (resources.Exists(path))
+                out.sprite = resources.Load<Engine::Texture>(path);
+            else
+                Common::KVTLogger::LogWarningFormat("Message box button picture \"{0}\" is missing",
+                                                    path);
+        }
     }
     if (auto it = j.find("textColor"); it != j.end()) {
         Engine::FieldReadContext::Scope s(c, "textColor");

@@ -3,7 +3,8 @@
 //
 // Data fields: "phoneStyles" and "tabletStyles", arrays indexed by
 // ButtonColor of {"sprite": texture path or null, "textColor": [r, g, b, a],
-// "textMaterial": font name}.
+// "textMaterial": font name}. A sprite whose file is missing is left empty
+// (the button keeps its template look).
 #include <string>
 #include <vector>
 

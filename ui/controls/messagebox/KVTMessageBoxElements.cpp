@@ -222,8 +222,12 @@ void KVTMessageBoxElements::SetButton(KVTTMPButton* button, const std::string& l
     if (!button || label.empty()) return;
     button->GetObject().SetActive(true);
     if (style) {
-        if (auto* image = button->GetObject().Find<Engine::UI::Image>(); image && style->sprite)
+        // The picture carries the colour itself: clear the template's tint so
+        // the picture shows as drawn.
+        if (auto* image = button->GetObject().Find<Engine::UI::Image>(); image && style->sprite) {
             image->SetSprite(Engine::Sprite::FromTexture(style->sprite));
+            image->SetColor(Engine::Color::White());
+        }
     }
     if (auto* text = button->label.Get()) {
         text->SetText(label);

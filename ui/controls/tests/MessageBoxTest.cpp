@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
@@ -172,6 +174,33 @@ TEST(MessageBox, ButtonStylesByDeviceAndColour) {
     EXPECT_EQ(BoxFixture::Shown(box).button1->label->GetColor().r, 1.0f);
     EXPECT_EQ(styles->styleForColor(4, true)->textColor.g, 1.0f);
     EXPECT_EQ(styles->styleForColor(5, true), nullptr);
+}
+
+// Each button shows the picture of the colour asked for, not the template's
+// look, and the picture is not tinted by the template's colour.
+TEST(MessageBox, ButtonsShowThePictureOfTheirColour) {
+    BoxFixture fx;
+    Engine::RegisterRenderTypes(fx.world);
+    auto& box = fx.Box();
+    box.SetButton1("Maybe later", nullptr, Color::Grey).SetButton2("Customize", nullptr, Color::Blue);
+    auto& e = BoxFixture::Shown(box);
+    struct Case {
+        KVTTMPButton* button;
+        const char* picture;
+        bool blue;
+    };
+    for (const Case& c : {Case{e.button1.Get(), "btn_messagebox_grey.png", false},
+                          Case{e.button2.Get(), "btn_messagebox_blue.png", true}}) {
+        auto* image = c.button->GetObject().Find<Engine::UI::Image>();
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(image->GetSprite().has_value()) << c.picture;
+        const auto& texture = image->GetSprite()->GetTexture();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_TRUE(texture->Path().ends_with(c.picture)) << texture->Path();
+        EXPECT_EQ(image->GetColor().r, 1.0f) << c.picture;
+        const Engine::Color32 middle = texture->GetPixel(texture->Width() / 2, texture->Height() / 2);
+        EXPECT_EQ(middle.b > middle.r + 60, c.blue) << c.picture;
+    }
 }
 
 TEST(MessageBox, BadTemplatesAndImagesAreLoggedAndGiveNothing) {
