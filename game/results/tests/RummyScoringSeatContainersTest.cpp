@@ -187,6 +187,52 @@ TEST_F(ScoringSeatContainers, TheScoringBubbleTargetTakesTheLayoutsOffsets) {
     }
 }
 
+// The scoring bubble is handed the view's root as soon as the view is made
+// (it stands there, over the view, while the HUD is hidden) and let go at the
+// clean-up while the view still lives; its offsets are then in the view's
+// units, not the HUD canvas's.
+TEST_F(ScoringSeatContainers, TheScoringBubbleStandsOnTheViewUntilTheCleanUp) {
+    Build(1280, 720, false, true);
+    ASSERT_NE(hud, nullptr);
+    Deal(4, 1, 7);
+    Frames(5);
+    ScoringViewWorld views(*world, *camera);
+    auto* stage = dynamic_cast<Rummy::Results::RummyScoringViewStage*>(&views.stage());
+    ASSERT_NE(stage, nullptr);
+    stage->hud = hud;
+    stage->positioner = [this]() -> const Rummy::Table::RummyPlayfieldPositionerBase* {
+        return &positioner();
+    };
+    std::vector<Engine::Object*> held;
+    bool viewLivesAtRelease = false;
+    stage->holdScoringBubble = [&](Engine::Object* view) {
+        held.push_back(view);
+        if (view == nullptr) viewLivesAtRelease = stage->controller() != nullptr;
+    };
+    stage->ShowWinner(0, true, "0");
+    stage->PositionLoser(0, 1, 0.5f, "5");
+    ASSERT_NE(stage->controller(), nullptr);
+    ASSERT_EQ(held.size(), 1u) << "once per view";
+    EXPECT_EQ(held[0], &stage->controller()->GetObject());
+
+    auto* parent = Engine::UI::RectTransform::Of(*held[0]);
+    ASSERT_NE(parent, nullptr);
+    stage->scoringBubbleParent = [parent] { return parent; };
+    const auto& p = positioner();
+    const float hudUnits = hud->canvas->GetObject().GetTransform().LossyScale().x /
+                           parent->GetObject().GetTransform().LossyScale().x;
+    const float unit = hud->ConvertPlayfieldScalarToUISpace(p.cardRect.height) * hudUnits;
+    const auto offset = stage->ScoringBubbleFixedOffset(true);
+    ASSERT_TRUE(offset.has_value());
+    EXPECT_NEAR(offset->x, p.Lerp(p.playfieldParameters().winnerScoringBubbleFixedOffsetX) * unit,
+                1e-3f);
+
+    stage->CleanUp(false);
+    EXPECT_EQ(held, (std::vector<Engine::Object*>{held[0], nullptr}));
+    EXPECT_TRUE(viewLivesAtRelease);
+    EXPECT_EQ(stage->controller(), nullptr);
+}
+
 // The whole scoring drawn with the HUD's seat containers, for two and four
 // players: the winner's and every shown loser's avatar carry the HUD's
 // avatar item, placed inside the avatar's own rectangle.
