@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/results/RummyScoringTableStage.h"
 #include "game/results/RummyScoringViewElement.h"
+#include "game/results/RummyScoringViewController.h"
 #include "game/results/RummyScoringViewStage.h"
 #include "game/results/tests/ScoringViewWorld.h"
 #include "game/table/RummyHUDAvatarView.h"
@@ -146,7 +147,10 @@ TEST_F(ScoringSeatContainers, TheScoringBubbleTargetTakesTheLayoutsOffsets) {
 
         const auto& p = positioner();
         const auto& layout = p.playfieldParameters();
-        const float unit = hud->ConvertPlayfieldScalarToUISpace(p.cardRect.height);
+        // The HUD canvas's units in the view's (the UI root has a scaler).
+        const float hudUnits = hud->canvas->GetObject().GetTransform().LossyScale().x /
+                               parent->GetObject().GetTransform().LossyScale().x;
+        const float unit = hud->ConvertPlayfieldScalarToUISpace(p.cardRect.height) * hudUnits;
         struct Case {
             bool winner;
             const Rummy::Table::KVTAspectRatioLerpedValue& x;
@@ -189,8 +193,7 @@ TEST_F(ScoringSeatContainers, TheScoringBubbleTargetTakesTheLayoutsOffsets) {
 
 // The scoring bubble is handed the view's root as soon as the view is made
 // (it stands there, over the view, while the HUD is hidden) and let go at the
-// clean-up while the view still lives; its offsets are then in the view's
-// units, not the HUD canvas's.
+// clean-up while the view still lives.
 TEST_F(ScoringSeatContainers, TheScoringBubbleStandsOnTheViewUntilTheCleanUp) {
     Build(1280, 720, false, true);
     ASSERT_NE(hud, nullptr);
@@ -214,18 +217,6 @@ TEST_F(ScoringSeatContainers, TheScoringBubbleStandsOnTheViewUntilTheCleanUp) {
     ASSERT_NE(stage->controller(), nullptr);
     ASSERT_EQ(held.size(), 1u) << "once per view";
     EXPECT_EQ(held[0], &stage->controller()->GetObject());
-
-    auto* parent = Engine::UI::RectTransform::Of(*held[0]);
-    ASSERT_NE(parent, nullptr);
-    stage->scoringBubbleParent = [parent] { return parent; };
-    const auto& p = positioner();
-    const float hudUnits = hud->canvas->GetObject().GetTransform().LossyScale().x /
-                           parent->GetObject().GetTransform().LossyScale().x;
-    const float unit = hud->ConvertPlayfieldScalarToUISpace(p.cardRect.height) * hudUnits;
-    const auto offset = stage->ScoringBubbleFixedOffset(true);
-    ASSERT_TRUE(offset.has_value());
-    EXPECT_NEAR(offset->x, p.Lerp(p.playfieldParameters().winnerScoringBubbleFixedOffsetX) * unit,
-                1e-3f);
 
     stage->CleanUp(false);
     EXPECT_EQ(held, (std::vector<Engine::Object*>{held[0], nullptr}));
