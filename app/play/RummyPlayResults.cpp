@@ -41,14 +41,23 @@ RummyPlayResults::RummyPlayResults(Engine::World& world, Rummy::UI::RummyUIManag
     viewStage_->hud = &table.hud();
     // The scoring bubble's offsets come from the table layout in use.
     viewStage_->positioner = [&table] { return table.table().RummyPositioner(); };
-    // The scoring bubble is placed in its own parent: the one of the table's
-    // bubbles, while they are drawn.
+    // The scoring bubble is placed in its own parent: the scoring view while
+    // it shows (the HUD, with the table's bubbles, is hidden under it).
     viewStage_->scoringBubbleParent = []() -> Engine::UI::RectTransform* {
         const auto* emotes = Talk::RummyEmoteManager::gameInstance();
         const auto* bubbles = emotes ? emotes->bubbleController() : nullptr;
         const auto* bubble = bubbles ? bubbles->GetCurrentLayoutScoringBubble() : nullptr;
         Engine::Object* parent = bubble ? bubble->GetObject().Parent() : nullptr;
         return parent ? Engine::UI::RectTransform::Of(*parent) : nullptr;
+    };
+    // The scoring bubble stands on the scoring view while it plays, and
+    // hides and goes back to the table's bubbles when the view goes.
+    viewStage_->holdScoringBubble = [](Engine::Object* view) {
+        auto* emotes = Talk::RummyEmoteManager::gameInstance();
+        auto* bubbles = emotes ? emotes->bubbleController() : nullptr;
+        if (bubbles == nullptr) return;
+        if (view == nullptr) bubbles->HideScoringBubble();
+        bubbles->SetScoringBubbleParent(view);
     };
     // The scoring avatars show what the avatar manager gives each seat.
     viewStage_->avatarForPlayer = [&results](int seat) {

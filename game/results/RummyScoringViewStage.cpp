@@ -37,7 +37,10 @@ RummyScoringViewStage::RummyScoringViewStage(KVT::UI::KVTUIManagerBaseCore& ui,
     : ui_(ui), world_(world), templatePath_(std::move(templatePath)) {}
 
 RummyScoringViewStage::~RummyScoringViewStage() {
-    if (auto* v = view_.Get()) Engine::Destroy(v->GetObject());
+    if (auto* v = view_.Get()) {
+        if (holdScoringBubble) holdScoringBubble(nullptr);
+        Engine::Destroy(v->GetObject());
+    }
 }
 
 RummyScoringViewController* RummyScoringViewStage::controller() const {
@@ -57,6 +60,7 @@ RummyScoringViewElement* RummyScoringViewStage::View() {
     if (!c) return nullptr;
     c->GetObject().SetActive(true);
     view_ = Engine::Handle<RummyScoringViewController>(c);
+    if (holdScoringBubble) holdScoringBubble(&c->GetObject());
     return c->displayedElement();
 }
 
@@ -84,7 +88,16 @@ std::optional<Engine::Vector2> RummyScoringViewStage::ScoringBubbleFixedOffset(
                              : parameters.loserScoringBubbleFixedOffsetX;
     const auto& y = isWinner ? parameters.winnerScoringBubbleFixedOffsetY
                              : parameters.loserScoringBubbleFixedOffsetY;
-    const float unit = hud->ConvertPlayfieldScalarToUISpace(p->cardRect.height);
+    float unit = hud->ConvertPlayfieldScalarToUISpace(p->cardRect.height);
+    // The HUD canvas's units in the bubble parent's (they differ while the
+    // bubble stands on the scoring view, under the UI root's scaler).
+    const Engine::UI::RectTransform* parent = scoringBubbleParent ? scoringBubbleParent() : nullptr;
+    const Engine::UI::Canvas* hudCanvas = hud->canvas.Get();
+    if (parent && hudCanvas) {
+        const float parentScale = parent->GetObject().GetTransform().LossyScale().x;
+        if (parentScale > 0)
+            unit *= hudCanvas->GetObject().GetTransform().LossyScale().x / parentScale;
+    }
     return Engine::Vector2{p->Lerp(x) * unit, p->Lerp(y) * unit};
 }
 
@@ -321,6 +334,8 @@ void RummyScoringViewStage::ExitView(Sequence& sequence, float fadeDuration, flo
 }
 
 void RummyScoringViewStage::CleanUp(bool) {
+    // The line of the presentation goes with it, before its view.
+    if (holdScoringBubble) holdScoringBubble(nullptr);
     if (auto* c = view_.Get()) Engine::Destroy(c->GetObject());
     view_ = {};
     chosenWinnerAvatar_ = {};

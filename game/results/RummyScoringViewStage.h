@@ -84,6 +84,11 @@ public:
     // come and go with the table; none while there is no scoring bubble.
     // Set by the play screen.
     std::function<Engine::UI::RectTransform*()> scoringBubbleParent;
+    // Called with the view's root once the view is made, so that the
+    // scoring bubble stands on it (over the view) while it plays, and with
+    // none at the clean-up before the view goes, so that the bubble hides and
+    // goes back. Set by the play screen.
+    std::function<void(Engine::Object* view)> holdScoringBubble;
     // The table's positioner in use (its layout gives the scoring bubble's
     // offsets); set by the play screen.
     std::function<const Table::RummyPlayfieldPositionerBase*()> positioner;

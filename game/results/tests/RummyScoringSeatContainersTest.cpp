@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/results/RummyScoringTableStage.h"
 #include "game/results/RummyScoringViewElement.h"
+#include "game/results/RummyScoringViewController.h"
 #include "game/results/RummyScoringViewStage.h"
 #include "game/results/tests/ScoringViewWorld.h"
 #include "game/table/RummyHUDAvatarView.h"
@@ -146,7 +147,10 @@ TEST_F(ScoringSeatContainers, TheScoringBubbleTargetTakesTheLayoutsOffsets) {
 
         const auto& p = positioner();
         const auto& layout = p.playfieldParameters();
-        const float unit = hud->ConvertPlayfieldScalarToUISpace(p.cardRect.height);
+        // The HUD canvas's units in the view's (the UI root has a scaler).
+        const float hudUnits = hud->canvas->GetObject().GetTransform().LossyScale().x /
+                               parent->GetObject().GetTransform().LossyScale().x;
+        const float unit = hud->ConvertPlayfieldScalarToUISpace(p.cardRect.height) * hudUnits;
         struct Case {
             bool winner;
             const Rummy::Table::KVTAspectRatioLerpedValue& x;
@@ -185,6 +189,39 @@ TEST_F(ScoringSeatContainers, TheScoringBubbleTargetTakesTheLayoutsOffsets) {
         EXPECT_EQ(viaTable, direct);
         stage->CleanUp(false);
     }
+}
+
+// The scoring bubble is handed the view's root as soon as the view is made
+// (it stands there, over the view, while the HUD is hidden) and let go at the
+// clean-up while the view still lives.
+TEST_F(ScoringSeatContainers, TheScoringBubbleStandsOnTheViewUntilTheCleanUp) {
+    Build(1280, 720, false, true);
+    ASSERT_NE(hud, nullptr);
+    Deal(4, 1, 7);
+    Frames(5);
+    ScoringViewWorld views(*world, *camera);
+    auto* stage = dynamic_cast<Rummy::Results::RummyScoringViewStage*>(&views.stage());
+    ASSERT_NE(stage, nullptr);
+    stage->hud = hud;
+    stage->positioner = [this]() -> const Rummy::Table::RummyPlayfieldPositionerBase* {
+        return &positioner();
+    };
+    std::vector<Engine::Object*> held;
+    bool viewLivesAtRelease = false;
+    stage->holdScoringBubble = [&](Engine::Object* view) {
+        held.push_back(view);
+        if (view == nullptr) viewLivesAtRelease = stage->controller() != nullptr;
+    };
+    stage->ShowWinner(0, true, "0");
+    stage->PositionLoser(0, 1, 0.5f, "5");
+    ASSERT_NE(stage->controller(), nullptr);
+    ASSERT_EQ(held.size(), 1u) << "once per view";
+    EXPECT_EQ(held[0], &stage->controller()->GetObject());
+
+    stage->CleanUp(false);
+    EXPECT_EQ(held, (std::vector<Engine::Object*>{held[0], nullptr}));
+    EXPECT_TRUE(viewLivesAtRelease);
+    EXPECT_EQ(stage->controller(), nullptr);
 }
 
 // The whole scoring drawn with the HUD's seat containers, for two and four

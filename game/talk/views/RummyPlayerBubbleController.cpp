@@ -57,6 +57,11 @@ RummyPlayerBubbleElement* RummyPlayerBubbleController::ElementFromTemplate() {
 }
 
 void RummyPlayerBubbleController::OnDestroyed() {
+    // A scoring bubble standing elsewhere would outlive the set it plays for.
+    if (auto* scoring = GetCurrentLayoutScoringBubble(); scoring && element_.Get() &&
+                                                         scoring->GetObject().Parent() !=
+                                                             &element_.Get()->GetObject())
+        GetWorld().Destroy(scoring->GetObject());
     if (manager_ && manager_->bubbleController() == this) {
         manager_->SetBubbleController(nullptr);
         manager_->playEmoteOnScoringBubble = nullptr;
@@ -143,6 +148,25 @@ void RummyPlayerBubbleController::PlayEmoteOnScoringBubble(
 
 void RummyPlayerBubbleController::HideScoringBubble() {
     if (auto* bubble = GetCurrentLayoutScoringBubble()) bubble->model().Hide();
+}
+
+void RummyPlayerBubbleController::SetScoringBubbleParent(Engine::Object* parent) {
+    auto* bubble = GetCurrentLayoutScoringBubble();
+    auto* element = element_.Get();
+    if (bubble == nullptr || element == nullptr) return;
+    Engine::Object& object = bubble->GetObject();
+    Engine::Object& home = element->GetObject();
+    Engine::Object& target = parent ? *parent : home;
+    if (object.Parent() == &target) return;
+    if (object.Parent() == &home) scoringHomeScale_ = object.GetTransform().LocalScale();
+    if (&target == &home) {
+        object.SetParent(&home, false);
+        object.GetTransform().SetLocalScale(scoringHomeScale_);
+    } else {
+        object.SetParent(&target, true);
+        object.SetLayer(target.Layer());
+        object.SetAsLastSibling();
+    }
 }
 
 void RummyPlayerBubbleController::DismissScoringBubbleGracefully() {

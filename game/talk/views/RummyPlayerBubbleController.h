@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "game/talk/views/RummyPlayerBubbleElement.h"
 #include "game/talk/views/TBXPlayerBubblesController.h"
 
@@ -64,6 +65,10 @@ public:
                                   bool isWinner, Engine::Vector2 anchoredPosition);
     void HideScoringBubble();
     void DismissScoringBubbleGracefully();
+    // Moves the scoring bubble under `parent`, last (drawn over what is
+    // there), keeping its place and size on screen: the scoring view holds it
+    // while the HUD is hidden under the view. None brings it back to the set.
+    void SetScoringBubbleParent(Engine::Object* parent);
 
 protected:
     void OnFrame() override;
@@ -76,6 +81,8 @@ private:
     RummyEmoteManager* manager_ = nullptr;
     Engine::Handle<RummyPlayerBubbleElement> element_;
     Positions positions_{};
+    // The scoring bubble's own scale in the set, while it stands elsewhere.
+    Engine::Vector3 scoringHomeScale_{1, 1, 1};
     bool portrait_ = false;
     int screenWidth_ = 0, screenHeight_ = 0;
 };

@@ -233,3 +233,39 @@ TEST_F(BubbleRender, AnOpponentsLineShowsAWhiteBubbleAtItsPlace) {
 }
 
 }  // namespace
+
+// While the HUD is hidden under a full-screen view, the scoring bubble
+// stands on that view (last, drawn over it) at the same place and size on
+// screen and still plays its line; brought back, it is the set's again.
+TEST_F(PlayerBubbleView, TheScoringBubblePlaysOnAnotherParentAndComesBack) {
+    auto* scoring = bubbles->GetCurrentLayoutScoringBubble();
+    ASSERT_NE(scoring, nullptr);
+    Engine::Object& home = *scoring->GetObject().Parent();
+    Engine::Object& view = world->CreateObject("FullScreenView");
+    view.Add<Engine::UI::RectTransform>();
+    world->CreateObject("ViewContent", view).Add<Engine::UI::RectTransform>();
+    view.GetTransform().SetLocalScale({2, 2, 1});
+    const Engine::Vector3 before = scoring->GetObject().GetTransform().Position();
+    const float worldScale = scoring->GetObject().GetTransform().LossyScale().x;
+
+    bubbles->SetScoringBubbleParent(&view);
+    hud->canvas->GetObject().SetActive(false);
+    EXPECT_EQ(scoring->GetObject().Parent(), &view);
+    EXPECT_EQ(scoring->GetObject().SiblingIndex(), 1u) << "drawn over the view's content";
+    const Engine::Vector3 after = scoring->GetObject().GetTransform().Position();
+    EXPECT_NEAR(after.x, before.x, 1e-3f);
+    EXPECT_NEAR(after.y, before.y, 1e-3f);
+    EXPECT_NEAR(scoring->GetObject().GetTransform().LossyScale().x, worldScale, 1e-4f);
+    bubbles->PlayEmoteOnScoringBubble(TBXEmoteRequest::GetDefaultRequest(1000), true, {0, 0});
+    RunFrames(3);
+    EXPECT_TRUE(scoring->GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(scoring->IsBodyShown());
+
+    bubbles->HideScoringBubble();
+    bubbles->SetScoringBubbleParent(nullptr);
+    hud->canvas->GetObject().SetActive(true);
+    RunFrames(3);
+    EXPECT_EQ(scoring->GetObject().Parent(), &home);
+    EXPECT_FLOAT_EQ(scoring->GetObject().GetTransform().LossyScale().x, worldScale);
+    EXPECT_FALSE(scoring->IsBodyShown());
+}
