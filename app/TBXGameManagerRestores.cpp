@@ -8,6 +8,7 @@
 #include "app/links/KVTLaunchLinks.h"
 #include "app/services/TBXDynamicEventCollectionManager.h"
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTUrlEncode.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTABTestManager.h"
@@ -77,7 +78,7 @@ void ApplyPending(std::string& pendingCode, std::string& pendingHash, Apply&& ap
 }  // namespace
 
 void TBXGameManager::HandleDeepLink(std::string_view link) {
-    const std::string url = KVTLaunchLinks::UrlDecode(link);
+    const std::string url = FormUrlDecode(link);
     if (KVTLaunchLinks::IsValidLaunchUrl(url)) {
         // The game's own launch URLs (restores, A/B tests) keep their own path.
         LaunchUrl(url);

@@ -3,18 +3,12 @@
 #include <cctype>
 
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTUrlEncode.h"
 #include "foundations/util/KVTUtil.h"
 
 namespace KVT::Common::KVTLaunchLinks {
 
 namespace {
-
-int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool IsWord(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
@@ -24,24 +18,6 @@ bool IsDigit(char c) {
 }
 
 }  // namespace
-
-std::string UrlDecode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && Hex(text[i + 1]) >= 0 &&
-                   Hex(text[i + 2]) >= 0) {
-            out += static_cast<char>(Hex(text[i + 1]) * 16 + Hex(text[i + 2]));
-            i += 2;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 bool IsValidLaunchUrl(std::string_view url) {
     if (url.empty() || !std::isalnum(static_cast<unsigned char>(url[0]))) return false;
@@ -62,9 +38,9 @@ std::map<std::string, std::string, std::less<>> QueryParameters(std::string_view
         if (pair.empty()) continue;
         const auto eq = pair.find('=');
         // Names are matched without regard to case, so they are kept lower-case.
-        std::string name = UrlDecode(pair.substr(0, eq));
+        std::string name = FormUrlDecode(pair.substr(0, eq));
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        std::string value = eq == std::string_view::npos ? "" : UrlDecode(pair.substr(eq + 1));
+        std::string value = eq == std::string_view::npos ? "" : FormUrlDecode(pair.substr(eq + 1));
         out.emplace(std::move(name), std::move(value));
     }
     return out;
@@ -73,7 +49,7 @@ std::map<std::string, std::string, std::less<>> QueryParameters(std::string_view
 std::optional<std::map<std::string, std::string, std::less<>>> ParseMultiRestore(
     std::string data, std::string_view hash, std::string_view salt) {
     if (data.find('|') == std::string::npos && data.find("%7C") != std::string::npos)
-        data = UrlDecode(data);
+        data = FormUrlDecode(data);
     if (KVTUtil::CalcMD5(data + std::string(salt)) != hash) {
         KVTLogger::LogErrorFormat(
             "Data restore hash code does not match. Restore data = {0}, restore hash = {1}.", data,

@@ -18,8 +18,6 @@ static constexpr std::string_view MULTI_RESTORE_DATA_MD5_SALT = "MultiRestoreSal
 // (the parser below finds the matches of this pattern, left to right).
 static constexpr std::string_view MULTI_RESTORE_DATA_REGEX_FORMAT = "(\\w{1,}):(\\d+)";
 
-// Percent escapes and "+" as a space; a bad escape is kept as it is.
-std::string UrlDecode(std::string_view text);
 // A scheme starting with a letter or digit, then "://launch" or "://parameters".
 bool IsValidLaunchUrl(std::string_view url);
 // The query's pairs, decoded, names lower-cased (they match without regard to

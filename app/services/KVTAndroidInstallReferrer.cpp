@@ -4,12 +4,12 @@
 #include <cctype>
 #include <utility>
 
-#include "app/links/KVTLaunchLinks.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTUrlEncode.h"
 
 namespace KVT::Common {
 
@@ -78,7 +78,7 @@ void KVTAndroidInstallReferrer::OnInstallReferrerRequestCompleted(
 
 void KVTAndroidInstallReferrer::OnInstallReferrerDataReceived(std::optional<std::string> referrer) {
     if (referrer) {
-        std::string text = KVTLaunchLinks::UrlDecode(*referrer);
+        std::string text = FormUrlDecode(*referrer);
         std::transform(text.begin(), text.end(), text.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         installReferrerString = std::move(text);

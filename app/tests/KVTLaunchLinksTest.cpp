@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/links/KVTLaunchLinks.h"
+#include "foundations/util/KVTUrlEncode.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(KVTLaunchLinksTest, ValidLaunchUrls) {
                  {"rummy://other", false},
                  {"", false}};
     for (const auto& c : cases) EXPECT_EQ(Links::IsValidLaunchUrl(c.url), c.valid) << c.url;
-    EXPECT_EQ(Links::UrlDecode("a%7Cb+c%zz%4"), "a|b c%zz%4");
+    EXPECT_EQ(KVT::Common::FormUrlDecode("a%7Cb+c%zz%4"), "a|b c%zz%4");
     auto q = Links::QueryParameters("rummy://launch?MRST=a%3A1&x=&mrst=second&flag&PrgRstH=Ab");
     EXPECT_EQ(q["mrst"], "a:1");
     EXPECT_EQ(q["prgrsth"], "Ab");

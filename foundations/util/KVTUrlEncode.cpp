@@ -27,7 +27,44 @@ std::string Escape(std::string_view text, bool spaceAsPlus) {
     return out;
 }
 
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string Unescape(std::string_view text, bool plusAsSpace) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (plusAsSpace && c == '+') {
+            out += ' ';
+            continue;
+        }
+        if (c == '%' && i + 2 < text.size()) {
+            const int high = HexValue(text[i + 1]), low = HexValue(text[i + 2]);
+            if (high >= 0 && low >= 0) {
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string UrlDecode(std::string_view text) {
+    return Unescape(text, false);
+}
+
+std::string FormUrlDecode(std::string_view text) {
+    return Unescape(text, true);
+}
 
 std::string UrlEncode(std::string_view text) {
     return Escape(text, false);

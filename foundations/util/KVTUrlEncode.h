@@ -15,4 +15,10 @@ std::string UrlEncode(std::string_view text);
 // Form-value escaping: as UrlEncode, but a space becomes '+'.
 std::string FormUrlEncode(std::string_view text);
 
+// Percent escapes decoded; a malformed escape stays as it is, and so does '+'.
+std::string UrlDecode(std::string_view text);
+
+// Form-value decoding: as UrlDecode, but '+' becomes a space.
+std::string FormUrlDecode(std::string_view text);
+
 }  // namespace KVT::Common

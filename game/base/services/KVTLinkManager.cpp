@@ -7,6 +7,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/timers/KVTFrameTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "foundations/util/KVTUrlEncode.h"
 #include "game/base/services/KVTILinkHandler.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
@@ -32,31 +33,6 @@ const std::set<std::string, std::less<>>& DebugLinkBlacklist() {
 std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Percent escapes decoded; a malformed escape stays as it is ("+" is kept).
-std::string Unescape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = HexValue(text[i + 1]), low = HexValue(text[i + 2]);
-            if (high >= 0 && low >= 0) {
-                out.push_back(static_cast<char>(high * 16 + low));
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
-    }
     return out;
 }
 
@@ -378,9 +354,9 @@ KVTLinkManager::Parameters KVTLinkManager::ParseUrlQueryString(std::string_view 
     for (const std::string_view piece : Split(text, '&')) {
         const std::vector<std::string_view> parts = Split(piece, '=');
         if (parts[0].empty()) continue;
-        const std::string key = Lower(Unescape(parts[0]));
+        const std::string key = Lower(UrlDecode(parts[0]));
         if (parts.size() == 2 && !parts[1].empty())
-            parameters[key] = Unescape(parts[1]);
+            parameters[key] = UrlDecode(parts[1]);
         else if (parts.size() == 1)
             parameters[key] = std::string();
     }
