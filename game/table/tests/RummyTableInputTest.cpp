@@ -42,6 +42,25 @@ protected:
     }
 };
 
+// An input script replayed by the headless host for `frames` frames; with
+// `shot`, the last frame is kept as a picture at that path.
+void RunScript(Engine::World& world, const std::string& script, int frames,
+               const std::filesystem::path& shot = {}) {
+    std::string error;
+    auto parsed = Engine::InputScript::Parse(script, "touches", &error);
+    ASSERT_TRUE(parsed) << error;
+    Engine::BackendConfig config;
+    config.width = world.GetScreen().Width();
+    config.height = world.GetScreen().Height();
+    config.dpi = 160;
+    Engine::Host host(Engine::CreateHeadlessBackend(
+                          config, std::make_unique<Engine::InputScript>(std::move(*parsed))),
+                      world);
+    if (!shot.empty()) host.AddScreenshot({world.Clock().FrameCount() + frames, shot});
+    host.Run(frames, &error);
+    ASSERT_EQ(error, "");
+}
+
 // A drag from one screen point to another, as the headless host replays it.
 // With `shot`, the last frame is kept as a picture at that path; without
 // `release`, the finger stays down at the end.
@@ -58,19 +77,7 @@ void RunDrag(Engine::World& world, Engine::Vector3 from, Engine::Vector3 to, int
     if (release)
         script += "0.45 touch end 0 " + std::to_string(int(to.x)) + " " +
                   std::to_string(int(to.y)) + "\n";
-    std::string error;
-    auto parsed = Engine::InputScript::Parse(script, "drag", &error);
-    ASSERT_TRUE(parsed) << error;
-    Engine::BackendConfig config;
-    config.width = world.GetScreen().Width();
-    config.height = world.GetScreen().Height();
-    config.dpi = 160;
-    Engine::Host host(Engine::CreateHeadlessBackend(
-                          config, std::make_unique<Engine::InputScript>(std::move(*parsed))),
-                      world);
-    if (!shot.empty()) host.AddScreenshot({world.Clock().FrameCount() + frames, shot});
-    host.Run(frames, &error);
-    ASSERT_EQ(error, "");
+    RunScript(world, script, frames, shot);
 }
 
 TEST_F(TableInput, AnAcceptedDrawFliesIntoTheHandAndARefusedDiscardReturns) {
@@ -168,7 +175,6 @@ TEST_F(TableInput, AScriptedDragDrawsTheStockCardIntoTheHand) {
     auto* top = table->drawStack()->GetTopCard();
     const auto from = camera->WorldToScreenPoint(top->GetTransform().Position());
     const auto to = camera->WorldToScreenPoint(table->handStack(0)->GetTransform().Position());
-    const int h = world->GetScreen().Height();
     std::string script = "0.05 touch begin 0 " + std::to_string(int(from.x)) + " " +
                          std::to_string(int(from.y)) + "\n";
     for (int i = 1; i <= 10; ++i) {
@@ -179,18 +185,7 @@ TEST_F(TableInput, AScriptedDragDrawsTheStockCardIntoTheHand) {
     }
     script +=
         "0.30 touch end 0 " + std::to_string(int(to.x)) + " " + std::to_string(int(to.y)) + "\n";
-    std::string error;
-    auto parsed = Engine::InputScript::Parse(script, "drag", &error);
-    ASSERT_TRUE(parsed) << error;
-    Engine::BackendConfig config;
-    config.width = world->GetScreen().Width();
-    config.height = h;
-    config.dpi = 160;
-    Engine::Host host(Engine::CreateHeadlessBackend(
-                          config, std::make_unique<Engine::InputScript>(std::move(*parsed))),
-                      *world);
-    host.Run(60, &error);
-    ASSERT_EQ(error, "");
+    RunScript(*world, script, 60);
     EXPECT_EQ(top->myStack.Get(), table->handStack(0));
     // The drawn card's own flight and the hand's spreading end shortly after.
     for (int i = 0; i < 40 && top->IsMoving(); ++i) Frames(1);
@@ -230,18 +225,7 @@ TEST_F(TableInput, AScriptedFlickDrawsTheStockCardIntoTheHand) {
                   " " + std::to_string(int(from.y + rise * i / 4.0f)) + "\n";
     script += "0.14 touch end 0 " + std::to_string(int(from.x)) + " " +
               std::to_string(int(from.y + rise)) + "\n";
-    std::string error;
-    auto parsed = Engine::InputScript::Parse(script, "flick", &error);
-    ASSERT_TRUE(parsed) << error;
-    Engine::BackendConfig config;
-    config.width = world->GetScreen().Width();
-    config.height = world->GetScreen().Height();
-    config.dpi = 160;
-    Engine::Host host(Engine::CreateHeadlessBackend(
-                          config, std::make_unique<Engine::InputScript>(std::move(*parsed))),
-                      *world);
-    host.Run(60, &error);
-    ASSERT_EQ(error, "");
+    RunScript(*world, script, 60);
     EXPECT_EQ(top->myStack.Get(), table->handStack(0));
     ExpectAtSlot(*top);
 }
