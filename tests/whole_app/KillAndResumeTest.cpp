@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -86,7 +87,110 @@ std::map<std::string, int> CardCounts(const std::string& table) {
     return counts;
 }
 
+// The fields of one kind of a table text ('h' hands, 'm' melds), in order.
+std::vector<std::string> FieldsOf(const std::string& table, char kind) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (start < table.size()) {
+        std::size_t end = table.find(' ', start);
+        if (end == std::string::npos) end = table.size();
+        if (end > start && table[start] == kind)
+            fields.push_back(table.substr(start + 1, end - start - 1));
+        start = end + 1;
+    }
+    return fields;
+}
+
+// The person's hand (the first) took one card, nothing went to the table.
+bool PersonDrew(const std::string& before, const std::string& after) {
+    const auto h0 = FieldsOf(before, 'h'), h1 = FieldsOf(after, 'h');
+    return !h0.empty() && !h1.empty() && h1[0].size() == h0[0].size() + 2 &&
+           FieldsOf(before, 'm') == FieldsOf(after, 'm');
+}
+
+// A new meld on the table, and the person's hand gave its cards.
+bool PersonMelded(const std::string& before, const std::string& after) {
+    const auto h0 = FieldsOf(before, 'h'), h1 = FieldsOf(after, 'h');
+    return !h0.empty() && !h1.empty() && h1[0].size() + 6 <= h0[0].size() &&
+           FieldsOf(after, 'm').size() > FieldsOf(before, 'm').size();
+}
+
 }  // namespace
+
+// A kill loses at most the last second of play: right after the person's
+// draw, and in a later run right after the person's meld, the save that
+// holds the move is on disk within moments, and the next start resumes a
+// round that holds it.
+TEST(PlayAppKill, AKillRightAfterThePersonsDrawOrMeldResumesARoundThatHoldsIt) {
+    const fs::path data =
+        fs::temp_directory_path() / ("rummy-kill-move-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const std::string errors = data.string() + "-stderr.txt";
+    const std::vector<std::string> args{
+        "--headless",     "--size", "320x180",     "--data-dir", data.string(),
+        "--auto-person",  "--seed", "5",           "--players",  "2",
+        "--target-score", "40",     "--bot-delay", "0",          "--report-saves"};
+    using Clock = std::chrono::steady_clock;
+    // The tables since the move, to be matched by the next run's resumed one.
+    std::vector<std::string> sinceMove;
+    for (const char* move : {"draw", "meld", "resume"}) {
+        SCOPED_TRACE(move);
+        PlayAppProcess app(args, errors);
+        std::map<int, std::string> states;
+        std::string last, resumed;
+        int moveState = -1;
+        Clock::time_point movedAt, durableAt;
+        auto onLine = [&](const std::string& line) {
+            std::string rest;
+            if (After(line, "resumed", rest)) {
+                resumed = rest;
+                return std::string(move) == "resume";
+            }
+            if (After(line, "state", rest)) {
+                const int index = std::atoi(rest.c_str());
+                const std::string table = rest.substr(rest.find(' ') + 1);
+                states[index] = table;
+                const bool moved = std::string(move) == "draw" ? PersonDrew(last, table)
+                                                               : PersonMelded(last, table);
+                if (moveState < 0 && !last.empty() && moved) {
+                    moveState = index;
+                    movedAt = Clock::now();
+                }
+                last = table;
+            } else if (After(line, "durable", rest) && moveState >= 0 &&
+                       std::atoi(rest.c_str()) >= moveState) {
+                durableAt = Clock::now();
+                return true;
+            }
+            return false;
+        };
+        const bool stopped = app.ReadUntil(onLine, std::chrono::seconds(180));
+        app.Kill();
+        if (!sinceMove.empty()) {
+            ASSERT_FALSE(resumed.empty()) << "the run did not resume a game";
+            EXPECT_TRUE(WentThrough(sinceMove, resumed))
+                << "the resumed round lacks the person's last move: " << resumed;
+        }
+        if (std::string(move) == "resume") break;
+        ASSERT_TRUE(stopped && moveState >= 0) << "no " << move << " by the person was saved";
+        const double seconds = std::chrono::duration<double>(durableAt - movedAt).count();
+        std::printf("%s at state %d, on disk %.2f s later\n", move, moveState, seconds);
+        // The one-second rule between saves, and time for the frame and the write
+        // on a busy machine.
+        EXPECT_LT(seconds, 4.0) << "the " << move << " reached the disk only with a later save";
+        sinceMove.clear();
+        for (const auto& [index, table] : states)
+            if (index >= moveState) sinceMove.push_back(table);
+        if (HasFailure()) {
+            for (const auto& l : app.lines()) std::printf("  %s\n", l.substr(0, 100).c_str());
+            break;
+        }
+    }
+    if (!HasFailure()) {
+        fs::remove_all(data);
+        fs::remove(errors);
+    }
+}
 
 TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBack) {
     const std::uint32_t seed = static_cast<std::uint32_t>(EnvInt("RUMMY_KILL_SEED", 20261228));
