@@ -49,6 +49,7 @@ public:
     void SetSecondaryText(const std::string& bold, const std::string& grey);
     void SetSecondaryGreyText(const std::string& grey);
     void SetImage(std::shared_ptr<Engine::Texture> texture);
+    void HideImage();
     void SetImageMaterial(std::shared_ptr<Engine::Material> material);
     void ChangeImageSize(float multiplier, float aspect);
     Engine::Vector2 GetMainImageSize() const;
