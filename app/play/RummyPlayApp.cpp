@@ -175,6 +175,18 @@ std::string LayoutLine(RummyPlayTable& table, const RummyPlayResults& results) {
     return line;
 }
 
+// The round's number, the stock's cards and the melds on the table.
+RummyPlayWatch::Table TableFacts(Controller::RummyGameLogic& logic) {
+    RummyPlayWatch::Table facts;
+    const auto* state = logic.logicState();
+    facts.round = state ? state->currentRoundIndex : 0;
+    if (const auto* round = logic.activeGameModel().currentRound()) {
+        facts.stock = static_cast<int>(round->drawStack.allCards.size());
+        for (const auto& meld : round->meldTable.melds) facts.melds += !meld.allCards.empty();
+    }
+    return facts;
+}
+
 // --- The subsystems, each attached in one place ----------------------------------
 
 // Sound: the game's hooks over SDL_mixer in a window, silent headless or
@@ -507,19 +519,29 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::vector<std::string> args = commandLine;
     RummyPlayOptions play;
     std::string error;
+    auto printUsage = [](FILE* to) {
+        std::fprintf(to, "usage: rummy [OPTION]...\n%s%s%s",
+                     "Rummy against computer opponents, in a window or headless.\n"
+                     "  -h, --help             print this and exit\n",
+                     HostOptions::OptionsHelp(), RummyPlayOptions::Usage());
+    };
     auto usage = [&](const std::string& why) {
-        std::fprintf(stderr, "rummy: %s\n%s\n%s\n", why.c_str(), HostOptions::Usage(),
-                     RummyPlayOptions::Usage());
+        std::fprintf(stderr, "rummy: %s\n", why.c_str());
+        printUsage(stderr);
         return 2;
     };
+    for (const auto& a : args) {
+        if (a != "--help" && a != "-h") continue;
+        printUsage(stdout);
+        return 0;
+    }
     if (!RummyPlayOptions::Extract(args, play, &error)) return usage(error);
     bool hasScene = false;
     for (const auto& a : args) hasScene = hasScene || a == "--scene";
     const fs::path assetsFound = FindAssets(argv0);
-    if (!hasScene) {
-        args.push_back("--scene");
-        args.push_back((assetsFound / "Main.json").string());
-    }
+    // In front: an option left at the end without its value must not take
+    // the scene's as its own.
+    if (!hasScene) args.insert(args.begin(), {"--scene", (assetsFound / "Main.json").string()});
     auto options = HostOptions::Parse(args, &error);
     if (!options) return usage(error);
     const fs::path assets =
@@ -713,13 +735,17 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     bool started = false, gameOverSaid = false;
     std::int64_t quitAtFrame = -1;
     std::vector<RummyPlayOptions::EventShot> eventShots = play.eventShots;
+    // The round whose stock at the person's first turn "late" compares with.
+    int lateWatchRound = -1;
+    std::size_t stockAtFirstTurn = 0;
     // A screenshot two frames after the event (the frame's drawing settles).
     auto shootEvent = [&](const std::string& event) {
         for (auto it = eventShots.begin(); it != eventShots.end(); ++it) {
             if (it->event != event) continue;
             host.AddScreenshot({world.Clock().FrameCount() + 2, it->file});
             Say("layout " + event + " " + LayoutLine(*table, *results));
-            if (watch && watch->onEvent && watch->onEvent(event)) driverHeld = true;
+            if (watch && watch->onEvent && watch->onEvent(event, TableFacts(table->logic())))
+                driverHeld = true;
             eventShots.erase(it);
             // The run has done what it was asked for once the last is taken.
             if (eventShots.empty() && !driverHeld) quitAtFrame = world.Clock().FrameCount() + 3;
@@ -790,9 +816,17 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                      round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
                      !table->table().drawStack()->GetTopCard()->IsMoving()) {
                 shootEvent("dealt");
-                int melds = 0;
-                for (const auto& meld : round->meldTable.melds) melds += !meld.allCards.empty();
-                if (melds >= 3 || round->drawStack.allCards.size() <= 60) shootEvent("late");
+                // Late: three melds on the table, or a third of the stock
+                // drawn since the person's first turn of the round.
+                const auto* state = logic.logicState();
+                const int roundNumber = state ? state->currentRoundIndex : 0;
+                const auto stock = round->drawStack.allCards.size();
+                if (roundNumber != lateWatchRound) {
+                    lateWatchRound = roundNumber;
+                    stockAtFirstTurn = stock;
+                }
+                if (TableFacts(logic).melds >= 3 || stock * 3 <= stockAtFirstTurn * 2)
+                    shootEvent("late");
             }
             // The person down to one card, which carries the last card's sparkle.
             if (Engine::Object* last = loading->done() ? table->LastCardInHand() : nullptr) {
@@ -841,6 +875,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::string shotError;
     bool closed = false;
     for (std::int64_t ran = 0; !quit && (frames <= 0 || ran < frames); ++ran) {
+        // The window runs at the frame-rate limiter's rate (full, or its
+        // idle step while nothing happens), sleeping between frames.
+        host.SetTargetFrameRate(manager.frameRateControl.GetTargetFrameRate());
         const auto begin = std::chrono::steady_clock::now();
         if (!host.RunFrame(&shotError)) {
             closed = true;  // the host has sent the quit (and its save)
@@ -866,7 +903,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(shotError);
         return 1;
     }
-    return manager.initialized() ? 0 : 1;
+    // A run told to stop within the start-up's first frames (--frames 1 or 2)
+    // ends before the first update without a fault; a first update that
+    // threw and never recovered is one.
+    return manager.initialized() || manager.numFailedInitializations == 0 ? 0 : 1;
 }
 
 }  // namespace Rummy::App

@@ -20,7 +20,15 @@ namespace Rummy::App {
 // on, so that the table stands still), and every frame's duration (true
 // ends the run).
 struct RummyPlayWatch {
-    std::function<bool(const std::string& event)> onEvent;  // true: hold the driver
+    // The table when an event came: the round's number (1 for the first),
+    // the cards in the stock and the melds on the table.
+    struct Table {
+        int round = 0;
+        int stock = 0;
+        int melds = 0;
+    };
+    // True: hold the driver.
+    std::function<bool(const std::string& event, const Table& table)> onEvent;
     std::function<bool(double frameSeconds)> onFrame;
 };
 
