@@ -735,17 +735,13 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     bool started = false, gameOverSaid = false;
     std::int64_t quitAtFrame = -1;
     std::vector<RummyPlayOptions::EventShot> eventShots = play.eventShots;
-    // The round whose stock at the person's first turn "late" compares with.
-    int lateWatchRound = -1;
-    std::size_t stockAtFirstTurn = 0;
     // A screenshot two frames after the event (the frame's drawing settles).
     auto shootEvent = [&](const std::string& event) {
         for (auto it = eventShots.begin(); it != eventShots.end(); ++it) {
             if (it->event != event) continue;
             host.AddScreenshot({world.Clock().FrameCount() + 2, it->file});
             Say("layout " + event + " " + LayoutLine(*table, *results));
-            if (watch && watch->onEvent && watch->onEvent(event, TableFacts(table->logic())))
-                driverHeld = true;
+            if (watch && watch->onEvent && watch->onEvent(event)) driverHeld = true;
             eventShots.erase(it);
             // The run has done what it was asked for once the last is taken.
             if (eventShots.empty() && !driverHeld) quitAtFrame = world.Clock().FrameCount() + 3;
@@ -806,6 +802,16 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 Say("durable " + std::to_string(stateIndex > 0 ? stateIndex - 1 : 0));
             }
         }
+        // The person to draw, the table settled: the watch may hold the driver.
+        if (watch && watch->onPersonsTurn && !driverHeld && loading->done()) {
+            const auto* round = logic.activeGameModel().currentRound();
+            if (round && !round->IsRoundOver() &&
+                round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
+                round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
+                !table->table().drawStack()->GetTopCard()->IsMoving() &&
+                watch->onPersonsTurn(TableFacts(logic)))
+                driverHeld = true;
+        }
         if (!eventShots.empty()) {
             const auto* round = logic.activeGameModel().currentRound();
             float x = 0, y = 0;
@@ -816,17 +822,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                      round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
                      !table->table().drawStack()->GetTopCard()->IsMoving()) {
                 shootEvent("dealt");
-                // Late: three melds on the table, or a third of the stock
-                // drawn since the person's first turn of the round.
-                const auto* state = logic.logicState();
-                const int roundNumber = state ? state->currentRoundIndex : 0;
-                const auto stock = round->drawStack.allCards.size();
-                if (roundNumber != lateWatchRound) {
-                    lateWatchRound = roundNumber;
-                    stockAtFirstTurn = stock;
-                }
-                if (TableFacts(logic).melds >= 3 || stock * 3 <= stockAtFirstTurn * 2)
-                    shootEvent("late");
+                int melds = 0;
+                for (const auto& meld : round->meldTable.melds) melds += !meld.allCards.empty();
+                if (melds >= 3 || round->drawStack.allCards.size() <= 60) shootEvent("late");
             }
             // The person down to one card, which carries the last card's sparkle.
             if (Engine::Object* last = loading->done() ? table->LastCardInHand() : nullptr) {

@@ -71,8 +71,9 @@ window_at_rest "window idle table" "$work/table" --seed 5 --players 2
 window_at_rest "window still round results" "$work/results"
 
 # The peak resident memory of a headless driven game played to its end.
-peak=$( { /usr/bin/time -f "%M" "$rummy" --headless --data-dir "$work/game" --auto-person --seed 5 \
-  --players 2 --bot-delay 0 >/dev/null 2>/dev/null; } 2>&1 | tail -1)
+/usr/bin/time -o "$work/peak" -f "%M" "$rummy" --headless --data-dir "$work/game" --auto-person --seed 5 \
+  --players 2 --bot-delay 0 >/dev/null 2>&1
+peak=$(tail -1 "$work/peak")
 awk -v kb="$peak" 'BEGIN {printf "%-26s peak rss %.1f MB\n", "headless driven game", kb / 1024}'
 
 # Cold start headless: a fresh data folder each time (the card atlas is packed too).

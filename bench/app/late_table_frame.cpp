@@ -39,8 +39,15 @@ void BM_LateFourSeatTableFrame(benchmark::State& state) {
         bool measuring = false;
         long long before = 0;
         Rummy::App::RummyPlayWatch watch;
-        watch.onEvent = [&](const std::string& event, const Rummy::App::RummyPlayWatch::Table& t) {
-            if (event != "late") return false;
+        // Late: three melds on the table, or a third of the stock drawn since
+        // the person's first turn of the round.
+        int round = 0, stockAtFirstTurn = 0;
+        watch.onPersonsTurn = [&](const Rummy::App::RummyPlayWatch::Table& t) {
+            if (t.round != round) {
+                round = t.round;
+                stockAtFirstTurn = t.stock;
+            }
+            if (t.melds < 3 && t.stock * 3 > stockAtFirstTurn * 2) return false;
             measured = t;
             measuring = true;
             return true;
@@ -61,8 +68,7 @@ void BM_LateFourSeatTableFrame(benchmark::State& state) {
         };
         const int status = Rummy::App::RunPlayApp(
             {"--headless", "--size", "1280x720", "--data-dir", data.string(), "--auto-person",
-             "--seed", "5", "--players", "4", "--bot-delay", "0", "--frames", "20000", "--shot-at",
-             "late:" + (data / "late.png").string()},
+             "--seed", "5", "--players", "4", "--bot-delay", "0", "--frames", "20000"},
             fs::read_symlink("/proc/self/exe").string(), &watch);
         if (status != 0 || times.size() < kFrames) state.SkipWithError("no late table was reached");
     }
