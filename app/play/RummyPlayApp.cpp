@@ -793,6 +793,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 int melds = 0;
                 for (const auto& meld : round->meldTable.melds) melds += !meld.allCards.empty();
                 if (melds >= 3 || round->drawStack.allCards.size() <= 60) shootEvent("late");
+                if (melds >= 3) shootEvent("melds");
             }
             // The person down to one card, which carries the last card's sparkle.
             if (Engine::Object* last = loading->done() ? table->LastCardInHand() : nullptr) {
