@@ -69,6 +69,7 @@
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/hints/RummyHintLibrary.h"
 #include "game/talk/hints/RummyHintManager.h"
@@ -164,6 +165,12 @@ std::string LayoutLine(RummyPlayTable& table, const RummyPlayResults& results) {
         const KVT::Common::KVTCard* middle =
             hand && hand->Count() > 0 ? hand->GetCardFromTop(hand->Count() / 2) : nullptr;
         line += " hand" + std::to_string(seat) + " " + at(middle);
+    }
+    // The top card of each meld on the table, in the meld stacks' order.
+    for (int meld = 0; meld < Table::RummyPlayfield::MELD_STACK_COUNT; ++meld) {
+        const auto* stack = t.meldStack(meld);
+        if (stack && stack->Count() > 0)
+            line += " meld" + std::to_string(meld) + " " + at(stack->GetTopCard());
     }
     float x = 0, y = 0;
     if (results.ButtonCentre(x, y))
@@ -825,6 +832,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 int melds = 0;
                 for (const auto& meld : round->meldTable.melds) melds += !meld.allCards.empty();
                 if (melds >= 3 || round->drawStack.allCards.size() <= 60) shootEvent("late");
+                if (melds >= 3) shootEvent("melds");
             }
             // The person down to one card, which carries the last card's sparkle.
             if (Engine::Object* last = loading->done() ? table->LastCardInHand() : nullptr) {

@@ -80,7 +80,7 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             const auto colon = v.find(':');
             const std::string event = v.substr(0, colon);
             if (colon == std::string::npos || colon + 1 == v.size() ||
-                (event != "dealt" && event != "late" && event != "last-card" &&
+                (event != "dealt" && event != "late" && event != "melds" && event != "last-card" &&
                  event != "joker-swap" && event != "tap-to-skip" && event != "round-results" &&
                  event != "game-results"))
                 return bad();

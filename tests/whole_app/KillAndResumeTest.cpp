@@ -2,8 +2,8 @@
 // SIGKILL at seeded random moments, some while a save file is being written
 // (through the app's injection point), and started again from the same data
 // folder each time. Every resumed table must be one the game went through
-// since the last save the app reported durable, hold every card exactly
-// once, and the save files must read back with the configured key. The
+// since the last save the app reported durable, hold the deck's number of
+// cards, and the save files must read back with the configured key. The
 // seeds and kill moments are printed; RUMMY_KILL_SEED and RUMMY_KILLS choose
 // others (50 kills by default).
 #include <gtest/gtest.h>
@@ -43,19 +43,48 @@ bool After(const std::string& line, const std::string& word, std::string& rest) 
     return true;
 }
 
-// The round and totals fields of a table text.
-std::string RoundAndTotals(const std::string& table) {
-    const auto t = table.rfind(" t");
-    return table.substr(0, table.find(' ')) + (t == std::string::npos ? "" : table.substr(t));
+// The fields of a table text.
+std::vector<std::string> Fields(const std::string& table) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (start < table.size()) {
+        std::size_t end = table.find(' ', start);
+        if (end == std::string::npos) end = table.size();
+        fields.push_back(table.substr(start, end - start));
+        start = end + 1;
+    }
+    return fields;
 }
 
-// The table after the deal turns the stock's top card onto an empty
-// discard pile; the table itself when the pile is not empty.
-std::string WithUpcardTurned(const std::string& table) {
-    const auto s = table.find(" s"), d = table.find(" d ");
-    if (s == std::string::npos || d == std::string::npos || d - s < 4) return table;
-    const std::string card = table.substr(d - 2, 2);
-    return table.substr(0, d - 2) + " d" + card + table.substr(d + 2);
+// The round and totals fields of a table text.
+std::string RoundAndTotals(const std::string& table) {
+    std::string out;
+    for (const auto& f : Fields(table))
+        if (!f.empty() && (f[0] == 'r' || f[0] == 't')) out += f + " ";
+    return out;
+}
+
+// Whether `after` is the table `before` once the deal turned the stock's
+// top card onto an empty discard pile: one card fewer in the stock, that
+// card on the pile, the rest the same (the hidden cards' digest changes
+// with the stock; the table shows the stock by its count only).
+bool UpcardTurned(const std::string& before, const std::string& after) {
+    const auto b = Fields(before), a = Fields(after);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (b[i].empty() || a[i].empty()) return false;
+        if (b[i][0] == 'k' && a[i][0] == 'k') continue;
+        if (b[i][0] == 's') {
+            if (b[i].rfind("s#", 0) != 0 || a[i].rfind("s#", 0) != 0 ||
+                std::atoi(a[i].c_str() + 2) + 1 != std::atoi(b[i].c_str() + 2))
+                return false;
+        } else if (b[i] == "d") {
+            if (a[i].size() != 3 || a[i][0] != 'd') return false;
+        } else if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Whether the game went through the table: the very table (or the same deal
@@ -64,27 +93,25 @@ std::string WithUpcardTurned(const std::string& table) {
 bool WentThrough(const std::vector<std::string>& tables, const std::string& table) {
     const bool between = table.find(" between ") != std::string::npos;
     for (const auto& t : tables)
-        if (t == table || WithUpcardTurned(t) == table ||
+        if (t == table || UpcardTurned(t, table) ||
             (between && RoundAndTotals(t) == RoundAndTotals(table)))
             return true;
     return false;
 }
 
-// Every card of a table text, counted ("r1 s.. d.. h.. m.. t..": the cards
-// are two letters each in the s, d, h and m fields).
-std::map<std::string, int> CardCounts(const std::string& table) {
-    std::map<std::string, int> counts;
-    std::size_t start = 0;
-    while (start < table.size()) {
-        std::size_t end = table.find(' ', start);
-        if (end == std::string::npos) end = table.size();
-        const std::string field = table.substr(start, end - start);
-        if (!field.empty() &&
-            (field[0] == 's' || field[0] == 'd' || field[0] == 'h' || field[0] == 'm'))
-            for (std::size_t i = 1; i + 2 <= field.size(); i += 2) ++counts[field.substr(i, 2)];
-        start = end + 1;
+// The number of cards on a table text: two letters a card in the d, h and
+// m fields, and the counts of the stock and the other hands ("s#31", "h#10").
+int CardCount(const std::string& table) {
+    int count = 0;
+    for (const auto& f : Fields(table)) {
+        if (f.empty() || (f[0] != 's' && f[0] != 'd' && f[0] != 'h' && f[0] != 'm')) continue;
+        if (f.size() > 1 && f[1] == '#') {
+            count += std::atoi(f.c_str() + 2);
+        } else {
+            count += static_cast<int>(f.size() - 1) / 2;
+        }
     }
-    return counts;
+    return count;
 }
 
 // The fields of one kind of a table text ('h' hands, 'm' melds), in order.
@@ -209,7 +236,7 @@ TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBa
     // The tables the game went through since the last durable save; the
     // first one is the table on disk.
     std::vector<std::string> sinceDurable;
-    std::map<std::string, int> deck;
+    int deck = 0;
     int insideSaves = 0, resumes = 0;
     bool everDurable = false;
     for (int k = 0; k <= kills; ++k) {
@@ -237,8 +264,8 @@ TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBa
                     << " tables since, the last "
                     << (sinceDurable.empty() ? "" : sinceDurable.back()) << ")";
                 if (table.find(" between ") == std::string::npos &&
-                    table.find(" over ") == std::string::npos && !deck.empty()) {
-                    EXPECT_EQ(CardCounts(table), deck) << "run " << k << ": " << table;
+                    table.find(" over ") == std::string::npos && deck > 0) {
+                    EXPECT_EQ(CardCount(table), deck) << "run " << k << ": " << table;
                 }
                 sinceDurable.assign(1, table);
             };
@@ -260,8 +287,9 @@ TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBa
                 }
             } else if (After(line, "state", rest)) {
                 const std::string table = rest.substr(rest.find(' ') + 1);
-                if (deck.empty() && table.find(" between ") == std::string::npos)
-                    deck = CardCounts(table);
+                if (deck == 0 && table.find(" between ") == std::string::npos &&
+                    table.find(" over ") == std::string::npos)
+                    deck = CardCount(table);
                 if (newGame) {
                     newGame = false;
                     checkResumed(table);
