@@ -106,8 +106,7 @@ TEST_F(GameManagerServices, FaqLinksOpenTheirSectionOrPageOrTellThatSupportIsIna
     manager->helpshiftProvider = &helpdesk;
     manager->ShowFAQSection("811");
     manager->ShowFAQPage("4782");
-    EXPECT_EQ(helpdesk.calls,
-              (std::vector<std::string>{"ShowFaqSection 811", "ShowFaqPage 4782"}));
+    EXPECT_EQ(helpdesk.calls, (std::vector<std::string>{"ShowFaqSection 811", "ShowFaqPage 4782"}));
     EXPECT_EQ(boxes.size(), 2u);
 }
 

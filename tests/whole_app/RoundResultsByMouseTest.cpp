@@ -60,12 +60,14 @@ TEST_F(RoundResultsByMouse, EscapeChangesNothingAndMenuOpensThePlayMenu) {
     const std::string data = (folder / "data").string();
     {
         // A driven round up to its results, stopped once they are saved.
-        PlayAppProcess app({"--headless", "--size", "1280x720", "--data-dir", data,
-                            "--auto-person", "--seed", "5", "--players", "2", "--bot-delay", "0",
-                            "--report-saves", "--frames", "20000"},
-                           (folder / "stderr1.txt").string());
+        PlayAppProcess app(
+            {"--headless", "--size", "1280x720", "--data-dir", data, "--auto-person", "--seed", "5",
+             "--players", "2", "--bot-delay", "0", "--report-saves", "--frames", "20000"},
+            (folder / "stderr1.txt").string());
         ASSERT_TRUE(app.ReadUntil(
-            [](const std::string& l) { return l.find("layout round-results") != std::string::npos; },
+            [](const std::string& l) {
+                return l.find("layout round-results") != std::string::npos;
+            },
             std::chrono::seconds(240)));
         app.ReadUntil([](const std::string& l) { return l.rfind("rummy: durable", 0) == 0; },
                       std::chrono::seconds(5));
@@ -76,11 +78,11 @@ TEST_F(RoundResultsByMouse, EscapeChangesNothingAndMenuOpensThePlayMenu) {
     auto shot = [&](int frame, const char* name) {
         return std::to_string(frame) + ":" + (folder / (std::string(name) + ".png")).string();
     };
-    PlayAppProcess app({"--headless", "--size", "1280x720", "--data-dir", data, "--input-script",
-                        script.string(), "--frames", "700", "--screenshot", shot(470, "results"),
-                        "--screenshot", shot(560, "after_back"), "--screenshot",
-                        shot(690, "after_menu")},
-                       (folder / "stderr2.txt").string());
+    PlayAppProcess app(
+        {"--headless", "--size", "1280x720", "--data-dir", data, "--input-script", script.string(),
+         "--frames", "700", "--screenshot", shot(470, "results"), "--screenshot",
+         shot(560, "after_back"), "--screenshot", shot(690, "after_menu")},
+        (folder / "stderr2.txt").string());
     bool between = false;
     app.ReadUntil(
         [&](const std::string& l) {

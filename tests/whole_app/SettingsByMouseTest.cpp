@@ -90,16 +90,16 @@ Cell ChosenCellOnRow(const Engine::Texture& shot, int y) {
 
 TEST_F(SettingsByMouse, AWheelNotchScrollsThreeRowsAndTheChosenOptionReads) {
     const fs::path script = folder / "input.txt";
-    std::ofstream(script) << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move "
-                          << kListX << " " << kListY << "\n9.1 wheel 0 -1\n";
+    std::ofstream(script) << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY)
+                          << "9.0 mouse move " << kListX << " " << kListY << "\n9.1 wheel 0 -1\n";
     auto shot = [&](int frame, const char* name) {
         return std::to_string(frame) + ":" + (folder / (std::string(name) + ".png")).string();
     };
-    PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
-                        (folder / "data").string(), "--input-script", script.string(),
-                        "--frames", "640", "--screenshot", shot(530, "settings"),
-                        "--screenshot", shot(630, "scrolled")},
-                       (folder / "stderr.txt").string());
+    PlayAppProcess app(
+        {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
+         (folder / "data").string(), "--input-script", script.string(), "--frames", "640",
+         "--screenshot", shot(530, "settings"), "--screenshot", shot(630, "scrolled")},
+        (folder / "stderr.txt").string());
     app.ReadUntil({}, std::chrono::seconds(240));
     ASSERT_EQ(app.Wait(), 0);
     auto before = Shot("settings");
