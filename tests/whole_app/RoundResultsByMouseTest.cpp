@@ -62,7 +62,8 @@ TEST_F(RoundResultsByMouse, EscapeChangesNothingAndMenuOpensThePlayMenu) {
         // A driven round up to its results, stopped once they are saved.
         PlayAppProcess app(
             {"--headless", "--size", "1280x720", "--data-dir", data, "--auto-person", "--seed", "5",
-             "--players", "2", "--bot-delay", "0", "--report-saves", "--frames", "20000"},
+             "--players", "2", "--bot-delay", "0", "--report-saves", "--frames", "20000",
+             "--shot-at", "round-results:" + (folder / "first.png").string()},
             (folder / "stderr1.txt").string());
         ASSERT_TRUE(app.ReadUntil(
             [](const std::string& l) {

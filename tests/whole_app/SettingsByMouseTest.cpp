@@ -68,23 +68,21 @@ struct Cell {
     int left = -1, right = -1, top = -1, bottom = -1;
 };
 
-// The dark cell of a chosen option on the image row y: the first run of
-// dark blue that does not span the whole width (a header band does).
+// The dark cell of a chosen option that crosses the image row y: its left
+// edge is the first dark blue on that row, its top found up that edge, its
+// right edge along a row just under the top (above the label's letters).
 Cell ChosenCellOnRow(const Engine::Texture& shot, int y) {
     Cell c;
-    for (int x = 0; x < kWidth; ++x) {
-        const bool dark = DarkBlue(shot.GetPixel(x, y));
-        if (dark && c.left < 0) c.left = x;
-        if (!dark && c.left >= 0) {
-            c.right = x - 1;
-            break;
-        }
-    }
-    if (c.left < 0 || c.right < 0 || c.right - c.left > kWidth / 2) return {};
-    const int mid = (c.left + c.right) / 2;
+    for (int x = 0; x < kWidth && c.left < 0; ++x)
+        if (DarkBlue(shot.GetPixel(x, y))) c.left = x;
+    if (c.left < 0) return {};
+    const int edge = c.left + 2;
     c.top = c.bottom = y;
-    while (c.top > 0 && DarkBlue(shot.GetPixel(mid, c.top - 1))) --c.top;
-    while (c.bottom < kHeight - 1 && DarkBlue(shot.GetPixel(mid, c.bottom + 1))) ++c.bottom;
+    while (c.top > 0 && DarkBlue(shot.GetPixel(edge, c.top - 1))) --c.top;
+    while (c.bottom < kHeight - 1 && DarkBlue(shot.GetPixel(edge, c.bottom + 1))) ++c.bottom;
+    c.right = c.left;
+    while (c.right + 1 < kWidth && DarkBlue(shot.GetPixel(c.right + 1, c.top + 2))) ++c.right;
+    if (c.right - c.left > kWidth / 2) return {};  // a header band
     return c;
 }
 
