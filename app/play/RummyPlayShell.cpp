@@ -386,10 +386,6 @@ void RummyPlayShell::ShowNextNotice() {
     ui_->ShowMessageBox(*box);
 }
 
-bool RummyPlayShell::HidesTable() const {
-    return !table_->table().GetObject().IsActiveSelf();
-}
-
 bool RummyPlayShell::HandleBack() {
     return ui_->OnAndroidBackButtonPressed();
 }
