@@ -90,10 +90,25 @@ bool UpcardTurned(const std::string& before, const std::string& after) {
 // Whether the game went through the table: the very table (or the same deal
 // with its upcard turned, which the round does by itself), or for a game
 // resumed between two rounds a table of the same round with the same totals.
+// Whether `after` is the table `before` once the round that the person's
+// last card ended has been scored: the person's hand is empty and only the
+// totals differ. A save requested by that last input can hold this state,
+// which no table line shows before the round ends.
+bool ScoredAfterGoingOut(const std::string& before, const std::string& after) {
+    const auto a = Fields(before), b = Fields(after);
+    if (a.size() != b.size()) return false;
+    bool emptyHand = false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == "h" && b[i] == "h") emptyHand = true;
+        if (a[i] != b[i] && !(a[i].rfind('t', 0) == 0 && b[i].rfind('t', 0) == 0)) return false;
+    }
+    return emptyHand;
+}
+
 bool WentThrough(const std::vector<std::string>& tables, const std::string& table) {
     const bool between = table.find(" between ") != std::string::npos;
     for (const auto& t : tables)
-        if (t == table || UpcardTurned(t, table) ||
+        if (t == table || UpcardTurned(t, table) || ScoredAfterGoingOut(t, table) ||
             (between && RoundAndTotals(t) == RoundAndTotals(table)))
             return true;
     return false;
