@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "tests/whole_app/ShotFolder.h"
 #include "tests/whole_app/PlayAppProcess.h"
 
 namespace fs = std::filesystem;
@@ -35,25 +36,14 @@ bool Green(Engine::Color32 c) {
 
 class RoundResultsByMouse : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("rummy-round-results-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        if (const char* keep = std::getenv("RUMMY_SHOTS"))
-            for (const auto& e : fs::directory_iterator(folder))
-                if (e.path().extension() == ".png")
-                    fs::copy_file(e.path(), fs::path(keep) / e.path().filename(),
-                                  fs::copy_options::overwrite_existing);
-        if (!HasFailure()) fs::remove_all(folder);
-    }
     Engine::Color32 At(const std::string& name, int x, int y) {
         std::string error;
         auto shot = Engine::Texture::LoadFile(folder / (name + ".png"), &error);
         EXPECT_TRUE(shot) << name << ": " << error;
         return shot ? shot->GetPixel(x, kHeight - 1 - y) : Engine::Color32{};
     }
-    fs::path folder;
+    ShotFolder shots{"rummy-round-results-"};
+    const fs::path& folder = shots.path();
 };
 
 TEST_F(RoundResultsByMouse, EscapeChangesNothingAndMenuOpensThePlayMenu) {

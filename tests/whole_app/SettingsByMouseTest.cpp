@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "tests/whole_app/ShotFolder.h"
 #include "tests/whole_app/PlayAppProcess.h"
 
 namespace fs = std::filesystem;
@@ -35,25 +36,9 @@ bool Light(Engine::Color32 c) {
 
 class SettingsByMouse : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("rummy-settings-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        if (const char* keep = std::getenv("RUMMY_SHOTS"))
-            for (const auto& e : fs::directory_iterator(folder))
-                if (e.path().extension() == ".png")
-                    fs::copy_file(e.path(), fs::path(keep) / e.path().filename(),
-                                  fs::copy_options::overwrite_existing);
-        if (!HasFailure()) fs::remove_all(folder);
-    }
-    std::shared_ptr<Engine::Texture> Shot(const std::string& name) {
-        std::string error;
-        auto shot = Engine::Texture::LoadFile(folder / (name + ".png"), &error);
-        EXPECT_TRUE(shot) << name << ": " << error;
-        return shot;
-    }
-    fs::path folder;
+    std::shared_ptr<Engine::Texture> Shot(const std::string& name) { return shots.Shot(name); }
+    ShotFolder shots{"rummy-settings-"};
+    const fs::path& folder = shots.path();
 };
 
 // The top row (image rows, from the top) of the first section header band
