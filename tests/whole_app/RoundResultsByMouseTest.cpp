@@ -13,8 +13,8 @@
 #include <string>
 
 #include "engine/render/Texture.h"
-#include "tests/whole_app/ShotFolder.h"
 #include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/ShotFolder.h"
 
 namespace fs = std::filesystem;
 using PlayAppTest::PlayAppProcess;
