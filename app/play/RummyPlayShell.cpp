@@ -4,6 +4,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "content/localization/LocKeyNames.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -15,20 +16,19 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
-#include "game/table/RummyHUDManager.h"
-#include "game/table/RummyPlayfield.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/players/RummyScore.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRound.h"
-#include "game/talk/RummyEmoteManager.h"
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDBuilder.h"
-#include "engine/core/ObjectTemplate.h"
 #include "game/table/RummyHUDManager.h"
+#include "game/table/RummyPlayfield.h"
+#include "game/talk/RummyEmoteManager.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
 #include "ui/controls/KVTUIControlsTypes.h"
+#include "ui/controls/RummyUIControlsTypes.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/KVTUIFrameworkTypes.h"
@@ -218,10 +218,14 @@ constexpr const char* kLoadingIndicator = "ui/loading/KVTLoadingIndicator";
 std::string ToastTemplate(KVT::UI::KVTToastManager::ToastType type) {
     using ToastType = KVT::UI::KVTToastManager::ToastType;
     switch (type) {
-        case ToastType::NewGoals: return "ui/toasts/KVTNewGoalToast";
-        case ToastType::GoalProgress: return "ui/toasts/KVTGoalProgressToast";
-        case ToastType::SocialPlayfieldButton: return "ui/toasts/KVTPlayfieldButtonToast";
-        default: return "ui/toasts/KVTToast";
+        case ToastType::NewGoals:
+            return "ui/toasts/KVTNewGoalToast";
+        case ToastType::GoalProgress:
+            return "ui/toasts/KVTGoalProgressToast";
+        case ToastType::SocialPlayfieldButton:
+            return "ui/toasts/KVTPlayfieldButtonToast";
+        default:
+            return "ui/toasts/KVTToast";
     }
 }
 
@@ -242,6 +246,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     using namespace Engine::UI;
     KVT::UI::RegisterUiFrameworkTypes(world);
     KVT::UI::RegisterUiControlsTypes(world);
+    Rummy::UI::RegisterRummyUiControlsTypes(world);
     KVT::UI::RegisterShellWidgetsTypes(world);
     KVT::UI::RegisterShellScreensTypes(world);
 
@@ -256,9 +261,9 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     Rummy::UI::RummyLazyLoadingDefinitions directory;
     directory.LoadFromResources(world.GetResources());
     auto& logic = table.logic();
-    ui_ = std::make_unique<Rummy::UI::RummyUIManager>(
-        world, std::move(directory), FrameworkServices(logic, table),
-        GameServices(logic, table.hud()), &factory_);
+    ui_ = std::make_unique<Rummy::UI::RummyUIManager>(world, std::move(directory),
+                                                      FrameworkServices(logic, table),
+                                                      GameServices(logic, table.hud()), &factory_);
     // The playfield banner is tried again once the ad manager has its ad
     // params; the wait is dropped with the shell.
     ui_->services().whenAdParamsReady = [this](std::function<void()> onReady) {
@@ -339,8 +344,8 @@ void RummyPlayShell::Update(KVT::Common::KVTTimeVals timeVals) {
         // The HUD's hint banner takes the toolbar's width; the panels follow
         // the person's handedness.
         auto& hud = table_->hud();
-        hud.toolbarWidth = [toolbar = Engine::Handle<KVT::UI::KVTToolbarController>(
-                                widgets_.toolBar),
+        hud.toolbarWidth = [toolbar =
+                                Engine::Handle<KVT::UI::KVTToolbarController>(widgets_.toolBar),
                             canvas = ui_->uiRootCanvas.first] {
             const auto* t = toolbar.Get();
             const auto* c = canvas.Get();

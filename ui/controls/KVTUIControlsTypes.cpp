@@ -1,5 +1,6 @@
 #include "ui/controls/KVTUIControlsTypes.h"
 
+#include "content/assets/KVTRawImageResourceLoader.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/video/VideoPlayer.h"
@@ -30,9 +31,9 @@
 #include "ui/controls/popups/KVTNicknamePopupController.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
 #include "ui/controls/popups/KVTTextBlockMenuController.h"
+#include "ui/controls/popups/KVTTextScrollViewController.h"
 #include "ui/controls/privacy/KVTUserDataRightsConfirmationController.h"
 #include "ui/controls/privacy/KVTUserDataRightsStatusScreens.h"
-#include "ui/controls/popups/KVTTextScrollViewController.h"
 #include "ui/controls/safearea/KVTSafeAreaOffset.h"
 #include "ui/controls/toasts/KVTGoalProgressToastElement.h"
 #include "ui/controls/toasts/KVTNewGoalToastElement.h"
@@ -69,6 +70,8 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTToggleGroup>("KVTToggleGroup");
     r.Register<KVTNicknamePopupElement>("KVTNicknamePopupElement");
     r.Register<KVTNicknamePopupController>("KVTNicknamePopupController");
+    // The paginated popup's pages hold their pictures through it.
+    r.Register<Assets::KVTRawImageResourceLoader>("KVTRawImageResourceLoader");
     r.Register<KVTPaginatedPopupPage>("KVTPaginatedPopupPage");
     r.Register<KVTPaginatedPopupElements>("KVTPaginatedPopupElements");
     r.Register<KVTPaginatedPopupController>("KVTPaginatedPopupController");

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/layout/KVTOrientationContainers.h"
 #include "ui/framework/layout/KVTPrefabEnvironmentCanvasRotationHelper.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
@@ -18,6 +19,10 @@ void RegisterUiFrameworkTypes(Engine::World& world) {
     r.Register<KVTBadgeOptions>("KVTBadgeOptions");
     r.Register<KVTPrefabEnvironmentCanvasRotationHelper>(
         "KVTPrefabEnvironmentCanvasRotationHelper");
+    r.Register<KVTOrientationChangeEvent>("KVTOrientationChangeEvent");
+    r.Register<KVTOrientationAnchors>("KVTOrientationAnchors");
+    r.Register<KVTToggleableContainer>("KVTToggleableContainer");
+    r.Register<KVTToggleableAnchorContainer>("KVTToggleableAnchorContainer");
 }
 
 }  // namespace KVT::UI

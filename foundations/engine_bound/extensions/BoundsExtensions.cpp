@@ -9,19 +9,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/engine_bound/extensions/CameraExtensions.h"
 
 namespace KVT::Extensions {
 namespace {
 
 const Engine::Camera* MainCamera() {
     Engine::World* world = Common::KVTEngineContext::World();
-    if (world == nullptr) return nullptr;
-    std::vector<Engine::Camera*> cameras;
-    world->CollectComponents(cameras);
-    for (const Engine::Camera* camera : cameras) {
-        if (camera->IsActiveAndEnabled() && camera->GetObject().HasTag("MainCamera")) return camera;
-    }
-    return nullptr;
+    return world == nullptr ? nullptr : FindMainCamera(*world);
 }
 
 }  // namespace

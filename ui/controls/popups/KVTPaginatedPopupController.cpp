@@ -1,10 +1,12 @@
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "ui/controls/KVTUIControlsHost.h"
+#include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 
@@ -18,7 +20,19 @@ void KVTPaginatedPopupPage::DescribeFields(Engine::FieldTable<KVTPaginatedPopupP
     t.Field("group", &KVTPaginatedPopupPage::_group)
         .Field("pageText", &KVTPaginatedPopupPage::_pageText)
         .Field("pageImage", &KVTPaginatedPopupPage::pageImage)
-        .Field("pageButton", &KVTPaginatedPopupPage::_pageButton);
+        .Field("pageButton", &KVTPaginatedPopupPage::_pageButton)
+        .Field("pageRawImageLoader", &KVTPaginatedPopupPage::pageRawImageLoader);
+}
+
+std::string KVTPaginatedPopupPage::pageButtonLabelText() const {
+    auto* button = _pageButton.Get();
+    auto* label = button ? button->label.Get() : nullptr;
+    return label ? label->GetText() : std::string();
+}
+
+void KVTPaginatedPopupPage::setPageButtonLabelText(const std::string& text) {
+    auto* button = _pageButton.Get();
+    if (auto* label = button ? button->label.Get() : nullptr) label->SetText(text);
 }
 
 // [elements]
@@ -83,6 +97,27 @@ void KVTPaginatedPopupElements::SetPages(
         }
     }
     UpdateNavigation();
+}
+
+KVTPaginatedPopupPage* KVTPaginatedPopupElements::GetDisplayedPage() const {
+    if (currentPageIndex < 0 || currentPageIndex >= PageCount()) return nullptr;
+    return pages[static_cast<std::size_t>(currentPageIndex)].Get();
+}
+
+void KVTPaginatedPopupElements::SetPageRangesToShow(int first, int last) {
+    const int count = PageCount();
+    std::vector<Engine::Handle<KVTPaginatedPopupPage>> range;
+    if (count > 0) {
+        first = std::clamp(first, 0, count - 1);
+        last = std::clamp(last, 0, count - 1);
+        for (int i = first; i <= last; ++i) range.push_back(pages[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < count; ++i) {
+        auto* page = pages[static_cast<std::size_t>(i)].Get();
+        const bool kept = !range.empty() && i >= first && i <= last;
+        if (page) page->GetObject().SetActive(kept);
+    }
+    SetPages(std::move(range));
 }
 
 void KVTPaginatedPopupElements::UpdateNavigation() {
@@ -241,6 +276,12 @@ void KVTPaginatedPopupController::SetOnCloseButtonPressed(Action action) {
 
 void KVTPaginatedPopupController::ShowPage(int index) {
     for (auto* e : instancedLayouts) e->ShowPage(index);
+}
+
+void KVTPaginatedPopupController::SetPageRangesToShow(int first, int last) {
+    for (auto* e : instancedLayouts)
+        if (auto* help = dynamic_cast<KVTFTUEHelpElements*>(e))
+            help->SetPageRangesToShow(first, last);
 }
 
 int KVTPaginatedPopupController::GetCurrentPageIndex() const {

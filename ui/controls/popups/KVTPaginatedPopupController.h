@@ -5,7 +5,8 @@
 // the arriving fade. ShowPage ends both fades first, so a fade-out still
 // running cannot hide the page asked for.
 //
-// Page data fields: "group", "pageText", "pageImage", "pageButton".
+// Page data fields: "group", "pageText", "pageImage", "pageButton",
+// "pageRawImageLoader".
 // Element data fields: those of KVTMultiLayoutElementBase, "rootGroup",
 // "header", "closeButton", "prevButton", "nextButton", "pageCount",
 // "pageDotPrefab", "pageDotActiveColor", "pageDotInactiveColor",
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "content/assets/KVTRawImageResourceLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
@@ -39,11 +41,16 @@ public:
         if (auto* l = _pageText.Get()) l->SetText(text);
     }
     KVTTMPButton* pageButton() const { return _pageButton.Get(); }
+    // The text of the page button's label; empty without a button or label.
+    std::string pageButtonLabelText() const;
+    void setPageButtonLabelText(const std::string& text);
 
     Engine::Handle<Engine::UI::CanvasGroup> _group;
     Engine::Handle<Engine::UI::Label> _pageText;
     Engine::Handle<Engine::UI::Image> pageImage;
     Engine::Handle<KVTTMPButton> _pageButton;
+    // Holds the page's picture only while the page is shown.
+    Engine::Handle<Assets::KVTRawImageResourceLoader> pageRawImageLoader;
 };
 
 class KVTPaginatedPopupElements : public KVTMultiLayoutElementBase,
@@ -57,20 +64,30 @@ public:
 
     virtual void Init(Action close, Action next, Action previous);
     void SetPages(std::vector<Engine::Handle<KVTPaginatedPopupPage>> newPages);
+    const std::vector<Engine::Handle<KVTPaginatedPopupPage>>& GetPages() const { return pages; }
+    // The page at currentPageIndex; null without pages.
+    KVTPaginatedPopupPage* GetDisplayedPage() const;
     virtual void ShowNextPage();
     virtual void ShowPreviousPage();
     virtual void ShowPage(int index);
     virtual void UpdateNavigation();
     void SetHeaderText(const std::string& text);
+    void SetOnNextButtonPressed(Action action) { onNextAction = std::move(action); }
+    void SetOnPreviousButtonPressed(Action action) { onPreviousAction = std::move(action); }
     void SetPrevButtonActive(bool active);
     void SetNextButtonActive(bool active);
     void SetPageDotsActive(bool active);
     void SetCloseButtonInteractable(bool interactable);
     Engine::UI::Button* GetCloseButton() const { return closeButton.Get(); }
+    Engine::UI::CanvasGroup* GetRootGroup() const { return rootGroup.Get(); }
     int GetCurrentPageIndex() const { return currentPageIndex; }
     int PageCount() const { return static_cast<int>(pages.size()); }
     bool IsAnimatingNextPage() const { return inTweener != nullptr; }
     void DisablePageTurning() { shouldAllowPageTurning = false; }
+    // Keeps the pages first to last (indices clamped to the pages; none when
+    // last is before first) as the page list, opened on its first page;
+    // pages outside the range are hidden.
+    void SetPageRangesToShow(int first, int last);
     void CleanUpTweeners();
 
     void OnDrag(Engine::UI::PointerEventData& data) override;
@@ -118,6 +135,8 @@ public:
     int GetCurrentPageIndex() const;
     int GetPageCount() const;
     virtual void SetCloseButtonInteractable(bool interactable);
+    // Applies the range to the help overlay's elements only.
+    void SetPageRangesToShow(int first, int last);
     Engine::UI::CanvasGroup* GetCanvasGroupRoot() const { return rootGroup.Get(); }
     bool CanBeDismissed() const;
     virtual void OnCloseButtonPressed();

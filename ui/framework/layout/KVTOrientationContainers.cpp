@@ -1,9 +1,14 @@
 #include "ui/framework/layout/KVTOrientationContainers.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
+#include "foundations/engine_bound/extensions/CameraExtensions.h"
 #include "foundations/engine_bound/extensions/RectTransformExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
@@ -27,26 +32,96 @@ void RemoveRunning(const KVTTweenerPtr& t) {
 
 }  // namespace
 
+void KVTOrientationChangeEvent::DescribeFields(Engine::FieldTable<KVTOrientationChangeEvent>& t) {
+    t.Field("mainCamera", &KVTOrientationChangeEvent::mainCamera);
+}
+
+Engine::Camera* KVTOrientationChangeEvent::FindMainCamera() {
+    if (!mainCamera) mainCamera = Extensions::FindMainCamera(GetWorld());
+    return mainCamera.Get();
+}
+
+int KVTOrientationChangeEvent::viewWidth() {
+    Engine::Camera* camera = FindMainCamera();
+    return camera ? camera->PixelWidth() : 0;
+}
+
+int KVTOrientationChangeEvent::viewHeight() {
+    Engine::Camera* camera = FindMainCamera();
+    return camera ? camera->PixelHeight() : 0;
+}
+
 void KVTOrientationChangeEvent::OnRectSizeChanged() {
     if (!IsActiveAndEnabled()) return;
-    const auto& screen = GetWorld().GetScreen();
-    const bool wide = screen.Width() > screen.Height();
-    if (wide && currentScreenOrientation == Orientation::LandscapeLeft) return;
-    if (screen.Width() < screen.Height() && currentScreenOrientation == Orientation::Portrait)
-        return;
-    if (screen.Width() < screen.Height()) {
+    const int width = viewWidth(), height = viewHeight();
+    if (width > height && currentScreenOrientation == Orientation::LandscapeLeft) return;
+    if (width < height && currentScreenOrientation == Orientation::Portrait) return;
+    // A square view (0 x 0 without a camera) counts as landscape, every time.
+    if (width < height) {
         currentScreenOrientation = Orientation::Portrait;
-        if (changedToPortrait) changedToPortrait();
+        changedToPortrait.Invoke();
     } else {
         currentScreenOrientation = Orientation::LandscapeLeft;
-        if (changedToLandscape) changedToLandscape();
+        changedToLandscape.Invoke();
     }
+}
+
+void KVTOrientationAnchors::DescribeFields(Engine::FieldTable<KVTOrientationAnchors>& t) {
+    using A = KVTOrientationAnchors;
+    t.Field("portraitXMinimum", &A::portraitXMinimum)
+        .Field("portraitYMinimum", &A::portraitYMinimum)
+        .Field("portraitXMaximum", &A::portraitXMaximum)
+        .Field("portraitYMaximum", &A::portraitYMaximum)
+        .Field("landscapeXMinimum", &A::landscapeXMinimum)
+        .Field("landscapeYMinimum", &A::landscapeYMinimum)
+        .Field("landscapeXMaximum", &A::landscapeXMaximum)
+        .Field("landscapeYMaximum", &A::landscapeYMaximum)
+        .Field("useTabletPortraitValues", &A::useTabletPortraitValues)
+        .Field("tabletPortraitXMinimum", &A::tabletPortraitXMinimum)
+        .Field("tabletPortraitYMinimum", &A::tabletPortraitYMinimum)
+        .Field("tabletPortraitXMaximum", &A::tabletPortraitXMaximum)
+        .Field("tabletPortraitYMaximum", &A::tabletPortraitYMaximum)
+        .Field("useTabletLandscapeValues", &A::useTabletLandscapeValues)
+        .Field("tabletLandscapeXMinimum", &A::tabletLandscapeXMinimum)
+        .Field("tabletLandscapeYMinimum", &A::tabletLandscapeYMinimum)
+        .Field("tabletLandscapeXMaximum", &A::tabletLandscapeXMaximum)
+        .Field("tabletLandscapeYMaximum", &A::tabletLandscapeYMaximum)
+        .Field("debugIsTabletOverride", &A::debugIsTabletOverride)
+        .Field("orientationReference", &A::orientationReference);
+}
+
+void KVTOrientationAnchors::OnCreated() {
+    rectTransform = Engine::UI::RectTransform::Of(GetObject());
+}
+
+void KVTOrientationAnchors::OnEnabled() {
+    StopListening();
+    if (auto* reference = orientationReference.Get()) {
+        Engine::Handle<KVTOrientationAnchors> self(this);
+        landscapeListener = reference->changedToLandscape.AddListener([self] {
+            if (auto* a = self.Get()) a->SetLandscapeOrientation();
+        });
+        portraitListener = reference->changedToPortrait.AddListener([self] {
+            if (auto* a = self.Get()) a->SetPortraitOrientation();
+        });
+        listenedTo = reference;
+    }
+    UpdateOrientationAnchors();
+}
+
+void KVTOrientationAnchors::StopListening() {
+    if (auto* reference = listenedTo.Get()) {
+        reference->changedToLandscape.RemoveListener(landscapeListener);
+        reference->changedToPortrait.RemoveListener(portraitListener);
+    }
+    listenedTo.Reset();
+    landscapeListener = portraitListener = 0;
 }
 
 bool KVTOrientationAnchors::isTablet() {
     if (!tabletChecked) {
         tabletChecked = true;
-        _isTablet = Common::KVTUtil::IsDeviceTablet();
+        _isTablet = debugIsTabletOverride || Common::KVTUtil::IsDeviceTablet();
     }
     return _isTablet;
 }
@@ -63,20 +138,66 @@ void KVTOrientationAnchors::UpdateOrientationAnchors() {
 
 void KVTOrientationAnchors::SetLandscapeOrientation() {
     if (!IsActiveAndEnabled()) return;
-    Apply(isTablet() && useTabletLandscapeValues ? tabletLandscape : landscape);
+    if (isTablet() && useTabletLandscapeValues)
+        Apply(tabletLandscapeXMinimum, tabletLandscapeYMinimum, tabletLandscapeXMaximum,
+              tabletLandscapeYMaximum);
+    else
+        Apply(landscapeXMinimum, landscapeYMinimum, landscapeXMaximum, landscapeYMaximum);
 }
 
 void KVTOrientationAnchors::SetPortraitOrientation() {
     if (!IsActiveAndEnabled()) return;
-    Apply(isTablet() && useTabletPortraitValues ? tabletPortrait : portrait);
+    if (isTablet() && useTabletPortraitValues)
+        Apply(tabletPortraitXMinimum, tabletPortraitYMinimum, tabletPortraitXMaximum,
+              tabletPortraitYMaximum);
+    else
+        Apply(portraitXMinimum, portraitYMinimum, portraitXMaximum, portraitYMaximum);
 }
 
-void KVTOrientationAnchors::Apply(const Anchors& a) {
-    if (auto* rect = Engine::UI::RectTransform::Of(GetObject())) rect->SetAnchors(a.min, a.max);
+void KVTOrientationAnchors::Apply(float xMin, float yMin, float xMax, float yMax) {
+    if (!rectTransform) rectTransform = Engine::UI::RectTransform::Of(GetObject());
+    if (auto* rect = rectTransform.Get()) rect->SetAnchors({xMin, yMin}, {xMax, yMax});
+}
+
+void ReadValue(const nlohmann::json& j, KVTToggleableContainer::ContainerConfig& out,
+               Engine::FieldReadContext& c) {
+    if (!j.is_object()) c.Fail("a container configuration is an object");
+    auto read = [&](const char* key, auto& value) {
+        if (auto it = j.find(key); it != j.end()) {
+            Engine::FieldReadContext::Scope s(c, key);
+            Engine::ReadValue(*it, value, c);
+        }
+    };
+    read("targetContainer", out.targetContainer);
+    read("localPivot", out.localPivot);
+    read("targetPivot", out.targetPivot);
+    read("constraint", out.constraint);
+    read("targetRectTransform", out.targetRectTransform);
+}
+
+void CopyValue(const KVTToggleableContainer::ContainerConfig& from,
+               KVTToggleableContainer::ContainerConfig& to, const Engine::CloneMap& map) {
+    to = from;
+    Engine::CopyValue(from.targetRectTransform, to.targetRectTransform, map);
+}
+
+void KVTToggleableContainer::DescribeFields(Engine::FieldTable<KVTToggleableContainer>& t) {
+    t.Field("showParameters", &KVTToggleableContainer::showParameters)
+        .Field("hideParameters", &KVTToggleableContainer::hideParameters)
+        .Field("toggleAnimationDuration", &KVTToggleableContainer::toggleAnimationDuration)
+        .Field("fadeCanvasGroup", &KVTToggleableContainer::fadeCanvasGroup);
+}
+
+Engine::UI::RectTransform* KVTToggleableContainer::UiRoot() {
+    if (uiManager) return uiManager->GetUiRoot();
+    Engine::UI::RectTransform* root = nullptr;
+    for (Engine::Object* o = &GetObject(); o; o = o->Parent())
+        if (o->Find<Engine::UI::Canvas>()) root = Engine::UI::RectTransform::Of(*o);
+    return root;
 }
 
 Engine::UI::RectTransform* KVTToggleableContainer::Container(const ContainerConfig& config) {
-    Engine::UI::RectTransform* root = uiManager ? uiManager->GetUiRoot() : nullptr;
+    Engine::UI::RectTransform* root = UiRoot();
     switch (config.targetContainer) {
         case ContainerType::RootCanvas:
             return root;
@@ -157,6 +278,16 @@ void KVTToggleableContainer::SetVisibility(bool shouldShow, bool animate, Callba
         },
         toggleAnimationDuration, 0.0f, Easing::IOSEaseInOut, std::move(onComplete));
     posTweener->Start();
+}
+
+void KVTToggleableAnchorContainer::DescribeFields(
+    Engine::FieldTable<KVTToggleableAnchorContainer>& t) {
+    using C = KVTToggleableAnchorContainer;
+    t.Field("toggleDistance", &C::toggleDistance)
+        .Field("useRelativeSize", &C::useRelativeSize)
+        .Field("toggleAnimationDuration", &C::toggleAnimationDuration)
+        .Field("toggleEasing", &C::toggleEasing)
+        .Field("fadeCanvasGroup", &C::fadeCanvasGroup);
 }
 
 void KVTToggleableAnchorContainer::OnCreated() {
