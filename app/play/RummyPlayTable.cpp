@@ -8,11 +8,12 @@
 #include "content/cards/KVTStandardCustomizationOptions.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/ui/Canvas.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
+#include "foundations/engine_bound/extensions/CameraExtensions.h"
 #include "foundations/logging/KVTLogger.h"
-#include "engine/render/MeshFilter.h"
 #include "game/base/KVTBackground.h"
 #include "game/base/KVTCardStackBackground.h"
 #include "game/base/KVTDeck.h"
@@ -20,6 +21,7 @@
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 #include "game/results/RummyResultsScreens.h"
@@ -32,9 +34,8 @@
 #include "game/table/RummyLeaguesVsIntroTimingParameters.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
-#include "game/model/rummy/RummyModelPhaseDraw.h"
-#include "player/emotes/TBXEmoteManager.h"
 #include "platform/prefs/KVTFileIO.h"
+#include "player/emotes/TBXEmoteManager.h"
 #include "ui/shell/widgets/rummy/RummyTableEffectsContext.h"
 
 namespace Rummy::App {
@@ -90,6 +91,8 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
 
     Engine::Object& camObject = world.CreateObject("GameCamera");
     camObject.GetTransform().SetLocalPosition({0, 0, -10});
+    // The main camera: what orientation watchers and screen boxes measure by.
+    camObject.SetTag(KVT::Extensions::MAIN_CAMERA_TAG);
     camera_ = &camObject.Add<Engine::Camera>();
     camera_->SetBackgroundColor(Engine::Color(0.1f, 0.45f, 0.22f, 1));
     // The 3D winning figures' cards are drawn by their own perspective camera.
@@ -269,8 +272,7 @@ void RummyPlayTable::ConfigureTableEffects(Rummy::UI::RummyTableEffectsContext& 
     }
     context.lastCardScale = [table](Engine::Rect rect) {
         const auto* p = table->RummyPositioner();
-        return p ? p->playfieldParameters().lastCardScale.GetValue(rect.width, rect.height)
-                 : 1.0f;
+        return p ? p->playfieldParameters().lastCardScale.GetValue(rect.width, rect.height) : 1.0f;
     };
 
     // The piles' highlight while the person is to draw, and the flash on
@@ -291,8 +293,7 @@ void RummyPlayTable::ConfigureTableEffects(Rummy::UI::RummyTableEffectsContext& 
         positioner ? positioner->playfieldParameters().drawDiscardStackVFX : std::string());
     context.drawDiscardStackScaler = [table](Engine::Rect rect) {
         const auto* p = table->RummyPositioner();
-        return p ? p->playfieldParameters().drawDiscardStackScaler.GetValue(rect.width,
-                                                                            rect.height)
+        return p ? p->playfieldParameters().drawDiscardStackScaler.GetValue(rect.width, rect.height)
                  : 1.0f;
     };
     context.jokerSwapInHandVFX = LoadEffect(

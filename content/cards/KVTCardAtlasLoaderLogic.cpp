@@ -201,6 +201,9 @@ std::vector<std::shared_ptr<Engine::Texture>> KVTCardAtlasLoaderLogic::LoadTextu
         load(settings_.persistentDataPath / CUSTOM_CARD_BACK_FILE_NAME, definition.resourceName);
         return textures;
     }
+    // A face set is every image of its folder; any other art is one image.
+    if (auto* face = dynamic_cast<const KVTCardFaceDefinition*>(&definition))
+        return face->LoadAllCardFaces(settings_.artRoot);
     std::string relative;
     if (auto* card = dynamic_cast<const KVTCardDefinition*>(&definition))
         relative = card->GetRelativeAssetBundlePath();
@@ -208,19 +211,8 @@ std::vector<std::shared_ptr<Engine::Texture>> KVTCardAtlasLoaderLogic::LoadTextu
         relative = shadow->GetRelativeAssetBundlePath();
     else
         relative = definition.bundleName;
-    const fs::path folder = settings_.artRoot / relative;
-    if (dynamic_cast<const KVTCardFaceDefinition*>(&definition)) {
-        // Every image of the face set's folder, in name order.
-        std::vector<fs::path> files;
-        std::error_code ec;
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-            if (it->path().extension() == ".png") files.push_back(it->path());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& f : files) load(f, f.stem().string());
-        if (files.empty()) KVTLogger::LogErrorFormat("No card faces in {0}", folder.string());
-    } else {
-        load(folder / (definition.resourceName + ".png"), definition.resourceName);
-    }
+    load(settings_.artRoot / relative / (definition.resourceName + ".png"),
+         definition.resourceName);
     return textures;
 }
 

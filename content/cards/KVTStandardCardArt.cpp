@@ -52,7 +52,7 @@ KVTStandardCardArt KVTStandardCardArt::Make() {
     for (const auto& f : faces) {
         auto face = Card<KVTCardFaceDefinition>(id++, f.name, f.bundle, "{0}{1}");
         face->is4ColorCardFace = f.fourColour;
-        face->cardAssetNames = FullDeckWithJokers();
+        face->cardList.SetCardAssetNames(FullDeckWithJokers());
         art.faces.push_back(std::move(face));
     }
     id = 1;

@@ -1,12 +1,12 @@
 #include "game/base/services/KVTResourceDefinitions.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "engine/core/Resources.h"
 #include "engine/render/Texture.h"
-#include "foundations/extensions/StringExtensions.h"
+#include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIUIManager.h"
 
 namespace KVT::Common {
@@ -65,25 +65,27 @@ template class KVTLayoutResourceDefinitionOf<KVTCardLayoutDefinition>;
 template class KVTLayoutResourceDefinitionOf<KVTShadowLayoutDefinition>;
 template class KVTLayoutResourceDefinitionOf<KVTResourceDimensionDefinition>;
 
-std::vector<std::string> KVTCardFaceDefinition::GetResourceFileNames() const {
-    std::vector<std::string> names;
-    names.reserve(cardAssetNames.size());
-    for (const std::string& card : cardAssetNames) {
-        // The suit is the first letter, the rank the digits.
-        std::string suit, rank;
-        for (char c : card) {
-            if (c >= '0' && c <= '9')
-                rank += c;
-            else if (suit.empty())
-                suit = c;
+std::vector<std::shared_ptr<Engine::Texture>> KVTCardFaceDefinition::LoadAllCardFaces(
+    const std::filesystem::path& artRoot) const {
+    const std::filesystem::path folder = artRoot / GetRelativeAssetBundlePath();
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->path().extension() == ".png") files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::shared_ptr<Engine::Texture>> faces;
+    for (const std::filesystem::path& file : files) {
+        std::string error;
+        if (auto texture = Engine::Texture::LoadFile(file, &error)) {
+            texture->SetName(file.stem().string());
+            faces.push_back(std::move(texture));
+        } else {
+            KVTLogger::LogErrorFormat("Card art {0} did not load: {1}", file.string(), error);
         }
-        int value = 0;
-        if (suit.empty() || rank.empty() ||
-            std::from_chars(rank.data(), rank.data() + rank.size(), value).ec != std::errc())
-            continue;
-        names.push_back(Extensions::SafeFormat(resourceName, suit, value));
     }
-    return names;
+    if (files.empty()) KVTLogger::LogErrorFormat("No card faces in {0}", folder.string());
+    return faces;
 }
 
 std::shared_ptr<Engine::Texture> KVTBackgroundDefinition::LoadDefaultAsset(

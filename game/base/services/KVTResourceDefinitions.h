@@ -6,6 +6,7 @@
 // "3x") and picks the one that suits the screen and the card size in pixels.
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "game/base/services/KVTCardAssetNameList.h"
 #include "ui/layout/KVTLayout.h"
 
 namespace Engine {
@@ -102,10 +104,17 @@ public:
     // The set prints the four suits in four colours.
     bool is4ColorCardFace = false;
     // Every card of the set as a suit letter and rank ("s1", "h13").
-    std::vector<std::string> cardAssetNames;
+    KVTCardAssetNameList cardList;
     // The resource name (a format, {0} the suit letter, {1} the rank) filled
     // for every card of the list.
-    std::vector<std::string> GetResourceFileNames() const;
+    std::vector<std::string> GetResourceFileNames() const {
+        return cardList.GetCardAssetNames(resourceName);
+    }
+    // Every image of the set's art folder (the relative bundle path under
+    // artRoot), in name order, each named after its file; a file that does
+    // not decode, or a folder without images, is logged.
+    std::vector<std::shared_ptr<Engine::Texture>> LoadAllCardFaces(
+        const std::filesystem::path& artRoot) const;
 };
 class KVTCardBackDefinition : public KVTCardDefinition {};
 class KVTCustomCardImageDefinition : public KVTCardDefinition {};

@@ -1,11 +1,17 @@
 // The card quad, the shared shadow frame and the choice of art folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTCard.h"
 #include "game/base/tests/RecordingCardLoader.h"
 
@@ -97,12 +103,62 @@ TEST(CardLayoutMatching, PicksTheArtFolderNearestTheWantedSizeLargerFirst) {
     KVTCardLayoutDefinition::matchWidthHeight = {102, 152};
 }
 
-TEST(CardLayoutMatching, FaceNamesFillTheFormatWithSuitAndRank) {
+// Every error logged while the object lives.
+struct LoggedErrors {
+    LoggedErrors() {
+        id = KVTLogger::AddErrorListener([this](std::string_view t) { lines.emplace_back(t); });
+    }
+    ~LoggedErrors() { KVTLogger::RemoveErrorListener(id); }
+    std::vector<std::string> lines;
+    KVTLogger::ListenerId id;
+};
+
+TEST(CardLayoutMatching, FaceNamesAreReadOnceIntoSuitsAndRanks) {
     KVTCardFaceDefinition face;
-    face.cardAssetNames = {"c10", "h13", "x"};
+    LoggedErrors errors;
+    face.cardList.SetCardAssetNames({"c10", "h13", "x", "7", "card_d_07", "s1"});
     face.resourceName = "{0}{1}";
-    EXPECT_EQ(face.GetResourceFileNames(), (std::vector<std::string>{"c10", "h13"}));
+    const auto& list = face.cardList;
+    EXPECT_EQ(list.cardSuits(), (std::vector<char>{'c', 'h', '\0', '\0', 'c', 's'}));
+    EXPECT_EQ(list.cardRanks(), (std::vector<std::int32_t>{10, 13, 0, 0, 7, 1}));
+    // The two names without a letter or a digit are logged once and left out.
+    EXPECT_EQ(errors.lines.size(), 2u);
+    EXPECT_EQ(face.GetResourceFileNames(), (std::vector<std::string>{"c10", "h13", "c7", "s1"}));
+    EXPECT_EQ(errors.lines.size(), 2u);  // the caches are kept
     face.resourceName = "card_{0}_{1}";
+    EXPECT_EQ(face.GetResourceFileNames().front(), "card_c_10");
     EXPECT_EQ(KVTCardLoader::GetFaceSpriteName(KVTCard::Suit::Hearts, KVTCard::Rank::King, face),
               "card_h_13");
+    // New names of the same count are read again, not served from the old caches.
+    face.cardList.SetCardAssetNames({"d2", "d3", "d4", "d5", "d6", "d7"});
+    EXPECT_EQ(face.GetResourceFileNames().back(), "card_d_7");
+}
+
+TEST(CardLayoutMatching, AllCardFacesAreTheImagesOfTheChosenArtFolder) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("rummy-faces-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    for (const char* folder : {"1x/faces", "2x/faces"})
+        std::filesystem::create_directories(root / folder);
+    Engine::Texture art(4, 6);
+    for (const char* name : {"h13", "c2", "s1"})
+        ASSERT_TRUE(art.SavePng(root / "2x/faces" / (std::string(name) + ".png")));
+    ASSERT_TRUE(art.SavePng(root / "1x/faces/d9.png"));
+    std::ofstream(root / "2x/faces/notes.txt") << "not art";
+    std::ofstream(root / "2x/faces/t1.png") << "not a picture";
+    KVTCardFaceDefinition face;
+    face.bundleName = "faces";
+    face.definitions.resize(2);
+    face.definitions[0].layoutSubFolder = "1x";
+    face.definitions[1].layoutSubFolder = "2x";
+    KVTCardLayoutDefinition::matchWidthHeight = {102, 152};
+    LoggedErrors errors;
+    const auto faces = face.LoadAllCardFaces(root);
+    std::vector<std::string> names;
+    for (const auto& t : faces) names.push_back(t->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"c2", "h13", "s1"}));
+    EXPECT_EQ(errors.lines.size(), 1u);  // the picture that does not decode
+    EXPECT_TRUE(face.LoadAllCardFaces(root / "missing").empty());
+    EXPECT_EQ(errors.lines.size(), 2u);
+    std::filesystem::remove_all(root);
 }

@@ -61,4 +61,25 @@ TEST_F(DebugPlayerFixture, StepsThroughTheListAndPlaysTheChosenAnimation) {
     EXPECT_EQ(exits, 1);
 }
 
+TEST_F(DebugPlayerFixture, EachPlayAsksForTheTablesRectanglesOfTheMoment) {
+    auto list = KVTWinningAnimationsList::LoadOrDefault(std::string(RUMMY_SOURCE_DIR) +
+                                                        "/assets/results/winning_animations.json");
+    // Opened before the table was laid out: no rectangles yet.
+    Player player(list, deck(), {}, {}, {});
+    int asked = 0;
+    player.currentRects = [&](Engine::Rect& p, Engine::Rect& s, Engine::Rect& c) {
+        ++asked;
+        p = playfield, s = screen, c = card;
+    };
+    FakeScreen fake;
+    player.Attach(fake.Hooks(), {});
+    EXPECT_EQ(asked, 0);
+    fake.Click(Player::PLAY_STOP);
+    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(player.playing());
+    fake.Click(Player::PLAY_STOP);  // stop
+    fake.Click(Player::PLAY_STOP);  // and again, after a resize perhaps
+    EXPECT_EQ(asked, 2);
+}
+
 }  // namespace

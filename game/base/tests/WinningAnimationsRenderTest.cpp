@@ -19,6 +19,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Host.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/base/tests/TableFixture.h"
 #include "game/base/tests/WinningAnimationsTestSupport.h"
@@ -96,6 +97,16 @@ struct RenderedAnimation {
         shot = Engine::Texture::LoadFile(file, &error);
         ASSERT_TRUE(shot) << error;
         if (!keep) std::filesystem::remove(file);
+    }
+    // The table's felt as the app lays it: a picture far behind the cards,
+    // in front of the camera's background.
+    void AddFelt(Color32 colour) {
+        auto texture = std::make_shared<Engine::Texture>(16, 9);
+        texture->Fill(colour);
+        Engine::Object& felt = t.world.CreateObject("Felt");
+        felt.GetTransform().SetPosition({0, 0, 890});
+        felt.Add<Engine::SpriteRenderer>().SetSprite(
+            Engine::Sprite::FromTexture(texture, 16.0f / screen.width));
     }
     Color32 AtWorld(Engine::Vector3 world) const {
         const Vector2 p = t.ScreenOf(world);
@@ -190,6 +201,10 @@ TEST(WinningAnimationRender, BounceTrailsLeaveImagesBehindTheCards) {
     RenderedAnimation r;
     using Trail = KVTWinningAnimationBounceTrail;
     Trail trail(Trail::BounceTrailMode::NORMAL, nullptr, r.deck(), r.playfield, r.screen, r.card);
+    // The felt's colour differs from the camera's background: the trails must
+    // lie over the felt, as in the app.
+    const Color32 felt(20, 100, 60);
+    r.AddFelt(felt);
     // The first king's place a moment after its throw, then later.
     r.RunAndDraw(trail, 0.3f, "bounce-trail-early", true);
     ASSERT_TRUE(r.shot);
@@ -208,9 +223,9 @@ TEST(WinningAnimationRender, BounceTrailsLeaveImagesBehindTheCards) {
     const Engine::Vector3 now = first->GetTransform().Position();
     ASSERT_GT(std::hypot(now.x - early.x, now.y - early.y), r.card.height);
     EXPECT_TRUE(Near(r.AtWorld(now), kFront));
-    // Where the card was, its earlier image remains; far from every path, table.
-    EXPECT_FALSE(Near(r.AtWorld(early), kTable));
-    EXPECT_TRUE(Near(r.AtWorld({-600, 320, 0}), kTable));
+    // Where the card was, its earlier image remains; far from every path, the felt.
+    EXPECT_FALSE(Near(r.AtWorld(early), felt));
+    EXPECT_TRUE(Near(r.AtWorld({-600, 320, 0}), felt));
 }
 
 TEST(WinningAnimationRender, TheSpiderStandsOnItsLegsWhileItWalks) {
@@ -229,8 +244,8 @@ TEST(WinningAnimationRender, TheSpiderStandsOnItsLegsWhileItWalks) {
 // camera leaves out.
 struct PerspectiveRender : RenderedAnimation {
     PerspectiveRender() : rig(WinningTest::AddCameraRig(t.world)) {
-        t.game->camera->SetCullingMask(
-            Engine::Camera::kAllLayers & ~(1u << KVTWinningAnimationCardCamera::CARD_3D_LAYER));
+        t.game->camera->SetCullingMask(Engine::Camera::kAllLayers &
+                                       ~(1u << KVTWinningAnimationCardCamera::CARD_3D_LAYER));
     }
     void Prepare(KVTWinningAnimationModel3D& figure) {
         figure.SetCameraRigTemplate(WinningTest::kCameraRig);

@@ -196,6 +196,27 @@ TEST(LoadingScreenBackgroundDummy, ShowsAndFadesOutThenRunsTheAction) {
     EXPECT_FALSE(dummy->GetObject().IsActiveSelf());
 }
 
+TEST(LoadingScreenBackgroundDummy, ItsArtTakesTheAnchorsOfTheMainCamerasOrientation) {
+    struct Case {
+        int width, height;
+        Engine::Vector2 min, max;
+    };
+    for (const Case& c : {Case{1080, 1920, {0.1f, 0.3f}, {0.9f, 0.7f}},
+                          Case{1920, 1080, {0.25f, 0.15f}, {0.75f, 0.85f}}}) {
+        ControlsFixture fx(c.width, c.height);
+        fx.camera->GetObject().SetTag("MainCamera");
+        auto t = fx.world.GetResources().Load<Engine::ObjectTemplate>(
+            "ui/loading/KVTLoadingScreenBackgroundDummy");
+        auto* dummy =
+            fx.world.Instantiate(*t, fx.canvasObject)->Find<KVTLoadingScreenBackgroundDummy>();
+        dummy->Show();
+        ASSERT_EQ(dummy->orientationAnchors.size(), 1u);
+        const auto* art = Engine::UI::RectTransform::Of(dummy->orientationAnchors[0]->GetObject());
+        EXPECT_EQ(art->AnchorMin(), c.min) << c.width;
+        EXPECT_EQ(art->AnchorMax(), c.max) << c.width;
+    }
+}
+
 TEST(DailyChallengeIntroduction, DismissalTellsItsOwnerOnce) {
     ControlsFixture fx;
     fx.host.lookUpText = [](std::string_view key) { return std::string(key); };

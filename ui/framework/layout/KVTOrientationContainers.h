@@ -52,6 +52,9 @@ public:
 
 protected:
     void OnCreated() override { FindMainCamera(); }
+    // Size changes made while inactive were not heard: the view is looked at
+    // again when the watcher comes on.
+    void OnEnabled() override { OnRectSizeChanged(); }
 
 private:
     Engine::Camera* FindMainCamera();

@@ -24,8 +24,10 @@ class KVTWinningAnimationBounceTrailCamera {
 public:
     // The render layer of the tracked cards.
     static constexpr int TRAIL_LAYER = 29;
-    // The picture lies behind every card and in front of the table's back.
-    static constexpr float TRAIL_PICTURE_Z = 990.0f;
+    // The picture lies just behind the thrown cards (their z is 0 or less)
+    // and in front of the rest of the table, its felt included: as if copied
+    // onto the frame before the live cards are drawn.
+    static constexpr float TRAIL_PICTURE_Z = 1.0f;
 
     // Sees the screen rectangle (world units) at the screen's pixel size,
     // with its objects made under `parent`.

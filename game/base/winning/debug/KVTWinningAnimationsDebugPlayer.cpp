@@ -78,6 +78,7 @@ void KVTWinningAnimationsDebugPlayer::PlayStop() {
     }
     if (!list_ || list_->winningAnimationObjects().empty()) return;
     const auto& object = *list_->winningAnimationObjects()[index_];
+    if (currentRects) currentRects(playfieldRect_, screenRect_, cardRect_);
     current_ = object.GetWinningAnimation(nullptr, deck_, playfieldRect_, screenRect_, cardRect_);
     current_->Initialize(deck_, playfieldRect_, screenRect_, cardRect_);
     current_->setDisplayingPreview(true);

@@ -49,6 +49,12 @@ public:
     bool timeLimitOn() const { return timeLimitOn_; }
     const KVTWinningAnimationBase* current() const { return current_.get(); }
 
+    // Asked for the playfield, screen and card rectangles at each play: the
+    // table lays itself out after the screen opens and again on a resize.
+    // Without it the rectangles given at construction serve.
+    std::function<void(Engine::Rect& playfield, Engine::Rect& screen, Engine::Rect& card)>
+        currentRects;
+
 private:
     void ShowName();
     void Stop();

@@ -43,6 +43,15 @@ std::unique_ptr<KVTWinningAnimationsDebugSession> KVTWinningAnimationsDebugSessi
     auto player = std::make_unique<KVTWinningAnimationsDebugPlayer>(
         std::move(list), deck, playfield.GetWinningRect(), playfield.GetCameraRect(),
         playfield.GetCurrentCardRect());
+    player->currentRects = [table = Engine::Handle<Playfield::KVTPlayfield>(&playfield)](
+                               Engine::Rect& playfieldRect, Engine::Rect& screenRect,
+                               Engine::Rect& cardRect) {
+        if (const auto* p = table.Get()) {
+            playfieldRect = p->GetWinningRect();
+            screenRect = p->GetCameraRect();
+            cardRect = p->GetCurrentCardRect();
+        }
+    };
     std::unique_ptr<KVTWinningAnimationsDebugSession> session(
         new KVTWinningAnimationsDebugSession(ui, std::move(player)));
     session->screen_ = &screen->GetObject();
