@@ -128,9 +128,12 @@ std::vector<RummyTableRect> CollectTableRects(const RummyPlayTable& play,
         if (const auto* e = banner->GetObject().FindInChildren<KVT::UI::KVTHintsBannerElements>())
             if (const auto* strip = e->hintBanner.Get())
                 add("banner", ScreenRect(strip->GetObject()));
-    if (const auto* canvas = shell.ui().GetUIRootCanvas()) {
+    // The bubbles stand over the HUD, under the scene root the HUD hangs from.
+    const Engine::Object* top = &hud.GetObject();
+    while (top->Parent()) top = top->Parent();
+    {
         std::vector<TBX::Emotes::TBXPlayerBubbleDynamic*> bubbles;
-        canvas->GetObject().CollectInChildren(bubbles);
+        top->CollectInChildren(bubbles);
         int n = 0;
         for (const auto* b : bubbles) {
             const auto* box = b->container.Get();

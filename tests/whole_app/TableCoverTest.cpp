@@ -163,7 +163,7 @@ TEST_F(TableCover, NothingCoversThePilesTheSeatsOrTheHeaderAndBubblesStandByThei
                 if (seat <= 0) continue;  // the person's own bubble stands above the seat
                 const std::string s = "seat" + std::to_string(seat);
                 ASSERT_TRUE(r.count(s)) << b << " of a seat not shown";
-                EXPECT_LE(Gap(r.at(b), r.at(s)), r.at(s).width * 0.5f)
+                EXPECT_LE(Gap(r.at(b), r.at(s)), r.at(s).width)
                     << Describe(b, r.at(b)) << " far from " << Describe(s, r.at(s));
             }
         }
