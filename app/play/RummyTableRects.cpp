@@ -85,7 +85,8 @@ Rect ScreenRect(const Engine::Object& o) {
 bool Visible(const Engine::Object& o) {
     if (!o.IsActiveInHierarchy()) return false;
     for (const Engine::Object* p = &o; p; p = p->Parent())
-        if (const auto* group = p->Find<Engine::UI::CanvasGroup>(); group && group->Alpha() <= 0.01f)
+        if (const auto* group = p->Find<Engine::UI::CanvasGroup>();
+            group && group->Alpha() <= 0.01f)
             return false;
     return true;
 }
@@ -113,7 +114,8 @@ std::vector<RummyTableRect> CollectTableRects(const RummyPlayTable& play,
         add("count", ScreenRect(counter->GetObject()));
     if (const auto* discard = table.discardStack(); discard && discard->GetTopCard())
         add("discard", CardRect(*discard->GetTopCard(), camera));
-    if (const Engine::Object* area = hud.meldTableBackground.Get(); area && area->IsActiveInHierarchy())
+    if (const Engine::Object* area = hud.meldTableBackground.Get();
+        area && area->IsActiveInHierarchy())
         add("meldarea", ScreenRect(*area));
     for (int m = 0; m < Table::RummyPlayfield::MELD_STACK_COUNT; ++m)
         add("meld" + std::to_string(m), StackRect(table.meldStack(m), camera));
@@ -147,7 +149,8 @@ std::vector<RummyTableRect> CollectTableRects(const RummyPlayTable& play,
         header->GetObject().CollectInChildren(buttons);
         int n = 0;
         for (const auto* b : buttons)
-            if (Visible(b->GetObject())) add("headerbutton" + std::to_string(n++), ScreenRect(b->GetObject()));
+            if (Visible(b->GetObject()))
+                add("headerbutton" + std::to_string(n++), ScreenRect(b->GetObject()));
     }
     return out;
 }

@@ -150,9 +150,11 @@ TEST_F(TableCover, NothingCoversThePilesTheSeatsOrTheHeaderAndBubblesStandByThei
             ExpectApart(r, covering, mustShow);
             // The header's band (down to its buttons' lowest edge) cuts no hand.
             float headerBottom = 1e9f;
-            for (const auto& b : headerButtons) headerBottom = std::min(headerBottom, r.at(b).YMin());
+            for (const auto& b : headerButtons)
+                headerBottom = std::min(headerBottom, r.at(b).YMin());
             for (const auto& h : hands)
-                EXPECT_LE(r.at(h).YMax(), headerBottom) << Describe(h, r.at(h)) << " under the header";
+                EXPECT_LE(r.at(h).YMax(), headerBottom)
+                    << Describe(h, r.at(h)) << " under the header";
             // The person's seat and the sort button over no hand.
             ExpectApart(r, {"seat0", "sort"}, hands);
             // Speech bubbles by their seats, off the piles and the person's seat.
