@@ -58,9 +58,9 @@ struct OrientationFixture : StackFixture {
 
 TEST(OrientationContainers, AnchorsFollowTheMainCamerasOrientation) {
     OrientationFixture fx(1000, 1600, true);
-    // Not known until the rectangle first changes size.
+    // Known as soon as the watcher comes on.
     EXPECT_EQ(fx.watcher->currentScreenOrientation,
-              KVTOrientationChangeEvent::Orientation::AutoRotation);
+              KVTOrientationChangeEvent::Orientation::Portrait);
     fx.Resize(1000, 1700);
     EXPECT_EQ(fx.watcher->mainCamera.Get(), fx.camera);
     EXPECT_EQ(fx.watcher->viewWidth(), 1000);
@@ -76,7 +76,7 @@ TEST(OrientationContainers, AnchorsFollowTheMainCamerasOrientation) {
     fx.Resize(1700, 1000);
     EXPECT_EQ(fx.landscapes, 1);
     fx.Resize(1000, 1600);
-    EXPECT_EQ(fx.portraits, 2);
+    EXPECT_EQ(fx.portraits, 1);
     EXPECT_EQ(fx.panel->AnchorMin(), Engine::Vector2(0.1f, 0.6f));
     // Disabled anchors no longer follow; enabled again they catch up.
     auto* anchors = fx.panel->GetObject().Find<KVTOrientationAnchors>();
