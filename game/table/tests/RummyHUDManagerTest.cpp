@@ -380,10 +380,12 @@ TEST_F(HudScreen, SpeechBubblesAndTheHintBannerFollowTheLayout) {
     };
     Relayout();
     ASSERT_GE(calls, 1);
-    // The person's bubble above the seat, the top seat's below it, the side
-    // seats' towards the table.
+    // The person's bubble above the seat; the top seat's beside it, over the
+    // side of its hand; the side seats' towards the table.
     EXPECT_GT(bubbles[0].y, SeatRect(0).AnchoredPosition().y);
-    EXPECT_LT(bubbles[2].y, SeatRect(2).AnchoredPosition().y);
+    EXPECT_LT(bubbles[2].x, SeatRect(2).AnchoredPosition().x);
+    EXPECT_LT(std::fabs(bubbles[2].y - SeatRect(2).AnchoredPosition().y),
+              SeatRect(2).SizeDelta().y);
     EXPECT_GT(bubbles[1].x, SeatRect(1).AnchoredPosition().x);
     EXPECT_LT(bubbles[3].x, SeatRect(3).AnchoredPosition().x);
     // A position without its offsets is named and stays at the origin.
