@@ -27,6 +27,7 @@
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyInputManager.h"
 #include "game/table/RummyJokerSwapFlight.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyMeldCardStack.h"
@@ -178,6 +179,11 @@ void RummyPlayfield::PositionDrawCounter() {
 
 void RummyPlayfield::OnChangeGameState() {
     if (drawStack_ != nullptr) drawStack_->RefreshDrawCounter();
+}
+
+void RummyPlayfield::RefreshQuickActionButtons() {
+    if (RummyInputManager* input = RummyInputManager::gameInstance())
+        input->RefreshQuickActionButtons();
 }
 
 float RummyPlayfield::GetCardWidthHeightRatio() const {
@@ -662,6 +668,7 @@ void RummyPlayfield::MoveAllStacksFromModel(float duration,
     const Model::RummyModelRound* round = currentRound();
     if (round) LoadCardsFromModel(*round);
     UpdatePlayfield();
+    if (style && style->arrangeCardsBeforeFlight) style->arrangeCardsBeforeFlight();
     // A card the person draws takes its place and rises before it flies.
     for (RummyHandCardStack* hand : handStacks_)
         if (hand) hand->OnCardsLoadedBeforeMove();
