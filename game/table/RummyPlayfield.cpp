@@ -416,6 +416,12 @@ bool RummyPlayfield::LoadCardsFromModel(const Model::RummyModelRound& round) {
     }
     if (!hasStacks()) CreateStacks();
     BindMeldStacks(round.meldTable);
+    // Taking a card out of a hand clears its meld bar; a card that is back
+    // in the same hand afterwards shows the bar of its meld again at once.
+    std::vector<std::pair<RummyHandCardStack*, KVTCard*>> handCardsBefore;
+    for (RummyHandCardStack* hand : handStacks_)
+        if (hand)
+            for (KVTCard* card : hand->cards()) handCardsBefore.emplace_back(hand, card);
     for (const auto& h : allStacks())
         if (auto* s = h.Get()) {
             while (!s->IsEmpty()) s->RemoveAlways(s->GetTopCard(), false);
@@ -429,6 +435,9 @@ bool RummyPlayfield::LoadCardsFromModel(const Model::RummyModelRound& round) {
             hand->SortHand(false, true, false, false);
         }
     }
+    for (const auto& [hand, card] : handCardsBefore)
+        if (hand->GetCardIndex(*card) >= 0)
+            SetMeldBarOnCardForMeldIndex(card, hand->GetMeldIndexForCard(*card), false);
     if (!drawStack_->LoadStackFromModel(round.drawStack)) return false;
     if (!discardStack_->LoadStackFromModel(round.discardStack)) return false;
     for (std::size_t i = 0; i < round.meldTable.melds.size() && i < MELD_STACK_COUNT; ++i) {

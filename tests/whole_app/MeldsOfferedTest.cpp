@@ -84,6 +84,14 @@ int LongestRun(const Engine::Texture& shot, Place hand, const std::function<bool
     return best;
 }
 
+// The Meld buttons' faces: the first meld's green, the second's teal.
+bool FirstMeldButton(Color32 c) {
+    return c.g > 140 && c.r < 110 && c.b < 130 && c.g > c.r + 50;
+}
+bool SecondMeldButton(Color32 c) {
+    return c.b > 140 && c.b < 200 && c.g > 120 && c.r < 70;
+}
+
 // Pixels of the Meld buttons' faces in the band above the hand's cards.
 int MeldButtonPixels(const Engine::Texture& shot, Place hand,
                      const std::function<bool(Color32)>& test) {
@@ -132,7 +140,7 @@ protected:
 TEST_F(MeldsOffered, ADealtMeldAndOneCompletedByADrawShowTheirBarsAndMeldButtons) {
     // The dealt table, and where the stock and the person's hand are.
     const auto dealt =
-        Run("dealt", {"--shot-at", "dealt:" + (folder / "dealt.png").string()});
+        Run("dealt", {"--frames", "900", "--shot-at", "dealt:" + (folder / "dealt.png").string()});
     std::string layout;
     for (const auto& l : dealt)
         if (l.rfind("rummy: layout dealt ", 0) == 0) layout = l;
@@ -142,6 +150,9 @@ TEST_F(MeldsOffered, ADealtMeldAndOneCompletedByADrawShowTheirBarsAndMeldButtons
     ASSERT_GE(hand.x, 0);
     auto shot = Shot("dealt.png");
     ASSERT_TRUE(shot);
+    // Before the draw nothing may be played: no Meld button yet.
+    const int firstButtonBefore = MeldButtonPixels(*shot, hand, FirstMeldButton);
+    const int secondButtonBefore = MeldButtonPixels(*shot, hand, SecondMeldButton);
     // The run's three cards stand together, their bar one stretch under
     // them (a melded card between deadwood shows half a card's bar at most);
     // no second meld yet.
@@ -164,6 +175,9 @@ TEST_F(MeldsOffered, ADealtMeldAndOneCompletedByADrawShowTheirBarsAndMeldButtons
     ASSERT_TRUE(shot);
     EXPECT_GE(LongestRun(*shot, hand, FirstMeldBar), 90) << "the first meld's bar";
     EXPECT_GE(LongestRun(*shot, hand, SecondMeldBar), 90) << "the second meld's bar";
+    // A button stands above each meld (some 80 by 40 pixels).
+    EXPECT_GE(MeldButtonPixels(*shot, hand, FirstMeldButton) - firstButtonBefore, 1500);
+    EXPECT_GE(MeldButtonPixels(*shot, hand, SecondMeldButton) - secondButtonBefore, 1500);
 }
 
 }  // namespace
