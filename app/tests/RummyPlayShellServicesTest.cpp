@@ -199,6 +199,16 @@ TEST_F(ShellServices, AFullScreenViewHidesTheSeatsHUDUntilItIsDismissed) {
     EXPECT_TRUE(hud.IsActiveSelf());
 }
 
+// The mid-game score names the round being played: the first round is
+// round 1 (the rounds dealt so far), and no round is dealt before the deal.
+TEST_F(ShellServices, TheMidGameScoreNamesTheRoundBeingPlayed) {
+    const auto& r = ui.rummyServices();
+    EXPECT_EQ(r.currentRoundNumber(), 0);
+    logic.DealNewGame();
+    logic.FinishDealAnimationImmediately();
+    EXPECT_EQ(r.currentRoundNumber(), 1) << "the popup's title reads this number";
+}
+
 TEST_F(ShellServices, TheBackKeyStopsAReplayWhateverIsShownElseTheViewOnTopTakesIt) {
     // Nothing over the table and no replay: the key is not taken (the game
     // manager then offers to quit).

@@ -669,7 +669,8 @@ public:
                              std::string& reason) override;
     bool ShowPromptForDeal(bool didShowAd) override;
     void LoadFirebaseRemoteConfigData() override;
-    void AdjustAdTiming(bool userWon) { adCadence.AdjustAdTiming(userWon); }
+    // An online game resets the loss count as a won round does.
+    void AdjustAdTiming(bool userWon) { adCadence.AdjustAdTiming(userWon, IsPlayingOnlineGame()); }
     bool ShouldSuppressAdDueToAdTimingLosses() const {
         return adCadence.ShouldSuppressAdDueToAdTimingLosses();
     }
@@ -702,6 +703,9 @@ public:
     void ConfigureResultsScreen(const KVT::Common::KVTGameWonResult*,
                                 KVT::Common::KVTResultsView&) override {}
     void OnReplayCompleteNewDeal() override { DealNewGame(); }
+    // The deal is stored once, inside the saved-game record ("CurrentDeal"),
+    // not a second time under the framework's own keys.
+    void SaveGameInProgress(KVT::Common::KVTIStorageWriter&) override {}
     void SaveGameState(KVT::Common::KVTIStorageWriter&) override {}
     void LoadGameInProgress(KVT::Common::KVTIStorageReader&) override {}
     void LoadDeal(KVT::Common::KVTIStorageReader&) override {}
