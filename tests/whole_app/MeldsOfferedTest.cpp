@@ -7,8 +7,6 @@
 // meld colours) and their Meld buttons.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +19,7 @@
 
 #include "engine/render/Texture.h"
 #include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/ShotFolder.h"
 
 namespace fs = std::filesystem;
 using Engine::Color32;
@@ -104,37 +103,18 @@ int MeldButtonPixels(const Engine::Texture& shot, Place hand,
 
 class MeldsOffered : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("rummy-melds-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        // RUMMY_SHOTS names a folder that keeps the pictures for a look.
-        if (const char* keep = std::getenv("RUMMY_SHOTS"))
-            for (const auto& e : fs::directory_iterator(folder))
-                if (e.path().extension() == ".png")
-                    fs::copy_file(e.path(), fs::path(keep) / ("melds-" + e.path().filename().string()),
-                                  fs::copy_options::overwrite_existing);
-        if (!HasFailure()) fs::remove_all(folder);
-    }
     // Runs the app on a fresh data folder of its own; its output lines.
     std::vector<std::string> Run(const std::string& name, std::vector<std::string> args) {
-        args.insert(args.begin(), {"--headless", "--size", "1280x720", "--data-dir",
-                                   (folder / (name + "-data")).string(), "--seed", "5",
-                                   "--players", "2"});
+        args.insert(args.begin(),
+                    {"--headless", "--size", "1280x720", "--data-dir",
+                     (folder / (name + "-data")).string(), "--seed", "5", "--players", "2"});
         PlayAppProcess app(args, (folder / (name + "-stderr.txt")).string());
         app.ReadUntil({}, std::chrono::seconds(240));
         EXPECT_EQ(app.Wait(), 0);
         return app.lines();
     }
-    std::shared_ptr<Engine::Texture> Shot(const std::string& file) {
-        std::string error;
-        auto shot = Engine::Texture::LoadFile(folder / file, &error);
-        EXPECT_TRUE(shot) << error;
-        return shot;
-    }
-    fs::path folder;
+    ShotFolder shots{"rummy-melds-"};
+    const fs::path& folder = shots.path();
 };
 
 TEST_F(MeldsOffered, ADealtMeldAndOneCompletedByADrawShowTheirBarsAndMeldButtons) {
@@ -148,7 +128,7 @@ TEST_F(MeldsOffered, ADealtMeldAndOneCompletedByADrawShowTheirBarsAndMeldButtons
     const Place stock = PlaceIn(layout, "stock"), hand = PlaceIn(layout, "hand0");
     ASSERT_GE(stock.x, 0);
     ASSERT_GE(hand.x, 0);
-    auto shot = Shot("dealt.png");
+    auto shot = shots.Shot("dealt");
     ASSERT_TRUE(shot);
     // Before the draw nothing may be played: no Meld button yet.
     const int firstButtonBefore = MeldButtonPixels(*shot, hand, FirstMeldButton);
@@ -163,15 +143,14 @@ TEST_F(MeldsOffered, ADealtMeldAndOneCompletedByADrawShowTheirBarsAndMeldButtons
     // The person's turn has begun by six seconds: a click on the stock draws
     // the ace of clubs; the table is taken at ten seconds.
     std::ofstream(folder / "clicks.txt") << PlayAppTest::ClickScript(6.0, stock.x, stock.y);
-    const auto drawn =
-        Run("drawn", {"--frames", "620", "--report-saves", "--input-script",
-                      (folder / "clicks.txt").string(), "--screenshot",
-                      "600:" + (folder / "drawn.png").string()});
+    const auto drawn = Run("drawn", {"--frames", "620", "--report-saves", "--input-script",
+                                     (folder / "clicks.txt").string(), "--screenshot",
+                                     "600:" + (folder / "drawn.png").string()});
     bool drewTheAce = false;
     for (const auto& l : drawn)
         if (l.rfind("rummy: state ", 0) == 0) drewTheAce |= PersonHolds(l, "Ac");
     ASSERT_TRUE(drewTheAce) << "the click drew no card";
-    shot = Shot("drawn.png");
+    shot = shots.Shot("drawn");
     ASSERT_TRUE(shot);
     EXPECT_GE(LongestRun(*shot, hand, FirstMeldBar), 90) << "the first meld's bar";
     EXPECT_GE(LongestRun(*shot, hand, SecondMeldBar), 90) << "the second meld's bar";
