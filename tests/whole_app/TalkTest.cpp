@@ -1,6 +1,6 @@
 // The table's talk in the app headless: in a first game's first round the
-// reply bubble stands over the person's seat (the seat's own button waits
-// under it); a click on the bubble opens the emote menu over the dimmed
+// reply bubble stands beside the person's seat (the seat's own button waits
+// meanwhile); a click on the bubble opens the emote menu over the dimmed
 // table, its emote pictures standing on the arc above the seat.
 #include <gtest/gtest.h>
 
@@ -22,16 +22,17 @@ bool EmoteYellow(Engine::Color32 c) {
     return c.r > 220 && c.g > 160 && c.b < 110;
 }
 
-TEST(Talk, AClickOnTheReplyBubbleOverThePersonsSeatOpensTheEmoteMenu) {
+TEST(Talk, AClickOnTheReplyBubbleBesideThePersonsSeatOpensTheEmoteMenu) {
     const fs::path folder =
         fs::temp_directory_path() / ("rummy-talk-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     // The person's seat stands in the middle of a dealt three-seat table at
-    // 1280x720 with the reply bubble above it, raised by the layout's offset
-    // (y from the bottom); the deal is over after six seconds.
-    std::ofstream(folder / "click.txt") << "6.0 mouse move 640 420\n"
-                                           "6.1 mouse down 640 420 left\n"
-                                           "6.2 mouse up 640 420 left\n";
+    // 1280x720 with the reply bubble beside it, on the piles' side, shifted
+    // by the layout's offset (y from the bottom); the deal is over after six
+    // seconds.
+    std::ofstream(folder / "click.txt") << "6.0 mouse move 754 298\n"
+                                           "6.1 mouse down 754 298 left\n"
+                                           "6.2 mouse up 754 298 left\n";
     PlayAppTest::PlayAppProcess app(
         {"--headless", "--size", "1280x720", "--data-dir", (folder / "data").string(), "--seed",
          "7", "--players", "3", "--frames", "420", "--input-script",
