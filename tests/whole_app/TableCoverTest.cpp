@@ -25,6 +25,7 @@
 
 #include "engine/math/Rect.h"
 #include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/TableCoverRects.h"
 
 namespace fs = std::filesystem;
 using Engine::Rect;
@@ -32,20 +33,7 @@ using PlayAppTest::PlayAppProcess;
 
 namespace {
 
-using Rects = std::map<std::string, Rect>;
-
-// "name x,y,w,h ..." as the app reports it.
-Rects Parse(const std::string& line) {
-    Rects out;
-    std::istringstream in(line);
-    std::string name, value;
-    while (in >> name >> value) {
-        Rect r;
-        if (std::sscanf(value.c_str(), "%f,%f,%f,%f", &r.x, &r.y, &r.width, &r.height) == 4)
-            out[name] = r;
-    }
-    return out;
-}
+using Rects = PlayAppTest::TableRects;
 
 std::vector<std::string> Starting(const Rects& rects, const std::string& prefix) {
     std::vector<std::string> names;
@@ -129,13 +117,7 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
         const TableRun& run = runs[i];
         apps[i]->ReadUntil({}, std::chrono::seconds(240));
         EXPECT_EQ(apps[i]->Wait(), 0);
-        std::map<std::string, Rects> events;
-        for (const auto& l : apps[i]->lines()) {
-            const std::string prefix = "rummy: rects ";
-            if (l.rfind(prefix, 0) != 0) continue;
-            const std::string rest = l.substr(prefix.size());
-            events[rest.substr(0, rest.find(' '))] = Parse(rest.substr(rest.find(' ') + 1));
-        }
+        const auto events = PlayAppTest::TableRectsByEvent(apps[i]->lines());
         for (const char* event : {"dealt", "late"}) {
             SCOPED_TRACE(std::to_string(run.players) + " seats at " + run.size + ", " + event);
             ASSERT_TRUE(events.count(event)) << "no " << event << " table";
