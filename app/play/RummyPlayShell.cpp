@@ -1,6 +1,7 @@
 #include "app/play/RummyPlayShell.h"
 
 #include "app/play/RummyPlayTable.h"
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "content/localization/LocKeyNames.h"
 #include "engine/core/Object.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
