@@ -27,10 +27,11 @@
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
-#include "app/play/RummyTableRects.h"
 #include "app/play/RummyPlayTalk.h"
+#include "app/play/RummyTableRects.h"
 #include "app/services/KVTDesktopAdManager.h"
 #include "app/services/KVTHttpServerTimeManager.h"
+#include "content/assets/KVTResourcesAssetLoader.h"
 #include "content/audio/RummyAudioManager.h"
 #include "content/types/KVTContentTypes.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -84,9 +85,9 @@
 #include "platform/prefs/KVTFileIO.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
-#include "ui/menus/listview/KVTListViewController.h"
 
 namespace Rummy::App {
 
@@ -272,8 +273,8 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     // Before a sign-out unlinks the account, everything is saved under the
     // account-switch cloud rule.
     services.saveAllForAccountSwitch = [&manager] {
-        manager.SavePreferences(true, true,
-                                KVT::Common::KVTGameManagerBase::CloudSaveType::SaveForAccountSwitch);
+        manager.SavePreferences(
+            true, true, KVT::Common::KVTGameManagerBase::CloudSaveType::SaveForAccountSwitch);
     };
     using UIServices = KVT::UI::KVTUIManagerServices;
     services.logEvent = [](UIServices::Routing routing, std::string_view event,
@@ -347,8 +348,8 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
     auto badgeEntry = [&shell](std::string_view entryId) {
         auto* list = dynamic_cast<KVT::UI::KVTListViewController*>(shell.ui().settingsMenu);
         if (list)
-            list->ForEachEntryWithID(entryId,
-                                     [](KVT::UI::KVTListViewEntryBase& e) { e.AddBadgeToButton(0); });
+            list->ForEachEntryWithID(
+                entryId, [](KVT::UI::KVTListViewEntryBase& e) { e.AddBadgeToButton(0); });
     };
     prompts.badgeSettingsEntry = badgeEntry;
     shell.ui().services().badgeSettingsEntry = badgeEntry;
@@ -554,6 +555,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (!options) return usage(error);
     const fs::path assets =
         options->scene.parent_path().empty() ? "." : options->scene.parent_path();
+    // Pictures that screens load by resource path (a page's picture, for
+    // one) come from the same folder, wherever the app was started from.
+    KVT::Assets::KVTResourcesAssetLoader::SetResourcesRoot(assets);
 
     const fs::path data = ResolveDataFolder(options->dataDir);
     if (data.empty()) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "content/assets/KVTRawImageResourceLoader.h"
+#include "content/assets/KVTResourcesAssetLoader.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
@@ -29,6 +30,9 @@ struct PagesFixture : ControlsFixture {
     explicit PagesFixture(const char* templatePath = "ui/paginated/KVTPaginatedPopup",
                           bool drawn = false) {
         world.GetScreen().SetDpi(320);  // two pixels a point
+        // The pages' pictures load by resource path from the assets folder.
+        KVT::Assets::KVTResourcesAssetLoader::SetResourcesRoot(std::string(RUMMY_SOURCE_DIR) +
+                                                               "/assets");
         if (drawn) services = Engine::UI::UiServices::Install(world);
         Rummy::UI::RegisterRummyUiControlsTypes(world);
         host.lookUpText = [](std::string_view key) {
@@ -41,6 +45,7 @@ struct PagesFixture : ControlsFixture {
         ui->ShowView(popup);
         Steps(6);
     }
+    ~PagesFixture() { KVT::Assets::KVTResourcesAssetLoader::SetResourcesRoot("assets"); }
     KVTPaginatedPopupElements& Shown() { return *popup->currentlyDisplayedElement; }
     std::vector<bool> Visible() {
         std::vector<bool> v;

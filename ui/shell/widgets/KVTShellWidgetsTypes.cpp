@@ -3,7 +3,7 @@
 #include "content/assets/KVTHotSwapper.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "ui/shell/widgets/KVTShellToggleContainer.h"
+#include "ui/framework/KVTUIFrameworkTypes.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
 #include "ui/shell/widgets/cardgame/TBXMultiPathFill.h"
 #include "ui/shell/widgets/cardgame/TBXOverrideCanvasScaler.h"
@@ -15,10 +15,10 @@
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 #include "ui/shell/widgets/replay/KVTReplayController.h"
 #include "ui/shell/widgets/results/TBXResultsHeaderView.h"
-#include "ui/shell/widgets/toolbar/KVTCrossPromoTrayScrolling.h"
 #include "ui/shell/widgets/scorebar/KVTMultiplayerBarController.h"
 #include "ui/shell/widgets/spine/TBXSpinePlaceholders.h"
 #include "ui/shell/widgets/timedevent/KVTTimedEventToolbarController.h"
+#include "ui/shell/widgets/toolbar/KVTCrossPromoTrayScrolling.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarFTUEController.h"
 #include "ui/shell/widgets/toolbar/RummyToolbarController.h"
 #include "ui/shell/widgets/tooltip/TBXTooltipView.h"
@@ -27,9 +27,10 @@ namespace KVT::UI {
 
 void RegisterShellWidgetsTypes(Engine::World& world) {
     auto& r = world.Registry();
-    r.Register<KVTShellToggleContainer>("KVTShellToggleContainer");
-    // The header's deal-type picture swaps from an image bank.
+    // The header's deal-type picture swaps from an image bank; the header and
+    // the deal-number label show and hide through the framework's containers.
     Assets::RegisterHotSwapTypes(world);
+    RegisterUiFrameworkTypes(world);
     r.Register<KVTHeaderElements>("KVTHeaderElements");
     r.Register<KVTCrossPromoTrayScrolling>("KVTCrossPromoTrayScrolling");
     r.Register<KVTHeaderController>("KVTHeaderController");

@@ -2,7 +2,8 @@
 // Makes the shell widgets' component types known to a world under their data
 // names, so screen templates can use them: "KVTHeaderController",
 // "KVTHeaderElements", "KVTToolbarController", "RummyToolbarController",
-// "KVTToolbarElements", "KVTShellToggleContainer",
+// "KVTToolbarElements" (and the framework's types, whose containers the
+// header uses),
 // "KVTHintsBannerController", "KVTHintsBannerElements",
 // "KVTHeaderFTUEOverlayController", "KVTHeaderFTUEOverlayElements",
 // "TBXTooltipView", "TBXResultsHeaderView", the table bars
