@@ -5,7 +5,8 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/controller/table/RummyResultsPresenter.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 

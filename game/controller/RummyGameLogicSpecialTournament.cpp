@@ -6,7 +6,8 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/controller/table/RummySpecialTournamentViews.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 

@@ -153,8 +153,8 @@ void RummyPlayfield::EnsureBackgroundBorder() {
     // background.
     const KVT::Common::KVTBackground* felt = background();
     const Engine::Camera* camera = gameCamera();
-    Engine::Object* parent = felt && felt->GetObject().Parent() ? felt->GetObject().Parent()
-                                                                : &GetObject();
+    Engine::Object* parent =
+        felt && felt->GetObject().Parent() ? felt->GetObject().Parent() : &GetObject();
     RummyBackgroundBorder& border = RummyBackgroundBorder::Create(*parent);
     constexpr float step = RummyPlayfieldPositionerBase::BACKGROUND_Z -
                            RummyPlayfieldPositionerBase::BACKGROUND_ELEMENT_Z;
@@ -282,7 +282,7 @@ RummyScoringHandCardStack* RummyPlayfield::scoringHandStack(int seat) const {
                                                 : nullptr;
 }
 
-Controller::RummyLeaguesVersusAnimationController* RummyPlayfield::versusIntro() {
+Controller::RummyILeaguesVersusAnimationController* RummyPlayfield::versusIntro() {
     return versusIntro_.get();
 }
 
@@ -337,8 +337,8 @@ void RummyPlayfield::ChangeLayout(std::int32_t layoutId) {
     UpdatePlayfield();
 }
 
-std::vector<Controller::RummyHandCardStack*> RummyPlayfield::handStacks() const {
-    std::vector<Controller::RummyHandCardStack*> out;
+std::vector<Controller::RummyIHandCardStack*> RummyPlayfield::handStacks() const {
+    std::vector<Controller::RummyIHandCardStack*> out;
     for (RummyHandCardStack* h : handStacks_)
         if (h) out.push_back(h);
     return out;
