@@ -158,7 +158,7 @@ int RummyGameLogic::GetPlayerIndex(const RummyPlayer* player) const {
 }
 
 bool RummyGameLogic::IsRoundResultsShowing() const {
-    const auto* ui = KVT::Common::KVTUIManagerBase::instance();
+    const auto* ui = KVT::Common::KVTIUIManagerBase::instance();
     return ui && ui->IsResultsUIShowing();
 }
 

@@ -15,9 +15,9 @@
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyIAnimationStacksDeal.h"
-#include "game/controller/table/RummyILeaguesVersusAnimationController.h"
 #include "game/controller/table/RummyIHUDManager.h"
 #include "game/controller/table/RummyIHandCardStack.h"
+#include "game/controller/table/RummyILeaguesVersusAnimationController.h"
 #include "game/controller/table/RummyIPlayfield.h"
 #include "game/model/rummy/RummyModelGameInput.h"
 #include "game/model/rummy/RummyModelRoundInput.h"
@@ -55,7 +55,7 @@ void RummyGameLogic::DealNextRound() {
 }
 
 void RummyGameLogic::DealNewRandomGame() {
-    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissResultsUI();
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->DismissResultsUI();
     DealGame(CreateFilteredRandomDeal(), false);
 }
 
@@ -67,7 +67,7 @@ void RummyGameLogic::DealNextGame() {
 
 void RummyGameLogic::OnGameForfeited() {
     CheckForGameForfeit();
-    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissResultsUI();
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->DismissResultsUI();
     CleanupGameToEmptyState();
 }
 

@@ -169,7 +169,7 @@ std::shared_ptr<Bots::RummyBotRules> RummyGameLogic::GetLeaguesPlayerBotRules(
 // --- A leagues round ---------------------------------------------------------------------
 
 void RummyGameLogic::DealNewLeaguesRound() {
-    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissResultsUI();
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->DismissResultsUI();
     TBXLeaguesManager* leagues = EnabledLeagues();
     std::shared_ptr<RummyDeal> deal;
     if (leagues && leagues->ShouldGiveStartingDeal()) {

@@ -77,7 +77,7 @@ void RummyGameLogic::ShowFTUETutorialView() {
 void RummyGameLogic::StartWorldCupFlow() {
     if (hasWorldCupFlowStarted) return;
     hasWorldCupFlowStarted = true;
-    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) {
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) {
         ui->DismissAllViewsImmediately();
         ui->HideProgressionView();
     }

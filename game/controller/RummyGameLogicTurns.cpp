@@ -818,7 +818,7 @@ void RummyGameLogic::CancelPlayerBeforeMoveCountdown() {
 }
 
 bool RummyGameLogic::CanCardsBeTouchedRightNow() const {
-    const auto* ui = KVT::Common::KVTUIManagerBase::instance();
+    const auto* ui = KVT::Common::KVTIUIManagerBase::instance();
     return gameState() == State::Normal && IsGameInProgress() && !isRunningRummyScoringFlow &&
            !IsWaitingOnAnimationForGameWon() && !(ui && ui->IsViewDisplayed()) && !goingOut;
 }
