@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/World.h"
@@ -33,6 +31,7 @@
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummyScoringHandCardStack.h"
 #include "game/table/RummyTrashStack.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 #include "ui/shell/widgets/interfaces/RummyITableEffects.h"
@@ -844,14 +843,12 @@ std::optional<std::vector<Engine::Color>> RummyPlayfield::ParseMeldColors(std::s
 
 std::optional<std::vector<Engine::Color>> RummyPlayfield::LoadMeldColorsFile(
     const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(path, text).ok()) {
         if (error) *error = "cannot read " + path;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseMeldColors(text.str(), error);
+    return ParseMeldColors(text, error);
 }
 
 Engine::Color RummyPlayfield::MeldBarColor(const KVTCard& card) const {
