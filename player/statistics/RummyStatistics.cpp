@@ -332,8 +332,9 @@ std::unique_ptr<KVT::Common::KVTGameWonResult> RummyStatistics::UpdateGameWonSta
             UpdateCumulativeRecord(deal, 1, STAT_GAMES_LOST);
             UpdateIntRecord(deal, 0, STAT_CURRENT_WINNING_STREAK);
         }
-        if (!state.hintUsed) UpdateCumulativeRecord(deal, 1, STAT_WINS_NO_HINTS);
-        if (!state.undoUsed) UpdateCumulativeRecord(deal, 1, STAT_WINS_NO_UNDO);
+        // Wins only, as their names say: a lost game without a hint is no win.
+        if (placement == 0 && !state.hintUsed) UpdateCumulativeRecord(deal, 1, STAT_WINS_NO_HINTS);
+        if (placement == 0 && !state.undoUsed) UpdateCumulativeRecord(deal, 1, STAT_WINS_NO_UNDO);
         UpdateMinMaxRecord(deal, state.humanTotalScore, STAT_HIGH_SCORE);
         UpdateAverageRecord(deal, state.humanTotalScore, STAT_AVERAGE_SCORE);
         UpdateMinMaxRecord(deal, state.currentRoundIndex, STAT_MOST_ROUNDS_PER_GAME);

@@ -85,7 +85,7 @@ constexpr Expect N{0, false};  // never updated
 const Column kNormal = {{{2, 1},   {1, 1},     {4, 1}, {100, 1},     {200.0 / 3, 1},
                          {2, 1},   {2, 1},     {2, 1}, {4.0 / 3, 1}, {0, 1},
                          N,        {1, 1},     N,      {3, 1},       {1, 1},
-                         N,        {1, 1},     {1, 1}, {255, 1},     {30, 1},
+                         N,        N,          {1, 1}, {255, 1},     {30, 1},
                          {120, 1}, {63.75, 1}, N,      {50, 1}}};
 const Column kHard = {{N, {1, 1}, {1, 1},  N,       N,       {0, 1},  N,      N,
                        N, {1, 1}, N,       N,       N,       {0, 1},  {0, 1}, N,
@@ -96,11 +96,11 @@ const Column kLeagues = {{{1, 1},   N,       {2, 1},  {105, 1},  {105, 1}, {1, 1
                           {135, 1}, {45, 1}, {90, 1}, {67.5, 1}, N,        {52.5, 1}}};
 const Column kOnline = {{N,      N,      {2, 1},  {25, 1}, {25, 1}, N,       N,      {2, 1},
                          {2, 1}, {0, 1}, N,       N,       {1, 1},  {1, 1},  {1, 1}, N,
-                         {1, 1}, {1, 1}, {90, 1}, {20, 1}, {70, 1}, {45, 1}, N,      {12.5, 1}}};
+                         N,      N,      {90, 1}, {20, 1}, {70, 1}, {45, 1}, N,      {12.5, 1}}};
 const Column kAll = {
     {{3, 1},   {2, 1}, {9, 1},   {105, 1}, {66, 1},  {2, 1},         {2, 1}, {2, 1},
      {1.6, 1}, {1, 1}, {1, 1},   {1, 1},   {1, 1},   {6, 1},         {2, 1}, N,
-     {3, 1},   {3, 1}, {540, 1}, {20, 1},  {120, 1}, {530.0 / 9, 1}, N,      {330.0 / 9, 1}}};
+     {1, 1},   {2, 1}, {540, 1}, {20, 1},  {120, 1}, {530.0 / 9, 1}, N,      {330.0 / 9, 1}}};
 
 // After a reload, a counter that was never updated has data: it saved 0, which
 // is no unset marker. Minimum, maximum and average records stay without data.
@@ -279,6 +279,36 @@ TEST(RummyStatisticsSeries, GradesAndModeKeys) {
     stats->UpdateGameWonStatistics(normal, noResult);
     EXPECT_FALSE(stats->GetRecord("roundsWon_normal_mode")->HasValidData());
     EXPECT_EQ(stats->GetCumulativeRecord("roundsCompleted_normal_mode")->value(), 1);
+}
+
+// A completed game counts by the person's place: first (a tie for the top
+// too) is a win, second a loss that ends the streak, third neither and the
+// streak is kept. The two "wins without" counters count wins only, and a
+// count already stored is taken as it stands.
+TEST(RummyStatisticsSeries, WinsWithoutHintsOrUndoCountWonGamesOnly) {
+    struct Case {
+        const char* place;
+        std::vector<int> opponents;
+        int won, lost, streak, winsWithout;
+    };
+    for (const Case& c : {Case{"first", {50, 70}, 1, 0, 3, 6}, Case{"tied first", {80, 80}, 1, 0, 3, 6},
+                          Case{"second", {90, 50}, 0, 1, 0, 5}, Case{"third", {90, 85}, 0, 0, 2, 5}}) {
+        SCOPED_TRACE(c.place);
+        KVT::Common::KVTDictionaryStorage store;
+        store.SetInt("KVTStat.winsNoHints", 5);
+        store.SetInt("KVTStat.winsNoUndo", 5);
+        store.SetInt("KVTStat.currentWinningStreak", 2);
+        auto stats = RummyStatistics::CreateStatisticsManager();
+        stats->LoadMyData(store);
+        stats->UpdateGameWonStatistics(Deal(RummyStatisticsDifficulty::Normal),
+                                       Final(Round(1, 30.0, 0), 80, c.opponents, false, false, 3));
+        EXPECT_EQ(stats->GetCumulativeRecord("gamesWon")->value(), c.won);
+        EXPECT_EQ(stats->GetCumulativeRecord("gamesLost")->value(), c.lost);
+        EXPECT_EQ(stats->GetSingleIntRecord("currentWinningStreak")->value(), c.streak);
+        EXPECT_EQ(stats->GetCumulativeRecord("winsNoHints")->value(), c.winsWithout);
+        EXPECT_EQ(stats->GetCumulativeRecord("winsNoUndo")->value(), c.winsWithout);
+        EXPECT_EQ(stats->GetCumulativeRecord("winsNoHints_normal_mode")->value(), c.winsWithout - 5);
+    }
 }
 
 TEST(RummyStatisticsSeries, PercentText) {
