@@ -669,7 +669,8 @@ public:
                              std::string& reason) override;
     bool ShowPromptForDeal(bool didShowAd) override;
     void LoadFirebaseRemoteConfigData() override;
-    void AdjustAdTiming(bool userWon) { adCadence.AdjustAdTiming(userWon); }
+    // An online game resets the loss count as a won round does.
+    void AdjustAdTiming(bool userWon) { adCadence.AdjustAdTiming(userWon, IsPlayingOnlineGame()); }
     bool ShouldSuppressAdDueToAdTimingLosses() const {
         return adCadence.ShouldSuppressAdDueToAdTimingLosses();
     }

@@ -18,6 +18,10 @@ bool RummyGameLogic::ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, b
         reason = "WorldCupFirstDeal";
         return false;
     }
+    if (IsPlayingOnlineGame()) {
+        reason = "OnlineGame";
+        return false;
+    }
     if (IsVariableRatioAdLoadEnabled() || adCadence.canShowAd)
         return TBXGameLogic::ShouldShowAdForDeal(deal, isReplay, reason);
     reason = "LossCadence";

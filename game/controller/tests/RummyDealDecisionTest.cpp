@@ -5,6 +5,7 @@
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/controller/tbx/TBXRemoteConfig.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/RecordingOnlineSession.h"
 
 using namespace ControllerTest;
 
@@ -90,6 +91,29 @@ TEST_F(DealDecision, VariableRatioPacingDecidesWhenOn) {
     game.LoadFirebaseRemoteConfigData();
     EXPECT_FALSE(game.IsVariableRatioAdLoadEnabled());
     EXPECT_EQ(Reason(game, *deal), "LossCadence");
+}
+
+// During an online game no interstitial shows, and the rounds lost there
+// do not count towards the mercy rule: the loss count starts over.
+TEST_F(DealDecision, AnOnlineGameShowsNoAdAndResetsTheLossCadence) {
+    RummyGameLogic& game = MakeLogic(8);
+    remote.cadence = 2;
+    game.LoadFirebaseRemoteConfigData();
+    auto random =
+        RummyDeal::CreateRandomDeal(1, RummyUserSettings::BotsDifficulty::Normal, game.tableDeck());
+    game.AdjustAdTiming(false);  // one loss offline: the next one would suppress
+    RecordingOnlineSession session;
+    EXPECT_EQ(Reason(game, *random), "OnlineGame");
+    game.AdjustAdTiming(false);
+    game.AdjustAdTiming(false);
+    EXPECT_FALSE(game.ShouldSuppressAdDueToAdTimingLosses());
+    EXPECT_EQ(Reason(game, *random), "OnlineGame");
+    session.playing = false;  // the online game is over
+    EXPECT_EQ(Reason(game, *random), "show");
+    game.AdjustAdTiming(false);
+    EXPECT_EQ(Reason(game, *random), "show") << "the count started over online";
+    game.AdjustAdTiming(false);
+    EXPECT_EQ(Reason(game, *random), "LossCadence");
 }
 
 TEST_F(DealDecision, ADealTheModelCannotDealLeavesAForfeitedGameWithNoRoundInProgress) {
