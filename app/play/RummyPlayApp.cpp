@@ -737,9 +737,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         table->Update(tv.deltaGameTime(), tv.deltaRealTime());
         shell->Update(tv);
         loading->Update(manager.dismissLoadingScreen);
-        const bool uncovered = loading->done() && !results->covering() && !shell->CoversTable();
-        table->SetTouchEnabled(uncovered);
-        table->SetHudShown(uncovered);
+        const bool inSight = loading->done() && !results->covering();
+        table->SetTouchEnabled(inSight && !shell->CoversTable());
+        // The seats stay under a popup that leaves the table in sight; a
+        // covering view hides them as it hides the table.
+        table->SetHudShown(inSight && !shell->HidesTable());
         // The results screens and message boxes are the shell's views.
         shell->SetShown(loading->done());
         if (!manager.initialized()) return;

@@ -164,9 +164,10 @@ Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic
                Controller::RummyGameLogic::RoundCompleteType::Win;
     };
     r.isGameCompleted = [&logic] { return logic.IsGameCompleted(); };
+    // The rounds dealt so far: the round being played, 0 before the first deal.
     r.currentRoundNumber = [&logic] {
         const auto* state = logic.logicState();
-        return state ? state->currentRoundIndex + 1 : 0;
+        return state ? state->currentRoundIndex : 0;
     };
     r.isHumanToMove = [&logic] {
         const auto* round = OpenRound(logic);
@@ -383,6 +384,10 @@ void RummyPlayShell::ShowNextNotice() {
     // Only its button dismisses a notice.
     box->SetCancelable(false);
     ui_->ShowMessageBox(*box);
+}
+
+bool RummyPlayShell::HidesTable() const {
+    return !table_->table().GetObject().IsActiveSelf();
 }
 
 bool RummyPlayShell::HandleBack() {
