@@ -5,10 +5,13 @@
 // goes to the UI manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/tests/PlayScreenWorld.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Label.h"
 #include "game/base/data/KVTGameLogicState.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/controller/RummyGameLogic.h"
@@ -197,6 +200,38 @@ TEST_F(ShellServices, AFullScreenViewHidesTheSeatsHUDUntilItIsDismissed) {
     ui.DismissView(&cover, nullptr, {}, false, true, false);
     Frames(2);
     EXPECT_TRUE(hud.IsActiveSelf());
+}
+
+// The mid-game score names the round being played: the first round is
+// round 1 (the rounds dealt so far), and no round is dealt before the deal.
+TEST_F(ShellServices, TheMidGameScoreNamesTheRoundBeingPlayed) {
+    const auto& r = ui.rummyServices();
+    EXPECT_EQ(r.currentRoundNumber(), 0);
+    logic.DealNewGame();
+    logic.FinishDealAnimationImmediately();
+    EXPECT_EQ(r.currentRoundNumber(), 1);
+    ui.OnMidGameScoreButtonPressed();
+    auto* popup = dynamic_cast<Engine::Component*>(ui.GetTopDisplayedView());
+    ASSERT_NE(popup, nullptr) << "no mid-game score";
+    std::vector<Engine::UI::Label*> labels;
+    popup->GetObject().CollectInChildren(labels, true);
+    std::vector<std::string> texts;
+    for (const auto* label : labels) texts.push_back(label->GetText());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Scores After Round 1"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Scores After Round 2"), texts.end());
+}
+
+// A popup that leaves the table in sight does not hide it (the seats stay
+// with it); a covering view does.
+TEST_F(ShellServices, OnlyACoveringViewHidesTheTable) {
+    ui.ShowNetworkNotAvailableMessageBox({});
+    Frames(10);
+    ASSERT_TRUE(play.shell.CoversTable());
+    EXPECT_FALSE(play.shell.HidesTable());
+    auto& cover = play.world.CreateObject("Cover", ui.uiRoot->GetObject()).Add<CoveringView>();
+    ui.ShowView(&cover, nullptr, {}, false, false, true);
+    Frames(2);
+    EXPECT_TRUE(play.shell.HidesTable());
 }
 
 TEST_F(ShellServices, TheBackKeyStopsAReplayWhateverIsShownElseTheViewOnTopTakesIt) {
