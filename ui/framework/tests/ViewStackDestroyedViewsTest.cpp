@@ -5,7 +5,6 @@
 // with the views that are left.
 #include <gtest/gtest.h>
 
-#include "engine/ui/Image.h"
 #include "ui/framework/tests/ViewStackTestSupport.h"
 
 namespace UiFrameworkTest {
@@ -102,11 +101,7 @@ TEST(ViewStackDestroyedViews, ADestroyedPersistentPieceIsSkippedByTheVisibilityP
 // the table does not stay dark under nothing.
 TEST(ViewStackDestroyedViews, ASharedDimmerUserDestroyedWhileShownLetsTheDimGo) {
     StackFixture fx;
-    Engine::Object& dimObject = fx.world.CreateObject("SharedDimmer", *fx.canvasObject);
-    dimObject.Add<Engine::UI::RectTransform>();
-    dimObject.Add<Engine::UI::Image>();
-    auto& shared = dimObject.Add<KVTBackgroundDimmerShared>();
-    fx.ui->sharedBackgroundDimmer = &shared;
+    auto& shared = fx.SharedDimmer();
     auto& a = fx.View<SharedTestView>("A");
     a.viewDimmer = &shared;
     a.hasParams = false;
