@@ -804,6 +804,8 @@ public:
     std::function<void()> forceTouchEnded;
 
 private:
+    // Every hint text goes, the tutorial and situation texts too.
+    void ClearAllHints();
     // The card-game layer's resume of the deal, then the UI's new round.
     void ResumeDealAndPresentNewRound();
     std::shared_ptr<Bots::RummyBotRules> MakeRulesBot(const BotDefinitionPtr& definition) const;

@@ -83,7 +83,7 @@ void RummyGameLogic::CheckForGameForfeit() {
 void RummyGameLogic::OnNewRummyGameStarted(GameMode mode,
                                            const Model::RummyModelRules* rulesOverride) {
     CheckForGameForfeit();
-    if (hintManager) hintManager->ClearHints();
+    ClearAllHints();
     if (emotes_) emotes_->OnNewGameStarted();
     ClearAllHandsAnimations();
     currentDealDifficulty = userSettings().botsDifficultySetting;
@@ -600,7 +600,7 @@ void RummyGameLogic::StopAllExecutionAndAnimations() {
 }
 
 void RummyGameLogic::CleanupStateBeforeResumingGame() {
-    if (hintManager) hintManager->ClearHints();
+    ClearAllHints();
     model_ = std::make_unique<Model::RummyModelGame>();
     if (playfield_) playfield_->CancelAllCardAnimations(false);
     StopAllExecutionAndAnimations();
@@ -622,7 +622,7 @@ void RummyGameLogic::CleanupStateForRoundIsNotInProgress() {
     ClearAllHandsAnimations();
     if (playfield_) playfield_->SetCardVisibility(false);
     if (hud_ && (IsGameCompleted() || gm_.isFreshInstall())) hud_->HideAll();
-    if (hintManager) hintManager->ClearHints();
+    ClearAllHints();
 }
 
 void RummyGameLogic::CleanupGameToEmptyState() {

@@ -19,7 +19,7 @@ void RummyGameLogic::ScoreRound() {
         score_->ClearOrderedHandString();
     }
     if (applyDebugScoreAdjustments) ApplyDebugScoreAdjustmentsOnRoundEnd();
-    if (hintManager) hintManager->ClearHints();
+    ClearAllHints();
     // Nothing in the toolbar may interrupt the scoring; a game not yet won
     // keeps its deal type until the next round.
     if (ui_) {

@@ -121,7 +121,7 @@ bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input,
     }
     if (RummyPlayer* active = GetActivePlayer(); active && active->isTakingTurn) {
         active->EndTurn();
-        if (active->IsControlledByAppUser() && hintManager) hintManager->ClearHints();
+        if (active->IsControlledByAppUser()) ClearAllHints();
     }
     if (records) {
         for (const auto& record : *records) KVTGameLogic::HandleMoveMade(record);
@@ -129,6 +129,13 @@ bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input,
     HandleAction(action);
     invalidMovesThisTurn = 0;
     return true;
+}
+
+void RummyGameLogic::ClearAllHints() {
+    if (hintReactions_)
+        hintReactions_->ClearAllHints();
+    else if (hintManager)
+        hintManager->ClearHints();
 }
 
 std::shared_ptr<RummyModelInput> RummyGameLogic::LegalFallbackInput() const {

@@ -28,7 +28,7 @@ void RummyGameLogic::PerformUndo() {
     if (isUndoRunning || !IsUndoAvailable()) return;
     isUndoRunning = true;
     StopAllExecutionAndAnimations();
-    if (hintManager) hintManager->ClearHints();
+    ClearAllHints();
     if (ui_) ui_->SetToolBarButtonInteraction(RummyIUIManager::ToolbarButton::Undo, false);
     PlaySoundHook("undoSound");
     HandleUndoReactionEmotes();

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "engine/video/VideoPlayer.h"
 #include "ui/controls/buttons/KVTLongPress.h"
 #include "ui/controls/buttons/KVTPressReleaseTMPButton.h"
 #include "ui/controls/effects/KVTEngineParticles.h"
@@ -43,6 +44,8 @@ namespace KVT::UI {
 
 void RegisterUiControlsTypes(Engine::World& world) {
     auto& r = world.Registry();
+    // The message box's template holds a video player.
+    Engine::Video::RegisterVideoTypes(world);
     r.Register<KVTButton>("KVTButton");
     r.Register<KVTTMPButton>("KVTTMPButton");
     r.Register<KVTLongPressButton>("KVTLongPressButton");

@@ -137,11 +137,15 @@ public:
 
 // What the turn flow tells the hints beyond the hint base's calls: a new
 // round, the person starting to take input (in the draw or play phase), a
-// draw, an opponent's table play once shown, and a possible going out.
+// draw, an opponent's table play once shown, a possible going out, and the
+// moments at which every hint text goes, the tutorial and situation texts
+// too (an accepted input of the person, an undo, a new game, a resume, a
+// round's end): what they said may no longer hold.
 class RummyHintReactions {
 public:
     virtual ~RummyHintReactions() = default;
     virtual void OnRoundDealt() {}
+    virtual void ClearAllHints() {}
     virtual void OnAppUserStartsTakingInput(int /*phaseIndex*/) {}
     virtual void OnDrawApplied(int /*seat*/, const Model::RummyCard& /*card*/,
                                bool /*fromDiscard*/) {}

@@ -254,7 +254,9 @@ void RummyHintManager::OnBotBanter() {
 
 bool RummyHintManager::TryShowWrongPhaseHint(bool cardInHumanHand) {
     const RummyModelRound* round = gameLogic_.activeGameModel().currentRound();
-    if (round == nullptr) return false;
+    // The phases are another seat's during the opponents' turns: a prompt to
+    // draw or to play would not be the person's to follow.
+    if (round == nullptr || GetPreferredHintType() != RummyHintType::NORMAL) return false;
     std::string text;
     if (round->GetCurrentPhaseIndex() == RummyModelRound::kDrawPhaseIndex && cardInHumanHand) {
         if (round->drawStack.GetTopCard()) text = hintLibrary.draw.localizedText();

@@ -501,3 +501,56 @@ TEST_F(Hints, TheOwnDrawHasNoHintAndTheSituationSlotAnswersWhetherItIsFree) {
     EXPECT_FALSE(h.TryGetPotentialMeldsWithNewCardAndRemovedCard(card, notHeld).has_value());
     EXPECT_FALSE(h.TryGetPotentialMeldsWithNewCardAndRemovedCard(std::nullopt, card).has_value());
 }
+
+// A text stays only while what it says holds: the person's accepted input
+// (here a draw from the stock) takes the situation and tutorial texts with
+// it, and while the opponents play no prompt to draw or play comes up.
+TEST_F(Hints, ThePersonsAcceptedInputEndsEveryTextAndTheOpponentsTurnsPromptNothing) {
+    using Rummy::Model::RummyCardList;
+    using Rummy::Model::RummyModelInput;
+    constexpr int kStock = Rummy::Model::RummyModelConsts::STACK_TYPE_DRAW;
+    RummyHintManager& h = AttachToDealtGame(14);
+    // Every tutorial text met already, so that none comes up in their place.
+    for (const auto& [name, hint] : h.library().Entries()) {
+        if (const auto* t = dynamic_cast<const RummyFTUEHint*>(hint)) h.ftueHintsShown.insert(t->ID);
+    }
+    logic->SetHintReactions(&h);
+    auto* round = logic->activeGameModel().currentRound();
+    ASSERT_EQ(round->GetWaitingForInputPlayerIndex(), 0);
+    // What the table input shows when a discard is refused, and a tutorial
+    // text the person met before the draw.
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "tutorial text" : "refused discard");
+        if (tutorial)
+            h.ShowSituationHintText("Take this card.");
+        else
+            h.ShowInvalidDiscardHoldingStolenJokerHint();
+        ASSERT_TRUE(h.IsSituationHintShowing());
+        const int hides = view.hides;
+        if (!tutorial) {
+            logic->SendInput(
+                std::make_shared<RummyModelInput>(RummyCardList{*round->drawStack.GetTopCard()},
+                                                  kStock, 0),
+                0);
+        } else {
+            // The person's table play or discard, as the hint bot would choose.
+            PlayPerson(*logic);
+        }
+        Frames(2);
+        EXPECT_FALSE(h.IsSituationHintShowing());
+        EXPECT_EQ(h.bannerText(), "");
+        EXPECT_GT(view.hides, hides);
+    }
+    // Until the round waits for an opponent.
+    for (int i = 0; i < 400 && round->GetWaitingForInputPlayerIndex() == 0; ++i) {
+        PlayPerson(*logic);
+        Frames(1);
+    }
+    ASSERT_NE(round->GetWaitingForInputPlayerIndex(), 0);
+    const std::size_t texts = view.texts.size();
+    EXPECT_FALSE(h.TryShowWrongPhaseHint(true));
+    EXPECT_FALSE(h.TryShowWrongPhaseHint(false));
+    EXPECT_EQ(view.texts.size(), texts);
+    EXPECT_EQ(h.bannerText(), "");
+    logic->SetHintReactions(nullptr);
+}

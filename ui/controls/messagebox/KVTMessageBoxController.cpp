@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/World.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/logging/KVTLogger.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/controls/KVTUIControlsHost.h"
@@ -102,6 +103,8 @@ void KVTMessageBoxController::FadeBackground(Engine::Color to, float duration) {
 }
 
 void KVTMessageBoxController::OnDestroyed() {
+    if (auto* player = animatedImageVideoPlayer.Get(); player && player->IsPlaying()) player->Stop();
+    animatedImageRenderTexture.reset();
     if (alphaTweener) alphaTweener->Remove(false, false);
     if (backgroundTweener) backgroundTweener->Remove(false, false);
     alphaTweener.reset();
@@ -181,12 +184,85 @@ void KVTMessageBoxController::ShowTexture(const std::shared_ptr<Engine::Texture>
     ForEachLayout([&](KVTMessageBoxElements& e) { e.SetImage(texture); });
 }
 
-KVTMessageBoxController& KVTMessageBoxController::SetAnimatedImage(const std::string&) {
-    // The engine has no video player a template could hold, so every box
-    // takes the path of a template without one.
-    Common::KVTLogger::LogError(
-        "Attempted to setup message box with an animated image without a video player");
+KVTMessageBoxController& KVTMessageBoxController::SetAnimatedImage(const std::string& videoPath) {
+    // Boxes are configured before they are shown, while their object is
+    // still inactive.
+    auto* player = GetObject().FindInChildren<Engine::Video::VideoPlayer>(true);
+    if (!player) {
+        Common::KVTLogger::LogError(
+            "Attempted to setup message box with an animated image without a video player");
+        return *this;
+    }
+    animatedImageVideoPlayer = Engine::Handle<Engine::Video::VideoPlayer>(player);
+    if (!animatedImageRenderTexture)
+        animatedImageRenderTexture = std::make_shared<Engine::RenderTarget>(
+            ANIMATED_IMAGE_SIZE, ANIMATED_IMAGE_SIZE, "rt_message_box");
+    KVTMessageBoxElements* first = currentlyDisplayedElement;
+    if (!first && !instancedLayouts.empty()) first = instancedLayouts.front();
+    if (auto* shown = first ? first->mainImage.Get() : nullptr;
+        shown && shown->GetObject().IsActiveSelf() &&
+        shown->GetTexture() != animatedImageRenderTexture)
+        stillImage_ = shown->GetTexture();
+    player->SetEnabled(true);
+    player->SetTargetTexture(animatedImageRenderTexture);
+    player->SetUrl(videoPath);
+    if (!videoListening_) {
+        videoListening_ = true;
+        Engine::Handle<KVTMessageBoxController> self(this);
+        player->AddPrepareCompletedListener([self](Engine::Video::VideoPlayer&) {
+            if (auto* box = self.Get()) box->OnVideoPrepared();
+        });
+        player->AddErrorListener([self](Engine::Video::VideoPlayer&, const std::string&) {
+            if (auto* box = self.Get()) box->OnVideoFailed();
+        });
+    }
+    if (IsActiveAndEnabled()) player->Prepare();
+    ShowTexture(animatedImageRenderTexture);
     return *this;
+}
+
+void KVTMessageBoxController::OnVideoPrepared() {
+    if (auto* player = animatedImageVideoPlayer.Get(); player && IsActiveAndEnabled())
+        player->Play();
+}
+
+void KVTMessageBoxController::OnVideoFailed() {
+    if (stillImage_) {
+        ShowTexture(stillImage_);
+        return;
+    }
+    ForEachLayout([](KVTMessageBoxElements& e) { e.HideImage(); });
+}
+
+bool KVTMessageBoxController::MessageBoxFrameRateBlocker() const {
+    const auto* player = animatedImageVideoPlayer.Get();
+    return IsActiveAndEnabled() && player && player->IsPlaying();
+}
+
+void KVTMessageBoxController::OnEnabled() {
+    if (auto* blockers = Common::KVTIFrameRateLimiterBlockers::instance()) {
+        Engine::Handle<KVTMessageBoxController> self(this);
+        blockers->AddFrameRateLimiterBlocker(this, [self] {
+            const auto* box = self.Get();
+            return box && box->MessageBoxFrameRateBlocker();
+        });
+    }
+    if (auto* player = animatedImageVideoPlayer.Get()) {
+        if (!player->IsPrepared())
+            player->Prepare();
+        else if (!player->IsPlaying())
+            player->Play();
+    }
+}
+
+void KVTMessageBoxController::OnDisabled() {
+    if (auto* blockers = Common::KVTIFrameRateLimiterBlockers::instance())
+        blockers->RemoveFrameRateLimiterBlocker(this);
+    if (auto* player = animatedImageVideoPlayer.Get(); player && player->IsPlaying()) player->Stop();
+    if (animatedImageRenderTexture) {
+        animatedImageRenderTexture->Fill({0, 0, 0, 0});
+        animatedImageRenderTexture->Apply();
+    }
 }
 
 KVTMessageBoxController& KVTMessageBoxController::SetImageMaterial(

@@ -13,9 +13,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/video/VideoPlayer.h"
 #include "ui/controls/messagebox/KVTMessageBoxButtonStyleData.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
@@ -59,6 +61,10 @@ public:
     KVTMessageBoxController& SetImage(Engine::ResourceHandle<Engine::Texture> handle);
     // A texture the caller keeps.
     KVTMessageBoxController& SetImage(const std::shared_ptr<Engine::Texture>& texture);
+    // Plays the video file into a 256 x 256 render texture that every layout
+    // shows, through the first video player on the box or among its
+    // children. A file that cannot be played brings back the still image
+    // shown before (none: no image).
     KVTMessageBoxController& SetAnimatedImage(const std::string& videoPath);
     KVTMessageBoxController& SetImageMaterial(std::shared_ptr<Engine::Material> material);
     void ChangeImageSize(bool isRectangle, float portraitMultiplier, float landscapeMultiplier);
@@ -130,8 +136,17 @@ public:
     Action onDismissedAction;
     Action onDismissedCompleteAction;
     Engine::ResourceHandle<Engine::Texture> imageAsset;
+    Engine::Handle<Engine::Video::VideoPlayer> animatedImageVideoPlayer;
+    std::shared_ptr<Engine::RenderTarget> animatedImageRenderTexture;
+    static constexpr int ANIMATED_IMAGE_SIZE = 256;
+
+    // Whether the frame rate must stay high: the box is shown and its video
+    // plays.
+    bool MessageBoxFrameRateBlocker() const;
 
 protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
 
 private:
@@ -142,6 +157,13 @@ private:
     static Action WithClickEvent(Action action, std::string popupName, std::string buttonName,
                                  Parameters extra);
     void ShowTexture(const std::shared_ptr<Engine::Texture>& texture);
+    void OnVideoPrepared();
+    void OnVideoFailed();
+
+    // The image the layouts showed before the video, shown again when it
+    // cannot be played.
+    std::shared_ptr<Engine::Texture> stillImage_;
+    bool videoListening_ = false;
     void Fade(float from, float to, float duration, KVTTweenerBase::TweenEasing easing);
     void FadeBackground(Engine::Color to, float duration);
 

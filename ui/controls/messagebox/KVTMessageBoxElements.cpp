@@ -1,5 +1,7 @@
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 
+#include <algorithm>
+
 #include "ui/controls/KVTTextLinkLookup.h"
 
 #include "engine/core/World.h"
@@ -62,6 +64,38 @@ void KVTMessageBoxElements::Prepare() {
     SetActive(mainImage, false);
     // The body text shrinks no further than its designed size grows.
     if (auto* text = mainText.Get()) text->SetMaxFontSize(text->FontSize());
+    auto* imageRect = mainImage ? Engine::UI::RectTransform::Of(mainImage->GetObject()) : nullptr;
+    auto* textRect = mainText ? Engine::UI::RectTransform::Of(mainText->GetObject()) : nullptr;
+    if (imageRect) designedImageTop = TopEdge(*imageRect);
+    designedEdgesRead = imageRect && textRect;
+    if (textRect) {
+        designedTextTop = TopEdge(*textRect);
+        designedTextBottom = designedTextTop - textRect->SizeDelta().y;
+    }
+}
+
+float KVTMessageBoxElements::TopEdge(const Engine::UI::RectTransform& rect) {
+    return rect.AnchoredPosition().y + rect.SizeDelta().y * (1 - rect.Pivot().y);
+}
+
+void KVTMessageBoxElements::KeepTextClearOfImage() {
+    auto* image = mainImage.Get();
+    auto* imageRect = image ? Engine::UI::RectTransform::Of(image->GetObject()) : nullptr;
+    auto* textRect = mainText ? Engine::UI::RectTransform::Of(mainText->GetObject()) : nullptr;
+    if (!imageRect || !textRect || !designedEdgesRead) return;
+    // The picture hangs from where the template puts its top edge, whatever
+    // its size; the text takes the room left between it and the parts below.
+    const float imageHeight = imageRect->SizeDelta().y;
+    const Engine::Vector2 imageAt = imageRect->AnchoredPosition();
+    imageRect->SetAnchoredPosition(
+        {imageAt.x, designedImageTop - imageHeight * (1 - imageRect->Pivot().y)});
+    float top = designedTextTop;
+    if (image->GetObject().IsActiveSelf())
+        top = std::min(top, designedImageTop - imageHeight - IMAGE_TEXT_GAP);
+    const float height = std::max(0.0f, top - designedTextBottom);
+    const Engine::Vector2 textAt = textRect->AnchoredPosition();
+    textRect->SetSizeDelta({textRect->SizeDelta().x, height});
+    textRect->SetAnchoredPosition({textAt.x, designedTextBottom + height * textRect->Pivot().y});
 }
 
 void KVTMessageBoxElements::SetTitle(const std::string& title) {
@@ -111,7 +145,10 @@ void KVTMessageBoxElements::SetImage(std::shared_ptr<Engine::Texture> texture) {
     if (!image || !texture) return;
     image->GetObject().SetActive(true);
     image->SetTexture(std::move(texture));
+    KeepTextClearOfImage();
 }
+
+void KVTMessageBoxElements::HideImage() { SetActive(mainImage, false); }
 
 void KVTMessageBoxElements::SetImageMaterial(std::shared_ptr<Engine::Material> material) {
     if (auto* image = mainImage.Get()) image->SetMaterial(std::move(material));
@@ -128,6 +165,7 @@ void KVTMessageBoxElements::ChangeImageSize(float multiplier, float aspect) {
     layout->SetMinWidth(multiplier * aspect * base);
     layout->SetMinHeight(base * multiplier);
     rect->SetSizeDelta({multiplier * aspect * base, base * multiplier});
+    KeepTextClearOfImage();
 }
 
 Engine::Vector2 KVTMessageBoxElements::GetMainImageSize() const {

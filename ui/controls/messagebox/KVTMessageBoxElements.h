@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
@@ -48,6 +49,7 @@ public:
     void SetSecondaryText(const std::string& bold, const std::string& grey);
     void SetSecondaryGreyText(const std::string& grey);
     void SetImage(std::shared_ptr<Engine::Texture> texture);
+    void HideImage();
     void SetImageMaterial(std::shared_ptr<Engine::Material> material);
     void ChangeImageSize(float multiplier, float aspect);
     Engine::Vector2 GetMainImageSize() const;
@@ -131,6 +133,19 @@ private:
                    const KVTMessageBoxButtonStyle* style, bool& dismissFlag);
     void Clicked(const Action& action, bool dismiss);
     KVTMessageBoxController* Box() const;
+    // The body text's top edge moves below a shown picture, its bottom edge
+    // stays where the template has it; without a picture the text takes
+    // its designed room.
+    void KeepTextClearOfImage();
+    static float TopEdge(const Engine::UI::RectTransform& rect);
+
+    // Canvas units between the picture's lower edge and the text.
+    static constexpr float IMAGE_TEXT_GAP = 24.0f;
+    // The template's edges, read once the layout is prepared.
+    bool designedEdgesRead = false;
+    float designedImageTop = 0;
+    float designedTextTop = 0;
+    float designedTextBottom = 0;
 
     std::shared_ptr<Timer::KVTCountdownTimer> textLayoutTimer;
 };

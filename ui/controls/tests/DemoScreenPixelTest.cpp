@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
@@ -190,6 +192,74 @@ TEST_P(DemoScreenPixels, BoxToastAndIndicatorWhereTheyBelong) {
         << d.name << ": the spinner";
     const Engine::Color32 under = fx.Pixel(panel.x + 4, panel.y + panel.height - 4);
     EXPECT_TRUE(Near(under, 102, 102, 102)) << d.name << ": the panel under the visuals";
+}
+
+bool Meet(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// The boxes that show a picture, as their callers build them: the quit box,
+// "New Theme!" with its check box, more games, and the two that resize their
+// picture. The picture never meets the body text's rectangle (the text
+// shrinks to fit it), and the check box and its label keep clear of the
+// buttons. RUMMY_BOX_SHOTS names a folder for the pictures.
+TEST_P(DemoScreenPixels, APictureNeverMeetsTheTextAndTheCheckBoxKeepsOffTheButtons) {
+    const Device d = GetParam();
+    using Color = KVTMessageBoxController::ButtonColor;
+    struct Case {
+        const char* name;
+        const char* image;
+        const char* text;
+        const char* checkBox;
+        int resize;  // 0 none, 1 a rectangle at 1.2/0.6, 2 by its aspect at 1.3/0.7
+    };
+    const char* longText =
+        "Your saved games and settings stay on this device. Play on with your table as you "
+        "left it, or start afresh whenever you like.";
+    for (const Case& c :
+         {Case{"quit", "Message Box Images/Img_Popup_Icon_MessageBox_Cry_",
+               "Are you sure you want to quit?", "", 0},
+          Case{"theme", "Message Box Images/img_messagebox_icon_win_collection",
+               "A new theme is ready for your table.", "Don't show again", 0},
+          Case{"moregames", "Message Box Images/img_messagebox_new_features", longText, "", 0},
+          Case{"orientation", "Message Box Images/Img_Popup_Icon_MessageBox_Orientation_Setting",
+               longText, "", 1},
+          Case{"aspect", "Message Box Images/img_messagebox_success", longText, "", 2}}) {
+        SCOPED_TRACE(std::string(d.name) + " " + c.name);
+        DemoFixture fx(d);
+        // Pictures load as the app's world loads them.
+        Engine::RegisterRenderTypes(fx.world);
+        KVTMessageBoxController* box = CreateMessageBox(*fx.ui, fx.world);
+        ASSERT_NE(box, nullptr);
+        box->SetTitle("Title").SetMainText(c.text).SetImage(c.image);
+        if (c.resize == 1) box->ChangeImageSize(true, 1.2f, 0.6f);
+        if (c.resize == 2) box->ChangeImageSizeUsingImageAspectRatio(1.3f, 0.7f);
+        box->SetButton1("Close", nullptr, Color::Grey);
+        box->SetButton2("Go", nullptr, Color::Blue);
+        if (*c.checkBox) box->SetCheckBox(c.checkBox, false);
+        ShowMessageBox(*fx.ui, *box);
+        fx.Frames(12);
+        fx.Render();
+        if (const char* keep = std::getenv("RUMMY_BOX_SHOTS"))
+            fx.frame.SavePng(std::string(keep) + "/box-" + d.name + "-" + c.name + ".png");
+        const KVTMessageBoxElements& e = *box->currentlyDisplayedElement;
+        ASSERT_TRUE(e.mainImage->GetObject().IsActiveInHierarchy());
+        const Engine::Rect image = fx.ScreenRect(e.mainImage->GetObject());
+        const Engine::Rect text = fx.ScreenRect(e.mainText->GetObject());
+        EXPECT_FALSE(Meet(image, text)) << "picture y " << image.y << ".." << image.y + image.height
+                                        << ", text y " << text.y << ".." << text.y + text.height;
+        for (auto* button : {e.button1.Get(), e.button2.Get()}) {
+            const Engine::Rect br = fx.ScreenRect(button->GetObject());
+            EXPECT_FALSE(Meet(br, text)) << "the text meets a button";
+            if (!*c.checkBox) continue;
+            EXPECT_FALSE(Meet(br, fx.ScreenRect(e.checkBoxToggle->GetObject())));
+            EXPECT_FALSE(Meet(br, fx.ScreenRect(e.checkBoxText->GetObject())));
+        }
+        if (*c.checkBox) {
+            EXPECT_FALSE(Meet(fx.ScreenRect(e.checkBoxText->GetObject()), text));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
