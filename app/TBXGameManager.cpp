@@ -309,6 +309,9 @@ void TBXGameManager::Frame(float rawDeltaTime) {
         lastDoUpdateTimeVals = frameTimeVals_;
         if (!firstUpdateBuilt_ || update_.empty()) update_ = BuildUpdate();
         for (auto& step : update_) Guarded(step.name, step.run);
+        // The person's moves ask for a save; it is written here once the
+        // one-second rule lets it.
+        Guarded("KVTGameManagerBase.WriteRequestedSave", [this] { WriteRequestedSave(); });
         if (performanceReporter)
             Guarded("KVTPerformanceReporter.CountFrame",
                     [&] { performanceReporter->CountFrame(deltaGameTime, deltaRealTime); });

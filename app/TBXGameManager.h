@@ -242,6 +242,11 @@ public:
     Platform::KVTIEmailSupport* emailCustomerServiceManager = nullptr;
     void IsCustomerServiceResponseWaiting(std::function<void(bool waiting)> callback);
     void ShowHelpshiftFromSettings();
+    // The settings' FAQ links: one section or one FAQ of the helpdesk; the
+    // inactive-support notice while there is no helpdesk service.
+    void ShowFAQSection(std::string_view section);
+    void ShowFAQPage(std::string_view publishId);
+    void ShowHelpshiftInactiveWarning();
     // The Android developer option that ends activities in the background.
     std::function<bool()> isDontKeepActivitiesEnabled;
     std::function<void()> showDontKeepActivitiesPrompt;

@@ -86,6 +86,24 @@ void TBXGameManager::ShowHelpshiftFromSettings() {
         if (hideSettingsButtonBadge) hideSettingsButtonBadge();
         return;
     }
+    ShowHelpshiftInactiveWarning();
+}
+
+void TBXGameManager::ShowFAQSection(std::string_view section) {
+    if (helpshiftProvider)
+        helpshiftProvider->ShowFaqSection(section);
+    else
+        ShowHelpshiftInactiveWarning();
+}
+
+void TBXGameManager::ShowFAQPage(std::string_view publishId) {
+    if (helpshiftProvider)
+        helpshiftProvider->ShowFaqPage(publishId);
+    else
+        ShowHelpshiftInactiveWarning();
+}
+
+void TBXGameManager::ShowHelpshiftInactiveWarning() {
     KVTMessageBoxConfig box;
     box.title = "HELPSHIFT_INACTIVE_WARNING_TITLE";
     box.message = "HELPSHIFT_INACTIVE_WARNING";

@@ -30,3 +30,6 @@ inline void Check(bool holds) {
 // The entry points libFuzzer calls; the replay driver calls them too.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+// libFuzzer's own mutation, for a target's custom mutator (LLVMFuzzerCustomMutator);
+// the replay driver has a small deterministic one of its own.
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);

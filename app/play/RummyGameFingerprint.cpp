@@ -2,6 +2,8 @@
 
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "platform/crypto/KVTCrypto.h"
 
 namespace Rummy::App {
 
@@ -26,20 +28,39 @@ std::string GameFingerprint(const Controller::RummyGameLogic& logic) {
     std::string out = "r" + std::to_string(state ? state->currentRoundIndex : 0);
     if (logic.IsGameCompleted()) return out + " over" + Totals(logic);
     if (round == nullptr) return out + " between" + Totals(logic);
+    // What the person cannot see goes in by count, and into the digest.
+    std::string hidden;
+    auto hide = [&](const Model::RummyCardList& cards) {
+        AppendCards(hidden, cards);
+        hidden += '|';
+        out += "#" + std::to_string(cards.size());
+    };
     out += " s";
-    AppendCards(out, round->drawStack.allCards);
+    hide(round->drawStack.allCards);
     out += " d";
     AppendCards(out, round->discardStack.allCards);
-    for (const auto& hand : round->hands) {
+    const int person = logic.GetAppUserIndex();
+    for (std::size_t seat = 0; seat < round->hands.size(); ++seat) {
         out += " h";
-        AppendCards(out, hand.allCards);
+        if (static_cast<int>(seat) == person) {
+            AppendCards(out, round->hands[seat].allCards);
+        } else {
+            hide(round->hands[seat].allCards);
+        }
     }
     for (const auto& meld : round->meldTable.melds) {
         if (meld.allCards.empty()) continue;
         out += " m";
         AppendCards(out, meld.allCards);
     }
-    return out + Totals(logic);
+    out += Totals(logic);
+    const auto key = KVT::Platform::KVTAppConfiguration::Current().GetString(
+        KVT::Platform::KVTAppConfiguration::SAVE_STORE_CIPHER_KEY);
+    if (key && !key->empty()) {
+        const auto digest = KVT::Platform::HmacSha256(*key, hidden);
+        out += " k" + KVT::Platform::ToHexLower(digest.data(), 8);
+    }
+    return out;
 }
 
 std::string GameResultLine(const Controller::RummyGameLogic& logic) {

@@ -69,6 +69,7 @@
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/hints/RummyHintLibrary.h"
 #include "game/talk/hints/RummyHintManager.h"
@@ -165,6 +166,12 @@ std::string LayoutLine(RummyPlayTable& table, const RummyPlayResults& results) {
             hand && hand->Count() > 0 ? hand->GetCardFromTop(hand->Count() / 2) : nullptr;
         line += " hand" + std::to_string(seat) + " " + at(middle);
     }
+    // The top card of each meld on the table, in the meld stacks' order.
+    for (int meld = 0; meld < Table::RummyPlayfield::MELD_STACK_COUNT; ++meld) {
+        const auto* stack = t.meldStack(meld);
+        if (stack && stack->Count() > 0)
+            line += " meld" + std::to_string(meld) + " " + at(stack->GetTopCard());
+    }
     float x = 0, y = 0;
     if (results.ButtonCentre(x, y))
         line += " button " + std::to_string(static_cast<int>(x)) + "," +
@@ -173,6 +180,18 @@ std::string LayoutLine(RummyPlayTable& table, const RummyPlayResults& results) {
     if (t.IsTablet()) line += " tablet 1";
     if (results.visible()) line += " scores " + results.ScoresText();
     return line;
+}
+
+// The round's number, the stock's cards and the melds on the table.
+RummyPlayWatch::Table TableFacts(Controller::RummyGameLogic& logic) {
+    RummyPlayWatch::Table facts;
+    const auto* state = logic.logicState();
+    facts.round = state ? state->currentRoundIndex : 0;
+    if (const auto* round = logic.activeGameModel().currentRound()) {
+        facts.stock = static_cast<int>(round->drawStack.allCards.size());
+        for (const auto& meld : round->meldTable.melds) facts.melds += !meld.allCards.empty();
+    }
+    return facts;
 }
 
 // --- The subsystems, each attached in one place ----------------------------------
@@ -507,19 +526,29 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::vector<std::string> args = commandLine;
     RummyPlayOptions play;
     std::string error;
+    auto printUsage = [](FILE* to) {
+        std::fprintf(to, "usage: rummy [OPTION]...\n%s%s%s",
+                     "Rummy against computer opponents, in a window or headless.\n"
+                     "  -h, --help             print this and exit\n",
+                     HostOptions::OptionsHelp(), RummyPlayOptions::Usage());
+    };
     auto usage = [&](const std::string& why) {
-        std::fprintf(stderr, "rummy: %s\n%s\n%s\n", why.c_str(), HostOptions::Usage(),
-                     RummyPlayOptions::Usage());
+        std::fprintf(stderr, "rummy: %s\n", why.c_str());
+        printUsage(stderr);
         return 2;
     };
+    for (const auto& a : args) {
+        if (a != "--help" && a != "-h") continue;
+        printUsage(stdout);
+        return 0;
+    }
     if (!RummyPlayOptions::Extract(args, play, &error)) return usage(error);
     bool hasScene = false;
     for (const auto& a : args) hasScene = hasScene || a == "--scene";
     const fs::path assetsFound = FindAssets(argv0);
-    if (!hasScene) {
-        args.push_back("--scene");
-        args.push_back((assetsFound / "Main.json").string());
-    }
+    // In front: an option left at the end without its value must not take
+    // the scene's as its own.
+    if (!hasScene) args.insert(args.begin(), {"--scene", (assetsFound / "Main.json").string()});
     auto options = HostOptions::Parse(args, &error);
     if (!options) return usage(error);
     const fs::path assets =
@@ -782,6 +811,16 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 Say("durable " + std::to_string(stateIndex > 0 ? stateIndex - 1 : 0));
             }
         }
+        // The person to draw, the table settled: the watch may hold the driver.
+        if (watch && watch->onPersonsTurn && !driverHeld && loading->done()) {
+            const auto* round = logic.activeGameModel().currentRound();
+            if (round && !round->IsRoundOver() &&
+                round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
+                round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
+                !table->table().drawStack()->GetTopCard()->IsMoving() &&
+                watch->onPersonsTurn(TableFacts(logic)))
+                driverHeld = true;
+        }
         if (!eventShots.empty()) {
             const auto* round = logic.activeGameModel().currentRound();
             float x = 0, y = 0;
@@ -795,6 +834,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                 int melds = 0;
                 for (const auto& meld : round->meldTable.melds) melds += !meld.allCards.empty();
                 if (melds >= 3 || round->drawStack.allCards.size() <= 60) shootEvent("late");
+                if (melds >= 3) shootEvent("melds");
             }
             // The person down to one card, which carries the last card's sparkle.
             if (Engine::Object* last = loading->done() ? table->LastCardInHand() : nullptr) {
@@ -843,6 +883,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::string shotError;
     bool closed = false;
     for (std::int64_t ran = 0; !quit && (frames <= 0 || ran < frames); ++ran) {
+        // The window runs at the frame-rate limiter's rate (full, or its
+        // idle step while nothing happens), sleeping between frames.
+        host.SetTargetFrameRate(manager.frameRateControl.GetTargetFrameRate());
         const auto begin = std::chrono::steady_clock::now();
         if (!host.RunFrame(&shotError)) {
             closed = true;  // the host has sent the quit (and its save)
@@ -868,7 +911,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(shotError);
         return 1;
     }
-    return manager.initialized() ? 0 : 1;
+    // A run told to stop within the start-up's first frames (--frames 1 or 2)
+    // ends before the first update without a fault; a first update that
+    // threw and never recovered is one.
+    return manager.initialized() || manager.numFailedInitializations == 0 ? 0 : 1;
 }
 
 }  // namespace Rummy::App

@@ -16,11 +16,20 @@
 namespace Rummy::App {
 
 // What a benchmark program running the app in its own process may watch:
-// the events of --shot-at as they come (the driver can be held from then
-// on, so that the table stands still), and every frame's duration (true
-// ends the run).
+// the events of --shot-at as they come and the person's turns (the driver
+// can be held from then on, so that the table stands still), and every
+// frame's duration (true ends the run).
 struct RummyPlayWatch {
     std::function<bool(const std::string& event)> onEvent;  // true: hold the driver
+    // The table at each frame of the person's turn to draw, once the deal
+    // has settled: the round's number (1 for the first), the cards in the
+    // stock and the melds on the table. True holds the driver.
+    struct Table {
+        int round = 0;
+        int stock = 0;
+        int melds = 0;
+    };
+    std::function<bool(const Table& table)> onPersonsTurn;
     std::function<bool(double frameSeconds)> onFrame;
 };
 

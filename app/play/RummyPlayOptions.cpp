@@ -15,9 +15,18 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* RummyPlayOptions::Usage() {
-    return "  [--launch-url URL] [--auto-person] [--seed N] [--players 2-4]\n"
-           "  [--target-score N] [--bot-delay SECONDS] [--report-saves]\n"
-           "  [--save-stall-ms N] [--shot-at EVENT:FILE]... [--winning-animations-debug]";
+    return "  --seed N               successive deal seeds from N\n"
+           "  --players 2-4          the seats of a new game\n"
+           "  --target-score N       the points that end a new game\n"
+           "  --bot-delay SECONDS    the opponents' delay before each move\n"
+           "  --launch-url URL       the link the app was opened with\n"
+           "  --auto-person          a driver makes the person's moves (tests)\n"
+           "  --report-saves         print every change of the table and every durable save\n"
+           "  --save-stall-ms N      wait N ms inside each save file write (crash tests)\n"
+           "  --shot-at EVENT:FILE   a screenshot when the event comes (repeatable): dealt,\n"
+           "                         late, last-card, joker-swap, tap-to-skip, round-results,\n"
+           "                         game-results\n"
+           "  --winning-animations-debug  open the winning animations debug screen\n";
 }
 
 bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions& out,
@@ -71,7 +80,7 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             const auto colon = v.find(':');
             const std::string event = v.substr(0, colon);
             if (colon == std::string::npos || colon + 1 == v.size() ||
-                (event != "dealt" && event != "late" && event != "last-card" &&
+                (event != "dealt" && event != "late" && event != "melds" && event != "last-card" &&
                  event != "joker-swap" && event != "tap-to-skip" && event != "round-results" &&
                  event != "game-results"))
                 return bad();

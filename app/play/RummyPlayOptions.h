@@ -20,7 +20,9 @@
 //   --shot-at EVENT:FILE a screenshot when the event comes: "dealt" (the
 //                        person's first turn of a round), "late" (the
 //                        person's turn with three melds on the table or at
-//                        most 60 cards in the stock), "last-card" (the
+//                        most 60 cards in the stock), "melds" (the
+//                        person's turn with three melds on the table),
+//                        "last-card" (the
 //                        person's turn with one card left, after the draw),
 //                        "joker-swap" (the flash on a joker the person has
 //                        just taken from a meld), "tap-to-skip" (the

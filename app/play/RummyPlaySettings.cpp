@@ -63,6 +63,14 @@ void RummyPlaySettingsOwner::ShowHowToPlay() {
     ui_.ShowInfoView(UI::RummyUIManager::InfoPanelOpenLocation::SETTINGS_MENU);
 }
 
+void RummyPlaySettingsOwner::ShowFAQPage(std::string_view publishId) {
+    manager_.ShowFAQPage(publishId);
+}
+
+void RummyPlaySettingsOwner::ShowFAQSection(std::string_view section) {
+    manager_.ShowFAQSection(section);
+}
+
 void RummyPlaySettingsOwner::DismissSettingsMenu() {
     ui_.DismissSettingsMenu(false);
     // The changed settings are kept at once, not only at the next save.

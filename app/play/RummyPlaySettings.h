@@ -37,6 +37,8 @@ public:
     void OnIdleHintsChanged(bool enabled) override;
     void ShowStatistics() override;
     void ShowHowToPlay() override;
+    void ShowFAQPage(std::string_view publishId) override;
+    void ShowFAQSection(std::string_view section) override;
     void DismissSettingsMenu() override;
     bool IsPlayerProfileScreenViewable() override {
         return profileScreens.isViewable && profileScreens.isViewable();

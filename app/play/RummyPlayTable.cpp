@@ -16,6 +16,7 @@
 #include "game/base/KVTBackground.h"
 #include "game/base/KVTCardStackBackground.h"
 #include "game/base/KVTDeck.h"
+#include "game/base/winning/KVTWinningAnimationCardCamera.h"
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -91,6 +92,9 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     camObject.GetTransform().SetLocalPosition({0, 0, -10});
     camera_ = &camObject.Add<Engine::Camera>();
     camera_->SetBackgroundColor(Engine::Color(0.1f, 0.45f, 0.22f, 1));
+    // The 3D winning figures' cards are drawn by their own perspective camera.
+    camera_->SetCullingMask(Engine::Camera::kAllLayers &
+                            ~(1u << KVT::Common::KVTWinningAnimationCardCamera::CARD_3D_LAYER));
     // The felt behind the table, at the far end of the camera's view.
     Engine::Object& feltObject = world.CreateObject("Felt", camObject);
     feltObject.GetTransform().SetLocalPosition({0, 0, kFeltDistance});

@@ -66,6 +66,9 @@ RummyTalkViews::~RummyTalkViews() {
     p.table->hud().onBubblePositionsChanged = nullptr;
     p.table->hud().placeReplyBubble = nullptr;
     p.table->hud().hideAllBubbles = nullptr;
+    // The seat bubbles hold the emote manager until they go: they go now,
+    // while it lives, not with the world after it.
+    if (auto* bubbles = p.bubbles.Get()) bubbles->GetWorld().DestroyNow(bubbles->GetObject());
     // The screens' owner goes first: it lets go of the seat's button.
     p.emotes->setEmoteMenuButtonInteractable = nullptr;
     p.emotes->SetEmoteUIManager(nullptr);

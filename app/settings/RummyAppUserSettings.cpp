@@ -1,5 +1,8 @@
 #include "app/settings/RummyAppUserSettings.h"
 
+#include <algorithm>
+#include <string>
+
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTDataMergeReader.h"
 #include "foundations/storage/KVTIStorageReader.h"
@@ -12,6 +15,31 @@ namespace Rummy::App {
 using KVT::Common::KVTIStorageReader;
 using KVT::Common::KVTIStorageWriter;
 using Model::RummyModelConsts;
+
+namespace {
+
+// A stored number the setting cannot take (a damaged or hand-edited store)
+// gives the setting's default, with a log line.
+template <typename Valid>
+std::int32_t Checked(std::string_view key, std::int32_t value, std::int32_t fallback, Valid valid) {
+    if (valid(value)) return value;
+    KVT::Common::KVTLogger::LogWarning(
+        "The stored setting \"" + std::string(key) + "\" holds " + std::to_string(value) +
+        ", which it cannot take; its default " + std::to_string(fallback) + " is used.");
+    return fallback;
+}
+
+template <typename Valid>
+std::int32_t LoadChecked(const KVTIStorageReader& r, std::string_view key, std::int32_t fallback,
+                         Valid valid) {
+    return Checked(key, r.GetInt(key, fallback), fallback, valid);
+}
+
+auto Between(std::int32_t low, std::int32_t high) {
+    return [low, high](std::int32_t v) { return v >= low && v <= high; };
+}
+
+}  // namespace
 
 RummyAppUserSettings::RummyAppUserSettings(KVT::Common::KVTUserSettings& fw,
                                            Controller::RummyUserSettings& g)
@@ -144,29 +172,35 @@ void RummyAppUserSettings::SaveMyData(KVTIStorageWriter& w) {
 }
 
 void RummyAppUserSettings::LoadMyData(KVTIStorageReader& r) {
-    std::int32_t hand = r.GetInt("Handedness", static_cast<std::int32_t>(KVTHandedness::Right));
+    const std::int32_t hand =
+        LoadChecked(r, "Handedness", static_cast<std::int32_t>(KVTHandedness::Right),
+                    [](std::int32_t v) { return v == -1 || v == 1; });
     SetHandedness(hand == -1 ? KVTHandedness::Left : KVTHandedness::Right);
     LoadBools(r, frameworkBefore_);
     SetIsAudioEnabled(r.GetBool("audioEnabled", true));
-    std::int32_t tap = r.GetInt("tapToMoveOption", 0);
     tapToMoveOption =
-        tap >= 0 && tap <= 2 ? static_cast<KVTTapToMoveOption>(tap) : KVTTapToMoveOption::Auto;
+        static_cast<KVTTapToMoveOption>(LoadChecked(r, "tapToMoveOption", 0, Between(0, 2)));
     LoadBools(r, frameworkAfter_);
     const bool existing = isExistingUser && isExistingUser();
     usingModernStyleAssets = r.GetBool("UsingModernStyleAssets", !existing);
     if (profileScreenViewable) profileHeaderCollapsed = r.GetBool("ProfileHeaderCollapsed", false);
 
-    game.botsDifficultySetting = r.GetInt("botsDifficulty", 0) == 1
-                                     ? Controller::RummyUserSettings::BotsDifficulty::Hard
-                                     : Controller::RummyUserSettings::BotsDifficulty::Normal;
+    game.botsDifficultySetting = static_cast<Controller::RummyUserSettings::BotsDifficulty>(
+        LoadChecked(r, "botsDifficulty", 0, Between(0, 1)));
     LoadBools(r, gameBefore_);
-    game.numberOfDecksSetting = r.GetInt("numberOfDecks", 1);
-    game.numberOfJokersSetting = r.GetInt("numberOfJokers", 2);
-    game.numberOfPlayersSetting = r.GetInt("numberOfPlayers", 2);
+    game.numberOfDecksSetting = LoadChecked(r, "numberOfDecks", 1, Between(1, 2));
+    game.numberOfJokersSetting =
+        LoadChecked(r, "numberOfJokers", 2, Between(0, RummyModelConsts::MAX_JOKERS));
+    game.numberOfPlayersSetting = LoadChecked(r, "numberOfPlayers", 2, Between(2, 4));
     const int players = game.numberOfPlayersSetting;
     if (r.HasKey("winScorePoints")) {
-        game.winScorePointsSetting =
-            r.GetInt("winScorePoints", RummyModelConsts::GetDefaultWinScoreForPlayers(players));
+        // One of the scores offered for the loaded number of players.
+        const auto scores = RummyModelConsts::GetAvailableWinScoresForPlayers(players);
+        game.winScorePointsSetting = LoadChecked(
+            r, "winScorePoints", RummyModelConsts::GetDefaultWinScoreForPlayers(players),
+            [&scores](std::int32_t v) {
+                return std::find(scores.begin(), scores.end(), v) != scores.end();
+            });
     } else if (r.HasKey("usesLowerWinScore")) {
         // The older form kept only which of the two offered scores was chosen.
         const auto scores = RummyModelConsts::GetAvailableWinScoresForPlayers(players);
@@ -185,11 +219,9 @@ void RummyAppUserSettings::LoadMyData(KVTIStorageReader& r) {
     } else {
         game.winScorePointsSetting = RummyModelConsts::GetDefaultWinScoreForPlayers(players);
     }
-    const std::int32_t sorting = r.GetInt("autoHandSortingSetting", 2);
     game.autoHandSortingSetting =
-        sorting >= 0 && sorting <= 2
-            ? static_cast<Controller::RummyUserSettings::AutoHandSortingSetting>(sorting)
-            : Controller::RummyUserSettings::AutoHandSortingSetting::MeldsAndJokers;
+        static_cast<Controller::RummyUserSettings::AutoHandSortingSetting>(
+            LoadChecked(r, "autoHandSortingSetting", 2, Between(0, 2)));
     LoadBools(r, gameAfter_);
     // This game always starts with the modern style.
     usingModernStyleAssets = true;
@@ -242,9 +274,9 @@ void RummyAppUserSettings::LoadEnginePlayerPrefValues(
 
 void RummyAppUserSettings::LoadSupportedOrientation(
     const KVT::Platform::KVTIPreferenceStore& prefs) {
-    const std::int32_t o = prefs.GetInt("SupportedUserOrientations", 2);
-    supportedOrientation =
-        o >= 0 && o <= 2 ? static_cast<KVTScreenOrientation>(o) : KVTScreenOrientation::Auto;
+    supportedOrientation = static_cast<KVTScreenOrientation>(
+        Checked("SupportedUserOrientations", prefs.GetInt("SupportedUserOrientations", 2), 2,
+                Between(0, 2)));
 }
 
 void RummyAppUserSettings::SaveEnginePlayerPrefValues(

@@ -2,10 +2,14 @@
 // cloud merge and account reset.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/settings/RummyAppUserSettings.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "platform/prefs/KVTPreferenceStore.h"
 
 namespace {
 
@@ -81,6 +85,78 @@ TEST(RummyAppUserSettingsTest, LoadParticulars) {
     EXPECT_FALSE(s.stored.textReactionsEnabled);
     EXPECT_TRUE(s.stored.meldHighlightEnabled);
     EXPECT_TRUE(s.stored.confirmDiscards);
+}
+
+TEST(RummyAppUserSettingsTest, StoredValuesTheSettingsCannotTakeFallBackToTheirDefaults) {
+    struct Case {
+        const char* key;
+        std::int32_t stored;
+        std::int32_t players;  // the stored number of players beside it
+        std::function<std::int32_t(const Settings&)> read;
+        std::int32_t expected;
+        const char* said;  // the key of the one warning, or none
+    };
+    const auto players = [](const Settings& s) { return s.game.numberOfPlayersSetting; };
+    const auto decks = [](const Settings& s) { return s.game.numberOfDecksSetting; };
+    const auto score = [](const Settings& s) { return s.game.winScorePointsSetting; };
+    const auto jokers = [](const Settings& s) { return s.game.numberOfJokersSetting; };
+    const auto sorting = [](const Settings& s) {
+        return static_cast<std::int32_t>(s.game.autoHandSortingSetting);
+    };
+    const auto bots = [](const Settings& s) {
+        return static_cast<std::int32_t>(s.game.botsDifficultySetting);
+    };
+    const auto hand = [](const Settings& s) {
+        return static_cast<std::int32_t>(s.stored.handedness());
+    };
+    const auto tap = [](const Settings& s) {
+        return static_cast<std::int32_t>(s.stored.tapToMoveOption);
+    };
+    const Case cases[] = {
+        {"numberOfPlayers", 1, 1, players, 2, "numberOfPlayers"},
+        {"numberOfPlayers", 5, 5, players, 2, "numberOfPlayers"},
+        {"numberOfPlayers", 4, 4, players, 4, nullptr},
+        {"numberOfDecks", 0, 2, decks, 1, "numberOfDecks"},
+        {"numberOfDecks", 3, 2, decks, 1, "numberOfDecks"},
+        {"numberOfDecks", 2, 2, decks, 2, nullptr},
+        {"numberOfJokers", -1, 2, jokers, 2, "numberOfJokers"},
+        {"numberOfJokers", 1000, 2, jokers, 2, "numberOfJokers"},
+        {"numberOfJokers", 0, 2, jokers, 0, nullptr},
+        // The winning score is one offered for the loaded number of players.
+        {"winScorePoints", 100, 4, score, 300, "winScorePoints"},
+        {"winScorePoints", 40, 2, score, 150, "winScorePoints"},
+        {"winScorePoints", 100, 3, score, 100, nullptr},
+        {"winScorePoints", 50, 9, score, 50, "numberOfPlayers"},  // the players fell back to 2
+        {"autoHandSortingSetting", 3, 2, sorting, 2, "autoHandSortingSetting"},
+        {"autoHandSortingSetting", -1, 2, sorting, 2, "autoHandSortingSetting"},
+        {"autoHandSortingSetting", 1, 2, sorting, 1, nullptr},
+        {"botsDifficulty", 2, 2, bots, 0, "botsDifficulty"},
+        {"botsDifficulty", 1, 2, bots, 1, nullptr},
+        {"Handedness", 0, 2, hand, 1, "Handedness"},
+        {"Handedness", -1, 2, hand, -1, nullptr},
+        {"tapToMoveOption", 7, 2, tap, 0, "tapToMoveOption"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        std::vector<std::string> warnings;
+        const auto id = KVT::Common::KVTLogger::AddWarningListener(
+            [&warnings](const std::string& t) { warnings.push_back(t); });
+        Settings s;
+        KVTDictionaryStorage store;
+        store.SetInt("numberOfPlayers", c.players);
+        store.SetInt(c.key, c.stored);
+        s.stored.LoadMyData(store);
+        KVT::Common::KVTLogger::RemoveWarningListener(id);
+        EXPECT_EQ(c.read(s), c.expected);
+        ASSERT_EQ(warnings.size(), c.said ? 1u : 0u);
+        if (c.said) EXPECT_NE(warnings[0].find(c.said), std::string::npos) << warnings[0];
+    }
+    // The screen orientation, kept in the engine preferences.
+    Settings s;
+    KVT::Platform::KVTPreferenceStore prefs;
+    prefs.SetInt("SupportedUserOrientations", 5);
+    s.stored.LoadSupportedOrientation(prefs);
+    EXPECT_EQ(s.stored.supportedOrientation, RummyAppUserSettings::KVTScreenOrientation::Auto);
 }
 
 TEST(RummyAppUserSettingsTest, CloudMergeTakesOnlyWhatAnotherDeviceChanged) {

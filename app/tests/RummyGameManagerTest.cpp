@@ -666,6 +666,35 @@ TEST_F(GameManagerTest, TheOneSecondRuleRunsOnRealTimeWhateverTheWallClockDoes) 
     }
 }
 
+TEST_F(GameManagerTest, ARequestedSaveHeldBackByTheOneSecondRuleIsWrittenOnceTheSecondHasPassed) {
+    double real = 10.0;
+    manager->realTimeSinceStartup = [&real] { return real; };
+    manager->Frame(0.016f);
+    ASSERT_TRUE(Save(true));
+    const int written = manager->savesWritten;
+    // Asked for within the second: held back, not dropped.
+    real += 0.4;
+    manager->RequestSave();
+    manager->Frame(0.016f);
+    EXPECT_EQ(manager->savesWritten, written);
+    real += 0.5;
+    manager->Frame(0.016f);
+    EXPECT_EQ(manager->savesWritten, written);
+    // Past the second the next frame writes it, once.
+    real += 0.2;
+    manager->Frame(0.016f);
+    EXPECT_EQ(manager->savesWritten, written + 1);
+    real += 5.0;
+    manager->Frame(0.016f);
+    EXPECT_EQ(manager->savesWritten, written + 1);
+    // A save made for another reason serves a request made before it.
+    manager->RequestSave();
+    ASSERT_TRUE(Save(true));
+    real += 5.0;
+    manager->Frame(0.016f);
+    EXPECT_EQ(manager->savesWritten, written + 2);
+}
+
 TEST_F(GameManagerTest, ASaveWithACloudRuleIsNeverHeldBackAndAsksForTheCloudCopy) {
     using CloudSaveType = KVT::Common::KVTGameManagerBase::CloudSaveType;
     manager->Frame(0.016f);

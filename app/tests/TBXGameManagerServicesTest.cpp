@@ -22,6 +22,12 @@ struct FakeHelpdesk : KVT::Platform::KVTIHelpdeskProvider {
     void GetUnreadMessageCount(std::function<void(int)> answer) override { answer(unread); }
     void ContactUs() override { calls.push_back("ContactUs"); }
     void ShowFaqs() override { calls.push_back("ShowFaqs"); }
+    void ShowFaqSection(std::string_view section) override {
+        calls.push_back("ShowFaqSection " + std::string(section));
+    }
+    void ShowFaqPage(std::string_view id) override {
+        calls.push_back("ShowFaqPage " + std::string(id));
+    }
     bool meetsOs = true;
     int unread = 0;
     std::vector<std::string> calls;
@@ -87,6 +93,21 @@ TEST_F(GameManagerServices, SupportOpensTheConversationOrTheFaqAndRemovesTheBadg
     helpdesk.meetsOs = false;
     manager->IsCustomerServiceResponseWaiting([&](bool w) { waiting = w; });
     EXPECT_FALSE(waiting);
+}
+
+TEST_F(GameManagerServices, FaqLinksOpenTheirSectionOrPageOrTellThatSupportIsInactive) {
+    manager->ShowFAQSection("811");
+    manager->ShowFAQPage("4782");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, "HELPSHIFT_INACTIVE_WARNING_TITLE");
+    EXPECT_EQ(boxes[1].title, "HELPSHIFT_INACTIVE_WARNING_TITLE");
+
+    FakeHelpdesk helpdesk;
+    manager->helpshiftProvider = &helpdesk;
+    manager->ShowFAQSection("811");
+    manager->ShowFAQPage("4782");
+    EXPECT_EQ(helpdesk.calls, (std::vector<std::string>{"ShowFaqSection 811", "ShowFaqPage 4782"}));
+    EXPECT_EQ(boxes.size(), 2u);
 }
 
 TEST_F(GameManagerServices, PagesVersionAndAliases) {

@@ -9,6 +9,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -60,6 +61,8 @@ struct Shell {
     }
     Shell() : world(Settings()) {
         world.GetScreen().SetSize(1080, 1920);
+        // The templates' icons are textures read from the assets.
+        Engine::RegisterRenderTypes(world);
         Engine::UI::RegisterUiTypes(world);
         RegisterUiFrameworkTypes(world);
         RegisterUiControlsTypes(world);

@@ -69,7 +69,9 @@ public:
     virtual int PixelHeight() const = 0;
     virtual float Dpi() const = 0;
 
-    // The device to draw this frame with, then the frame shown.
+    // The device to draw this frame with, then the frame shown. A window
+    // drawn by our raster skips showing a frame that changed nothing (unless
+    // the window system lost the window's pixels).
     virtual RenderDevice& Device() = 0;
     virtual void Present() = 0;
     // Whether frames are drawn by our own raster (headless always; a window

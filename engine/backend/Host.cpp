@@ -6,6 +6,7 @@
 #include "engine/net/HttpClient.h"
 
 #include <optional>
+#include <thread>
 
 namespace Engine {
 
@@ -31,6 +32,13 @@ Input& Host::GetInput() {
 bool Host::RunFrame(std::string* error) {
     double step = kFixedStep;
     if (!backend_->IsHeadless() && !fixedStep_) {
+        // Sleeping until the frame is due leaves the processor to others
+        // while the app is at rest.
+        if (started_ && targetFrameRate_ > 0) {
+            const auto due = lastFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(1.0 / targetFrameRate_));
+            std::this_thread::sleep_until(due);
+        }
         const auto now = std::chrono::steady_clock::now();
         step = started_ ? std::chrono::duration<double>(now - lastFrame_).count() : 0.0;
         lastFrame_ = now;

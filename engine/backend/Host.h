@@ -1,5 +1,6 @@
 #pragma once
-// The frame loop around a world: each frame it begins the input frame, lets
+// The frame loop around a world: each frame (in a window, once it is due at
+// the target frame rate) it begins the input frame, lets
 // the backend deliver events, keeps the world's screen facts in step with the
 // backend, delivers the HTTP replies that have arrived and advances the sound
 // player, runs the world's frame, draws it, writes any screenshot asked for
@@ -62,6 +63,10 @@ public:
     // Steps the clock by kFixedStep in a window too, for runs that must
     // repeat exactly (headless backends always do).
     void SetFixedStep(bool fixed) { fixedStep_ = fixed; }
+    // The most frames a second a window runs: RunFrame sleeps until the
+    // frame is due. 0 or less: no limit. Runs on the fixed step never wait.
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    int TargetFrameRate() const { return targetFrameRate_; }
 
     void AddScreenshot(Screenshot shot) { screenshots_.push_back(std::move(shot)); }
     // One frame; false once the user has asked to quit. A screenshot that cannot
@@ -84,6 +89,7 @@ private:
     std::chrono::steady_clock::time_point lastFrame_;
     bool started_ = false;
     bool fixedStep_ = false;
+    int targetFrameRate_ = 0;
 };
 
 }  // namespace Engine

@@ -235,6 +235,11 @@ public:
                     break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                        e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                        e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                        windowNeedsFrame_ = true;
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                         input.Reset();
                         focusChange_ = false;
@@ -308,6 +313,10 @@ public:
             // was made: its texels start undefined).
             if (streamFresh_) unsent_.assign(1, {0, 0, frame_->Width(), frame_->Height()});
             streamFresh_ = false;
+            // A frame the same as the one on show is not shown again, unless
+            // the window system lost what the window showed.
+            if (unsent_.empty() && !windowNeedsFrame_) return;
+            windowNeedsFrame_ = false;
             for (const RenderTarget::Area& area : unsent_) {
                 const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
                 void* pixels = nullptr;
@@ -409,6 +418,8 @@ private:
     bool ownRaster_ = false;
     bool redrawOnlyChanges_ = true;
     bool streamFresh_ = true;  // the stream holds no frame yet
+    // The window must be shown the frame again though it did not change.
+    bool windowNeedsFrame_ = true;
     std::vector<RenderTarget::Area> unsent_;
     std::unique_ptr<SdlRenderDevice> device_;
     std::unique_ptr<RenderTarget> frame_;

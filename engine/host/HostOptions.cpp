@@ -21,6 +21,18 @@ const char* HostOptions::Usage() {
            "                   [--window-drawing auto|sdl|raster]\n";
 }
 
+const char* HostOptions::OptionsHelp() {
+    return "  --headless             run without a window, drawing offscreen\n"
+           "  --frames N             stop after N frames (headless: at least one frame, or up to\n"
+           "                         the last screenshot)\n"
+           "  --input-script FILE    timed pointer and key input (headless)\n"
+           "  --screenshot FRAME:FILE  write frame FRAME as a PNG (repeatable)\n"
+           "  --size WxH             the window's or the offscreen frame's size in pixels\n"
+           "  --dpi N                the dots per inch to report\n"
+           "  --data-dir DIR         the folder the saved data lives in\n"
+           "  --window-drawing auto|sdl|raster  how a window draws its frames\n";
+}
+
 std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& args,
                                               std::string* error) {
     HostOptions o;

@@ -35,6 +35,9 @@ struct HostOptions {
     static std::optional<HostOptions> Parse(const std::vector<std::string>& args,
                                             std::string* error);
     static const char* Usage();
+    // One line for each option but --scene, for programs that choose their
+    // scene themselves and print their own usage around it.
+    static const char* OptionsHelp();
 };
 
 }  // namespace Engine

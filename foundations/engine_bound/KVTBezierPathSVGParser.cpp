@@ -36,6 +36,7 @@ public:
             const std::string& token = tokens_[cursor_];
             if (std::isalpha(static_cast<unsigned char>(token.front())) != 0) {
                 relative_ = std::islower(static_cast<unsigned char>(token.front())) != 0;
+                commandLetter_ = token.front();
                 // A run of several letters names no command.
                 command_ =
                     token.size() == 1
@@ -67,14 +68,28 @@ private:
         return cursor_ < tokens_.size();
     }
 
+    // A missing number reads as 0 (past the end the cursor stays; a letter in
+    // its place is read, and so used up, as 0). A truncated path thus still
+    // gives its segments, with one warning so a broken drawing can be found.
     float ReadNumber() {
-        if (!SkipEmpty()) return 0.0f;
+        if (!SkipEmpty()) {
+            WarnMissingNumber();
+            return 0.0f;
+        }
         const std::string& token = tokens_[cursor_++];
+        if (std::isalpha(static_cast<unsigned char>(token.front())) != 0) WarnMissingNumber();
         float value = 0.0f;
         const char* end = token.data() + token.size();
         const auto [ptr, ec] = std::from_chars(token.data(), end, value);
         if (ec != std::errc() || ptr != end) value = 0.0f;
         return value * scale_;
+    }
+
+    void WarnMissingNumber() {
+        if (warnedMissingNumber_) return;
+        warnedMissingNumber_ = true;
+        KVTLogger::LogWarningFormat("SVG path command {0} is missing a number; it reads as 0",
+                                    std::string(1, commandLetter_));
     }
 
     // SVG's y grows downwards, the path's upwards.
@@ -143,6 +158,8 @@ private:
     char command_ = 0;  // upper case; 0 before the first command
     char previousCommand_ = 0;
     bool relative_ = false;
+    char commandLetter_ = '?';  // as written, for the warning
+    bool warnedMissingNumber_ = false;
     Vector2 lastControl_;
     KVTBezierPath path_;
 };

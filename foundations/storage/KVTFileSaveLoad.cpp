@@ -38,9 +38,12 @@ std::string_view FolderPartOf(std::string_view path) {
 }
 
 bool SameFolder(std::string_view a, std::string_view b) {
-    while (a.size() > 1 && a.back() == '/') a.remove_suffix(1);
-    while (b.size() > 1 && b.back() == '/') b.remove_suffix(1);
-    return a == b;
+    auto normal = [](std::string_view f) {
+        std::string n = std::filesystem::path(f).lexically_normal().string();
+        while (n.size() > 1 && n.back() == '/') n.pop_back();
+        return n;
+    };
+    return normal(a) == normal(b);
 }
 
 bool Exists(const std::string& path) {
@@ -89,13 +92,33 @@ std::optional<std::string> KVTFileSaveLoad::GetLastFileSavedPath() {
     return prefs.GetString(LAST_SAVE_FILE_KEY);
 }
 
-bool KVTFileSaveLoad::SaveUsesFileAFirst() {
+bool KVTFileSaveLoad::IsSaveFileOfCurrentFolders(std::string_view path,
+                                                 std::optional<std::string_view> folder) {
+    const std::string_view parent = FolderPartOf(path);
+    if (parent.empty() || !IsSaveFileName(FileNameOf(path))) return false;
+    const std::string persistent = KVTSavePlaces::PersistentDataPath();
+    return (folder && !folder->empty() && SameFolder(parent, *folder)) ||
+           (!persistent.empty() && SameFolder(parent, persistent));
+}
+
+std::optional<std::string> KVTFileSaveLoad::GetTrustedLastFileSavedPath(
+    std::optional<std::string_view> folder) {
     auto last = GetLastFileSavedPath();
+    if (!last || !IsSaveFileOfCurrentFolders(*last, folder)) return std::nullopt;
+    return last;
+}
+
+bool KVTFileSaveLoad::HasUntrustedRecord(std::optional<std::string_view> folder) {
+    return GetLastFileSavedPath() && !GetTrustedLastFileSavedPath(folder);
+}
+
+bool KVTFileSaveLoad::SaveUsesFileAFirst(std::optional<std::string_view> folder) {
+    auto last = GetTrustedLastFileSavedPath(folder);
     return !last || FileNameOf(*last) == FILENAME_B;
 }
 
-bool KVTFileSaveLoad::LoadUsesFileAFirst() {
-    auto last = GetLastFileSavedPath();
+bool KVTFileSaveLoad::LoadUsesFileAFirst(std::optional<std::string_view> folder) {
+    auto last = GetTrustedLastFileSavedPath(folder);
     return !last || FileNameOf(*last) == FILENAME_A;
 }
 
@@ -108,8 +131,7 @@ std::vector<std::string> KVTFileSaveLoad::GetPossibleFilePaths(
         }
         paths.push_back(std::move(path));
     };
-    if (auto last = GetLastFileSavedPath();
-        last && !FolderPartOf(*last).empty() && IsSaveFileName(FileNameOf(*last))) {
+    if (auto last = GetTrustedLastFileSavedPath(folder)) {
         add(*last);
         add(GetAlternateFilePath(*last));
     }
@@ -262,9 +284,10 @@ bool KVTFileSaveLoad::WriteOneFile(const std::string& path, std::string_view blo
 
 bool KVTFileSaveLoad::AttemptLoad(KVTPlayerPrefs& store) {
     loadedPath_.reset();
-    std::vector<std::string> paths = GetPossibleFilePaths(
-        defaultDirectory ? std::optional<std::string_view>(*defaultDirectory) : std::nullopt,
-        useFileAFirst);
+    const std::optional<std::string_view> folder =
+        defaultDirectory ? std::optional<std::string_view>(*defaultDirectory) : std::nullopt;
+    const bool recordFollowed = GetTrustedLastFileSavedPath(folder).has_value();
+    std::vector<std::string> paths = GetPossibleFilePaths(folder, useFileAFirst);
     for (const std::string& path : paths) {
         if (!LoadOneFile(store, path)) continue;
         if (path != paths.front()) {
@@ -275,10 +298,18 @@ bool KVTFileSaveLoad::AttemptLoad(KVTPlayerPrefs& store) {
         }
         store.SetString(LAST_SAVE_FILE_KEY, path);
         loadedPath_ = path;
-        // The file read first was missing or damaged: the next save goes to
-        // its place, so the copy just read stays as the last good one until a
-        // newer save is complete.
-        if (path != paths.front() && EnginePrefs().HasKey(LAST_SAVE_FILE_KEY)) {
+        if (!recordFollowed) {
+            // Without a record to say which twin is newer, a damaged twin
+            // may be the newest save: it is reported as a read of it would be.
+            const std::string twin = GetAlternateFilePath(path);
+            KVTPlayerPrefs scratch;
+            if (Exists(twin)) LoadOneFile(scratch, twin);
+        }
+        // The file read first was missing or damaged, or nothing said which
+        // was written last: the next save goes to the other file, so the copy
+        // just read stays as the last good one until a newer save is complete.
+        if ((path != paths.front() || !recordFollowed) &&
+            IsSaveFileOfCurrentFolders(path, folder)) {
             EnginePrefs().SetString(LAST_SAVE_FILE_KEY, path);
         }
         return true;

@@ -38,10 +38,23 @@ public:
     // B for a path whose file name is A; A for any other.
     static std::string GetAlternateFilePath(std::string_view path);
     static std::optional<std::string> GetLastFileSavedPath();
+    // The recorded last save file when it is one of the two save files of
+    // the folder (none: the engine's persistent data folder) or of the
+    // persistent data folder. Any other record (a data folder copied from
+    // another place, a damaged or planted record) is not followed: the twins
+    // are then judged by their own contents.
+    static std::optional<std::string> GetTrustedLastFileSavedPath(
+        std::optional<std::string_view> folder);
+    // Whether a record exists that GetTrustedLastFileSavedPath does not follow.
+    static bool HasUntrustedRecord(std::optional<std::string_view> folder);
     // Which file a save writes first (A unless the last save wrote A) and
-    // which a load reads first (the one written last).
-    static bool SaveUsesFileAFirst();
-    static bool LoadUsesFileAFirst();
+    // which a load reads first (the one written last), by the trusted record.
+    static bool SaveUsesFileAFirst(std::optional<std::string_view> folder);
+    static bool LoadUsesFileAFirst(std::optional<std::string_view> folder);
+    // Whether the path is a save file of the folder or of the persistent
+    // data folder.
+    static bool IsSaveFileOfCurrentFolders(std::string_view path,
+                                           std::optional<std::string_view> folder);
     // The places a save file may be, most likely first, each path once.
     static std::vector<std::string> GetPossibleFilePaths(std::optional<std::string_view> folder,
                                                          bool useFileAFirst);

@@ -28,6 +28,10 @@ std::string FullText(const std::exception& e) {
     return KVTLogger::TypeNameOf(e) + ": " + e.what();
 }
 
+std::optional<std::string_view> OptionalFolder(const std::optional<std::string>& folder) {
+    return folder ? std::optional<std::string_view>(*folder) : std::nullopt;
+}
+
 std::int64_t RecordedSaveCounter() {
     const std::string text = EnginePrefs().GetString(KVTPlayerPrefs::LAST_SAVE_COUNTER_KEY);
     std::int64_t value = 0;
@@ -120,7 +124,7 @@ bool KVTPlayerPrefs::WriteSnapshot(const std::string& text, const std::string& c
 
     auto chain = std::make_unique<KVTFileSaveLoad>(
         std::make_unique<KVTPlayerPrefsSaveLoad>(std::make_unique<KVTSaveLoadFailed>()), folder,
-        KVTFileSaveLoad::SaveUsesFileAFirst());
+        KVTFileSaveLoad::SaveUsesFileAFirst(OptionalFolder(folder)));
     for (KVTSaveLoadChain* link = chain.get(); link != nullptr; link = link->nextChain()) {
         try {
             if (link->Save(blob)) return true;
@@ -134,6 +138,12 @@ bool KVTPlayerPrefs::WriteSnapshot(const std::string& text, const std::string& c
 void KVTPlayerPrefs::LoadPrefs() {
     // The files must hold every save handed over before.
     KVTSaveWriter::WaitForAll();
+    if (KVTFileSaveLoad::HasUntrustedRecord(OptionalFolder(defaultDirectory_))) {
+        KVTLogger::LogWarning("The recorded last save file [" +
+                              KVTFileSaveLoad::GetLastFileSavedPath().value_or(std::string()) +
+                              "] is not a save file of this data folder; it is ignored and the "
+                              "save files here are judged by their own contents.");
+    }
     const bool enginePrefsFirst = EnginePrefs().GetString(LAST_SAVE_METHOD_KEY) ==
                                   KVTPlayerPrefsSaveLoad::PLAYER_PREFS_METHOD_VALUE;
     auto last = std::make_unique<KVTSaveLoadFailed>();
@@ -141,14 +151,15 @@ void KVTPlayerPrefs::LoadPrefs() {
     std::unique_ptr<KVTSaveLoadChain> chain;
     KVTFileSaveLoad* fileLink = nullptr;
     if (enginePrefsFirst) {
-        auto file = std::make_unique<KVTFileSaveLoad>(std::move(last), defaultDirectory_,
-                                                      KVTFileSaveLoad::LoadUsesFileAFirst());
+        auto file = std::make_unique<KVTFileSaveLoad>(
+            std::move(last), defaultDirectory_,
+            KVTFileSaveLoad::LoadUsesFileAFirst(OptionalFolder(defaultDirectory_)));
         fileLink = file.get();
         chain = std::make_unique<KVTPlayerPrefsSaveLoad>(std::move(file));
     } else {
         auto file = std::make_unique<KVTFileSaveLoad>(
             std::make_unique<KVTPlayerPrefsSaveLoad>(std::move(last)), defaultDirectory_,
-            KVTFileSaveLoad::LoadUsesFileAFirst());
+            KVTFileSaveLoad::LoadUsesFileAFirst(OptionalFolder(defaultDirectory_)));
         fileLink = file.get();
         chain = std::move(file);
     }
@@ -200,7 +211,7 @@ void KVTPlayerPrefs::PreferNewestSource(const KVTSaveLoadChain* loadedBy,
     }
     for (const std::string& path : KVTFileSaveLoad::GetPossibleFilePaths(
              defaultDirectory_ ? std::optional<std::string_view>(*defaultDirectory_) : std::nullopt,
-             KVTFileSaveLoad::LoadUsesFileAFirst())) {
+             KVTFileSaveLoad::LoadUsesFileAFirst(OptionalFolder(defaultDirectory_)))) {
         if (loadedPath != nullptr && path == *loadedPath) continue;
         std::string text;
         if (Platform::ReadWholeFile(path, text).ok()) consider(text, &path);
@@ -211,7 +222,8 @@ void KVTPlayerPrefs::PreferNewestSource(const KVTSaveLoadChain* loadedBy,
     if (winnerPath) {
         dictionary.Set(KVTFileSaveLoad::LAST_SAVE_FILE_KEY, *winnerPath);
         // The next save goes to the other file, keeping this newest copy.
-        if (EnginePrefs().HasKey(KVTFileSaveLoad::LAST_SAVE_FILE_KEY)) {
+        if (KVTFileSaveLoad::IsSaveFileOfCurrentFolders(*winnerPath,
+                                                        OptionalFolder(defaultDirectory_))) {
             EnginePrefs().SetString(KVTFileSaveLoad::LAST_SAVE_FILE_KEY, *winnerPath);
         }
     }

@@ -340,10 +340,9 @@ TEST_F(FileSaveLoad, TheSearchListPutsTheRecordFirstAndNamesEveryPathOnce) {
     } cases[] = {
         {nullptr, {PathA(), PathB(), alt + "KVTPlayerPrefsA.txt", alt + "KVTPlayerPrefsB.txt"}},
         {"B", {PathB(), PathA(), alt + "KVTPlayerPrefsA.txt", alt + "KVTPlayerPrefsB.txt"}},
-        {"other",
-         {other + "KVTPlayerPrefsB.txt", other + "KVTPlayerPrefsA.txt", PathA(), PathB(),
-          alt + "KVTPlayerPrefsA.txt", alt + "KVTPlayerPrefsB.txt"}},
-        // A bare name and a path that is not a save file are not trusted.
+        // A record of another folder (a data folder copied from there), a
+        // bare name and a path that is not a save file are not followed.
+        {"other", {PathA(), PathB(), alt + "KVTPlayerPrefsA.txt", alt + "KVTPlayerPrefsB.txt"}},
         {"KVTPlayerPrefsB.txt",
          {PathA(), PathB(), alt + "KVTPlayerPrefsA.txt", alt + "KVTPlayerPrefsB.txt"}},
         {"/etc/hostname",
@@ -362,6 +361,76 @@ TEST_F(FileSaveLoad, TheSearchListPutsTheRecordFirstAndNamesEveryPathOnce) {
     EXPECT_EQ(KVTFileSaveLoad::GetAlternateFilePath("/x/KVTPlayerPrefsA.txt"),
               "/x/KVTPlayerPrefsB.txt");
     EXPECT_EQ(KVTFileSaveLoad::GetAlternateFilePath("/x/other.txt"), "/x/KVTPlayerPrefsA.txt");
+}
+
+TEST_F(FileSaveLoad, ACopiedDataFolderLoadsAndWritesOnlyItsOwnSaves) {
+    ASSERT_TRUE(SaveVersion(1));  // A
+    ASSERT_TRUE(SaveVersion(2));  // B, recorded with this folder's path
+    const std::string copy = folder + "/copy";
+    fs::create_directory(copy);
+    for (const char* name : {"KVTPlayerPrefsA.txt", "KVTPlayerPrefsB.txt", "engine_prefs.txt"})
+        fs::copy_file(folder + "/" + name, copy + "/" + name);
+    ASSERT_TRUE(SaveVersion(3));  // the original goes on: A
+    const auto original = Snapshot();
+
+    // The copy starts in its own folder with its own (copied) preferences.
+    KVT::Platform::KVTAppFolders::SetPersistentDataPath(copy);
+    KVT::Platform::KVTEnginePreferences::Install(
+        std::make_shared<KVT::Platform::KVTPreferenceStore>(copy + "/engine_prefs.txt"));
+    ClearRecords();
+    KVTPlayerPrefs store(copy);
+    store.LoadPrefs();
+    EXPECT_EQ(store.GetInt("version", 0), 2);
+    EXPECT_EQ(store.GetString("KVT_LastSaveFile", ""), copy + "/KVTPlayerPrefsB.txt");
+    EXPECT_NE(AllLoggedText().find("[" + folder +
+                                   "/KVTPlayerPrefsB.txt] is not a save file of "
+                                   "this data folder; it is ignored"),
+              std::string::npos)
+        << AllLoggedText();
+    store.SetInt("version", 4);
+    ASSERT_TRUE(Save(store));
+    EXPECT_EQ(EnginePrefs().GetString("KVT_LastSaveFile"), copy + "/KVTPlayerPrefsA.txt");
+    KVTPlayerPrefs again(copy);
+    again.LoadPrefs();
+    EXPECT_EQ(again.GetInt("version", 0), 4);
+    // The original's files are as it left them.
+    for (const auto& [path, content] : original) EXPECT_EQ(ReadFile(path), content) << path;
+}
+
+// Without a record that can be followed (none, or one of another folder) the
+// twins are judged by their contents: a damaged twin is still reported, and
+// the next save goes into its place, never over the good one.
+TEST_F(FileSaveLoad, WithoutAUsableRecordADamagedTwinIsReportedAndTheGoodOneKept) {
+    for (const char* record : {"none", "another folder"}) {
+        for (const char* damage : {"", "###"}) {
+            SCOPED_TRACE(std::string(record) + ", damage \"" + damage + "\"");
+            for (const auto& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
+            ReopenEnginePrefs();
+            ASSERT_TRUE(SaveVersion(1));  // A
+            ASSERT_TRUE(SaveVersion(2));  // B, the newest, then damaged
+            WriteFile(PathB(), damage);
+            if (std::string(record) == "none")
+                EnginePrefs().DeleteKey("KVT_LastSaveFile");
+            else
+                EnginePrefs().SetString("KVT_LastSaveFile", "/elsewhere/KVTPlayerPrefsA.txt");
+            ASSERT_TRUE(EnginePrefs().Save());
+            ReopenEnginePrefs();
+            ClearRecords();
+
+            KVTPlayerPrefs store(folder);
+            store.LoadPrefs();
+            EXPECT_EQ(store.GetInt("version", 0), 1);
+            EXPECT_EQ(FailureTypes(), std::vector<std::string>{"FileDecryptionFail"});
+            const std::string good = ReadFile(PathA());
+            store.SetInt("later", 1);
+            ASSERT_TRUE(Save(store));
+            EXPECT_EQ(ReadFile(PathA()), good);
+            EXPECT_EQ(EnginePrefs().GetString("KVT_LastSaveFile"), PathB());
+            KVTPlayerPrefs again(folder);
+            again.LoadPrefs();
+            EXPECT_EQ(again.GetInt("later", 0), 1);
+        }
+    }
 }
 
 TEST_F(FileSaveLoad, TheNewestCompleteCopyWinsOverAStaleRecord) {

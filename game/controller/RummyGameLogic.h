@@ -703,6 +703,9 @@ public:
     void ConfigureResultsScreen(const KVT::Common::KVTGameWonResult*,
                                 KVT::Common::KVTResultsView&) override {}
     void OnReplayCompleteNewDeal() override { DealNewGame(); }
+    // The deal is stored once, inside the saved-game record ("CurrentDeal"),
+    // not a second time under the framework's own keys.
+    void SaveGameInProgress(KVT::Common::KVTIStorageWriter&) override {}
     void SaveGameState(KVT::Common::KVTIStorageWriter&) override {}
     void LoadGameInProgress(KVT::Common::KVTIStorageReader&) override {}
     void LoadDeal(KVT::Common::KVTIStorageReader&) override {}

@@ -152,6 +152,9 @@ void RummyGameLogic::LoadModelAndPlayfieldForResume(
         AttachPlayersToHands();
         if (playfield_) {
             playfield_->AddDealCardsToStacks(*deal);
+            // The meld grid and the seats follow the melds and the round now
+            // on the table (laid out before, the stacks were still empty).
+            playfield_->LayoutStacks();
             playfield_->CancelAllCardAnimations(false);
             playfield_->PositionAllCards();
         }

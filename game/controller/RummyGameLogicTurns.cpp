@@ -16,6 +16,7 @@
 #include "game/base/KVTCardStack.h"
 #include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/hints/KVTHintManager.h"
+#include "game/base/services/KVTGameManagerBase.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyHandCardStack.h"
@@ -128,6 +129,11 @@ bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input,
     }
     HandleAction(action);
     invalidMovesThisTurn = 0;
+    // Each move of the person is saved within a second (a kill loses at
+    // most the last second of play).
+    if (seat == GetAppUserIndex()) {
+        if (auto* gm = KVT::Common::KVTGameManagerBase::instance()) gm->RequestSave();
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/base/hints/KVTHintManager.h"
+#include "game/base/services/KVTGameManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyHandCardStack.h"
 #include "game/controller/table/RummyPlayfield.h"
@@ -48,6 +49,8 @@ void RummyGameLogic::OnDidPerformUndo() {
             human->hand->SortHand(false, false, false, false);
         SetAvatarsHighlightingToSpecificPlayerIndex(0, true);
         isUndoRunning = false;
+        // The undone moves leave the saved game within a second, as moves enter it.
+        if (auto* gm = KVT::Common::KVTGameManagerBase::instance()) gm->RequestSave();
         TriggerNextAction();
     });
 }

@@ -42,8 +42,6 @@ void RummyGameResultsElements::DescribeFields(Engine::FieldTable<RummyGameResult
     KVT::UI::DescribeLayoutPresentationFields(t)
         .Field("headerLabel", &E::headerLabel)
         .Field("headerView", &E::headerView)
-        .Field("leftArrowButton", &E::leftArrowButton)
-        .Field("rightArrowButton", &E::rightArrowButton)
         .Field("backButton", &E::backButton)
         .Field("nextButton", &E::nextButton)
         .Field("rematchButton", &E::rematchButton)
@@ -71,14 +69,6 @@ void RummyGameResultsElements::Init(RummyGameResultsController& owner, bool inEn
     content = gameContent;
     if (auto* view = headerView.Get())
         view->Populate([this](bool isLeft) { controller->OnPageButtonDown(isLeft, true); });
-    if (auto* left = leftArrowButton.Get()) {
-        left->onClick.RemoveAllListeners();
-        left->onClick.AddListener([this] { controller->OnPageButtonDown(true, true); });
-    }
-    if (auto* right = rightArrowButton.Get()) {
-        right->onClick.RemoveAllListeners();
-        right->onClick.AddListener([this] { controller->OnPageButtonDown(false, true); });
-    }
     Show(rematchButton, false);
     Show(rematchRVIcon, false);
     Show(rematchSubtitleLabel, false);
@@ -165,10 +155,8 @@ void RummyGameResultsElements::SetHeaderForPage(bool pageOneShown) {
 void RummyGameResultsElements::ShowPage(bool pageOneShown) {
     Show(pageOne, pageOneShown);
     Show(pageTwo, !pageOneShown);
-    // The arrow towards the page shown is spent; the other leads back.
+    // The arrow towards the page shown goes; the other leads back.
     if (auto* view = headerView.Get()) view->SetArrowButtonInteraction(pageOneShown);
-    if (auto* left = leftArrowButton.Get()) left->SetInteractable(!pageOneShown);
-    if (auto* right = rightArrowButton.Get()) right->SetInteractable(pageOneShown);
     SetHeaderForPage(pageOneShown);
 }
 

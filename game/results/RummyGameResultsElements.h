@@ -62,11 +62,9 @@ public:
     void HandleLayoutScreenSizeChanged(const KVT::UI::KVTLayout& layout);
 
     Engine::Handle<Engine::UI::Label> headerLabel;
-    // The header strip with its arrows; a template without it uses
-    // headerLabel and the two arrow buttons.
+    // The header strip with its page arrows; a template without it shows
+    // its title on headerLabel and has no arrows.
     Engine::Handle<TBX::TBXResultsHeaderView> headerView;
-    Engine::Handle<KVT::UI::KVTTMPButton> leftArrowButton;
-    Engine::Handle<KVT::UI::KVTTMPButton> rightArrowButton;
     Engine::Handle<KVT::UI::KVTTMPButton> backButton;
     Engine::Handle<KVT::UI::KVTTMPButton> nextButton;
     Engine::Handle<KVT::UI::KVTTMPButton> rematchButton;

@@ -24,6 +24,7 @@ void RummyResultsScreenHost::ShowRoundResults(const RummyResultsContent& content
             ui_, world_, roundResultsPath);
     if (!roundScreen_) return;
     roundScreen_->onNext = std::move(onNext);
+    roundScreen_->onMenu = onMenu;
     roundScreen_->playSound = [this](std::string_view hook) {
         if (playSound) playSound(hook, RummyResultsSounds::kSingleSound);
     };

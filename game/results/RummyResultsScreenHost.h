@@ -65,6 +65,8 @@ public:
     // Plays the screens' sounds (the count-up, Next, the placement and the
     // leagues points): the game's audio manager unless replaced.
     RummyResultsSounds::Player playSound = RummyResultsSounds::AudioManagerPlayer();
+    // The round results' Menu button (the play menu in the app).
+    Action onMenu;
     // The leagues' points tally badge for the game results (none: no flight).
     TBXLeaguesPointsTallyBadge* leaguesPointsTallyBadge = nullptr;
 

@@ -31,6 +31,8 @@ void RummyResultsScreens::AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engin
             host_->roundResultsPath = defs.Path("roundResultsPopupPath");
         if (defs.IsKnownEntry("gameResultsPopupPath") && defs.IsSet("gameResultsPopupPath"))
             host_->gameResultsPath = defs.Path("gameResultsPopupPath");
+        // The round results' Menu opens the play menu over them.
+        host_->onMenu = [manager] { manager->ShowPlayMenu(nullptr); };
     }
     leaguesUI_ = std::make_unique<TBXLeaguesUIManager>(ui, world);
 }

@@ -18,6 +18,7 @@
 #include "game/results/TBXLeaguesPointsTallyBadge.h"
 #include "game/results/TBXSpecialOpponentProgressionContentView.h"
 #include "game/table/RummyHUDExpandableContainer.h"
+#include "ui/shell/widgets/results/TBXResultsHeaderView.h"
 
 namespace Rummy::Results {
 
@@ -31,6 +32,8 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<RummyGameResultsElements2Players>("RummyGameResultsElements2Players");
     r.Register<RummyGameResultsElements34Players>("RummyGameResultsElements34Players");
     r.Register<RummyGameResultsController>("RummyGameResultsController");
+    // The game results' templates carry the header strip with the page arrows.
+    r.Register<TBX::TBXResultsHeaderView>("TBXResultsHeaderView");
     r.Register<KVT::UI::KVTVictoryAnimation>("KVTVictoryAnimation");
     r.Register<KVT::UI::KVTQuickVictoryAnimation>("KVTQuickVictoryAnimation");
     r.Register<KVT::UI::KVTVictoryExperienceAnimation>("KVTVictoryExperienceAnimation");

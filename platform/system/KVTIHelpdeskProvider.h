@@ -3,6 +3,7 @@
 // count of unread replies. This desktop build has none; the app then shows
 // its inactive-support notice.
 #include <functional>
+#include <string_view>
 
 namespace KVT::Platform {
 
@@ -14,6 +15,9 @@ public:
     virtual void GetUnreadMessageCount(std::function<void(int count)> answer) = 0;
     virtual void ContactUs() = 0;
     virtual void ShowFaqs() = 0;
+    // One section of the FAQ by its section id, one FAQ by its publish id.
+    virtual void ShowFaqSection(std::string_view section) = 0;
+    virtual void ShowFaqPage(std::string_view publishId) = 0;
 };
 
 // Support by e-mail, for devices the helpdesk service does not run on.

@@ -2,8 +2,8 @@
 // SIGKILL at seeded random moments, some while a save file is being written
 // (through the app's injection point), and started again from the same data
 // folder each time. Every resumed table must be one the game went through
-// since the last save the app reported durable, hold every card exactly
-// once, and the save files must read back with the configured key. The
+// since the last save the app reported durable, hold the deck's number of
+// cards, and the save files must read back with the configured key. The
 // seeds and kill moments are printed; RUMMY_KILL_SEED and RUMMY_KILLS choose
 // others (50 kills by default).
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,51 +43,196 @@ bool After(const std::string& line, const std::string& word, std::string& rest) 
     return true;
 }
 
-// The round and totals fields of a table text.
-std::string RoundAndTotals(const std::string& table) {
-    const auto t = table.rfind(" t");
-    return table.substr(0, table.find(' ')) + (t == std::string::npos ? "" : table.substr(t));
+// The fields of a table text.
+std::vector<std::string> Fields(const std::string& table) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (start < table.size()) {
+        std::size_t end = table.find(' ', start);
+        if (end == std::string::npos) end = table.size();
+        fields.push_back(table.substr(start, end - start));
+        start = end + 1;
+    }
+    return fields;
 }
 
-// The table after the deal turns the stock's top card onto an empty
-// discard pile; the table itself when the pile is not empty.
-std::string WithUpcardTurned(const std::string& table) {
-    const auto s = table.find(" s"), d = table.find(" d ");
-    if (s == std::string::npos || d == std::string::npos || d - s < 4) return table;
-    const std::string card = table.substr(d - 2, 2);
-    return table.substr(0, d - 2) + " d" + card + table.substr(d + 2);
+// The round and totals fields of a table text.
+std::string RoundAndTotals(const std::string& table) {
+    std::string out;
+    for (const auto& f : Fields(table))
+        if (!f.empty() && (f[0] == 'r' || f[0] == 't')) out += f + " ";
+    return out;
+}
+
+// Whether `after` is the table `before` once the deal turned the stock's
+// top card onto an empty discard pile: one card fewer in the stock, that
+// card on the pile, the rest the same (the hidden cards' digest changes
+// with the stock; the table shows the stock by its count only).
+bool UpcardTurned(const std::string& before, const std::string& after) {
+    const auto b = Fields(before), a = Fields(after);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (b[i].empty() || a[i].empty()) return false;
+        if (b[i][0] == 'k' && a[i][0] == 'k') continue;
+        if (b[i][0] == 's') {
+            if (b[i].rfind("s#", 0) != 0 || a[i].rfind("s#", 0) != 0 ||
+                std::atoi(a[i].c_str() + 2) + 1 != std::atoi(b[i].c_str() + 2))
+                return false;
+        } else if (b[i] == "d") {
+            if (a[i].size() != 3 || a[i][0] != 'd') return false;
+        } else if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Whether the game went through the table: the very table (or the same deal
 // with its upcard turned, which the round does by itself), or for a game
 // resumed between two rounds a table of the same round with the same totals.
+// Whether `after` is the table `before` once the round that the person's
+// last card ended has been scored: the person's hand is empty and only the
+// totals differ. A save requested by that last input can hold this state,
+// which no table line shows before the round ends.
+bool ScoredAfterGoingOut(const std::string& before, const std::string& after) {
+    const auto a = Fields(before), b = Fields(after);
+    if (a.size() != b.size()) return false;
+    bool emptyHand = false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == "h" && b[i] == "h") emptyHand = true;
+        if (a[i] != b[i] && !(a[i].rfind('t', 0) == 0 && b[i].rfind('t', 0) == 0)) return false;
+    }
+    return emptyHand;
+}
+
 bool WentThrough(const std::vector<std::string>& tables, const std::string& table) {
     const bool between = table.find(" between ") != std::string::npos;
     for (const auto& t : tables)
-        if (t == table || WithUpcardTurned(t) == table ||
+        if (t == table || UpcardTurned(t, table) || ScoredAfterGoingOut(t, table) ||
             (between && RoundAndTotals(t) == RoundAndTotals(table)))
             return true;
     return false;
 }
 
-// Every card of a table text, counted ("r1 s.. d.. h.. m.. t..": the cards
-// are two letters each in the s, d, h and m fields).
-std::map<std::string, int> CardCounts(const std::string& table) {
-    std::map<std::string, int> counts;
+// The number of cards on a table text: two letters a card in the d, h and
+// m fields, and the counts of the stock and the other hands ("s#31", "h#10").
+int CardCount(const std::string& table) {
+    int count = 0;
+    for (const auto& f : Fields(table)) {
+        if (f.empty() || (f[0] != 's' && f[0] != 'd' && f[0] != 'h' && f[0] != 'm')) continue;
+        if (f.size() > 1 && f[1] == '#') {
+            count += std::atoi(f.c_str() + 2);
+        } else {
+            count += static_cast<int>(f.size() - 1) / 2;
+        }
+    }
+    return count;
+}
+
+// The fields of one kind of a table text ('h' hands, 'm' melds), in order.
+std::vector<std::string> FieldsOf(const std::string& table, char kind) {
+    std::vector<std::string> fields;
     std::size_t start = 0;
     while (start < table.size()) {
         std::size_t end = table.find(' ', start);
         if (end == std::string::npos) end = table.size();
-        const std::string field = table.substr(start, end - start);
-        if (!field.empty() &&
-            (field[0] == 's' || field[0] == 'd' || field[0] == 'h' || field[0] == 'm'))
-            for (std::size_t i = 1; i + 2 <= field.size(); i += 2) ++counts[field.substr(i, 2)];
+        if (end > start && table[start] == kind)
+            fields.push_back(table.substr(start + 1, end - start - 1));
         start = end + 1;
     }
-    return counts;
+    return fields;
+}
+
+// The person's hand (the first) took one card, nothing went to the table.
+bool PersonDrew(const std::string& before, const std::string& after) {
+    const auto h0 = FieldsOf(before, 'h'), h1 = FieldsOf(after, 'h');
+    return !h0.empty() && !h1.empty() && h1[0].size() == h0[0].size() + 2 &&
+           FieldsOf(before, 'm') == FieldsOf(after, 'm');
+}
+
+// A new meld on the table, and the person's hand gave its cards.
+bool PersonMelded(const std::string& before, const std::string& after) {
+    const auto h0 = FieldsOf(before, 'h'), h1 = FieldsOf(after, 'h');
+    return !h0.empty() && !h1.empty() && h1[0].size() + 6 <= h0[0].size() &&
+           FieldsOf(after, 'm').size() > FieldsOf(before, 'm').size();
 }
 
 }  // namespace
+
+// A kill loses at most the last second of play: right after the person's
+// draw, and in a later run right after the person's meld, the save that
+// holds the move is on disk within moments, and the next start resumes a
+// round that holds it.
+TEST(PlayAppKill, AKillRightAfterThePersonsDrawOrMeldResumesARoundThatHoldsIt) {
+    const fs::path data =
+        fs::temp_directory_path() / ("rummy-kill-move-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const std::string errors = data.string() + "-stderr.txt";
+    const std::vector<std::string> args{
+        "--headless",     "--size", "320x180",     "--data-dir", data.string(),
+        "--auto-person",  "--seed", "5",           "--players",  "2",
+        "--target-score", "40",     "--bot-delay", "0",          "--report-saves"};
+    using Clock = std::chrono::steady_clock;
+    // The tables since the move, to be matched by the next run's resumed one.
+    std::vector<std::string> sinceMove;
+    for (const char* move : {"draw", "meld", "resume"}) {
+        SCOPED_TRACE(move);
+        PlayAppProcess app(args, errors);
+        std::map<int, std::string> states;
+        std::string last, resumed;
+        int moveState = -1;
+        Clock::time_point movedAt, durableAt;
+        auto onLine = [&](const std::string& line) {
+            std::string rest;
+            if (After(line, "resumed", rest)) {
+                resumed = rest;
+                return std::string(move) == "resume";
+            }
+            if (After(line, "state", rest)) {
+                const int index = std::atoi(rest.c_str());
+                const std::string table = rest.substr(rest.find(' ') + 1);
+                states[index] = table;
+                const bool moved = std::string(move) == "draw" ? PersonDrew(last, table)
+                                                               : PersonMelded(last, table);
+                if (moveState < 0 && !last.empty() && moved) {
+                    moveState = index;
+                    movedAt = Clock::now();
+                }
+                last = table;
+            } else if (After(line, "durable", rest) && moveState >= 0 &&
+                       std::atoi(rest.c_str()) >= moveState) {
+                durableAt = Clock::now();
+                return true;
+            }
+            return false;
+        };
+        const bool stopped = app.ReadUntil(onLine, std::chrono::seconds(180));
+        app.Kill();
+        if (!sinceMove.empty()) {
+            ASSERT_FALSE(resumed.empty()) << "the run did not resume a game";
+            EXPECT_TRUE(WentThrough(sinceMove, resumed))
+                << "the resumed round lacks the person's last move: " << resumed;
+        }
+        if (std::string(move) == "resume") break;
+        ASSERT_TRUE(stopped && moveState >= 0) << "no " << move << " by the person was saved";
+        const double seconds = std::chrono::duration<double>(durableAt - movedAt).count();
+        std::printf("%s at state %d, on disk %.2f s later\n", move, moveState, seconds);
+        // The one-second rule between saves, and time for the frame and the write
+        // on a busy machine.
+        EXPECT_LT(seconds, 4.0) << "the " << move << " reached the disk only with a later save";
+        sinceMove.clear();
+        for (const auto& [index, table] : states)
+            if (index >= moveState) sinceMove.push_back(table);
+        if (HasFailure()) {
+            for (const auto& l : app.lines()) std::printf("  %s\n", l.substr(0, 100).c_str());
+            break;
+        }
+    }
+    if (!HasFailure()) {
+        fs::remove_all(data);
+        fs::remove(errors);
+    }
+}
 
 TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBack) {
     const std::uint32_t seed = static_cast<std::uint32_t>(EnvInt("RUMMY_KILL_SEED", 20261228));
@@ -105,7 +251,7 @@ TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBa
     // The tables the game went through since the last durable save; the
     // first one is the table on disk.
     std::vector<std::string> sinceDurable;
-    std::map<std::string, int> deck;
+    int deck = 0;
     int insideSaves = 0, resumes = 0;
     bool everDurable = false;
     for (int k = 0; k <= kills; ++k) {
@@ -133,8 +279,8 @@ TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBa
                     << " tables since, the last "
                     << (sinceDurable.empty() ? "" : sinceDurable.back()) << ")";
                 if (table.find(" between ") == std::string::npos &&
-                    table.find(" over ") == std::string::npos && !deck.empty()) {
-                    EXPECT_EQ(CardCounts(table), deck) << "run " << k << ": " << table;
+                    table.find(" over ") == std::string::npos && deck > 0) {
+                    EXPECT_EQ(CardCount(table), deck) << "run " << k << ": " << table;
                 }
                 sinceDurable.assign(1, table);
             };
@@ -156,8 +302,9 @@ TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBa
                 }
             } else if (After(line, "state", rest)) {
                 const std::string table = rest.substr(rest.find(' ') + 1);
-                if (deck.empty() && table.find(" between ") == std::string::npos)
-                    deck = CardCounts(table);
+                if (deck == 0 && table.find(" between ") == std::string::npos &&
+                    table.find(" over ") == std::string::npos)
+                    deck = CardCount(table);
                 if (newGame) {
                     newGame = false;
                     checkResumed(table);

@@ -15,6 +15,7 @@
 
 #include "engine/render/Texture.h"
 #include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/ShotFolder.h"
 
 namespace fs = std::filesystem;
 using PlayAppTest::PlayAppProcess;
@@ -68,29 +69,12 @@ bool DimmedTable(Engine::Color32 c) {
 
 class MenusByMouse : public ::testing::TestWithParam<Layout> {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("rummy-menus-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        // RUMMY_SHOTS names a folder that keeps the pictures for a look.
-        if (const char* keep = std::getenv("RUMMY_SHOTS"))
-            for (const auto& e : fs::directory_iterator(folder))
-                if (e.path().extension() == ".png")
-                    fs::copy_file(e.path(), fs::path(keep) / e.path().filename(),
-                                  fs::copy_options::overwrite_existing);
-        if (!HasFailure()) fs::remove_all(folder);
-    }
-    std::shared_ptr<Engine::Texture> Shot(const std::string& name) {
-        std::string error;
-        auto shot = Engine::Texture::LoadFile(folder / (name + ".png"), &error);
-        EXPECT_TRUE(shot) << name << ": " << error;
-        return shot;
-    }
+    std::shared_ptr<Engine::Texture> Shot(const std::string& name) { return shots.Shot(name); }
     Engine::Color32 At(const Engine::Texture& shot, Point p) const {
         return shot.GetPixel(p.x, GetParam().height - 1 - p.y);
     }
-    fs::path folder;
+    ShotFolder shots{"rummy-menus-"};
+    const fs::path& folder = shots.path();
 };
 
 TEST_P(MenusByMouse, PlayMenuSettingsAndStatisticsOpenAndShowTheirButtons) {

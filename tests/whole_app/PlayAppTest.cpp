@@ -135,6 +135,43 @@ TEST(PlayApp, UnknownOptionsAndBadValuesPrintTheUsageAndExitWithTwo) {
     }
 }
 
+TEST(PlayApp, HelpPrintsTheAppsOwnUsageAndExitsWithZero) {
+    for (const char* args : {"--help", "-h", "--headless --help"}) {
+        const ProcessRun run = RunRummy(args);
+        EXPECT_EQ(run.status, 0) << args;
+        EXPECT_EQ(run.out.rfind("usage: rummy", 0), 0u) << args << run.out;
+        for (const char* option : {"--headless", "--frames", "--data-dir", "--auto-person", "--seed"})
+            EXPECT_NE(run.out.find(option), std::string::npos) << option << run.out;
+        // The scene is the app's own; the engine host's name and its
+        // required option are not the app's.
+        EXPECT_EQ(run.out.find("--scene"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("engine-host"), std::string::npos) << run.out;
+    }
+}
+
+TEST(PlayApp, ATrailingOptionWithoutItsValueIsNamed) {
+    for (const char* option : {"--data-dir", "--input-script", "--frames", "--size", "--dpi",
+                               "--screenshot", "--window-drawing", "--shot-at", "--players"}) {
+        const ProcessRun run = RunRummy(std::string("--headless ") + option);
+        EXPECT_EQ(run.status, 2) << option;
+        EXPECT_EQ(run.out.rfind(std::string("rummy: ") + option, 0), 0u) << option << run.out;
+    }
+}
+
+TEST(PlayApp, RunsOfOneAndTwoFramesEndCleanlyWithTheirScreenshot) {
+    for (const int frames : {1, 2}) {
+        const fs::path data = FreshFolder("frames" + std::to_string(frames));
+        const fs::path shot = data / "shot.png";
+        const ProcessRun run = RunRummy("--headless --size 320x180 --frames " +
+                                        std::to_string(frames) + " --screenshot " +
+                                        std::to_string(frames) + ":" + shot.string() +
+                                        " --data-dir " + data.string());
+        EXPECT_EQ(run.status, 0) << frames << run.out;
+        EXPECT_TRUE(fs::exists(shot)) << frames;
+        if (!HasFailure()) fs::remove_all(data);
+    }
+}
+
 TEST(PlayApp, DamagedSavesAreKeptAsideAndAFreshGameStarts) {
     const fs::path data = FreshFolder("damaged");
     ASSERT_EQ(RunRummy("--headless --frames 30 --data-dir " + data.string()).status, 0);

@@ -2,7 +2,8 @@
 // 128 x 128 on a clear ground, from simple shapes: a grid (more games), a
 // question mark (help), a trophy (goals), a play triangle, a light bulb
 // (hint), a curved undo arrow, a lightning bolt (auto-complete), a gear
-// (settings) and the deal-type button's pictures, one per kind of deal: a
+// (settings), the help pages' page arrows and close cross, and the
+// deal-type button's pictures, one per kind of deal: a
 // fan of two cards whose front card carries a spade (default), a gold star
 // (winning deal), a calendar page (daily deal), a number sign (numbered
 // deal) or a red heart (local game). The line icons are white so that the
@@ -152,6 +153,16 @@ void Cards(Texture& t, const Mark& mark) {
     for (const auto& [shape, colour] : mark) Fill(t, Turned(shape, pivotX, pivotY, 12), colour);
 }
 
+// A chevron pointing right, or left when mirrored.
+Shape PageArrow(bool left) {
+    const float tip = left ? 40 : 88, back = left ? 80 : 48;
+    return Union({Line(back, 24, tip, 64, 18), Line(tip, 64, back, 104, 18)});
+}
+
+Shape Cross() {
+    return Union({Line(34, 34, 94, 94, 18), Line(94, 34, 34, 94, 18)});
+}
+
 bool Save(const Texture& t, const fs::path& file) {
     return ArtTools::SavePicture(t, file);
 }
@@ -173,6 +184,8 @@ int main(int argc, char** argv) {
         {"toolbar_goals.png", Goals()},          {"toolbar_play.png", Play()},
         {"toolbar_hint.png", Hint()},            {"toolbar_undo.png", Undo()},
         {"toolbar_auto_complete.png", AutoComplete()}, {"header_settings.png", Gear()},
+        {"help_page_left.png", PageArrow(true)},       {"help_page_right.png", PageArrow(false)},
+        {"help_close.png", Cross()},
     };
     bool ok = true;
     for (const auto& [name, shape] : icons) ok = Draw(out / name, shape) && ok;

@@ -49,6 +49,8 @@ TEST(KeyCatalogue, HoldsEveryKeyTheCodeAndTheAssetsName) {
     const fs::path root = RUMMY_SOURCE_DIR;
     std::set<std::string> missing;
     const std::regex inCode(R"(LocKey::(KVT|TBX|Game)::([A-Z][A-Z0-9_]*))");
+    // Keys looked up by their name, in whichever set holds them.
+    const std::regex byNameInCode(R"re(\b(?:Text|TextFormat|TranslateKey)\("([A-Z][A-Z0-9_]*)")re");
     for (const char* dir :
          {"content", "game", "engine", "foundations", "app", "ui", "player", "meta"}) {
         for (const auto& file : Files(root / dir, {".h", ".cpp"})) {
@@ -58,6 +60,12 @@ TEST(KeyCatalogue, HoldsEveryKeyTheCodeAndTheAssetsName) {
                 if (name != "INVALID_KEY" && !Known(set, name))
                     missing.insert(set + "." + name + " (" + fs::relative(file, root).string() +
                                    ")");
+            }
+            for (std::sregex_iterator it(text.begin(), text.end(), byNameInCode), end; it != end;
+                 ++it) {
+                const std::string name = (*it)[1];
+                if (!Known("KVT", name) && !Known("TBX", name) && !Known("Game", name))
+                    missing.insert(name + " (" + fs::relative(file, root).string() + ")");
             }
         }
     }
@@ -106,9 +114,7 @@ TEST(KeyCatalogue, EveryKeyHasAnEnglishTextOfItsOwn) {
         for (const auto& e : LocKeyEntries(type)) {
             const std::string name = e.name;
             const std::string* text = english->Find(e.value);
-            // Banter lines are written by the banter work; until then they stay empty.
-            const bool line = name.rfind("RMY_EMOTE_TEXT_LINE_", 0) == 0;
-            if (!text || (text->empty() && !line)) {
+            if (!text || text->empty()) {
                 faults += "  no English text: " + name + "\n";
                 continue;
             }

@@ -15,6 +15,7 @@ using Engine::Vector3;
 using KVT::Common::KVTBezierCurve;
 using KVT::Common::KVTBezierPath;
 using KVT::Common::KVTBezierPathSVGParser;
+using KVT::Common::KVTLogger;
 
 #define EXPECT_VEC3(actual, expected) \
     EXPECT_TRUE(Vector3::Approximately((actual), (expected), 1e-4f)) << #actual
@@ -170,6 +171,29 @@ TEST(KVTBezierPathSVGParserTest, CommandsBuildFlippedScaledSegments) {
             EXPECT_VEC3(got[i].start, c.segments[i].start) << c.data << " #" << i;
             EXPECT_VEC3(got[i].end, c.segments[i].end) << c.data << " #" << i;
         }
+    }
+}
+
+TEST(KVTBezierPathSVGParserTest, AMissingNumberReadsAsZeroWithOneWarning) {
+    struct Case {
+        const char* data;
+        std::size_t warnings;
+    };
+    const Case cases[] = {
+        {"M0 0 L5", 1},            // past the end
+        {"M0 0 L5 Z L1 1 L2", 1},  // a letter in a number's place, then the end: one warning
+        {"M0 0 L5 5 Z", 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        const auto id = KVTLogger::AddWarningListener(
+            [&](const std::string& text) { warnings.push_back(text); });
+        const auto path = KVTBezierPathSVGParser::CreateBezierPathFromTextAsset(Svg(c.data), 1.0f);
+        KVTLogger::RemoveWarningListener(id);
+        ASSERT_TRUE(path.has_value()) << c.data;
+        ASSERT_EQ(warnings.size(), c.warnings) << c.data;
+        if (c.warnings)
+            EXPECT_EQ(warnings[0], "SVG path command L is missing a number; it reads as 0");
     }
 }
 

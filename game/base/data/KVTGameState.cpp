@@ -149,7 +149,10 @@ bool KVTGameState::LoadCardsFromCardTokens(KVTIStorageReader& reader) {
     const std::string text = reader.GetString(CARDS_KEY, std::string()).value_or("");
     const auto tokens = SplitCardTokens(text);
     if (tokens.empty() || tokens.size() % 4 != 0) {
-        KVTLogger::LogError("Error loading GameState\nCards = " + text);
+        // The cards' text is the hidden table (the stock's order, every
+        // hand): only its length reaches the log.
+        KVTLogger::LogError("Error loading GameState\nCards = (" + std::to_string(text.size()) +
+                            " characters)");
         _loadingError = true;
         return false;
     }

@@ -57,6 +57,8 @@ bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
         return false;
     // The won flow itself saves; settle it before this save takes the writer.
     isSaving_ = true;
+    // This save takes the state of this moment: a requested save is served.
+    saveRequested_ = false;
     if (auto* logic = gameLogicBase()) logic->SettlePendingGameWon();
     bool written = SaveOnce();
     while (saveRequestedWhileSaving_) {
@@ -74,6 +76,14 @@ bool KVTGameManagerBase::SavePreferences(bool ignoreMinTimeBetweenSavesRule,
         if (cloudRules != CloudSaveType::DontSave) LoadLatestAndSaveToCloud(cloudRules);
     }
     return written;
+}
+
+void KVTGameManagerBase::WriteRequestedSave() {
+    if (!saveRequested_ || isSaving_ || saveHolds_ > 0) return;
+    if (timeOfLastSave_ >= 0.0 &&
+        RealTimeSinceStartup() - timeOfLastSave_ <= MIN_SECONDS_BETWEEN_SAVES)
+        return;
+    SavePreferences(false, false, CloudSaveType::DontSave);
 }
 
 KVTGameManagerBase::CloudSaveType KVTGameManagerBase::StrongerCloudRule(CloudSaveType a,

@@ -60,6 +60,14 @@ public:
     // with a cloud rule then asks for the cloud copy.
     bool SavePreferences(bool ignoreMinTimeBetweenSavesRule, bool ignoreInitializedRule,
                          CloudSaveType cloudRules);
+    // Asks for a save under the one-second rule without losing it: a save
+    // the rule holds back is written by WriteRequestedSave once the second
+    // has passed, so the newest state is never more than a second from disk.
+    void RequestSave() { saveRequested_ = true; }
+    // Writes the requested save when the one-second rule lets it; called on
+    // every frame. A save written for any other reason serves the request.
+    void WriteRequestedSave();
+    bool isSaveRequested() const { return saveRequested_; }
     // Of two cloud rules the one that does more: any rule over none, then
     // with rules, without rules, without loading first, for an account switch.
     static CloudSaveType StrongerCloudRule(CloudSaveType a, CloudSaveType b);
@@ -155,6 +163,7 @@ private:
     bool isSaving_ = false;
     int saveHolds_ = 0;
     bool saveRequestedWhileSaving_ = false;
+    bool saveRequested_ = false;
     // The strongest cloud rule of the saves waiting for the current one.
     CloudSaveType waitingCloudRules_ = CloudSaveType::DontSave;
     double summedRealTime_ = 0.0;

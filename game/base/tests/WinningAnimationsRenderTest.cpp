@@ -18,9 +18,11 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/Host.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "game/base/tests/TableFixture.h"
 #include "game/base/tests/WinningAnimationsTestSupport.h"
+#include "game/base/winning/KVTWinningAnimationCardCamera.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounceTrail.h"
 #include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
 #include "game/base/winning/animations/KVTWinningAnimationCastles.h"
@@ -223,27 +225,98 @@ TEST(WinningAnimationRender, TheSpiderStandsOnItsLegsWhileItWalks) {
     EXPECT_TRUE(Near(r.AtWorld({0, -330, 0}), kTable));
 }
 
-TEST(WinningAnimationRender, TheCylinderTurnsInPerspectiveNearCardsLarger) {
-    RenderedAnimation r;
+// The 3D figures draw through their camera rig, on the layer the table's
+// camera leaves out.
+struct PerspectiveRender : RenderedAnimation {
+    PerspectiveRender() : rig(WinningTest::AddCameraRig(t.world)) {
+        t.game->camera->SetCullingMask(
+            Engine::Camera::kAllLayers & ~(1u << KVTWinningAnimationCardCamera::CARD_3D_LAYER));
+    }
+    void Prepare(KVTWinningAnimationModel3D& figure) {
+        figure.SetCameraRigTemplate(WinningTest::kCameraRig);
+        figure.SetCardLookForPerspective("", "Card3D");
+    }
+    Engine::Camera* RigCamera(const KVTWinningAnimationModel3D& figure) const {
+        Engine::Object* root = figure.cameraRootObject();
+        return root ? root->FindInChildren<Engine::Camera>() : nullptr;
+    }
+    // The shot's pixel at a world point seen through the camera.
+    Color32 Through(const Engine::Camera& camera, Engine::Vector3 world) const {
+        const Engine::Vector3 p = camera.WorldToScreenPoint(world);
+        return shot->GetPixel(static_cast<int>(p.x), shot->Height() - 1 - static_cast<int>(p.y));
+    }
+    bool TableAt(int x, int y) const { return Near(shot->GetPixel(x, y), kTable); }
+    std::shared_ptr<Engine::ObjectTemplate> rig;
+};
+
+TEST(WinningAnimationRender, TheCylinderTurnsInPerspectiveThroughTheRigCamera) {
+    PerspectiveRender r;
     KVTWinningAnimationOutsideCylinder cylinder(r.deck(), r.playfield, r.screen, r.card);
+    r.Prepare(cylinder);
     r.RunAndDraw(cylinder, 1.0f + 2.0f, "outside-cylinder");
     ASSERT_TRUE(r.shot);
-    // Every card in front of the axis (its place nearer than the centre)
-    // shows at its projected place, larger than one behind it.
-    float nearest = 0.0f, farthest = 1e9f;
+    const Engine::Camera* camera = r.RigCamera(cylinder);
+    ASSERT_NE(camera, nullptr);
+    // Every card of the front half shows where the camera sees it.
+    const float axis = cylinder.nodeHierarchy()->GetTransform().Position().z;
     int checked = 0;
-    for (std::size_t i = 0; i < cylinder.places().size(); ++i) {
-        const auto p = cylinder.Project(i);
-        const float size = p.scale.y;
-        nearest = std::max(nearest, size), farthest = std::min(farthest, size);
-        if (p.position.z < -0.5f && p.scale.x > 0.5f * p.scale.y) {
-            EXPECT_FALSE(Near(r.AtCard(p.card), kTable)) << i;
-            ++checked;
-        }
+    for (const auto& d : cylinder.cardDestinations) {
+        const Engine::Vector3 at = d.card->GetTransform().Position();
+        if (at.z > axis - 0.5f * cylinder.figureScale() * r.card.width) continue;
+        EXPECT_FALSE(Near(r.Through(*camera, at), kTable)) << d.name;
+        ++checked;
     }
     EXPECT_GT(checked, 8);
-    EXPECT_GT(nearest, 1.2f * farthest);
     EXPECT_TRUE(Near(r.AtWorld({-600, 320, 0}), kTable));
+}
+
+// One card tilted 60 degrees about its horizontal axis: its near edge shows
+// wider than its far edge, by the ratio of their distances from the camera.
+TEST(WinningAnimationRender, ATiltedCardIsForeshortened) {
+    PerspectiveRender r;
+    // A quarter turn about z in the model undoes the figure's own quarter
+    // turn about up, so the card faces the camera, leaning.
+    KVTWinningAnimationModel3D model(r.deck(), r.playfield, r.screen, r.card,
+                                     std::string_view("1s 0 0 0 1.0471976 0 1.5707964 1 1 1"));
+    model.beginType = KVTWinningAnimationModel3D::BeginType::DEAL;
+    model.performanceType = KVTWinningAnimationModel3D::PerformanceType::SPIN;
+    r.Prepare(model);
+    r.RunAndDraw(model, 0.4f, "tilted-card");
+    ASSERT_TRUE(r.shot);
+    const auto& ct = model.cardDestinations[0].card->GetTransform();
+    // The card's face (white) down a column beside the table's pile, and
+    // the run of face through that column on a row.
+    auto face = [&](int x, int y) {
+        const Color32 c = r.shot->GetPixel(x, y);
+        return c.r > 200 && c.g > 200 && c.b > 200;
+    };
+    const int x = r.shot->Width() / 2 - 80;
+    int top = -1, bottom = -1;
+    for (int y = 0; y < r.shot->Height(); ++y)
+        if (face(x, y)) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    ASSERT_GT(bottom - top, 100) << "the card spans rows " << top << " to " << bottom;
+    auto width = [&](int y) {
+        int left = x, right = x;
+        while (left > 0 && face(left - 1, y)) --left;
+        while (right + 1 < r.shot->Width() && face(right + 1, y)) ++right;
+        return right - left + 1;
+    };
+    const int span = bottom - top;
+    const float upper = static_cast<float>(width(top + span / 10));
+    const float lower = static_cast<float>(width(bottom - span / 10));
+    // The screen's upper rows show the card's top edge; it leans towards the
+    // camera when its up axis points back (towards -z).
+    const bool topNearer = (ct.Rotation() * Engine::Vector3{0, 1, 0}).z < 0.0f;
+    const float nearWidth = topNearer ? upper : lower, farWidth = topNearer ? lower : upper;
+    // The edges lie h sin 60 / 2 before and behind the figure's plane, d
+    // from the camera: about 1.7 times as wide near as far for these cards
+    // (a flat, orthographic card would show equal widths).
+    ASSERT_NE(r.RigCamera(model), nullptr);
+    EXPECT_GT(nearWidth, 1.4f * farWidth) << nearWidth << " " << farWidth;
+    EXPECT_LT(nearWidth, 2.1f * farWidth) << nearWidth << " " << farWidth;
 }
 
 TEST(WinningAnimationRender, TheSvgHeartFormsFromTheDrawing) {

@@ -70,6 +70,19 @@ inline constexpr const char* kConfettiPath = "Prefabs/WinningAnimations/Confetti
     return confetti;
 }
 
+// The 3D figures' camera rig from the assets, under the path their
+// definitions name.
+constexpr const char* kCameraRig = "results/winning_animations/cameras/CardCameraRig";
+[[nodiscard]] inline std::shared_ptr<Engine::ObjectTemplate> AddCameraRig(Engine::World& world) {
+    std::ifstream in(std::filesystem::path(RUMMY_SOURCE_DIR) / "assets" /
+                     (std::string(kCameraRig) + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    auto rig = Engine::ObjectTemplate::FromText(text.str(), std::string(kCameraRig) + ".json");
+    world.GetResources().Add<Engine::ObjectTemplate>(kCameraRig, rig);
+    return rig;
+}
+
 // The shipped rigged figure's files, registered under their resource paths
 // (kept while the answer is).
 inline constexpr const char* kRigFolder = "results/winning_animations/rigs/";

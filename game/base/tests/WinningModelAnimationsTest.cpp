@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/base/tests/WinningAnimationsTestSupport.h"
+#include "game/base/winning/KVTWinningAnimationCardCamera.h"
 #include "game/base/winning/animations/KVTWinningAnimationModel3D.h"
 #include "game/base/winning/animations/KVTWinningAnimationModel3DParser.h"
 
@@ -137,14 +139,73 @@ TEST_F(ModelFixture, TheCodedFiguresPlaceTheirCards) {
     EXPECT_EQ(saturn.places()[39].name, "Ring_Card0");
     EXPECT_NEAR(saturn.places()[39].position.x, 1.5f * 2 * card.width, 1e-3f);
 
-    // Seen from inside, the near half of the cylinder is cut away.
+    // Seen from inside: the figure stands at three quarters of the way to
+    // the rig's camera, whose near clip cuts the near half of it away.
+    const auto rig = AddCameraRig(table.world);
     KVTWinningAnimationInsideCylinder inside(deck(), playfield, screen, card);
+    inside.SetCameraRigTemplate(kCameraRig);
     inside.StartSequence({});
-    int hidden = 0;
-    for (std::size_t i = 0; i < inside.places().size(); ++i)
-        hidden += inside.Project(i).scale.x == 0.0f;
-    EXPECT_GT(hidden, 10);
-    EXPECT_LT(hidden, 42);
+    ASSERT_NE(inside.cameraRootObject(), nullptr);
+    auto* camera = inside.cameraRootObject()->FindInChildren<Engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    const float d = inside.cameraDistance();
+    const auto& tree = inside.nodeHierarchy()->GetTransform();
+    EXPECT_NEAR(tree.LocalPosition().z, -0.75f * d, 1e-2f);
+    EXPECT_NEAR(camera->NearClip(), 0.25f * d, 1e-2f);
+    int cut = 0;
+    for (const auto& dest : inside.cardDestinations)
+        cut += dest.destination->GetTransform().Position().z <
+               camera->GetTransform().Position().z + camera->NearClip();
+    EXPECT_GT(cut, 10);
+    EXPECT_LT(cut, 42);
+}
+
+// The figure is seen through the rig instantiated beside the deck: each
+// camera stands where its field of view shows the screen's height at the
+// figure's plane, its far clip reaching as far as before, while the cards
+// sit on the rig's layer; the clean-up takes the rig away and gives the
+// cards their layer back.
+TEST_F(ModelFixture, TheCameraRigStandsAtTheDistanceItsFieldOfViewGives) {
+    const auto rig = AddCameraRig(table.world);
+    Model model(deck(), playfield, screen, card, std::string_view("10h 1 2 3 0 0 0 1 1 1"));
+    model.SetCameraRigTemplate(kCameraRig);
+    model.SetCardLookForPerspective("", "Card3D");
+    KVTCard* ten = model.places()[0].card;
+    const int layer = ten->GetObject().Layer();
+    int completions = 0;
+    model.StartSequence([&] { ++completions; });
+    Engine::Object* root = model.cameraRootObject();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Parent(), deck()->GetObject().Parent());
+    auto* camera = root->FindInChildren<Engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->Orthographic());
+    const float d = 720.0f / (2.0f * std::tan(30.0f * 3.14159265f / 180.0f));
+    EXPECT_NEAR(model.cameraDistance(), d, 1e-2f);
+    EXPECT_NEAR(camera->GetTransform().LocalPosition().z, -d, 1e-2f);
+    // The template's camera: far clip 1000 from z -10.
+    EXPECT_NEAR(camera->FarClip(), 1000.0f - 10.0f + d, 1e-2f);
+    EXPECT_EQ(ten->GetObject().Layer(), KVTWinningAnimationCardCamera::CARD_3D_LAYER);
+    EXPECT_TRUE(camera->SeesLayer(KVTWinningAnimationCardCamera::CARD_3D_LAYER));
+    Engine::Handle<Engine::Object> rigHandle(root);
+    RunToEnd(model, completions);
+    EXPECT_EQ(completions, 1);
+    table.world.RunFrame(0.0);
+    EXPECT_FALSE(rigHandle.IsAlive());
+    EXPECT_EQ(model.cameraRootObject(), nullptr);
+    EXPECT_EQ(ten->GetObject().Layer(), layer);
+}
+
+TEST_F(ModelFixture, AnUnknownBeginOrPerformanceStyleIsLogged) {
+    Model model(deck(), playfield, screen, card, std::string_view("1s 0 0 0 0 0 0 1 1 1"));
+    model.beginType = static_cast<Model::BeginType>(7);
+    model.performanceType = static_cast<Model::PerformanceType>(9);
+    int completions = 0;
+    model.StartSequence([&] { ++completions; });
+    EXPECT_TRUE(table.log.Contains("Invalid begin type (7)"));
+    RunToEnd(model, completions);
+    EXPECT_TRUE(table.log.Contains("Invalid performanceType (9)"));
+    EXPECT_EQ(completions, 1);
 }
 
 }  // namespace

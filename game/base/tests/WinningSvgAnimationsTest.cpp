@@ -62,7 +62,7 @@ TEST_F(SvgFixture, ImagesBecomeCardPlacesCentredOnTheImage) {
             R"(<g><svg:image xmlns:svg="http://www.w3.org/2000/svg" width="43" height="64" xlink:href="2x/l1d@"/></g>)" +
             R"(<image width="43" height="64" href="2x/l2d@"/>)"),
         deck(), unitCard, false);
-    ASSERT_EQ(places.size(), 4u) << "the image without an XLink href stops the reading";
+    ASSERT_EQ(places.size(), 5u) << "a plain href names the card as the XLink form does";
     EXPECT_EQ(places[0].card->GetRank(), KVTCard::Rank::Seven);
     EXPECT_EQ(places[0].card->GetSuit(), KVTCard::Suit::Hearts);
     EXPECT_EQ(places[0].name, "cards/2x/l7h@2x.png");
@@ -76,6 +76,14 @@ TEST_F(SvgFixture, ImagesBecomeCardPlacesCentredOnTheImage) {
     EXPECT_NEAR(places[2].scale.x, 2.0f, 1e-5f);
     EXPECT_NEAR(places[2].scale.y, 2.0f, 1e-5f);
     EXPECT_EQ(places[3].card->GetSuit(), KVTCard::Suit::Diamonds);
+    EXPECT_EQ(places[4].card->GetRank(), KVTCard::Rank::Two);
+    EXPECT_EQ(places[4].name, "2x/l2d@");
+    // With both forms the XLink one names the card.
+    const auto both = Parser::ParseShape(
+        Svg(R"(<image width="43" height="64" href="2x/l2d@" xlink:href="2x/l3c@"/>)"), deck(),
+        unitCard, false);
+    ASSERT_EQ(both.size(), 1u);
+    EXPECT_EQ(both[0].name, "2x/l3c@");
 }
 
 TEST_F(SvgFixture, BadDrawingsAreLoggedAndKeepThePlacesBefore) {

@@ -200,7 +200,8 @@ void KVTWinningAnimationCascade::PoseNodes() {
     if (!tree) return;
     auto& t = tree->GetTransform();
     t.SetPosition(treeOrigin_ + figureShift);
-    t.SetRotation(Engine::Quaternion::AngleAxis(figureTurnZ, {0, 0, 1}));
+    t.SetRotation(figureRotation ? *figureRotation
+                                 : Engine::Quaternion::AngleAxis(figureTurnZ, {0, 0, 1}));
     for (const auto& d : cardDestinations)
         if (Engine::Object* node = d.destination.Get()) {
             auto& nt = node->GetTransform();

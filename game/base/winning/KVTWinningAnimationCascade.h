@@ -13,6 +13,7 @@
 // begin phase), so a performance moves the cards by moving their
 // destinations. The cards stay children of the deck throughout: the table's
 // order of cards is untouched, and a frame changes poses only.
+#include <optional>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -96,6 +97,9 @@ protected:
     // origin (degrees about z) by a performance.
     Engine::Vector3 figureShift{0.0f, 0.0f, 0.0f};
     float figureTurnZ = 0.0f;
+    // A 3D figure's world rotation of its node tree, in place of the turn
+    // about z.
+    std::optional<Engine::Quaternion> figureRotation;
     // The fitted figure's width and height.
     Engine::Vector2 figureSize() const { return figureSize_; }
     // With begin flights off, every card sits on its destination at once.

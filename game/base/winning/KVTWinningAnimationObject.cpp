@@ -265,9 +265,11 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
             break;
     }
     // The 3D figures draw their cards on the layer and with the effect the
-    // definition names.
-    if (auto* figure3D = dynamic_cast<KVTWinningAnimationModel3D*>(built.get()))
+    // definition names, through the camera rig it names.
+    if (auto* figure3D = dynamic_cast<KVTWinningAnimationModel3D*>(built.get())) {
         figure3D->SetCardLookForPerspective(cardShader, cardLayerName);
+        figure3D->SetCameraRigTemplate(prefabToInstantiate.assetPath());
+    }
     if (!built)
         built =
             std::make_shared<KVTWinningAnimationPathZ>(deck, playfieldRect, screenRect, cardRect);

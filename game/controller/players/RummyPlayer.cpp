@@ -13,7 +13,8 @@
 namespace Rummy::Controller {
 
 std::string RummyPlayer::SerializableRoundScoreHistory::ToJson() const {
-    nlohmann::json j;
+    // Written in the record's order; the reader takes the members in any order.
+    nlohmann::ordered_json j;
     j["roundScoreHistory"] = roundScoreHistory;
     j["lastRoundBonuses"] = lastRoundBonuses;
     return j.dump();

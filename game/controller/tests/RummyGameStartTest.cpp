@@ -231,7 +231,7 @@ TEST_F(GameStart, TheSavedGameRecordUsesTheStoredKeyNames) {
           "SuspendedLeaguesGameSavedGameStateGameStateUndos"})
         EXPECT_TRUE(store.HasKey(key)) << key;
     EXPECT_EQ(store.GetString("SuspendedLeaguesGamePlayers_0RoundScoreHistory", std::string()),
-              std::string(R"({"lastRoundBonuses":[],"roundScoreHistory":[]})"));
+              std::string(R"({"roundScoreHistory":[],"lastRoundBonuses":[]})"));
     KVT::Common::KVTDictionaryStorage flags;
     game.SaveMyData(flags);
     for (const char* key : {"NeedToSeeOnlineModePopup", "GoRummyExplanationPromptShown",

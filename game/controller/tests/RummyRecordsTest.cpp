@@ -154,6 +154,24 @@ TEST_F(SavedRecord, DamagedRoundHistoriesAreALoadingError) {
     }
 }
 
+TEST(RummyPlayerSeats, TheRoundHistoryIsWrittenInTheRecordsOrderAndReadInEither) {
+    RummyPlayer player(false, PlayerPosition::Left, nullptr, nullptr);
+    player.lastSavedRoundScoreHistory = std::vector<std::int32_t>{12, -5, 0};
+    KVTDictionaryStorage store;
+    player.SaveMyData(store);
+    EXPECT_EQ(store.GetString(RummyPlayer::ROUND_SCORE_HISTORY_KEY, std::string()),
+              std::string(R"({"roundScoreHistory":[12,-5,0],"lastRoundBonuses":[]})"));
+    for (const char* text : {R"({"roundScoreHistory":[12,-5,0],"lastRoundBonuses":[]})",
+                             R"({"lastRoundBonuses":[],"roundScoreHistory":[12,-5,0]})"}) {
+        store.SetString(RummyPlayer::ROUND_SCORE_HISTORY_KEY, std::string(text));
+        RummyPlayer loaded(false, PlayerPosition::Left, nullptr, nullptr);
+        loaded.LoadMyData(store);
+        EXPECT_FALSE(loaded.loadingError()) << text;
+        EXPECT_EQ(loaded.lastSavedRoundScoreHistory, (std::vector<std::int32_t>{12, -5, 0}))
+            << text;
+    }
+}
+
 TEST(RummyPlayerSeats, UnseatedPlayersAnswerTheirLastScoresAndSortForResults) {
     RummyPlayer a(false, PlayerPosition::Left, nullptr, nullptr);
     RummyPlayer b(false, PlayerPosition::Top, nullptr, nullptr);

@@ -12,6 +12,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/bots/rules/RummyBotBase.h"
+#include "game/controller/deals/RummyDeal.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/model/rummy/RummyModelPhaseDeckSearch.h"
 
@@ -82,51 +83,66 @@ RummyCardList Sorted(RummyCardList cards) {
     return cards;
 }
 
-// The same stock, discard pile, hands, melds, scores and undo list, and, when
-// the first game waits for an input (not in the middle of an animation), the
-// same turn and phase.
-void ExpectSameGame(const RummyGameLogic& a, const RummyGameLogic& b) {
-    const RummyModelGame& ma = a.activeGameModel();
-    const RummyModelGame& mb = b.activeGameModel();
-    ASSERT_TRUE(ma.currentRound() && mb.currentRound());
-    const auto& ra = *ma.currentRound();
-    const auto& rb = *mb.currentRound();
-    EXPECT_EQ(ra.drawStack.allCards, rb.drawStack.allCards);
-    EXPECT_EQ(ra.discardStack.allCards, rb.discardStack.allCards);
-    ASSERT_EQ(ra.hands.size(), rb.hands.size());
-    for (std::size_t i = 0; i < ra.hands.size(); ++i)
-        EXPECT_EQ(Sorted(ra.hands[i].allCards), Sorted(rb.hands[i].allCards)) << "hand " << i;
-    for (int stack = 6; stack < 26; ++stack) {
-        const auto* meldA = ra.meldTable.GetMeld(stack);
-        const auto* meldB = rb.meldTable.GetMeld(stack);
-        ASSERT_EQ(meldA == nullptr, meldB == nullptr);
-        if (meldA) {
-            EXPECT_EQ(meldA->allCards, meldB->allCards) << "meld " << stack;
+// What a resumed game must hold of the game that was saved: the stock,
+// discard pile, hands, melds, scores and undo list, and, when the saved game
+// waited for an input (not in the middle of an animation), the turn and phase.
+struct GameSnapshot {
+    RummyCardList draw, discard;
+    std::vector<RummyCardList> hands;  // each sorted: the order in a hand is the person's
+    std::vector<RummyCardList> melds;  // by table stack, empty where there is none
+    bool waiting = false;
+    int turn = -1, phase = -1;
+    std::vector<std::int32_t> totals;
+    std::vector<std::vector<int>> moves;  // from, to, cards, type of each undo record
+
+    static GameSnapshot Of(const RummyGameLogic& logic) {
+        GameSnapshot s;
+        const RummyModelGame& model = logic.activeGameModel();
+        const auto* round = model.currentRound();
+        if (round == nullptr) return s;
+        s.draw = round->drawStack.allCards;
+        s.discard = round->discardStack.allCards;
+        for (const auto& hand : round->hands) s.hands.push_back(Sorted(hand.allCards));
+        for (int stack = 6; stack < 26; ++stack) {
+            const auto* meld = round->meldTable.GetMeld(stack);
+            s.melds.push_back(meld ? meld->allCards : RummyCardList{});
         }
+        s.waiting = round->IsWaitingForInput();
+        s.turn = round->GetCurrentTurnPlayerIndex();
+        s.phase = round->GetCurrentPhaseIndex();
+        for (int seat = 0; seat < model.rules()->numberOfPlayers; ++seat)
+            s.totals.push_back(model.GetPlayerScore(seat).totalScore);
+        for (const auto& m : logic.logicState()->moveDataStack)
+            s.moves.push_back({m.fromStackIdx, m.toStackIdx, m.numCards, m.type});
+        return s;
     }
-    if (ra.IsWaitingForInput()) {
-        EXPECT_TRUE(rb.IsWaitingForInput());
-        EXPECT_EQ(ra.GetCurrentTurnPlayerIndex(), rb.GetCurrentTurnPlayerIndex());
-        EXPECT_EQ(ra.GetCurrentPhaseIndex(), rb.GetCurrentPhaseIndex());
+};
+
+void ExpectResumedAs(const GameSnapshot& saved, const RummyGameLogic& resumed) {
+    const GameSnapshot r = GameSnapshot::Of(resumed);
+    ASSERT_FALSE(r.hands.empty()) << "no round was resumed";
+    EXPECT_EQ(saved.draw, r.draw);
+    EXPECT_EQ(saved.discard, r.discard);
+    EXPECT_EQ(saved.hands, r.hands);
+    EXPECT_EQ(saved.melds, r.melds);
+    if (saved.waiting) {
+        EXPECT_TRUE(r.waiting);
+        EXPECT_EQ(saved.turn, r.turn);
+        EXPECT_EQ(saved.phase, r.phase);
     }
-    for (int seat = 0; seat < ma.rules()->numberOfPlayers; ++seat)
-        EXPECT_EQ(ma.GetPlayerScore(seat).totalScore, mb.GetPlayerScore(seat).totalScore);
-    const auto& ua = a.logicState()->moveDataStack;
-    const auto& ub = b.logicState()->moveDataStack;
-    ASSERT_EQ(ua.size(), ub.size());
-    for (std::size_t i = 0; i < ua.size(); ++i) {
-        EXPECT_EQ(ua[i].fromStackIdx, ub[i].fromStackIdx);
-        EXPECT_EQ(ua[i].toStackIdx, ub[i].toStackIdx);
-        EXPECT_EQ(ua[i].numCards, ub[i].numCards);
-        EXPECT_EQ(ua[i].type, ub[i].type);
-    }
+    EXPECT_EQ(saved.totals, r.totals);
+    EXPECT_EQ(saved.moves, r.moves);
 }
 
 class SaveResume : public StorageTest::StorageEnvironment {};
 
+// Each resume is a new run of the app: the run that saved is gone (its
+// timers, storage and game manager with it) before the next one starts, and
+// the last resumed game must play on to the round's end.
 TEST_F(SaveResume, ASaveAfterEachKindOfMoveResumesTheSameRoundInANewProcess) {
     for (const int players : {2, 4}) {
         SCOPED_TRACE(players);
+        const int decks = players == 4 ? 2 : 1;
         // Draw, table play, discard: the person's first move of each kind.
         std::vector<bool> seen(3, false);
         auto kindOf = [](const Rummy::Model::RummyModelInput& in) {
@@ -134,47 +150,85 @@ TEST_F(SaveResume, ASaveAfterEachKindOfMoveResumesTheSameRoundInANewProcess) {
             return in.toStackIdx >= 6 ? 1 : 2;
         };
         int resumes = 0;
-        auto first = std::make_unique<Session>(folder, players, players == 4 ? 2 : 1);
-        first->logic->DealNewGame();
-        for (int frame = 0; frame < 40000 && resumes < 3 &&
-                            first->results->roundResults + first->results->gameResults == 0;
-             ++frame) {
-            if (first->PlayPerson()) {
-                const int kind = kindOf(*first->lastPersonInput);
+        auto session = std::make_unique<Session>(folder, players, decks);
+        session->logic->DealNewGame();
+        auto saveAndResume = [&] {
+            ASSERT_TRUE(session->Save());
+            const GameSnapshot saved = GameSnapshot::Of(*session->logic);
+            session.reset();
+            ReopenEnginePrefs();
+            session = std::make_unique<Session>(folder, players, decks);
+            ExpectResumedAs(saved, *session->logic);
+            EXPECT_TRUE(session->logic->IsGameInProgress());
+        };
+        auto roundEnded = [&] {
+            return session->results->roundResults + session->results->gameResults > 0;
+        };
+        for (int frame = 0; frame < 40000 && !roundEnded(); ++frame) {
+            if (session->PlayPerson()) {
+                const int kind = kindOf(*session->lastPersonInput);
                 if (!seen[kind]) {
                     seen[kind] = true;
                     // Saved while the move's animation is still on its way,
                     // then again once the round waits for the next input.
-                    for (int settle = 0; settle < 2; ++settle) {
-                        if (settle == 1) {
-                            for (int f = 0; f < 10 && !first->logic->activeGameModel()
-                                                           .currentRound()
-                                                           ->IsWaitingForInput();
-                                 ++f)
-                                first->Frame();
-                        }
-                        ASSERT_TRUE(first->Save());
-                        ReopenEnginePrefs();
-                        Session second(folder, players, players == 4 ? 2 : 1);
-                        ExpectSameGame(*first->logic, *second.logic);
-                        if (HasFailure()) return;
-                        EXPECT_TRUE(second.logic->IsGameInProgress());
-                        // Play goes on two frames after the resume.
-                        for (int f = 0; f < 6; ++f) second.Frame();
-                        EXPECT_TRUE(
-                            second.logic->activeGameModel().currentRound()->IsWaitingForInput() ||
-                            second.logic->isRunningRummyScoringFlow);
-                    }
+                    saveAndResume();
+                    if (HasFailure()) return;
+                    for (int f = 0;
+                         f < 10 &&
+                         !session->logic->activeGameModel().currentRound()->IsWaitingForInput();
+                         ++f)
+                        session->Frame();
+                    saveAndResume();
+                    if (HasFailure()) return;
                     ++resumes;
                 }
             }
-            first->Frame();
+            session->Frame();
         }
         EXPECT_GE(resumes, 2);  // a draw and a discard at least; a meld when the bot found one
-        first.reset();
+        EXPECT_TRUE(roundEnded()) << "the resumed game stalled before the round's end";
+        session.reset();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
+}
+
+// The deal is stored once, in the saved-game record; a store that also holds
+// the framework's own copy (written by earlier versions) resumes the same.
+TEST_F(SaveResume, TheDealIsStoredOnceAndAStoreWithTheOlderSecondCopyStillResumes) {
+    GameSnapshot saved;
+    {
+        Session first(folder, 2, 1);
+        first.logic->DealNewGame();
+        for (int frame = 0; frame < 100; ++frame) {
+            first.PlayPerson();
+            first.Frame();
+        }
+        ASSERT_TRUE(first.Save());
+        saved = GameSnapshot::Of(*first.logic);
+    }
+    {
+        KVT::Common::KVTStorageManager storage;
+        storage.Initialize(folder);
+        auto& reader = storage.GetAndReloadStorageReader(folder);
+        auto& store = dynamic_cast<KVT::Common::KVTDictionaryStorage&>(reader);
+        int currentDeal = 0;
+        for (const auto& entry : store.GetDictionary()) {
+            EXPECT_NE(entry.key.rfind("CurrDeal", 0), 0u) << entry.key;
+            currentDeal += entry.key.rfind("CurrentDeal", 0) == 0;
+        }
+        EXPECT_GT(currentDeal, 0);
+        // The older second copy, under the framework's deal keys.
+        Rummy::Controller::RummyDeal deal;
+        store.LoadMyDataWithPrefix(deal, "CurrentDeal");
+        store.SaveMyDataWithPrefix(deal, "CurrDeal");
+        ASSERT_TRUE(store.HasKey("CurrDealCardOrderList"));
+        ASSERT_TRUE(storage.WriteStorageValues(folder));
+    }
+    ReopenEnginePrefs();
+    Session second(folder, 2, 1);
+    ExpectResumedAs(saved, *second.logic);
+    EXPECT_TRUE(second.logic->IsGameInProgress());
 }
 
 TEST_F(SaveResume, AResumeDuringTheScoringCountsTheRoundOnce) {

@@ -8,6 +8,7 @@
 #include "game/results/RummyGameResultsElements2Players.h"
 #include "game/results/RummyGameResultsElements34Players.h"
 #include "game/results/tests/ResultsRenderSupport.h"
+#include "ui/shell/widgets/results/TBXResultsHeaderView.h"
 
 namespace ResultsTest {
 namespace {
@@ -79,8 +80,19 @@ TEST_P(GameResultsRender, TwoSeatsTrophyAndBoxesInTotalOrder) {
     const Engine::Rect b = run.fx.ScreenRect(second->GetObject());
     EXPECT_LT(a.x + a.width, b.x) << "first box on the left";
 
+    // The header shows only the arrow that leads to the other page; its tap
+    // turns the page and brings the arrow back.
+    TBX::TBXResultsHeaderView* header = el->headerView.Get();
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(header->HasArrowButtons());
+    EXPECT_TRUE(header->leftArrowButton->GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(header->rightArrowButton->GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(run.fx.ShowsText(*header->headerLabel, "Final Results"));
+
     // Page one: both boxes with the last round and the total, two hidden.
-    run.screen->OnPageButtonDown(true, true);
+    header->leftArrowButton->onClick.Invoke();
+    EXPECT_FALSE(header->leftArrowButton->GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(header->rightArrowButton->GetObject().IsActiveInHierarchy());
     EXPECT_FALSE(el->pageTwo->IsActiveSelf());
     EXPECT_TRUE(el->pageOneBoxes[0]->GetObject().IsActiveInHierarchy());
     EXPECT_FALSE(el->pageOneBoxes[2]->GetObject().IsActiveInHierarchy());

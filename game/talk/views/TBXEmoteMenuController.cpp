@@ -175,8 +175,14 @@ void TBXEmoteMenuController::OnEmoteButtonTapped(TBXEmoteMenuButton& button) {
     TBXEmoteRequest::Ptr request = TBXEmoteRequest::GetDefaultRequest(id);
     const auto* banter = manager_->banterConfiguration();
     if (TBXEmoteManager::Static_IsBanterSupportedByApp() && banter && banter->HasTriggerId(id)) {
-        request = TBXEmoteRequest::GetTextRequest(id, TBXEmoteConfiguration::EmoteText_PlayerText,
-                                                  nullptr);
+        // The bubble says what the button says: the trigger's first line
+        // carries the button's phrase (automatic selection skips it and
+        // would show another phrase of the trigger).
+        const auto* row = banter->GetTriggerItemById(id);
+        request = row && !row->lineIds.empty()
+                      ? TBXEmoteRequest::GetSpecificLineIDTextRequest(
+                            row->lineIds.front(), TBXEmoteConfiguration::EmoteText_PlayerText)
+                      : nullptr;
         if (request == nullptr) return;
     }
     // The menu goes once the person's emote starts showing.

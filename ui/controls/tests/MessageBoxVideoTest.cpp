@@ -69,8 +69,9 @@ TEST(MessageBoxVideo, TheClipPlaysIntoTheBoxTextureInEveryLayoutWhileTheFrameRat
     ShowMessageBox(*fx.ui, *fx.box);
     ASSERT_TRUE(fx.StepUntil([&] { return fx.Player()->IsPlaying(); })) << fx.log.All();
     EXPECT_TRUE(fx.limiter.AnyBlocks());
+    fx.Steps(12);  // the box's own fade and motion end
     // The clip's pictures are flat colours under a white band; the second
-    // one is green.
+    // one is green (the box's player loops).
     ASSERT_TRUE(fx.StepUntil([&] {
         const Engine::Color32 c = texture->GetPixel(128, 200);
         return c.g > 150 && c.r < 80;

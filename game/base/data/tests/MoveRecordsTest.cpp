@@ -129,7 +129,7 @@ TEST(GameState, DamagedStoresSetTheLoadingError) {
     struct Case {
         bool hasLayout;
         const char* cards;
-        bool logsCards;
+        bool logsError;
     };
     const Case cases[] = {{false, "1 1 3 0 ", false},
                           {true, "", true},
@@ -143,8 +143,11 @@ TEST(GameState, DamagedStoresSetTheLoadingError) {
         TestGameState state;
         EXPECT_FALSE(state.LoadData(store)) << c.cards;
         EXPECT_TRUE(state.loadingError()) << c.cards;
-        EXPECT_EQ(Logged(log, std::string("Error loading GameState\nCards = ") + c.cards),
-                  c.logsCards);
+        // The error is logged with the text's length, never the cards.
+        EXPECT_EQ(Logged(log, "Error loading GameState\nCards = (" +
+                                  std::to_string(std::string(c.cards).size()) + " characters)"),
+                  c.logsError);
+        EXPECT_FALSE(Logged(log, "1 1 3 0")) << c.cards;
     }
     // Tokens that are not numbers load as 0.
     KVTDictionaryStorage store;

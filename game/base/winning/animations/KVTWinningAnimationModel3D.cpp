@@ -6,8 +6,13 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "foundations/engine_bound/KVTUtilGeometry.h"
+#include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTDeck.h"
 #include "game/base/winning/animations/KVTWinningAnimationModel3DParser.h"
@@ -43,11 +48,11 @@ KVTWinningAnimationModel3D::KVTWinningAnimationModel3D(KVTDeck* deck, Engine::Re
     if (modelText) {
         places_ = KVTWinningAnimationModel3DParser::ParseModel(*modelText, deck);
         isDataDrivenModel = true;
+        // A model is fitted by its begin instead; a figure built in code by
+        // the cascade.
+        autoAdjustCoordScale = false;
     }
-    // The figure is fitted and projected here, in 3D: the cascade places
-    // the projected cards and keeps their drawing order.
     animationIs3D = true;
-    autoAdjustCoordScale = false;
     if (deck) originalCardLayer_ = animationCardLayer_ = deck->GetObject().Layer();
     beginDuration = 2.0f;
     parsedCardScales.clear();
@@ -81,30 +86,6 @@ void KVTWinningAnimationModel3D::Initialize(KVTDeck* deck, Engine::Rect playfiel
     ApplyCurrentCardScale(cardRect);
 }
 
-float KVTWinningAnimationModel3D::cameraDistance() const {
-    // The distance at which the view shows one unit of the figure's plane as one pixel.
-    return screenRect_.height / (2.0f * std::tan(FIELD_OF_VIEW * kPi / 360.0f));
-}
-
-void KVTWinningAnimationModel3D::FitTree() {
-    const float m = std::min(playfieldRect_.width, playfieldRect_.height);
-    if (isDataDrivenModel) {
-        treeScale_ = m / 87.5f * 0.8f;
-        return;
-    }
-    treeScale_ = 1.0f;
-    if (places_.empty()) return;
-    const float hw = cardRect_.width / 2.0f, hh = cardRect_.height / 2.0f;
-    Engine::Vector3 lo = places_[0].position, hi = lo;
-    for (const auto& d : places_) {
-        lo = {std::min(lo.x, d.position.x - hw), std::min(lo.y, d.position.y - hh),
-              std::min(lo.z, d.position.z - hw)};
-        hi = {std::max(hi.x, d.position.x + hw), std::max(hi.y, d.position.y + hh),
-              std::max(hi.z, d.position.z + hw)};
-    }
-    treeScale_ = Fit3DScale((lo + hi) * 0.5f, (hi - lo) * 0.5f, m);
-}
-
 void KVTWinningAnimationModel3D::SetCardLookForPerspective(std::string_view cardShader,
                                                            std::string_view cardLayerName) {
     animationCardShader_ = std::string(cardShader);
@@ -123,46 +104,6 @@ float KVTWinningAnimationModel3D::WaveRise(std::size_t i, float t) const {
     if (u < 0.0f) return 0.0f;
     const float frac = u - std::floor(u);
     return 5.0f * std::clamp(std::sin(2.0f * kPi * frac) - 0.5f, 0.0f, 1.0f) * 2.0f;
-}
-
-KVTWinningAnimationCardDestination KVTWinningAnimationModel3D::Project(std::size_t i) const {
-    KVTWinningAnimationCardDestination out;
-    out.card = places_[i].card;
-    const Engine::Quaternion spin = Engine::Quaternion::AngleAxis(-spinAngle, kUp);
-    const Engine::Quaternion q = treeRotation * spin;
-    Engine::Vector3 local = places_[i].position;
-    local.y += WaveRise(i, performanceTime_);
-    const Engine::Vector3 w = q * (local * treeScale_);
-    const float d = cameraDistance();
-    const float depth = w.z + treeOffset.z;
-    const float k = d / std::max(d + depth, 0.05f * d);
-    const auto& pf = playfieldRect_;
-    const float ox = centerOnRectParameters() ? pf.x + pf.width / 2.0f : 0.0f;
-    const float oy = centerOnRectParameters() ? pf.y + pf.height / 2.0f : 0.0f;
-    // Larger z lies further back: the drawing order follows the depth.
-    out.position = {ox + (w.x + treeOffset.x) * k, oy + (w.y + treeOffset.y) * k, 0.01f * depth};
-    const Engine::Quaternion turn = q * places_[i].rotation;
-    const Engine::Vector3 up = turn * kUp, right = turn * Engine::Vector3{1, 0, 0};
-    const float upLength = std::hypot(up.x, up.y);
-    const float across = upLength > 1e-4f ? std::abs(right.x * up.y - right.y * up.x) / upLength
-                                          : std::hypot(right.x, right.y);
-    out.rotation = Engine::Quaternion::AngleAxis(std::atan2(-up.x, up.y) * 180.0f / kPi, {0, 0, 1});
-    const float s = treeScale_ * k;
-    out.scale = {places_[i].scale.x * s * across, places_[i].scale.y * s * upLength, 1.0f};
-    if (hideNearHalf && w.z < 0.0f) out.scale = {0, 0, 0};
-    return out;
-}
-
-void KVTWinningAnimationModel3D::ProjectAll() {
-    if (cardDestinations.size() != places_.size()) {
-        cardDestinations = places_;  // names and cards once; poses every frame
-    }
-    for (std::size_t i = 0; i < places_.size(); ++i) {
-        const KVTWinningAnimationCardDestination p = Project(i);
-        auto& d = cardDestinations[i];
-        if (d.card != places_[i].card) d.card = places_[i].card, d.name = places_[i].name;
-        d.position = p.position, d.rotation = p.rotation, d.scale = p.scale;
-    }
 }
 
 void KVTWinningAnimationModel3D::PrepareBegin() {
@@ -227,13 +168,56 @@ void KVTWinningAnimationModel3D::StartSequence(std::function<void()> onComplete)
     ResetSpinSpeeds(20.0f);
     spinAngle = 0.0f;
     performanceTime_ = -1.0f;
-    treeOffset = {treeOffset.x, 0.0f, treeOffset.z};
-    treeRotation = treeTilt ? *treeTilt : Engine::Quaternion::AngleAxis(90.0f, kUp);
-    FitTree();
+    bounceHeight_ = 0.0f;
+    insideShift_ = figureShift = {0.0f, 0.0f, 0.0f};
+    cardDestinations = places_;
     PrepareBegin();
-    ProjectAll();
-    // The cards are drawn in perspective on their own layer, and their shared
-    // material with the perspective effect when one is named.
+    InstantiateCameraRig();
+    PrepareCardsForPerspectiveProjection();
+    // The cascade builds and fits the node tree, then calls BeginAnimation.
+    KVTWinningAnimationCascade::StartSequence(std::move(onComplete));
+}
+
+void KVTWinningAnimationModel3D::InstantiateCameraRig() {
+    cameraDistance_ = 0.0f;
+    if (!deck_ || pathToPrefab.empty()) return;
+    Engine::Object& deckObject = deck_->GetObject();
+    Engine::World& world = deckObject.GetWorld();
+    if (!prefabAsset_) {
+        try {
+            prefabAsset_ = world.GetResources().Load<Engine::ObjectTemplate>(pathToPrefab);
+        } catch (const std::exception& e) {
+            KVTLogger::LogError(std::string("Winning animation camera rig: ") + e.what());
+        }
+    }
+    if (!prefabAsset_) return;
+    Engine::Object* parent = deckObject.Parent() ? deckObject.Parent() : &deckObject;
+    Engine::Object* root = world.Instantiate(*prefabAsset_, parent);
+    if (!root) return;
+    cameraRootObject_ = root->GetHandle();
+    const float screenHeight = static_cast<float>(world.GetScreen().Height());
+    for (Engine::Camera* camera : RigCameras()) {
+        auto& t = camera->GetTransform();
+        const float z0 = t.Position().z, f0 = camera->FarClip();
+        const float d = KVTUtil::CalculateCameraDistance(camera->FieldOfView(), screenHeight);
+        cameraDistance_ = d;
+        Engine::Vector3 p = t.LocalPosition();
+        p.z = -d;
+        t.SetLocalPosition(p);
+        // Still reaching as far as before the move.
+        camera->SetClipPlanes(camera->NearClip(), std::max(f0, z0 + f0 - t.Position().z));
+        if (ShowingCollectionPopup()) camera->SetDepth(0.0f);
+    }
+}
+
+std::vector<Engine::Camera*> KVTWinningAnimationModel3D::RigCameras() const {
+    std::vector<Engine::Camera*> cameras;
+    if (Engine::Object* root = cameraRootObject_.Get()) root->CollectInChildren(cameras);
+    return cameras;
+}
+
+void KVTWinningAnimationModel3D::PrepareCardsForPerspectiveProjection() {
+    // The cards' shared material takes the perspective effect when one is named.
     shaderMaterial_ = SharedCardMaterial();
     if (shaderMaterial_ && !animationCardShader_.empty()) {
         originalCardShader_ = shaderMaterial_->ShaderName();
@@ -246,36 +230,98 @@ void KVTWinningAnimationModel3D::StartSequence(std::function<void()> onComplete)
             d.card->SetVertexColor(Engine::Color::White());
             d.card->GetObject().SetLayer(animationCardLayer_);
         }
-    KVTWinningAnimationCascade::StartSequence(std::move(onComplete));
+}
+
+void KVTWinningAnimationModel3D::ReturnCardsToOrthographicProjection() {
+    if (auto material = std::move(shaderMaterial_)) material->SetShaderName(originalCardShader_);
+    for (auto& d : cardDestinations)
+        if (d.card) {
+            d.card->GetObject().SetLayer(originalCardLayer_);
+            d.card->SetVertexColor(Engine::Color::White());
+        }
 }
 
 void KVTWinningAnimationModel3D::PositionCardsForBeginning() {
-    for (std::size_t i = 0; i < cardDestinations.size(); ++i) {
-        const auto& d = cardDestinations[i];
+    // Every begin flight starts at the deck's origin unless its style moves
+    // the card first (BeginAnimation, once the nodes stand).
+    for (auto& d : cardDestinations)
+        if (d.card) d.card->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+}
+
+void KVTWinningAnimationModel3D::BeginAnimation() {
+    Engine::Object* tree = nodeHierarchy();
+    treeScale_ = figureScale();
+    if (tree && isDataDrivenModel) {
+        const float m = std::min(playfieldRect_.width, playfieldRect_.height);
+        treeScale_ = m / 87.5f * 0.8f;
+        tree->GetTransform().SetLocalScale({treeScale_, treeScale_, treeScale_});
+    }
+    const auto cameras = RigCameras();
+    if (viewFromInside && tree && !cameras.empty()) {
+        // Just in front of the first camera, whose near clip then cuts the
+        // figure's near half away.
+        Engine::Camera& camera = *cameras.front();
+        const Engine::Vector3 c = camera.GetTransform().LocalPosition();
+        const Engine::Vector3 local = c * 0.75f;
+        const Engine::Object* parent = tree->Parent();
+        const Engine::Vector3 world =
+            parent ? parent->GetTransform().TransformPoint(local) : local;
+        insideShift_ = world - tree->GetTransform().Position();
+        tree->GetTransform().SetPosition(world);
+        camera.SetClipPlanes(local.z - c.z, camera.FarClip());
+    }
+    PoseFigure();
+    const int style = static_cast<int>(beginType);
+    if (style < 0 || style >= static_cast<int>(BeginType::COUNT))
+        KVTLogger::LogErrorFormat("Invalid begin type ({0})", style);
+    const float H = playfieldRect_.height;
+    for (auto& d : cardDestinations) {
         if (!d.card) continue;
         auto& t = d.card->GetTransform();
-        const float z = d.position.z;
         const float n = d.card->GetNormalScaleValue();
+        t.SetLocalScale({0.0f, 0.0f, 0.0f});  // the cards grow to their size in flight
+        const Engine::Object* node = d.destination.Get();
+        if (!node || !deck_) continue;
+        const auto& dt = deck_->GetObject().GetTransform();
+        const Engine::Vector3 at = node->GetTransform().Position();
+        const Engine::Quaternion turn = dt.Rotation().Inverse() * node->GetTransform().Rotation();
         switch (beginType) {
             case BeginType::BUILDUP:
-                t.SetLocalPosition({d.position.x, d.position.y + playfieldRect_.height, z});
-                t.SetLocalScale({n * d.scale.x, n * d.scale.y, 1.0f});
+                t.SetLocalPositionAndRotation(dt.InverseTransformPoint(at + kUp * H), turn);
+                t.SetLocalScale({n, n, 1.0f});
                 break;
             case BeginType::POPINTOEXISTENCE:
-                t.SetLocalPosition(d.position);
-                t.SetLocalScale({0, 0, 0});
+                t.SetLocalPositionAndRotation(dt.InverseTransformPoint(at), turn);
                 break;
             case BeginType::FLYIN:
-                // From the viewpoint: where it will stand, but much nearer.
-                t.SetLocalPosition(d.position);
-                t.SetLocalScale({4.0f * n * d.scale.x, 4.0f * n * d.scale.y, 1.0f});
+                // From the cameras' plane towards its place.
+                t.SetLocalPositionAndRotation(
+                    dt.InverseTransformPoint(at + Engine::Vector3{0, 0, -cameraDistance_}), turn);
+                t.SetLocalScale({n, n, 1.0f});
                 break;
             default:
-                t.SetLocalPosition({0, 0, z});
-                t.SetLocalScale({0, 0, 0});
                 break;
         }
     }
+    KVTWinningAnimationCascade::BeginAnimation();
+}
+
+void KVTWinningAnimationModel3D::PoseFigure() {
+    const Engine::Quaternion spin = Engine::Quaternion::AngleAxis(-spinAngle, kUp);
+    const Engine::Quaternion base = treeTilt ? *treeTilt : Engine::Quaternion::AngleAxis(90.0f, kUp);
+    if (spinInsideTilt) {
+        figureRotation = base;
+        if (Engine::Object* container = containerObject())
+            container->GetTransform().SetLocalRotation(spin);
+    } else {
+        figureRotation = base * spin;
+    }
+    if (cardDestinations.size() == places_.size())
+        for (std::size_t i = 0; i < places_.size(); ++i) {
+            cardDestinations[i].position = places_[i].position;
+            cardDestinations[i].position.y += WaveRise(i, performanceTime_);
+        }
+    figureShift = insideShift_ + Engine::Vector3{0.0f, bounceHeight_, 0.0f};
 }
 
 void KVTWinningAnimationModel3D::ApplySpinSpeed(KVTTimeVals timeVals) {
@@ -285,7 +331,7 @@ void KVTWinningAnimationModel3D::ApplySpinSpeed(KVTTimeVals timeVals) {
 void KVTWinningAnimationModel3D::DoUpdate(KVTTimeVals timeVals) {
     if (isRunning && !endAnimationStarted()) {
         ApplySpinSpeed(timeVals);
-        ProjectAll();
+        PoseFigure();
     }
     KVTWinningAnimationCascade::DoUpdate(timeVals);
 }
@@ -319,6 +365,8 @@ void KVTWinningAnimationModel3D::DoPerformanceAnimation() {
             performanceSpinSpeed = 180.0f;
             break;
         default:
+            KVTLogger::LogErrorFormat("Invalid performanceType ({0})",
+                                      static_cast<std::int32_t>(performanceType));
             break;
     }
     performanceTime_ = 0.0f;
@@ -341,7 +389,8 @@ void KVTWinningAnimationModel3D::DoPerformanceUpdate(float, float t) {
         performanceSpinSpeed > 0.0f
             ? Tween::IOSEaseInOut(std::clamp(currentSpinSpeed / performanceSpinSpeed, 0.0f, 1.0f))
             : 0.0f;
-    treeOffset.y = 10.0f * treeScale_ * std::abs(std::sin(2.0f * kPi * u)) * (1.0f - 0.5f * settle);
+    bounceHeight_ =
+        10.0f * treeScale_ * std::abs(std::sin(2.0f * kPi * u)) * (1.0f - 0.5f * settle);
 }
 
 KVTWinningAnimationCascade::ExitFlight KVTWinningAnimationModel3D::MoveCardToEndPosition(
@@ -388,14 +437,15 @@ std::shared_ptr<Engine::Material> KVTWinningAnimationModel3D::SharedCardMaterial
 }
 
 void KVTWinningAnimationModel3D::Cleanup(bool performCallback) {
-    // Back to the flat look before the cards rest.
-    if (auto material = std::move(shaderMaterial_)) material->SetShaderName(originalCardShader_);
     KVTWinningAnimationCascade::Cleanup(performCallback);
-    for (auto& d : cardDestinations)
-        if (d.card) d.card->SetVertexColor(Engine::Color::White());
+    ReturnCardsToOrthographicProjection();
     if (parsedCardScales.size() == places_.size())
         for (std::size_t i = 0; i < places_.size(); ++i) places_[i].scale = parsedCardScales[i];
     ApplyCurrentCardScale(cardRect_);
+    if (Engine::Object* rig = cameraRootObject_.Get()) rig->GetWorld().Destroy(*rig);
+    cameraRootObject_ = {};
+    prefabAsset_.reset();
+    cameraDistance_ = 0.0f;
 }
 
 // --- the figures built in code -----------------------------------------------
@@ -498,9 +548,8 @@ KVTWinningAnimationInsideCylinder::KVTWinningAnimationInsideCylinder(KVTDeck* de
                                                                      Engine::Rect screenRect,
                                                                      Engine::Rect cardRect)
     : KVTWinningAnimationOutsideCylinder(deck, playfieldRect, screenRect, cardRect) {
-    // Nearer the viewpoint with the near half cut away, so the inner faces show.
-    treeOffset = {0.0f, 0.0f, -0.75f * cameraDistance()};
-    hideNearHalf = true;
+    // Seen from just inside: the near half cut away, so the inner faces show.
+    viewFromInside = true;
     Initialize(deck, playfieldRect, screenRect, cardRect);
 }
 

@@ -2,10 +2,12 @@
 // The cards form a three-dimensional figure that turns slowly about its
 // vertical axis, performs (a wave, a spin, a faster spin or a bounce) and
 // breaks up. The places come from model text or, for the figures built in
-// code, from a subclass. The figure is seen through a perspective view
-// computed here: every card's 3D place is projected onto the table's plane
-// from a viewpoint at the distance where one unit is one pixel, giving the
-// card its place, turn, size (nearer is larger) and drawing order.
+// code, from a subclass. The figure's node tree holds the places in 3D, and
+// a camera rig instantiated from a template for the time of the animation
+// draws the cards (moved to their own layer) in perspective: each camera of
+// the rig stands at the distance where its field of view shows the screen's
+// height in pixels at the figure's plane, its far clip stretched to reach as
+// far as before.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,8 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/render/Material.h"
 #include "game/base/winning/KVTWinningAnimationCascade.h"
+
+namespace Engine {
+class Camera;
+}  // namespace Engine
 
 namespace KVT::Common {
 
@@ -29,8 +37,6 @@ public:
         FADEOUT,
         COUNT
     };
-    // The field of view of the viewpoint, in degrees.
-    static constexpr float FIELD_OF_VIEW = 60.0f;
 
     // Without model text a subclass fills the places in its Initialize.
     KVTWinningAnimationModel3D(KVTDeck* deck, Engine::Rect playfieldRect, Engine::Rect screenRect,
@@ -50,16 +56,22 @@ public:
     // the effect their shared material is drawn with then (empty: its own).
     void SetCardLookForPerspective(std::string_view cardShader, std::string_view cardLayerName);
     int animationCardLayer() const { return animationCardLayer_; }
+    int originalCardLayer() const { return originalCardLayer_; }
+    // The object template of the camera rig (a resource path); none: no rig,
+    // and the cards draw through the table's camera.
+    void SetCameraRigTemplate(std::string path) { pathToPrefab = std::move(path); }
+    std::string pathToPrefab;
     void ResetSpinSpeeds(float speed) {
         currentSpinSpeed = beginSpinSpeed = performanceSpinSpeed = speed;
     }
-    // The 3D places (figure units) and the figure's pose that projects them.
+    // The 3D places in figure units, as built; the destinations follow them
+    // with the performance's motion.
     const std::vector<KVTWinningAnimationCardDestination>& places() const { return places_; }
-    // Where place i lands on the table now: position (with a drawing-order
-    // z), in-plane turn and size.
-    KVTWinningAnimationCardDestination Project(std::size_t i) const;
-    float cameraDistance() const;
+    // The rig's cameras' distance from the figure's plane (0 without a rig).
+    float cameraDistance() const { return cameraDistance_; }
     float treeScale() const { return treeScale_; }
+    // The instantiated rig, present only while the figure shows.
+    Engine::Object* cameraRootObject() const { return cameraRootObject_.Get(); }
 
     BeginType beginType = BeginType::DEAL;
     PerformanceType performanceType = PerformanceType::SPIN;
@@ -75,18 +87,20 @@ protected:
     void DoPerformanceUpdate(float deltaTime, float elapsedPerformanceTime) override;
     ExitFlight MoveCardToEndPosition(std::size_t index, Engine::Vector3 from) override;
     void PositionCardsForBeginning() override;
-    // Recomputes every destination from its 3D place.
-    void ProjectAll();
+    void BeginAnimation() override;
     void RandomizePresentationTypes();
+    // The rig's cameras, in hierarchy order.
+    std::vector<Engine::Camera*> RigCameras() const;
     // Subclasses place their figure here and may tilt it.
     std::vector<KVTWinningAnimationCardDestination> places_;
-    Engine::Quaternion treeRotation = Engine::Quaternion::Identity();
     bool spinInsideTilt = false;  // the spin turns the figure inside the tree's tilt
     // In place of the quarter turn about up: the tree's own pose, and a spin
     // speed that holds for the whole animation.
     std::optional<Engine::Quaternion> treeTilt;
     std::optional<float> spinOverride;
-    bool hideNearHalf = false;  // places nearer than the figure's centre are cut away
+    // The figure stands just in front of the rig's first camera, whose near
+    // clip cuts away the figure's near half.
+    bool viewFromInside = false;
     float treeScale_ = 1.0f;
     int originalCardLayer_ = 0;
     int animationCardLayer_ = 0;
@@ -95,14 +109,23 @@ protected:
     // The cards' shared material while it carries the perspective effect.
     std::shared_ptr<Engine::Material> shaderMaterial_;
     std::shared_ptr<Engine::Material> SharedCardMaterial() const;
-    Engine::Vector3 treeOffset{0.0f, 0.0f, 0.0f};
 
 private:
-    void FitTree();
+    void InstantiateCameraRig();
+    void PrepareCardsForPerspectiveProjection();
+    void ReturnCardsToOrthographicProjection();
+    // The destinations and the tree follow the places, the spin and the
+    // performance's motion.
+    void PoseFigure();
     void PrepareBegin();
     float WaveRise(std::size_t i, float t) const;
     float performanceTime_ = -1.0f;
     float waveZMin_ = 0, waveZMax_ = 0, waveYMin_ = 0, waveYMax_ = 0, wavePeriod_ = 1.1f;
+    float cameraDistance_ = 0.0f;
+    float bounceHeight_ = 0.0f;
+    Engine::Vector3 insideShift_{0.0f, 0.0f, 0.0f};
+    Engine::Handle<Engine::Object> cameraRootObject_;
+    std::shared_ptr<Engine::ObjectTemplate> prefabAsset_;
 };
 
 // A house of 45 cards in 15 triangles, leaning towards the viewer and

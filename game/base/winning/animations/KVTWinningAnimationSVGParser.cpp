@@ -104,7 +104,11 @@ void CollectImages(const pugi::xml_node& node, bool legacy,
             e.transform = legacy ? P::ConvertTransformFunctionToMatrix(transform ? transform : "")
                                  : P::ParseTransform(transform ? transform : "");
             if (const char* id = AttributeValue(child, "id", nullptr)) e.id = id;
-            if (const char* href = AttributeValue(child, "href", kXLinkNamespace)) e.href = href;
+            // SVG 2 drawings write the plain href; older ones the XLink form,
+            // which wins when both are given.
+            const char* href = AttributeValue(child, "href", kXLinkNamespace);
+            if (!href) href = AttributeValue(child, "href", nullptr);
+            if (href) e.href = href;
             out.push_back(std::move(e));
         }
         CollectImages(child, legacy, out);

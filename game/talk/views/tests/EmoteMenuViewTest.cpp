@@ -218,7 +218,10 @@ TEST_F(EmoteMenuView, TappingAnEmoteOrALineSendsItForThePersonAndClosesTheMenu) 
         const auto& person = *emotes->GetBubble(emotes->GetBubbleIndexForPlayer(0));
         ASSERT_TRUE(person.IsVisible());
         if (line) {
+            // The bubble says the phrase on the tapped button.
+            ASSERT_NE(tapped->label.Get(), nullptr);
             EXPECT_FALSE(person.shownText().empty());
+            EXPECT_EQ(person.shownText(), tapped->label->GetText());
         } else {
             EXPECT_EQ(person.shownEmoteId(), tapped->config.id);
         }

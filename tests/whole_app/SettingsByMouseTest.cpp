@@ -1,0 +1,116 @@
+// The settings list of the real executable, opened and scrolled with the
+// mouse headless at 1280x720: one wheel notch moves the list by three rows,
+// the chosen option of a choice row carries a light label on its dark cell
+// with room on both sides of the text ("Automatic" of the orientation row).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/ShotFolder.h"
+
+namespace fs = std::filesystem;
+using PlayAppTest::PlayAppProcess;
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+// The header's settings button and a point over the list (screen pixels,
+// origin at the bottom left).
+constexpr int kSettingsX = 39, kSettingsY = 687, kListX = 640, kListY = 360;
+
+// A section header's band and a chosen option's cell: the same dark blue.
+bool DarkBlue(Engine::Color32 c) {
+    return std::abs(c.r - 41) < 12 && std::abs(c.g - 84) < 12 && std::abs(c.b - 140) < 12;
+}
+bool Light(Engine::Color32 c) {
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+
+class SettingsByMouse : public ::testing::Test {
+protected:
+    std::shared_ptr<Engine::Texture> Shot(const std::string& name) { return shots.Shot(name); }
+    ShotFolder shots{"rummy-settings-"};
+    const fs::path& folder = shots.path();
+};
+
+// The top row (image rows, from the top) of the first section header band
+// below the title, along a column left of the rows' controls; -1 when none.
+int FirstHeaderBand(const Engine::Texture& shot) {
+    for (int y = 70; y < kHeight - 100; ++y)
+        if (DarkBlue(shot.GetPixel(300, y)) && DarkBlue(shot.GetPixel(900, y))) return y;
+    return -1;
+}
+
+struct Cell {
+    int left = -1, right = -1, top = -1, bottom = -1;
+};
+
+// The dark cell of a chosen option that crosses the image row y: its left
+// edge is the first dark blue on that row, its top found up that edge, its
+// right edge along a row just under the top (above the label's letters).
+Cell ChosenCellOnRow(const Engine::Texture& shot, int y) {
+    Cell c;
+    for (int x = 0; x < kWidth && c.left < 0; ++x)
+        if (DarkBlue(shot.GetPixel(x, y))) c.left = x;
+    if (c.left < 0) return {};
+    const int edge = c.left + 2;
+    c.top = c.bottom = y;
+    while (c.top > 0 && DarkBlue(shot.GetPixel(edge, c.top - 1))) --c.top;
+    while (c.bottom < kHeight - 1 && DarkBlue(shot.GetPixel(edge, c.bottom + 1))) ++c.bottom;
+    c.right = c.left;
+    while (c.right + 1 < kWidth && DarkBlue(shot.GetPixel(c.right + 1, c.top + 2))) ++c.right;
+    if (c.right - c.left > kWidth / 2) return {};  // a header band
+    return c;
+}
+
+TEST_F(SettingsByMouse, AWheelNotchScrollsThreeRowsAndTheChosenOptionReads) {
+    const fs::path script = folder / "input.txt";
+    std::ofstream(script) << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY)
+                          << "9.0 mouse move " << kListX << " " << kListY << "\n9.1 wheel 0 -1\n";
+    auto shot = [&](int frame, const char* name) {
+        return std::to_string(frame) + ":" + (folder / (std::string(name) + ".png")).string();
+    };
+    PlayAppProcess app(
+        {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
+         (folder / "data").string(), "--input-script", script.string(), "--frames", "640",
+         "--screenshot", shot(530, "settings"), "--screenshot", shot(630, "scrolled")},
+        (folder / "stderr.txt").string());
+    app.ReadUntil({}, std::chrono::seconds(240));
+    ASSERT_EQ(app.Wait(), 0);
+    auto before = Shot("settings");
+    auto after = Shot("scrolled");
+    ASSERT_TRUE(before && after);
+
+    // The Preferences header moves up by three rows of about 55 pixels.
+    const int from = FirstHeaderBand(*before), to = FirstHeaderBand(*after);
+    ASSERT_GT(from, 0);
+    ASSERT_GT(to, 0);
+    EXPECT_GT(from - to, 140) << "from row " << from << " to " << to;
+    EXPECT_LT(from - to, 190) << "from row " << from << " to " << to;
+
+    // Under it: Sound Effects, then the orientation row with Automatic chosen.
+    const Cell cell = ChosenCellOnRow(*after, to + 120);
+    ASSERT_GE(cell.left, 0) << "no chosen option below the header at row " << to + 120;
+    int light = 0, firstLightX = kWidth, lastLightX = -1;
+    for (int y = cell.top; y <= cell.bottom; ++y)
+        for (int x = cell.left; x <= cell.right; ++x)
+            if (Light(after->GetPixel(x, y))) {
+                ++light;
+                firstLightX = std::min(firstLightX, x);
+                lastLightX = std::max(lastLightX, x);
+            }
+    EXPECT_GT(light, 60) << "the chosen option's label does not stand out from its cell";
+    // The word keeps clear of both edges of its cell.
+    EXPECT_GE(firstLightX - cell.left, 6) << "cell " << cell.left << ".." << cell.right;
+    EXPECT_GE(cell.right - lastLightX, 6) << "cell " << cell.left << ".." << cell.right;
+}
+
+}  // namespace
