@@ -602,7 +602,35 @@ void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& gro
     DrawDebugDropOverlay(card);
 }
 
+std::shared_ptr<Model::RummyModelInput> RummyInputManager::MakeMeldInput(
+    const KVTCard& card, const KVTCardStack* target) const {
+    if (table_ == nullptr || target == nullptr || !target->IsEmpty()) return nullptr;
+    const int person = table_->gameLogic() ? table_->gameLogic()->GetAppUserIndex() : 0;
+    const RummyHandCardStack* hand = table_->handStack(person);
+    if (hand == nullptr || card.myStack.Get() != hand || hand->handModel() == nullptr)
+        return nullptr;
+    bool toMeld = false;
+    for (int m = 0; m < RummyPlayfield::MELD_STACK_COUNT; ++m)
+        toMeld = toMeld || table_->meldStack(m) == target;
+    const auto modelCard = table_->GetModelCard(card);
+    const auto& melds = hand->handModel()->melds();
+    if (!toMeld || !modelCard || !melds) return nullptr;
+    const int index = hand->handModel()->GetMeldIndexForCard(*modelCard);
+    if (index < 0 || index >= static_cast<int>(melds->size())) return nullptr;
+    return std::make_shared<Model::RummyModelInput>((*melds)[static_cast<std::size_t>(index)],
+                                                    person, target->stackIndex, 0);
+}
+
+bool RummyInputManager::PlayHandMeldDroppedOnEmptyPlace(KVTTouchCardGroup& group) {
+    const std::vector<KVTCardStack*> over = GetOverlappingCardStacksList();
+    if (group.cards.size() != 1 || !group.cards.front() || over.empty()) return false;
+    auto meld = MakeMeldInput(*group.cards.front(), over.front());
+    return meld &&
+           SendMove(meld->fromStackIdx, meld->toStackIdx, meld->cardPosition, meld->Cards());
+}
+
 void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
+    if (PlayHandMeldDroppedOnEmptyPlace(group)) return;
     // The button that travelled with a dragged meld goes; the hand's buttons
     // come back with its next re-spread.
     if (RummyHUDManager* hud = table_ ? table_->hud() : nullptr)
