@@ -28,7 +28,7 @@ class RummyModelRound;
 }  // namespace Rummy::Model
 
 namespace Rummy::Controller {
-class RummyGameLogic;
+class RummyITouchInputController;
 }
 
 namespace Rummy::Table {
@@ -213,7 +213,8 @@ public:
     void ForceTouchEnded();
 
 private:
-    Controller::RummyGameLogic* logic() const;
+    // The controller, as the touch input reaches it; none without a table.
+    Controller::RummyITouchInputController* logic() const;
     bool IsPileCard(const KVTCard& card) const;
     RummyHandCardStack* PersonHand() const;
     Model::RummyModelRound* CurrentRound() const;

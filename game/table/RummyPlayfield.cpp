@@ -95,6 +95,10 @@ void RummyPlayfield::SetParameters(RummyPlayfieldParameterSet parameters, bool t
     tablet_ = tablet;
 }
 
+Controller::RummyITouchInputController* RummyPlayfield::touchInputController() const {
+    return logic_;
+}
+
 void RummyPlayfield::DoFirstUpdate() {
     if (!parameters_) parameters_.emplace();
     const RummyPlayfieldParameterSet& p = *parameters_;
@@ -153,8 +157,8 @@ void RummyPlayfield::EnsureBackgroundBorder() {
     // background.
     const KVT::Common::KVTBackground* felt = background();
     const Engine::Camera* camera = gameCamera();
-    Engine::Object* parent = felt && felt->GetObject().Parent() ? felt->GetObject().Parent()
-                                                                : &GetObject();
+    Engine::Object* parent =
+        felt && felt->GetObject().Parent() ? felt->GetObject().Parent() : &GetObject();
     RummyBackgroundBorder& border = RummyBackgroundBorder::Create(*parent);
     constexpr float step = RummyPlayfieldPositionerBase::BACKGROUND_Z -
                            RummyPlayfieldPositionerBase::BACKGROUND_ELEMENT_Z;
