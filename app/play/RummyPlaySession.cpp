@@ -12,6 +12,7 @@
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
+#include "app/play/RummyTableRects.h"
 #include "engine/backend/Host.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -19,11 +20,11 @@
 #include "foundations/storage/KVTSaveWriter.h"
 #include "game/base/KVTCard.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/results/RummyResultsScreens.h"
 #include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyUtilRandom.h"
+#include "game/results/RummyResultsScreens.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"
@@ -126,6 +127,7 @@ void RummyPlaySession::ShootEvent(const std::string& event) {
         if (it->event != event) continue;
         parts_.host.AddScreenshot({world.Clock().FrameCount() + 2, it->file});
         Say("layout " + event + " " + LayoutLine(parts_.table, parts_.results));
+        Say("rects " + event + " " + TableRectsLine(CollectTableRects(parts_.table, parts_.shell)));
         if (watch_ && watch_->onEvent && watch_->onEvent(event)) driverHeld_ = true;
         eventShots_.erase(it);
         // The run has done what it was asked for once the last is taken.
