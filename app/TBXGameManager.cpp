@@ -11,6 +11,8 @@
 
 #include "app/KVTGuardedCallback.h"
 #include "app/services/TBXDynamicEventCollectionManager.h"
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesParticipantDefinition.h"
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
 #include "content/assets/KVTLoadingCPXView.h"
 #include "content/assets/KVTTextHintsLoader.h"
@@ -27,8 +29,6 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
-#include "game/base/data/services/TBXLeaguesParticipantDefinition.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
