@@ -39,7 +39,9 @@ TEST(ViewStackDestroyedViews, AreDroppedAndNeverCalled) {
             fx.Step();
             ASSERT_TRUE(fx.ui->IsViewAnimating());
         }
-        if (when == DestroyedWhile::Shown) ASSERT_FALSE(StackFixture::Active(a));
+        if (when == DestroyedWhile::Shown) {
+            ASSERT_FALSE(StackFixture::Active(a));
+        }
 
         const KVTIPresentableUIView* gone = &b;
         fx.world.DestroyNow(b.GetObject());
