@@ -280,11 +280,11 @@ bool DamageTrackingDevice::UpdateBackdrop(std::size_t head) {
 
 bool DamageTrackingDevice::KeepBackdrop() {
     if (!backdropWanted_) return false;
-    // The head drawn whole over the kept frame, taken, and the frame put back.
-    const std::vector<Color32> shown(target_.Pixels().begin(), target_.Pixels().end());
-    Replay(current_, {0, 0, current_.width, current_.height}, 0, stableHead_);
+    // The shown frame kept aside in the backdrop's buffer, the head drawn
+    // whole in its place, and the two exchanged: no third frame-sized copy.
     backdrop_.assign(target_.Pixels().begin(), target_.Pixels().end());
-    std::copy(shown.begin(), shown.end(), target_.Pixels().begin());
+    Replay(current_, {0, 0, current_.width, current_.height}, 0, stableHead_);
+    std::swap_ranges(backdrop_.begin(), backdrop_.end(), target_.Pixels().begin());
     backdropCount_ = stableHead_;
     backdropWanted_ = false;
     return true;
