@@ -25,9 +25,14 @@ bool RummyGameLogic::IsUndoAvailable() const {
     return !goingOut && !round->GetTableMoves().empty();
 }
 
+void RummyGameLogic::UpdateUndoButtonVisibility() {
+    if (hud_) hud_->SetUndoButtonVisible(IsUndoAvailableForCurrentState());
+}
+
 void RummyGameLogic::PerformUndo() {
     if (isUndoRunning || !IsUndoAvailable()) return;
     isUndoRunning = true;
+    UpdateUndoButtonVisibility();
     StopAllExecutionAndAnimations();
     ClearAllHints();
     if (ui_) ui_->SetToolBarButtonInteraction(RummyIUIManager::ToolbarButton::Undo, false);

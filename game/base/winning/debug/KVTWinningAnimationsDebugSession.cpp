@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/base/KVTDeck.h"
@@ -43,6 +44,13 @@ std::unique_ptr<KVTWinningAnimationsDebugSession> KVTWinningAnimationsDebugSessi
     auto player = std::make_unique<KVTWinningAnimationsDebugPlayer>(
         std::move(list), deck, playfield.GetWinningRect(), playfield.GetCameraRect(),
         playfield.GetCurrentCardRect());
+    player->SetRectSource(
+        [table = Engine::Handle<Playfield::KVTPlayfield>(&playfield), player = player.get()] {
+            const Playfield::KVTPlayfield* p = table.Get();
+            if (p == nullptr) return player->rects();
+            return KVTWinningAnimationsDebugPlayer::Rects{p->GetWinningRect(), p->GetCameraRect(),
+                                                          p->GetCurrentCardRect()};
+        });
     std::unique_ptr<KVTWinningAnimationsDebugSession> session(
         new KVTWinningAnimationsDebugSession(ui, std::move(player)));
     session->screen_ = &screen->GetObject();
