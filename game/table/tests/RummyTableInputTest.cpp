@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 
 #include <unistd.h>
+#include "game/base/tests/recorders/RecordingAudioManager.h"
 #include "game/model/rummy/RummyModelInput.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/table/RummyDiscardStack.h"
@@ -23,6 +24,7 @@
 #include "game/table/RummyInputManager.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/tests/TableTestSupport.h"
+#include "game/talk/hints/RummyHintManager.h"
 
 using namespace TableTest;
 
@@ -302,8 +304,10 @@ TEST_F(TableInput, TheDebugDropOverlayMarksTheReorderTargetsWhileACardIsHeldOver
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         EXPECT_EQ(lines[i].from.x, lines[i].to.x) << "vertical";
         EXPECT_GT(lines[i].to.y, lines[i].from.y);
-        if (lines[i].colour == yellow) ++yellows;
-        else EXPECT_EQ(lines[i].colour, blue);
+        if (lines[i].colour == yellow)
+            ++yellows;
+        else
+            EXPECT_EQ(lines[i].colour, blue);
     }
     EXPECT_EQ(yellows, 1);
     EXPECT_EQ(lines.back().colour, red);
@@ -548,6 +552,105 @@ TEST_F(TableInput, ATableMeldGivesUpNoCardToATouchOrADrag) {
     EXPECT_EQ(meld->Count(), 3);
     EXPECT_EQ(round->meldTable.melds[0].allCards.size(), 3u);
     ExpectAtSlot(*card);
+}
+
+}  // namespace
+
+namespace {
+
+// A tap at a place on the screen, as the headless host replays it.
+std::string TapAt(Engine::Vector3 screen) {
+    const std::string at = std::to_string(int(screen.x)) + " " + std::to_string(int(screen.y));
+    return "0.05 touch begin 0 " + at + "\n0.10 touch end 0 " + at + "\n";
+}
+
+// The person's drawn hand in the play phase, the error sound recorded and
+// the situation hints shown; a deadwood card that fits no meld and may be
+// discarded (its tap discards it at once).
+class RefusedTableMoves : public TableInput {
+protected:
+    KVT::Common::KVTCard* DrawnHandsPlainDiscard() {
+        Deal(2, 1, 11);
+        if (!UntilThePersonDraws()) return nullptr;
+        // (The draw goes straight in: the host's script clock starts with
+        // the world's, so the move under test is the first script.)
+        const auto next = logic->activeGameModel().currentRound()->GetNextDrawCard();
+        if (!next || !input->SendMove(RummyPlayfield::DRAW_STACK_INDEX,
+                                      table->handStack(0)->stackIndex, 0, {*next}))
+            return nullptr;
+        for (int i = 0; i < 200 && !input->IsWaitingForPlayPhaseInputAndControlledByAppUser(); ++i)
+            RunFrames(1);
+        RunFrames(30);
+        hints = std::make_unique<Rummy::Talk::RummyHintManager>(
+            *logic, Engine::Material(), Engine::Material(), Engine::Material(), library, nullptr);
+        hints->DoFirstUpdate();
+        logic->hintManager = hints.get();
+        logic->SetHintReactions(hints.get());
+        auto* round = logic->activeGameModel().currentRound();
+        for (const auto& c : *table->handStack(0)->handModel()->deadwood()) {
+            int stack = -1, position = 0;
+            if (input->GetRecommendedQuickCardActionMove(*round, {c}, stack, position) ==
+                    Rummy::Table::RummyInputManager::CardActions::Discard &&
+                input->IsValidDiscard(c) &&
+                round->meldTable.GetAllPossibleStackIdxLocation({c}).empty())
+                return table->GetCardObject(c);
+        }
+        return nullptr;
+    }
+    void TearDown() override {
+        if (logic) {
+            logic->hintManager = nullptr;
+            logic->SetHintReactions(nullptr);
+        }
+        TableInput::TearDown();
+    }
+    KVT::Testing::RecordingAudioManager audio;
+    Rummy::Talk::RummyHintLibrary library = Rummy::Talk::RummyHintLibrary::LoadOrDefault(
+        (RUMMY_CONTROLLER_SOURCE_DIR / "assets/hints/hint_library.json").string());
+    std::unique_ptr<Rummy::Talk::RummyHintManager> hints;
+};
+
+TEST_F(RefusedTableMoves, AMoveTheControllerRefusesShakesItsCardWithTheErrorSoundAndAHint) {
+    KVT::Common::KVTCard* card = DrawnHandsPlainDiscard();
+    ASSERT_NE(card, nullptr);
+    auto* hand = table->handStack(0);
+    // The model no longer holds the card: the table offers the discard, the
+    // controller refuses it.
+    auto* round = logic->activeGameModel().currentRound();
+    const auto model = table->GetModelCard(*card);
+    ASSERT_TRUE(model);
+    round->hands[0].RemoveCard(*model, true);
+    const int moves = logic->totalMovesMade();
+    const float restX = card->GetTransform().LocalPosition().x;
+    audio.played.clear();
+    RunScript(*world, TapAt(camera->WorldToScreenPoint(card->GetTransform().Position())), 9);
+    EXPECT_EQ(logic->totalMovesMade(), moves);
+    EXPECT_EQ(card->myStack.Get(), hand);
+    EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), "errorSound"), 1);
+    EXPECT_GT(std::abs(card->GetTransform().LocalPosition().x - restX), 1e-3f) << "it shakes";
+    EXPECT_FALSE(hints->bannerText().empty()) << "a hint says what the phase wants";
+    RunFrames(40);
+    EXPECT_NEAR(card->GetTransform().LocalPosition().x, restX, 1e-3f) << "and settles";
+    round->hands[0].AddCard(*model, true);
+}
+
+TEST_F(RefusedTableMoves, DropsAreNotConfirmed) {
+    KVT::Common::KVTCard* card = DrawnHandsPlainDiscard();
+    ASSERT_NE(card, nullptr);
+    // Both confirmations on: a tap would raise the card under its button,
+    // a drop on the discard pile discards it.
+    gm.settings.confirmLayoffsAndSwaps = true;
+    input->confirmDiscards = [] { return true; };
+    auto* hand = table->handStack(0);
+    const int count = hand->Count();
+    RunDrag(*world, camera->WorldToScreenPoint(card->GetTransform().Position()),
+            camera->WorldToScreenPoint(table->discardStack()->GetTransform().Position()));
+    input->confirmDiscards = nullptr;
+    // Discarded (the opponent, moving without delay, may have taken it up
+    // since): the person's turn is over.
+    EXPECT_NE(card->myStack.Get(), hand);
+    EXPECT_EQ(hand->Count(), count - 1);
+    EXPECT_TRUE(hand->raisedSelectedCards().empty());
 }
 
 }  // namespace

@@ -48,7 +48,12 @@ std::unique_ptr<KVTWinningAnimationsDebugSession> KVTWinningAnimationsDebugSessi
         [table = Engine::Handle<Playfield::KVTPlayfield>(&playfield), player = player.get()] {
             const Playfield::KVTPlayfield* p = table.Get();
             if (p == nullptr) return player->rects();
-            return KVTWinningAnimationsDebugPlayer::Rects{p->GetWinningRect(), p->GetCameraRect(),
+            // A margin above and below: a figure's bounce keeps off the bars.
+            Engine::Rect playfield = p->GetWinningRect();
+            const float margin = playfield.height * PLAYFIELD_MARGIN;
+            playfield.y += margin;
+            playfield.height -= 2.0f * margin;
+            return KVTWinningAnimationsDebugPlayer::Rects{playfield, p->GetCameraRect(),
                                                           p->GetCurrentCardRect()};
         });
     std::unique_ptr<KVTWinningAnimationsDebugSession> session(
