@@ -14,7 +14,6 @@
 #include "foundations/util/KVTRandom.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/bots/rules/RummyBotBase.h"
@@ -35,6 +34,7 @@
 #include "game/model/rummy/RummyModelPhasePlay.h"
 #include "game/model/turn/TBXIModelActionPlayer.h"
 #include "game/model/turn/TBXIModelActionWaitingForInput.h"
+#include "online/TBXOnlineGameManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {
