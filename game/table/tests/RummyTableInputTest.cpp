@@ -5,6 +5,7 @@
 // top card into the hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/backend/Backend.h"
@@ -14,15 +15,18 @@
 #include "engine/render/Texture.h"
 
 #include <unistd.h>
+#include "engine/ui/Button.h"
 #include "game/base/tests/recorders/RecordingAudioManager.h"
 #include "game/model/rummy/RummyModelInput.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyInputManager.h"
 #include "game/table/RummyMeldCardStack.h"
+#include "game/table/RummyUndoPanelController.h"
 #include "game/table/tests/TableTestSupport.h"
 #include "game/talk/hints/RummyHintManager.h"
 
@@ -651,6 +655,82 @@ TEST_F(RefusedTableMoves, DropsAreNotConfirmed) {
     EXPECT_NE(card->myStack.Get(), hand);
     EXPECT_EQ(hand->Count(), count - 1);
     EXPECT_TRUE(hand->raisedSelectedCards().empty());
+}
+
+// With lay-offs confirmed, a tap on the outermost deadwood card of the
+// person's fan that the table's set takes raises it under its Lay Off
+// button (a tap away from the hand's middle once lost the selection at the
+// release); the button's lay-off brings the seat's undo button, and the
+// undo takes both away again.
+TEST_F(RefusedTableMoves, AConfirmedLayOffRisesUnderItsButtonAndTheUndoButtonFollowsIt) {
+    Build(1280, 720, false, true);
+    ASSERT_NE(DrawnHandsPlainDiscard(), nullptr);
+    gm.settings.confirmLayoffsAndSwaps = true;
+    auto* hand = table->handStack(0);
+    auto* round = logic->activeGameModel().currentRound();
+    // The deadwood card farthest from the fan's middle whose rank's three
+    // other suits lie outside the person's hand; those three, taken from
+    // the stock and the opponent's hand, as a set on the table.
+    const float middle = hand->GetTransform().Position().x;
+    auto others = [&](const Rummy::Model::RummyCard& held) {
+        Rummy::Model::RummyCardList set;
+        for (auto* pile : {&round->drawStack.allCards, &round->hands[1].allCards})
+            for (const auto& c : *pile)
+                if (!c.IsJoker() && c.Rank() == held.Rank() && c.Suit() != held.Suit() &&
+                    std::none_of(set.begin(), set.end(),
+                                 [&](const auto& x) { return x.Suit() == c.Suit(); }))
+                    set.push_back(c);
+        return set;
+    };
+    KVT::Common::KVTCard* card = nullptr;
+    for (const auto& c : *hand->handModel()->deadwood()) {
+        KVT::Common::KVTCard* object = table->GetCardObject(c);
+        if (object && !c.IsJoker() && others(c).size() == 3 &&
+            (card == nullptr || std::abs(object->GetTransform().Position().x - middle) >
+                                    std::abs(card->GetTransform().Position().x - middle)))
+            card = object;
+    }
+    ASSERT_NE(card, nullptr);
+    ASSERT_GT(std::abs(card->GetTransform().Position().x - middle), table->CardSize().x);
+    const Rummy::Model::RummyCardList set = others(*table->GetModelCard(*card));
+    for (const auto& c : set) {
+        auto& stock = round->drawStack.allCards;
+        if (const auto at = std::find(stock.begin(), stock.end(), c); at != stock.end())
+            stock.erase(at);
+        else
+            round->hands[1].RemoveCard(c, true);
+    }
+    round->meldTable.melds[0].allCards = set;
+    ASSERT_TRUE(table->LoadCardsFromModel(*round) && table->UpdatePlayfield());
+    table->PositionAllCards();
+    input->RefreshQuickActionButtons();
+    RunFrames(5);
+    const float restY = card->GetTransform().LocalPosition().y;
+
+    RunScript(*world, TapAt(camera->WorldToScreenPoint(card->GetTransform().Position())), 20);
+    RunFrames(20);
+    EXPECT_EQ(hand->raisedSelectedCards(), std::vector<KVT::Common::KVTCard*>{card});
+    EXPECT_GT(card->GetTransform().LocalPosition().y, restY + 1e-3f) << "raised";
+    Rummy::Table::RummyCardActionButtonView* layOff = nullptr;
+    for (const auto& b : hud->activeQuickButtons())
+        if (b.Get() &&
+            b.Get()->referenceAction == Rummy::Table::RummyInputManager::CardActions::Layoff)
+            layOff = b.Get();
+    ASSERT_NE(layOff, nullptr) << "its Lay Off button";
+    auto* undo = hud->undoPanel.Get();
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->GetObject().IsActiveSelf()) << "nothing to undo yet";
+
+    ASSERT_NE(layOff->button.Get(), nullptr);
+    layOff->button.Get()->onClick.Invoke();
+    RunFrames(60);
+    EXPECT_EQ(card->myStack.Get(), table->meldStack(0));
+    EXPECT_TRUE(undo->GetObject().IsActiveSelf()) << "the lay-off can be taken back";
+    logic->PerformUndo();
+    RunFrames(80);
+    // (The round is rebuilt from its records, which never held the planted set.)
+    EXPECT_EQ(card->myStack.Get(), hand) << "the card is back in the hand";
+    EXPECT_FALSE(undo->GetObject().IsActiveSelf()) << "nothing left to undo";
 }
 
 }  // namespace
