@@ -295,10 +295,10 @@ Engine::Rect RummyHandCardStack::GetFanRect() const {
     return Engine::Rect::MinMax(x0, y0, x1, y1);
 }
 
-Engine::Rect RummyHandCardStack::GetHitRect() {
+Engine::Rect RummyHandCardStack::GetFanWorldRect() const {
     const KVTCard* first = Item(0);
     const Engine::Object* space = first ? first->GetObject().Parent() : nullptr;
-    if (space == nullptr) return RummyStack::GetHitRect();
+    if (space == nullptr) return {};
     // The cards' resting slots, not where they are now: a card dragged away
     // or flying in does not move the hand's area.
     const Engine::Rect fan = GetFanRect();
