@@ -88,7 +88,11 @@ TEST(WinningAnimationsDebug, TheRiggedDancerKeepsClearOfTheHeaderAndTheToolbar) 
                 if (y >= c.header && y < c.height - c.toolbar) continue;
                 for (int x = 0; x < c.width; ++x) {
                     const auto a = before->GetPixel(x, y), b = shot->GetPixel(x, y);
-                    changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+                    // A card face of the dancer's where the bar was (a table card
+                    // hidden under the bar's edge changes a pixel too).
+                    changed +=
+                        std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24 &&
+                        b.r > 200 && b.g > 200 && b.b > 190;
                 }
             }
             EXPECT_EQ(changed, 0) << name;
