@@ -27,8 +27,8 @@
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
-#include "app/play/RummyTableRects.h"
 #include "app/play/RummyPlayTalk.h"
+#include "app/play/RummyTableRects.h"
 #include "app/services/KVTDesktopAdManager.h"
 #include "app/services/KVTHttpServerTimeManager.h"
 #include "content/audio/RummyAudioManager.h"
@@ -55,8 +55,8 @@
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/base/KVTCard.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTLinkManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/winning/KVTWinningAnimationsList.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/base/winning/debug/KVTWinningAnimationsDebugSession.h"
@@ -84,9 +84,9 @@
 #include "platform/prefs/KVTFileIO.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
-#include "ui/menus/listview/KVTListViewController.h"
 
 namespace Rummy::App {
 
@@ -272,8 +272,8 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     // Before a sign-out unlinks the account, everything is saved under the
     // account-switch cloud rule.
     services.saveAllForAccountSwitch = [&manager] {
-        manager.SavePreferences(true, true,
-                                KVT::Common::KVTGameManagerBase::CloudSaveType::SaveForAccountSwitch);
+        manager.SavePreferences(
+            true, true, KVT::Common::KVTGameManagerBase::CloudSaveType::SaveForAccountSwitch);
     };
     using UIServices = KVT::UI::KVTUIManagerServices;
     services.logEvent = [](UIServices::Routing routing, std::string_view event,
@@ -338,7 +338,7 @@ struct RemoteConfigService {
 void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
     auto& prompts = manager.promptServices;
     prompts.showMessageBox = [](KVT::Common::KVTMessageBoxConfig box) {
-        if (auto* ui = KVT::Common::KVTUIManagerBase::instance())
+        if (auto* ui = KVT::Common::KVTIUIManagerBase::instance())
             ui->ShowMessageBox(std::move(box));
     };
     prompts.showSettingsMenu = [&shell] { shell.ui().ShowSettingsMenu(); };
@@ -347,8 +347,8 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
     auto badgeEntry = [&shell](std::string_view entryId) {
         auto* list = dynamic_cast<KVT::UI::KVTListViewController*>(shell.ui().settingsMenu);
         if (list)
-            list->ForEachEntryWithID(entryId,
-                                     [](KVT::UI::KVTListViewEntryBase& e) { e.AddBadgeToButton(0); });
+            list->ForEachEntryWithID(
+                entryId, [](KVT::UI::KVTListViewEntryBase& e) { e.AddBadgeToButton(0); });
     };
     prompts.badgeSettingsEntry = badgeEntry;
     shell.ui().services().badgeSettingsEntry = badgeEntry;

@@ -29,7 +29,8 @@
 #include "engine/render/Sprite.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/services/RummyUserSettings.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/TBXOnlineTextAnimatedMultipleLineUI.h"
@@ -79,7 +80,7 @@ class RummyUndoPanelController;
 // A persistent view of the UI manager: a full-screen view over the table
 // deactivates it and its dismissal brings it back.
 class RummyHUDManager : public Engine::Component,
-                        public Controller::RummyHUDManager,
+                        public Controller::RummyIHUDManager,
                         public KVT::UI::KVTIPersistentUI {
 public:
     using TweenEasing = KVT::UI::KVTTweenerBase::TweenEasing;
