@@ -6,6 +6,7 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyIHUDManager.h"
 #include "game/controller/table/RummyIHandCardStack.h"
 #include "game/controller/table/RummyIPlayfield.h"
 #include "game/controller/turns/RummyMoveRecords.h"
