@@ -622,6 +622,11 @@ public:
     // while going out, never after the discard.
     bool IsUndoAvailable() const;
     bool IsUndoAvailableForCurrentState() const { return !isUndoRunning && IsUndoAvailable(); }
+    // The table cards of a refused input of the person's shake, the first
+    // with the error sound.
+    void ShakeRefusedInputCards(const Model::RummyModelInput& input);
+    // The HUD's undo button shows exactly while an undo is available.
+    void UpdateUndoButtonVisibility();
     void PerformUndo() override;
     void OnDidPerformUndo();
     // Rebuilds the round without the person's table plays of this turn.

@@ -66,9 +66,13 @@ void RummyGameLogic::SendInput(std::shared_ptr<RummyModelInput> input, int seat)
         return;
     }
     if (!input->IsValid() || round->GetWaitingForInputPlayerIndex() != GetAppUserIndex()) return;
+    ShakeRefusedInputCards(*input);
+}
+
+void RummyGameLogic::ShakeRefusedInputCards(const RummyModelInput& input) {
     // A refused move of the person's: its cards shake, with the sound once.
     bool first = true;
-    for (const Model::RummyCard& card : input->Cards()) {
+    for (const Model::RummyCard& card : input.Cards()) {
         auto* tableCard =
             dynamic_cast<KVT::Common::KVTCard*>(Model::RummyCard::ConvertToKVTCard(card));
         if (tableCard == nullptr) continue;
@@ -105,6 +109,15 @@ bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input,
             // A refused predicted input ends the go-out sequence.
             goingOut = false;
             UpdateGoOutInputs(false);
+            // Never in silence: the cards shake and the hint says what the
+            // phase wants.
+            if (input->IsValid()) {
+                ShakeRefusedInputCards(*input);
+                const Model::RummyModelStackHand* hand = HumanHandModel();
+                if (hintReactions_ && !input->Cards().empty())
+                    hintReactions_->TryShowWrongPhaseHint(
+                        hand && hand->allCards.Contains(input->Cards().front()));
+            }
             return false;
         }
         KVTLogger::LogErrorFormatAsException("Bot made critical error, invalid input: {0}",
@@ -178,6 +191,7 @@ TBX::Model::TBXModelInputList<RummyModelInput> RummyGameLogic::ConvertMovesToInp
 // --- The loop ----------------------------------------------------------------------------
 
 void RummyGameLogic::TriggerNextAction() {
+    UpdateUndoButtonVisibility();
     Model::RummyModelRound* round = model_->currentRound();
     const RummyGameLogicState* s = logicState();
     if (round == nullptr || round->IsRoundOver() || s == nullptr || !s->roundInProgress) return;

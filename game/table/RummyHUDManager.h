@@ -158,6 +158,7 @@ public:
     void SetVisibilityForContainers(bool showHUDs, bool shouldAnimate, float duration, float delay,
                                     TweenEasing easing);
     void SetSortAndUndoPanelsVisible(bool sortVisible, bool undoVisible) override;
+    void SetUndoButtonVisible(bool visible) override;
     void HideAll() override;
 
     // --- [Controls] ---------------------------------------------------------------------

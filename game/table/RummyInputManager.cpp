@@ -100,11 +100,17 @@ void RummyInputManager::OnTouchEnded(Engine::Vector3 worldPoint) {
     if (auto* emotes = TBX::Emotes::TBXEmoteManager::instance()) emotes->OnTouchEnded(worldPoint);
     if (table_ == nullptr) return;
     // Let go on empty table space (or an empty pile that means nothing now):
-    // the selection goes.
-    const KVTCardStack* released = nullptr;
+    // the selection goes. The person's hand counts wherever its fan lies,
+    // not only at its middle card: a tap on an outer card keeps its selection.
+    const RummyHandCardStack* hand = PersonHand();
+    const KVTCardStack* released =
+        hand && hand->GetFanWorldRect().Contains(Engine::Vector2{worldPoint.x, worldPoint.y})
+            ? hand
+            : nullptr;
     const KVT::Common::KVTIGameManagerBase* gm = KVT::Common::KVTIGameManagerBase::instance();
     if (gm == nullptr) return;
     for (const auto& handle : gm->GetAllStacksArray()) {
+        if (released) break;
         KVTCardStack* stack = handle.Get();
         if (stack && stack->GetHitRect().Contains(Engine::Vector2{worldPoint.x, worldPoint.y})) {
             released = stack;

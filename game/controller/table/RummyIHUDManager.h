@@ -26,6 +26,8 @@ public:
     virtual bool SetAvatarHighlight(int seat, bool on, bool animate) = 0;
     virtual void SetVisibilityOfInGameplayHUDs(bool show, bool animate) = 0;
     virtual void SetSortAndUndoPanelsVisible(bool sortVisible, bool undoVisible) = 0;
+    // The undo panel's button alone (the sort panel stays as it is).
+    virtual void SetUndoButtonVisible(bool visible) { (void)visible; }
     virtual void RefreshPlayerScores() = 0;
     virtual void UpdateGoOutButtonStatus(bool refreshInputs) = 0;
     // A leagues seat: its rank in the tier, the special opponent's mark and

@@ -35,6 +35,13 @@ public:
                                     Engine::Rect screenRect, Engine::Rect cardRect);
     ~KVTWinningAnimationsDebugPlayer();
 
+    // The table's rectangles as they are now: the header and the toolbar
+    // come and go after the screen opens, so each play asks again.
+    struct Rects {
+        Engine::Rect playfield, screen, card;
+    };
+    void SetRectSource(std::function<Rects()> source) { rectSource_ = std::move(source); }
+    Rects rects() const { return {playfieldRect_, screenRect_, cardRect_}; }
     // Installs the actions on the screen's buttons; `onExit` runs on Exit.
     void Attach(KVTWinningAnimationsDebugScreenHooks screen, std::function<void()> onExit);
     void Previous();
@@ -61,6 +68,7 @@ private:
     float elapsed_ = 0.0f;
     std::shared_ptr<KVTWinningAnimationBase> current_;
     KVTWinningAnimationsDebugScreenHooks screen_;
+    std::function<Rects()> rectSource_;
 };
 
 }  // namespace KVT::Common
