@@ -20,7 +20,6 @@
 #include "engine/ui/UiTypes.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/timers/KVTCountdownTimer.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/table/RummyDeck.h"
@@ -33,6 +32,7 @@
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummyTableTypes.h"
+#include "online/TBXOnlineGameManager.h"
 
 #include <cmath>
 #include <filesystem>
