@@ -27,8 +27,8 @@
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
-#include "app/play/RummyTableRects.h"
 #include "app/play/RummyPlayTalk.h"
+#include "app/play/RummyTableRects.h"
 #include "app/services/KVTDesktopAdManager.h"
 #include "app/services/KVTHttpServerTimeManager.h"
 #include "content/audio/RummyAudioManager.h"
@@ -84,9 +84,9 @@
 #include "platform/prefs/KVTFileIO.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
-#include "ui/menus/listview/KVTListViewController.h"
 
 namespace Rummy::App {
 
@@ -272,8 +272,8 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     // Before a sign-out unlinks the account, everything is saved under the
     // account-switch cloud rule.
     services.saveAllForAccountSwitch = [&manager] {
-        manager.SavePreferences(true, true,
-                                KVT::Common::KVTGameManagerBase::CloudSaveType::SaveForAccountSwitch);
+        manager.SavePreferences(
+            true, true, KVT::Common::KVTGameManagerBase::CloudSaveType::SaveForAccountSwitch);
     };
     using UIServices = KVT::UI::KVTUIManagerServices;
     services.logEvent = [](UIServices::Routing routing, std::string_view event,
@@ -347,8 +347,8 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
     auto badgeEntry = [&shell](std::string_view entryId) {
         auto* list = dynamic_cast<KVT::UI::KVTListViewController*>(shell.ui().settingsMenu);
         if (list)
-            list->ForEachEntryWithID(entryId,
-                                     [](KVT::UI::KVTListViewEntryBase& e) { e.AddBadgeToButton(0); });
+            list->ForEachEntryWithID(
+                entryId, [](KVT::UI::KVTListViewEntryBase& e) { e.AddBadgeToButton(0); });
     };
     prompts.badgeSettingsEntry = badgeEntry;
     shell.ui().services().badgeSettingsEntry = badgeEntry;
@@ -628,7 +628,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             assets / "theme_events" / "seasons.json");
     // The app's name for the maker's event service, on every platform.
     manager.qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
-    TBX::Common::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());
+    Libraries::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());
     // Every remote switch (the shell's, the profile's) is read from the
     // remote-configuration wrapper: its active values, its saved ones before
     // the service answers, else the caller's default.
