@@ -29,6 +29,7 @@
 #include "game/talk/hints/RummyHintManager.h"
 #include "game/talk/views/RummyEmoteUIManager.h"
 #include "game/talk/views/RummyPlayerBubbleController.h"
+#include "game/talk/views/RummyTalkViewTypes.h"
 #include "game/talk/views/TBXEmoteMenuController.h"
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
 #include "game/talk/views/TBXEmoteSprites.h"
@@ -109,7 +110,7 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
                                            RummyPlayTable& table, const fs::path& assets) {
     // The mid-game score popup is built from its templates by type name.
     Table::RegisterMidGameScoreTypes(world);
-    TBX::Emotes::RegisterTalkViewTypes(world);
+    Rummy::Talk::RegisterRummyTalkViewTypes(world);
     auto parts = std::make_unique<RummyTalkViews::Parts>();
     RummyTalkViews::Parts& p = *parts;
     p.manager = &manager;
@@ -121,7 +122,8 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     p.emotes = std::make_unique<Talk::RummyEmoteManager>(p.setup.configuration, &table.logic());
     // Point-counting lines stand where the running scoring presentation
     // puts them.
-    p.emotes->scoringBubbleTarget = &Results::RummyScoringLayoutController::TryGetScoringBubbleTarget;
+    p.emotes->scoringBubbleTarget =
+        &Results::RummyScoringLayoutController::TryGetScoringBubbleTarget;
     p.setup.ApplyTo(*p.emotes);
     // This build has no A/B test service: every person is in the bucket
     // that sees the friendly banter (still only in English or German).
