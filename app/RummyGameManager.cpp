@@ -17,8 +17,8 @@
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTProgressionManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
@@ -157,7 +157,7 @@ void RummyGameManager::OnStart() {
         KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No TweenManager on GameManager!");
     if (!managers.Find("KVTTouchInputManager"))
         KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No InputManager on GameManager!");
-    if (KVT::Common::KVTUIManagerBase::instance() == nullptr)
+    if (KVT::Common::KVTIUIManagerBase::instance() == nullptr)
         KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No UIManager on GameManager!");
 }
 

@@ -41,8 +41,9 @@
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIDailyChallengesIntroPrompter.h"
 #include "game/base/services/KVTILinkHandler.h"
-#include "game/base/services/KVTSurveyPrompter.h"
+#include "game/base/services/KVTISurveyPrompter.h"
 #include "platform/system/KVTScreenOrientationService.h"
 
 namespace Engine {

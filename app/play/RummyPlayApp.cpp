@@ -55,8 +55,8 @@
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/base/KVTCard.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTLinkManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/winning/KVTWinningAnimationsList.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/base/winning/debug/KVTWinningAnimationsDebugSession.h"
@@ -338,7 +338,7 @@ struct RemoteConfigService {
 void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
     auto& prompts = manager.promptServices;
     prompts.showMessageBox = [](KVT::Common::KVTMessageBoxConfig box) {
-        if (auto* ui = KVT::Common::KVTUIManagerBase::instance())
+        if (auto* ui = KVT::Common::KVTIUIManagerBase::instance())
             ui->ShowMessageBox(std::move(box));
     };
     prompts.showSettingsMenu = [&shell] { shell.ui().ShowSettingsMenu(); };

@@ -11,7 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 

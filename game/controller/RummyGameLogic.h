@@ -41,8 +41,8 @@
 #include "competition/leagues/TBXILeaguesGameLogic.h"
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTStatistics.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/winning/KVTWinningAnimations.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/bots/deals/RummyDealFinder.h"
@@ -100,9 +100,9 @@ class KVTCardStack;
 
 namespace Rummy::Controller {
 
-class RummyHUDManager;
+class RummyIHUDManager;
 class RummyMeldChangeAnimations;
-class RummyPlayfield;
+class RummyIPlayfield;
 class RummyResultsPresenter;
 class RummySpecialTournamentViews;
 
@@ -148,7 +148,7 @@ public:
     static constexpr std::string_view WILL_START_WORLD_CUP_FLOW_KEY = "WillStartWorldCupFlow";
     static constexpr std::string_view HAS_COMPLETED_WORLD_CUP_FLOW_KEY = "HasCompletedWorldCupFlow";
 
-    RummyGameLogic(RummyIGameManager& gameManager, RummyPlayfield* table, RummyHUDManager* hud);
+    RummyGameLogic(RummyIGameManager& gameManager, RummyIPlayfield* table, RummyIHUDManager* hud);
     ~RummyGameLogic() override;
 
     // --- Accessors -------------------------------------------------------------
@@ -157,8 +157,8 @@ public:
     std::vector<KVT::Common::KVTCard::Suit> supportedSuits() const override;
     bool bringCardToFrontOnInvalidMoveShake() const override { return false; }
     KVT::Playfield::KVTPlayfield* playfieldBase() const override;
-    RummyPlayfield* playfield() const { return playfield_; }
-    RummyHUDManager* hud() const { return hud_; }
+    RummyIPlayfield* playfield() const { return playfield_; }
+    RummyIHUDManager* hud() const { return hud_; }
     KVT::Hints::KVTHintManager* hintManagerBase() const override { return hintManager; }
     KVT::Common::KVTStatistics* statisticsBase() const override {
         return statisticsOverride ? statisticsOverride : &stats;
@@ -820,8 +820,8 @@ private:
     void AnimateTableMove(float duration, std::function<void()> completion);
 
     RummyIGameManager& gm_;
-    RummyPlayfield* playfield_;
-    RummyHUDManager* hud_;
+    RummyIPlayfield* playfield_;
+    RummyIHUDManager* hud_;
     RummyResultsPresenter* results_ = nullptr;
     RummySpecialTournamentViews* specialTournamentViews_ = nullptr;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> startupFtueTimer_;

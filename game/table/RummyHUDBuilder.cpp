@@ -1,9 +1,7 @@
 #include "game/table/RummyHUDBuilder.h"
 
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/anim/ClipAnimationComponent.h"
@@ -36,6 +34,7 @@
 #include "game/table/RummySortPanelController.h"
 #include "game/table/RummyTableTypes.h"
 #include "game/table/RummyUndoPanelController.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 #include "ui/shell/widgets/rummy/RummyShellWidgetsTypes.h"
@@ -470,14 +469,12 @@ std::optional<RummyHUDStyle> RummyHUDStyle::FromJson(std::string_view text, std:
 }
 
 std::optional<RummyHUDStyle> RummyHUDStyle::LoadFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(path, text).ok()) {
         if (error) *error = "cannot read " + path;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str(), error);
+    return FromJson(text, error);
 }
 
 }  // namespace Rummy::Table

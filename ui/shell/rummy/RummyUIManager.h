@@ -34,7 +34,7 @@ class KVTCardStack;
 }
 
 namespace Rummy::Controller {
-class RummyHUDManager;
+class RummyIHUDManager;
 }
 
 namespace KVT::UI {
@@ -197,7 +197,7 @@ public:
     Avatars::RummyWorldCupAvatarPickerController* ShowWorldCupAvatarPicker();
 
     // Scene references and values (set by the app).
-    Rummy::Controller::RummyHUDManager* playerHUDs = nullptr;
+    Rummy::Controller::RummyIHUDManager* playerHUDs = nullptr;
     RummyIRoundResultsView* roundResults = nullptr;
     RummyITableEffects* tableEffects = nullptr;
     Engine::Object* cardButtonsContainer = nullptr;

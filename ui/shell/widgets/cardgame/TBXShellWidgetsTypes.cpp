@@ -9,7 +9,8 @@
 #include "ui/shell/widgets/cardgame/TBXPlayfieldWidgetPositioner.h"
 #include "ui/shell/widgets/cardgame/TBXScalableRectMask2D.h"
 #include "ui/shell/widgets/results/TBXResultsHeaderView.h"
-#include "ui/shell/widgets/spine/TBXSpinePlaceholders.h"
+#include "ui/shell/widgets/spine/TBXSkeletonGraphic.h"
+#include "ui/shell/widgets/spine/TBXSpineSkeletonGraphicController.h"
 #include "ui/shell/widgets/tooltip/TBXTooltipView.h"
 
 namespace TBX::UI {
