@@ -1,6 +1,9 @@
 #include "app/RummyGameManager.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <string_view>
 
 #include "app/KVTGuardedCallback.h"
 #include "content/localization/KVTLocalization.h"
@@ -41,7 +44,38 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// The actions of the Rummy start-up and frame steps, and the attempts the
+// back key asks for.
+constexpr std::string_view kRummyActionNames[] = {
+    "KVTABTestManager.InitializeTests",
+    "KVTAdManager.InitializeAds",
+    "KVTAnalyticsManager.SendQueuedEvents",
+    "KVTUIManager.ShowDealBasedToolbarButtons",
+    "KVTUIManager.ShowQuitPopup",
+    "KVTUtil.AndroidCreateProcessKiller",
+    "RummyAnalytics.SendRummyStartEvents",
+    "RummyAnalytics.SendStartupUserSettings",
+    "UpdateFabricKeyValues",
+    "gameLogic.CacheWinningAnimation",
+};
+constexpr std::string_view kRummyPromptAttemptNames[] = {
+    "KVTUIManager.IsAnimatingView",
+    "KVTUIManager.HandleBackButton",
+};
+
 }  // namespace
+
+bool RummyGameManager::IsActionName(std::string_view name) const {
+    return std::find(std::begin(kRummyActionNames), std::end(kRummyActionNames), name) !=
+               std::end(kRummyActionNames) ||
+           TBXGameManager::IsActionName(name);
+}
+
+bool RummyGameManager::IsPromptAttemptName(std::string_view name) const {
+    return std::find(std::begin(kRummyPromptAttemptNames), std::end(kRummyPromptAttemptNames),
+                     name) != std::end(kRummyPromptAttemptNames) ||
+           TBXGameManager::IsPromptAttemptName(name);
+}
 
 RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::move(folder)) {
     // Card-atlas validity checks on, and suppressed ads reported.

@@ -839,6 +839,101 @@ TEST_F(GameManagerTest, LeaderboardTabsAndLocalBoardsSurviveARestart) {
     EXPECT_TRUE(boards.hasUnviewedEntries);
 }
 
+// Every step of the first update and of a frame by name, in order. A name
+// that no step runs is refused, so a misspelt action or prompt attempt fails
+// at once instead of never running.
+const std::vector<std::string> kFirstUpdateSteps = {
+    "KVTThreadManager",
+    "KVTABTestManager",
+    "TBXGameManager.AttachRequiredSubManagers",
+    "KVTGameManagerBase.LoadUserData",
+    "KVTGameManagerBase.SetupRemoteConfig",
+    "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
+    "AndroidAppSetIdProvider.Initialize",
+    "QVESManager.Initialize",
+    "KVTAnalyticsManager.AddAllInitializedListener",
+    "KVTNotificationManager.ClearAll",
+    "KVTCloudSaveManager",
+    "KVTAuthenticationManager",
+    "KVTGameManagerBase.NotificationLaunchTimer",
+    "KVTGameManagerBase.HideDebugLabel",
+    "KVTAdManager.AddAdParamsReadyCallbacks",
+    "KVTGameManagerBase.LoadingScreenTimeout",
+    "KVTServerTimeManager.RequestLatestTime",
+    "KVTGameManagerBase.SetupAppRaterPromptSchedule",
+    "KVTFrameRateLimiter",
+    "KVTTapMovePrompt.StartTrackingIfNeeded",
+    "KVTAndroidInstallReferrer.DoFirstUpdate",
+    "TBXGameManager.SubManagersFirstUpdate",
+    "KVTAdManager",
+    "KVTAdManager.InitializeAds",
+    "KVTAdManager.DoUpdate",
+    "KVTAnalyticsManager",
+    "KVTABTestManager.InitializeTests",
+    "KVTTimerManager",
+    "KVTTweenManager",
+    "KVTUIManager",
+    "KVTTouchInputManager",
+    "TBXEmoteManager",
+    "TBXBoostManager",
+    "KVTProgressionManager",
+    "KVTProgressionManager.SetProfile",
+    "gameLogic",
+    "KVTAudioManager",
+    "KVTNotificationManager",
+    "KVTGoalsManager",
+    "KVTUIManager.ShowDealBasedToolbarButtons",
+    "TBXLeaguesManager",
+    "TBXOnlineGameManager",
+    "KVTDailyStreakManager",
+    "KVTCrossPromoManager",
+    "KVTCrossPromoPlayMenuManager",
+    "KVTSocialManager",
+    "TBXPlayerProfileManager",
+    "KVTUtil.AndroidCreateProcessKiller",
+    "UpdateFabricKeyValues",
+    "IsCustomerServiceResponseWaiting",
+    "KVTUserDataRightsManager",
+    "RummyAnalytics.SendStartupUserSettingsTimer",
+    "RummyAnalytics.SendRummyStartEvents",
+    "ScheduleUserAuthentication",
+    "gameLogic.CacheWinningAnimation",
+};
+const std::vector<std::string> kUpdateSteps = {
+    "KVTAuthenticationManager",
+    "TBXGameManager.SubManagersUpdate",
+    "KVTThreadManager",
+    "KVTTimerManager",
+    "KVTTweenManager",
+    "KVTTouchInputManager",
+    "gameLogic",
+    "KVTUIManager",
+    "KVTAudioManager",
+    "KVTAdManager",
+    "KVTProgressionManager",
+    "KVTGoalsManager",
+    "TBXEmoteManager",
+    "TBXLeaguesManager",
+    "TBXOnlineGameManager",
+    "KVTSocialManager",
+    "TBXBoostManager",
+    "KVTDailyStreakManager",
+    "TBXPlayerProfileManager",
+    "KVTFrameRateLimiter",
+};
+
+TEST_F(GameManagerTest, EveryStepIsNamedInOrderAndAMisspeltNameIsRefused) {
+    EXPECT_EQ(manager->FirstUpdateStepNames(), kFirstUpdateSteps);
+    EXPECT_EQ(manager->UpdateStepNames(), kUpdateSteps);
+    EXPECT_THROW(manager->SetAction("KVTUIManager.ShowQuitPopop", [] {}), std::invalid_argument);
+    EXPECT_THROW(manager->SetPromptAttempt("KVTUIManager.ShowPlayMenus", [] { return true; }),
+                 std::invalid_argument);
+    // The Rummy game manager's own names are known beside the card game's.
+    EXPECT_NO_THROW(manager->SetAction("KVTUIManager.ShowQuitPopup", [] {}));
+    EXPECT_NO_THROW(
+        manager->SetPromptAttempt("KVTUIManager.HandleBackButton", [] { return false; }));
+}
+
 }  // namespace
 
 TEST_F(GameManagerTest, ASaveChainThatFailsWritesNothingAndLaterSavesWork) {

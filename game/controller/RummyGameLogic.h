@@ -50,6 +50,7 @@
 #include "game/controller/RummyGameLogicState.h"
 #include "game/controller/RummyGameSerializedData.h"
 #include "game/controller/RummyGameState.h"
+#include "game/controller/RummyITouchInputController.h"
 #include "game/controller/deals/RummyDeal.h"
 #include "game/controller/deals/RummyDealScriptableObject.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -108,7 +109,8 @@ class RummySpecialTournamentViews;
 
 class RummyGameLogic : public TBX::Common::TBXGameLogic,
                        public TBX::Leagues::TBXILeaguesGameLogic,
-                       public TBX::Leagues::TBXILeaguesSuspendGameLogic {
+                       public TBX::Leagues::TBXILeaguesSuspendGameLogic,
+                       public RummyITouchInputController {
 public:
     enum class GameMode : std::int32_t { Relaxed = 0, Leagues = 1, Online = 2 };
     enum class GameFlowState : std::int32_t { NoGame = 0, Playing = 1, Results = 2 };
@@ -176,10 +178,10 @@ public:
     RummyGameLogicState* logicState() const;
     RummyDeal* currDeal() const;
     RummyScore* score() const { return score_.get(); }
-    Model::RummyModelGame& activeGameModel() const { return *model_; }
+    Model::RummyModelGame& activeGameModel() const override { return *model_; }
     Model::RummyModelPlayer* activePlayerForView() const;
     const KVT::Card::KVTIDeck* tableDeck() const;
-    RummyUserSettings& userSettings() const { return gm_.gameSettings(); }
+    RummyUserSettings& userSettings() const override { return gm_.gameSettings(); }
     RummyIGameManager& gm() const { return gm_; }
 
     // --- Queries -----------------------------------------------------------------
@@ -336,7 +338,7 @@ public:
     // refused before the model sees it. A bot input the model refuses is
     // reported and replaced by a legal move of the awaited phase; the game
     // is abandoned only when that is refused too.
-    bool HandleReceivedInput(std::shared_ptr<Model::RummyModelInput> input, int seat);
+    bool HandleReceivedInput(std::shared_ptr<Model::RummyModelInput> input, int seat) override;
     // Asks the round for its next action and hands it to HandleAction.
     virtual void TriggerNextAction();
     void HandleAction(const ActionPtr& action);
@@ -382,7 +384,7 @@ public:
     float GetBotMoveDelay();
     // Starts the seat's part of the turn: a bot seat's move timer.
     void StartTurn(RummyPlayer& player);
-    RummyPlayer* GetActivePlayer() const;
+    RummyPlayer* GetActivePlayer() const override;
     // The go-out button's plan: kept only for a finish of at most one table
     // move, or for a Go Rummy.
     void UpdateGoOutInputs(bool onlyIfNeeded);
@@ -432,6 +434,9 @@ public:
     void ForEachRummyStack(const std::function<void(KVT::Common::KVTCardStack&)>& action) const;
     // The stock and the discard pile are the stacks a draw takes from.
     static bool IsDrawableStack(const KVT::Common::KVTCardStack& stack);
+    bool IsDrawPile(const KVT::Common::KVTCardStack& stack) const override {
+        return IsDrawableStack(stack);
+    }
     // A resumed game whose round was over and whose results come after the
     // scoring animations.
     bool HasRoundBeenWonAndIsPlayingScoringAnimations() const;
@@ -564,7 +569,7 @@ public:
 
     // --- Sounds -------------------------------------------------------------------
     // Hooks of the game's sound set by name; silent without an audio manager.
-    void PlaySoundHook(std::string_view name, float delay = 0.0f) const;
+    void PlaySoundHook(std::string_view name, float delay = 0.0f) const override;
     void PlayNextRandomSoundHook(std::string_view name, float delay = 0.0f) const;
     // The entry of a list at the index, clamped to the list's ends.
     void PlaySoundHookAtIndex(std::string_view name, int index) const;
@@ -771,6 +776,8 @@ public:
     bool hasWorldCupFlowStarted = false;
     bool goingOut = false;
     Model::RummyModelGoOutPrediction goOutInputs;
+    bool IsGoingOut() const override { return goingOut; }
+    bool CanGoOut() const override { return goOutInputs.CanGoOut(); }
     std::int32_t invalidMovesThisTurn = 0;
     std::int32_t countPlayerCardLayoffThisTurn = 0;
     bool isUndoRunning = false;

@@ -95,6 +95,10 @@ void RummyPlayfield::SetParameters(RummyPlayfieldParameterSet parameters, bool t
     tablet_ = tablet;
 }
 
+Controller::RummyITouchInputController* RummyPlayfield::touchInputController() const {
+    return logic_;
+}
+
 void RummyPlayfield::DoFirstUpdate() {
     if (!parameters_) parameters_.emplace();
     const RummyPlayfieldParameterSet& p = *parameters_;

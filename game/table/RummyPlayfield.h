@@ -29,7 +29,8 @@ class RummyModelRound;
 }
 namespace Rummy::Controller {
 class RummyGameLogic;
-}
+class RummyITouchInputController;
+}  // namespace Rummy::Controller
 namespace KVT::Timer {
 class KVTTimerBase;
 }
@@ -83,6 +84,8 @@ public:
     bool IsTablet() const { return tablet_; }
     void SetGameLogic(Controller::RummyGameLogic* logic) { logic_ = logic; }
     Controller::RummyGameLogic* gameLogic() const { return logic_; }
+    // The same controller as the touch input reaches it.
+    Controller::RummyITouchInputController* touchInputController() const;
 
     // --- The framework's playfield ----------------------------------------------
     KVT::Playfield::KVTPlayfieldPositioner* positioner() const override;
