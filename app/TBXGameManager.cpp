@@ -16,7 +16,7 @@
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
 #include "content/assets/KVTLoadingCPXView.h"
 #include "content/assets/KVTTextHintsLoader.h"
-#include "content/assets/TBXAssetBundleAssetManager.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "content/cards/KVTTexturePackerFunctionalityCheck.h"
 #include "content/localization/TBXLocStringConfiguration.h"
 #include "foundations/core/KVTISingletonManager.h"

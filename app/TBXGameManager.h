@@ -22,6 +22,7 @@
 #include "app/KVTAppManagers.h"
 #include "app/KVTScreenOrientation.h"
 #include "app/TBXSubManagers.h"
+#include "app/prompts/KVTAdParamsSurveyDataProvider.h"
 #include "app/prompts/KVTDarkModePrompt.h"
 #include "app/prompts/KVTDisableDarkModePrompt.h"
 #include "app/prompts/KVTPrivacyPolicy.h"
@@ -361,6 +362,8 @@ public:
     // introduction, made when the game manager starts.
     std::unique_ptr<KVTISurveyPrompter> surveyPrompter;
     std::unique_ptr<KVTIDailyChallengesIntroPrompter> dailyChallengesIntroPrompter;
+    // The player's facts the survey data reads from this manager.
+    KVTAdParamsSurveyDataProvider::PlayerFacts SurveyPlayerFacts() const;
 
     // --- The back key ---
     // Pressed: hold-to-undo starts when the back key undoes, else the app goes

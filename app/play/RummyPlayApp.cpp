@@ -546,7 +546,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             assets / "theme_events" / "seasons.json");
     // The app's name for the maker's event service, on every platform.
     manager.qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
-    TBX::Common::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());
+    Libraries::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());
     // Every remote switch (the shell's, the profile's) is read from the
     // remote-configuration wrapper: its active values, its saved ones before
     // the service answers, else the caller's default.

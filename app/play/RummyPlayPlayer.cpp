@@ -28,7 +28,6 @@
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
-#include "game/base/services/TBXCustomizeEmotePicker.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -43,6 +42,7 @@
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummyPictureAvatarFolder.h"
 #include "player/avatars/RummySeatAvatars.h"
+#include "player/emotes/TBXCustomizeEmotePicker.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/profile/RummyPlayerProfileManager.h"
 #include "player/profile/TBXIRewardsSeenStore.h"
@@ -245,7 +245,7 @@ struct RummyPlayPlayer::Impl {
     // The profile's own sounds; without them the error is logged at each
     // lookup and nothing plays.
     void ProfileSound(std::string_view hook) { PlayProfileSound(audio, hook); }
-    std::shared_ptr<Engine::Texture> PictureOf(const TBX::Avatars::TBXAvatarDefinition& d) {
+    std::shared_ptr<Engine::Texture> PictureOf(const KVT::Avatars::KVTAvatarDefinition& d) {
         if (const auto* persisted =
                 dynamic_cast<const Avatars::RummyPersistedAvatarDefinition*>(&d))
             if (auto p = avatars->FindPersistedAvatarDefinitionById(persisted->uniqueId))
@@ -411,8 +411,10 @@ Avatars::RummyAvatarServices RummyPlayPlayer::Impl::AvatarServices(RummyPlayPlay
 Avatars::RummyAvatarSelectorServices RummyPlayPlayer::Impl::SelectorServices(
     RummyPlayPlayer& self) {
     Avatars::RummyAvatarSelectorServices s;
-    s.offlineAvatars = [this] { return avatars->GetOfflineAvatarDefinitions(); };
-    s.avatarTexture = [this](const TBX::Avatars::TBXAvatarDefinition& d) { return PictureOf(d); };
+    s.offlineAvatars = [this] {
+        return KVT::UI::MakeAvatarList(avatars->GetOfflineAvatarDefinitions());
+    };
+    s.avatarTexture = [this](const KVT::Avatars::KVTAvatarDefinition& d) { return PictureOf(d); };
     s.currentAvatarId = [this] { return avatars->GetUsersCurrAvatarId(); };
     s.setCurrentAvatarId = [this](std::int32_t id) { avatars->SetUsersCurrAvatarId(id); };
     s.updateAllAvatars = [&self] { self.UpdateAllAvatars(); };
@@ -708,8 +710,9 @@ KVT::UI::KVTAvatarSelectorController* RummyPlayPlayer::ShowPlainAvatarSelector()
         p.avatars->SetUsersCurrAvatarId(id);
     });
     selector->LoadWithAvatarDefinitions(
-        std::make_shared<const KVT::UI::AvatarList>(p.avatars->GetOfflineAvatarDefinitions()),
-        [&p](const TBX::Avatars::TBXAvatarDefinition& d) { return p.PictureOf(d); });
+        std::make_shared<const KVT::UI::AvatarList>(
+            KVT::UI::MakeAvatarList(p.avatars->GetOfflineAvatarDefinitions())),
+        [&p](const KVT::Avatars::KVTAvatarDefinition& d) { return p.PictureOf(d); });
     ui.ShowView(selector);
     return selector;
 }

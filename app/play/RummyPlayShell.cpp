@@ -31,9 +31,9 @@
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/KVTUIFrameworkTypes.h"
-#include "ui/shell/screens/KVTShellScreensTypes.h"
-#include "ui/shell/widgets/KVTShellWidgetsTypes.h"
+#include "ui/shell/cardgame/TBXShellScreensTypes.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
+#include "ui/shell/widgets/rummy/RummyShellWidgetsTypes.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 
@@ -245,8 +245,8 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     using namespace Engine::UI;
     KVT::UI::RegisterUiFrameworkTypes(world);
     KVT::UI::RegisterUiControlsTypes(world);
-    KVT::UI::RegisterShellWidgetsTypes(world);
-    KVT::UI::RegisterShellScreensTypes(world);
+    Rummy::UI::RegisterRummyShellWidgetsTypes(world);
+    TBX::UI::RegisterCardGameShellScreensTypes(world);
 
     // Drawn as the HUD is, by a camera of its own over the table's.
     auto& canvas = Table::RummyHUDBuilder::CreateOverlayCanvas(world, &table.camera());

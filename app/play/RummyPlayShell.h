@@ -11,8 +11,8 @@
 #include "foundations/engine_bound/KVTIUICanvas.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/shell/rummy/RummyUIManager.h"
-#include "ui/shell/widgets/KVTShellWidgetFactory.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
+#include "ui/shell/widgets/rummy/RummyShellWidgetFactory.h"
 
 namespace Engine {
 class Object;
@@ -71,7 +71,7 @@ private:
 
     KVT::UI::KVTShellWidgetsHost widgets_;
     KVT::UI::KVTUIControlsHost controls_;
-    KVT::UI::KVTShellWidgetFactory factory_;
+    Rummy::UI::RummyShellWidgetFactory factory_;
     CanvasService canvas_;
     Engine::Object* root_ = nullptr;
     RummyPlayTable* table_ = nullptr;

@@ -28,6 +28,7 @@
 #include "game/talk/hints/RummyHintManager.h"
 #include "game/talk/views/RummyEmoteUIManager.h"
 #include "game/talk/views/RummyPlayerBubbleController.h"
+#include "game/talk/views/RummyTalkViewTypes.h"
 #include "game/talk/views/TBXEmoteMenuController.h"
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
 #include "game/talk/views/TBXEmoteSprites.h"
@@ -107,7 +108,7 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
                                            RummyPlayTable& table, const fs::path& assets) {
     // The mid-game score popup is built from its templates by type name.
     Table::RegisterMidGameScoreTypes(world);
-    TBX::Emotes::RegisterTalkViewTypes(world);
+    Rummy::Talk::RegisterRummyTalkViewTypes(world);
     auto parts = std::make_unique<RummyTalkViews::Parts>();
     RummyTalkViews::Parts& p = *parts;
     p.manager = &manager;

@@ -11,7 +11,6 @@
 #include "competition/leagues/TBXSpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/TBXGoalsManager.h"
 #include "game/bots/data/RummyBotParametersLookupObject.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/RummyGameLogic.h"
@@ -21,6 +20,7 @@
 #include "game/controller/table/RummyIPlayfield.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelPhasePlay.h"
+#include "meta/goals/TBXGoalsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {

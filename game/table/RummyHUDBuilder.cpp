@@ -36,8 +36,8 @@
 #include "game/table/RummyUndoPanelController.h"
 #include "platform/prefs/KVTFileIO.h"
 #include "ui/controls/KVTUIControlsTypes.h"
-#include "ui/shell/widgets/KVTShellWidgetsTypes.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
+#include "ui/shell/widgets/rummy/RummyShellWidgetsTypes.h"
 
 namespace Rummy::Table {
 
@@ -343,7 +343,7 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
 
     // The hints banner, one element per layout from its screen template in
     // the HUD's look; the hint manager writes and fades its label.
-    KVT::UI::RegisterShellWidgetsTypes(canvas.GetWorld());
+    Rummy::UI::RegisterRummyShellWidgetsTypes(canvas.GetWorld());
     auto& hints = ControlFromTemplate<KVT::UI::KVTHintsBannerController>(
         hudObject, "shell/widgets/KVTHintsBanner", {});
     hints.styleElement = [style, button](KVT::UI::KVTHintsBannerElements& element) {

@@ -21,6 +21,7 @@
 #include "ui/shell/rummy/RummyIGameResultsView.h"
 #include "ui/shell/rummy/RummyIRoundResultsView.h"
 #include "ui/shell/rummy/RummyUIManagerServices.h"
+#include "ui/shell/widgets/interfaces/RummyIShellWidgetFactory.h"
 #include "ui/shell/widgets/interfaces/RummyITableEffects.h"
 
 namespace Engine {
@@ -67,7 +68,7 @@ public:
 
     RummyUIManager(Engine::World& world, RummyLazyLoadingDefinitions directory,
                    KVT::UI::KVTUIManagerServices services, RummyUIManagerServices rummyServices,
-                   KVT::UI::KVTIShellWidgetFactory* widgetFactory);
+                   RummyIShellWidgetFactory* widgetFactory);
     ~RummyUIManager() override;
 
     static RummyUIManager* gameInstance() { return s_gameInstance; }
@@ -251,6 +252,8 @@ private:
     bool undoWasAvailable_ = false;
     std::unique_ptr<KVT::UI::KVTTableUIBridge> tableBridge_;
     std::unique_ptr<RummyGameUIBridge> gameBridge_;
+    // The factory as the game's, for the effects among the cards.
+    RummyIShellWidgetFactory* rummyWidgetFactory_ = nullptr;
     RummyLazyLoadingDefinitions trnPrefabDefs;
     RummyUIManagerServices rummy_;
     RummyIGameResultsView* gameResults = nullptr;

@@ -1,18 +1,14 @@
 #pragma once
-// Makes the shell widgets' component types known to a world under their data
+// Makes the framework's shell widget types known to a world under their data
 // names, so screen templates can use them: "KVTHeaderController",
-// "KVTHeaderElements", "KVTToolbarController", "RummyToolbarController",
-// "KVTToolbarElements", "KVTShellToggleContainer",
-// "KVTHintsBannerController", "KVTHintsBannerElements",
-// "KVTHeaderFTUEOverlayController", "KVTHeaderFTUEOverlayElements",
-// "TBXTooltipView", "TBXResultsHeaderView", the table bars
+// "KVTHeaderElements", "KVTToolbarController", "KVTToolbarElements",
+// "KVTShellToggleContainer", "KVTHintsBannerController",
+// "KVTHintsBannerElements", "KVTHeaderFTUEOverlayController",
+// "KVTHeaderFTUEOverlayElements" and the table bars
 // ("KVTDealNumberLabelController", "KVTReplayController",
 // "KVTMultiplayerBarController", "KVTMultiplayerPlayerBar",
 // "KVTToolbarFTUEController", "KVTTimedEventToolbarController" with their
-// elements) and the card-game widgets ("TBXCurtainTransitionView",
-// "TBXMultiPathFill", "TBXOverrideCanvasScaler",
-// "TBXPlayfieldWidgetPositioner", "TBXScalableRectMask2D", the skeletal
-// placeholders "TBXSkeletonGraphic", "TBXSpineSkeletonGraphicController").
+// elements). The layers above register their own widgets after these.
 namespace Engine {
 class World;
 }

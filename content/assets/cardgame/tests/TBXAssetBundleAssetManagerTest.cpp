@@ -1,4 +1,4 @@
-#include "content/assets/TBXAssetBundleAssetManager.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 
 #include <gtest/gtest.h>
 

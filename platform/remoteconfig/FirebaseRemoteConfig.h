@@ -1,12 +1,12 @@
 #pragma once
-// The second remote-configuration service as the card-game layer reads it:
+// The second remote-configuration service as the game's layers read it:
 // typed values by key with a default. The app registers its client; without
 // one every read answers the default.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace TBX::Common {
+namespace Libraries {
 
 class FirebaseRemoteConfig {
 public:
@@ -24,4 +24,4 @@ private:
     static inline FirebaseRemoteConfig* instance_ = nullptr;
 };
 
-}  // namespace TBX::Common
+}  // namespace Libraries
