@@ -27,6 +27,7 @@
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
+#include "app/play/RummyTableRects.h"
 #include "app/play/RummyPlayTalk.h"
 #include "app/services/KVTDesktopAdManager.h"
 #include "app/services/KVTHttpServerTimeManager.h"
@@ -748,6 +749,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             if (it->event != event) continue;
             host.AddScreenshot({world.Clock().FrameCount() + 2, it->file});
             Say("layout " + event + " " + LayoutLine(*table, *results));
+            Say("rects " + event + " " + TableRectsLine(CollectTableRects(*table, *shell)));
             if (watch && watch->onEvent && watch->onEvent(event)) driverHeld = true;
             eventShots.erase(it);
             // The run has done what it was asked for once the last is taken.

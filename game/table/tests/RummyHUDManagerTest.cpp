@@ -3,6 +3,8 @@
 // controls and the go-out button's state.
 #include <gtest/gtest.h>
 
+#include "content/assets/KVTAssetBundleAssetLoader.h"
+#include "content/assets/TBXAssetBundleAssetManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
@@ -17,11 +19,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
-#include "content/assets/KVTAssetBundleAssetLoader.h"
-#include "content/assets/TBXAssetBundleAssetManager.h"
+#include "foundations/timers/KVTCountdownTimer.h"
 #include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/controller/RummyGameLogic.h"
-#include "foundations/timers/KVTCountdownTimer.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/table/RummyDeck.h"
 #include "game/table/RummyDiscardStack.h"
@@ -185,8 +185,8 @@ TEST_F(HudScreen, TheHintBannerTakesItsWidthFromTheToolbarWhenThereIsOne) {
     for (const float toolbar : {640.0f, 0.0f}) {
         hud->toolbarWidth = [toolbar] { return toolbar; };
         hud->PositionHintBanner();
-        EXPECT_NEAR(hud->HintBannerSize()->x,
-                    toolbar > 0 ? ratio * toolbar / scale : canvasWide, 0.01f);
+        EXPECT_NEAR(hud->HintBannerSize()->x, toolbar > 0 ? ratio * toolbar / scale : canvasWide,
+                    0.01f);
     }
 }
 
@@ -380,10 +380,12 @@ TEST_F(HudScreen, SpeechBubblesAndTheHintBannerFollowTheLayout) {
     };
     Relayout();
     ASSERT_GE(calls, 1);
-    // The person's bubble above the seat, the top seat's below it, the side
-    // seats' towards the table.
+    // The person's bubble above the seat; the top seat's beside it, over the
+    // side of its hand; the side seats' towards the table.
     EXPECT_GT(bubbles[0].y, SeatRect(0).AnchoredPosition().y);
-    EXPECT_LT(bubbles[2].y, SeatRect(2).AnchoredPosition().y);
+    EXPECT_LT(bubbles[2].x, SeatRect(2).AnchoredPosition().x);
+    EXPECT_LT(std::fabs(bubbles[2].y - SeatRect(2).AnchoredPosition().y),
+              SeatRect(2).SizeDelta().y);
     EXPECT_GT(bubbles[1].x, SeatRect(1).AnchoredPosition().x);
     EXPECT_LT(bubbles[3].x, SeatRect(3).AnchoredPosition().x);
     // A position without its offsets is named and stays at the origin.
@@ -768,7 +770,8 @@ TEST_F(HudScreen, AHintStaysInsideItsBannerBelowTheTopSeatsCardsAndSeat) {
             std::string error;
             auto set = Rummy::Table::RummyPlayfieldParameterSet::LoadFolder(AssetsFolder(), &error);
             ASSERT_TRUE(set) << error;
-            set->phoneLandscape.hintBannerOffsetY = KVT::Playfield::KVTAspectRatioLerpedValue({{1.0f, offsetY}});
+            set->phoneLandscape.hintBannerOffsetY =
+                KVT::Playfield::KVTAspectRatioLerpedValue({{1.0f, offsetY}});
             table->SetParameters(std::move(*set), false);
             table->DoFirstUpdate();
         }

@@ -347,7 +347,7 @@ TEST_F(BurstRender, ABurstDrawsItsPicturesOnTheWayToTheCentre) {
     auto request = TBXEmoteRequest::GetBotRequest(1000);
     request->usesCelebrationEffect = true;
     emotes->TryPlayEmote(1, request);
-    auto shot = Render(1280, 720, 12, "talk-burst-1280x720.png");
+    auto shot = Render(1280, 720, 24, "talk-burst-1280x720.png");
     ASSERT_TRUE(shot);
     ASSERT_EQ(bursts->ActiveBurstCount(), 1u);
     const auto* emitter = bursts->ActiveBurst(0)->GetObject().Find<Engine::ParticleEmitter>();

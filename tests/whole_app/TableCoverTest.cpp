@@ -1,0 +1,175 @@
+// Nothing on the table covers what the person must see, at a landscape and
+// a portrait phone size with two, three and four seats, when the round is
+// dealt and later in the round: no hand or seat covers the stock, its
+// counter, the discard pile or the header's buttons, and the header cuts no
+// hand; the person's seat and the sort button stand over no hand; a speech
+// bubble stands by its seat and over neither pile nor the person's seat.
+// The rectangles are the ones the app reports for the frame it draws.
+// RUMMY_SHOTS names a folder that keeps the pictures for a look.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "tests/whole_app/PlayAppProcess.h"
+
+namespace fs = std::filesystem;
+using Engine::Rect;
+using PlayAppTest::PlayAppProcess;
+
+namespace {
+
+using Rects = std::map<std::string, Rect>;
+
+// "name x,y,w,h ..." as the app reports it.
+Rects Parse(const std::string& line) {
+    Rects out;
+    std::istringstream in(line);
+    std::string name, value;
+    while (in >> name >> value) {
+        Rect r;
+        if (std::sscanf(value.c_str(), "%f,%f,%f,%f", &r.x, &r.y, &r.width, &r.height) == 4)
+            out[name] = r;
+    }
+    return out;
+}
+
+std::vector<std::string> Starting(const Rects& rects, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& [name, r] : rects)
+        if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    return names;
+}
+
+std::string Describe(const std::string& name, const Rect& r) {
+    return name + " (" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " +
+           std::to_string(int(r.width)) + "x" + std::to_string(int(r.height)) + ")";
+}
+
+// Every pair of a name of `a` and a name of `b` keeps apart.
+void ExpectApart(const Rects& rects, const std::vector<std::string>& a,
+                 const std::vector<std::string>& b) {
+    for (const auto& x : a)
+        for (const auto& y : b) {
+            if (x == y || !rects.count(x) || !rects.count(y)) continue;
+            EXPECT_FALSE(rects.at(x).Overlaps(rects.at(y)))
+                << Describe(x, rects.at(x)) << " meets " << Describe(y, rects.at(y));
+        }
+}
+
+float Gap(const Rect& a, const Rect& b) {
+    const float dx = std::max({0.0f, a.XMin() - b.XMax(), b.XMin() - a.XMax()});
+    const float dy = std::max({0.0f, a.YMin() - b.YMax(), b.YMin() - a.YMax()});
+    return std::max(dx, dy);
+}
+
+// The seat index at a screen position (0 bottom, 1 left, 2 top, 3 right),
+// -1 where nobody sits.
+int SeatAt(int position, int players) {
+    if (players == 2) return position == 0 ? 0 : position == 2 ? 1 : -1;
+    if (players == 3) return position == 3 ? 2 : position == 2 ? -1 : position;
+    return position;
+}
+
+struct TableRun {
+    int players;
+    std::string size;
+};
+
+class TableCover : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("rummy-cover-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        if (const char* keep = std::getenv("RUMMY_SHOTS"))
+            for (const auto& e : fs::directory_iterator(folder))
+                if (e.path().extension() == ".png")
+                    fs::copy_file(e.path(), fs::path(keep) / e.path().filename(),
+                                  fs::copy_options::overwrite_existing);
+        if (!HasFailure()) fs::remove_all(folder);
+    }
+    fs::path folder;
+};
+
+TEST_F(TableCover, NothingCoversThePilesTheSeatsOrTheHeaderAndBubblesStandByTheirSeats) {
+    std::vector<TableRun> runs;
+    for (int players : {2, 3, 4})
+        for (const char* size : {"1280x720", "720x1280"}) runs.push_back({players, size});
+    std::vector<std::unique_ptr<PlayAppProcess>> apps;
+    for (const TableRun& run : runs) {
+        const std::string name = std::to_string(run.players) + "-" + run.size;
+        auto shot = [&](const char* event) {
+            return std::string(event) + ":" + (folder / (name + "-" + event + ".png")).string();
+        };
+        apps.push_back(std::make_unique<PlayAppProcess>(
+            std::vector<std::string>{"--headless", "--size", run.size, "--data-dir",
+                                     (folder / (name + "-data")).string(), "--players",
+                                     std::to_string(run.players), "--auto-person", "--seed", "7",
+                                     "--bot-delay", "0", "--frames", "9000", "--shot-at",
+                                     shot("dealt"), "--shot-at", shot("late")},
+            (folder / (name + "-stderr.txt")).string()));
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const TableRun& run = runs[i];
+        apps[i]->ReadUntil({}, std::chrono::seconds(240));
+        EXPECT_EQ(apps[i]->Wait(), 0);
+        std::map<std::string, Rects> events;
+        for (const auto& l : apps[i]->lines()) {
+            const std::string prefix = "rummy: rects ";
+            if (l.rfind(prefix, 0) != 0) continue;
+            const std::string rest = l.substr(prefix.size());
+            events[rest.substr(0, rest.find(' '))] = Parse(rest.substr(rest.find(' ') + 1));
+        }
+        for (const char* event : {"dealt", "late"}) {
+            SCOPED_TRACE(std::to_string(run.players) + " seats at " + run.size + ", " + event);
+            ASSERT_TRUE(events.count(event)) << "no " << event << " table";
+            const Rects& r = events.at(event);
+            for (const char* part : {"stock", "count", "discard", "sort", "seat0"})
+                EXPECT_TRUE(r.count(part)) << "no " << part;
+            auto hands = Starting(r, "hand"), seats = Starting(r, "seat");
+            EXPECT_EQ(hands.size(), std::size_t(run.players));
+            EXPECT_EQ(seats.size(), std::size_t(run.players));
+            const auto headerButtons = Starting(r, "headerbutton");
+            EXPECT_FALSE(headerButtons.empty());
+            std::vector<std::string> covering = hands;
+            covering.insert(covering.end(), seats.begin(), seats.end());
+            std::vector<std::string> mustShow = {"stock", "count", "discard"};
+            mustShow.insert(mustShow.end(), headerButtons.begin(), headerButtons.end());
+            ExpectApart(r, covering, mustShow);
+            // The header's band (down to its buttons' lowest edge) cuts no hand.
+            float headerBottom = 1e9f;
+            for (const auto& b : headerButtons)
+                headerBottom = std::min(headerBottom, r.at(b).YMin());
+            for (const auto& h : hands)
+                EXPECT_LE(r.at(h).YMax(), headerBottom)
+                    << Describe(h, r.at(h)) << " under the header";
+            // The person's seat and the sort button over no hand.
+            ExpectApart(r, {"seat0", "sort"}, hands);
+            // Speech bubbles by their seats, off the piles and the person's seat.
+            const auto bubbles = Starting(r, "bubble");
+            ExpectApart(r, bubbles, {"stock", "count", "discard", "seat0"});
+            for (const auto& b : bubbles) {
+                const int seat = SeatAt(std::stoi(b.substr(6)), run.players);
+                if (seat <= 0) continue;  // the person's own bubble stands above the seat
+                const std::string s = "seat" + std::to_string(seat);
+                ASSERT_TRUE(r.count(s)) << b << " of a seat not shown";
+                EXPECT_LE(Gap(r.at(b), r.at(s)), r.at(s).width)
+                    << Describe(b, r.at(b)) << " far from " << Describe(s, r.at(s));
+            }
+        }
+    }
+}
+
+}  // namespace
