@@ -27,10 +27,11 @@
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
-#include "app/play/RummyTableRects.h"
 #include "app/play/RummyPlayTalk.h"
+#include "app/play/RummyTableRects.h"
 #include "app/services/KVTDesktopAdManager.h"
 #include "app/services/KVTHttpServerTimeManager.h"
+#include "app/services/KVTPlayerIDManager.h"
 #include "content/audio/RummyAudioManager.h"
 #include "content/types/KVTContentTypes.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -84,9 +85,10 @@
 #include "platform/prefs/KVTFileIO.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "ui/menus/listview/KVTListViewController.h"
+#include "ui/shell/manager/KVTDebugToolsSession.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
-#include "ui/menus/listview/KVTListViewController.h"
 
 namespace Rummy::App {
 
@@ -272,8 +274,8 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     // Before a sign-out unlinks the account, everything is saved under the
     // account-switch cloud rule.
     services.saveAllForAccountSwitch = [&manager] {
-        manager.SavePreferences(true, true,
-                                KVT::Common::KVTGameManagerBase::CloudSaveType::SaveForAccountSwitch);
+        manager.SavePreferences(
+            true, true, KVT::Common::KVTGameManagerBase::CloudSaveType::SaveForAccountSwitch);
     };
     using UIServices = KVT::UI::KVTUIManagerServices;
     services.logEvent = [](UIServices::Routing routing, std::string_view event,
@@ -347,8 +349,8 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
     auto badgeEntry = [&shell](std::string_view entryId) {
         auto* list = dynamic_cast<KVT::UI::KVTListViewController*>(shell.ui().settingsMenu);
         if (list)
-            list->ForEachEntryWithID(entryId,
-                                     [](KVT::UI::KVTListViewEntryBase& e) { e.AddBadgeToButton(0); });
+            list->ForEachEntryWithID(
+                entryId, [](KVT::UI::KVTListViewEntryBase& e) { e.AddBadgeToButton(0); });
     };
     prompts.badgeSettingsEntry = badgeEntry;
     shell.ui().services().badgeSettingsEntry = badgeEntry;
@@ -722,6 +724,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
         play.winningAnimationsDebug, world, shell->ui(), table->table(),
         (assets / "results" / "winning_animations.json").string());
+    // The developer tools, off unless the app's configuration turns them on.
+    const auto debugToolsSetting = KVT::Platform::KVTAppConfiguration::Current().GetString(
+        KVT::UI::KVTDebugToolsAccess::SETTING_NAME);
+    KVT::UI::KVTDebugToolsSession debugTools(
+        debugToolsSetting == "true" || debugToolsSetting == "1", shell->ui(), world);
     // Logged always; in a window also shown in message boxes, one after another.
     for (const auto& p : problems) Warn(p);
     if (!options->headless) shell->ShowNotices(problems);
@@ -767,6 +774,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         const auto& tv = manager.lastDoUpdateTimeVals;
         table->Update(tv.deltaGameTime(), tv.deltaRealTime());
         shell->Update(tv);
+        debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
+                          static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));
         loading->Update(manager.dismissLoadingScreen);
         const bool uncovered = loading->done() && !results->covering() && !shell->CoversTable();
         table->SetTouchEnabled(uncovered);
@@ -869,6 +878,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                   .value_or(""));
     serverTime.realTimeSinceStartup = [&world] { return world.Clock().TimeSinceStart(); };
     manager.managers.Attach("KVTServerTimeManager", serverTime);
+    // The player-id server's client, there for the app run for the features
+    // that ask for an id; it keeps nothing in the save.
+    KVT::Common::KVTPlayerIDManager playerIds(http);
+    playerIds.Configure(KVT::Platform::KVTAppConfiguration::Current());
     manager.SetAction("KVTServerTimeManager.OnResume", [&serverTime] { serverTime.OnResume(); });
     // The game manager handles it when it starts, in the first frame.
     Engine::DeepLinks::SetLaunchUrl(play.launchUrl);
