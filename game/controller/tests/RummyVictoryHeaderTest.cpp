@@ -91,16 +91,8 @@ TEST_F(VictoryHeader, TheGamesEndNamesTheQuickBannerAndABonusTakesItsPlace) {
         BannerRecorder banners(table->animations);
         game.SetResultsPresenter(&banners);
         game.DealNewGame();
-        int roundsSeen = 0;
-        for (int frame = 0; frame < 200000 && banners.gameResults == 0; ++frame) {
-            if (banners.roundResults > roundsSeen) {
-                roundsSeen = banners.roundResults;
-                game.DealNextRound();
-            }
-            PlayPerson(game);
-            if (HasFatalFailure()) return;
-            Frames(1);
-        }
+        PlayToTheGamesResults(game, banners);
+        if (HasFatalFailure()) return;
         ASSERT_EQ(banners.gameResults, 1);
         // One banner a round, each with the app's text.
         ASSERT_EQ(banners.headers.size(),
