@@ -8,6 +8,8 @@
 
 #include "app/KVTGuardedCallback.h"
 #include "app/services/TBXDynamicEventCollectionManager.h"
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesParticipantDefinition.h"
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
 #include "content/assets/KVTLoadingCPXView.h"
 #include "content/assets/KVTTextHintsLoader.h"
@@ -24,8 +26,6 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
-#include "game/base/data/services/TBXLeaguesParticipantDefinition.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
@@ -293,12 +293,12 @@ void TBXGameManager::Frame(float rawDeltaTime) {
         try {
             DoSystemChecks();
         } catch (const std::exception& e) {
-            KVTLogger::LogException("DoSystemChecksFailed", "There was an exception in DoSystemChecks",
-                                    &e);
+            KVTLogger::LogException("DoSystemChecksFailed",
+                                    "There was an exception in DoSystemChecks", &e);
             return;
         } catch (...) {
-            KVTLogger::LogException("DoSystemChecksFailed", "There was an exception in DoSystemChecks",
-                                    nullptr);
+            KVTLogger::LogException("DoSystemChecksFailed",
+                                    "There was an exception in DoSystemChecks", nullptr);
             return;
         }
         doSystemsNeedToBeChecked = false;
@@ -547,7 +547,8 @@ void TBXGameManager::DoSystemChecks() {
         return;
     }
     KVTTexturePackerFunctionalityCheck::PerformTexturePackerFunctionalityCheck(
-        *systemCheckHost, SYSTEM_CHECK_FRAMES, [this](const TexturePackerFunctionalityCheckResults& r) {
+        *systemCheckHost, SYSTEM_CHECK_FRAMES,
+        [this](const TexturePackerFunctionalityCheckResults& r) {
             OnTexturePackerFunctionalityChecked(r.isFunctionalityAvailable, r.numTries,
                                                 r.secondsPassed);
         });
@@ -588,9 +589,8 @@ void TBXGameManager::OnPause() {
 }
 
 void TBXGameManager::OnResume() {
-    for (const char* name :
-         {"KVTServerTimeManager.OnResume", "KVTAuthenticationManager.OnResume",
-          "KVTAnalyticsManager.OnResume"})
+    for (const char* name : {"KVTServerTimeManager.OnResume", "KVTAuthenticationManager.OnResume",
+                             "KVTAnalyticsManager.OnResume"})
         Guarded(name, Action(name).run);
     if (auto* logic = gameLogicBase())
         Guarded("gameLogic.OnResume", [logic] { logic->OnResume(); });

@@ -1,7 +1,8 @@
 # One static library per folder: every .cpp under the folder except its tests/
-# and any sub-folder that has a CMakeLists.txt of its own. DEPS are exported to
-# dependents; PRIVATE_DEPS (SDL for the few files that draw or open a window)
-# are the library's own, so their headers are not on a dependent's path.
+# and any sub-folder that has a CMakeLists.txt of its own (a folder of headers
+# only makes an interface library). DEPS are exported to dependents;
+# PRIVATE_DEPS (SDL for the few files that draw or open a window) are the
+# library's own, so their headers are not on a dependent's path.
 function(rummy_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -9,9 +10,16 @@ function(rummy_library name)
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
   endforeach()
-  add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  else()
+    # Headers only (interfaces and plain records): nothing to compile.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
   # Name and folder of every library, for the dependency-list check.
   set_property(GLOBAL APPEND PROPERTY RUMMY_LIBRARIES "${name}=${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyModelStackHand.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/crypto/KVTCrypto.h"
 
@@ -43,7 +44,11 @@ std::string GameFingerprint(const Controller::RummyGameLogic& logic) {
     for (std::size_t seat = 0; seat < round->hands.size(); ++seat) {
         out += " h";
         if (static_cast<int>(seat) == person) {
-            AppendCards(out, round->hands[seat].allCards);
+            // In the order the person holds them: an arranged hand keeps its
+            // own order, which a resumed game takes as its cards' order.
+            const auto& hand = round->hands[seat];
+            const Model::RummyCardList* held = hand.TryGetOrderedHand();
+            AppendCards(out, held ? *held : hand.allCards);
         } else {
             hide(round->hands[seat].allCards);
         }

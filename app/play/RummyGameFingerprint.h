@@ -1,10 +1,11 @@
 #pragma once
 // Short texts of a game for the app's log: the table state as the person
-// sees it (round, the discard pile, the person's hand and the melds in
-// order, the number of cards in the stock and in each other hand, the
-// scores) with a keyed digest of what stays hidden, which a resumed game
-// must match exactly; the result of a finished game, and the statistics.
-// The stock's order and the other seats' cards never reach the log.
+// sees it (round, the discard pile, the person's hand in the order it is
+// held, the melds in order, the number of cards in the stock and in each
+// other hand, the scores) with a keyed digest of what stays hidden, which a
+// resumed game must match exactly; the result of a finished game, and the
+// statistics. The stock's order and the other seats' cards never reach the
+// log.
 #include <string>
 
 namespace Rummy::Controller {

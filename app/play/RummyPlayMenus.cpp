@@ -7,11 +7,11 @@
 #include "content/localization/LocalizationTypes.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
+#include "online/TBXOnlineGameManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/menus/KVTUIMenusTypes.h"
 

@@ -13,6 +13,7 @@
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "content/audio/KVTAudioManager.h"
 #include "content/audio/KVTCoreAudioHooks.h"
 #include "content/audio/TBXPlayerProfileAudioHooks.h"
@@ -28,7 +29,6 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
 #include "game/base/services/TBXCustomizeEmotePicker.h"
 #include "game/bots/data/RummyBotDefinition.h"
@@ -527,7 +527,8 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
     manager.updateAllAvatars = [self] { self->UpdateAllAvatars(); };
     // The HUD shows a leagues participant's picture, named by the game
     // logic, through the same lookup as the avatar manager.
-    table.hud().avatarSpriteByName = [&p](const std::string& name) -> std::optional<Engine::Sprite> {
+    table.hud().avatarSpriteByName =
+        [&p](const std::string& name) -> std::optional<Engine::Sprite> {
         if (auto texture = p.pictures.GetSpriteByName(name))
             return Engine::Sprite::FromTexture(texture);
         return std::nullopt;

@@ -1,9 +1,11 @@
 #include "app/play/RummyPlayShell.h"
 
 #include "app/play/RummyPlayTable.h"
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "content/localization/LocKeyNames.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -11,22 +13,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
-#include "game/table/RummyHUDManager.h"
-#include "game/table/RummyPlayfield.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/players/RummyScore.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRound.h"
-#include "game/talk/RummyEmoteManager.h"
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDBuilder.h"
-#include "engine/core/ObjectTemplate.h"
 #include "game/table/RummyHUDManager.h"
+#include "game/table/RummyPlayfield.h"
+#include "game/talk/RummyEmoteManager.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
@@ -218,10 +217,14 @@ constexpr const char* kLoadingIndicator = "ui/loading/KVTLoadingIndicator";
 std::string ToastTemplate(KVT::UI::KVTToastManager::ToastType type) {
     using ToastType = KVT::UI::KVTToastManager::ToastType;
     switch (type) {
-        case ToastType::NewGoals: return "ui/toasts/KVTNewGoalToast";
-        case ToastType::GoalProgress: return "ui/toasts/KVTGoalProgressToast";
-        case ToastType::SocialPlayfieldButton: return "ui/toasts/KVTPlayfieldButtonToast";
-        default: return "ui/toasts/KVTToast";
+        case ToastType::NewGoals:
+            return "ui/toasts/KVTNewGoalToast";
+        case ToastType::GoalProgress:
+            return "ui/toasts/KVTGoalProgressToast";
+        case ToastType::SocialPlayfieldButton:
+            return "ui/toasts/KVTPlayfieldButtonToast";
+        default:
+            return "ui/toasts/KVTToast";
     }
 }
 
@@ -256,9 +259,9 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     Rummy::UI::RummyLazyLoadingDefinitions directory;
     directory.LoadFromResources(world.GetResources());
     auto& logic = table.logic();
-    ui_ = std::make_unique<Rummy::UI::RummyUIManager>(
-        world, std::move(directory), FrameworkServices(logic, table),
-        GameServices(logic, table.hud()), &factory_);
+    ui_ = std::make_unique<Rummy::UI::RummyUIManager>(world, std::move(directory),
+                                                      FrameworkServices(logic, table),
+                                                      GameServices(logic, table.hud()), &factory_);
     // The playfield banner is tried again once the ad manager has its ad
     // params; the wait is dropped with the shell.
     ui_->services().whenAdParamsReady = [this](std::function<void()> onReady) {
@@ -339,8 +342,8 @@ void RummyPlayShell::Update(KVT::Common::KVTTimeVals timeVals) {
         // The HUD's hint banner takes the toolbar's width; the panels follow
         // the person's handedness.
         auto& hud = table_->hud();
-        hud.toolbarWidth = [toolbar = Engine::Handle<KVT::UI::KVTToolbarController>(
-                                widgets_.toolBar),
+        hud.toolbarWidth = [toolbar =
+                                Engine::Handle<KVT::UI::KVTToolbarController>(widgets_.toolBar),
                             canvas = ui_->uiRootCanvas.first] {
             const auto* t = toolbar.Get();
             const auto* c = canvas.Get();

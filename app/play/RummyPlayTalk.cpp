@@ -23,6 +23,7 @@
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyMidGameScoreTypes.h"
 #include "game/table/RummyPlayfield.h"
+#include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/talk/RummyBanterLogic.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "game/talk/RummyEmoteSetup.h"
@@ -121,7 +122,8 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     p.emotes = std::make_unique<Talk::RummyEmoteManager>(p.setup.configuration, &table.logic());
     // Point-counting lines stand where the running scoring presentation
     // puts them.
-    p.emotes->scoringBubbleTarget = &Results::RummyScoringLayoutController::TryGetScoringBubbleTarget;
+    p.emotes->scoringBubbleTarget =
+        &Results::RummyScoringLayoutController::TryGetScoringBubbleTarget;
     p.setup.ApplyTo(*p.emotes);
     // This build has no A/B test service: every person is in the bucket
     // that sees the friendly banter (still only in English or German).
@@ -205,6 +207,20 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
         const auto* r = seat ? Engine::UI::RectTransform::Of(seat->GetObject()) : nullptr;
         if (r == nullptr) return std::nullopt;
         return r->AnchoredPosition();
+    };
+    // The menu's text buttons stand where the table's layout puts them for
+    // the orientation it is laid out in.
+    ui->emoteTextBoxPositions = [field =
+                                     Engine::Handle<Table::RummyPlayfield>(&table.table())](bool) {
+        std::vector<Engine::Vector2> places;
+        const auto* f = field.Get();
+        if (const auto* positioner = f ? f->RummyPositioner() : nullptr)
+            for (int i = 0;; ++i) {
+                const auto at = positioner->GetEmoteTextBoxOffset(i);
+                if (!at) break;
+                places.push_back({at->x, at->y});
+            }
+        return places;
     };
     ui->openEmoteMenuButtons = [hudHandle] {
         std::vector<Engine::UI::Button*> buttons;

@@ -24,6 +24,8 @@
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummySortPanelController.h"
 #include "game/talk/views/TBXPlayerBubbleDynamic.h"
+#include "game/talk/views/TBXReplyBubbleController.h"
+#include "game/talk/views/TBXReplyBubbleElement.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 
@@ -59,10 +61,11 @@ Rect StackRect(const KVT::Common::KVTCardStack* stack, const Engine::Camera& cam
     return r;
 }
 
-// A UI rectangle on the screen, through its root canvas's camera.
-Rect ScreenRect(const Engine::Object& o) {
+// A UI rectangle on the screen, through its root canvas's camera; nothing
+// for a hidden one unless its place is asked for.
+Rect ScreenRect(const Engine::Object& o, bool evenHidden = false) {
     const auto* rect = Engine::UI::RectTransform::Of(o);
-    if (!rect || !o.IsActiveInHierarchy()) return {};
+    if (!rect || (!evenHidden && !o.IsActiveInHierarchy())) return {};
     const Engine::UI::Canvas* canvas = o.FindInParents<Engine::UI::Canvas>();
     while (canvas && canvas->GetObject().Parent()) {
         const auto* above = canvas->GetObject().Parent()->FindInParents<Engine::UI::Canvas>();
@@ -126,10 +129,14 @@ std::vector<RummyTableRect> CollectTableRects(const RummyPlayTable& play,
     for (const auto& handle : hud.activeQuickButtons())
         if (const auto* b = handle.Get(); b && Visible(b->GetObject()))
             add("action" + std::to_string(action++), ScreenRect(b->GetObject()));
-    if (const auto* banner = hud.hintBanner.Get(); banner && Visible(banner->GetObject()))
-        if (const auto* e = banner->GetObject().FindInChildren<KVT::UI::KVTHintsBannerElements>())
+    // The hint banner where a hint shows (the HUD keeps it placed while it
+    // is hidden).
+    if (const auto* banner = hud.hintBanner.Get())
+        if (const auto* e =
+                banner->GetObject().FindInChildren<KVT::UI::KVTHintsBannerElements>(true))
             if (const auto* strip = e->hintBanner.Get())
-                add("banner", ScreenRect(strip->GetObject()));
+                add(Visible(banner->GetObject()) ? "banner" : "bannerplace",
+                    ScreenRect(strip->GetObject(), true));
     // The bubbles stand over the HUD, under the scene root the HUD hangs from.
     const Engine::Object* top = &hud.GetObject();
     while (top->Parent()) top = top->Parent();
@@ -143,6 +150,12 @@ std::vector<RummyTableRect> CollectTableRects(const RummyPlayTable& play,
                 add("bubble" + std::to_string(n), ScreenRect(box->GetObject()));
             ++n;
         }
+        // The reply tutorial's bubble, while it invites an answer.
+        std::vector<TBX::Emotes::TBXReplyBubbleController*> replies;
+        top->CollectInChildren(replies);
+        for (const auto* r : replies)
+            if (const auto* e = r->element(); e && r->IsBubbleShown() && Visible(e->GetObject()))
+                add("reply", ScreenRect(e->GetObject()));
     }
     if (const auto* header = dynamic_cast<const Engine::Component*>(shell.ui().inGameHeader)) {
         std::vector<Engine::UI::Button*> buttons;

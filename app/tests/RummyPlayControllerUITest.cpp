@@ -8,7 +8,7 @@
 
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/tests/PlayScreenWorld.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
+#include "online/TBXOnlineGameManager.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/shell/rummy/RummyUIManager.h"

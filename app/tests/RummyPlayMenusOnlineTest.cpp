@@ -12,7 +12,7 @@
 #include "app/tests/PlayScreenWorld.h"
 #include "content/audio/RummyAudioManager.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
+#include "online/TBXOnlineGameManager.h"
 #include "ui/menus/playmenu/KVTPlayMenuController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 #include "ui/shell/widgets/playmenu/TBXPlayMenuFlow.h"

@@ -15,12 +15,12 @@
 
 #include "app/services/TBXDynamicEventCollectionManager.h"
 #include "app/tests/GameManagerFixture.h"
+#include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "content/assets/KVTAssetBundleAssetLoader.h"
 #include "content/assets/KVTLoadingCPXView.h"
 #include "content/assets/TBXAssetBundleAssetManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
-#include "game/base/data/tests/leagues/FakeLeaguesManager.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/prefs/KVTPreferenceStore.h"

@@ -10,6 +10,8 @@
 namespace Engine {
 namespace {
 
+constexpr std::string_view kEdgeBand = "_EdgeBand";
+
 Color32 ToBytes(const Color& c) {
     return Color32(c);
 }
@@ -38,8 +40,35 @@ void DrawList::Clear() {
 
 bool DrawList::AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
                        SortKey key, Color colour) {
-    return Add(mesh.Vertices(), {}, mesh.UVs(0), mesh.Colors(), mesh.Triangles(), localToWorld,
-               material, key, colour, material.Cull());
+    if (!Add(mesh.Vertices(), {}, mesh.UVs(0), mesh.Colors(), mesh.Triangles(), localToWorld,
+             material, key, colour, material.Cull()))
+        return false;
+    // A material with "_EdgeBand" draws a band along the lower edge of the
+    // mesh's first quad (vertices 0 to 3: bottom left, top left, top right,
+    // bottom right), that fraction of the quad's height at most. UV set 1's
+    // z (of vertex 0) says how much of it shows, 0 to 1, and UV set 2 gives
+    // its colour (r, g, b, a). It is untextured, seen from the quad's side
+    // only, and drawn right after the mesh at the mesh's depth.
+    const float edgeBand = std::clamp(material.GetFloat(kEdgeBand, 0.0f), 0.0f, 1.0f);
+    const std::vector<Vector3>& corners = mesh.Vertices();
+    const std::vector<Vector4>& shown = mesh.UVs(1);
+    const std::vector<Vector4>& tints = mesh.UVs(2);
+    if (edgeBand <= 0 || corners.size() < 4 || shown.size() < 4 || tints.size() < 4) return true;
+    const float height = edgeBand * std::clamp(shown[0].z, 0.0f, 1.0f);
+    const Color band = Color(tints[0].x, tints[0].y, tints[0].z,
+                             tints[0].w * material.State().tint.a) *
+                       colour;
+    if (height <= 0 || band.a <= 0) return true;
+    const float depth = items_.back().depth;
+    const Vector3 strip[4] = {corners[0], corners[0] + (corners[1] - corners[0]) * height,
+                              corners[3] + (corners[2] - corners[3]) * height, corners[3]};
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    static const Material kPlain;
+    const Color colours[4] = {band, band, band, band};
+    if (Add(strip, {}, {}, colours, kQuad, localToWorld, kPlain, key, Color::White(),
+            material.Cull()))
+        items_.back().depth = depth;
+    return true;
 }
 
 bool DrawList::AddGeometry(std::span<const Vector3> positions, std::span<const Vector2> uvs,

@@ -3,11 +3,11 @@
 #include "game/base/winning/KVTWinningAnimationStep.h"
 #include "game/controller/table/RummyResultsPresenter.h"
 
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/KVTDeck.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/table/RummyPlayfield.h"

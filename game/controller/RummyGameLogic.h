@@ -38,7 +38,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/base/data/services/TBXILeaguesGameLogic.h"
+#include "competition/leagues/TBXILeaguesGameLogic.h"
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTStatistics.h"

@@ -570,6 +570,9 @@ void RummyGameLogic::HandleDealFinished() {
     for (const auto& p : players) {
         if (p->hand) p->hand->UpdateMeldBars(true);
     }
+    // The dealt hand closes up in the order of the setting, its melds
+    // together with their bars.
+    SortHandBasedOnCurrentSuitSetting(true, false, false);
     UpdateTableCardStartingSizes();
     if (ui_) {
         for (auto button :

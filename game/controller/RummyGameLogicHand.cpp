@@ -5,7 +5,6 @@
 
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/data/KVTCardVocabulary.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyHandCardStack.h"
@@ -17,6 +16,7 @@
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 #include "game/model/rummy/RummyUtilHandOrder.h"
+#include "online/TBXOnlineGameManager.h"
 
 namespace Rummy::Controller {
 

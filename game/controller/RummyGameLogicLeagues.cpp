@@ -7,9 +7,9 @@
 // games play as relaxed games with the user's settings and the pool's bots.
 #include <algorithm>
 
+#include "competition/leagues/TBXLeaguesRematchManager.h"
+#include "competition/leagues/TBXSpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
-#include "game/base/data/services/TBXLeaguesRematchManager.h"
-#include "game/base/data/services/TBXSpecialOpponentManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/TBXGoalsManager.h"
 #include "game/bots/data/RummyBotParametersLookupObject.h"

@@ -5,12 +5,12 @@
 #include <exception>
 
 #include "foundations/logging/KVTLogger.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/services/RummyIUIManager.h"
 #include "game/controller/table/RummyResultsPresenter.h"
+#include "online/TBXOnlineGameManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {

@@ -3,7 +3,7 @@
 // the emote manager for one fixed emote from a fixed seat.
 #include <random>
 
-#include "game/base/data/services/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyHandCardStack.h"
 #include "game/model/rummy/RummyMeldValidity.h"

@@ -2,9 +2,9 @@
 // start (the table emptied, a leagues game set aside), its pages, its flag
 // picker, the leagues' start of its game and its versus view before the
 // first deal. Views that cannot show are skipped and the flow goes on.
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyPlayfield.h"
 #include "game/controller/table/RummySpecialTournamentViews.h"

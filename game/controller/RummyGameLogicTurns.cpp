@@ -14,7 +14,6 @@
 #include "foundations/util/KVTRandom.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/bots/rules/RummyBotBase.h"
@@ -35,6 +34,7 @@
 #include "game/model/rummy/RummyModelPhasePlay.h"
 #include "game/model/turn/TBXIModelActionPlayer.h"
 #include "game/model/turn/TBXIModelActionWaitingForInput.h"
+#include "online/TBXOnlineGameManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {
@@ -374,17 +374,24 @@ void RummyGameLogic::HandleDrawOrDiscard(const ActionPtr& action, bool discard,
     const float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
     // The table's move plays the card-move sound.
     if (discard && handEmptied) PlaySoundHook("lastCardPlayedButtonPressed");
-    if (human && hand && meldChangeAnimationsHandler) {
-        const Model::RummyCard& card =
-            discard ? static_cast<const Model::RummyModelActionMoveDiscard&>(*rummyAction).card
-                    : static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction).card;
-        meldChangeAnimationsHandler->HandleNewCard(
-            hand, card, !discard, orderedHandLastTurn ? &*orderedHandLastTurn : nullptr);
-    }
-    if (!discard && human && hand) {
-        const auto& draw = static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);
-        if (hand->GetMeldIndexForCard(draw.card) != -1) PlayCardDrawnIntoMeldSound(duration);
-    }
+    // The person's cards that joined or left a meld change size, and a card
+    // drawn into a meld sounds so: once the hand shows its new melds.
+    auto tellMeldChanges = [this, rummyAction, discard, human, hand, duration] {
+        if (human && hand && meldChangeAnimationsHandler) {
+            const Model::RummyCard& card =
+                discard ? static_cast<const Model::RummyModelActionMoveDiscard&>(*rummyAction).card
+                        : static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction).card;
+            meldChangeAnimationsHandler->HandleNewCard(
+                hand, card, !discard, orderedHandLastTurn ? &*orderedHandLastTurn : nullptr);
+        }
+        if (!discard && human && hand) {
+            const auto& draw = static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);
+            if (hand->GetMeldIndexForCard(draw.card) != -1) PlayCardDrawnIntoMeldSound(duration);
+        }
+    };
+    const bool sortedDraw = !discard && human && hand && hand->automaticallyMakeMeldsEnabled() &&
+                            logicState() && !logicState()->hasMovedAroundCardsPostSortThisRound;
+    if (!sortedDraw || playfield_ == nullptr) tellMeldChanges();
     if (playfield_ == nullptr) {
         landed();
     } else if (discard) {
@@ -397,11 +404,25 @@ void RummyGameLogic::HandleDrawOrDiscard(const ActionPtr& action, bool discard,
             PlayedCardsMoveStyle(player, Model::RummyCardList{card}, false, flight);
         style.updateAppUserHandScrunching = human;
         playfield_->MoveAllStacksWithStyle(flight, style, landed);
-    } else if (human && hand && hand->automaticallyMakeMeldsEnabled() && logicState() &&
-               !logicState()->hasMovedAroundCardsPostSortThisRound) {
-        // The sorted hand makes room for the card: the whole hand moves.
+    } else if (sortedDraw) {
+        // The hand, holding the card, is sorted at once (its melds found
+        // among all its cards), and the whole hand moves into that order.
+        const Model::RummyCard drawn =
+            static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction).card;
         RummyPlayedCardsMoveStyle style;
         style.updateAppUserHandScrunching = true;
+        style.arrangeCardsBeforeFlight = [this, humanView, drawn, tellMeldChanges] {
+            if (humanView) humanView->SetPendingNewCardIndex(-1);
+            SortHandBasedOnCurrentSuitSetting(false, false, false);
+            // The card keeps the place the sort gave it.
+            if (humanView) {
+                const Model::RummyCardList shown = humanView->GetAllRummyCards();
+                const auto at = std::find(shown.begin(), shown.end(), drawn);
+                if (at != shown.end())
+                    humanView->SetPendingNewCardIndex(static_cast<int>(at - shown.begin()));
+            }
+            tellMeldChanges();
+        };
         playfield_->MoveAllStacksWithStyle(duration, style, landed);
     } else {
         const auto& draw = static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);
@@ -660,6 +681,9 @@ void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
     } else {
         goingOut = false;
     }
+    // Every meld of the person's hand carries its Meld button from the
+    // moment the play may begin.
+    if (playfield_) playfield_->RefreshQuickActionButtons();
     if (hintReactions_ && player->IsHumanPlayer() && !goingOut) {
         const int phase = round->GetCurrentPhaseIndex();
         hintReactions_->OnAppUserStartsTakingInput(phase);

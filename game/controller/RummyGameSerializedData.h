@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "competition/leagues/TBXSuspendedGame.h"
 #include "foundations/core/KVTISaveable.h"
-#include "game/base/data/services/TBXSuspendedGame.h"
 #include "game/controller/services/RummyUserSettings.h"
 
 namespace Rummy::Model {

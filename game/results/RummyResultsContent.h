@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/base/data/services/TBXSpecialOpponentProgressArchive.h"
+#include "competition/leagues/TBXSpecialOpponentProgressArchive.h"
 
 namespace Engine {
 class Texture;

@@ -1,16 +1,16 @@
 #include "game/results/RummyResultsScreens.h"
 
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesRematchManager.h"
+#include "competition/leagues/TBXSpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
-#include "game/base/data/services/TBXLeaguesRematchManager.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
-#include "game/base/data/services/TBXSpecialOpponentManager.h"
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/results/RummyRoundResultsController.h"
 #include "game/results/RummyVictoryViews.h"
+#include "online/TBXOnlineGameManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::Results {

@@ -8,13 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "competition/leagues/TBXSpecialOpponentProgressArchive.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundations/core/KVTTimeVals.h"
-#include "game/base/data/services/TBXSpecialOpponentProgressArchive.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::UI {

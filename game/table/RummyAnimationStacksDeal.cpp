@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "game/base/data/services/TBXLeaguesManager.h"
-#include "game/base/data/services/TBXSpecialOpponentManager.h"
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXSpecialOpponentManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTDeck.h"
@@ -13,6 +14,11 @@ namespace Rummy::Table {
 
 using KVT::Common::KVTCard;
 
+namespace {
+// The meld bar's height, shown in full, as a part of the card's height.
+constexpr float kMeldBarHeightRatio = 0.07f;
+}  // namespace
+
 RummyCardAtlasLoaderLogic::RummyCardAtlasLoaderLogic(Engine::Vector2 portraitCardSize,
                                                      Engine::Vector2 landscapeCardSize,
                                                      const Engine::Material& cardMaterial,
@@ -21,6 +27,10 @@ RummyCardAtlasLoaderLogic::RummyCardAtlasLoaderLogic(Engine::Vector2 portraitCar
     : KVTCardAtlasLoaderLogic(portraitCardSize, landscapeCardSize, cardMaterial,
                               colliderScaleFactor, std::move(settings)),
       table_(table) {
+    // The card material draws each card's meld bar from the mesh's bar
+    // channels: a strip along the bottom of the face.
+    if (cardDefaultMaterial())
+        cardDefaultMaterial()->SetFloat("_EdgeBand", kMeldBarHeightRatio);
     onCardAtlasChanged += [this] { UpdateMeldBarUVs(); };
 }
 

@@ -170,7 +170,7 @@ public:
     // the meld's cards are brought together where its hand meld stands (else
     // at the handed end) and the incoming card's place is kept pending.
     void PrepareForPotentialMeldBeforeCardDrawn(const Model::RummyCardList& potentialMeld);
-    void SetPendingNewCardIndex(int index) { pendingNewCardIndex_ = index; }
+    void SetPendingNewCardIndex(int index) override { pendingNewCardIndex_ = index; }
     int pendingNewCardIndex() const { return pendingNewCardIndex_; }
     // A card that has just entered a manually sorted hand goes to the
     // pending place, else (left-hand mode) deadwood to the left end; the

@@ -1,5 +1,7 @@
 #include "game/table/RummyMidGameScoreElement.h"
 
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXSpecialOpponentManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -8,8 +10,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
-#include "game/base/data/services/TBXSpecialOpponentManager.h"
 #include "game/table/RummyMidGameScoreBox.h"
 
 namespace Rummy::Table {

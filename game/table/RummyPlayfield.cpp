@@ -27,6 +27,7 @@
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyInputManager.h"
 #include "game/table/RummyJokerSwapFlight.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyMeldCardStack.h"
@@ -178,6 +179,11 @@ void RummyPlayfield::PositionDrawCounter() {
 
 void RummyPlayfield::OnChangeGameState() {
     if (drawStack_ != nullptr) drawStack_->RefreshDrawCounter();
+}
+
+void RummyPlayfield::RefreshQuickActionButtons() {
+    if (RummyInputManager* input = RummyInputManager::gameInstance())
+        input->RefreshQuickActionButtons();
 }
 
 float RummyPlayfield::GetCardWidthHeightRatio() const {
@@ -410,6 +416,12 @@ bool RummyPlayfield::LoadCardsFromModel(const Model::RummyModelRound& round) {
     }
     if (!hasStacks()) CreateStacks();
     BindMeldStacks(round.meldTable);
+    // Taking a card out of a hand clears its meld bar; a card that is back
+    // in the same hand afterwards shows the bar of its meld again at once.
+    std::vector<std::pair<RummyHandCardStack*, KVTCard*>> handCardsBefore;
+    for (RummyHandCardStack* hand : handStacks_)
+        if (hand)
+            for (KVTCard* card : hand->cards()) handCardsBefore.emplace_back(hand, card);
     for (const auto& h : allStacks())
         if (auto* s = h.Get()) {
             while (!s->IsEmpty()) s->RemoveAlways(s->GetTopCard(), false);
@@ -423,6 +435,9 @@ bool RummyPlayfield::LoadCardsFromModel(const Model::RummyModelRound& round) {
             hand->SortHand(false, true, false, false);
         }
     }
+    for (const auto& [hand, card] : handCardsBefore)
+        if (hand->GetCardIndex(*card) >= 0)
+            SetMeldBarOnCardForMeldIndex(card, hand->GetMeldIndexForCard(*card), false);
     if (!drawStack_->LoadStackFromModel(round.drawStack)) return false;
     if (!discardStack_->LoadStackFromModel(round.discardStack)) return false;
     for (std::size_t i = 0; i < round.meldTable.melds.size() && i < MELD_STACK_COUNT; ++i) {
@@ -662,6 +677,7 @@ void RummyPlayfield::MoveAllStacksFromModel(float duration,
     const Model::RummyModelRound* round = currentRound();
     if (round) LoadCardsFromModel(*round);
     UpdatePlayfield();
+    if (style && style->arrangeCardsBeforeFlight) style->arrangeCardsBeforeFlight();
     // A card the person draws takes its place and rises before it flies.
     for (RummyHandCardStack* hand : handStacks_)
         if (hand) hand->OnCardsLoadedBeforeMove();

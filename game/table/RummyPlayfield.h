@@ -154,6 +154,7 @@ public:
         KVT::UI::KVTLayout::LayoutOrientations orientation) const;
     // The controller's game state changed: the stock's counter follows.
     void OnChangeGameState() override;
+    void RefreshQuickActionButtons() override;
     // Told when the deal's animation has finished; the table has nothing
     // left to do then (the controller puts the cards at rest).
     void DidAnimateDeal() {}

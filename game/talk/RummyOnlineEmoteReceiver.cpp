@@ -1,7 +1,7 @@
 #include "game/talk/RummyOnlineEmoteReceiver.h"
 
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/talk/RummyEmoteManager.h"
+#include "online/TBXOnlineGameManager.h"
 #include "player/emotes/TBXEmoteConfiguration.h"
 #include "player/emotes/TBXEmoteManager.h"
 

@@ -2,7 +2,7 @@
 // An emote another online player sent, as the online attachment hands it to
 // the table: converted into a request for the sender's seat and passed to the
 // emote manager's entry for received emotes.
-#include "game/base/data/services/TBXOnlineNetworkMessageEmoteIn.h"
+#include "online/TBXOnlineNetworkMessageEmoteIn.h"
 #include "player/emotes/TBXEmoteRequest.h"
 
 namespace Rummy::Talk {

@@ -5,16 +5,16 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXSpecialOpponentManager.h"
 #include "content/localization/LocKeyNames.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
-#include "game/base/data/services/TBXSpecialOpponentManager.h"
 #include "game/bots/data/RummyBotDefinition.h"
+#include "online/TBXOnlineGameManager.h"
 #include "player/avatars/RummyRegionDetector.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 

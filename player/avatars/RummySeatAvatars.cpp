@@ -1,7 +1,7 @@
 #include "player/avatars/RummySeatAvatars.h"
 
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/bots/data/RummyBotDefinition.h"
+#include "online/TBXOnlineGameManager.h"
 
 namespace Rummy::Avatars {
 

@@ -13,7 +13,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
+#include "online/TBXOnlineGameManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 

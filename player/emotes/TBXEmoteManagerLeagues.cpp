@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/base/data/services/TBXLeaguesManager.h"
-#include "game/base/data/services/TBXSpecialOpponentManager.h"
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXSpecialOpponentManager.h"
 #include "player/emotes/TBXEmoteManager.h"
 
 namespace TBX::Emotes {

@@ -1,9 +1,12 @@
-// Nothing on the table covers what the person must see, at a landscape and
-// a portrait phone size with two, three and four seats, when the round is
-// dealt and later in the round: no hand or seat covers the stock, its
-// counter, the discard pile or the header's buttons, and the header cuts no
-// hand; the person's seat and the sort button stand over no hand; a speech
-// bubble stands by its seat and over neither pile nor the person's seat.
+// Nothing on the table covers what the person must see, at landscape and
+// portrait phone and tablet sizes with two, three and four seats, when the
+// round is dealt and later in the round: no hand or seat covers the stock,
+// its counter, the discard pile or the header's buttons, and the header cuts
+// no hand; the person's seat, the sort button and the card buttons stand
+// over no hand, no other seat and nowhere a meld lands; the hint banner
+// stands where no meld lands and over no hand, seat or pile; a speech
+// bubble (and the reply tutorial's) stands by its seat and over no pile and
+// no seat.
 // The rectangles are the ones the app reports for the frame it draws.
 // RUMMY_SHOTS names a folder that keeps the pictures for a look.
 #include <gtest/gtest.h>
@@ -22,6 +25,7 @@
 
 #include "engine/math/Rect.h"
 #include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/TableCoverRects.h"
 
 namespace fs = std::filesystem;
 using Engine::Rect;
@@ -29,20 +33,7 @@ using PlayAppTest::PlayAppProcess;
 
 namespace {
 
-using Rects = std::map<std::string, Rect>;
-
-// "name x,y,w,h ..." as the app reports it.
-Rects Parse(const std::string& line) {
-    Rects out;
-    std::istringstream in(line);
-    std::string name, value;
-    while (in >> name >> value) {
-        Rect r;
-        if (std::sscanf(value.c_str(), "%f,%f,%f,%f", &r.x, &r.y, &r.width, &r.height) == 4)
-            out[name] = r;
-    }
-    return out;
-}
+using Rects = PlayAppTest::TableRects;
 
 std::vector<std::string> Starting(const Rects& rects, const std::string& prefix) {
     std::vector<std::string> names;
@@ -103,10 +94,11 @@ protected:
     fs::path folder;
 };
 
-TEST_F(TableCover, NothingCoversThePilesTheSeatsOrTheHeaderAndBubblesStandByTheirSeats) {
+TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheirSeats) {
     std::vector<TableRun> runs;
     for (int players : {2, 3, 4})
-        for (const char* size : {"1280x720", "720x1280"}) runs.push_back({players, size});
+        for (const char* size : {"1280x720", "720x1280", "1024x768", "768x1024"})
+            runs.push_back({players, size});
     std::vector<std::unique_ptr<PlayAppProcess>> apps;
     for (const TableRun& run : runs) {
         const std::string name = std::to_string(run.players) + "-" + run.size;
@@ -125,13 +117,7 @@ TEST_F(TableCover, NothingCoversThePilesTheSeatsOrTheHeaderAndBubblesStandByThei
         const TableRun& run = runs[i];
         apps[i]->ReadUntil({}, std::chrono::seconds(240));
         EXPECT_EQ(apps[i]->Wait(), 0);
-        std::map<std::string, Rects> events;
-        for (const auto& l : apps[i]->lines()) {
-            const std::string prefix = "rummy: rects ";
-            if (l.rfind(prefix, 0) != 0) continue;
-            const std::string rest = l.substr(prefix.size());
-            events[rest.substr(0, rest.find(' '))] = Parse(rest.substr(rest.find(' ') + 1));
-        }
+        const auto events = PlayAppTest::TableRectsByEvent(apps[i]->lines());
         for (const char* event : {"dealt", "late"}) {
             SCOPED_TRACE(std::to_string(run.players) + " seats at " + run.size + ", " + event);
             ASSERT_TRUE(events.count(event)) << "no " << event << " table";
@@ -148,6 +134,10 @@ TEST_F(TableCover, NothingCoversThePilesTheSeatsOrTheHeaderAndBubblesStandByThei
             std::vector<std::string> mustShow = {"stock", "count", "discard"};
             mustShow.insert(mustShow.end(), headerButtons.begin(), headerButtons.end());
             ExpectApart(r, covering, mustShow);
+            // Melds land where no hand or seat stands.
+            const auto melds = Starting(r, "meld");
+            EXPECT_TRUE(r.count("meldarea"));
+            ExpectApart(r, covering, melds);
             // The header's band (down to its buttons' lowest edge) cuts no hand.
             float headerBottom = 1e9f;
             for (const auto& b : headerButtons)
@@ -155,14 +145,29 @@ TEST_F(TableCover, NothingCoversThePilesTheSeatsOrTheHeaderAndBubblesStandByThei
             for (const auto& h : hands)
                 EXPECT_LE(r.at(h).YMax(), headerBottom)
                     << Describe(h, r.at(h)) << " under the header";
-            // The person's seat and the sort button over no hand.
-            ExpectApart(r, {"seat0", "sort"}, hands);
+            // The person's seat, the sort button and the card buttons over no
+            // hand, no other seat and nowhere a meld lands.
+            std::vector<std::string> controls = {"seat0", "sort"};
+            for (const auto& a : Starting(r, "action")) controls.push_back(a);
+            ExpectApart(r, controls, hands);
+            ExpectApart(r, controls, melds);
+            ExpectApart(r, controls, seats);
+            // The hint banner (shown or where it shows) off the melds, the
+            // hands, the seats and the piles.
+            const auto banners = Starting(r, "banner");
+            EXPECT_FALSE(banners.empty());
+            std::vector<std::string> underBanner = melds;
+            for (const auto& n : covering) underBanner.push_back(n);
+            for (const char* n : {"stock", "count", "discard", "sort"}) underBanner.push_back(n);
+            ExpectApart(r, banners, underBanner);
             // Speech bubbles by their seats, off the piles and the person's seat.
-            const auto bubbles = Starting(r, "bubble");
-            ExpectApart(r, bubbles, {"stock", "count", "discard", "seat0"});
+            auto bubbles = Starting(r, "bubble");
+            if (r.count("reply")) bubbles.push_back("reply");
+            ExpectApart(r, bubbles, {"stock", "count", "discard"});
+            ExpectApart(r, bubbles, seats);
             for (const auto& b : bubbles) {
-                const int seat = SeatAt(std::stoi(b.substr(6)), run.players);
-                if (seat <= 0) continue;  // the person's own bubble stands above the seat
+                const int seat = b == "reply" ? 0 : SeatAt(std::stoi(b.substr(6)), run.players);
+                if (seat < 0) continue;
                 const std::string s = "seat" + std::to_string(seat);
                 ASSERT_TRUE(r.count(s)) << b << " of a seat not shown";
                 EXPECT_LE(Gap(r.at(b), r.at(s)), r.at(s).width)

@@ -1,11 +1,16 @@
-// The table's talk in the app headless: in a first game's first round the
-// reply bubble stands over the person's seat (the seat's own button waits
-// under it); a click on the bubble opens the emote menu over the dimmed
-// table, its emote pictures standing on the arc above the seat.
+// The table's talk in the app headless, at a landscape and a portrait phone
+// size: in a first game's first round the reply bubble stands beside the
+// person's seat (the seat's own button waits meanwhile); a click on the
+// bubble opens the emote menu around the seat over the dimmed table, its
+// emote pictures on the arc above the seat and its lines whole on the
+// screen, and the seat hides while it is open. A click on a picture sends
+// it: the menu closes, the seat comes back and the person's bubble shows
+// the picture right above the seat.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +18,7 @@
 
 #include "engine/render/Texture.h"
 #include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/TableCoverRects.h"
 
 namespace fs = std::filesystem;
 
@@ -21,46 +27,122 @@ namespace {
 bool EmoteYellow(Engine::Color32 c) {
     return c.r > 220 && c.g > 160 && c.b < 110;
 }
+// The person's avatar's background.
+bool AvatarBlue(Engine::Color32 c) {
+    return c.r > 55 && c.r < 85 && c.g > 115 && c.g < 145 && c.b > 185 && c.b < 215;
+}
+// The menu's line buttons.
+bool LineBlue(Engine::Color32 c) {
+    return c.r < 80 && c.g > 95 && c.g < 135 && c.b > 195;
+}
+bool White(Engine::Color32 c) {
+    return c.r > 245 && c.g > 245 && c.b > 245;
+}
 
-TEST(Talk, AClickOnTheReplyBubbleOverThePersonsSeatOpensTheEmoteMenu) {
+// Pixels of a kind in a box given in screen pixels from the top left.
+int Count(const Engine::Texture& shot, int x0, int y0, int x1, int y1,
+          bool (*kind)(Engine::Color32)) {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(y1, shot.Height()); y += 2)
+        for (int x = std::max(0, x0); x < std::min(x1, shot.Width()); x += 2)
+            n += kind(shot.GetPixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+struct Size {
+    int width, height;
+};
+
+class Talk : public ::testing::TestWithParam<Size> {};
+
+TEST_P(Talk, TheEmoteMenuOpensAroundTheHiddenSeatAndThePersonsBubbleStandsAboveIt) {
+    const Size size = GetParam();
+    const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
     const fs::path folder =
-        fs::temp_directory_path() / ("rummy-talk-" + std::to_string(::getpid()));
+        fs::temp_directory_path() / ("rummy-talk-" + std::to_string(::getpid()) + "-" + name);
     fs::create_directories(folder);
-    // The person's seat stands in the middle of a dealt three-seat table at
-    // 1280x720 with the reply bubble above it, raised by the layout's offset
-    // (y from the bottom); the deal is over after six seconds.
-    std::ofstream(folder / "click.txt") << "6.0 mouse move 640 420\n"
-                                           "6.1 mouse down 640 420 left\n"
-                                           "6.2 mouse up 640 420 left\n";
-    PlayAppTest::PlayAppProcess app(
-        {"--headless", "--size", "1280x720", "--data-dir", (folder / "data").string(), "--seed",
-         "7", "--players", "3", "--frames", "420", "--input-script",
-         (folder / "click.txt").string(), "--screenshot", "300:" + (folder / "before.png").string(),
-         "--screenshot", "400:" + (folder / "menu.png").string()},
-        (folder / "stderr.txt").string());
-    app.ReadUntil({}, std::chrono::seconds(120));
-    ASSERT_EQ(app.Wait(), 0);
+    auto run = [&](const std::string& tag, std::vector<std::string> extra) {
+        std::vector<std::string> args = {
+            "--headless", "--size", name,        "--data-dir", (folder / (tag + "-data")).string(),
+            "--seed",     "7",      "--players", "3",          "--frames",
+            "480"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto app = std::make_unique<PlayAppTest::PlayAppProcess>(
+            args, (folder / (tag + "-stderr.txt")).string());
+        app->ReadUntil({}, std::chrono::seconds(120));
+        EXPECT_EQ(app->Wait(), 0);
+        return app;
+    };
+    // Where the seat and the reply bubble stand once the deal is over.
+    auto first = run("look", {"--shot-at", "dealt:" + (folder / "dealt.png").string()});
+    const auto events = PlayAppTest::TableRectsByEvent(first->lines());
+    ASSERT_TRUE(events.count("dealt"));
+    const auto& rects = events.at("dealt");
+    ASSERT_TRUE(rects.count("seat0") && rects.count("reply"));
+    const Engine::Rect seat = rects.at("seat0"), reply = rects.at("reply");
+    // Input and rectangles count y from the bottom, pictures from the top.
+    const int seatX = static_cast<int>(seat.x + seat.width / 2);
+    const int seatY = static_cast<int>(seat.y + seat.height / 2);
+    const int seatTop = size.height - static_cast<int>(seat.YMax());
+    const int seatBottom = size.height - static_cast<int>(seat.YMin());
+    auto click = [](double at, int x, int y) {
+        const std::string xy = std::to_string(x) + " " + std::to_string(y);
+        return std::to_string(at) + " mouse move " + xy + "\n" + std::to_string(at + 0.1) +
+               " mouse down " + xy + " left\n" + std::to_string(at + 0.2) + " mouse up " + xy +
+               " left\n";
+    };
+    // The reply bubble, then the picture at the top of the arc.
+    std::ofstream(folder / "clicks.txt")
+        << click(6.0, static_cast<int>(reply.x + reply.width / 2),
+                 static_cast<int>(reply.y + reply.height / 2))
+        << click(7.0, seatX, seatY + static_cast<int>(seat.height * 2.15f));
+    run("play", {"--input-script", (folder / "clicks.txt").string(), "--screenshot",
+                 "300:" + (folder / "before.png").string(), "--screenshot",
+                 "400:" + (folder / "menu.png").string(), "--screenshot",
+                 "445:" + (folder / "sent.png").string()});
     std::string error;
     auto before = Engine::Texture::LoadFile(folder / "before.png", &error);
     auto menu = Engine::Texture::LoadFile(folder / "menu.png", &error);
-    ASSERT_TRUE(before && menu) << error;
-    // Above the seat: the table before, emote pictures after.
-    auto yellowAbove = [](const Engine::Texture& shot) {
-        int count = 0;
-        for (int y = 150; y < 330; y += 4)
-            for (int x = 400; x < 880; x += 4) count += EmoteYellow(shot.GetPixel(x, y)) ? 1 : 0;
-        return count;
-    };
-    EXPECT_EQ(yellowAbove(*before), 0);
-    EXPECT_GT(yellowAbove(*menu), 50);
+    auto sent = Engine::Texture::LoadFile(folder / "sent.png", &error);
+    ASSERT_TRUE(before && menu && sent) << error;
+    const int w = size.width;
+    const int seatLeft = static_cast<int>(seat.x), seatRight = static_cast<int>(seat.XMax());
+    // High above the seat (clear of its glow and the piles'): the table
+    // before, emote pictures with the menu open.
+    const int arcTop = seatTop - static_cast<int>(seat.height * 2.6f);
+    const int arcLow = seatTop - static_cast<int>(seat.height);
+    EXPECT_EQ(Count(*before, seatLeft - 200, arcTop, seatRight + 200, arcLow, EmoteYellow), 0);
+    EXPECT_GT(Count(*menu, seatLeft - 200, arcTop, seatRight + 200, arcLow, EmoteYellow), 50);
+    // The lines stand whole on the screen: none at its edges.
+    EXPECT_GT(Count(*menu, 0, 0, w, size.height, LineBlue), 400);
+    EXPECT_EQ(Count(*menu, 0, 0, 4, size.height, LineBlue), 0);
+    EXPECT_EQ(Count(*menu, w - 4, 0, w, size.height, LineBlue), 0);
     // The table's green is dimmed behind the menu.
-    const Engine::Color32 open = before->GetPixel(640, 560), dimmed = menu->GetPixel(640, 560);
+    const Engine::Color32 open = before->GetPixel(w / 2, 160), dimmed = menu->GetPixel(w / 2, 160);
     EXPECT_LT(dimmed.g + 20, open.g);
+    // The seat hides while the menu is open and is back once it closes.
+    auto avatar = [&](const Engine::Texture& shot) {
+        return Count(shot, seatLeft, seatTop, seatRight, seatBottom, AvatarBlue);
+    };
+    EXPECT_GT(avatar(*before), 50);
+    EXPECT_EQ(avatar(*menu), 0);
+    EXPECT_GT(avatar(*sent), 50);
+    // The person's bubble with the picture stands right above the seat
+    // (where, with the menu open, nothing white stands).
+    const int band = static_cast<int>(seat.height);
+    EXPECT_EQ(Count(*menu, seatLeft, seatTop - band, seatRight, seatTop, White), 0);
+    EXPECT_GT(Count(*sent, seatLeft, seatTop - band, seatRight, seatTop, White), 100);
     if (const char* keep = std::getenv("RUMMY_SHOTS"))
-        for (const char* f : {"before.png", "menu.png"})
-            fs::copy_file(folder / f, fs::path(keep) / (std::string("talk-") + f),
+        for (const char* f : {"before.png", "menu.png", "sent.png"})
+            fs::copy_file(folder / f, fs::path(keep) / ("talk-" + name + "-" + f),
                           fs::copy_options::overwrite_existing);
     if (!HasFailure()) fs::remove_all(folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, Talk, ::testing::Values(Size{1280, 720}, Size{720, 1280}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace

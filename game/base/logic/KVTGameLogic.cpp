@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundations/engine_bound/KVTIMiniGameManager.h"
 #include "foundations/flow/KVTITapToSkip.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -17,7 +18,6 @@
 #include "game/base/services/KVTIUIManager.h"
 #include "game/base/services/KVTUIManagerBase.h"
 #include "ui/controls/KVTUIControlsHost.h"
-#include "ui/framework/services/KVTIMiniGameManager.h"
 
 namespace KVT::Common {
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
+#include "foundations/engine_bound/KVTIMiniGameManager.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/tests/GameLogicTestGame.h"
@@ -11,7 +12,6 @@
 #include "game/base/tests/recorders/RecordingGameManager.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
 #include "platform/config/KVTAppConfiguration.h"
-#include "ui/framework/services/KVTIMiniGameManager.h"
 
 using Engine::TouchPhase;
 using Engine::Vector2;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/base/data/services/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "game/controller/deals/RummyDealScriptableObject.h"
 
 namespace Rummy::Controller {

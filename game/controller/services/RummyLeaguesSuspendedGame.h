@@ -4,7 +4,7 @@
 // to the leagues that own the store (none attached: nothing is read).
 #include <memory>
 
-#include "game/base/data/services/TBXSuspendedGame.h"
+#include "competition/leagues/TBXSuspendedGame.h"
 
 namespace Rummy::Controller {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/base/data/services/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 

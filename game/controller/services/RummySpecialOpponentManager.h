@@ -4,7 +4,7 @@
 // beaten when the person's total reaches its own.
 #include <cstdint>
 
-#include "game/base/data/services/TBXSpecialOpponentManager.h"
+#include "competition/leagues/TBXSpecialOpponentManager.h"
 
 namespace Rummy::Controller {
 

@@ -36,6 +36,9 @@ public:
     // The person draws the card: once the table holds it, the hand gives it
     // its place and raises it (with its hand meld) until it has landed.
     virtual void PrepareHandToDrawCard(const Model::RummyCard& /*card*/) {}
+    // Where the next card entering the hand goes (-1: none given); kept only
+    // for the person's manually ordered hand.
+    virtual void SetPendingNewCardIndex(int /*index*/) {}
     virtual void OnCardHasFinishedAnimatingDraw() {}
 };
 

@@ -2,6 +2,7 @@
 // The flight style of the cards of one play, as the controller asks the
 // table for it.
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct RummyPlayedCardsMoveStyle {
     // The person's hand spreads again as the cards fly, and every hand once
     // they have landed.
     bool updateAppUserHandScrunching = false;
+    // Runs once the table holds the model's cards, before any card is placed
+    // or starts to fly: the hands take the order the move ends in (the
+    // cards fly from where they were to their slots in it).
+    std::function<void()> arrangeCardsBeforeFlight;
 };
 
 }  // namespace Rummy::Controller

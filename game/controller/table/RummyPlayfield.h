@@ -122,6 +122,9 @@ public:
     virtual RummyLeaguesVersusAnimationController* versusIntro() = 0;
     // The controller's game state changed (dealing or normal).
     virtual void OnChangeGameState() {}
+    // The table's input rebuilds the card action buttons of the hand whose
+    // turn it is (a Meld button on every meld of the person's hand).
+    virtual void RefreshQuickActionButtons() {}
 };
 
 // The in-game HUD: seats, scores and the panels the deal shows and hides.

@@ -4,10 +4,10 @@
 // card game asks of its deal.
 #include <string_view>
 
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
 
 namespace TBX::Common {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
 
 namespace TBX::Common {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "competition/leagues/TBXLeaguesRulesetManager.h"
 #include "game/base/data/KVTGameLogicState.h"
-#include "game/base/data/services/TBXLeaguesRulesetManager.h"
 
 namespace TBX::Common {
 

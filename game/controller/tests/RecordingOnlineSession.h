@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/model/turn/TBXIModelInput.h"
+#include "online/TBXOnlineGameManager.h"
 
 namespace ControllerTest {
 

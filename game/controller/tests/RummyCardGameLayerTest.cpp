@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "competition/leagues/TBXLastMatchResult.h"
+#include "competition/leagues/TBXSpecialOpponentProgressArchive.h"
+#include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
-#include "game/base/data/services/TBXLastMatchResult.h"
-#include "game/base/data/services/TBXSpecialOpponentProgressArchive.h"
-#include "game/base/data/tests/leagues/FakeLeaguesManager.h"
 #include "game/controller/RummyGameLogicState.h"
 #include "game/controller/tbx/TBXDealBase.h"
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "game/base/data/services/TBXOnlineAppAttachment.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/model/rummy/RummyModelPhaseDeckSearch.h"
 #include "game/results/RummyResultsScreens.h"
+#include "online/TBXOnlineAppAttachment.h"
+#include "online/TBXOnlineGameManager.h"
 
 using namespace Rummy::Results;
 using Rummy::Controller::RummyGameLogic;

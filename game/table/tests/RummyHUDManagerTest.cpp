@@ -20,7 +20,6 @@
 #include "engine/ui/UiTypes.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/timers/KVTCountdownTimer.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/table/RummyDeck.h"
@@ -33,6 +32,7 @@
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummyTableTypes.h"
+#include "online/TBXOnlineGameManager.h"
 
 #include <cmath>
 #include <filesystem>
@@ -205,7 +205,8 @@ TEST_F(HudScreen, TheReplyBubbleGoesToThePersonsSeatShiftedByTheLayoutOffset) {
     const float unit = hud->ConvertPlayfieldScalarToUISpace(positioner().cardRect.height);
     EXPECT_NEAR(offset.x, positioner().Lerp(p.replyBubbleOffsetX) * unit, 1e-3f);
     EXPECT_NEAR(offset.y, positioner().Lerp(p.replyBubbleOffsetY) * unit, 1e-3f);
-    EXPECT_GT(offset.y, 0);
+    // Beside the seat, towards the piles (above it the melds land).
+    EXPECT_GT(offset.x, 0);
 }
 
 TEST_F(HudScreen, TheEmoteMenuDimsAndBlocksTheTableControlsUntilItCloses) {
@@ -398,11 +399,14 @@ TEST_F(HudScreen, SpeechBubblesAndTheHintBannerFollowTheLayout) {
     const auto at = hud->DetermineBubblePositions(other, {}, {10, 10});
     EXPECT_EQ(at[1], Engine::Vector2{});
     EXPECT_TRUE(log.Contains("Unrecognized emote bubble index \"1\""));
-    // The hint banner stands over the discard pile, centred.
+    // The hint banner stands beside the person's seat, on the side away
+    // from the piles, below the melds' area.
     const auto banner = hud->GetHintBannerPosition();
     const auto pile =
         hud->ConvertFromPlayfieldToUISpace(table->discardStack()->GetTransform().Position());
-    EXPECT_GT(banner.y, pile.y);
+    EXPECT_LT(banner.x, SeatRect(0).AnchoredPosition().x);
+    EXPECT_LT(SeatRect(0).AnchoredPosition().x, pile.x);
+    EXPECT_LT(std::fabs(banner.y - SeatRect(0).AnchoredPosition().y), SeatRect(0).SizeDelta().y);
     EXPECT_EQ(BannerRect(*hud).AnchoredPosition(), banner);
 }
 
@@ -808,10 +812,11 @@ TEST_F(HudScreen, AHintStaysInsideItsBannerBelowTheTopSeatsCardsAndSeat) {
             }
             EXPECT_FALSE(
                 Overlap(area, Span(SeatRect(top).AnchoredPosition(), SeatRect(top).SizeDelta())));
-            // Still above the discard pile.
-            const auto pile = hud->ConvertFromPlayfieldToUISpace(
-                table->discardStack()->GetTransform().Position());
-            EXPECT_GT(area.y, pile.y);
+            // Nor the discard pile.
+            const Engine::Rect pile = table->discardStack()->GetTopCard()->GetHitRect();
+            const auto low = hud->ConvertFromPlayfieldToUISpace({pile.x, pile.y, 0});
+            const auto high = hud->ConvertFromPlayfieldToUISpace({pile.XMax(), pile.YMax(), 0});
+            EXPECT_FALSE(Overlap(area, {low.x, low.y, high.x, high.y}));
         }
     }
 }

@@ -8,11 +8,11 @@
 
 #include <memory>
 
+#include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/base/data/tests/leagues/FakeLeaguesManager.h"
 #include "game/table/RummyMidGameScoreBox.h"
 #include "game/table/RummyMidGameScoreController.h"
 #include "game/table/RummyMidGameScoreTypes.h"
@@ -123,9 +123,9 @@ TEST(MidGameScorePopup, OutlinesTheSpecialOpponentsAvatarOnlyInItsLeaguesDeal) {
         bool available, capability, specialDeal;
         std::vector<bool> on;
     };
-    for (const Case& c : {Case{true, true, true, {true, false, false}},
-                          Case{false, true, true, none}, Case{true, false, true, none},
-                          Case{true, true, false, none}}) {
+    for (const Case& c :
+         {Case{true, true, true, {true, false, false}}, Case{false, true, true, none},
+          Case{true, false, true, none}, Case{true, true, false, none}}) {
         SCOPED_TRACE(testing::Message() << c.available << c.capability << c.specialDeal);
         LeaguesTest::FakeLeaguesManager<> leagues;
         leagues.available = c.available;

@@ -270,7 +270,10 @@ TEST_F(HudRender, CardActionButtonsShowTheirDrawnFacesBesideTheirCards) {
     Build(1280, 720, false, true);
     Deal(2, 1, 11);
     Frames(80);
-    const auto& hand = logic->activeGameModel().currentRound()->hands[0].allCards;
+    // The cards as the hand shows them (the dealt hand is sorted): the first
+    // card, and three cards well to its right.
+    const auto hand = table->handStack(0)->GetAllRummyCards();
+    ASSERT_GE(hand.size(), 7u);
     auto* discard = hud->ShowCardActionButton(Actions::Discard, 0, {hand[0]}, {}, false);
     auto* meld =
         hud->ShowCardActionButton(Actions::Meld, 1, {hand[4], hand[5], hand[6]}, {}, false);
@@ -292,8 +295,8 @@ TEST_F(HudRender, CardActionButtonsShowTheirDrawnFacesBesideTheirCards) {
                                static_cast<std::uint8_t>(drawn.g * tint.g),
                                static_cast<std::uint8_t>(drawn.b * tint.b));
         EXPECT_TRUE(Near(seen, expected))
-            << int(seen.r) << "," << int(seen.g) << "," << int(seen.b) << " for "
-            << int(expected.r) << "," << int(expected.g) << "," << int(expected.b);
+            << int(seen.r) << "," << int(seen.g) << "," << int(seen.b) << " for " << int(expected.r)
+            << "," << int(expected.g) << "," << int(expected.b);
     }
 }
 

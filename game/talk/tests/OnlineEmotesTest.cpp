@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "foundations/util/KVTUtil.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "game/talk/RummyEmoteSetup.h"
 #include "game/talk/RummyEmoteTextBanterConfiguration.h"
 #include "game/talk/RummyOnlineEmoteReceiver.h"
+#include "online/TBXOnlineGameManager.h"
 
 using namespace ControllerTest;
 using Rummy::Talk::RummyOnlineEmoteReceiver;

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/tests/leagues/FakeSpecialOpponentManager.h"
 #include "engine/render/Texture.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
-#include "game/base/data/tests/leagues/FakeSpecialOpponentManager.h"
 #include "game/bots/data/RummyBotDefinition.h"
+#include "online/TBXOnlineGameManager.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummySeatAvatars.h"
 #include "player/profile/TBXPlayerProfileManager.h"

@@ -11,13 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
-#include "game/base/data/tests/leagues/FakeLeaguesManager.h"
+#include "online/TBXOnlineGameManager.h"
 #include "platform/analytics/RecordingAnalyticsManager.h"
 #include "player/emotes/TBXBanterConfigurationReader.h"
 #include "player/emotes/TBXEmoteManager.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/UiTypes.h"
 #include "ui/framework/KVTUIFrameworkTypes.h"
 #include "ui/framework/badges/KVTBadge.h"
-#include "ui/framework/tests/TweenTestSupport.h"
+#include "ui/framework/tween/tests/TweenTestSupport.h"
 
 namespace UiFrameworkTest {
 namespace {

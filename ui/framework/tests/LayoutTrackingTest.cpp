@@ -2,7 +2,7 @@
 // drag threshold and the size-changed event one update after a change.
 #include <gtest/gtest.h>
 
-#include "ui/framework/services/KVTIMiniGameManager.h"
+#include "foundations/engine_bound/KVTIMiniGameManager.h"
 #include "ui/framework/tests/ViewStackTestSupport.h"
 
 namespace UiFrameworkTest {

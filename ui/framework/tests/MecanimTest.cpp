@@ -5,7 +5,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Object.h"
 #include "ui/framework/mecanim/KVTMecanimComponent.h"
-#include "ui/framework/tests/TweenTestSupport.h"
+#include "ui/framework/tween/tests/TweenTestSupport.h"
 
 namespace UiFrameworkTest {
 namespace {

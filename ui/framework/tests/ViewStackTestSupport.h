@@ -13,7 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
-#include "ui/framework/tests/TweenTestSupport.h"
+#include "ui/framework/tween/tests/TweenTestSupport.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "content/assets/KVTHotSwapBank.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
+#include "online/TBXOnlineGameManager.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXIEmoteUIManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
@@ -94,7 +94,8 @@ void TBXUIManager::UpdateHeaderButtonForGameType() {
     const Deal* deal = CurrentDeal();
     // A daily deal opens the daily challenges calendar, where there are daily
     // challenges; every other deal keeps the mid-game score.
-    if (deal && deal->type == Deal::Type::Daily && KVT::Common::KVTDailyChallengesManager::instance()) {
+    if (deal && deal->type == Deal::Type::Daily &&
+        KVT::Common::KVTDailyChallengesManager::instance()) {
         inGameHeader->SetDealTypeButtonImage(KVT::Assets::WinningDealImages::Daily);
         inGameHeader->SetDealTypeButtonCallback([this] {
             if (IsToolbarButtonsActive()) ShowDailyChallengesUI();
@@ -118,9 +119,9 @@ KVT::UI::KVTCustomizePickerController* TBXUIManager::ShowThemesPickerMenu(
     CustomizationPage page, CustomizationType type, CustomizationPreviewCallbackCB onPreview,
     CustomizationPreviewCallbackCB onSet, CustomizationPreviewCallbackCB onCancel,
     std::function<void()> onTweenIn) {
-    auto* picker = KVTUIManager::ShowThemesPickerMenu(page, type, std::move(onPreview),
-                                                      std::move(onSet), std::move(onCancel),
-                                                      std::move(onTweenIn));
+    auto* picker =
+        KVTUIManager::ShowThemesPickerMenu(page, type, std::move(onPreview), std::move(onSet),
+                                           std::move(onCancel), std::move(onTweenIn));
     if (KVTUIManagerServices::Ask(isTournamentGameActive))
         KVTUIManagerServices::Run(showTournamentCustomizationEnterPopup);
     return picker;

@@ -6,8 +6,8 @@
 
 #include "engine/core/Object.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
+#include "online/TBXOnlineGameManager.h"
 #include "ui/controls/toasts/KVTToastConfig.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"

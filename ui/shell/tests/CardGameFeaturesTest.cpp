@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "engine/core/ObjectTemplate.h"
-#include "game/base/data/services/TBXLeaguesManager.h"
-#include "game/base/data/services/TBXOnlineGameManager.h"
+#include "online/TBXOnlineGameManager.h"
 #include "ui/shell/tests/ShellFixture.h"
 #include "ui/shell/widgets/KVTShellWidgetsTypes.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/base/data/tests/leagues/FakeLeaguesManager.h"
+#include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "game/controller/services/RummyLeaguesManager.h"
 
 namespace LeaguesTest {

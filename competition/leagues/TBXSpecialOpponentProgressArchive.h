@@ -5,8 +5,8 @@
 // prefix; the last match result adds its "SO_" prefix inside it.
 #include <cstdint>
 
+#include "competition/leagues/TBXLastMatchResult.h"
 #include "foundations/core/KVTISaveable.h"
-#include "game/base/data/services/TBXLastMatchResult.h"
 
 namespace TBX::Leagues {
 

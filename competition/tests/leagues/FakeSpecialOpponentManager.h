@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-#include "game/base/data/services/TBXSpecialOpponentManager.h"
+#include "competition/leagues/TBXSpecialOpponentManager.h"
 
 namespace LeaguesTest {
 

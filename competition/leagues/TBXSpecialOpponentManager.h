@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/base/data/services/TBXLeaguesParticipantDefinition.h"
-#include "game/base/data/services/TBXSpecialOpponentProgressArchive.h"
+#include "competition/leagues/TBXLeaguesParticipantDefinition.h"
+#include "competition/leagues/TBXSpecialOpponentProgressArchive.h"
 
 namespace TBX::Leagues {
 

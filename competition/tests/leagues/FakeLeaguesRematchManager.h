@@ -1,6 +1,6 @@
 #pragma once
 // A rematch manager for tests: holds a free ticket or not.
-#include "game/base/data/services/TBXLeaguesRematchManager.h"
+#include "competition/leagues/TBXLeaguesRematchManager.h"
 
 namespace LeaguesTest {
 

@@ -1,4 +1,4 @@
-#include "game/base/data/services/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesManager.h"
 
 namespace TBX::Leagues {
 

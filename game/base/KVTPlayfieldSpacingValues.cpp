@@ -1,4 +1,4 @@
-#include "game/base/data/KVTPlayfieldSpacingValues.h"
+#include "game/base/KVTPlayfieldSpacingValues.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The easing table and the tween sequences, sequence tweener and tracker.
 #include <gtest/gtest.h>
 
-#include "ui/framework/tests/TweenTestSupport.h"
 #include "ui/framework/tween/KVTSequenceTweener.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/tween/KVTTweenTracker.h"
+#include "ui/framework/tween/tests/TweenTestSupport.h"
 
 namespace UiFrameworkTest {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
-#include "ui/framework/tests/TweenTestSupport.h"
+#include "ui/framework/tween/tests/TweenTestSupport.h"
 
 namespace UiFrameworkTest {
 namespace {

@@ -3,10 +3,10 @@
 // this game) no online game is ever being played.
 #include <string>
 
+#include "competition/leagues/TBXLastMatchResult.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/events/KVTEvent.h"
-#include "game/base/data/services/TBXLastMatchResult.h"
-#include "game/base/data/services/TBXOnlineAppAttachment.h"
+#include "online/TBXOnlineAppAttachment.h"
 
 namespace TBX::Online {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/base/data/services/TBXLeaguesParticipantDefinition.h"
+#include "competition/leagues/TBXLeaguesParticipantDefinition.h"
 
 namespace TBX::Leagues {
 

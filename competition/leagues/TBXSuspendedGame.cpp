@@ -1,4 +1,4 @@
-#include "game/base/data/services/TBXSuspendedGame.h"
+#include "competition/leagues/TBXSuspendedGame.h"
 
 namespace TBX::Leagues {
 

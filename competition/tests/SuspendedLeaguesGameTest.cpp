@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "competition/leagues/TBXSuspendedGame.h"
+#include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
-#include "game/base/data/services/TBXSuspendedGame.h"
-#include "game/base/data/tests/leagues/FakeLeaguesManager.h"
 
 namespace {
 

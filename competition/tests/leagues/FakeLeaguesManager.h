@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/base/data/services/TBXLeaguesManager.h"
-#include "game/base/data/tests/leagues/FakeLeaguesRematchManager.h"
-#include "game/base/data/tests/leagues/FakeSpecialOpponentManager.h"
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/tests/leagues/FakeLeaguesRematchManager.h"
+#include "competition/tests/leagues/FakeSpecialOpponentManager.h"
 
 namespace LeaguesTest {
 

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "competition/leagues/TBXILeaguesGameLogic.h"
+#include "competition/leagues/TBXLastMatchResult.h"
+#include "competition/leagues/TBXLeaguesParticipantData.h"
+#include "competition/leagues/TBXLeaguesRulesetManager.h"
+#include "competition/leagues/TBXRequestedBotRequirements.h"
+#include "competition/leagues/TBXSuspendedGame.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
-#include "game/base/data/services/TBXILeaguesGameLogic.h"
-#include "game/base/data/services/TBXLastMatchResult.h"
-#include "game/base/data/services/TBXLeaguesParticipantData.h"
-#include "game/base/data/services/TBXLeaguesRulesetManager.h"
-#include "game/base/data/services/TBXRequestedBotRequirements.h"
-#include "game/base/data/services/TBXSuspendedGame.h"
 
 namespace KVT::Common {
 class KVTDealBase;

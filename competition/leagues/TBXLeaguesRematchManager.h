@@ -3,7 +3,7 @@
 // without an ad, and the game may owe an emote in the rematch's deal.
 #include <functional>
 
-#include "game/base/data/services/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesManager.h"
 
 namespace TBX::Leagues {
 

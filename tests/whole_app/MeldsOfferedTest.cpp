@@ -1,0 +1,162 @@
+// The person's melds are offered the moment they exist, seen in a seeded
+// two-seat game at 1280x720 played with the mouse. Seed 5 deals the person
+// the run 2-3-4 of spades among deadwood, and the ace of clubs on the stock
+// completes ace-2-3 of clubs. The dealt hand shows the run's cards side by
+// side with one meld bar under them; a click on the stock draws the ace, and
+// without a press of sort both melds carry their bars (in the first two
+// meld colours) and their Meld buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/ShotFolder.h"
+
+namespace fs = std::filesystem;
+using Engine::Color32;
+using PlayAppTest::PlayAppProcess;
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+// The meld bars' first two colours (the table's meld_bars.json): pure red
+// and pure green, unlike the red pips (about 200, 16, 32) and the felt.
+bool FirstMeldBar(Color32 c) {
+    return c.r > 230 && c.g < 50 && c.b < 50;
+}
+bool SecondMeldBar(Color32 c) {
+    return c.g > 230 && c.r < 50 && c.b < 50;
+}
+
+struct Place {
+    int x = -1, y = -1;  // pixels, origin at the bottom left
+};
+
+// A place named in the app's "layout EVENT name x,y ..." line.
+Place PlaceIn(const std::string& line, const std::string& name) {
+    std::istringstream in(line);
+    std::string word, value;
+    while (in >> word) {
+        if (word != name || !(in >> value)) continue;
+        Place p;
+        if (std::sscanf(value.c_str(), "%d,%d", &p.x, &p.y) == 2) return p;
+    }
+    return {};
+}
+
+// Whether the person's hand (the first hand of a reported table state)
+// holds the card.
+bool PersonHolds(const std::string& state, const std::string& card) {
+    std::istringstream in(state);
+    std::string part;
+    while (in >> part)
+        if (part[0] == 'h') {
+            for (std::size_t i = 1; i + 1 < part.size(); i += 2)
+                if (part.substr(i, 2) == card) return true;
+            return false;
+        }
+    return false;
+}
+
+// The longest unbroken row of pixels passing the test, over the rows from
+// the hand's middle down to the bottom of its cards (where the bars run).
+int LongestRun(const Engine::Texture& shot, Place hand, const std::function<bool(Color32)>& test) {
+    const int top = kHeight - 1 - hand.y;
+    int best = 0;
+    for (int y = std::max(0, top); y < std::min(kHeight, top + 110); ++y) {
+        int run = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            run = test(shot.GetPixel(x, y)) ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    }
+    return best;
+}
+
+// The Meld buttons' faces: the first meld's green, the second's teal.
+bool FirstMeldButton(Color32 c) {
+    return c.g > 140 && c.r < 110 && c.b < 130 && c.g > c.r + 50;
+}
+bool SecondMeldButton(Color32 c) {
+    return c.b > 140 && c.b < 200 && c.g > 120 && c.r < 70;
+}
+
+// Pixels of the Meld buttons' faces in the band above the hand's cards.
+int MeldButtonPixels(const Engine::Texture& shot, Place hand,
+                     const std::function<bool(Color32)>& test) {
+    const int middle = kHeight - 1 - hand.y;
+    int count = 0;
+    for (int y = std::max(0, middle - 200); y < middle; ++y)
+        for (int x = 0; x < kWidth; ++x) count += test(shot.GetPixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+class MeldsOffered : public ::testing::Test {
+protected:
+    // Runs the app on a fresh data folder of its own; its output lines.
+    std::vector<std::string> Run(const std::string& name, std::vector<std::string> args) {
+        args.insert(args.begin(),
+                    {"--headless", "--size", "1280x720", "--data-dir",
+                     (folder / (name + "-data")).string(), "--seed", "5", "--players", "2"});
+        PlayAppProcess app(args, (folder / (name + "-stderr.txt")).string());
+        app.ReadUntil({}, std::chrono::seconds(240));
+        EXPECT_EQ(app.Wait(), 0);
+        return app.lines();
+    }
+    ShotFolder shots{"rummy-melds-"};
+    const fs::path& folder = shots.path();
+};
+
+TEST_F(MeldsOffered, ADealtMeldAndOneCompletedByADrawShowTheirBarsAndMeldButtons) {
+    // The dealt table, and where the stock and the person's hand are.
+    const auto dealt =
+        Run("dealt", {"--frames", "900", "--shot-at", "dealt:" + (folder / "dealt.png").string()});
+    std::string layout;
+    for (const auto& l : dealt)
+        if (l.rfind("rummy: layout dealt ", 0) == 0) layout = l;
+    ASSERT_FALSE(layout.empty()) << "no dealt table";
+    const Place stock = PlaceIn(layout, "stock"), hand = PlaceIn(layout, "hand0");
+    ASSERT_GE(stock.x, 0);
+    ASSERT_GE(hand.x, 0);
+    auto shot = shots.Shot("dealt");
+    ASSERT_TRUE(shot);
+    // Before the draw nothing may be played: no Meld button yet.
+    const int firstButtonBefore = MeldButtonPixels(*shot, hand, FirstMeldButton);
+    const int secondButtonBefore = MeldButtonPixels(*shot, hand, SecondMeldButton);
+    // The run's three cards stand together, their bar one stretch under
+    // them (a melded card between deadwood shows half a card's bar at most);
+    // no second meld yet.
+    const int dealtRun = LongestRun(*shot, hand, FirstMeldBar);
+    EXPECT_GE(dealtRun, 90) << "the dealt run's bar";
+    EXPECT_EQ(LongestRun(*shot, hand, SecondMeldBar), 0);
+
+    // The person's turn has begun by six seconds: a click on the stock draws
+    // the ace of clubs; the table is taken at ten seconds.
+    std::ofstream(folder / "clicks.txt") << PlayAppTest::ClickScript(6.0, stock.x, stock.y);
+    const auto drawn = Run("drawn", {"--frames", "620", "--report-saves", "--input-script",
+                                     (folder / "clicks.txt").string(), "--screenshot",
+                                     "600:" + (folder / "drawn.png").string()});
+    bool drewTheAce = false;
+    for (const auto& l : drawn)
+        if (l.rfind("rummy: state ", 0) == 0) drewTheAce |= PersonHolds(l, "Ac");
+    ASSERT_TRUE(drewTheAce) << "the click drew no card";
+    shot = shots.Shot("drawn");
+    ASSERT_TRUE(shot);
+    EXPECT_GE(LongestRun(*shot, hand, FirstMeldBar), 90) << "the first meld's bar";
+    EXPECT_GE(LongestRun(*shot, hand, SecondMeldBar), 90) << "the second meld's bar";
+    // A button stands above each meld (some 80 by 40 pixels).
+    EXPECT_GE(MeldButtonPixels(*shot, hand, FirstMeldButton) - firstButtonBefore, 1500);
+    EXPECT_GE(MeldButtonPixels(*shot, hand, SecondMeldButton) - secondButtonBefore, 1500);
+}
+
+}  // namespace
