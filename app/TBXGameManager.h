@@ -40,8 +40,9 @@
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIDailyChallengesIntroPrompter.h"
 #include "game/base/services/KVTILinkHandler.h"
-#include "game/base/services/KVTSurveyPrompter.h"
+#include "game/base/services/KVTISurveyPrompter.h"
 #include "platform/system/KVTScreenOrientationService.h"
 
 namespace Engine {
@@ -514,7 +515,14 @@ public:
     // The managers, and the named actions the steps call (start events,
     // ad initialisation...) that their systems register.
     KVTAppManagers managers;
+    // A name that no step runs is refused with std::invalid_argument (a
+    // misspelt action would never run); so is a prompt attempt's.
     void SetAction(std::string_view name, std::function<void()> action);
+    // The names of the actions the steps run and of the prompt attempts the
+    // prompts ask for; a step that asks for another throws std::logic_error.
+    // A game manager that adds steps adds their names.
+    virtual bool IsActionName(std::string_view name) const;
+    virtual bool IsPromptAttemptName(std::string_view name) const;
 
     // Names of the steps, in order, of the first update and of one frame's
     // fan-out; the order is part of the contract.

@@ -2,10 +2,8 @@
 
 #include <array>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/RummyGameManager.h"
@@ -40,6 +38,7 @@
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummyPictureAvatarFolder.h"
@@ -495,12 +494,11 @@ RummyPlayPlayer::RummyPlayPlayer() = default;
 std::unique_ptr<TBXPlayerProfileManager> RummyPlayPlayer::CreateProfileManager(
     const fs::path& assets, Controller::RummyGameLogic& logic) {
     const fs::path path = assets / REPORT_CARD_CONFIGURATION;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    const bool read = KVT::Platform::ReadWholeFile(path.string(), text).ok();
     std::string error;
     auto configuration = ReportCard::ReadRummyReportCardConfiguration(
-        in ? text.str() : std::string(), [&logic] { return GameFacts(logic); }, &error);
+        read ? text : std::string(), [&logic] { return GameFacts(logic); }, &error);
     if (!error.empty()) KVT::Common::KVTLogger::LogError(path.string() + ": " + error);
     if (!configuration) return TBXPlayerProfileManager::Create({});
     return TBXPlayerProfileManager::Create<Profile::RummyPlayerProfileManager>(

@@ -389,6 +389,10 @@ void RummyPlayShell::ShowNextNotice() {
     ui_->ShowMessageBox(*box);
 }
 
+bool RummyPlayShell::HidesTable() const {
+    return !table_->table().GetObject().IsActiveSelf();
+}
+
 bool RummyPlayShell::HandleBack() {
     return ui_->OnAndroidBackButtonPressed();
 }

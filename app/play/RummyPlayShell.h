@@ -45,6 +45,9 @@ public:
     void ShowNotices(std::vector<std::string> notices);
     // A screen of the view stack (a message box, a menu) lies over the table.
     bool CoversTable() const { return ui_->IsViewDisplayed(); }
+    // A covering screen hides the table: the view stack's visibility pass
+    // has put the table's cards away.
+    bool HidesTable() const;
     // The back key as the UI manager takes it: a running replay stops, else
     // the screen on top decides; false when nothing took it (the game
     // manager then offers to quit).

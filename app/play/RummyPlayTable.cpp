@@ -4,15 +4,14 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayHUDHooks.h"
-#include "app/play/RummyTableInput.h"
 #include "content/cards/KVTStandardCustomizationOptions.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/ui/Canvas.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/logging/KVTLogger.h"
-#include "engine/render/MeshFilter.h"
 #include "game/base/KVTBackground.h"
 #include "game/base/KVTCardStackBackground.h"
 #include "game/base/KVTDeck.h"
@@ -20,6 +19,7 @@
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 #include "game/results/RummyResultsScreens.h"
@@ -28,13 +28,13 @@
 #include "game/table/RummyHUDBuilder.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyInputManager.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyLeaguesVsIntroTimingParameters.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
-#include "game/model/rummy/RummyModelPhaseDraw.h"
-#include "player/emotes/TBXEmoteManager.h"
 #include "platform/prefs/KVTFileIO.h"
+#include "player/emotes/TBXEmoteManager.h"
 #include "ui/shell/widgets/rummy/RummyTableEffectsContext.h"
 
 namespace Rummy::App {
@@ -158,7 +158,7 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     hudCanvas_ = &hudCanvas.GetObject();
 
     Engine::Object& inputObject = world.CreateObject("TableInput");
-    input_ = &inputObject.Add<RummyTableInput>();
+    input_ = &inputObject.Add<Table::RummyInputManager>();
     input_->SetTable(table_);
 
     logic_ = std::make_unique<Controller::RummyGameLogic>(manager, table_, hud_);
@@ -269,8 +269,7 @@ void RummyPlayTable::ConfigureTableEffects(Rummy::UI::RummyTableEffectsContext& 
     }
     context.lastCardScale = [table](Engine::Rect rect) {
         const auto* p = table->RummyPositioner();
-        return p ? p->playfieldParameters().lastCardScale.GetValue(rect.width, rect.height)
-                 : 1.0f;
+        return p ? p->playfieldParameters().lastCardScale.GetValue(rect.width, rect.height) : 1.0f;
     };
 
     // The piles' highlight while the person is to draw, and the flash on
@@ -291,8 +290,7 @@ void RummyPlayTable::ConfigureTableEffects(Rummy::UI::RummyTableEffectsContext& 
         positioner ? positioner->playfieldParameters().drawDiscardStackVFX : std::string());
     context.drawDiscardStackScaler = [table](Engine::Rect rect) {
         const auto* p = table->RummyPositioner();
-        return p ? p->playfieldParameters().drawDiscardStackScaler.GetValue(rect.width,
-                                                                            rect.height)
+        return p ? p->playfieldParameters().drawDiscardStackScaler.GetValue(rect.width, rect.height)
                  : 1.0f;
     };
     context.jokerSwapInHandVFX = LoadEffect(

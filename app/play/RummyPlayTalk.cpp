@@ -1,9 +1,7 @@
 #include "app/play/RummyPlayTalk.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/RummyGameManager.h"
@@ -37,6 +35,7 @@
 #include "game/talk/views/TBXReplyBubbleController.h"
 #include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Rummy::App {
 
@@ -93,12 +92,10 @@ Engine::Object& OverHud(Engine::World& world, Engine::Object& canvas, const std:
 }
 
 TBX::Emotes::TBXTalkViewStyle LoadStyle(const fs::path& file) {
-    std::ifstream in(file);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(file.string(), text).ok()) return {};
     std::string error;
-    if (auto style = TBX::Emotes::TBXTalkViewStyle::FromJson(text.str(), file.string(), &error))
+    if (auto style = TBX::Emotes::TBXTalkViewStyle::FromJson(text, file.string(), &error))
         return *style;
     KVT::Common::KVTLogger::LogError(error);
     return {};

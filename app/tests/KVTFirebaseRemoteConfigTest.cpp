@@ -16,8 +16,8 @@
 #include "app/tests/GameManagerFixture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/net/HttpClient.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 

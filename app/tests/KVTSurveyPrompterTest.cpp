@@ -19,6 +19,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "platform/system/KVTIUrlOpener.h"
+#include "platform/tests/recorders/RecordingUrlOpener.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/controller/table/RummyResultsPresenter.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
@@ -100,7 +101,7 @@ std::string ScoreInfo(const std::vector<std::shared_ptr<RummyPlayer>>& players) 
 std::string_view RummyGameLogic::GetRoundEndStatusKeyForResult() const {
     const Model::RummyModelRound* round = model_->currentRound();
     if (IsGameCompleted() || round == nullptr) {
-        const auto* ui = KVT::Common::KVTUIManagerBase::instance();
+        const auto* ui = KVT::Common::KVTIUIManagerBase::instance();
         return ui && ui->ShouldUseQuickVictoryAnimation() ? "QUICK_VICTORY_GAME_COMPLETE"
                                                           : "GAME_COMPLETE";
     }

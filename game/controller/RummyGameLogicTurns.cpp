@@ -18,9 +18,10 @@
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIHandCardStack.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/controller/table/RummyMeldChangeAnimations.h"
-#include "game/controller/table/RummyPlayfield.h"
 #include "game/controller/turns/RummyMoveRecords.h"
 #include "game/model/rummy/RummyModelActionChangeTurn.h"
 #include "game/model/rummy/RummyModelActionGoOut.h"
@@ -349,7 +350,7 @@ void RummyGameLogic::HandleDrawOrDiscard(const ActionPtr& action, bool discard,
         if (draw.card.IsJoker()) drawnJoker = draw.card;
     }
     // The reactions follow the card's landing; the action lives until then.
-    RummyHandCardStack* humanView = human && !discard && player->hand ? player->hand : nullptr;
+    RummyIHandCardStack* humanView = human && !discard && player->hand ? player->hand : nullptr;
     if (humanView)
         humanView->PrepareHandToDrawCard(
             static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction).card);
@@ -841,7 +842,7 @@ void RummyGameLogic::CancelPlayerBeforeMoveCountdown() {
 }
 
 bool RummyGameLogic::CanCardsBeTouchedRightNow() const {
-    const auto* ui = KVT::Common::KVTUIManagerBase::instance();
+    const auto* ui = KVT::Common::KVTIUIManagerBase::instance();
     return gameState() == State::Normal && IsGameInProgress() && !isRunningRummyScoringFlow &&
            !IsWaitingOnAnimationForGameWon() && !(ui && ui->IsViewDisplayed()) && !goingOut;
 }

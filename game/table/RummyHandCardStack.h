@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/controller/players/RummyPlayer.h"
-#include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyIHandCardStack.h"
 #include "game/model/rummy/RummyIModelHandView.h"
 #include "game/table/RummyCardRaisedReasoning.h"
 #include "game/table/RummyHandSortKey.h"
@@ -23,7 +23,7 @@ class RummyModelStackHand;
 namespace Rummy::Table {
 
 class RummyHandCardStack : public RummyStack,
-                           public Controller::RummyHandCardStack,
+                           public Controller::RummyIHandCardStack,
                            public Model::RummyIModelHandView {
 public:
     using KVTCardStack::AddAlways;

@@ -162,7 +162,7 @@ TEST_F(Sounds, TheCardMoveSoundIsADropWhileThePersonDrags) {
 
 // A HUD whose seats light up as told and say when that changed; it keeps
 // the sort button's labels and the person's idle wiggles.
-class LightingHUD : public Rummy::Controller::RummyHUDManager {
+class LightingHUD : public Rummy::Controller::RummyIHUDManager {
 public:
     void HideAll() override {}
     void SetPlayerActive(int, bool) override {}

@@ -302,8 +302,10 @@ TEST_F(TableInput, TheDebugDropOverlayMarksTheReorderTargetsWhileACardIsHeldOver
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         EXPECT_EQ(lines[i].from.x, lines[i].to.x) << "vertical";
         EXPECT_GT(lines[i].to.y, lines[i].from.y);
-        if (lines[i].colour == yellow) ++yellows;
-        else EXPECT_EQ(lines[i].colour, blue);
+        if (lines[i].colour == yellow)
+            ++yellows;
+        else
+            EXPECT_EQ(lines[i].colour, blue);
     }
     EXPECT_EQ(yellows, 1);
     EXPECT_EQ(lines.back().colour, red);
@@ -514,6 +516,43 @@ TEST_F(PlayScreen, ACardDraggedOutOfAHandMeldLeavesTheModelsMeldsAlone) {
     // The hand's next change shows the model's melds again.
     hand->UpdateHandOrder(false, false);
     EXPECT_EQ(hand->GetMeldIndexForCard(*xCard), 0);
+}
+
+// The new-meld gesture's rule: a card under one of the hand's meld bars,
+// dropped on an empty meld place, means that whole meld played there; a card
+// of no meld, a place already holding a meld, or a pile means nothing.
+TEST_F(PlayScreen, AHandMeldsCardDroppedOnAnEmptyMeldPlacePlaysTheWholeMeld) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* round = logic->activeGameModel().currentRound();
+    auto& model = round->hands[0];
+    const auto& cards = model.allCards;
+    const Rummy::Model::RummyCardList meld{cards[0], cards[1], cards[2]};
+    model.SetArrangement(std::vector<Rummy::Model::RummyCardList>{meld}, model.deadwood());
+    auto* hand = table->handStack(0);
+    hand->UpdateHandOrder(false, false);
+    auto* inMeld = table->GetCardObject(cards[1]);
+    auto* loose = table->GetCardObject(cards[5]);
+    ASSERT_FALSE(MoveASetFromTheStockToTheFirstMeld(*round).empty());
+    ASSERT_TRUE(table->LoadCardsFromModel(*round));
+    auto* empty = table->meldStack(1);
+    ASSERT_TRUE(empty->IsEmpty());
+
+    const auto input = this->input->MakeMeldInput(*inMeld, empty);
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->Cards(), meld);
+    EXPECT_EQ(input->fromStackIdx, hand->stackIndex);
+    EXPECT_EQ(input->toStackIdx, empty->stackIndex);
+    struct Case {
+        const char* what;
+        const KVT::Common::KVTCard* card;
+        const KVT::Common::KVTCardStack* target;
+    };
+    for (const Case& c : {Case{"a card of no meld", loose, empty},
+                          Case{"a meld place already taken", inMeld, table->meldStack(0)},
+                          Case{"the discard pile", inMeld, table->discardStack()},
+                          Case{"no place", inMeld, nullptr}})
+        EXPECT_FALSE(this->input->MakeMeldInput(*c.card, c.target)) << c.what;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class KVTCardStack;
 }
 
 namespace Rummy::Controller {
-class RummyHUDManager;
+class RummyIHUDManager;
 }
 
 namespace KVT::UI {
@@ -60,8 +60,8 @@ public:
     enum class InfoPanelOpenLocation { FTUE = 0, SETTINGS_MENU = 1, INFO_TOOLBAR = 2 };
     // The scroll to the sorting entry when the game gives no timing of its own.
     static constexpr float SETTINGS_MENU_SCROLL_ANIMATION_TIME = 0.5f;
-    static constexpr KVT::UI::KVTTweenerBase::TweenEasing SETTING_MENU_SCROLL_ANIMATION_TWEEN_EASING =
-        KVT::UI::KVTTweenerBase::TweenEasing::CubeOut;
+    static constexpr KVT::UI::KVTTweenerBase::TweenEasing
+        SETTING_MENU_SCROLL_ANIMATION_TWEEN_EASING = KVT::UI::KVTTweenerBase::TweenEasing::CubeOut;
     // Delay of the last-card effect's replay after a resize, in seconds.
     static constexpr float LAST_CARD_EFFECT_RESIZE_DELAY = 0.1f;
 
@@ -196,7 +196,7 @@ public:
     Avatars::RummyWorldCupAvatarPickerController* ShowWorldCupAvatarPicker();
 
     // Scene references and values (set by the app).
-    Rummy::Controller::RummyHUDManager* playerHUDs = nullptr;
+    Rummy::Controller::RummyIHUDManager* playerHUDs = nullptr;
     RummyIRoundResultsView* roundResults = nullptr;
     RummyITableEffects* tableEffects = nullptr;
     Engine::Object* cardButtonsContainer = nullptr;

@@ -13,8 +13,8 @@
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
 
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTSmartNotificationScheduler.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
@@ -101,7 +101,7 @@ TEST(FeatureScreens, WorldCupPickerWaitsForAnotherLooksPickerAndNeedsTheFlagMode
 
 TEST(FeatureScreens, LevelUpConfirmsOnceThenGoes) {
     ShellFixture fx;
-    auto* logicUI = KVT::Common::KVTUIManagerBase::instance();
+    auto* logicUI = KVT::Common::KVTIUIManagerBase::instance();
     ASSERT_NE(logicUI, nullptr);
     EXPECT_FALSE(logicUI->IsLevelUpViewShowing());
     int done = 0;

@@ -7,7 +7,7 @@
 
 namespace KVT::Common {
 
-class KVTAudioManager : public KVTSingletonBehaviour<KVTAudioManager> {
+class KVTIAudioManager : public KVTSingletonBehaviour<KVTIAudioManager> {
 public:
     static constexpr std::string_view VICTORY_SOUND = "victorySound";
     static constexpr std::string_view SHUFFLE_SOUND = "shuffleSound";
@@ -19,7 +19,7 @@ public:
                                float delay, float pitch) = 0;
 
 protected:
-    KVTAudioManager() = default;
+    KVTIAudioManager() = default;
 };
 
 }  // namespace KVT::Common

@@ -10,7 +10,7 @@
 
 #include "platform/android/KVTAndroidException.h"
 #include "platform/android/KVTIAndroidPlugin.h"
-#include "platform/android/RecordingSharedPreferences.h"
+#include "platform/tests/recorders/RecordingSharedPreferences.h"
 
 namespace KVT::Platform::Android {
 

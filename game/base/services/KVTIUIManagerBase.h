@@ -17,7 +17,7 @@ class KVTDealBase;
 class KVTIWinningSequence;
 class KVTResultsView;
 
-class KVTUIManagerBase : public KVTSingletonBehaviour<KVTUIManagerBase> {
+class KVTIUIManagerBase : public KVTSingletonBehaviour<KVTIUIManagerBase> {
 public:
     virtual bool IsViewDisplayed() const = 0;
     virtual bool WillAnyViewBeShowing() const = 0;
@@ -93,7 +93,7 @@ public:
     float reduceHeaderIntroAnimSpeedByPercentage = 0.0f;
 
 protected:
-    KVTUIManagerBase() = default;
+    KVTIUIManagerBase() = default;
 };
 
 }  // namespace KVT::Common

@@ -12,9 +12,9 @@ namespace Rummy::Controller {
 
 class RummyPlayer;
 
-class RummyHandCardStack {
+class RummyIHandCardStack {
 public:
-    virtual ~RummyHandCardStack() = default;
+    virtual ~RummyIHandCardStack() = default;
     virtual const Model::RummyModelStackHand* handModel() const = 0;
     virtual void SetHandModel(const Model::RummyModelStackHand* model) = 0;
     virtual void SetPlayer(RummyPlayer* player) = 0;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/system/KVTIUrlOpener.h"
+#include "platform/system/KVTDesktopUrlOpener.h"
 
 extern char** environ;
 
@@ -11,20 +11,11 @@ namespace KVT::Platform {
 
 namespace {
 
-KVTIUrlOpener* g_opener = nullptr;
-
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
 }  // namespace
-
-KVTIUrlOpener* KVTIUrlOpener::Instance() {
-    return g_opener;
-}
-void KVTIUrlOpener::SetInstance(KVTIUrlOpener* opener) {
-    g_opener = opener;
-}
 
 bool KVTDesktopUrlOpener::IsOpenable(std::string_view url) {
     if (!StartsWith(url, "https://") && !StartsWith(url, "http://") && !StartsWith(url, "mailto:"))

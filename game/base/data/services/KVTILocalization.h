@@ -33,18 +33,18 @@ struct LocKey {
     };
 };
 
-class KVTLocalization {
+class KVTILocalization {
 public:
-    virtual ~KVTLocalization() = default;
+    virtual ~KVTILocalization() = default;
 
     // The text in the current language, else the English text, else empty.
     virtual std::string Translate(LocKey::KVT key) const = 0;
 
     static std::string GetTranslatedValue(LocKey::KVT key) { return Current().Translate(key); }
 
-    static const KVTLocalization& Current();
+    static const KVTILocalization& Current();
     // Installs a localization; null restores the English stand-in.
-    static void SetCurrent(std::shared_ptr<const KVTLocalization> localization);
+    static void SetCurrent(std::shared_ptr<const KVTILocalization> localization);
 };
 
 }  // namespace KVT::Localization

@@ -1,11 +1,11 @@
-#include "game/base/data/services/KVTLocalization.h"
+#include "game/base/data/services/KVTILocalization.h"
 
 #include <utility>
 
 namespace KVT::Localization {
 namespace {
 
-class EnglishStandIn final : public KVTLocalization {
+class EnglishStandIn final : public KVTILocalization {
 public:
     std::string Translate(LocKey::KVT key) const override {
         switch (key) {
@@ -35,20 +35,20 @@ public:
     }
 };
 
-std::shared_ptr<const KVTLocalization>& Installed() {
-    static std::shared_ptr<const KVTLocalization> installed;
+std::shared_ptr<const KVTILocalization>& Installed() {
+    static std::shared_ptr<const KVTILocalization> installed;
     return installed;
 }
 
 }  // namespace
 
-const KVTLocalization& KVTLocalization::Current() {
+const KVTILocalization& KVTILocalization::Current() {
     static const EnglishStandIn standIn;
     const auto& installed = Installed();
     return installed ? *installed : standIn;
 }
 
-void KVTLocalization::SetCurrent(std::shared_ptr<const KVTLocalization> localization) {
+void KVTILocalization::SetCurrent(std::shared_ptr<const KVTILocalization> localization) {
     Installed() = std::move(localization);
 }
 
