@@ -34,6 +34,7 @@
 #include "app/play/RummyTableRects.h"
 #include "app/services/KVTDesktopAdManager.h"
 #include "app/services/KVTHttpServerTimeManager.h"
+#include "app/services/KVTPlayerIDManager.h"
 #include "content/audio/RummyAudioManager.h"
 #include "content/types/KVTContentTypes.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -88,6 +89,7 @@
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/menus/listview/KVTListViewController.h"
+#include "ui/shell/manager/KVTDebugToolsSession.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 
@@ -640,6 +642,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
         play.winningAnimationsDebug, world, shell->ui(), table->table(),
         (assets / "results" / "winning_animations.json").string());
+    // The developer tools, off unless the app's configuration turns them on.
+    const auto debugToolsSetting = KVT::Platform::KVTAppConfiguration::Current().GetString(
+        KVT::UI::KVTDebugToolsAccess::SETTING_NAME);
+    KVT::UI::KVTDebugToolsSession debugTools(
+        debugToolsSetting == "true" || debugToolsSetting == "1", shell->ui(), world);
     // Logged always; in a window also shown in message boxes, one after another.
     for (const auto& p : problems) Warn(p);
     if (!options->headless) shell->ShowNotices(problems);
@@ -661,6 +668,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     };
     tableFrameObject.Add<FrameHook>([&] {
         remoteConfig.Update();
+        const auto& tv = manager.lastDoUpdateTimeVals;
+        debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
+                          static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));
         session.Frame();
     });
 
@@ -672,6 +682,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                   .value_or(""));
     serverTime.realTimeSinceStartup = [&world] { return world.Clock().TimeSinceStart(); };
     manager.managers.Attach("KVTServerTimeManager", serverTime);
+    // The player-id server's client, there for the app run for the features
+    // that ask for an id; it keeps nothing in the save.
+    KVT::Common::KVTPlayerIDManager playerIds(http);
+    playerIds.Configure(KVT::Platform::KVTAppConfiguration::Current());
     manager.SetAction("KVTServerTimeManager.OnResume", [&serverTime] { serverTime.OnResume(); });
     // The game manager handles it when it starts, in the first frame.
     Engine::DeepLinks::SetLaunchUrl(play.launchUrl);

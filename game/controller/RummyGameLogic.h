@@ -656,6 +656,14 @@ public:
     // The banner header's string-table key for the round or game end.
     std::string_view GetRoundEndStatusKeyForResult() const;
     std::string GetVictoryHeader(const KVT::Common::KVTGameWonResult* result) const override;
+    // The quick banner: the bonus XP text when the XP result has an extra
+    // bonus, else the round-end header; its subheader is the framework's quick
+    // one at the game's end and the standard one (empty) at a round's end.
+    std::string GetQuickVictoryHeader(const KVT::Common::KVTDealBase* deal,
+                                      const KVT::Common::KVTGameWonResult* result) const override;
+    std::string GetQuickVictorySubHeader(
+        const KVT::Common::KVTDealBase* deal,
+        const KVT::Common::KVTGameWonResult* result) const override;
     // Card winning animations only at the end of the game.
     void HandleUIForGameWon(const KVT::Common::KVTDealBase* deal,
                             const KVT::Common::KVTGameWonResult* result,

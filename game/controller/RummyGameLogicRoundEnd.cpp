@@ -122,6 +122,19 @@ std::string RummyGameLogic::GetVictoryHeader(const KVT::Common::KVTGameWonResult
     return TranslateKey(GetRoundEndStatusKeyForResult());
 }
 
+std::string RummyGameLogic::GetQuickVictoryHeader(
+    const KVT::Common::KVTDealBase*, const KVT::Common::KVTGameWonResult* result) const {
+    const auto& exp = gameWonFeatureResults().expResult;
+    if (exp && exp->HasExtraBonus()) return TranslateKey("BONUS_XP");
+    return GetVictoryHeader(result);
+}
+
+std::string RummyGameLogic::GetQuickVictorySubHeader(
+    const KVT::Common::KVTDealBase* deal, const KVT::Common::KVTGameWonResult* result) const {
+    return IsGameCompleted() ? TBXGameLogic::GetQuickVictorySubHeader(deal, result)
+                             : GetVictorySubHeader(deal, result);
+}
+
 void RummyGameLogic::HandleUIForGameWon(const KVT::Common::KVTDealBase* deal,
                                         const KVT::Common::KVTGameWonResult* result,
                                         const KVT::Common::KVTDailyChallengeResults& dc) {

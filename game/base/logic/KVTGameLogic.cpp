@@ -17,6 +17,7 @@
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
+#include "ui/controls/KVTUIControlsHost.h"
 
 namespace KVT::Common {
 
@@ -357,6 +358,10 @@ const KVTMoveData* KVTGameLogic::GetLastMoveMadeData() const {
     auto* s = playerLogicStateBase();
     if (s == nullptr || s->totalMovesDataStack.empty()) return nullptr;
     return &s->totalMovesDataStack.back();
+}
+
+std::string KVTGameLogic::TranslateKey(std::string_view key) const {
+    return UI::KVTUIControlsHost::Text(key);
 }
 
 }  // namespace KVT::Common
