@@ -1,6 +1,9 @@
 #include "app/RummyGameManager.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <string_view>
 
 #include "app/KVTGuardedCallback.h"
 #include "content/localization/KVTLocalization.h"
@@ -17,8 +20,8 @@
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTProgressionManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
@@ -41,7 +44,38 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// The actions of the Rummy start-up and frame steps, and the attempts the
+// back key asks for.
+constexpr std::string_view kRummyActionNames[] = {
+    "KVTABTestManager.InitializeTests",
+    "KVTAdManager.InitializeAds",
+    "KVTAnalyticsManager.SendQueuedEvents",
+    "KVTUIManager.ShowDealBasedToolbarButtons",
+    "KVTUIManager.ShowQuitPopup",
+    "KVTUtil.AndroidCreateProcessKiller",
+    "RummyAnalytics.SendRummyStartEvents",
+    "RummyAnalytics.SendStartupUserSettings",
+    "UpdateFabricKeyValues",
+    "gameLogic.CacheWinningAnimation",
+};
+constexpr std::string_view kRummyPromptAttemptNames[] = {
+    "KVTUIManager.IsAnimatingView",
+    "KVTUIManager.HandleBackButton",
+};
+
 }  // namespace
+
+bool RummyGameManager::IsActionName(std::string_view name) const {
+    return std::find(std::begin(kRummyActionNames), std::end(kRummyActionNames), name) !=
+               std::end(kRummyActionNames) ||
+           TBXGameManager::IsActionName(name);
+}
+
+bool RummyGameManager::IsPromptAttemptName(std::string_view name) const {
+    return std::find(std::begin(kRummyPromptAttemptNames), std::end(kRummyPromptAttemptNames),
+                     name) != std::end(kRummyPromptAttemptNames) ||
+           TBXGameManager::IsPromptAttemptName(name);
+}
 
 RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::move(folder)) {
     // Card-atlas validity checks on, and suppressed ads reported.
@@ -157,7 +191,7 @@ void RummyGameManager::OnStart() {
         KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No TweenManager on GameManager!");
     if (!managers.Find("KVTTouchInputManager"))
         KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No InputManager on GameManager!");
-    if (KVT::Common::KVTUIManagerBase::instance() == nullptr)
+    if (KVT::Common::KVTIUIManagerBase::instance() == nullptr)
         KVT::Common::KVTLogger::LogError("CRITICAL ERROR - No UIManager on GameManager!");
 }
 

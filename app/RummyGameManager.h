@@ -31,6 +31,9 @@ public:
     static RummyGameManager* AsGM();
 
     KVT::Common::KVTGameLogic* gameLogicBase() const override { return gameLogic; }
+    // The card game's names and the Rummy steps' own.
+    bool IsActionName(std::string_view name) const override;
+    bool IsPromptAttemptName(std::string_view name) const override;
     // The translated title of the game.
     std::string GetAppTitle() const override;
     bool PuzzleFeaturesEnabled() const override { return false; }
@@ -136,7 +139,9 @@ public:
     }
     std::function<int()> avatarOffsetIndex;
     // Back at full speed for at least `seconds` (touches, scrolls, animations).
-    void ResetFrameRateLimiterTimer(float seconds) override { frameRateLimiter.ResetTimer(seconds); }
+    void ResetFrameRateLimiterTimer(float seconds) override {
+        frameRateLimiter.ResetTimer(seconds);
+    }
     // The limiter's idle countdown held, let go, or back at full speed and held.
     void PauseFrameRateLimiter() { frameRateLimiter.Pause(); }
     void ResumeFrameRateLimiter() { frameRateLimiter.Resume(); }

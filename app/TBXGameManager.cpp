@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "app/KVTGuardedCallback.h"
@@ -13,7 +16,7 @@
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
 #include "content/assets/KVTLoadingCPXView.h"
 #include "content/assets/KVTTextHintsLoader.h"
-#include "content/assets/TBXAssetBundleAssetManager.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "content/cards/KVTTexturePackerFunctionalityCheck.h"
 #include "content/localization/TBXLocStringConfiguration.h"
 #include "foundations/core/KVTISingletonManager.h"
@@ -130,7 +133,92 @@ TBXGameManager::~TBXGameManager() {
     KVTLinkManager::UnregisterLinkHandler(*this);
 }
 
+namespace {
+
+// The actions the framework's and the card game's steps run, at start-up,
+// each frame, on pause, resume and quit, at low memory, a resize, a cloud
+// load and a data reset.
+constexpr std::string_view kActionNames[] = {
+    "AndroidAppSetIdProvider.Initialize",
+    "HandleLaunchFromNotification",
+    "KVTAdManager.AddAdParamsReadyCallbacks",
+    "KVTAnalyticsManager.AddAllInitializedListener",
+    "KVTAnalyticsManager.OnPause",
+    "KVTAnalyticsManager.OnResume",
+    "KVTAuthenticationManager.OnResume",
+    "KVTAuthenticationManager.ResetAccountData",
+    "KVTCloudSaveManager.DeleteAllCloudData",
+    "KVTCloudSaveManager.LoadCachedCloudFiles",
+    "KVTCloudSaveManager.OnResume",
+    "KVTCustomImages.DeleteAll",
+    "KVTDailyChallengesManager.OnResume",
+    "KVTGameManagerBase.HandleAdParamsReady",
+    "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
+    "KVTGameManagerBase.PerformResourcesCleanup",
+    "KVTGameManagerBase.SetupAppRaterPromptSchedule",
+    "KVTGameManagerBase.SetupRemoteConfig",
+    "KVTGoalsManager.OnResume",
+    "KVTInGameHUD.ResetHeaderValues",
+    "KVTNotificationManager.ClearAll",
+    "KVTNotificationManager.OnPause",
+    "KVTNotificationManager.OnQuit",
+    "KVTNotificationManager.OnResume",
+    "KVTServerTimeManager.OnResume",
+    "KVTServerTimeManager.RequestLatestTime",
+    "KVTUIManager.AttemptToShowPlayfieldBannerAd",
+    "KVTUIManager.DismissAllViews",
+    "KVTUIManager.FinishDismissTween",
+    "KVTUIManager.HandleLowMemoryCallback",
+    "KVTUIManager.HandleScreenResize",
+    "KVTUserDataRightsManager.DeleteNativeData",
+    "QVESManager.Initialize",
+};
+
+// The start-up prompts' attempts, in the order the prompts ask.
+constexpr std::string_view kPromptAttemptNames[] = {
+    "KVTNotificationManager.ShouldShowOSPromptAtFirstLaunch",
+    "KVTNotificationManager.RegisterForLocalNotifications",
+    "KVTLinkManager.HandleAfterStartupPromptsLinks",
+    "KVTLinkManager.HandleInterruptStartupPromptsLinks",
+    "KVTDynamicContentManager.Promotion",
+    "KVTUIManager.ShowPlayMenu",
+    "KVTUIManager.ShowOrientationSettingRemovedPopup",
+    "TravelSouvenirs.NewFeaturePopup",
+    "CloudSave.NewFeaturePopup",
+    "KVTUIManager.ShowCustomizationResetNotice1",
+    "KVTUIManager.ShowCustomizationResetNotice2",
+    "Sponsorship.StartupPrompt",
+    "KVTTimedEventLibraryManager.StartupPrompts",
+    "HolidayEvents.EventExpiredPrompt",
+    "TravelEvents.EventExpiredPrompt",
+    "TravelSouvenirs.EventExpiredPrompt",
+    "WeeklyEvents.EndEventPrompt",
+    "EventsHub.StartupPrompt",
+    "WeeklyEvents.StartupPrompt",
+    "KVTDailyChallengesManager.CampaignMessage",
+    "KVTProgressionManager.EventMessage",
+    "KVTDailyChallengesManager.InGameReminder",
+};
+
+template <std::size_t N>
+bool Contains(const std::string_view (&names)[N], std::string_view name) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+}  // namespace
+
+bool TBXGameManager::IsActionName(std::string_view name) const {
+    return Contains(kActionNames, name);
+}
+
+bool TBXGameManager::IsPromptAttemptName(std::string_view name) const {
+    return Contains(kPromptAttemptNames, name);
+}
+
 void TBXGameManager::SetAction(std::string_view name, std::function<void()> action) {
+    if (!IsActionName(name))
+        throw std::invalid_argument("no step of the game manager runs the action \"" +
+                                    std::string(name) + "\"");
     actions_[std::string(name)] = std::move(action);
 }
 
@@ -149,6 +237,9 @@ TBXGameManager::Step TBXGameManager::UpdateOf(std::string_view manager, const KV
 }
 
 TBXGameManager::Step TBXGameManager::Action(std::string_view action) {
+    if (!IsActionName(action))
+        throw std::logic_error("a step asks for the unknown action \"" + std::string(action) +
+                               "\"");
     std::string name(action);
     return {name, [this, name] {
                 if (auto it = actions_.find(name); it != actions_.end() && it->second) it->second();

@@ -22,6 +22,7 @@
 #include "app/KVTAppManagers.h"
 #include "app/KVTScreenOrientation.h"
 #include "app/TBXSubManagers.h"
+#include "app/prompts/KVTAdParamsSurveyDataProvider.h"
 #include "app/prompts/KVTDarkModePrompt.h"
 #include "app/prompts/KVTDisableDarkModePrompt.h"
 #include "app/prompts/KVTPrivacyPolicy.h"
@@ -40,8 +41,9 @@
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIDailyChallengesIntroPrompter.h"
 #include "game/base/services/KVTILinkHandler.h"
-#include "game/base/services/KVTSurveyPrompter.h"
+#include "game/base/services/KVTISurveyPrompter.h"
 #include "platform/system/KVTScreenOrientationService.h"
 
 namespace Engine {
@@ -360,6 +362,8 @@ public:
     // introduction, made when the game manager starts.
     std::unique_ptr<KVTISurveyPrompter> surveyPrompter;
     std::unique_ptr<KVTIDailyChallengesIntroPrompter> dailyChallengesIntroPrompter;
+    // The player's facts the survey data reads from this manager.
+    KVTAdParamsSurveyDataProvider::PlayerFacts SurveyPlayerFacts() const;
 
     // --- The back key ---
     // Pressed: hold-to-undo starts when the back key undoes, else the app goes
@@ -514,7 +518,14 @@ public:
     // The managers, and the named actions the steps call (start events,
     // ad initialisation...) that their systems register.
     KVTAppManagers managers;
+    // A name that no step runs is refused with std::invalid_argument (a
+    // misspelt action would never run); so is a prompt attempt's.
     void SetAction(std::string_view name, std::function<void()> action);
+    // The names of the actions the steps run and of the prompt attempts the
+    // prompts ask for; a step that asks for another throws std::logic_error.
+    // A game manager that adds steps adds their names.
+    virtual bool IsActionName(std::string_view name) const;
+    virtual bool IsPromptAttemptName(std::string_view name) const;
 
     // Names of the steps, in order, of the first update and of one frame's
     // fan-out; the order is part of the contract.

@@ -20,11 +20,11 @@
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTILogicCloudData.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
 #include "game/controller/tbx/TBXGameLogic.h"
 
@@ -148,7 +148,7 @@ void TBXGameManager::ClearCurrDeal() {
     if (auto* playfield = logic->playfieldBase())
         Guarded("ClearAllStacks", [playfield] { playfield->ClearAllStacks(); });
     Guarded("StopAutoComplete", [logic] { logic->StopAutoComplete(); });
-    if (auto* ui = KVTUIManagerBase::instance())
+    if (auto* ui = KVTIUIManagerBase::instance())
         Guarded("SetUIForAfterGame", [ui] { ui->SetUIForAfterGame(); });
     Guarded("KVTInGameHUD.ResetHeaderValues", Action("KVTInGameHUD.ResetHeaderValues").run);
     // The card-game part: the logic cleans up to an empty table, and the

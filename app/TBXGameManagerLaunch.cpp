@@ -49,12 +49,16 @@ void TBXGameManager::OnStart() {
         Engine::DeepLinkSubscription([this](const std::string& url) { HandleDeepLink(url); });
     // Made once: a second start keeps what the first update may have loaded.
     if (!surveyPrompter)
-        surveyPrompter =
-            std::make_unique<KVTSurveyPrompter>(std::make_unique<KVTAdParamsSurveyDataProvider>(
-                                                    *this, [] { return KVTAdManager::instance(); }),
-                                                promptServices);
+        surveyPrompter = std::make_unique<KVTSurveyPrompter>(
+            std::make_unique<KVTAdParamsSurveyDataProvider>(
+                SurveyPlayerFacts(), [] { return KVTAdManager::instance(); }),
+            promptServices);
     if (!dailyChallengesIntroPrompter)
         dailyChallengesIntroPrompter = std::make_unique<KVTDailyChallengesIntroPrompter>();
+}
+
+KVTAdParamsSurveyDataProvider::PlayerFacts TBXGameManager::SurveyPlayerFacts() const {
+    return {[this] { return isExistingUser; }, [this] { return currVersionInstallDateTime; }};
 }
 
 void TBXGameManager::SetStartupServiceActions() {

@@ -1,6 +1,8 @@
 // The game manager's start-up and resume prompts: at most one prompt a pass,
 // tried in a fixed order. Features this game lacks have no attempt registered
 // and are skipped.
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "app/TBXGameManager.h"
@@ -38,10 +40,16 @@ void AfterFrames(int frames, std::function<void()> run) {
 }  // namespace
 
 void TBXGameManager::SetPromptAttempt(std::string_view name, std::function<bool()> attempt) {
+    if (!IsPromptAttemptName(name))
+        throw std::invalid_argument("no prompt of the game manager asks for \"" +
+                                    std::string(name) + "\"");
     promptAttempts_[std::string(name)] = std::move(attempt);
 }
 
 bool TBXGameManager::Attempt(std::string_view name) {
+    if (!IsPromptAttemptName(name))
+        throw std::logic_error("a prompt asks for the unknown attempt \"" + std::string(name) +
+                               "\"");
     auto it = promptAttempts_.find(name);
     if (it == promptAttempts_.end() || !it->second) return false;
     try {

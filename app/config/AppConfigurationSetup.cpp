@@ -4,11 +4,10 @@
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Rummy::App {
 namespace {
@@ -31,10 +30,9 @@ bool HasSaves(const fs::path& folder) {
 }
 
 std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    KVT::Platform::ReadWholeFile(path.string(), text);
+    return text;
 }
 
 // Sixteen hexadecimal digits from the system's random source.
@@ -76,8 +74,8 @@ AppConfigurationSetup SetUpAppConfiguration(const fs::path& filesFolder,
     std::error_code ec;
     if (fs::exists(path, ec)) {
         auto config = KVTAppConfiguration::LoadFromFile(path.string());
-        const auto key = config ? config->GetString(KVTAppConfiguration::SAVE_STORE_CIPHER_KEY)
-                                : std::nullopt;
+        const auto key =
+            config ? config->GetString(KVTAppConfiguration::SAVE_STORE_CIPHER_KEY) : std::nullopt;
         if (config && key && IsCipherKey(*key)) {
             KVTAppConfiguration::Install(std::move(*config));
             result.outcome = AppConfigurationSetup::Outcome::Loaded;

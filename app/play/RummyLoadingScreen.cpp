@@ -1,8 +1,6 @@
 #include "app/play/RummyLoadingScreen.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "app/TBXGameManager.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundations/logging/KVTLogger.h"
 #include "platform/prefs/KVTEnginePreferences.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Rummy::App {
 
@@ -38,8 +37,7 @@ RummyLoadingScreen::RummyLoadingScreen(Engine::World& world, const std::string& 
     // The configuration beside the document (tips, the drawn frames).
     const std::filesystem::path configFile =
         std::filesystem::path(document).parent_path() / "LoadingScreenConfig.json";
-    if (std::ifstream in{configFile}) {
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (std::string text; KVT::Platform::ReadWholeFile(configFile.string(), text).ok()) {
         std::string error;
         controller->loadingScreenConfig = KVT::Assets::KVTLoadingScreenConfig::Parse(text, error);
         if (!controller->loadingScreenConfig)

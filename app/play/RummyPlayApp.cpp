@@ -20,17 +20,21 @@
 #include "app/play/RummyLoadingScreen.h"
 #include "app/play/RummyPlayAppServices.h"
 #include "app/play/RummyPlayControllerUI.h"
+#include "app/play/RummyPlayFrameDriver.h"
+#include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayPlayer.h"
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayResults.h"
+#include "app/play/RummyPlaySession.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyPlayTalk.h"
 #include "app/play/RummyTableRects.h"
 #include "app/services/KVTDesktopAdManager.h"
 #include "app/services/KVTHttpServerTimeManager.h"
+#include "app/services/KVTPlayerIDManager.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
 #include "content/audio/RummyAudioManager.h"
 #include "content/types/KVTContentTypes.h"
@@ -56,8 +60,8 @@
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/base/KVTCard.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTLinkManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/winning/KVTWinningAnimationsList.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/base/winning/debug/KVTWinningAnimationsDebugSession.h"
@@ -86,6 +90,7 @@
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/menus/listview/KVTListViewController.h"
+#include "ui/shell/manager/KVTDebugToolsSession.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 
@@ -130,16 +135,6 @@ void StallInsideSave(const std::string& path) {
     std::this_thread::sleep_for(std::chrono::milliseconds(g_saveStallMs));
 }
 
-void Say(const std::string& line) {
-    std::fprintf(stdout, "rummy: %s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-void Warn(const std::string& line) {
-    std::fprintf(stderr, "rummy: %s\n", line.c_str());
-    std::fflush(stderr);
-}
-
 // The save files of the store, as the save chain names them.
 std::vector<fs::path> SaveFiles(const fs::path& folder) {
     std::vector<fs::path> files;
@@ -147,53 +142,6 @@ std::vector<fs::path> SaveFiles(const fs::path& folder) {
     for (const char* name : {"KVTPlayerPrefsA.txt", "KVTPlayerPrefsB.txt"})
         if (fs::exists(folder / name, ec)) files.push_back(folder / name);
     return files;
-}
-
-// Where the table's key places are on the screen (pixels, origin bottom
-// left): the stock's and the discard pile's top cards, each hand's middle
-// card, the shown results screen's Next button; and that screen's scores.
-std::string LayoutLine(RummyPlayTable& table, const RummyPlayResults& results) {
-    auto at = [&](const KVT::Common::KVTCard* card) {
-        if (card == nullptr) return std::string("-");
-        const auto p = table.camera().WorldToScreenPoint(card->GetTransform().Position());
-        return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
-    };
-    auto& t = table.table();
-    std::string line = "stock " + at(t.drawStack()->GetTopCard()) + " discard " +
-                       at(t.discardStack()->GetTopCard());
-    const int seats = static_cast<int>(table.logic().GetPlayers().size());
-    for (int seat = 0; seat < seats; ++seat) {
-        const auto* hand = t.handStack(seat);
-        const KVT::Common::KVTCard* middle =
-            hand && hand->Count() > 0 ? hand->GetCardFromTop(hand->Count() / 2) : nullptr;
-        line += " hand" + std::to_string(seat) + " " + at(middle);
-    }
-    // The top card of each meld on the table, in the meld stacks' order.
-    for (int meld = 0; meld < Table::RummyPlayfield::MELD_STACK_COUNT; ++meld) {
-        const auto* stack = t.meldStack(meld);
-        if (stack && stack->Count() > 0)
-            line += " meld" + std::to_string(meld) + " " + at(stack->GetTopCard());
-    }
-    float x = 0, y = 0;
-    if (results.ButtonCentre(x, y))
-        line += " button " + std::to_string(static_cast<int>(x)) + "," +
-                std::to_string(static_cast<int>(y));
-    // Laid out with the tablet layouts (the screen's size and DPI decide).
-    if (t.IsTablet()) line += " tablet 1";
-    if (results.visible()) line += " scores " + results.ScoresText();
-    return line;
-}
-
-// The round's number, the stock's cards and the melds on the table.
-RummyPlayWatch::Table TableFacts(Controller::RummyGameLogic& logic) {
-    RummyPlayWatch::Table facts;
-    const auto* state = logic.logicState();
-    facts.round = state ? state->currentRoundIndex : 0;
-    if (const auto* round = logic.activeGameModel().currentRound()) {
-        facts.stock = static_cast<int>(round->drawStack.allCards.size());
-        for (const auto& meld : round->meldTable.melds) facts.melds += !meld.allCards.empty();
-    }
-    return facts;
 }
 
 // --- The subsystems, each attached in one place ----------------------------------
@@ -339,7 +287,7 @@ struct RemoteConfigService {
 void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
     auto& prompts = manager.promptServices;
     prompts.showMessageBox = [](KVT::Common::KVTMessageBoxConfig box) {
-        if (auto* ui = KVT::Common::KVTUIManagerBase::instance())
+        if (auto* ui = KVT::Common::KVTIUIManagerBase::instance())
             ui->ShowMessageBox(std::move(box));
     };
     prompts.showSettingsMenu = [&shell] { shell.ui().ShowSettingsMenu(); };
@@ -492,34 +440,6 @@ std::unique_ptr<RummyPlayResults> AttachResultsScreens(Engine::World& world, Rum
     return std::make_unique<RummyPlayResults>(world, shell.ui(), table);
 }
 
-// The new game's choices from the command line, over the loaded settings.
-void ApplyGameChoices(const RummyPlayOptions& play, RummyGameManager& manager,
-                      Controller::RummyGameLogic& logic) {
-    if (play.players) {
-        manager.settings.numberOfPlayersSetting = *play.players;
-        manager.settings.winScorePointsSetting =
-            Model::RummyModelConsts::GetDefaultWinScoreForPlayers(*play.players);
-    }
-    if (play.targetScore) manager.settings.winScorePointsSetting = *play.targetScore;
-    if (play.seed) {
-        // The model's shared random source and the bots' own seeds follow
-        // the game's seed, so a seeded game plays alike from run to run.
-        Model::RummyUtil::SetRandomSeed(*play.seed);
-        logic.SetBotSeedSource(
-            [next = std::make_shared<std::int32_t>(*play.seed)] { return (*next)++; });
-        // A resumed game does not deal its first round again for a later one.
-        const auto* state = logic.logicState();
-        std::int32_t next = *play.seed + (state ? state->currentRoundIndex : 0);
-        logic.SetSeedSource([next]() mutable { return next++; });
-        logic.SetBotPoolShuffle([](auto&) {});
-    }
-    if (play.botDelay) {
-        auto& t = logic.gameplayTimingParameters;
-        t.botDrawDelay = t.botPlayDelay = *play.botDelay;
-        t.botDrawRandom = t.botPlayRandom = 0.0f;
-    }
-}
-
 }  // namespace
 
 int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& argv0,
@@ -632,7 +552,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             assets / "theme_events" / "seasons.json");
     // The app's name for the maker's event service, on every platform.
     manager.qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
-    TBX::Common::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());
+    Libraries::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());
     // Every remote switch (the shell's, the profile's) is read from the
     // remote-configuration wrapper: its active values, its saved ones before
     // the service answers, else the caller's default.
@@ -726,6 +646,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
         play.winningAnimationsDebug, world, shell->ui(), table->table(),
         (assets / "results" / "winning_animations.json").string());
+    // The developer tools, off unless the app's configuration turns them on.
+    const auto debugToolsSetting = KVT::Platform::KVTAppConfiguration::Current().GetString(
+        KVT::UI::KVTDebugToolsAccess::SETTING_NAME);
+    KVT::UI::KVTDebugToolsSession debugTools(
+        debugToolsSetting == "true" || debugToolsSetting == "1", shell->ui(), world);
     // Logged always; in a window also shown in message boxes, one after another.
     for (const auto& p : problems) Warn(p);
     if (!options->headless) shell->ShowNotices(problems);
@@ -734,135 +659,23 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (play.autoPerson) driver = std::make_unique<RummyAutoPerson>(world, *table, *results);
     // A driven game asks nobody to rate the app.
     manager.isDrivenGame = play.autoPerson;
-    bool quit = false, driverHeld = false;
     // The quit prompt's Quit sends the app to the background: a window goes
     // behind, paused and saved, and keeps running; a headless run ends there.
     shell->ui().services().moveTaskToBack = [&host] { host.GetBackend().MoveToBackground(); };
+    const bool playToTheEnd = play.autoPerson && options->headless && options->frames == 0;
+    RummyPlaySession session({world, host, manager, *table, *shell, *loading, *results, *menus},
+                             play, playToTheEnd, watch);
     inputFrame = [&] {
         // The driver touches the table only once the loading screen is gone,
         // as a person would.
-        if (driver && !driverHeld && loading->done()) driver->Update();
+        if (driver && !session.driverHeld() && loading->done()) driver->Update();
     };
-
-    bool started = false, gameOverSaid = false;
-    std::int64_t quitAtFrame = -1;
-    std::vector<RummyPlayOptions::EventShot> eventShots = play.eventShots;
-    // A screenshot two frames after the event (the frame's drawing settles).
-    auto shootEvent = [&](const std::string& event) {
-        for (auto it = eventShots.begin(); it != eventShots.end(); ++it) {
-            if (it->event != event) continue;
-            host.AddScreenshot({world.Clock().FrameCount() + 2, it->file});
-            Say("layout " + event + " " + LayoutLine(*table, *results));
-            Say("rects " + event + " " + TableRectsLine(CollectTableRects(*table, *shell)));
-            if (watch && watch->onEvent && watch->onEvent(event)) driverHeld = true;
-            eventShots.erase(it);
-            // The run has done what it was asked for once the last is taken.
-            if (eventShots.empty() && !driverHeld) quitAtFrame = world.Clock().FrameCount() + 3;
-            return;
-        }
-    };
-    const bool playToTheEnd = play.autoPerson && options->headless && options->frames == 0;
-    std::string lastState;
-    int stateIndex = 0;
-    int savesSeen = 0;
     tableFrameObject.Add<FrameHook>([&] {
         remoteConfig.Update();
-        auto& logic = table->logic();
         const auto& tv = manager.lastDoUpdateTimeVals;
-        table->Update(tv.deltaGameTime(), tv.deltaRealTime());
-        shell->Update(tv);
-        loading->Update(manager.dismissLoadingScreen);
-        const bool uncovered = loading->done() && !results->covering() && !shell->CoversTable();
-        table->SetTouchEnabled(uncovered);
-        table->SetHudShown(uncovered);
-        // The results screens and message boxes are the shell's views.
-        shell->SetShown(loading->done());
-        if (!manager.initialized()) return;
-        // A deal made while the loading screen covers the table waits for it
-        // to go before its shuffle and deal animation, so that the person
-        // sees the cards dealt and the opponents' greeting at the table.
-        logic.SetDealResumeHeld(!loading->done());
-        if (!started) {
-            started = true;
-            ApplyGameChoices(play, manager, logic);
-            using Flow = Controller::RummyGameLogic::GameFlowState;
-            if (logic.IsGameInProgress()) {
-                Say("resumed " + GameFingerprint(logic));
-            } else if (logic.GetCurrGameFlowState() == Flow::Results) {
-                // Saved between two rounds: the round results again, and
-                // Next deals the next round of the same game.
-                table->results().ShowRoundResults();
-                Say("resumed " + GameFingerprint(logic));
-            } else if (menus->DealTutorialOnFirstStart(play.seed || play.players ||
-                                                       play.targetScore)) {
-                Say("new game (tutorial)");
-            } else {
-                logic.DealNewGame();
-                Say("new game");
-            }
-        }
-        results->Update();
-        if (play.reportSaves) {
-            const std::string state = GameFingerprint(logic);
-            if (state != lastState) {
-                lastState = state;
-                Say("state " + std::to_string(++stateIndex) + " " + state);
-            }
-            if (manager.savesWritten != savesSeen) {
-                savesSeen = manager.savesWritten;
-                // The snapshot holds at least the state before this frame.
-                KVT::Common::KVTSaveWriter::WaitForAll();
-                Say("durable " + std::to_string(stateIndex > 0 ? stateIndex - 1 : 0));
-            }
-        }
-        // The person to draw, the table settled: the watch may hold the driver.
-        if (watch && watch->onPersonsTurn && !driverHeld && loading->done()) {
-            const auto* round = logic.activeGameModel().currentRound();
-            if (round && !round->IsRoundOver() &&
-                round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
-                round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
-                !table->table().drawStack()->GetTopCard()->IsMoving() &&
-                watch->onPersonsTurn(TableFacts(logic)))
-                driverHeld = true;
-        }
-        if (!eventShots.empty()) {
-            const auto* round = logic.activeGameModel().currentRound();
-            float x = 0, y = 0;
-            if (results->ButtonCentre(x, y))
-                shootEvent(logic.IsGameCompleted() ? "game-results" : "round-results");
-            else if (loading->done() && round && !round->IsRoundOver() &&
-                     round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
-                     round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
-                     !table->table().drawStack()->GetTopCard()->IsMoving()) {
-                shootEvent("dealt");
-                int melds = 0;
-                for (const auto& meld : round->meldTable.melds) melds += !meld.allCards.empty();
-                if (melds >= 3 || round->drawStack.allCards.size() <= 60) shootEvent("late");
-                if (melds >= 3) shootEvent("melds");
-            }
-            // The person down to one card, which carries the last card's sparkle.
-            if (Engine::Object* last = loading->done() ? table->LastCardInHand() : nullptr) {
-                const auto* card = last->Find<KVT::Common::KVTCard>();
-                if (card && !card->IsMoving()) shootEvent("last-card");
-            }
-            // The flash on a joker the person has just swapped into the hand.
-            const auto* effects =
-                dynamic_cast<const Rummy::UI::RummyTableWidgets*>(shell->ui().tableEffects);
-            if (effects && effects->jokerSwapInHandVFX()) shootEvent("joker-swap");
-            // The overlay that offers to skip a winning sequence.
-            if (shell->ui().IsTapToSkipOverlayShowing()) shootEvent("tap-to-skip");
-        }
-        // Once the game results have played in and take their button.
-        float buttonX = 0, buttonY = 0;
-        const bool gameOver = logic.IsGameCompleted() && results->ButtonCentre(buttonX, buttonY);
-        if (gameOver && !gameOverSaid) {
-            gameOverSaid = true;
-            Say("game over: " + GameResultLine(logic) + " statistics " + StatisticsLine(logic));
-            // A few frames more, for a screenshot of the game results.
-            if (playToTheEnd) quitAtFrame = world.Clock().FrameCount() + 3;
-        }
-        if (!gameOver) gameOverSaid = false;
-        if (quitAtFrame >= 0 && world.Clock().FrameCount() >= quitAtFrame) quit = true;
+        debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
+                          static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));
+        session.Frame();
     });
 
     Net::HttpClient http;
@@ -873,34 +686,16 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                   .value_or(""));
     serverTime.realTimeSinceStartup = [&world] { return world.Clock().TimeSinceStart(); };
     manager.managers.Attach("KVTServerTimeManager", serverTime);
+    // The player-id server's client, there for the app run for the features
+    // that ask for an id; it keeps nothing in the save.
+    KVT::Common::KVTPlayerIDManager playerIds(http);
+    playerIds.Configure(KVT::Platform::KVTAppConfiguration::Current());
     manager.SetAction("KVTServerTimeManager.OnResume", [&serverTime] { serverTime.OnResume(); });
     // The game manager handles it when it starts, in the first frame.
     Engine::DeepLinks::SetLaunchUrl(play.launchUrl);
 
-    std::int64_t frames = options->frames;
-    for (const auto& shot : options->screenshots) {
-        host.AddScreenshot({shot.frame, shot.file});
-        if (options->headless && options->frames == 0 && !playToTheEnd && shot.frame > frames)
-            frames = shot.frame;
-    }
-    if (options->headless && frames == 0 && !playToTheEnd) frames = 1;
-    std::string shotError;
-    bool closed = false;
-    for (std::int64_t ran = 0; !quit && (frames <= 0 || ran < frames); ++ran) {
-        // The window runs at the frame-rate limiter's rate (full, or its
-        // idle step while nothing happens), sleeping between frames.
-        host.SetTargetFrameRate(manager.frameRateControl.GetTargetFrameRate());
-        const auto begin = std::chrono::steady_clock::now();
-        if (!host.RunFrame(&shotError)) {
-            closed = true;  // the host has sent the quit (and its save)
-            break;
-        }
-        if (watch && watch->onFrame &&
-            watch->onFrame(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count()))
-            break;
-    }
-    if (!closed) world.SendQuit();
+    const std::string shotError =
+        RummyPlayFrameDriver::Run(host, world, manager, *options, playToTheEnd, session, watch);
     host.SetHttpClient(nullptr);
     manager.managers.Detach("KVTServerTimeManager");
     manager.managers.Detach("KVTAudioManager");

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/system/KVTILaunchIntent.h"
+#include "platform/system/KVTDesktopLaunchIntent.h"
 
 namespace Engine {
 class Host;

@@ -2,10 +2,8 @@
 
 #include <array>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/RummyGameManager.h"
@@ -30,7 +28,6 @@
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
-#include "game/base/services/TBXCustomizeEmotePicker.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -40,10 +37,12 @@
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummyPictureAvatarFolder.h"
 #include "player/avatars/RummySeatAvatars.h"
+#include "player/emotes/TBXCustomizeEmotePicker.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/profile/RummyPlayerProfileManager.h"
 #include "player/profile/TBXIRewardsSeenStore.h"
@@ -246,7 +245,7 @@ struct RummyPlayPlayer::Impl {
     // The profile's own sounds; without them the error is logged at each
     // lookup and nothing plays.
     void ProfileSound(std::string_view hook) { PlayProfileSound(audio, hook); }
-    std::shared_ptr<Engine::Texture> PictureOf(const TBX::Avatars::TBXAvatarDefinition& d) {
+    std::shared_ptr<Engine::Texture> PictureOf(const KVT::Avatars::KVTAvatarDefinition& d) {
         if (const auto* persisted =
                 dynamic_cast<const Avatars::RummyPersistedAvatarDefinition*>(&d))
             if (auto p = avatars->FindPersistedAvatarDefinitionById(persisted->uniqueId))
@@ -412,8 +411,10 @@ Avatars::RummyAvatarServices RummyPlayPlayer::Impl::AvatarServices(RummyPlayPlay
 Avatars::RummyAvatarSelectorServices RummyPlayPlayer::Impl::SelectorServices(
     RummyPlayPlayer& self) {
     Avatars::RummyAvatarSelectorServices s;
-    s.offlineAvatars = [this] { return avatars->GetOfflineAvatarDefinitions(); };
-    s.avatarTexture = [this](const TBX::Avatars::TBXAvatarDefinition& d) { return PictureOf(d); };
+    s.offlineAvatars = [this] {
+        return KVT::UI::MakeAvatarList(avatars->GetOfflineAvatarDefinitions());
+    };
+    s.avatarTexture = [this](const KVT::Avatars::KVTAvatarDefinition& d) { return PictureOf(d); };
     s.currentAvatarId = [this] { return avatars->GetUsersCurrAvatarId(); };
     s.setCurrentAvatarId = [this](std::int32_t id) { avatars->SetUsersCurrAvatarId(id); };
     s.updateAllAvatars = [&self] { self.UpdateAllAvatars(); };
@@ -495,12 +496,11 @@ RummyPlayPlayer::RummyPlayPlayer() = default;
 std::unique_ptr<TBXPlayerProfileManager> RummyPlayPlayer::CreateProfileManager(
     const fs::path& assets, Controller::RummyGameLogic& logic) {
     const fs::path path = assets / REPORT_CARD_CONFIGURATION;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    const bool read = KVT::Platform::ReadWholeFile(path.string(), text).ok();
     std::string error;
     auto configuration = ReportCard::ReadRummyReportCardConfiguration(
-        in ? text.str() : std::string(), [&logic] { return GameFacts(logic); }, &error);
+        read ? text : std::string(), [&logic] { return GameFacts(logic); }, &error);
     if (!error.empty()) KVT::Common::KVTLogger::LogError(path.string() + ": " + error);
     if (!configuration) return TBXPlayerProfileManager::Create({});
     return TBXPlayerProfileManager::Create<Profile::RummyPlayerProfileManager>(
@@ -710,8 +710,9 @@ KVT::UI::KVTAvatarSelectorController* RummyPlayPlayer::ShowPlainAvatarSelector()
         p.avatars->SetUsersCurrAvatarId(id);
     });
     selector->LoadWithAvatarDefinitions(
-        std::make_shared<const KVT::UI::AvatarList>(p.avatars->GetOfflineAvatarDefinitions()),
-        [&p](const TBX::Avatars::TBXAvatarDefinition& d) { return p.PictureOf(d); });
+        std::make_shared<const KVT::UI::AvatarList>(
+            KVT::UI::MakeAvatarList(p.avatars->GetOfflineAvatarDefinitions())),
+        [&p](const KVT::Avatars::KVTAvatarDefinition& d) { return p.PictureOf(d); });
     ui.ShowView(selector);
     return selector;
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "player/profile/TBXPlayerProfileManager.h"
-#include "player/screens/TBXPlayerScreensTypes.h"
+#include "player/screens/RummyPlayerScreensTypes.h"
 #include "player/screens/TBXProgressionBarController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
@@ -31,7 +31,7 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Attach(
 
 std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Build(
     Engine::World& world, Rummy::UI::RummyUIManager& ui, const std::string& templatePath) {
-    TBX::Profile::RegisterPlayerScreensTypes(world);
+    Rummy::Avatars::RegisterRummyPlayerScreensTypes(world);
     auto* bar =
         KVT::UI::InstantiateMultiLayoutUI<TBXProgressionBarController>(ui, world, templatePath);
     if (!bar) return nullptr;

@@ -32,9 +32,9 @@
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/KVTUIFrameworkTypes.h"
-#include "ui/shell/screens/KVTShellScreensTypes.h"
-#include "ui/shell/widgets/KVTShellWidgetsTypes.h"
+#include "ui/shell/cardgame/TBXShellScreensTypes.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
+#include "ui/shell/widgets/rummy/RummyShellWidgetsTypes.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 
@@ -247,8 +247,8 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     KVT::UI::RegisterUiFrameworkTypes(world);
     KVT::UI::RegisterUiControlsTypes(world);
     Rummy::UI::RegisterRummyUiControlsTypes(world);
-    KVT::UI::RegisterShellWidgetsTypes(world);
-    KVT::UI::RegisterShellScreensTypes(world);
+    Rummy::UI::RegisterRummyShellWidgetsTypes(world);
+    TBX::UI::RegisterCardGameShellScreensTypes(world);
 
     // Drawn as the HUD is, by a camera of its own over the table's.
     auto& canvas = Table::RummyHUDBuilder::CreateOverlayCanvas(world, &table.camera());
@@ -389,6 +389,10 @@ void RummyPlayShell::ShowNextNotice() {
     // Only its button dismisses a notice.
     box->SetCancelable(false);
     ui_->ShowMessageBox(*box);
+}
+
+bool RummyPlayShell::HidesTable() const {
+    return !table_->table().GetObject().IsActiveSelf();
 }
 
 bool RummyPlayShell::HandleBack() {

@@ -11,8 +11,8 @@
 #include "foundations/engine_bound/KVTIUICanvas.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/shell/rummy/RummyUIManager.h"
-#include "ui/shell/widgets/KVTShellWidgetFactory.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
+#include "ui/shell/widgets/rummy/RummyShellWidgetFactory.h"
 
 namespace Engine {
 class Object;
@@ -45,6 +45,9 @@ public:
     void ShowNotices(std::vector<std::string> notices);
     // A screen of the view stack (a message box, a menu) lies over the table.
     bool CoversTable() const { return ui_->IsViewDisplayed(); }
+    // A covering screen hides the table: the view stack's visibility pass
+    // has put the table's cards away.
+    bool HidesTable() const;
     // The back key as the UI manager takes it: a running replay stops, else
     // the screen on top decides; false when nothing took it (the game
     // manager then offers to quit).
@@ -68,7 +71,7 @@ private:
 
     KVT::UI::KVTShellWidgetsHost widgets_;
     KVT::UI::KVTUIControlsHost controls_;
-    KVT::UI::KVTShellWidgetFactory factory_;
+    Rummy::UI::RummyShellWidgetFactory factory_;
     CanvasService canvas_;
     Engine::Object* root_ = nullptr;
     RummyPlayTable* table_ = nullptr;

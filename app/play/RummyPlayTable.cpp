@@ -4,7 +4,6 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayHUDHooks.h"
-#include "app/play/RummyTableInput.h"
 #include "content/cards/KVTStandardCustomizationOptions.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -30,6 +29,7 @@
 #include "game/table/RummyHUDBuilder.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyInputManager.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyLeaguesVsIntroTimingParameters.h"
 #include "game/table/RummyPlayfield.h"
@@ -161,7 +161,7 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     hudCanvas_ = &hudCanvas.GetObject();
 
     Engine::Object& inputObject = world.CreateObject("TableInput");
-    input_ = &inputObject.Add<RummyTableInput>();
+    input_ = &inputObject.Add<Table::RummyInputManager>();
     input_->SetTable(table_);
 
     logic_ = std::make_unique<Controller::RummyGameLogic>(manager, table_, hud_);

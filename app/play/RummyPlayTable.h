@@ -39,6 +39,7 @@ class RummyResultsScreens;
 }
 namespace Rummy::Table {
 class RummyHUDManager;
+class RummyInputManager;
 class RummyPlayfield;
 }  // namespace Rummy::Table
 namespace Rummy::UI {
@@ -48,7 +49,6 @@ struct RummyTableEffectsContext;
 namespace Rummy::App {
 
 class RummyGameManager;
-class RummyTableInput;
 
 // The table's part of the game manager that the touch input asks for.
 class RummyTableServices : public KVT::Common::KVTIGameManagerBase {
@@ -93,7 +93,7 @@ public:
     // The seats, scores and the sort, undo and go-out buttons over the table.
     Table::RummyHUDManager& hud() const { return *hud_; }
     Engine::Camera& camera() const { return *camera_; }
-    RummyTableInput& input() const { return *input_; }
+    Table::RummyInputManager& input() const { return *input_; }
     Results::RummyResultsScreens& results() const { return *results_; }
     KVT::Timer::KVTTimerManager& timers() { return timers_; }
 
@@ -138,7 +138,7 @@ private:
     // The pile area, holder of the draw highlight, over both piles.
     Engine::Object* decksBackground_ = nullptr;
     Engine::Object* hudCanvas_ = nullptr;
-    RummyTableInput* input_ = nullptr;
+    Table::RummyInputManager* input_ = nullptr;
     std::unique_ptr<Controller::RummyGameLogic> logic_;
     std::unique_ptr<Results::RummyResultsScreens> results_;
     int screenWidth_ = 0, screenHeight_ = 0;

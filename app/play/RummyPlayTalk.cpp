@@ -1,9 +1,7 @@
 #include "app/play/RummyPlayTalk.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/RummyGameManager.h"
@@ -30,6 +28,7 @@
 #include "game/talk/hints/RummyHintManager.h"
 #include "game/talk/views/RummyEmoteUIManager.h"
 #include "game/talk/views/RummyPlayerBubbleController.h"
+#include "game/talk/views/RummyTalkViewTypes.h"
 #include "game/talk/views/TBXEmoteMenuController.h"
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
 #include "game/talk/views/TBXEmoteSprites.h"
@@ -37,6 +36,7 @@
 #include "game/talk/views/TBXReplyBubbleController.h"
 #include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Rummy::App {
 
@@ -93,12 +93,10 @@ Engine::Object& OverHud(Engine::World& world, Engine::Object& canvas, const std:
 }
 
 TBX::Emotes::TBXTalkViewStyle LoadStyle(const fs::path& file) {
-    std::ifstream in(file);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(file.string(), text).ok()) return {};
     std::string error;
-    if (auto style = TBX::Emotes::TBXTalkViewStyle::FromJson(text.str(), file.string(), &error))
+    if (auto style = TBX::Emotes::TBXTalkViewStyle::FromJson(text, file.string(), &error))
         return *style;
     KVT::Common::KVTLogger::LogError(error);
     return {};
@@ -110,7 +108,7 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
                                            RummyPlayTable& table, const fs::path& assets) {
     // The mid-game score popup is built from its templates by type name.
     Table::RegisterMidGameScoreTypes(world);
-    TBX::Emotes::RegisterTalkViewTypes(world);
+    Rummy::Talk::RegisterRummyTalkViewTypes(world);
     auto parts = std::make_unique<RummyTalkViews::Parts>();
     RummyTalkViews::Parts& p = *parts;
     p.manager = &manager;

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "app/TBXGameManager.h"
 #include "foundations/engine_bound/KVTDisplayTexts.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
@@ -24,9 +23,9 @@ std::string Filled(std::string url) {
 
 }  // namespace
 
-KVTAdParamsSurveyDataProvider::KVTAdParamsSurveyDataProvider(const TBXGameManager& gameManager,
+KVTAdParamsSurveyDataProvider::KVTAdParamsSurveyDataProvider(PlayerFacts player,
                                                              AdManagerLookup adManager)
-    : gameManager_(gameManager), adManager_(std::move(adManager)) {}
+    : player_(std::move(player)), adManager_(std::move(adManager)) {}
 
 std::optional<std::string> KVTAdParamsSurveyDataProvider::Param(const char* key) const {
     const KVTAdManager* ads = adManager_ ? adManager_() : nullptr;
@@ -94,7 +93,7 @@ std::vector<std::string> KVTAdParamsSurveyDataProvider::GetValidAppVersions() co
 }
 
 bool KVTAdParamsSurveyDataProvider::IsExistingUser() const {
-    return gameManager_.isExistingUser;
+    return player_.isExistingUser && player_.isExistingUser();
 }
 
 bool KVTAdParamsSurveyDataProvider::IsSurveyForExistingUsersOnly() const {
@@ -153,7 +152,8 @@ System::DateTime KVTAdParamsSurveyDataProvider::GetCurrentTime() const {
 }
 
 System::DateTime KVTAdParamsSurveyDataProvider::GetCurrentVersionInstallTime() const {
-    return gameManager_.currVersionInstallDateTime;
+    return player_.currentVersionInstallTime ? player_.currentVersionInstallTime()
+                                             : System::DateTime{};
 }
 
 std::string KVTAdParamsSurveyDataProvider::GetCurrentLanguage() const {

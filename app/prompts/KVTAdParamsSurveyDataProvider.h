@@ -1,7 +1,8 @@
 #pragma once
 // The survey data of this game: read from the remote ad params (defaults
 // while the ad params have not arrived or there is no ad manager), with the
-// player's facts from the game manager and the device's from the platform.
+// player's facts from the game manager's lookups and the device's from the
+// platform.
 // The address and the remote A/B override addresses have their data
 // placeholders ("[appVersion]", "[deviceRegion]"...) filled.
 #include <functional>
@@ -11,7 +12,6 @@
 namespace KVT::Common {
 
 class KVTAdManager;
-class TBXGameManager;
 
 class KVTAdParamsSurveyDataProvider : public KVTISurveyDataProvider {
 public:
@@ -34,7 +34,12 @@ public:
 
     // The ad manager is looked up on every question (it may come and go).
     using AdManagerLookup = std::function<KVTAdManager*()>;
-    KVTAdParamsSurveyDataProvider(const TBXGameManager& gameManager, AdManagerLookup adManager);
+    // The player's facts, read from the game manager on every question.
+    struct PlayerFacts {
+        std::function<bool()> isExistingUser;
+        std::function<System::DateTime()> currentVersionInstallTime;
+    };
+    KVTAdParamsSurveyDataProvider(PlayerFacts player, AdManagerLookup adManager);
 
     std::string GetSurveyUrl() const override;
     std::int32_t GetSurveyVersion() const override;
@@ -71,7 +76,7 @@ private:
     // An ad-params array: a JSON array of texts; anything else is empty.
     std::vector<std::string> ArrayParam(const char* key) const;
 
-    const TBXGameManager& gameManager_;
+    PlayerFacts player_;
     AdManagerLookup adManager_;
 };
 

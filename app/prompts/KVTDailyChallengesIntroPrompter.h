@@ -4,7 +4,7 @@
 // itself with a daily challenges manager, which this game does not have: its
 // answer is then always that nothing showed.
 #include "foundations/time/DateTime.h"
-#include "game/base/services/KVTSurveyPrompter.h"
+#include "game/base/services/KVTIDailyChallengesIntroPrompter.h"
 
 namespace KVT::Common {
 

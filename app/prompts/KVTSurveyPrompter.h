@@ -16,7 +16,7 @@
 
 #include "app/prompts/KVTPromptServices.h"
 #include "foundations/time/DateTime.h"
-#include "game/base/services/KVTSurveyPrompter.h"
+#include "game/base/services/KVTISurveyPrompter.h"
 
 namespace KVT::Common {
 

@@ -52,8 +52,8 @@ std::string BucketKey(std::string_view placeholder) {
 
 KVTFirebaseRemoteConfig::~KVTFirebaseRemoteConfig() {
     if (listening_ && client_) client_->SetOnConfigUpdated({});
-    if (TBX::Common::FirebaseRemoteConfig::Instance() == this)
-        TBX::Common::FirebaseRemoteConfig::SetInstance(nullptr);
+    if (Libraries::FirebaseRemoteConfig::Instance() == this)
+        Libraries::FirebaseRemoteConfig::SetInstance(nullptr);
 }
 
 void KVTFirebaseRemoteConfig::Initialize(Platform::KVTFirebaseApp* app, bool enabled,

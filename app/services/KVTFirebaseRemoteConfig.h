@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "foundations/core/KVTISaveable.h"
-#include "game/controller/tbx/TBXRemoteConfig.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/remoteconfig/FirebaseRemoteConfig.h"
 #include "platform/remoteconfig/KVTIRemoteConfigClient.h"
 
 namespace KVT::Common {
 
-class KVTFirebaseRemoteConfig : public TBX::Common::FirebaseRemoteConfig, public KVTISaveable {
+class KVTFirebaseRemoteConfig : public Libraries::FirebaseRemoteConfig, public KVTISaveable {
 public:
     using Values = Platform::RemoteConfigValues;
     using ValuesCallback = std::function<void(const Values&)>;

@@ -15,8 +15,21 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/util/KVTUrlEncode.h"
 #include "foundations/util/KVTUtil.h"
+#include "platform/config/KVTAppConfiguration.h"
 
 namespace KVT::Common {
+
+void KVTPlayerIDManager::Configure(const Platform::KVTAppConfiguration& configuration) {
+    const auto address = [&configuration](const char* setting) {
+        KVTPlatformStrings strings;
+        strings.values.push_back({KVTPlatformSchemeString::ANDROID_PLATFORM,
+                                  configuration.GetString(setting).value_or("")});
+        return strings;
+    };
+    baseURL = address(BASE_URL_SETTING);
+    playerIDRequestURL = address(REQUEST_URL_SETTING);
+    hashSalt = configuration.GetString(PLAYER_ID_SALT_SETTING).value_or("");
+}
 
 void KVTPlayerIDManager::GetPlayerIDForUsername(const std::string& userName,
                                                 std::function<void(bool)> callback) {

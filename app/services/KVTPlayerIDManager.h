@@ -13,6 +13,9 @@
 namespace Engine::Net {
 class HttpClient;
 }
+namespace KVT::Platform {
+class KVTAppConfiguration;
+}
 
 namespace KVT::Common {
 
@@ -20,11 +23,17 @@ class KVTPlayerIDManager : public KVTSingletonManagerBehaviour<KVTPlayerIDManage
 public:
     static constexpr const char* PLAYER_ID_KEY = "KVT_PLAYER_ID";
     static constexpr const char* PLAYER_ID_SET_KEY = "KVT_PLAYER_ID_SET";
-    // The configuration setting that holds the signature salt.
+    // The configuration settings: the signature salt, the server's HTTPS
+    // address and the path of its player-id request below it.
     static constexpr const char* PLAYER_ID_SALT_SETTING = "PlayerIdHashSalt";
+    static constexpr const char* BASE_URL_SETTING = "PlayerIdServerBaseUrl";
+    static constexpr const char* REQUEST_URL_SETTING = "PlayerIdServerRequestUrl";
 
     // `http` must outlive the manager.
     explicit KVTPlayerIDManager(Engine::Net::HttpClient& http) : http_(http) {}
+    // The addresses and the salt from the app's configuration; an unset one
+    // stays empty.
+    void Configure(const Platform::KVTAppConfiguration& configuration);
 
     // Asks the server; the callback gets whether an id was fetched.
     void GetPlayerIDForUsername(const std::string& userName,

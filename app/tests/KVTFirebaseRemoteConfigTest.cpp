@@ -16,8 +16,8 @@
 #include "app/tests/GameManagerFixture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 
@@ -315,7 +315,7 @@ struct ReadingEventCollection : TBX::Events::TBXDynamicEventCollectionManager {
         return false;
     }
     void LoadFirebaseRemoteCallback(bool firstRun) override {
-        const auto* remote = TBX::Common::FirebaseRemoteConfig::Instance();
+        const auto* remote = Libraries::FirebaseRemoteConfig::Instance();
         runs.emplace_back(
             firstRun, remote && remote->GetRemoteConfigValueBool("special_events_enabled", false));
     }
@@ -330,7 +330,7 @@ protected:
         fileClient = std::make_unique<KVTFileRemoteConfigClient>(file, [this] { return seconds; });
         handler = std::make_unique<KVT::Platform::KVTDesktopFirebaseHandler>(fileClient.get());
         KVT::Platform::KVTIFirebaseHandler::SetInstance(handler.get());
-        TBX::Common::FirebaseRemoteConfig::SetInstance(manager->firebaseRemoteConfig.get());
+        Libraries::FirebaseRemoteConfig::SetInstance(manager->firebaseRemoteConfig.get());
     }
     void TearDown() override {
         AppTest::GameManagerFixture::TearDown();

@@ -7,7 +7,7 @@
 #include "app/limiter/KVTEventPeriod.h"
 #include "app/limiter/KVTFrameRateLimiter.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "engine/net/HttpClient.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 
@@ -81,6 +82,25 @@ TEST(PlayerIDManager, OnlyAReplyOfDigitsIsAnId) {
         EXPECT_EQ(ids.HasValidPlayerID(), c.set);
         EXPECT_EQ(ids.GetPlayerID(), c.id);
     }
+}
+
+TEST(PlayerIDManager, TheAppsManagerTakesItsServerAndSaltFromTheConfigurationAndIsFound) {
+    Engine::Net::HttpClient http;
+    {
+        KVT::Common::KVTPlayerIDManager ids(http);
+        ids.Configure(KVT::Platform::KVTAppConfiguration::FromText(
+            "PlayerIdServerBaseUrl = https://ids.example\n"
+            "PlayerIdServerRequestUrl = /v1/player_id\n"
+            "PlayerIdHashSalt = 0f1e2d3c\n"));
+        EXPECT_EQ(KVT::Common::KVTPlayerIDManager::instance(), &ids);
+        EXPECT_EQ(ids.baseURL.platformValue(), "https://ids.example");
+        EXPECT_EQ(ids.playerIDRequestURL.platformValue(), "/v1/player_id");
+        EXPECT_EQ(ids.hashSalt, "0f1e2d3c");
+        ids.Configure(KVT::Platform::KVTAppConfiguration::FromText(""));
+        EXPECT_EQ(ids.baseURL.platformValue(), "");
+        EXPECT_EQ(ids.hashSalt, "");
+    }
+    EXPECT_EQ(KVT::Common::KVTPlayerIDManager::instance(), nullptr);
 }
 
 class PerformanceReporter : public ::testing::Test {

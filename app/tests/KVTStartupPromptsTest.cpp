@@ -17,8 +17,8 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ protected:
         manager->KVT::Common::TBXGameManager::isInitialized = true;
         shown.Install(manager->promptServices, 12);
         // A name handled by an attempt is logged; `showing` lists those that show.
-        for (const char* name :
-             {"KVTLinkManager.HandleInterruptStartupPromptsLinks", "TravelSouvenirs.NewFeaturePopup",
-              "CloudSave.NewFeaturePopup", "KVTUIManager.ShowPlayMenu"})
+        for (const char* name : {"KVTLinkManager.HandleInterruptStartupPromptsLinks",
+                                 "TravelSouvenirs.NewFeaturePopup", "CloudSave.NewFeaturePopup",
+                                 "KVTUIManager.ShowPlayMenu"})
             manager->SetPromptAttempt(name, [this, n = std::string(name)] { return Try(n); });
         // The hub keeps its dismissal callback for the test to run.
         manager->attemptShowDailyStreakHubStartup = [this](std::function<void()> onDismissed) {

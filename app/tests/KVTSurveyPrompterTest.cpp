@@ -19,6 +19,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "platform/system/KVTIUrlOpener.h"
+#include "platform/tests/recorders/RecordingUrlOpener.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ class AdParamsSurveyData : public AppTest::GameManagerFixture {
 protected:
     void SetUp() override { Start("rummy-survey-data-test-"); }
     KVT::Common::KVTAdParamsSurveyDataProvider Provider() {
-        return {*manager, [this] { return &ads; }};
+        return {manager->SurveyPlayerFacts(), [this] { return &ads; }};
     }
     KVT::Testing::RecordingAdManager ads;
 };

@@ -8,7 +8,7 @@
 #include "app/prompts/KVTTermsOfServiceUpdatePrompt.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "app/prompts/KVTThemeEvents.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 
@@ -141,16 +141,17 @@ namespace {
 // The seasons file: read whole, or not at all when missing or malformed.
 TEST(ThemeEventSpecificationsFile, ReadsTheSeasonsOrNoneAtAll) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("rummy-seasons-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("rummy-seasons-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
         return dir / name;
     };
     using Specs = KVT::Common::KVTThemeEventSpecifications;
-    const auto specs = Specs::LoadFromFile(write(
-        "good.json",
-        R"({"themeEventSpecifications": [{"title": "Winter", "startMonth": 12, "startDay": 15,
+    const auto specs = Specs::LoadFromFile(
+        write("good.json",
+              R"({"themeEventSpecifications": [{"title": "Winter", "startMonth": 12, "startDay": 15,
             "endMonth": 1, "endDay": 5, "backgroundCustomizationId": 3,
             "cardBackCustomizationId": 2, "messageBoxImage": "img",
             "messageBoxShowEventName": "WinterEvent"}]})"));
@@ -166,9 +167,10 @@ TEST(ThemeEventSpecificationsFile, ReadsTheSeasonsOrNoneAtAll) {
     EXPECT_EQ(s.messageBoxTextKey, "");
     EXPECT_EQ(s.messageBoxShowEventName, "WinterEvent");
 
-    for (const char* bad : {"{", "[]", R"({"themeEventSpecifications": 3})",
-                            R"({"themeEventSpecifications": [{"title": "X", "startMonth": "May"}]})",
-                            R"({"themeEventSpecifications": [{"title": "X", "startMonth": 13}]})"})
+    for (const char* bad :
+         {"{", "[]", R"({"themeEventSpecifications": 3})",
+          R"({"themeEventSpecifications": [{"title": "X", "startMonth": "May"}]})",
+          R"({"themeEventSpecifications": [{"title": "X", "startMonth": 13}]})"})
         EXPECT_FALSE(Specs::LoadFromFile(write("bad.json", bad))) << bad;
     EXPECT_FALSE(Specs::LoadFromFile(dir / "missing.json"));
     fs::remove_all(dir);

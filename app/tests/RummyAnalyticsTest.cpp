@@ -7,13 +7,13 @@
 #include "app/services/RummyAnalytics.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 
-using Rummy::App::RummyAnalytics;
 using KVT::Platform::AnalyticsParameters;
 using KVT::Platform::AnalyticsServices;
+using Rummy::App::RummyAnalytics;
 using GameFlowState = RummyAnalytics::GameFlowState;
 
 const KVT::System::DateTime kNow(2026, 3, 10, 12, 0, 0, KVT::System::DateTimeKind::Utc);
@@ -80,10 +80,10 @@ TEST_F(RummyAnalyticsTest, UserSettingsGoOutOnlyAfterMoreThanADay) {
     EXPECT_EQ(recorder.events[0].name, "User_Settings_1");
     EXPECT_EQ(recorder.events[0].services, AnalyticsServices::Flurry);
     EXPECT_EQ(recorder.events[0].parameters, (AnalyticsParameters{{"Avatar", "Fox"},
-                                                                   {"Sounds", "Off"},
-                                                                   {"Orientation", "Landscape"},
-                                                                   {"HardMode", "On"},
-                                                                   {"ShowReactions", "On"}}));
+                                                                  {"Sounds", "Off"},
+                                                                  {"Orientation", "Landscape"},
+                                                                  {"HardMode", "On"},
+                                                                  {"ShowReactions", "On"}}));
     EXPECT_EQ(recorder.events[1].name, "User_Settings_2");
     EXPECT_EQ(recorder.events[1].services, AnalyticsServices::Flurry);
     // No goal-notification setting was given: that entry is left out.

@@ -28,15 +28,15 @@
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
 #include "game/base/tests/recorders/RecordingNotificationManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
 #include "platform/android/KVTAndroidBridge.h"
-#include "platform/android/RecordingAndroidPlugin.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
-#include "platform/crash/RecordingCrashReportClient.h"
 #include "platform/events/KVTIQVESClient.h"
 #include "platform/events/QVESManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAndroidPlugin.h"
+#include "platform/tests/recorders/RecordingCrashReportClient.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
@@ -309,15 +309,14 @@ const Log kFirstUpdate = {
     // the rest of the framework's first update, the remote configuration
     // waiting for the ad params
     "KVTAdManager.RegisterOnAdParamsReadyCB KVTGameManagerBase.SetupRemoteConfig",
-    "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
-    "AndroidAppSetIdProvider.Initialize", "QVESManager.Initialize",
-    "KVTAnalyticsManager.AddAllInitializedListener", "KVTNotificationManager.ClearAll",
-    "KVTCloudSaveManager", "KVTAuthenticationManager",
+    "KVTGameManagerBase.LoadFirebaseRemoteConfigValue", "AndroidAppSetIdProvider.Initialize",
+    "QVESManager.Initialize", "KVTAnalyticsManager.AddAllInitializedListener",
+    "KVTNotificationManager.ClearAll", "KVTCloudSaveManager", "KVTAuthenticationManager",
     // (the notification-launch timer starts here)
     "KVTAdManager.RegisterOnAdParamsReadyCB KVTGameManagerBase.HandleAdParamsReady",
     "KVTAdManager.RegisterOnAdParamsReadyCB KVTGameManagerBase.DismissLoadingScreen",
-    "KVTServerTimeManager.RequestLatestTime",
-    "KVTGameManagerBase.SetupAppRaterPromptSchedule", "KVTFrameRateLimiter",
+    "KVTServerTimeManager.RequestLatestTime", "KVTGameManagerBase.SetupAppRaterPromptSchedule",
+    "KVTFrameRateLimiter",
     // the game's own order
     "KVTAdManager", "KVTAdManager.InitializeAds", "KVTAdManager", "KVTAnalyticsManager",
     "KVTABTestManager.InitializeTests", "KVTTimerManager", "KVTTweenManager", "KVTUIManager",
@@ -657,8 +656,8 @@ TEST_F(GameManagerTest, TheOneSecondRuleRunsOnRealTimeWhateverTheWallClockDoes) 
         double realSeconds;
         int wallHours;
         bool saves;
-    } steps[] = {{0.5, 2, false}, {1.0, -1, true}, {0.6, -24, false}, {0.5, 0, true},
-                 {0.9, 0, false}};
+    } steps[] = {
+        {0.5, 2, false}, {1.0, -1, true}, {0.6, -24, false}, {0.5, 0, true}, {0.9, 0, false}};
     for (const auto& step : steps) {
         real += step.realSeconds;
         wall = wall.AddHours(step.wallHours);
@@ -838,6 +837,101 @@ TEST_F(GameManagerTest, LeaderboardTabsAndLocalBoardsSurviveARestart) {
     EXPECT_EQ((*board)[0]->score, 250);
     EXPECT_EQ((*board)[0]->date, won);
     EXPECT_TRUE(boards.hasUnviewedEntries);
+}
+
+// Every step of the first update and of a frame by name, in order. A name
+// that no step runs is refused, so a misspelt action or prompt attempt fails
+// at once instead of never running.
+const std::vector<std::string> kFirstUpdateSteps = {
+    "KVTThreadManager",
+    "KVTABTestManager",
+    "TBXGameManager.AttachRequiredSubManagers",
+    "KVTGameManagerBase.LoadUserData",
+    "KVTGameManagerBase.SetupRemoteConfig",
+    "KVTGameManagerBase.LoadFirebaseRemoteConfigValue",
+    "AndroidAppSetIdProvider.Initialize",
+    "QVESManager.Initialize",
+    "KVTAnalyticsManager.AddAllInitializedListener",
+    "KVTNotificationManager.ClearAll",
+    "KVTCloudSaveManager",
+    "KVTAuthenticationManager",
+    "KVTGameManagerBase.NotificationLaunchTimer",
+    "KVTGameManagerBase.HideDebugLabel",
+    "KVTAdManager.AddAdParamsReadyCallbacks",
+    "KVTGameManagerBase.LoadingScreenTimeout",
+    "KVTServerTimeManager.RequestLatestTime",
+    "KVTGameManagerBase.SetupAppRaterPromptSchedule",
+    "KVTFrameRateLimiter",
+    "KVTTapMovePrompt.StartTrackingIfNeeded",
+    "KVTAndroidInstallReferrer.DoFirstUpdate",
+    "TBXGameManager.SubManagersFirstUpdate",
+    "KVTAdManager",
+    "KVTAdManager.InitializeAds",
+    "KVTAdManager.DoUpdate",
+    "KVTAnalyticsManager",
+    "KVTABTestManager.InitializeTests",
+    "KVTTimerManager",
+    "KVTTweenManager",
+    "KVTUIManager",
+    "KVTTouchInputManager",
+    "TBXEmoteManager",
+    "TBXBoostManager",
+    "KVTProgressionManager",
+    "KVTProgressionManager.SetProfile",
+    "gameLogic",
+    "KVTAudioManager",
+    "KVTNotificationManager",
+    "KVTGoalsManager",
+    "KVTUIManager.ShowDealBasedToolbarButtons",
+    "TBXLeaguesManager",
+    "TBXOnlineGameManager",
+    "KVTDailyStreakManager",
+    "KVTCrossPromoManager",
+    "KVTCrossPromoPlayMenuManager",
+    "KVTSocialManager",
+    "TBXPlayerProfileManager",
+    "KVTUtil.AndroidCreateProcessKiller",
+    "UpdateFabricKeyValues",
+    "IsCustomerServiceResponseWaiting",
+    "KVTUserDataRightsManager",
+    "RummyAnalytics.SendStartupUserSettingsTimer",
+    "RummyAnalytics.SendRummyStartEvents",
+    "ScheduleUserAuthentication",
+    "gameLogic.CacheWinningAnimation",
+};
+const std::vector<std::string> kUpdateSteps = {
+    "KVTAuthenticationManager",
+    "TBXGameManager.SubManagersUpdate",
+    "KVTThreadManager",
+    "KVTTimerManager",
+    "KVTTweenManager",
+    "KVTTouchInputManager",
+    "gameLogic",
+    "KVTUIManager",
+    "KVTAudioManager",
+    "KVTAdManager",
+    "KVTProgressionManager",
+    "KVTGoalsManager",
+    "TBXEmoteManager",
+    "TBXLeaguesManager",
+    "TBXOnlineGameManager",
+    "KVTSocialManager",
+    "TBXBoostManager",
+    "KVTDailyStreakManager",
+    "TBXPlayerProfileManager",
+    "KVTFrameRateLimiter",
+};
+
+TEST_F(GameManagerTest, EveryStepIsNamedInOrderAndAMisspeltNameIsRefused) {
+    EXPECT_EQ(manager->FirstUpdateStepNames(), kFirstUpdateSteps);
+    EXPECT_EQ(manager->UpdateStepNames(), kUpdateSteps);
+    EXPECT_THROW(manager->SetAction("KVTUIManager.ShowQuitPopop", [] {}), std::invalid_argument);
+    EXPECT_THROW(manager->SetPromptAttempt("KVTUIManager.ShowPlayMenus", [] { return true; }),
+                 std::invalid_argument);
+    // The Rummy game manager's own names are known beside the card game's.
+    EXPECT_NO_THROW(manager->SetAction("KVTUIManager.ShowQuitPopup", [] {}));
+    EXPECT_NO_THROW(
+        manager->SetPromptAttempt("KVTUIManager.HandleBackButton", [] { return false; }));
 }
 
 }  // namespace

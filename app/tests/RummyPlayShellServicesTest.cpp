@@ -209,6 +209,19 @@ TEST_F(ShellServices, TheMidGameScoreNamesTheRoundBeingPlayed) {
     EXPECT_EQ(r.currentRoundNumber(), 1) << "the popup's title reads this number";
 }
 
+// A popup that leaves the table in sight does not hide it (the seats stay
+// with it); a covering view does.
+TEST_F(ShellServices, OnlyACoveringViewHidesTheTable) {
+    ui.ShowNetworkNotAvailableMessageBox({});
+    Frames(10);
+    ASSERT_TRUE(play.shell.CoversTable());
+    EXPECT_FALSE(play.shell.HidesTable());
+    auto& cover = play.world.CreateObject("Cover", ui.uiRoot->GetObject()).Add<CoveringView>();
+    ui.ShowView(&cover, nullptr, {}, false, false, true);
+    Frames(2);
+    EXPECT_TRUE(play.shell.HidesTable());
+}
+
 TEST_F(ShellServices, TheBackKeyStopsAReplayWhateverIsShownElseTheViewOnTopTakesIt) {
     // Nothing over the table and no replay: the key is not taken (the game
     // manager then offers to quit).

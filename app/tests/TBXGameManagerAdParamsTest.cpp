@@ -18,7 +18,7 @@
 #include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "content/assets/KVTAssetBundleAssetLoader.h"
 #include "content/assets/KVTLoadingCPXView.h"
-#include "content/assets/TBXAssetBundleAssetManager.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"

@@ -21,12 +21,12 @@
 #include "game/base/services/KVTLinkManager.h"
 #include "game/base/services/KVTNotificationManager.h"
 #include "game/base/services/KVTUserDataRightsManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
-#include "platform/crash/RecordingCrashReportClient.h"
-#include "platform/system/KVTILaunchIntent.h"
+#include "platform/system/KVTDesktopLaunchIntent.h"
 #include "platform/system/KVTLowMemoryNotice.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingCrashReportClient.h"
 #include "ui/menus/social/KVTSocialManager.h"
 
 namespace {

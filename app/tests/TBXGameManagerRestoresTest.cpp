@@ -25,8 +25,8 @@
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "game/base/tests/recorders/RecordingPuzzleManager.h"
 #include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 

@@ -10,8 +10,10 @@
 #include "app/RummyGameManager.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
+#include "platform/system/KVTDesktopUrlOpener.h"
 #include "platform/system/KVTIHelpdeskProvider.h"
 #include "platform/system/KVTIUrlOpener.h"
+#include "platform/tests/recorders/RecordingUrlOpener.h"
 
 namespace {
 

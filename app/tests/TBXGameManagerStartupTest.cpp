@@ -23,10 +23,10 @@
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
 #include "platform/android/KVTAndroidBridge.h"
-#include "platform/android/RecordingAndroidPlugin.h"
 #include "platform/events/QVESManager.h"
-#include "platform/events/RecordingQVESClient.h"
 #include "platform/system/KVTIUrlOpener.h"
+#include "platform/tests/recorders/RecordingAndroidPlugin.h"
+#include "platform/tests/recorders/RecordingQVESClient.h"
 
 namespace {
 

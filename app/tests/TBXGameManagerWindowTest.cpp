@@ -16,7 +16,7 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "platform/analytics/KVTIThirdPartyDataControl.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/shell/widgets/KVTShellWidgetFactory.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
-#include "ui/shell/widgets/KVTShellWidgetsTypes.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
+#include "ui/shell/widgets/rummy/RummyShellWidgetsTypes.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 
 namespace {
@@ -66,7 +66,7 @@ struct Shell {
         Engine::UI::RegisterUiTypes(world);
         RegisterUiFrameworkTypes(world);
         RegisterUiControlsTypes(world);
-        RegisterShellWidgetsTypes(world);
+        Rummy::UI::RegisterRummyShellWidgetsTypes(world);
         KVT::Common::KVTEngineContext::SetWorld(&world);
         Engine::Object& root = world.CreateObject("Canvas");
         ui.uiRoot = &root.Add<Engine::UI::RectTransform>();

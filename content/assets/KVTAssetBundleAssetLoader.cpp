@@ -1,11 +1,10 @@
 #include "content/assets/KVTAssetBundleAssetLoader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <span>
 
 #include "foundations/logging/KVTLogger.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Assets {
 
@@ -54,9 +53,8 @@ std::shared_ptr<Engine::Asset> KVTAssetBundle::Load(std::string_view assetPath) 
         file = std::find_if(files_.begin(), files_.end(),
                             [&](const std::string& f) { return WithoutExtension(f) == assetPath; });
     if (file == files_.end()) return nullptr;
-    std::ifstream in(folder_ / *file, std::ios::binary);
-    if (!in) return nullptr;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!KVT::Platform::ReadWholeFile((folder_ / *file).string(), bytes).ok()) return nullptr;
     std::shared_ptr<Engine::Asset> object;
     if (IsImageFile(*file)) {
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());

@@ -1,13 +1,12 @@
 #include "content/assets/KVTResourcesAssetLoader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
 
 #include "content/assets/KVTAssetReferenceCounter.h"
 #include "foundations/logging/KVTLogger.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Assets {
 
@@ -62,9 +61,8 @@ std::optional<fs::path> FindFile(const std::string& resourcesPath) {
 }
 
 std::shared_ptr<Engine::Asset> Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!KVT::Platform::ReadWholeFile(file.string(), bytes).ok()) return nullptr;
     if (IsImage(file)) {
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
         return Engine::Texture::LoadFromMemory(std::span(data, bytes.size()), file.stem().string());

@@ -1,11 +1,10 @@
 #include "content/audio/KVTCoreAudioHooks.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "content/audio/KVTAudioManager.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Audio {
 
@@ -89,12 +88,11 @@ bool KVTCoreAudioHooks::LoadParsed(KVTCoreAudioHooks& set, const nlohmann::json&
 }
 
 bool KVTCoreAudioHooks::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(path, text).ok()) {
         error = "cannot read hook data " + path;
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Load(text, std::filesystem::path(path).parent_path().string(), error);
 }
 

@@ -4,8 +4,6 @@
 
 #include <array>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "content/localization/CultureFormat.h"
@@ -14,6 +12,7 @@
 #include "engine/text/FontLibrary.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "platform/prefs/KVTIPreferenceStore.h"
 
 namespace KVT::Content {
@@ -139,11 +138,7 @@ std::string ChooseCulture(std::string_view loadedCode, std::string_view resolved
 }
 
 std::string_view ReadFileIfAny(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
+    if (!Platform::ReadWholeFile(path, out).ok()) return {};
     return out;
 }
 

@@ -3,7 +3,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "content/localization/LocKeyNames.h"
 #include "foundations/engine_bound/KVTILocalizationTexts.h"
-#include "game/base/data/services/KVTLocalization.h"
+#include "game/base/data/services/KVTILocalization.h"
 
 namespace KVT::Content {
 namespace {
@@ -53,7 +53,7 @@ LocKey::KVT ForCard(CardKey key) {
     return LocKey::KVT::INVALID_KEY;
 }
 
-class CardTexts final : public ::KVT::Localization::KVTLocalization {
+class CardTexts final : public ::KVT::Localization::KVTILocalization {
 public:
     std::string Translate(CardKey key) const override {
         const LocKey::KVT k = ForCard(key);
@@ -77,14 +77,14 @@ public:
 };
 
 LocalizationServices::LocalizationServices() : deviceTexts_(std::make_unique<DeviceTexts>()) {
-    ::KVT::Localization::KVTLocalization::SetCurrent(std::make_shared<CardTexts>());
+    ::KVT::Localization::KVTILocalization::SetCurrent(std::make_shared<CardTexts>());
     Common::KVTILocalizationTexts::SetInstance(deviceTexts_.get());
 }
 
 LocalizationServices::~LocalizationServices() {
     if (Common::KVTILocalizationTexts::Instance() == deviceTexts_.get())
         Common::KVTILocalizationTexts::SetInstance(nullptr);
-    ::KVT::Localization::KVTLocalization::SetCurrent(nullptr);
+    ::KVT::Localization::KVTILocalization::SetCurrent(nullptr);
 }
 
 }  // namespace KVT::Content

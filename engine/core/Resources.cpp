@@ -1,9 +1,7 @@
 #include "engine/core/Resources.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "foundations/logging/KVTLogger.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Engine {
 
@@ -14,12 +12,7 @@ namespace {
 bool ReadFile(const std::filesystem::path& file, std::string& out) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = std::move(buffer).str();
-    return true;
+    return KVT::Platform::ReadWholeFile(file.string(), out).ok();
 }
 
 std::string_view LastSegment(std::string_view path) {

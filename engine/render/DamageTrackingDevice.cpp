@@ -15,13 +15,11 @@ namespace {
 using Rect = DamageTrackingDevice::Rect;
 
 Rect Intersect(const Rect& a, const Rect& b) {
-    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
-            std::min(a.y1, b.y1)};
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
 Rect Union(const Rect& a, const Rect& b) {
-    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
-            std::max(a.y1, b.y1)};
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 // Rectangles this close are redrawn as one: two small areas side by side cost
@@ -146,13 +144,14 @@ bool DamageTrackingDevice::Draw(const Texture* texture, BlendMode blend,
 
 bool DamageTrackingDevice::Same(const Command& a, const Frame& fa, const Command& b,
                                 const Frame& fb) const {
-    if (a.kind != b.kind || a.clipped != b.clipped || a.colour != b.colour || a.rect.x0 != b.rect.x0 ||
-        a.rect.y0 != b.rect.y0 || a.rect.x1 != b.rect.x1 || a.rect.y1 != b.rect.y1)
+    if (a.kind != b.kind || a.clipped != b.clipped || a.colour != b.colour ||
+        a.rect.x0 != b.rect.x0 || a.rect.y0 != b.rect.y0 || a.rect.x1 != b.rect.x1 ||
+        a.rect.y1 != b.rect.y1)
         return false;
     if (a.kind != Kind::Draw) return true;
-    if (a.blend != b.blend || a.textureId != b.textureId ||
-        a.textureVersion != b.textureVersion || a.textureFilter != b.textureFilter ||
-        a.textureW != b.textureW || a.textureH != b.textureH || a.indexCount != b.indexCount)
+    if (a.blend != b.blend || a.textureId != b.textureId || a.textureVersion != b.textureVersion ||
+        a.textureFilter != b.textureFilter || a.textureW != b.textureW ||
+        a.textureH != b.textureH || a.indexCount != b.indexCount)
         return false;
     const std::span<const ScreenVertex> va(fa.vertices.data() + a.firstVertex, a.vertexCount);
     const std::span<const ScreenVertex> vb(fb.vertices.data() + b.firstVertex, b.vertexCount);
@@ -210,6 +209,14 @@ void DamageTrackingDevice::MergeChanges() {
     }
 }
 
+bool DamageTrackingDevice::BeginsByReplacingAll(const Frame& frame) {
+    if (frame.commands.empty()) return false;
+    const Command& first = frame.commands.front();
+    return first.kind == Kind::Clear ||
+           (first.kind == Kind::Fill && first.rect.x0 <= 0 && first.rect.y0 <= 0 &&
+            first.rect.x1 >= frame.width && first.rect.y1 >= frame.height);
+}
+
 bool DamageTrackingDevice::FindChanges() {
     redrawn_.clear();
     const Frame& now = current_;
@@ -219,12 +226,7 @@ bool DamageTrackingDevice::FindChanges() {
         return false;
     // What the frame starts from must not matter: its first command replaces
     // every pixel.
-    const Command& first = now.commands.front();
-    const bool replacesAll =
-        first.kind == Kind::Clear ||
-        (first.kind == Kind::Fill && first.rect.x0 <= 0 && first.rect.y0 <= 0 &&
-         first.rect.x1 >= now.width && first.rect.y1 >= now.height);
-    if (!replacesAll) return false;
+    if (!BeginsByReplacingAll(now)) return false;
 
     const std::size_t n = now.commands.size(), m = before.commands.size();
     if (n == m) {
@@ -253,16 +255,64 @@ bool DamageTrackingDevice::FindChanges() {
     return changed * 10 <= 1LL * now.width * now.height * 6;
 }
 
-void DamageTrackingDevice::Replay(const Frame& frame, const Rect& within) {
-    for (const Command& c : frame.commands) {
+std::size_t DamageTrackingDevice::CommonHead() const {
+    if (!havePrevious_) return 0;
+    const std::size_t n = std::min(current_.commands.size(), previous_.commands.size());
+    std::size_t head = 0;
+    while (head < n && Same(current_.commands[head], current_, previous_.commands[head], previous_))
+        ++head;
+    return head;
+}
+
+bool DamageTrackingDevice::UpdateBackdrop(std::size_t head) {
+    if (head == stableHead_) {
+        ++stableFrames_;
+    } else {
+        stableHead_ = head;
+        stableFrames_ = 1;
+    }
+    // A backdrop is good while the frame begins with the draws it holds.
+    if (backdropCount_ > head) backdropCount_ = 0;
+    // A head that has grown past the kept one and held is kept instead.
+    backdropWanted_ = head > backdropCount_ && stableFrames_ >= kBackdropAfterFrames;
+    return backdropCount_ > 0;
+}
+
+bool DamageTrackingDevice::KeepBackdrop() {
+    if (!backdropWanted_) return false;
+    // The shown frame kept aside in the backdrop's buffer, the head drawn
+    // whole in its place, and the two exchanged: no third frame-sized copy.
+    backdrop_.assign(target_.Pixels().begin(), target_.Pixels().end());
+    Replay(current_, {0, 0, current_.width, current_.height}, 0, stableHead_);
+    std::swap_ranges(backdrop_.begin(), backdrop_.end(), target_.Pixels().begin());
+    backdropCount_ = stableHead_;
+    backdropWanted_ = false;
+    return true;
+}
+
+void DamageTrackingDevice::CopyBackdrop(const Rect& r) {
+    Color32* pixels = target_.Pixels().data();
+    const int w = target_.Width();
+    for (int y = r.y0; y < r.y1; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * w + r.x0;
+        std::memcpy(pixels + at, backdrop_.data() + at,
+                    static_cast<std::size_t>(r.x1 - r.x0) * sizeof(Color32));
+    }
+}
+
+void DamageTrackingDevice::Replay(const Frame& frame, const Rect& within, std::size_t first,
+                                  std::size_t last) {
+    last = std::min(last, frame.commands.size());
+    for (std::size_t i = first; i < last; ++i) {
+        const Command& c = frame.commands[i];
         if (Intersect(c.bounds, within).Empty()) continue;  // writes nothing there
         switch (c.kind) {
             case Kind::Clear:
                 device_.Clear(c.colour);
                 break;
             case Kind::Fill:
-                device_.FillRect(c.rect.x0, c.rect.y0, c.rect.x1 - c.rect.x0,
-                                 c.rect.y1 - c.rect.y0, c.colour);
+                device_.FillRect(c.rect.x0, c.rect.y0, c.rect.x1 - c.rect.x0, c.rect.y1 - c.rect.y0,
+                                 c.colour);
                 break;
             case Kind::Draw:
                 if (!c.clipped)
@@ -283,15 +333,31 @@ void DamageTrackingDevice::Flush() {
     if (current_.commands.empty()) return;
     current_.width = target_.Width();
     current_.height = target_.Height();
+    const bool sameSize = havePrevious_ && current_.width == previous_.width &&
+                          current_.height == previous_.height &&
+                          backdrop_.size() == static_cast<std::size_t>(current_.width) *
+                                                  static_cast<std::size_t>(current_.height);
+    if (!sameSize) backdropCount_ = 0;
+    // The backdrop is what the head draws over any earlier picture: only
+    // for frames that begin by replacing every pixel and never read it.
+    const bool haveBackdrop =
+        UpdateBackdrop(current_.readsTarget || !BeginsByReplacingAll(current_) ? 0 : CommonHead());
+    const Rect all{0, 0, current_.width, current_.height};
     if (FindChanges()) {
+        const bool useBackdrop = (!redrawn_.empty() && KeepBackdrop()) || haveBackdrop;
         for (const Rect& r : redrawn_) {
             device_.RestrictWrites(r.x0, r.y0, r.x1, r.y1);
-            Replay(current_, r);
+            if (useBackdrop) {
+                CopyBackdrop(Intersect(r, all));
+                Replay(current_, r, backdropCount_);
+            } else {
+                Replay(current_, r);
+            }
         }
         device_.ClearWriteRestriction();
     } else {
-        redrawn_.assign(1, Rect{0, 0, current_.width, current_.height});
-        Replay(current_, redrawn_.front());
+        redrawn_.assign(1, all);
+        Replay(current_, all);
     }
     std::swap(current_, previous_);
     havePrevious_ = true;

@@ -9,6 +9,12 @@
 // so the target ends up exactly as a whole redraw leaves it. A table that
 // stands still while the person thinks costs a comparison a frame.
 //
+// The draws a frame begins with that stay the same frame after frame (the
+// felt, the table's frame, cards at rest) are kept drawn in a backdrop once
+// they have stood still for a few frames: a changed rectangle then starts
+// from the backdrop's pixels and replays only the draws after them, so a
+// glitter over the felt does not sample the felt's texture again.
+//
 // Whole frames are drawn when there is no previous frame to keep (the first,
 // after a resize), when the frame does not begin by replacing every pixel (a
 // clear or a fill of the whole target: what it draws over would matter), when
@@ -51,6 +57,8 @@ public:
 
     // At most this many rectangles are redrawn a frame; more are merged.
     static constexpr std::size_t kMaxRects = 6;
+    // A head of draws unchanged this many frames running is kept drawn.
+    static constexpr int kBackdropAfterFrames = 3;
 
 private:
     enum class Kind : std::uint8_t { Clear, Fill, Draw };
@@ -60,7 +68,7 @@ private:
         Color32 colour;
         bool clipped = false;  // Draw: whether rect is its clip
         Rect rect;             // Fill: the rectangle; Draw: the clip
-        Rect bounds;  // the pixels it may write
+        Rect bounds;           // the pixels it may write
         const Texture* texture = nullptr;
         std::uint64_t textureId = 0, textureVersion = 0;
         int textureFilter = 0, textureW = 0, textureH = 0;
@@ -79,11 +87,21 @@ private:
     // The changed areas of current_ against previous_ into redrawn_; false
     // when the frame must be drawn whole.
     bool FindChanges();
+    static bool BeginsByReplacingAll(const Frame& frame);
     void AddChange(const Rect& r);
     void MergeChanges();
     void MergeNearChanges();
-    // Replays the draws that may write inside `within`.
-    void Replay(const Frame& frame, const Rect& within);
+    // Replays the draws [first, last) that may write inside `within`.
+    void Replay(const Frame& frame, const Rect& within, std::size_t first = 0,
+                std::size_t last = static_cast<std::size_t>(-1));
+    // How many draws this frame begins with that the frame before began with.
+    std::size_t CommonHead() const;
+    // Follows the common head; true when the backdrop holds this frame's
+    // first backdropCount_ draws.
+    bool UpdateBackdrop(std::size_t head);
+    // Draws the backdrop when one is wanted, leaving the target as it was.
+    bool KeepBackdrop();
+    void CopyBackdrop(const Rect& r);
 
     SoftwareRenderDevice& device_;
     Texture& target_;
@@ -92,6 +110,13 @@ private:
     Frame current_, previous_;
     bool havePrevious_ = false;
     std::vector<Rect> redrawn_;
+    // The pixels the first backdropCount_ draws leave (none kept: 0).
+    std::vector<Color32> backdrop_;
+    std::size_t backdropCount_ = 0;
+    bool backdropWanted_ = false;
+    // The common head of the last frames, and for how many frames it held.
+    std::size_t stableHead_ = 0;
+    int stableFrames_ = 0;
 };
 
 }  // namespace Engine

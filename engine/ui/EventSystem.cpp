@@ -29,7 +29,8 @@ using namespace ExecuteEvents;
 constexpr double kRepeatClickSeconds = 0.3;
 
 // Topmost first: a later camera, a higher sorting layer, a higher order,
-// then what the canvas draws later.
+// then what the canvas draws later; other ties keep the order hits were
+// gathered in.
 bool Above(const UiRaycastHit& a, const UiRaycastHit& b) {
     const Camera* ca = a.canvas->WorldCamera();
     const Camera* cb = b.canvas->WorldCamera();
@@ -92,7 +93,11 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<UiRaycastHit>& hit
     hits.clear();
     canvases_.clear();
     GetWorld().CollectComponents(canvases_);
-    for (Canvas* c : canvases_) {
+    // Latest first: of two canvases that tie in camera depth, sorting layer
+    // and order, the one later in the scene draws over the other, so it is
+    // the one on top.
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
+        Canvas* c = *it;
         if (!c->IsActiveAndEnabled()) continue;
         c->Raycast(c->ScreenPointToRay(screenPoint), hits);
     }

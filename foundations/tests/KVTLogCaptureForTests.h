@@ -10,8 +10,8 @@
 
 #include "foundations/logging/KVTLogger.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
-#include "platform/crash/RecordingCrashReportClient.h"
 #include "platform/log/KVTEngineLog.h"
+#include "platform/tests/recorders/RecordingCrashReportClient.h"
 
 namespace KVT::Testing {
 
@@ -23,13 +23,11 @@ public:
     explicit LogCapture(ErrorText errorText = ErrorText::AsLogged)
         : crash(std::make_shared<KVT::Platform::RecordingCrashReportClient>()),
           previousSink(KVT::Platform::SetEngineLogSink([](std::string_view) {})),
-          errorId(KVT::Common::KVTLogger::AddErrorListener(
-              [this, errorText](const std::string& t) {
-                  static constexpr std::string_view kPrefix = "[QVError] ";
-                  const bool strip =
-                      errorText == ErrorText::WithoutPrefix && t.rfind(kPrefix, 0) == 0;
-                  errors.push_back(strip ? t.substr(kPrefix.size()) : t);
-              })),
+          errorId(KVT::Common::KVTLogger::AddErrorListener([this, errorText](const std::string& t) {
+              static constexpr std::string_view kPrefix = "[QVError] ";
+              const bool strip = errorText == ErrorText::WithoutPrefix && t.rfind(kPrefix, 0) == 0;
+              errors.push_back(strip ? t.substr(kPrefix.size()) : t);
+          })),
           exceptionId(KVT::Common::KVTLogger::AddExceptionListener(
               [this](const KVT::Common::KVTLogger::QVException& e) {
                   exceptions.push_back(e.Message);

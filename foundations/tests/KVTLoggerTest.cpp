@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
-#include "platform/crash/RecordingCrashReportClient.h"
 #include "platform/log/KVTEngineLog.h"
+#include "platform/tests/recorders/RecordingCrashReportClient.h"
 
 using KVT::Common::KVTLogger;
 using KVT::Platform::KVTFirebaseCrashlyticsHandler;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
-#include "platform/crash/RecordingCrashReportClient.h"
 #include "platform/log/KVTEngineLog.h"
+#include "platform/tests/recorders/RecordingCrashReportClient.h"
 
 using KVT::Sequences::KVTSequenceableAction;
 

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "foundations/logging/KVTLogger.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/config/KVTAppFolders.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
-#include "platform/crash/RecordingCrashReportClient.h"
 #include "platform/log/KVTEngineLog.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/prefs/KVTPreferenceStore.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingCrashReportClient.h"
 
 namespace StorageTest {
 

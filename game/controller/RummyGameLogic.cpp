@@ -10,7 +10,8 @@
 #include "game/base/KVTDeck.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/bots/rules/RummyBotRules.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIPlayfield.h"
 
 namespace Rummy::Controller {
 
@@ -27,8 +28,8 @@ constexpr std::array<KVT::Common::KVTCard::Suit, 10> ALL_DECK_DOUBLED_SUITS = []
 }();
 }  // namespace
 
-RummyGameLogic::RummyGameLogic(RummyIGameManager& gameManager, RummyPlayfield* table,
-                               RummyHUDManager* hudManager)
+RummyGameLogic::RummyGameLogic(RummyIGameManager& gameManager, RummyIPlayfield* table,
+                               RummyIHUDManager* hudManager)
     : savedGameState(std::make_shared<RummyGameState>()),
       playerLogicState(std::make_shared<RummyGameLogicState>()),
       replayLogicState(std::make_shared<RummyGameLogicState>()),
@@ -157,7 +158,7 @@ int RummyGameLogic::GetPlayerIndex(const RummyPlayer* player) const {
 }
 
 bool RummyGameLogic::IsRoundResultsShowing() const {
-    const auto* ui = KVT::Common::KVTUIManagerBase::instance();
+    const auto* ui = KVT::Common::KVTIUIManagerBase::instance();
     return ui && ui->IsResultsUIShowing();
 }
 

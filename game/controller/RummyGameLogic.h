@@ -41,8 +41,8 @@
 #include "competition/leagues/TBXILeaguesGameLogic.h"
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTStatistics.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/winning/KVTWinningAnimations.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/bots/deals/RummyDealFinder.h"
@@ -50,6 +50,7 @@
 #include "game/controller/RummyGameLogicState.h"
 #include "game/controller/RummyGameSerializedData.h"
 #include "game/controller/RummyGameState.h"
+#include "game/controller/RummyITouchInputController.h"
 #include "game/controller/deals/RummyDeal.h"
 #include "game/controller/deals/RummyDealScriptableObject.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -100,15 +101,16 @@ class KVTCardStack;
 
 namespace Rummy::Controller {
 
-class RummyHUDManager;
+class RummyIHUDManager;
 class RummyMeldChangeAnimations;
-class RummyPlayfield;
+class RummyIPlayfield;
 class RummyResultsPresenter;
 class RummySpecialTournamentViews;
 
 class RummyGameLogic : public TBX::Common::TBXGameLogic,
                        public TBX::Leagues::TBXILeaguesGameLogic,
-                       public TBX::Leagues::TBXILeaguesSuspendGameLogic {
+                       public TBX::Leagues::TBXILeaguesSuspendGameLogic,
+                       public RummyITouchInputController {
 public:
     enum class GameMode : std::int32_t { Relaxed = 0, Leagues = 1, Online = 2 };
     enum class GameFlowState : std::int32_t { NoGame = 0, Playing = 1, Results = 2 };
@@ -148,7 +150,7 @@ public:
     static constexpr std::string_view WILL_START_WORLD_CUP_FLOW_KEY = "WillStartWorldCupFlow";
     static constexpr std::string_view HAS_COMPLETED_WORLD_CUP_FLOW_KEY = "HasCompletedWorldCupFlow";
 
-    RummyGameLogic(RummyIGameManager& gameManager, RummyPlayfield* table, RummyHUDManager* hud);
+    RummyGameLogic(RummyIGameManager& gameManager, RummyIPlayfield* table, RummyIHUDManager* hud);
     ~RummyGameLogic() override;
 
     // --- Accessors -------------------------------------------------------------
@@ -157,8 +159,8 @@ public:
     std::vector<KVT::Common::KVTCard::Suit> supportedSuits() const override;
     bool bringCardToFrontOnInvalidMoveShake() const override { return false; }
     KVT::Playfield::KVTPlayfield* playfieldBase() const override;
-    RummyPlayfield* playfield() const { return playfield_; }
-    RummyHUDManager* hud() const { return hud_; }
+    RummyIPlayfield* playfield() const { return playfield_; }
+    RummyIHUDManager* hud() const { return hud_; }
     KVT::Hints::KVTHintManager* hintManagerBase() const override { return hintManager; }
     KVT::Common::KVTStatistics* statisticsBase() const override {
         return statisticsOverride ? statisticsOverride : &stats;
@@ -176,10 +178,10 @@ public:
     RummyGameLogicState* logicState() const;
     RummyDeal* currDeal() const;
     RummyScore* score() const { return score_.get(); }
-    Model::RummyModelGame& activeGameModel() const { return *model_; }
+    Model::RummyModelGame& activeGameModel() const override { return *model_; }
     Model::RummyModelPlayer* activePlayerForView() const;
     const KVT::Card::KVTIDeck* tableDeck() const;
-    RummyUserSettings& userSettings() const { return gm_.gameSettings(); }
+    RummyUserSettings& userSettings() const override { return gm_.gameSettings(); }
     RummyIGameManager& gm() const { return gm_; }
 
     // --- Queries -----------------------------------------------------------------
@@ -336,7 +338,7 @@ public:
     // refused before the model sees it. A bot input the model refuses is
     // reported and replaced by a legal move of the awaited phase; the game
     // is abandoned only when that is refused too.
-    bool HandleReceivedInput(std::shared_ptr<Model::RummyModelInput> input, int seat);
+    bool HandleReceivedInput(std::shared_ptr<Model::RummyModelInput> input, int seat) override;
     // Asks the round for its next action and hands it to HandleAction.
     virtual void TriggerNextAction();
     void HandleAction(const ActionPtr& action);
@@ -382,7 +384,7 @@ public:
     float GetBotMoveDelay();
     // Starts the seat's part of the turn: a bot seat's move timer.
     void StartTurn(RummyPlayer& player);
-    RummyPlayer* GetActivePlayer() const;
+    RummyPlayer* GetActivePlayer() const override;
     // The go-out button's plan: kept only for a finish of at most one table
     // move, or for a Go Rummy.
     void UpdateGoOutInputs(bool onlyIfNeeded);
@@ -432,6 +434,9 @@ public:
     void ForEachRummyStack(const std::function<void(KVT::Common::KVTCardStack&)>& action) const;
     // The stock and the discard pile are the stacks a draw takes from.
     static bool IsDrawableStack(const KVT::Common::KVTCardStack& stack);
+    bool IsDrawPile(const KVT::Common::KVTCardStack& stack) const override {
+        return IsDrawableStack(stack);
+    }
     // A resumed game whose round was over and whose results come after the
     // scoring animations.
     bool HasRoundBeenWonAndIsPlayingScoringAnimations() const;
@@ -564,7 +569,7 @@ public:
 
     // --- Sounds -------------------------------------------------------------------
     // Hooks of the game's sound set by name; silent without an audio manager.
-    void PlaySoundHook(std::string_view name, float delay = 0.0f) const;
+    void PlaySoundHook(std::string_view name, float delay = 0.0f) const override;
     void PlayNextRandomSoundHook(std::string_view name, float delay = 0.0f) const;
     // The entry of a list at the index, clamped to the list's ends.
     void PlaySoundHookAtIndex(std::string_view name, int index) const;
@@ -617,6 +622,11 @@ public:
     // while going out, never after the discard.
     bool IsUndoAvailable() const;
     bool IsUndoAvailableForCurrentState() const { return !isUndoRunning && IsUndoAvailable(); }
+    // The table cards of a refused input of the person's shake, the first
+    // with the error sound.
+    void ShakeRefusedInputCards(const Model::RummyModelInput& input);
+    // The HUD's undo button shows exactly while an undo is available.
+    void UpdateUndoButtonVisibility();
     void PerformUndo() override;
     void OnDidPerformUndo();
     // Rebuilds the round without the person's table plays of this turn.
@@ -646,6 +656,14 @@ public:
     // The banner header's string-table key for the round or game end.
     std::string_view GetRoundEndStatusKeyForResult() const;
     std::string GetVictoryHeader(const KVT::Common::KVTGameWonResult* result) const override;
+    // The quick banner: the bonus XP text when the XP result has an extra
+    // bonus, else the round-end header; its subheader is the framework's quick
+    // one at the game's end and the standard one (empty) at a round's end.
+    std::string GetQuickVictoryHeader(const KVT::Common::KVTDealBase* deal,
+                                      const KVT::Common::KVTGameWonResult* result) const override;
+    std::string GetQuickVictorySubHeader(
+        const KVT::Common::KVTDealBase* deal,
+        const KVT::Common::KVTGameWonResult* result) const override;
     // Card winning animations only at the end of the game.
     void HandleUIForGameWon(const KVT::Common::KVTDealBase* deal,
                             const KVT::Common::KVTGameWonResult* result,
@@ -771,6 +789,8 @@ public:
     bool hasWorldCupFlowStarted = false;
     bool goingOut = false;
     Model::RummyModelGoOutPrediction goOutInputs;
+    bool IsGoingOut() const override { return goingOut; }
+    bool CanGoOut() const override { return goOutInputs.CanGoOut(); }
     std::int32_t invalidMovesThisTurn = 0;
     std::int32_t countPlayerCardLayoffThisTurn = 0;
     bool isUndoRunning = false;
@@ -820,8 +840,8 @@ private:
     void AnimateTableMove(float duration, std::function<void()> completion);
 
     RummyIGameManager& gm_;
-    RummyPlayfield* playfield_;
-    RummyHUDManager* hud_;
+    RummyIPlayfield* playfield_;
+    RummyIHUDManager* hud_;
     RummyResultsPresenter* results_ = nullptr;
     RummySpecialTournamentViews* specialTournamentViews_ = nullptr;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> startupFtueTimer_;

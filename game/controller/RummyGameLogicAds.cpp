@@ -2,7 +2,7 @@
 // card-game layer's variable-ratio pacing or the loss-cadence mercy rule;
 // and the remote values the decision reads.
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/tbx/TBXRemoteConfig.h"
+#include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace Rummy::Controller {
 
@@ -35,7 +35,7 @@ bool RummyGameLogic::ShowPromptForDeal(bool didShowAd) {
 
 void RummyGameLogic::LoadFirebaseRemoteConfigData() {
     TBXGameLogic::LoadFirebaseRemoteConfigData();
-    const auto* config = TBX::Common::FirebaseRemoteConfig::Instance();
+    const auto* config = Libraries::FirebaseRemoteConfig::Instance();
     adCadence.SetCadence(config ? config->GetRemoteConfigValueInt(
                                       AD_MERCY_CADENCE_KEY, RummyAdLossCadence::DEFAULT_CADENCE)
                                 : RummyAdLossCadence::DEFAULT_CADENCE);

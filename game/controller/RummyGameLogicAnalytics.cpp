@@ -23,7 +23,7 @@ using Model::RummyModelActionKind;
 RummyGameLogic::AnalyticsParameters RummyGameLogic::GameBaseAnalyticsParameters(
     const KVT::Common::KVTDealBase& deal, bool) {
     AnalyticsParameters p;
-    const auto* ui = KVT::Common::KVTUIManagerBase::instance();
+    const auto* ui = KVT::Common::KVTIUIManagerBase::instance();
     p["orientation"] = ui ? ui->GetCurrentDeviceAndOrientationString() : std::string();
     p["shuffle"] = GetShuffleTypeString(deal);
     p["mode"] = currentDealDifficulty == BotsDifficulty::Hard ? "hard" : "normal";

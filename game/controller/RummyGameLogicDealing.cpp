@@ -14,9 +14,11 @@
 #include "game/bots/data/RummyBotParametersLookupObject.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyAnimationStacksDeal.h"
-#include "game/controller/table/RummyHandCardStack.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIAnimationStacksDeal.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIHandCardStack.h"
+#include "game/controller/table/RummyILeaguesVersusAnimationController.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/model/rummy/RummyModelGameInput.h"
 #include "game/model/rummy/RummyModelRoundInput.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -53,7 +55,7 @@ void RummyGameLogic::DealNextRound() {
 }
 
 void RummyGameLogic::DealNewRandomGame() {
-    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissResultsUI();
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->DismissResultsUI();
     DealGame(CreateFilteredRandomDeal(), false);
 }
 
@@ -65,7 +67,7 @@ void RummyGameLogic::DealNextGame() {
 
 void RummyGameLogic::OnGameForfeited() {
     CheckForGameForfeit();
-    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissResultsUI();
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->DismissResultsUI();
     CleanupGameToEmptyState();
 }
 
@@ -464,7 +466,7 @@ void RummyGameLogic::AttachPlayersToHands() {
     for (std::size_t i = 0; i < players.size(); ++i)
         players[i]->SetModel(GetModelForPlayerIndex(static_cast<int>(i)));
     if (playfield_ == nullptr) return;
-    const std::vector<RummyHandCardStack*> stacks = playfield_->handStacks();
+    const std::vector<RummyIHandCardStack*> stacks = playfield_->handStacks();
     if (stacks.size() >= players.size() && !players.empty() && players[0]->hand == nullptr) {
         for (std::size_t i = 0; i < players.size(); ++i) players[i]->SetHandStack(stacks[i]);
     }
@@ -643,7 +645,7 @@ void RummyGameLogic::CleanupGameToEmptyState() {
 
 void RummyGameLogic::ClearAllHandsAnimations() {
     if (playfield_ == nullptr) return;
-    for (RummyHandCardStack* stack : playfield_->handStacks()) {
+    for (RummyIHandCardStack* stack : playfield_->handStacks()) {
         if (stack) stack->ClearAllCardAnimationsAndAnimationData();
     }
 }
@@ -673,7 +675,7 @@ void RummyGameLogic::ResetAllPlayersAvatarHighlighting(bool animate) {
 std::vector<Model::RummyCardList> RummyGameLogic::GenerateCardListsFromHands() const {
     std::vector<Model::RummyCardList> lists;
     if (playfield_ == nullptr) return lists;
-    for (const RummyHandCardStack* hand : playfield_->handStacks())
+    for (const RummyIHandCardStack* hand : playfield_->handStacks())
         lists.push_back(hand ? hand->GetAllRummyCards() : Model::RummyCardList{});
     return lists;
 }

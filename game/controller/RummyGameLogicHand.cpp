@@ -7,9 +7,10 @@
 #include "game/base/data/KVTCardVocabulary.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIHandCardStack.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/controller/table/RummyMeldChangeAnimations.h"
-#include "game/controller/table/RummyPlayfield.h"
 #include "game/controller/table/RummyResultsPresenter.h"
 #include "game/model/meldsearch/RummyMeldFinder.h"
 #include "game/model/rummy/RummyIModelHandView.h"
@@ -31,7 +32,7 @@ int DeadwoodCount(const Model::RummyModelStackHand& hand) {
 // after it otherwise, as the hand's own sort places them.
 Model::RummyCardList HandedMeldOrder(const Model::RummyUtil::MeldArrangement& melds,
                                      const Model::RummyCardList& deadwood,
-                                     const RummyHandCardStack& view) {
+                                     const RummyIHandCardStack& view) {
     const bool meldsToLeft = view.ShouldSortMeldsToLeft();
     Model::RummyCardList order;
     if (!meldsToLeft) order.AddRange(deadwood);
@@ -53,7 +54,7 @@ int RummyGameLogic::SortHandBasedOnCurrentSuitSetting(bool animate, bool playAud
     // The deal's sort leaves the hand model's arranged order as dealt, so a
     // deal replayed on resume comes to the same state as the one saved.
     holdHumanHandModelOrder_ = duringDeal;
-    RummyHandCardStack& view = *human->hand;
+    RummyIHandCardStack& view = *human->hand;
     const Model::RummyModelStackHand& hand =
         round->hands[static_cast<std::size_t>(GetAppUserIndex())];
     int moved = 0;
@@ -152,7 +153,7 @@ void RummyGameLogic::GiveHumanHandOrder(const Model::RummyCardList& order) {
 void RummyGameLogic::AnimateAllHandsScrunching(bool animated) {
     if (playfield_ == nullptr) return;
     bool compacted = false;
-    for (RummyHandCardStack* stack : playfield_->handStacks()) {
+    for (RummyIHandCardStack* stack : playfield_->handStacks()) {
         if (stack == nullptr) continue;
         auto* modelView = dynamic_cast<Model::RummyIModelHandView*>(stack);
         if (animated && modelView) {

@@ -11,15 +11,16 @@
 #include "competition/leagues/TBXSpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/TBXGoalsManager.h"
 #include "game/bots/data/RummyBotParametersLookupObject.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/RummyGameSerializedData.h"
 #include "game/controller/services/RummyLeaguesManager.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelPhasePlay.h"
+#include "meta/goals/TBXGoalsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {
@@ -168,7 +169,7 @@ std::shared_ptr<Bots::RummyBotRules> RummyGameLogic::GetLeaguesPlayerBotRules(
 // --- A leagues round ---------------------------------------------------------------------
 
 void RummyGameLogic::DealNewLeaguesRound() {
-    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissResultsUI();
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->DismissResultsUI();
     TBXLeaguesManager* leagues = EnabledLeagues();
     std::shared_ptr<RummyDeal> deal;
     if (leagues && leagues->ShouldGiveStartingDeal()) {

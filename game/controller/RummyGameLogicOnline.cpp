@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTProgressionManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/services/RummyIUIManager.h"
 #include "game/controller/table/RummyResultsPresenter.h"
@@ -38,7 +38,7 @@ bool RummyGameLogic::DealNewOnlineGame(std::int32_t seed) {
 
 bool RummyGameLogic::DealNewOnlineRound(std::int32_t seed) {
     try {
-        if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) ui->DismissResultsUI();
+        if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->DismissResultsUI();
         DealGame(RummyDeal::CreateOnlineDeal(seed, BotsDifficulty::Normal, tableDeck()), false);
         const RummyGameLogicState* s = logicState();
         return s && !s->isCurrentGameInForfeitedState;

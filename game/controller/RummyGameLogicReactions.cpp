@@ -5,7 +5,7 @@
 
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyIHandCardStack.h"
 #include "game/model/rummy/RummyMeldValidity.h"
 #include "game/model/rummy/RummyModelActionDealUpcard.h"
 #include "game/model/rummy/RummyModelActionMoveDiscard.h"

@@ -5,7 +5,8 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/controller/table/RummyResultsPresenter.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
@@ -100,7 +101,7 @@ std::string ScoreInfo(const std::vector<std::shared_ptr<RummyPlayer>>& players) 
 std::string_view RummyGameLogic::GetRoundEndStatusKeyForResult() const {
     const Model::RummyModelRound* round = model_->currentRound();
     if (IsGameCompleted() || round == nullptr) {
-        const auto* ui = KVT::Common::KVTUIManagerBase::instance();
+        const auto* ui = KVT::Common::KVTIUIManagerBase::instance();
         return ui && ui->ShouldUseQuickVictoryAnimation() ? "QUICK_VICTORY_GAME_COMPLETE"
                                                           : "GAME_COMPLETE";
     }
@@ -119,6 +120,19 @@ std::string_view RummyGameLogic::GetRoundEndStatusKeyForResult() const {
 
 std::string RummyGameLogic::GetVictoryHeader(const KVT::Common::KVTGameWonResult*) const {
     return TranslateKey(GetRoundEndStatusKeyForResult());
+}
+
+std::string RummyGameLogic::GetQuickVictoryHeader(
+    const KVT::Common::KVTDealBase*, const KVT::Common::KVTGameWonResult* result) const {
+    const auto& exp = gameWonFeatureResults().expResult;
+    if (exp && exp->HasExtraBonus()) return TranslateKey("BONUS_XP");
+    return GetVictoryHeader(result);
+}
+
+std::string RummyGameLogic::GetQuickVictorySubHeader(
+    const KVT::Common::KVTDealBase* deal, const KVT::Common::KVTGameWonResult* result) const {
+    return IsGameCompleted() ? TBXGameLogic::GetQuickVictorySubHeader(deal, result)
+                             : GetVictorySubHeader(deal, result);
 }
 
 void RummyGameLogic::HandleUIForGameWon(const KVT::Common::KVTDealBase* deal,

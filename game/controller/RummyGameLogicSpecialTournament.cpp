@@ -6,7 +6,8 @@
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/controller/table/RummySpecialTournamentViews.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
@@ -76,7 +77,7 @@ void RummyGameLogic::ShowFTUETutorialView() {
 void RummyGameLogic::StartWorldCupFlow() {
     if (hasWorldCupFlowStarted) return;
     hasWorldCupFlowStarted = true;
-    if (auto* ui = KVT::Common::KVTUIManagerBase::instance()) {
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) {
         ui->DismissAllViewsImmediately();
         ui->HideProgressionView();
     }

@@ -13,7 +13,8 @@
 #include "game/base/services/KVTIUIManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/services/RummyIUIManager.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIPlayfield.h"
 
 namespace Rummy::Controller {
 

@@ -18,9 +18,10 @@
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIHandCardStack.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/controller/table/RummyMeldChangeAnimations.h"
-#include "game/controller/table/RummyPlayfield.h"
 #include "game/controller/turns/RummyMoveRecords.h"
 #include "game/model/rummy/RummyModelActionChangeTurn.h"
 #include "game/model/rummy/RummyModelActionGoOut.h"
@@ -65,9 +66,13 @@ void RummyGameLogic::SendInput(std::shared_ptr<RummyModelInput> input, int seat)
         return;
     }
     if (!input->IsValid() || round->GetWaitingForInputPlayerIndex() != GetAppUserIndex()) return;
+    ShakeRefusedInputCards(*input);
+}
+
+void RummyGameLogic::ShakeRefusedInputCards(const RummyModelInput& input) {
     // A refused move of the person's: its cards shake, with the sound once.
     bool first = true;
-    for (const Model::RummyCard& card : input->Cards()) {
+    for (const Model::RummyCard& card : input.Cards()) {
         auto* tableCard =
             dynamic_cast<KVT::Common::KVTCard*>(Model::RummyCard::ConvertToKVTCard(card));
         if (tableCard == nullptr) continue;
@@ -104,6 +109,15 @@ bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input,
             // A refused predicted input ends the go-out sequence.
             goingOut = false;
             UpdateGoOutInputs(false);
+            // Never in silence: the cards shake and the hint says what the
+            // phase wants.
+            if (input->IsValid()) {
+                ShakeRefusedInputCards(*input);
+                const Model::RummyModelStackHand* hand = HumanHandModel();
+                if (hintReactions_ && !input->Cards().empty())
+                    hintReactions_->TryShowWrongPhaseHint(
+                        hand && hand->allCards.Contains(input->Cards().front()));
+            }
             return false;
         }
         KVTLogger::LogErrorFormatAsException("Bot made critical error, invalid input: {0}",
@@ -177,6 +191,7 @@ TBX::Model::TBXModelInputList<RummyModelInput> RummyGameLogic::ConvertMovesToInp
 // --- The loop ----------------------------------------------------------------------------
 
 void RummyGameLogic::TriggerNextAction() {
+    UpdateUndoButtonVisibility();
     Model::RummyModelRound* round = model_->currentRound();
     const RummyGameLogicState* s = logicState();
     if (round == nullptr || round->IsRoundOver() || s == nullptr || !s->roundInProgress) return;
@@ -349,7 +364,7 @@ void RummyGameLogic::HandleDrawOrDiscard(const ActionPtr& action, bool discard,
         if (draw.card.IsJoker()) drawnJoker = draw.card;
     }
     // The reactions follow the card's landing; the action lives until then.
-    RummyHandCardStack* humanView = human && !discard && player->hand ? player->hand : nullptr;
+    RummyIHandCardStack* humanView = human && !discard && player->hand ? player->hand : nullptr;
     if (humanView)
         humanView->PrepareHandToDrawCard(
             static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction).card);
@@ -841,7 +856,7 @@ void RummyGameLogic::CancelPlayerBeforeMoveCountdown() {
 }
 
 bool RummyGameLogic::CanCardsBeTouchedRightNow() const {
-    const auto* ui = KVT::Common::KVTUIManagerBase::instance();
+    const auto* ui = KVT::Common::KVTIUIManagerBase::instance();
     return gameState() == State::Normal && IsGameInProgress() && !isRunningRummyScoringFlow &&
            !IsWaitingOnAnimationForGameWon() && !(ui && ui->IsViewDisplayed()) && !goingOut;
 }

@@ -6,8 +6,9 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyHandCardStack.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIHandCardStack.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/controller/turns/RummyMoveRecords.h"
 #include "game/model/rummy/RummyModelRoundInput.h"
 #include "game/model/rummy/RummyModelUndoData.h"
@@ -25,9 +26,14 @@ bool RummyGameLogic::IsUndoAvailable() const {
     return !goingOut && !round->GetTableMoves().empty();
 }
 
+void RummyGameLogic::UpdateUndoButtonVisibility() {
+    if (hud_) hud_->SetUndoButtonVisible(IsUndoAvailableForCurrentState());
+}
+
 void RummyGameLogic::PerformUndo() {
     if (isUndoRunning || !IsUndoAvailable()) return;
     isUndoRunning = true;
+    UpdateUndoButtonVisibility();
     StopAllExecutionAndAnimations();
     ClearAllHints();
     if (ui_) ui_->SetToolBarButtonInteraction(RummyIUIManager::ToolbarButton::Undo, false);

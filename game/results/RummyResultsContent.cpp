@@ -4,11 +4,6 @@
 
 namespace Rummy::Results {
 
-std::string FormatSignedScore(std::int32_t score) {
-    if (score > 0) return "+" + std::to_string(score);
-    return std::to_string(score);
-}
-
 std::vector<RummySeatScore> OrderByTotals(std::vector<RummySeatScore> seats) {
     std::stable_sort(seats.begin(), seats.end(),
                      [](const RummySeatScore& a, const RummySeatScore& b) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "competition/leagues/TBXSpecialOpponentProgressArchive.h"
+#include "game/results/TBXScoreTexts.h"
 
 namespace Engine {
 class Texture;
@@ -82,9 +83,6 @@ struct RummyGameResultsContent {
 
 // A placement's leagues points: "+" before 1 or more, 0 and below plain.
 std::string LeaguesPointsText(std::int32_t points);
-
-// "+#;-#;0": a plus sign before a positive score, a minus before a negative.
-std::string FormatSignedScore(std::int32_t score);
 
 // Highest total first; equal totals by seat position (bottom, left, top, right).
 std::vector<RummySeatScore> OrderByTotals(std::vector<RummySeatScore> seats);

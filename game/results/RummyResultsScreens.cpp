@@ -5,7 +5,7 @@
 #include "competition/leagues/TBXSpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTAdManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/results/RummyRoundResultsController.h"
@@ -207,7 +207,7 @@ std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyResultsScreens::CreateVic
     // The UI manager's choice of banner when there is one; else the
     // winner's banner of these screens. This game plays no event deals,
     // whose records stay golden.
-    if (auto* ui = KVT::Common::KVTUIManagerBase::instance())
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance())
         if (auto banner = ui->CreateVictorySequence(header, subHeader, gotNewRecord, {}, 0.0f))
             return banner;
     return host_ ? host_->CreateVictorySequence(header, subHeader, gotNewRecord, false) : nullptr;

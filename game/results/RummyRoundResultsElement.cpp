@@ -144,15 +144,8 @@ void RummyRoundResultsElement::AddScoreCountTweens(RummyScoreBox& box,
     Engine::UI::Label* totalLabel = box.totalScoreText.Get();
     if (!count || !round || !totalLabel) return;
     const float move = std::max(0.0f, p.scoreMoveDuration);
-    const std::int32_t a = std::abs(roundScore);
-    const std::int32_t sign = roundScore < 0 ? -1 : 1;
-    // A pulse of 0 or less would never finish: one step moves everything.
-    const std::int32_t pulse = p.pointsPerAnimationPulse > 0 ? p.pointsPerAnimationPulse : a;
-    std::vector<std::int32_t> steps;
-    if (a > 0 && pulse > 0) {
-        for (std::int32_t i = 0; i < a / pulse; ++i) steps.push_back(sign * pulse);
-        if (a % pulse != 0) steps.push_back(sign * (a % pulse));
-    }
+    const std::vector<RummyCountUpStep> steps =
+        CountUpSteps(roundScore, total, p.pointsPerAnimationPulse);
 
     // The path of the count label: from beside the round score to the middle
     // of the total.
@@ -175,7 +168,7 @@ void RummyRoundResultsElement::AddScoreCountTweens(RummyScoreBox& box,
                     c->GetObject().GetTransform().SetLocalPosition(from + (to - from) * f);
             },
             move, delay, p.scoreMoveEaseType);
-        const std::string text = std::to_string(steps[i]);
+        const std::string text = std::to_string(steps[i].moved);
         moveTween->startCallbacks.Add([countHandle, text] {
             if (auto* c = countHandle.Get()) {
                 c->GetObject().SetActive(true);

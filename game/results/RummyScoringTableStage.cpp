@@ -5,7 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "game/base/KVTCard.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
@@ -19,7 +20,7 @@ using KVT::Common::KVTCard;
 using KVT::UI::KVTGenericTweener;
 
 RummyScoringTableStage::RummyScoringTableStage(Table::RummyPlayfield& playfield,
-                                               Controller::RummyHUDManager* hud,
+                                               Controller::RummyIHUDManager* hud,
                                                RummyScoringStage& view)
     : playfield_(playfield), hud_(hud), view_(view) {}
 

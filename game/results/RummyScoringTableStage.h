@@ -14,7 +14,7 @@ namespace KVT::Common {
 class KVTCard;
 }
 namespace Rummy::Controller {
-class RummyHUDManager;
+class RummyIHUDManager;
 }  // namespace Rummy::Controller
 namespace Rummy::Table {
 class RummyPlayfield;
@@ -33,7 +33,7 @@ public:
     static constexpr int kLastMeld = 25;
 
     // The HUD may be absent.
-    RummyScoringTableStage(Table::RummyPlayfield& playfield, Controller::RummyHUDManager* hud,
+    RummyScoringTableStage(Table::RummyPlayfield& playfield, Controller::RummyIHUDManager* hud,
                            RummyScoringStage& view);
 
     // The shrinking step of a loser's card scale while its row is too wide.
@@ -88,7 +88,7 @@ private:
                Easing easing);
 
     Table::RummyPlayfield& playfield_;
-    Controller::RummyHUDManager* hud_;
+    Controller::RummyIHUDManager* hud_;
     RummyScoringStage& view_;
     // Loser place to seat, for the places whose hands were set up.
     std::map<int, int> seats_;

@@ -4,7 +4,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "game/base/services/KVTUIManagerBase.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/results/KVTQuickVictoryAnimation.h"
 #include "game/results/KVTQuickVictoryAnimationSequence.h"
 #include "game/results/KVTReducedVictoryAnimationSequence.h"
@@ -120,7 +120,7 @@ RummyVictoryViews::Step RummyVictoryViews::MakeQuickVictory(
     KVTQuickVictoryAnimation* banner = quick_;
     KVTQuickVictoryAnimationSequence::CollectionPopup popup;
     popup.dismiss = [] {
-        if (auto* ui = KVT::Common::KVTUIManagerBase::instance())
+        if (auto* ui = KVT::Common::KVTIUIManagerBase::instance())
             ui->DismissWinningAnimationCollectionPopup();
     };
     return std::make_shared<KVTQuickVictoryAnimationSequence>(

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "game/results/RummyResultsContent.h"
+#include "game/results/TBXScoreTexts.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace Rummy::Results {

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "engine/math/Vector3.h"
-#include "game/controller/table/RummyAnimationStacksDeal.h"
+#include "game/controller/table/RummyIAnimationStacksDeal.h"
 
 namespace KVT::Common {
 class KVTCard;
@@ -19,7 +19,7 @@ namespace Rummy::Table {
 
 class RummyPlayfield;
 
-class RummyAnimationStacksDeal : public Controller::RummyAnimationStacksDeal {
+class RummyAnimationStacksDeal : public Controller::RummyIAnimationStacksDeal {
 public:
     using KVTCard = KVT::Common::KVTCard;
     using KVTCardStack = KVT::Common::KVTCardStack;

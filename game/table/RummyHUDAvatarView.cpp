@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "content/assets/TBXAssetBundleAssetManager.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"

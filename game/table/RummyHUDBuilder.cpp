@@ -1,9 +1,7 @@
 #include "game/table/RummyHUDBuilder.h"
 
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/anim/ClipAnimationComponent.h"
@@ -36,9 +34,10 @@
 #include "game/table/RummySortPanelController.h"
 #include "game/table/RummyTableTypes.h"
 #include "game/table/RummyUndoPanelController.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "ui/controls/KVTUIControlsTypes.h"
-#include "ui/shell/widgets/KVTShellWidgetsTypes.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
+#include "ui/shell/widgets/rummy/RummyShellWidgetsTypes.h"
 
 namespace Rummy::Table {
 
@@ -92,9 +91,9 @@ RummyHUDExpandableContainer* MakeSeatContainer(Object& parent, const RummyHUDSty
     auto& c = root.Add<RummyHUDExpandableContainer>();
     c.rootAlphaLayer = &root.Add<CanvasGroup>();
     // The glow stands a margin outside the seat.
-    Object& glow = Element(root, RummyHUDSeatAnimations::GLOW_PATH,
-                           {-style.glowMargin, -style.glowMargin},
-                           {1 + style.glowMargin, 1 + style.glowMargin});
+    Object& glow =
+        Element(root, RummyHUDSeatAnimations::GLOW_PATH, {-style.glowMargin, -style.glowMargin},
+                {1 + style.glowMargin, 1 + style.glowMargin});
     Image& glowImage = glow.Add<Image>();
     glowImage.SetColor(style.seatGlow);
     glow.Add<RummyAnimatedImage>().image = &glowImage;
@@ -102,7 +101,8 @@ RummyHUDExpandableContainer* MakeSeatContainer(Object& parent, const RummyHUDSty
     c.highlightImage = &glowImage;
     auto& vfx = root.Add<Engine::Anim::ClipAnimationComponent>();
     vfx.playAutomatically = false;
-    vfx.Player().AddClip(RummyHUDSeatAnimations::MakePulseOff(c.pulseOffAnimation, c.pulseOffSeconds));
+    vfx.Player().AddClip(
+        RummyHUDSeatAnimations::MakePulseOff(c.pulseOffAnimation, c.pulseOffSeconds));
     vfx.Player().AddClip(RummyHUDSeatAnimations::MakePulseStart(c.pulseStartAnimation));
     vfx.Player().AddClip(
         RummyHUDSeatAnimations::MakeActivateNoPulse(c.activateHighlightNoPulseAnimation));
@@ -343,7 +343,7 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
 
     // The hints banner, one element per layout from its screen template in
     // the HUD's look; the hint manager writes and fades its label.
-    KVT::UI::RegisterShellWidgetsTypes(canvas.GetWorld());
+    Rummy::UI::RegisterRummyShellWidgetsTypes(canvas.GetWorld());
     auto& hints = ControlFromTemplate<KVT::UI::KVTHintsBannerController>(
         hudObject, "shell/widgets/KVTHintsBanner", {});
     hints.styleElement = [style, button](KVT::UI::KVTHintsBannerElements& element) {
@@ -469,14 +469,12 @@ std::optional<RummyHUDStyle> RummyHUDStyle::FromJson(std::string_view text, std:
 }
 
 std::optional<RummyHUDStyle> RummyHUDStyle::LoadFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(path, text).ok()) {
         if (error) *error = "cannot read " + path;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str(), error);
+    return FromJson(text, error);
 }
 
 }  // namespace Rummy::Table

@@ -355,7 +355,11 @@ void RummyHUDManager::SetVisibilityForContainers(bool showHUDs, bool shouldAnima
 
 void RummyHUDManager::SetSortAndUndoPanelsVisible(bool sortVisible, bool undoVisible) {
     if (auto* sort = sortPanel.Get()) sort->GetObject().SetActive(sortVisible);
-    if (auto* undo = undoPanel.Get()) undo->SetUndoButtonVisible(undoVisible);
+    SetUndoButtonVisible(undoVisible);
+}
+
+void RummyHUDManager::SetUndoButtonVisible(bool visible) {
+    if (auto* undo = undoPanel.Get()) undo->SetUndoButtonVisible(visible);
 }
 
 void RummyHUDManager::HideAll() {
@@ -599,8 +603,7 @@ void RummyHUDManager::Reposition(const RummyPlayfieldPositionerBase& positioner)
                              {offset(p.replyBubbleOffsetX), offset(p.replyBubbleOffsetY)});
         }
     }
-    if (placeEmoteMenu)
-        placeEmoteMenu(positions[static_cast<std::size_t>(PlayerPosition::Bottom)]);
+    if (placeEmoteMenu) placeEmoteMenu(positions[static_cast<std::size_t>(PlayerPosition::Bottom)]);
     turnTimerManager->Reposition();
     PositionSortAndUndoPanel();
     PositionHintBanner();
@@ -717,8 +720,8 @@ void RummyHUDManager::PositionHintBanner() {
     const float toolbarPixels = toolbarWidth ? toolbarWidth() : 0.0f;
     const float width =
         toolbarPixels > 0 ? toolbarPixels / scale : (c ? c->PixelSize().x / scale : 0.0f);
-    banner->SetWidth(
-        positioner->Lerp(positioner->playfieldParameters().hintBannerWidthRatio) * width);
+    banner->SetWidth(positioner->Lerp(positioner->playfieldParameters().hintBannerWidthRatio) *
+                     width);
     banner->SetCanvasPosition(GetHintBannerPosition());
 }
 
@@ -828,7 +831,6 @@ bool RummyHUDManager::UseCardActionButtonTemplates(const std::string& path,
     };
     return true;
 }
-
 
 RummyCardActionButtonView* RummyHUDManager::ShowCardActionButton(
     RummyCardActionButtonView::CardActions action, int actionVariable,
@@ -971,8 +973,7 @@ void RummyHUDManager::CancelAllCurrentAnimations(bool isUndoCancel) {
     }
     // A copy: each sequence leaves the list as it cleans up.
     const auto sequences = activeMiscTweenSequences;
-    for (const auto& sequence : sequences)
-        sequence->CancelSequence(true, isUndoCancel, false);
+    for (const auto& sequence : sequences) sequence->CancelSequence(true, isUndoCancel, false);
     if (auto* label = turnTimerUIController.Get()) label->EndAnimations();
 }
 

@@ -29,7 +29,8 @@
 #include "engine/render/Sprite.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/services/RummyUserSettings.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/TBXOnlineTextAnimatedMultipleLineUI.h"
@@ -52,7 +53,7 @@ class RummyGameLogic;
 namespace KVT::UI {
 class KVTHintsBannerController;
 class KVTTweenSequenceController;
-}
+}  // namespace KVT::UI
 namespace KVT::Common {
 class KVTCard;
 }
@@ -79,7 +80,7 @@ class RummyUndoPanelController;
 // A persistent view of the UI manager: a full-screen view over the table
 // deactivates it and its dismissal brings it back.
 class RummyHUDManager : public Engine::Component,
-                        public Controller::RummyHUDManager,
+                        public Controller::RummyIHUDManager,
                         public KVT::UI::KVTIPersistentUI {
 public:
     using TweenEasing = KVT::UI::KVTTweenerBase::TweenEasing;
@@ -157,6 +158,7 @@ public:
     void SetVisibilityForContainers(bool showHUDs, bool shouldAnimate, float duration, float delay,
                                     TweenEasing easing);
     void SetSortAndUndoPanelsVisible(bool sortVisible, bool undoVisible) override;
+    void SetUndoButtonVisible(bool visible) override;
     void HideAll() override;
 
     // --- [Controls] ---------------------------------------------------------------------
@@ -212,8 +214,10 @@ public:
                                             float xRatio, float offsetY) const;
     // The three controls' places from their layout values (the go-out
     // button centred).
-    Engine::Vector2 DetermineSortPanelPositions(const RummyPlayfieldPositionerBase& positioner) const;
-    Engine::Vector2 DetermineUndoPanelPositions(const RummyPlayfieldPositionerBase& positioner) const;
+    Engine::Vector2 DetermineSortPanelPositions(
+        const RummyPlayfieldPositionerBase& positioner) const;
+    Engine::Vector2 DetermineUndoPanelPositions(
+        const RummyPlayfieldPositionerBase& positioner) const;
     Engine::Vector2 DetermineGoOutButtonPositions(
         const RummyPlayfieldPositionerBase& positioner) const;
     // The inner edge of the hand at a screen position, in canvas units.
@@ -269,7 +273,8 @@ public:
     void CancelAllCurrentAnimations(bool isUndoCancel) override;
     void StartMiscTweener(const KVT::UI::KVTTweenerPtr& tween);
     // Registers a sequence until its clean-up and starts it.
-    void StartMiscTweenSequence(const std::shared_ptr<KVT::UI::KVTTweenSequenceController>& sequence);
+    void StartMiscTweenSequence(
+        const std::shared_ptr<KVT::UI::KVTTweenSequenceController>& sequence);
     // Shows the special opponent's intro text; the seconds of its clip, 0
     // without the text or its clip.
     float ToggleSpecialOpponentMatchInfoText(bool isActive);

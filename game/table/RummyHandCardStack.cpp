@@ -295,6 +295,20 @@ Engine::Rect RummyHandCardStack::GetFanRect() const {
     return Engine::Rect::MinMax(x0, y0, x1, y1);
 }
 
+Engine::Rect RummyHandCardStack::GetFanWorldRect() const {
+    const KVTCard* first = Item(0);
+    const Engine::Object* space = first ? first->GetObject().Parent() : nullptr;
+    if (space == nullptr) return {};
+    // The cards' resting slots, not where they are now: a card dragged away
+    // or flying in does not move the hand's area.
+    const Engine::Rect fan = GetFanRect();
+    const Engine::Matrix4x4& toWorld = space->GetTransform().LocalToWorld();
+    const Vector3 a = toWorld.MultiplyPoint({fan.XMin(), fan.YMin(), 0.0f});
+    const Vector3 b = toWorld.MultiplyPoint({fan.XMax(), fan.YMax(), 0.0f});
+    return Engine::Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                std::max(a.y, b.y));
+}
+
 void RummyHandCardStack::UpdateHandOrder(bool preventUpdatingHandModel, bool preventVisualUpdates) {
     UpdateHandOrder(preventUpdatingHandModel, preventVisualUpdates, false);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/controller/players/RummyPlayer.h"
-#include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyIHandCardStack.h"
 #include "game/model/rummy/RummyIModelHandView.h"
 #include "game/table/RummyCardRaisedReasoning.h"
 #include "game/table/RummyHandSortKey.h"
@@ -23,7 +23,7 @@ class RummyModelStackHand;
 namespace Rummy::Table {
 
 class RummyHandCardStack : public RummyStack,
-                           public Controller::RummyHandCardStack,
+                           public Controller::RummyIHandCardStack,
                            public Model::RummyIModelHandView {
 public:
     using KVTCardStack::AddAlways;
@@ -129,6 +129,9 @@ public:
     void RestoreOrder(const std::vector<KVTCard*>& order, const KVTCard* held = nullptr);
     // The area the fanned cards cover, in the cards' space.
     Engine::Rect GetFanRect() const;
+    // The fan's area in world units: a touch released anywhere on the hand
+    // is on the hand (the stack's hit rect is one card at its centre).
+    Engine::Rect GetFanWorldRect() const;
     // The dragged arrangement, forgotten when the hand is sorted.
     const std::vector<Model::RummyCard>& viewOrder() const { return viewOrder_; }
     float reorderSlideSeconds = 0.12f;

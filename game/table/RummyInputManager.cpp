@@ -21,7 +21,7 @@
 #include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
 #include "game/base/KVTRectUtil.h"
-#include "game/controller/RummyGameLogic.h"
+#include "game/controller/RummyITouchInputController.h"
 #include "game/model/rummy/RummyModelInput.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHandCardStack.h"
@@ -100,11 +100,17 @@ void RummyInputManager::OnTouchEnded(Engine::Vector3 worldPoint) {
     if (auto* emotes = TBX::Emotes::TBXEmoteManager::instance()) emotes->OnTouchEnded(worldPoint);
     if (table_ == nullptr) return;
     // Let go on empty table space (or an empty pile that means nothing now):
-    // the selection goes.
-    const KVTCardStack* released = nullptr;
+    // the selection goes. The person's hand counts wherever its fan lies,
+    // not only at its middle card: a tap on an outer card keeps its selection.
+    const RummyHandCardStack* hand = PersonHand();
+    const KVTCardStack* released =
+        hand && hand->GetFanWorldRect().Contains(Engine::Vector2{worldPoint.x, worldPoint.y})
+            ? hand
+            : nullptr;
     const KVT::Common::KVTIGameManagerBase* gm = KVT::Common::KVTIGameManagerBase::instance();
     if (gm == nullptr) return;
     for (const auto& handle : gm->GetAllStacksArray()) {
+        if (released) break;
         KVTCardStack* stack = handle.Get();
         if (stack && stack->GetHitRect().Contains(Engine::Vector2{worldPoint.x, worldPoint.y})) {
             released = stack;
@@ -192,8 +198,8 @@ bool RummyInputManager::IsCardDraggingEnabled() const {
     // In the play phase the piles stay where they are.
     if (IsWaitingForPlayPhaseInputAndControlledByAppUser() && IsPileCard(*group->cards.front()))
         return false;
-    const Controller::RummyGameLogic* l = logic();
-    return !IsTouchingCardsDuringGoOutAvailability(*group) && !(l && l->goingOut);
+    const Controller::RummyITouchInputController* l = logic();
+    return !IsTouchingCardsDuringGoOutAvailability(*group) && !(l && l->IsGoingOut());
 }
 
 bool RummyInputManager::IsMeldOfHand(const Model::RummyCardList& cards) const {
@@ -474,7 +480,7 @@ void RummyInputManager::ForceTouchEnded() {
     KVTCardStack* source = group->sourceStack();
     const Model::RummyModelRound* round = CurrentRound();
     const bool roundComplete = round == nullptr || round->IsRoundOver();
-    if (!roundComplete && !(source && Controller::RummyGameLogic::IsDrawableStack(*source))) return;
+    if (!roundComplete && !(source && logic() && logic()->IsDrawPile(*source))) return;
     if (RummyHUDManager* hud = table_->hud()) hud->ClearCardButtonsDraggingContainer();
     // The touch is forgotten (which puts the cards at their slots); the
     // first card then slides back from where the finger had it.
@@ -602,7 +608,35 @@ void RummyInputManager::OnCardsDragMoved(Engine::Vector3, KVTTouchCardGroup& gro
     DrawDebugDropOverlay(card);
 }
 
+std::shared_ptr<Model::RummyModelInput> RummyInputManager::MakeMeldInput(
+    const KVTCard& card, const KVTCardStack* target) const {
+    if (table_ == nullptr || target == nullptr || !target->IsEmpty()) return nullptr;
+    const int person = logic() ? logic()->GetAppUserIndex() : 0;
+    const RummyHandCardStack* hand = table_->handStack(person);
+    if (hand == nullptr || card.myStack.Get() != hand || hand->handModel() == nullptr)
+        return nullptr;
+    bool toMeld = false;
+    for (int m = 0; m < RummyPlayfield::MELD_STACK_COUNT; ++m)
+        toMeld = toMeld || table_->meldStack(m) == target;
+    const auto modelCard = table_->GetModelCard(card);
+    const auto& melds = hand->handModel()->melds();
+    if (!toMeld || !modelCard || !melds) return nullptr;
+    const int index = hand->handModel()->GetMeldIndexForCard(*modelCard);
+    if (index < 0 || index >= static_cast<int>(melds->size())) return nullptr;
+    return std::make_shared<Model::RummyModelInput>((*melds)[static_cast<std::size_t>(index)],
+                                                    person, target->stackIndex, 0);
+}
+
+bool RummyInputManager::PlayHandMeldDroppedOnEmptyPlace(KVTTouchCardGroup& group) {
+    const std::vector<KVTCardStack*> over = GetOverlappingCardStacksList();
+    if (group.cards.size() != 1 || !group.cards.front() || over.empty()) return false;
+    auto meld = MakeMeldInput(*group.cards.front(), over.front());
+    return meld &&
+           SendMove(meld->fromStackIdx, meld->toStackIdx, meld->cardPosition, meld->Cards());
+}
+
 void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
+    if (PlayHandMeldDroppedOnEmptyPlace(group)) return;
     // The button that travelled with a dragged meld goes; the hand's buttons
     // come back with its next re-spread.
     if (RummyHUDManager* hud = table_ ? table_->hud() : nullptr)
@@ -649,8 +683,7 @@ void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCar
     if (wasDragged && source && source->CanRemove(first) && round &&
         IsAppUserControllingActivePlayer()) {
         const bool fromHand = source == hand;
-        if (Controller::RummyGameLogic::IsDrawableStack(*source) &&
-            !round->HasDrawnACardThisTurn()) {
+        if (logic()->IsDrawPile(*source) && !round->HasDrawnACardThisTurn()) {
             if (flick || overHand || std::find(over.begin(), over.end(), hand) != over.end())
                 destination = hand;
         } else if (fromHand && round->HasDrawnACardThisTurn()) {

@@ -2,10 +2,11 @@
 // Touches on the Rummy table turned into model inputs: a drag or a tap of
 // the stock's or the discard pile's top card draws it, a hand card dropped on
 // the discard pile (or tapped) discards it, one dropped on a meld lays it off
-// at the end it was dropped nearer. Every input goes to the controller; the
-// model decides. A refused input shakes the card and slides it back to its
-// slot. Cards in flight, cards of other seats' hands and touches while the
-// controller takes none do nothing.
+// at the end it was dropped nearer, and a card of one of the melds the hand
+// shows dropped on an empty meld place plays that meld. Every input goes to
+// the controller; the model decides. A refused input shakes the card and
+// slides it back to its slot. Cards in flight, cards of other seats' hands
+// and touches while the controller takes none do nothing.
 #include <functional>
 #include <limits>
 #include <memory>
@@ -27,7 +28,7 @@ class RummyModelRound;
 }  // namespace Rummy::Model
 
 namespace Rummy::Controller {
-class RummyGameLogic;
+class RummyITouchInputController;
 }
 
 namespace Rummy::Table {
@@ -64,6 +65,12 @@ public:
     void CancelTouchingCardGroup() override;
     void OnCardsDragStarted(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) override;
     void OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) override;
+    // The new-meld gesture: a card of one of the melds the person's hand
+    // shows (the cards under one meld bar) dropped on an empty meld place
+    // plays that whole meld. The new-meld input a card dropped on the stack
+    // means, or none.
+    std::shared_ptr<Model::RummyModelInput> MakeMeldInput(const KVTCard& card,
+                                                          const KVTCardStack* target) const;
     // A short quick vertical stroke: at least FLICK_SPEED_THRESHOLD card
     // heights a second and no longer than FLICK_DISTANCE_THRESHOLD_PERCENT of
     // a card height.
@@ -206,7 +213,8 @@ public:
     void ForceTouchEnded();
 
 private:
-    Controller::RummyGameLogic* logic() const;
+    // The controller, as the touch input reaches it; none without a table.
+    Controller::RummyITouchInputController* logic() const;
     bool IsPileCard(const KVTCard& card) const;
     RummyHandCardStack* PersonHand() const;
     Model::RummyModelRound* CurrentRound() const;
@@ -222,6 +230,9 @@ private:
     bool IsMeldOfHand(const Model::RummyCardList& cards) const;
 
     bool IsOverHand(const KVTCard& card, const RummyHandCardStack& hand) const;
+    // A single card of a hand meld dropped on an empty meld place: true when
+    // the meld's input was sent.
+    bool PlayHandMeldDroppedOnEmptyPlace(KVTTouchCardGroup& group);
 
 public:
     void ClearCardSwapIndicesAndDropPositions();

@@ -12,9 +12,11 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTCard.h"
 #include "game/bots/rules/RummyBotBase.h"
-#include "game/controller/RummyGameLogic.h"
+#include "game/controller/RummyITouchInputController.h"
 #include "game/controller/players/RummyPlayer.h"
+#include "game/controller/services/RummyUserSettings.h"
 #include "game/model/rummy/RummyModelConsts.h"
+#include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelInput.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
@@ -38,7 +40,7 @@ using Model::RummyModelRound;
 
 namespace {
 
-Talk::RummyHintManager* Hints(const Controller::RummyGameLogic* logic) {
+Talk::RummyHintManager* Hints(const Controller::RummyITouchInputController* logic) {
     return logic ? dynamic_cast<Talk::RummyHintManager*>(logic->hintManagerBase()) : nullptr;
 }
 
@@ -52,18 +54,18 @@ bool IsTableMeld(const RummyPlayfield& table, const KVT::Common::KVTCardStack* s
 
 // --- Context ---------------------------------------------------------------------------
 
-Controller::RummyGameLogic* RummyInputManager::logic() const {
-    return table_ ? table_->gameLogic() : nullptr;
+Controller::RummyITouchInputController* RummyInputManager::logic() const {
+    return table_ ? table_->touchInputController() : nullptr;
 }
 
 Model::RummyModelRound* RummyInputManager::CurrentRound() const {
-    Controller::RummyGameLogic* l = logic();
+    Controller::RummyITouchInputController* l = logic();
     return l ? l->activeGameModel().currentRound() : nullptr;
 }
 
 RummyHandCardStack* RummyInputManager::PersonHand() const {
     if (table_ == nullptr) return nullptr;
-    const Controller::RummyGameLogic* l = logic();
+    const Controller::RummyITouchInputController* l = logic();
     return table_->handStack(l ? l->GetAppUserIndex() : 0);
 }
 
@@ -76,19 +78,19 @@ RummyCardList RummyInputManager::ModelCards(const std::vector<KVTCard*>& cards) 
 }
 
 bool RummyInputManager::ConfirmLayoffsAndSwaps() const {
-    const Controller::RummyGameLogic* l = logic();
+    const Controller::RummyITouchInputController* l = logic();
     return l && l->userSettings().confirmLayoffsAndSwaps;
 }
 
 int RummyInputManager::InputPlayerIndex() const {
-    const Controller::RummyGameLogic* l = logic();
+    const Controller::RummyITouchInputController* l = logic();
     const RummyModelRound* round = CurrentRound();
     if (IsAppUserControllingActivePlayer() && round) return round->GetCurrentTurnPlayerIndex();
     return l ? l->GetAppUserIndex() : 0;
 }
 
 void RummyInputManager::ShakeWithWrongPhaseHint(KVTCard& card) {
-    Controller::RummyGameLogic* l = logic();
+    Controller::RummyITouchInputController* l = logic();
     if (l) l->ShakeCard(card, true);
     if (auto* hints = Hints(l)) {
         const RummyHandCardStack* hand = PersonHand();
@@ -112,7 +114,7 @@ void RummyInputManager::ShowWarning(const std::string& titleKey, const std::stri
 }
 
 void RummyInputManager::PlaySound(std::string_view hook) const {
-    if (const Controller::RummyGameLogic* l = logic()) l->PlaySoundHook(hook);
+    if (const Controller::RummyITouchInputController* l = logic()) l->PlaySoundHook(hook);
 }
 
 std::string RummyInputManager::CardNameForWarning(const RummyCard& card) {
@@ -125,9 +127,9 @@ std::string RummyInputManager::CardNameForWarning(const RummyCard& card) {
 // --- Predicates --------------------------------------------------------------------------
 
 bool RummyInputManager::IsAppUserControllingActivePlayer() const {
-    const Controller::RummyGameLogic* l = logic();
+    const Controller::RummyITouchInputController* l = logic();
     const RummyModelRound* round = CurrentRound();
-    if (l == nullptr || round == nullptr || l->goingOut) return false;
+    if (l == nullptr || round == nullptr || l->IsGoingOut()) return false;
     const Controller::RummyPlayer* active = l->GetActivePlayer();
     return active && active->IsControlledByAppUser() && round->IsWaitingForInput();
 }
@@ -161,8 +163,8 @@ bool RummyInputManager::IsDrawOrDiscardPileBlockedByBanterUI(const KVTCardStack*
 }
 
 bool RummyInputManager::CanCardsBeMoved(const KVTTouchCardGroup& group) const {
-    const Controller::RummyGameLogic* l = logic();
-    return !IsTouchingCardsDuringGoOutAvailability(group) && !(l && l->goingOut);
+    const Controller::RummyITouchInputController* l = logic();
+    return !IsTouchingCardsDuringGoOutAvailability(group) && !(l && l->IsGoingOut());
 }
 
 void RummyInputManager::OnTouchEndedWhenTouchIsInvalid() {
@@ -309,7 +311,7 @@ bool RummyInputManager::OnTouchExistingMeldStack(KVTCard& tapped,
         return false;
     }
     if (round->IsPlayerRestrictedFromMakingNonMeldTablePlay(round->GetCurrentTurnPlayerIndex())) {
-        if (Controller::RummyGameLogic* l = logic()) l->ShakeCard(tapped, true);
+        if (Controller::RummyITouchInputController* l = logic()) l->ShakeCard(tapped, true);
         if (auto* hints = Hints(logic())) hints->ShowInvalidLayoffThisTurnHint();
         return false;
     }
@@ -430,8 +432,8 @@ void RummyInputManager::RefreshAutomaticQuickCardActionButtonsOnHand(const Rummy
 
 void RummyInputManager::RefreshQuickActionButtons() {
     if (RummyHUDManager* hud = table_ ? table_->hud() : nullptr) hud->HideCardActionButton();
-    const Controller::RummyGameLogic* l = logic();
-    if (l == nullptr || l->goingOut || l->goOutInputs.CanGoOut()) return;
+    const Controller::RummyITouchInputController* l = logic();
+    if (l == nullptr || l->IsGoingOut() || l->CanGoOut()) return;
     const RummyModelRound* round = CurrentRound();
     RummyHandCardStack* hand = PersonHand();
     if (round && hand && l->GetActivePlayer())
@@ -535,7 +537,7 @@ bool RummyInputManager::CanDiscardThisCard(const std::vector<KVTCard*>& selectio
     }
     // A joker taken in a swap this turn must be played first: it shakes, and
     // the hint says where it can go, or that no table play takes it now.
-    Controller::RummyGameLogic* l = logic();
+    Controller::RummyITouchInputController* l = logic();
     const RummyCardList stolen = round->GetStolenJokersInCurrentPlayerActiveHand();
     if (!stolen.empty())
         if (KVTCard* joker = table_->GetCardObject(stolen.front())) {
@@ -552,7 +554,7 @@ bool RummyInputManager::CanDiscardThisCard(const std::vector<KVTCard*>& selectio
 }
 
 bool RummyInputManager::HintBotHasATablePlay() const {
-    Controller::RummyGameLogic* l = logic();
+    Controller::RummyITouchInputController* l = logic();
     Controller::RummyPlayer* active = l ? l->GetActivePlayer() : nullptr;
     if (active == nullptr || active->bot == nullptr) return false;
     // The bot plans on a copy: asking it must not change the round.
@@ -568,7 +570,7 @@ bool RummyInputManager::HintBotHasATablePlay() const {
 bool RummyInputManager::CanLayoffOrSwapThisCard(const RummyModelRound& round, KVTCard& tapped) {
     if (!round.IsPlayerRestrictedFromMakingNonMeldTablePlay(round.GetCurrentTurnPlayerIndex()))
         return true;
-    if (Controller::RummyGameLogic* l = logic()) l->ShakeCard(tapped, true);
+    if (Controller::RummyITouchInputController* l = logic()) l->ShakeCard(tapped, true);
     if (auto* hints = Hints(logic())) hints->ShowInvalidLayoffThisTurnHint();
     return false;
 }
@@ -578,9 +580,9 @@ void RummyInputManager::ShowQuickCardActionButton(const RummyModelRound& round,
                                                   const std::vector<KVTCard*>& selection,
                                                   KVTCard& tapped, bool allowIllegalMoves) {
     RummyHUDManager* hud = table_ ? table_->hud() : nullptr;
-    const Controller::RummyGameLogic* l = logic();
+    const Controller::RummyITouchInputController* l = logic();
     if (hud == nullptr || round.GetActiveHand() != hand.handModel() ||
-        !IsWaitingForPlayPhaseInputAndControlledByAppUser() || (l && l->goOutInputs.CanGoOut()))
+        !IsWaitingForPlayPhaseInputAndControlledByAppUser() || (l && l->CanGoOut()))
         return;
     const RummyCardList cards = ModelCards(selection);
     int stack = -1, position = 0;
@@ -634,7 +636,7 @@ bool RummyInputManager::SendMove(int fromStackId, int toStackId, int argCardPosi
         RefreshQuickActionButtons();
         return false;
     }
-    Controller::RummyGameLogic* l = logic();
+    Controller::RummyITouchInputController* l = logic();
     if (l == nullptr) return false;
     PrepareHandForPotentialMeld(fromStackId, toStackId, argCardPosition, cardMove);
     auto input =
@@ -702,7 +704,7 @@ bool RummyInputManager::OnTouchAnyEmptyStack(const KVTCardStack& stack,
                                              const std::vector<KVTCard*>& selection) {
     const RummyModelRound* round = CurrentRound();
     const RummyHandCardStack* hand = PersonHand();
-    Controller::RummyGameLogic* l = logic();
+    Controller::RummyITouchInputController* l = logic();
     if (round == nullptr || hand == nullptr || l == nullptr) return false;
     const RummyCardList cards = ModelCards(selection);
     std::shared_ptr<Model::RummyModelInput> input;

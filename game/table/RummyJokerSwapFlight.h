@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/math/Vector3.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIPlayfield.h"
 
 namespace KVT::Common {
 class KVTCard;

@@ -8,7 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/controller/table/RummyAnimationStacksDeal.h"
+#include "game/controller/table/RummyIAnimationStacksDeal.h"
+#include "game/controller/table/RummyILeaguesVersusAnimationController.h"
 #include "game/table/RummyLeaguesVsIntroTimingParameters.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
@@ -25,7 +26,7 @@ namespace Rummy::Table {
 class RummyPlayfield;
 
 class RummyLeaguesVersusAnimationController
-    : public Controller::RummyLeaguesVersusAnimationController {
+    : public Controller::RummyILeaguesVersusAnimationController {
 public:
     // Cards of the stock shown while it fades in.
     static constexpr int FADE_IN_CARD_COUNT = 11;

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/World.h"
@@ -34,6 +32,7 @@
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummyScoringHandCardStack.h"
 #include "game/table/RummyTrashStack.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 #include "ui/shell/widgets/interfaces/RummyITableEffects.h"
@@ -96,6 +95,10 @@ void RummyPlayfield::SetParameters(RummyPlayfieldParameterSet parameters, bool t
     tablet_ = tablet;
 }
 
+Controller::RummyITouchInputController* RummyPlayfield::touchInputController() const {
+    return logic_;
+}
+
 void RummyPlayfield::DoFirstUpdate() {
     if (!parameters_) parameters_.emplace();
     const RummyPlayfieldParameterSet& p = *parameters_;
@@ -154,8 +157,8 @@ void RummyPlayfield::EnsureBackgroundBorder() {
     // background.
     const KVT::Common::KVTBackground* felt = background();
     const Engine::Camera* camera = gameCamera();
-    Engine::Object* parent = felt && felt->GetObject().Parent() ? felt->GetObject().Parent()
-                                                                : &GetObject();
+    Engine::Object* parent =
+        felt && felt->GetObject().Parent() ? felt->GetObject().Parent() : &GetObject();
     RummyBackgroundBorder& border = RummyBackgroundBorder::Create(*parent);
     constexpr float step = RummyPlayfieldPositionerBase::BACKGROUND_Z -
                            RummyPlayfieldPositionerBase::BACKGROUND_ELEMENT_Z;
@@ -288,7 +291,7 @@ RummyScoringHandCardStack* RummyPlayfield::scoringHandStack(int seat) const {
                                                 : nullptr;
 }
 
-Controller::RummyLeaguesVersusAnimationController* RummyPlayfield::versusIntro() {
+Controller::RummyILeaguesVersusAnimationController* RummyPlayfield::versusIntro() {
     return versusIntro_.get();
 }
 
@@ -343,8 +346,8 @@ void RummyPlayfield::ChangeLayout(std::int32_t layoutId) {
     UpdatePlayfield();
 }
 
-std::vector<Controller::RummyHandCardStack*> RummyPlayfield::handStacks() const {
-    std::vector<Controller::RummyHandCardStack*> out;
+std::vector<Controller::RummyIHandCardStack*> RummyPlayfield::handStacks() const {
+    std::vector<Controller::RummyIHandCardStack*> out;
     for (RummyHandCardStack* h : handStacks_)
         if (h) out.push_back(h);
     return out;
@@ -860,14 +863,12 @@ std::optional<std::vector<Engine::Color>> RummyPlayfield::ParseMeldColors(std::s
 
 std::optional<std::vector<Engine::Color>> RummyPlayfield::LoadMeldColorsFile(
     const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(path, text).ok()) {
         if (error) *error = "cannot read " + path;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseMeldColors(text.str(), error);
+    return ParseMeldColors(text, error);
 }
 
 Engine::Color RummyPlayfield::MeldBarColor(const KVTCard& card) const {

@@ -14,7 +14,8 @@
 #include "engine/math/Color.h"
 #include "foundations/events/KVTEvent.h"
 #include "game/controller/players/RummyPlayer.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/controller/turns/RummyGameplayTimingParameters.h"
 #include "game/model/rummy/RummyCard.h"
 #include "game/table/RummyAnimationStacksDeal.h"
@@ -28,7 +29,8 @@ class RummyModelRound;
 }
 namespace Rummy::Controller {
 class RummyGameLogic;
-}
+class RummyITouchInputController;
+}  // namespace Rummy::Controller
 namespace KVT::Timer {
 class KVTTimerBase;
 }
@@ -63,7 +65,7 @@ struct RummyPlayfieldParameterSet {
                                                                 std::string* error = nullptr);
 };
 
-class RummyPlayfield : public Controller::RummyPlayfield {
+class RummyPlayfield : public Controller::RummyIPlayfield {
 public:
     using KVTCard = KVT::Common::KVTCard;
     static constexpr int HAND_STACK_COUNT = 4;
@@ -82,6 +84,8 @@ public:
     bool IsTablet() const { return tablet_; }
     void SetGameLogic(Controller::RummyGameLogic* logic) { logic_ = logic; }
     Controller::RummyGameLogic* gameLogic() const { return logic_; }
+    // The same controller as the touch input reaches it.
+    Controller::RummyITouchInputController* touchInputController() const;
 
     // --- The framework's playfield ----------------------------------------------
     KVT::Playfield::KVTPlayfieldPositioner* positioner() const override;
@@ -100,7 +104,7 @@ public:
     void AddDealCardsToStacks(const KVT::Common::KVTDealBase& deal) override;
 
     // --- The controller's table ---------------------------------------------------
-    std::vector<Controller::RummyHandCardStack*> handStacks() const override;
+    std::vector<Controller::RummyIHandCardStack*> handStacks() const override;
     bool hasMeldStacks() const override { return meldStacks_[0] != nullptr; }
     void BindMeldStacks(const Model::RummyModelTableMelds& melds) override;
     std::int32_t currLayoutId() const override { return layoutId_; }
@@ -118,10 +122,10 @@ public:
     // The same, the play's cards flying in the controller's style.
     void MoveAllStacksWithStyle(float duration, const Controller::RummyPlayedCardsMoveStyle& style,
                                 std::function<void()> onComplete) override;
-    Controller::RummyAnimationStacksDeal* dealAnimation() override { return &dealAnimation_; }
+    Controller::RummyIAnimationStacksDeal* dealAnimation() override { return &dealAnimation_; }
     // The deal intro: the stock fading in, and the versus flight of the
     // seats at a leagues game's first deal.
-    Controller::RummyLeaguesVersusAnimationController* versusIntro() override;
+    Controller::RummyILeaguesVersusAnimationController* versusIntro() override;
     RummyLeaguesVersusAnimationController& leaguesVersusAnimation() { return *versusIntro_; }
 
     // --- The HUD over the table ---------------------------------------------------

@@ -1,10 +1,9 @@
 #include "game/table/RummyPlayfieldParameters.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "foundations/json/KVTJson.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Rummy::Table {
 
@@ -154,14 +153,12 @@ std::optional<RummyPlayfieldParameters> RummyPlayfieldParameters::FromJson(std::
 
 std::optional<RummyPlayfieldParameters> RummyPlayfieldParameters::LoadFile(const std::string& path,
                                                                            std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(path, text).ok()) {
         Fail(error, "cannot read " + path);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str(), error);
+    return FromJson(text, error);
 }
 
 }  // namespace Rummy::Table

@@ -1,13 +1,12 @@
 #include "game/talk/RummyEmoteSetup.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "foundations/logging/KVTLogger.h"
 #include "game/talk/RummyEmoteTextBanterConfiguration.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "player/emotes/TBXEmoteConfigurationReader.h"
 
 namespace Rummy::Talk {
@@ -35,8 +34,8 @@ std::string RummyEmoteSetup::Read(const nlohmann::json& doc, const std::string& 
                                   RummyEmoteSetup& setup, const std::string& audioFolder) {
     RummyEmoteSetup read = setup;
     read.configuration = std::make_shared<TBX::Emotes::TBXEmoteConfiguration>(*setup.configuration);
-    if (std::string e = TBXEmoteConfigurationReader::Read(doc, fileName, *read.configuration,
-                                                          audioFolder);
+    if (std::string e =
+            TBXEmoteConfigurationReader::Read(doc, fileName, *read.configuration, audioFolder);
         !e.empty())
         return e;
     if (const auto maps = doc.find("playerToBubbleIndexMaps"); maps != doc.end()) {
@@ -80,13 +79,13 @@ RummyEmoteSetup RummyEmoteSetup::Load(const std::string& assetsFolder) {
         assetsFolder + "/banter/banter_configuration.json");
     RummyEmoteSetup setup = CreateDefault(banter);
     const std::string path = assetsFolder + "/emotes/emote_configuration.json";
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    const std::string error = !in                  ? path + ": cannot be read"
-                              : doc.is_discarded() ? path + ": not a JSON document"
-                                                   : Read(doc, path, setup, assetsFolder + "/audio");
+    std::string text;
+    const bool read = KVT::Platform::ReadWholeFile(path, text).ok();
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const std::string error = !read ? path + ": cannot be read"
+                              : doc.is_discarded()
+                                  ? path + ": not a JSON document"
+                                  : Read(doc, path, setup, assetsFolder + "/audio");
     if (!error.empty()) {
         KVT::Common::KVTLogger::LogError(error + "; the default emotes serve");
         return CreateDefault(banter);

@@ -1,12 +1,10 @@
 #include "game/talk/RummyEmoteTextBanterConfiguration.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "foundations/logging/KVTLogger.h"
 #include "game/talk/RummyEmoteBanter.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "player/emotes/TBXBanterConfigurationReader.h"
 
 namespace Rummy::Talk {
@@ -95,14 +93,12 @@ std::string RummyEmoteTextBanterConfiguration::ReadDocument(const std::string& t
 std::shared_ptr<RummyEmoteTextBanterConfiguration> RummyEmoteTextBanterConfiguration::LoadOrDefault(
     const std::string& path) {
     auto config = CreateDefault();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(path, text).ok()) {
         KVT::Common::KVTLogger::LogError(path + ": cannot be read; the default banter serves");
         return config;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (std::string error = config->ReadDocument(text.str(), path); !error.empty()) {
+    if (std::string error = config->ReadDocument(text, path); !error.empty()) {
         KVT::Common::KVTLogger::LogError(error + "; the default banter serves");
         return CreateDefault();
     }

@@ -1,7 +1,7 @@
 #include "platform/imagepicker/KVTFolderImagePicker.h"
+#include "platform/prefs/KVTFileIO.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace KVT::Platform {
@@ -89,9 +89,8 @@ KVTPickedImage KVTFolderImagePicker::Pick(const std::string& name) {
         result.error = KVTPickedImageError::TooLarge;
         return result;
     }
-    std::ifstream in(source, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    std::string bytes;
+    if (!ReadWholeFile(source.string(), bytes).ok()) {
         result.error = KVTPickedImageError::Unreadable;
         return result;
     }

@@ -1,13 +1,12 @@
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "platform/log/KVTEngineLog.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Platform {
 
@@ -47,9 +46,8 @@ bool KVTFileRemoteConfigClient::Fetch() {
         Fail("cannot be found");
         return false;
     }
-    std::ifstream in(file_, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    std::string text;
+    if (!ReadWholeFile(file_.string(), text).ok()) {
         Fail("cannot be read");
         return false;
     }

@@ -7,7 +7,7 @@
 
 #include "platform/accounts/KVTAccountAuthentication.h"
 #include "platform/accounts/KVTDesktopAccountProvider.h"
-#include "platform/accounts/RecordingAccountProvider.h"
+#include "platform/tests/recorders/RecordingAccountProvider.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace KVT::Platform {
 namespace {

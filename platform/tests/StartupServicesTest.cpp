@@ -13,10 +13,10 @@
 #include "platform/android/AndroidAppSetIdProvider.h"
 #include "platform/android/KVTAndroidBridge.h"
 #include "platform/android/KVTDesktopAndroidPlugin.h"
-#include "platform/android/RecordingAndroidPlugin.h"
 #include "platform/events/KVTDesktopQVESClient.h"
 #include "platform/events/QVESManager.h"
-#include "platform/events/RecordingQVESClient.h"
+#include "platform/tests/recorders/RecordingAndroidPlugin.h"
+#include "platform/tests/recorders/RecordingQVESClient.h"
 
 namespace {
 

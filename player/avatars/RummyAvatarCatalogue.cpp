@@ -1,11 +1,10 @@
 #include "player/avatars/RummyAvatarCatalogue.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Rummy::Avatars {
 
@@ -66,14 +65,12 @@ DefinitionList<T> ReadList(const nlohmann::json& root, const char* key, const st
 // The file's JSON object; a discarded value (logged) when it is missing or
 // not an object.
 nlohmann::json ReadObject(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(path.string(), text).ok()) {
         KVTLogger::LogError("[Avatar] No avatar catalogue at " + path.string());
         return nlohmann::json::value_t::discarded;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         KVTLogger::LogError("[Avatar] Malformed avatar catalogue " + path.string());
         return nlohmann::json::value_t::discarded;

@@ -240,7 +240,7 @@ RummyAvatarManager::GetOfflineAvatarDefinitions() {
 }
 
 int RummyAvatarManager::IndexOfAvatar(
-    const std::vector<std::shared_ptr<const TBXAvatarDefinition>>& list, std::int32_t id) {
+    const std::vector<std::shared_ptr<const KVTAvatarDefinition>>& list, std::int32_t id) {
     const auto at = std::find_if(list.begin(), list.end(),
                                  [id](const auto& a) { return a && a->uniqueId == id; });
     if (at != list.end()) return static_cast<int>(at - list.begin());

@@ -17,6 +17,7 @@
 #include "foundations/core/KVTISaveable.h"
 #include "game/bots/data/TBXIBotAvatarSource.h"
 #include "player/avatars/TBXIAvatarManager.h"
+#include "player/avatars/TBXIOnlineAvatarEditor.h"
 #include "player/avatars/TBXOnlineAvatarRenderer.h"
 
 namespace Rummy::Bots {
@@ -25,6 +26,7 @@ class RummyBotDefinition;
 
 namespace Rummy::Avatars {
 
+using KVT::Avatars::KVTAvatarDefinition;
 using TBX::Avatars::TBXAvatarDefinition;
 
 // The handle of a persisted avatar's picture. The definition owns the
@@ -96,22 +98,7 @@ private:
     std::optional<List> cachedSortedUserDefinitions, cachedSortedFlagDefinitions;
 };
 
-// The composed-avatar editor screen as the manager drives it. The screen
-// calls back the handlers it was given while it is alive.
-class TBXIOnlineAvatarEditor {
-public:
-    virtual ~TBXIOnlineAvatarEditor() = default;
-    // Shows the avatar's components with the catalogue's choices.
-    virtual void SetSelections(const TBX::Avatars::TBXOnlineAvatarData& avatar,
-                               TBX::Avatars::TBXOnlineAvatarDefinitions& catalogue) = 0;
-    virtual void SetCloseButtonVisible(bool visible) = 0;
-    virtual void SetOnBackButtonPressed(std::function<void()> handler) = 0;
-    virtual void SetOnDoneButtonPressed(
-        std::function<void(const TBX::Avatars::TBXOnlineAvatarData&)> handler) = 0;
-    // Pushes the editor as a view, or dismisses it.
-    virtual void Show() = 0;
-    virtual void Dismiss() = 0;
-};
+using TBX::Avatars::TBXIOnlineAvatarEditor;
 
 // The online side of the avatar manager, as online play reaches it.
 class TBXIAvatarManagerOnline {
@@ -252,10 +239,11 @@ public:
     // The position of the user's avatar among the choosable ones, where the
     // avatar selectors start.
     int GetAvatarOffsetIndex() {
-        return IndexOfAvatar(GetOfflineAvatarDefinitions(), usersCurrAvatarId);
+        const auto list = GetOfflineAvatarDefinitions();
+        return IndexOfAvatar({list.begin(), list.end()}, usersCurrAvatarId);
     }
     // The position of the first avatar with the id; 0, logged, when none has it.
-    static int IndexOfAvatar(const std::vector<std::shared_ptr<const TBXAvatarDefinition>>& list,
+    static int IndexOfAvatar(const std::vector<std::shared_ptr<const KVTAvatarDefinition>>& list,
                              std::int32_t id);
 
     // Keeps the picture as a selectable avatar: a square PNG in "unlocked_avatars".

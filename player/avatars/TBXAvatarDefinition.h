@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "player/avatars/KVTAvatarDefinition.h"
 
 namespace Engine {
 class Texture;
@@ -15,33 +16,11 @@ class Texture;
 
 namespace TBX::Avatars {
 
+using KVT::Avatars::KVTAvatarDefinition;
+
 // Loads a texture by bundle path and resource name; none when it is missing.
 using TBXAvatarTextureLoader = std::function<std::shared_ptr<Engine::Texture>(
     const std::string& bundlePath, const std::string& resourceName)>;
-
-struct KVTAvatarDefinition {
-    virtual ~KVTAvatarDefinition() = default;
-    std::int32_t uniqueId = 0;
-    std::string name;
-    std::int32_t displayOrder = 0;
-    bool isDefault = false;
-    bool isActive = true;
-    bool isPremiumOption = false;
-    bool isUnlockableReward = false;
-    std::string assetBundleName;  // the classic art style's bundle
-    std::string resourceName;
-
-protected:
-    void PopulateCommonInfo(std::int32_t id, std::string argName, std::int32_t order,
-                            bool argDefault, bool argActive, bool argPremium) {
-        uniqueId = id;
-        name = std::move(argName);
-        displayOrder = order;
-        isDefault = argDefault;
-        isActive = argActive;
-        isPremiumOption = argPremium;
-    }
-};
 
 class TBXAvatarDefinition : public KVTAvatarDefinition {
 public:

@@ -1,11 +1,10 @@
 #include "player/emotes/TBXBanterConfigurationReader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/prefs/KVTFileIO.h"
 #include "player/emotes/TBXEmoteTextBanterConfiguration.h"
 
 namespace TBX::Emotes {
@@ -281,11 +280,9 @@ std::string TBXBanterConfigurationReader::Read(const json& doc, std::string_view
 std::string TBXBanterConfigurationReader::ReadFile(const std::string& path, Config& config,
                                                    const KnownTrigger& isKnownTrigger,
                                                    const ExtraFields& extra) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return path + ": cannot be read";
-    std::stringstream text;
-    text << in.rdbuf();
-    const json doc = json::parse(text.str(), nullptr, false);
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(path, text).ok()) return path + ": cannot be read";
+    const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return path + ": not a JSON document";
     return Read(doc, path, config, isKnownTrigger, extra);
 }

@@ -10,7 +10,7 @@ void KVTAvatarSelectorCell::DescribeFields(Engine::FieldTable<KVTAvatarSelectorC
 }
 
 void KVTAvatarSelectorCell::SetImage(
-    std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> definition,
+    std::shared_ptr<const KVT::Avatars::KVTAvatarDefinition> definition,
     const AvatarTextureSource& source) {
     ShowAvatarPicture(std::move(definition), source, avatarDefinition, loadedAsset,
                       avatarImage.Get());

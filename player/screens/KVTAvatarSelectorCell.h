@@ -16,14 +16,14 @@ public:
     static void DescribeFields(Engine::FieldTable<KVTAvatarSelectorCell>& t);
     // Shows the avatar's picture; without one the picture stays as it was
     // and the loading error is logged.
-    void SetImage(std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> definition,
+    void SetImage(std::shared_ptr<const KVT::Avatars::KVTAvatarDefinition> definition,
                   const AvatarTextureSource& textures);
     // The picture's opacity and its scale both become `value`.
     void SetAlphaAndScale(float value);
 
     float cellSize = 0.0f;
     Engine::Handle<Engine::UI::Image> avatarImage;
-    std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> avatarDefinition;
+    std::shared_ptr<const KVT::Avatars::KVTAvatarDefinition> avatarDefinition;
     std::shared_ptr<Engine::Texture> loadedAsset;
 
 protected:

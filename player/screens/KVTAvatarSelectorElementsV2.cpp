@@ -17,9 +17,9 @@ void KVTAvatarSelectorCellV2::DescribeFields(Engine::FieldTable<KVTAvatarSelecto
         .Field("canvasGroup", &KVTAvatarSelectorCellV2::canvasGroup);
 }
 
-void ShowAvatarPicture(std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> definition,
+void ShowAvatarPicture(std::shared_ptr<const KVT::Avatars::KVTAvatarDefinition> definition,
                        const AvatarTextureSource& source,
-                       std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition>& shown,
+                       std::shared_ptr<const KVT::Avatars::KVTAvatarDefinition>& shown,
                        std::shared_ptr<Engine::Texture>& loaded, Engine::UI::Image* image) {
     loaded.reset();
     shown = std::move(definition);
@@ -34,7 +34,7 @@ void ShowAvatarPicture(std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> 
 }
 
 void KVTAvatarSelectorCellV2::SetImage(
-    std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> definition,
+    std::shared_ptr<const KVT::Avatars::KVTAvatarDefinition> definition,
     const AvatarTextureSource& source) {
     ShowAvatarPicture(std::move(definition), source, avatarDefinition, loadedAsset,
                       avatarImage.Get());

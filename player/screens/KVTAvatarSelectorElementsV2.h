@@ -20,7 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "player/avatars/TBXAvatarDefinition.h"
+#include "player/avatars/KVTAvatarDefinition.h"
 #include "ui/controls/buttons/KVTButton.h"
 #include "ui/controls/layout/KVTCarouselScroller.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
@@ -28,16 +28,21 @@
 
 namespace KVT::UI {
 
-using AvatarList = std::vector<std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition>>;
+using AvatarList = std::vector<std::shared_ptr<const KVT::Avatars::KVTAvatarDefinition>>;
+// The list of a catalogue whose entries derive from the shared fields.
+template <typename Definition>
+AvatarList MakeAvatarList(const std::vector<std::shared_ptr<const Definition>>& definitions) {
+    return AvatarList(definitions.begin(), definitions.end());
+}
 using AvatarTextureSource =
-    std::function<std::shared_ptr<Engine::Texture>(const TBX::Avatars::TBXAvatarDefinition&)>;
+    std::function<std::shared_ptr<Engine::Texture>(const KVT::Avatars::KVTAvatarDefinition&)>;
 
 // Loads the avatar's picture through `textures` into `loaded`, records the
 // avatar as `shown` and puts the picture on `image`; a picture that does not
 // load is logged and the image keeps what it showed.
-void ShowAvatarPicture(std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> definition,
+void ShowAvatarPicture(std::shared_ptr<const KVT::Avatars::KVTAvatarDefinition> definition,
                        const AvatarTextureSource& textures,
-                       std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition>& shown,
+                       std::shared_ptr<const KVT::Avatars::KVTAvatarDefinition>& shown,
                        std::shared_ptr<Engine::Texture>& loaded, Engine::UI::Image* image);
 
 class KVTAvatarSelectorCellV2 : public KVTCarouselScrollerCellView {
@@ -45,14 +50,14 @@ public:
     static void DescribeFields(Engine::FieldTable<KVTAvatarSelectorCellV2>& t);
     // Shows the avatar's picture; without one the picture stays as it was
     // and the loading error is logged.
-    void SetImage(std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> definition,
+    void SetImage(std::shared_ptr<const KVT::Avatars::KVTAvatarDefinition> definition,
                   const AvatarTextureSource& textures);
     void SetScale(float scale);
     void SetAlpha(float alpha);
 
     Engine::Handle<Engine::UI::Image> avatarImage, cellBgImage;
     Engine::Handle<Engine::UI::CanvasGroup> canvasGroup;
-    std::shared_ptr<const TBX::Avatars::TBXAvatarDefinition> avatarDefinition;
+    std::shared_ptr<const KVT::Avatars::KVTAvatarDefinition> avatarDefinition;
     std::shared_ptr<Engine::Texture> loadedAsset;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/assets/TBXAssetBundleAssetManager.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/screens/KVTAvatarSelectorElements.h"

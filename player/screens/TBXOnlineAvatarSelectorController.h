@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "player/avatars/RummyAvatarManager.h"
+#include "player/avatars/TBXIOnlineAvatarEditor.h"
 #include "player/screens/TBXOnlineAvatarSelectorElements.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
@@ -20,7 +20,7 @@ namespace TBX::Profile {
 class TBXOnlineAvatarSelectorController
     : public KVT::UI::KVTPresentedMultiLayoutUI<TBXOnlineAvatarSelectorElements>,
       public virtual KVT::UI::KVTIDimmableView,
-      public Rummy::Avatars::TBXIOnlineAvatarEditor {
+      public Avatars::TBXIOnlineAvatarEditor {
 public:
     static void DescribeFields(Engine::FieldTable<TBXOnlineAvatarSelectorController>& t);
 

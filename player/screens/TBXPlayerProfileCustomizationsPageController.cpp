@@ -1,6 +1,6 @@
 #include "player/screens/TBXPlayerProfileCustomizationsPageController.h"
 
-#include "game/base/services/TBXCustomizeEmotePicker.h"
+#include "player/emotes/TBXCustomizeEmotePicker.h"
 
 #include "engine/core/FieldTable.h"
 

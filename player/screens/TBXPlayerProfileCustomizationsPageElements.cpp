@@ -3,7 +3,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
-#include "game/base/services/TBXCustomizeEmotePicker.h"
+#include "player/emotes/TBXCustomizeEmotePicker.h"
 #include "player/screens/TBXPlayerProfileCustomizationsPageController.h"
 
 namespace TBX::Profile {

@@ -5,9 +5,6 @@
 #include "player/screens/KVTAvatarSelectorController.h"
 #include "player/screens/KVTAvatarSelectorControllerV2.h"
 #include "player/screens/KVTNonDrawingGraphic.h"
-#include "player/screens/RummyAvatarPickerController.h"
-#include "player/screens/RummyWorldCupAvatarPickerController.h"
-#include "player/screens/RummyWorldCupViews.h"
 #include "player/screens/TBXOnlineAvatarSelectorController.h"
 #include "player/screens/TBXPlayerProfileCustomizationsPageController.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
@@ -46,16 +43,6 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
     r.Register<TBX::ReportCard::TBXReportCardHighlightsElement>("TBXReportCardHighlightsElement");
     r.Register<TBX::ReportCard::TBXReportCardHighlightsController>(
         "TBXReportCardHighlightsController");
-    r.Register<Rummy::Avatars::RummyAvatarPickerElement>("RummyAvatarPickerElement");
-    r.Register<Rummy::Avatars::RummyAvatarPickerController>("RummyAvatarPickerController");
-    r.Register<Rummy::Avatars::RummyWorldCupAvatarView>("RummyWorldCupAvatarView");
-    r.Register<Rummy::Avatars::RummyWorldCupVSView>("RummyWorldCupVSView");
-    r.Register<Rummy::Avatars::RummyWorldCupVictoryView>("RummyWorldCupVictoryView");
-    r.Register<Rummy::Avatars::RummyWorldCupAvatarItem>("RummyWorldCupAvatarItem");
-    r.Register<Rummy::Avatars::RummyWorldCupAvatarPickerElement>(
-        "RummyWorldCupAvatarPickerElement");
-    r.Register<Rummy::Avatars::RummyWorldCupAvatarPickerController>(
-        "RummyWorldCupAvatarPickerController");
 }
 
 }  // namespace TBX::Profile

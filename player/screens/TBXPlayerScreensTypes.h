@@ -1,6 +1,6 @@
 #pragma once
-// Registers the component types of the player screens with a world, so
-// their templates load.
+// Registers the framework's and the card game's player screen types with a
+// world, so their templates load (the game registers its own after these).
 namespace Engine {
 class World;
 }

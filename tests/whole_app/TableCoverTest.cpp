@@ -2,11 +2,11 @@
 // portrait phone and tablet sizes with two, three and four seats, when the
 // round is dealt and later in the round: no hand or seat covers the stock,
 // its counter, the discard pile or the header's buttons, and the header cuts
-// no hand; the person's seat, the sort button and the card buttons stand
-// over no hand, no other seat and nowhere a meld lands; the hint banner
-// stands where no meld lands and over no hand, seat or pile; a speech
-// bubble (and the reply tutorial's) stands by its seat and over no pile and
-// no seat.
+// no hand; the person's seat and the sort button stand over no hand, no
+// other seat and nowhere a meld lands, the card buttons over no meld and no
+// opponent; the hint banner stands where no meld lands and over no hand,
+// seat or pile; a speech bubble (and the reply tutorial's) stands by its
+// seat and over no pile and no seat.
 // The rectangles are the ones the app reports for the frame it draws.
 // RUMMY_SHOTS names a folder that keeps the pictures for a look.
 #include <gtest/gtest.h>
@@ -145,13 +145,20 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
             for (const auto& h : hands)
                 EXPECT_LE(r.at(h).YMax(), headerBottom)
                     << Describe(h, r.at(h)) << " under the header";
-            // The person's seat, the sort button and the card buttons over no
-            // hand, no other seat and nowhere a meld lands.
-            std::vector<std::string> controls = {"seat0", "sort"};
-            for (const auto& a : Starting(r, "action")) controls.push_back(a);
+            // The person's seat and the sort button over no hand, no other
+            // seat and nowhere a meld lands; the card buttons, which stand
+            // at the edge of the person's hand, over no meld and no
+            // opponent's hand or seat.
+            const std::vector<std::string> controls = {"seat0", "sort"};
             ExpectApart(r, controls, hands);
             ExpectApart(r, controls, melds);
             ExpectApart(r, controls, seats);
+            std::vector<std::string> opponents;
+            for (const auto& n : covering)
+                if (n != "hand0" && n != "seat0") opponents.push_back(n);
+            const auto actions = Starting(r, "action");
+            ExpectApart(r, actions, melds);
+            ExpectApart(r, actions, opponents);
             // The hint banner (shown or where it shows) off the melds, the
             // hands, the seats and the piles.
             const auto banners = Starting(r, "banner");

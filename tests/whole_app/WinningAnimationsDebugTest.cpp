@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -88,6 +89,65 @@ TEST(WinningAnimationsDebug, TheBounceTrailsLeaveTheirImagesOnTheTable) {
     // (a sixth of it is card white without them, over a third with them).
     EXPECT_LT(CardWhiteShare(*first), 0.1);
     EXPECT_GT(CardWhiteShare(*second), 0.25);
+}
+
+// The rigged dancer played from the debug screen keeps to the table: the
+// header's and the toolbar's bands look as they did before it began, in
+// both orientations. (The screen's Previous button twice reaches the dancer
+// from the first animation of the list.)
+TEST(WinningAnimationsDebug, TheRiggedDancerKeepsClearOfTheHeaderAndTheToolbar) {
+    struct Case {
+        int width, height, previousX, playX, buttonsY, header, toolbar;
+    };
+    for (const Case c :
+         {Case{1280, 720, 482, 587, 145, 67, 90}, Case{720, 1280, 202, 307, 146, 81, 116}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        ShotFolder shots("rummy-dancer-" + std::to_string(c.width) + "-");
+        const auto& folder = shots.path();
+        std::ofstream(folder / "input.txt")
+            << PlayAppTest::ClickScript(5.0, c.previousX, c.buttonsY)
+            << PlayAppTest::ClickScript(5.3, c.previousX, c.buttonsY)
+            << PlayAppTest::ClickScript(5.6, c.playX, c.buttonsY);
+        int status = -1;
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const std::string out = RunRummy(
+            "--headless --size " + size + " --frames 500 --winning-animations-debug --data-dir " +
+                (folder / "data").string() + " --input-script " + (folder / "input.txt").string() +
+                " --screenshot 330:" + (folder / "before.png").string() +
+                " --screenshot 420:" + (folder / "dancing1.png").string() +
+                " --screenshot 480:" + (folder / "dancing2.png").string(),
+            status);
+        ASSERT_EQ(status, 0) << out;
+        const auto before = shots.Shot("before");
+        ASSERT_TRUE(before);
+        for (const char* name : {"dancing1", "dancing2"}) {
+            const auto shot = shots.Shot(name);
+            ASSERT_TRUE(shot);
+            // Rows from the top edge: the header's band, then the toolbar's.
+            int changed = 0;
+            for (int y = 0; y < c.height; ++y) {
+                if (y >= c.header && y < c.height - c.toolbar) continue;
+                for (int x = 0; x < c.width; ++x) {
+                    const auto a = before->GetPixel(x, y), b = shot->GetPixel(x, y);
+                    // A card face of the dancer's where the bar was (a table card
+                    // hidden under the bar's edge changes a pixel too).
+                    changed +=
+                        std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24 &&
+                        b.r > 200 && b.g > 200 && b.b > 190;
+                }
+            }
+            EXPECT_EQ(changed, 0) << name;
+        }
+        // The dancer did dance: the table under it changed.
+        const auto shot = shots.Shot("dancing1");
+        int table = 0;
+        for (int y = c.header; y < c.height - c.toolbar; y += 4)
+            for (int x = 0; x < c.width; x += 4) {
+                const auto a = before->GetPixel(x, y), b = shot->GetPixel(x, y);
+                table += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+            }
+        EXPECT_GT(table, 1000);
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "content/localization/ParsedLocalizationInformation.h"
 #include "content/localization/TBXLocStringConfiguration.h"
 #include "foundations/engine_bound/KVTILocalizationTexts.h"
-#include "game/base/data/services/KVTLocalization.h"
+#include "game/base/data/services/KVTILocalization.h"
 
 namespace {
 
@@ -300,10 +300,10 @@ TEST(LocalizationServices, LowerLayersReadTheTablesWhileInstalled) {
     env.Install();
     {
         LocalizationServices services;
-        EXPECT_EQ(KVT::Localization::KVTLocalization::GetTranslatedValue(
+        EXPECT_EQ(KVT::Localization::KVTILocalization::GetTranslatedValue(
                       KVT::Localization::LocKey::KVT::CARD_SUIT_HEARTS),
                   "Herz");
-        EXPECT_EQ(KVT::Localization::KVTLocalization::GetTranslatedValue(
+        EXPECT_EQ(KVT::Localization::KVTILocalization::GetTranslatedValue(
                       KVT::Localization::LocKey::KVT::QUEEN),
                   "Queen");
         const auto* texts = KVT::Common::KVTILocalizationTexts::Instance();

@@ -51,9 +51,10 @@ Quad RandomQuad(Random& r) {
     q.du = 0.1f + r.Unit() * 0.6f;
     q.dv = 0.1f + r.Unit() * 0.6f;
     const int tint = static_cast<int>(r.Next() % 3);  // white, uniform, varying
-    const Color32 uniform(r.Byte(), r.Byte(), r.Byte(), static_cast<std::uint8_t>(r.Next() % 2 ? 255 : 140));
+    const Color32 uniform(r.Byte(), r.Byte(), r.Byte(),
+                          static_cast<std::uint8_t>(r.Next() % 2 ? 255 : 140));
     for (Color32& c : q.corner) {
-        c = tint == 0 ? Color32(255, 255, 255, 255)
+        c = tint == 0   ? Color32(255, 255, 255, 255)
             : tint == 1 ? uniform
                         : Color32(r.Byte(), r.Byte(), r.Byte(), r.Byte());
     }
@@ -71,9 +72,11 @@ struct Textures {
             for (int x = 0; x < 64; ++x) opaque.SetPixel(x, y, Color32(r.Byte(), r.Byte(), 7, 255));
         for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 40; ++x)
-                holes.SetPixel(x, y, Color32(r.Byte(), 90, r.Byte(), (x / 3 + y / 3) % 4 ? 255 : 0));
+                holes.SetPixel(x, y,
+                               Color32(r.Byte(), 90, r.Byte(), (x / 3 + y / 3) % 4 ? 255 : 0));
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) point.SetPixel(x, y, Color32(r.Byte(), r.Byte(), r.Byte(), r.Byte()));
+            for (int x = 0; x < 16; ++x)
+                point.SetPixel(x, y, Color32(r.Byte(), r.Byte(), r.Byte(), r.Byte()));
         point.SetFilter(TextureFilter::Point);
     }
     const Texture* Get(int i) const {
@@ -86,8 +89,8 @@ void Draw(RenderDevice& d, const Scene& scene, const Textures& textures) {
     for (const Quad& q : scene.quads) {
         const float c = std::cos(q.angle), s = std::sin(q.angle);
         const float corners[4][2] = {{-q.hw, -q.hh}, {q.hw, -q.hh}, {q.hw, q.hh}, {-q.hw, q.hh}};
-        const float uvs[4][2] = {{q.u0, q.v0}, {q.u0 + q.du, q.v0}, {q.u0 + q.du, q.v0 + q.dv},
-                                 {q.u0, q.v0 + q.dv}};
+        const float uvs[4][2] = {
+            {q.u0, q.v0}, {q.u0 + q.du, q.v0}, {q.u0 + q.du, q.v0 + q.dv}, {q.u0, q.v0 + q.dv}};
         ScreenVertex v[4];
         for (int k = 0; k < 4; ++k)
             v[k] = {q.cx + corners[k][0] * c - corners[k][1] * s,
@@ -121,8 +124,8 @@ TEST(SoftwareRaster, RestrictedWritesMatchTheWholeDrawAndTouchNothingElse) {
     Random r{4242};
     const Textures textures(r);
     const DamageTrackingDevice::Rect rects[] = {
-        {0, 0, kW, kH}, {13, 9, 58, 40}, {1, 30, 130, 31}, {77, 0, 78, kH}, {40, 20, 41, 21},
-        {-20, -20, 30, 25}, {100, 60, 400, 400}};
+        {0, 0, kW, kH},   {13, 9, 58, 40},    {1, 30, 130, 31},   {77, 0, 78, kH},
+        {40, 20, 41, 21}, {-20, -20, 30, 25}, {100, 60, 400, 400}};
     for (bool wide : {true, false}) {
         for (int sceneNumber = 0; sceneNumber < 6; ++sceneNumber) {
             const Scene scene = RandomScene(r, 40);
@@ -132,7 +135,8 @@ TEST(SoftwareRaster, RestrictedWritesMatchTheWholeDrawAndTouchNothingElse) {
             Draw(wholeDevice, scene, textures);
             for (const auto& rect : rects) {
                 RenderTarget part(kW, kH);
-                for (Color32& p : part.Pixels()) p = Color32(r.Byte(), r.Byte(), r.Byte(), r.Byte());
+                for (Color32& p : part.Pixels())
+                    p = Color32(r.Byte(), r.Byte(), r.Byte(), r.Byte());
                 const std::vector<Color32> before(part.Pixels().begin(), part.Pixels().end());
                 auto& device = static_cast<SoftwareRenderDevice&>(part.Device());
                 device.AllowWideInstructions(wide);
@@ -141,7 +145,8 @@ TEST(SoftwareRaster, RestrictedWritesMatchTheWholeDrawAndTouchNothingElse) {
                 int wrong = 0, touched = 0;
                 for (int y = 0; y < kH; ++y)
                     for (int x = 0; x < kW; ++x) {
-                        const bool inside = x >= rect.x0 && x < rect.x1 && y >= rect.y0 && y < rect.y1;
+                        const bool inside =
+                            x >= rect.x0 && x < rect.x1 && y >= rect.y0 && y < rect.y1;
                         const Color32 got = part.GetPixel(x, y);
                         if (inside)
                             wrong += !(got == whole.GetPixel(x, y));
@@ -178,12 +183,16 @@ TEST(DamageTracking, FramesComeOutAsWholeRedrawsAndRedrawOnlyWhatChanged) {
         const int change = frame % 8;
         if (frame > 0) {
             if (change == 1) scene.quads[r.Next() % scene.quads.size()].cx += 1.5f;
-            if (change == 2) scene.quads[r.Next() % scene.quads.size()].corner[0] = Color32(9, 9, 200, 200);
-            if (change == 3) scene.quads.insert(scene.quads.begin() + r.Next() % scene.quads.size(), RandomQuad(r));
-            if (change == 4 && scene.quads.size() > 20) scene.quads.erase(scene.quads.begin() + r.Next() % scene.quads.size());
+            if (change == 2)
+                scene.quads[r.Next() % scene.quads.size()].corner[0] = Color32(9, 9, 200, 200);
+            if (change == 3)
+                scene.quads.insert(scene.quads.begin() + r.Next() % scene.quads.size(),
+                                   RandomQuad(r));
+            if (change == 4 && scene.quads.size() > 20)
+                scene.quads.erase(scene.quads.begin() + r.Next() % scene.quads.size());
             if (change == 5) {
-                textures.holes.SetPixel(static_cast<int>(r.Next() % 40), static_cast<int>(r.Next() % 24),
-                                        Color32(255, 0, 0, 255));
+                textures.holes.SetPixel(static_cast<int>(r.Next() % 40),
+                                        static_cast<int>(r.Next() % 24), Color32(255, 0, 0, 255));
                 textures.holes.Apply();
             }
             if (change == 6) scene.clear = Color32(r.Byte(), r.Byte(), r.Byte(), 255);
@@ -232,6 +241,82 @@ TEST(DamageTracking, FramesThatDependOnTheTargetAreDrawnWhole) {
     // Refused batches are refused here too.
     const int bad[] = {0, 1, 7};
     EXPECT_FALSE(device.Draw(nullptr, BlendMode::Alpha, v, bad));
+}
+
+// Draws that stay the same frame after frame at the start of the frame are
+// kept drawn: once they have stood still a few frames, a change after them
+// starts from the kept pixels and replays only the later draws (a texel of
+// the head's texture changed without telling anyone shows that it is not
+// sampled again), and every frame still comes out as a whole redraw, also
+// once the head itself changes.
+TEST(DamageTracking, AStillHeadOfDrawsIsKeptAndOnlyTheDrawsAfterItAreReplayed) {
+    Random r{31};
+    Textures textures(r);
+    RenderTarget tracked(kW, kH), fresh(kW, kH);
+    auto& inner = static_cast<SoftwareRenderDevice&>(tracked.Device());
+    DamageTrackingDevice device(inner, tracked);
+    // Cards at rest on the right half, clear of the glitter.
+    Scene scene = RandomScene(r, 12);
+    for (Quad& q : scene.quads) {
+        q.cx = 75.0f + std::fmod(q.cx, 50.0f);
+        q.hw = std::min(q.hw, 10.0f);
+        q.hh = std::min(q.hh, 10.0f);
+    }
+    // The felt: the opaque texture over the whole target, first.
+    Quad felt{};
+    felt.cx = kW / 2.0f;
+    felt.cy = kH / 2.0f;
+    felt.hw = kW / 2.0f + 2;
+    felt.hh = kH / 2.0f + 2;
+    felt.du = felt.dv = 1.0f;
+    for (Color32& c : felt.corner) c = Color32(255, 255, 255, 255);
+    felt.texture = 0;
+    felt.blend = BlendMode::Opaque;
+    scene.quads.insert(scene.quads.begin(), felt);
+    // The glitter: translucent, last, moving over the felt's texel (10, 10).
+    Quad glitter = felt;
+    glitter.hw = 9;
+    glitter.hh = 8;
+    glitter.cy = 21;
+    glitter.texture = -1;
+    glitter.blend = BlendMode::Alpha;
+    for (Color32& c : glitter.corner) c = Color32(250, 250, 120, 110);
+    scene.quads.push_back(glitter);
+    const Color32 hidden(255, 0, 255, 255);
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        scene.quads.back().cx = 18.0f + static_cast<float>(frame % 5);
+        if (frame == 12) {
+            // Changed behind the tracking's back: only a replayed head shows it.
+            textures.opaque.SetPixel(10, 10, hidden);
+        }
+        if (frame == 25) {
+            // The head changes: the felt is told, and every pixel follows.
+            textures.opaque.SetPixel(30, 30, Color32(0, 0, 0, 255));
+            textures.opaque.Apply();
+        }
+        Draw(device, scene, textures);
+        device.Flush();
+        Draw(fresh.Device(), scene, textures);
+        long long area = 0;
+        for (const auto& rect : device.LastRedrawn()) area += rect.Area();
+        if (frame > 0 && frame != 25) EXPECT_LT(area, 1LL * kW * kH / 2);
+        if (frame > 12 && frame < 25) {
+            // The fresh draw samples the changed texel under the glitter; the
+            // tracked frame starts there from the felt as it was kept.
+            int differing = 0, elsewhere = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    if (tracked.GetPixel(x, y) == fresh.GetPixel(x, y)) continue;
+                    ++differing;
+                    elsewhere += x < 14 || x > 30 || y < 14 || y > 30;
+                }
+            EXPECT_GT(differing, 0);
+            EXPECT_EQ(elsewhere, 0);
+        } else if (frame < 12 || frame >= 25) {
+            ASSERT_EQ(Differing(tracked, fresh), 0);
+        }
+    }
 }
 
 }  // namespace

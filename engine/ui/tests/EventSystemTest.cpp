@@ -129,6 +129,41 @@ TEST_F(EventTest, LaterSiblingsAreOnTopAndMasksHideWhatTheyClip) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"down", "up", "click"}));
 }
 
+// Two canvases, each drawn by a camera of its own at the same depth (the
+// table's seats and the screens over them): the later one draws over the
+// other, so it takes the click too; a deeper camera wins whatever the order.
+TEST_F(EventTest, OfTwoCanvasesThatTieTheLaterDrawnTakesTheClick) {
+    Object& camObject = ui.world.CreateObject("OverCamera");
+    camObject.GetTransform().SetLocalPosition({0, 0, -100});
+    Camera& over = camObject.Add<Camera>();
+    over.SetOrthographic(true);
+    over.SetOrthographicSize(300);
+    over.SetDepth(ui.camera->Depth());
+    Object& root = ui.world.CreateObject("OverCanvas");
+    root.Add<RectTransform>();
+    Canvas& canvas = root.Add<Canvas>();
+    canvas.SetWorldCamera(&over);
+    canvas.UpdateNow();
+    Object& cover = ui.Element("Cover", &root, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
+    cover.Add<HitArea>();
+    int coverClicks = 0;
+    cover.Add<EventTrigger>()
+        .On(EventTriggerType::PointerClick)
+        .AddListener([&](PointerEventData&) { ++coverClicks; });
+    ui.Step();
+
+    ui.Click(400, 300);
+    EXPECT_EQ(coverClicks, 1);
+    EXPECT_EQ(Take(), std::vector<std::string>{});
+    ui.Click(480, 300);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"down", "up", "click"})) << "beside the cover";
+
+    ui.camera->SetDepth(over.Depth() + 1);
+    ui.Click(400, 300);
+    EXPECT_EQ(coverClicks, 1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"down", "up", "click"}));
+}
+
 TEST_F(EventTest, DraggingPastTheThresholdEndsThePressWithoutAClick) {
     // A drag handler above the button (a scroll view would be one).
     int begins = 0, drags = 0, ends = 0;

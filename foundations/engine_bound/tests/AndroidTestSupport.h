@@ -8,8 +8,8 @@
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "platform/android/KVTAndroidBridge.h"
-#include "platform/android/RecordingAndroidPlugin.h"
-#include "platform/android/RecordingAndroidSystem.h"
+#include "platform/tests/recorders/RecordingAndroidPlugin.h"
+#include "platform/tests/recorders/RecordingAndroidSystem.h"
 
 namespace EngineBoundTest {
 

@@ -8,10 +8,10 @@
 #include "foundations/engine_bound/KVTIRequestSender.h"
 #include "foundations/util/KVTCulture.h"
 #include "platform/android/KVTAndroidBridge.h"
-#include "platform/android/RecordingAndroidPlugin.h"
-#include "platform/android/RecordingAndroidSystem.h"
 #include "platform/events/QVESManager.h"
-#include "platform/events/RecordingQVESClient.h"
+#include "platform/tests/recorders/RecordingAndroidPlugin.h"
+#include "platform/tests/recorders/RecordingAndroidSystem.h"
+#include "platform/tests/recorders/RecordingQVESClient.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 namespace KVT::Card {
 
-using Localization::KVTLocalization;
+using Localization::KVTILocalization;
 using Localization::LocKey;
 
 KVTCardSuitColor GetSuitColor(KVTCardSuit suit) {
@@ -50,7 +50,7 @@ LocKey::KVT GetLocKeyForCardSuit(KVTCardSuit suit) {
 }
 
 std::string GetCardSuitName(KVTCardSuit suit) {
-    return KVTLocalization::GetTranslatedValue(GetLocKeyForCardSuit(suit));
+    return KVTILocalization::GetTranslatedValue(GetLocKeyForCardSuit(suit));
 }
 
 LocKey::KVT GetLocKeyForCardRank(KVTCardRank rank) {
@@ -72,7 +72,7 @@ std::string GetCardRankName(KVTCardRank rank) {
                                    GetRankName(rank));
         return std::to_string(static_cast<std::int32_t>(rank));
     }
-    return KVTLocalization::GetTranslatedValue(key);
+    return KVTILocalization::GetTranslatedValue(key);
 }
 
 std::string GetCardRankCardText(KVTCardRank rank) {

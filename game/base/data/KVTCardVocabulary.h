@@ -8,7 +8,7 @@
 
 #include "game/base/data/KVTCardRankSuit.h"
 #include "game/base/data/KVTCardTypes.h"
-#include "game/base/data/services/KVTLocalization.h"
+#include "game/base/data/services/KVTILocalization.h"
 
 namespace KVT::Card {
 

@@ -16,7 +16,8 @@
 #include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
+#include "game/base/services/KVTIUIManagerBase.h"
+#include "ui/controls/KVTUIControlsHost.h"
 
 namespace KVT::Common {
 
@@ -164,7 +165,7 @@ void KVTGameLogic::HandleScreenSizeChanged() {
     }
     if (auto* h = hintManagerBase()) h->UpdateHintCardDimensions();
     AdvancePuzzlePieceAwardSequence(true);
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (ui && ui->IsTapToSkipWinAnimEnabled()) {
         AttemptToSkipEndGameAnimations();
     } else {
@@ -179,7 +180,7 @@ void KVTGameLogic::OnTouch(Engine::Vector3) {
 
 void KVTGameLogic::OnTouchStarted(Engine::Vector3 worldPoint) {
     AdvancePuzzlePieceAwardSequence(false);
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (ui && ui->IsTapToSkipWinAnimEnabled()) {
         if (AttemptToSkipEndGameAnimations()) {
             UpdateTapToSkipDate();
@@ -209,7 +210,7 @@ bool KVTGameLogic::CanCardsBeTouchedRightNow() const {
     if (multiplayerReplayer && !multiplayerReplayer->CanCardsBeTouchedRightNow()) return false;
     if (auto* mini = KVTIMiniGameManager::instance(); mini && mini->IsMiniGameActive())
         return false;
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (ui && ui->IsViewDisplayed()) return false;
     return !isAutoCompleteRunning;
 }
@@ -279,7 +280,7 @@ void KVTGameLogic::PauseGameplayTimerIfNeeded() {
 }
 
 void KVTGameLogic::AdjustGameplayTimerForResumedFocus() {
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (ui && ui->WillAnyViewBeShowing()) return;
     auto* s = logicStateBase();
     if (s == nullptr || !s->gameplayTimer || !(s->gameplayTimer->time() > 0.0f)) return;
@@ -357,6 +358,10 @@ const KVTMoveData* KVTGameLogic::GetLastMoveMadeData() const {
     auto* s = playerLogicStateBase();
     if (s == nullptr || s->totalMovesDataStack.empty()) return nullptr;
     return &s->totalMovesDataStack.back();
+}
+
+std::string KVTGameLogic::TranslateKey(std::string_view key) const {
+    return UI::KVTUIControlsHost::Text(key);
 }
 
 }  // namespace KVT::Common

@@ -26,6 +26,7 @@
 #include "foundations/time/DateTime.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTHoldUndoBehavior.h"
+#include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/data/KVTDealDescription.h"
 #include "game/base/data/KVTGameLogicState.h"
@@ -33,7 +34,6 @@
 #include "game/base/data/KVTGameWonResult.h"
 #include "game/base/data/KVTMoveData.h"
 #include "game/base/hints/KVTIHintHost.h"
-#include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/logic/KVTCustomizationDefinitions.h"
 #include "game/base/replay/KVTDealReplayer.h"
 #include "game/base/replay/KVTIDealReplayerHost.h"
@@ -549,16 +549,18 @@ public:
                                           const KVTGameWonResult* result) const = 0;
     virtual std::string GetLeaderboardRankMessage(const KVTGameWonResult* result,
                                                   const KVTDealBase* deal) const = 0;
-    // The translated text of a framework string-table key; the base answers
-    // the key itself, the game installs its string tables by overriding it.
-    virtual std::string TranslateKey(std::string_view key) const { return std::string(key); }
+    // The display text of a string-table key, from the app's text lookup
+    // (the controls host); the key itself when the app installed none.
+    virtual std::string TranslateKey(std::string_view key) const;
     virtual void OnWinningSequenceStarted(KVTIWinningSequence*) {}
     virtual void OnWinningSequenceEnded(KVTIWinningSequence* step);
     virtual void OnWinningSequencesCompleted();
     void ForceCancelWinningSequences(bool showPlayMenu);
     virtual bool ShouldSkipResultsScreen() const { return false; }
     virtual void CancelWinningAnimations();
-    virtual bool IsDoingWinningSequence() const { return winningSequencesQueue().IsSequencePlaying(); }
+    virtual bool IsDoingWinningSequence() const {
+        return winningSequencesQueue().IsSequencePlaying();
+    }
     virtual bool IsCollectingWinningAnimations() const { return false; }
     virtual bool ShouldShowWinningAnimationPopup() const { return false; }
     // Whether the chooser counts the animation as newly collected.

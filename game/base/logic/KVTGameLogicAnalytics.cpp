@@ -13,11 +13,11 @@
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTPlayerData.h"
 #include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTStatistics.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -91,7 +91,7 @@ KVTGameLogic::AnalyticsParameters KVTGameLogic::GetParamsForGameWonAnalyticEvent
     const KVTDealBase& deal, const KVTGameWonResult*) {
     AnalyticsParameters p;
     p["shuffle"] = GetShuffleTypeString(deal);
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     p["orientation"] = ui ? ui->GetCurrentDeviceAndOrientationString() : std::string();
     p["layout"] = deal.GetAnalyticsNameForLayout();
     AddProgressionInformation(p);

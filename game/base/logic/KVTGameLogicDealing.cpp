@@ -14,7 +14,6 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTAdManager.h"
-#include "game/base/services/KVTAudioManager.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTCloudSaveClient.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
@@ -22,6 +21,8 @@
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTSponsoredAdManager.h"
@@ -29,7 +30,6 @@
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -44,7 +44,7 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
     if (KVTDailyStreakManager::IsFeatureAvailable())
         KVTDailyStreakManager::instance()->OnGameDealt();
     if (auto* sponsored = KVTSponsoredAdManager::instance()) sponsored->EvaluateCampaignActivity();
-    if (auto* ui = KVTUIManagerBase::instance()) {
+    if (auto* ui = KVTIUIManagerBase::instance()) {
         ui->DismissResultsUI();
         ui->SetUIForAfterGame();
         ui->ShowHUD(true);
@@ -103,7 +103,7 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
         KVTTravelSouvenirEventsManager::IsFeatureAvailable())
         KVTTravelSouvenirEventsManager::instance()->AttachTokensToCards();
     if (KVTDailyStreakManager::IsFeatureAvailable()) {
-        if (auto* ui = KVTUIManagerBase::instance()) ui->AttemptShowDailyStreakToast();
+        if (auto* ui = KVTIUIManagerBase::instance()) ui->AttemptShowDailyStreakToast();
     }
     currGameWonDateTime.reset();
 }
@@ -150,7 +150,7 @@ bool KVTGameLogic::ShouldShowAdForDeal(const KVTDealBase&, bool, std::string& re
 }
 
 void KVTGameLogic::OnAdShowStartedBeforeDeal() {
-    if (auto* ui = KVTUIManagerBase::instance()) ui->DismissAllViewsImmediately();
+    if (auto* ui = KVTIUIManagerBase::instance()) ui->DismissAllViewsImmediately();
 }
 
 void KVTGameLogic::ResumeDealAfterAd() {
@@ -191,16 +191,16 @@ void KVTGameLogic::ResumeDeal() {
 
 void KVTGameLogic::PlayShuffleSound(std::function<void()> onComplete) {
     auto* gm = KVTGameManagerBase::instance();
-    auto* audio = KVTAudioManager::instance();
+    auto* audio = KVTIAudioManager::instance();
     bool audioOff = gm && !gm->baseSettings.isAudioEnabled;
     if (audioOff || IsCurrGameReplay() || audio == nullptr) {
         if (onComplete) onComplete();
         return;
     }
-    audio->PlayCoreSound(KVTAudioManager::SHUFFLE_SOUND, {}, 0.0f, 1.0f);
-    audio->PlayCoreSound(KVTAudioManager::GAME_FLOURISH_SOUND, {}, 0.0f, 1.0f);
+    audio->PlayCoreSound(KVTIAudioManager::SHUFFLE_SOUND, {}, 0.0f, 1.0f);
+    audio->PlayCoreSound(KVTIAudioManager::GAME_FLOURISH_SOUND, {}, 0.0f, 1.0f);
     // The deal waits for the shuffle to be heard, at most two seconds.
-    float wait = std::clamp(audio->GetHookClipLength(KVTAudioManager::SHUFFLE_SOUND), 0.0f, 2.0f);
+    float wait = std::clamp(audio->GetHookClipLength(KVTIAudioManager::SHUFFLE_SOUND), 0.0f, 2.0f);
     auto* tm = Timer::KVTTimerManager::instance();
     if (wait <= 0.0f || tm == nullptr) {
         if (onComplete) onComplete();
@@ -223,10 +223,10 @@ void KVTGameLogic::AnimateCardsIntoDealPosition() {
         dealAnimationFailSafeTimer->Start();
     }
     if (IsGameBeingReplayed()) {
-        if (auto* ui = KVTUIManagerBase::instance()) ui->DismissAllViewsImmediately();
+        if (auto* ui = KVTIUIManagerBase::instance()) ui->DismissAllViewsImmediately();
     }
     if (auto* deal = currDealBase(); deal && deal->type == KVTDealBase::Type::WeeklyEvent) {
-        if (auto* ui = KVTUIManagerBase::instance()) ui->PrepareForObjectiveIntroAnimation();
+        if (auto* ui = KVTIUIManagerBase::instance()) ui->PrepareForObjectiveIntroAnimation();
     }
 }
 
@@ -258,7 +258,7 @@ void KVTGameLogic::HandleDealFinished() {
          KVTTravelEventsManager::instance()->ShouldPlayObjectiveIntroAnimation()) ||
         (KVTTravelSouvenirEventsManager::IsFeatureAvailable() &&
          KVTTravelSouvenirEventsManager::instance()->ShouldPlayObjectiveIntroAnimation());
-    if (auto* ui = KVTUIManagerBase::instance(); ui && objectiveIntro)
+    if (auto* ui = KVTIUIManagerBase::instance(); ui && objectiveIntro)
         ui->PlayObjectiveIntroAnimation(ui->reduceHeaderIntroAnimSpeedByPercentage);
     if (KVTEventsHubManager::IsFeatureAvailable())
         KVTEventsHubManager::instance()->SetPlayfieldButtonInteractable(true);
@@ -286,7 +286,7 @@ KVTGameLogic::AnalyticsParameters KVTGameLogic::GameDealtAnalyticsParameters(
     const KVTDealBase& deal, bool) {
     AnalyticsParameters p;
     p["shuffle"] = GetShuffleTypeString(deal);
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     p["orientation"] = ui ? ui->GetCurrentDeviceAndOrientationString() : std::string();
     p["layout"] = deal.GetAnalyticsNameForLayout();
     p["parameter_random_seed"] = std::to_string(deal.randomSeed);
@@ -382,7 +382,7 @@ bool KVTGameLogic::DoesDeviceMeetMemoryFeatureThreshold() const {
 }
 
 bool KVTGameLogic::IsPlayfieldBannerAdFeatureSupported() const {
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     return ui && ui->ArePlayfieldBannerAdsEnabledForAnyLayout();
 }
 

@@ -13,11 +13,11 @@
 #include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTPlayableWinningDealsManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 
 namespace KVT::Common {
@@ -39,7 +39,7 @@ System::DateTime ServerNow() {
 // the player cancels.
 std::shared_ptr<bool> StartLoading(bool cancellable) {
     auto loading = std::make_shared<bool>(true);
-    if (auto* ui = KVTUIManagerBase::instance())
+    if (auto* ui = KVTIUIManagerBase::instance())
         ui->StartLoading(0.5f, true, cancellable, [loading] { *loading = false; });
     return loading;
 }
@@ -48,7 +48,7 @@ std::shared_ptr<bool> StartLoading(bool cancellable) {
 bool FinishLoading(const std::shared_ptr<bool>& loading) {
     if (!*loading) return false;
     *loading = false;
-    if (auto* ui = KVTUIManagerBase::instance()) ui->StopLoading();
+    if (auto* ui = KVTIUIManagerBase::instance()) ui->StopLoading();
     return true;
 }
 
@@ -145,7 +145,7 @@ void KVTGameLogic::DealDailyChallengeAfterRV(System::DateTime day, std::string e
                 switch (result) {
                     case KVTAdManager::RewardedVideoResult::Rewarded:
                         SetDontShowNextInterstitial();
-                        if (auto* ui = KVTUIManagerBase::instance())
+                        if (auto* ui = KVTIUIManagerBase::instance())
                             ui->DismissDailyChallengesView();
                         DealGame(deal, isReplay);
                         Call(callback, true);
@@ -173,7 +173,7 @@ void KVTGameLogic::DealDailyChallenge(System::DateTime day, Callback callback) {
     }
     LoadChallengeForDay(day, Guarded([this, callback](std::shared_ptr<KVTDealBase> deal) {
                             const bool isReplay = IsDailyChallengeReplay(*deal);
-                            if (auto* ui = KVTUIManagerBase::instance())
+                            if (auto* ui = KVTIUIManagerBase::instance())
                                 ui->DismissDailyChallengesView();
                             DealGame(std::move(deal), isReplay);
                             Call(callback, true);
@@ -182,14 +182,14 @@ void KVTGameLogic::DealDailyChallenge(System::DateTime day, Callback callback) {
 }
 
 void KVTGameLogic::OnLoadDailyChallengeFailed(Callback callback) {
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (ui == nullptr) {
         Call(callback, false);
         return;
     }
     ui->ShowDailyChallengeNetworkNotAvailableMessageBox(
         [callback] { Call(callback, false); }, Guarded([this, callback] {
-            if (auto* u = KVTUIManagerBase::instance()) u->DismissDailyChallengesView();
+            if (auto* u = KVTIUIManagerBase::instance()) u->DismissDailyChallengesView();
             DealNewRandomGame();
             Call(callback, true);
         }));
@@ -229,7 +229,7 @@ void KVTGameLogic::DealWinningGame(std::int32_t gameId, Callback onFinished, boo
             const bool ok = deal && deal->IsValidDeal();
             if (ok) {
                 DealGame(std::move(deal), false);
-            } else if (auto* ui = KVTUIManagerBase::instance()) {
+            } else if (auto* ui = KVTIUIManagerBase::instance()) {
                 ui->ShowNetworkNotAvailableMessageBox({});
             }
             Call(onFinished, ok);
@@ -301,7 +301,7 @@ void KVTGameLogic::DealDailyChallengeBasedOnDescriptionDate(const KVTDealDescrip
         }
     }
     auto showFailure = Guarded([this] {
-        if (auto* ui = KVTUIManagerBase::instance())
+        if (auto* ui = KVTIUIManagerBase::instance())
             ui->ShowDailyChallengeNetworkNotAvailableMessageBox(
                 {}, Guarded([this] { DealNewRandomGame(); }));
     });
@@ -338,16 +338,16 @@ void KVTGameLogic::DealDailyChallengeBasedOnDescriptionDate(const KVTDealDescrip
 }
 
 void KVTGameLogic::DealHolidayEventGame() {
-    if (auto* ui = KVTUIManagerBase::instance()) ui->PrepareForObjectiveIntroAnimation();
+    if (auto* ui = KVTIUIManagerBase::instance()) ui->PrepareForObjectiveIntroAnimation();
 }
 
 void KVTGameLogic::DealWeeklyEventGame() {
-    if (auto* ui = KVTUIManagerBase::instance()) ui->PrepareForObjectiveIntroAnimation();
+    if (auto* ui = KVTIUIManagerBase::instance()) ui->PrepareForObjectiveIntroAnimation();
 }
 
 void KVTGameLogic::DealTravelEventGame() {
     auto* travel = KVTTravelEventsManager::instance();
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (KVTTravelEventsManager::IsFeatureAvailable() && ui &&
         travel->ShouldPrepareForObjectiveIntroAnimation())
         ui->PrepareForObjectiveIntroAnimation();
@@ -355,7 +355,7 @@ void KVTGameLogic::DealTravelEventGame() {
 
 void KVTGameLogic::DealTravelSouvenirEventGame() {
     auto* souvenir = KVTTravelSouvenirEventsManager::instance();
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (KVTTravelSouvenirEventsManager::IsFeatureAvailable() && ui &&
         souvenir->ShouldPrepareForObjectiveIntroAnimation())
         ui->PrepareForObjectiveIntroAnimation();

@@ -7,16 +7,16 @@
 #include "game/base/KVTTouchCardGroup.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTAudioManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTMultiplayerGhostMatchReplayer.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
@@ -36,7 +36,7 @@ void Run(const std::shared_ptr<Timer::KVTTimerBase>& timer) {
 }
 
 void PlayCoreSound(std::string_view hook) {
-    if (auto* audio = KVTAudioManager::instance()) audio->PlayCoreSound(hook, {}, 0.0f, 1.0f);
+    if (auto* audio = KVTIAudioManager::instance()) audio->PlayCoreSound(hook, {}, 0.0f, 1.0f);
 }
 
 void LogFlurryAndTD(std::string_view name) {
@@ -138,7 +138,7 @@ void KVTGameLogic::CheckHoldUndoMessage() {
     if (numHoldUndoPromptsShown >= holdUndoBehavior->numPromptsToUser) return;
     ++numIndividualUndosPerformInRow;
     if (holdUndoBehavior->individualUndoThreshold >= numIndividualUndosPerformInRow) return;
-    if (auto* ui = KVTUIManagerBase::instance()) {
+    if (auto* ui = KVTIUIManagerBase::instance()) {
         KVTMessageBoxConfig box;
         box.title = "HOLD_UNDO_MESSAGE_TITLE";
         box.message = "HOLD_UNDO_MESSAGE_DESC";
@@ -229,7 +229,7 @@ bool KVTGameLogic::ShouldShowOutOfMovesMessage() const {
     if (gm && !gm->baseSettings.outOfMovesDetectionEnabled) return false;
     auto* deal = currDealBase();
     if (deal == nullptr || !ShouldShowOutOfMovesMessageForDeal(*deal)) return false;
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (ui && ui->WillAnyViewBeShowing()) return false;
     return IsOutOfMoves();
 }
@@ -243,7 +243,7 @@ void KVTGameLogic::ShowOutOfMovesMessageWithGameOverYesAction(std::function<void
     CancelOutOfMovesCheckTimer();
     PlayCoreSound("windowInSound");
     auto box = CreateOutOfMovesMessage(std::move(gameOverYes), std::move(onDismiss));
-    if (auto* ui = KVTUIManagerBase::instance()) ui->ShowMessageBox(std::move(box));
+    if (auto* ui = KVTIUIManagerBase::instance()) ui->ShowMessageBox(std::move(box));
 }
 
 namespace {
@@ -337,7 +337,7 @@ bool KVTGameLogic::AttemptToShowAutoCompletePopUp() {
 }
 
 void KVTGameLogic::OnAutoCompleteReady() {
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (ui == nullptr) return;
     KVTMessageBoxConfig box;
     box.title = "AUTO_COMPLETE";
@@ -353,7 +353,7 @@ void KVTGameLogic::OnAutoCompleteReady() {
 
 void KVTGameLogic::StartAutoComplete() {
     if (isAutoCompleteRunning || !IsGameReadyForAutoComplete()) return;
-    if (auto* ui = KVTUIManagerBase::instance()) ui->DismissToasts("GoalProgress");
+    if (auto* ui = KVTIUIManagerBase::instance()) ui->DismissToasts("GoalProgress");
     StartGameplayTimerIfNeeded();
     isAutoCompleteRunning = true;
     autoCompleteMoveTimer = std::make_shared<Timer::KVTIntervalTimer>(

@@ -8,11 +8,11 @@
 #include "game/base/services/KVTEventManagerBase.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTMultiplayerManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 
 namespace KVT::Common {
@@ -72,7 +72,7 @@ void KVTGameLogic::OnReplayCompleted(bool replayWasStopped) {
         p->PositionAllCards();
         if (auto* deck = p->deck()) deck->SetCardsVisiblity(false);
     }
-    if (auto* ui = KVTUIManagerBase::instance()) {
+    if (auto* ui = KVTIUIManagerBase::instance()) {
         KVTMessageBoxConfig box;
         if (replayWasStopped || HasGameBeenWon()) {
             box.title = "SMHTW_REPLAY_TITLE";
@@ -155,7 +155,7 @@ void KVTGameLogic::OnMultiplayerMatchRequestCompleted(
     std::optional<KVTMultiplayerGhostMatches> matches) {
     if (matches) {
         DoStartMultiplayerMatch(*matches);
-    } else if (auto* ui = KVTUIManagerBase::instance()) {
+    } else if (auto* ui = KVTIUIManagerBase::instance()) {
         ui->ShowNetworkNotAvailableMessageBox({});
     }
 }

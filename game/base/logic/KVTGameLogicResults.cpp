@@ -5,7 +5,6 @@
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/logic/KVTDealTypeName.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTAudioManager.h"
 #include "game/base/services/KVTAuthenticationManager.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTCloudSaveClient.h"
@@ -15,6 +14,8 @@
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTNotificationManager.h"
@@ -25,7 +26,6 @@
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/services/LeaderboardImages.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
@@ -56,7 +56,7 @@ KVTResultIcons DailyChallengeStatusToIcon(KVTDailyChallengeStatus status) {
 }
 
 void PlayCoreSound(std::string_view hook) {
-    if (auto* audio = KVTAudioManager::instance()) audio->PlayCoreSound(hook, {}, 0.0f, 1.0f);
+    if (auto* audio = KVTIAudioManager::instance()) audio->PlayCoreSound(hook, {}, 0.0f, 1.0f);
 }
 
 // The device's Android SDK level; 0 when the platform cannot say.
@@ -72,7 +72,7 @@ int AndroidSdkLevel() {
 
 void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
     if (result == nullptr) return;
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     auto* deal = currDealBase();
     const Type type = deal ? deal->type : Type::Invalid;
     if (type == Type::WeeklyEvent) {
@@ -98,7 +98,7 @@ void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
                 brain->IsPlayingEventDeal()) {
                 PlayCoreSound("brainTrainingResultsScreenPopupSound");
                 view->SetUpForBrainTraining([this] {
-                    if (auto* u = KVTUIManagerBase::instance()) {
+                    if (auto* u = KVTIUIManagerBase::instance()) {
                         u->ShowEventPage("ResultScreenTrainBrain");
                         u->DismissResultsUI();
                         u->SetUIForAfterGame();
@@ -133,7 +133,7 @@ void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
                 deal->ShouldShowLeaderboardButton()) {
                 view->SetLeaderboardButton(
                     features.winningDealLeaderboardResults->numRankedLeaderboards, image, [] {
-                        if (auto* u = KVTUIManagerBase::instance())
+                        if (auto* u = KVTIUIManagerBase::instance())
                             u->OnResultsLeaderboardButtonPressed();
                     });
             }
@@ -162,7 +162,7 @@ KVTGameLogic::ResultButtonConfigs KVTGameLogic::GetResultScreenButtonConfigs(
 
 void KVTGameLogic::OnResultsScreenMenuButtonPressed() {
     OnEndGameFlowFinished();
-    if (auto* ui = KVTUIManagerBase::instance()) ui->ShowPlayMenu({});
+    if (auto* ui = KVTIUIManagerBase::instance()) ui->ShowPlayMenu({});
 }
 
 void KVTGameLogic::OnResultScreenDoneButtonPressed() {
@@ -171,7 +171,7 @@ void KVTGameLogic::OnResultScreenDoneButtonPressed() {
 
 void KVTGameLogic::OnResultScreenCalendarButtonPressed() {
     OnEndGameFlowFinished();
-    if (auto* ui = KVTUIManagerBase::instance()) ui->ShowDailyChallengesView();
+    if (auto* ui = KVTIUIManagerBase::instance()) ui->ShowDailyChallengesView();
 }
 
 void KVTGameLogic::OnResultScreenNewDealButtonPressed() {
@@ -190,13 +190,13 @@ void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
     SetLastKnownEntryPoint(std::string(DealEntryPoint::NextDeal));
     auto* daily = KVTDailyChallengesManager::instance();
     auto* deal = currDealBase();
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (daily && deal && ui && daily->ShouldShowFutureDCEndGamePopup(*deal)) {
         const System::DateTime day = deal->date;
         ui->ShowDailyChallengeFutureDaysMessageBox(
             Guarded([this] {
                 PlayCoreSound("defaultButtonTapSound");
-                if (auto* u = KVTUIManagerBase::instance()) u->CloseRVFutureDayPopUp();
+                if (auto* u = KVTIUIManagerBase::instance()) u->CloseRVFutureDayPopUp();
                 OnEndGameFlowFinished();
                 DealClassicGameAfterDaily();
                 if (auto* a = Platform::KVTIAnalyticsManager::Instance())
@@ -207,7 +207,7 @@ void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
                 PlayCoreSound("uiButtonRV");
                 DealNextDailyChallenge(day, [](bool dealt) {
                     if (dealt) {
-                        if (auto* u = KVTUIManagerBase::instance()) {
+                        if (auto* u = KVTIUIManagerBase::instance()) {
                             u->CloseRVFutureDayPopUp();
                             u->DismissResultsUI();
                         }
@@ -231,7 +231,7 @@ void KVTGameLogic::ShowPuzzleUIFromResults() {
 }
 
 void KVTGameLogic::OnEndGameFlowFinished() {
-    if (auto* ui = KVTUIManagerBase::instance()) {
+    if (auto* ui = KVTIUIManagerBase::instance()) {
         ui->DismissResultsUI();
         ui->SetUIForAfterGame();
     }
@@ -247,7 +247,7 @@ void KVTGameLogic::OnResultsScreenSkipped(bool showPlayMenu) {
         analytics->LogEvent(Platform::AnalyticsServices::Flurry, "CongratsNotShown", nullptr);
     OnEndGameFlowFinished();
     if (showPlayMenu) {
-        if (auto* ui = KVTUIManagerBase::instance())
+        if (auto* ui = KVTIUIManagerBase::instance())
             ui->ShowPlayMenu(Guarded([this] { CheckForEndGamePrompts(); }));
     }
 }
@@ -260,7 +260,7 @@ bool KVTGameLogic::CheckForEndGamePrompts() {
 }
 
 bool KVTGameLogic::CheckForNicknamePromptOnGameWon() {
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     auto* gm = KVTGameManagerBase::instance();
     const auto& board = gameWonFeatureResults().winningDealLeaderboardResults;
     auto* result = gameWonResultBase();
@@ -328,7 +328,7 @@ bool KVTGameLogic::CheckForAnimationCollectionPopupOnGameWon() {
         (gm && gm->baseSettings.skipWinningCardAnimations))
         return false;
     hasShownWinningAnimationCollectionNewFeaturePrompt = true;
-    if (auto* ui = KVTUIManagerBase::instance())
+    if (auto* ui = KVTIUIManagerBase::instance())
         ui->ShowWinningAnimationCollectionNewFeaturePrompt();
     return true;
 }
@@ -336,7 +336,7 @@ bool KVTGameLogic::CheckForAnimationCollectionPopupOnGameWon() {
 void KVTGameLogic::ShowAndroidNotificationPromptIfNeeded() {
     auto* stats = statisticsBase();
     auto* notifications = KVTNotificationManager::instance();
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (!stats || !notifications || !ui ||
         stats->numGamesEverWon != GetNumGamesWonRequiredForAndroidNotificationPrompt() ||
         AndroidSdkLevel() < 33 ||

@@ -14,11 +14,11 @@
 #include "game/base/services/KVTGameWonExpResult.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTLocalLeaderboardResult.h"
 #include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "game/base/winning/KVTWinningSequenceQueue.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -88,7 +88,7 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
         steps.push_back(step);
     }
 
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     bool quick = ui && ui->ShouldUseQuickVictoryAnimation();
     std::string header = quick ? GetQuickVictoryHeader(deal, result) : GetVictoryHeader(result);
     std::string subHeader =
@@ -189,7 +189,7 @@ void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {
 Steps KVTGameLogic::GetProgressionWinningSequences(
     const KVTGameWonExpResult* exp, const std::shared_ptr<KVTIWinningSequence>& victory) {
     auto* progression = KVTProgressionManager::instance();
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (!KVTProgressionManager::IsProgressionEnabled() || exp == nullptr || ui == nullptr)
         return {};
     bool goalsOn = KVTGoalsManager::IsGoalsEnabled();
@@ -305,13 +305,13 @@ void KVTGameLogic::OnWinningSequenceEnded(KVTIWinningSequence* step) {
     Kind kind = SequenceKindOf(step);
     if (kind == Kind::WinningAnimation) victorySequenceInstance.reset();
     if (kind == Kind::WinningAnimationEmpty) {
-        if (auto* ui = KVTUIManagerBase::instance()) ui->DismissWinningAnimationCollectionPopup();
+        if (auto* ui = KVTIUIManagerBase::instance()) ui->DismissWinningAnimationCollectionPopup();
     }
 }
 
 void KVTGameLogic::OnWinningSequencesCompleted() {
     winningSequencesQueue_.CancelAllSequences(false);
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (ui) ui->DismissWinningAnimationCollectionPopup();
     HideAllCards();
     showingCollectionPopupFlag = false;
@@ -386,7 +386,7 @@ void KVTGameLogic::ForceCancelWinningSequences(bool showPlayMenu) {
 }
 
 void KVTGameLogic::CancelWinningAnimations() {
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (ui && (ui->IsLevelUpViewShowing() ||
                (KVTDailyStreakManager::IsFeatureAvailable() && ui->HasRewardPromptMessageBox())))
         return;

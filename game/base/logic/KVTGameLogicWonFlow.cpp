@@ -4,7 +4,6 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTAdManager.h"
-#include "game/base/services/KVTAudioManager.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTDailyChallengeStatus.h"
@@ -15,7 +14,9 @@
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWinningDealsManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTPlayableWinningDealsManager.h"
@@ -25,7 +26,6 @@
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
@@ -46,7 +46,7 @@ Manager* PlayingEventManager() {
                : nullptr;
 }
 bool IsTopViewShowing() {
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     return ui && ui->IsViewDisplayed();
 }
 }  // namespace
@@ -82,7 +82,7 @@ void KVTGameLogic::LoseGame(bool isReplay) {
     FinishDealAnimationImmediately();
     CheckForLostGame(*state, isReplay);
     HandleDataForGameLost();
-    if (auto* ui = KVTUIManagerBase::instance()) {
+    if (auto* ui = KVTIUIManagerBase::instance()) {
         ui->SetUIForAfterGame();
         ui->ShowHUD(true);
     }
@@ -94,7 +94,7 @@ void KVTGameLogic::LoseGame(bool isReplay) {
     }
     if (IsWeeklyEventDealInPlay() && !IsTopViewShowing()) {
         KVTWeeklyEventsManager::instance()->ClearCurrDeal();
-        if (auto* ui = KVTUIManagerBase::instance()) ui->ShowWeeklyEventObjectiveFailedPopup();
+        if (auto* ui = KVTIUIManagerBase::instance()) ui->ShowWeeklyEventObjectiveFailedPopup();
     }
 }
 
@@ -169,8 +169,8 @@ void KVTGameLogic::PlayVictorySound() {
     ++victorySoundsPlayed;
     if (auto* objective = GetObjectiveEventWinManager()) {
         objective->PlayObjectiveVictorySound();
-    } else if (auto* audio = KVTAudioManager::instance()) {
-        audio->PlayCoreSound(KVTAudioManager::VICTORY_SOUND, {}, 0.0f, 1.0f);
+    } else if (auto* audio = KVTIAudioManager::instance()) {
+        audio->PlayCoreSound(KVTIAudioManager::VICTORY_SOUND, {}, 0.0f, 1.0f);
     }
 }
 
@@ -242,7 +242,7 @@ KVTDailyChallengeResults KVTGameLogic::GetGameWonDailyChallengeResults(
 }
 
 void KVTGameLogic::OnGameWon() {
-    if (auto* ui = KVTUIManagerBase::instance()) ui->DismissToasts("GoalProgress");
+    if (auto* ui = KVTIUIManagerBase::instance()) ui->DismissToasts("GoalProgress");
     // The streak counts every win, even one without an end-of-game sequence.
     if (KVTDailyStreakManager::IsFeatureAvailable() &&
         !KVTDailyStreakManager::instance()->ShouldAvoidLoggingStreakForCurrentDeal(currDealBase()))
@@ -290,7 +290,7 @@ void KVTGameLogic::OnGameWon() {
 void KVTGameLogic::HandleUIForGameWon(const KVTDealBase*, const KVTGameWonResult*,
                                       const KVTDailyChallengeResults&) {
     if (!IsObjectiveEventWin()) {
-        if (auto* ui = KVTUIManagerBase::instance()) ui->HidePlayfieldBannerAds(true);
+        if (auto* ui = KVTIUIManagerBase::instance()) ui->HidePlayfieldBannerAds(true);
     }
     if (auto* h = hintManagerBase()) h->ClearCardHighlights();
 }

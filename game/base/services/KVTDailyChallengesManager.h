@@ -10,7 +10,6 @@
 
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
-#include "foundations/util/KVTCulture.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTDailyChallengesArchives.h"
 #include "game/base/services/KVTIWinningDealsManagerBase.h"
@@ -51,31 +50,26 @@ public:
     // Restored crowns are perfect ones when the game has perfect games.
     bool doesGameSupportPerfectGames = false;
     // Whether the play menu's daily-challenge button wants a badge, and the
-    // note that the badge was shown. A manager without the badge never asks.
-    virtual bool ShouldBadgeFeature() const { return false; }
-    virtual void MarkFeatureBadged() {}
+    // note that the badge was shown.
+    virtual bool ShouldBadgeFeature() const = 0;
+    virtual void MarkFeatureBadged() = 0;
     // Whether the leaderboard of that day's challenge may be viewed (past
     // months and future days may not).
-    virtual bool CanViewLeaderboardForChallenge(System::DateTime /*day*/,
-                                                System::DateTime /*now*/) const {
-        return false;
-    }
+    virtual bool CanViewLeaderboardForChallenge(System::DateTime day,
+                                                System::DateTime now) const = 0;
     // The calendar and the trophy room tell the manager they were shown.
-    virtual void OnUIShown() {}
-    virtual void OnTrophyRoomViewed() {}
+    virtual void OnUIShown() = 0;
+    virtual void OnTrophyRoomViewed() = 0;
     // The calendar's questions: whether the cache holds the day's challenge,
-    // whether the month of a day may be shown at `now` (never past the
-    // current month), whether a completed day may be played again, the
-    // day's kind for analytics, and the day as the player's region writes it.
-    virtual bool IsChallengeCached(System::DateTime /*day*/) const { return false; }
-    virtual bool CanViewMonth(System::DateTime day, System::DateTime now) const {
-        return day.Year() * 12 + day.Month() <= now.Year() * 12 + now.Month();
-    }
-    virtual bool IsValidReplayDate(System::DateTime /*day*/) const { return false; }
-    virtual std::string GetDCType(System::DateTime /*day*/) const { return {}; }
-    virtual std::string FormatDailyChallengeDateRegionAware(System::DateTime day) const {
-        return KVTCulture::Current().FormatShortDate(day);
-    }
+    // whether a completed day may be played again, and the day's kind for
+    // analytics.
+    virtual bool IsChallengeCached(System::DateTime day) const = 0;
+    virtual bool IsValidReplayDate(System::DateTime day) const = 0;
+    virtual std::string GetDCType(System::DateTime day) const = 0;
+    // Whether the month of a day may be shown at `now` (never past the
+    // current month), and the day as the player's region writes it.
+    static bool CanViewMonth(System::DateTime day, System::DateTime now);
+    static std::string FormatDailyChallengeDateRegionAware(System::DateTime day);
 
     System::DateTime lastDailyChallengeDealtAtTime;
     bool currentDailyChallengeIsReplay = false;

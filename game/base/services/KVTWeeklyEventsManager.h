@@ -21,41 +21,38 @@ class KVTISagaMapWorldSpace;
 class KVTWeeklyEventsManager : public KVTEventManagerKind<KVTWeeklyEventsManager> {
 public:
     // The running event, and the running or the next one; none without.
-    virtual const KVTWeeklyEventDefinition* GetCurrentEventDefinition() const { return nullptr; }
-    virtual const KVTWeeklyEventDefinition* GetCurrentOrComingSoonEventDefinition() const {
-        return nullptr;
-    }
+    virtual const KVTWeeklyEventDefinition* GetCurrentEventDefinition() const = 0;
+    virtual const KVTWeeklyEventDefinition* GetCurrentOrComingSoonEventDefinition() const = 0;
     // True once the current objective has been replayed at least once: the
     // next deal eases the objective.
-    virtual bool WillNextDealEase() const { return false; }
+    virtual bool WillNextDealEase() const = 0;
     // The current deal's objective, as the failure boxes show it.
-    virtual std::string GetObjectiveText() const { return {}; }
-    virtual std::string GetDealObjectiveSoftFailPopupBodyText() const { return {}; }
+    virtual std::string GetObjectiveText() const = 0;
+    virtual std::string GetDealObjectiveSoftFailPopupBodyText() const = 0;
 
     // The saga map and the prompts. The event that ended before the current one.
-    virtual const KVTWeeklyEventDefinition* GetPreviousEventDefinition() const { return nullptr; }
+    virtual const KVTWeeklyEventDefinition* GetPreviousEventDefinition() const = 0;
     // The delayed start of the event has neither come nor been forced.
-    virtual bool ShouldWeeklyEventsBeDelayed() const { return false; }
-    virtual void ForceDelayedStartHasPassed() {}
+    virtual bool ShouldWeeklyEventsBeDelayed() const = 0;
+    virtual void ForceDelayedStartHasPassed() = 0;
     // Deals the next level of the map; fromBlockerPrompt when the locked
     // level's prompt asked for it (a rewarded video unlocks it first).
-    virtual void PlayNextLevelOnSagaMap(bool /*fromBlockerPrompt*/) {}
+    virtual void PlayNextLevelOnSagaMap(bool fromBlockerPrompt) = 0;
     // The badge status of a won level, as the map's badge animation shows it.
-    virtual int GetBadgeStatus(int /*level*/) const { return 0; }
-    // Walks the map's marker from the won level to the current one.
-    virtual void TransitionSagaMapFromLastLevelToCurrentLevel(std::function<void()> onComplete) {
-        if (onComplete) onComplete();
-    }
-    virtual std::string GetBlockerImagePath() const {
-        return "Message Box Images/Img_Popup_Icon_MessageBox_level-blocked";
-    }
+    virtual int GetBadgeStatus(int level) const = 0;
+    // Walks the map's marker from the won level to the current one; onComplete
+    // runs when it has arrived.
+    virtual void TransitionSagaMapFromLastLevelToCurrentLevel(std::function<void()> onComplete) = 0;
+    // The picture of the locked level's prompt (for the weekly events
+    // "Message Box Images/Img_Popup_Icon_MessageBox_level-blocked").
+    virtual std::string GetBlockerImagePath() const = 0;
     // The number of badges earned in each finished event, for the badges screen.
-    virtual int GetNumBadgesEarned() const { return 0; }
+    virtual int GetNumBadgesEarned() const = 0;
 
     // The support link that gives back past weeks' badges; the manager
     // checks the hash itself.
-    virtual void AttemptBadgeCollectionRestoreFromUrl(const std::string& /*value*/,
-                                                      const std::string& /*hash*/) {}
+    virtual void AttemptBadgeCollectionRestoreFromUrl(const std::string& value,
+                                                      const std::string& hash) = 0;
 
     int highestUnlockedLevel = 0;
     int dealsInCurrentEvent = 0;

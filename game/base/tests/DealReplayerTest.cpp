@@ -10,7 +10,7 @@
 #include "game/base/replay/KVTIDealReplayerHost.h"
 #include "game/base/replay/KVTIReplayController.h"
 #include "game/base/replay/KVTIReplayUIManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 

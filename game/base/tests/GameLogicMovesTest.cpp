@@ -8,7 +8,7 @@
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
 #include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 using namespace GameLogicTest;
 

@@ -9,7 +9,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/services/KVTILinkHandler.h"
 #include "game/base/services/KVTLinkManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 
@@ -127,10 +127,10 @@ TEST_F(LinkRouter, ALinkWithTwoRegisteredKeysQueuesOneLinkForEachAndReportsThem)
     EXPECT_EQ(opened[0]->parameters.at("c"), "spring");
     const auto launched = Events("DeepLinkLaunched");
     ASSERT_EQ(launched.size(), 2u);
-    EXPECT_EQ(launched[0]->parameters, (KVT::Platform::AnalyticsParameters{
-                                           {"parameter_deep_link_destination", "c"},
-                                           {"parameter_deep_link_content", "spring"},
-                                           {"parameter_deep_link_source", "mail"}}));
+    EXPECT_EQ(launched[0]->parameters,
+              (KVT::Platform::AnalyticsParameters{{"parameter_deep_link_destination", "c"},
+                                                  {"parameter_deep_link_content", "spring"},
+                                                  {"parameter_deep_link_source", "mail"}}));
     EXPECT_FALSE(links.pendingLinks()[0].isDeferredLink());
 
     // The open type goes with one report; not tried in the same call, but a frame later.
@@ -240,7 +240,8 @@ TEST(LinkConfigCheck, ARegistrationIsCheckedForHandlerContextsNameAndReservedNam
         const char* error;
     };
     const Case cases[] = {
-        {false, 16, "x", "Link handler for x is not assigned or does not implement KVTILinkHandler"},
+        {false, 16, "x",
+         "Link handler for x is not assigned or does not implement KVTILinkHandler"},
         {true, 0, "x", "No handling contexts configured for link handler H"},
         {true, 16, "", "Missing handledLink for link handler H"},
         {true, 16, "Name", "Link handler name must be lowercase"},
@@ -252,11 +253,15 @@ TEST(LinkConfigCheck, ARegistrationIsCheckedForHandlerContextsNameAndReservedNam
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ErrorLines errors;
-        Links::LinkConfig config{c.withHandler ? &handler : nullptr, Links::LinkType::DeepLink,
-                                 c.name, c.contexts, Links::LinkUsageLimit::Unlimited, "H"};
+        Links::LinkConfig config{c.withHandler ? &handler : nullptr,
+                                 Links::LinkType::DeepLink,
+                                 c.name,
+                                 c.contexts,
+                                 Links::LinkUsageLimit::Unlimited,
+                                 "H"};
         EXPECT_EQ(Links::ValidateLinkConfig(config), c.error == nullptr);
-        EXPECT_EQ(errors.lines, c.error ? std::vector<std::string>{c.error}
-                                        : std::vector<std::string>{});
+        EXPECT_EQ(errors.lines,
+                  c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
     }
 }
 

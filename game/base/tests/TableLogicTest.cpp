@@ -312,13 +312,23 @@ TEST(TableLogic, PackRestoreLinksNeedTheSaltedHashAndAPackCountInRange) {
     };
     logic.AttemptWinningAnimPackRestoreFromUrl("2", hash("3"));
     EXPECT_EQ(logic.restoredPacks, 0);
-    EXPECT_NE(log.All().find("Pack restore hash code does not match"), std::string::npos);
+    EXPECT_TRUE(
+        log.Contains("Pack restore hash code does not match. Packs to restore = 2, "
+                     "restore hash = " +
+                     hash("3") + "."))
+        << log.All();
     for (const char* out : {"0", "4", "x"}) {
         logic.AttemptWinningAnimPackRestoreFromUrl(out, hash(out));
         EXPECT_EQ(logic.restoredPacks, 0) << out;
+        EXPECT_TRUE(log.Contains(
+            "Skipping Pack Restore: Number of packs to restore is out of range. Restore packs = " +
+            std::string(out) + "."))
+            << log.All();
     }
-    EXPECT_NE(log.All().find("out of range"), std::string::npos);
+    // A refused link names only its own failure.
+    EXPECT_EQ(log.errors.size(), 4u) << log.All();
     logic.AttemptWinningAnimPackRestoreFromUrl("2", hash("2"));
+    EXPECT_EQ(log.errors.size(), 4u) << log.All();
     EXPECT_EQ(logic.restoredPacks, 2);
     EXPECT_TRUE(logic.hasShownWinningAnimationCollectionNewFeaturePrompt);
     KVT::Platform::KVTAppConfiguration::Install({});

@@ -13,7 +13,7 @@
 #include "game/base/winning/KVTWinningAnimationCascade.h"
 #include "game/base/winning/KVTWinningAnimationPath.h"
 #include "game/base/winning/KVTWinningAnimations.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 using namespace KVT::Common;
 

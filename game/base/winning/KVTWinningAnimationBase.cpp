@@ -12,7 +12,7 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
-#include "game/base/services/KVTUIManagerBase.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 
 namespace KVT::Common {
 
@@ -73,7 +73,7 @@ void KVTWinningAnimationBase::StartSequence(std::function<void()> onComplete) {
     delOnAnimationDone_ = std::move(onComplete);
     SetAllCardsVisibility(true, false);
     ResetAllCardsRotation();
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (!isDisplayingPreview() && ui) ui->ShowHUD(false);
     StartAnimationTimeLimitTimer();
     // The overlay that tells the player a tap skips the animation.
@@ -82,7 +82,7 @@ void KVTWinningAnimationBase::StartSequence(std::function<void()> onComplete) {
 
 void KVTWinningAnimationBase::SkipSequence() {
     SetAllCardsVisibility(false, false);
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (!isDisplayingPreview() && ui) ui->ShowHUD(true);
 }
 
@@ -116,7 +116,7 @@ void KVTWinningAnimationBase::Cleanup(bool performCallback) {
 }
 
 void KVTWinningAnimationBase::ShowHUDAfterAnimation() {
-    auto* ui = KVTUIManagerBase::instance();
+    auto* ui = KVTIUIManagerBase::instance();
     if (!ui) return;
     using Type = KVTDealBase::Type;
     const auto* logic = CurrentGameLogic();

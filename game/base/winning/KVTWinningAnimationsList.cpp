@@ -1,12 +1,11 @@
 #include "game/base/winning/KVTWinningAnimationsList.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "foundations/json/KVTJson.h"
 #include "foundations/logging/KVTLogger.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Common {
 
@@ -164,30 +163,26 @@ std::shared_ptr<KVTWinningAnimationsList> KVTWinningAnimationsList::FromJson(
 
 std::shared_ptr<KVTWinningAnimationsList> KVTWinningAnimationsList::LoadOrDefault(
     const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!Platform::ReadWholeFile(path, text).ok()) {
         KVTLogger::LogErrorFormat("{0}: /: cannot be read", path);
         return Default();
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    auto list = FromJson(text.str(), path, &error);
+    auto list = FromJson(text, path, &error);
     if (list) {
         // The drawings are files beside the list.
         const auto folder = std::filesystem::path(path).parent_path();
         for (std::size_t i = 0; i < list->objects_.size(); ++i) {
             Object& o = *list->objects_[i];
             if (o.textAssetPath.empty()) continue;
-            std::ifstream asset(folder / o.textAssetPath, std::ios::binary);
-            if (!asset) {
+            std::string assetText;
+            if (!Platform::ReadWholeFile((folder / o.textAssetPath).string(), assetText).ok()) {
                 KVTLogger::LogErrorFormat("{0}: /animations/{1}: cannot read textAsset \"{2}\"",
                                           path, i, o.textAssetPath);
                 return Default();
             }
-            std::stringstream assetText;
-            assetText << asset.rdbuf();
-            o.textAsset = assetText.str();
+            o.textAsset = std::move(assetText);
         }
         return list;
     }

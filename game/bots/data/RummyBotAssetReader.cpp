@@ -2,17 +2,16 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "foundations/json/KVTJson.h"
 #include "game/bots/data/RummyBotAssetError.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Rummy::Bots {
 
@@ -419,14 +418,13 @@ RummyBotAssetReader::RummyBotAssetReader(std::filesystem::path folder)
     : folder_(std::move(folder)) {}
 
 std::string RummyBotAssetReader::ReadText(std::string_view file) const {
-    std::ifstream in(folder_ / std::filesystem::path(file), std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile((folder_ / std::filesystem::path(file)).string(), text)
+             .ok()) {
         throw RummyBotAssetError(std::string(file) + ": cannot be read from " +
                                  folder_.generic_string());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return text;
 }
 
 std::shared_ptr<const RummyBotParametersObject> RummyBotAssetReader::LoadParametersObject(

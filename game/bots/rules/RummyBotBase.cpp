@@ -230,34 +230,41 @@ RummyBotBase::InputPtr RummyBotBase::DecideInputForWaitingPhase(RummyModelGame& 
     return nullptr;
 }
 
-RummyBotBase::InputPtr RummyBotBase::PlaceStolenJoker(RummyModelRound& round) const {
-    if (!round.IsActivePlayerHoldingOrDiscardingAStolenJoker(std::nullopt)) return nullptr;
+std::optional<RummyBotBase::TablePlay> RummyBotBase::FindStolenJokerPlay(
+    const RummyModelRound& round) {
+    if (!round.IsActivePlayerHoldingOrDiscardingAStolenJoker(std::nullopt)) return std::nullopt;
     const Model::RummyModelStackHand* hand = round.GetActiveHand();
-    if (hand == nullptr) return nullptr;
-    for (const RummyCard& joker : round.GetStolenJokersInCurrentPlayerActiveHand()) {
+    if (hand == nullptr) return std::nullopt;
+    const RummyCardList jokers = round.GetStolenJokersInCurrentPlayerActiveHand();
+    for (const RummyCard& joker : jokers) {
         int stackIdx = -1;
         int position = -1;
-        if (round.meldTable.GetLayoffForDeadwoodCard(joker, stackIdx, position)) {
-            KVT::Common::KVTLogger::LogErrorFormat(
-                "Bot {0} was about to discard holding {1}, a joker taken this turn; playing it "
-                "to the table first",
-                uniqueId, joker.ToString());
-            return CreateTableDecision(RummyCardList{joker}, hand, stackIdx, position);
-        }
+        if (round.meldTable.GetLayoffForDeadwoodCard(joker, stackIdx, position))
+            return TablePlay{RummyCardList{joker}, stackIdx, position, joker, true};
     }
-    // No lay-off takes it: a new meld that holds it.
-    const int newMeldStack = round.meldTable.GetSuggestedStackIdxForNewMeld();
-    if (newMeldStack == -1) return nullptr;
-    for (const RummyCard& joker : round.GetStolenJokersInCurrentPlayerActiveHand()) {
-        if (auto meld = NewMeldHoldingCard(*hand, joker, round.meldTable, newMeldStack)) {
-            KVT::Common::KVTLogger::LogErrorFormat(
-                "Bot {0} was about to discard holding {1}, a joker taken this turn; melding it "
-                "first",
-                uniqueId, joker.ToString());
-            return CreateTableDecision(meld, hand, newMeldStack, 0);
-        }
+    // No lay-off takes one: a new meld that holds it, on a free meld stack.
+    const auto& melds = round.meldTable.melds;
+    const auto free = std::find_if(melds.begin(), melds.end(),
+                                   [](const auto& meld) { return meld.allCards.empty(); });
+    if (free == melds.end()) return std::nullopt;
+    for (const RummyCard& joker : jokers) {
+        if (auto meld = NewMeldHoldingCard(*hand, joker, round.meldTable, free->id))
+            return TablePlay{*meld, free->id, 0, joker, false};
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+RummyBotBase::InputPtr RummyBotBase::PlaceStolenJoker(RummyModelRound& round) const {
+    const std::optional<TablePlay> play = FindStolenJokerPlay(round);
+    if (!play) return nullptr;
+    KVT::Common::KVTLogger::LogErrorFormat(
+        play->layoff ? "Bot {0} was about to discard holding {1}, a joker taken this turn; "
+                       "playing it to the table first"
+                     : "Bot {0} was about to discard holding {1}, a joker taken this turn; "
+                       "melding it first",
+        uniqueId, play->joker.ToString());
+    return CreateTableDecision(play->cards, round.GetActiveHand(), play->stackIdx,
+                               play->cardPosition);
 }
 
 bool RummyBotBase::DiscardsTheCardTakenThisTurn(const RummyModelRound& round,

@@ -135,6 +135,18 @@ public:
     std::string reasonForPlay;
     std::string extraContextForPlay;
 
+    // A table play for a joker that the active seat took from the table this
+    // turn: a lay-off, else a new meld of the hand that holds it. None when
+    // no such joker is held or the table has no place for one.
+    struct TablePlay {
+        Model::RummyCardList cards;
+        int stackIdx = -1;
+        int cardPosition = -1;
+        Model::RummyCard joker;
+        bool layoff = false;
+    };
+    static std::optional<TablePlay> FindStolenJokerPlay(const Model::RummyModelRound& round);
+
 protected:
     // Appends the text and a space to the extra context.
     void AppendContext(std::string_view text);

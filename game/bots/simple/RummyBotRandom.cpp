@@ -24,9 +24,21 @@ std::optional<RummyCard> RummyBotRandom::DecideWhichCardToDiscard(Model::RummyMo
     Model::RummyModelRound* round = model.currentRound();
     const Model::RummyModelStackHand* hand = round ? round->GetActiveHand() : nullptr;
     if (hand == nullptr || hand->allCards.empty()) return std::nullopt;
-    RummyCardList leftover = RummyBotSimplePlacing::Leftover(hand->allCards);
-    if (leftover.empty()) leftover = hand->allCards;
-    return Model::RummyUtil::GetRandomItem(leftover);
+    // Only cards the round lets go: not the discard taken this turn, not a
+    // joker taken from the table this turn.
+    auto discardable = [&](const RummyCardList& from) {
+        RummyCardList cards;
+        for (const RummyCard& card : from) {
+            if (hand->playableCards.Contains(card) && !round->IsCardAStolenJoker(card))
+                cards.push_back(card);
+        }
+        return cards;
+    };
+    RummyCardList choice = discardable(RummyBotSimplePlacing::Leftover(hand->allCards));
+    if (choice.empty()) choice = discardable(hand->allCards);
+    if (choice.empty()) choice = hand->playableCards;
+    if (choice.empty()) return std::nullopt;
+    return Model::RummyUtil::GetRandomItem(choice);
 }
 
 }  // namespace Rummy::Bots

@@ -1,6 +1,6 @@
 #pragma once
 // A simple bot for tuning: takes the discard at random and discards a random
-// loose card, from the model's shared generator.
+// loose card that the round accepts, from the model's shared generator.
 #include "game/bots/rules/RummyBotBase.h"
 
 namespace Rummy::Bots {

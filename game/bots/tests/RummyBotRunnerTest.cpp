@@ -118,7 +118,7 @@ TEST(RummyBotGameRunnerTest, RecordsEveryMoveOfAGame) {
 }
 
 TEST(RummyBotMatchTest, SeriesRepeatsExactly) {
-    LogCapture quiet;  // the random bot's refused discards are logged
+    LogCapture quiet;
     const auto settings = HeadsUp(4, 50);
     const auto first = RummyBotMatch::Play(settings, Entrants({"Hard", "Random"}));
     const auto second = RummyBotMatch::Play(settings, Entrants({"Hard", "Random"}));
@@ -202,4 +202,46 @@ TEST(RummyBotMatchTest, StalledRoundsAreCountedAndTheSimpleBotsNeverStall) {
     EXPECT_EQ(stalled.rounds, 2);
     EXPECT_EQ(stalled.stalledRounds, 2);
     EXPECT_TRUE(quiet.Contains("Game ended due to invalid bot move."));
+}
+
+// Errors a bot's turn logs when the round or the bot base has to step in.
+int CountCorrections(const LogCapture& log) {
+    int count = 0;
+    for (const std::string& e : log.errors) {
+        count += e.find("input refused by the round") != std::string::npos ||
+                 e.find("a joker taken this turn") != std::string::npos ||
+                 e.find("attempting to discard a stolen joker") != std::string::npos ||
+                 e.find("chose no card to discard") != std::string::npos;
+    }
+    return count;
+}
+
+TEST(RummySimpleBotsTest, WholeGamesNeedNoCorrectionOfAMove) {
+    // Two decks with four jokers and four seats: many jokers reach the table
+    // and many are swapped back, and the stock runs out now and then.
+    struct Series {
+        std::initializer_list<const char*> bots;
+        int decks;
+    };
+    const Series series[] = {
+        {{"HighValue", "HighValue", "HighValue", "HighValue"}, 2},
+        {{"Random", "Random", "Random", "Random"}, 2},
+        {{"Random", "HighValue"}, 1},
+    };
+    for (const Series& s : series) {
+        RummyBotMatchSettings settings;
+        settings.games = 40;
+        settings.seed = 77;
+        settings.rules.numberOfPlayers = static_cast<int>(s.bots.size());
+        settings.rules.numberOfDecks = s.decks;
+        settings.rules.numberOfJokers = 4;
+        settings.rules.numberOfStartingCards = s.bots.size() == 2 ? 10 : 7;
+        settings.rules.scoreRequirement = 100;
+        LogCapture log;
+        const auto result = RummyBotMatch::Play(settings, Entrants(s.bots));
+        EXPECT_GT(result.rounds, settings.games);
+        EXPECT_EQ(result.stalledRounds, 0);
+        EXPECT_EQ(CountCorrections(log), 0)
+            << *s.bots.begin() << ", " << s.bots.size() << " seats: " << log.All().substr(0, 600);
+    }
 }

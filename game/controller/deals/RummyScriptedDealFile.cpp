@@ -1,7 +1,5 @@
 #include "game/controller/deals/RummyScriptedDealFile.h"
-
-#include <fstream>
-#include <sstream>
+#include "platform/prefs/KVTFileIO.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,14 +52,12 @@ std::optional<RummyDealScriptableObject> ParseScriptedDeal(const std::string& te
 
 std::optional<RummyDealScriptableObject> LoadScriptedDealFile(const std::string& path,
                                                               std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(path, text).ok()) {
         Fail(error, "cannot read " + path);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto deal = ParseScriptedDeal(text.str(), error);
+    auto deal = ParseScriptedDeal(text, error);
     if (!deal && error) *error = path + ": " + *error;
     return deal;
 }

@@ -7,7 +7,7 @@
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyHandCardStack.h"
+#include "game/controller/table/RummyIHandCardStack.h"
 #include "game/model/rummy/RummyModelGame.h"
 
 namespace Rummy::Controller {
@@ -117,7 +117,7 @@ const Model::RummyModelStackHand* RummyPlayer::handModel() const {
     return hand ? hand->handModel() : nullptr;
 }
 
-void RummyPlayer::SetHandStack(RummyHandCardStack* stack) {
+void RummyPlayer::SetHandStack(RummyIHandCardStack* stack) {
     hand = stack;
     if (hand) hand->SetPlayer(this);
 }

@@ -31,7 +31,7 @@ class RummyBotBase;
 namespace Rummy::Controller {
 
 class RummyGameLogic;
-class RummyHandCardStack;
+class RummyIHandCardStack;
 
 enum class PlayerPosition : std::int32_t { Bottom = 0, Left = 1, Top = 2, Right = 3 };
 
@@ -92,7 +92,7 @@ public:
 
     void SetBot(std::shared_ptr<Bots::RummyBotBase> argBot) { bot = std::move(argBot); }
     void SetModel(Model::RummyModelPlayer* model) { playerModel = model; }
-    void SetHandStack(RummyHandCardStack* stack);
+    void SetHandStack(RummyIHandCardStack* stack);
 
     void ResetForNewRound();
     void ResetForNewGame();
@@ -112,7 +112,7 @@ public:
     bool isHumanPlayer = false;
     std::shared_ptr<Bots::RummyBotBase> bot;
     PlayerPosition position = PlayerPosition::Bottom;
-    RummyHandCardStack* hand = nullptr;
+    RummyIHandCardStack* hand = nullptr;
     Model::RummyModelPlayer* playerModel = nullptr;
     std::string sprite;
     mutable std::int32_t lastSavedTotalScore = 0;

@@ -151,6 +151,8 @@ public:
                                bool /*fromDiscard*/) {}
     virtual void OnOpponentTablePlayShown(int /*seat*/, bool /*isNewMeld*/) {}
     virtual void OnGoOutPossible(const Model::RummyModelGoOutPrediction& /*prediction*/) {}
+    // After a tap or input that does not fit the phase; true when a hint showed.
+    virtual bool TryShowWrongPhaseHint(bool /*cardInHumanHand*/) { return false; }
 };
 
 // The emote ids the reactions send, by the emote configuration's names.

@@ -1,7 +1,7 @@
 #include "game/controller/tbx/TBXGameLogic.h"
 
 #include "foundations/time/KVTDateTime.h"
-#include "game/controller/tbx/TBXRemoteConfig.h"
+#include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace TBX::Common {
 
@@ -13,7 +13,7 @@ std::vector<std::string> TBXGameLogic::GetLocalNotificationsToSchedule() {
 
 void TBXGameLogic::LoadFirebaseRemoteConfigData() {
     KVTGameLogic::LoadFirebaseRemoteConfigData();
-    const FirebaseRemoteConfig* config = FirebaseRemoteConfig::Instance();
+    const Libraries::FirebaseRemoteConfig* config = Libraries::FirebaseRemoteConfig::Instance();
     const std::string pattern =
         config ? config->GetRemoteConfigValueString(VARIABLE_RATIO_AD_PATTERN_KEY, "") : "";
     const bool enabled =

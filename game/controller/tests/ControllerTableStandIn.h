@@ -11,9 +11,11 @@
 #include "game/base/KVTDeck.h"
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyAnimationStacksDeal.h"
-#include "game/controller/table/RummyHandCardStack.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIAnimationStacksDeal.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIHandCardStack.h"
+#include "game/controller/table/RummyILeaguesVersusAnimationController.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/controller/table/RummyResultsPresenter.h"
 
 namespace ControllerTest {
@@ -32,7 +34,7 @@ inline std::filesystem::path BotAssets() {
     return Rummy::Bots::RummyBotAssetReader::SourceAssetsFolder(RUMMY_CONTROLLER_SOURCE_DIR);
 }
 
-class FakeHand : public RummyHandCardStack {
+class FakeHand : public RummyIHandCardStack {
 public:
     const Rummy::Model::RummyModelStackHand* handModel() const override { return model; }
     void SetHandModel(const Rummy::Model::RummyModelStackHand* m) override { model = m; }
@@ -48,8 +50,8 @@ public:
 };
 
 // Animations of the stand-in table finish on the frame after they start.
-class NextFrameAnimations : public RummyAnimationStacksDeal,
-                            public RummyLeaguesVersusAnimationController {
+class NextFrameAnimations : public RummyIAnimationStacksDeal,
+                            public RummyILeaguesVersusAnimationController {
 public:
     void Animate(int dealer, std::function<void()> done) override {
         dealers.push_back(dealer);
@@ -69,7 +71,7 @@ public:
     std::vector<std::function<void()>> pending;
 };
 
-class FakeTable : public RummyPlayfield {
+class FakeTable : public RummyIPlayfield {
 public:
     KVT::Playfield::KVTPlayfieldPositioner* positioner() const override { return nullptr; }
     void SetPositioner(std::unique_ptr<KVT::Playfield::KVTPlayfieldPositioner>) override {}
@@ -77,8 +79,8 @@ public:
     void DoUpdate(KVT::Common::KVTTimeVals) override { animations.Advance(); }
     void PositionAllCards() override {}
     void AddDealCardsToStacks(const KVT::Common::KVTDealBase&) override { ++dealsAdded; }
-    std::vector<RummyHandCardStack*> handStacks() const override {
-        std::vector<RummyHandCardStack*> out;
+    std::vector<RummyIHandCardStack*> handStacks() const override {
+        std::vector<RummyIHandCardStack*> out;
         for (auto& h : hands) out.push_back(h.get());
         return out;
     }
@@ -97,8 +99,8 @@ public:
         styledMoves.push_back({duration, style});
         MoveAllStacks(duration, std::move(done));
     }
-    RummyAnimationStacksDeal* dealAnimation() override { return &animations; }
-    RummyLeaguesVersusAnimationController* versusIntro() override { return &animations; }
+    RummyIAnimationStacksDeal* dealAnimation() override { return &animations; }
+    RummyILeaguesVersusAnimationController* versusIntro() override { return &animations; }
 
     std::vector<std::unique_ptr<FakeHand>> hands;
     NextFrameAnimations animations;

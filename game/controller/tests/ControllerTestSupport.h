@@ -75,6 +75,20 @@ protected:
         ASSERT_TRUE(game.HandleReceivedInput(
             game.GetHumanPlayer()->bot->DecideMove(game.activeGameModel(), true), 0));
     }
+    // Plays until the game results show; each round's results deal the next
+    // round.
+    void PlayToTheGamesResults(RummyGameLogic& game, const FakeResults& results) {
+        int roundsSeen = 0;
+        for (int frame = 0; frame < 200000 && results.gameResults == 0; ++frame) {
+            if (results.roundResults > roundsSeen) {
+                roundsSeen = results.roundResults;
+                game.DealNextRound();
+            }
+            PlayPerson(game);
+            if (::testing::Test::HasFatalFailure()) return;
+            Frames(1);
+        }
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             timers.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));

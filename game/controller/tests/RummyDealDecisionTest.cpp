@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "game/base/tests/recorders/RecordingAdManager.h"
-#include "game/controller/tbx/TBXRemoteConfig.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/controller/tests/RecordingOnlineSession.h"
+#include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 using namespace ControllerTest;
 
 namespace {
 
-class RemoteValues : public TBX::Common::FirebaseRemoteConfig {
+class RemoteValues : public Libraries::FirebaseRemoteConfig {
 public:
     std::string GetRemoteConfigValueString(std::string_view key,
                                            std::string_view fallback) const override {
@@ -33,11 +33,11 @@ class DealDecision : public ControllerFixture {
 protected:
     void SetUp() override {
         ControllerFixture::SetUp();
-        TBX::Common::FirebaseRemoteConfig::SetInstance(&remote);
+        Libraries::FirebaseRemoteConfig::SetInstance(&remote);
         ads.interstitialDue = true;
     }
     void TearDown() override {
-        TBX::Common::FirebaseRemoteConfig::SetInstance(nullptr);
+        Libraries::FirebaseRemoteConfig::SetInstance(nullptr);
         ControllerFixture::TearDown();
     }
     std::string Reason(RummyGameLogic& game, const RummyDeal& deal) {

@@ -23,7 +23,7 @@ using BotSource = TBX::Leagues::RequestedBotRequirements::BotSource;
 namespace {
 
 // The seats' marks as the HUD was told them.
-class RecordingHUD : public Rummy::Controller::RummyHUDManager {
+class RecordingHUD : public Rummy::Controller::RummyIHUDManager {
 public:
     void HideAll() override {}
     void SetPlayerActive(int seat, bool on) override { active[seat] = on; }

@@ -162,7 +162,7 @@ TEST_F(Sounds, TheCardMoveSoundIsADropWhileThePersonDrags) {
 
 // A HUD whose seats light up as told and say when that changed; it keeps
 // the sort button's labels and the person's idle wiggles.
-class LightingHUD : public Rummy::Controller::RummyHUDManager {
+class LightingHUD : public Rummy::Controller::RummyIHUDManager {
 public:
     void HideAll() override {}
     void SetPlayerActive(int, bool) override {}
@@ -304,11 +304,15 @@ public:
     int newRounds = 0;
 };
 
-class Prompts : public ControllerFixture {};
+// The UI manager outlives the controller, which the fixture's tear-down
+// destroys (its clean-up still talks to the UI).
+class Prompts : public ControllerFixture {
+protected:
+    RecordingUI ui;
+};
 
 TEST_F(Prompts, TheDealLocksTheHeaderAndToolbarAndItsEndFreesThem) {
     RummyGameLogic& game = MakeLogic(7);
-    RecordingUI ui;
     game.SetUIManager(&ui);
     ui.header = true;
     ui.toolbar[RummyIUIManager::ToolbarButton::Hint] = true;
@@ -330,7 +334,6 @@ TEST_F(Prompts, TheScoringOfARoundLocksTheToolbarAndTheDealTypeUntilTheGameIsWon
     RummyGameLogic& game = MakeWholeGameLogic(2, 1, 21);
     FakeResults results(table->animations);
     game.SetResultsPresenter(&results);
-    RecordingUI ui;
     game.SetUIManager(&ui);
     game.DealNewGame();
     for (int frame = 0; frame < 20000 && results.roundResults == 0; ++frame) {
@@ -346,7 +349,6 @@ TEST_F(Prompts, TheScoringOfARoundLocksTheToolbarAndTheDealTypeUntilTheGameIsWon
 
 TEST_F(Prompts, RefusedMovesOfThePersonOfferTheSortingPromptWhenTheUIAllowsIt) {
     RummyGameLogic& game = MakeLogic(7);
-    RecordingUI ui;
     game.SetUIManager(&ui);
     // As the UI manager decides for a player below level 30.
     ui.canShowPrompt = [&game] { return game.invalidMovesThisTurn > 2; };

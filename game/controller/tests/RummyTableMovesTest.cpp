@@ -98,7 +98,7 @@ TEST_F(TableMoves, EveryStackOfTheTableIsVisitedOnce) {
 }
 
 // The HUD's draw counter and go-out button as a refused card reaches them.
-class ShakeHUD : public RummyHUDManager {
+class ShakeHUD : public RummyIHUDManager {
 public:
     void HideAll() override {}
     void SetPlayerActive(int, bool) override {}

@@ -32,19 +32,7 @@ protected:
         game.DealNewGame();
         return game;
     }
-    // Plays until the game results show; the round results deal the next round.
-    void PlayToTheEnd(RummyGameLogic& game) {
-        int roundsSeen = 0;
-        for (int frame = 0; frame < 200000 && results->gameResults == 0; ++frame) {
-            if (results->roundResults > roundsSeen) {
-                roundsSeen = results->roundResults;
-                game.DealNextRound();
-            }
-            PlayPerson(game);
-            if (HasFatalFailure()) return;
-            Frames(1);
-        }
-    }
+    void PlayToTheEnd(RummyGameLogic& game) { PlayToTheGamesResults(game, *results); }
     std::unique_ptr<FakeResults> results;
 };
 

@@ -1,14 +1,17 @@
-// The free-mode meld search, in this order:
+// The free-mode meld search, in this order (each part opens with a
+// "[SECTION]" marker):
 //   1. Card codes and masks: Meld, Almost, Pool; the set and run tests over
 //      codes (CodesAreRun, CodesAreSet).
 //   2. Runs of one suit (GetSequenceMeldsOfSpecificSuit): PrepareSuitCards,
 //      FindMaximalRuns, AddRunsOfDuplicates, SplitRunsWithDuplicates,
 //      FindAlmostRuns, put together in SequenceMeldsOfSuit.
-//   3. Candidate tables: the sets of a rank (BuildRankEntry) and the runs of
-//      a suit (BuildSuitEntries) for every choice of the group's dual-use
+//   3. Candidate tables: the entries of a rank or suit group, and the sets
+//      of a rank (BuildRankEntry) for one choice of the group's dual-use
 //      cards.
 //   4. Bounds: Outcome keys and EntryBound, an entry's share of what an
-//      assignment can achieve at most.
+//      assignment can achieve at most; the call's Context; the runs of a
+//      suit (BuildSuitEntries) and the sets of a rank (BuildRankEntries)
+//      for every choice of the group's dual-use cards, with their bounds.
 //   5. Joker placement: SortAlmostMeldsIntoNullGroups,
 //      SortAlmostMeldsByBestUseOfJokerSpaces,
 //      AddOrSwitchAlmostMeldsIntoAllMelds, AddFreeJokers (PlaceJokers).
@@ -34,6 +37,8 @@
 
 namespace Rummy::Model {
 namespace {
+
+// [SECTION] 1. Card codes and masks
 
 // Cards are small codes: natural cards 0..63 in the order of the input, jokers
 // from kJokerBase in the order of the input, kSlot an empty place. A set of
@@ -227,6 +232,8 @@ bool MakeAlmost(const Pool& p, const Code* c, int len, Almost& a) {
     }
     return true;
 }
+
+// [SECTION] 2. Runs of one suit
 
 // A growable run or almost list of fixed capacity.
 struct CodeList {
@@ -529,6 +536,8 @@ void SequenceMeldsOfSuit(const Pool& p, const Code* in, int n, int maxJokers, bo
     if (maxJokers > 0) FindAlmostRuns(p, in, n, maxJokers, aceHigh, runs, almost);
 }
 
+// [SECTION] 3. Candidate tables
+
 // The candidate sets of one rank for one choice of excluded cards.
 struct RankEntry {
     // Leaves the melds unset: they are filled in full when used.
@@ -654,6 +663,8 @@ bool BuildRankEntry(const Pool& p, const Code* included, int n, int maxJokers, R
     if (e.hasAlmost2) e.unionNat |= e.almost2.nat;
     return true;
 }
+
+// [SECTION] 4. Bounds
 
 // The number of bits set, kept inline on the hot path: without a popcount
 // instruction enabled, std::popcount becomes a library call.
@@ -925,6 +936,8 @@ bool BuildRankEntries(Context& ctx, Group& g) {
     return true;
 }
 
+// [SECTION] 5. Joker placement
+
 // One arrangement under construction.
 struct Arrangement {
     Meld melds[kMaxMelds];
@@ -1182,6 +1195,8 @@ void PlaceJokers(const Context& ctx, const Almost* const* allAlmost, int nAlmost
     ScoreArrangement(arr);
 }
 
+// [SECTION] 6. One assignment's arrangement
+
 struct PassRef {
     int pos;
     const RankEntry* e;
@@ -1253,6 +1268,8 @@ int AssembleCandidates(const Context& ctx, const RankEntry* const* rankSel,
     }
     return nAlmost;
 }
+
+// [SECTION] 7. The walk over the assignments
 
 // Branch and bound over the assignments of the dual-use cards. Bit k of an
 // assignment (its mask) set gives dual-use card k to runs only, clear to
@@ -1480,6 +1497,8 @@ private:
     const RankEntry* rankSel_[13];
     const SuitEntry* suitSel_[4];
 };
+
+// [SECTION] 8. The call
 
 // No melds: the search could not run.
 void Fail(std::vector<RummyCardList>& result) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/assets/KVTAssetBundleAssetLoader.h"
-#include "content/assets/TBXAssetBundleAssetManager.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"

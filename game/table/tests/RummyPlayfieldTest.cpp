@@ -152,7 +152,7 @@ TEST_F(Playfield, RestingEveryCardPlacesTheScoringHandsAndTheActionButton) {
         void RefreshDeckVFXSizes() override { ++resized; }
         int resized = 0;
     } effects;
-    struct CountingButtons : Rummy::Controller::RummyHUDManager {
+    struct CountingButtons : Rummy::Controller::RummyIHUDManager {
         void HideAll() override {}
         void SetPlayerActive(int, bool) override {}
         bool SetAvatarHighlight(int, bool, bool) override { return false; }

@@ -5,6 +5,7 @@
 // top card into the hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/backend/Backend.h"
@@ -14,15 +15,20 @@
 #include "engine/render/Texture.h"
 
 #include <unistd.h>
+#include "engine/ui/Button.h"
+#include "game/base/tests/recorders/RecordingAudioManager.h"
 #include "game/model/rummy/RummyModelInput.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyInputManager.h"
 #include "game/table/RummyMeldCardStack.h"
+#include "game/table/RummyUndoPanelController.h"
 #include "game/table/tests/TableTestSupport.h"
+#include "game/talk/hints/RummyHintManager.h"
 
 using namespace TableTest;
 
@@ -302,8 +308,10 @@ TEST_F(TableInput, TheDebugDropOverlayMarksTheReorderTargetsWhileACardIsHeldOver
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         EXPECT_EQ(lines[i].from.x, lines[i].to.x) << "vertical";
         EXPECT_GT(lines[i].to.y, lines[i].from.y);
-        if (lines[i].colour == yellow) ++yellows;
-        else EXPECT_EQ(lines[i].colour, blue);
+        if (lines[i].colour == yellow)
+            ++yellows;
+        else
+            EXPECT_EQ(lines[i].colour, blue);
     }
     EXPECT_EQ(yellows, 1);
     EXPECT_EQ(lines.back().colour, red);
@@ -516,6 +524,43 @@ TEST_F(PlayScreen, ACardDraggedOutOfAHandMeldLeavesTheModelsMeldsAlone) {
     EXPECT_EQ(hand->GetMeldIndexForCard(*xCard), 0);
 }
 
+// The new-meld gesture's rule: a card under one of the hand's meld bars,
+// dropped on an empty meld place, means that whole meld played there; a card
+// of no meld, a place already holding a meld, or a pile means nothing.
+TEST_F(PlayScreen, AHandMeldsCardDroppedOnAnEmptyMeldPlacePlaysTheWholeMeld) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* round = logic->activeGameModel().currentRound();
+    auto& model = round->hands[0];
+    const auto& cards = model.allCards;
+    const Rummy::Model::RummyCardList meld{cards[0], cards[1], cards[2]};
+    model.SetArrangement(std::vector<Rummy::Model::RummyCardList>{meld}, model.deadwood());
+    auto* hand = table->handStack(0);
+    hand->UpdateHandOrder(false, false);
+    auto* inMeld = table->GetCardObject(cards[1]);
+    auto* loose = table->GetCardObject(cards[5]);
+    ASSERT_FALSE(MoveASetFromTheStockToTheFirstMeld(*round).empty());
+    ASSERT_TRUE(table->LoadCardsFromModel(*round));
+    auto* empty = table->meldStack(1);
+    ASSERT_TRUE(empty->IsEmpty());
+
+    const auto input = this->input->MakeMeldInput(*inMeld, empty);
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->Cards(), meld);
+    EXPECT_EQ(input->fromStackIdx, hand->stackIndex);
+    EXPECT_EQ(input->toStackIdx, empty->stackIndex);
+    struct Case {
+        const char* what;
+        const KVT::Common::KVTCard* card;
+        const KVT::Common::KVTCardStack* target;
+    };
+    for (const Case& c : {Case{"a card of no meld", loose, empty},
+                          Case{"a meld place already taken", inMeld, table->meldStack(0)},
+                          Case{"the discard pile", inMeld, table->discardStack()},
+                          Case{"no place", inMeld, nullptr}})
+        EXPECT_FALSE(this->input->MakeMeldInput(*c.card, c.target)) << c.what;
+}
+
 }  // namespace
 
 namespace {
@@ -548,6 +593,181 @@ TEST_F(TableInput, ATableMeldGivesUpNoCardToATouchOrADrag) {
     EXPECT_EQ(meld->Count(), 3);
     EXPECT_EQ(round->meldTable.melds[0].allCards.size(), 3u);
     ExpectAtSlot(*card);
+}
+
+}  // namespace
+
+namespace {
+
+// A tap at a place on the screen, as the headless host replays it.
+std::string TapAt(Engine::Vector3 screen) {
+    const std::string at = std::to_string(int(screen.x)) + " " + std::to_string(int(screen.y));
+    return "0.05 touch begin 0 " + at + "\n0.10 touch end 0 " + at + "\n";
+}
+
+// The person's drawn hand in the play phase, the error sound recorded and
+// the situation hints shown; a deadwood card that fits no meld and may be
+// discarded (its tap discards it at once).
+class RefusedTableMoves : public TableInput {
+protected:
+    KVT::Common::KVTCard* DrawnHandsPlainDiscard() {
+        Deal(2, 1, 11);
+        if (!UntilThePersonDraws()) return nullptr;
+        // (The draw goes straight in: the host's script clock starts with
+        // the world's, so the move under test is the first script.)
+        const auto next = logic->activeGameModel().currentRound()->GetNextDrawCard();
+        if (!next || !input->SendMove(RummyPlayfield::DRAW_STACK_INDEX,
+                                      table->handStack(0)->stackIndex, 0, {*next}))
+            return nullptr;
+        for (int i = 0; i < 200 && !input->IsWaitingForPlayPhaseInputAndControlledByAppUser(); ++i)
+            RunFrames(1);
+        RunFrames(30);
+        hints = std::make_unique<Rummy::Talk::RummyHintManager>(
+            *logic, Engine::Material(), Engine::Material(), Engine::Material(), library, nullptr);
+        hints->DoFirstUpdate();
+        logic->hintManager = hints.get();
+        logic->SetHintReactions(hints.get());
+        auto* round = logic->activeGameModel().currentRound();
+        for (const auto& c : *table->handStack(0)->handModel()->deadwood()) {
+            int stack = -1, position = 0;
+            if (input->GetRecommendedQuickCardActionMove(*round, {c}, stack, position) ==
+                    Rummy::Table::RummyInputManager::CardActions::Discard &&
+                input->IsValidDiscard(c) &&
+                round->meldTable.GetAllPossibleStackIdxLocation({c}).empty())
+                return table->GetCardObject(c);
+        }
+        return nullptr;
+    }
+    void TearDown() override {
+        if (logic) {
+            logic->hintManager = nullptr;
+            logic->SetHintReactions(nullptr);
+        }
+        TableInput::TearDown();
+    }
+    KVT::Testing::RecordingAudioManager audio;
+    Rummy::Talk::RummyHintLibrary library = Rummy::Talk::RummyHintLibrary::LoadOrDefault(
+        (RUMMY_CONTROLLER_SOURCE_DIR / "assets/hints/hint_library.json").string());
+    std::unique_ptr<Rummy::Talk::RummyHintManager> hints;
+};
+
+TEST_F(RefusedTableMoves, AMoveTheControllerRefusesShakesItsCardWithTheErrorSoundAndAHint) {
+    KVT::Common::KVTCard* card = DrawnHandsPlainDiscard();
+    ASSERT_NE(card, nullptr);
+    auto* hand = table->handStack(0);
+    // The model no longer holds the card: the table offers the discard, the
+    // controller refuses it.
+    auto* round = logic->activeGameModel().currentRound();
+    const auto model = table->GetModelCard(*card);
+    ASSERT_TRUE(model);
+    round->hands[0].RemoveCard(*model, true);
+    const int moves = logic->totalMovesMade();
+    const float restX = card->GetTransform().LocalPosition().x;
+    audio.played.clear();
+    RunScript(*world, TapAt(camera->WorldToScreenPoint(card->GetTransform().Position())), 9);
+    EXPECT_EQ(logic->totalMovesMade(), moves);
+    EXPECT_EQ(card->myStack.Get(), hand);
+    EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), "errorSound"), 1);
+    EXPECT_GT(std::abs(card->GetTransform().LocalPosition().x - restX), 1e-3f) << "it shakes";
+    EXPECT_FALSE(hints->bannerText().empty()) << "a hint says what the phase wants";
+    RunFrames(40);
+    EXPECT_NEAR(card->GetTransform().LocalPosition().x, restX, 1e-3f) << "and settles";
+    round->hands[0].AddCard(*model, true);
+}
+
+TEST_F(RefusedTableMoves, DropsAreNotConfirmed) {
+    KVT::Common::KVTCard* card = DrawnHandsPlainDiscard();
+    ASSERT_NE(card, nullptr);
+    // Both confirmations on: a tap would raise the card under its button,
+    // a drop on the discard pile discards it.
+    gm.settings.confirmLayoffsAndSwaps = true;
+    input->confirmDiscards = [] { return true; };
+    auto* hand = table->handStack(0);
+    const int count = hand->Count();
+    RunDrag(*world, camera->WorldToScreenPoint(card->GetTransform().Position()),
+            camera->WorldToScreenPoint(table->discardStack()->GetTransform().Position()));
+    input->confirmDiscards = nullptr;
+    // Discarded (the opponent, moving without delay, may have taken it up
+    // since): the person's turn is over.
+    EXPECT_NE(card->myStack.Get(), hand);
+    EXPECT_EQ(hand->Count(), count - 1);
+    EXPECT_TRUE(hand->raisedSelectedCards().empty());
+}
+
+// With lay-offs confirmed, a tap on the outermost deadwood card of the
+// person's fan that the table's set takes raises it under its Lay Off
+// button (a tap away from the hand's middle once lost the selection at the
+// release); the button's lay-off brings the seat's undo button, and the
+// undo takes both away again.
+TEST_F(RefusedTableMoves, AConfirmedLayOffRisesUnderItsButtonAndTheUndoButtonFollowsIt) {
+    Build(1280, 720, false, true);
+    ASSERT_NE(DrawnHandsPlainDiscard(), nullptr);
+    gm.settings.confirmLayoffsAndSwaps = true;
+    auto* hand = table->handStack(0);
+    auto* round = logic->activeGameModel().currentRound();
+    // The deadwood card farthest from the fan's middle whose rank's three
+    // other suits lie outside the person's hand; those three, taken from
+    // the stock and the opponent's hand, as a set on the table.
+    const float middle = hand->GetTransform().Position().x;
+    auto others = [&](const Rummy::Model::RummyCard& held) {
+        Rummy::Model::RummyCardList set;
+        for (auto* pile : {&round->drawStack.allCards, &round->hands[1].allCards})
+            for (const auto& c : *pile)
+                if (!c.IsJoker() && c.Rank() == held.Rank() && c.Suit() != held.Suit() &&
+                    std::none_of(set.begin(), set.end(),
+                                 [&](const auto& x) { return x.Suit() == c.Suit(); }))
+                    set.push_back(c);
+        return set;
+    };
+    KVT::Common::KVTCard* card = nullptr;
+    for (const auto& c : *hand->handModel()->deadwood()) {
+        KVT::Common::KVTCard* object = table->GetCardObject(c);
+        if (object && !c.IsJoker() && others(c).size() == 3 &&
+            (card == nullptr || std::abs(object->GetTransform().Position().x - middle) >
+                                    std::abs(card->GetTransform().Position().x - middle)))
+            card = object;
+    }
+    ASSERT_NE(card, nullptr);
+    ASSERT_GT(std::abs(card->GetTransform().Position().x - middle), table->CardSize().x);
+    const Rummy::Model::RummyCardList set = others(*table->GetModelCard(*card));
+    for (const auto& c : set) {
+        auto& stock = round->drawStack.allCards;
+        if (const auto at = std::find(stock.begin(), stock.end(), c); at != stock.end())
+            stock.erase(at);
+        else
+            round->hands[1].RemoveCard(c, true);
+    }
+    round->meldTable.melds[0].allCards = set;
+    ASSERT_TRUE(table->LoadCardsFromModel(*round) && table->UpdatePlayfield());
+    table->PositionAllCards();
+    input->RefreshQuickActionButtons();
+    RunFrames(5);
+    const float restY = card->GetTransform().LocalPosition().y;
+
+    RunScript(*world, TapAt(camera->WorldToScreenPoint(card->GetTransform().Position())), 20);
+    RunFrames(20);
+    EXPECT_EQ(hand->raisedSelectedCards(), std::vector<KVT::Common::KVTCard*>{card});
+    EXPECT_GT(card->GetTransform().LocalPosition().y, restY + 1e-3f) << "raised";
+    Rummy::Table::RummyCardActionButtonView* layOff = nullptr;
+    for (const auto& b : hud->activeQuickButtons())
+        if (b.Get() &&
+            b.Get()->referenceAction == Rummy::Table::RummyInputManager::CardActions::Layoff)
+            layOff = b.Get();
+    ASSERT_NE(layOff, nullptr) << "its Lay Off button";
+    auto* undo = hud->undoPanel.Get();
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->GetObject().IsActiveSelf()) << "nothing to undo yet";
+
+    ASSERT_NE(layOff->button.Get(), nullptr);
+    layOff->button.Get()->onClick.Invoke();
+    RunFrames(60);
+    EXPECT_EQ(card->myStack.Get(), table->meldStack(0));
+    EXPECT_TRUE(undo->GetObject().IsActiveSelf()) << "the lay-off can be taken back";
+    logic->PerformUndo();
+    RunFrames(80);
+    // (The round is rebuilt from its records, which never held the planted set.)
+    EXPECT_EQ(card->myStack.Get(), hand) << "the card is back in the hand";
+    EXPECT_FALSE(undo->GetObject().IsActiveSelf()) << "nothing left to undo";
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "game/talk/hints/RummyHintLibrary.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +8,7 @@
 #include "content/localization/LocKeyNames.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Rummy::Talk {
 
@@ -163,11 +162,10 @@ std::string RummyHintLibrary::Read(const nlohmann::json& doc, std::string_view f
 
 RummyHintLibrary RummyHintLibrary::LoadOrDefault(const std::string& path) {
     RummyHintLibrary library = Default();
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    std::string error = !in                  ? path + ": cannot be read"
+    std::string text;
+    const bool read = KVT::Platform::ReadWholeFile(path, text).ok();
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    std::string error = !read                ? path + ": cannot be read"
                         : doc.is_discarded() ? path + ": not a JSON document"
                                              : Read(doc, path, library);
     if (!error.empty()) {

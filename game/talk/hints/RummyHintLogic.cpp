@@ -4,8 +4,8 @@
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/bots/rules/RummyBotRulesHandRater.h"
 #include "game/controller/RummyGameLogic.h"
-#include "game/controller/table/RummyHandCardStack.h"
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHandCardStack.h"
+#include "game/controller/table/RummyIPlayfield.h"
 #include "game/model/meldsearch/RummyMeldFinder.h"
 #include "game/model/meldsearch/RummyMeldFinderNewCard.h"
 #include "game/model/rummy/RummyIModelHandView.h"
@@ -227,7 +227,7 @@ RummyHintLogic::Config RummyHintLogic::GetAppUserIdleHintSpecialCaseHint() {
         const auto meld = Model::RummyUtil::GetPreferredMeld(&jokerMelds);
         return GetPlaySwappedJokerHint(*meld, round->meldTable.GetSuggestedStackIdxForNewMeld());
     }
-    const Controller::RummyPlayfield* table = gl().playfield();
+    const Controller::RummyIPlayfield* table = gl().playfield();
     for (const RummyCard& joker : jokers) {
         for (const auto& [stackIdx, position] :
              round->meldTable.GetAllPossibleLayoffLocations(joker, true)) {

@@ -114,7 +114,7 @@ public:
     void ShowInvalidLayoffThisTurnHint();
     void OnBotBanter();
     // After a tap or input that does not fit the phase; true when a hint showed.
-    bool TryShowWrongPhaseHint(bool cardInHumanHand);
+    bool TryShowWrongPhaseHint(bool cardInHumanHand) override;
 
     bool IsSituationHintShowing() const { return situationHintShowing; }
     bool CanShowSituationalHintNow() const { return !situationHintShowing; }

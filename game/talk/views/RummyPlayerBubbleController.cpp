@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/talk/RummyEmoteManager.h"
+#include "game/talk/views/RummyTalkViewTypes.h"
 #include "game/talk/views/TBXReplyBubbleElement.h"
 #include "player/emotes/TBXPlayerBubble.h"
 
@@ -42,7 +43,7 @@ RummyPlayerBubbleElement* RummyPlayerBubbleController::ElementFromTemplate() {
     auto& world = GetWorld();
     // The template names the talk views' own types: they are registered
     // before it is read, whoever set the world up.
-    TBX::Emotes::RegisterTalkViewTypes(world);
+    Rummy::Talk::RegisterRummyTalkViewTypes(world);
     auto found =
         world.GetResources().Load<Engine::ObjectTemplate>(RummyPlayerBubbleElement::TEMPLATE_PATH);
     if (!found) return nullptr;
@@ -58,9 +59,8 @@ RummyPlayerBubbleElement* RummyPlayerBubbleController::ElementFromTemplate() {
 
 void RummyPlayerBubbleController::OnDestroyed() {
     // A scoring bubble standing elsewhere would outlive the set it plays for.
-    if (auto* scoring = GetCurrentLayoutScoringBubble(); scoring && element_.Get() &&
-                                                         scoring->GetObject().Parent() !=
-                                                             &element_.Get()->GetObject())
+    if (auto* scoring = GetCurrentLayoutScoringBubble();
+        scoring && element_.Get() && scoring->GetObject().Parent() != &element_.Get()->GetObject())
         GetWorld().Destroy(scoring->GetObject());
     if (manager_ && manager_->bubbleController() == this) {
         manager_->SetBubbleController(nullptr);

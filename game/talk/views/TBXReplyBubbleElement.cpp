@@ -1,6 +1,5 @@
 #include "game/talk/views/TBXReplyBubbleElement.h"
 
-#include "game/talk/views/RummyPlayerBubbleElement.h"
 #include "game/talk/views/TBXEmoteMenuButton.h"
 #include "game/talk/views/TBXEmoteParticleSystemController.h"
 #include "game/talk/views/TBXEmoteWheelElement.h"
@@ -60,7 +59,6 @@ void RegisterTalkViewTypes(Engine::World& world) {
     r.Register<TBXEmoteWheelElement>("TBXEmoteWheelElement");
     r.Register<TBXEmoteTextBanterClips>("TBXEmoteTextBanterClips");
     r.Register<TBXPlayerBubbleDynamic>("TBXPlayerBubbleDynamic");
-    r.Register<Rummy::Talk::RummyPlayerBubbleElement>("RummyPlayerBubbleElement");
 }
 
 }  // namespace TBX::Emotes

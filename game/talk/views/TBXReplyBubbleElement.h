@@ -43,7 +43,8 @@ public:
     Engine::Handle<Engine::Anim::ClipAnimationComponent> replyBubbleAnimation;
 };
 
-// The emote screens' own component types, for their templates.
+// The emote screens' own component types, for their templates (the game
+// registers its seat bubble after these).
 void RegisterTalkViewTypes(Engine::World& world);
 
 }  // namespace TBX::Emotes

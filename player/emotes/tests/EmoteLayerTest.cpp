@@ -14,10 +14,11 @@
 #include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 #include "online/TBXOnlineGameManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "player/emotes/TBXBanterConfigurationReader.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXEmoteMenu.h"
@@ -784,4 +785,57 @@ TEST_F(EmoteLayer, TheNewBadgeAsksTheRewardsStoreOnlyWhileTheProfileIsOffered) {
     profile.reset();
     unseen = {1000};
     EXPECT_FALSE(emotes.HasEmoteDefinitionsNeededToBeBadged()) << "the profile has gone";
+}
+
+TEST_F(EmoteLayer, ABotRepliesByTheTurnsBotLinesAndSpeaksAShareOfTheShowTimeLater) {
+    auto line = TBXEmoteRequest::GetPlayerTextRequestSpecificLineID(3101);
+    ASSERT_TRUE(line);
+    // The chance falls with the bot lines already shown this turn.
+    struct Chance {
+        int botLines;
+        int atLeast, atMost;  // of 2000 lines
+    };
+    for (const Chance c : {Chance{0, 2000, 2000}, Chance{1, 880, 1120}, Chance{2, 0, 0}}) {
+        emotes.recentBanterStats.numBotTextEmotesThisTurn = c.botLines;
+        int replies = 0;
+        for (int i = 0; i < 2000; ++i) replies += emotes.ShouldMakeBanterReply(*line) ? 1 : 0;
+        EXPECT_GE(replies, c.atLeast) << c.botLines << " bot lines";
+        EXPECT_LE(replies, c.atMost) << c.botLines << " bot lines";
+    }
+    // The reply tutorial's answer always comes; a bot's own line never gets one.
+    emotes.isReplyFtueBotResponseReady = true;
+    EXPECT_TRUE(emotes.ShouldMakeBanterReply(*line));
+    line->isFromBot = true;
+    EXPECT_FALSE(emotes.ShouldMakeBanterReply(*line));
+
+    // The reply starts show duration x delay share after the person's line.
+    KVT::Timer::KVTTimerManager timers;
+    emotes.replyFtueSeenCount = 1;
+    std::vector<int> seats;
+    emotes.onEmoteShown += [&](int seat, const TBXEmoteRequest&) { seats.push_back(seat); };
+    struct Delay {
+        float showDuration, percentage, seconds;
+    };
+    for (const Delay d : {Delay{2.0f, 75.0f, 1.5f}, Delay{4.0f, 25.0f, 1.0f}}) {
+        configuration->banterConfiguration->defaultTextEmoteShowDuration = d.showDuration;
+        configuration->banterConfiguration->replyDelayPercentage = d.percentage;
+        seats.clear();
+        emotes.isReplyFtueBotResponseReady = true;
+        auto reply = TBXEmoteRequest::GetSpecificLineIDTextRequest(13101, 1901);
+        reply->formattedEmoteText = "Sure";
+        emotes.ScheduleReplyRequest(2, reply);
+        EXPECT_FALSE(emotes.isReplyFtueBotResponseReady);
+        float t = 0.0f;
+        auto runTo = [&](float until) {
+            for (; t < until; t += 0.02f) {
+                timers.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+                emotes.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+            }
+        };
+        runTo(d.seconds - 0.06f);
+        EXPECT_TRUE(seats.empty()) << "shown before " << d.seconds << " s";
+        runTo(d.seconds + 0.1f);
+        EXPECT_EQ(seats, std::vector<int>{2}) << "after " << d.seconds << " s";
+        runTo(d.seconds + d.showDuration + 1.0f);  // the bubble closes again
+    }
 }

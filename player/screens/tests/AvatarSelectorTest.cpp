@@ -8,8 +8,9 @@
 #include <filesystem>
 
 #include "content/assets/KVTAssetBundleAssetLoader.h"
-#include "content/assets/TBXAssetBundleAssetManager.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "engine/render/Texture.h"
+#include "player/avatars/TBXAvatarDefinition.h"
 #include "player/screens/RummyAvatarSelectorView.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
 
@@ -41,7 +42,7 @@ struct SelectorFixture : ScreensFixture {
     KVTAvatarSelectorControllerV2* Open() {
         Rummy::Avatars::RummyAvatarSelectorServices s;
         s.offlineAvatars = [this] { return avatars; };
-        s.avatarTexture = [](const TBX::Avatars::TBXAvatarDefinition& a) {
+        s.avatarTexture = [](const KVT::Avatars::KVTAvatarDefinition& a) {
             auto t = std::make_shared<Engine::Texture>(8, 8);
             t->Fill(ColourOf(a.uniqueId));
             t->Apply();

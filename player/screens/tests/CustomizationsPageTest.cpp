@@ -7,8 +7,8 @@
 #include <map>
 
 #include "engine/render/Texture.h"
-#include "game/base/services/TBXCustomizeEmotePicker.h"
 #include "player/avatars/RummyAvatarManager.h"
+#include "player/emotes/TBXCustomizeEmotePicker.h"
 #include "player/screens/TBXOnlineAvatarSelectorController.h"
 #include "player/screens/TBXPlayerProfilePages.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"

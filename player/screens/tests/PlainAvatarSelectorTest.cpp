@@ -7,6 +7,7 @@
 
 #include "content/localization/KVTLocalization.h"
 #include "engine/render/Texture.h"
+#include "player/avatars/TBXAvatarDefinition.h"
 #include "player/screens/KVTAvatarSelectorController.h"
 #include "player/screens/KVTNonDrawingGraphic.h"
 #include "player/screens/RummyAvatarSelectorView.h"
@@ -43,7 +44,7 @@ struct PlainSelectorFixture : ScreensFixture {
         selector->SetOnDoneButtonPressed(
             [this](std::int32_t id) { calls.push_back("done " + std::to_string(id)); });
         selector->LoadWithAvatarDefinitions(std::make_shared<const KVT::UI::AvatarList>(avatars),
-                                            [](const TBX::Avatars::TBXAvatarDefinition&) {
+                                            [](const KVT::Avatars::KVTAvatarDefinition&) {
                                                 auto t = std::make_shared<Engine::Texture>(4, 4);
                                                 t->Fill({200, 100, 50, 255});
                                                 t->Apply();

@@ -14,7 +14,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/UiServices.h"
 #include "player/profile/TBXPlayerProfileManager.h"
-#include "player/screens/TBXPlayerScreensTypes.h"
+#include "player/screens/RummyPlayerScreensTypes.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace PlayerScreensTest {
@@ -30,7 +30,7 @@ struct ScreensFixture : ControlsTest::ControlsFixture {
         : ControlsFixture(w, h), width(w), height(h) {
         // Pictures load as in the app (the statistic icons among them).
         Engine::RegisterRenderTypes(world);
-        TBX::Profile::RegisterPlayerScreensTypes(world);
+        Rummy::Avatars::RegisterRummyPlayerScreensTypes(world);
         fonts.AddDefaultFont();
         // The world's resources keep the services only while someone holds them.
         uiServices = Engine::UI::UiServices::Find(world);

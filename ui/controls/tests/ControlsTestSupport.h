@@ -16,7 +16,7 @@
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTIUICanvas.h"
 #include "foundations/timers/KVTTimerManager.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/framework/KVTUIFrameworkTypes.h"

@@ -71,11 +71,11 @@ TEST(MessageBoxVideo, TheClipPlaysIntoTheBoxTextureInEveryLayoutWhileTheFrameRat
     EXPECT_TRUE(fx.limiter.AnyBlocks());
     fx.Steps(12);  // the box's own fade and motion end
     // The clip's pictures are flat colours under a white band; the second
-    // one is green (the box's player loops).
-    ASSERT_TRUE(fx.StepUntil([&] {
-        const Engine::Color32 c = texture->GetPixel(128, 200);
-        return c.g > 150 && c.r < 80;
-    }));
+    // one is green (the box's player loops). A loaded machine's long real
+    // frames can skip it, so the wait runs until a pass shows it; the cyan
+    // fifth picture must not pass for it.
+    const auto green = [](Engine::Color32 c) { return c.g > 150 && c.r < 80 && c.b < 90; };
+    ASSERT_TRUE(fx.StepUntil([&] { return green(texture->GetPixel(128, 200)); }));
     EXPECT_GT(texture->GetPixel(128, 10).r, 230);
     // On screen: the box's image shows the green picture. Set
     // RUMMY_CONTROLS_RENDER_DIR to keep the frame.
@@ -87,9 +87,9 @@ TEST(MessageBoxVideo, TheClipPlaysIntoTheBoxTextureInEveryLayoutWhileTheFrameRat
         Engine::SceneRenderer().Render(fx.world, out);
         if (const char* dir = std::getenv("RUMMY_CONTROLS_RENDER_DIR"))
             frame.SavePng(std::filesystem::path(dir) / "message_box_video.png");
-        int green = 0;
-        for (const Engine::Color32 c : frame.Pixels()) green += c.g > 150 && c.r < 80 && c.b < 90;
-        EXPECT_GT(green, 5000);  // about 100 x 80 pixels
+        int shown = 0;
+        for (const Engine::Color32 c : frame.Pixels()) shown += green(c);
+        EXPECT_GT(shown, 5000);  // about 100 x 80 pixels
     }
 
     fx.box->GetObject().SetActive(false);
@@ -117,8 +117,7 @@ TEST(MessageBoxVideo, AFileThatCannotBePlayedBringsBackTheStillImage) {
         ShowMessageBox(*fx.ui, *fx.box);
         fx.Steps(12);
         fx.box->SetAnimatedImage(c.path);
-        ASSERT_TRUE(fx.StepUntil([&] { return fx.log.Contains("Video: cannot play"); }))
-            << c.path;
+        ASSERT_TRUE(fx.StepUntil([&] { return fx.log.Contains("Video: cannot play"); })) << c.path;
         for (KVTMessageBoxElements* e : fx.box->GetInstancedLayouts()) {
             EXPECT_EQ(e->mainImage->GetObject().IsActiveSelf(), c.still) << c.path;
             if (c.still) {

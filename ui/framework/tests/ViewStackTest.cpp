@@ -161,11 +161,8 @@ TEST(ViewStack, DimmerTapOnlyReachesTheTopView) {
 
 TEST(ViewStack, SharedDimmerStaysDarkAndFollowsTheTopUser) {
     StackFixture fx;
-    Engine::Object& dimObject = fx.world.CreateObject("SharedDimmer", *fx.canvasObject);
-    dimObject.Add<Engine::UI::RectTransform>();
-    dimObject.Add<Engine::UI::Image>();
-    auto& shared = dimObject.Add<KVTBackgroundDimmerShared>();
-    fx.ui->sharedBackgroundDimmer = &shared;
+    auto& shared = fx.SharedDimmer();
+    Engine::Object& dimObject = shared.GetObject();
     auto& a = fx.View<SharedTestView>("A");
     auto& b = fx.View<SharedTestView>("B");
     a.viewDimmer = b.viewDimmer = &shared;

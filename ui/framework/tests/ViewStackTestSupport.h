@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "ui/framework/tween/tests/TweenTestSupport.h"
@@ -109,6 +110,15 @@ struct StackFixture : TweenFixture {
         v.name = name;
         v.journal = &journal;
         return v;
+    }
+    // The manager's shared dimmer, on the root canvas.
+    KVTBackgroundDimmerShared& SharedDimmer() {
+        Engine::Object& o = world.CreateObject("SharedDimmer", *canvasObject);
+        o.Add<Engine::UI::RectTransform>();
+        o.Add<Engine::UI::Image>();
+        auto& shared = o.Add<KVTBackgroundDimmerShared>();
+        ui->sharedBackgroundDimmer = &shared;
+        return shared;
     }
     // A frame of the tween manager and then the UI manager, as the game loop runs them.
     void Step(float dt = 0.05f) {

@@ -38,6 +38,16 @@ void RemoveFromManager(const KVTTweenerPtr& tweener, bool jumpToEnd) {
     }
 }
 
+// A presentation tween whose element has been destroyed: it moves nothing.
+bool TargetGone(const KVTTweenerPtr& tweener) {
+    if (!tweener || tweener->tweenCompleted()) return false;
+    if (auto* tt = dynamic_cast<KVTITargetTweener<Engine::Object>*>(tweener.get()))
+        return tt->target() == nullptr;
+    if (auto* clip = dynamic_cast<KVTClipAnimationTweener*>(tweener.get()))
+        return clip->target() == nullptr;
+    return false;
+}
+
 }  // namespace
 
 KVTUIManagerBaseCore::KVTUIManagerBaseCore(Engine::World& world) : world_(&world) {}
@@ -54,18 +64,70 @@ void KVTUIManagerBaseCore::Guarded(const char* what, Fn&& fn) {
 
 KVTUIManagerBaseCore::Entry KVTUIManagerBaseCore::MakeEntry(KVTIPresentableUIView* view) {
     Entry e;
-    e.view = view;
-    if (auto* c = dynamic_cast<Engine::Component*>(view)) {
-        e.isComponent = true;
-        e.component = c;
-    }
+    static_cast<ViewRef<KVTIPresentableUIView>&>(e) = ViewRef<KVTIPresentableUIView>::Make(view);
+    e.sharedDimUser = dynamic_cast<KVTIDimmableViewShared*>(view);
     return e;
 }
 
 int KVTUIManagerBaseCore::IndexOf(const KVTIPresentableUIView* view) const {
     for (std::size_t i = 0; i < displayedViews.size(); ++i)
-        if (displayedViews[i].view == view) return static_cast<int>(i);
+        if (displayedViews[i].view == view && displayedViews[i].alive())
+            return static_cast<int>(i);
     return -1;
+}
+
+template <typename Fn>
+void KVTUIManagerBaseCore::ForEachLiveView(Fn&& fn) {
+    std::vector<Entry> own;
+    const bool outer = !walking_;
+    std::vector<Entry>& snapshot = outer ? walkSnapshot_ : own;
+    snapshot.assign(displayedViews.begin(), displayedViews.end());
+    walking_ = true;
+    try {
+        for (const Entry& e : snapshot)
+            if (e.alive()) fn(e.view);
+    } catch (...) {
+        if (outer) walking_ = false;
+        throw;
+    }
+    if (outer) walking_ = false;
+}
+
+bool KVTUIManagerBaseCore::DropDestroyedViews() {
+    const auto dead = [](const Entry& e) { return !e.alive(); };
+    std::erase_if(persistentViews, [](const auto& p) { return !p.alive(); });
+    if (droppingViews_ || std::none_of(displayedViews.begin(), displayedViews.end(), dead))
+        return false;
+    droppingViews_ = true;
+    // Tweens whose element is gone end now: a show completes without its
+    // view, a dismissal completes with its callback.
+    std::vector<KVTTweenerPtr> tweens = currentViewOutTweeners;
+    tweens.push_back(viewTweenerIn);
+    for (const auto& t : tweens)
+        if (TargetGone(t)) EndTweener(t, true);
+    // What is left died shown, or while a tween of another element dismisses
+    // it (that tween's completion still runs and finds it gone).
+    std::vector<Entry> gone;
+    std::copy_if(displayedViews.begin(), displayedViews.end(), std::back_inserter(gone), dead);
+    for (const Entry& e : gone) {
+        if (IsDismissing(e.view)) {
+            std::erase_if(displayedViews, [&](const Entry& d) { return d.SameAs(e); });
+            std::erase(dismissingViews, e.view);
+        } else {
+            PopDestroyedView(e);
+        }
+    }
+    droppingViews_ = false;
+    return true;
+}
+
+void KVTUIManagerBaseCore::PopDestroyedView(const Entry& entry) {
+    if (entry.sharedDimUser)
+        if (auto* shared = sharedBackgroundDimmer.Get()) shared->RemoveUser(entry.sharedDimUser);
+    HandlePoppedView(nullptr);
+    std::erase_if(displayedViews, [&](const Entry& e) { return e.SameAs(entry); });
+    _viewDismissedThisFrame = true;
+    OnViewDismissed.Trigger();
 }
 
 bool KVTUIManagerBaseCore::IsDismissing(const KVTIPresentableUIView* view) const {
@@ -79,6 +141,7 @@ void KVTUIManagerBaseCore::ShowView(KVTIPresentableUIView* view, const KVTTweene
                                     std::function<void()> onViewTweenComplete,
                                     bool addTweenIfMissing, bool playDefaultSound,
                                     bool forceInstantDim) {
+    DropDestroyedViews();
     if (!view || IndexOf(view) >= 0) return;
     KVTTweenerPtr tweener = tweenerArg;
     bool useCurrentValues = false;
@@ -120,10 +183,10 @@ bool KVTUIManagerBaseCore::DismissView(KVTIPresentableUIView* view, const KVTTwe
                                        std::function<void()> onViewTweenComplete,
                                        bool addTweenIfMissing, bool ignoreViewState,
                                        bool playDefaultSound) {
-    std::erase_if(displayedViews, [](const Entry& e) { return !e.alive(); });
+    DropDestroyedViews();
     std::erase_if(dismissingViews, [this](auto* v) { return IndexOf(v) < 0; });
     if (!view || IsDismissing(view) || IndexOf(view) < 0) return false;
-    if (!ignoreViewState && displayedViews.back().view != view) return false;
+    if (!ignoreViewState && GetTopmostUI() != view) return false;
 
     KVTTweenerPtr tweener = tweenerArg;
     bool useCurrentValues = false;
@@ -142,8 +205,10 @@ bool KVTUIManagerBaseCore::DismissView(KVTIPresentableUIView* view, const KVTTwe
                           [used](const KVTTweenerPtr& t) { return t.get() == used; });
         }
         HandlePoppedView(entry.alive() ? entry.view : nullptr);
-        std::erase_if(displayedViews, [&](const Entry& e) { return e.view == entry.view; });
-        std::erase(dismissingViews, entry.view);
+        // Only this view: a new one may stand at a destroyed view's address.
+        const auto before = displayedViews.size();
+        std::erase_if(displayedViews, [&](const Entry& e) { return e.SameAs(entry); });
+        if (displayedViews.size() != before) std::erase(dismissingViews, entry.view);
         Extensions::InvokeNullCheck(cb);
         _viewDismissedThisFrame = true;
         OnViewDismissed.Trigger();
@@ -215,18 +280,22 @@ bool KVTUIManagerBaseCore::IsViewDisplayed(const KVTIPresentableUIView* view) co
 }
 
 KVTIPresentableUIView* KVTUIManagerBaseCore::GetTopmostUI() const {
-    return displayedViews.empty() ? nullptr : displayedViews.back().view;
+    for (auto it = displayedViews.rbegin(); it != displayedViews.rend(); ++it)
+        if (it->alive()) return it->view;
+    return nullptr;
 }
 
 KVTIPresentableUIView* KVTUIManagerBaseCore::GetTopDisplayedView() const {
     for (auto it = displayedViews.rbegin(); it != displayedViews.rend(); ++it)
-        if (!IsDismissing(it->view)) return it->view;
+        if (it->alive() && !IsDismissing(it->view)) return it->view;
     return nullptr;
 }
 
 KVTIDealPreferenceUI* KVTUIManagerBaseCore::GetTopmostDealPreferenceUI() const {
-    for (auto it = displayedViews.rbegin(); it != displayedViews.rend(); ++it)
+    for (auto it = displayedViews.rbegin(); it != displayedViews.rend(); ++it) {
+        if (!it->alive()) continue;
         if (auto* d = dynamic_cast<KVTIDealPreferenceUI*>(it->view)) return d;
+    }
     return nullptr;
 }
 
@@ -235,30 +304,33 @@ bool KVTUIManagerBaseCore::WillAnyViewBeShowing() const {
 }
 
 bool KVTUIManagerBaseCore::ShouldBannerAdBeShowing() const {
-    if (displayedViews.empty()) return false;
-    auto* d = dynamic_cast<KVTIBannerAdDisplayer*>(displayedViews.back().view);
+    auto* d = dynamic_cast<KVTIBannerAdDisplayer*>(GetTopmostUI());
     return d && d->ShouldShowBannerAd();
 }
 
 std::vector<KVTIPresentableUIView*> KVTUIManagerBaseCore::DisplayedViews() const {
     std::vector<KVTIPresentableUIView*> views;
     views.reserve(displayedViews.size());
-    for (const auto& e : displayedViews) views.push_back(e.view);
+    for (const auto& e : displayedViews)
+        if (e.alive()) views.push_back(e.view);
     return views;
 }
 
 void KVTUIManagerBaseCore::AddPersistentView(KVTIPersistentUI* view) {
-    if (view &&
-        std::find(persistentViews.begin(), persistentViews.end(), view) == persistentViews.end())
-        persistentViews.push_back(view);
+    if (!view) return;
+    // A destroyed piece's entry goes first: the new one may stand at its address.
+    std::erase_if(persistentViews, [](const auto& p) { return !p.alive(); });
+    if (!IsPersistentView(view))
+        persistentViews.push_back(ViewRef<KVTIPersistentUI>::Make(view));
 }
 
 void KVTUIManagerBaseCore::RemovePersistentView(KVTIPersistentUI* view) {
-    std::erase(persistentViews, view);
+    std::erase_if(persistentViews, [view](const auto& p) { return p.view == view; });
 }
 
 bool KVTUIManagerBaseCore::IsPersistentView(const KVTIPersistentUI* view) const {
-    return std::find(persistentViews.begin(), persistentViews.end(), view) != persistentViews.end();
+    return std::any_of(persistentViews.begin(), persistentViews.end(),
+                       [view](const auto& p) { return p.view == view && p.alive(); });
 }
 
 void KVTUIManagerBaseCore::SetSharedDimmerViewActive(bool show) {
@@ -329,8 +401,9 @@ void KVTUIManagerBaseCore::DimBackgroundForView(KVTIPresentableUIView* view, boo
     }
     std::function<void()> onTap;
     if (dimmable->clickingDimmerDismissesView()) {
-        onTap = [this, dimmable] {
-            if (GetTopmostUI() == dimmable) dimmable->ViewDismissedByClickingDimmer();
+        // Compared as the stack holds it: the stack returns live views only.
+        onTap = [this, view, dimmable] {
+            if (GetTopmostUI() == view) dimmable->ViewDismissedByClickingDimmer();
         };
     }
     auto* shared = dynamic_cast<KVTIDimmableViewShared*>(view);
@@ -376,9 +449,14 @@ bool KVTUIManagerBaseCore::CheckForUIVisibility(int startIndex) {
                 cover && cover->IsCovering())
                 visible = false;
     }
-    for (auto* p : persistentViews)
-        if (auto* c = dynamic_cast<Engine::Component*>(p)) c->GetObject().SetActive(visible);
+    for (const auto& p : persistentViews)
+        if (auto* c = p.Component()) c->GetObject().SetActive(visible);
     return visible;
+}
+
+bool KVTUIManagerBaseCore::CheckForUIVisibility() {
+    DropDestroyedViews();
+    return CheckForUIVisibility(static_cast<int>(displayedViews.size()) - 1);
 }
 
 void KVTUIManagerBaseCore::CheckIfNeedToShowBannerAd(KVTIPresentableUIView* view) {
@@ -395,14 +473,15 @@ void KVTUIManagerBaseCore::CheckIfNeedToShowBannerAd(KVTIPresentableUIView* view
 }
 
 void KVTUIManagerBaseCore::CheckIfNeedToShowBannerAd() {
-    if (!displayedViews.empty()) CheckIfNeedToShowBannerAd(GetTopDisplayedView());
+    if (GetTopmostUI()) CheckIfNeedToShowBannerAd(GetTopDisplayedView());
 }
 
 // A view's own DoUpdate and HandleBackButtonPressed are guarded too: an
 // exception would otherwise end the program; the back key then answers false.
 bool KVTUIManagerBaseCore::OnAndroidBackButtonPressed() {
-    if (displayedViews.empty() || IsViewAnimating()) return false;
-    KVTIPresentableUIView* top = displayedViews.back().view;
+    if (DropDestroyedViews()) CheckForUIVisibility();
+    KVTIPresentableUIView* top = GetTopmostUI();
+    if (!top || IsViewAnimating()) return false;
     bool handled = false;
     Guarded("HandleBackButtonPressed", [&] { handled = top->HandleBackButtonPressed(); });
     return handled;
@@ -657,6 +736,12 @@ void KVTUIManagerBaseCore::DoFirstUpdateBase() {
 }
 
 void KVTUIManagerBaseCore::DoUpdateBase(Common::KVTTimeVals timeVals) {
+    // What a destroyed view covered shows again, and the banner follows the
+    // view now on top.
+    if (DropDestroyedViews()) {
+        CheckForUIVisibility();
+        CheckIfNeedToShowBannerAd();
+    }
     if (_needsToTriggerSizeChange) {
         DelHandleScreenSizeChanged.Trigger();
         UpdateUIForPlayfieldChange();
@@ -676,18 +761,21 @@ void KVTUIManagerBaseCore::DoUpdateBase(Common::KVTTimeVals timeVals) {
         lastSafeAreaSize = {safe.width, safe.height};
         HandleScreenResize();
     }
-    for (auto* v : DisplayedViews()) Guarded("DoUpdate", [v, timeVals] { v->DoUpdate(timeVals); });
+    ForEachLiveView(
+        [&](KVTIPresentableUIView* v) { Guarded("DoUpdate", [v, timeVals] { v->DoUpdate(timeVals); }); });
 }
 
 void KVTUIManagerBaseCore::HandleScreenResize() {
+    DropDestroyedViews();
     UpdateUICanvasScaler();
     UpdateSafeAreaEdgeOffsets();
     HandleUIChange();
     CheckCurrentLayout();
-    for (auto* v : DisplayedViews())
+    ForEachLiveView([](KVTIPresentableUIView* v) {
         if (auto* multi = dynamic_cast<KVTIMultiLayoutUI*>(v))
             multi->HandleScreenSizeChanged(currentLayout());
-    if (!displayedViews.empty()) CheckIfNeedToShowBannerAd(displayedViews.back().view);
+    });
+    if (KVTIPresentableUIView* top = GetTopmostUI()) CheckIfNeedToShowBannerAd(top);
     CheckForUIVisibility();
     if (auto* events = eventSystem.Get()) {
         const float dpi = Common::KVTUtil::GetScreenDPI();
@@ -699,9 +787,10 @@ void KVTUIManagerBaseCore::HandleScreenResize() {
 
 void KVTUIManagerBaseCore::HandleHandednessChanged(KVTHandedness handedness) {
     HandleScreenResize();
-    for (auto* v : DisplayedViews())
+    ForEachLiveView([handedness](KVTIPresentableUIView* v) {
         if (auto* h = dynamic_cast<KVTIHandednessChangedHandler*>(v))
             h->HandleHandednessChanged(handedness);
+    });
 }
 
 }  // namespace KVT::UI

@@ -11,6 +11,12 @@
 //
 // Tween completions re-enter the stack synchronously, so every walk that can
 // trigger one goes over a snapshot of the list.
+//
+// Views are scene components that their owner or a scene unload may destroy
+// while they are stacked. The stack holds each with a handle as well as its
+// interface: a destroyed view is never called, no query returns it, and it is
+// dropped from the stack before the next update, back key, resize or
+// visibility pass.
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,7 +111,7 @@ public:
     template <typename T>
     bool IsViewTypeDisplayed() const {
         for (const auto& e : displayedViews)
-            if (e.view && typeid(*e.view) == typeid(T)) return true;
+            if (e.alive() && typeid(*e.view) == typeid(T)) return true;
         return false;
     }
     KVTIPresentableUIView* GetTopmostUI() const;
@@ -113,8 +119,10 @@ public:
     KVTIDealPreferenceUI* GetTopmostDealPreferenceUI() const;
     template <typename MenuType>
     MenuType* GetShowingUI() const {
-        for (const auto& e : displayedViews)
+        for (const auto& e : displayedViews) {
+            if (!e.alive()) continue;
             if (auto* m = dynamic_cast<MenuType*>(e.view); m && !IsDismissing(e.view)) return m;
+        }
         return nullptr;
     }
     template <typename MenuType>
@@ -124,6 +132,7 @@ public:
     bool IsViewAnimating() const { return viewTweenerIn || !currentViewOutTweeners.empty(); }
     bool WillAnyViewBeShowing() const;
     bool ShouldBannerAdBeShowing() const;
+    // The live stacked views, bottom first.
     std::vector<KVTIPresentableUIView*> DisplayedViews() const;
     bool IsDismissing(const KVTIPresentableUIView* view) const;
 
@@ -198,9 +207,8 @@ public:
     virtual void CheckIfNeedToShowBannerAd(KVTIPresentableUIView* view);
     void CheckIfNeedToShowBannerAd();
     virtual bool CheckForUIVisibility(int startIndex);
-    bool CheckForUIVisibility() {
-        return CheckForUIVisibility(static_cast<int>(displayedViews.size()) - 1);
-    }
+    // The pass over the whole stack, once destroyed views have been dropped.
+    bool CheckForUIVisibility();
 
 protected:
     void CheckCurrentLayout();
@@ -208,15 +216,45 @@ protected:
     Engine::World& World() const { return *world_; }
 
 private:
-    struct Entry {
-        KVTIPresentableUIView* view = nullptr;
+    // A view and the handle that tells when its scene component is gone; a
+    // view that is no component has nothing that can die under the stack.
+    template <typename View>
+    struct ViewRef {
+        View* view = nullptr;
         Engine::Handle<Engine::Component> component;
         bool isComponent = false;
         bool alive() const { return view && (!isComponent || component.IsAlive()); }
         Engine::Component* Component() const { return isComponent ? component.Get() : nullptr; }
+        // The same view, not merely a new one at a freed view's address.
+        bool SameAs(const ViewRef& other) const {
+            return view == other.view && component == other.component;
+        }
+        static ViewRef Make(View* v) {
+            ViewRef r;
+            r.view = v;
+            if (auto* c = dynamic_cast<Engine::Component*>(v)) {
+                r.isComponent = true;
+                r.component = c;
+            }
+            return r;
+        }
+    };
+    struct Entry : ViewRef<KVTIPresentableUIView> {
+        // Its side of the shared dimmer, taken while it was alive.
+        KVTIDimmableViewShared* sharedDimUser = nullptr;
     };
     static Entry MakeEntry(KVTIPresentableUIView* view);
+    // Index of a live stacked view, -1 when absent.
     int IndexOf(const KVTIPresentableUIView* view) const;
+    // Drops the views destroyed while stacked: their presentation tweens end
+    // (completing a dismissal under way) and the others are popped as views
+    // with nothing left to deactivate or tell. True when any was dropped.
+    bool DropDestroyedViews();
+    void PopDestroyedView(const Entry& entry);
+    // Calls fn for every live stacked view, bottom first, over a snapshot;
+    // a view destroyed by an earlier call is skipped.
+    template <typename Fn>
+    void ForEachLiveView(Fn&& fn);
     Engine::Object* PresentationTargetOf(KVTIPresentableUIView* view) const;
     KVTTweenerPtr FindMatchingTweener(KVTIPresentableUIView* view) const;
     void EndTweener(const KVTTweenerPtr& tweener, bool jumpToEnd);
@@ -230,8 +268,13 @@ private:
     void Guarded(const char* what, Fn&& fn);
 
     Engine::World* world_;
-    std::vector<KVTIPersistentUI*> persistentViews;
+    std::vector<ViewRef<KVTIPersistentUI>> persistentViews;
     std::vector<Entry> displayedViews;
+    // The per-frame walk's snapshot, kept between frames; a nested walk
+    // takes one of its own.
+    std::vector<Entry> walkSnapshot_;
+    bool walking_ = false;
+    bool droppingViews_ = false;
     std::vector<KVTIPresentableUIView*> dismissingViews;
     KVTTweenerPtr viewTweenerIn;
     std::vector<KVTTweenerPtr> currentViewOutTweeners;

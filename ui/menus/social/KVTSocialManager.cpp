@@ -7,6 +7,8 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "ui/menus/social/KVTDummySocialPlatform.h"
+#include "ui/menus/social/KVTEngineSocialPlatform.h"
 
 namespace KVT::Social {
 
@@ -29,11 +31,6 @@ std::vector<std::string> Split(const std::string& text, char separator, bool dro
     return parts;
 }
 }  // namespace
-
-void KVTEngineSocialPlatform::Authenticate(KVTGameServiceLocalUser* user, AuthCallback cb, bool) {
-    Common::KVTLogger::Log("Authenticating the user! Or at least attempting to.");
-    p.Authenticate(user, std::move(cb));
-}
 
 bool KVTSocialManager::ReadAdParam() const {
     return adParamBool ? adParamBool(GOOGLE_PLAY_ENABLED_ADPARAM_KEY, false) : false;

@@ -4,6 +4,7 @@
 
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/system/KVTIUrlOpener.h"
+#include "platform/tests/recorders/RecordingUrlOpener.h"
 #include "ui/menus/tests/MenusTestSupport.h"
 #include "ui/menus/tests/SettingsTestSupport.h"
 

@@ -8,7 +8,8 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/services/KVTGoalLibrary.h"
 #include "game/base/services/KVTIGameLogicBase.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
+#include "ui/menus/social/KVTEngineSocialPlatform.h"
 #include "ui/menus/social/RummySocialManager.h"
 #include "ui/menus/tests/RecordingGameServicePlatform.h"
 

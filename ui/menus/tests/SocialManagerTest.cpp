@@ -6,7 +6,8 @@
 #include <clocale>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
-#include "platform/analytics/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
+#include "ui/menus/social/KVTEngineSocialPlatform.h"
 #include "ui/menus/social/RummySocialManager.h"
 #include "ui/menus/tests/RecordingGameServicePlatform.h"
 

@@ -7,13 +7,13 @@
 // UI manager, which tests for their features.
 #include <vector>
 
-#include "game/base/services/KVTUIManagerBase.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 
 namespace Rummy::UI {
 
 class RummyUIManager;
 
-class RummyGameUIBridge final : public KVT::Common::KVTUIManagerBase {
+class RummyGameUIBridge final : public KVT::Common::KVTIUIManagerBase {
 public:
     explicit RummyGameUIBridge(RummyUIManager& ui) : ui_(ui) {}
 

@@ -193,9 +193,11 @@ void KVTUIManager::HandleFirstViewPushed() {
 
 void KVTUIManager::HandlePoppedView(KVTIPresentableUIView* view) {
     KVTUIManagerBase::HandlePoppedView(view);
-    // The popped view leaves the stack after this hook: it is the last one
-    // when it is the only one left.
-    if (DisplayedViews().size() <= 1) HandleLastViewPopped();
+    // The popped view leaves the stack after this hook: it was the last one
+    // when no other live view is left (none stands for a destroyed view).
+    const auto views = DisplayedViews();
+    if (std::all_of(views.begin(), views.end(), [view](auto* v) { return v == view; }))
+        HandleLastViewPopped();
 }
 
 void KVTUIManager::HandleLastViewPopped() {

@@ -6,6 +6,7 @@
 // dropped and deals nothing. Nothing opens without a server time manager;
 // the daily challenges themselves need their manager, which this game lacks.
 #include "foundations/extensions/DateTimeExtensions.h"
+#include "foundations/util/KVTCulture.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTServerTimeManager.h"

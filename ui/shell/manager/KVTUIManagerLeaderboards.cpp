@@ -4,6 +4,7 @@
 // winning solution. This game deals only Random and Tutorial deals, which
 // have no leaderboards, so only the local boards can open here.
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTCulture.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "ui/shell/flows/KVTSolutionReplayFlow.h"

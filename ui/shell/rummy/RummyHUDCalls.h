@@ -19,38 +19,38 @@ class RummyCard;
 }
 
 namespace Rummy::Controller {
-class RummyHUDManager;
+class RummyIHUDManager;
 }
 
 namespace KVT::UI {
 class KVTIPersistentUI;
 class KVTLayout;
-}
+}  // namespace KVT::UI
 
 namespace Rummy::UI::HUDCalls {
 
-void HideAll(Controller::RummyHUDManager& hud);
-void SetVisibilityOfInGameplayHUDs(Controller::RummyHUDManager& hud, bool show, bool animate);
-void SetSortAndUndoPanelsVisible(Controller::RummyHUDManager& hud, bool sortVisible,
+void HideAll(Controller::RummyIHUDManager& hud);
+void SetVisibilityOfInGameplayHUDs(Controller::RummyIHUDManager& hud, bool show, bool animate);
+void SetSortAndUndoPanelsVisible(Controller::RummyIHUDManager& hud, bool sortVisible,
                                  bool undoVisible);
-void StopAllOnlineMatchmakingUI(Controller::RummyHUDManager& hud);
-void ResetEmoteBubbleIndicatorToNeutral(Controller::RummyHUDManager& hud, int seat);
-void HandleScreenSizeChanged(Controller::RummyHUDManager& hud, const KVT::UI::KVTLayout& layout);
+void StopAllOnlineMatchmakingUI(Controller::RummyIHUDManager& hud);
+void ResetEmoteBubbleIndicatorToNeutral(Controller::RummyIHUDManager& hud, int seat);
+void HandleScreenSizeChanged(Controller::RummyIHUDManager& hud, const KVT::UI::KVTLayout& layout);
 
 // The card action buttons on screen, which the HUD keeps.
-Engine::Component* ShowCardActionButton(Controller::RummyHUDManager& hud,
+Engine::Component* ShowCardActionButton(Controller::RummyIHUDManager& hud,
                                         Controller::RummyCardActions action, int actionVariable,
                                         const std::vector<Model::RummyCard>& cards,
                                         std::function<void()> onClick, bool deactivate);
 // The buttons' templates, from the screen directory; false when unreadable.
-bool UseCardActionButtonTemplates(Controller::RummyHUDManager& hud, const std::string& path,
+bool UseCardActionButtonTemplates(Controller::RummyIHUDManager& hud, const std::string& path,
                                   const std::string& meldPath);
-void HideCardActionButton(Controller::RummyHUDManager& hud);
-void PositionCardActionButton(Controller::RummyHUDManager& hud);
-void UpdateCardActionButtons(Controller::RummyHUDManager& hud);
-Engine::Component* GetScreenPointBlockedByQuickActionButton(Controller::RummyHUDManager& hud,
+void HideCardActionButton(Controller::RummyIHUDManager& hud);
+void PositionCardActionButton(Controller::RummyIHUDManager& hud);
+void UpdateCardActionButtons(Controller::RummyIHUDManager& hud);
+Engine::Component* GetScreenPointBlockedByQuickActionButton(Controller::RummyIHUDManager& hud,
                                                             Engine::Vector2 screenPoint);
 // The HUD as a persistent view of the view stack; none when it is not one.
-KVT::UI::KVTIPersistentUI* AsPersistentView(Controller::RummyHUDManager& hud);
+KVT::UI::KVTIPersistentUI* AsPersistentView(Controller::RummyIHUDManager& hud);
 
 }  // namespace Rummy::UI::HUDCalls

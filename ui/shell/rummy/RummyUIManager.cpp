@@ -21,8 +21,9 @@ using KVT::UI::KVTUIManagerServices;
 RummyUIManager::RummyUIManager(Engine::World& world, RummyLazyLoadingDefinitions directory,
                                KVT::UI::KVTUIManagerServices services,
                                RummyUIManagerServices rummyServices,
-                               KVT::UI::KVTIShellWidgetFactory* widgetFactory)
+                               RummyIShellWidgetFactory* widgetFactory)
     : TBXUIManager(world, std::move(services), widgetFactory),
+      rummyWidgetFactory_(widgetFactory),
       trnPrefabDefs(std::move(directory)),
       rummy_(std::move(rummyServices)) {
     if (!s_gameInstance) s_gameInstance = this;
@@ -41,7 +42,8 @@ void RummyUIManager::DoFirstUpdate() {
     TBXUIManager::DoFirstUpdate();
     // The effects among the cards are made once and reused; the card action
     // buttons are the HUD's.
-    if (!tableEffects && widgetFactory()) tableEffects = widgetFactory()->CreateTableEffects();
+    if (!tableEffects && rummyWidgetFactory_)
+        tableEffects = rummyWidgetFactory_->CreateTableEffects();
     // The HUD makes its card action buttons from the directory's templates.
     if (playerHUDs)
         HUDCalls::UseCardActionButtonTemplates(*playerHUDs,
@@ -130,10 +132,9 @@ void RummyUIManager::HandleScreenResize() {
     const auto& layout = currentLayout();
     // The menus kept while closed follow the new layout too (a second pass
     // over a shown one changes nothing).
-    for (KVT::UI::KVTIUIView* menu :
-         {static_cast<KVT::UI::KVTIUIView*>(settingsMenu),
-          static_cast<KVT::UI::KVTIUIView*>(statisticsMenu),
-          static_cast<KVT::UI::KVTIUIView*>(dailyChallengesMenu.Get())})
+    for (KVT::UI::KVTIUIView* menu : {static_cast<KVT::UI::KVTIUIView*>(settingsMenu),
+                                      static_cast<KVT::UI::KVTIUIView*>(statisticsMenu),
+                                      static_cast<KVT::UI::KVTIUIView*>(dailyChallengesMenu.Get())})
         if (auto* multi = dynamic_cast<KVT::UI::KVTIMultiLayoutUI*>(menu))
             multi->HandleScreenSizeChanged(layout);
     if (victoryViews) victoryViews->HandleScreenSizeChanged(layout);

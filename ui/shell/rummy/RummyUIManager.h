@@ -21,6 +21,7 @@
 #include "ui/shell/rummy/RummyIGameResultsView.h"
 #include "ui/shell/rummy/RummyIRoundResultsView.h"
 #include "ui/shell/rummy/RummyUIManagerServices.h"
+#include "ui/shell/widgets/interfaces/RummyIShellWidgetFactory.h"
 #include "ui/shell/widgets/interfaces/RummyITableEffects.h"
 
 namespace Engine {
@@ -33,7 +34,7 @@ class KVTCardStack;
 }
 
 namespace Rummy::Controller {
-class RummyHUDManager;
+class RummyIHUDManager;
 }
 
 namespace KVT::UI {
@@ -60,14 +61,14 @@ public:
     enum class InfoPanelOpenLocation { FTUE = 0, SETTINGS_MENU = 1, INFO_TOOLBAR = 2 };
     // The scroll to the sorting entry when the game gives no timing of its own.
     static constexpr float SETTINGS_MENU_SCROLL_ANIMATION_TIME = 0.5f;
-    static constexpr KVT::UI::KVTTweenerBase::TweenEasing SETTING_MENU_SCROLL_ANIMATION_TWEEN_EASING =
-        KVT::UI::KVTTweenerBase::TweenEasing::CubeOut;
+    static constexpr KVT::UI::KVTTweenerBase::TweenEasing
+        SETTING_MENU_SCROLL_ANIMATION_TWEEN_EASING = KVT::UI::KVTTweenerBase::TweenEasing::CubeOut;
     // Delay of the last-card effect's replay after a resize, in seconds.
     static constexpr float LAST_CARD_EFFECT_RESIZE_DELAY = 0.1f;
 
     RummyUIManager(Engine::World& world, RummyLazyLoadingDefinitions directory,
                    KVT::UI::KVTUIManagerServices services, RummyUIManagerServices rummyServices,
-                   KVT::UI::KVTIShellWidgetFactory* widgetFactory);
+                   RummyIShellWidgetFactory* widgetFactory);
     ~RummyUIManager() override;
 
     static RummyUIManager* gameInstance() { return s_gameInstance; }
@@ -196,7 +197,7 @@ public:
     Avatars::RummyWorldCupAvatarPickerController* ShowWorldCupAvatarPicker();
 
     // Scene references and values (set by the app).
-    Rummy::Controller::RummyHUDManager* playerHUDs = nullptr;
+    Rummy::Controller::RummyIHUDManager* playerHUDs = nullptr;
     RummyIRoundResultsView* roundResults = nullptr;
     RummyITableEffects* tableEffects = nullptr;
     Engine::Object* cardButtonsContainer = nullptr;
@@ -251,6 +252,8 @@ private:
     bool undoWasAvailable_ = false;
     std::unique_ptr<KVT::UI::KVTTableUIBridge> tableBridge_;
     std::unique_ptr<RummyGameUIBridge> gameBridge_;
+    // The factory as the game's, for the effects among the cards.
+    RummyIShellWidgetFactory* rummyWidgetFactory_ = nullptr;
     RummyLazyLoadingDefinitions trnPrefabDefs;
     RummyUIManagerServices rummy_;
     RummyIGameResultsView* gameResults = nullptr;

@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "ui/shell/cardgame/TBXGoalsScreenController.h"
 #include "ui/shell/screens/KVTAnimationCollectionMenuController.h"
 #include "ui/shell/screens/KVTAnimationCollectionPopupController.h"
 #include "ui/shell/screens/KVTCustomImagePickerPreviewController.h"
@@ -33,7 +32,6 @@ void RegisterShellScreensTypes(Engine::World& world) {
     r.Register<KVTLevelUpController>("KVTLevelUpController");
     r.Register<KVTGoalsElements>("KVTGoalsElements");
     r.Register<KVTGoalsController>("KVTGoalsController");
-    r.Register<TBX::UI::TBXGoalsScreenController>("TBXGoalsScreenController");
     r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
     r.Register<KVTDailyStreakEndGameController>("KVTDailyStreakEndGameController");
     r.Register<KVTDailyStreakHubController>("KVTDailyStreakHubController");

@@ -11,8 +11,8 @@
 #include "engine/core/ObjectTemplate.h"
 #include "online/TBXOnlineGameManager.h"
 #include "ui/shell/tests/ShellFixture.h"
-#include "ui/shell/widgets/KVTShellWidgetsTypes.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
+#include "ui/shell/widgets/rummy/RummyShellWidgetsTypes.h"
 
 namespace {
 
@@ -247,7 +247,7 @@ struct Curtains : ::testing::Test {
     ShellFixture fx{1080, 1920, true, false, kEmoteDirectory};
     TBX::UI::TBXCurtainTransitionView* curtain = nullptr;
     Curtains() {
-        KVT::UI::RegisterShellWidgetsTypes(fx.world);
+        Rummy::UI::RegisterRummyShellWidgetsTypes(fx.world);
         auto t = fx.world.GetResources().Load<Engine::ObjectTemplate>(
             "shell/widgets/TBXCurtainTransition");
         Engine::Object* root = fx.world.Instantiate(*t, fx.canvasObject);

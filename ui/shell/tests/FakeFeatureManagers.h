@@ -13,6 +13,8 @@
 #include "game/base/services/KVTISagaMapWorldSpace.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
+#include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
+#include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
 
 namespace ShellTest {
 
@@ -39,7 +41,7 @@ struct FakeArchives : KVT::Common::KVTDailyChallengesArchives {
     std::int32_t GetNumJeweledCrowns() const override { return 0; }
 };
 
-struct FakeDailyChallenges : KVT::Common::KVTDailyChallengesManager {
+struct FakeDailyChallenges : KVT::Testing::RecordingDailyChallengesManager {
     FakeArchives archive;
     std::set<DateTime> cached, inProgress, rvDays;
     std::vector<OnChallengeLoaded> challengeRequests;
@@ -115,7 +117,7 @@ struct FakeSagaMap : KVT::Common::KVTISagaMapWorldSpace {
     bool IsDecorationLevel(int level) const override { return decoration.count(level) > 0; }
 };
 
-struct FakeWeeklyEvents : KVT::Common::KVTWeeklyEventsManager {
+struct FakeWeeklyEvents : KVT::Testing::RecordingWeeklyEventsManager {
     bool IsFeatureEnabled() const override { return true; }
     bool IsPlayingEventDeal() const override { return playingEventDeal; }
     void ShowSagaMap(bool, bool) override {}

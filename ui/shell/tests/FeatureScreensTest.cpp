@@ -13,8 +13,8 @@
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
 
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTSmartNotificationScheduler.h"
-#include "game/base/services/KVTUIManagerBase.h"
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
@@ -22,8 +22,8 @@
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXIEmoteUIManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "player/screens/RummyPlayerScreensTypes.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
-#include "player/screens/TBXPlayerScreensTypes.h"
 #include "ui/shell/cardgame/TBXGoalsScreenController.h"
 #include "ui/shell/screens/KVTGoalsController.h"
 #include "ui/shell/screens/KVTLevelUpController.h"
@@ -45,7 +45,7 @@ struct FlagFixture : ShellFixture {
     int modelsMade = 0;
     FlagFixture() {
         fs::remove_all(dir);
-        TBX::Profile::RegisterPlayerScreensTypes(world);
+        Rummy::Avatars::RegisterRummyPlayerScreensTypes(world);
         EXPECT_TRUE(Rummy::Avatars::LoadAvatarCatalogue(
             RUMMY_SOURCE_DIR "/assets/avatars/catalogue.json", options));
         avatars = std::make_unique<Rummy::Avatars::RummyAvatarManager>(
@@ -101,7 +101,7 @@ TEST(FeatureScreens, WorldCupPickerWaitsForAnotherLooksPickerAndNeedsTheFlagMode
 
 TEST(FeatureScreens, LevelUpConfirmsOnceThenGoes) {
     ShellFixture fx;
-    auto* logicUI = KVT::Common::KVTUIManagerBase::instance();
+    auto* logicUI = KVT::Common::KVTIUIManagerBase::instance();
     ASSERT_NE(logicUI, nullptr);
     EXPECT_FALSE(logicUI->IsLevelUpViewShowing());
     int done = 0;

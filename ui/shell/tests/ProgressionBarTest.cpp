@@ -6,7 +6,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/services/KVTProgressionManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
-#include "player/screens/TBXPlayerScreensTypes.h"
+#include "player/screens/RummyPlayerScreensTypes.h"
 #include "player/screens/TBXProgressionBarController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
@@ -173,7 +173,7 @@ TEST(ProgressionBar, CancellingDropsTheCompletionOnlyWithTapToSkip) {
 
 TEST(ProgressionBar, TheShippedTemplatesBuildTheirBars) {
     ShellFixture fx;
-    TBX::Profile::RegisterPlayerScreensTypes(fx.world);
+    Rummy::Avatars::RegisterRummyPlayerScreensTypes(fx.world);
     for (const char* path :
          {"shell/progression/KVTProgressionBar", "player/TBXProgressionBarWithProfile"}) {
         auto* bar = KVT::UI::InstantiateMultiLayoutUI<TBX::Profile::TBXProgressionBarController>(

@@ -1,12 +1,13 @@
 #include "ui/shell/tests/RecordingHUD.h"
 
-#include "game/controller/table/RummyPlayfield.h"
+#include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIPlayfield.h"
 
 namespace ShellTest {
 
 namespace {
 
-class RecordingHUD : public Rummy::Controller::RummyHUDManager {
+class RecordingHUD : public Rummy::Controller::RummyIHUDManager {
 public:
     explicit RecordingHUD(std::vector<std::string>& journal) : journal_(journal) {}
     void HideAll() override { journal_.push_back("hideAll"); }
@@ -52,7 +53,7 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Rummy::Controller::RummyHUDManager> MakeRecordingHUD(
+std::shared_ptr<Rummy::Controller::RummyIHUDManager> MakeRecordingHUD(
     std::vector<std::string>& journal) {
     return std::make_shared<RecordingHUD>(journal);
 }

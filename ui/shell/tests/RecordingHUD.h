@@ -8,12 +8,12 @@
 #include <vector>
 
 namespace Rummy::Controller {
-class RummyHUDManager;
+class RummyIHUDManager;
 }
 
 namespace ShellTest {
 
-std::shared_ptr<Rummy::Controller::RummyHUDManager> MakeRecordingHUD(
+std::shared_ptr<Rummy::Controller::RummyIHUDManager> MakeRecordingHUD(
     std::vector<std::string>& journal);
 
 }  // namespace ShellTest

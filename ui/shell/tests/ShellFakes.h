@@ -17,8 +17,8 @@
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 #include "ui/shell/widgets/interfaces/KVTIReplayControls.h"
-#include "ui/shell/widgets/interfaces/KVTIShellWidgetFactory.h"
 #include "ui/shell/widgets/interfaces/KVTIToolbarController.h"
+#include "ui/shell/widgets/interfaces/RummyIShellWidgetFactory.h"
 #include "ui/shell/widgets/interfaces/RummyITableEffects.h"
 
 namespace ShellTest {
@@ -279,7 +279,7 @@ public:
 };
 
 // Builds the fakes under the given parent, as the widgets' factory does.
-class FakeFactory : public KVTIShellWidgetFactory {
+class FakeFactory : public Rummy::UI::RummyIShellWidgetFactory {
 public:
     Engine::World* world = nullptr;
     FakeToolbar* toolbar = nullptr;

@@ -11,8 +11,8 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/shell/cardgame/TBXShellScreensTypes.h"
 #include "ui/shell/rummy/RummyUIManager.h"
-#include "ui/shell/screens/KVTShellScreensTypes.h"
 #include "ui/shell/tests/ShellFakes.h"
 
 namespace ShellTest {
@@ -130,7 +130,7 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
         Engine::UI::RegisterUiTypes(world);
         RegisterUiFrameworkTypes(world);
         RegisterUiControlsTypes(world);
-        RegisterShellScreensTypes(world);
+        TBX::UI::RegisterCardGameShellScreensTypes(world);
         KVT::Common::KVTEngineContext::SetWorld(&world);
         KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
         KVTUIManagerBaseCore::ResetTabletCheck();

@@ -76,6 +76,37 @@ TEST(UIManagerCore, FirstPushAndLastPopRunTheirHooksOnce) {
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
 }
 
+// Message boxes destroyed by their owner, one shown and one while its
+// dismiss tween runs: each leaves the stack, and play resumes once the last
+// is gone; frames, the back key and a resize go on without them.
+TEST(UIManagerCore, DestroyedMessageBoxesLeaveTheStackAndPlayResumes) {
+    ShellFixture fx;
+    auto* a = fx.shell->CreateMessageBox();
+    auto* b = fx.shell->CreateMessageBox();
+    ASSERT_TRUE(a && b);
+    fx.shell->ShowMessageBox(*a);
+    fx.shell->ShowMessageBox(*b);
+    fx.Settle();
+    fx.world.DestroyNow(b->GetObject());
+    fx.Step();
+    EXPECT_EQ(fx.shell->GetTopDisplayedView(), static_cast<KVT::UI::KVTIPresentableUIView*>(a));
+    EXPECT_EQ(fx.game.blockingDismissed, 0) << "a box is still up";
+
+    fx.shell->DismissMessageBox(*a);
+    fx.Step();
+    ASSERT_TRUE(fx.shell->IsViewAnimating());
+    fx.world.DestroyNow(a->GetObject());
+    fx.Step();
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+    EXPECT_EQ(fx.shell->GetTopmostUI(), nullptr);
+    EXPECT_EQ(fx.game.blockingDismissed, 1);
+    EXPECT_FALSE(fx.shell->OnAndroidBackButtonPressed());
+    fx.world.GetScreen().SetSize(720, 1280);
+    fx.Step();
+    fx.Step();
+    EXPECT_TRUE(fx.shell->DisplayedViews().empty());
+}
+
 TEST(UIManagerCore, BackKeyDuringAReplayStopsItWhateverIsShown) {
     ShellFixture fx;
     fx.game.replay = true;

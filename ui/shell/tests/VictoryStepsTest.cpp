@@ -5,7 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "foundations/flow/KVTIWinningSequence.h"
-#include "game/base/services/KVTUIManagerBase.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
@@ -229,7 +229,7 @@ TEST(VictorySteps, EventDealsAndMissingViews) {
 
 TEST(VictorySteps, TheGameLogicReachesTheStepsThroughItsInterface) {
     VictoryFixture fx;
-    auto* logicUI = KVT::Common::KVTUIManagerBase::instance();
+    auto* logicUI = KVT::Common::KVTIUIManagerBase::instance();
     ASSERT_NE(logicUI, nullptr);
     fx.lastPlace = true;
     ASSERT_TRUE(logicUI->CreateExperienceVictorySequence(120, true, false));
@@ -248,7 +248,7 @@ TEST(VictorySteps, TheGameLogicReachesTheStepsThroughItsInterface) {
 
 TEST(VictorySteps, CrownAndTrophyNeedTheDailyChallenges) {
     VictoryFixture fx;
-    auto* logicUI = KVT::Common::KVTUIManagerBase::instance();
+    auto* logicUI = KVT::Common::KVTIUIManagerBase::instance();
     ASSERT_NE(logicUI, nullptr);
     FakeDeal daily(KVT::Common::KVTDealBase::Type::Daily);
     // Without the daily-challenges feature there is neither step.

@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
 #include "ui/shell/widgets/replay/KVTReplayController.h"
-#include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 
 namespace KVT::UI {
@@ -20,9 +19,6 @@ T* Make(std::string_view path, Engine::Object& parent) {
 }
 }  // namespace
 
-KVTShellWidgetFactory::KVTShellWidgetFactory() = default;
-KVTShellWidgetFactory::~KVTShellWidgetFactory() = default;
-
 KVTIToolbarController* KVTShellWidgetFactory::CreateToolbar(std::string_view templatePath,
                                                             Engine::Object& parent) {
     return Make<KVTToolbarController>(templatePath, parent);
@@ -33,18 +29,9 @@ KVTIHeaderController* KVTShellWidgetFactory::CreateHeader(std::string_view templ
     return Make<KVTHeaderController>(templatePath, parent);
 }
 
-Rummy::UI::RummyITableEffects* KVTShellWidgetFactory::CreateTableEffects() {
-    made.push_back(std::make_unique<Rummy::UI::RummyTableWidgets>());
-    return made.back().get();
-}
-
 KVTIReplayControls* KVTShellWidgetFactory::CreateReplayControls(std::string_view templatePath,
                                                                 Engine::Object& parent) {
     return Make<KVTReplayController>(templatePath, parent);
-}
-
-Rummy::UI::RummyTableWidgets* KVTShellWidgetFactory::tableWidgets() const {
-    return made.empty() ? nullptr : made.back().get();
 }
 
 }  // namespace KVT::UI

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "game/base/services/KVTAudioManager.h"
+#include "game/base/services/KVTIAudioManager.h"
 
 namespace KVT::Testing {
 
-class RecordingAudioManager : public Common::KVTAudioManager {
+class RecordingAudioManager : public Common::KVTIAudioManager {
 public:
     float GetHookClipLength(std::string_view hook) const override {
         auto it = clipLengths.find(hook);

@@ -2,6 +2,7 @@
 // A daily-challenge manager over recording archives; each test supplies the
 // challenge fetch.
 #include <optional>
+#include <string>
 
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesArchives.h"
@@ -60,6 +61,18 @@ public:
     void RemoveDealFromCache(const Common::KVTDealBase&) override {}
     void FillCache() override { ++cacheFills; }
     const Common::KVTDailyChallengesArchives& archives() const override { return archivesData; }
+    // Without a badge, a viewable leaderboard, a cache or replays; the calendar's
+    // notes are not kept.
+    bool ShouldBadgeFeature() const override { return false; }
+    void MarkFeatureBadged() override {}
+    bool CanViewLeaderboardForChallenge(System::DateTime, System::DateTime) const override {
+        return false;
+    }
+    void OnUIShown() override {}
+    void OnTrophyRoomViewed() override {}
+    bool IsChallengeCached(System::DateTime) const override { return false; }
+    bool IsValidReplayDate(System::DateTime) const override { return false; }
+    std::string GetDCType(System::DateTime) const override { return {}; }
 
     RecordingDailyChallengesArchives archivesData;
     bool futureDaysPopup = false;

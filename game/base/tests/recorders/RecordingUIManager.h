@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/base/services/KVTUIManagerBase.h"
-#include "game/base/winning/KVTWinningSequenceSteps.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/tests/recorders/RecordingResultsView.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Testing {
 
-class RecordingUIManager : public Common::KVTUIManagerBase {
+class RecordingUIManager : public Common::KVTIUIManagerBase {
 public:
     using Callback = std::function<void()>;
     bool IsViewDisplayed() const override { return viewDisplayed; }

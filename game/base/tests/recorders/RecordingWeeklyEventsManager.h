@@ -1,10 +1,40 @@
 #pragma once
+// A weekly-events manager for tests: no event, no badges and no saga map
+// steps of its own; a marker walk completes at once.
+#include <functional>
+#include <string>
+
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "game/base/tests/recorders/RecordingEventManager.h"
 
 namespace KVT::Testing {
 
 class RecordingWeeklyEventsManager : public RecordingEventManager<Common::KVTWeeklyEventsManager> {
+public:
+    const Common::KVTWeeklyEventDefinition* GetCurrentEventDefinition() const override {
+        return nullptr;
+    }
+    const Common::KVTWeeklyEventDefinition* GetCurrentOrComingSoonEventDefinition() const override {
+        return nullptr;
+    }
+    bool WillNextDealEase() const override { return false; }
+    std::string GetObjectiveText() const override { return {}; }
+    std::string GetDealObjectiveSoftFailPopupBodyText() const override { return {}; }
+    const Common::KVTWeeklyEventDefinition* GetPreviousEventDefinition() const override {
+        return nullptr;
+    }
+    bool ShouldWeeklyEventsBeDelayed() const override { return false; }
+    void ForceDelayedStartHasPassed() override {}
+    void PlayNextLevelOnSagaMap(bool) override {}
+    int GetBadgeStatus(int) const override { return 0; }
+    void TransitionSagaMapFromLastLevelToCurrentLevel(std::function<void()> onComplete) override {
+        if (onComplete) onComplete();
+    }
+    std::string GetBlockerImagePath() const override {
+        return "Message Box Images/Img_Popup_Icon_MessageBox_level-blocked";
+    }
+    int GetNumBadgesEarned() const override { return 0; }
+    void AttemptBadgeCollectionRestoreFromUrl(const std::string&, const std::string&) override {}
 };
 
 }  // namespace KVT::Testing

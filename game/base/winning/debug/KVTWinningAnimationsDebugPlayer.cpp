@@ -77,11 +77,19 @@ void KVTWinningAnimationsDebugPlayer::PlayStop() {
         return;
     }
     if (!list_ || list_->winningAnimationObjects().empty()) return;
+    if (rectSource_) {
+        const Rects now = rectSource_();
+        playfieldRect_ = now.playfield;
+        screenRect_ = now.screen;
+        cardRect_ = now.card;
+    }
     const auto& object = *list_->winningAnimationObjects()[index_];
-    if (currentRects) currentRects(playfieldRect_, screenRect_, cardRect_);
     current_ = object.GetWinningAnimation(nullptr, deck_, playfieldRect_, screenRect_, cardRect_);
     current_->Initialize(deck_, playfieldRect_, screenRect_, cardRect_);
     current_->setDisplayingPreview(true);
+    // Fitted to the playfield, as a quick victory plays it: the header and
+    // the toolbar stay clear of a figure.
+    current_->setCenterOnRectParameters(true);
     if (timeLimitOn_) current_->timeLimit = DEBUG_TIME_LIMIT;
     elapsed_ = 0.0f;
     current_->StartSequence({});

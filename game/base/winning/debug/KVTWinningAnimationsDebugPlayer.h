@@ -35,6 +35,13 @@ public:
                                     Engine::Rect screenRect, Engine::Rect cardRect);
     ~KVTWinningAnimationsDebugPlayer();
 
+    // The table's rectangles as they are now: the header and the toolbar
+    // come and go after the screen opens, so each play asks again.
+    struct Rects {
+        Engine::Rect playfield, screen, card;
+    };
+    void SetRectSource(std::function<Rects()> source) { rectSource_ = std::move(source); }
+    Rects rects() const { return {playfieldRect_, screenRect_, cardRect_}; }
     // Installs the actions on the screen's buttons; `onExit` runs on Exit.
     void Attach(KVTWinningAnimationsDebugScreenHooks screen, std::function<void()> onExit);
     void Previous();
@@ -49,12 +56,6 @@ public:
     bool timeLimitOn() const { return timeLimitOn_; }
     const KVTWinningAnimationBase* current() const { return current_.get(); }
 
-    // Asked for the playfield, screen and card rectangles at each play: the
-    // table lays itself out after the screen opens and again on a resize.
-    // Without it the rectangles given at construction serve.
-    std::function<void(Engine::Rect& playfield, Engine::Rect& screen, Engine::Rect& card)>
-        currentRects;
-
 private:
     void ShowName();
     void Stop();
@@ -67,6 +68,7 @@ private:
     float elapsed_ = 0.0f;
     std::shared_ptr<KVTWinningAnimationBase> current_;
     KVTWinningAnimationsDebugScreenHooks screen_;
+    std::function<Rects()> rectSource_;
 };
 
 }  // namespace KVT::Common

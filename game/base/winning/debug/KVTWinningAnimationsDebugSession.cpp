@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/base/KVTDeck.h"
@@ -43,15 +44,18 @@ std::unique_ptr<KVTWinningAnimationsDebugSession> KVTWinningAnimationsDebugSessi
     auto player = std::make_unique<KVTWinningAnimationsDebugPlayer>(
         std::move(list), deck, playfield.GetWinningRect(), playfield.GetCameraRect(),
         playfield.GetCurrentCardRect());
-    player->currentRects = [table = Engine::Handle<Playfield::KVTPlayfield>(&playfield)](
-                               Engine::Rect& playfieldRect, Engine::Rect& screenRect,
-                               Engine::Rect& cardRect) {
-        if (const auto* p = table.Get()) {
-            playfieldRect = p->GetWinningRect();
-            screenRect = p->GetCameraRect();
-            cardRect = p->GetCurrentCardRect();
-        }
-    };
+    player->SetRectSource(
+        [table = Engine::Handle<Playfield::KVTPlayfield>(&playfield), player = player.get()] {
+            const Playfield::KVTPlayfield* p = table.Get();
+            if (p == nullptr) return player->rects();
+            // A margin above and below: a figure's bounce keeps off the bars.
+            Engine::Rect playfield = p->GetWinningRect();
+            const float margin = playfield.height * PLAYFIELD_MARGIN;
+            playfield.y += margin;
+            playfield.height -= 2.0f * margin;
+            return KVTWinningAnimationsDebugPlayer::Rects{playfield, p->GetCameraRect(),
+                                                          p->GetCurrentCardRect()};
+        });
     std::unique_ptr<KVTWinningAnimationsDebugSession> session(
         new KVTWinningAnimationsDebugSession(ui, std::move(player)));
     session->screen_ = &screen->GetObject();

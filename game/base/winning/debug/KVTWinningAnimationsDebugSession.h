@@ -32,6 +32,9 @@ class KVTWinningAnimationsDebugSession {
 public:
     static constexpr const char* SCREEN_TEMPLATE =
         "ui/winninganimationsdebug/KVTWinningAnimationsDebug";
+    // The share of the table's height kept free above and below an
+    // animation the screen plays.
+    static constexpr float PLAYFIELD_MARGIN = 0.04f;
 
     // None (the template's problem logged) when the screen cannot be built
     // or the playfield has no deck.

@@ -155,11 +155,12 @@ void KVTWinningAnimationRigged3DModelController::PositionAndScaleToFitRects(
     physicalCamera.lensShift = {
         screenRect.width != 0 ? (sc.x - pc.x) / (screenRect.width / 2) : 0.0f,
         screenRect.height != 0 ? (sc.y - pc.y) / (screenRect.height / 2) : 0.0f};
-    const bool portrait = screenRect.width < screenRect.height;
-    const float ratio =
-        portrait ? (screenRect.width != 0 ? playfieldRect.width / screenRect.width : 1)
-                 : (screenRect.height != 0 ? playfieldRect.height / screenRect.height : 1);
-    physicalCamera.focalLength = originalFocalLength * ratio;
+    // The lens sees a fixed height, so in portrait too the figure must shrink
+    // with the playfield's height (the header and the toolbar take more of
+    // a tall screen): the smaller of the two ratios fits it both ways.
+    const float widthRatio = screenRect.width != 0 ? playfieldRect.width / screenRect.width : 1;
+    const float heightRatio = screenRect.height != 0 ? playfieldRect.height / screenRect.height : 1;
+    physicalCamera.focalLength = originalFocalLength * std::min(widthRatio, heightRatio);
     ApplyCamera();
 }
 

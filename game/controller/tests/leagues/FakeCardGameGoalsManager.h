@@ -1,8 +1,8 @@
 #pragma once
 // A card-game goals manager for tests: counts the leagues games it was told
 // were set aside and taken back.
-#include "game/base/services/TBXGoalsManager.h"
 #include "game/base/tests/recorders/WithoutCloudData.h"
+#include "meta/goals/TBXGoalsManager.h"
 
 namespace LeaguesTest {
 

@@ -433,6 +433,7 @@ TEST_F(EmoteMenuView, ScreensComeFromTheirTemplatesAndAMissingTemplateMeansNoScr
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/UiTypes.h"
+#include "game/talk/views/RummyTalkViewTypes.h"
 #include "game/talk/views/TBXReplyBubbleElement.h"
 
 namespace {
@@ -444,7 +445,7 @@ using ReplyBubbleTemplate = EmoteMenuView;
 // shrinks it away before its end is told.
 TEST_F(ReplyBubbleTemplate, TheAssetCarriesTheButtonAndClipsThatGrowAndShrinkTheBubble) {
     Engine::UI::RegisterUiTypes(*world);
-    TBX::Emotes::RegisterTalkViewTypes(*world);
+    Rummy::Talk::RegisterRummyTalkViewTypes(*world);
     std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/talk/TBXReplyBubbleElement.json");
     std::stringstream text;
     text << in.rdbuf();
@@ -490,7 +491,7 @@ TEST_F(BurstTemplate, TheAssetsBurstEffectIsCopiedAndAimsAtItsFocusPoint) {
     ASSERT_NE(asset.find(centre), std::string::npos);
     asset.replace(asset.find(centre), centre.size(),
                   "\"particleSystemRotationFocusPoint\": [0.25, 0.75]");
-    TBX::Emotes::RegisterTalkViewTypes(*world);
+    Rummy::Talk::RegisterRummyTalkViewTypes(*world);
     auto found = Engine::ObjectTemplate::FromText(asset, "TBXEmoteParticleSystemElement.json");
     ASSERT_NE(found, nullptr);
     world->GetResources().Add(TBX::Emotes::TBXEmoteParticleSystemController::TEMPLATE_PATH, found);

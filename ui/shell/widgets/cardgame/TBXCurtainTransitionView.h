@@ -15,7 +15,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/shell/widgets/cardgame/TBXCardGameWidgetMath.h"
-#include "ui/shell/widgets/spine/TBXSpinePlaceholders.h"
+#include "ui/shell/widgets/spine/TBXSpineSkeletonGraphicController.h"
 
 namespace TBX::UI {
 

@@ -9,10 +9,6 @@ namespace Engine {
 class Object;
 }
 
-namespace Rummy::UI {
-class RummyITableEffects;
-}
-
 namespace KVT::UI {
 
 class KVTIHeaderController;
@@ -26,8 +22,6 @@ public:
                                                  Engine::Object& parent) = 0;
     virtual KVTIHeaderController* CreateHeader(std::string_view templatePath,
                                                Engine::Object& parent) = 0;
-    // The effects among the cards (made once, kept by the factory).
-    virtual Rummy::UI::RummyITableEffects* CreateTableEffects() = 0;
     // The solution replay's controls; none where the factory makes none.
     virtual KVTIReplayControls* CreateReplayControls(std::string_view /*templatePath*/,
                                                      Engine::Object& /*parent*/) {

@@ -4,4 +4,3 @@
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuFlow.h"
 #include "ui/shell/widgets/interfaces/KVTIShellWidgetFactory.h"
 #include "ui/shell/widgets/interfaces/KVTIToolbarController.h"
-#include "ui/shell/widgets/interfaces/RummyITableEffects.h"

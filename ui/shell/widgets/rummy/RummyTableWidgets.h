@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Vector2.h"

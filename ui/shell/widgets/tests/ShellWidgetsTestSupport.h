@@ -8,8 +8,8 @@
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/shell/widgets/KVTShellWidgetFactory.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
-#include "ui/shell/widgets/KVTShellWidgetsTypes.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
+#include "ui/shell/widgets/rummy/RummyShellWidgetsTypes.h"
 #include "ui/shell/widgets/toolbar/RummyToolbarController.h"
 
 namespace ShellWidgetsTest {
@@ -26,7 +26,7 @@ struct ShellFixture : ControlsTest::ControlsFixture {
     explicit ShellFixture(int width = 1080, int height = 1920) : ControlsFixture(width, height) {
         // The bars' button icons are pictures loaded with their templates.
         Engine::RegisterRenderTypes(world);
-        RegisterShellWidgetsTypes(world);
+        Rummy::UI::RegisterRummyShellWidgetsTypes(world);
         widgetsHost.viewStack = ui.get();
     }
     KVTToolbarController* MakeToolbar() {

@@ -9,7 +9,8 @@
 
 #include "ui/shell/widgets/cardgame/TBXCardGameWidgetMath.h"
 #include "ui/shell/widgets/replay/KVTReplayButtons.h"
-#include "ui/shell/widgets/spine/TBXSpinePlaceholders.h"
+#include "ui/shell/widgets/spine/TBXSkeletonDataAsset.h"
+#include "ui/shell/widgets/spine/TBXSkeletonGraphic.h"
 #include "ui/shell/widgets/tablebars/KVTTableBarRules.h"
 
 namespace {

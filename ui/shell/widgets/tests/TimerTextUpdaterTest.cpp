@@ -1,6 +1,7 @@
 // Countdown labels: the text by range, rewritten only when a shown component
-// changes (every shown one is compared), the last write at zero, the format
-// text, and the server variant that blanks without a trusted time.
+// changes (every shown one is compared), the last write at zero, a label
+// replaced by a new one, the format text, and the server variant that blanks
+// without a trusted time.
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -59,6 +60,17 @@ TEST_F(TimerFixture, PastTheEndWithAndWithoutTheZeroWrite) {
     EXPECT_FALSE(Update(TimeSpan(0, -2, 0), true));
     EXPECT_EQ(label->GetText(), "0m 00s");
     EXPECT_TRUE(Update(TimeSpan(0, -3, 0), true));
+}
+
+// A label that replaces a destroyed one on the same object starts afresh:
+// the updater tells labels apart by handle, not by where they live.
+TEST_F(TimerFixture, ANewLabelInTheOldOnesPlaceIsWrittenAtOnce) {
+    Update(TimeSpan(0, 10, 0));
+    Engine::Object& object = label->GetObject();
+    world.DestroyNow(*label);
+    label = &object.Add<Engine::UI::Label>();
+    EXPECT_FALSE(Update(TimeSpan(0, 10, 0)));
+    EXPECT_EQ(label->GetText(), "10m 00s") << "the same time left, but a label that shows nothing";
 }
 
 TEST_F(TimerFixture, FormatTextWrapsTheTime) {

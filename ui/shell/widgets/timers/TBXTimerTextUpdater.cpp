@@ -13,7 +13,10 @@ bool TBXTimerTextUpdater::TryUpdateTimer(Engine::UI::Label& timerText,
                                          KVT::System::DateTime expirationTime,
                                          KVT::System::DateTime currentTime,
                                          const std::string& formatText, bool updateOnZero) {
-    UpdateData& entry = statusPerLabelId[&timerText.GetObject()];
+    const Engine::Handle<Engine::UI::Label> id(timerText);
+    if (!statusPerLabelId.contains(id))
+        std::erase_if(statusPerLabelId, [](const auto& kv) { return !kv.first.IsAlive(); });
+    UpdateData& entry = statusPerLabelId[id];
     const KVT::System::TimeSpan remaining = expirationTime - currentTime;
     const bool expired = remaining.TotalMinutes() < 0;
     if (expired && !updateOnZero) return true;

@@ -3,18 +3,17 @@
 // rewrites a label only when one of its shown components changed, in the
 // format its range calls for (under an hour "4m 05s", under a day "3h 7m",
 // else "2d 5h"). One updater serves several labels, told apart by their
-// scene object.
+// handles: a new label never takes over what a destroyed one showed, even
+// at the same address.
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/Handle.h"
 #include "foundations/time/DateTime.h"
 
-namespace Engine {
-class Object;
-namespace UI {
+namespace Engine::UI {
 class Label;
 }
-}  // namespace Engine
 
 namespace TBX {
 
@@ -39,7 +38,7 @@ public:
     void ClearStatusData() { statusPerLabelId.clear(); }
 
 protected:
-    std::unordered_map<const Engine::Object*, UpdateData> statusPerLabelId;
+    std::unordered_map<Engine::Handle<Engine::UI::Label>, UpdateData> statusPerLabelId;
 };
 
 // The same against the trusted server time; blank while none is known.

@@ -1,0 +1,46 @@
+#include "app/play/RummyPlayFrameDriver.h"
+
+#include <chrono>
+#include <cstdint>
+
+#include "app/RummyGameManager.h"
+#include "app/play/RummyPlayApp.h"
+#include "app/play/RummyPlaySession.h"
+#include "engine/backend/Host.h"
+#include "engine/core/World.h"
+#include "engine/host/HostOptions.h"
+
+namespace Rummy::App {
+
+std::string RummyPlayFrameDriver::Run(Engine::Host& host, Engine::World& world,
+                                      RummyGameManager& manager, const Engine::HostOptions& options,
+                                      bool playToTheEnd, const RummyPlaySession& session,
+                                      const RummyPlayWatch* watch) {
+    std::int64_t frames = options.frames;
+    for (const auto& shot : options.screenshots) {
+        host.AddScreenshot({shot.frame, shot.file});
+        if (options.headless && options.frames == 0 && !playToTheEnd && shot.frame > frames)
+            frames = shot.frame;
+    }
+    if (options.headless && frames == 0 && !playToTheEnd) frames = 1;
+    std::string shotError;
+    bool closed = false;
+    for (std::int64_t ran = 0; !session.quit() && (frames <= 0 || ran < frames); ++ran) {
+        // The window runs at the frame-rate limiter's rate (full, or its
+        // idle step while nothing happens), sleeping between frames.
+        host.SetTargetFrameRate(manager.frameRateControl.GetTargetFrameRate());
+        const auto begin = std::chrono::steady_clock::now();
+        if (!host.RunFrame(&shotError)) {
+            closed = true;  // the host has sent the quit (and its save)
+            break;
+        }
+        if (watch && watch->onFrame &&
+            watch->onFrame(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count()))
+            break;
+    }
+    if (!closed) world.SendQuit();
+    return shotError;
+}
+
+}  // namespace Rummy::App

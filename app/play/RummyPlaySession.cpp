@@ -1,0 +1,246 @@
+#include "app/play/RummyPlaySession.h"
+
+#include <memory>
+#include <typeinfo>
+
+#include "app/RummyGameManager.h"
+#include "app/play/RummyGameFingerprint.h"
+#include "app/play/RummyLoadingScreen.h"
+#include "app/play/RummyPlayApp.h"
+#include "app/play/RummyPlayLines.h"
+#include "app/play/RummyPlayMenus.h"
+#include "app/play/RummyPlayResults.h"
+#include "app/play/RummyPlayShell.h"
+#include "app/play/RummyPlayTable.h"
+#include "app/play/RummyTableRects.h"
+#include "engine/backend/Host.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "foundations/storage/KVTSaveWriter.h"
+#include "game/base/KVTCard.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/model/rummy/RummyModelConsts.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+#include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyUtilRandom.h"
+#include "game/results/RummyResultsScreens.h"
+#include "game/table/RummyDiscardStack.h"
+#include "game/table/RummyDrawStack.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyMeldCardStack.h"
+#include "game/table/RummyPlayfield.h"
+#include "ui/shell/widgets/rummy/RummyTableWidgets.h"
+
+namespace Rummy::App {
+
+namespace {
+
+// Where the table's key places are on the screen (pixels, origin bottom
+// left): the stock's and the discard pile's top cards, each hand's middle
+// card, the shown results screen's Next button; and that screen's scores.
+std::string LayoutLine(RummyPlayTable& table, const RummyPlayResults& results) {
+    auto at = [&](const KVT::Common::KVTCard* card) {
+        if (card == nullptr) return std::string("-");
+        const auto p = table.camera().WorldToScreenPoint(card->GetTransform().Position());
+        return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+    };
+    auto& t = table.table();
+    std::string line = "stock " + at(t.drawStack()->GetTopCard()) + " discard " +
+                       at(t.discardStack()->GetTopCard());
+    const int seats = static_cast<int>(table.logic().GetPlayers().size());
+    for (int seat = 0; seat < seats; ++seat) {
+        const auto* hand = t.handStack(seat);
+        const KVT::Common::KVTCard* middle =
+            hand && hand->Count() > 0 ? hand->GetCardFromTop(hand->Count() / 2) : nullptr;
+        line += " hand" + std::to_string(seat) + " " + at(middle);
+    }
+    // The top card of each meld on the table, in the meld stacks' order.
+    for (int meld = 0; meld < Table::RummyPlayfield::MELD_STACK_COUNT; ++meld) {
+        const auto* stack = t.meldStack(meld);
+        if (stack && stack->Count() > 0)
+            line += " meld" + std::to_string(meld) + " " + at(stack->GetTopCard());
+    }
+    float x = 0, y = 0;
+    if (results.ButtonCentre(x, y))
+        line += " button " + std::to_string(static_cast<int>(x)) + "," +
+                std::to_string(static_cast<int>(y));
+    // Laid out with the tablet layouts (the screen's size and DPI decide).
+    if (t.IsTablet()) line += " tablet 1";
+    if (results.visible()) line += " scores " + results.ScoresText();
+    return line;
+}
+
+// The round's number, the stock's cards and the melds on the table.
+RummyPlayWatch::Table TableFacts(Controller::RummyGameLogic& logic) {
+    RummyPlayWatch::Table facts;
+    const auto* state = logic.logicState();
+    facts.round = state ? state->currentRoundIndex : 0;
+    if (const auto* round = logic.activeGameModel().currentRound()) {
+        facts.stock = static_cast<int>(round->drawStack.allCards.size());
+        for (const auto& meld : round->meldTable.melds) facts.melds += !meld.allCards.empty();
+    }
+    return facts;
+}
+
+// The new game's choices from the command line, over the loaded settings.
+void ApplyGameChoices(const RummyPlayOptions& play, RummyGameManager& manager,
+                      Controller::RummyGameLogic& logic) {
+    if (play.players) {
+        manager.settings.numberOfPlayersSetting = *play.players;
+        manager.settings.winScorePointsSetting =
+            Model::RummyModelConsts::GetDefaultWinScoreForPlayers(*play.players);
+    }
+    if (play.targetScore) manager.settings.winScorePointsSetting = *play.targetScore;
+    if (play.seed) {
+        // The model's shared random source and the bots' own seeds follow
+        // the game's seed, so a seeded game plays alike from run to run.
+        Model::RummyUtil::SetRandomSeed(*play.seed);
+        logic.SetBotSeedSource(
+            [next = std::make_shared<std::int32_t>(*play.seed)] { return (*next)++; });
+        // A resumed game does not deal its first round again for a later one.
+        const auto* state = logic.logicState();
+        std::int32_t next = *play.seed + (state ? state->currentRoundIndex : 0);
+        logic.SetSeedSource([next]() mutable { return next++; });
+        logic.SetBotPoolShuffle([](auto&) {});
+    }
+    if (play.botDelay) {
+        auto& t = logic.gameplayTimingParameters;
+        t.botDrawDelay = t.botPlayDelay = *play.botDelay;
+        t.botDrawRandom = t.botPlayRandom = 0.0f;
+    }
+}
+
+}  // namespace
+
+RummyPlaySession::RummyPlaySession(Parts parts, const RummyPlayOptions& play, bool playToTheEnd,
+                                   const RummyPlayWatch* watch)
+    : parts_(parts),
+      play_(play),
+      playToTheEnd_(playToTheEnd),
+      watch_(watch),
+      eventShots_(play.eventShots) {}
+
+void RummyPlaySession::ShootEvent(const std::string& event) {
+    auto& world = parts_.world;
+    for (auto it = eventShots_.begin(); it != eventShots_.end(); ++it) {
+        if (it->event != event) continue;
+        parts_.host.AddScreenshot({world.Clock().FrameCount() + 2, it->file});
+        Say("layout " + event + " " + LayoutLine(parts_.table, parts_.results));
+        Say("rects " + event + " " + TableRectsLine(CollectTableRects(parts_.table, parts_.shell)));
+        if (watch_ && watch_->onEvent && watch_->onEvent(event)) driverHeld_ = true;
+        eventShots_.erase(it);
+        // The run has done what it was asked for once the last is taken.
+        if (eventShots_.empty() && !driverHeld_) quitAtFrame_ = world.Clock().FrameCount() + 3;
+        return;
+    }
+}
+
+void RummyPlaySession::Frame() {
+    auto& world = parts_.world;
+    auto& manager = parts_.manager;
+    auto& table = parts_.table;
+    auto& shell = parts_.shell;
+    auto& loading = parts_.loading;
+    auto& results = parts_.results;
+    auto& logic = table.logic();
+    const auto& tv = manager.lastDoUpdateTimeVals;
+    table.Update(tv.deltaGameTime(), tv.deltaRealTime());
+    shell.Update(tv);
+    loading.Update(manager.dismissLoadingScreen);
+    const bool inSight = loading.done() && !results.covering();
+    table.SetTouchEnabled(inSight && !shell.CoversTable());
+    // The seats stay under a popup that leaves the table in sight; a
+    // covering view hides them as it hides the table.
+    table.SetHudShown(inSight && !shell.HidesTable());
+    // The results screens and message boxes are the shell's views.
+    shell.SetShown(loading.done());
+    if (!manager.initialized()) return;
+    // A deal made while the loading screen covers the table waits for it
+    // to go before its shuffle and deal animation, so that the person
+    // sees the cards dealt and the opponents' greeting at the table.
+    logic.SetDealResumeHeld(!loading.done());
+    if (!started_) {
+        started_ = true;
+        ApplyGameChoices(play_, manager, logic);
+        using Flow = Controller::RummyGameLogic::GameFlowState;
+        if (logic.IsGameInProgress()) {
+            Say("resumed " + GameFingerprint(logic));
+        } else if (logic.GetCurrGameFlowState() == Flow::Results) {
+            // Saved between two rounds: the round results again, and
+            // Next deals the next round of the same game.
+            table.results().ShowRoundResults();
+            Say("resumed " + GameFingerprint(logic));
+        } else if (parts_.menus.DealTutorialOnFirstStart(play_.seed || play_.players ||
+                                                         play_.targetScore)) {
+            Say("new game (tutorial)");
+        } else {
+            logic.DealNewGame();
+            Say("new game");
+        }
+    }
+    results.Update();
+    if (play_.reportSaves) {
+        const std::string state = GameFingerprint(logic);
+        if (state != lastState_) {
+            lastState_ = state;
+            Say("state " + std::to_string(++stateIndex_) + " " + state);
+        }
+        if (manager.savesWritten != savesSeen_) {
+            savesSeen_ = manager.savesWritten;
+            // The snapshot holds at least the state before this frame.
+            KVT::Common::KVTSaveWriter::WaitForAll();
+            Say("durable " + std::to_string(stateIndex_ > 0 ? stateIndex_ - 1 : 0));
+        }
+    }
+    // The person to draw, the table settled: the watch_ may hold the driver.
+    if (watch_ && watch_->onPersonsTurn && !driverHeld_ && loading.done()) {
+        const auto* round = logic.activeGameModel().currentRound();
+        if (round && !round->IsRoundOver() &&
+            round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
+            round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
+            !table.table().drawStack()->GetTopCard()->IsMoving() &&
+            watch_->onPersonsTurn(TableFacts(logic)))
+            driverHeld_ = true;
+    }
+    if (!eventShots_.empty()) {
+        const auto* round = logic.activeGameModel().currentRound();
+        float x = 0, y = 0;
+        if (results.ButtonCentre(x, y))
+            ShootEvent(logic.IsGameCompleted() ? "game-results" : "round-results");
+        else if (loading.done() && round && !round->IsRoundOver() &&
+                 round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
+                 round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
+                 !table.table().drawStack()->GetTopCard()->IsMoving()) {
+            ShootEvent("dealt");
+            int melds = 0;
+            for (const auto& meld : round->meldTable.melds) melds += !meld.allCards.empty();
+            if (melds >= 3 || round->drawStack.allCards.size() <= 60) ShootEvent("late");
+            if (melds >= 3) ShootEvent("melds");
+        }
+        // The person down to one card, which carries the last card's sparkle.
+        if (Engine::Object* last = loading.done() ? table.LastCardInHand() : nullptr) {
+            const auto* card = last->Find<KVT::Common::KVTCard>();
+            if (card && !card->IsMoving()) ShootEvent("last-card");
+        }
+        // The flash on a joker the person has just swapped into the hand.
+        const auto* effects =
+            dynamic_cast<const Rummy::UI::RummyTableWidgets*>(shell.ui().tableEffects);
+        if (effects && effects->jokerSwapInHandVFX()) ShootEvent("joker-swap");
+        // The overlay that offers to skip a winning sequence.
+        if (shell.ui().IsTapToSkipOverlayShowing()) ShootEvent("tap-to-skip");
+    }
+    // Once the game results have played in and take their button.
+    float buttonX = 0, buttonY = 0;
+    const bool gameOver = logic.IsGameCompleted() && results.ButtonCentre(buttonX, buttonY);
+    if (gameOver && !gameOverSaid_) {
+        gameOverSaid_ = true;
+        Say("game over: " + GameResultLine(logic) + " statistics " + StatisticsLine(logic));
+        // A few frames more, for a screenshot of the game results.
+        if (playToTheEnd_) quitAtFrame_ = world.Clock().FrameCount() + 3;
+    }
+    if (!gameOver) gameOverSaid_ = false;
+    if (quitAtFrame_ >= 0 && world.Clock().FrameCount() >= quitAtFrame_) quit_ = true;
+}
+
+}  // namespace Rummy::App

@@ -1,0 +1,71 @@
+#pragma once
+// The session's flow, one step a frame after the game manager's: the table,
+// the shell and the loading screen updated and shown together, the first
+// game dealt, resumed or its tutorial started once the manager is up, the
+// results screens, the state lines of --report-saves, the watch's hold on
+// the driver, the event screenshots with their layout lines and the
+// game-over line. It says when the run has done what it was asked for.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/play/RummyPlayOptions.h"
+
+namespace Engine {
+class Host;
+class World;
+}  // namespace Engine
+
+namespace Rummy::App {
+
+class RummyGameManager;
+class RummyLoadingScreen;
+class RummyPlayMenus;
+class RummyPlayResults;
+class RummyPlayShell;
+class RummyPlayTable;
+struct RummyPlayWatch;
+
+class RummyPlaySession {
+public:
+    struct Parts {
+        Engine::World& world;
+        Engine::Host& host;
+        RummyGameManager& manager;
+        RummyPlayTable& table;
+        RummyPlayShell& shell;
+        RummyLoadingScreen& loading;
+        RummyPlayResults& results;
+        RummyPlayMenus& menus;
+    };
+    // playToTheEnd: a driven headless run without a frame count, which ends
+    // a few frames after the game results have come.
+    RummyPlaySession(Parts parts, const RummyPlayOptions& play, bool playToTheEnd,
+                     const RummyPlayWatch* watch);
+
+    void Frame();
+    // The watch has asked the driver to keep its hands off the table.
+    bool driverHeld() const { return driverHeld_; }
+    // The run has done what it was asked for.
+    bool quit() const { return quit_; }
+
+private:
+    // A screenshot two frames after the event (the frame's drawing settles).
+    void ShootEvent(const std::string& event);
+
+    Parts parts_;
+    const RummyPlayOptions& play_;
+    const bool playToTheEnd_;
+    const RummyPlayWatch* watch_;
+    std::vector<RummyPlayOptions::EventShot> eventShots_;
+    bool started_ = false;
+    bool gameOverSaid_ = false;
+    bool driverHeld_ = false;
+    bool quit_ = false;
+    std::int64_t quitAtFrame_ = -1;
+    std::string lastState_;
+    int stateIndex_ = 0;
+    int savesSeen_ = 0;
+};
+
+}  // namespace Rummy::App

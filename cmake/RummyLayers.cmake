@@ -1,0 +1,39 @@
+# The layers of the project libraries, lowest first, and each library's layer.
+# A library lists only libraries of its own layer or below (the build checks
+# it, see CheckDependencyLists.cmake); a library that holds TBX files is of the
+# card-game layer or above, one that holds Rummy files of the Rummy layer or
+# above. The feature folders stay as they are: a folder may hold libraries of
+# several layers (ui/framework/tween is kit, ui/framework the framework).
+#
+#   platform     stand-ins for phone services, thin wrappers over libraries
+#   foundations  logging, events, storage and the save store, timers, containers
+#   engine       our own small game engine
+#   kit          the engine-bound utilities, the tween engine and the
+#                screen-layout type the framework's cards and screens stand on
+#   framework    the KVT framework: card table base, screens, controls, assets
+#   card_game    the TBX card-game layer
+#   rummy        the Rummy game
+#   app          the rummy executable's composition
+set(RUMMY_LAYERS platform foundations engine kit framework card_game rummy app)
+
+macro(rummy_layer layer)
+  if(NOT "${layer}" IN_LIST RUMMY_LAYERS)
+    message(FATAL_ERROR "rummy_layer: ${layer} is not among ${RUMMY_LAYERS}")
+  endif()
+  foreach(lib ${ARGN})
+    set(RUMMY_LAYER_${lib} ${layer})
+  endforeach()
+endmacro()
+
+rummy_layer(platform platform)
+rummy_layer(foundations foundations)
+rummy_layer(engine engine_math engine_core engine_render engine_text engine_audio engine_net engine_backend
+            engine_anim engine_ui engine_video)
+rummy_layer(kit foundations_engine_bound foundations_engine_bound_extensions_tweens ui_layout ui_framework_tween)
+rummy_layer(framework game_base_data game_base ui_framework ui_controls content_assets content_cards content_images
+            content_text player_sheets)
+rummy_layer(card_game competition online meta content_assets_cardgame content_localization)
+rummy_layer(rummy game_model game_controller game_bots game_table game_results game_talk game_talk_views
+            content_audio content_types player_statistics player_profile player_reportcard player_avatars
+            player_emotes player_screens ui_shell_widget_interfaces ui_shell_widgets ui_shell ui_menus)
+rummy_layer(app app)

@@ -1,0 +1,25 @@
+#include "player/screens/RummyPlayerScreensTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "player/screens/RummyAvatarPickerController.h"
+#include "player/screens/RummyWorldCupAvatarPickerController.h"
+#include "player/screens/RummyWorldCupViews.h"
+#include "player/screens/TBXPlayerScreensTypes.h"
+
+namespace Rummy::Avatars {
+
+void RegisterRummyPlayerScreensTypes(Engine::World& world) {
+    TBX::Profile::RegisterPlayerScreensTypes(world);
+    auto& r = world.Registry();
+    r.Register<RummyAvatarPickerElement>("RummyAvatarPickerElement");
+    r.Register<RummyAvatarPickerController>("RummyAvatarPickerController");
+    r.Register<RummyWorldCupAvatarView>("RummyWorldCupAvatarView");
+    r.Register<RummyWorldCupVSView>("RummyWorldCupVSView");
+    r.Register<RummyWorldCupVictoryView>("RummyWorldCupVictoryView");
+    r.Register<RummyWorldCupAvatarItem>("RummyWorldCupAvatarItem");
+    r.Register<RummyWorldCupAvatarPickerElement>("RummyWorldCupAvatarPickerElement");
+    r.Register<RummyWorldCupAvatarPickerController>("RummyWorldCupAvatarPickerController");
+}
+
+}  // namespace Rummy::Avatars

@@ -1,0 +1,12 @@
+#include "ui/menus/social/KVTEngineSocialPlatform.h"
+
+#include "foundations/logging/KVTLogger.h"
+
+namespace KVT::Social {
+
+void KVTEngineSocialPlatform::Authenticate(KVTGameServiceLocalUser* user, AuthCallback cb, bool) {
+    KVT::Common::KVTLogger::Log("Authenticating the user! Or at least attempting to.");
+    p.Authenticate(user, std::move(cb));
+}
+
+}  // namespace KVT::Social
