@@ -28,7 +28,6 @@
 #include "game/talk/RummyEmoteManager.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
 #include "ui/controls/KVTUIControlsTypes.h"
-#include "ui/controls/RummyUIControlsTypes.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/KVTUIFrameworkTypes.h"
@@ -36,6 +35,7 @@
 #include "ui/shell/widgets/header/KVTHeaderController.h"
 #include "ui/shell/widgets/rummy/RummyShellWidgetsTypes.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
+#include "ui/shell/widgets/rummy/RummyUIControlsTypes.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 
 namespace Rummy::App {

@@ -14,9 +14,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiServices.h"
-#include "ui/controls/RummyUIControlsTypes.h"
-#include "ui/controls/popups/RummySimplePaginatedPopupController.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/shell/widgets/rummy/RummySimplePaginatedPopupController.h"
+#include "ui/shell/widgets/rummy/RummyUIControlsTypes.h"
 
 namespace ControlsTest {
 namespace {

@@ -1,8 +1,8 @@
-#include "ui/controls/RummyUIControlsTypes.h"
+#include "ui/shell/widgets/rummy/RummyUIControlsTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "ui/controls/popups/RummySimplePaginatedPopupController.h"
+#include "ui/shell/widgets/rummy/RummySimplePaginatedPopupController.h"
 
 namespace Rummy::UI {
 
