@@ -67,10 +67,10 @@ TEST_F(DebugPlayerFixture, EachPlayAsksForTheTablesRectanglesOfTheMoment) {
     // Opened before the table was laid out: no rectangles yet.
     Player player(list, deck(), {}, {}, {});
     int asked = 0;
-    player.currentRects = [&](Engine::Rect& p, Engine::Rect& s, Engine::Rect& c) {
+    player.SetRectSource([&] {
         ++asked;
-        p = playfield, s = screen, c = card;
-    };
+        return Player::Rects{playfield, screen, card};
+    });
     FakeScreen fake;
     player.Attach(fake.Hooks(), {});
     EXPECT_EQ(asked, 0);
