@@ -87,15 +87,34 @@ bool UpcardTurned(const std::string& before, const std::string& after) {
     return true;
 }
 
-// Whether the game went through the table: the very table (or the same deal
-// with its upcard turned, which the round does by itself), or for a game
-// resumed between two rounds a table of the same round with the same totals.
+// The fields of one kind of a table text ('h' hands, 'm' melds), in order.
+std::vector<std::string> FieldsOf(const std::string& table, char kind) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (start < table.size()) {
+        std::size_t end = table.find(' ', start);
+        if (end == std::string::npos) end = table.size();
+        if (end > start && table[start] == kind)
+            fields.push_back(table.substr(start + 1, end - start - 1));
+        start = end + 1;
+    }
+    return fields;
+}
+
 // Whether `after` is the table `before` once the round that the person's
 // last card ended has been scored: the person's hand is empty and only the
 // totals differ. A save requested by that last input can hold this state,
 // which no table line shows before the round ends.
+// When that score ends the round or the game, the saved state is the round's
+// end ("between") or the game's ("over"), kept by its round and totals only.
 bool ScoredAfterGoingOut(const std::string& before, const std::string& after) {
     const auto a = Fields(before), b = Fields(after);
+    const bool ended =
+        after.find(" between ") != std::string::npos || after.find(" over ") != std::string::npos;
+    if (ended) {
+        const auto hands = FieldsOf(before, 'h');
+        return !a.empty() && !b.empty() && a[0] == b[0] && !hands.empty() && hands[0].empty();
+    }
     if (a.size() != b.size()) return false;
     bool emptyHand = false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -105,6 +124,9 @@ bool ScoredAfterGoingOut(const std::string& before, const std::string& after) {
     return emptyHand;
 }
 
+// Whether the game went through the table: the very table (or the same deal
+// with its upcard turned, which the round does by itself), or for a game
+// resumed between two rounds a table of the same round with the same totals.
 bool WentThrough(const std::vector<std::string>& tables, const std::string& table) {
     const bool between = table.find(" between ") != std::string::npos;
     for (const auto& t : tables)
@@ -127,20 +149,6 @@ int CardCount(const std::string& table) {
         }
     }
     return count;
-}
-
-// The fields of one kind of a table text ('h' hands, 'm' melds), in order.
-std::vector<std::string> FieldsOf(const std::string& table, char kind) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (start < table.size()) {
-        std::size_t end = table.find(' ', start);
-        if (end == std::string::npos) end = table.size();
-        if (end > start && table[start] == kind)
-            fields.push_back(table.substr(start + 1, end - start - 1));
-        start = end + 1;
-    }
-    return fields;
 }
 
 // The person's hand (the first) took one card, nothing went to the table.
