@@ -27,6 +27,7 @@
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "player/avatars/RummyAvatarManager.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::App {
 
@@ -477,6 +478,14 @@ bool RummyGameManager::CanShowResumePrompts() {
 }  // namespace Rummy::App
 
 namespace Rummy::App {
+
+void RummyGameManager::ShowCustomizationFromSettings(
+    KVT::UI::KVTICustomizePicker::CustomizationType type) {
+    auto* ui = KVT::UI::KVTUIManager::instance();
+    if (!ui) return;
+    ui->ShowThemesPickerMenu(KVT::UI::KVTICustomizePicker::CustomizationPage::BasicCustomization,
+                             type, nullptr, nullptr, nullptr, nullptr);
+}
 
 void RummyGameManager::UpdateSettingsMenu() {
     TBXGameManager::UpdateSettingsMenu();

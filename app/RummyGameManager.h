@@ -15,6 +15,7 @@
 #include "game/controller/deals/RummyDealScriptableObject.h"
 #include "game/controller/services/RummyIGameManager.h"
 #include "player/profile/KVTPlayerProfile.h"
+#include "ui/shell/screens/KVTICustomizePicker.h"
 
 namespace Rummy::Avatars {
 class RummyAvatarManager;
@@ -183,6 +184,10 @@ public:
 
     // The settings menu's refresh: the list, then the game's entries.
     void UpdateSettingsMenu() override;
+    // The settings list's background, card face and card back entries: the
+    // themes picker's BasicCustomization page on that tab; the preview's set
+    // flow applies and saves the choice.
+    void ShowCustomizationFromSettings(KVT::UI::KVTICustomizePicker::CustomizationType type);
     std::function<void()> updateRummySettingsEntries;
     // A blocking view was dismissed with nothing else showing: the play
     // button glows when the logic says so, and a game in progress resumes

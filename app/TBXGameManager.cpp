@@ -743,6 +743,9 @@ void TBXGameManager::SaveGuarded(std::string_view name, F&& f) {
 
 void TBXGameManager::LoadMyData(KVTIStorageReader& reader) {
     Guarded("KVTGameManagerBase.LoadMyData", [&] { LoadFrameworkData(reader); });
+    // Before the game logic: the options a locked reward stands for are hidden first.
+    if (auto* rewards = dynamic_cast<KVTISaveable*>(visualCustomizationUnlockableRewards.get()))
+        Guarded("KVTVisualCustomizationUnlockableRewards", [&] { rewards->LoadMyData(reader); });
     Guarded("TBXGameManager.SubManagers", [&] {
         for (const auto& e : subManagers.entries())
             if (e.saveable) e.saveable->LoadMyData(reader);
@@ -753,6 +756,9 @@ void TBXGameManager::LoadMyData(KVTIStorageReader& reader) {
 void TBXGameManager::SaveMyData(KVTIStorageWriter& writer) {
     saveChainFailure_.clear();
     SaveGuarded("KVTGameManagerBase.SaveMyData", [&] { SaveFrameworkData(writer); });
+    if (auto* rewards = dynamic_cast<KVTISaveable*>(visualCustomizationUnlockableRewards.get()))
+        SaveGuarded("KVTVisualCustomizationUnlockableRewards",
+                    [&] { rewards->SaveMyData(writer); });
     SaveGuarded("TBXGameManager.SubManagers", [&] {
         for (const auto& e : subManagers.entries())
             if (e.saveable) e.saveable->SaveMyData(writer);

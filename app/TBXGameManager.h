@@ -44,6 +44,7 @@
 #include "game/base/services/KVTIDailyChallengesIntroPrompter.h"
 #include "game/base/services/KVTILinkHandler.h"
 #include "game/base/services/KVTISurveyPrompter.h"
+#include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 #include "platform/system/KVTScreenOrientationService.h"
 
 namespace Engine {
@@ -209,6 +210,9 @@ public:
     }
     bool hasAttachedSubManagers() const { return subManagers.attached; }
     TBXSubManagers subManagers;
+    // The store of permanent visual rewards, saved, loaded and merged with
+    // this manager's data (its save contracts); the app makes it.
+    std::unique_ptr<KVTIVisualCustomizationUnlockableRewards> visualCustomizationUnlockableRewards;
     // The card-game statistics of the game logic, none when they are not.
     TBX::Stats::TBXStatistics* GetStatistics() const;
     // The game's card-game text keys (from the scene's data asset).

@@ -79,6 +79,7 @@
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/hints/RummyHintLibrary.h"
 #include "game/talk/hints/RummyHintManager.h"
+#include "meta/rewards/KVTVisualCustomizationUnlockableRewards.h"
 #include "platform/accounts/KVTAccountAuthentication.h"
 #include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
@@ -90,6 +91,7 @@
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/menus/listview/KVTListViewController.h"
+#include "ui/shell/bridges/KVTGameLogicCustomizationHost.h"
 #include "ui/shell/manager/KVTDebugToolsSession.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
@@ -164,6 +166,20 @@ std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
     auto audio = std::make_unique<Audio::RummyAudioManager>(std::move(backend), std::move(hooks));
     manager.managers.Attach("KVTAudioManager", *audio);
     return audio;
+}
+
+// The rewards store over the game logic's catalogue, with the reward assets
+// of the "UnlockableRewards" folder and the configured restore salt.
+std::unique_ptr<KVT::Common::KVTVisualCustomizationUnlockableRewards> MakeRewardsStore(
+    const fs::path& assets, Controller::RummyGameLogic& logic) {
+    using Store = KVT::Common::KVTVisualCustomizationUnlockableRewards;
+    Store::Settings settings;
+    settings.rewardsFolder = assets / "UnlockableRewards";
+    settings.restoreSalt = KVT::Platform::KVTAppConfiguration::Current()
+                               .GetString(Store::REWARDS_RESTORE_MD5_SALT_SETTING)
+                               .value_or("");
+    settings.options = [&logic] { return logic.playCustomizationOptions.get(); };
+    return std::make_unique<Store>(std::move(settings));
 }
 
 // The UI manager with the header and toolbar around the table, and what it
@@ -251,6 +267,17 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     };
     auto& rummy = ui.rummyServices();
     rummy.automaticSortingIDName = RummyAppUserSettings::automaticSortingIDName;
+    // The customization flows reach the game logic's catalogue and look.
+    KVT::UI::KVTGameLogicCustomizationHost::Hooks hooks;
+    hooks.savePreferencesNow = [&manager] {
+        manager.SavePreferences(true, false,
+                                KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+    };
+    hooks.isTablet = [&ui] { return ui.isTablet(); };
+    hooks.userSettings = [&manager] { return &manager.baseSettings; };
+    hooks.appTitle = [&manager] { return manager.GetAppTitle(); };
+    shell->SetCustomizationHost(
+        std::make_unique<KVT::UI::KVTGameLogicCustomizationHost>(table.logic(), std::move(hooks)));
     return shell;
 }
 // The second remote configuration's service on the desktop: the JSON file
@@ -606,6 +633,34 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the table: ") + e.what());
         return 1;
     }
+    // The store of permanent visual rewards, kept by the game manager while
+    // the table's options it writes into exist.
+    manager.visualCustomizationUnlockableRewards = MakeRewardsStore(assets, table->logic());
+    const struct RewardsStoreScope {
+        RummyGameManager& manager;
+        ~RewardsStoreScope() { manager.visualCustomizationUnlockableRewards.reset(); }
+    } rewardsStoreScope{manager};
+    // The maker's other games "installed" on the desktop are those the
+    // configuration lists (InstalledApps, comma separated app ids); each
+    // one's card back is offered once.
+    manager.isAppInstalled = [](std::string_view appId) {
+        const std::string list =
+            KVT::Platform::KVTAppConfiguration::Current().GetString("InstalledApps").value_or("");
+        std::size_t start = 0;
+        while (start <= list.size()) {
+            const std::size_t comma = std::min(list.find(',', start), list.size());
+            std::string_view id(list.data() + start, comma - start);
+            while (!id.empty() && id.front() == ' ') id.remove_prefix(1);
+            while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
+            if (id == appId) return true;
+            start = comma + 1;
+        }
+        return false;
+    };
+    manager.unlockCardBackReward = [&manager](std::string_view rewardKey) {
+        auto* store = manager.visualCustomizationUnlockableRewards.get();
+        return store && store->AttemptToUnlockCardBackReward(std::string(rewardKey), true);
+    };
     auto audio = AttachAudio(manager, assets, options->headless);
     // No ad service on the desktop: an ad manager that never shows an ad
     // takes the ad steps of the start-up, frame, load and save orders.

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "foundations/util/KVTTextFormat.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "foundations/util/KVTTextFormat.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
@@ -311,7 +311,7 @@ Avatars::RummyWorldCupAvatarPickerController* RummyUIManager::ShowWorldCupAvatar
     using Avatars::RummyWorldCupAvatarPickerController;
     // One picker of the looks at a time: the flags wait while another shows.
     if (IsShowingUI<RummyWorldCupAvatarPickerController>() ||
-        IsShowingUI<KVT::UI::KVTCustomizePickerController>() || !rummy_.makeWorldCupFlagPicker)
+        IsShowingUI<KVT::UI::KVTICustomizePicker>() || !rummy_.makeWorldCupFlagPicker)
         return nullptr;
     std::unique_ptr<Avatars::RummyWorldCupFlagPicker> model = rummy_.makeWorldCupFlagPicker();
     if (!model) return nullptr;

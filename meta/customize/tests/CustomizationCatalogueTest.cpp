@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "content/cards/KVTStandardCustomizationOptions.h"
 #include "game/base/customization/KVTCustomBackgroundDefinition.h"
 #include "game/base/customization/KVTCustomCardBackDefinition.h"
+#include "meta/customize/KVTCustomizationCatalogue.h"
 
 namespace fs = std::filesystem;
 using namespace KVT::Common;
@@ -20,7 +20,10 @@ struct Options : ::testing::Test {
     std::unique_ptr<KVTCustomizationOptions> options;
     void SetUp() override {
         fs::create_directories(dir);
-        options = KVTStandardCustomizationOptions::Make(dir);
+        std::string error;
+        options = KVTCustomizationCatalogue::LoadFile(
+            fs::path(RUMMY_SOURCE_DIR) / "assets/customize/catalogue.json", dir, &error);
+        ASSERT_TRUE(options) << error;
     }
     void TearDown() override { fs::remove_all(dir); }
     void Touch(const char* name) { std::ofstream(dir / name) << "x"; }
@@ -118,3 +121,38 @@ TEST(ResourceDimensionDefinition, TheMatchingLayoutGivesItsArtSize) {
 }
 
 }  // namespace
+
+// Entries the catalogue cannot take are refused one by one; the rest load.
+TEST(CustomizationCatalogue, RefusesIncompleteAndRepeatedEntriesOneByOne) {
+    const std::string text = R"({
+        "cardFaces": [{"id": 1, "name": "A", "bundle": "a", "resource": "{0}{1}"},
+                      {"id": 1, "name": "Again", "bundle": "b", "resource": "{0}{1}"},
+                      {"name": "NoId", "bundle": "c", "resource": "x"},
+                      {"id": 4, "name": "Four", "bundle": "d", "resource": "x", "active": false}],
+        "cardBacks": [{"id": 1, "name": "Back", "bundle": "b", "resource": "b"}, 7],
+        "cardShadows": [{"id": 1, "name": "S", "bundle": "s", "resource": "s"}],
+        "backgrounds": [{"id": 2, "name": "Bg", "bundle": "bg", "resource": "bg", "mini": "bg_small"}],
+        "darkMode": {"available": true, "cardFaceId": 1, "cardBackId": 1, "backgroundId": 2}
+    })";
+    std::string error;
+    auto options = KVTCustomizationCatalogue::LoadText(text, "test.json", "/nonexistent", &error);
+    ASSERT_TRUE(options) << error;
+    ASSERT_EQ(options->cardFaces.size(), 2u);
+    EXPECT_EQ(options->cardFaces[0]->name, "A");  // the first of an id wins
+    EXPECT_EQ(options->cardFaces[1]->UniqueId, 4);
+    EXPECT_FALSE(options->cardFaces[1]->IsActive());
+    EXPECT_EQ(options->cardBacks.size(), 1u);
+    EXPECT_EQ(options->backgrounds[0]->miniAsset, "bg_small");
+    EXPECT_TRUE(options->IsDarkModeAvailable());
+    EXPECT_EQ(options->GetDarkModeCardFaceDefinition(), options->cardFaces[0]);
+    EXPECT_EQ(options->GetDarkModeBackgroundDefinition(), options->backgrounds[0]);
+}
+
+TEST(CustomizationCatalogue, RefusesADocumentWithoutSomethingOfEachKind) {
+    std::string error;
+    for (const char* text : {"not json", "[]", R"({"cardFaces": []})"}) {
+        error.clear();
+        EXPECT_FALSE(KVTCustomizationCatalogue::LoadText(text, "t.json", "/x", &error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}
