@@ -419,6 +419,18 @@ void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
     KVT::Common::Guarded("RummyAnalytics", [&] { analytics.LoadMyData(r); });
     LoadManager("KVTABTestManager", r, false);
     if (gameLogic) KVT::Common::Guarded("gameLogic", [&] { gameLogic->LoadMyData(r); });
+    // The saved look is the table's from the start: the table was built with
+    // the catalogue's defaults.
+    if (gameLogic)
+        KVT::Common::Guarded("gameLogic.ShowSavedLook", [&] {
+            auto& logic = *gameLogic;
+            logic.ChangeBackground(logic.currentBackground);
+            const bool cardsChanged =
+                (logic.currentCardFace && !logic.currentCardFace->isDefault) ||
+                (logic.currentCardBack && !logic.currentCardBack->isDefault);
+            if (cardsChanged)
+                logic.ChangeCardVisuals(logic.currentCardFace, logic.currentCardBack, true);
+        });
     LoadManager("KVTAdManager", r, false);
     LoadManager("KVTAppRater", r, false);
     LoadManager("KVTPlayerProfile", r, false);

@@ -200,6 +200,11 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     logic_->backgroundDefinitions = customization_->GetCustomizationBackgrounds();
     logic_->cardShadowDefinitions = customization_->GetShadowDefinitions();
     logic_->cardSpotDefinitions = customization_->GetCardSpotBackgrounds();
+    // The look the table is built with, until the saved one is loaded.
+    logic_->currentCardFace = customization_->cardFaces.at(0);
+    logic_->currentCardBack = customization_->cardBacks.at(0);
+    logic_->currentCardShadow = customization_->cardShadows.at(0);
+    logic_->currentBackground = customization_->GetBackgroundForIdOrDefault(0);
     table_->SetGameLogic(logic_.get());
     AttachHUDHooks(*hud_, *logic_);
     const auto resultsAssets = folders.assets / "results";

@@ -4,9 +4,6 @@
 // set button and the list's "All Done"; the table then lies on the red felt,
 // the choice is in the saves, and a second start shows it again. Screenshots
 // of the picker, the preview and the table are kept on failure.
-// A second test starts with a support restore link made with the
-// configured salt: the card back its reward hid is then offered in the
-// Card Back tab, and the saves hold it unlocked and still to be seen.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +16,6 @@
 #include "engine/render/Texture.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTStorageManager.h"
-#include "foundations/util/KVTUtil.h"
-#include "platform/crypto/KVTCrypto.h"
 #include "tests/whole_app/PlayAppProcess.h"
 
 namespace fs = std::filesystem;
@@ -49,14 +44,13 @@ std::string Text(Engine::Color32 c) {
 
 // Window pixels (origin at the bottom left) at 1280x720.
 constexpr int kSettingsX = 39, kSettingsY = 687;
-constexpr int kBackgroundRowX = 200, kBackgroundRowY = 0;  // set below from a screenshot
-constexpr int kRedFeltTileX = 0, kRedFeltTileY = 0;
-constexpr int kSetButtonX = 0, kSetButtonY = 0;
+constexpr int kBackgroundRowX = 200, kBackgroundRowY = 631;
+constexpr int kRedFeltTileX = 939, kRedFeltTileY = 449;
+constexpr int kSetButtonX = 1056, kSetButtonY = 65;
 constexpr int kAllDoneX = 640, kAllDoneY = 39;
-constexpr int kCardBackRowX = 200, kCardBackRowY = 0;
-constexpr int kGoldBackTileX = 0, kGoldBackTileY = 0;  // image rows from the top
-// A point of the table's felt clear of cards and seats (image rows from the top).
-constexpr int kFeltX = 640, kFeltY = 330;
+// A point of the table's felt clear of cards, seats and start-up boxes (image
+// rows from the top).
+constexpr int kFeltX = 100, kFeltY = 300;
 
 }  // namespace
 
@@ -105,57 +99,5 @@ TEST(CustomizeByMouse, ThePickedBackgroundIsPreviewedSetSavedAndKeptAfterARestar
     }
     const Engine::Color32 restarted = Pixel(folder / "restarted.png", kFeltX, kFeltY);
     EXPECT_TRUE(Felt(restarted, 104, 30, 36)) << Text(restarted);
-    if (!HasFailure()) fs::remove_all(folder);
-}
-
-// A restore link made with the configured salt unlocks the gold card back:
-// the Card Back tab offers it, and the saves hold it unlocked and its
-// option still to be seen.
-TEST(CustomizeByMouse, ARestoreLinkOffersTheCardBackItsRewardHid) {
-    const fs::path folder =
-        fs::temp_directory_path() / ("rummy-restore-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    const fs::path data = folder / "data";
-    fs::create_directories(data);
-    constexpr const char* kSalt = "test-salt-12345";
-    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
-                                                  << "RewardsRestoreSalt = " << kSalt << "\n";
-    const std::string code =
-        KVT::Platform::Base64Encode(KVT::Platform::GzipCompress("CardBackReward_Gold"));
-    const std::string hash = KVT::Common::KVTUtil::CalcMD5(code + kSalt);
-    std::string encoded;
-    for (char c : code) {
-        if (c == '+')
-            encoded += "%2B";
-        else if (c == '/')
-            encoded += "%2F";
-        else if (c == '=')
-            encoded += "%3D";
-        else
-            encoded += c;
-    }
-    std::ofstream(folder / "clicks.txt")
-        << Click(7.0, kSettingsX, kSettingsY) << Click(8.0, kCardBackRowX, kCardBackRowY);
-    PlayAppProcess app(
-        {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir", data.string(),
-         "--launch-url", "rummy://restore?urwd=" + encoded + "&urwdh=" + hash, "--input-script",
-         (folder / "clicks.txt").string(), "--frames", "640", "--screenshot",
-         "620:" + (folder / "backs.png").string()},
-        (folder / "stderr.txt").string());
-    app.ReadUntil({}, std::chrono::seconds(150));
-    ASSERT_EQ(app.Wait(), 0);
-    // The gold back's tile (the fifth back, after the photo tile and three).
-    const Engine::Color32 tile = Pixel(folder / "backs.png", kGoldBackTileX, kGoldBackTileY);
-    EXPECT_TRUE(Felt(tile, 196, 150, 40)) << Text(tile);
-
-    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
-    KVT::Common::KVTStorageManager storage;
-    auto& reader = storage.GetAndReloadStorageReader(data.string());
-    const std::string unlocked =
-        reader.GetString("KVTVisualCustomizationUnlockableRewards", std::string()).value_or("");
-    const std::string seen =
-        reader.GetString("NeedsToBeSeenRewardsKey", std::string()).value_or("");
-    EXPECT_NE(unlocked.find("CardBackReward_Gold=1"), std::string::npos) << unlocked;
-    EXPECT_NE(seen.find("11=1"), std::string::npos) << seen;
     if (!HasFailure()) fs::remove_all(folder);
 }

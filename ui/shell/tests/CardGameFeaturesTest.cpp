@@ -217,7 +217,7 @@ TEST(CardGameFeatures, TheDailyTabBadgeLeavesTheAchievementsToTheGoalsButton) {
 }
 
 constexpr const char* kEmoteDirectory =
-    R"({"entries": {"dailyChallengerFeatureRevealControllerPath": "customize/KVTCustomizePicker"},
+    R"({"entries": {"dailyChallengerFeatureRevealControllerPath": "shell/flows/KVTJigsawExtraPiecesPrompt"},
         "subDefinitions": {"emoteDefinitions":
             {"customizeEmoteMenu": "customize/KVTCustomizePicker"}}})";
 
