@@ -76,10 +76,18 @@ struct VideoDecoder::State {
 VideoDecoder::VideoDecoder() = default;
 VideoDecoder::~VideoDecoder() = default;
 
-bool VideoDecoder::IsOpen() const { return state_ != nullptr; }
-int VideoDecoder::SourceWidth() const { return state_ ? state_->codec->width : 0; }
-int VideoDecoder::SourceHeight() const { return state_ ? state_->codec->height : 0; }
-double VideoDecoder::FrameDuration() const { return state_ ? state_->frameDuration : 0.0; }
+bool VideoDecoder::IsOpen() const {
+    return state_ != nullptr;
+}
+int VideoDecoder::SourceWidth() const {
+    return state_ ? state_->codec->width : 0;
+}
+int VideoDecoder::SourceHeight() const {
+    return state_ ? state_->codec->height : 0;
+}
+double VideoDecoder::FrameDuration() const {
+    return state_ ? state_->frameDuration : 0.0;
+}
 
 bool VideoDecoder::Open(const std::filesystem::path& path, int width, int height,
                         std::string* error) {
@@ -146,9 +154,8 @@ bool VideoDecoder::Next(VideoFrame& frame, std::string* error) {
     int strides[4] = {s.width * 4, 0, 0, 0};
     sws_scale(s.scaler, p->data, p->linesize, 0, p->height, planes, strides);
     const std::int64_t stamp = p->best_effort_timestamp;
-    frame.time = stamp != AV_NOPTS_VALUE
-                     ? static_cast<double>(stamp) * s.timeBase - s.startTime
-                     : s.nextTime;
+    frame.time = stamp != AV_NOPTS_VALUE ? static_cast<double>(stamp) * s.timeBase - s.startTime
+                                         : s.nextTime;
     s.nextTime = frame.time + s.frameDuration;
     av_frame_unref(p);
     return true;
