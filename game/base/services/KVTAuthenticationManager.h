@@ -11,7 +11,7 @@ class KVTAuthenticationManager : public KVTSingletonBehaviour<KVTAuthenticationM
 public:
     static bool IsAvailable() { return instance() != nullptr && instance()->available; }
     // Every launch URL, for the sign-in callback it may carry.
-    virtual void HandleAppleSignInUrl(std::string_view /*url*/) {}
+    virtual void HandleAppleSignInUrl(std::string_view url) = 0;
     bool available = true;
 
 protected:

@@ -29,14 +29,14 @@ public:
     virtual bool IsActivityLogged(System::DateTime day) const = 0;
     virtual void OnWinningSequencesCompleted() = 0;
     // The time left of the temporary no-ads reward; none while it is not running.
-    virtual std::optional<System::TimeSpan> NoAdsRewardRemaining() const { return std::nullopt; }
+    virtual std::optional<System::TimeSpan> NoAdsRewardRemaining() const = 0;
     // Whether the hub opens at start-up: the feature on, a freeze used
     // yesterday, and the hub not yet shown at start-up today.
-    virtual bool ShouldShowDailyStreakHubAtStartup() const { return false; }
+    virtual bool ShouldShowDailyStreakHubAtStartup() const = 0;
 
     // The support link that sets the streak; the manager checks the hash itself.
-    virtual void AttemptRestoreStreakFromUrl(const std::string& /*streak*/,
-                                             const std::string& /*hash*/) {}
+    virtual void AttemptRestoreStreakFromUrl(const std::string& streak,
+                                             const std::string& hash) = 0;
 
     // Prompts of the streak the UI manager shows and records.
     bool shouldShowDailyStreakNewFeaturePopup = false;

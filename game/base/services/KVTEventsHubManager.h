@@ -31,13 +31,11 @@ public:
     // The hub's button on the table, when the scene has one.
     virtual void SetPlayfieldButtonInteractable(bool interactable) = 0;
     // The event the table button shows, or none.
-    virtual const KVTEventsHubEvent* GetEventToShowOnPlayfieldButton() const { return nullptr; }
+    virtual const KVTEventsHubEvent* GetEventToShowOnPlayfieldButton() const = 0;
 
     // The verified pairs of a multi restore link; true when an event used any.
     virtual bool HandleMultiRestoreParameters(
-        const std::map<std::string, std::string, std::less<>>& /*parameters*/) {
-        return false;
-    }
+        const std::map<std::string, std::string, std::less<>>& parameters) = 0;
 
     bool featureEnabled = true;
 

@@ -3,6 +3,9 @@
 
 namespace KVT::Testing {
 
-class RecordingAuthenticationManager : public Common::KVTAuthenticationManager {};
+class RecordingAuthenticationManager : public Common::KVTAuthenticationManager {
+public:
+    void HandleAppleSignInUrl(std::string_view) override {}
+};
 
 }  // namespace KVT::Testing

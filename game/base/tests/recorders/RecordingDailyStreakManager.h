@@ -33,6 +33,9 @@ public:
         return std::find(loggedDays.begin(), loggedDays.end(), day.Date()) != loggedDays.end();
     }
     void OnWinningSequencesCompleted() override {}
+    std::optional<System::TimeSpan> NoAdsRewardRemaining() const override { return std::nullopt; }
+    bool ShouldShowDailyStreakHubAtStartup() const override { return false; }
+    void AttemptRestoreStreakFromUrl(const std::string&, const std::string&) override {}
 
     bool perfectWeek = false;
     std::int32_t currentStreak = 0;

@@ -8,6 +8,7 @@ class RecordingHolidayEventsManager
     : public RecordingEventManager<Common::KVTHolidayEventsManager> {
 public:
     void ShowEventFailedPopup() override { ++failedPopupsShown; }
+    std::int32_t GetNumDealsCompleted() const override { return 0; }
     std::int32_t failedPopupsShown = 0;
 };
 

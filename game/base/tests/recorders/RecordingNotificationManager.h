@@ -19,6 +19,10 @@ public:
     }
     void RefreshLocalNotifications() override { ++refreshes; }
     void ClearAllLocalNotifications() override { ++clears; }
+    bool IsSmartNotificationSchedulerEnabled() const override { return false; }
+    void RecordOpenNotificationBoost(const System::DateTime&) override {}
+    void RecordNotificationOpened(const std::map<std::string, std::string, std::less<>>&) override {
+    }
     PermissionStatus permissionStatus = PermissionStatus::NotRequested;
     bool grantOnRegister = true;
     std::int32_t registrations = 0;
