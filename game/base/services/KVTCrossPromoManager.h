@@ -21,10 +21,10 @@ public:
     virtual void ClearCrossPromoBadge() = 0;
     // Told before a tray opens (true: the results screen's tray).
     virtual void OnTrayWillOpen(bool argTrayIsForResultsScreen) = 0;
+    // Whether a burst campaign is configured (its popup may show at start-up).
+    virtual bool IsCpxBurstConfigured() const = 0;
     // Raised with a tag when cross-promotion creatives are ready.
     KVTEvent<std::string> CrossPromoAdReady;
-
-    bool cpxBurstConfigured = false;
 
 protected:
     KVTCrossPromoManager() = default;

@@ -17,7 +17,10 @@ class KVTDealBase;
 class KVTDailyStreakManager : public KVTSingletonBehaviour<KVTDailyStreakManager>,
                               public KVTILogicCloudData {
 public:
-    static bool IsFeatureAvailable() { return instance() != nullptr && instance()->featureEnabled; }
+    static bool IsFeatureAvailable() {
+        return instance() != nullptr && instance()->IsFeatureEnabled();
+    }
+    virtual bool IsFeatureEnabled() const = 0;
     virtual bool AttemptToShowDailyStreakNotification() = 0;
     virtual bool ShouldAvoidLoggingStreakForCurrentDeal(const KVTDealBase* deal) const = 0;
     virtual void OnGameDealt() = 0;
@@ -44,7 +47,6 @@ public:
     bool seenNoAdsPrompt = false;
     System::DateTime lastDayAttemptedShowStreakHubStartup;
 
-    bool featureEnabled = true;
     bool pendingFreezeAward = false;
     std::int32_t highestWinStreak = 0;
     std::int32_t freezesAvailable = 0;

@@ -22,7 +22,10 @@ struct KVTEventsHubEvent {
 class KVTEventsHubManager : public KVTSingletonBehaviour<KVTEventsHubManager>,
                             public KVTILogicCloudData {
 public:
-    static bool IsFeatureAvailable() { return instance() != nullptr && instance()->featureEnabled; }
+    static bool IsFeatureAvailable() {
+        return instance() != nullptr && instance()->IsFeatureEnabled();
+    }
+    virtual bool IsFeatureEnabled() const = 0;
     // The event manager that owns the deal, or null.
     virtual KVTIEventManager* GetEventManagerForDeal(const KVTDealBase* deal) const = 0;
     virtual void RefreshPlayfieldButtonBadge() = 0;
@@ -36,8 +39,6 @@ public:
     // The verified pairs of a multi restore link; true when an event used any.
     virtual bool HandleMultiRestoreParameters(
         const std::map<std::string, std::string, std::less<>>& parameters) = 0;
-
-    bool featureEnabled = true;
 
 protected:
     KVTEventsHubManager() = default;

@@ -12,9 +12,11 @@ public:
     // The deals completed in holiday events (the statistics' games won
     // outside the events leave them out).
     virtual std::int32_t GetNumDealsCompleted() const = 0;
-    // Set when the event has just replaced a weekly-events deal after taking
-    // the weekly events over; the next deal then offers no prompt.
-    bool hasReplacedWeeklyEventsDealAfterMigration = false;
+    // True when the event has just replaced a weekly-events deal after
+    // taking the weekly events over; the next deal then offers no prompt and
+    // clears it.
+    virtual bool HasReplacedWeeklyEventsDealAfterMigration() const = 0;
+    virtual void ClearReplacedWeeklyEventsDealAfterMigration() = 0;
 };
 
 }  // namespace KVT::Common

@@ -38,7 +38,7 @@ public:
         const std::map<std::string, std::string, std::less<>>& data) = 0;
 
     // The device's Android SDK level as the platform reports it.
-    std::string androidSdkVersion = "33";
+    virtual std::string GetAndroidSdkVersion() const = 0;
 
 protected:
     KVTNotificationManager() = default;

@@ -31,6 +31,7 @@ struct FakeDailyStreak : KVT::Common::KVTDailyStreakManager {
         return freezeUsedYesterday &&
                lastDayAttemptedShowStreakHubStartup != KVT::Common::KVTDateTime::Today();
     }
+    bool IsFeatureEnabled() const override { return true; }
     bool freezeUsedYesterday = true;
 };
 

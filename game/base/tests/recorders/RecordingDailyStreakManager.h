@@ -37,6 +37,8 @@ public:
     bool ShouldShowDailyStreakHubAtStartup() const override { return false; }
     void AttemptRestoreStreakFromUrl(const std::string&, const std::string&) override {}
 
+    bool IsFeatureEnabled() const override { return featureEnabled; }
+    bool featureEnabled = true;
     bool perfectWeek = false;
     std::int32_t currentStreak = 0;
     bool seenAnimationsToday = false;

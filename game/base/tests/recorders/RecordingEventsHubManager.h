@@ -21,6 +21,8 @@ public:
         const std::map<std::string, std::string, std::less<>>&) override {
         return false;
     }
+    bool IsFeatureEnabled() const override { return featureEnabled; }
+    bool featureEnabled = true;
     bool hasPlayfieldButton = true;
     bool playfieldButtonInteractable = false;
     Common::KVTIEventManager* dealOwner = nullptr;

@@ -9,7 +9,14 @@ class RecordingHolidayEventsManager
 public:
     void ShowEventFailedPopup() override { ++failedPopupsShown; }
     std::int32_t GetNumDealsCompleted() const override { return 0; }
+    bool HasReplacedWeeklyEventsDealAfterMigration() const override {
+        return hasReplacedWeeklyEventsDealAfterMigration;
+    }
+    void ClearReplacedWeeklyEventsDealAfterMigration() override {
+        hasReplacedWeeklyEventsDealAfterMigration = false;
+    }
     std::int32_t failedPopupsShown = 0;
+    bool hasReplacedWeeklyEventsDealAfterMigration = false;
 };
 
 }  // namespace KVT::Testing

@@ -80,6 +80,7 @@ struct FakeCrossPromo : KVT::Common::KVTCrossPromoManager {
     bool DisplayGetXPromotionForDate(KVT::System::DateTime) override { return false; }
     bool ShouldBadgeCrossPromoTray() const override { return badge; }
     void ClearCrossPromoBadge() override {}
+    bool IsCpxBurstConfigured() const override { return false; }
     void OnTrayWillOpen(bool forResults) override { willOpen.push_back(forResults); }
 };
 
