@@ -79,7 +79,7 @@
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/hints/RummyHintLibrary.h"
 #include "game/talk/hints/RummyHintManager.h"
-#include "meta/rewards/KVTVisualCustomizationUnlockableRewards.h"
+#include "meta/rewards/TBXVisualCustomizationUnlockableRewards.h"
 #include "platform/accounts/KVTAccountAuthentication.h"
 #include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
@@ -170,7 +170,7 @@ std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
 
 // The rewards store over the game logic's catalogue, with the reward assets
 // of the "UnlockableRewards" folder and the configured restore salt.
-std::unique_ptr<KVT::Common::KVTVisualCustomizationUnlockableRewards> MakeRewardsStore(
+std::unique_ptr<TBX::Rewards::TBXVisualCustomizationUnlockableRewards> MakeRewardsStore(
     const fs::path& assets, Controller::RummyGameLogic& logic) {
     using Store = KVT::Common::KVTVisualCustomizationUnlockableRewards;
     Store::Settings settings;
@@ -179,7 +179,8 @@ std::unique_ptr<KVT::Common::KVTVisualCustomizationUnlockableRewards> MakeReward
                                .GetString(Store::REWARDS_RESTORE_MD5_SALT_SETTING)
                                .value_or("");
     settings.options = [&logic] { return logic.playCustomizationOptions.get(); };
-    return std::make_unique<Store>(std::move(settings));
+    return std::make_unique<TBX::Rewards::TBXVisualCustomizationUnlockableRewards>(
+        std::move(settings));
 }
 
 // The UI manager with the header and toolbar around the table, and what it

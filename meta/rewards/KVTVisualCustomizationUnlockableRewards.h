@@ -21,14 +21,12 @@
 #include "meta/rewards/KVTCardBackReward.h"
 #include "meta/rewards/KVTDynamicReward.h"
 #include "meta/rewards/KVTRewardFlags.h"
-#include "player/profile/TBXIRewardsSeenStore.h"
 
 namespace KVT::Common {
 
 class KVTVisualCustomizationUnlockableRewards : public KVTIVisualCustomizationUnlockableRewards,
                                                 public KVTISaveable,
-                                                public KVTICloudSaveable,
-                                                public TBX::Profile::TBXIRewardsSeenStore {
+                                                public KVTICloudSaveable {
 public:
     static constexpr std::string_view UNLOCKABLE_REWARDS_KEY =
         "KVTVisualCustomizationUnlockableRewards";
