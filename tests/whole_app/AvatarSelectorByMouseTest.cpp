@@ -63,7 +63,7 @@ TEST(AvatarSelectorByMouse, TheChosenPictureShowsInThePersonsSeatAndIsSaved) {
         std::string error;
         auto s = Engine::Texture::LoadFile(folder / (std::string(name) + ".png"), &error);
         EXPECT_TRUE(s) << error;
-        return s ? s->GetPixel(604, 412) : Engine::Color32{};
+        return s ? s->GetPixel(613, 356) : Engine::Color32{};
     };
     const Engine::Color32 before = seatTile("before"), after = seatTile("after");
     EXPECT_TRUE(Near(before, 70, 130, 200))
