@@ -140,7 +140,8 @@ TEST(PlayApp, HelpPrintsTheAppsOwnUsageAndExitsWithZero) {
         const ProcessRun run = RunRummy(args);
         EXPECT_EQ(run.status, 0) << args;
         EXPECT_EQ(run.out.rfind("usage: rummy", 0), 0u) << args << run.out;
-        for (const char* option : {"--headless", "--frames", "--data-dir", "--auto-person", "--seed"})
+        for (const char* option :
+             {"--headless", "--frames", "--data-dir", "--auto-person", "--seed"})
             EXPECT_NE(run.out.find(option), std::string::npos) << option << run.out;
         // The scene is the app's own; the engine host's name and its
         // required option are not the app's.
@@ -162,10 +163,9 @@ TEST(PlayApp, RunsOfOneAndTwoFramesEndCleanlyWithTheirScreenshot) {
     for (const int frames : {1, 2}) {
         const fs::path data = FreshFolder("frames" + std::to_string(frames));
         const fs::path shot = data / "shot.png";
-        const ProcessRun run = RunRummy("--headless --size 320x180 --frames " +
-                                        std::to_string(frames) + " --screenshot " +
-                                        std::to_string(frames) + ":" + shot.string() +
-                                        " --data-dir " + data.string());
+        const ProcessRun run = RunRummy(
+            "--headless --size 320x180 --frames " + std::to_string(frames) + " --screenshot " +
+            std::to_string(frames) + ":" + shot.string() + " --data-dir " + data.string());
         EXPECT_EQ(run.status, 0) << frames << run.out;
         EXPECT_TRUE(fs::exists(shot)) << frames;
         if (!HasFailure()) fs::remove_all(data);

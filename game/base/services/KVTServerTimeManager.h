@@ -24,10 +24,10 @@ public:
     // the optional callback runs when the request ends. Without a server
     // (this form) it answers with the time the manager holds.
     virtual void FetchLatestTime(TimeRequestCompleted callback = {}) {
-        PerformTimeDependentAction([callback = std::move(callback)](System::DateTime time,
-                                                                   bool succeeded) {
-            if (callback) callback(time, succeeded);
-        });
+        PerformTimeDependentAction(
+            [callback = std::move(callback)](System::DateTime time, bool succeeded) {
+                if (callback) callback(time, succeeded);
+            });
     }
 
 protected:
