@@ -1,5 +1,7 @@
 #include "app/play/RummyPlayProgressionBar.h"
 
+#include "app/play/RummyPlayProgression.h"
+
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "player/profile/TBXPlayerProfileManager.h"
@@ -44,6 +46,7 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Build(
         return ui.IsGameResultsShowing() || !ui.playMenu ||
                !ui.playMenu->gameObject().IsActiveInHierarchy();
     };
+    services.progression = RummyPlayProgression::Source();
     bar->Init(std::move(services));
     bar->GetObject().SetActive(false);
     return std::unique_ptr<RummyPlayProgressionBar>(new RummyPlayProgressionBar(ui, *bar, true));
@@ -63,6 +66,11 @@ RummyPlayProgressionBar::~RummyPlayProgressionBar() {
 
 TBXProgressionBarController* RummyPlayProgressionBar::bar() const {
     return impl_->bar.Get();
+}
+
+bool RummyPlayProgressionBar::IsShowing() const {
+    const auto* b = bar();
+    return b && b->GetObject().IsActiveInHierarchy();
 }
 
 void RummyPlayProgressionBar::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {

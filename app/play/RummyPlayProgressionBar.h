@@ -38,6 +38,7 @@ public:
     RummyPlayProgressionBar& operator=(const RummyPlayProgressionBar&) = delete;
 
     TBX::Profile::TBXProgressionBarController* bar() const;
+    bool IsShowing() const;
 
     void Init(const KVT::UI::KVTLayout&, const KVT::UI::KVTLayout&) override {}
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;

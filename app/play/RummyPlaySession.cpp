@@ -1,5 +1,8 @@
 #include "app/play/RummyPlaySession.h"
 
+#include "app/play/RummyPlayProgressionBar.h"
+#include "game/base/services/KVTIProgressionManager.h"
+
 #include <memory>
 #include <typeinfo>
 
@@ -136,6 +139,16 @@ void RummyPlaySession::ShootEvent(const std::string& event) {
     }
 }
 
+void RummyPlaySession::ShootProgressionEvents() {
+    if (eventShots_.empty()) return;
+    auto& ui = parts_.shell.ui();
+    if (ui.IsLevelUpViewShowing()) ShootEvent("level-up");
+    const auto* progression = KVT::Common::KVTIProgressionManager::instance();
+    const auto* bar = dynamic_cast<const RummyPlayProgressionBar*>(ui.progressionBarController);
+    if (progression && progression->PeekProgressionDeltaQueue() && bar && bar->IsShowing())
+        ShootEvent("xp-bar");
+}
+
 void RummyPlaySession::Frame() {
     auto& world = parts_.world;
     auto& manager = parts_.manager;
@@ -180,6 +193,7 @@ void RummyPlaySession::Frame() {
         }
     }
     results.Update();
+    ShootProgressionEvents();
     if (play_.reportSaves) {
         const std::string state = GameFingerprint(logic);
         if (state != lastState_) {
