@@ -508,6 +508,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     WorldSettings settings;
     settings.resourceRoot = assets;
     settings.filesFolder = data;
+    // A seeded run also seeds the engine's shared draws (the winning
+    // animations' paths among them), so it looks alike from run to run.
+    if (play.seed) settings.randomSeed = *play.seed;
     World world(settings);
     // The app runs as the Android game it is: phone or tablet follows the
     // screen's size and DPI.

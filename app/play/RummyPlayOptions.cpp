@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* RummyPlayOptions::Usage() {
-    return "  --seed N               successive deal seeds from N\n"
+    return "  --seed N               successive deal seeds from N; seeds the other draws too\n"
            "  --players 2-4          the seats of a new game\n"
            "  --target-score N       the points that end a new game\n"
            "  --bot-delay SECONDS    the opponents' delay before each move\n"
