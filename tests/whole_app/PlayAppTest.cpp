@@ -18,7 +18,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
-#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTStatisticsBase.h"
 #include "tests/whole_app/PlayAppProcess.h"
 
 namespace fs = std::filesystem;
@@ -83,11 +83,12 @@ TEST(PlayApp, ADrivenTwoSeatGameEndsWithItsResultAndStatisticsSaved) {
     KVT::Common::KVTStorageManager storage;
     auto& reader = storage.GetAndReloadStorageReader(data.string());
     ASSERT_TRUE(reader.HasKey("FreshInstallTime"));
-    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatistics::GAMES_STARTED_KEY), 0), 1);
+    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatisticsBase::GAMES_STARTED_KEY), 0), 1);
     // The game counts once, won when the person's total is not behind.
     const int won = totals[0] >= totals[1] ? 1 : 0;
-    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatistics::GAMES_WON_KEY), 0), won);
-    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatistics::GAMES_LOST_KEY), 0), 1 - won);
+    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatisticsBase::GAMES_WON_KEY), 0), won);
+    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatisticsBase::GAMES_LOST_KEY), 0),
+              1 - won);
     if (!HasFailure()) fs::remove_all(data);
 }
 

@@ -76,6 +76,8 @@ struct FakeLibrary : KVT::Common::KVTTimedEventLibraryManager {
     bool ShowPromptForDeal() override { return false; }
     void UpdateActiveEventStatusIfNeeded() override {}
     void OnGameWon() override {}
+    void HandleToolbarButtonClicked() override {}
+    std::string GetToolbarMessageText() const override { return {}; }
     bool ShouldShowToolbar() const override { return wantsBar; }
     bool wantsBar = true;
 };
