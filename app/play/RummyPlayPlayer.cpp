@@ -456,6 +456,7 @@ TBX::Profile::TBXPlayerProfilePageServices RummyPlayPlayer::Impl::PageServices()
     };
     s.lookUpText = [](const std::string& key) { return KVT::UI::KVTUIControlsHost::Text(key); };
     s.progression = RummyPlayProgression::Source();
+    if (s.progression) s.titles = [] { return RummyPlayProgression::TitleRows(); };
     return s;
 }
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "player/screens/TBXPlayerProfilePageServices.h"
 
@@ -24,6 +26,10 @@ public:
 
     // The XP figures from the progression manager; none without one.
     static std::optional<TBX::Profile::TBXProfileProgressionSource> Source();
+    // The rows of the XP bar's titles list: every title unlocked at the
+    // shown level in table order (the selected one marked), then the first
+    // locked one masked with the level that unlocks it.
+    static std::vector<std::string> TitleRows();
 
 private:
     explicit RummyPlayProgression(RummyGameManager& manager);

@@ -142,11 +142,16 @@ void RummyPlaySession::ShootEvent(const std::string& event) {
 void RummyPlaySession::ShootProgressionEvents() {
     if (eventShots_.empty()) return;
     auto& ui = parts_.shell.ui();
-    if (ui.IsLevelUpViewShowing()) ShootEvent("level-up");
+    // The level-up view once it has come in.
+    if (ui.IsLevelUpViewShowing() && !ui.IsViewAnimating()) ShootEvent("level-up");
     const auto* progression = KVT::Common::KVTIProgressionManager::instance();
     const auto* bar = dynamic_cast<const RummyPlayProgressionBar*>(ui.progressionBarController);
-    if (progression && progression->PeekProgressionDeltaQueue() && bar && bar->IsShowing())
-        ShootEvent("xp-bar");
+    // The bar halfway through filling with an award.
+    if (progression && progression->PeekProgressionDeltaQueue() && bar && bar->IsAnimating()) {
+        if (++awardFrames_ == 30) ShootEvent("xp-bar");
+    } else {
+        awardFrames_ = 0;
+    }
 }
 
 void RummyPlaySession::Frame() {

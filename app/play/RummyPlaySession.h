@@ -55,6 +55,7 @@ private:
     // "xp-bar" once the bar shows an award still queued, "level-up" once the
     // level-up view is on top.
     void ShootProgressionEvents();
+    int awardFrames_ = 0;
 
     Parts parts_;
     const RummyPlayOptions& play_;
