@@ -38,6 +38,7 @@
 #include "game/base/services/KVTStatistics.h"
 #include "game/controller/tbx/TBXGameLogic.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "services/analytics/KVTAnalyticsManager.h"
 #include "platform/analytics/KVTIFirebaseHandler.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/prefs/KVTEnginePreferences.h"
@@ -92,6 +93,13 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
         analytics->AddAllInitializedListener([this, alive = std::weak_ptr<int>(aliveToken)] {
             if (!alive.expired()) OnAllAnalyticsInitialized();
         });
+    });
+    // The analytics manager's pause, resume and upload, when there is one.
+    SetAction("KVTAnalyticsManager.OnPause", [] {
+        if (auto* analytics = Analytics::KVTAnalyticsManager::instance()) analytics->OnAppPause();
+    });
+    SetAction("KVTAnalyticsManager.OnResume", [] {
+        if (auto* analytics = Analytics::KVTAnalyticsManager::instance()) analytics->OnAppResume();
     });
     // Scheduled local notifications are cleared at start-up (and before the
     // app schedules them again on pause, quit and reset).

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "foundations/timers/KVTCountupTimer.h"
-#include "game/base/services/KVTConversionValueAnalytics.h"
+#include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "game/base/services/KVTDailyStreakManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelActionChangeTurn.h"
@@ -234,8 +234,8 @@ void RummyGameLogic::LogRoundEndEvent(std::string_view eventName) {
     if (GetHumanPlayerGamePlacement() == 0 && eventName == "RoundEndAnalytics") {
         KVT::Common::KVTStatistics* statistics = statisticsBase();
         statistics->UpdateTotalNumberRoundsEverWon();
-        if (auto* conversion = KVT::Common::KVTConversionValueAnalytics::instance())
-            conversion->LogConversionEvent(KVT::Common::KVTConversionEventType::GamesWon,
+        if (auto* conversion = KVT::Common::KVTIConversionValueAnalytics::instance())
+            conversion->LogEvent(KVT::Common::KVTConversionEventType::GamesWon,
                                            statistics->GetNumRoundsEverWon());
     }
     // The count above goes on without an analytics service; the event needs one.
