@@ -105,6 +105,14 @@ TEST_F(AnalyticsFixture, WithTheAttributionBitOffHeldEventsAreBounded) {
     EXPECT_EQ(attribution->droppedEvents(), 3u);
 }
 
+// The link router reports every link it is given as "DeepLinkOpen" with its open type.
+std::vector<nlohmann::json> LinksOpened(const std::vector<nlohmann::json>& events) {
+    std::vector<nlohmann::json> opened;
+    for (const auto& e : events)
+        if (e.at("td_session_event") == "DeepLinkOpen") opened.push_back(e);
+    return opened;
+}
+
 TEST_F(AnalyticsFixture, ADeferredLinkOfAFirstNonOrganicLaunchReachesTheRouterOnce) {
     KVT::Common::KVTLinkManager links;
     Start();
@@ -112,16 +120,37 @@ TEST_F(AnalyticsFixture, ADeferredLinkOfAFirstNonOrganicLaunchReachesTheRouterOn
         R"({"af_status":"non-ORGANIC","is_first_launch":true,"campaign":"spring","media_source":"ads"})");
     EXPECT_EQ(analytics->appsFlyerStatus, "non-ORGANIC");
     EXPECT_EQ(analytics->appsFlyerCampaign, "spring");
-    EXPECT_EQ(links.currentDeeplinkOpenType,
-              KVT::Common::KVTLinkManager::DeeplinkOpenType::AppsFlyer_Deferred_GCD);
-    // A deferred unified link after it is ignored.
-    links.currentDeeplinkOpenType = KVT::Common::KVTLinkManager::DeeplinkOpenType::None;
+    // A deferred unified link after it is ignored; a direct one is not.
     KVT::Platform::KVTAttributionDeepLink deferred;
     deferred.status = KVT::Platform::KVTAttributionDeepLink::Status::Found;
     deferred.isDeferred = true;
     deferred.parameters = std::map<std::string, std::string>{{"deep_link_value", "welcomeback"}};
     attribution->OnUnifiedDeepLinkReceived(&deferred);
-    EXPECT_EQ(links.currentDeeplinkOpenType, KVT::Common::KVTLinkManager::DeeplinkOpenType::None);
+    auto direct = deferred;
+    direct.isDeferred = false;
+    attribution->OnUnifiedDeepLinkReceived(&direct);
+    const auto opened = LinksOpened(ServiceEvents());
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].at("parameter_deep_link_type"), "AppsFlyer_Deferred_GCD");
+    EXPECT_EQ(opened[0].at("parameter_c"), "spring");
+    EXPECT_EQ(opened[1].at("parameter_deep_link_type"), "AppsFlyer_Direct");
+    EXPECT_EQ(opened[1].at("parameter_c"), "welcomeback");
+}
+
+TEST_F(AnalyticsFixture, AUnifiedDeferredLinkFirstBlocksTheConversionDataLink) {
+    KVT::Common::KVTLinkManager links;
+    Start();
+    KVT::Platform::KVTAttributionDeepLink deferred;
+    deferred.status = KVT::Platform::KVTAttributionDeepLink::Status::Found;
+    deferred.isDeferred = true;
+    deferred.parameters = std::map<std::string, std::string>{{"deep_link_value", "welcomeback"}};
+    attribution->OnUnifiedDeepLinkReceived(&deferred);
+    attribution->onConversionDataSuccess(
+        R"({"af_status":"Non-organic","is_first_launch":"true","campaign":"spring"})");
+    const auto opened = LinksOpened(ServiceEvents());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].at("parameter_deep_link_type"), "AppsFlyer_Deferred_UDL");
+    EXPECT_EQ(attribution->udlOutcome(), KVTAppsFlyerManager::UdlOutcome::FoundWithDeepLink);
 }
 
 TEST(AttributionDeepLinks, TheParametersPassedOn) {
@@ -137,9 +166,11 @@ TEST(AttributionDeepLinks, TheParametersPassedOn) {
 TEST_F(AnalyticsFixture, ConversionDataThatDoesNotParsePassesNothing) {
     KVT::Common::KVTLinkManager links;
     Start();
-    for (const char* text : {"not json", "[1,2]", R"({"is_first_launch":"maybe","af_status":"Non-organic"})"})
+    for (const char* text : {"not json", "[1,2]",
+                             R"({"is_first_launch":"maybe","af_status":"Non-organic","campaign":"x"})",
+                             R"({"is_first_launch":true,"af_status":"Non-organic"})"})
         attribution->onConversionDataSuccess(text);
-    EXPECT_EQ(links.currentDeeplinkOpenType, KVT::Common::KVTLinkManager::DeeplinkOpenType::None);
+    EXPECT_TRUE(LinksOpened(ServiceEvents()).empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // An analytics manager over recording sinks: the maker's event service (its
 // events as JSON), the app-analytics and attribution clients, the ad params,
 // the advertising id (answered when the test says) and the crash reporter.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -55,6 +56,7 @@ protected:
     void Make() {
         analytics.reset();
         treasureData = std::make_unique<Quorvant::TreasureDataAnalytics::TreasureDataManager>();
+        treasureData->treasureDataAPIKey = "test-key";
         appAnalytics = std::make_unique<KVT::Analytics::KVTFirebaseAnalyticsManager>(&appClient);
         attribution = std::make_unique<KVT::Analytics::KVTAppsFlyerManager>(&attributionClient);
         analytics = std::make_unique<Rummy::Analytics::RummyAnalytics>();

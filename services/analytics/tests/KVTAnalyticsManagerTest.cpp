@@ -166,8 +166,7 @@ TEST_F(AnalyticsFixture, WithoutAnAdvertisingIdTheSinksNeverStart) {
     EXPECT_TRUE(qves.events.empty());
     EXPECT_TRUE(attributionClient.calls.empty());
     // The app-analytics sink sends as soon as its own client is ready.
-    EXPECT_THAT(AppAnalyticsNames(), IsEmpty());
-    EXPECT_EQ(appAnalytics->queuedEvents(), 1u);
+    EXPECT_THAT(AppAnalyticsNames(), ElementsAre("Waiting"));
 }
 
 TEST_F(AnalyticsFixture, AreAnalyticsServicesEnabled) {
