@@ -302,9 +302,15 @@ Rummy::Analytics::RummyAnalytics::Settings RummyGameManager::AnalyticsUserSettin
         if (auto def = avatarManager->GetOfflineAvatarDefinition()) report.avatarName = def->name;
     report.soundsOn = baseSettings.isAudioEnabled;
     switch (userSettings.supportedOrientation) {
-        case KVT::Common::KVTScreenOrientation::Portrait: report.orientation = "Portrait"; break;
-        case KVT::Common::KVTScreenOrientation::Landscape: report.orientation = "Landscape"; break;
-        case KVT::Common::KVTScreenOrientation::Auto: report.orientation = "Auto"; break;
+        case KVT::Common::KVTScreenOrientation::Portrait:
+            report.orientation = "Portrait";
+            break;
+        case KVT::Common::KVTScreenOrientation::Landscape:
+            report.orientation = "Landscape";
+            break;
+        case KVT::Common::KVTScreenOrientation::Auto:
+            report.orientation = "Auto";
+            break;
     }
     report.hardMode =
         settings.botsDifficultySetting == Controller::RummyUserSettings::BotsDifficulty::Hard;
@@ -326,9 +332,15 @@ Rummy::Analytics::RummyAnalytics::Settings RummyGameManager::AnalyticsUserSettin
     report.discardConfirm = userSettings.confirmDiscards;
     using Sorting = Controller::RummyUserSettings::AutoHandSortingSetting;
     switch (settings.autoHandSortingSetting) {
-        case Sorting::None: report.automaticSortingType = "None"; break;
-        case Sorting::Melds: report.automaticSortingType = "Melds"; break;
-        case Sorting::MeldsAndJokers: report.automaticSortingType = "MeldsAndJokers"; break;
+        case Sorting::None:
+            report.automaticSortingType = "None";
+            break;
+        case Sorting::Melds:
+            report.automaticSortingType = "Melds";
+            break;
+        case Sorting::MeldsAndJokers:
+            report.automaticSortingType = "MeldsAndJokers";
+            break;
     }
     if (const auto* face = CurrentCardFace()) report.cardFaceName = face->name;
     if (const auto* back = CurrentCardBackForPlayfield()) report.cardBackName = back->name;
@@ -343,8 +355,7 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
     facts.seasonalPromptNotificationsEnabled = [this]() -> std::optional<bool> {
         return seasonalPromptNotificationsEnabled();
     };
-    facts.migration =
-        [this]() -> std::optional<std::pair<std::string, KVT::System::DateTime>> {
+    facts.migration = [this]() -> std::optional<std::pair<std::string, KVT::System::DateTime>> {
         if (!isMigratedNativeUser) return std::nullopt;
         return std::make_pair(migratedVersion, migratedDate);
     };
@@ -358,7 +369,8 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
     analytics.gamesAndRoundsCompleted =
         [this]() -> std::optional<std::pair<std::int32_t, std::int32_t>> {
         auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic);
-        auto* stats = logic ? dynamic_cast<Stats::RummyStatistics*>(logic->statisticsBase()) : nullptr;
+        auto* stats =
+            logic ? dynamic_cast<Stats::RummyStatistics*>(logic->statisticsBase()) : nullptr;
         if (stats == nullptr) return std::nullopt;
         return std::make_pair(stats->GetTotalNumRummyGamesCompleted(true, true),
                               stats->GetTotalNumRummyRoundsCompleted());

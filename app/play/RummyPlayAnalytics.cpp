@@ -61,9 +61,8 @@ RummyPlayAnalytics::RummyPlayAnalytics(const std::filesystem::path& dataFolder,
         appAnalyticsClient_.SetUserProperty(name, value);
     };
     attribution_.appStoreId = manager_.GetAppStoreID();
-    attribution_.devKey = KVT::Platform::KVTAppConfiguration::Current()
-                              .GetString("AttributionDevKey")
-                              .value_or("");
+    attribution_.devKey =
+        KVT::Platform::KVTAppConfiguration::Current().GetString("AttributionDevKey").value_or("");
     analytics_.OnCreated();
     manager_.AttachAnalytics(analytics_);
 }

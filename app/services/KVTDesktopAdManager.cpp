@@ -39,7 +39,8 @@ void KVTDesktopAdManager::LoadAdParams() {
     const auto file = Platform::KVTAppConfiguration::Current().GetString(AD_PARAMS_FILE_SETTING);
     if (!file || file->empty()) return;
     std::filesystem::path path(*file);
-    if (path.is_relative()) path = std::filesystem::path(Platform::KVTAppFolders::PersistentDataPath()) / path;
+    if (path.is_relative())
+        path = std::filesystem::path(Platform::KVTAppFolders::PersistentDataPath()) / path;
     std::ifstream in(path);
     const auto params = nlohmann::json::parse(in, nullptr, false);
     if (params.is_discarded() || !params.is_object()) {

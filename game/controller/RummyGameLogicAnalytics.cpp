@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "foundations/timers/KVTCountupTimer.h"
-#include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelActionChangeTurn.h"
 #include "game/model/rummy/RummyModelActionMoveDraw.h"
@@ -236,7 +236,7 @@ void RummyGameLogic::LogRoundEndEvent(std::string_view eventName) {
         statistics->UpdateTotalNumberRoundsEverWon();
         if (auto* conversion = KVT::Common::KVTIConversionValueAnalytics::instance())
             conversion->LogEvent(KVT::Common::KVTConversionEventType::GamesWon,
-                                           statistics->GetNumRoundsEverWon());
+                                 statistics->GetNumRoundsEverWon());
     }
     // The count above goes on without an analytics service; the event needs one.
     auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance();

@@ -2,11 +2,11 @@
 // What lower layers use of the analytics manager: routing one event to the
 // chosen services. The manager of the running app registers itself as the
 // instance; a destroyed manager unregisters, so the instance never dangles.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <cstdint>
 #include <string_view>
 #include <variant>
 

@@ -27,7 +27,9 @@ void KVTDesktopCrashReportClient::WriteLine(std::string_view kind, std::string_v
     out_.flush();
 }
 
-void KVTDesktopCrashReportClient::AddBreadcrumb(std::string_view text) { WriteLine("log", text); }
+void KVTDesktopCrashReportClient::AddBreadcrumb(std::string_view text) {
+    WriteLine("log", text);
+}
 
 void KVTDesktopCrashReportClient::RecordNonFatal(const KVTNonFatalReport& report) {
     std::lock_guard lock(mutex_);

@@ -20,7 +20,9 @@ KVTDesktopQVESClient::KVTDesktopQVESClient(Environment environment, KVTAnalytics
         };
 }
 
-KVTDesktopQVESClient::~KVTDesktopQVESClient() { UploadEvents(); }
+KVTDesktopQVESClient::~KVTDesktopQVESClient() {
+    UploadEvents();
+}
 
 namespace {
 

@@ -87,7 +87,8 @@ void KVTAnalyticsManager::LogEvent(AnalyticsServices argServicesToLogTo,
     if (IsServiceEnabled(AnalyticsServices::TreasureData) &&
         Platform::HasServices(argServicesToLogTo, AnalyticsServices::TreasureData)) {
         const int n = argParameters ? static_cast<int>(argParameters->size()) : 0;
-        KVTAnalyticsDictionary map(static_cast<std::size_t>(n + baseTreasureParameterDictionarySize));
+        KVTAnalyticsDictionary map(
+            static_cast<std::size_t>(n + baseTreasureParameterDictionarySize));
         if (argParameters)
             for (const auto& [key, value] : *argParameters) map.Set(TreasureKey(key), value);
         map.Set(TD_SESSION_EVENT_KEY, std::string(argEventName));
@@ -162,23 +163,20 @@ void KVTAnalyticsManager::LogEventWithTypedParameters(
 void KVTAnalyticsManager::LogTreasureDataEvent(KVTAnalyticsDictionary argEventParams,
                                                Td::OnSuccess argOnSuccess, Td::OnError argOnError) {
     LogTreasureDataEvent(defaultTreasureDataDatabase, defaultTreasureDataTable,
-                         std::move(argEventParams), std::move(argOnSuccess),
-                         std::move(argOnError));
+                         std::move(argEventParams), std::move(argOnSuccess), std::move(argOnError));
 }
 
 void KVTAnalyticsManager::LogTreasureDataEvent(std::string_view argDatabaseName,
                                                std::string_view argTableName,
                                                KVTAnalyticsDictionary argEventParams,
-                                               Td::OnSuccess argOnSuccess,
-                                               Td::OnError argOnError) {
+                                               Td::OnSuccess argOnSuccess, Td::OnError argOnError) {
     lastTreasureDataEventSize_ = argEventParams.size();
     if (!IsServiceEnabled(AnalyticsServices::TreasureData)) return;
     try {
         if (treasureDataManager != nullptr)
-            lastTreasureDataEventSize_ =
-                treasureDataManager->LogEvent(argDatabaseName, argTableName,
-                                              std::move(argEventParams), std::move(argOnSuccess),
-                                              std::move(argOnError));
+            lastTreasureDataEventSize_ = treasureDataManager->LogEvent(
+                argDatabaseName, argTableName, std::move(argEventParams), std::move(argOnSuccess),
+                std::move(argOnError));
         CountSession();
     } catch (const std::exception& e) {
         KVTLogger::LogException(e);
@@ -300,10 +298,14 @@ void KVTAnalyticsManager::SendExpensiveEventsImmediate() {
 
 std::string KVTAnalyticsManager::GetConnectionType(int reachability) {
     switch (reachability) {
-        case 0: return "notreachable";
-        case 1: return "mobile";
-        case 2: return "wireless";
-        default: return {};
+        case 0:
+            return "notreachable";
+        case 1:
+            return "mobile";
+        case 2:
+            return "wireless";
+        default:
+            return {};
     }
 }
 
@@ -378,8 +380,7 @@ void KVTAnalyticsManager::SetAdvertisingID(std::string_view id, bool trackingEna
     if (!errorMessage.empty()) KVTLogger::LogError(errorMessage);
 }
 
-void KVTAnalyticsManager::OnAdvertisingIDInitiallyFetched(std::string_view id,
-                                                          bool trackingEnabled,
+void KVTAnalyticsManager::OnAdvertisingIDInitiallyFetched(std::string_view id, bool trackingEnabled,
                                                           std::string_view errorMessage) {
     SetAdvertisingID(id, trackingEnabled, errorMessage);
     isAdvertisingIDReady = true;
@@ -517,7 +518,8 @@ void KVTAnalyticsManager::FireDailyAnalyticsEvents(double daysSinceInstall, doub
 bool KVTAnalyticsManager::ShouldSendEventsForEHMI(int eventIndex) const {
     if (eventIndex < 0 || eventIndex >= static_cast<int>(EHMIEventFlags.size())) return false;
     if (facts.freshInstallDateTime) {
-        const double hours = (Common::KVTDateTime::Now() - facts.freshInstallDateTime()).TotalHours();
+        const double hours =
+            (Common::KVTDateTime::Now() - facts.freshInstallDateTime()).TotalHours();
         if (hours > EHMI_NUM_HOURS_TO_TRACK) return false;
     }
     return EHMIEventFlags[static_cast<std::size_t>(eventIndex)];
@@ -590,8 +592,7 @@ void KVTAnalyticsManager::FirePopupShownEvent(std::string_view popupName,
     LogEvent(AnalyticsServices::TreasureData, "PopupShown", &params);
 }
 
-void KVTAnalyticsManager::FirePopupClickedEvent(std::string_view popupName,
-                                                std::string_view option,
+void KVTAnalyticsManager::FirePopupClickedEvent(std::string_view popupName, std::string_view option,
                                                 const AnalyticsParameters* extra) {
     AnalyticsParameters params = GetPopupClickedParams(popupName, option);
     if (extra == nullptr) {

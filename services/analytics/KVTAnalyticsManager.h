@@ -99,8 +99,10 @@ public:
     static constexpr std::string_view EHMI_GAMES_DEALT_MED_EVENT_NAME = "games_dealt_med_bucket";
     static constexpr std::string_view EHMI_GAMES_DEALT_HIGH_EVENT_NAME = "games_dealt_high_bucket";
     static constexpr std::string_view EHMI_GAMES_WON_EVENT_NAME = "games_won_bin";
-    static constexpr std::string_view EHMI_DAILY_CHALLENGE_OPT_IN_EVENT_NAME = "daily_challenge_bin";
-    static constexpr std::string_view EHMI_DAILY_CHALLENGE_CROWNS_EVENT_NAME = "daily_challenge_num";
+    static constexpr std::string_view EHMI_DAILY_CHALLENGE_OPT_IN_EVENT_NAME =
+        "daily_challenge_bin";
+    static constexpr std::string_view EHMI_DAILY_CHALLENGE_CROWNS_EVENT_NAME =
+        "daily_challenge_num";
 
     KVTAnalyticsManager();
     ~KVTAnalyticsManager() override;
@@ -137,7 +139,8 @@ public:
     void LogAppsFlyerEvent(std::string_view name, std::string_view parameterName,
                            std::string_view parameterValue);
     virtual bool ShouldFilterOutEvent(std::string_view eventName) const;
-    bool AreAnalyticsServicesEnabled(const std::vector<AnalyticsServices>* argServicesToCheck) const;
+    bool AreAnalyticsServicesEnabled(
+        const std::vector<AnalyticsServices>* argServicesToCheck) const;
     bool IsServiceEnabled(AnalyticsServices bit) const {
         return Platform::HasServices(enabledServices, bit);
     }

@@ -29,7 +29,9 @@ std::string InvariantGeneralDateTime(const System::DateTime& t) {
     return text;
 }
 
-const char* OnOff(bool on) { return on ? "On" : "Off"; }
+const char* OnOff(bool on) {
+    return on ? "On" : "Off";
+}
 
 }  // namespace
 
@@ -52,7 +54,8 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
         data.Set("device_height", static_cast<std::int32_t>(height));
     }
     data.Set("device_ram", static_cast<std::int32_t>(Common::KVTUtil::GetDeviceRAMSize()));
-    data.Set("device_is_tablet", std::string(Common::KVTUtil::IsDeviceTablet() ? "tablet" : "phone"));
+    data.Set("device_is_tablet",
+             std::string(Common::KVTUtil::IsDeviceTablet() ? "tablet" : "phone"));
     data.Set("localtime", InvariantGeneralDateTime(Common::KVTDateTime::Now()));
     data.Set("game_version", Common::KVTUtil::versionFull());
     data.Set("data_rights", facts.dataRights ? facts.dataRights() : std::string("ROWConsent"));

@@ -159,7 +159,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 KVTAppsFlyerManager::DeepLinkParameters TextMap(const nlohmann::json& map) {
     KVTAppsFlyerManager::DeepLinkParameters texts;
     for (const auto& [key, value] : map.items())
-        if (!value.is_null()) texts[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        if (!value.is_null())
+            texts[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return texts;
 }
 
@@ -251,9 +252,12 @@ KVTAppsFlyerManager::DeepLinkParameters KVTAppsFlyerManager::GetDeeplinkParamete
 
 std::string_view KVTAppsFlyerManager::OpenTypeName(OpenType type) {
     switch (type) {
-        case OpenType::AppsFlyer_Deferred_GCD: return "AppsFlyer_Deferred_GCD";
-        case OpenType::AppsFlyer_Deferred_UDL: return "AppsFlyer_Deferred_UDL";
-        case OpenType::AppsFlyer_Direct: return "AppsFlyer_Direct";
+        case OpenType::AppsFlyer_Deferred_GCD:
+            return "AppsFlyer_Deferred_GCD";
+        case OpenType::AppsFlyer_Deferred_UDL:
+            return "AppsFlyer_Deferred_UDL";
+        case OpenType::AppsFlyer_Direct:
+            return "AppsFlyer_Direct";
     }
     return {};
 }
@@ -266,12 +270,14 @@ void KVTAppsFlyerManager::ProcessDeepLink(OpenType openType, const DeepLinkParam
         auto* router = Common::KVTLinkManager::instance();
         if (router == nullptr) return;
         using Type = Common::KVTLinkManager::DeeplinkOpenType;
-        router->SetDeeplinkOpenType(openType == OpenType::AppsFlyer_Deferred_GCD   ? Type::AppsFlyer_Deferred_GCD
-                                    : openType == OpenType::AppsFlyer_Deferred_UDL ? Type::AppsFlyer_Deferred_UDL
-                                                                                   : Type::AppsFlyer_Direct);
+        router->SetDeeplinkOpenType(
+            openType == OpenType::AppsFlyer_Deferred_GCD   ? Type::AppsFlyer_Deferred_GCD
+            : openType == OpenType::AppsFlyer_Deferred_UDL ? Type::AppsFlyer_Deferred_UDL
+                                                           : Type::AppsFlyer_Direct);
         router->OnDeepLinkReceived(Common::KVTLinkManager::Parameters(link.begin(), link.end()));
     } catch (const std::exception& e) {
-        KVTLogger::LogErrorFormat("Failed to parse AppsFlyer Deep Link. {0}", std::string(e.what()));
+        KVTLogger::LogErrorFormat("Failed to parse AppsFlyer Deep Link. {0}",
+                                  std::string(e.what()));
     }
 }
 

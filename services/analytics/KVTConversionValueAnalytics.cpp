@@ -38,10 +38,10 @@ KVTConversionValueAnalytics::ConversionEvent::ConversionEvent(
       eventNameFormatString(std::move(format)),
       values(std::move(valueSet)) {}
 
-std::string KVTConversionValueAnalytics::ConversionEvent::NameFor(std::string_view valueText) const {
+std::string KVTConversionValueAnalytics::ConversionEvent::NameFor(
+    std::string_view valueText) const {
     std::string name = eventNameFormatString;
-    if (const auto at = name.find("{0}"); at != std::string::npos)
-        name.replace(at, 3, valueText);
+    if (const auto at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, valueText);
     return name;
 }
 
@@ -111,8 +111,8 @@ void KVTConversionValueAnalytics::ConversionEvent::LoadMyData(Common::KVTIStorag
 KVTConversionValueAnalytics::KVTConversionValueAnalytics() {
     const auto add = [this](Type type, std::string prefix, std::string format,
                             std::shared_ptr<std::set<int>> values) {
-        _events.emplace(type, ConversionEvent(type, std::move(prefix), std::move(format),
-                                              std::move(values)));
+        _events.emplace(
+            type, ConversionEvent(type, std::move(prefix), std::move(format), std::move(values)));
     };
     auto impressions = Range(1, 20);
     add(Type::InterstitialImpression, "InterstitialImpression", "imp_{0}", impressions);
@@ -137,8 +137,7 @@ KVTConversionValueAnalytics::ConversionEvent* KVTConversionValueAnalytics::Find(
     return found == _events.end() ? nullptr : &found->second;
 }
 
-void KVTConversionValueAnalytics::LogEvent(KVTConversionEventType argEvent,
-                                           std::int32_t argValue) {
+void KVTConversionValueAnalytics::LogEvent(KVTConversionEventType argEvent, std::int32_t argValue) {
     auto* event = Find(argEvent);
     if (event == nullptr) return;
     event->LogEvent(argValue, {});

@@ -66,7 +66,8 @@ void KVTFirebaseAnalyticsManager::LogEvent(std::string_view argEventName,
                                            const Platform::TypedAnalyticsParameters* data) {
     const auto name = SanitizeFirebaseEventName(argEventName);
     if (!name) {
-        Common::KVTLogger::LogWarning("App analytics: the event name \"" + std::string(argEventName) +
+        Common::KVTLogger::LogWarning("App analytics: the event name \"" +
+                                      std::string(argEventName) +
                                       "\" cannot be sent and the event is dropped");
         return;
     }

@@ -49,7 +49,8 @@ public:
 
 private:
     Platform::KVTIAppAnalyticsClient* client_;
-    std::deque<std::pair<std::string, std::optional<std::vector<Platform::KVTAppAnalyticsParameter>>>>
+    std::deque<
+        std::pair<std::string, std::optional<std::vector<Platform::KVTAppAnalyticsParameter>>>>
         firebaseAnalyticsEventQueue_;
     std::optional<std::string> instanceId_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

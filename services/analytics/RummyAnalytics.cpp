@@ -19,7 +19,9 @@ using KVT::Platform::AnalyticsServices;
 
 namespace {
 
-const char* OnOff(bool on) { return on ? "On" : "Off"; }
+const char* OnOff(bool on) {
+    return on ? "On" : "Off";
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ RummyAnalytics* RummyAnalytics::gameInstance() {
     return dynamic_cast<RummyAnalytics*>(KVTAnalyticsManager::instance());
 }
 
-void RummyAnalytics::OnCreated() { TBXAnalyticsManager::OnCreated(); }
+void RummyAnalytics::OnCreated() {
+    TBXAnalyticsManager::OnCreated();
+}
 
 std::unique_ptr<KVT::Analytics::KVTConversionValueAnalytics>
 RummyAnalytics::CreateConversionAnalytics() {
@@ -100,9 +104,12 @@ void RummyAnalytics::PopulatePlayerData(KVT::Analytics::KVTAnalyticsDictionary& 
 
 std::string RummyAnalytics::GetAnalyticDescOfGameFlowState(GameFlowState state) {
     switch (state) {
-        case GameFlowState::NoGame: return "no_game";
-        case GameFlowState::Playing: return "game_playing";
-        case GameFlowState::Results: return "game_results";
+        case GameFlowState::NoGame:
+            return "no_game";
+        case GameFlowState::Playing:
+            return "game_playing";
+        case GameFlowState::Results:
+            return "game_results";
     }
     KVT::Common::KVTLogger::LogError("Invalid game flow state: " +
                                      std::to_string(static_cast<std::int32_t>(state)));
@@ -137,7 +144,9 @@ void RummyAnalytics::ReportNumberInfoPanelPagesViewed(InfoPanelOpenLocation open
                                                       int numberPagesViewed) {
     std::string_view name;
     switch (openedLocation) {
-        case InfoPanelOpenLocation::FTUE: name = KVTAnalyticsKeys::HOW_TO_PLAY_SHOWN_FROM_FTUE; break;
+        case InfoPanelOpenLocation::FTUE:
+            name = KVTAnalyticsKeys::HOW_TO_PLAY_SHOWN_FROM_FTUE;
+            break;
         case InfoPanelOpenLocation::SETTINGS_MENU:
             name = KVTAnalyticsKeys::HOW_TO_PLAY_SHOWN_FROM_SETTINGS_MENU;
             break;
@@ -146,7 +155,8 @@ void RummyAnalytics::ReportNumberInfoPanelPagesViewed(InfoPanelOpenLocation open
             break;
     }
     if (name.empty()) return;
-    LogEvent(AnalyticsServices::FlurryAndTD, name, KVTAnalyticsKeys::PARAMETER_INFO_PANEL_PAGES_VIEWED,
+    LogEvent(AnalyticsServices::FlurryAndTD, name,
+             KVTAnalyticsKeys::PARAMETER_INFO_PANEL_PAGES_VIEWED,
              std::to_string(numberPagesViewed));
 }
 

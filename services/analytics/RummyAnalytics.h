@@ -21,8 +21,7 @@ namespace Rummy::Analytics {
 class RummyAnalytics : public TBX::Analytics::TBXAnalyticsManager {
 public:
     static constexpr std::string_view LAST_TIME_SETTINGS_SENT_KEY = "SettingsLastDateSent";
-    static constexpr std::string_view AUTO_SORTING_ENABLED_EVENT_NAME =
-        "SettingAutomaticSortingOn";
+    static constexpr std::string_view AUTO_SORTING_ENABLED_EVENT_NAME = "SettingAutomaticSortingOn";
     static constexpr std::string_view AUTO_SORTING_DISABLED_EVENT_NAME =
         "SettingAutomaticSortingOff";
 
@@ -64,7 +63,8 @@ public:
     static RummyAnalytics* gameInstance();
 
     void OnCreated() override;
-    std::unique_ptr<KVT::Analytics::KVTConversionValueAnalytics> CreateConversionAnalytics() override;
+    std::unique_ptr<KVT::Analytics::KVTConversionValueAnalytics> CreateConversionAnalytics()
+        override;
     std::string GetCurrentDealTypeAnalyticsName() const override;
     void ReportFirebaseUserProperties() override;
     void PopulatePlayerData(KVT::Analytics::KVTAnalyticsDictionary& playerDataDictionary) override;

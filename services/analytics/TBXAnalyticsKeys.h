@@ -19,10 +19,12 @@ public:
     static constexpr std::string_view PARAMETER_PLAYER_SCORE = "parameter_player_score";
     static constexpr std::string_view PARAMETER_OPPONENT_SCORE = "parameter_opponent_score";
     static constexpr std::string_view PARAMETER_PLAYER_ROUND_SCORE = "parameter_player_round_score";
-    static constexpr std::string_view PARAMETER_OPPONENT_ROUND_SCORE = "parameter_opponent_round_score";
+    static constexpr std::string_view PARAMETER_OPPONENT_ROUND_SCORE =
+        "parameter_opponent_round_score";
     static constexpr std::string_view PARAMETER_ENTRY_POINT = "parameter_deprecated_entry_point";
     static constexpr std::string_view GOALS_SCREEN_SPECIAL_TAB_TAPPED = "SpecialOpponentTabTapped";
-    static constexpr std::string_view GOALS_SCREEN_SPECIAL_INFO_TAPPED = "SpecialOpponentInfoButtonClicked";
+    static constexpr std::string_view GOALS_SCREEN_SPECIAL_INFO_TAPPED =
+        "SpecialOpponentInfoButtonClicked";
     static constexpr std::string_view LEAGUES_MENU_BUTTON = "LeagueHubPlay";
     static constexpr std::string_view LEAGUES_PROMPT = "LeaguePrompt";
     static constexpr std::string_view LEAGUES_LETS_GO_CLICK = "LeagueLetsGoClick";
@@ -42,7 +44,8 @@ public:
     static constexpr std::string_view PARAMETER_LEAGUES_RATING = "league_rating";
     static constexpr std::string_view PARAMETER_LAST_SEASON_BADGE = "LastSeasonBadge";
     static constexpr std::string_view PARAMETER_CURRENT_SEASON_BADGE = "SeasonBadgeType";
-    static constexpr std::string_view PARAMETER_SEASONS_SUMMARY_ENTRY_POINT = "parameter_seasons_summary_entry_point";
+    static constexpr std::string_view PARAMETER_SEASONS_SUMMARY_ENTRY_POINT =
+        "parameter_seasons_summary_entry_point";
     static constexpr std::string_view PARAMETER_SEASONS_SUMMARY_BADGE_COLLECTION = "SeasonBadgeTab";
     static constexpr std::string_view PARAMETER_SEASONS_SUMMARY_END_SEASON = "SeasonSummaryPopup";
     static constexpr std::string_view PARAMETER_LEAGUES_CHANGE = "LeaguesChange";
@@ -69,7 +72,8 @@ public:
     static constexpr std::string_view TEXT_EMOTE_SENT_OPPONENT = "TextEmoteSentOpponent";
     static constexpr std::string_view TEXT_EMOTE_REPLY_PLAYER = "TextEmoteReplyPlayer";
     static constexpr std::string_view TEXT_EMOTE_REPLY_OPPONENT = "TextEmoteReplyOpponent";
-    static constexpr std::string_view PARAMETER_IS_SPECIAL_OPPONENT = "parameter_is_special_opponent";
+    static constexpr std::string_view PARAMETER_IS_SPECIAL_OPPONENT =
+        "parameter_is_special_opponent";
     static constexpr std::string_view PARAMETER_IS_REPLY = "parameter_is_reply";
     static constexpr std::string_view PARAMETER_LINE_ID = "parameter_line_id";
     static constexpr std::string_view PARAMETER_TRIGGER_ID = "parameter_trigger_id";
@@ -78,33 +82,45 @@ public:
     static constexpr std::string_view GOAL_ACHIEVED = "GoalAchieved";
     static constexpr std::string_view PARAM_GOAL_ID = "parameter_goal_id";
     static constexpr std::string_view PARAM_GOALS_ROUNDS = "goal_rounds";
-    static constexpr std::string_view SPECIAL_OPPONENT_RV_LOCATION_ANALYTICS_NAME = "SpecialOpponent";
+    static constexpr std::string_view SPECIAL_OPPONENT_RV_LOCATION_ANALYTICS_NAME =
+        "SpecialOpponent";
     static constexpr std::string_view SPECIAL_OPPONENT_RV_TYPE_ANALYTICS_NAME = "SpecialOpponent";
     static constexpr std::string_view SPECIAL_OPPONENT_REVEAL_POPUP_NAME = "SpecialOpponentReveal";
-    static constexpr std::string_view SPECIAL_OPPONENT_REVEAL_ANNOUNCEMENT_NAME = "SO Announcement - {0}";
+    static constexpr std::string_view SPECIAL_OPPONENT_REVEAL_ANNOUNCEMENT_NAME =
+        "SO Announcement - {0}";
     static constexpr std::string_view SPECIAL_OPPONENT_REWARD_EMOJI = "EmojiRewardUnlock";
     static constexpr std::string_view SPECIAL_OPPONENT_REWARD_AVATAR = "AvatarRewardUnlock";
     static constexpr std::string_view SPECIAL_OPPONENT_REWARD_AVATAR_HAT = "AvatarHatRewardUnlock";
     static constexpr std::string_view SPECIAL_OPPONENT_REWARD_XP_BOOST = "XPRewardUnlock";
-    static constexpr std::string_view SPECIAL_OPPONENT_REWARD_XP_BOOSTER_CLICKED = "XPBoosterClicked";
+    static constexpr std::string_view SPECIAL_OPPONENT_REWARD_XP_BOOSTER_CLICKED =
+        "XPBoosterClicked";
     static constexpr std::string_view SPECIAL_OPPONENT_REWARD_EQUIP = "Equip";
     static constexpr std::string_view SPECIAL_OPPONENT_REWARD_CLOSE = "Close";
-    static constexpr std::string_view EVENT_SPECIAL_OPPONENT_REWARD_EARNED = "EarnedSpecialOpponentReward";
-    static constexpr std::string_view PARAMETER_SPECIAL_OPPONENT_REWARD_TYPE = "parameter_special_opponent_reward_type";
+    static constexpr std::string_view EVENT_SPECIAL_OPPONENT_REWARD_EARNED =
+        "EarnedSpecialOpponentReward";
+    static constexpr std::string_view PARAMETER_SPECIAL_OPPONENT_REWARD_TYPE =
+        "parameter_special_opponent_reward_type";
     static constexpr std::string_view EVENTS_MILESTONE_CLICK = "MilestoneClick";
     static constexpr std::string_view PARAMETER_EVENT_NAME = "parameter_event_name";
     static constexpr std::string_view EVENT_PAGE_OPEN = "EventDetailOpen";
     static constexpr std::string_view CAPTURE_THE_CROWN_HISTORY_PAGE_OPEN = "EventHistoryOpen";
     static constexpr std::string_view PARAMETER_CROWN = "parameter_crown";
     static constexpr std::string_view PARAMETER_CROWN_POSITION = "parameter_crown_position";
-    static constexpr std::string_view PARAMETER_CROWN_POSITION_CHANGE = "parameter_crown_position_change";
+    static constexpr std::string_view PARAMETER_CROWN_POSITION_CHANGE =
+        "parameter_crown_position_change";
     static constexpr std::string_view PARAMETER_EVENT_STATUS = "parameter_event_status";
-    static constexpr std::string_view PARAMETER_CROWN_HIGHEST_OPPONENT = "parameter_opponent_highest_crown_score";
-    static constexpr std::string_view PARAMETER_CROWN_HIGHEST_RANGE = "parameter_opponent_highest_crown_score_range";
-    static constexpr std::string_view TIMED_TOURNEY_ANNOUNCEMENT_POPUP_NAME = "DailyTournamentAvailablePopup";
-    static constexpr std::string_view TIMED_TOURNEY_ANNOUNCEMENT_POPUP_OPTION_TRY_LATER = "SkipDailyTournament";
-    static constexpr std::string_view TIMED_TOURNEY_ANNOUNCEMENT_POPUP_OPTION_PLAY_NOW = "TryDailyTournament";
-    static constexpr std::string_view TIMED_TOURNEY_PARAMETER_ENTRY_POINT = "parameter_tournament_entry_point";
+    static constexpr std::string_view PARAMETER_CROWN_HIGHEST_OPPONENT =
+        "parameter_opponent_highest_crown_score";
+    static constexpr std::string_view PARAMETER_CROWN_HIGHEST_RANGE =
+        "parameter_opponent_highest_crown_score_range";
+    static constexpr std::string_view TIMED_TOURNEY_ANNOUNCEMENT_POPUP_NAME =
+        "DailyTournamentAvailablePopup";
+    static constexpr std::string_view TIMED_TOURNEY_ANNOUNCEMENT_POPUP_OPTION_TRY_LATER =
+        "SkipDailyTournament";
+    static constexpr std::string_view TIMED_TOURNEY_ANNOUNCEMENT_POPUP_OPTION_PLAY_NOW =
+        "TryDailyTournament";
+    static constexpr std::string_view TIMED_TOURNEY_PARAMETER_ENTRY_POINT =
+        "parameter_tournament_entry_point";
     static constexpr std::string_view TIMED_TOURNEY_STATS_POPUP = "DailyTournamentStatShown";
     static constexpr std::string_view TIMED_TOURNEY_RESUME = "DailyTournamentResume";
     static constexpr std::string_view TIMED_TOURNEY_COMPLETE = "DailyTournamentComplete";
@@ -114,12 +130,16 @@ public:
     static constexpr std::string_view RULESET_CLICKED = "RuleSetClicked";
     static constexpr std::string_view RULESET_SAVED = "RuleSetSaved";
     static constexpr std::string_view PLAYER_PROFILE_PAGE_SHOWN = "ProfilePageShown";
-    static constexpr std::string_view PARAM_PLAYER_PROFILE_OPENED_FROM_MAIN_MENU = "XP_Bar_Main_Menu";
-    static constexpr std::string_view PARAM_PLAYER_PROFILE_OPENED_FROM_END_GAME_FLOW = "XP_Bar_Game_End";
-    static constexpr std::string_view PARAM_PLAYER_PROFILE_OPENED_FROM_LEAGUES_LEADERBOARD = "Tier_Screen";
+    static constexpr std::string_view PARAM_PLAYER_PROFILE_OPENED_FROM_MAIN_MENU =
+        "XP_Bar_Main_Menu";
+    static constexpr std::string_view PARAM_PLAYER_PROFILE_OPENED_FROM_END_GAME_FLOW =
+        "XP_Bar_Game_End";
+    static constexpr std::string_view PARAM_PLAYER_PROFILE_OPENED_FROM_LEAGUES_LEADERBOARD =
+        "Tier_Screen";
     static constexpr std::string_view PARAM_PLAYER_PROFILE_OPENED_FROM_SETTINGS = "Settings_Screen";
     static constexpr std::string_view REPORT_CARD_POPUP_SHOWN = "Game_Highlight";
-    static constexpr std::string_view PARAMETER_PROMOTION_TARGET_SCORE = "parameter_promotion_target_score";
+    static constexpr std::string_view PARAMETER_PROMOTION_TARGET_SCORE =
+        "parameter_promotion_target_score";
     static constexpr std::string_view PARAMETER_AVG_ACTIVITY = "parameter_avg_activity";
     static constexpr std::string_view PARAMETER_CHAMPION_SERIES = "parameter_champion_series";
     static constexpr std::string_view PARAMETER_BEST_LEAGUESPOINT = "parameter_best_leaguespoint";

@@ -24,7 +24,8 @@ KVT::Platform::AnalyticsParameters TBXAnalyticsManager::AddParametersForDealType
     const KVT::Platform::AnalyticsParameters* argParameters) const {
     KVT::Platform::AnalyticsParameters parameters =
         argParameters ? *argParameters : KVT::Platform::AnalyticsParameters{};
-    if (!parameters.emplace(TBXAnalyticsKeys::PARAMETER_DEAL_TYPE, GetCurrentDealTypeAnalyticsName())
+    if (!parameters
+             .emplace(TBXAnalyticsKeys::PARAMETER_DEAL_TYPE, GetCurrentDealTypeAnalyticsName())
              .second)
         throw std::logic_error("AddParametersForDealType: the deal type is already there");
     return parameters;
@@ -41,10 +42,10 @@ std::string TBXAnalyticsManager::GetCurrentDealTypeAnalyticsName() const {
         auto* leaguesLogic = dynamic_cast<const Leagues::TBXILeaguesGameLogic*>(logic);
         if (leaguesLogic != nullptr && leaguesLogic->IsLeaguesDeal()) {
             auto* leagues = Leagues::TBXLeaguesManager::instance();
-            const bool special = leagues != nullptr &&
-                                 leagues->isSpecialOpponentCapabilityEnabled() &&
-                                 leagues->specialOpponentManager() != nullptr &&
-                                 leagues->specialOpponentManager()->IsCurrentDealSpecialOpponentGame();
+            const bool special =
+                leagues != nullptr && leagues->isSpecialOpponentCapabilityEnabled() &&
+                leagues->specialOpponentManager() != nullptr &&
+                leagues->specialOpponentManager()->IsCurrentDealSpecialOpponentGame();
             return std::string(special ? TBXAnalyticsKeys::DEAL_TYPE_SPECIAL_OPPONENT
                                        : TBXAnalyticsKeys::DEAL_TYPE_COMPETITIVE);
         }

@@ -63,9 +63,9 @@ void TreasureDataManager::Initialize(std::string_view argDefaultDatabase,
 }
 
 std::size_t TreasureDataManager::LogEvent(std::string_view argDatabaseName,
-                                         std::string_view argTableName,
-                                   KVTAnalyticsDictionary argEventParams, Td::OnSuccess argOnSuccess,
-                                   Td::OnError argOnError) {
+                                          std::string_view argTableName,
+                                          KVTAnalyticsDictionary argEventParams,
+                                          Td::OnSuccess argOnSuccess, Td::OnError argOnError) {
     const auto* name = argEventParams.Find("td_session_event");
     if (name == nullptr)
         throw std::out_of_range("The given key 'td_session_event' was not present in the event");
@@ -124,7 +124,8 @@ void TreasureDataManager::StartSession(std::string_view argDefaultDatabase,
     }
     currentSessionID = newId;
     currentSessionDate = KVT::Common::KVTDateTime::Now();
-    if (firstSessionDate == KVT::System::DateTime::MinValue()) firstSessionDate = currentSessionDate;
+    if (firstSessionDate == KVT::System::DateTime::MinValue())
+        firstSessionDate = currentSessionDate;
 }
 
 void TreasureDataManager::EndSession(std::string_view argDefaultDatabase,

@@ -53,8 +53,8 @@ public:
     // Answers the number of entries the event had when it was handed on
     // (or held back).
     std::size_t LogEvent(std::string_view argDatabaseName, std::string_view argTableName,
-                  KVT::Analytics::KVTAnalyticsDictionary argEventParams,
-                  Td::OnSuccess argOnSuccess = {}, Td::OnError argOnError = {});
+                         KVT::Analytics::KVTAnalyticsDictionary argEventParams,
+                         Td::OnSuccess argOnSuccess = {}, Td::OnError argOnError = {});
     void SendQueuedEvents();
     void RestartFlushTimer() { eventFlushTimer = eventFlushInterval; }
     // Never shortens the wait.

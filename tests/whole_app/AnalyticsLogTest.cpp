@@ -38,7 +38,8 @@ std::vector<Line> ReadLog(const fs::path& file) {
             continue;
         }
         EXPECT_TRUE(line.contains("time")) << text;
-        lines.push_back({line.value("sink", ""), line.value("name", ""), line.value("parameters", nlohmann::json())});
+        lines.push_back({line.value("sink", ""), line.value("name", ""),
+                         line.value("parameters", nlohmann::json())});
     }
     return lines;
 }
@@ -64,7 +65,8 @@ int RunGame(const fs::path& folder, const fs::path& data) {
 }
 
 TEST(AnalyticsLog, APlayedGameReachesTheSinksItsFlagsNameAndAKillSwitchSilencesOne) {
-    const fs::path folder = fs::temp_directory_path() / ("rummy-analytics-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("rummy-analytics-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     const fs::path data = folder / "data";
     fs::create_directories(data);
@@ -103,7 +105,8 @@ TEST(AnalyticsLog, APlayedGameReachesTheSinksItsFlagsNameAndAKillSwitchSilencesO
     // The crash file holds the analytics breadcrumbs.
     std::ifstream crash(data / "crash_reports.log");
     const std::string crashText((std::istreambuf_iterator<char>(crash)), {});
-    EXPECT_NE(crashText.find("log: [Analytics] Start"), std::string::npos) << crashText.substr(0, 2000);
+    EXPECT_NE(crashText.find("log: [Analytics] Start"), std::string::npos)
+        << crashText.substr(0, 2000);
     EXPECT_NE(crashText.find("log: [Analytics] RoundDealt"), std::string::npos);
 
     // The next run with the event service switched off: that sink is silent.

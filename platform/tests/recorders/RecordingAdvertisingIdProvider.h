@@ -10,7 +10,9 @@ namespace KVT::Platform {
 
 class RecordingAdvertisingIdProvider : public KVTIAdvertisingIdProvider {
 public:
-    void RequestDeviceAdvertisingId(Answer answer) override { pending.push_back(std::move(answer)); }
+    void RequestDeviceAdvertisingId(Answer answer) override {
+        pending.push_back(std::move(answer));
+    }
     void Answer(const std::string& id, bool limited = false) {
         auto waiting = std::move(pending);
         pending.clear();

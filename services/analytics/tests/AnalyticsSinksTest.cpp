@@ -14,23 +14,26 @@ TEST(AppAnalyticsNames, TheClientsNameRules) {
     const struct {
         const char* name;
         std::optional<std::string> sent;
-    } cases[] = {{"Game won", "Game_won"},
-                 {"Games Won: 25", std::nullopt},
-                 {"1st", std::nullopt},
-                 {"", std::nullopt},
-                 {"a234567890123456789012345678901234567890", "a234567890123456789012345678901234567890"},
-                 {"a2345678901234567890123456789012345678901", std::nullopt},
-                 {"imp_20", "imp_20"}};
+    } cases[] = {
+        {"Game won", "Game_won"},
+        {"Games Won: 25", std::nullopt},
+        {"1st", std::nullopt},
+        {"", std::nullopt},
+        {"a234567890123456789012345678901234567890", "a234567890123456789012345678901234567890"},
+        {"a2345678901234567890123456789012345678901", std::nullopt},
+        {"imp_20", "imp_20"}};
     for (const auto& c : cases)
         EXPECT_EQ(KVTFirebaseAnalyticsManager::SanitizeFirebaseEventName(c.name), c.sent) << c.name;
 }
 
 TEST_F(AnalyticsFixture, AppAnalyticsValueKindsAndParameterNames) {
     Start();
-    analytics->LogEventWithTypedParameters(
-        AnalyticsServices::Firebase, "Kinds",
-        {{"text", std::string("t")}, {"small", std::int32_t{2}}, {"float", 1.5f}, {"9lives", std::string("x")},
-         {"none", std::monostate{}}});
+    analytics->LogEventWithTypedParameters(AnalyticsServices::Firebase, "Kinds",
+                                           {{"text", std::string("t")},
+                                            {"small", std::int32_t{2}},
+                                            {"float", 1.5f},
+                                            {"9lives", std::string("x")},
+                                            {"none", std::monostate{}}});
     ASSERT_EQ(appClient.events.size(), 1u);
     const auto& p = appClient.events[0].parameters;
     ASSERT_EQ(p.size(), 4u);  // the name that starts with a digit is left out
@@ -64,9 +67,8 @@ TEST_F(AnalyticsFixture, AttributionStartsLateOnTheFirstRunAndAtOnceAfter) {
     attribution->Update(6.9f);
     EXPECT_TRUE(attributionClient.calls.empty());
     attribution->Update(0.2f);
-    EXPECT_THAT(attributionClient.calls,
-                ElementsAre("InitSDK  ", "SetMinTimeBetweenSessions 30",
-                            "SetSharingFilterForPartners ", "StartSDK"));
+    EXPECT_THAT(attributionClient.calls, ElementsAre("InitSDK  ", "SetMinTimeBetweenSessions 30",
+                                                     "SetSharingFilterForPartners ", "StartSDK"));
     EXPECT_THAT(AttributionNames(), ElementsAre("Held"));
     // Once the one-time event was sent the next run starts at once.
     analytics->appsFlyerQVIDEventSent = true;
@@ -166,9 +168,10 @@ TEST(AttributionDeepLinks, TheParametersPassedOn) {
 TEST_F(AnalyticsFixture, ConversionDataThatDoesNotParsePassesNothing) {
     KVT::Common::KVTLinkManager links;
     Start();
-    for (const char* text : {"not json", "[1,2]",
-                             R"({"is_first_launch":"maybe","af_status":"Non-organic","campaign":"x"})",
-                             R"({"is_first_launch":true,"af_status":"Non-organic"})"})
+    for (const char* text :
+         {"not json", "[1,2]",
+          R"({"is_first_launch":"maybe","af_status":"Non-organic","campaign":"x"})",
+          R"({"is_first_launch":true,"af_status":"Non-organic"})"})
         attribution->onConversionDataSuccess(text);
     EXPECT_TRUE(LinksOpened(ServiceEvents()).empty());
 }

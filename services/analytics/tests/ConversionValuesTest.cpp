@@ -115,9 +115,10 @@ TEST_F(ConversionValues, InstallWindowEvents) {
     analytics->FireDailyChallengeCrownCompletedEvent(3);
     analytics->FireDailyChallengeCrownCompletedEvent(2);
     analytics->FireGamesWonEvent();  // its flag is off
-    EXPECT_THAT(AppAnalyticsNames(),
-                ElementsAre("games_dealt_med_bucket", "games_dealt_high_bucket", "daily_challenge_num"));
-    EXPECT_EQ(std::get<std::optional<std::string>>(appClient.events[2].parameters.at(0).value), "2");
+    EXPECT_THAT(AppAnalyticsNames(), ElementsAre("games_dealt_med_bucket",
+                                                 "games_dealt_high_bucket", "daily_challenge_num"));
+    EXPECT_EQ(std::get<std::optional<std::string>>(appClient.events[2].parameters.at(0).value),
+              "2");
     // After 48 hours nothing is sent whatever the flags.
     install = KVT::Common::KVTDateTime::Now().AddHours(-49);
     appClient.events.clear();

@@ -67,9 +67,10 @@ TEST_F(AnalyticsFixture, BlockAndAllowListsFromTheAdParams) {
 TEST_F(AnalyticsFixture, TypedEventsKeepTheirTypesAndReachAttributionOnlyWithFlurry) {
     Start();
     attribution->Update(10.0f);
-    const KVT::Platform::TypedAnalyticsParameters typed{
-        {"count", std::int32_t{3}}, {"big", std::int64_t{1} << 40}, {"ratio", 0.5},
-        {"name", std::string("x")}};
+    const KVT::Platform::TypedAnalyticsParameters typed{{"count", std::int32_t{3}},
+                                                        {"big", std::int64_t{1} << 40},
+                                                        {"ratio", 0.5},
+                                                        {"name", std::string("x")}};
     analytics->LogEventWithTypedParameters(AnalyticsServices::All, "Typed", typed);
     analytics->LogEventWithTypedParameters(AnalyticsServices::FirebaseAndAppsFlyer, "NoFlurry",
                                            typed);

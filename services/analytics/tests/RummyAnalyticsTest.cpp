@@ -27,7 +27,8 @@ struct RecordingRummyAnalytics : RummyAnalytics {
     using RummyAnalytics::LogEvent;
     void LogEvent(AnalyticsServices services, std::string_view name,
                   const AnalyticsParameters* parameters) override {
-        events.push_back({services, std::string(name), parameters ? *parameters : AnalyticsParameters{}});
+        events.push_back(
+            {services, std::string(name), parameters ? *parameters : AnalyticsParameters{}});
     }
     std::vector<Event> events;
 };

@@ -47,16 +47,18 @@ TEST_F(TreasureDataManagerTest, HeldEventsGetTheirSyncIdAndSnapshotWhenTheQueueS
     QVESManager::instance().Initialize("Rummy", true);
     td.LogEvent("db", "t", Event("Early"));
     ASSERT_EQ(td.cachedEvents.size(), 1u);
-    const auto firstId = std::get<std::string>(*td.cachedEvents[0].eventParams.Find("td_qves_sync_id"));
+    const auto firstId =
+        std::get<std::string>(*td.cachedEvents[0].eventParams.Find("td_qves_sync_id"));
     EXPECT_TRUE(qves.events.empty());
     int populated = 0;
-    td.Initialize("db", "t",
-                  [&](KVTAnalyticsDictionary& d) {
-                      ++populated;
-                      d.Set("common", std::int32_t{7});
-                      d.Set("gone", std::monostate{});
-                  },
-                  true, false);
+    td.Initialize(
+        "db", "t",
+        [&](KVTAnalyticsDictionary& d) {
+            ++populated;
+            d.Set("common", std::int32_t{7});
+            d.Set("gone", std::monostate{});
+        },
+        true, false);
     ASSERT_EQ(qves.events.size(), 1u);
     EXPECT_EQ(populated, 1);
     const auto sent = Sent(0);
@@ -65,7 +67,8 @@ TEST_F(TreasureDataManagerTest, HeldEventsGetTheirSyncIdAndSnapshotWhenTheQueueS
     EXPECT_FALSE(sent.contains("gone"));
     const std::string id = sent.at("td_qves_sync_id");
     EXPECT_NE(id, firstId);
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+    EXPECT_TRUE(std::regex_match(
+        id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
     EXPECT_EQ(qves.uploads, 1);  // the flush at the start
     EXPECT_FLOAT_EQ(td.eventFlushTimer, TreasureDataManager::START_FLUSH_INTERVAL);
 }
