@@ -33,7 +33,7 @@
 #include "app/prompts/KVTUpdateAppPrompt.h"
 #include "app/prompts/KVTUserTrackingPopup.h"
 #include "app/services/KVTAndroidInstallReferrer.h"
-#include "app/services/KVTFirebaseRemoteConfig.h"
+#include "services/remoteconfig/KVTFirebaseRemoteConfig.h"
 #include "app/services/KVTPerformanceReporter.h"
 #include "app/services/KVTPlatformSchemeStrings.h"
 #include "engine/backend/DeepLinks.h"

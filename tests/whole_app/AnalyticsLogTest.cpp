@@ -71,7 +71,10 @@ TEST(AnalyticsLog, APlayedGameReachesTheSinksItsFlagsNameAndAKillSwitchSilencesO
     const fs::path data = folder / "data";
     fs::create_directories(data);
     std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
-                                                  << "AdParamsFile = ad-params.json\n";
+                                                  << "AdParamsFile = ad-params.json\n"
+                                                  << "RemoteConfigFile = remote-config.json\n";
+    // The report card's highlights popup shows at the game's end.
+    std::ofstream(data / "remote-config.json") << R"({"player_profile_highlights_viewable": true})";
     std::ofstream(data / "ad-params.json") << R"({"treasuredata": true})";
     ASSERT_EQ(RunGame(folder, data), 0);
     const auto first = ReadLog(data / "analytics.log");
@@ -101,6 +104,13 @@ TEST(AnalyticsLog, APlayedGameReachesTheSinksItsFlagsNameAndAKillSwitchSilencesO
     EXPECT_TRUE(dealt->parameters.contains("eventsequence"));
     EXPECT_NE(Find(first, "app_analytics", "RoundDealt"), nullptr);
     EXPECT_EQ(Find(first, "attribution", "RoundDealt"), nullptr);
+
+    // A popup, at the event service only, with its name.
+    const Line* popup = Find(first, "event_service", "PopupShown");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->parameters.value("parameter_popup_name", ""), "Game_Highlight");
+    EXPECT_TRUE(popup->parameters.contains("td_qves_sync_id"));
+    EXPECT_EQ(Find(first, "app_analytics", "PopupShown"), nullptr);
 
     // The crash file holds the analytics breadcrumbs.
     std::ifstream crash(data / "crash_reports.log");
