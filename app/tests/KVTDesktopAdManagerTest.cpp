@@ -21,12 +21,12 @@ TEST(KVTDesktopAdManager, NeverShowsAnAdAndAnswersEveryAdParamWithItsDefault) {
     std::vector<std::string> calls;
     ads.DisplayAd([&] { calls.push_back("started"); }, [&] { calls.push_back("shown"); },
                   [&] { calls.push_back("no ad"); });
-    ads.DisplayRewardedVideo([&] { calls.push_back("video started"); }, {},
-                             [&](KVTAdManager::RewardedVideoResult result) {
-                                 calls.push_back(result == KVTAdManager::RewardedVideoResult::NoAdShown
-                                                     ? "no video"
-                                                     : "video");
-                             });
+    ads.DisplayRewardedVideo(
+        [&] { calls.push_back("video started"); }, {},
+        [&](KVTAdManager::RewardedVideoResult result) {
+            calls.push_back(result == KVTAdManager::RewardedVideoResult::NoAdShown ? "no video"
+                                                                                   : "video");
+        });
     ads.ShowAdNotAvailableMessage([&] { calls.push_back("confirmed"); });
     EXPECT_EQ(calls, (std::vector<std::string>{"no ad", "no video", "confirmed"}));
     EXPECT_TRUE(ads.GetAdParamBool("PlayfieldBannerAdEnabled", true));

@@ -2,12 +2,12 @@
 // The ad manager as the game logic sees it: whether an interstitial is due,
 // showing it and rewarded videos, and the remote "ad params". The manager
 // registers as its instance; without it no ad is shown.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <cstddef>
 #include <utility>
 #include <vector>
 
