@@ -362,6 +362,18 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
     facts.savePreferences = [this] {
         SavePreferences(true, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
     };
+    facts.remoteConfigTestBuckets = [this](KVT::Common::KVTPlayerData& data) {
+        if (!firebaseRemoteConfig) return;
+        KVT::Platform::AnalyticsParameters buckets;
+        firebaseRemoteConfig->TryAddGenericTestBucketToParams(buckets);
+        for (const auto& [key, value] : buckets) data[key] = value;
+    };
+    analytics.cardGameFacts.avatarPlayerData = [this](KVT::Common::KVTPlayerData& data) {
+        if (avatarManager == nullptr) return;
+        std::map<std::string, std::string> entries;
+        avatarManager->PopulatePlayerData(&entries);
+        for (const auto& [key, value] : entries) data[key] = value;
+    };
     analytics.settings = [this] { return AnalyticsUserSettings(); };
     analytics.gameManagerPlayerData = [this](KVT::Common::KVTPlayerData& data) {
         PopulatePlayerData(data);
@@ -385,6 +397,7 @@ void RummyGameManager::DetachAnalytics() {
         analytics->settings = {};
         analytics->gameManagerPlayerData = {};
         analytics->gamesAndRoundsCompleted = {};
+        analytics->cardGameFacts = {};
         analytics->flags = nullptr;
     }
     managers.Detach("KVTAnalyticsManager");

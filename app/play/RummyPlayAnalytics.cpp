@@ -31,7 +31,6 @@ bool IsFirstAttributionLaunch() {
 RummyPlayAnalytics::RummyPlayAnalytics(const std::filesystem::path& dataFolder,
                                        RummyGameManager& manager, RummyLoadingScreen& loading)
     : manager_(manager),
-      loading_(loading),
       log_(dataFolder / std::string(KVT::Platform::KVTAnalyticsLog::FILE_NAME)),
       appAnalyticsClient_(log_),
       attributionClient_(log_, IsFirstAttributionLaunch(),
@@ -47,7 +46,7 @@ RummyPlayAnalytics::RummyPlayAnalytics(const std::filesystem::path& dataFolder,
             KVT::Platform::Events::KVTDesktopQVESClient::Environment{}, &log_);
     });
     // The crash reports start with the app-services client the loading screen starts.
-    loading_.controller().onFirebaseInitialized = [client = crashClient_] {
+    loading.controller().onFirebaseInitialized = [client = crashClient_] {
         KVT::Platform::KVTFirebaseCrashlyticsHandler::OnFirebaseInitialized(client);
     };
     treasureData_.treasureDataAPIKey = "desktop";
@@ -69,7 +68,8 @@ RummyPlayAnalytics::RummyPlayAnalytics(const std::filesystem::path& dataFolder,
 
 RummyPlayAnalytics::~RummyPlayAnalytics() {
     manager_.DetachAnalytics();
-    loading_.controller().onFirebaseInitialized = {};
+    // The loading screen's controller is gone by now (it goes with its
+    // screen); its listener holds only the crash client.
     // The event service's client writes what it holds before the log goes.
     auto& qves = KVT::Platform::Events::QVESManager::instance();
     qves.Reset();

@@ -4,8 +4,7 @@
 // the three sinks, the advertising id kept in the engine preferences, the
 // crash client writing to "crash_reports.log" once the app-services client
 // is ready, and the game's analytics manager over them, attached to the game
-// manager. Undone when destroyed (before the game manager and the loading
-// screen go).
+// manager. Undone when destroyed (before the game manager goes).
 #include <filesystem>
 #include <memory>
 
@@ -42,7 +41,6 @@ public:
 
 private:
     RummyGameManager& manager_;
-    RummyLoadingScreen& loading_;
     KVT::Platform::KVTAnalyticsLog log_;
     KVT::Platform::KVTDesktopAppAnalyticsClient appAnalyticsClient_;
     KVT::Platform::KVTDesktopAttributionClient attributionClient_;

@@ -2,6 +2,7 @@
 // condition. A feature without a manager in this app adds nothing.
 #include <cstdio>
 
+#include "foundations/engine_bound/KVTScreen.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
@@ -47,8 +48,10 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
     }
     if (facts.oldestAppVersionRan) data.Set("initial_install_version", facts.oldestAppVersionRan());
     data.Set("eventsequence", static_cast<std::int32_t>(eventSequenceNumber++));
-    if (facts.screenSize) {
-        const auto [width, height] = facts.screenSize();
+    {
+        const auto [width, height] =
+            facts.screenSize ? facts.screenSize()
+                             : std::pair{Common::KVTScreen::width(), Common::KVTScreen::height()};
         data.Set("device_orientation", std::string(height < width ? "landscape" : "portrait"));
         data.Set("device_width", static_cast<std::int32_t>(width));
         data.Set("device_height", static_cast<std::int32_t>(height));

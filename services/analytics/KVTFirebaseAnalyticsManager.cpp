@@ -98,7 +98,7 @@ void KVTFirebaseAnalyticsManager::LogEvent(std::string_view argEventName,
                     } else {
                         throw std::invalid_argument(
                             (v ? std::string("True") : std::string("False")) +
-                            " is unexpected type System.Boolean");
+                            " is unexpected type bool");
                     }
                 },
                 value);

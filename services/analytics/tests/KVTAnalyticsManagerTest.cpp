@@ -2,6 +2,8 @@
 // id, sink start-up and session count.
 #include <algorithm>
 
+#include "platform/config/KVTAppConfiguration.h"
+#include "services/analytics/KVTPostbackAnalyticsConfig.h"
 #include "services/analytics/tests/AnalyticsTestFixture.h"
 
 namespace AnalyticsTest {
@@ -221,6 +223,29 @@ TEST_F(AnalyticsFixture, ThePersistedKeysReadBack) {
     EXPECT_EQ(analytics->appsFlyerMediaSource, std::nullopt);
     EXPECT_EQ(analytics->userAcquisitionCampaign, "camp");
     EXPECT_TRUE(analytics->retentionEventFired[2]);
+}
+
+}  // namespace
+}  // namespace AnalyticsTest
+
+namespace AnalyticsTest {
+namespace {
+
+TEST(PostbackAnalyticsConfig, TheKeyIsASettingWithTheReadersDefaultWhenBlank) {
+    using Config = KVT::Analytics::KVTPostbackAnalyticsConfig;
+    const auto previous = KVT::Platform::KVTAppConfiguration::Current();
+    KVT::Platform::KVTAppConfiguration::Install(KVT::Platform::KVTAppConfiguration::FromText(""));
+    EXPECT_FALSE(Config::Load().has_value());
+    EXPECT_EQ(Config::ApiKeyOr(Config::Load(), "default"), "default");
+    KVT::Platform::KVTAppConfiguration::Install(KVT::Platform::KVTAppConfiguration::FromText(
+        "PostbackAnalyticsGameIdentifier = rummy\nPostbackAnalyticsApiKey =  \n"));
+    ASSERT_TRUE(Config::Load());
+    EXPECT_EQ(Config::Load()->gameIdentifier, "rummy");
+    EXPECT_EQ(Config::ApiKeyOr(Config::Load(), "default"), "default");
+    KVT::Platform::KVTAppConfiguration::Install(
+        KVT::Platform::KVTAppConfiguration::FromText("PostbackAnalyticsApiKey = k1\n"));
+    EXPECT_EQ(Config::ApiKeyOr(Config::Load(), "default"), "k1");
+    KVT::Platform::KVTAppConfiguration::Install(previous);
 }
 
 }  // namespace

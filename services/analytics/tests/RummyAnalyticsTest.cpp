@@ -135,3 +135,38 @@ TEST_F(RummyAnalyticsTest, TheSendTimeAndTheFirstTimeMarksAreSavedAndAFreshInsta
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RummyAnalyticsTest, TheRulesPanelsPagesByWhereItWasOpened) {
+    using Location = RummyAnalytics::InfoPanelOpenLocation;
+    const struct {
+        Location location;
+        const char* event;
+    } cases[] = {{Location::FTUE, "HowToPlayShownFromFTUE"},
+                 {Location::SETTINGS_MENU, "HowToPlayShownFromSetting"},
+                 {Location::INFO_TOOLBAR, "HowToPlayShownFromToolbar"}};
+    for (const auto& c : cases) {
+        recorder.events.clear();
+        analytics.ReportNumberInfoPanelPagesViewed(c.location, 3);
+        ASSERT_EQ(recorder.events.size(), 1u) << c.event;
+        EXPECT_EQ(recorder.events[0].name, c.event);
+        EXPECT_EQ(recorder.events[0].services, AnalyticsServices::FlurryAndTD);
+        EXPECT_EQ(recorder.events[0].parameters,
+                  (AnalyticsParameters{{"parameter_info_pages_view", "3"}}));
+    }
+    recorder.events.clear();
+    analytics.ReportNumberInfoPanelPagesViewed(static_cast<Location>(9), 3);
+    EXPECT_TRUE(recorder.events.empty());
+}
+
+TEST_F(RummyAnalyticsTest, TheDealTypeIsAddedOnceToAMap) {
+    const AnalyticsParameters given{{"a", "1"}};
+    const auto withType = analytics.AddParametersForDealType(&given);
+    EXPECT_EQ(withType.count("a"), 1u);
+    EXPECT_EQ(withType.count("parameter_deal_type"), 1u);
+    EXPECT_EQ(analytics.AddParametersForDealType(nullptr).size(), 1u);
+    EXPECT_THROW(analytics.AddParametersForDealType(&withType), std::logic_error);
+}
+
+}  // namespace
