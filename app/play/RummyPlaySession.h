@@ -52,6 +52,10 @@ public:
 private:
     // A screenshot two frames after the event (the frame's drawing settles).
     void ShootEvent(const std::string& event);
+    // "xp-bar" once the bar shows an award still queued, "level-up" once the
+    // level-up view is on top.
+    void ShootProgressionEvents();
+    int awardFrames_ = 0;
 
     Parts parts_;
     const RummyPlayOptions& play_;
