@@ -44,6 +44,7 @@
 #include "platform/system/KVTLowMemoryNotice.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/statistics/TBXStatistics.h"
+#include "services/analytics/KVTAnalyticsManager.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 #include "ui/shell/cardgame/TBXUIManager.h"
@@ -92,6 +93,13 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
         analytics->AddAllInitializedListener([this, alive = std::weak_ptr<int>(aliveToken)] {
             if (!alive.expired()) OnAllAnalyticsInitialized();
         });
+    });
+    // The analytics manager's pause, resume and upload, when there is one.
+    SetAction("KVTAnalyticsManager.OnPause", [] {
+        if (auto* analytics = Analytics::KVTAnalyticsManager::instance()) analytics->OnAppPause();
+    });
+    SetAction("KVTAnalyticsManager.OnResume", [] {
+        if (auto* analytics = Analytics::KVTAnalyticsManager::instance()) analytics->OnAppResume();
     });
     // Scheduled local notifications are cleared at start-up (and before the
     // app schedules them again on pause, quit and reset).

@@ -33,7 +33,6 @@
 #include "app/prompts/KVTUpdateAppPrompt.h"
 #include "app/prompts/KVTUserTrackingPopup.h"
 #include "app/services/KVTAndroidInstallReferrer.h"
-#include "app/services/KVTFirebaseRemoteConfig.h"
 #include "app/services/KVTPerformanceReporter.h"
 #include "app/services/KVTPlatformSchemeStrings.h"
 #include "engine/backend/DeepLinks.h"
@@ -46,6 +45,7 @@
 #include "game/base/services/KVTISurveyPrompter.h"
 #include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 #include "platform/system/KVTScreenOrientationService.h"
+#include "services/remoteconfig/KVTFirebaseRemoteConfig.h"
 
 namespace Engine {
 class Object;

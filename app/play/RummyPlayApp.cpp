@@ -18,6 +18,7 @@
 #include "app/play/RummyHintBannerView.h"
 #include "app/play/RummyHintProgressSaver.h"
 #include "app/play/RummyLoadingScreen.h"
+#include "app/play/RummyPlayAnalytics.h"
 #include "app/play/RummyPlayAppServices.h"
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/play/RummyPlayFrameDriver.h"
@@ -88,6 +89,7 @@
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/config/KVTAppFolders.h"
+#include "platform/crash/KVTEngineServicesUtils.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/prefs/KVTFileIO.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
@@ -594,6 +596,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                    ? manager.firebaseRemoteConfig->GetRemoteConfigValueBool(key, fallback)
                    : fallback;
     };
+    // The engine's own analytics are off before the first scene loads (this
+    // engine has none).
+    KVT::Platform::KVTEngineServicesUtils::DisableEngineAnalytics();
     try {
         world.LoadScene(options->scene, SceneLoadMode::Single);
     } catch (const std::exception& e) {
@@ -704,6 +709,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     manager.backKeyWentDown = [&world] { return world.GetInput().IsBackPressed(); };
     manager.backKeyHeld = [&world] { return world.GetInput().GetKey(Engine::Key::Back); };
     const auto appServices = RummyPlayAppServices::Attach(host, manager, *shell, *loading);
+    RummyPlayAnalytics analytics(world.FilesFolder(), manager, *loading);
     const auto controllerUI = std::make_unique<RummyPlayControllerUI>(manager, *table, *shell);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto hintProgress = AttachHintDrawing(manager, *table, *talk);
@@ -741,6 +747,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     tableFrameObject.Add<FrameHook>([&] {
         remoteConfig.Update();
         const auto& tv = manager.lastDoUpdateTimeVals;
+        analytics.Update(tv);
         debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
                           static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));
         session.Frame();

@@ -113,6 +113,9 @@ public:
     void LoadMyData(KVTIStorageReader& reader) override;
 
     bool useLocalDefaults = false;
+    // Whether the device has a network connection (unset: it has); without
+    // one nothing is fetched and no real-time updates are listened for.
+    std::function<bool()> hasNetworkConnection;
     bool isInitialized() const { return isInitialized_; }
     bool remoteConfigInstanceAvailable() const { return client_ != nullptr; }
     const std::map<std::string, std::string, std::less<>>& fallbackCache() const {

@@ -1,4 +1,4 @@
-#include "app/services/KVTFirebaseRemoteConfig.h"
+#include "services/remoteconfig/KVTFirebaseRemoteConfig.h"
 
 #include <algorithm>
 #include <cctype>
@@ -254,7 +254,8 @@ void KVTFirebaseRemoteConfig::RunImmediateAndOnValuesActivated(
 void KVTFirebaseRemoteConfig::FetchAndActivateValues(std::function<void()> onComplete,
                                                      std::function<void()> onFail,
                                                      std::string_view source) {
-    if (!isInitialized_ || !client_) {
+    const bool online = !hasNetworkConnection || hasNetworkConnection();
+    if (!isInitialized_ || !client_ || !online) {
         if (onFail) onFail();
         return;
     }
@@ -278,7 +279,8 @@ void KVTFirebaseRemoteConfig::ActivateValues(std::function<void()> onComplete,
 }
 
 void KVTFirebaseRemoteConfig::StartRealTimeUpdateListener() {
-    if (!isInitialized_ || !client_ || listening_) return;
+    const bool online = !hasNetworkConnection || hasNetworkConnection();
+    if (!isInitialized_ || !client_ || listening_ || !online) return;
     listening_ = true;
     client_->SetOnConfigUpdated([this] { ActivateValues({}, {}, SOURCE_REAL_TIME_UPDATE); });
 }

@@ -4,30 +4,44 @@
 
 #include <vector>
 
-#include "app/services/RummyAnalytics.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
-#include "platform/tests/recorders/RecordingAnalyticsManager.h"
+#include "services/analytics/RummyAnalytics.h"
 
 namespace {
 
 using KVT::Platform::AnalyticsParameters;
 using KVT::Platform::AnalyticsServices;
-using Rummy::App::RummyAnalytics;
+using Rummy::Analytics::RummyAnalytics;
 using GameFlowState = RummyAnalytics::GameFlowState;
 
 const KVT::System::DateTime kNow(2026, 3, 10, 12, 0, 0, KVT::System::DateTimeKind::Utc);
 
+// The game's manager with the events it routes kept instead of sent.
+struct RecordingRummyAnalytics : RummyAnalytics {
+    struct Event {
+        AnalyticsServices services;
+        std::string name;
+        AnalyticsParameters parameters;
+    };
+    using RummyAnalytics::LogEvent;
+    void LogEvent(AnalyticsServices services, std::string_view name,
+                  const AnalyticsParameters* parameters) override {
+        events.push_back(
+            {services, std::string(name), parameters ? *parameters : AnalyticsParameters{}});
+    }
+    std::vector<Event> events;
+};
+
 class RummyAnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        KVT::Platform::KVTIAnalyticsManager::SetInstance(&recorder);
+        analytics.OnCreated();
         analytics.utcNow = [this] { return now; };
     }
-    void TearDown() override { KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr); }
 
-    KVT::Platform::RecordingAnalyticsManager recorder;
-    RummyAnalytics analytics;
+    RecordingRummyAnalytics analytics;
+    RecordingRummyAnalytics& recorder = analytics;
     KVT::System::DateTime now = kNow;
 };
 
@@ -60,10 +74,10 @@ TEST_F(RummyAnalyticsTest, AnInvalidFlowStateIsLoggedAndDescribedAsEmpty) {
 }
 
 TEST_F(RummyAnalyticsTest, UserSettingsGoOutOnlyAfterMoreThanADay) {
-    RummyAnalytics::UserSettings settings;
+    RummyAnalytics::Settings settings;
     settings.avatarName = "Fox";
     settings.soundsOn = false;
-    settings.orientation = KVT::Common::KVTScreenOrientation::Landscape;
+    settings.orientation = "Landscape";
     settings.hardMode = true;
     settings.showReactions = true;
     settings.rightHanded = false;
@@ -109,7 +123,8 @@ TEST_F(RummyAnalyticsTest, TheSendTimeAndTheFirstTimeMarksAreSavedAndAFreshInsta
     KVT::Common::KVTDictionaryStorage saved;
     analytics.SaveMyData(saved);
 
-    RummyAnalytics loaded;
+    analytics.flags = nullptr;
+    RummyAnalytics& loaded = analytics;
     Rummy::Controller::RummyAnalyticsFlags loadedFlags;
     loaded.flags = &loadedFlags;
     loaded.utcNow = [] { return kNow; };
@@ -117,6 +132,41 @@ TEST_F(RummyAnalyticsTest, TheSendTimeAndTheFirstTimeMarksAreSavedAndAFreshInsta
     EXPECT_EQ(loaded.lastTimeSettingsSent, kNow.AddHours(-30));
     EXPECT_TRUE(loadedFlags.hasEverGoneRummy);
     EXPECT_FALSE(loadedFlags.hasEverPlayedAMeld);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RummyAnalyticsTest, TheRulesPanelsPagesByWhereItWasOpened) {
+    using Location = RummyAnalytics::InfoPanelOpenLocation;
+    const struct {
+        Location location;
+        const char* event;
+    } cases[] = {{Location::FTUE, "HowToPlayShownFromFTUE"},
+                 {Location::SETTINGS_MENU, "HowToPlayShownFromSetting"},
+                 {Location::INFO_TOOLBAR, "HowToPlayShownFromToolbar"}};
+    for (const auto& c : cases) {
+        recorder.events.clear();
+        analytics.ReportNumberInfoPanelPagesViewed(c.location, 3);
+        ASSERT_EQ(recorder.events.size(), 1u) << c.event;
+        EXPECT_EQ(recorder.events[0].name, c.event);
+        EXPECT_EQ(recorder.events[0].services, AnalyticsServices::FlurryAndTD);
+        EXPECT_EQ(recorder.events[0].parameters,
+                  (AnalyticsParameters{{"parameter_info_pages_view", "3"}}));
+    }
+    recorder.events.clear();
+    analytics.ReportNumberInfoPanelPagesViewed(static_cast<Location>(9), 3);
+    EXPECT_TRUE(recorder.events.empty());
+}
+
+TEST_F(RummyAnalyticsTest, TheDealTypeIsAddedOnceToAMap) {
+    const AnalyticsParameters given{{"a", "1"}};
+    const auto withType = analytics.AddParametersForDealType(&given);
+    EXPECT_EQ(withType.count("a"), 1u);
+    EXPECT_EQ(withType.count("parameter_deal_type"), 1u);
+    EXPECT_EQ(analytics.AddParametersForDealType(nullptr).size(), 1u);
+    EXPECT_THROW(analytics.AddParametersForDealType(&withType), std::logic_error);
 }
 
 }  // namespace
