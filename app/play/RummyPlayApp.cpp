@@ -24,6 +24,7 @@
 #include "app/play/RummyPlayFrameDriver.h"
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
+#include "app/play/RummyPlayNotifications.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayPlayer.h"
 #include "app/play/RummyPlayProgression.h"
@@ -677,6 +678,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // takes the ad steps of the start-up, frame, load and save orders.
     KVT::Common::KVTDesktopAdManager ads;
     manager.managers.Attach("KVTAdManager", ads);
+    // Local notifications in the data folder's notification file.
+    RummyPlayNotifications notifications(manager, data);
     KVT::Platform::KVTAccountAuthentication accounts(
         std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Google"),
         std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Apple"),
@@ -709,6 +712,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     manager.backKeyWentDown = [&world] { return world.GetInput().IsBackPressed(); };
     manager.backKeyHeld = [&world] { return world.GetInput().GetKey(Engine::Key::Back); };
     const auto appServices = RummyPlayAppServices::Attach(host, manager, *shell, *loading);
+    if (play.openNotification)
+        notifications.OpenStoredNotification(*play.openNotification, appServices->launchIntent());
     RummyPlayAnalytics analytics(world.FilesFolder(), manager, *loading);
     const auto controllerUI = std::make_unique<RummyPlayControllerUI>(manager, *table, *shell);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
@@ -748,6 +753,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         remoteConfig.Update();
         const auto& tv = manager.lastDoUpdateTimeVals;
         analytics.Update(tv);
+        notifications.Update(tv);
         debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
                           static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));
         session.Frame();
