@@ -36,7 +36,7 @@ std::int64_t SevenPmAfter(std::time_t t, int days) {
     return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
 }
 
-int Run(const fs::path& folder, const fs::path& data, std::vector<std::string> extra) {
+int RunApp(const fs::path& folder, const fs::path& data, std::vector<std::string> extra) {
     std::vector<std::string> args{"--headless", "--data-dir", data.string(), "--frames", "240"};
     args.insert(args.end(), extra.begin(), extra.end());
     PlayAppProcess app(args, (folder / "stderr.txt").string());
@@ -55,7 +55,7 @@ TEST(Notifications, TheRemindersAreStoredAndATappedOneReachesTheRouter) {
     std::ofstream(data / "ad-params.json")
         << R"({"treasuredata": true, "ComeBackNotificationsDay2": 30})";
     const std::time_t before = std::time(nullptr);
-    ASSERT_EQ(Run(folder, data, {}), 0);
+    ASSERT_EQ(RunApp(folder, data, {}), 0);
     const std::time_t after = std::time(nullptr);
 
     const auto file = ReadJson(data / "notifications.json");
@@ -82,12 +82,12 @@ TEST(Notifications, TheRemindersAreStoredAndATappedOneReachesTheRouter) {
     // Started as if the first reminder had been tapped: its data reaches the
     // router (no handler takes a come-back reminder) and the click is logged.
     fs::remove(data / "analytics.log");
-    ASSERT_EQ(Run(folder, data, {"--open-notification", "7"}), 0);
-    std::ifstream err(folder / "stderr.txt");
-    const std::string errText((std::istreambuf_iterator<char>(err)), {});
-    EXPECT_NE(errText.find("Notification launch: the data names no link handler; dropped"),
-              std::string::npos)
-        << errText.substr(0, 3000);
+    ASSERT_EQ(RunApp(folder, data, {"--open-notification", "7"}), 0);
+    // The warnings reach the crash reporter's breadcrumbs.
+    std::ifstream crash(data / "crash_reports.log");
+    const std::string crashText((std::istreambuf_iterator<char>(crash)), {});
+    EXPECT_NE(crashText.find("Notification launch: the data names no link handler; dropped"),
+              std::string::npos);
     std::ifstream log(data / "analytics.log");
     bool clicked = false;
     for (std::string line; std::getline(log, line);) {

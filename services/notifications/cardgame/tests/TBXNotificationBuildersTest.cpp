@@ -49,7 +49,9 @@ TEST_F(Builders, ImagesUpToTheLimitAreWrittenLargerOnesRefused) {
         const auto name = std::to_string(c.w) + "x" + std::to_string(c.h);
         const auto path = Build(name, name, c.w, c.h);
         EXPECT_EQ(!path.empty(), c.written) << name;
-        if (c.written) EXPECT_TRUE(Engine::Texture::LoadFile(path)) << name;
+        if (c.written) {
+            EXPECT_TRUE(Engine::Texture::LoadFile(path)) << name;
+        }
     }
     EXPECT_EQ(unloads, 1);
 }
