@@ -12,6 +12,7 @@
 #include "app/RummyGameManager.h"
 #include "app/RummyGameManagerComponent.h"
 #include "app/config/AppConfigurationSetup.h"
+#include "app/play/RummyAppTime.h"
 #include "app/play/RummyAutoPerson.h"
 #include "app/play/RummyDataFolder.h"
 #include "app/play/RummyGameFingerprint.h"
@@ -95,6 +96,7 @@
 #include "platform/prefs/KVTFileIO.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "services/remoteconfig/rummy/RummyABTestManager.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/bridges/KVTGameLogicCustomizationHost.h"
 #include "ui/shell/manager/KVTDebugToolsSession.h"
@@ -498,6 +500,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return 0;
     }
     if (!RummyPlayOptions::Extract(args, play, &error)) return usage(error);
+    std::optional<RummyAppTime> appTime;
+    if (play.appTime) appTime.emplace(*play.appTime);
     bool hasScene = false;
     for (const auto& a : args) hasScene = hasScene || a == "--scene";
     const fs::path assetsFound = FindAssets(argv0);
@@ -680,6 +684,13 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     manager.managers.Attach("KVTAdManager", ads);
     // Local notifications in the data folder's notification file.
     RummyPlayNotifications notifications(manager, data);
+    // The A/B tests the app carries (assets/abtests); the banter asks them.
+    Rummy::RummyABTestManager abTests;
+    abTests.scriptableObjectConfigs =
+        KVT::Common::KVTABTestScriptableObject::LoadFolder((assets / "abtests").string());
+    abTests.isFreshInstall = [&manager] { return manager.isFreshInstall(); };
+    abTests.runtimePlatform = KVT::Common::KVTABTest::ANDROID;
+    manager.managers.Attach("KVTABTestManager", abTests);
     KVT::Platform::KVTAccountAuthentication accounts(
         std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Google"),
         std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Apple"),
@@ -781,6 +792,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     manager.managers.Detach("KVTServerTimeManager");
     manager.managers.Detach("KVTAudioManager");
     manager.managers.Detach("KVTAdManager");
+    manager.managers.Detach("KVTABTestManager");
     // Quitting waits for the save writer.
     KVT::Common::KVTSaveWriter::WaitForAll();
     if (driver)

@@ -115,7 +115,23 @@ std::optional<KVTDesktopLocalNotifications::Contents> KVTDesktopLocalNotificatio
     }
 }
 
-void KVTDesktopLocalNotifications::Write() const {
+void KVTDesktopLocalNotifications::Write() {
+    if (changeDepth_ > 0) {
+        dirty_ = true;
+        return;
+    }
+    WriteFile();
+}
+
+void KVTDesktopLocalNotifications::EndChanges() {
+    if (changeDepth_ == 0) return;
+    if (--changeDepth_ == 0 && dirty_) {
+        dirty_ = false;
+        WriteFile();
+    }
+}
+
+void KVTDesktopLocalNotifications::WriteFile() const {
     json root = {{"channels", json::array()}, {"scheduled", json::array()}};
     for (const auto& c : channels_) root["channels"].push_back(ToJson(c));
     for (const auto& n : scheduled_) root["scheduled"].push_back(ToJson(n));

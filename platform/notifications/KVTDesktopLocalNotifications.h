@@ -41,6 +41,8 @@ public:
     std::int32_t DeliveredNotificationCount() const override;
     KVTNotificationPermission GetPermissionStatus() const override;
     void RequestPermission() override { requested_ = true; }
+    void BeginChanges() override { ++changeDepth_; }
+    void EndChanges() override;
 
     // The stored notification of a request code (the one a tap would open).
     std::optional<KVTPlatformNotification> FindScheduled(std::int32_t requestCode) const;
@@ -54,11 +56,15 @@ public:
     static std::optional<Contents> ReadFile(const std::filesystem::path& file);
 
 private:
-    void Write() const;
+    // Writes now, or at the end of the changes under way.
+    void Write();
+    void WriteFile() const;
 
     std::filesystem::path file_;
     bool allowed_;
     bool requested_ = false;
+    int changeDepth_ = 0;
+    bool dirty_ = false;
     UtcMsClock nowUtcMs_;
     std::vector<KVTNotificationChannel> channels_;
     std::vector<KVTPlatformNotification> scheduled_;

@@ -70,6 +70,11 @@ public:
     virtual std::vector<KVTPlatformNotification> GetScheduledNotifications() const = 0;
     virtual std::int32_t DeliveredNotificationCount() const = 0;
 
+    // Changes between the two may reach the device together (the desktop
+    // writes its file once); calls nest.
+    virtual void BeginChanges() {}
+    virtual void EndChanges() {}
+
     virtual KVTNotificationPermission GetPermissionStatus() const = 0;
     // Starts a permission request (the system prompt when undecided); the
     // status reads RequestPending until the player has answered.

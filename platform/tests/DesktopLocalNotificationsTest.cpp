@@ -101,4 +101,19 @@ TEST_F(DesktopNotifications, AChannelSwitchedOffStaysOffWhenCreatedAgain) {
     EXPECT_FALSE(device.GetNotificationChannel("a"));
 }
 
+TEST_F(DesktopNotifications, ChangesTogetherAreWrittenOnceAtTheirEnd) {
+    auto device = Open();
+    device.BeginChanges();
+    device.BeginChanges();
+    device.ScheduleNotification(Note(7, 5000));
+    device.EndChanges();
+    EXPECT_FALSE(std::filesystem::exists(file));  // still inside the outer changes
+    device.CancelNotification(7);
+    device.ScheduleNotification(Note(8, 5000));
+    device.EndChanges();
+    ASSERT_TRUE(KVTDesktopLocalNotifications::ReadFile(file));
+    ASSERT_EQ(KVTDesktopLocalNotifications::ReadFile(file)->scheduled.size(), 1u);
+    EXPECT_EQ(KVTDesktopLocalNotifications::ReadFile(file)->scheduled[0].requestCode, 8);
+}
+
 }  // namespace

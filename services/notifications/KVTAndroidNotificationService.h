@@ -44,6 +44,12 @@ public:
     bool AreLocalNotificationsAllowedByDefault() const override;
     // The permission routine: waits while the request is pending.
     void Update() override;
+    void BeginChanges() override {
+        if (native_) native_->BeginChanges();
+    }
+    void EndChanges() override {
+        if (native_) native_->EndChanges();
+    }
 
     // The notification as the device takes it (fire time in UTC milliseconds,
     // the user info as JSON text).

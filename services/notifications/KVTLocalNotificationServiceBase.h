@@ -27,6 +27,9 @@ public:
     // Called on every frame by the manager (a pending permission request
     // waits there); nothing to do here.
     virtual void Update() {}
+    // Around a refresh: the device may take the changes together.
+    virtual void BeginChanges() {}
+    virtual void EndChanges() {}
 };
 
 }  // namespace KVT::Common

@@ -185,6 +185,16 @@ void KVTNotificationManager::RecordAndStore(std::vector<KVTNotification> result)
 }
 
 std::vector<KVTNotification> KVTNotificationManager::RefreshLocalNotifications() {
+    // The device takes the whole refresh as one change (also when a step throws).
+    struct Changes {
+        KVTLocalNotificationServiceBase* service;
+        explicit Changes(KVTLocalNotificationServiceBase* s) : service(s) {
+            if (service) service->BeginChanges();
+        }
+        ~Changes() {
+            if (service) service->EndChanges();
+        }
+    } changes(service_.get());
     CancelAllLocalNotifications();
     if (!localNotificationsEnabled()) {
         RecordAndStore({});

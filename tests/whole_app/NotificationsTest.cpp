@@ -1,16 +1,16 @@
-// The local notifications in the app: a headless run leaves the three
-// come-back reminders in the data folder's notification file at 19:00 local
-// time, and a second run started as if one of them had been tapped hands
-// its data to the router and logs the click.
+// The local notifications in the app: a headless run with the app clock set
+// leaves the three come-back reminders in the data folder's notification
+// file at 19:00 local time across a daylight-saving change, and a second run started as if one of
+// them had been tapped hands its data to the router and logs the click.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "foundations/time/DateTime.h"
 #include "tests/whole_app/PlayAppProcess.h"
 
 namespace {
@@ -23,18 +23,28 @@ nlohmann::json ReadJson(const fs::path& file) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
-// The local date `days` after the local date of `t`, at 19:00, as UTC
-// milliseconds (mktime normalises the day and finds the zone's offset).
-std::int64_t SevenPmAfter(std::time_t t, int days) {
-    std::tm local{};
-    localtime_r(&t, &local);
-    local.tm_mday += days;
-    local.tm_hour = 19;
-    local.tm_min = 0;
-    local.tm_sec = 0;
-    local.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
+// Milliseconds since 1970 of a UTC time.
+std::int64_t UtcMs(int y, int mo, int d, int h) {
+    const KVT::System::DateTime t(y, mo, d, h, 0, 0, KVT::System::DateTimeKind::Utc);
+    return (t - KVT::System::DateTime::UnixEpoch()).Ticks() /
+           KVT::System::TimeSpan::TicksPerMillisecond;
 }
+
+// The runs' zone: one with daylight saving (summer time from 2027-03-28 to
+// 2027-10-31).
+struct BerlinTime {
+    BerlinTime() {
+        if (const char* old = std::getenv("TZ")) saved = old;
+        setenv("TZ", "Europe/Berlin", 1);
+    }
+    ~BerlinTime() {
+        if (saved.empty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", saved.c_str(), 1);
+    }
+    std::string saved;
+};
 
 int RunApp(const fs::path& folder, const fs::path& data, std::vector<std::string> extra) {
     std::vector<std::string> args{"--headless", "--data-dir", data.string(), "--frames", "240"};
@@ -48,35 +58,50 @@ TEST(Notifications, TheRemindersAreStoredAndATappedOneReachesTheRouter) {
     const fs::path folder =
         fs::temp_directory_path() / ("rummy-notifications-" + std::to_string(::getpid()));
     fs::remove_all(folder);
-    const fs::path data = folder / "data";
-    fs::create_directories(data);
-    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
-                                                  << "AdParamsFile = ad-params.json\n";
-    std::ofstream(data / "ad-params.json")
-        << R"({"treasuredata": true, "ComeBackNotificationsDay2": 30})";
-    const std::time_t before = std::time(nullptr);
-    ASSERT_EQ(RunApp(folder, data, {}), 0);
-    const std::time_t after = std::time(nullptr);
+    BerlinTime zone;
+    struct Case {
+        const char* name;
+        const char* appTime;
+        std::int64_t expected[3];  // 19:00 local after 14, 30 and 60 days
+    };
+    const Case cases[] = {
+        // Spring: summer time begins between now and the reminders.
+        {"spring",
+         "2027-03-20T09:00",
+         {UtcMs(2027, 4, 3, 17), UtcMs(2027, 4, 19, 17), UtcMs(2027, 5, 19, 17)}},
+        // Autumn: it ends between now and the reminders.
+        {"autumn",
+         "2027-10-20T09:00",
+         {UtcMs(2027, 11, 3, 18), UtcMs(2027, 11, 19, 18), UtcMs(2027, 12, 19, 18)}},
+    };
+    fs::path data;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.appTime);
+        data = folder / c.name;
+        fs::create_directories(data);
+        std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
+                                                      << "AdParamsFile = ad-params.json\n";
+        std::ofstream(data / "ad-params.json")
+            << R"({"treasuredata": true, "ComeBackNotificationsDay2": 30})";
+        ASSERT_EQ(RunApp(folder, data, {"--app-time", c.appTime}), 0);
 
-    const auto file = ReadJson(data / "notifications.json");
-    ASSERT_TRUE(file.is_object()) << "no notification file";
-    std::vector<std::string> channels;
-    for (const auto& c : file["channels"]) channels.push_back(c.value("id", ""));
-    EXPECT_EQ(channels, (std::vector<std::string>{"ComeBackNotificationChannelID",
-                                                  "NewGoalsNotificationChannelID"}));
-    ASSERT_EQ(file["scheduled"].size(), 3u) << file.dump(2);
-    const int days[] = {14, 30, 60};
-    for (int i = 0; i < 3; ++i) {
-        const auto& n = file["scheduled"][i];
-        EXPECT_EQ(n.value("requestCode", 0), 7 + i);
-        EXPECT_EQ(n.value("channelId", ""), "ComeBackNotificationChannelID");
-        const auto at = n.value("fireTimeUtcMs", std::int64_t{0});
-        // The run may straddle midnight: either day's evening is right.
-        EXPECT_TRUE(at == SevenPmAfter(before, days[i]) || at == SevenPmAfter(after, days[i]))
-            << n.dump();
-        const auto info = nlohmann::json::parse(n.value("userInfo", ""), nullptr, false);
-        EXPECT_EQ(info.value("comeBackNotificationDay", 0), i + 1);
-        EXPECT_EQ(info.value("parameter_notification_time_interval", 0), days[i]);
+        const auto file = ReadJson(data / "notifications.json");
+        ASSERT_TRUE(file.is_object()) << "no notification file";
+        std::vector<std::string> channels;
+        for (const auto& ch : file["channels"]) channels.push_back(ch.value("id", ""));
+        EXPECT_EQ(channels, (std::vector<std::string>{"ComeBackNotificationChannelID",
+                                                      "NewGoalsNotificationChannelID"}));
+        ASSERT_EQ(file["scheduled"].size(), 3u) << file.dump(2);
+        const int days[] = {14, 30, 60};
+        for (int i = 0; i < 3; ++i) {
+            const auto& n = file["scheduled"][i];
+            EXPECT_EQ(n.value("requestCode", 0), 7 + i);
+            EXPECT_EQ(n.value("channelId", ""), "ComeBackNotificationChannelID");
+            EXPECT_EQ(n.value("fireTimeUtcMs", std::int64_t{0}), c.expected[i]) << n.dump();
+            const auto info = nlohmann::json::parse(n.value("userInfo", ""), nullptr, false);
+            EXPECT_EQ(info.value("comeBackNotificationDay", 0), i + 1);
+            EXPECT_EQ(info.value("parameter_notification_time_interval", 0), days[i]);
+        }
     }
 
     // Started as if the first reminder had been tapped: its data reaches the
