@@ -319,7 +319,7 @@ Rummy::Analytics::RummyAnalytics::Settings RummyGameManager::AnalyticsUserSettin
     report.showTextReactions = userSettings.textReactionsEnabled;
     report.rightHanded = userSettings.handedness() == RummyAppUserSettings::KVTHandedness::Right;
     if (auto* goals = KVT::Common::KVTGoalsManager::instance())
-        report.goalAnimations = goals->goalAnimationsEnabled;
+        report.goalAnimations = goals->AreGoalAnimationsEnabled();
     report.sortBySuit = settings.isSortingBySuit;
     report.endScore = settings.winScorePointsSetting;
     report.decks = settings.numberOfDecksSetting;
@@ -438,8 +438,8 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
     s.push_back(FirstUpdateOf("KVTNotificationManager"));
     s.push_back({"KVTGoalsManager", [this] {
                      if (auto* goals = KVT::Common::KVTGoalsManager::instance())
-                         goals->goalsProgressToastText = KVT::Content::KVTLocalization::Get(
-                             KVT::Content::LocKey::Game::GOALS_PROGRESS_TOAST_FOR_GAME);
+                         goals->SetGoalsProgressToastText(KVT::Content::KVTLocalization::Get(
+                             KVT::Content::LocKey::Game::GOALS_PROGRESS_TOAST_FOR_GAME));
                      if (auto* m = managers.Find("KVTGoalsManager")) m->DoFirstUpdate();
                  }});
     s.push_back(Action("KVTUIManager.ShowDealBasedToolbarButtons"));
@@ -454,7 +454,7 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
                      if (m == nullptr) return;
                      m->DoFirstUpdate();
                      if (auto* streak = KVT::Common::KVTDailyStreakManager::instance())
-                         streak->shouldShowDailyStreakNewFeaturePopup = false;
+                         streak->SetShouldShowDailyStreakNewFeaturePopup(false);
                  }});
     s.push_back(FirstUpdateOf("KVTCrossPromoManager"));
     s.push_back(FirstUpdateOf("KVTCrossPromoPlayMenuManager"));

@@ -65,8 +65,8 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
     if (facts.gameOverPromptEnabled)
         data.Set("parameter_game_over_prompt_enabled", facts.gameOverPromptEnabled());
     if (auto* daily = Common::KVTDailyChallengesManager::instance();
-        daily != nullptr && daily->lastDailyChallengeDealtAtTime != System::DateTime())
-        data.Set("last_daily_challenge_date", Seconds(daily->lastDailyChallengeDealtAtTime));
+        daily != nullptr && daily->GetLastDailyChallengeDealtAtTime() != System::DateTime())
+        data.Set("last_daily_challenge_date", Seconds(daily->GetLastDailyChallengeDealtAtTime()));
     if (facts.seasonalPromptNotificationsEnabled)
         if (const auto on = facts.seasonalPromptNotificationsEnabled())
             data.Set("setting_seasonalprompt", std::string(OnOff(*on)));
