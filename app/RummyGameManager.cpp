@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <map>
 #include <string_view>
 
 #include "app/KVTGuardedCallback.h"
@@ -25,6 +26,7 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/model/rummy/RummyModelConsts.h"
+#include "meta/progression/KVTProgressionManager.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "player/avatars/RummyAvatarManager.h"
@@ -362,6 +364,15 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
     };
     facts.savePreferences = [this] {
         SavePreferences(true, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+    };
+    facts.progressionPlayerData = [](KVT::Common::KVTPlayerData& data) {
+        if (!KVT::Common::KVTIProgressionManager::IsProgressionEnabled()) return;
+        const auto* progression = dynamic_cast<const KVT::Progression::KVTProgressionManager*>(
+            KVT::Common::KVTIProgressionManager::instance());
+        if (progression == nullptr) return;
+        std::map<std::string, std::string, std::less<>> entries;
+        progression->PopulatePlayerData(entries);
+        for (const auto& [key, value] : entries) data[key] = value;
     };
     facts.remoteConfigTestBuckets = [this](KVT::Common::KVTPlayerData& data) {
         if (!firebaseRemoteConfig) return;

@@ -53,6 +53,11 @@ void KVTAnalyticsDictionary::Set(std::string_view key, Value value) {
     slots_[slot] = static_cast<std::uint32_t>(entries_.size());
 }
 
+void KVTAnalyticsDictionary::SetAll(const Common::KVTPlayerData& entries) {
+    for (const auto& [key, value] : entries)
+        std::visit([this, k = std::string_view(key)](const auto& v) { Set(k, v); }, value);
+}
+
 bool KVTAnalyticsDictionary::Add(std::string_view key, Value value) {
     if (Contains(key)) return false;
     Set(key, std::move(value));

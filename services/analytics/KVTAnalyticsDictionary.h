@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/base/services/KVTPlayerData.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Analytics {
@@ -34,6 +35,8 @@ public:
     std::size_t capacity() const { return entries_.capacity(); }
     // Sets with overwrite semantics.
     void Set(std::string_view key, Value value);
+    // Sets each entry of a feature's player data, in the data's order.
+    void SetAll(const Common::KVTPlayerData& entries);
     // Adds a key that must be new: false (and nothing changed) when it is there.
     bool Add(std::string_view key, Value value);
     const Value* Find(std::string_view key) const;

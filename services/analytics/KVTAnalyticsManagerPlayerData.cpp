@@ -76,11 +76,15 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
         data.Set("migrated_version", migration->first);
         data.Set("migrated_date", Seconds(migration->second));
     }
+    if (facts.progressionPlayerData) {
+        Common::KVTPlayerData progression;
+        facts.progressionPlayerData(progression);
+        data.SetAll(progression);
+    }
     if (facts.remoteConfigTestBuckets) {
         Common::KVTPlayerData buckets;
         facts.remoteConfigTestBuckets(buckets);
-        for (const auto& [key, value] : buckets)
-            std::visit([&, k = std::string_view(key)](const auto& v) { data.Set(k, v); }, value);
+        data.SetAll(buckets);
     }
     if (appsFlyerManager != nullptr) data.Set("AppsFlyerId", appsFlyerManager->GetAppsFlyerId());
     if (appsFlyerStatus) data.Set("parameter_af_status", *appsFlyerStatus);
