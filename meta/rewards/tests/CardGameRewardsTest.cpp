@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
@@ -186,6 +187,33 @@ TEST_F(CardGameRewards, WithoutTheLeaguesThePopupLogsAndCompletesOnce) {
     EXPECT_EQ(Reward<TBXOnlineHatsReward>("hat")->PopupEmoteId(), -1);
     // A hat sprite covers the whole texture around its centre.
     EXPECT_FALSE(TBXOnlineHatsReward::CreateSpriteFromImage(nullptr));
+}
+
+// The shipped folder reads without a complaint: the card-back and card-game
+// rewards load (the trophies are the other store's), each card back its own.
+TEST(ShippedRewards, EveryPermanentRewardLoadsWithItsOwnOption) {
+    ErrorLines errors;
+    TBX::Common::TBXCustomizationOptions options;
+    KVTVisualCustomizationUnlockableRewards::Settings settings;
+    settings.rewardsFolder = fs::path(RUMMY_SOURCE_DIR) / "assets/UnlockableRewards";
+    settings.options = [&options] { return &options; };
+    settings.assetFactories.push_back(
+        MakeCardGameRewardFactory(std::make_shared<TBXRewardKindServices>()));
+    KVTVisualCustomizationUnlockableRewards store(std::move(settings));
+    KVT::Common::KVTDictionaryStorage empty;
+    store.LoadMyData(empty);
+    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+    std::set<std::int32_t> backs;
+    int cardBacks = 0;
+    for (const auto& reward : store.rewardDefinitions)
+        if (auto back = std::dynamic_pointer_cast<KVT::Common::KVTCardBackReward>(reward)) {
+            ++cardBacks;
+            backs.insert(back->cardBackId());
+        }
+    EXPECT_EQ(cardBacks, 5);
+    // A locked reward sharing a back would hide it again after another unlocked it.
+    EXPECT_EQ(backs.size(), 5u);
+    EXPECT_EQ(store.rewardDefinitions.size(), 8u);
 }
 
 }  // namespace

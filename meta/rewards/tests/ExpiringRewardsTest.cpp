@@ -262,3 +262,20 @@ TEST_F(Expiring, AnAccountResetRemovesEveryRewardWithAnEventAndSavesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped folder's trophies load into their channel, none unlocked.
+TEST(ShippedRewards, TheTrophiesLoadIntoTheirChannel) {
+    TBXUnlockableRewardsManager::Settings settings;
+    settings.rewardsFolder = std::string(RUMMY_SOURCE_DIR) + "/assets/UnlockableRewards";
+    settings.saveNow = [] {};
+    TBXUnlockableRewardsManager manager(std::move(settings));
+    KVTDictionaryStorage empty;
+    manager.LoadMyData(empty);
+    EXPECT_EQ(manager.rewardsByChannel[std::string(TBXAvatarTrophyReward::REWARD_CHANNEL)].size(),
+              3u);
+    EXPECT_TRUE(manager.trackedRewards.empty());
+}
+
+}  // namespace
