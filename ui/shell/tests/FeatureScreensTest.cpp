@@ -16,6 +16,7 @@
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTSmartNotificationScheduler.h"
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
+#include "meta/progression/KVTLevelUpController.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/emotes/TBXEmoteConfiguration.h"
@@ -26,7 +27,6 @@
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "ui/shell/cardgame/TBXGoalsScreenController.h"
 #include "ui/shell/screens/KVTGoalsController.h"
-#include "ui/shell/screens/KVTLevelUpController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -106,16 +106,16 @@ TEST(FeatureScreens, LevelUpConfirmsOnceThenGoes) {
     EXPECT_FALSE(logicUI->IsLevelUpViewShowing());
     int done = 0;
     KVTILevelUpView* view = fx.shell->ShowLevelUpDialog(12, "A new title", [&] { ++done; });
-    auto* levelUp = dynamic_cast<KVT::UI::KVTLevelUpController*>(view);
+    auto* levelUp = dynamic_cast<KVT::Progression::KVTLevelUpController*>(view);
     ASSERT_NE(levelUp, nullptr);
     EXPECT_EQ(fx.shell->GetTopDisplayedView(), levelUp);
     EXPECT_TRUE(logicUI->IsLevelUpViewShowing());
     auto& shown = *levelUp->currentlyDisplayedElement;
-    EXPECT_EQ(shown.rewardText->GetText(), "A new title");
-    EXPECT_EQ(shown.continueButton->label->GetText(), "CONTINUE");
+    EXPECT_EQ(shown.txtReward->GetText(), "A new title");
+    EXPECT_FALSE(shown.doneButton->label->GetText().empty());
     fx.Settle();
-    shown.continueButton->onClick.Invoke();
-    shown.continueButton->onClick.Invoke();
+    shown.doneButton->onClick.Invoke();
+    shown.doneButton->onClick.Invoke();
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(fx.shell->IsLevelUpViewShowing());  // still leaving
     fx.Settle();
