@@ -5,6 +5,7 @@
 
 #include "meta/progression/KVTLevelUpController.h"
 #include "meta/progression/KVTProgressionManager.h"
+#include "meta/progression/KVTProgressionScreensTypes.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -32,6 +33,7 @@ struct PopupFixture : ShellTest::ShellFixture {
     KVTProgressionManager manager;
     std::vector<std::string> hooks;
     PopupFixture() {
+        KVT::Progression::RegisterProgressionScreensTypes(world);
         auto data = std::make_shared<KVT::Progression::KVTProgressionLevelData>();
         data->ClearLevelData(2);
         data->AddNewLevel(1, 100);

@@ -17,6 +17,7 @@
 #include "game/base/services/KVTSmartNotificationScheduler.h"
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
 #include "meta/progression/KVTLevelUpController.h"
+#include "meta/progression/KVTProgressionScreensTypes.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/emotes/TBXEmoteConfiguration.h"
@@ -101,6 +102,7 @@ TEST(FeatureScreens, WorldCupPickerWaitsForAnotherLooksPickerAndNeedsTheFlagMode
 
 TEST(FeatureScreens, LevelUpConfirmsOnceThenGoes) {
     ShellFixture fx;
+    KVT::Progression::RegisterProgressionScreensTypes(fx.world);
     auto* logicUI = KVT::Common::KVTIUIManagerBase::instance();
     ASSERT_NE(logicUI, nullptr);
     EXPECT_FALSE(logicUI->IsLevelUpViewShowing());
@@ -255,6 +257,7 @@ TEST(FeatureScreens, ThinScreensDrawTheirPanelAndButton) {
     for (const bool goals : {false, true}) {
         SCOPED_TRACE(goals ? "goals" : "level-up");
         GoalsFixture fx;
+        KVT::Progression::RegisterProgressionScreensTypes(fx.world);
         Engine::Object& cam = fx.world.CreateObject("UiCamera");
         cam.GetTransform().SetLocalPosition({0, 0, -100});
         auto& camera = cam.Add<Engine::Camera>();

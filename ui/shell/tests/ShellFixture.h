@@ -13,7 +13,6 @@
 #include "meta/customize/KVTCustomizePickerController.h"
 #include "meta/customize/KVTCustomizePreviewController.h"
 #include "meta/customize/KVTMetaCustomizeTypes.h"
-#include "meta/progression/KVTProgressionScreensTypes.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/shell/cardgame/TBXShellScreensTypes.h"
 #include "ui/shell/rummy/RummyUIManager.h"
@@ -136,7 +135,6 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
         RegisterUiControlsTypes(world);
         TBX::UI::RegisterCardGameShellScreensTypes(world);
         RegisterMetaCustomizeTypes(world);
-        KVT::Progression::RegisterProgressionScreensTypes(world);
         KVT::Common::KVTEngineContext::SetWorld(&world);
         KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
         KVTUIManagerBaseCore::ResetTabletCheck();
