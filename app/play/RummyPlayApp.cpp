@@ -94,6 +94,7 @@
 #include "platform/prefs/KVTFileIO.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "services/rest/KVTNetworkingManager.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/bridges/KVTGameLogicCustomizationHost.h"
 #include "ui/shell/manager/KVTDebugToolsSession.h"
@@ -765,6 +766,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // that ask for an id; it keeps nothing in the save.
     KVT::Common::KVTPlayerIDManager playerIds(http);
     playerIds.Configure(KVT::Platform::KVTAppConfiguration::Current());
+    // The REST layer of the back-end services, with their token from the settings.
+    KVT::Common::KVTNetworkingManager networking(&http);
+    networking.quorvantNetworkAppToken = KVT::Common::KVTNetworkAppToken::FromConfiguration(
+        KVT::Platform::KVTAppConfiguration::Current());
     manager.SetAction("KVTServerTimeManager.OnResume", [&serverTime] { serverTime.OnResume(); });
     // The game manager handles it when it starts, in the first frame.
     Engine::DeepLinks::SetLaunchUrl(play.launchUrl);
