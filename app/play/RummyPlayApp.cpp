@@ -31,6 +31,7 @@
 #include "app/play/RummyPlayNotifications.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayPlayer.h"
+#include "app/play/RummyPlayPrivacy.h"
 #include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayResults.h"
@@ -651,6 +652,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
+    // Consent at the loading screen, the data-rights flows of Settings, Legal.
+    RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading);
     // Progression and boosts come before the bar, which reads their figures.
     const auto progression = RummyPlayProgression::Attach(manager, assets);
     if (!progression) Warn("no progression: its data does not read");
@@ -711,6 +714,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         const auto& tv = manager.lastDoUpdateTimeVals;
         analytics.Update(tv);
         notifications.Update(tv);
+        privacy.Update(tv.deltaRealTime());
         debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
                           static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));
         session.Frame();
