@@ -2,12 +2,15 @@
 // The app's platform and UI hooks of the game manager: the system's
 // low-memory warning, the launch intent, the settings menu's refresh, the
 // dismissal of blocking views, the play button's glow and the steps after
-// the loading screen has gone. Undone when destroyed (it must be destroyed
+// the loading screen has gone, and the opener of outside links (the desktop's
+// browser in a window; headless, a line naming the link's site, so a run
+// opens no browser). Undone when destroyed (it must be destroyed
 // before the shell, the loading screen and the manager).
 #include <functional>
 #include <memory>
 
 #include "platform/system/KVTDesktopLaunchIntent.h"
+#include "platform/system/KVTIUrlOpener.h"
 
 namespace Engine {
 class Host;
@@ -43,6 +46,7 @@ private:
     RummyPlayShell& shell_;
     RummyLoadingScreen& loading_;
     KVT::Platform::KVTDesktopLaunchIntent launchIntent_;
+    std::unique_ptr<KVT::Platform::KVTIUrlOpener> urlOpener_;
 };
 
 }  // namespace Rummy::App

@@ -4,6 +4,7 @@
 #include "content/audio/KVTAudioManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/controller/RummyGameLogic.h"
+#include "platform/system/KVTIHelpdeskProvider.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::App {
@@ -81,6 +82,22 @@ void RummyPlaySettingsOwner::ShowFAQPage(std::string_view publishId) {
 
 void RummyPlaySettingsOwner::ShowFAQSection(std::string_view section) {
     manager_.ShowFAQSection(section);
+}
+
+void RummyPlaySettingsOwner::ShowSupport() {
+    manager_.ShowHelpshiftFromSettings();
+}
+
+void RummyPlaySettingsOwner::ShowCustomerSupportEmail() {
+    if (auto* email = manager_.emailCustomerServiceManager) email->ContactUs();
+}
+
+void RummyPlaySettingsOwner::ShowMoreGamesPage() {
+    manager_.ShowMoreGamesStorePage();
+}
+
+void RummyPlaySettingsOwner::ShowLegalSettings() {
+    ui_.ShowLegalSettings();
 }
 
 void RummyPlaySettingsOwner::DismissSettingsMenu() {

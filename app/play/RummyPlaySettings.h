@@ -40,6 +40,12 @@ public:
     void ShowHowToPlay() override;
     void ShowFAQPage(std::string_view publishId) override;
     void ShowFAQSection(std::string_view section) override;
+    // Support: the helpdesk (or its inactive notice); a long press writes to
+    // support by e-mail where the device has an e-mail provider.
+    void ShowSupport() override;
+    void ShowCustomerSupportEmail() override;
+    void ShowMoreGamesPage() override;
+    void ShowLegalSettings() override;
     void DismissSettingsMenu() override;
     bool IsPlayerProfileScreenViewable() override {
         return profileScreens.isViewable && profileScreens.isViewable();

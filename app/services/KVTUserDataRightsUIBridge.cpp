@@ -1,6 +1,7 @@
 #include "app/services/KVTUserDataRightsUIBridge.h"
 
 #include "content/localization/KVTLocalization.h"
+#include "content/localization/LocKeyNames.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "platform/system/KVTIUrlOpener.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
@@ -11,8 +12,16 @@ namespace KVT::Common {
 using Color = UI::KVTMessageBoxController::ButtonColor;
 
 std::string KVTUserDataRightsUIBridge::Text(const std::string& key, bool english) {
-    std::string text;
-    if (Content::KVTLocalization::TryGetStringFromLoc(key, text, english)) return text;
+    // The privacy texts are of the framework's set; game keys are looked up too.
+    using Content::LocKey;
+    for (const LocKey::Type type : {LocKey::Type::KVT, LocKey::Type::TBX, LocKey::Type::Game}) {
+        const std::int32_t value = Content::HashLocKeyName(type, key);
+        if (!Content::IsLocKeyMember(type, value)) continue;
+        const std::string& text = english
+                                      ? Content::KVTLocalization::GetEnglishString(value, type)
+                                      : Content::KVTLocalization::GetTranslatedValue(value, type);
+        if (text.find_first_not_of(" \t\r\n\v\f") != std::string::npos) return text;
+    }
     return key;
 }
 

@@ -1,7 +1,8 @@
 // The settings list of the real executable, opened and scrolled with the
 // mouse headless at 1280x720: one wheel notch moves the list by three rows,
 // the chosen option of a choice row carries a light label on its dark cell
-// with room on both sides of the text ("Automatic" of the orientation row).
+// with room on both sides of the text ("Automatic" of the orientation row);
+// the Information section's links at the list's end each open what they name.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -111,6 +113,62 @@ TEST_F(SettingsByMouse, AWheelNotchScrollsThreeRowsAndTheChosenOptionReads) {
     // The word keeps clear of both edges of its cell.
     EXPECT_GE(firstLightX - cell.left, 6) << "cell " << cell.left << ".." << cell.right;
     EXPECT_GE(cell.right - lastLightX, 6) << "cell " << cell.left << ".." << cell.right;
+}
+
+// The list scrolled to its end shows the Information section's last four
+// links at these heights (screen pixels, origin at the bottom left).
+constexpr int kSupportY = 276, kMoreGamesY = 171, kLegalY = 118, kRowX = 105;
+// The unavailable-support notice's Okay button.
+constexpr int kNoticeOkayX = 523, kNoticeOkayY = 230;
+
+// The share of pixels that differ between two shots over the list's area.
+double ListChange(const Engine::Texture& a, const Engine::Texture& b) {
+    int changed = 0, all = 0;
+    for (int y = 70; y < 620; y += 2)
+        for (int x = 0; x < kWidth; x += 2, ++all) {
+            const auto p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30) ++changed;
+        }
+    return static_cast<double>(changed) / all;
+}
+
+TEST_F(SettingsByMouse, TheInformationLinksAtTheListsEndOpenWhatTheyName) {
+    const fs::path script = folder / "input.txt";
+    {
+        std::ofstream in(script);
+        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move " << kListX
+           << " " << kListY << "\n";
+        for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+        in << PlayAppTest::ClickScript(12.5, kRowX, kSupportY)
+           << PlayAppTest::ClickScript(14.0, kNoticeOkayX, kNoticeOkayY)
+           << PlayAppTest::ClickScript(15.0, kRowX, kMoreGamesY)
+           << PlayAppTest::ClickScript(16.0, kRowX, kLegalY) << "16.5 mouse move " << kListX << " "
+           << kListY << "\n";
+    }
+    auto shot = [&](int frame, const char* name) {
+        return std::to_string(frame) + ":" + (folder / (std::string(name) + ".png")).string();
+    };
+    PlayAppProcess app(
+        {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
+         (folder / "data").string(), "--input-script", script.string(), "--frames", "1100",
+         "--screenshot", shot(740, "end"), "--screenshot", shot(820, "support"), "--screenshot",
+         shot(930, "closed"), "--screenshot", shot(1090, "legal")},
+        (folder / "stderr.txt").string());
+    app.ReadUntil({}, std::chrono::seconds(240));
+    ASSERT_EQ(app.Wait(), 0);
+    auto end = Shot("end"), support = Shot("support"), closed = Shot("closed"),
+         legal = Shot("legal");
+    ASSERT_TRUE(end && support && closed && legal);
+
+    // Support without a helpdesk service: the notice over a dimmed list.
+    EXPECT_GT(ListChange(*end, *support), 0.5) << "Help & Support showed nothing";
+    EXPECT_LT(ListChange(*end, *closed), 0.01) << "the notice did not close";
+    // More Games hands the store's page to the link opener (headless: a line).
+    std::ifstream err(folder / "stderr.txt");
+    const std::string log((std::istreambuf_iterator<char>(err)), {});
+    EXPECT_NE(log.find("rummy: open link https://play.google.com"), std::string::npos) << log;
+    // Privacy and Terms: the legal list in place of the settings.
+    EXPECT_GT(ListChange(*closed, *legal), 0.05) << "Privacy and Terms showed nothing";
 }
 
 }  // namespace

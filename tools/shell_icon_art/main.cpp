@@ -2,7 +2,8 @@
 // 128 x 128 on a clear ground, from simple shapes: a grid (more games), a
 // question mark (help), a trophy (goals), a play triangle, a light bulb
 // (hint), a curved undo arrow, a lightning bolt (auto-complete), a gear
-// (settings), the help pages' page arrows and close cross, and the
+// (settings), the help pages' page arrows and close cross, the lists'
+// section arrow (a chevron pointing down, turned by the list), and the
 // deal-type button's pictures, one per kind of deal: a
 // fan of two cards whose front card carries a spade (default), a gold star
 // (winning deal), a calendar page (daily deal), a number sign (numbered
@@ -163,6 +164,11 @@ Shape PageArrow(bool left) {
     return Union({Line(back, 24, tip, 64, 18), Line(tip, 64, back, 104, 18)});
 }
 
+// A chevron pointing down.
+Shape DownArrow() {
+    return Union({Line(24, 44, 64, 84, 18), Line(64, 84, 104, 44, 18)});
+}
+
 Shape Cross() {
     return Union({Line(34, 34, 94, 94, 18), Line(94, 34, 34, 94, 18)});
 }
@@ -195,6 +201,7 @@ int main(int argc, char** argv) {
         {"help_page_left.png", PageArrow(true)},
         {"help_page_right.png", PageArrow(false)},
         {"help_close.png", Cross()},
+        {"list_header_arrow.png", DownArrow()},
     };
     bool ok = true;
     for (const auto& [name, shape] : icons) ok = Draw(out / name, shape) && ok;

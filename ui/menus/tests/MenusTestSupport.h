@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/localization/LocalizationTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/UiServices.h"
 #include "ui/controls/KVTControllerTemplates.h"
@@ -24,6 +25,7 @@ struct MenusFixture : ControlsTest::ControlsFixture {
 
     explicit MenusFixture(int width = 1080, int height = 1920) : ControlsFixture(width, height) {
         RegisterUiMenusTypes(world);
+        Engine::RegisterRenderTypes(world);  // the lists' arrow pictures
         KVT::Content::RegisterLocalizationTypes(world);
         host.playAudioHook = [this](std::string_view hook) { sounds.emplace_back(hook); };
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderTypes.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
@@ -131,6 +132,7 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
             world.GetScreen().SetDpi(160.0f);
         }
         Engine::UI::RegisterUiTypes(world);
+        Engine::RegisterRenderTypes(world);  // the lists' arrow pictures
         RegisterUiFrameworkTypes(world);
         RegisterUiControlsTypes(world);
         TBX::UI::RegisterCardGameShellScreensTypes(world);
