@@ -29,6 +29,7 @@
 #include "app/play/RummyPlayNetServices.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayPlayer.h"
+#include "app/play/RummyPlayPrivacy.h"
 #include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayResults.h"
@@ -637,6 +638,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
+    // Consent at the loading screen, the data-rights flows of Settings, Legal.
+    RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading);
     // Progression and boosts come before the bar, which reads their figures.
     const auto progression = RummyPlayProgression::Attach(manager, assets);
     if (!progression) Warn("no progression: its data does not read");
@@ -694,6 +697,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         remoteConfig.Update();
         const auto& tv = manager.lastDoUpdateTimeVals;
         analytics.Update(tv);
+        privacy.Update(tv.deltaRealTime());
         debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
                           static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));
         session.Frame();

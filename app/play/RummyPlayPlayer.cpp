@@ -37,6 +37,7 @@
 #include "game/results/RummyResultsScreens.h"
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDManager.h"
+#include "meta/progression/KVTProgressionTitlesSource.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/prefs/KVTFileIO.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
@@ -458,7 +459,7 @@ TBX::Profile::TBXPlayerProfilePageServices RummyPlayPlayer::Impl::PageServices()
     };
     s.lookUpText = [](const std::string& key) { return KVT::UI::KVTUIControlsHost::Text(key); };
     s.progression = RummyPlayProgression::Source();
-    if (s.progression) s.titles = [] { return RummyPlayProgression::TitleRows(); };
+    if (s.progression) s.titlesSource = &KVT::Progression::KVTProgressionTitlesSource::Shared();
     return s;
 }
 
