@@ -1,8 +1,9 @@
 // Nothing on the table covers what the person must see, at landscape and
 // portrait phone and tablet sizes with two, three and four seats, when the
 // round is dealt and later in the round: no hand or seat covers the stock,
-// its counter, the discard pile or the header's buttons, and the header cuts
-// no hand; the person's seat, the sort and the go-out button stand over no
+// its counter, the discard pile or the header's buttons, the header cuts
+// no hand, and no seat covers a hand (its own among them; in landscape with
+// its score too); the person's seat, the sort and the go-out button stand over no
 // hand, no other seat and nowhere a meld lands; a card button, wherever it
 // stands over the person's hand, over no meld, no opponent, not over the
 // person's own seat or cards, the sort or go-out button or the hint banner;
@@ -179,7 +180,12 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
             for (const auto& seat : scoredSeats)
                 EXPECT_LE(scored.at(seat).YMax(), headerBottom)
                     << Describe(seat, scored.at(seat)) << " under the header";
-            ExpectApart(scored, {"scored0"}, hands);
+            // Every seat keeps off every hand, its own among them; with its
+            // score too in landscape (in portrait the top and side seats'
+            // scores still reach over their own hands' ends).
+            ExpectApart(r, seats, hands);
+            const bool portrait = run.size == "720x1280" || run.size == "768x1024";
+            if (!portrait) ExpectApart(scored, scoredSeats, hands);
             ExpectApart(scored, {"scored0"}, Starting(r, "meld"));
             ExpectApart(scored, {"scored0"}, {"sort"});
             ExpectApart(scored, {"scored0"}, Starting(r, "goout"));
@@ -199,7 +205,6 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
             ExpectApart(r, goOut, hands);
             ExpectApart(r, goOut, seats);
             ExpectApart(r, goOut, {"sort"});
-            const bool portrait = run.size == "720x1280" || run.size == "768x1024";
             if (portrait) {
                 ExpectApart(r, goOut, melds);
                 ExpectApart(r, goOut, {"meldarea"});
