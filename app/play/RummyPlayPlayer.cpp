@@ -237,6 +237,7 @@ struct RummyPlayPlayer::Impl {
           shell(s),
           settings(menus.settingsOwner()),
           audio(a),
+          options(t.customizationOptions()),
           pictures(assets / "avatars" / "pictures", options) {}
 
     void Sound(std::string_view hook) {
@@ -303,7 +304,8 @@ struct RummyPlayPlayer::Impl {
     RummyPlayShell& shell;
     RummyPlaySettingsOwner& settings;
     KVT::Audio::KVTAudioManager& audio;
-    Avatars::RummyCustomizationOptions options;
+    // The table's catalogue: the picture, flag and composed avatars are its own.
+    Avatars::RummyCustomizationOptions& options;
     Avatars::RummyPictureAvatarFolder pictures;
     std::unique_ptr<RummyAvatarManager> avatars;
     std::unique_ptr<TBXPlayerProfileManager> profile;
