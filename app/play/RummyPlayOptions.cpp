@@ -95,7 +95,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             if (colon == std::string::npos || colon + 1 == v.size() ||
                 (event != "dealt" && event != "late" && event != "melds" && event != "last-card" &&
                  event != "joker-swap" && event != "tap-to-skip" && event != "round-results" &&
-                 event != "game-results" && event != "xp-bar" && event != "level-up"))
+                 event != "game-results" && event != "xp-bar" && event != "level-up" &&
+                 event != "titles"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {
