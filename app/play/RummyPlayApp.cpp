@@ -18,6 +18,7 @@
 #include "app/play/RummyHintBannerView.h"
 #include "app/play/RummyHintProgressSaver.h"
 #include "app/play/RummyLoadingScreen.h"
+#include "app/play/RummyPlayAds.h"
 #include "app/play/RummyPlayAppServices.h"
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/play/RummyPlayFrameDriver.h"
@@ -32,7 +33,6 @@
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyPlayTalk.h"
 #include "app/play/RummyTableRects.h"
-#include "app/services/KVTDesktopAdManager.h"
 #include "app/services/KVTHttpServerTimeManager.h"
 #include "app/services/KVTPlayerIDManager.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
@@ -607,10 +607,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return 1;
     }
     auto audio = AttachAudio(manager, assets, options->headless);
-    // No ad service on the desktop: an ad manager that never shows an ad
-    // takes the ad steps of the start-up, frame, load and save orders.
-    KVT::Common::KVTDesktopAdManager ads;
-    manager.managers.Attach("KVTAdManager", ads);
+    // The ad manager on the desktop's stand-in ad library.
+    auto ads =
+        std::make_unique<RummyPlayAds>(world, manager, assets, options->headless, table->camera());
     KVT::Platform::KVTAccountAuthentication accounts(
         std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Google"),
         std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Apple"),
@@ -699,7 +698,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     host.SetHttpClient(nullptr);
     manager.managers.Detach("KVTServerTimeManager");
     manager.managers.Detach("KVTAudioManager");
-    manager.managers.Detach("KVTAdManager");
+    // The ad library's thread ends, its queued callbacks delivered.
+    ads.reset();
     // Quitting waits for the save writer.
     KVT::Common::KVTSaveWriter::WaitForAll();
     if (driver)

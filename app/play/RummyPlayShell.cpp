@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "game/base/hints/KVTHintManager.h"
-#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -267,7 +267,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     // The playfield banner is tried again once the ad manager has its ad
     // params; the wait is dropped with the shell.
     ui_->services().whenAdParamsReady = [this](std::function<void()> onReady) {
-        if (auto* ads = KVT::Common::KVTAdManager::instance())
+        if (auto* ads = KVT::Common::KVTIAdManager::instance())
             ads->RegisterOnAdParamsReadyCB(this, "KVTUIManager.TryToShowPlayfieldBannerAd",
                                            std::move(onReady));
     };
@@ -319,7 +319,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
 }
 
 RummyPlayShell::~RummyPlayShell() {
-    if (auto* ads = KVT::Common::KVTAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
+    if (auto* ads = KVT::Common::KVTIAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
     if (ui_) {
         ui_->toastManager = nullptr;
         ui_->loadingIndicator = nullptr;

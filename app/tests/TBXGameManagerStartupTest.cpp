@@ -136,7 +136,7 @@ TEST_F(GameManagerStartup, StartMakesThePromptersAndTheAfterGameAsksReachThem) {
     // No survey until the ad params have arrived and name one.
     ads.adParams["surveyUrl"] = "https://survey.example/rummy";
     EXPECT_FALSE(manager->AttemptToShowSurvey());
-    ads.adParamsReceived = true;
+    ads.paramsReceived = true;
     EXPECT_TRUE(manager->AttemptToShowSurvey());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "SURVEY_PROMPT_TITLE");

@@ -39,7 +39,7 @@
 #include <vector>
 
 #include "competition/leagues/TBXILeaguesGameLogic.h"
-#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTStatistics.h"

@@ -1,0 +1,48 @@
+#include "services/adcontrol/AdControl2ClientFactory.h"
+
+#include <exception>
+#include <utility>
+
+#include "foundations/logging/KVTLogger.h"
+#include "services/adcontrol/InactiveClient.h"
+
+namespace Quorvant::Engine::AdControl2 {
+
+namespace {
+AdControl2ClientFactory::ClientMaker& DesktopMaker() {
+    static AdControl2ClientFactory::ClientMaker maker;
+    return maker;
+}
+bool& FailureLogged() {
+    static bool logged = false;
+    return logged;
+}
+}  // namespace
+
+void AdControl2ClientFactory::SetDesktopClientMaker(ClientMaker maker) {
+    DesktopMaker() = std::move(maker);
+}
+
+std::unique_ptr<IAdControl2Client> AdControl2ClientFactory::getAdControl2Client(
+    IAdControl2Listener* listener, const std::string& paramsName, AdControlPlatforms platform,
+    bool /*test*/, bool /*consent*/, bool /*gdpr*/) {
+    if (platform != AdControlPlatforms::Android || !DesktopMaker())
+        return std::make_unique<InactiveClient>(listener);
+    try {
+        if (auto client = DesktopMaker()(listener, paramsName)) return client;
+    } catch (const std::exception& e) {
+        // A client that cannot start would fail again on every try: say it
+        // once and run without ads.
+        if (!std::exchange(FailureLogged(), true))
+            KVT::Common::KVTLogger::LogError(std::string("The ad client could not start: ") +
+                                             e.what());
+    }
+    return std::make_unique<InactiveClient>(listener);
+}
+
+std::string AdControl2ClientFactory::GetQVXGlobalID() {
+    return {};
+}
+void AdControl2ClientFactory::SetUASource(const std::string&) {}
+
+}  // namespace Quorvant::Engine::AdControl2
