@@ -17,6 +17,8 @@
 #include "services/adcontrol/AdControl2ClientFactory.h"
 #include "services/adcontrol/DesktopAdControl2Client.h"
 #include "services/ads/KVTAdManager.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
+#include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace Rummy::App {
 
@@ -116,6 +118,28 @@ void RummyPlayAds::DesktopAdView::Ticker::OnFrame() {
     if (tick_) tick_(GetWorld().Clock().RealStepF());
 }
 
+// The UI's banner requests, on the ad manager.
+class RummyPlayAds::BannerService final : public KVT::UI::KVTIBannerAdService {
+public:
+    explicit BannerService(KVT::Common::KVTAdManager& ads) : ads_(ads) {}
+    bool AreBannerAdsEnabled() override { return ads_.AreBannerAdsEnabled(); }
+    void ShowBannerAd(int position) override {
+        ads_.ShowBannerAd(static_cast<KVT::Common::KVTIAdManager::BannerAdPosition>(position));
+    }
+    void DismissBannerAd() override { ads_.DismissBannerAd(); }
+    bool HasReceivedBannerAd() override { return ads_.hasReceivedBannerAd(); }
+
+private:
+    KVT::Common::KVTAdManager& ads_;
+};
+
+void RummyPlayAds::AttachBanners(KVT::UI::KVTUIManagerBaseCore& ui) {
+    if (!view_) return;
+    banners_ = std::make_unique<BannerService>(*ads_);
+    ui.bannerAdService = banners_.get();
+    ui_ = &ui;
+}
+
 RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& manager,
                            const std::filesystem::path& assets, bool headless,
                            Engine::Camera& camera)
@@ -123,7 +147,7 @@ RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& ma
     auto setting = KVT::Platform::KVTAppConfiguration::Current().GetString(PARAMS_FILE_SETTING);
     std::filesystem::path paramsFile;
     if (setting && !setting->empty())
-        paramsFile = *setting;
+        paramsFile = filesFolder / std::filesystem::path(*setting);
     else if (!headless)
         paramsFile = assets / "ads" / "DesktopAdParams.json";
     if (!paramsFile.empty()) {
@@ -171,6 +195,7 @@ RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& ma
 }
 
 RummyPlayAds::~RummyPlayAds() {
+    if (ui_ && ui_->bannerAdService == banners_.get()) ui_->bannerAdService = nullptr;
     manager_.managers.Detach("KVTAdManager");
     ads_.reset();
     AdControl2ClientFactory::SetDesktopClientMaker({});

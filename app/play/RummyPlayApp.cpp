@@ -83,6 +83,7 @@
 #include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/android/AndroidBridge.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/config/KVTAppFolders.h"
 #include "platform/prefs/KVTEnginePreferences.h"
@@ -608,8 +609,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     }
     auto audio = AttachAudio(manager, assets, options->headless);
     // The ad manager on the desktop's stand-in ad library.
-    auto ads =
-        std::make_unique<RummyPlayAds>(world, manager, assets, options->headless, table->camera());
+    auto ads = std::make_unique<RummyPlayAds>(world, manager, assets, world.FilesFolder(),
+                                              options->headless, table->camera());
     KVT::Platform::KVTAccountAuthentication accounts(
         std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Google"),
         std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Apple"),
@@ -620,6 +621,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         // Toasts and banners wait for the loading screen to go.
         shell->ui().services().isLoadingScreenVisible = [l = loading.get()] { return !l->done(); };
         results = AttachResultsScreens(world, *shell, *table);
+        ads->AttachBanners(shell->ui());
     } catch (const std::exception& e) {
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
@@ -671,6 +673,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     };
     tableFrameObject.Add<FrameHook>([&] {
         remoteConfig.Update();
+        // The Android side's answers reach the main thread once a frame.
+        KVT::Platform::Android::AndroidBridge::AndroidBridgeRunner::DrainOnce();
         const auto& tv = manager.lastDoUpdateTimeVals;
         debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
                           static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));

@@ -52,6 +52,7 @@ public:
 private:
     // A screenshot two frames after the event (the frame's drawing settles).
     void ShootEvent(const std::string& event);
+    bool adSeen_ = false;
 
     Parts parts_;
     const RummyPlayOptions& play_;

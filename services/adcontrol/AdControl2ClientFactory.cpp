@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "foundations/logging/KVTLogger.h"
+#include "platform/android/KVTIAndroidCallBridge.h"
+#include "services/adcontrol/AndroidAdControl2Client.h"
 #include "services/adcontrol/InactiveClient.h"
 
 namespace Quorvant::Engine::AdControl2 {
@@ -25,10 +27,14 @@ void AdControl2ClientFactory::SetDesktopClientMaker(ClientMaker maker) {
 
 std::unique_ptr<IAdControl2Client> AdControl2ClientFactory::getAdControl2Client(
     IAdControl2Listener* listener, const std::string& paramsName, AdControlPlatforms platform,
-    bool /*test*/, bool /*consent*/, bool /*gdpr*/) {
-    if (platform != AdControlPlatforms::Android || !DesktopMaker())
-        return std::make_unique<InactiveClient>(listener);
+    bool test, bool consent, bool gdpr) {
+    if (platform != AdControlPlatforms::Android) return std::make_unique<InactiveClient>(listener);
+    auto* bridge = KVT::Platform::Android::KVTIAndroidCallBridge::Instance();
+    if (!bridge && !DesktopMaker()) return std::make_unique<InactiveClient>(listener);
     try {
+        if (bridge)
+            return std::make_unique<AndroidAdControl2Client>(*bridge, listener, paramsName, test,
+                                                             consent, gdpr);
         if (auto client = DesktopMaker()(listener, paramsName)) return client;
     } catch (const std::exception& e) {
         // A client that cannot start would fail again on every try: say it

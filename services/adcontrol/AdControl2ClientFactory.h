@@ -1,7 +1,8 @@
 #pragma once
 // Chooses the ad-control client: the Android library's client where the
-// Android bridge is there, the desktop stand-in where the app set one up
-// (on a desktop, in place of the inactive client), else the inactive client.
+// Android call bridge is installed, the desktop stand-in where the app set
+// one up (on a desktop, in place of the inactive client), else the inactive
+// client.
 // Any platform but Android gets the inactive client. A client that fails to
 // start is logged once and replaced by the inactive client.
 #include <functional>

@@ -21,8 +21,14 @@ DesktopAdControl2Client::DesktopAdControl2Client(IAdControl2Listener* listener,
       paramsFilePath_(std::move(paramsFilePath)),
       presenter_(presenter),
       clock_(std::move(clock)) {
+    // The first interstitial, too, comes after the pause from the start.
+    lastInterstitialAt_ = clock_();
+    // The file is read at once, so that what the client decides does not
+    // depend on the worker's timing; the ready call leaves from the worker,
+    // as the library's does.
+    LoadParams();
     worker_ = std::thread([this] { Run(); });
-    Post([this] { LoadParams(); });
+    Post([this] { listener_->FireAdParamsReady(); });
 }
 
 DesktopAdControl2Client::~DesktopAdControl2Client() {
@@ -82,13 +88,10 @@ void DesktopAdControl2Client::LoadParams() {
     }
     for (const auto& w : warnings) KVTLogger::LogWarning("Desktop ads: " + w);
     if (!parsed) KVTLogger::LogWarning("Desktop ads: " + error + ": " + paramsFilePath_);
-    {
-        std::lock_guard lock(paramsMutex_);
-        if (parsed) data_ = std::move(*parsed);
-    }
     // As the library does, the values count as arrived also when none could
     // be read: every lookup then answers its default.
-    listener_->FireAdParamsReady();
+    std::lock_guard lock(paramsMutex_);
+    if (parsed) data_ = std::move(*parsed);
 }
 
 template <typename Result, typename Read>

@@ -15,7 +15,8 @@ namespace Quorvant::Engine::AdControl2 {
 struct DesktopAdClientSettings {
     float interstitialSeconds = 5.0f;
     float rewardedSeconds = 5.0f;
-    // Seconds on the app clock between two interstitials (0: no pause).
+    // Seconds on the app clock from the start and between two interstitials
+    // (0: no pause).
     double minSecondsBetweenInterstitials = 0.0;
     std::vector<std::string> rewardTiers;
     bool interstitialsAvailable = true;

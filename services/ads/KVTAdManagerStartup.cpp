@@ -13,10 +13,12 @@
 #include "foundations/timers/KVTIntervalTimer.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
+#include "platform/android/KVTIAndroidCallBridge.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "services/adcontrol/AdControl.h"
 #include "services/ads/KVTAC2AdParams.h"
 #include "services/ads/KVTAdManager.h"
+#include "services/ads/KVTAndroidAdParamsLite.h"
 
 namespace KVT::Common {
 

@@ -138,7 +138,7 @@ TEST_F(DesktopAdClient, ABrokenOrMissingFileStillReportsReadyAndEveryReadIsItsDe
 TEST_F(DesktopAdClient, AnInterstitialPlaysThenIsDismissedFromTheLibraryThread) {
     auto client = Make(kParams);
     listener.events.clear();
-    ASSERT_TRUE(client->displayAd());
+    ASSERT_TRUE(client->displayAdTime(0));
     ASSERT_EQ(presenter.requests.size(), 1u);
     EXPECT_EQ(presenter.requests[0].kind, DesktopAdKind::Interstitial);
     EXPECT_EQ(presenter.requests[0].seconds, 4.0f);
@@ -158,6 +158,8 @@ TEST_F(DesktopAdClient, AnInterstitialPlaysThenIsDismissedFromTheLibraryThread) 
 
 TEST_F(DesktopAdClient, ThePauseBetweenInterstitialsRunsOnTheAppClock) {
     auto client = Make(kParams);
+    EXPECT_FALSE(client->displayAd()) << "the pause runs from the start too";
+    now += 300.0;
     ASSERT_TRUE(client->displayAd());
     presenter.End(DesktopAdOutcome::Finished);
     now += 299.0;
