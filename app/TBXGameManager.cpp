@@ -35,7 +35,7 @@
 #include "game/base/services/KVTLinkManager.h"
 #include "game/base/services/KVTNotificationManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
-#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTStatisticsBase.h"
 #include "game/controller/tbx/TBXGameLogic.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/analytics/KVTIFirebaseHandler.h"

@@ -80,7 +80,7 @@ bool TBXGameManager::AttemptToShowUserTrackingPopup(std::function<void()> onPopu
 bool TBXGameManager::AttemptToShowGetXPopup() {
     const auto* promo = KVTCrossPromoManager::instance();
     const auto* serverTime = KVTServerTimeManager::instance();
-    if (promo == nullptr || serverTime == nullptr || !promo->cpxBurstConfigured) return false;
+    if (promo == nullptr || serverTime == nullptr || !promo->IsCpxBurstConfigured()) return false;
     // Not before a whole day has passed since the install.
     if ((KVTDateTime::Now() - freshInstallDateTime).TotalDays() < 1.0) return false;
     return KVTCrossPromoManager::instance()->DisplayGetXPromotionForDate(

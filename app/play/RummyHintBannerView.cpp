@@ -36,8 +36,7 @@ void RummyHintBannerView::ShowHintText(const std::string& text, float fadeInSeco
     if (Engine::UI::CanvasGroup* group = StillGroup()) {
         group->SetAlpha(0.0f);
         KVT::UI::KVTCanvasGroupAlphaTweener::GetPooledTween(
-            0.0f, 1.0f, group, fadeInSeconds, 0.0f,
-            KVT::UI::KVTTweenerBase::TweenEasing::SineInOut)
+            0.0f, 1.0f, group, fadeInSeconds, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::SineInOut)
             ->Start();
     }
     banner->GetObject().SetActive(true);

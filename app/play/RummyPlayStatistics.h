@@ -4,7 +4,7 @@
 // fed at every finished round and at a forfeit and saved and loaded with
 // the game logic. The counts stay in the logic's own record (this object
 // forwards to it and mirrors its numbers), so readers of either agree.
-#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTStatisticsBase.h"
 #include "player/statistics/RummyStatistics.h"
 
 namespace Rummy::Controller {
@@ -13,7 +13,7 @@ class RummyGameLogic;
 
 namespace Rummy::App {
 
-class RummyPlayStatistics : public KVT::Common::KVTStatistics {
+class RummyPlayStatistics : public KVT::Common::KVTStatisticsBase {
 public:
     RummyPlayStatistics(Controller::RummyGameLogic& logic, Stats::RummyStatistics& records);
     ~RummyPlayStatistics() override;

@@ -1,5 +1,6 @@
 #include "app/play/RummyPlayTable.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/RummyGameManager.h"
@@ -52,8 +53,19 @@ KVT::Common::KVTIGameLogicBase* RummyTableServices::gameLogicBase() const {
 
 namespace {
 
-// The card size the atlas is drawn for: a phone table's card at 2x art.
+// The card size the atlas is drawn for on a screen whose short side is
+// kAtlasReferenceSide pixels (a phone table's card). Smaller screens draw
+// smaller cards, so their atlas takes the art folder nearest their size
+// (2x at 720 pixels: a quarter of the 3x atlas's memory, the cards drawn
+// at about their art's size); larger ones keep this size.
 constexpr Engine::Vector2 kAtlasCardSize{134, 200};
+constexpr float kAtlasReferenceSide = 1080.0f;
+
+Engine::Vector2 AtlasCardSizeFor(int width, int height) {
+    const float side = static_cast<float>(std::max(1, std::min(width, height)));
+    const float scale = std::min(1.0f, side / kAtlasReferenceSide);
+    return {kAtlasCardSize.x * scale, kAtlasCardSize.y * scale};
+}
 // How far in front of the game camera the felt lies: behind every card.
 constexpr float kFeltDistance = 900.0f;
 
@@ -110,16 +122,22 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     Engine::Object& tableaus = world.CreateObject("Tableaus", gameplay);
     table_->SetFolders(&gameplay, &tableaus);
     table_->SetGameCamera(camera_);
-    // The card art, packed once into an atlas cached in the data folder; the
-    // game's loader draws the jokers' faces from the round and keeps the
-    // cards' meld bars on the whole bar texture.
+    // The card art, packed once into an atlas cached in the data folder and
+    // read back from there on later starts (packing and saving it is most of
+    // a first start's work); the game's loader draws the jokers' faces from
+    // the round and keeps the cards' meld bars on the whole bar texture.
     KVT::Common::KVTCardAtlasLoaderLogic::Settings atlas;
     atlas.artRoot = folders.assets / "cards";
     atlas.persistentDataPath = folders.data;
     atlas.appVersion = std::string(KVT::Common::TBXGameManager::APP_VERSION);
     loader_ = std::make_unique<Table::RummyCardLoader>(atlas, table_);
-    loader_->Init(kAtlasCardSize, kAtlasCardSize);
-    loader_->Configure(face, back, shadow);
+    const Engine::Vector2 cardSize =
+        AtlasCardSizeFor(world.GetScreen().Width(), world.GetScreen().Height());
+    loader_->Init(cardSize, cardSize);
+    const bool portrait = world.GetScreen().Height() > world.GetScreen().Width();
+    loader_->LoadForLayout(portrait ? KVT::Common::KVTLayoutOrientation::Portrait
+                                    : KVT::Common::KVTLayoutOrientation::Landscape,
+                           face, back, shadow);
     manager.cardLoader = loader_.get();
     auto& deck = world.CreateObject("Deck", gameplay).Add<Table::RummyDeck>();
     deck.prefabCardDetail = Table::RummyCardTagArt::MakeTemplate();

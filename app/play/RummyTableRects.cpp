@@ -17,6 +17,7 @@
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawCounterController.h"
 #include "game/table/RummyDrawStack.h"
+#include "game/table/RummyGoOutButtonController.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
@@ -129,6 +130,19 @@ std::vector<RummyTableRect> CollectTableRects(const RummyPlayTable& play,
     for (const auto& handle : hud.activeQuickButtons())
         if (const auto* b = handle.Get(); b && Visible(b->GetObject()))
             add("action" + std::to_string(action++), ScreenRect(b->GetObject()));
+    // Every place a card action button may take over the person's hand.
+    int place = 0;
+    for (const Rect& r : hud.CardActionButtonPlaces())
+        add("actionplace" + std::to_string(place++), r);
+    // The go-out button, shown or where it shows.
+    if (const auto* goOut = hud.goOutButton.Get()) {
+        std::vector<Table::RummyGoOutButtonElement*> elements;
+        goOut->GetObject().CollectInChildren(elements, true);
+        for (const auto* e : elements)
+            if (const auto* button = e->goOutButton.Get(); button && e->GetObject().IsActiveSelf())
+                add(Visible(goOut->GetObject()) ? "goout" : "gooutplace",
+                    ScreenRect(button->GetObject(), true));
+    }
     // The hint banner where a hint shows (the HUD keeps it placed while it
     // is hidden).
     if (const auto* banner = hud.hintBanner.Get())

@@ -15,8 +15,7 @@ KVTMessageBoxConfig MakeDarkModeSettingsBox(const KVTPromptServices& services,
                    [onDismissed] {
                        if (onDismissed) onDismissed();
                    },
-                   KVTMessageBoxButton::ButtonColor::Grey,
-                   "Close"};
+                   KVTMessageBoxButton::ButtonColor::Grey, "Close"};
     box.button2 = {"SETTINGS",
                    [&services, onDismissed] {
                        if (services.showSettingsMenu) services.showSettingsMenu();
@@ -24,8 +23,7 @@ KVTMessageBoxConfig MakeDarkModeSettingsBox(const KVTPromptServices& services,
                            services.badgeSettingsEntry(KVTDarkModePrompt::DARK_MODE_SETTINGS_ID);
                        if (onDismissed) onDismissed();
                    },
-                   KVTMessageBoxButton::ButtonColor::Blue,
-                   "Settings"};
+                   KVTMessageBoxButton::ButtonColor::Blue, "Settings"};
     return box;
 }
 

@@ -182,10 +182,10 @@ void KVTThemeEvents::ShowThemeEventMessageboxForEventPeriod(const KVTEventPeriod
     const KVTThemeEventSpecification season = it->second;
     KVTMessageBoxConfig box;
     box.title = "NEW_THEME_TITLE";
-    box.message =
-        season.messageBoxTextKey.empty()
-            ? std::string("NEW_THEME_MESSAGE")
-            : Extensions::SafeFormat(UI::KVTUIControlsHost::Text(season.messageBoxTextKey), appTitle);
+    box.message = season.messageBoxTextKey.empty()
+                      ? std::string("NEW_THEME_MESSAGE")
+                      : Extensions::SafeFormat(
+                            UI::KVTUIControlsHost::Text(season.messageBoxTextKey), appTitle);
     box.image = season.messageBoxImage;
     // Close is told apart from Preview by the button pressed before the box
     // went, since the check box is read once the box has gone.

@@ -34,7 +34,7 @@ public:
 
     bool lastRequestSucceeded() const { return lastRequestSucceeded_; }
     bool lastRequestTrusted() const { return lastRequestTrusted_; }
-    bool IsServerTimeAvailableAndTrusted() const {
+    bool IsServerTimeAvailableAndTrusted() const override {
         return lastRequestSucceeded_ && lastRequestTrusted_;
     }
     bool hasEverReceivedServerTime() const { return serverTime != System::DateTime(); }

@@ -16,13 +16,18 @@ using KVT::Platform::KVTIAnalyticsManager;
 
 namespace {
 
-const char* OnOff(bool on) { return on ? "On" : "Off"; }
+const char* OnOff(bool on) {
+    return on ? "On" : "Off";
+}
 
 const char* OrientationName(KVT::Common::KVTScreenOrientation orientation) {
     switch (orientation) {
-        case KVT::Common::KVTScreenOrientation::Portrait: return "Portrait";
-        case KVT::Common::KVTScreenOrientation::Landscape: return "Landscape";
-        case KVT::Common::KVTScreenOrientation::Auto: return "Auto";
+        case KVT::Common::KVTScreenOrientation::Portrait:
+            return "Portrait";
+        case KVT::Common::KVTScreenOrientation::Landscape:
+            return "Landscape";
+        case KVT::Common::KVTScreenOrientation::Auto:
+            return "Auto";
     }
     return "";
 }
@@ -35,9 +40,12 @@ KVT::System::DateTime RummyAnalytics::Now() const {
 
 std::string RummyAnalytics::GetAnalyticDescOfGameFlowState(GameFlowState state) {
     switch (state) {
-        case GameFlowState::NoGame: return "no_game";
-        case GameFlowState::Playing: return "game_playing";
-        case GameFlowState::Results: return "game_results";
+        case GameFlowState::NoGame:
+            return "no_game";
+        case GameFlowState::Playing:
+            return "game_playing";
+        case GameFlowState::Results:
+            return "game_results";
     }
     KVT::Common::KVTLogger::LogError("Invalid game flow state: " +
                                      std::to_string(static_cast<std::int32_t>(state)));

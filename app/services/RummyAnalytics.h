@@ -18,8 +18,7 @@ namespace Rummy::App {
 class RummyAnalytics : public KVT::Common::KVTISaveable {
 public:
     static constexpr std::string_view LAST_TIME_SETTINGS_SENT_KEY = "SettingsLastDateSent";
-    static constexpr std::string_view AUTO_SORTING_ENABLED_EVENT_NAME =
-        "SettingAutomaticSortingOn";
+    static constexpr std::string_view AUTO_SORTING_ENABLED_EVENT_NAME = "SettingAutomaticSortingOn";
     static constexpr std::string_view AUTO_SORTING_DISABLED_EVENT_NAME =
         "SettingAutomaticSortingOff";
 

@@ -16,9 +16,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using KVT::Platform::KVTAppConfiguration;
 using Rummy::App::AppConfigurationSetup;
 using Rummy::App::SetUpAppConfiguration;
-using KVT::Platform::KVTAppConfiguration;
 
 std::string Read(const fs::path& p) {
     std::ifstream in(p);
@@ -27,7 +27,9 @@ std::string Read(const fs::path& p) {
     return s.str();
 }
 
-void Write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+void Write(const fs::path& p, const std::string& text) {
+    std::ofstream(p) << text;
+}
 
 std::string InstalledKey() {
     return KVTAppConfiguration::Current()

@@ -9,16 +9,16 @@
 
 #include "app/tests/PlayScreenWorld.h"
 #include "engine/core/Object.h"
-#include "game/base/data/KVTGameLogicState.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/data/KVTGameLogicState.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyPlayfield.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/toasts/KVTToastController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
-#include "ui/framework/views/KVTPresentationParams.h"
 #include "ui/framework/tween/KVTTweenManager.h"
+#include "ui/framework/views/KVTPresentationParams.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace {

@@ -62,6 +62,8 @@ struct FakeNotifications : KVTNotificationManager {
     }
     void RegisterForLocalNotifications(const std::function<void(bool)>&) override {}
     void RefreshLocalNotifications() override { ++refreshes; }
+    void ClearAllLocalNotifications() override {}
+    std::string GetAndroidSdkVersion() const override { return "33"; }
     bool IsSmartNotificationSchedulerEnabled() const override { return smart; }
     void RecordOpenNotificationBoost(const KVT::System::DateTime&) override { ++boosts; }
     void RecordNotificationOpened(const Data& data) override { opened.push_back(data); }

@@ -74,6 +74,7 @@ struct ABTests : KVT::Common::KVTABTestManager {
     void HandleLaunchUrl(std::string_view test, std::string_view bucket) override {
         restores.push_back("abtest " + std::string(test) + " " + std::string(bucket));
     }
+    void InitializeTests(bool) override {}
     Restores& restores;
 };
 struct Authentication : KVT::Testing::RecordingAuthenticationManager {

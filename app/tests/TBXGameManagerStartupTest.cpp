@@ -45,6 +45,7 @@ struct ABTests : KVT::Common::KVTABTestManager {
     void HandleLaunchUrl(std::string_view test, std::string_view bucket) override {
         links.push_back("abtest " + std::string(test) + " " + std::string(bucket));
     }
+    void InitializeTests(bool) override {}
     Links& links;
 };
 

@@ -4,18 +4,42 @@
 #     the person thinks (only the pile's glitter moves), and on the round
 #     results where nothing moves: the process's user and system time over a
 #     measured stretch of wall time, as a share of one core;
-#   - resident memory: the window's at the idle table, and the peak of a
-#     headless driven game played to its end;
-#   - cold start headless to the first frame after the first update, five runs.
-# usage: bench/app/idle_and_memory.sh [BIN_DIR] (default build/bin)
-# Installs xvfb when it is missing (the only package it needs).
+#   - resident memory: the window's at the idle table and on the results, and
+#     the peak of a headless driven game played to its end (a short game, to
+#     GAME_TARGET_SCORE points, capped at GAME_FRAMES frames so it finishes);
+#   - start headless to the first frame after the first update, five runs
+#     each: cold (a fresh data folder, so the card atlas is packed and saved)
+#     and warm (the atlas read back from the data folder).
+# usage: bench/app/idle_and_memory.sh [BIN_DIR] (default: this checkout's build/bin)
+# It runs the app of its own checkout, on that checkout's assets, and refuses
+# to run when the generated art is missing. Installs xvfb when it is missing
+# (the only package it needs).
 set -euo pipefail
 
-bin=$(cd "${1:-build/bin}" && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+bin=$(cd "${1:-$root/build/bin}" && pwd)
 rummy="$bin/rummy"
 [ -x "$rummy" ] || { echo "no $rummy: build first" >&2; exit 1; }
 settle=${SETTLE_SECONDS:-12}
 measure=${MEASURE_SECONDS:-10}
+game_frames=${GAME_FRAMES:-40000}
+game_target=${GAME_TARGET_SCORE:-50}
+
+# The art the build draws into the checkout's assets: without it the app
+# starts with blank cards and pictures, and measures something else.
+missing=()
+for art in "assets/cards/3x/faces_classic/c1.png" "assets/cards/2x/faces_classic/c1.png" \
+  "assets/Images/Message Box Images/Img_Popup_Icon_MessageBox_AppIcon_.png" \
+  "assets/avatars/pictures/img_avatar_0101.png"; do
+  [ -f "$root/$art" ] || missing+=("$art")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "the generated art is missing (${missing[*]}): build the targets" \
+    "card_art_assets messagebox_art_assets picture_avatar_assets first" >&2
+  exit 1
+fi
+# The app finds its assets in the working folder.
+cd "$root"
 
 if [ -z "${IDLE_BENCH_DISPLAY_READY:-}" ]; then
   if ! command -v xvfb-run >/dev/null; then
@@ -23,7 +47,8 @@ if [ -z "${IDLE_BENCH_DISPLAY_READY:-}" ]; then
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends xvfb
   fi
-  IDLE_BENCH_DISPLAY_READY=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$bin"
+  IDLE_BENCH_DISPLAY_READY=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+    "$root/bench/app/idle_and_memory.sh" "$bin"
 fi
 
 work=$(mktemp -d)
@@ -57,7 +82,7 @@ window_at_rest() {
   kill "$pid"; wait "$pid" 2>/dev/null || true
   pid=""
   awk -v l="$label" -v c="$((c1 - c0))" -v hz="$ticks" -v ns="$((t1 - t0))" -v rss="$rss" -v hwm="$hwm" \
-    'BEGIN {printf "%-26s cpu %5.1f%% of one core   rss %6.1f MB (peak %.1f MB)\n", l, 100 * (c / hz) / (ns / 1e9), rss / 1024, hwm / 1024}'
+    'BEGIN {printf "%-28s cpu %5.1f%% of one core   rss %6.1f MB (peak %.1f MB)\n", l, 100 * (c / hz) / (ns / 1e9), rss / 1024, hwm / 1024}'
 }
 
 # The idle table: a new two-seat game, the person to draw.
@@ -68,21 +93,34 @@ window_at_rest "window idle table" "$work/table" --seed 5 --players 2
 # resumes on them.
 "$rummy" --headless --size 320x180 --data-dir "$work/results" --auto-person --seed 5 --players 2 \
   --bot-delay 0 --frames 40000 --shot-at "round-results:$work/results.png" >/dev/null 2>&1
+[ -f "$work/results.png" ] || { echo "the driven game never reached the round results" >&2; exit 1; }
 window_at_rest "window still round results" "$work/results"
 
-# The peak resident memory of a headless driven game played to its end.
-/usr/bin/time -o "$work/peak" -f "%M" "$rummy" --headless --data-dir "$work/game" --auto-person --seed 5 \
-  --players 2 --bot-delay 0 >/dev/null 2>&1
-peak=$(tail -1 "$work/peak")
-awk -v kb="$peak" 'BEGIN {printf "%-26s peak rss %.1f MB\n", "headless driven game", kb / 1024}'
+# The peak resident memory of a headless driven game played to its end; the
+# run stops at the game's results or at the frame cap, whichever comes first.
+/usr/bin/time -o "$work/peak" -f "%M %e" "$rummy" --headless --data-dir "$work/game" --auto-person \
+  --seed 5 --players 2 --bot-delay 0 --target-score "$game_target" --frames "$game_frames" \
+  --shot-at "game-results:$work/game.png" >/dev/null 2>&1
+read -r peak seconds < <(tail -1 "$work/peak")
+ended="reached the game results"
+[ -f "$work/game.png" ] || ended="stopped at the frame cap of $game_frames before the game results"
+awk -v kb="$peak" -v s="$seconds" -v e="$ended" \
+  'BEGIN {printf "%-28s peak rss %.1f MB (%s s, %s)\n", "headless driven game", kb / 1024, s, e}'
 
-# Cold start headless: a fresh data folder each time (the card atlas is packed too).
-times=()
+# Start headless to the first frame: cold (a fresh data folder each time)
+# and warm (the same folder again, the atlas read back).
+start_ms() {
+  local s e
+  s=$(now_ns)
+  "$rummy" --headless --frames 3 --data-dir "$1" >/dev/null 2>&1
+  e=$(now_ns)
+  echo "$(((e - s) / 1000000))"
+}
+cold=() warm=()
 for _ in 1 2 3 4 5; do
   rm -rf "$work/cold"
-  s=$(now_ns)
-  "$rummy" --headless --frames 3 --data-dir "$work/cold" >/dev/null 2>&1
-  e=$(now_ns)
-  times+=("$(((e - s) / 1000000))")
+  cold+=("$(start_ms "$work/cold")")
 done
-printf "%-26s %s ms\n" "headless cold start" "${times[*]}"
+for _ in 1 2 3 4 5; do warm+=("$(start_ms "$work/cold")"); done
+printf "%-28s %s ms\n" "headless cold start" "${cold[*]}"
+printf "%-28s %s ms\n" "headless warm start" "${warm[*]}"

@@ -4,8 +4,8 @@
 // attached yet): a driven game runs until the person's turn at a late table
 // (three melds laid, or a third of the stock drawn), the driver then holds,
 // and the frames that follow are timed and their heap allocations counted (the table stands still,
-// as it does while the person thinks, so the raster redraws only what changes). Reported: the median
-// and 90th percentile frame time and the allocations per frame (none: a finishing speech
+// as it does while the person thinks, so the raster redraws only what changes). Reported: the
+// median and 90th percentile frame time and the allocations per frame (none: a finishing speech
 // bubble runs its request's callbacks in place, and the HUD's pulses, flashes and counts
 // reuse their storage). The
 // raster's cost of a frame drawn whole is measured by the table and engine frame benchmarks.

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 class Drift : public Engine::Component {
 protected:
     void OnFrame() override {

@@ -23,7 +23,6 @@
 
 namespace {
 
-
 using namespace Engine::Text;
 
 // Writes prefix + counter + suffix into a fixed buffer, as a label fed from a

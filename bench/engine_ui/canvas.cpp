@@ -28,7 +28,6 @@
 
 namespace {
 
-
 using namespace Engine;
 using namespace Engine::UI;
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 int g_sink = 0;
 void FreeA(int v) {
     g_sink += v;

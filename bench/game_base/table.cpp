@@ -18,7 +18,6 @@
 
 namespace {
 
-
 using namespace TableTest;
 using Suit = KVTCard::Suit;
 using Rank = KVTCard::Rank;

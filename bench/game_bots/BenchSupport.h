@@ -8,13 +8,13 @@
 #include "foundations/extensions/ListExtensions.h"
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/bots/rules/RummyBotRules.h"
+#include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelGameInput.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelRoundInput.h"
-#include "game/model/rummy/RummyUtilDeepCopy.h"
-#include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelRules.h"
+#include "game/model/rummy/RummyUtilDeepCopy.h"
 
 namespace BotBench {
 
@@ -65,7 +65,8 @@ inline LateStates CollectStates() {
         auto game = std::make_unique<Rummy::Model::RummyModelGame>();
         game->LoadGame(Rummy::Model::RummyModelGameInput::CreateWithRules(
             std::make_shared<Rummy::Model::RummyModelRules>(Rules(4, 2))));
-        auto deck = std::make_shared<Rummy::Model::RummyCardList>(Rummy::Model::RummyCard::GetFullDeck());
+        auto deck =
+            std::make_shared<Rummy::Model::RummyCardList>(Rummy::Model::RummyCard::GetFullDeck());
         KVT::Extensions::Shuffle(*deck, seed);
         auto input = std::make_shared<Rummy::Model::RummyModelRoundInput>();
         input->seed = seed;

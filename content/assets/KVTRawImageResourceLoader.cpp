@@ -8,11 +8,11 @@ namespace KVT::Assets {
 
 void KVTRawImageResourceLoader::DescribeFields(Engine::FieldTable<KVTRawImageResourceLoader>& t) {
     t.Property(
-        "resourceTexture",
-        [](const KVTRawImageResourceLoader& l) { return l.resourceTexture.assetPath(); },
-        [](KVTRawImageResourceLoader& l, std::string path) {
-            l.resourceTexture.setAssetPath(std::move(path));
-        })
+         "resourceTexture",
+         [](const KVTRawImageResourceLoader& l) { return l.resourceTexture.assetPath(); },
+         [](KVTRawImageResourceLoader& l, std::string path) {
+             l.resourceTexture.setAssetPath(std::move(path));
+         })
         .Field("setAspectRatioInFitter", &KVTRawImageResourceLoader::setAspectRatioInFitter);
 }
 
@@ -43,7 +43,8 @@ void KVTRawImageResourceLoader::LoadResourceAsset(const std::string& path) {
 void KVTRawImageResourceLoader::SetTexture(std::shared_ptr<Engine::Texture> texture) {
     if (targetRawImage == nullptr) return;
     if (setAspectRatioInFitter && texture && texture->Height() > 0) {
-        if (aspectFitter == nullptr) aspectFitter = GetObject().Find<Engine::UI::AspectRatioFitter>();
+        if (aspectFitter == nullptr)
+            aspectFitter = GetObject().Find<Engine::UI::AspectRatioFitter>();
         if (aspectFitter != nullptr)
             aspectFitter->SetAspectRatio(static_cast<float>(texture->Width()) /
                                          static_cast<float>(texture->Height()));

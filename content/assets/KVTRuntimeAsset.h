@@ -18,8 +18,9 @@ public:
     explicit KVTRuntimeAsset(std::shared_ptr<T> asset) : KVTAsset<T>(std::move(asset)) {}
 
     std::string ToString() const override {
-        return "[KVTRuntimeAsset-Asset:" + AssetName() + "-Type:" +
-               std::string(AssetTypeName<T>()) + "-Loaded:" + this->LoadedText(this->isLoaded());
+        return "[KVTRuntimeAsset-Asset:" + AssetName() +
+               "-Type:" + std::string(AssetTypeName<T>()) +
+               "-Loaded:" + this->LoadedText(this->isLoaded());
     }
 
 protected:

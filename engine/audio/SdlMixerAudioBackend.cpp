@@ -1,12 +1,12 @@
 #include "engine/audio/SdlMixerAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 
+#include "engine/audio/MixerLibrary.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace Engine::Audio {
@@ -26,13 +26,18 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::string& er
         error = "the audio device is already open";
         return nullptr;
     }
+    const MixerLibrary* mix = MixerLibrary::Get(error);
+    if (!mix) {
+        mixerOpen = false;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio: ") + SDL_GetError();
         mixerOpen = false;
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        error = std::string("no audio device: ") + Mix_GetError();
+    if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = std::string("no audio device: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         mixerOpen = false;
         return nullptr;
@@ -40,34 +45,36 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::string& er
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(kVoiceCount);
+    mix->QuerySpec(&frequency, &format, &channels);
+    mix->AllocateChannels(kVoiceCount);
     const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     return std::unique_ptr<SdlMixerAudioBackend>(
-        new SdlMixerAudioBackend(frequency, channels, bytesPerSample));
+        new SdlMixerAudioBackend(*mix, frequency, channels, bytesPerSample));
 }
 
-SdlMixerAudioBackend::SdlMixerAudioBackend(int frequency, int channels, int bytesPerSample)
-    : frequency_(frequency),
+SdlMixerAudioBackend::SdlMixerAudioBackend(const MixerLibrary& mix, int frequency, int channels,
+                                           int bytesPerSample)
+    : mix_(mix),
+      frequency_(frequency),
       channels_(channels),
       bytesPerSample_(bytesPerSample),
       generations_(kVoiceCount, 0) {}
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
-    Mix_HaltChannel(-1);
+    mix_.HaltChannel(-1);
     for (Mix_Chunk* chunk : clips_) {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) mix_.FreeChunk(chunk);
     }
-    Mix_CloseAudio();
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mixerOpen = false;
 }
 
 ClipId SdlMixerAudioBackend::LoadClip(const std::string& path) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = mix_.LoadWAV(path.c_str());
     if (!chunk) {
         KVT::Common::KVTLogger::LogError("Audio: cannot load sound file " + path + ": " +
-                                         Mix_GetError());
+                                         SDL_GetError());
         return kNoClip;
     }
     clips_.push_back(chunk);
@@ -78,9 +85,9 @@ void SdlMixerAudioBackend::UnloadClip(ClipId clip) {
     if (clip == kNoClip || clip > clips_.size() || !clips_[clip - 1]) return;
     Mix_Chunk* chunk = clips_[clip - 1];
     for (int channel = 0; channel < kVoiceCount; ++channel) {
-        if (Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+        if (mix_.GetChunk(channel) == chunk) mix_.HaltChannel(channel);
     }
-    Mix_FreeChunk(chunk);
+    mix_.FreeChunk(chunk);
     clips_[clip - 1] = nullptr;
 }
 
@@ -97,10 +104,10 @@ VoiceId SdlMixerAudioBackend::Play(ClipId clip, int repetitions, float volume) {
     // The mixer counts extra loops: 0 plays once, -1 until halted.
     const int loops = repetitions < 0 ? -1 : repetitions - 1;
     // Set the volume before the first sample can be mixed.
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = mix_.GroupAvailable(-1);
     if (channel < 0) return kNoVoice;
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, clips_[clip - 1], loops) < 0) return kNoVoice;
+    mix_.Volume(channel, MixerVolume(volume));
+    if (mix_.PlayChannel(channel, clips_[clip - 1], loops) < 0) return kNoVoice;
     const std::uint64_t generation = ++generations_[static_cast<std::size_t>(channel)];
     return (generation << 8) | static_cast<std::uint64_t>(channel);
 }
@@ -113,17 +120,17 @@ int SdlMixerAudioBackend::ChannelOf(VoiceId voice) const {
 
 bool SdlMixerAudioBackend::IsPlaying(VoiceId voice) const {
     const int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && mix_.Playing(channel) != 0;
 }
 
 void SdlMixerAudioBackend::SetVolume(VoiceId voice, float volume) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    if (channel >= 0) mix_.Volume(channel, MixerVolume(volume));
 }
 
 void SdlMixerAudioBackend::Stop(VoiceId voice) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel >= 0) mix_.HaltChannel(channel);
 }
 
 }  // namespace Engine::Audio

@@ -1,7 +1,8 @@
 #pragma once
 // The audio backend that plays through SDL2_mixer. Only one can be open at a
 // time (the mixer is one per process). Opening fails, with a reason and no
-// other effect, where there is no audio device.
+// other effect, where there is no audio device or the mixer library cannot
+// be loaded (it is opened with the first backend, see MixerLibrary).
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+
+namespace Engine::Audio {
+struct MixerLibrary;
+}
 
 namespace Engine::Audio {
 
@@ -31,10 +36,11 @@ public:
     void Stop(VoiceId voice) override;
 
 private:
-    SdlMixerAudioBackend(int frequency, int channels, int bytesPerSample);
+    SdlMixerAudioBackend(const MixerLibrary& mix, int frequency, int channels, int bytesPerSample);
     // The mixer channel of a voice that is still the channel's latest, else -1.
     int ChannelOf(VoiceId voice) const;
 
+    const MixerLibrary& mix_;
     int frequency_;
     int channels_;
     int bytesPerSample_;

@@ -35,8 +35,9 @@ bool Host::RunFrame(std::string* error) {
         // Sleeping until the frame is due leaves the processor to others
         // while the app is at rest.
         if (started_ && targetFrameRate_ > 0) {
-            const auto due = lastFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                              std::chrono::duration<double>(1.0 / targetFrameRate_));
+            const auto due =
+                lastFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(1.0 / targetFrameRate_));
             std::this_thread::sleep_until(due);
         }
         const auto now = std::chrono::steady_clock::now();

@@ -55,9 +55,8 @@ bool DrawList::AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Ma
     const std::vector<Vector4>& tints = mesh.UVs(2);
     if (edgeBand <= 0 || corners.size() < 4 || shown.size() < 4 || tints.size() < 4) return true;
     const float height = edgeBand * std::clamp(shown[0].z, 0.0f, 1.0f);
-    const Color band = Color(tints[0].x, tints[0].y, tints[0].z,
-                             tints[0].w * material.State().tint.a) *
-                       colour;
+    const Color band =
+        Color(tints[0].x, tints[0].y, tints[0].z, tints[0].w * material.State().tint.a) * colour;
     if (height <= 0 || band.a <= 0) return true;
     const float depth = items_.back().depth;
     const Vector3 strip[4] = {corners[0], corners[0] + (corners[1] - corners[0]) * height,

@@ -53,9 +53,9 @@ private:
     int targetW_ = 0, targetH_ = 0;
     std::vector<ScreenVertex> vertices_;
     std::vector<int> indices_;
-    bool noted_ = false;    // a draw has been noted
+    bool noted_ = false;     // a draw has been noted
     bool repeated_ = false;  // the draw Replay last refused was the one noted
-    bool kept_ = false;     // texels_ and pixels_ hold the noted draw's
+    bool kept_ = false;      // texels_ and pixels_ hold the noted draw's
     std::vector<Color32> texels_, pixels_;
 };
 

@@ -704,8 +704,8 @@ SoftwareRenderDevice::Clip SoftwareRenderDevice::Bounds() const {
 SoftwareRenderDevice::Clip SoftwareRenderDevice::Writable() const {
     Clip all{0, 0, target_.Width(), target_.Height()};
     if (!restricted_) return all;
-    return {std::max(writable_.x0, 0), std::max(writable_.y0, 0),
-            std::min(writable_.x1, all.x1), std::min(writable_.y1, all.y1)};
+    return {std::max(writable_.x0, 0), std::max(writable_.y0, 0), std::min(writable_.x1, all.x1),
+            std::min(writable_.y1, all.y1)};
 }
 
 void SoftwareRenderDevice::RestrictWrites(int x0, int y0, int x1, int y1) {
@@ -794,9 +794,9 @@ bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
     const bool whole = !restricted_ && firstHiding == 0 && texture &&
                        texture->Pixels().size() <= RepeatedDraw::kMaxTexels && clip.x0 == 0 &&
                        clip.y0 == 0 && clip.x1 == target_.Width() && clip.y1 == target_.Height();
-    const RepeatedDraw::Key key{texture,  blend,    wideAllowed_,
-                                clip.x0,  clip.y0,  clip.x1,
-                                clip.y1,  vertices, indices.first(count * 3)};
+    const RepeatedDraw::Key key{texture, blend,    wideAllowed_,
+                                clip.x0, clip.y0,  clip.x1,
+                                clip.y1, vertices, indices.first(count * 3)};
     if (whole && background_.Replay(key, target_)) return true;
     coverage_.Reset(target_.Width(), target_.Height());
     for (size_t t = count; t-- > firstHiding;)

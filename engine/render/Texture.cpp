@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csetjmp>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -147,29 +148,58 @@ SurfacePtr BorrowSurface(const Texture& texture) {
 
 // PNGs are written unfiltered with light compression: they are read back
 // (the card atlas cache, on every start) far more often than written, and
-// reading them costs about half as much this way.
+// reading them costs about half as much this way. One pass straight into
+// the output: the simplified writer has to compress twice (once to learn
+// the size) or be given a buffer the size of the raw pixels.
+constexpr int kPngCompressionLevel = 3;
+
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void FlushPngBytes(png_structp) {}
+
+// The writer's errors keep their text and jump back to EncodePngRgba's
+// setjmp point (libpng cannot return from an error).
+void PngWriteError(png_structp png, png_const_charp message) {
+    auto* text = static_cast<std::string*>(png_get_error_ptr(png));
+    if (text) *text = message ? message : "unknown error";
+    png_longjmp(png, 1);
+}
+
+void PngWriteWarning(png_structp, png_const_charp) {}
+
 bool EncodePngRgba(const Texture& texture, std::vector<std::uint8_t>& out, std::string* error) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(texture.Width());
-    image.height = static_cast<png_uint_32>(texture.Height());
-    image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    const void* pixels = texture.Pixels().data();
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr)) {
-        SetError(error, std::string("cannot encode image: ") + image.message);
-        png_image_free(&image);
+    out.clear();
+    std::string reason;
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, PngWriteError, PngWriteWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        SetError(error, "cannot encode image: out of memory");
         return false;
     }
-    out.resize(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels, 0, nullptr)) {
-        SetError(error, std::string("cannot encode image: ") + image.message);
-        png_image_free(&image);
+    const auto* rows = reinterpret_cast<const png_byte*>(texture.Pixels().data());
+    const auto stride = static_cast<std::size_t>(texture.Width()) * 4;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        SetError(error, "cannot encode image: " + reason);
         out.clear();
         return false;
     }
-    out.resize(size);
+    png_set_write_fn(png, &out, AppendPngBytes, FlushPngBytes);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(texture.Width()),
+                 static_cast<png_uint_32>(texture.Height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, kPngCompressionLevel);
+    png_write_info(png, info);
+    for (int y = 0; y < texture.Height(); ++y)
+        png_write_row(png, const_cast<png_bytep>(rows + static_cast<std::size_t>(y) * stride));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return true;
 }
 

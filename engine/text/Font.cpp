@@ -5,13 +5,26 @@
 
 namespace Engine::Text {
 
-Font::Font(FontLibrary& library, std::string name, std::array<std::unique_ptr<FontFace>, 4> faces)
-    : library_(library), name_(std::move(name)), faces_(std::move(faces)) {}
+Font::Font(FontLibrary& library, std::string name, std::array<FaceSource, 4> sources,
+           std::unique_ptr<FontFace> regular)
+    : library_(library), name_(std::move(name)), sources_(std::move(sources)) {
+    faces_[0] = std::move(regular);
+}
 
 Font::~Font() = default;
 
 const FontFace& Font::Face(FontStyle style) const {
-    return *faces_[static_cast<int>(style)];
+    const int s = static_cast<int>(style);
+    if (!faces_[s] && !refused_[s]) {
+        const FaceSource& source = sources_[s];
+        auto face = std::make_unique<FontFace>(source.bytes, source.synthBold, source.synthItalic,
+                                               source.id, source.name);
+        if (face->IsValid())
+            faces_[s] = std::move(face);
+        else
+            refused_[s] = true;
+    }
+    return faces_[s] ? *faces_[s] : *faces_[0];
 }
 
 const FontFace& Font::ResolveGlyph(char32_t codepoint, FontStyle style) const {

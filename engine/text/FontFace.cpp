@@ -13,7 +13,7 @@ namespace {
 constexpr int kReferenceSize = 1000;
 constexpr float kToEm = 1.0f / kReferenceSize;
 
-TTF_Font* Open(const std::vector<std::uint8_t>& bytes, int size, int style, int hinting) {
+TTF_Font* Open(std::span<const std::uint8_t> bytes, int size, int style, int hinting) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     TTF_Font* font = TTF_OpenFontRW(rw, 1, size);
@@ -26,8 +26,7 @@ TTF_Font* Open(const std::vector<std::uint8_t>& bytes, int size, int style, int 
 
 }  // namespace
 
-FontFace::FontFace(std::shared_ptr<const std::vector<std::uint8_t>> bytes, bool synthBold,
-                   bool synthItalic, int id, std::string name)
+FontFace::FontFace(FontBytes bytes, bool synthBold, bool synthItalic, int id, std::string name)
     : bytes_(std::move(bytes)),
       style_((synthBold ? TTF_STYLE_BOLD : 0) | (synthItalic ? TTF_STYLE_ITALIC : 0)),
       id_(id),

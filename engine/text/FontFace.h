@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,9 @@
 struct _TTF_Font;
 
 namespace Engine::Text {
+
+// A font file's bytes, shared by the faces read from it (owned or mapped).
+using FontBytes = std::shared_ptr<const std::span<const std::uint8_t>>;
 
 struct GlyphMetrics {
     // Pen advance and ink box relative to the pen on the baseline (y up).
@@ -39,8 +43,7 @@ class FontFace {
 public:
     // `bytes` is a TrueType or OpenType file; `synthBold` and `synthItalic`
     // ask the rasteriser to embolden or slant it. Check IsValid afterwards.
-    FontFace(std::shared_ptr<const std::vector<std::uint8_t>> bytes, bool synthBold,
-             bool synthItalic, int id, std::string name);
+    FontFace(FontBytes bytes, bool synthBold, bool synthItalic, int id, std::string name);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -68,7 +71,7 @@ public:
     bool Rasterize(char32_t codepoint, int pixelSize, GlyphBitmap& out) const;
 
 private:
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
+    FontBytes bytes_;
     _TTF_Font* measure_ = nullptr;
     _TTF_Font* raster_ = nullptr;
     mutable int rasterSize_ = 0;

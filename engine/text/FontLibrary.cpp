@@ -2,8 +2,11 @@
 
 #include <SDL2/SDL_ttf.h>
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <system_error>
 
 #include "engine/text/FontFace.h"
@@ -11,17 +14,32 @@
 
 namespace Engine::Text {
 
+static_assert(FontLibrary::kAtlasPageSize == GlyphAtlas::kDefaultPageSize &&
+              FontLibrary::kAtlasPages == GlyphAtlas::kDefaultMaxPages);
+
 namespace {
 
-using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
-
-Bytes ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                             std::istreambuf_iterator<char>());
-    if (in.bad() || bytes->empty()) return nullptr;
-    return bytes;
+// The font file mapped read-only: the rasteriser reads only the tables and
+// glyphs it draws, so only those pages become resident (and they are the
+// file's, which the system can drop and read again), where reading the
+// file would hold all of it on the heap.
+FontBytes MapFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    void* address = MAP_FAILED;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        address =
+            ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (address == MAP_FAILED) return nullptr;
+    const auto size = static_cast<std::size_t>(info.st_size);
+    return FontBytes(
+        new std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(address), size),
+        [](const std::span<const std::uint8_t>* bytes) {
+            ::munmap(const_cast<std::uint8_t*>(bytes->data()), bytes->size());
+            delete bytes;
+        });
 }
 
 }  // namespace
@@ -70,19 +88,21 @@ Font* FontLibrary::AddFont(std::string name, const FontFiles& files, std::string
     if (Find(name)) return fail("a font named \"" + name + "\" is loaded already");
     if (files.regular.empty()) return fail("font \"" + name + "\" has no regular face");
 
-    // Each style's file, read once; an empty entry means "not given".
-    std::string files4[4] = {files.regular, files.bold, files.italic, files.boldItalic};
-    Bytes bytes[4];
+    // Each style's file, mapped once; an empty entry means "not given".
+    const std::string files4[4] = {files.regular, files.bold, files.italic, files.boldItalic};
+    FontBytes bytes[4];
     for (int i = 0; i < 4; ++i) {
         if (files4[i].empty()) continue;
         const std::filesystem::path path = Resolve(files4[i]);
         if (path.empty()) return fail("font file \"" + files4[i] + "\" was not found");
-        bytes[i] = ReadFile(path);
+        bytes[i] = MapFile(path);
         if (!bytes[i]) return fail("font file \"" + files4[i] + "\" could not be read");
     }
 
     // A missing style borrows the nearest face and synthesises what it lacks.
-    std::array<std::unique_ptr<FontFace>, 4> faces;
+    // Only the regular face is opened now; the others on first use (most
+    // text is regular, and each face the rasteriser opens costs memory).
+    std::array<Font::FaceSource, 4> sources;
     for (int s = 0; s < 4; ++s) {
         const bool bold = (s & 1) != 0, italic = (s & 2) != 0;
         int source = s;
@@ -93,12 +113,16 @@ Font* FontLibrary::AddFont(std::string name, const FontFiles& files, std::string
                 source = 0;
         }
         const bool hasBold = (source & 1) != 0, hasItalic = (source & 2) != 0;
-        faces[s] = std::make_unique<FontFace>(bytes[source], bold && !hasBold, italic && !hasItalic,
-                                              nextFaceId_++, name + "/" + files4[source]);
-        if (!faces[s]->IsValid())
-            return fail("font file \"" + files4[source] + "\" is not a font SDL2_ttf can read");
+        sources[s] = {bytes[source], bold && !hasBold, italic && !hasItalic, nextFaceId_++,
+                      name + "/" + files4[source]};
     }
-    fonts_.push_back(std::make_unique<Font>(*this, std::move(name), std::move(faces)));
+    auto regular =
+        std::make_unique<FontFace>(sources[0].bytes, sources[0].synthBold, sources[0].synthItalic,
+                                   sources[0].id, sources[0].name);
+    if (!regular->IsValid())
+        return fail("font file \"" + files4[0] + "\" is not a font SDL2_ttf can read");
+    fonts_.push_back(
+        std::make_unique<Font>(*this, std::move(name), std::move(sources), std::move(regular)));
     // Fonts that fall back on this name may now find characters they could not.
     for (const auto& f : fonts_) f->ClearResolved();
     return fonts_.back().get();

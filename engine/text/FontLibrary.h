@@ -35,10 +35,13 @@ struct FontFiles {
 class FontLibrary {
 public:
     static std::vector<std::filesystem::path> DefaultSearchPath();
+    // GlyphAtlas's defaults.
+    static constexpr int kAtlasPageSize = 512;
+    static constexpr int kAtlasPages = 16;
 
     // The atlas holds up to `atlasPages` square textures of `atlasPageSize` pixels.
     explicit FontLibrary(std::vector<std::filesystem::path> searchPath = DefaultSearchPath(),
-                         int atlasPageSize = 1024, int atlasPages = 4);
+                         int atlasPageSize = kAtlasPageSize, int atlasPages = kAtlasPages);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;

@@ -34,8 +34,10 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
 public:
-    static constexpr int kDefaultPageSize = 1024;
-    static constexpr int kDefaultMaxPages = 4;
+    // Pages of 512 pixels (1 MB each): the app's text fits on one or two, and
+    // up to 16 hold as many glyphs as four pages of 1024 did.
+    static constexpr int kDefaultPageSize = 512;
+    static constexpr int kDefaultMaxPages = 16;
 
     explicit GlyphAtlas(int pageSize = kDefaultPageSize, int maxPages = kDefaultMaxPages);
     ~GlyphAtlas();

@@ -11,7 +11,9 @@ void Image::DescribeFields(FieldTable<Image>& t) {
     Graphic::DescribeFields(t.As<Graphic>());
     t.Property(
          "texture", [](const Image& i) { return i.source_.texture; },
-         [](Image& i, std::shared_ptr<Texture> v) { i.SetSource(&SpriteSource::texture, std::move(v)); })
+         [](Image& i, std::shared_ptr<Texture> v) {
+             i.SetSource(&SpriteSource::texture, std::move(v));
+         })
         .Property(
             "spriteRect", [](const Image& i) { return i.source_.rect; },
             [](Image& i, Rect v) { i.SetSource(&SpriteSource::rect, v); })

@@ -42,8 +42,8 @@ bool VideoDecodeWorker::TakeFrameDue(double time, VideoFrame& frame) {
     return took;
 }
 
-void VideoDecodeWorker::Run(std::stop_token stop, std::filesystem::path path, int width,
-                            int height, bool looping) {
+void VideoDecodeWorker::Run(std::stop_token stop, std::filesystem::path path, int width, int height,
+                            bool looping) {
     VideoDecoder decoder;
     std::string error;
     auto fail = [&] {

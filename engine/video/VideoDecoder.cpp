@@ -1,22 +1,16 @@
 #include "engine/video/VideoDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
-#include <mutex>
+
+#include "engine/video/FfmpegLibrary.h"
 
 namespace Engine::Video {
 
 namespace {
 
-std::string Describe(int code) {
+std::string Describe(const FfmpegLibrary& ff, int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    ff.strerror(code, text, sizeof text);
     return text;
 }
 
@@ -28,6 +22,8 @@ bool Fail(std::string* error, std::string text) {
 }  // namespace
 
 struct VideoDecoder::State {
+    explicit State(const FfmpegLibrary& library) : ff(library) {}
+    const FfmpegLibrary& ff;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
@@ -43,31 +39,31 @@ struct VideoDecoder::State {
     bool draining = false;
 
     ~State() {
-        sws_freeContext(scaler);
-        av_frame_free(&picture);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        ff.sws_freeContext(scaler);
+        ff.frame_free(&picture);
+        ff.packet_free(&packet);
+        ff.codec_free_context(&codec);
+        ff.format_close_input(&format);
     }
 
     // The decoder's next picture into `picture`: 1 got one, 0 end, < 0 error.
     int Receive() {
         for (;;) {
-            const int got = avcodec_receive_frame(codec, picture);
+            const int got = ff.codec_receive_frame(codec, picture);
             if (got == 0) return 1;
             if (got == AVERROR_EOF) return 0;
             if (got != AVERROR(EAGAIN)) return got;
             if (draining) return 0;
-            const int read = av_read_frame(format, packet);
+            const int read = ff.read_frame(format, packet);
             if (read == AVERROR_EOF) {
                 draining = true;
-                avcodec_send_packet(codec, nullptr);
+                ff.codec_send_packet(codec, nullptr);
                 continue;
             }
             if (read < 0) return read;
             int sent = 0;
-            if (packet->stream_index == stream) sent = avcodec_send_packet(codec, packet);
-            av_packet_unref(packet);
+            if (packet->stream_index == stream) sent = ff.codec_send_packet(codec, packet);
+            ff.packet_unref(packet);
             if (sent < 0 && sent != AVERROR(EAGAIN)) return sent;
         }
     }
@@ -76,37 +72,48 @@ struct VideoDecoder::State {
 VideoDecoder::VideoDecoder() = default;
 VideoDecoder::~VideoDecoder() = default;
 
-bool VideoDecoder::IsOpen() const { return state_ != nullptr; }
-int VideoDecoder::SourceWidth() const { return state_ ? state_->codec->width : 0; }
-int VideoDecoder::SourceHeight() const { return state_ ? state_->codec->height : 0; }
-double VideoDecoder::FrameDuration() const { return state_ ? state_->frameDuration : 0.0; }
+bool VideoDecoder::IsOpen() const {
+    return state_ != nullptr;
+}
+int VideoDecoder::SourceWidth() const {
+    return state_ ? state_->codec->width : 0;
+}
+int VideoDecoder::SourceHeight() const {
+    return state_ ? state_->codec->height : 0;
+}
+double VideoDecoder::FrameDuration() const {
+    return state_ ? state_->frameDuration : 0.0;
+}
 
 bool VideoDecoder::Open(const std::filesystem::path& path, int width, int height,
                         std::string* error) {
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     state_.reset();
     if (path.empty()) return Fail(error, "no file named");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return Fail(error, "no such file");
+    std::string loadError;
+    const FfmpegLibrary* library = FfmpegLibrary::Get(loadError);
+    if (!library) return Fail(error, loadError);
+    const FfmpegLibrary& ff = *library;
 
-    auto s = std::make_unique<State>();
+    auto s = std::make_unique<State>(ff);
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    ff.dict_set(&options, "protocol_whitelist", "file", 0);
     const std::string url = "file:" + path.string();
-    int rc = avformat_open_input(&s->format, url.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    if (rc < 0) return Fail(error, Describe(rc));
-    if ((rc = avformat_find_stream_info(s->format, nullptr)) < 0) return Fail(error, Describe(rc));
+    int rc = ff.format_open_input(&s->format, url.c_str(), nullptr, &options);
+    ff.dict_free(&options);
+    if (rc < 0) return Fail(error, Describe(ff, rc));
+    if ((rc = ff.format_find_stream_info(s->format, nullptr)) < 0)
+        return Fail(error, Describe(ff, rc));
     const AVCodec* decoder = nullptr;
-    s->stream = av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    s->stream = ff.find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (s->stream < 0 || !decoder) return Fail(error, "no video stream that can be decoded");
     AVStream* stream = s->format->streams[s->stream];
-    s->codec = avcodec_alloc_context3(decoder);
+    s->codec = ff.codec_alloc_context3(decoder);
     if (!s->codec) return Fail(error, "out of memory");
-    if ((rc = avcodec_parameters_to_context(s->codec, stream->codecpar)) < 0)
-        return Fail(error, Describe(rc));
-    if ((rc = avcodec_open2(s->codec, decoder, nullptr)) < 0) return Fail(error, Describe(rc));
+    if ((rc = ff.codec_parameters_to_context(s->codec, stream->codecpar)) < 0)
+        return Fail(error, Describe(ff, rc));
+    if ((rc = ff.codec_open2(s->codec, decoder, nullptr)) < 0) return Fail(error, Describe(ff, rc));
     if (s->codec->width <= 0 || s->codec->height <= 0 || s->codec->width > kMaxSize ||
         s->codec->height > kMaxSize)
         return Fail(error, "the video's size is out of range");
@@ -115,10 +122,10 @@ bool VideoDecoder::Open(const std::filesystem::path& path, int width, int height
     s->timeBase = av_q2d(stream->time_base);
     s->startStamp = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
     s->startTime = static_cast<double>(s->startStamp) * s->timeBase;
-    const AVRational rate = av_guess_frame_rate(s->format, stream, nullptr);
+    const AVRational rate = ff.guess_frame_rate(s->format, stream, nullptr);
     if (rate.num > 0 && rate.den > 0) s->frameDuration = av_q2d(av_inv_q(rate));
-    s->packet = av_packet_alloc();
-    s->picture = av_frame_alloc();
+    s->packet = ff.packet_alloc();
+    s->picture = ff.frame_alloc();
     if (!s->packet || !s->picture) return Fail(error, "out of memory");
     state_ = std::move(s);
     return true;
@@ -129,13 +136,13 @@ bool VideoDecoder::Next(VideoFrame& frame, std::string* error) {
     State& s = *state_;
     const int got = s.Receive();
     if (got == 0) return false;
-    if (got < 0) return Fail(error, Describe(got));
+    if (got < 0) return Fail(error, Describe(s.ff, got));
     AVFrame* p = s.picture;
-    s.scaler = sws_getCachedContext(s.scaler, p->width, p->height,
-                                    static_cast<AVPixelFormat>(p->format), s.width, s.height,
-                                    AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    s.scaler = s.ff.sws_getCachedContext(s.scaler, p->width, p->height,
+                                         static_cast<AVPixelFormat>(p->format), s.width, s.height,
+                                         AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!s.scaler) {
-        av_frame_unref(p);
+        s.ff.frame_unref(p);
         return Fail(error, "the picture format cannot be converted");
     }
     frame.width = s.width;
@@ -144,22 +151,21 @@ bool VideoDecoder::Next(VideoFrame& frame, std::string* error) {
     std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(frame.pixels.data()), nullptr,
                                nullptr, nullptr};
     int strides[4] = {s.width * 4, 0, 0, 0};
-    sws_scale(s.scaler, p->data, p->linesize, 0, p->height, planes, strides);
+    s.ff.sws_scale(s.scaler, p->data, p->linesize, 0, p->height, planes, strides);
     const std::int64_t stamp = p->best_effort_timestamp;
-    frame.time = stamp != AV_NOPTS_VALUE
-                     ? static_cast<double>(stamp) * s.timeBase - s.startTime
-                     : s.nextTime;
+    frame.time = stamp != AV_NOPTS_VALUE ? static_cast<double>(stamp) * s.timeBase - s.startTime
+                                         : s.nextTime;
     s.nextTime = frame.time + s.frameDuration;
-    av_frame_unref(p);
+    s.ff.frame_unref(p);
     return true;
 }
 
 bool VideoDecoder::Rewind(std::string* error) {
     if (!state_) return Fail(error, "not open");
     State& s = *state_;
-    const int rc = av_seek_frame(s.format, s.stream, s.startStamp, AVSEEK_FLAG_BACKWARD);
-    if (rc < 0) return Fail(error, Describe(rc));
-    avcodec_flush_buffers(s.codec);
+    const int rc = s.ff.seek_frame(s.format, s.stream, s.startStamp, AVSEEK_FLAG_BACKWARD);
+    if (rc < 0) return Fail(error, Describe(s.ff, rc));
+    s.ff.codec_flush_buffers(s.codec);
     s.draining = false;
     s.nextTime = 0.0;
     return true;

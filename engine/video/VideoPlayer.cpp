@@ -103,10 +103,16 @@ void VideoPlayer::Fail(const std::string& reason) {
     for (const auto& l : listeners) l(*this, reason);
 }
 
-void VideoPlayer::OnDisabled() { Stop(); }
+void VideoPlayer::OnDisabled() {
+    Stop();
+}
 
-void VideoPlayer::OnDestroyed() { Stop(); }
+void VideoPlayer::OnDestroyed() {
+    Stop();
+}
 
-void RegisterVideoTypes(World& world) { world.Registry().Register<VideoPlayer>("VideoPlayer"); }
+void RegisterVideoTypes(World& world) {
+    world.Registry().Register<VideoPlayer>("VideoPlayer");
+}
 
 }  // namespace Engine::Video

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "foundations/util/KVTUtil.h"
 #include "foundations/engine_bound/KVTXmlNamespaces.h"
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTUtil.h"
 
 namespace KVT::Common {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/core/World.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTILocalizationTexts.h"
-#include "foundations/util/KVTUtil.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "foundations/util/KVTUtil.h"
 #include "platform/android/KVTAndroidBridge.h"
 #include "platform/config/KVTAppFolders.h"
 

@@ -9,7 +9,7 @@ namespace KVT::Extensions {
 
 // 1970-01-01 00:00:00 UTC.
 inline constexpr KVT::System::DateTime EPOCH_TIME{621'355'968'000'000'000,
-                                              KVT::System::DateTimeKind::Utc};
+                                                  KVT::System::DateTimeKind::Utc};
 
 // Plain tick difference from EPOCH_TIME, whatever the kinds, in the unit, truncated
 // toward zero (dates before the epoch give negative values).

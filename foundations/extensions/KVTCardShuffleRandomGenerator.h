@@ -8,7 +8,8 @@ namespace KVT::Common {
 
 class KVTCardShuffleRandomGenerator {
 public:
-    explicit KVTCardShuffleRandomGenerator(std::int32_t argRandomSeed) : randomSeed(argRandomSeed) {}
+    explicit KVTCardShuffleRandomGenerator(std::int32_t argRandomSeed)
+        : randomSeed(argRandomSeed) {}
 
     // Advances the state and returns bits 16..30 of the new state (0..32767).
     std::int32_t GetNext() {

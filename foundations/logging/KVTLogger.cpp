@@ -121,15 +121,17 @@ ExceptionText Describe(const std::exception_ptr& p) {
     }
 }
 
-void AddBreadcrumb(std::string_view text) { KVTFirebaseCrashlyticsHandler::Log(text); }
+void AddBreadcrumb(std::string_view text) {
+    KVTFirebaseCrashlyticsHandler::Log(text);
+}
 
 }  // namespace
 
 KVTLogger::QVException::QVException(std::string_view name, std::string_view reason,
                                     const std::exception& wrapped)
     : originalTypeName(TypeNameOf(wrapped)), originalMessage(wrapped.what()) {
-    Message = FormatLenient("{0} : {1} : {2} : {3}", originalTypeName, originalMessage, name,
-                            reason);
+    Message =
+        FormatLenient("{0} : {1} : {2} : {3}", originalTypeName, originalMessage, name, reason);
     if (auto* other = dynamic_cast<const QVException*>(&wrapped)) {
         StackTrace = other->StackTrace;
         HResult = other->HResult;
@@ -171,7 +173,9 @@ void KVTLogger::LogErrorFormatAsExceptionArgs(std::string_view format,
         {"KVT::Common::MessageException", "[QVError] " + formatted, CurrentStackTrace()});
 }
 
-void KVTLogger::LogToCrashReporter(std::string_view text) { AddBreadcrumb(text); }
+void KVTLogger::LogToCrashReporter(std::string_view text) {
+    AddBreadcrumb(text);
+}
 
 void KVTLogger::LogToCrashReporterCustomException(std::string_view text) {
     KVTFirebaseCrashlyticsHandler::LogException(
@@ -214,8 +218,8 @@ void KVTLogger::LogException(std::string_view name, std::string_view reason,
 
     QVException wrapper(name, reason, ex);
     std::string reportName = FormatLenient("{0} : {1}", name, reason);
-    std::string reportReason = FormatLenient("{0} : {1}", wrapper.originalTypeName,
-                                             wrapper.originalMessage);
+    std::string reportReason =
+        FormatLenient("{0} : {1}", wrapper.originalTypeName, wrapper.originalMessage);
     LogErrorFormat("[QVException] {0}:\n{1}\n{2}", reportName, reportReason, wrapper.StackTrace);
     KVTFirebaseCrashlyticsHandler::LogException(
         {wrapper.originalTypeName, wrapper.Message, wrapper.StackTrace});
@@ -244,15 +248,21 @@ void KVTLogger::LogCurrentException(std::string_view name, std::string_view reas
 KVTLogger::ListenerId KVTLogger::AddErrorListener(TextListener l) {
     return ErrorListeners().Add(std::move(l));
 }
-void KVTLogger::RemoveErrorListener(ListenerId id) { ErrorListeners().Remove(id); }
+void KVTLogger::RemoveErrorListener(ListenerId id) {
+    ErrorListeners().Remove(id);
+}
 KVTLogger::ListenerId KVTLogger::AddWarningListener(TextListener l) {
     return WarningListeners().Add(std::move(l));
 }
-void KVTLogger::RemoveWarningListener(ListenerId id) { WarningListeners().Remove(id); }
+void KVTLogger::RemoveWarningListener(ListenerId id) {
+    WarningListeners().Remove(id);
+}
 KVTLogger::ListenerId KVTLogger::AddExceptionListener(ExceptionListener l) {
     return ExceptionListeners().Add(std::move(l));
 }
-void KVTLogger::RemoveExceptionListener(ListenerId id) { ExceptionListeners().Remove(id); }
+void KVTLogger::RemoveExceptionListener(ListenerId id) {
+    ExceptionListeners().Remove(id);
+}
 
 std::string KVTLogger::TypeNameOf(const std::exception& exception) {
     if (auto* qv = dynamic_cast<const QVException*>(&exception)) {

@@ -54,7 +54,10 @@ TEST(DateTime, LocalConversionFollowsTheZone) {
     EXPECT_EQ(winter.ToLocalTime().Hour(), 13);
     EXPECT_EQ(summer.ToLocalTime().Hour(), 14);
     EXPECT_EQ(summer.ToLocalTime().ToUniversalTime().Ticks(), summer.Ticks());
-    if (old) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 

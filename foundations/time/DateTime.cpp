@@ -40,7 +40,9 @@ constexpr Civil CivilFromDays(std::int64_t z) {
     return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-Civil CivilOf(std::int64_t ticks) { return CivilFromDays(ticks / kTicksPerDay - kUnixEpochDays); }
+Civil CivilOf(std::int64_t ticks) {
+    return CivilFromDays(ticks / kTicksPerDay - kUnixEpochDays);
+}
 
 }  // namespace
 
@@ -64,10 +66,9 @@ std::optional<DateTime> DateTime::TryCreate(int year, int month, int day, int ho
     const std::int64_t days =
         DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
         kUnixEpochDays;
-    const std::int64_t ticks = days * kTicksPerDay + hour * TimeSpan::TicksPerHour +
-                               minute * TimeSpan::TicksPerMinute +
-                               second * TimeSpan::TicksPerSecond +
-                               millisecond * TimeSpan::TicksPerMillisecond;
+    const std::int64_t ticks =
+        days * kTicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+        second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
     return DateTime(ticks, kind);
 }
 
@@ -76,23 +77,29 @@ DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
                    DateTimeKind kind)
-    : DateTime(TryCreate(year, month, day, hour, minute, second, 0, kind)
-                   .value_or(DateTime(0, kind))) {}
+    : DateTime(
+          TryCreate(year, month, day, hour, minute, second, 0, kind).value_or(DateTime(0, kind))) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
-                   int millisecond, DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
+                   DateTimeKind kind)
     : DateTime(TryCreate(year, month, day, hour, minute, second, millisecond, kind)
                    .value_or(DateTime(0, kind))) {}
 
-int DateTime::Year() const { return CivilOf(ticks_).year; }
-int DateTime::Month() const { return CivilOf(ticks_).month; }
-int DateTime::Day() const { return CivilOf(ticks_).day; }
+int DateTime::Year() const {
+    return CivilOf(ticks_).year;
+}
+int DateTime::Month() const {
+    return CivilOf(ticks_).month;
+}
+int DateTime::Day() const {
+    return CivilOf(ticks_).day;
+}
 
 int DateTime::DayOfYear() const {
     const Civil c = CivilOf(ticks_);
-    return static_cast<int>(DaysFromCivil(c.year, static_cast<unsigned>(c.month),
-                                          static_cast<unsigned>(c.day)) -
-                            DaysFromCivil(c.year, 1, 1)) +
+    return static_cast<int>(
+               DaysFromCivil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day)) -
+               DaysFromCivil(c.year, 1, 1)) +
            1;
 }
 

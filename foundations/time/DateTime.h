@@ -11,9 +11,7 @@ namespace KVT::System {
 
 enum class DateTimeKind : int { Unspecified = 0, Utc = 1, Local = 2 };
 // Sunday is 0, Saturday is 6.
-enum class DayOfWeek : int {
-    Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday
-};
+enum class DayOfWeek : int { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 class DateTime {
 public:

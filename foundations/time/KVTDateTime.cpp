@@ -33,9 +33,13 @@ System::DateTime KVTDateTime::UtcNow() {
     return System::DateTime::SpecifyKind(now, System::DateTimeKind::Utc);
 }
 
-System::DateTime KVTDateTime::Now() { return UtcNow().ToLocalTime(); }
+System::DateTime KVTDateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
-System::DateTime KVTDateTime::Today() { return Now().Date(); }
+System::DateTime KVTDateTime::Today() {
+    return Now().Date();
+}
 
 void KVTDateTime::SetUtcSourceForTests(UtcSource source) {
     std::lock_guard lock(SourceMutex());

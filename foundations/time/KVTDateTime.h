@@ -39,8 +39,18 @@ struct KVTTimeSpan {
 
 namespace KVT::Enums {
 enum class Month : int {
-    January = 1, February, March, April, May, June,
-    July, August, September, October, November, December
+    January = 1,
+    February,
+    March,
+    April,
+    May,
+    June,
+    July,
+    August,
+    September,
+    October,
+    November,
+    December
 };
 }  // namespace KVT::Enums
 
@@ -52,7 +62,8 @@ struct KVTDayMonth {
     KVTDayMonth() = default;
     explicit KVTDayMonth(System::DateTime date) : day(date.Day()), month(date.Month()) {}
     KVTDayMonth(int argDay, int argMonth) : day(argDay), month(argMonth) {}
-    KVTDayMonth(int argDay, Enums::Month argMonth) : day(argDay), month(static_cast<int>(argMonth)) {}
+    KVTDayMonth(int argDay, Enums::Month argMonth)
+        : day(argDay), month(static_cast<int>(argMonth)) {}
 
     bool operator==(const KVTDayMonth&) const = default;
 

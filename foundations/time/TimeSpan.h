@@ -1,7 +1,7 @@
 #pragma once
 // A signed distance in time, counted in 100-nanosecond ticks.
-#include <cstdint>
 #include <compare>
+#include <cstdint>
 
 namespace KVT::System {
 

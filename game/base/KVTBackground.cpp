@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/Object.h"
-#include "engine/core/World.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -84,6 +84,8 @@ void KVTBackground::SetBackgroundColor(Engine::Color colour) {
     _mesh.renderer()->GetMaterial().SetMainColor(colour);
 }
 
-void KVTBackground::OnDestroyed() { _loaded.reset(); }
+void KVTBackground::OnDestroyed() {
+    _loaded.reset();
+}
 
 }  // namespace KVT::Common

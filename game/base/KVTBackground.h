@@ -34,9 +34,7 @@ public:
     Engine::MeshRenderer* meshRenderer() const { return _mesh.renderer(); }
     Engine::MeshFilter* meshFilter() const { return _mesh.filter(); }
     const KVTBackgroundDefinition* definition() const { return bgDefinition; }
-    const std::shared_ptr<const Engine::Texture>& loadedBackgroundAsset() const {
-        return _loaded;
-    }
+    const std::shared_ptr<const Engine::Texture>& loadedBackgroundAsset() const { return _loaded; }
 
     void OnDestroyed() override;
 

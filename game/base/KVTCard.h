@@ -65,8 +65,7 @@ public:
     virtual bool IsTouchable() const { return GetVisibility(); }
 
     bool Equals(Rank argRank, Suit argSuit) const { return rank == argRank && suit == argSuit; }
-    SuitColor suitColor() const { return Card::GetSuitColor(suit); }
-    SuitColor GetSuitColor() const { return suitColor(); }
+    SuitColor GetSuitColor() const { return Card::GetSuitColor(suit); }
 
     void UpdateNormalScale(float scale);
     void ResetScaleToNormal();

@@ -17,11 +17,11 @@
 #include "engine/render/Camera.h"
 #include "foundations/core/KVTIUpdatable.h"
 #include "foundations/engine_bound/extensions/UIPresets.h"
+#include "game/base/KVTBackground.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
 #include "game/base/KVTDeck.h"
 #include "game/base/KVTPlayfieldPositioner.h"
-#include "game/base/KVTBackground.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 
 namespace KVT::UI {

@@ -42,7 +42,7 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
-#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/winning/KVTWinningAnimations.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/bots/deals/RummyDealFinder.h"
@@ -162,7 +162,7 @@ public:
     RummyIPlayfield* playfield() const { return playfield_; }
     RummyIHUDManager* hud() const { return hud_; }
     KVT::Hints::KVTHintManager* hintManagerBase() const override { return hintManager; }
-    KVT::Common::KVTStatistics* statisticsBase() const override {
+    KVT::Common::KVTStatisticsBase* statisticsBase() const override {
         return statisticsOverride ? statisticsOverride : &stats;
     }
     KVT::Common::KVTGameLogicState* playerLogicStateBase() const override {
@@ -763,10 +763,10 @@ public:
     std::vector<BotDefinitionPtr> normalBotDefinitions;
     std::vector<BotDefinitionPtr> hardBotDefinitions;
     KVT::Hints::KVTHintManager* hintManager = nullptr;
-    mutable KVT::Common::KVTStatistics stats;
+    mutable KVT::Common::KVTStatisticsBase stats;
     // The statistics the game reports to instead of `stats` (the app's, which
     // keep `stats` up to date as well); none: `stats`.
-    KVT::Common::KVTStatistics* statisticsOverride = nullptr;
+    KVT::Common::KVTStatisticsBase* statisticsOverride = nullptr;
     std::shared_ptr<RummyGameState> savedGameState;
     std::shared_ptr<RummyGameLogicState> playerLogicState;
     BotsDifficulty currentDealDifficulty = BotsDifficulty::Normal;

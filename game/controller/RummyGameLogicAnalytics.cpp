@@ -232,7 +232,7 @@ void RummyGameLogic::LogRoundEndEvent(std::string_view eventName) {
             std::to_string(KVT::Common::KVTDailyStreakManager::instance()->GetCurrentStreak());
     // The person's game lead at the end of a round counts as a round won.
     if (GetHumanPlayerGamePlacement() == 0 && eventName == "RoundEndAnalytics") {
-        KVT::Common::KVTStatistics* statistics = statisticsBase();
+        KVT::Common::KVTStatisticsBase* statistics = statisticsBase();
         statistics->UpdateTotalNumberRoundsEverWon();
         if (auto* conversion = KVT::Common::KVTConversionValueAnalytics::instance())
             conversion->LogConversionEvent(KVT::Common::KVTConversionEventType::GamesWon,

@@ -46,8 +46,7 @@ void RummyResultsScreenHost::DismissRoundResults(bool immediately) {
 void RummyResultsScreenHost::ShowGameResults(const RummyGameResultsContent& content,
                                              GameResultsActions actions) {
     DismissRoundResults(true);
-    gameScreen_ =
-        RummyGameResultsController::Create(ui_, world_, gameResultsPath, content);
+    gameScreen_ = RummyGameResultsController::Create(ui_, world_, gameResultsPath, content);
     if (!gameScreen_) return;
     gameScreen_->playSound = playSound;
     gameScreen_->SetDisplayContext(true, false);

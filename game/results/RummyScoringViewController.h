@@ -8,8 +8,9 @@
 
 namespace Rummy::Results {
 
-class RummyScoringViewController : public KVT::UI::KVTPresentedMultiLayoutUI<RummyScoringViewElement>,
-                                   public virtual KVT::UI::KVTIPresentableUIView {
+class RummyScoringViewController
+    : public KVT::UI::KVTPresentedMultiLayoutUI<RummyScoringViewElement>,
+      public virtual KVT::UI::KVTIPresentableUIView {
 public:
     static void DescribeFields(Engine::FieldTable<RummyScoringViewController>& t) {
         KVTMultiLayoutUI<RummyScoringViewElement>::DescribeFields(

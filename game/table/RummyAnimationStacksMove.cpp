@@ -7,9 +7,9 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
-#include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
+#include "game/base/services/KVTGameManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/services/RummyIUIManager.h"
 #include "game/table/RummyDiscardStack.h"
@@ -135,9 +135,8 @@ int RummyAnimationStacksMove::MoveAllStacks(RummyPlayfield& table,
         for (int seat = 0; seat < RummyPlayfield::HAND_STACK_COUNT; ++seat)
             if (RummyHandCardStack* hand = table.handStack(seat); hand && hand->IsHumanPlayer())
                 hand->AnimateHandCompacting();
-    const int flying = RepositionCardsInStacksWithAnimations(table, stacks, snapshot,
-                                                             cardMoveDuration, std::move(landed),
-                                                             style);
+    const int flying = RepositionCardsInStacksWithAnimations(
+        table, stacks, snapshot, cardMoveDuration, std::move(landed), style);
     // The controller's share of every move: its sound, the undo button for
     // the new state and the full frame rate while the cards fly.
     if (Controller::RummyGameLogic* logic = table.gameLogic()) {
@@ -493,8 +492,8 @@ void RummyAnimationStacksMove::PlayAutoCollapseFourOfAKindOnStack(
         meldStack->allowCollapsing)
         return;
     meldStack->allowCollapsing = true;
-    StartCollapseTimer(table, *meldStack, table.FourOfAKindCollapseAutoDelay(), autoCollapseFormatter,
-                       true, std::move(onCompletion));
+    StartCollapseTimer(table, *meldStack, table.FourOfAKindCollapseAutoDelay(),
+                       autoCollapseFormatter, true, std::move(onCompletion));
 }
 
 void RummyAnimationStacksMove::PlayManualOpenAndCollapseFourOfAKindOnStack(
@@ -511,8 +510,8 @@ void RummyAnimationStacksMove::PlayManualOpenAndCollapseFourOfAKindOnStack(
         if (card && card->IsMoving()) return;
     meldStack->allowCollapsing = false;
     MoveMeldAlone(table, *meldStack, {});
-    StartCollapseTimer(table, *meldStack, table.FourOfAKindCollapseManualDelay(), manualOpenFormatter,
-                       false, std::move(onCompletion));
+    StartCollapseTimer(table, *meldStack, table.FourOfAKindCollapseManualDelay(),
+                       manualOpenFormatter, false, std::move(onCompletion));
 }
 
 void RummyAnimationStacksMove::CancelAndCloseFourOfAKindStack(RummyPlayfield& table,

@@ -118,11 +118,10 @@ void RummyBackgroundBorder::SetBackgroundBorderDimensions(const Engine::Rect& ca
     const float pixelsPerUnit = r->GetSprite()->PixelsPerUnit();
     const float u = pixelsPerUnit > 0.0f ? spriteBorderPixelDist / pixelsPerUnit : 0.0f;
     // The widest strip between the inner area and the camera's edges.
-    const float margins[] = {
-        std::fabs(cameraRect.XMin()) - std::fabs(innerAreaRect.XMin()),
-        std::fabs(cameraRect.XMax()) - std::fabs(innerAreaRect.XMax()),
-        std::fabs(cameraRect.YMin()) - std::fabs(innerAreaRect.YMin()),
-        std::fabs(cameraRect.YMax()) - std::fabs(innerAreaRect.YMax())};
+    const float margins[] = {std::fabs(cameraRect.XMin()) - std::fabs(innerAreaRect.XMin()),
+                             std::fabs(cameraRect.XMax()) - std::fabs(innerAreaRect.XMax()),
+                             std::fabs(cameraRect.YMin()) - std::fabs(innerAreaRect.YMin()),
+                             std::fabs(cameraRect.YMax()) - std::fabs(innerAreaRect.YMax())};
     const float m = std::max(0.0f, *std::max_element(std::begin(margins), std::end(margins)));
     const float s = std::max(u > 0.0f ? 2.0f * m / u : 0.0f, minimumScale);
     if (!(s > 0.0f)) return;
@@ -130,7 +129,8 @@ void RummyBackgroundBorder::SetBackgroundBorderDimensions(const Engine::Rect& ca
     Engine::Vector2 size{u + innerAreaRect.width / s, u + innerAreaRect.height / s};
     const bool landscape = cameraRect.width > cameraRect.height;
     constexpr float kDegreesPerRadian = 57.29578f;
-    t.SetLocalEulerAngles({0.0f, 0.0f, landscape ? LANDSCAPE_ROTATION_Z * kDegreesPerRadian : 0.0f});
+    t.SetLocalEulerAngles(
+        {0.0f, 0.0f, landscape ? LANDSCAPE_ROTATION_Z * kDegreesPerRadian : 0.0f});
     r->GetMaterial().SetFloat(FLIP_BORDER_UV, landscape ? 1.0f : 0.0f);
     if (landscape) std::swap(size.x, size.y);
     r->SetSize(size);

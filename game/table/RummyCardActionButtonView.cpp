@@ -100,45 +100,55 @@ void RummyCardActionButtonView::SetButton(std::function<void()> onClick) {
     });
 }
 
-void RummyCardActionButtonView::Reposition() {
-    if (referenceCards.empty() || !hud) return;
-    RummyPlayfield* table = hud->table();
-    RummyPlayfieldPositionerBase* positioner = table ? table->RummyPositioner() : nullptr;
-    if (!positioner) return;
+std::optional<RummyCardActionButtonView::Place> RummyCardActionButtonView::PlaceFor(
+    const RummyHUDManager& hud, const std::vector<Engine::Vector3>& cardPositions, bool raised,
+    CardActions action) {
+    const RummyPlayfield* table = hud.table();
+    const RummyPlayfieldPositionerBase* positioner = table ? table->RummyPositioner() : nullptr;
+    if (!positioner || cardPositions.empty()) return std::nullopt;
     const auto& p = positioner->playfieldParameters();
     const float W = positioner->cardRect.width, H = positioner->cardRect.height;
     Engine::Vector3 sum;
-    int found = 0;
-    for (const auto& card : referenceCards) {
-        if (const auto* object = table->GetCardObject(card)) {
-            sum = sum + object->GetTransform().Position();
-            ++found;
-        }
-    }
-    if (found == 0) return;
-    const Engine::Vector3 average = sum * (1.0f / static_cast<float>(found));
-    const bool single = referenceCards.size() == 1;
+    for (const auto& at : cardPositions) sum = sum + at;
+    const Engine::Vector3 average = sum * (1.0f / static_cast<float>(cardPositions.size()));
+    const bool single = cardPositions.size() == 1;
     float y = average.y + H * positioner->Lerp(single ? p.cardActionOffsetYMultiplier
                                                       : p.cardActionMeldOffsetYMultiplier);
     // Over a raised hand card the button sits a quarter of the raise higher.
-    if (const auto* first = table->GetCardObject(referenceCards.front())) {
-        const auto* hand = dynamic_cast<const RummyHandCardStack*>(first->myStack.Get());
-        if (hand && hand->ShouldCardBeRaised(*first)) y += hand->GetRaisedCardYOffset() * 0.25f;
-    }
+    if (raised) y += H * p.cardRaisedRatioY * 0.25f;
     const float x =
         average.x - (W * 0.5f + W * positioner->Lerp(single ? p.cardActionOffsetXMultiplier
                                                             : p.cardActionMeldOffsetXMultiplier));
     const auto* logic = table->gameLogic();
     const bool confirms = logic && logic->userSettings().confirmLayoffsAndSwaps;
-    const float width = W * positioner->Lerp(!confirms && referenceAction != CardActions::Meld
+    const float width = W * positioner->Lerp(!confirms && action != CardActions::Meld
                                                  ? p.cardActionAutoButtonsSizePercentageOfCardWith
                                                  : p.cardActionSizePercentageOfCardWidth);
     const float height = H * positioner->Lerp(p.cardActionSizePercentageOfCardHeight);
+    return Place{
+        hud.ConvertFromPlayfieldToUISpace({x, y, average.z}),
+        {hud.ConvertPlayfieldScalarToUISpace(width), hud.ConvertPlayfieldScalarToUISpace(height)}};
+}
+
+void RummyCardActionButtonView::Reposition() {
+    if (referenceCards.empty() || !hud) return;
+    RummyPlayfield* table = hud->table();
+    if (!table) return;
+    std::vector<Engine::Vector3> positions;
+    for (const auto& card : referenceCards)
+        if (const auto* object = table->GetCardObject(card))
+            positions.push_back(object->GetTransform().Position());
+    bool raised = false;
+    if (const auto* first = table->GetCardObject(referenceCards.front())) {
+        const auto* hand = dynamic_cast<const RummyHandCardStack*>(first->myStack.Get());
+        raised = hand && hand->ShouldCardBeRaised(*first);
+    }
+    const auto place = PlaceFor(*hud, positions, raised, referenceAction);
+    if (!place) return;
     if (auto* rect = Engine::UI::RectTransform::Of(GetObject())) {
         rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->SetAnchoredPosition(hud->ConvertFromPlayfieldToUISpace({x, y, average.z}));
-        rect->SetSizeDelta({hud->ConvertPlayfieldScalarToUISpace(width),
-                            hud->ConvertPlayfieldScalarToUISpace(height)});
+        rect->SetAnchoredPosition(place->center);
+        rect->SetSizeDelta(place->size);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "game/controller/table/RummyCardActions.h"
 #include "game/model/rummy/RummyCard.h"
@@ -44,6 +45,14 @@ public:
     static std::string GetTextForAction(CardActions action);
     // One press runs `onClick`; later presses do nothing.
     void SetButton(std::function<void()> onClick);
+    // Where a button for cards at these table positions stands, in the HUD
+    // canvas (centre and size); `raised` when the first card is raised.
+    struct Place {
+        Engine::Vector2 center, size;
+    };
+    static std::optional<Place> PlaceFor(const RummyHUDManager& hud,
+                                         const std::vector<Engine::Vector3>& cardPositions,
+                                         bool raised, CardActions action);
     // Beside the cards, sized from the card size.
     void Reposition();
     // Follows cards that move or are dragged.

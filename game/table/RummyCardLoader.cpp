@@ -29,8 +29,7 @@ RummyCardAtlasLoaderLogic::RummyCardAtlasLoaderLogic(Engine::Vector2 portraitCar
       table_(table) {
     // The card material draws each card's meld bar from the mesh's bar
     // channels: a strip along the bottom of the face.
-    if (cardDefaultMaterial())
-        cardDefaultMaterial()->SetFloat("_EdgeBand", kMeldBarHeightRatio);
+    if (cardDefaultMaterial()) cardDefaultMaterial()->SetFloat("_EdgeBand", kMeldBarHeightRatio);
     onCardAtlasChanged += [this] { UpdateMeldBarUVs(); };
 }
 
@@ -48,7 +47,8 @@ void RummyCardAtlasLoaderLogic::SetCardImage(KVTCard& card, KVT::Card::KVTCardSi
     bool stolen = false;
     if (table_ != nullptr)
         if (const Model::RummyModelRound* round = table_->currentRound())
-            if (const auto model = table_->GetModelCard(card)) stolen = round->IsCardAStolenJoker(*model);
+            if (const auto model = table_->GetModelCard(card))
+                stolen = round->IsCardAStolenJoker(*model);
     const std::string name = KVT::Common::KVTCardLoader::GetFaceSpriteName(
         KVTCard::Suit::Total, stolen ? KVTCard::Rank{2} : KVTCard::Rank{1}, *face);
     const auto* sprite = cardAtlas.Item(name);

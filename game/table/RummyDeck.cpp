@@ -18,11 +18,13 @@ namespace Rummy::Table {
 
 namespace {
 
-// The tag and its marks are drawn just above the card they belong to.
-void DrawOverCard(Engine::SpriteRenderer* r, const Engine::MeshRenderer* card, int above) {
+// The tag and its marks are drawn in the card's layer and order, a little
+// nearer than the card's face (less than the next card of a hand or meld),
+// so that a card over this one covers its tag as it covers its corner.
+void DrawOverCard(Engine::SpriteRenderer* r, const Engine::MeshRenderer* card) {
     if (r == nullptr || card == nullptr) return;
     r->SetSortingLayer(card->SortingLayer());
-    r->SetSortingOrder(card->SortingOrder() + above);
+    r->SetSortingOrder(card->SortingOrder());
 }
 
 void Show(RummyCardTagView& tag, const std::shared_ptr<Engine::Material>& material, bool layoff) {
@@ -52,9 +54,9 @@ RummyCardTagView* RummyDeck::GetTagViewForCard(KVTCard& card) {
     RummyCardTagView* tag = prefabCardDetail(card);
     if (tag == nullptr) return nullptr;
     const Engine::MeshRenderer* cardRenderer = card.cardComponents.renderer();
-    DrawOverCard(tag->backgroundView.Get(), cardRenderer, 1);
-    DrawOverCard(tag->layoffView.Get(), cardRenderer, 2);
-    DrawOverCard(tag->swapView.Get(), cardRenderer, 2);
+    DrawOverCard(tag->backgroundView.Get(), cardRenderer);
+    DrawOverCard(tag->layoffView.Get(), cardRenderer);
+    DrawOverCard(tag->swapView.Get(), cardRenderer);
     tagViewsByCard.emplace(&card, Engine::Handle<RummyCardTagView>(tag));
     return tag;
 }
@@ -147,12 +149,13 @@ std::function<RummyCardTagView*(KVT::Common::KVTCard& card)> RummyCardTagArt::Ma
     return [=](KVT::Common::KVTCard& card) -> RummyCardTagView* {
         Engine::World& world = card.GetWorld();
         Engine::Object& root = world.CreateObject("CardTag", card.GetObject());
-        // The badge over the card's top right corner, a little nearer the
-        // camera than the face.
+        // The badge on the card's left edge under its corner index, where
+        // the card shows in a fanned hand (the next card covers its right
+        // part), a little nearer the camera than the face.
         const Engine::Vector2 quad = CardQuadSize(card);
-        const float size = quad.x * 0.42f;
+        const float size = quad.x * 0.28f;
         root.GetTransform().SetLocalPosition(
-            {quad.x / 2 - size * 0.55f, quad.y / 2 - size * 0.55f, -0.02f});
+            {-quad.x / 2 + size * 0.6f, quad.y / 2 - quad.y * 0.34f - size * 0.5f, -0.02f});
         auto& tag = root.Add<RummyCardTagView>();
         auto& background = root.Add<Engine::SpriteRenderer>();
         background.SetSprite(badgeSprite);

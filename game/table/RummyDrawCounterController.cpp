@@ -6,9 +6,9 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/table/RummyHUDControlHelpers.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/framework/tween/KVTCurveTweeners.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 

@@ -112,8 +112,8 @@ void RummyHUDExpandableContainer::Refresh() {
 
 std::shared_ptr<KVT::UI::KVTTweenSequenceController>
 RummyHUDExpandableContainer::AnimateToConfiguration(ExpandableConfiguration configuration,
-                                                    Vector2 position, Vector2 size,
-                                                    float duration, TweenEasing easing) {
+                                                    Vector2 position, Vector2 size, float duration,
+                                                    TweenEasing easing) {
     auto sequence = std::make_shared<KVT::UI::KVTTweenSequenceController>();
     auto* rect = RectTransform::Of(GetObject());
     if (duration <= 0.0f || !rect) {

@@ -877,6 +877,33 @@ bool RummyHUDManager::ShowCardTag(KVT::Common::KVTCard& card,
     return true;
 }
 
+std::vector<Engine::Rect> RummyHUDManager::CardActionButtonPlaces() const {
+    std::vector<Engine::Rect> out;
+    const auto* hand = table_ ? table_->handStack(0) : nullptr;
+    const auto* c = canvas.Get();
+    if (!hand || !c) return out;
+    const Vector2 px = c->PixelSize();
+    const float scale = c->ScaleFactor() > 0 ? c->ScaleFactor() : 1.0f;
+    auto add = [&](const std::optional<RummyCardActionButtonView::Place>& place) {
+        if (!place) return;
+        const Vector2 at = place->center * scale + px * 0.5f, size = place->size * scale;
+        out.push_back(Engine::Rect{at.x - size.x / 2, at.y - size.y / 2, size.x, size.y});
+    };
+    using Actions = RummyCardActionButtonView::CardActions;
+    std::vector<Vector3> cards;
+    for (int i = 0; i < hand->Count(); ++i)
+        if (const auto* card = hand->Item(i)) cards.push_back(card->GetTransform().Position());
+    const float raise = hand->GetRaisedCardYOffset();
+    const float handY = hand->GetTransform().Position().y;
+    for (const Vector3& at : cards)
+        add(RummyCardActionButtonView::PlaceFor(*this, {{at.x, handY + raise, at.z}}, true,
+                                                Actions::Discard));
+    for (std::size_t i = 0; i + 3 <= cards.size(); ++i)
+        add(RummyCardActionButtonView::PlaceFor(*this, {cards[i], cards[i + 1], cards[i + 2]},
+                                                false, Actions::Meld));
+    return out;
+}
+
 void RummyHUDManager::HideCardActionButton() {
     // The cards' lay-off and swap tags go with the buttons.
     if (auto* deck = table_ ? dynamic_cast<RummyDeck*>(table_->deck()) : nullptr)

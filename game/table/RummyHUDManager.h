@@ -255,6 +255,11 @@ public:
     // quick action a tap would make at once); false for any other action or
     // without the table's tag template.
     bool ShowCardTag(KVT::Common::KVTCard& card, RummyCardActionButtonView::CardActions action);
+    // The screen rectangles (pixels, origin at the bottom left) that card
+    // action buttons may take over the person's hand as it lies: over each
+    // card raised on its own, and over each three neighbouring cards as a
+    // meld.
+    std::vector<Engine::Rect> CardActionButtonPlaces() const;
     const std::vector<Engine::Handle<RummyCardActionButtonView>>& activeQuickButtons() const {
         return activeQuickButtons_;
     }

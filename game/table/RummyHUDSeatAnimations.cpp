@@ -57,7 +57,8 @@ RummyHUDSeatAnimations::Clip RummyHUDSeatAnimations::MakePulseOff(const std::str
 
 RummyHUDSeatAnimations::Clip RummyHUDSeatAnimations::MakePulseStart(const std::string& name) {
     auto clip = std::make_shared<AnimationClip>(name);
-    clip->AddTrack(GLOW_PATH, AnimProperty::Alpha, {Curve({{0.0f, 0.0f}, {0.1f, 1.0f}, {0.35f, 1.0f}})});
+    clip->AddTrack(GLOW_PATH, AnimProperty::Alpha,
+                   {Curve({{0.0f, 0.0f}, {0.1f, 1.0f}, {0.35f, 1.0f}})});
     clip->AddTrack(GLOW_PATH, AnimProperty::LocalScale,
                    FlatScale({{0.0f, 1.0f}, {0.12f, 1.12f}, {0.35f, 1.0f}}));
     return clip;
@@ -72,27 +73,24 @@ RummyHUDSeatAnimations::Clip RummyHUDSeatAnimations::MakeActivateNoPulse(const s
 
 RummyHUDSeatAnimations::Clip RummyHUDSeatAnimations::MakeGameStartPulse() {
     auto clip = std::make_shared<AnimationClip>("gameStartPulse");
-    clip->AddTrack("", AnimProperty::LocalScale,
-                   FlatScale({{0.0f, 1.0f},
-                              {0.2f, 1.3f},
-                              {0.4f, 1.0f},
-                              {0.6f, 1.3f},
-                              {0.8f, 1.0f}}));
+    clip->AddTrack(
+        "", AnimProperty::LocalScale,
+        FlatScale({{0.0f, 1.0f}, {0.2f, 1.3f}, {0.4f, 1.0f}, {0.6f, 1.3f}, {0.8f, 1.0f}}));
     return clip;
 }
 
 RummyHUDSeatAnimations::Clip RummyHUDSeatAnimations::MakeFirstTurnIdleWiggle() {
     auto clip = std::make_shared<AnimationClip>("firstTurnIdleWiggle");
     const float end = 0.9f;
-    clip->AddTrack("", AnimProperty::LocalEulerAngles,
-                   {AnimationCurve::Constant(0.0f, end, 0.0f),
-                    AnimationCurve::Constant(0.0f, end, 0.0f),
-                    Curve({{0.0f, 0.0f},
-                           {0.15f, 14.0f},
-                           {0.35f, -12.0f},
-                           {0.55f, 8.0f},
-                           {0.75f, -4.0f},
-                           {end, 0.0f}})});
+    clip->AddTrack(
+        "", AnimProperty::LocalEulerAngles,
+        {AnimationCurve::Constant(0.0f, end, 0.0f), AnimationCurve::Constant(0.0f, end, 0.0f),
+         Curve({{0.0f, 0.0f},
+                {0.15f, 14.0f},
+                {0.35f, -12.0f},
+                {0.55f, 8.0f},
+                {0.75f, -4.0f},
+                {end, 0.0f}})});
     clip->AddTrack("", AnimProperty::LocalScale,
                    FlatScale({{0.0f, 1.0f}, {0.15f, 1.15f}, {0.75f, 1.1f}, {end, 1.0f}}));
     return clip;

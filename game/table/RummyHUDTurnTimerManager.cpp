@@ -68,7 +68,8 @@ void RummyHUDTurnTimerManager::StartTurnTimer(int HUDIndex, float timeLeft, floa
         if (phase == TimerPhase::Round) {
             label->SetTurnTimerTextVisibility(false);
         } else {
-            if (auto* label = hud_.turnTimerUIController.Get()) label->SetTurnTimerTextPositionToPlayer(HUDIndex);
+            if (auto* label = hud_.turnTimerUIController.Get())
+                label->SetTurnTimerTextPositionToPlayer(HUDIndex);
         }
     }
     tween->Start();

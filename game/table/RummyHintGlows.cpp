@@ -41,11 +41,14 @@ Engine::Vector2 UnscaledCardSize(const KVT::Common::KVTCard& card) {
 }
 
 // The glow child covers the hint card's quad, placed with it and drawn in
-// the layer of `layerOf`, just above its order: its middle is clear, so only
-// the band shows, over the card's own edge and shadow.
+// the layer of `layerOf`: its middle is clear, so only the band shows, over
+// the card's own edge and shadow. Over a card it keeps the card's order and
+// lies a little nearer than the card, less than the next card of a hand or
+// meld, so that the card drawn over this one covers its glow as it covers
+// the card; over a pile it is drawn above the pile's order.
 void PlaceGlowChild(KVT::Hints::KVTHintCard& hintCard, const KVT::Common::KVTCard& sizeOf,
                     const Engine::MeshRenderer* layerOf,
-                    const std::shared_ptr<Engine::Material>& material) {
+                    const std::shared_ptr<Engine::Material>& material, bool overPile) {
     KVT::Hints::KVTHintCardGlow* glow = hintCard.hintGlow.Get();
     if (glow == nullptr) return;
     const Engine::Vector2 size = UnscaledCardSize(sizeOf);
@@ -53,11 +56,12 @@ void PlaceGlowChild(KVT::Hints::KVTHintCard& hintCard, const KVT::Common::KVTCar
     t.SetLocalPosition({0.0f, 0.0f, 0.0f});
     t.SetLocalRotation(Quaternion::Identity());
     t.SetLocalScale({size.x, size.y, 1.0f});
+    if (!overPile) t.SetPosition(t.Position() - Vector3{0.0f, 0.0f, RummyHintGlows::GLOW_NEARER});
     if (Engine::MeshRenderer* r = glow->glowRenderer.Get()) {
         if (material) r->SetSharedMaterial(material);
         if (layerOf != nullptr) {
             r->SetSortingLayer(layerOf->SortingLayer());
-            r->SetSortingOrder(layerOf->SortingOrder() + 1);
+            r->SetSortingOrder(layerOf->SortingOrder() + (overPile ? 1 : 0));
         }
     }
 }
@@ -123,7 +127,7 @@ void RummyHintGlows::ShowHintTweener(KVTCard& card, bool hideWhenDone, Engine::C
         p.x += positionXOffset;
         if (isLayoff) p.z += positionXOffset < 0.0f ? LAYOFF_Z_OFFSET : -LAYOFF_Z_OFFSET;
         t.SetPosition(p);
-        PlaceGlowChild(*hintCard, card, card.cardComponents.renderer(), nullptr);
+        PlaceGlowChild(*hintCard, card, card.cardComponents.renderer(), nullptr, false);
         hints_.FadeCardIn(FADE_IN_TIME, {hintCard});
         // A card in the stock lies face down under others: its glow stays hidden.
         const bool inStock =
@@ -165,7 +169,7 @@ void RummyHintGlows::ShowStackTweener(int stackIdx, bool hideWhenDone) {
     const RummyPlayfieldPositionerBase* positioner = table_.RummyPositioner();
     const float s = positioner ? positioner->GetCardScale(stackIdx) : 1.0f;
     t.SetLocalScale({s * RummyHintGlowArt::GLOW_X_SCALE, s * RummyHintGlowArt::GLOW_Y_SCALE, s});
-    PlaceGlowChild(hintCard, templateCard, templateCard.cardComponents.renderer(), art_.hint);
+    PlaceGlowChild(hintCard, templateCard, templateCard.cardComponents.renderer(), art_.hint, true);
     hints_.FadeCardIn(FADE_IN_TIME, {&hintCard});
     if (hideWhenDone) hints_.FadeCardOut(FADE_OUT_TIME, FADE_IN_TIME + MOVE_TIME, {&hintCard});
 }
@@ -191,7 +195,7 @@ KVT::Hints::KVTHintCard& RummyHintGlows::GetHintCardToMove(KVTCard& card) {
     Engine::Transform& t = object.GetTransform();
     t.SetPosition(card.GetTransform().Position());
     t.SetRotation(card.GetTransform().Rotation());
-    PlaceGlowChild(hintCard, card, nullptr, art_.hint);
+    PlaceGlowChild(hintCard, card, nullptr, art_.hint, false);
     if (KVT::Hints::KVTHintCardGlow* glow = hintCard.hintGlow.Get()) {
         glow->GetTransform().SetRotation(
             Quaternion::Euler(0.0f, 0.0f, ZAngle(card.GetTransform().Rotation())));

@@ -39,6 +39,9 @@ public:
     static constexpr float LAYOFF_X_SCALE = 1.05f;
     static constexpr float LAYOFF_Y_SCALE = 1.06f;
     static constexpr float LAYOFF_Z_OFFSET = 0.01f;
+    // How much nearer than its card a card's glow lies (the cards of a hand
+    // or a meld lie 0.1 apart).
+    static constexpr float GLOW_NEARER = 0.01f;
     // Travelling copies draw over every table card whatever their depth.
     static constexpr int MOVING_COPY_ORDER = 100;
 

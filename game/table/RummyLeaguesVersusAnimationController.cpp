@@ -182,9 +182,9 @@ void RummyLeaguesVersusAnimationController::PopulateVSAnimation(
 }
 
 std::shared_ptr<KVT::UI::KVTCanvasGroupAlphaTweener>
-RummyLeaguesVersusAnimationController::AlphaFadeVsText(Engine::UI::CanvasGroup* canvasGroup,
-                                                       bool fadeIn, float duration, float delay,
-                                                       KVT::UI::KVTTweenerBase::TweenEasing easing) {
+RummyLeaguesVersusAnimationController::AlphaFadeVsText(
+    Engine::UI::CanvasGroup* canvasGroup, bool fadeIn, float duration, float delay,
+    KVT::UI::KVTTweenerBase::TweenEasing easing) {
     return std::make_shared<KVT::UI::KVTCanvasGroupAlphaTweener>(
         fadeIn ? 0.0f : 1.0f, fadeIn ? 1.0f : 0.0f, canvasGroup, duration, delay, easing,
         KVT::UI::KVTTweenerBase::OnTweenCompletedCallback{},

@@ -67,8 +67,7 @@ Rect RummyPlayfieldPositionerBase::GetBorderAreaRect() const {
 
 float RummyPlayfieldPositionerBase::CalculateMinimumBorderSpriteScale(
     const Rect& cameraRectangle) const {
-    return parameters_.borderMinimumScale.GetValue(cameraRectangle.width,
-                                                   cameraRectangle.height) *
+    return parameters_.borderMinimumScale.GetValue(cameraRectangle.width, cameraRectangle.height) *
            GetCameraScaleFactor();
 }
 
@@ -121,11 +120,10 @@ void RummyPlayfieldPositionerBase::PlaceBoostWidget(const Rect& r) const {
     const auto share = [](float value, float from, float to) {
         return to > from ? std::clamp((value - from) / (to - from), 0.0f, 1.0f) : 0.0f;
     };
-    const Engine::Vector2 anchor{
-        share(r.XMin() + H * Lerp(parameters_.playfieldBoostWidgetAnchorX), cameraRect.XMin(),
-              cameraRect.XMax()),
-        share(r.YMax() - H * Lerp(parameters_.playfieldBoostWidgetAnchorY), cameraRect.YMin(),
-              cameraRect.YMax())};
+    const Engine::Vector2 anchor{share(r.XMin() + H * Lerp(parameters_.playfieldBoostWidgetAnchorX),
+                                       cameraRect.XMin(), cameraRect.XMax()),
+                                 share(r.YMax() - H * Lerp(parameters_.playfieldBoostWidgetAnchorY),
+                                       cameraRect.YMin(), cameraRect.YMax())};
     widget->SetAnchors(anchor, anchor);
     const float b = Lerp(parameters_.playfieldBoostWidgetScale);
     widget->GetObject().GetTransform().SetLocalScale({b, b, 0.0f});

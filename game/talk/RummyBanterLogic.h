@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "game/controller/services/RummyTableReactionServices.h"
-#include "game/talk/IBanterGameState.h"
 #include "game/model/rummy/RummyCard.h"
+#include "game/talk/IBanterGameState.h"
 #include "player/emotes/TBXEmoteManager.h"
 
 namespace KVT::Timer {

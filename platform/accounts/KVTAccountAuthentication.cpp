@@ -100,7 +100,8 @@ void KVTAccountAuthentication::LogOut(KVTIAccountProvider* provider, const char*
 
 void KVTAccountAuthentication::ReportAccountSwitchInitialLoad(bool wasSuccess,
                                                               const std::string& failureReason) {
-    if (onAccountSwitchInitialLoadResult) onAccountSwitchInitialLoadResult(wasSuccess, failureReason);
+    if (onAccountSwitchInitialLoadResult)
+        onAccountSwitchInitialLoadResult(wasSuccess, failureReason);
 }
 
 }  // namespace KVT::Platform

@@ -36,10 +36,9 @@ void KVTIAnalyticsManager::FirePopupShownEvent(std::string_view popupName,
 void KVTIAnalyticsManager::FirePopupClickedEvent(std::string_view popupName,
                                                  std::string_view option,
                                                  const AnalyticsParameters* extra) {
-    const AnalyticsParameters parameters =
-        Merged({{"parameter_popup_name", std::string(popupName)},
-                {"parameter_popup_option", std::string(option)}},
-               extra);
+    const AnalyticsParameters parameters = Merged({{"parameter_popup_name", std::string(popupName)},
+                                                   {"parameter_popup_option", std::string(option)}},
+                                                  extra);
     LogEvent(AnalyticsServices::FlurryAndTD, "PopupClicked", &parameters);
 }
 

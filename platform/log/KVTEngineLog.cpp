@@ -47,9 +47,15 @@ LogChannel& Warnings() {
 
 }  // namespace
 
-void EngineLogError(std::string_view line) { Errors().Write(line); }
-void EngineLogWarning(std::string_view line) { Warnings().Write(line); }
-EngineLogSink SetEngineLogSink(EngineLogSink sink) { return Errors().Replace(std::move(sink)); }
+void EngineLogError(std::string_view line) {
+    Errors().Write(line);
+}
+void EngineLogWarning(std::string_view line) {
+    Warnings().Write(line);
+}
+EngineLogSink SetEngineLogSink(EngineLogSink sink) {
+    return Errors().Replace(std::move(sink));
+}
 EngineLogSink SetEngineWarningSink(EngineLogSink sink) {
     return Warnings().Replace(std::move(sink));
 }

@@ -28,8 +28,8 @@ TEST(Crypto, DigestsMatchKnownVectors) {
 
 TEST(Crypto, DesCbcRoundTripsAndRejectsDamage) {
     const std::string key = "Tk3yTest";
-    for (std::string plain : {std::string(), std::string("1234567"), std::string("12345678"),
-                              std::string(1000, 'x')}) {
+    for (std::string plain :
+         {std::string(), std::string("1234567"), std::string("12345678"), std::string(1000, 'x')}) {
         auto c = DesCbcEncrypt(plain, key);
         ASSERT_TRUE(c);
         EXPECT_EQ(c->size() % 8, 0u);

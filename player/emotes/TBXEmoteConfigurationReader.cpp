@@ -179,8 +179,8 @@ std::string TBXEmoteConfigurationReader::Read(const json& doc, std::string_view 
                 if (!a->is_array()) return fail(path + "/audioHookArray: expected a list");
                 for (std::size_t k = 0; k < a->size(); ++k) {
                     std::string entry;
-                    if (std::string e = clip((*a)[k], path + "/audioHookArray/" + std::to_string(k),
-                                             entry);
+                    if (std::string e =
+                            clip((*a)[k], path + "/audioHookArray/" + std::to_string(k), entry);
                         !e.empty())
                         return fail(e);
                     if (!entry.empty()) def.audioHookArray.push_back(std::move(entry));

@@ -70,8 +70,8 @@ QVCore::GoogleSheets::QVCoreRowExporterFactory Exporter() {
 
 const std::vector<TBXBanterSheetList>& GetBanterSheetLists() {
     static const std::vector<TBXBanterSheetList> lists = {
-        {"botItems", QVCoreGoogleSheetListAttribute(
-                         "Bot Banter", Exporter<Configuration::BotTriggerExporter>())},
+        {"botItems", QVCoreGoogleSheetListAttribute("Bot Banter",
+                                                    Exporter<Configuration::BotTriggerExporter>())},
         {"userItems", QVCoreGoogleSheetListAttribute(
                           "Player Banter", Exporter<Configuration::PlayerTriggerExporter>())},
         {"avatarBanters", QVCoreGoogleSheetListAttribute(
@@ -91,9 +91,9 @@ const std::vector<TBXBanterSheetColumn>& GetTriggerItemColumns() {
         {"debugChance", QVCoreGoogleSheetFieldAttribute("Debug Chance")},
         {"ignoreRoundAndTrickLimit", QVCoreGoogleSheetFieldAttribute("Ignore Round/Trick Limit")},
         {"lineTexts", QVCoreGoogleSheetFieldAttribute(R"(^Line \d+$)")},
-        {"lineIds", QVCoreGoogleSheetFieldAttribute(
-                        R"(^Line \d+ ID$)",
-                        [] { return std::make_unique<Configuration::LocValidator>(); })},
+        {"lineIds",
+         QVCoreGoogleSheetFieldAttribute(
+             R"(^Line \d+ ID$)", [] { return std::make_unique<Configuration::LocValidator>(); })},
         {"condition", QVCoreGoogleSheetFieldAttribute("Condition")},
     };
     return columns;

@@ -90,7 +90,8 @@ void KVTAvatarSelectorElements::Centre() {
     c->JumpToDataIndex(CenteringDataIndex(snappedIndex, count) % count);
     SnapAtOnce();
     // The gaps between cells take drags too.
-    if (auto* content = c->content.Get(); content && !content->GetObject().Find<Engine::UI::Graphic>())
+    if (auto* content = c->content.Get();
+        content && !content->GetObject().Find<Engine::UI::Graphic>())
         content->GetObject().Add<KVTNonDrawingGraphic>();
     needsVisualUpdates = true;
 }

@@ -35,8 +35,9 @@ public:
     SpriteProvider getLeftAvatarCallback, getRightAvatarCallback;
 };
 
-class RummyAvatarPickerController : public KVT::UI::KVTPresentedMultiLayoutUI<RummyAvatarPickerElement>,
-                                    public virtual KVT::UI::KVTIDimmableView {
+class RummyAvatarPickerController
+    : public KVT::UI::KVTPresentedMultiLayoutUI<RummyAvatarPickerElement>,
+      public virtual KVT::UI::KVTIDimmableView {
 public:
     static void DescribeFields(Engine::FieldTable<RummyAvatarPickerController>& t);
 

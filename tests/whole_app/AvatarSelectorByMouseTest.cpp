@@ -23,7 +23,9 @@ using PlayAppTest::PlayAppProcess;
 
 namespace {
 
-std::string Click(double at, int x, int y) { return PlayAppTest::ClickScript(at, x, y); }
+std::string Click(double at, int x, int y) {
+    return PlayAppTest::ClickScript(at, x, y);
+}
 
 // The drawn pictures' tiles: the first choosable picture's blue and the
 // second one's coral, beside the face in the person's seat picture.
@@ -61,7 +63,7 @@ TEST(AvatarSelectorByMouse, TheChosenPictureShowsInThePersonsSeatAndIsSaved) {
         std::string error;
         auto s = Engine::Texture::LoadFile(folder / (std::string(name) + ".png"), &error);
         EXPECT_TRUE(s) << error;
-        return s ? s->GetPixel(604, 412) : Engine::Color32{};
+        return s ? s->GetPixel(613, 356) : Engine::Color32{};
     };
     const Engine::Color32 before = seatTile("before"), after = seatTile("after");
     EXPECT_TRUE(Near(before, 70, 130, 200))
@@ -91,11 +93,11 @@ TEST(AvatarSelectorByMouse, TheProfilePageShowsThePersonsPicture) {
     std::ofstream(data / "remote-config.json") << R"({"player_profile_screen_viewable": true})";
     // At 1280x720 (origin bottom left): settings, then "My Profile".
     std::ofstream(folder / "clicks.txt") << Click(7.0, 39, 687) << Click(8.0, 71, 422);
-    PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
-                        data.string(), "--input-script", (folder / "clicks.txt").string(),
-                        "--frames", "600", "--screenshot",
-                        "590:" + (folder / "profile.png").string()},
-                       (folder / "stderr.txt").string());
+    PlayAppProcess app(
+        {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir", data.string(),
+         "--input-script", (folder / "clicks.txt").string(), "--frames", "600", "--screenshot",
+         "590:" + (folder / "profile.png").string()},
+        (folder / "stderr.txt").string());
     app.ReadUntil({}, std::chrono::seconds(120));
     ASSERT_EQ(app.Wait(), 0);
     std::string error;

@@ -28,8 +28,8 @@ int RunRummy(const std::string& arguments, std::string& out) {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-// Pixels in the band between the header and the prompt (1280x720) that are not the green felt: the seats' avatars
-// and whatever stands by them. The rails at both edges are left out.
+// Pixels in the band between the header and the prompt (1280x720) that are not the green felt: the
+// seats' avatars and whatever stands by them. The rails at both edges are left out.
 int SeatPixelsAboveThePrompt(const Engine::Texture& picture) {
     int count = 0;
     for (int top = 75; top < 180; ++top)

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -238,6 +240,95 @@ TEST(PlayAppKill, AKillRightAfterThePersonsDrawOrMeldResumesARoundThatHoldsIt) {
     }
     if (!HasFailure()) {
         fs::remove_all(data);
+        fs::remove(errors);
+    }
+}
+
+namespace {
+
+// Runs the app on a data folder until a durable save of a state at least
+// `minState` reaches the disk, then kills it. Gives the tables from that
+// state on (one of them is on disk) and the table the run resumed, if any.
+struct DurableRun {
+    std::vector<std::string> sinceDurable;
+    std::string resumed;
+    int durableState = -1;
+};
+
+DurableRun RunUntilDurable(const fs::path& data, const std::string& errors, int minStates) {
+    const std::vector<std::string> args{
+        "--headless",     "--size", "320x180",     "--data-dir", data.string(),
+        "--auto-person",  "--seed", "5",           "--players",  "2",
+        "--target-score", "40",     "--bot-delay", "0",          "--report-saves"};
+    PlayAppProcess app(args, errors);
+    DurableRun run;
+    int states = 0;
+    auto onLine = [&](const std::string& line) {
+        std::string rest;
+        if (After(line, "resumed", rest)) {
+            run.resumed = rest;
+        } else if (After(line, "state", rest)) {
+            ++states;
+        } else if (After(line, "durable", rest) && states >= minStates) {
+            run.durableState = std::atoi(rest.c_str());
+            return true;
+        }
+        return false;
+    };
+    const bool stopped = app.ReadUntil(onLine, std::chrono::seconds(180));
+    app.Kill();
+    if (!stopped) return run;
+    for (const auto& l : app.lines()) {
+        std::string r;
+        if (After(l, "state", r) && std::atoi(r.c_str()) >= run.durableState)
+            run.sinceDurable.push_back(r.substr(r.find(' ') + 1));
+    }
+    return run;
+}
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// A data folder copied from another keeps to its own saves: the engine
+// preference that records the last save file still names the original's
+// folder, yet the copy resumes the game it holds (not the original's later
+// one) and never writes into the original's folder.
+TEST(PlayAppKill, ACopiedDataFolderResumesItsOwnGameAndLeavesTheOriginalAlone) {
+    const fs::path original =
+        fs::temp_directory_path() / ("rummy-copied-" + std::to_string(::getpid()));
+    const fs::path copy = original.string() + "-copy";
+    fs::remove_all(original);
+    fs::remove_all(copy);
+    const std::string errors = original.string() + "-stderr.txt";
+
+    const DurableRun first = RunUntilDurable(original, errors, 6);
+    ASSERT_FALSE(first.sinceDurable.empty()) << "the first run saved nothing";
+    fs::copy(original, copy, fs::copy_options::recursive);
+
+    // The original plays on past the copied state and saves again.
+    const DurableRun later = RunUntilDurable(original, errors, 12);
+    ASSERT_FALSE(later.sinceDurable.empty()) << "the original's second run saved nothing";
+    ASSERT_TRUE(WentThrough(first.sinceDurable, later.resumed)) << later.resumed;
+    const std::string laterTable = later.sinceDurable.front();
+    ASSERT_FALSE(WentThrough(first.sinceDurable, laterTable))
+        << "the original did not move on from the copied state: " << laterTable;
+    const std::string savedA = FileText(original / "KVTPlayerPrefsA.txt");
+    const std::string savedB = FileText(original / "KVTPlayerPrefsB.txt");
+
+    const DurableRun copied = RunUntilDurable(copy, errors, 4);
+    ASSERT_FALSE(copied.resumed.empty()) << "the copy resumed no game";
+    EXPECT_TRUE(WentThrough(first.sinceDurable, copied.resumed))
+        << "the copy resumed a table it never saved: " << copied.resumed
+        << "\n  (the original's later table " << laterTable << ")";
+    EXPECT_EQ(FileText(original / "KVTPlayerPrefsA.txt"), savedA);
+    EXPECT_EQ(FileText(original / "KVTPlayerPrefsB.txt"), savedB);
+    if (!HasFailure()) {
+        fs::remove_all(original);
+        fs::remove_all(copy);
         fs::remove(errors);
     }
 }

@@ -22,7 +22,8 @@ TEST(LaunchLinks, TheWelcomeBackLinkOpensTheWelcomeBackBoxOverTheTable) {
     const std::string command = std::string(RUMMY_EXECUTABLE) + " --headless --data-dir " +
                                 (folder / "data").string() +
                                 " --launch-url 'rummy://open?welcomeback' --size 1280x720"
-                                " --screenshot 300:" + shot.string() + " --frames 310 2>&1";
+                                " --screenshot 300:" +
+                                shot.string() + " --frames 310 2>&1";
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

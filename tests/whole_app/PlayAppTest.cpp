@@ -18,7 +18,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
-#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTStatisticsBase.h"
 #include "tests/whole_app/PlayAppProcess.h"
 
 namespace fs = std::filesystem;
@@ -83,11 +83,12 @@ TEST(PlayApp, ADrivenTwoSeatGameEndsWithItsResultAndStatisticsSaved) {
     KVT::Common::KVTStorageManager storage;
     auto& reader = storage.GetAndReloadStorageReader(data.string());
     ASSERT_TRUE(reader.HasKey("FreshInstallTime"));
-    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatistics::GAMES_STARTED_KEY), 0), 1);
+    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatisticsBase::GAMES_STARTED_KEY), 0), 1);
     // The game counts once, won when the person's total is not behind.
     const int won = totals[0] >= totals[1] ? 1 : 0;
-    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatistics::GAMES_WON_KEY), 0), won);
-    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatistics::GAMES_LOST_KEY), 0), 1 - won);
+    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatisticsBase::GAMES_WON_KEY), 0), won);
+    EXPECT_EQ(reader.GetInt(std::string(KVT::Common::KVTStatisticsBase::GAMES_LOST_KEY), 0),
+              1 - won);
     if (!HasFailure()) fs::remove_all(data);
 }
 
@@ -140,7 +141,8 @@ TEST(PlayApp, HelpPrintsTheAppsOwnUsageAndExitsWithZero) {
         const ProcessRun run = RunRummy(args);
         EXPECT_EQ(run.status, 0) << args;
         EXPECT_EQ(run.out.rfind("usage: rummy", 0), 0u) << args << run.out;
-        for (const char* option : {"--headless", "--frames", "--data-dir", "--auto-person", "--seed"})
+        for (const char* option :
+             {"--headless", "--frames", "--data-dir", "--auto-person", "--seed"})
             EXPECT_NE(run.out.find(option), std::string::npos) << option << run.out;
         // The scene is the app's own; the engine host's name and its
         // required option are not the app's.
@@ -162,10 +164,9 @@ TEST(PlayApp, RunsOfOneAndTwoFramesEndCleanlyWithTheirScreenshot) {
     for (const int frames : {1, 2}) {
         const fs::path data = FreshFolder("frames" + std::to_string(frames));
         const fs::path shot = data / "shot.png";
-        const ProcessRun run = RunRummy("--headless --size 320x180 --frames " +
-                                        std::to_string(frames) + " --screenshot " +
-                                        std::to_string(frames) + ":" + shot.string() +
-                                        " --data-dir " + data.string());
+        const ProcessRun run = RunRummy(
+            "--headless --size 320x180 --frames " + std::to_string(frames) + " --screenshot " +
+            std::to_string(frames) + ":" + shot.string() + " --data-dir " + data.string());
         EXPECT_EQ(run.status, 0) << frames << run.out;
         EXPECT_TRUE(fs::exists(shot)) << frames;
         if (!HasFailure()) fs::remove_all(data);

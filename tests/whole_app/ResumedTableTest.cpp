@@ -65,8 +65,8 @@ TEST(ResumedTable, MeldsStandWhereTheyWereAndTheLogKeepsTheHiddenCardsHidden) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     const std::string data = (folder / "data").string();
-    const std::vector<std::string> common{"--headless", "--size",      "1280x720",
-                                          "--data-dir", data,          "--bot-delay", "0"};
+    const std::vector<std::string> common{"--headless", "--size",      "1280x720", "--data-dir",
+                                          data,         "--bot-delay", "0"};
     // A driven game until the person's turn with three melds on the table;
     // the run then leaves, saved.
     auto first = common;

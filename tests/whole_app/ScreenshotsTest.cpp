@@ -74,14 +74,15 @@ protected:
     using Layouts = std::map<std::string, std::string>;
     // Runs the apps side by side (each writes little to its output) and
     // returns each one's layout lines by event.
-    std::vector<Layouts> Run(const std::vector<std::pair<std::string, std::vector<std::string>>>& runs) {
+    std::vector<Layouts> Run(
+        const std::vector<std::pair<std::string, std::vector<std::string>>>& runs) {
         std::vector<std::unique_ptr<PlayAppProcess>> apps;
         for (auto [name, args] : runs) {
             const fs::path data = folder / (name + "-data");
             args.insert(args.begin(), {"--headless", "--size", size, "--data-dir", data.string()});
             if (!dpi.empty()) args.insert(args.begin() + 1, {"--dpi", dpi});
-            apps.push_back(std::make_unique<PlayAppProcess>(
-                args, (folder / (name + "-stderr.txt")).string()));
+            apps.push_back(
+                std::make_unique<PlayAppProcess>(args, (folder / (name + "-stderr.txt")).string()));
         }
         std::vector<Layouts> out;
         for (auto& app : apps) {
@@ -171,15 +172,15 @@ TEST_P(Screens, TablesAndResultsShowTheirKeyPixels) {
         more.insert(more.begin(), driven.begin(), driven.end());
         return more;
     };
-    auto runs = Run({{"two", with({"--players", "2", "--target-score", "40", "--shot-at",
-                                   shotAt("dealt"), "--shot-at", shotAt("game-results")})},
-                     {"round", with({"--players", "2", "--target-score", "500", "--frames",
-                                     "6000", "--shot-at", shotAt("round-results")})},
-                     {"four", with({"--players", "4", "--frames", "6000", "--shot-at",
-                                    shotAt("late")})},
-                     // A longer game, in which the person comes down to one card.
-                     {"last", with({"--players", "2", "--frames", "20000", "--shot-at",
-                                    shotAt("last-card")})}});
+    auto runs =
+        Run({{"two", with({"--players", "2", "--target-score", "40", "--shot-at", shotAt("dealt"),
+                           "--shot-at", shotAt("game-results")})},
+             {"round", with({"--players", "2", "--target-score", "500", "--frames", "6000",
+                             "--shot-at", shotAt("round-results")})},
+             {"four", with({"--players", "4", "--frames", "6000", "--shot-at", shotAt("late")})},
+             // A longer game, in which the person comes down to one card.
+             {"last",
+              with({"--players", "2", "--frames", "20000", "--shot-at", shotAt("last-card")})}});
     ASSERT_EQ(runs.size(), 4u);
     const Layouts &two = runs[0], &round = runs[1], &four = runs[2], &last = runs[3];
     for (const auto& [event, layouts] : {std::pair{"dealt", &two},

@@ -2,11 +2,13 @@
 // portrait phone and tablet sizes with two, three and four seats, when the
 // round is dealt and later in the round: no hand or seat covers the stock,
 // its counter, the discard pile or the header's buttons, and the header cuts
-// no hand; the person's seat and the sort button stand over no hand, no
-// other seat and nowhere a meld lands, the card buttons over no meld and no
-// opponent; the hint banner stands where no meld lands and over no hand,
-// seat or pile; a speech bubble (and the reply tutorial's) stands by its
-// seat and over no pile and no seat.
+// no hand; the person's seat, the sort and the go-out button stand over no
+// hand, no other seat and nowhere a meld lands; a card button, wherever it
+// stands over the person's hand, over no meld, no opponent, not over the
+// person's own seat or cards, the sort or go-out button or the hint banner;
+// the hint banner stands where no meld lands and over no hand, seat or pile;
+// a speech bubble (and the reply tutorial's) stands by its seat and over no
+// pile and no seat.
 // The rectangles are the ones the app reports for the frame it draws.
 // RUMMY_SHOTS names a folder that keeps the pictures for a look.
 #include <gtest/gtest.h>
@@ -146,19 +148,40 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
                 EXPECT_LE(r.at(h).YMax(), headerBottom)
                     << Describe(h, r.at(h)) << " under the header";
             // The person's seat and the sort button over no hand, no other
-            // seat and nowhere a meld lands; the card buttons, which stand
-            // at the edge of the person's hand, over no meld and no
-            // opponent's hand or seat.
+            // seat and nowhere a meld lands.
             const std::vector<std::string> controls = {"seat0", "sort"};
             ExpectApart(r, controls, hands);
             ExpectApart(r, controls, melds);
             ExpectApart(r, controls, seats);
+            // The go-out button (shown or where it shows) over no hand and
+            // no seat; in portrait, with room above the person's seat, not
+            // where melds land either (in landscape it may stand over the
+            // meld area's lower edge while the person can go out).
+            const auto goOut = Starting(r, "goout");
+            EXPECT_EQ(goOut.size(), std::size_t(1)) << "no go-out button";
+            ExpectApart(r, goOut, hands);
+            ExpectApart(r, goOut, seats);
+            ExpectApart(r, goOut, {"sort"});
+            const bool portrait = run.size == "720x1280" || run.size == "768x1024";
+            if (portrait) {
+                ExpectApart(r, goOut, melds);
+                ExpectApart(r, goOut, {"meldarea"});
+            }
             std::vector<std::string> opponents;
             for (const auto& n : covering)
                 if (n != "hand0" && n != "seat0") opponents.push_back(n);
+            // Every place a card button takes (over each card raised alone,
+            // over any three neighbours as a meld) keeps off the person's
+            // own seat and hand, the sort and go-out buttons and the hint
+            // banner too.
             const auto actions = Starting(r, "action");
+            EXPECT_GE(Starting(r, "actionplace").size(), std::size_t(10)) << "no button places";
             ExpectApart(r, actions, melds);
             ExpectApart(r, actions, opponents);
+            ExpectApart(r, actions, controls);
+            ExpectApart(r, actions, goOut);
+            ExpectApart(r, actions, {"hand0"});
+            ExpectApart(r, actions, Starting(r, "banner"));
             // The hint banner (shown or where it shows) off the melds, the
             // hands, the seats and the piles.
             const auto banners = Starting(r, "banner");

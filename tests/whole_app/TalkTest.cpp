@@ -78,8 +78,11 @@ TEST_P(Talk, TheEmoteMenuOpensAroundTheHiddenSeatAndThePersonsBubbleStandsAboveI
     const auto events = PlayAppTest::TableRectsByEvent(first->lines());
     ASSERT_TRUE(events.count("dealt"));
     const auto& rects = events.at("dealt");
-    ASSERT_TRUE(rects.count("seat0") && rects.count("reply"));
+    ASSERT_TRUE(rects.count("seat0") && rects.count("reply") && rects.count("stock"));
     const Engine::Rect seat = rects.at("seat0"), reply = rects.at("reply");
+    // The menu's arc has a fixed size on the table, whatever the seat's: its
+    // lengths are taken in heights of the stock's card.
+    const float unit = rects.at("stock").height;
     // Input and rectangles count y from the bottom, pictures from the top.
     const int seatX = static_cast<int>(seat.x + seat.width / 2);
     const int seatY = static_cast<int>(seat.y + seat.height / 2);
@@ -95,7 +98,7 @@ TEST_P(Talk, TheEmoteMenuOpensAroundTheHiddenSeatAndThePersonsBubbleStandsAboveI
     std::ofstream(folder / "clicks.txt")
         << click(6.0, static_cast<int>(reply.x + reply.width / 2),
                  static_cast<int>(reply.y + reply.height / 2))
-        << click(7.0, seatX, seatY + static_cast<int>(seat.height * 2.15f));
+        << click(7.0, seatX, seatY + static_cast<int>(unit * 1.87f));
     run("play", {"--input-script", (folder / "clicks.txt").string(), "--screenshot",
                  "300:" + (folder / "before.png").string(), "--screenshot",
                  "400:" + (folder / "menu.png").string(), "--screenshot",
@@ -109,16 +112,16 @@ TEST_P(Talk, TheEmoteMenuOpensAroundTheHiddenSeatAndThePersonsBubbleStandsAboveI
     const int seatLeft = static_cast<int>(seat.x), seatRight = static_cast<int>(seat.XMax());
     // High above the seat (clear of its glow and the piles'): the table
     // before, emote pictures with the menu open.
-    const int arcTop = seatTop - static_cast<int>(seat.height * 2.6f);
-    const int arcLow = seatTop - static_cast<int>(seat.height);
+    const int arcTop = seatTop - static_cast<int>(unit * 2.26f);
+    const int arcLow = seatTop - static_cast<int>(unit * 0.87f);
     EXPECT_EQ(Count(*before, seatLeft - 200, arcTop, seatRight + 200, arcLow, EmoteYellow), 0);
     EXPECT_GT(Count(*menu, seatLeft - 200, arcTop, seatRight + 200, arcLow, EmoteYellow), 50);
     // The lines stand whole on the screen: none at its edges.
     EXPECT_GT(Count(*menu, 0, 0, w, size.height, LineBlue), 400);
     EXPECT_EQ(Count(*menu, 0, 0, 4, size.height, LineBlue), 0);
     EXPECT_EQ(Count(*menu, w - 4, 0, w, size.height, LineBlue), 0);
-    // The table's green is dimmed behind the menu.
-    const Engine::Color32 open = before->GetPixel(w / 2, 160), dimmed = menu->GetPixel(w / 2, 160);
+    // The table's green is dimmed behind the menu (high above its arc).
+    const Engine::Color32 open = before->GetPixel(w / 2, 110), dimmed = menu->GetPixel(w / 2, 110);
     EXPECT_LT(dimmed.g + 20, open.g);
     // The seat hides while the menu is open and is back once it closes.
     auto avatar = [&](const Engine::Texture& shot) {

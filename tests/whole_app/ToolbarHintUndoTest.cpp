@@ -28,7 +28,9 @@ namespace {
 // The toolbar's buttons at 1280x720 (pixels, origin at the bottom left).
 constexpr int kHintX = 896, kUndoX = 1152, kToolbarY = 48;
 
-std::string Click(double at, int x, int y) { return PlayAppTest::ClickScript(at, x, y); }
+std::string Click(double at, int x, int y) {
+    return PlayAppTest::ClickScript(at, x, y);
+}
 
 // A reported table state with each hand's and meld's cards in a fixed
 // order: an undo puts the cards back but may sort the hand anew.

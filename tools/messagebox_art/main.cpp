@@ -224,7 +224,8 @@ bool DrawButton(const fs::path& file, const ButtonPicture& p) {
     for (int y = 0; y < kButtonHeight; ++y) {
         for (int x = 0; x < kButtonWidth; ++x) {
             const float px = x + 0.5f - halfW, py = y + 0.5f - halfH;
-            const float qx = std::abs(px) - halfW + 1 + radius, qy = std::abs(py) - halfH + 1 + radius;
+            const float qx = std::abs(px) - halfW + 1 + radius,
+                        qy = std::abs(py) - halfH + 1 + radius;
             const float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
                             std::min(std::max(qx, qy), 0.0f) - radius;
             const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
@@ -235,8 +236,9 @@ bool DrawButton(const fs::path& file, const ButtonPicture& p) {
             auto shade = [&](std::uint8_t c) {
                 return static_cast<std::uint8_t>(std::clamp(c * light, 0.0f, 255.0f));
             };
-            t.SetPixel(x, y, Color32(shade(p.colour.r), shade(p.colour.g), shade(p.colour.b),
-                                     static_cast<std::uint8_t>(cover * 255)));
+            t.SetPixel(x, y,
+                       Color32(shade(p.colour.r), shade(p.colour.g), shade(p.colour.b),
+                               static_cast<std::uint8_t>(cover * 255)));
         }
     }
     return ArtTools::SavePicture(t, file);

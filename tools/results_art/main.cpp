@@ -35,7 +35,8 @@ float ArrowDistance(float x, float y, float w, float h) {
     const float height = h - inset - headTop;
     const float slope = std::sqrt(halfBase * halfBase + height * height);
     // Distance to the slanted sides (a point below the apex line counts outside).
-    const float side = (std::abs(x - w / 2) * height + (y - headTop) * halfBase - halfBase * height) / slope;
+    const float side =
+        (std::abs(x - w / 2) * height + (y - headTop) * halfBase - halfBase * height) / slope;
     const float top = headTop - y;
     const float head = std::max(side, top);
     return std::min(shaft, head);
@@ -50,15 +51,17 @@ bool Draw(const fs::path& file, bool pointRight) {
             // The right-pointing arrow is a downward one, 100 wide and 160
             // long, turned a quarter.
             const float px = x + 0.5f, py = y + 0.5f;
-            const float d = pointRight ? ArrowDistance(py, px, static_cast<float>(h), static_cast<float>(w))
-                                       : ArrowDistance(px, py, static_cast<float>(w), static_cast<float>(h));
+            const float d =
+                pointRight ? ArrowDistance(py, px, static_cast<float>(h), static_cast<float>(w))
+                           : ArrowDistance(px, py, static_cast<float>(w), static_cast<float>(h));
             const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
             // A two-pixel outline inside the edge; lighter towards the tip.
             const float k = std::clamp(-d - 2.0f, 0.0f, 1.0f);
             const float along = pointRight ? px / w : py / h;
             const float light = 0.9f + 0.2f * along;
             auto mix = [&](std::uint8_t a, std::uint8_t b) {
-                return static_cast<std::uint8_t>(std::clamp((a + (b - a) * k) * light, 0.0f, 255.0f));
+                return static_cast<std::uint8_t>(
+                    std::clamp((a + (b - a) * k) * light, 0.0f, 255.0f));
             };
             t.SetPixel(x, y,
                        Color32(mix(outline.r, fill.r), mix(outline.g, fill.g),

@@ -37,7 +37,8 @@ Shape MoreGames() {
     std::vector<Shape> cells;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            const float x = 18 + static_cast<float>(col) * 34, y = 18 + static_cast<float>(row) * 34;
+            const float x = 18 + static_cast<float>(col) * 34,
+                        y = 18 + static_cast<float>(row) * 34;
             cells.push_back(RoundRect(x, y, x + 24, y + 24, 6));
         }
     return Union(std::move(cells));
@@ -102,9 +103,9 @@ const Color32 kCardEdge{40, 44, 70, 255};
 using Mark = std::vector<std::pair<Shape, Color32>>;
 
 Mark Heart() {
-    return {{Union({Disc(57, 58, 9), Disc(73, 58, 9),
-                    Polygon({{49.5f, 62}, {80.5f, 62}, {65, 82}})}),
-             {210, 30, 45, 255}}};
+    return {
+        {Union({Disc(57, 58, 9), Disc(73, 58, 9), Polygon({{49.5f, 62}, {80.5f, 62}, {65, 82}})}),
+         {210, 30, 45, 255}}};
 }
 
 Mark Spade() {
@@ -127,7 +128,8 @@ Mark CalendarPage() {
     std::vector<Shape> days;
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) {
-            const float x = 52 + static_cast<float>(col) * 9.5f, y = 61 + static_cast<float>(row) * 9;
+            const float x = 52 + static_cast<float>(col) * 9.5f,
+                        y = 61 + static_cast<float>(row) * 9;
             days.push_back(RoundRect(x, y, x + 6, y + 6, 1));
         }
     return {{RoundRect(46, 44, 84, 84, 4), {210, 30, 45, 255}},
@@ -144,7 +146,9 @@ Mark NumberSign() {
 // Two cards fanned from their bottom corners, the front one with its mark.
 void Cards(Texture& t, const Mark& mark) {
     const Color32 face{250, 250, 252, 255}, back{60, 90, 170, 255};
-    const auto card = [](float inset) { return RoundRect(34 + inset, 20 + inset, 94 - inset, 108 - inset, 9 - inset); };
+    const auto card = [](float inset) {
+        return RoundRect(34 + inset, 20 + inset, 94 - inset, 108 - inset, 9 - inset);
+    };
     const float pivotX = 64, pivotY = 118;
     Fill(t, Turned(card(0), pivotX, pivotY, -14), kCardEdge);
     Fill(t, Turned(card(4), pivotX, pivotY, -14), back);
@@ -180,19 +184,24 @@ int main(int argc, char** argv) {
         argc > 1 ? fs::path(argv[1]) : fs::path(RUMMY_SOURCE_DIR) / "assets" / "shell" / "icons";
     if (!ArtTools::MakeOutputFolder(out)) return 1;
     const std::pair<const char*, Shape> icons[] = {
-        {"toolbar_more_games.png", MoreGames()}, {"toolbar_help.png", Help()},
-        {"toolbar_goals.png", Goals()},          {"toolbar_play.png", Play()},
-        {"toolbar_hint.png", Hint()},            {"toolbar_undo.png", Undo()},
-        {"toolbar_auto_complete.png", AutoComplete()}, {"header_settings.png", Gear()},
-        {"help_page_left.png", PageArrow(true)},       {"help_page_right.png", PageArrow(false)},
+        {"toolbar_more_games.png", MoreGames()},
+        {"toolbar_help.png", Help()},
+        {"toolbar_goals.png", Goals()},
+        {"toolbar_play.png", Play()},
+        {"toolbar_hint.png", Hint()},
+        {"toolbar_undo.png", Undo()},
+        {"toolbar_auto_complete.png", AutoComplete()},
+        {"header_settings.png", Gear()},
+        {"help_page_left.png", PageArrow(true)},
+        {"help_page_right.png", PageArrow(false)},
         {"help_close.png", Cross()},
     };
     bool ok = true;
     for (const auto& [name, shape] : icons) ok = Draw(out / name, shape) && ok;
     // The deal-type pictures, in the order of the header's image bank.
     const std::pair<const char*, Mark> deals[] = {
-        {"header_deal_default.png", Spade()},         {"header_deal_winning.png", Star()},
-        {"header_deal_daily.png", CalendarPage()},    {"header_deal_numbered.png", NumberSign()},
+        {"header_deal_default.png", Spade()},      {"header_deal_winning.png", Star()},
+        {"header_deal_daily.png", CalendarPage()}, {"header_deal_numbered.png", NumberSign()},
         {"header_deal_local.png", Heart()},
     };
     for (const auto& [name, mark] : deals) {

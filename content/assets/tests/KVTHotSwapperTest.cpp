@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneDataError.h"
@@ -114,14 +114,15 @@ TEST(HotSwapTextGraphic, SpriteWinsOverThePathAndTheCaptionIsTranslatedEachTime)
 
 // Bank files and a scene that declares a swapper with its bank and target.
 struct HotSwapData : ::testing::Test {
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("hot-swap-data-" + std::to_string(::getpid()));
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("hot-swap-data-" + std::to_string(::getpid()));
     std::unique_ptr<Engine::World> world;
 
     void SetUp() override {
         std::filesystem::create_directories(root / "pictures");
         for (int i = 1; i <= 2; ++i)
-            ASSERT_TRUE(Engine::Texture(i, 1).SavePng(root / "pictures" / (std::to_string(i) + ".png")));
+            ASSERT_TRUE(
+                Engine::Texture(i, 1).SavePng(root / "pictures" / (std::to_string(i) + ".png")));
         Engine::WorldSettings settings;
         settings.resourceRoot = root;
         settings.filesFolder = root / "data";
@@ -142,7 +143,8 @@ struct HotSwapData : ::testing::Test {
     Engine::Scene& Load(const std::string& bankField, const std::string& target = "\"pic\"") {
         const std::string scene = R"({"objects": [{"name": "Button", "components": [
             {"type": "RectTransform"}, {"type": "Image"},
-            {"type": "KVTHotSwapImage", "bank": )" + bankField + R"(, "targetImage": )" + target +
+            {"type": "KVTHotSwapImage", "bank": )" +
+                                  bankField + R"(, "targetImage": )" + target +
                                   R"(}], "children": [{"name": "Picture", "id": "pic",
             "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}]})";
         return world->LoadSceneFromText(scene, "button.json", Engine::SceneLoadMode::Single);

@@ -2,9 +2,9 @@
 
 #include "platform/prefs/KVTPreferenceStore.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "content/assets/KVTLoadingScreenController.h"
 #include "content/assets/KVTResourcesAssetLoader.h"

@@ -6,8 +6,8 @@
 
 #include "content/assets/KVTAssetBundleIncluder.h"
 #include "content/assets/KVTRawImageResourceLoader.h"
-#include "content/assets/KVTRuntimeAsset.h"
 #include "content/assets/KVTResourceDefinition.h"
+#include "content/assets/KVTRuntimeAsset.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 

@@ -155,8 +155,8 @@ namespace {
 
 TEST_F(LocalizeTextTest, TheAppNameFillsItsPlaceholderInTheCurrentLanguage) {
     using KVT::Content::AppNameStringFormatter;
-    env.tables["DE"] = Table("DE", {{Raw(LocKey::KVT::CONTINUE), "Weiter"},
-                                    {Raw(LocKey::Game::APPTITLE), "Rommé"}});
+    env.tables["DE"] = Table(
+        "DE", {{Raw(LocKey::KVT::CONTINUE), "Weiter"}, {Raw(LocKey::Game::APPTITLE), "Rommé"}});
     env.Install();
     auto [label, loc] = Make();
     AppNameStringFormatter::SetFormatedString(*label, "Like {0}? Rate it!");

@@ -69,8 +69,8 @@ TEST(AnimationClipField, ReadsTracksWrapLengthAndEvents) {
 
     World second(Settings());
     second.Registry().Register<ClipHolder>("ClipHolder");
-    Scene& timed = second.LoadSceneFromText(
-        Doc(R"({"length": 2, "tracks": []})"), "timed.json", SceneLoadMode::Single);
+    Scene& timed = second.LoadSceneFromText(Doc(R"({"length": 2, "tracks": []})"), "timed.json",
+                                            SceneLoadMode::Single);
     const auto* timedHolder = timed.FindComponent<ClipHolder>();
     ASSERT_TRUE(timedHolder && timedHolder->inAnim);
     EXPECT_FLOAT_EQ(timedHolder->inAnim->Length(), 2.0f);

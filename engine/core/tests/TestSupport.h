@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "platform/log/KVTEngineLog.h"
 
 namespace EngineTest {

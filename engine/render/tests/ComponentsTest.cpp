@@ -149,10 +149,10 @@ TEST(RenderComponents, LineRendererDrawsEachLineInItsColourAtItsWidth) {
     s.Frame();
     // Pixel rows run top down: world y -10 is row 30.
     EXPECT_EQ(s.Centre(), Color32(255, 0, 0));
-    EXPECT_EQ(s.target->ReadPixel(21, 5), Color32(255, 0, 0));   // within 2 of x 0
-    EXPECT_EQ(s.target->ReadPixel(23, 5), Color32(0, 0, 0));     // beside the band
+    EXPECT_EQ(s.target->ReadPixel(21, 5), Color32(255, 0, 0));  // within 2 of x 0
+    EXPECT_EQ(s.target->ReadPixel(23, 5), Color32(0, 0, 0));    // beside the band
     EXPECT_EQ(s.target->ReadPixel(10, 30), Color32(0, 0, 255));
-    EXPECT_EQ(s.target->ReadPixel(25, 15), Color32(0, 0, 0));    // the empty line
+    EXPECT_EQ(s.target->ReadPixel(25, 15), Color32(0, 0, 0));  // the empty line
     EXPECT_EQ(lines.WorldBounds().Size(), Vector3(30, 30, 0));
     // Replaced as a whole; no width, nothing drawn.
     lines.SetLines({{{-15, 0, 0}, {15, 0, 0}, Color(0, 1, 0, 1)}});
@@ -391,7 +391,8 @@ TEST(RenderComponents, SpriteFieldsReadPathsObjectsAndNull) {
     };
     for (const auto& [value, where] : broken) {
         const std::string doc =
-            std::string(R"({"objects": [{"name": "x", "components": [{"type": "TwoFaces", "front": )") +
+            std::string(
+                R"({"objects": [{"name": "x", "components": [{"type": "TwoFaces", "front": )") +
             value + "}]}]}";
         try {
             s.world.LoadSceneFromText(doc, "broken.json", SceneLoadMode::Additive);

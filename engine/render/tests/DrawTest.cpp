@@ -154,9 +154,11 @@ TEST(DrawList, ALitShaderDarkensSurfacesTurnedFromTheCamera) {
     };
     const Case cases[] = {
         {"Cards/Lit", 0, 255},
-        {"Cards/Lit", 60, 185},  // (0.45 + 0.55 * cos 60) of white
+        // (0.45 + 0.55 * cos 60) of white
+        {"Cards/Lit", 60, 185},
         {"Lit", 60, 185},
-        {"Cards/Lit", 80, 139},  // nearly edge-on: close to the 0.45 ambient
+        // nearly edge-on: close to the 0.45 ambient
+        {"Cards/Lit", 80, 139},
         {"Cards/Default", 60, 255},
         {"Cards/Unlit", 60, 255},
         {"Lit/Cards", 60, 255},
@@ -166,9 +168,9 @@ TEST(DrawList, ALitShaderDarkensSurfacesTurnedFromTheCamera) {
         Mesh quad = Mesh::Quad(32, 16);
         Material m(c.shader);
         m.SetCull(CullMode::Off);
-        f.list.AddMesh(quad,
-                       Matrix4x4::TRS({}, Quaternion::AngleAxis(c.turnDegrees, {0, 1, 0}), {1, 1, 1}),
-                       m, {});
+        f.list.AddMesh(
+            quad, Matrix4x4::TRS({}, Quaternion::AngleAxis(c.turnDegrees, {0, 1, 0}), {1, 1, 1}), m,
+            {});
         f.Draw();
         const Color32 got = f.At(32, 16);
         EXPECT_NEAR(got.r, c.expected, 3) << c.shader << " at " << c.turnDegrees;

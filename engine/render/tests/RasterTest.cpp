@@ -455,8 +455,8 @@ TEST(SoftwareRaster, WideAndNarrowBilinearLoopsAgree) {
         return std::vector<Color32>(target.Pixels().begin(), target.Pixels().end());
     };
     // Untinted, and tinted opaquely and translucently.
-    for (Color32 tint : {Color32(255, 255, 255, 255), Color32(255, 237, 115, 255),
-                         Color32(200, 90, 30, 140)}) {
+    for (Color32 tint :
+         {Color32(255, 255, 255, 255), Color32(255, 237, 115, 255), Color32(200, 90, 30, 140)}) {
         const std::vector<Color32> wide = draw(true, tint), narrow = draw(false, tint);
         int differing = 0;
         for (size_t i = 0; i < wide.size(); ++i) differing += !(wide[i] == narrow[i]);
@@ -590,8 +590,9 @@ TEST(SoftwareRaster, ARepeatedBackgroundComesOutAsDrawnAfresh) {
             // Something else on the target before the background.
             for (int y = 0; y < kH; ++y)
                 for (int x = 0; x < kW; ++x)
-                    t->SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 3 + number), 60,
-                                              static_cast<std::uint8_t>(y * 5), 255));
+                    t->SetPixel(x, y,
+                                Color32(static_cast<std::uint8_t>(x * 3 + number), 60,
+                                        static_cast<std::uint8_t>(y * 5), 255));
             if (f.clipped)
                 t->Device().SetClip(4, 3, 50, 30);
             else
@@ -600,7 +601,8 @@ TEST(SoftwareRaster, ARepeatedBackgroundComesOutAsDrawnAfresh) {
         }
         int differing = 0;
         for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) differing += !(kept.GetPixel(x, y) == fresh.GetPixel(x, y));
+            for (int x = 0; x < kW; ++x)
+                differing += !(kept.GetPixel(x, y) == fresh.GetPixel(x, y));
         EXPECT_EQ(differing, 0) << f.what;
         ++number;
     }

@@ -192,7 +192,6 @@ TEST_F(LayoutTest, ScreenSizeChangeRelaysOnceAndSteadyFramesNever) {
     EXPECT_EQ(ui.canvas->LayoutPassCount(), passes + 1);
 }
 
-
 TEST_F(LayoutTest, AspectRatioFitterKeepsItsRatioInEveryMode) {
     struct Case {
         AspectMode mode;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "engine/backend/Input.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiServices.h"
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "platform/log/KVTEngineLog.h"
 
 namespace UiTest {

@@ -27,7 +27,7 @@ using Engine::Video::VideoPlayer;
 
 // The clip: 96 x 64, ten pictures a second, picture i the colour kColours[i]
 // under a white top quarter.
-constexpr Color32 kColours[] = {{220, 30, 30}, {30, 200, 40},  {30, 50, 220},
+constexpr Color32 kColours[] = {{220, 30, 30},  {30, 200, 40},  {30, 50, 220},
                                 {230, 210, 40}, {40, 200, 210}, {200, 40, 190}};
 constexpr int kPictures = 6;
 const fs::path kClip = RUMMY_TEST_VIDEO;
@@ -71,8 +71,8 @@ TEST(VideoDecoder, DecodesEveryPictureInOrderAtTheSizeAsked) {
             EXPECT_NEAR(frame.time, 0.1 * i, 1e-3);
             EXPECT_EQ(ColourIndex(Middle(frame)), i) << "size " << c.width;
             // Rows run from the top: the white band is at the start.
-            EXPECT_TRUE(Near(frame.pixels[static_cast<std::size_t>(frame.width / 2)],
-                             {255, 255, 255}));
+            EXPECT_TRUE(
+                Near(frame.pixels[static_cast<std::size_t>(frame.width / 2)], {255, 255, 255}));
         }
         error.clear();
         EXPECT_FALSE(decoder.Next(frame, &error));
@@ -195,8 +195,7 @@ TEST_F(PlayerFixture, AFileThatCannotBePlayedIsLoggedAndLeavesTheTexture) {
     const fs::path text = Scratch("broken.mp4");
     std::ofstream(text) << "no video here\n";
     texture->Fill(kColours[3]);
-    for (const std::string& url :
-         {std::string("no/such/clip.mp4"), text.string(), std::string()}) {
+    for (const std::string& url : {std::string("no/such/clip.mp4"), text.string(), std::string()}) {
         errors.clear();
         player->SetUrl(url);
         player->Play();

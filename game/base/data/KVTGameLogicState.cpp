@@ -137,7 +137,7 @@ std::string KVTGameLogicState::GetEncodedMoves() const {
     return encoded;
 }
 
-KVTMultiplayerGhostMatch KVTGameLogicState::ToGhostMatch(const KVTNickname* nickname) const {
+KVTMultiplayerGhostMatch KVTGameLogicState::ToGhostMatch(const KVTPlayerNickname* nickname) const {
     KVTMultiplayerGhostMatch match;
     if (nickname != nullptr && nickname->HasValidNickname()) {
         match.opponentDisplayName = nickname->nickname;

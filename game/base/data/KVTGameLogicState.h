@@ -14,7 +14,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/data/KVTMoveData.h"
 #include "game/base/data/services/KVTMultiplayerGhostMatch.h"
-#include "game/base/data/services/KVTNickname.h"
+#include "game/base/data/services/KVTPlayerNickname.h"
 
 namespace KVT::Common {
 
@@ -49,7 +49,7 @@ public:
     void SaveMyData(KVTIStorageWriter& writer) override;
     // The game as a ghost match; the display name is the nickname when one is
     // given and valid.
-    virtual KVTMultiplayerGhostMatch ToGhostMatch(const KVTNickname* nickname) const;
+    virtual KVTMultiplayerGhostMatch ToGhostMatch(const KVTPlayerNickname* nickname) const;
 
     // One character per undo-stack entry, oldest first: the code unit '0' +
     // source stack index (cut to 16 bits), written as UTF-8.

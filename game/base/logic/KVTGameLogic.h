@@ -73,7 +73,7 @@ class KVTCardLoader;
 class KVTIObjectiveEventManager;
 class KVTIWinningDealsManagerBase;
 class KVTResultsView;
-class KVTStatistics;
+class KVTStatisticsBase;
 struct KVTMessageBoxConfig;
 
 class KVTGameLogic : public KVTIGameLogicBase,
@@ -159,7 +159,7 @@ public:
     Playfield::KVTPlayfield* playfieldBase() const override = 0;
     // The game's hint manager; it is made with this logic as its host.
     virtual Hints::KVTHintManager* hintManagerBase() const = 0;
-    virtual KVTStatistics* statisticsBase() const = 0;
+    virtual KVTStatisticsBase* statisticsBase() const = 0;
     virtual KVTGameLogicState* playerLogicStateBase() const = 0;
     virtual KVTGameLogicState* replayLogicStateBase() const = 0;
     virtual KVTGameState* savedGameStateBase() const = 0;

@@ -17,7 +17,7 @@
 #include "game/base/services/KVTPlayerData.h"
 #include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
-#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTStatisticsBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {

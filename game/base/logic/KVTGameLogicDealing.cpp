@@ -26,7 +26,7 @@
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTSponsoredAdManager.h"
-#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"

@@ -22,7 +22,7 @@
 #include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTResultIcons.h"
 #include "game/base/services/KVTResultsView.h"
-#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
@@ -62,7 +62,7 @@ void PlayCoreSound(std::string_view hook) {
 // The device's Android SDK level; 0 when the platform cannot say.
 int AndroidSdkLevel() {
     std::string text;
-    if (auto* n = KVTNotificationManager::instance()) text = n->androidSdkVersion;
+    if (auto* n = KVTNotificationManager::instance()) text = n->GetAndroidSdkVersion();
     int level = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
     return ec == std::errc() && end == text.data() + text.size() ? level : 0;
@@ -362,8 +362,8 @@ void KVTGameLogic::ShowAndroidNotificationPromptIfNeeded() {
 
 bool KVTGameLogic::ShowPromptForDeal(bool) {
     if (KVTHolidayEventsManager::IsFeatureAvailable() &&
-        KVTHolidayEventsManager::instance()->hasReplacedWeeklyEventsDealAfterMigration) {
-        KVTHolidayEventsManager::instance()->hasReplacedWeeklyEventsDealAfterMigration = false;
+        KVTHolidayEventsManager::instance()->HasReplacedWeeklyEventsDealAfterMigration()) {
+        KVTHolidayEventsManager::instance()->ClearReplacedWeeklyEventsDealAfterMigration();
         return false;
     }
     auto* gm = KVTGameManagerBase::instance();

@@ -11,7 +11,7 @@
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTILogicCloudData.h"
-#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 
 namespace KVT::Common {

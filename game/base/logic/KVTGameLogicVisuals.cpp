@@ -165,7 +165,8 @@ void KVTGameLogic::LoadForLayout(std::function<void(bool)> onConfigured) {
     if (loader == nullptr) return;
     // The orientation of the UI manager's current layout; portrait without one.
     auto* ui = UI::KVTIUIManager::instance();
-    const bool portrait = !ui || ui->currentLayout().orientation != UI::KVTLayout::LayoutOrientations::Landscape;
+    const bool portrait =
+        !ui || ui->currentLayout().orientation != UI::KVTLayout::LayoutOrientations::Landscape;
     loader->LoadForLayout(
         portrait ? KVTLayoutOrientation::Portrait : KVTLayoutOrientation::Landscape,
         currentCardFace.get(), GetCurrentCardBackForPlayfield(), currentCardShadow.get(),

@@ -13,7 +13,7 @@ class KVTABTestManager : public KVTSingletonBehaviour<KVTABTestManager> {
 public:
     virtual void HandleLaunchUrl(std::string_view testName, std::string_view bucketName) = 0;
     // Sets up the tests for this run; a new user may be placed in new tests.
-    virtual void InitializeTests(bool /*isNewUser*/) {}
+    virtual void InitializeTests(bool isNewUser) = 0;
 
 protected:
     KVTABTestManager() = default;

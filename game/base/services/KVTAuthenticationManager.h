@@ -9,10 +9,11 @@ namespace KVT::Common {
 
 class KVTAuthenticationManager : public KVTSingletonBehaviour<KVTAuthenticationManager> {
 public:
-    static bool IsAvailable() { return instance() != nullptr && instance()->available; }
+    static bool IsAvailable() { return instance() != nullptr && instance()->IsServiceAvailable(); }
+    // Whether the account service can be used on this device.
+    virtual bool IsServiceAvailable() const = 0;
     // Every launch URL, for the sign-in callback it may carry.
-    virtual void HandleAppleSignInUrl(std::string_view /*url*/) {}
-    bool available = true;
+    virtual void HandleAppleSignInUrl(std::string_view url) = 0;
 
 protected:
     KVTAuthenticationManager() = default;

@@ -16,15 +16,15 @@ public:
     // True when the day's promotion popup showed.
     virtual bool DisplayGetXPromotionForDate(System::DateTime date) = 0;
     // Whether the More Games button deserves a badge for the tray's creatives.
-    virtual bool ShouldBadgeCrossPromoTray() const { return false; }
+    virtual bool ShouldBadgeCrossPromoTray() const = 0;
     // The player opened the tray: the badge is seen.
-    virtual void ClearCrossPromoBadge() {}
+    virtual void ClearCrossPromoBadge() = 0;
     // Told before a tray opens (true: the results screen's tray).
-    virtual void OnTrayWillOpen(bool argTrayIsForResultsScreen) { (void)argTrayIsForResultsScreen; }
+    virtual void OnTrayWillOpen(bool argTrayIsForResultsScreen) = 0;
+    // Whether a burst campaign is configured (its popup may show at start-up).
+    virtual bool IsCpxBurstConfigured() const = 0;
     // Raised with a tag when cross-promotion creatives are ready.
     KVTEvent<std::string> CrossPromoAdReady;
-
-    bool cpxBurstConfigured = false;
 
 protected:
     KVTCrossPromoManager() = default;

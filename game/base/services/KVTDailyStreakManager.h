@@ -17,7 +17,10 @@ class KVTDealBase;
 class KVTDailyStreakManager : public KVTSingletonBehaviour<KVTDailyStreakManager>,
                               public KVTILogicCloudData {
 public:
-    static bool IsFeatureAvailable() { return instance() != nullptr && instance()->featureEnabled; }
+    static bool IsFeatureAvailable() {
+        return instance() != nullptr && instance()->IsFeatureEnabled();
+    }
+    virtual bool IsFeatureEnabled() const = 0;
     virtual bool AttemptToShowDailyStreakNotification() = 0;
     virtual bool ShouldAvoidLoggingStreakForCurrentDeal(const KVTDealBase* deal) const = 0;
     virtual void OnGameDealt() = 0;
@@ -29,14 +32,14 @@ public:
     virtual bool IsActivityLogged(System::DateTime day) const = 0;
     virtual void OnWinningSequencesCompleted() = 0;
     // The time left of the temporary no-ads reward; none while it is not running.
-    virtual std::optional<System::TimeSpan> NoAdsRewardRemaining() const { return std::nullopt; }
+    virtual std::optional<System::TimeSpan> NoAdsRewardRemaining() const = 0;
     // Whether the hub opens at start-up: the feature on, a freeze used
     // yesterday, and the hub not yet shown at start-up today.
-    virtual bool ShouldShowDailyStreakHubAtStartup() const { return false; }
+    virtual bool ShouldShowDailyStreakHubAtStartup() const = 0;
 
     // The support link that sets the streak; the manager checks the hash itself.
-    virtual void AttemptRestoreStreakFromUrl(const std::string& /*streak*/,
-                                             const std::string& /*hash*/) {}
+    virtual void AttemptRestoreStreakFromUrl(const std::string& streak,
+                                             const std::string& hash) = 0;
 
     // Prompts of the streak the UI manager shows and records.
     bool shouldShowDailyStreakNewFeaturePopup = false;
@@ -44,7 +47,6 @@ public:
     bool seenNoAdsPrompt = false;
     System::DateTime lastDayAttemptedShowStreakHubStartup;
 
-    bool featureEnabled = true;
     bool pendingFreezeAward = false;
     std::int32_t highestWinStreak = 0;
     std::int32_t freezesAvailable = 0;

@@ -22,7 +22,10 @@ struct KVTEventsHubEvent {
 class KVTEventsHubManager : public KVTSingletonBehaviour<KVTEventsHubManager>,
                             public KVTILogicCloudData {
 public:
-    static bool IsFeatureAvailable() { return instance() != nullptr && instance()->featureEnabled; }
+    static bool IsFeatureAvailable() {
+        return instance() != nullptr && instance()->IsFeatureEnabled();
+    }
+    virtual bool IsFeatureEnabled() const = 0;
     // The event manager that owns the deal, or null.
     virtual KVTIEventManager* GetEventManagerForDeal(const KVTDealBase* deal) const = 0;
     virtual void RefreshPlayfieldButtonBadge() = 0;
@@ -31,15 +34,11 @@ public:
     // The hub's button on the table, when the scene has one.
     virtual void SetPlayfieldButtonInteractable(bool interactable) = 0;
     // The event the table button shows, or none.
-    virtual const KVTEventsHubEvent* GetEventToShowOnPlayfieldButton() const { return nullptr; }
+    virtual const KVTEventsHubEvent* GetEventToShowOnPlayfieldButton() const = 0;
 
     // The verified pairs of a multi restore link; true when an event used any.
     virtual bool HandleMultiRestoreParameters(
-        const std::map<std::string, std::string, std::less<>>& /*parameters*/) {
-        return false;
-    }
-
-    bool featureEnabled = true;
+        const std::map<std::string, std::string, std::less<>>& parameters) = 0;
 
 protected:
     KVTEventsHubManager() = default;

@@ -1,6 +1,5 @@
 #include "game/base/services/KVTGameManagerBase.h"
 
-
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/base/logic/KVTGameLogic.h"

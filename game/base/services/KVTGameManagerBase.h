@@ -16,7 +16,7 @@
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
-#include "game/base/data/services/KVTNickname.h"
+#include "game/base/data/services/KVTPlayerNickname.h"
 #include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTUserSettings.h"
 
@@ -133,7 +133,7 @@ public:
 
     KVTUserSettings baseSettings;
     KVTCardLoader* cardLoader = nullptr;  // the card art loader of the scene
-    KVTNickname nickname;                 // the player's nickname (its manager's stand-in)
+    KVTPlayerNickname nickname;           // the player's nickname (its manager's stand-in)
     bool shouldAlwaysSkipCloudSavePointDuringGameWon = false;
     bool isInitialized = true;
     // False once the player's data was deleted on request: no save runs.

@@ -28,7 +28,7 @@ public:
     virtual void MovePerformed() = 0;
     virtual bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t sequenceCount) = 0;
     // Brings the goals' progress up to date before the goals screen shows them.
-    virtual void EvaluateGoals() {}
+    virtual void EvaluateGoals() = 0;
 
     bool goalsAvailable = true;
     bool goalAnimationsEnabled = true;

@@ -18,9 +18,9 @@ public:
     // A level that waits for tomorrow or a rewarded video.
     virtual bool IsLevelBlocked(int level) const = 0;
     // A level that only decorates the path (no deal of its own).
-    virtual bool IsDecorationLevel(int /*level*/) const { return false; }
-
-    bool isUnlockNextLevelTransitionInProgress = false;
+    virtual bool IsDecorationLevel(int level) const = 0;
+    // Told whether the map opens to walk on to the next unlocked level.
+    virtual void SetUnlockNextLevelTransitionInProgress(bool inProgress) = 0;
 };
 
 }  // namespace KVT::Common

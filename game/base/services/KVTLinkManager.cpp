@@ -25,8 +25,8 @@ std::map<std::string, KVTLinkManager::LinkConfig, std::less<>>& LinkHandlerDicti
 // Names the game manager's own launch URLs use; no handler may take them.
 const std::set<std::string, std::less<>>& DebugLinkBlacklist() {
     static const std::set<std::string, std::less<>> names{
-        "source", "pid",     "media_source", "abtest", "abbucket", "dccr", "dccrh", "prgrst",
-        "prgrsth", "pzlr",   "pzlrh",        "lrst",   "lrsth",    "brst", "brsth"};
+        "source",  "pid",  "media_source", "abtest", "abbucket", "dccr", "dccrh", "prgrst",
+        "prgrsth", "pzlr", "pzlrh",        "lrst",   "lrsth",    "brst", "brsth"};
     return names;
 }
 
@@ -78,13 +78,20 @@ void LogToEventService(std::string_view name, const Platform::AnalyticsParameter
 
 const char* KVTLinkManager::OpenTypeName(DeeplinkOpenType type) {
     switch (type) {
-        case DeeplinkOpenType::None: return "None";
-        case DeeplinkOpenType::Application: return "Application";
-        case DeeplinkOpenType::AppsFlyer_Deferred_GCD: return "AppsFlyer_Deferred_GCD";
-        case DeeplinkOpenType::AppsFlyer_Deferred_UDL: return "AppsFlyer_Deferred_UDL";
-        case DeeplinkOpenType::AppsFlyer_Direct: return "AppsFlyer_Direct";
-        case DeeplinkOpenType::GoogleAd: return "GoogleAd";
-        case DeeplinkOpenType::InstallReferrer: return "InstallReferrer";
+        case DeeplinkOpenType::None:
+            return "None";
+        case DeeplinkOpenType::Application:
+            return "Application";
+        case DeeplinkOpenType::AppsFlyer_Deferred_GCD:
+            return "AppsFlyer_Deferred_GCD";
+        case DeeplinkOpenType::AppsFlyer_Deferred_UDL:
+            return "AppsFlyer_Deferred_UDL";
+        case DeeplinkOpenType::AppsFlyer_Direct:
+            return "AppsFlyer_Direct";
+        case DeeplinkOpenType::GoogleAd:
+            return "GoogleAd";
+        case DeeplinkOpenType::InstallReferrer:
+            return "InstallReferrer";
     }
     return "None";
 }
@@ -100,8 +107,10 @@ bool KVTLinkManager::PendingLink::isDeferredLink() const {
         case DeeplinkOpenType::AppsFlyer_Deferred_GCD:
         case DeeplinkOpenType::AppsFlyer_Deferred_UDL:
         case DeeplinkOpenType::GoogleAd:
-        case DeeplinkOpenType::InstallReferrer: return true;
-        default: return false;
+        case DeeplinkOpenType::InstallReferrer:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -172,8 +181,7 @@ bool KVTLinkManager::ValidateLinkConfig(const LinkConfig& argConfig) {
         return fail("No handling contexts configured for link handler " + argConfig.handlerName);
     if (argConfig.handledLink.empty())
         return fail("Missing handledLink for link handler " + argConfig.handlerName);
-    if (lower != argConfig.handledLink)
-        return fail("Link handler " + lower + " must be lowercase");
+    if (lower != argConfig.handledLink) return fail("Link handler " + lower + " must be lowercase");
     if (DebugLinkBlacklist().contains(lower))
         return fail("Link handler " + argConfig.handlerName +
                     " name is used elsewhere in launch URL handling");
@@ -309,8 +317,9 @@ bool KVTLinkManager::AttemptHandleLink(HandlingContext context) {
         handled = handled || status == LinkStatus::Handle;
     }
     std::sort(pendingLinksToRemove.begin(), pendingLinksToRemove.end(), std::greater<>());
-    pendingLinksToRemove.erase(std::unique(pendingLinksToRemove.begin(), pendingLinksToRemove.end()),
-                               pendingLinksToRemove.end());
+    pendingLinksToRemove.erase(
+        std::unique(pendingLinksToRemove.begin(), pendingLinksToRemove.end()),
+        pendingLinksToRemove.end());
     for (const std::size_t index : pendingLinksToRemove)
         pendingLinks_.erase(pendingLinks_.begin() + static_cast<std::ptrdiff_t>(index));
     pendingLinksToRemove.clear();
@@ -323,7 +332,9 @@ void KVTLinkManager::OnFirstUpdateFinished() {
     hasFirstUpdateFinished_ = true;
 }
 
-void KVTLinkManager::OnViewDismissed() { AttemptHandleLink(ViewDismissed); }
+void KVTLinkManager::OnViewDismissed() {
+    AttemptHandleLink(ViewDismissed);
+}
 
 void KVTLinkManager::OnLinkReady() {
     if (!hasFirstUpdateFinished_) {

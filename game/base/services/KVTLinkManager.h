@@ -109,8 +109,7 @@ public:
     // registered logs an error, keeps the first registration and returns false.
     static bool RegisterLinkHandler(KVTILinkHandler& argHandler, LinkType argLinkType,
                                     std::string_view argHandledLink,
-                                    std::uint32_t argHandledContexts,
-                                    LinkUsageLimit argUsageLimit,
+                                    std::uint32_t argHandledContexts, LinkUsageLimit argUsageLimit,
                                     std::string_view argHandlerName = {});
     static bool RegisterLinkHandler(LinkConfig argHandlerConfig);
     // A handler that goes away: its registrations and its waiting links go with it.
@@ -123,7 +122,9 @@ public:
     bool OnDeepLinkReceived(const std::string& launchUrl);
     bool OnDeepLinkReceived(const Parameters& queryParameters);
     bool OnDeferredDeepLinkReceived(const std::string& launchUrl);
-    void SetDeeplinkOpenType(DeeplinkOpenType argOpenType) { currentDeeplinkOpenType = argOpenType; }
+    void SetDeeplinkOpenType(DeeplinkOpenType argOpenType) {
+        currentDeeplinkOpenType = argOpenType;
+    }
     bool OnNotificationReceived(const Parameters& queryParameters);
     bool TriggerInternalLink(const std::string& argLinkHandler, const std::string& argHandlerValue,
                              const Parameters* argParameters = nullptr);

@@ -1,8 +1,8 @@
 #pragma once
 // A message box: title and text keys, an image, and up to two buttons, each
 // with its text key, colour, the action its press runs (none closes the
-// box only) and the name its press is logged under. A named popup (an event's own soft-fail popup) is shown by its
-// name instead of the standard box.
+// box only) and the name its press is logged under. A named popup (an event's own soft-fail popup)
+// is shown by its name instead of the standard box.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -19,7 +19,7 @@ public:
     virtual void RequestMultiplayerMatch(const OnMatches& reply) = 0;
     virtual void ClearCachedMatches() = 0;
     // False while the player's reduced-animations setting is on.
-    virtual bool ShowAllAnimations() const { return true; }
+    virtual bool ShowAllAnimations() const = 0;
 
 protected:
     KVTMultiplayerManager() = default;

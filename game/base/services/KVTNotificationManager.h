@@ -28,17 +28,17 @@ public:
     virtual void RegisterForLocalNotifications(const std::function<void(bool)>& onResult) = 0;
     virtual void RefreshLocalNotifications() = 0;
     // Cancels every scheduled local notification.
-    virtual void ClearAllLocalNotifications() {}
+    virtual void ClearAllLocalNotifications() = 0;
 
     // The smart scheduler learns when notifications are opened: a boost for
     // the time slot of the opening (local time) and the opened data.
-    virtual bool IsSmartNotificationSchedulerEnabled() const { return false; }
-    virtual void RecordOpenNotificationBoost(const System::DateTime& /*localNow*/) {}
+    virtual bool IsSmartNotificationSchedulerEnabled() const = 0;
+    virtual void RecordOpenNotificationBoost(const System::DateTime& localNow) = 0;
     virtual void RecordNotificationOpened(
-        const std::map<std::string, std::string, std::less<>>& /*data*/) {}
+        const std::map<std::string, std::string, std::less<>>& data) = 0;
 
     // The device's Android SDK level as the platform reports it.
-    std::string androidSdkVersion = "33";
+    virtual std::string GetAndroidSdkVersion() const = 0;
 
 protected:
     KVTNotificationManager() = default;

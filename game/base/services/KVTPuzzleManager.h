@@ -20,18 +20,18 @@ public:
     virtual KVTPuzzleUpdateResult AwardNewPieceIfPossible() = 0;
     virtual bool ShouldShowPuzzlePieceVisuals() const = 0;
     // Whether a win now may award a new piece.
-    virtual bool CanAwardNewPieceNow() const { return false; }
-    virtual bool HasIncompletePuzzles() const { return false; }
+    virtual bool CanAwardNewPieceNow() const = 0;
+    virtual bool HasIncompletePuzzles() const = 0;
     // Today is the install day and no piece is awarded on it.
-    virtual bool IsInstallDayWithoutPiece() const { return false; }
+    virtual bool IsInstallDayWithoutPiece() const = 0;
     // Marks a puzzle deal in the deal's analytics.
     virtual void AddPuzzleDealParameters(
         std::map<std::string, std::string, std::less<>>& p) const = 0;
 
     // The support link that completes the puzzles up to a number; the
     // manager checks the hash itself.
-    virtual void AttemptPuzzleRestoreFromUrl(const std::string& /*puzzles*/,
-                                             const std::string& /*hash*/) {}
+    virtual void AttemptPuzzleRestoreFromUrl(const std::string& puzzles,
+                                             const std::string& hash) = 0;
 
 protected:
     KVTPuzzleManager() = default;

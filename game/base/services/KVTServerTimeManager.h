@@ -17,18 +17,12 @@ public:
     // succeeded is false when the fetch failed.
     virtual void PerformTimeDependentAction(TimeDependentAction action) = 0;
     // True when the last server time request succeeded and its time is trusted.
-    virtual bool IsServerTimeAvailableAndTrusted() const { return false; }
+    virtual bool IsServerTimeAvailableAndTrusted() const = 0;
     // The server time held when a request ended and whether it succeeded.
     using TimeRequestCompleted = std::function<void(System::DateTime serverTime, bool succeeded)>;
     // Asks the server for the latest time, even after a request succeeded;
-    // the optional callback runs when the request ends. Without a server
-    // (this form) it answers with the time the manager holds.
-    virtual void FetchLatestTime(TimeRequestCompleted callback = {}) {
-        PerformTimeDependentAction([callback = std::move(callback)](System::DateTime time,
-                                                                   bool succeeded) {
-            if (callback) callback(time, succeeded);
-        });
-    }
+    // the optional callback runs when the request ends.
+    virtual void FetchLatestTime(TimeRequestCompleted callback = {}) = 0;
 
 protected:
     KVTServerTimeManager() = default;

@@ -14,10 +14,10 @@ public:
     virtual void OnGameWon() = 0;
     // The active event's toolbar: a tap on its button or bubble, and the
     // bubble's text (empty: no bubble).
-    virtual void HandleToolbarButtonClicked() {}
-    virtual std::string GetToolbarMessageText() const { return {}; }
+    virtual void HandleToolbarButtonClicked() = 0;
+    virtual std::string GetToolbarMessageText() const = 0;
     // Whether the active event's bar shows above the toolbar.
-    virtual bool ShouldShowToolbar() const { return false; }
+    virtual bool ShouldShowToolbar() const = 0;
 
 protected:
     KVTTimedEventLibraryManager() = default;

@@ -10,7 +10,7 @@ class KVTTravelEventsManager : public KVTEventManagerKind<KVTTravelEventsManager
 public:
     // The deals completed in travel events (the statistics' games won
     // outside the events leave them out).
-    virtual std::int32_t GetNumDealsCompleted() const { return 0; }
+    virtual std::int32_t GetNumDealsCompleted() const = 0;
 };
 
 }  // namespace KVT::Common

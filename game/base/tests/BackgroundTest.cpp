@@ -48,9 +48,7 @@ struct BackgroundWorld {
         }
         return {minX, minY, maxX - minX, maxY - minY};
     }
-    Engine::Vector3 QuadSize() const {
-        return bg->meshFilter()->SharedMesh()->GetBounds().Size();
-    }
+    Engine::Vector3 QuadSize() const { return bg->meshFilter()->SharedMesh()->GetBounds().Size(); }
     Engine::World world;
     std::shared_ptr<Engine::Texture> texture;
     CountingDefinition definition;

@@ -3,12 +3,12 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/data/KVTDealDescription.h"
 #include "game/base/services/KVTPlayableWinningDealsManager.h"
-#include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
 #include "game/base/tests/recorders/RecordingJigsawEventsManager.h"
+#include "game/base/tests/recorders/RecordingServerTimeManager.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
 #include "game/base/tests/recorders/RecordingWinningDealLeaderboards.h"
 
@@ -57,7 +57,7 @@ struct Ads : RecordingAdManager {
     std::function<void()> confirm;
 };
 
-struct ServerTime : KVTServerTimeManager {
+struct ServerTime : KVT::Testing::RecordingServerTimeManager {
     DateTime currentTime() const override { return now; }
     void PerformTimeDependentAction(TimeDependentAction action) override { pending = action; }
     DateTime now{2024, 3, 10, 15, 0, 0};

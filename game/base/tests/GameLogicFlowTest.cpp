@@ -118,7 +118,7 @@ TEST_F(GameLogicFlow, SavingSettlesAPendingWinWithoutNestedSaves) {
     KVTIStorageReader& r = w.storage.GetAndReloadStorageReader(folder);
     EXPECT_EQ(r.GetString(KVTGameLogic::LAST_GAME_SCORE_INFO_KEY, std::string()), "Won");
     EXPECT_FALSE(r.HasKey(TestGame::STACKS_KEY));  // not saved as a game in progress
-    EXPECT_EQ(r.GetInt(KVTStatistics::GAMES_WON_KEY, 0), 1);
+    EXPECT_EQ(r.GetInt(KVTStatisticsBase::GAMES_WON_KEY, 0), 1);
 }
 
 TEST_F(GameLogicFlow, ADamagedSavedDealIsNotResumedNorCountedAsALoss) {

@@ -101,7 +101,7 @@ TEST_F(GameLogicSaving, ADirectSaveWithAWinPendingSettlesItAndNeverNestsASave) {
     EXPECT_EQ(game.gamesWonFlows, 1);
     EXPECT_EQ(store.GetString(KVTGameLogic::LAST_GAME_SCORE_INFO_KEY, std::string()), "Won");
     EXPECT_FALSE(store.HasKey(TestGame::STACKS_KEY));
-    EXPECT_EQ(store.GetInt(KVTStatistics::GAMES_WON_KEY, 0), 1);
+    EXPECT_EQ(store.GetInt(KVTStatisticsBase::GAMES_WON_KEY, 0), 1);
     EXPECT_EQ(gm.savesWritten, 1) << "the held save ran once, after this one";
 }
 

@@ -19,7 +19,7 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTResultsView.h"
-#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/tests/recorders/RecordingGameManager.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
 
@@ -150,7 +150,7 @@ public:
 
     KVT::Playfield::KVTPlayfield* playfieldBase() const override { return &playfield; }
     KVT::Hints::KVTHintManager* hintManagerBase() const override { return &hints; }
-    KVTStatistics* statisticsBase() const override { return &stats; }
+    KVTStatisticsBase* statisticsBase() const override { return &stats; }
     KVTGameLogicState* playerLogicStateBase() const override { return &player; }
     KVTGameLogicState* replayLogicStateBase() const override { return &replay; }
     KVTGameState* savedGameStateBase() const override { return &saved; }
@@ -300,7 +300,7 @@ public:
     Engine::Material glowMaterial{"Default", "Glow"};
     TestPlayfield& playfield;
     mutable TestHints hints;
-    mutable KVTStatistics stats;
+    mutable KVTStatisticsBase stats;
     mutable TestLogicState player;
     mutable TestLogicState replay;
     mutable TestGameState saved;

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
-#include "game/base/tests/RecordingCardLoader.h"
 #include "game/base/tests/GameLogicTestGame.h"
+#include "game/base/tests/RecordingCardLoader.h"
 
 using namespace GameLogicTest;
 

@@ -314,7 +314,7 @@ TEST_F(Online, ANewGameWithThePromptOwedAndNoUIStillDeals) {
 
 // Rounds won are counted by the round-end report in which the person leads
 // the game; the report also carries the daily streak.
-class CountingStatistics : public KVT::Common::KVTStatistics {
+class CountingStatistics : public KVT::Common::KVTStatisticsBase {
 public:
     void UpdateTotalNumberRoundsEverWon() override { ++rounds; }
     std::int32_t GetNumRoundsEverWon() const override { return rounds; }

@@ -231,6 +231,31 @@ TEST_F(SaveResume, TheDealIsStoredOnceAndAStoreWithTheOlderSecondCopyStillResume
     EXPECT_TRUE(second.logic->IsGameInProgress());
 }
 
+// Settings that changed since the save (or a stored number of players out of
+// range, which falls back to two) never reshape the game in progress: it
+// resumes with the seats, decks and score it was saved with.
+TEST_F(SaveResume, TheSavedGameKeepsItsOwnPlayersWhateverTheSettingsSay) {
+    GameSnapshot saved;
+    {
+        Session first(folder, 3, 2);
+        first.logic->DealNewGame();
+        for (int frame = 0; frame < 100; ++frame) {
+            first.PlayPerson();
+            first.Frame();
+        }
+        ASSERT_TRUE(first.Save());
+        saved = GameSnapshot::Of(*first.logic);
+        ASSERT_EQ(saved.hands.size(), 3u);
+    }
+    ReopenEnginePrefs();
+    Session second(folder, 2, 1);
+    ExpectResumedAs(saved, *second.logic);
+    EXPECT_TRUE(second.logic->IsGameInProgress());
+    EXPECT_EQ(second.logic->GetPlayers().size(), 3u);
+    EXPECT_EQ(second.logic->activeGameModel().rules()->numberOfPlayers, 3);
+    EXPECT_EQ(second.gm.settings.numberOfPlayersSetting, 2);  // the settings stay as loaded
+}
+
 TEST_F(SaveResume, AResumeDuringTheScoringCountsTheRoundOnce) {
     auto first = std::make_unique<Session>(folder, 2, 1);
     first->logic->DealNewGame();

@@ -68,8 +68,8 @@ TEST_F(Suspend, ARelaxedGameSetsTheLeaguesGameAsideAndItComesBackWhole) {
     EXPECT_EQ(goals.suspended, 1);
     int lostAfter = 0;
     for (const auto& e : analytics->events) lostAfter += e.name == "Game lost";
-    EXPECT_EQ(lostAfter, lostGames);  // set aside, not abandoned
-    leagues->startingDeals.push_back(nullptr);  // a starting deal would be due
+    EXPECT_EQ(lostAfter, lostGames);                  // set aside, not abandoned
+    leagues->startingDeals.push_back(nullptr);        // a starting deal would be due
     EXPECT_FALSE(leagues->ShouldGiveStartingDeal());  // but a leagues game waits
     leagues->startingDeals.clear();
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/model/rummy/RummyCardList.h"
 #include "game/model/meldsearch/RummyMeldFinder.h"
+#include "game/model/rummy/RummyCardList.h"
 
 namespace Rummy::Model::RummyUtil {
 

@@ -4,8 +4,8 @@
 // meld through one change (for the meld bars of the table).
 #include <optional>
 
-#include "game/model/rummy/RummyCardList.h"
 #include "game/model/meldsearch/RummyMeldFinder.h"
+#include "game/model/rummy/RummyCardList.h"
 
 namespace Rummy::Model {
 class RummyIModelHandView;

@@ -133,8 +133,8 @@ TEST_F(CardMoves, AMoveWhoseFlightAnotherAnimationCancelsStillCompletesOnce) {
     const Rummy::Model::RummyCardList played = PlayThreeFromTheStock();
     RummyCardMoveStyle style = StyleOfPlayed(played);
     int done = 0;
-    RummyAnimationStacksMove::MoveAllStacks(*table, snapshot, stacks, 0.2f, false,
-                                            [&] { ++done; }, style);
+    RummyAnimationStacksMove::MoveAllStacks(
+        *table, snapshot, stacks, 0.2f, false, [&] { ++done; }, style);
     // Tidying the hand or a re-spread drops a flight without its end.
     table->GetCardObject(played[2])->CancelAllAnimations(false, false);
     Frames(11);  // 0.55 s: the others have landed, the dropped one never reports

@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/base/KVTTouchCardGroup.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "game/base/KVTTouchCardGroup.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyDrawCounterController.h"
 #include "game/table/RummyGoOutButtonController.h"
@@ -171,9 +171,9 @@ TEST_F(CardActionButtons, TheTemplatesGiveEveryActionItsOwnFace) {
     for (const Actions action : {Actions::Discard, Actions::Meld}) {
         auto* view = Show(action, 0, {});
         ASSERT_NE(view, nullptr);
-        const std::optional<Engine::Sprite>* icons[] = {
-            &view->discardImage, &view->swapImage,      &view->meldOneImage,
-            &view->meldTwoImage, &view->meldThreeImage, &view->layoffImage};
+        const std::optional<Engine::Sprite>* icons[] = {&view->discardImage,   &view->swapImage,
+                                                        &view->meldOneImage,   &view->meldTwoImage,
+                                                        &view->meldThreeImage, &view->layoffImage};
         for (std::size_t i = 0; i < std::size(icons); ++i) {
             ASSERT_TRUE(icons[i]->has_value()) << i;
             for (std::size_t j = 0; j < i; ++j)
@@ -195,10 +195,10 @@ TEST_F(CardActionButtons, AButtonFollowsItsCardWhileThePersonDragsIt) {
     auto* resting = table->GetCardObject(round->hands[0].allCards[1]);
     KVT::Common::KVTTouchCardGroup group(dragged);
     input->OnCardsDragStarted(dragged->GetTransform().Position(), group);
-    auto* follows = hud->ShowCardActionButton(Actions::Discard, 0, {round->hands[0].allCards[0]},
-                                              {}, false);
-    auto* stays = hud->ShowCardActionButton(Actions::Discard, 0, {round->hands[0].allCards[1]},
-                                            {}, false);
+    auto* follows =
+        hud->ShowCardActionButton(Actions::Discard, 0, {round->hands[0].allCards[0]}, {}, false);
+    auto* stays =
+        hud->ShowCardActionButton(Actions::Discard, 0, {round->hands[0].allCards[1]}, {}, false);
     ASSERT_TRUE(follows && stays);
     const auto* followsRect = Engine::UI::RectTransform::Of(follows->GetObject());
     const auto* staysRect = Engine::UI::RectTransform::Of(stays->GetObject());

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/base/hints/KVTHintCard.h"
 #include "game/base/hints/KVTHintManager.h"
+#include "game/table/RummyDeck.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"
@@ -65,12 +66,13 @@ protected:
     Rummy::Model::RummyCard ModelOf(const KVT::Common::KVTCard& card) const {
         return *table->GetModelCard(card);
     }
-    // Whether a pixel of the column through the card's middle, within a few
-    // pixels of its top edge, shows the glow's colour.
+    // Whether a pixel of the column a quarter into the card (left of where
+    // the next card of a hand lies over it), within a few pixels of its top
+    // edge, shows the glow's colour.
     bool GlowAtTopEdge(const KVT::Common::KVTCard& card) const {
         const Engine::Rect r = const_cast<KVT::Common::KVTCard&>(card).GetHitRect();
         for (float dy = -6.0f; dy <= 3.0f; dy += 1.0f)
-            if (Glowing(PixelAt({r.x + r.width / 2.0f, r.YMax() + dy, 0.0f}))) return true;
+            if (Glowing(PixelAt({r.x + r.width / 4.0f, r.YMax() + dy, 0.0f}))) return true;
         return false;
     }
     std::unique_ptr<PoolOnlyHints> hints;
@@ -107,6 +109,54 @@ TEST_F(HintGlows, AGlowingCardAndATravellingCopyShowOnTheTable) {
     hints->CleanupHintsObjects();
     EXPECT_TRUE(hints->activeHints().empty());
     EXPECT_EQ(glows->CardGlow(*glowing), nullptr);
+}
+
+bool SwapTagPurple(Color32 c) {
+    // The swap tag's badge (0.55, 0.25, 0.75); no card art is this purple.
+    return c.r > 110 && c.r < 175 && c.g < 100 && c.b > 160;
+}
+
+// A glow or a tag stands on its own card: where the next card of the hand
+// lies over that card, it covers the card's glow band and its corner tag too.
+TEST_F(HintGlows, TheNextCardCoversAGlowAndATagAsItCoversTheirCard) {
+    DealAndWait();
+    auto* hand = table->handStack(0);
+    ASSERT_GE(hand->Count(), 6);
+    auto& glowing = *hand->Item(1);
+    auto& coveringGlow = *hand->Item(2);
+    auto& tagged = *hand->Item(3);
+    glows->ShowHintTweeners({ModelOf(glowing)}, false, false);
+    auto* deck = dynamic_cast<Rummy::Table::RummyDeck*>(table->deck());
+    ASSERT_NE(deck, nullptr);
+    auto* tag = deck->GetTagViewForCard(tagged);
+    ASSERT_NE(tag, nullptr);
+    tag->ShowSwap();
+    Render(1280, 720, 30, "glow-under-next-card");
+    ASSERT_TRUE(shot);
+    // Along the glowing card's top edge: the band shows left of the next
+    // card and nowhere under it.
+    const Engine::Rect g = glowing.GetHitRect(), next = coveringGlow.GetHitRect();
+    auto glowInColumns = [&](float from, float to) {
+        int n = 0;
+        for (float x = from; x <= to; x += 1.0f)
+            for (float dy = -6.0f; dy <= 3.0f; dy += 1.0f)
+                n += Glowing(PixelAt({x, g.YMax() + dy, 0.0f})) ? 1 : 0;
+        return n;
+    };
+    ASSERT_LT(next.x + 8.0f, g.XMax() - 8.0f) << "the next card lies over this one";
+    EXPECT_GT(glowInColumns(g.x + 8.0f, next.x - 8.0f), 0) << "the glow over its own card";
+    EXPECT_EQ(glowInColumns(next.x + 8.0f, g.XMax() - 8.0f), 0) << "the glow over the next card";
+    // The tag stands on the part of its card that the next card leaves
+    // uncovered, and nothing of it over the next card.
+    const Engine::Rect t = tagged.GetHitRect(), over = hand->Item(4)->GetHitRect();
+    auto purpleIn = [&](float fromX, float toX) {
+        int n = 0;
+        for (float x = fromX; x < toX; x += 1.0f)
+            for (float y = t.y; y < t.YMax(); y += 1.0f) n += SwapTagPurple(PixelAt({x, y, 0.0f}));
+        return n;
+    };
+    EXPECT_GT(purpleIn(t.x, over.x - 1.0f), 50) << "the tag on its card";
+    EXPECT_EQ(purpleIn(over.x + 2.0f, t.XMax()), 0) << "the tag over the next card";
 }
 
 TEST_F(HintGlows, LayoffGlowsLieInFrontOrBehindByTheirOffset) {

@@ -24,10 +24,8 @@ struct Screen {
     int w, h;
     bool tablet;
 };
-constexpr Screen kScreens[] = {{1280, 720, false},
-                               {720, 1280, false},
-                               {2048, 1536, true},
-                               {1536, 2048, true}};
+constexpr Screen kScreens[] = {
+    {1280, 720, false}, {720, 1280, false}, {2048, 1536, true}, {1536, 2048, true}};
 
 class TableEffects : public PlayScreen {
 protected:
@@ -90,8 +88,10 @@ TEST_F(TableEffects, TheHighlightHangsUnderThePileAreaAndFramesBothPiles) {
         const float w = pos.cardRect.width * scale / 2, h = pos.cardRect.height * scale / 2;
         const auto stock = table->drawStack()->GetTransform().Position();
         const auto discard = table->discardStack()->GetTransform().Position();
-        const float left = std::min(stock.x, discard.x) - w, right = std::max(stock.x, discard.x) + w;
-        const float bottom = std::min(stock.y, discard.y) - h, top = std::max(stock.y, discard.y) + h;
+        const float left = std::min(stock.x, discard.x) - w,
+                    right = std::max(stock.x, discard.x) + w;
+        const float bottom = std::min(stock.y, discard.y) - h,
+                    top = std::max(stock.y, discard.y) + h;
         // The ring's emitting lines in world units: together they lie around
         // that rectangle, close to it (within a third of a pile card).
         float ringLeft = 1e9f, ringRight = -1e9f, ringBottom = 1e9f, ringTop = -1e9f;
@@ -153,8 +153,8 @@ TEST_F(TableEffects, TheJokerFlashKeepsItsSizeAgainstTheCardAtEveryLayout) {
         if (first == 0) first = size;
         EXPECT_NEAR(size, first, first * 0.05f);
         // Half a card width above the card's centre, as the layouts offset it.
-        const float up = flash->Child(0).GetTransform().Position().y -
-                         card->GetTransform().Position().y;
+        const float up =
+            flash->Child(0).GetTransform().Position().y - card->GetTransform().Position().y;
         const float want = table->CardSize().x *
                            positioner().playfieldParameters().jokerSwapInHandYOffset.GetValue(
                                positioner().cameraRect.width, positioner().cameraRect.height);

@@ -8,19 +8,19 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/table/RummyBackgroundBorder.h"
 #include "game/table/RummyDrawCounterController.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHUDAvatarView.h"
-#include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyHUDPlayerScoreView.h"
+#include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/tests/HudTestSupport.h"
@@ -69,9 +69,9 @@ TEST(BackgroundBorder, CoversTheWidestMarginAndTurnsInLandscape) {
         EXPECT_NEAR(size.y, c.landscape ? want.x : want.y, 1e-3f);
         const float z = t.LocalEulerAngles().z;
         EXPECT_NEAR(c.landscape ? z - 360.0f : z, c.landscape ? -90.0f : 0.0f, 0.01f);
-        EXPECT_FLOAT_EQ(border.spriteRenderer->GetMaterial().GetFloat(
-                            RummyBackgroundBorder::FLIP_BORDER_UV),
-                        c.landscape ? 1.0f : 0.0f);
+        EXPECT_FLOAT_EQ(
+            border.spriteRenderer->GetMaterial().GetFloat(RummyBackgroundBorder::FLIP_BORDER_UV),
+            c.landscape ? 1.0f : 0.0f);
     }
 }
 
@@ -106,9 +106,9 @@ TEST(BackgroundBorder, OnlyTheRimIsDrawnAndItFollowsTheSpritesSize) {
                                       std::min(a.y, c.y) < 0 && std::max(a.y, c.y) > 0;
             EXPECT_FALSE(coversCentre) << "slice " << q / 4;
         }
-        EXPECT_EQ(border.rimRenderer->GetMaterial().GetFloat(RummyBackgroundBorder::FLIP_BORDER_UV),
-                  border.spriteRenderer->GetMaterial().GetFloat(
-                      RummyBackgroundBorder::FLIP_BORDER_UV));
+        EXPECT_EQ(
+            border.rimRenderer->GetMaterial().GetFloat(RummyBackgroundBorder::FLIP_BORDER_UV),
+            border.spriteRenderer->GetMaterial().GetFloat(RummyBackgroundBorder::FLIP_BORDER_UV));
         EXPECT_EQ(border.rimRenderer->GetMaterial().GetTexture(Engine::Material::kMainTexture),
                   border.spriteRenderer->GetSprite()->GetTexture());
     }
@@ -342,7 +342,8 @@ TEST_F(HudScreen, TheAvatarsOverlaysTakeTheDevicesArtAndTheWaitingOverlayStartsH
     avatar->tabletOverlaySprite = art("tablet");
     for (const bool tablet : {true, false}) {
         avatar->UpdateOverlayImages(tablet);
-        for (auto* image : {avatar->timerOverlayImage.Get(), avatar->waitingForPlayerOverlayImage.Get()})
+        for (auto* image :
+             {avatar->timerOverlayImage.Get(), avatar->waitingForPlayerOverlayImage.Get()})
             EXPECT_EQ(image->GetSprite()->GetTexture()->Name(), tablet ? "tablet" : "phone");
     }
     avatar->SetOnlineWaitingOverlayVisibility(true);
@@ -396,9 +397,9 @@ TEST_F(PlayScreen, TheBoostWidgetIsAnchoredFromTheLayoutInsideTheScreen) {
     const Engine::Rect r = p.GetPlayfieldRect();
     const float H = p.cardRect.height;
     const auto& cam = p.cameraRect;
-    const float x = (r.XMin() + H * p.Lerp(p.playfieldParameters().playfieldBoostWidgetAnchorX) -
-                     cam.XMin()) /
-                    cam.width;
+    const float x =
+        (r.XMin() + H * p.Lerp(p.playfieldParameters().playfieldBoostWidgetAnchorX) - cam.XMin()) /
+        cam.width;
     EXPECT_NEAR(widget.AnchorMin().x, std::clamp(x, 0.0f, 1.0f), 1e-4f);
     EXPECT_EQ(widget.AnchorMin(), widget.AnchorMax());
     EXPECT_GE(widget.AnchorMin().y, 0.0f);
@@ -438,8 +439,8 @@ TEST_F(PlayScreen, TheCardSpotMaterialsAreTheTablesOwnCopies) {
 
 }  // namespace
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "content/cards/KVTStandardCardArt.h"
 #include "engine/render/Mesh.h"
@@ -453,7 +454,8 @@ TEST_F(PlayScreen, TheRummyCardArtGivesTheShadowTheBarChannelsAndEveryBarTheWhol
     Build(1280, 720, false);
     Deal(2, 1, 11);
     namespace fs = std::filesystem;
-    const fs::path cache = fs::temp_directory_path() / ("rummy-card-art-" + std::to_string(::getpid()));
+    const fs::path cache =
+        fs::temp_directory_path() / ("rummy-card-art-" + std::to_string(::getpid()));
     fs::create_directories(cache);
     auto standard = KVT::Common::KVTStandardCardArt::Make();
     Rummy::Table::RummyCardLoader loader({fs::path(RUMMY_CARD_ART_SOURCE_DIR), cache, "1.0", {}},

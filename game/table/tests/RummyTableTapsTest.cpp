@@ -273,7 +273,8 @@ TEST_F(TableTaps, WithDiscardsConfirmedATapRaisesTheCardUnderADiscardButton) {
         int stack = -1, position = 0;
         if (input->GetRecommendedQuickCardActionMove(*round, {c}, stack, position) ==
                 RummyInputManager::CardActions::Discard &&
-            input->IsValidDiscard(c) && round->meldTable.GetAllPossibleStackIdxLocation({c}).empty())
+            input->IsValidDiscard(c) &&
+            round->meldTable.GetAllPossibleStackIdxLocation({c}).empty())
             card = table->GetCardObject(c);
         if (card) break;
     }

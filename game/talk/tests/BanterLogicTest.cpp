@@ -184,11 +184,11 @@ TEST(EmoteSetup, TheAssetsReadCleanlyAndBadValuesAreRefusedByPath) {
     };
     // Taken relative to the audio folder.
     auto withSounds = setup;
-    ASSERT_EQ(Rummy::Talk::RummyEmoteSetup::Read(
-                  nlohmann::json::parse(R"({"definitions":[{"id":1000,
+    ASSERT_EQ(
+        Rummy::Talk::RummyEmoteSetup::Read(nlohmann::json::parse(R"({"definitions":[{"id":1000,
                       "audioHookSingle":"sfx/pop.wav","audioHookArray":["sfx/a.wav",""]}]})"),
-                  "e.json", withSounds, "audio"),
-              "");
+                                           "e.json", withSounds, "audio"),
+        "");
     const auto* own = withSounds.configuration->FindDefinition(1000);
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->audioHookSingle, "audio/sfx/pop.wav");

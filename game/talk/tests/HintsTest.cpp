@@ -512,7 +512,8 @@ TEST_F(Hints, ThePersonsAcceptedInputEndsEveryTextAndTheOpponentsTurnsPromptNoth
     RummyHintManager& h = AttachToDealtGame(14);
     // Every tutorial text met already, so that none comes up in their place.
     for (const auto& [name, hint] : h.library().Entries()) {
-        if (const auto* t = dynamic_cast<const RummyFTUEHint*>(hint)) h.ftueHintsShown.insert(t->ID);
+        if (const auto* t = dynamic_cast<const RummyFTUEHint*>(hint))
+            h.ftueHintsShown.insert(t->ID);
     }
     logic->SetHintReactions(&h);
     auto* round = logic->activeGameModel().currentRound();
@@ -528,10 +529,9 @@ TEST_F(Hints, ThePersonsAcceptedInputEndsEveryTextAndTheOpponentsTurnsPromptNoth
         ASSERT_TRUE(h.IsSituationHintShowing());
         const int hides = view.hides;
         if (!tutorial) {
-            logic->SendInput(
-                std::make_shared<RummyModelInput>(RummyCardList{*round->drawStack.GetTopCard()},
-                                                  kStock, 0),
-                0);
+            logic->SendInput(std::make_shared<RummyModelInput>(
+                                 RummyCardList{*round->drawStack.GetTopCard()}, kStock, 0),
+                             0);
         } else {
             // The person's table play or discard, as the hint bot would choose.
             PlayPerson(*logic);

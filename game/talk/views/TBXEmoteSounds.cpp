@@ -94,8 +94,8 @@ KVT::Audio::KVTAudioHook& DefinitionSound(const std::string& clipFile) {
     return *hook;
 }
 
-KVT::Audio::KVTAudioHook* GetHook(const KVT::Audio::TBXEmoteAudioHooks& hooks,
-                                  std::int32_t emoteId, const TBXEmoteDefinition* definition) {
+KVT::Audio::KVTAudioHook* GetHook(const KVT::Audio::TBXEmoteAudioHooks& hooks, std::int32_t emoteId,
+                                  const TBXEmoteDefinition* definition) {
     if (definition && !definition->audioHookSingle.empty())
         return &DefinitionSound(definition->audioHookSingle);
     const std::string_view name = GetHookName(emoteId);

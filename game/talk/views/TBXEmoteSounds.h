@@ -24,8 +24,7 @@ std::string_view GetHookArrayName(std::int32_t emoteId);
 // (empty) when it has none.
 // An emote definition's own sounds come first: its single sound when it
 // names a clip, its set when not empty; otherwise the hook data's by id.
-KVT::Audio::KVTAudioHook* GetHook(const KVT::Audio::TBXEmoteAudioHooks& hooks,
-                                  std::int32_t emoteId,
+KVT::Audio::KVTAudioHook* GetHook(const KVT::Audio::TBXEmoteAudioHooks& hooks, std::int32_t emoteId,
                                   const TBXEmoteDefinition* definition = nullptr);
 std::vector<KVT::Audio::KVTAudioHook*> GetHookArray(const KVT::Audio::TBXEmoteAudioHooks& hooks,
                                                     std::int32_t emoteId,
@@ -34,8 +33,7 @@ std::vector<KVT::Audio::KVTAudioHook*> GetHookArray(const KVT::Audio::TBXEmoteAu
 KVT::Audio::KVTAudioHook& DefinitionSound(const std::string& clipFile);
 // Plays the emote's set (the next of its shuffled sounds) or its single
 // sound; nothing without an audio manager or for an emote without a sound.
-void PlayDefaultSoundForEmote(std::int32_t emoteId,
-                              const TBXEmoteDefinition* definition = nullptr);
+void PlayDefaultSoundForEmote(std::int32_t emoteId, const TBXEmoteDefinition* definition = nullptr);
 void PlayEmoteMenuPageSound();
 
 }  // namespace TBX::Emotes

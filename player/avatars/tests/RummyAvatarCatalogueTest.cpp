@@ -98,9 +98,9 @@ TEST(RummyPictureAvatarFolder, PicturesByNameStayInTheFolder) {
     EXPECT_EQ(folder.GetSpriteByName("img_avatar_0101.png"), byName);
     EXPECT_EQ(folder.GetSprite(101), byName) << "one read for both lookups";
     EXPECT_NE(folder.GetSpriteByName("img_avatar_0102"), byName);
-    for (const char* bad : {"", ".png", "img_avatar_9999", "../pictures/img_avatar_0101",
-                            "pictures/img_avatar_0101", "/etc/passwd", "img avatar", "..",
-                            "img_avatar_0101.png.png"}) {
+    for (const char* bad :
+         {"", ".png", "img_avatar_9999", "../pictures/img_avatar_0101", "pictures/img_avatar_0101",
+          "/etc/passwd", "img avatar", "..", "img_avatar_0101.png.png"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(folder.GetSpriteByName(bad), nullptr);
     }

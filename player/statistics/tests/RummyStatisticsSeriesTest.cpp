@@ -291,8 +291,9 @@ TEST(RummyStatisticsSeries, WinsWithoutHintsOrUndoCountWonGamesOnly) {
         std::vector<int> opponents;
         int won, lost, streak, winsWithout;
     };
-    for (const Case& c : {Case{"first", {50, 70}, 1, 0, 3, 6}, Case{"tied first", {80, 80}, 1, 0, 3, 6},
-                          Case{"second", {90, 50}, 0, 1, 0, 5}, Case{"third", {90, 85}, 0, 0, 2, 5}}) {
+    for (const Case& c :
+         {Case{"first", {50, 70}, 1, 0, 3, 6}, Case{"tied first", {80, 80}, 1, 0, 3, 6},
+          Case{"second", {90, 50}, 0, 1, 0, 5}, Case{"third", {90, 85}, 0, 0, 2, 5}}) {
         SCOPED_TRACE(c.place);
         KVT::Common::KVTDictionaryStorage store;
         store.SetInt("KVTStat.winsNoHints", 5);
@@ -307,7 +308,8 @@ TEST(RummyStatisticsSeries, WinsWithoutHintsOrUndoCountWonGamesOnly) {
         EXPECT_EQ(stats->GetSingleIntRecord("currentWinningStreak")->value(), c.streak);
         EXPECT_EQ(stats->GetCumulativeRecord("winsNoHints")->value(), c.winsWithout);
         EXPECT_EQ(stats->GetCumulativeRecord("winsNoUndo")->value(), c.winsWithout);
-        EXPECT_EQ(stats->GetCumulativeRecord("winsNoHints_normal_mode")->value(), c.winsWithout - 5);
+        EXPECT_EQ(stats->GetCumulativeRecord("winsNoHints_normal_mode")->value(),
+                  c.winsWithout - 5);
     }
 }
 

@@ -103,7 +103,8 @@ void KVTMessageBoxController::FadeBackground(Engine::Color to, float duration) {
 }
 
 void KVTMessageBoxController::OnDestroyed() {
-    if (auto* player = animatedImageVideoPlayer.Get(); player && player->IsPlaying()) player->Stop();
+    if (auto* player = animatedImageVideoPlayer.Get(); player && player->IsPlaying())
+        player->Stop();
     animatedImageRenderTexture.reset();
     if (alphaTweener) alphaTweener->Remove(false, false);
     if (backgroundTweener) backgroundTweener->Remove(false, false);
@@ -258,7 +259,8 @@ void KVTMessageBoxController::OnEnabled() {
 void KVTMessageBoxController::OnDisabled() {
     if (auto* blockers = Common::KVTIFrameRateLimiterBlockers::instance())
         blockers->RemoveFrameRateLimiterBlocker(this);
-    if (auto* player = animatedImageVideoPlayer.Get(); player && player->IsPlaying()) player->Stop();
+    if (auto* player = animatedImageVideoPlayer.Get(); player && player->IsPlaying())
+        player->Stop();
     if (animatedImageRenderTexture) {
         animatedImageRenderTexture->Fill({0, 0, 0, 0});
         animatedImageRenderTexture->Apply();

@@ -148,7 +148,9 @@ void KVTMessageBoxElements::SetImage(std::shared_ptr<Engine::Texture> texture) {
     KeepTextClearOfImage();
 }
 
-void KVTMessageBoxElements::HideImage() { SetActive(mainImage, false); }
+void KVTMessageBoxElements::HideImage() {
+    SetActive(mainImage, false);
+}
 
 void KVTMessageBoxElements::SetImageMaterial(std::shared_ptr<Engine::Material> material) {
     if (auto* image = mainImage.Get()) image->SetMaterial(std::move(material));

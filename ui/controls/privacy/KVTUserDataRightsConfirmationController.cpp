@@ -147,7 +147,8 @@ void KVTUserDataRightsConfirmationElements::OnInputDeselected() {
 
 void KVTUserDataRightsConfirmationElements::SetParentController(
     KVTUserDataRightsConfirmationController* controller) {
-    parentConfirmationController = Engine::Handle<KVTUserDataRightsConfirmationController>(controller);
+    parentConfirmationController =
+        Engine::Handle<KVTUserDataRightsConfirmationController>(controller);
 }
 
 // [SECTION] controller

@@ -17,8 +17,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/controls/privacy/KVTUserDataRightsScreen.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
 
 namespace KVT::UI {
 

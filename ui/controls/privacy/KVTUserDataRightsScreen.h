@@ -11,8 +11,7 @@
 namespace KVT::UI {
 
 template <typename Elements>
-class KVTUserDataRightsScreen : public KVTMultiLayoutUI<Elements>,
-                                public virtual KVTIDimmableView {
+class KVTUserDataRightsScreen : public KVTMultiLayoutUI<Elements>, public virtual KVTIDimmableView {
 public:
     void ViewWillBeShown() override {}
     void ViewWasShown() override {}

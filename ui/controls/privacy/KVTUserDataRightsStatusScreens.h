@@ -19,8 +19,8 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Label.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/controls/privacy/KVTUserDataRightsScreen.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::UI {

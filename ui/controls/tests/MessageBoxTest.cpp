@@ -182,7 +182,8 @@ TEST(MessageBox, ButtonsShowThePictureOfTheirColour) {
     BoxFixture fx;
     Engine::RegisterRenderTypes(fx.world);
     auto& box = fx.Box();
-    box.SetButton1("Maybe later", nullptr, Color::Grey).SetButton2("Customize", nullptr, Color::Blue);
+    box.SetButton1("Maybe later", nullptr, Color::Grey)
+        .SetButton2("Customize", nullptr, Color::Blue);
     auto& e = BoxFixture::Shown(box);
     struct Case {
         KVTTMPButton* button;
@@ -198,7 +199,8 @@ TEST(MessageBox, ButtonsShowThePictureOfTheirColour) {
         ASSERT_NE(texture, nullptr);
         EXPECT_TRUE(texture->Path().ends_with(c.picture)) << texture->Path();
         EXPECT_EQ(image->GetColor().r, 1.0f) << c.picture;
-        const Engine::Color32 middle = texture->GetPixel(texture->Width() / 2, texture->Height() / 2);
+        const Engine::Color32 middle =
+            texture->GetPixel(texture->Width() / 2, texture->Height() / 2);
         EXPECT_EQ(middle.b > middle.r + 60, c.blue) << c.picture;
     }
 }

@@ -83,7 +83,8 @@ TEST(WinningAnimationsDebugScreen, TheControlsKeepClearOfTheHeaderAndTheToolbar)
                              (rootCorners[2].y - c[2].y) / scale};
         };
         for (int b = 0; b < 6; ++b) {
-            const auto [bottom, top] = band(shown.GetButtonByType(static_cast<Button>(b))->GetObject());
+            const auto [bottom, top] =
+                band(shown.GetButtonByType(static_cast<Button>(b))->GetObject());
             EXPECT_GE(bottom, kToolbar) << "button " << b;
         }
         for (const Engine::Object* o :

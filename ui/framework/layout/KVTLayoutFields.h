@@ -5,8 +5,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/FieldTable.h"
-#include "ui/layout/KVTLayout.h"
 #include "ui/framework/views/KVTPresentationParams.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace Engine {
 

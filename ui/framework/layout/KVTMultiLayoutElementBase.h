@@ -7,9 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
-#include "ui/layout/KVTLayout.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
 #include "ui/framework/views/KVTPresentationParams.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace KVT::UI {
 

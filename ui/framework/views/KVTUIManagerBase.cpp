@@ -71,8 +71,7 @@ KVTUIManagerBaseCore::Entry KVTUIManagerBaseCore::MakeEntry(KVTIPresentableUIVie
 
 int KVTUIManagerBaseCore::IndexOf(const KVTIPresentableUIView* view) const {
     for (std::size_t i = 0; i < displayedViews.size(); ++i)
-        if (displayedViews[i].view == view && displayedViews[i].alive())
-            return static_cast<int>(i);
+        if (displayedViews[i].view == view && displayedViews[i].alive()) return static_cast<int>(i);
     return -1;
 }
 
@@ -320,8 +319,7 @@ void KVTUIManagerBaseCore::AddPersistentView(KVTIPersistentUI* view) {
     if (!view) return;
     // A destroyed piece's entry goes first: the new one may stand at its address.
     std::erase_if(persistentViews, [](const auto& p) { return !p.alive(); });
-    if (!IsPersistentView(view))
-        persistentViews.push_back(ViewRef<KVTIPersistentUI>::Make(view));
+    if (!IsPersistentView(view)) persistentViews.push_back(ViewRef<KVTIPersistentUI>::Make(view));
 }
 
 void KVTUIManagerBaseCore::RemovePersistentView(KVTIPersistentUI* view) {
@@ -761,8 +759,9 @@ void KVTUIManagerBaseCore::DoUpdateBase(Common::KVTTimeVals timeVals) {
         lastSafeAreaSize = {safe.width, safe.height};
         HandleScreenResize();
     }
-    ForEachLiveView(
-        [&](KVTIPresentableUIView* v) { Guarded("DoUpdate", [v, timeVals] { v->DoUpdate(timeVals); }); });
+    ForEachLiveView([&](KVTIPresentableUIView* v) {
+        Guarded("DoUpdate", [v, timeVals] { v->DoUpdate(timeVals); });
+    });
 }
 
 void KVTUIManagerBaseCore::HandleScreenResize() {

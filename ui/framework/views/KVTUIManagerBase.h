@@ -29,9 +29,9 @@
 #include "engine/math/Vector3.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/events/KVTEvent.h"
-#include "ui/layout/KVTLayout.h"
 #include "ui/framework/views/KVTPresentationParams.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace Engine {
 class Component;

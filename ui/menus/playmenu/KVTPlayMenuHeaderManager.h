@@ -23,8 +23,8 @@
 #include "engine/ui/Label.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "ui/controls/buttons/KVTButton.h"
-#include "ui/layout/KVTLayout.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace KVT::UI {
 

@@ -282,8 +282,7 @@ TEST(PlayMenu, AButtonSpriteGoesOnTheImageTheButtonTints) {
     auto* image = dynamic_cast<Engine::UI::Image*>(buttons[0]->TargetGraphic());
     ASSERT_NE(image, nullptr);
     auto texture = std::make_shared<Engine::Texture>(8, 4, "swapped");
-    e.SetPlayMenuButtonSprite(PlayMenuButtons::NumberedDeal,
-                              Engine::Sprite::FromTexture(texture));
+    e.SetPlayMenuButtonSprite(PlayMenuButtons::NumberedDeal, Engine::Sprite::FromTexture(texture));
     ASSERT_TRUE(image->GetSprite());
     EXPECT_EQ(image->GetSprite()->GetTexture().get(), texture.get());
     e.SetPlayMenuButtonSprite(PlayMenuButtons::NumberedDeal, std::nullopt);

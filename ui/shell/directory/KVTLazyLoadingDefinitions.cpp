@@ -10,7 +10,7 @@ namespace KVT::UI {
 namespace {
 const std::string kUnset;
 const std::vector<std::string> kNoOptions;
-}
+}  // namespace
 
 KVTLazyLoadingDefinitions::KVTLazyLoadingDefinitions() {
     DeclareEntries({

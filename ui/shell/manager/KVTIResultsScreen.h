@@ -13,7 +13,7 @@
 namespace Engine {
 class Object;
 class ObjectTemplate;
-}
+}  // namespace Engine
 
 namespace KVT::UI {
 

@@ -57,9 +57,7 @@ public:
                                 const Common::KVTGameWonExpResult* result) = 0;
     // The screen changed: the banner views made so far take the new layout
     // (those made later take the layout in use when they are made).
-    virtual void HandleScreenSizeChanged(const KVTLayout& currentLayout) {
-        (void)currentLayout;
-    }
+    virtual void HandleScreenSizeChanged(const KVTLayout& currentLayout) { (void)currentLayout; }
     // The crown a won daily challenge earns and the month's trophy it
     // reaches, over the daily-challenge banner view; none without that view.
     virtual Step MakeCrown(const Common::KVTDealBase& completedDeal) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -15,11 +16,10 @@
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
-#include "ui/framework/tween/KVTTweenerBase.h"
-#include "engine/core/ObjectTemplate.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
-#include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
 #include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 
@@ -61,7 +61,8 @@ void KVTUIManager::DoFirstUpdate() {
         toolBar->gameObject().SetActive(true);
     }
     if (backgroundCamera) initialBackgroundCameraDepth = backgroundCamera->Depth();
-    if (IsDealNumberLabelFeatureAvailable() && prefabDefs().IsSet("dealNumberLabelControllerPath")) {
+    if (IsDealNumberLabelFeatureAvailable() &&
+        prefabDefs().IsSet("dealNumberLabelControllerPath")) {
         dealNumberLabelController = InstantiateMultiLayoutUI<KVTIDealNumberLabel>(
             *this, World(), prefabDefs().Path("dealNumberLabelControllerPath"),
             root ? root : nullptr);
@@ -117,8 +118,8 @@ void KVTUIManager::UpdateUIForPlayfieldChange() {
         const Engine::Camera* camera = GetUICamera();
         if (placement && camera) {
             const Engine::Vector2 p = placement->screenPoint;
-            inGameHeader->SetFloatingButtonPosition(
-                camera->ScreenToWorldPoint({p.x, -p.y, 0.0f}), placement->pivotPreset);
+            inGameHeader->SetFloatingButtonPosition(camera->ScreenToWorldPoint({p.x, -p.y, 0.0f}),
+                                                    placement->pivotPreset);
         }
     }
     KVTUIManagerServices::Run(services_.miniGameScreenSizeChanged);

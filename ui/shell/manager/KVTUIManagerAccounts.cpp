@@ -6,8 +6,8 @@
 
 #include "foundations/timers/KVTFrameTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
-#include "ui/controls/popups/KVTGenderPickerController.h"
 #include "platform/accounts/KVTIAccountSignIn.h"
+#include "ui/controls/popups/KVTGenderPickerController.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {
@@ -62,19 +62,19 @@ void KVTUIManager::AttemptToSignInToAppleAuth(KVTIAccountSignIn::Result onComple
 
 void KVTUIManager::AttemptToSignOutOfGoogleAuth(std::function<void()> onSignedOut) {
     ShowSignOutConfirmationGoogleAuth([this, onSignedOut] {
-                                // Progress is written before the account is unlinked.
-                                KVTUIManagerServices::Run(services().saveAllForAccountSwitch);
-                                if (accountSignIn) accountSignIn->LogOutGoogleAuth(true);
-                                ShowSignOutSuccessMessage(onSignedOut);
-                            });
+        // Progress is written before the account is unlinked.
+        KVTUIManagerServices::Run(services().saveAllForAccountSwitch);
+        if (accountSignIn) accountSignIn->LogOutGoogleAuth(true);
+        ShowSignOutSuccessMessage(onSignedOut);
+    });
 }
 
 void KVTUIManager::AttemptToSignOutOfAppleAuth(std::function<void()> onSignedOut) {
     ShowSignOutConfirmationAppleAuth([this, onSignedOut] {
-                                KVTUIManagerServices::Run(services().saveAllForAccountSwitch);
-                                if (accountSignIn) accountSignIn->LogOutAppleAuth(true);
-                                ShowSignOutSuccessMessage(onSignedOut);
-                            });
+        KVTUIManagerServices::Run(services().saveAllForAccountSwitch);
+        if (accountSignIn) accountSignIn->LogOutAppleAuth(true);
+        ShowSignOutSuccessMessage(onSignedOut);
+    });
 }
 
 void KVTUIManager::ShowSignOutConfirmationGoogleAuth(std::function<void()> onConfirmed) {

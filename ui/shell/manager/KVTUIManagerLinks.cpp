@@ -35,11 +35,12 @@ void KVTUIManager::RegisterLinkHandlers() {
     // Registered whether or not the link manager exists yet.
     Common::KVTLinkManager::RegisterLinkHandler(
         *this, Common::KVTLinkManager::LinkType::DeepLink, WELCOME_BACK_POPUP_LINK_KEY,
-        WELCOME_BACK_LINK_CONTEXTS, Common::KVTLinkManager::LinkUsageLimit::Unlimited,
-        "UIManager");
+        WELCOME_BACK_LINK_CONTEXTS, Common::KVTLinkManager::LinkUsageLimit::Unlimited, "UIManager");
 }
 
-void KVTUIManager::UnregisterLinkHandlers() { Common::KVTLinkManager::UnregisterLinkHandler(*this); }
+void KVTUIManager::UnregisterLinkHandlers() {
+    Common::KVTLinkManager::UnregisterLinkHandler(*this);
+}
 
 KVTUIManager::LinkStatus KVTUIManager::AttemptHandleLink(
     Common::KVTLinkManager::PendingLink& pendingLink, Common::KVTLinkManager::HandlingContext) {

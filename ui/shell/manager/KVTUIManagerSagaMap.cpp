@@ -216,7 +216,7 @@ KVTSagaMapScreenController* KVTUIManager::ShowWeeklyEventSagaMap(bool unlockNext
     KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
     Common::KVTISagaMapWorldSpace* map = weekly->sagaMapWorldSpaceController;
-    if (map) map->isUnlockNextLevelTransitionInProgress = unlockNextLevel;
+    if (map) map->SetUnlockNextLevelTransitionInProgress(unlockNextLevel);
     auto* screen = InstantiateEntry<KVTSagaMapScreenController>("eventsSagaMapPath");
     if (!screen) return nullptr;
     sagaMapController = screen;

@@ -174,13 +174,13 @@ void KVTUIManager::ShowDealBasedHeaderContent() {
     if (Common::KVTWeeklyEventsManager::IsFeatureAvailable()) {
         const Deal* deal = CurrentDeal();
         const auto* weekly = Common::KVTWeeklyEventsManager::instance();
-        objective = deal && deal->type == Deal::Type::WeeklyEvent && weekly &&
-                    !weekly->eventCompleted;
+        objective =
+            deal && deal->type == Deal::Type::WeeklyEvent && weekly && !weekly->eventCompleted;
     }
     if (inGameHeader)
-        inGameHeader->SetHeaderContentMode(
-            objective ? KVTIHeaderController::HeaderContentMode::Objective
-                      : KVTIHeaderController::HeaderContentMode::Stats);
+        inGameHeader->SetHeaderContentMode(objective
+                                               ? KVTIHeaderController::HeaderContentMode::Objective
+                                               : KVTIHeaderController::HeaderContentMode::Stats);
 }
 
 std::string KVTUIManager::GetDealNumberLabelText(const Deal& deal) const {

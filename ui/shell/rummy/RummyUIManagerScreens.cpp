@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "foundations/util/KVTTextFormat.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "foundations/util/KVTTextFormat.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"

@@ -72,8 +72,7 @@ private:
         // hide the controller and change its visibility.
         auto* b = button.Get();
         if (!b || &b->GetObject() == &GetObject()) return;
-        const bool portrait =
-            currentLayout_.orientation == KVTLayout::LayoutOrientations::Portrait;
+        const bool portrait = currentLayout_.orientation == KVTLayout::LayoutOrientations::Portrait;
         b->GetObject().SetActive(!portrait || toolbarShowing_);
     }
 

@@ -26,9 +26,9 @@ TEST(DataRightsScreens, TheConfirmationCodeMatchesIgnoringSpacesAndCase) {
         const char* typed;
         bool enabled;
     };
-    for (const Case& c : {Case{"Ab", "ab", true}, Case{"Ab", "AB", true}, Case{"Ab", "a b", true},
-                          Case{"Ab", "abc", false}, Case{"Ab", "", false},
-                          Case{"12 34", "1234", true}}) {
+    for (const Case& c :
+         {Case{"Ab", "ab", true}, Case{"Ab", "AB", true}, Case{"Ab", "a b", true},
+          Case{"Ab", "abc", false}, Case{"Ab", "", false}, Case{"12 34", "1234", true}}) {
         DataRightsFixture fx;
         auto* popup = fx.shell->CreateUserDataRightsConfirmationPopup(
             "ui/privacy/KVTUserDataRightsConfirmation");
@@ -75,13 +75,17 @@ TEST(DataRightsScreens, WithoutACodeThePopupInventsEightDigitsAndOnlyConfirmOrCa
 TEST(DataRightsScreens, TheCaliforniaChoiceIsCommittedOnlyWhenItChanged) {
     for (int presses : {1, 2}) {
         DataRightsFixture fx;
-        auto* screen =
-            fx.shell->CreateUserDataRightsCaliforniaRightsPopup("ui/privacy/KVTUserDataRightsOptOut");
+        auto* screen = fx.shell->CreateUserDataRightsCaliforniaRightsPopup(
+            "ui/privacy/KVTUserDataRightsOptOut");
         ASSERT_NE(screen, nullptr);
         std::vector<std::string> calls;
         screen->services.hasUserOptedOut = [] { return false; };
-        screen->services.storeOptOut = [&](bool out) { calls.push_back(out ? "store out" : "store in"); };
-        screen->services.setAdsOptOut = [&](bool out) { calls.push_back(out ? "ads out" : "ads in"); };
+        screen->services.storeOptOut = [&](bool out) {
+            calls.push_back(out ? "store out" : "store in");
+        };
+        screen->services.setAdsOptOut = [&](bool out) {
+            calls.push_back(out ? "ads out" : "ads in");
+        };
         screen->services.onCaliforniaRightsSettingChanged = [&] { calls.push_back("changed"); };
         fx.Show(screen);
         auto& e = *screen->currentlyDisplayedElement;
@@ -99,8 +103,8 @@ TEST(DataRightsScreens, TheCaliforniaChoiceIsCommittedOnlyWhenItChanged) {
 
 TEST(DataRightsScreens, TheStatusScreenFillsEveryLayoutAndLeadsToThePublicPage) {
     DataRightsFixture fx;
-    auto* screen =
-        fx.shell->CreateUserDataRightsRequestStatusPopup("ui/privacy/KVTUserDataRightsRequestStatus");
+    auto* screen = fx.shell->CreateUserDataRightsRequestStatusPopup(
+        "ui/privacy/KVTUserDataRightsRequestStatus");
     ASSERT_NE(screen, nullptr);
     int visits = 0;
     screen->services.goToPortabilityResultsWebSite = [&] { ++visits; };
@@ -124,7 +128,8 @@ TEST(DataRightsScreens, TheStatusScreenFillsEveryLayoutAndLeadsToThePublicPage) 
 
 TEST(DataRightsScreens, TheFinalScreenIgnoresTheBackKeyAndTheDimmer) {
     DataRightsFixture fx;
-    auto* screen = fx.shell->CreateUserDataRightsRevokedPopup("ui/privacy/KVTUserDataRightsRevoked");
+    auto* screen =
+        fx.shell->CreateUserDataRightsRevokedPopup("ui/privacy/KVTUserDataRightsRevoked");
     ASSERT_NE(screen, nullptr);
     screen->SetTitleText("GDPR_SETTINGS_RTBF");
     screen->SetMainText("GDPR_RTBF_FINAL_BODY");
@@ -142,8 +147,9 @@ TEST(DataRightsScreens, AMissingTemplateBuildsNothing) {
     DataRightsFixture fx;
     ErrorLog errors;
     EXPECT_EQ(fx.shell->CreateUserDataRightsRevokedPopup("no/such/template"), nullptr);
-    EXPECT_EQ(fx.shell->CreateUserDataRightsConfirmationPopup("ui/privacy/KVTUserDataRightsRevoked"),
-              nullptr)
+    EXPECT_EQ(
+        fx.shell->CreateUserDataRightsConfirmationPopup("ui/privacy/KVTUserDataRightsRevoked"),
+        nullptr)
         << "a template without that screen";
     EXPECT_GE(errors.lines.size(), 2u);
 }

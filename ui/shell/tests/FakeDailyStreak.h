@@ -23,10 +23,15 @@ struct FakeDailyStreak : KVT::Common::KVTDailyStreakManager {
     void MergeNewDataFromCloud(KVT::Common::KVTIStorageReader&,
                                KVT::Common::KVTIStorageReader&) override {}
     void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter&) override {}
+    std::optional<KVT::System::TimeSpan> NoAdsRewardRemaining() const override {
+        return std::nullopt;
+    }
+    void AttemptRestoreStreakFromUrl(const std::string&, const std::string&) override {}
     bool ShouldShowDailyStreakHubAtStartup() const override {
         return freezeUsedYesterday &&
                lastDayAttemptedShowStreakHubStartup != KVT::Common::KVTDateTime::Today();
     }
+    bool IsFeatureEnabled() const override { return true; }
     bool freezeUsedYesterday = true;
 };
 

@@ -115,6 +115,10 @@ struct FakeSagaMap : KVT::Common::KVTISagaMapWorldSpace {
     void ShowPathUpToHighestLockedLevel() override { ++pathShown; }
     bool IsLevelBlocked(int level) const override { return blocked.count(level) > 0; }
     bool IsDecorationLevel(int level) const override { return decoration.count(level) > 0; }
+    void SetUnlockNextLevelTransitionInProgress(bool inProgress) override {
+        isUnlockNextLevelTransitionInProgress = inProgress;
+    }
+    bool isUnlockNextLevelTransitionInProgress = false;
 };
 
 struct FakeWeeklyEvents : KVT::Testing::RecordingWeeklyEventsManager {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/base/services/KVTResourceDefinitions.h"
-#include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTUserSettings.h"
+#include "game/base/tests/recorders/RecordingServerTimeManager.h"
 #include "ui/shell/flows/KVTCustomizationApply.h"
 #include "ui/shell/flows/KVTDailyChallengeCalendarRequests.h"
 #include "ui/shell/flows/KVTDailyStreakToastText.h"
@@ -43,7 +43,7 @@ TEST(DailyStreakToast, QueuedOnlyDuringTheRewardInAPlainCurrentDeal) {
 }
 
 // Holds the time-dependent action until the test answers it.
-struct HeldServerTime : KVT::Common::KVTServerTimeManager {
+struct HeldServerTime : KVT::Testing::RecordingServerTimeManager {
     DateTime now = DateTime(2026, 12, 10, 15, 0, 0);
     std::vector<TimeDependentAction> waiting;
     DateTime currentTime() const override { return now; }

@@ -284,8 +284,8 @@ TEST(LegalMenus, SubScreensFromTemplates) {
     auto link = std::make_shared<KVTListViewEntryModelLink>();
     link->ID = link->name = "Achievements";
     KVTListViewEntryModelList entries{link};
-    KVTListViewController* games =
-        fx.shell->CreateGooglePlayGameMenu("Games", entries, [&] { closed = true; }, "");
+    KVTListViewController* games = fx.shell->CreateGooglePlayGameMenu(
+        "Games", entries, [&] { closed = true; }, "");
     ASSERT_NE(games, nullptr);
     EXPECT_TRUE(games->destroyOnDismiss);
     EXPECT_FALSE(fx.shell->IsViewDisplayed(games));

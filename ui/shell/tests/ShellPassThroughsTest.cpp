@@ -76,6 +76,8 @@ struct FakeLibrary : KVT::Common::KVTTimedEventLibraryManager {
     bool ShowPromptForDeal() override { return false; }
     void UpdateActiveEventStatusIfNeeded() override {}
     void OnGameWon() override {}
+    void HandleToolbarButtonClicked() override {}
+    std::string GetToolbarMessageText() const override { return {}; }
     bool ShouldShowToolbar() const override { return wantsBar; }
     bool wantsBar = true;
 };
@@ -98,9 +100,7 @@ public:
     }
     float GetHeight() const override { return 40.0f; }
     void SetButtonsInteraction(bool allow) override { interactable = allow; }
-    bool BlocksScreenPoint(Engine::Vector2, const Engine::Camera*) const override {
-        return blocks;
-    }
+    bool BlocksScreenPoint(Engine::Vector2, const Engine::Camera*) const override { return blocks; }
     bool interactable = true;
     bool blocks = false;
     int inits = 0;
@@ -243,8 +243,8 @@ TEST(ShortPhone, SixteenByNineAndShorterCountOnEitherOrientation) {
         bool shortPhone;
     };
     for (const Case& c : {Case{1080, 1920, true}, Case{1920, 1080, true}, Case{768, 1024, true},
-                          Case{1080, 2400, false}, Case{1125, 2436, false},
-                          Case{1081, 1920, true}, Case{0, 0, false}})
+                          Case{1080, 2400, false}, Case{1125, 2436, false}, Case{1081, 1920, true},
+                          Case{0, 0, false}})
         EXPECT_EQ(TBX::UI::TBXUIManager::IsShortPhoneScreen(c.w, c.h), c.shortPhone)
             << c.w << "x" << c.h;
 }

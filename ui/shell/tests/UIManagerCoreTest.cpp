@@ -213,8 +213,7 @@ TEST(UIManagerCore, TheWelcomeBackLinkComesThroughTheLinkRouterOnceTheViewOnTopH
 }
 
 TEST(UIManagerCore, GenieDismissalWithoutItsTemplateFallsBackToAPlainDismissal) {
-    ShellFixture fx{1080, 1920, true, false,
-                    R"({"entries": {"uiGenieEffectPrefab": null}})"};
+    ShellFixture fx{1080, 1920, true, false, R"({"entries": {"uiGenieEffectPrefab": null}})"};
     ErrorLog errors;
     auto* box = fx.shell->CreateMessageBox();
     fx.shell->ShowMessageBox(*box);

@@ -260,7 +260,7 @@ TEST(GameLogicState, GhostMatch) {
     state.totalMovesDataStack = {{1, 2, 1, 1.0f, 0, false}, {2, 1, 1, 2.0f, 0, true}};
     state.gameplayTimer->SetTime(9.0f);
 
-    KVT::Common::KVTNickname nick;
+    KVT::Common::KVTPlayerNickname nick;
     nick.nickname = ".";
     auto match = state.ToGhostMatch(&nick);
     EXPECT_EQ(match.opponentDisplayName, "");

@@ -33,7 +33,12 @@ public:
         return std::find(loggedDays.begin(), loggedDays.end(), day.Date()) != loggedDays.end();
     }
     void OnWinningSequencesCompleted() override {}
+    std::optional<System::TimeSpan> NoAdsRewardRemaining() const override { return std::nullopt; }
+    bool ShouldShowDailyStreakHubAtStartup() const override { return false; }
+    void AttemptRestoreStreakFromUrl(const std::string&, const std::string&) override {}
 
+    bool IsFeatureEnabled() const override { return featureEnabled; }
+    bool featureEnabled = true;
     bool perfectWeek = false;
     std::int32_t currentStreak = 0;
     bool seenAnimationsToday = false;

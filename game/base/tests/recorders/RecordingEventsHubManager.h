@@ -14,6 +14,15 @@ public:
     void SetPlayfieldButtonInteractable(bool interactable) override {
         if (hasPlayfieldButton) playfieldButtonInteractable = interactable;
     }
+    const Common::KVTEventsHubEvent* GetEventToShowOnPlayfieldButton() const override {
+        return nullptr;
+    }
+    bool HandleMultiRestoreParameters(
+        const std::map<std::string, std::string, std::less<>>&) override {
+        return false;
+    }
+    bool IsFeatureEnabled() const override { return featureEnabled; }
+    bool featureEnabled = true;
     bool hasPlayfieldButton = true;
     bool playfieldButtonInteractable = false;
     Common::KVTIEventManager* dealOwner = nullptr;

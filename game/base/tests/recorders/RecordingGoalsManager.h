@@ -23,6 +23,7 @@ public:
     bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t) override {
         return skipFirstLevelUp;
     }
+    void EvaluateGoals() override {}
 
     bool dailyGoalsAvailable = true;
     bool goalAwarded = false;

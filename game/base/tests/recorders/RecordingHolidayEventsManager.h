@@ -8,7 +8,15 @@ class RecordingHolidayEventsManager
     : public RecordingEventManager<Common::KVTHolidayEventsManager> {
 public:
     void ShowEventFailedPopup() override { ++failedPopupsShown; }
+    std::int32_t GetNumDealsCompleted() const override { return 0; }
+    bool HasReplacedWeeklyEventsDealAfterMigration() const override {
+        return hasReplacedWeeklyEventsDealAfterMigration;
+    }
+    void ClearReplacedWeeklyEventsDealAfterMigration() override {
+        hasReplacedWeeklyEventsDealAfterMigration = false;
+    }
     std::int32_t failedPopupsShown = 0;
+    bool hasReplacedWeeklyEventsDealAfterMigration = false;
 };
 
 }  // namespace KVT::Testing

@@ -11,6 +11,7 @@ public:
         if (reply) reply(std::nullopt);
     }
     void ClearCachedMatches() override {}
+    bool ShowAllAnimations() const override { return true; }
     int requests = 0;
 };
 

@@ -19,7 +19,13 @@ public:
     }
     void RefreshLocalNotifications() override { ++refreshes; }
     void ClearAllLocalNotifications() override { ++clears; }
+    std::string GetAndroidSdkVersion() const override { return androidSdkVersion; }
+    bool IsSmartNotificationSchedulerEnabled() const override { return false; }
+    void RecordOpenNotificationBoost(const System::DateTime&) override {}
+    void RecordNotificationOpened(const std::map<std::string, std::string, std::less<>>&) override {
+    }
     PermissionStatus permissionStatus = PermissionStatus::NotRequested;
+    std::string androidSdkVersion = "33";
     bool grantOnRegister = true;
     std::int32_t registrations = 0;
     std::int32_t refreshes = 0;

@@ -20,6 +20,10 @@ public:
         return {pieceAvailable};
     }
     bool ShouldShowPuzzlePieceVisuals() const override { return showVisuals; }
+    bool CanAwardNewPieceNow() const override { return false; }
+    bool HasIncompletePuzzles() const override { return false; }
+    bool IsInstallDayWithoutPiece() const override { return false; }
+    void AttemptPuzzleRestoreFromUrl(const std::string&, const std::string&) override {}
     void AddPuzzleDealParameters(
         std::map<std::string, std::string, std::less<>>& p) const override {
         if (puzzleDeal) p["parameter_puzzledeal"] = "Yes";

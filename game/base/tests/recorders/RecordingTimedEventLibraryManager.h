@@ -11,6 +11,9 @@ public:
     bool ShowPromptForDeal() override { return Offer("TimedEventDealPrompt"); }
     void UpdateActiveEventStatusIfNeeded() override { ++statusUpdates; }
     void OnGameWon() override { ++gamesWon; }
+    void HandleToolbarButtonClicked() override {}
+    std::string GetToolbarMessageText() const override { return {}; }
+    bool ShouldShowToolbar() const override { return false; }
     std::int32_t statusUpdates = 0;
     std::int32_t gamesWon = 0;
 };

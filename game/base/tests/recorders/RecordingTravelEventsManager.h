@@ -5,6 +5,8 @@
 namespace KVT::Testing {
 
 class RecordingTravelEventsManager : public RecordingEventManager<Common::KVTTravelEventsManager> {
+public:
+    std::int32_t GetNumDealsCompleted() const override { return 0; }
 };
 
 }  // namespace KVT::Testing

@@ -264,8 +264,7 @@ void KVTWinningAnimationModel3D::BeginAnimation() {
         const Engine::Vector3 c = camera.GetTransform().LocalPosition();
         const Engine::Vector3 local = c * 0.75f;
         const Engine::Object* parent = tree->Parent();
-        const Engine::Vector3 world =
-            parent ? parent->GetTransform().TransformPoint(local) : local;
+        const Engine::Vector3 world = parent ? parent->GetTransform().TransformPoint(local) : local;
         insideShift_ = world - tree->GetTransform().Position();
         tree->GetTransform().SetPosition(world);
         camera.SetClipPlanes(local.z - c.z, camera.FarClip());
@@ -308,7 +307,8 @@ void KVTWinningAnimationModel3D::BeginAnimation() {
 
 void KVTWinningAnimationModel3D::PoseFigure() {
     const Engine::Quaternion spin = Engine::Quaternion::AngleAxis(-spinAngle, kUp);
-    const Engine::Quaternion base = treeTilt ? *treeTilt : Engine::Quaternion::AngleAxis(90.0f, kUp);
+    const Engine::Quaternion base =
+        treeTilt ? *treeTilt : Engine::Quaternion::AngleAxis(90.0f, kUp);
     if (spinInsideTilt) {
         figureRotation = base;
         if (Engine::Object* container = containerObject())

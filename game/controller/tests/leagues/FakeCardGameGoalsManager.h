@@ -19,6 +19,7 @@ public:
     void MoveRecorded() override {}
     void MovePerformed() override {}
     bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t) override { return false; }
+    void EvaluateGoals() override {}
     void OnLeaguesGameSuspended() override { ++suspended; }
     void OnLeaguesGameResumed() override { ++resumed; }
 

@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/model/rummy/RummyCardList.h"
 #include "game/model/meldsearch/RummyMeldCandidates.h"
 #include "game/model/meldsearch/RummyMeldFinder.h"
+#include "game/model/rummy/RummyCardList.h"
 #include "game/model/rummy/RummyMeldValidity.h"
 
 namespace RummyMeldFinderReference {

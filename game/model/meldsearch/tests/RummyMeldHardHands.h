@@ -16,8 +16,8 @@
 
 #include "foundations/extensions/ListExtensions.h"
 #include "foundations/util/KVTRandom.h"
-#include "game/model/rummy/RummyCardList.h"
 #include "game/model/meldsearch/RummyMeldFinder.h"
+#include "game/model/rummy/RummyCardList.h"
 
 namespace RummyMeldHardHands {
 

@@ -49,8 +49,8 @@ TEST(EmoteSounds, EachEmoteNamesItsSetOrItsSingleSound) {
     TBX::Emotes::TBXEmoteDefinition silent{1003, "RaisedEyebrow", false, false, {}, ""};
     EXPECT_EQ(TBX::Emotes::GetHook(hooks, 1003, &silent), nullptr);
     EXPECT_EQ(TBX::Emotes::GetHook(hooks, 1000, &silent), TBX::Emotes::GetHook(hooks, 1000));
-    TBX::Emotes::TBXEmoteDefinition own{1003, "RaisedEyebrow", false, false,
-                                        {"/tmp/e1.wav", "/tmp/e2.wav"}, "/tmp/e.wav"};
+    TBX::Emotes::TBXEmoteDefinition own{
+        1003, "RaisedEyebrow", false, false, {"/tmp/e1.wav", "/tmp/e2.wav"}, "/tmp/e.wav"};
     auto* single = TBX::Emotes::GetHook(hooks, 1003, &own);
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(single->normalClip()->path(), "/tmp/e.wav");

@@ -9,7 +9,7 @@
 namespace Engine {
 class Camera;
 class Object;
-}
+}  // namespace Engine
 
 namespace KVT::UI {
 
@@ -22,12 +22,14 @@ public:
     virtual float GetToolbarOffset() const = 0;
     virtual void SetToggleTravelDistance(float distance) = 0;
     // Slides with the toolbar; the completion runs in every case.
-    virtual void TogglePlayfieldToolbar(bool toolbarShowing, std::function<void()> onCompletion) = 0;
+    virtual void TogglePlayfieldToolbar(bool toolbarShowing,
+                                        std::function<void()> onCompletion) = 0;
     // The bar's own height, in canvas units.
     virtual float GetHeight() const = 0;
     virtual void SetButtonsInteraction(bool canInteract) = 0;
     // Whether the bar covers the screen point, as the UI camera sees it.
-    virtual bool BlocksScreenPoint(Engine::Vector2 screenPoint, const Engine::Camera* uiCamera) const = 0;
+    virtual bool BlocksScreenPoint(Engine::Vector2 screenPoint,
+                                   const Engine::Camera* uiCamera) const = 0;
 };
 
 }  // namespace KVT::UI

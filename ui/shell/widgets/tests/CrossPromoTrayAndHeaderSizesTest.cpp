@@ -79,6 +79,8 @@ struct FakeCrossPromo : KVT::Common::KVTCrossPromoManager {
     std::vector<bool> willOpen;
     bool DisplayGetXPromotionForDate(KVT::System::DateTime) override { return false; }
     bool ShouldBadgeCrossPromoTray() const override { return badge; }
+    void ClearCrossPromoBadge() override {}
+    bool IsCpxBurstConfigured() const override { return false; }
     void OnTrayWillOpen(bool forResults) override { willOpen.push_back(forResults); }
 };
 

@@ -42,6 +42,7 @@ struct BarsRender : ShellFixture {
     struct FakeMultiplayer : KVT::Common::KVTMultiplayerManager {
         void RequestMultiplayerMatch(const OnMatches&) override {}
         void ClearCachedMatches() override {}
+        bool ShowAllAnimations() const override { return true; }
     };
     std::unique_ptr<FakeMultiplayer> multiplayer;
     template <typename T>

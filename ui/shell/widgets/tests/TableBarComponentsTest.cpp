@@ -326,6 +326,7 @@ struct FakeTimedEvents : KVT::Common::KVTTimedEventLibraryManager {
     void OnGameWon() override {}
     void HandleToolbarButtonClicked() override { ++clicks; }
     std::string GetToolbarMessageText() const override { return text; }
+    bool ShouldShowToolbar() const override { return false; }
     int clicks = 0;
     std::string text = "Race on!";
 };

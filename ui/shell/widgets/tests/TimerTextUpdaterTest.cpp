@@ -6,7 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
-#include "game/base/services/KVTServerTimeManager.h"
+#include "game/base/tests/recorders/RecordingServerTimeManager.h"
 #include "ui/shell/widgets/timers/TBXTimerTextUpdater.h"
 
 namespace {
@@ -78,7 +78,7 @@ TEST_F(TimerFixture, FormatTextWrapsTheTime) {
     EXPECT_EQ(label->GetText(), "Ends in 4m 05s!");
 }
 
-struct FakeServerTime : KVT::Common::KVTServerTimeManager {
+struct FakeServerTime : KVT::Testing::RecordingServerTimeManager {
     bool trusted = false;
     DateTime time = DateTime(2026, 12, 1, 12, 0, 0);
     DateTime currentTime() const override { return time; }

@@ -230,8 +230,8 @@ TEST(Header, DealTypePictureSwapsOnEveryElementByDealKind) {
     for (const auto& [kind, picture] : kinds) {
         SCOPED_TRACE(picture);
         header->SetDealTypeButtonImage(kind);
-        const auto texture = fx.world.GetResources().Load<Engine::Texture>(
-            std::string("shell/icons/") + picture);
+        const auto texture =
+            fx.world.GetResources().Load<Engine::Texture>(std::string("shell/icons/") + picture);
         ASSERT_TRUE(texture);
         for (KVTHeaderElements* e : header->GetInstancedLayouts()) {
             ASSERT_TRUE(e->rightButtonImageBank.Get());
@@ -307,14 +307,18 @@ TEST(ButtonIcons, EveryLayoutShowsTheDrawnPictures) {
     ShellFixture fx;
     auto& resources = fx.world.GetResources();
     const std::vector<std::pair<std::string, std::string>> toolbarIcons = {
-        {"moreGamesIcon", "toolbar_more_games"}, {"settingsIcon", "header_settings"},
-        {"helpIcon", "toolbar_help"},            {"goalsIcon", "toolbar_goals"},
-        {"playIcon", "toolbar_play"},            {"hintIcon", "toolbar_hint"},
-        {"undoIcon", "toolbar_undo"},            {"autoCompleteIcon", "toolbar_auto_complete"}};
+        {"moreGamesIcon", "toolbar_more_games"},
+        {"settingsIcon", "header_settings"},
+        {"helpIcon", "toolbar_help"},
+        {"goalsIcon", "toolbar_goals"},
+        {"playIcon", "toolbar_play"},
+        {"hintIcon", "toolbar_hint"},
+        {"undoIcon", "toolbar_undo"},
+        {"autoCompleteIcon", "toolbar_auto_complete"}};
     const std::vector<std::pair<std::string, std::string>> headerIcons = {
         {"Gear", "header_settings"}, {"Picture", "header_deal_local"}};
-    for (const char* layout : {"PhonePortrait", "PhoneLandscape", "TabletPortrait",
-                               "TabletLandscape"}) {
+    for (const char* layout :
+         {"PhonePortrait", "PhoneLandscape", "TabletPortrait", "TabletLandscape"}) {
         for (const auto& [bar, icons] :
              {std::pair{std::string("KVTToolbar"), &toolbarIcons}, {"KVTHeader", &headerIcons}}) {
             const std::string path = "shell/widgets/" + bar + layout;

@@ -8,8 +8,8 @@
 // Data fields: "layoutPrefabs", "landscapeOffset", "portraitOffset",
 // "tabletLandscapeOffset", "tabletPortraitOffset", "safeAreaDipOffset",
 // "androidSafeAreaBufferOffset", "fadeInAndOut".
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>

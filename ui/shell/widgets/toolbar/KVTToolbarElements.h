@@ -36,8 +36,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
-#include "ui/framework/badges/KVTBadge.h"
 #include "ui/controls/effects/KVTImageFlasher.h"
+#include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/shell/widgets/interfaces/KVTToolbarButtons.h"
@@ -166,7 +166,8 @@ public:
         autoCompleteButton, playButton, hintButton, undoButton;
     Engine::Handle<KVTBadge> moreGamesButtonBadge, settingsButtonBadge, helpButtonBadge,
         goalsButtonBadge, playButtonBadge;
-    Engine::Handle<Effects::KVTImageFlasher> playButtonFlasher, hintButtonFlasher, infoButtonFlasher;
+    Engine::Handle<Effects::KVTImageFlasher> playButtonFlasher, hintButtonFlasher,
+        infoButtonFlasher;
     Engine::Handle<Engine::UI::Image> playButtonImage, undoButtonImage;
     Engine::ResourceHandle<Engine::ObjectTemplate> crossPromoTrayPrefab,
         crossPromoTrayScrollingPrefab;

@@ -197,7 +197,8 @@ void TBXTooltipView::ResetDimmerUI() {
                 dim->GetObject().SetParent(parent, true);
         }
         // The lifted tooltip goes back even when its dimmer has gone meanwhile.
-        if (Engine::Object* parent = tooltipOriginalParent.Get()) GetObject().SetParent(parent, true);
+        if (Engine::Object* parent = tooltipOriginalParent.Get())
+            GetObject().SetParent(parent, true);
         _dimmer = nullptr;
         originalDimmerParent = nullptr;
         tooltipOriginalParent = nullptr;

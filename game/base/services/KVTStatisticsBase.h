@@ -1,5 +1,7 @@
 #pragma once
-// The statistics store: counts started, lost and won games and saves them.
+// The game logic's base statistics: counts started, lost and won games and
+// saves them. The game's statistics override it; the player's full statistics
+// store is KVT::Stats::KVTStatistics.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,7 +17,7 @@ class KVTGameLogicState;
 class KVTIStorageReader;
 class KVTIStorageWriter;
 
-class KVTStatistics : public KVTISaveable {
+class KVTStatisticsBase : public KVTISaveable {
 public:
     static constexpr std::string_view GAMES_STARTED_KEY = "Stats.GamesStarted";
     static constexpr std::string_view GAMES_WON_KEY = "Stats.GamesWon";

@@ -1,4 +1,4 @@
-#include "game/base/services/KVTStatistics.h"
+#include "game/base/services/KVTStatisticsBase.h"
 
 #include <algorithm>
 
@@ -7,26 +7,26 @@
 
 namespace KVT::Common {
 
-void KVTStatistics::UpdateGameStartedStatistics(const KVTDealBase&, bool isReplay) {
+void KVTStatisticsBase::UpdateGameStartedStatistics(const KVTDealBase&, bool isReplay) {
     if (!isReplay) ++numGamesEverStarted;
 }
-void KVTStatistics::UpdateGameLostStatistics(const KVTDealBase*, const KVTGameLogicState&) {
+void KVTStatisticsBase::UpdateGameLostStatistics(const KVTDealBase*, const KVTGameLogicState&) {
     ++numGamesLost;
 }
-void KVTStatistics::UpdateGameWonStatistics(const KVTDealBase*, const KVTGameLogicState&) {
+void KVTStatisticsBase::UpdateGameWonStatistics(const KVTDealBase*, const KVTGameLogicState&) {
     ++numGamesEverWon;
 }
-void KVTStatistics::SaveMyData(KVTIStorageWriter& writer) {
+void KVTStatisticsBase::SaveMyData(KVTIStorageWriter& writer) {
     writer.SetInt(GAMES_STARTED_KEY, numGamesEverStarted);
     writer.SetInt(GAMES_WON_KEY, numGamesEverWon);
     writer.SetInt(GAMES_LOST_KEY, numGamesLost);
 }
-void KVTStatistics::LoadMyData(KVTIStorageReader& reader) {
+void KVTStatisticsBase::LoadMyData(KVTIStorageReader& reader) {
     numGamesEverStarted = reader.GetInt(GAMES_STARTED_KEY, 0);
     numGamesEverWon = reader.GetInt(GAMES_WON_KEY, 0);
     numGamesLost = reader.GetInt(GAMES_LOST_KEY, 0);
 }
-void KVTStatistics::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader&) {
+void KVTStatisticsBase::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader&) {
     numGamesEverStarted = std::max(numGamesEverStarted, newData.GetInt(GAMES_STARTED_KEY, 0));
     numGamesEverWon = std::max(numGamesEverWon, newData.GetInt(GAMES_WON_KEY, 0));
     numGamesLost = std::max(numGamesLost, newData.GetInt(GAMES_LOST_KEY, 0));

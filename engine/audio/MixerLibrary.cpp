@@ -1,0 +1,56 @@
+#include "engine/audio/MixerLibrary.h"
+
+#include "engine/core/SharedLibrary.h"
+
+namespace Engine::Audio {
+namespace {
+
+// The run-time name of the library the headers belong to.
+constexpr const char* kLibraryName = "libSDL2_mixer-2.0.so.0";
+
+struct Loaded {
+    SharedLibrary library;
+    MixerLibrary functions;
+    std::string error;
+    bool ok = false;
+};
+
+Loaded* loaded = nullptr;
+
+bool BindAll(const SharedLibrary& library, MixerLibrary& f, std::string& error) {
+    return library.Bind(f.OpenAudio, "Mix_OpenAudio", &error) &&
+           library.Bind(f.CloseAudio, "Mix_CloseAudio", &error) &&
+           library.Bind(f.QuerySpec, "Mix_QuerySpec", &error) &&
+           library.Bind(f.AllocateChannels, "Mix_AllocateChannels", &error) &&
+           library.Bind(f.LoadWAV, "Mix_LoadWAV", &error) &&
+           library.Bind(f.FreeChunk, "Mix_FreeChunk", &error) &&
+           library.Bind(f.GetChunk, "Mix_GetChunk", &error) &&
+           library.Bind(f.GroupAvailable, "Mix_GroupAvailable", &error) &&
+           library.Bind(f.Volume, "Mix_Volume", &error) &&
+           library.Bind(f.PlayChannel, "Mix_PlayChannel", &error) &&
+           library.Bind(f.Playing, "Mix_Playing", &error) &&
+           library.Bind(f.HaltChannel, "Mix_HaltChannel", &error);
+}
+
+}  // namespace
+
+const MixerLibrary* MixerLibrary::Get(std::string& error) {
+    if (!loaded) {
+        // Kept to the end of the process: the mixer's threads and callbacks
+        // may outlive any one backend.
+        loaded = new Loaded;
+        loaded->ok = loaded->library.Open(kLibraryName, &loaded->error) &&
+                     BindAll(loaded->library, loaded->functions, loaded->error);
+    }
+    if (!loaded->ok) {
+        error = "cannot load " + std::string(kLibraryName) + ": " + loaded->error;
+        return nullptr;
+    }
+    return &loaded->functions;
+}
+
+bool MixerLibrary::IsLoaded() {
+    return loaded != nullptr;
+}
+
+}  // namespace Engine::Audio
