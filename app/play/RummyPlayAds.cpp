@@ -1,6 +1,8 @@
 #include "app/play/RummyPlayAds.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "app/TBXGameManager.h"
@@ -141,7 +143,8 @@ void RummyPlayAds::AttachBanners(KVT::UI::KVTUIManagerBaseCore& ui) {
 }
 
 RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& manager,
-                           const std::filesystem::path& assets, bool headless,
+                           const std::filesystem::path& assets,
+                           const std::filesystem::path& filesFolder, bool headless,
                            Engine::Camera& camera)
     : manager_(manager) {
     auto setting = KVT::Platform::KVTAppConfiguration::Current().GetString(PARAMS_FILE_SETTING);
@@ -172,23 +175,30 @@ RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& ma
     services.isFreshInstall = [&manager] { return manager.isFreshInstall; };
     services.isAudioEnabled = [&manager] { return manager.baseSettings.isAudioEnabled; };
     services.connectionType = [] { return std::string("Wifi"); };
-    services.rememberRestoreOrientation = [&manager] { manager.RememberRestoreOrientation(); };
-    services.lockScreenOrientationAuto = [&manager] {
-        manager.LockScreenOrientation(KVTScreenOrientation::Auto, false);
-    };
-    services.restoreScreenToSupportedOrientation = [&manager] {
-        manager.RestoreScreenToSupportedOrientation(true);
-    };
-    // The ad loading overlay is the UI's loading indicator, shown at once.
-    services.setAdLoadingOverlayActive = [loading = std::make_shared<bool>(false)](bool active) {
-        auto* ui = KVT::Common::KVTIUIManagerBase::instance();
-        if (ui == nullptr || *loading == active) return;
-        *loading = active;
-        if (active)
-            ui->StartLoading(0.0f, true, false, {});
-        else
-            ui->StopLoading();
-    };
+    if (view_) {
+        services.rememberRestoreOrientation = [&manager] { manager.RememberRestoreOrientation(); };
+        services.lockScreenOrientationAuto = [&manager] {
+            manager.LockScreenOrientation(KVTScreenOrientation::Auto, false);
+        };
+        services.restoreScreenToSupportedOrientation = [&manager] {
+            manager.RestoreScreenToSupportedOrientation(true);
+        };
+        // The ad loading overlay is the UI's loading indicator, shown at once.
+        services.setAdLoadingOverlayActive = [loading =
+                                                  std::make_shared<bool>(false)](bool active) {
+            auto* ui = KVT::Common::KVTIUIManagerBase::instance();
+            if (ui == nullptr || *loading == active) return;
+            *loading = active;
+            if (active)
+                ui->StartLoading(0.0f, true, false, {});
+            else
+                ui->StopLoading();
+        };
+    } else {
+        // Without the stand-in library no ad ever shows: there is nothing to
+        // cover and no orientation to hold.
+        services.setAdLoadingOverlayActive = [](bool) {};
+    }
     ads_ = std::make_unique<KVT::Common::KVTAdManager>(std::move(services));
     ads_->Start();
     manager.managers.Attach("KVTAdManager", *ads_);
