@@ -46,9 +46,26 @@ std::unique_ptr<IAdControl2Client> AdControl2ClientFactory::getAdControl2Client(
     return std::make_unique<InactiveClient>(listener);
 }
 
+// A failing library call answers as no id: the ad manager retries.
 std::string AdControl2ClientFactory::GetQVXGlobalID() {
-    return {};
+    auto* bridge = KVT::Platform::Android::KVTIAndroidCallBridge::Instance();
+    if (!bridge) return {};
+    try {
+        return AndroidAdControl2Client::getQVXGlobalID(*bridge);
+    } catch (const std::exception& e) {
+        KVT::Common::KVTLogger::LogException(e);
+        return {};
+    }
 }
-void AdControl2ClientFactory::SetUASource(const std::string&) {}
+
+void AdControl2ClientFactory::SetUASource(const std::string& source) {
+    auto* bridge = KVT::Platform::Android::KVTIAndroidCallBridge::Instance();
+    if (!bridge) return;
+    try {
+        AndroidAdControl2Client::setUASource(*bridge, source);
+    } catch (const std::exception& e) {
+        KVT::Common::KVTLogger::LogException(e);
+    }
+}
 
 }  // namespace Quorvant::Engine::AdControl2

@@ -91,8 +91,10 @@ void KVTAdManager::InitializeAdParams(bool argDoLoadAds, const std::string& para
                 POLL_INTERNET_DURATION,
                 [this](Timer::KVTTimerBase&) { InitializeAdsWithInternetCheck(); });
         }
+    } else if (auto* bridge = Platform::Android::KVTIAndroidCallBridge::Instance()) {
+        adParamsProvider_ = std::make_unique<KVTAndroidAdParamsLite>(*bridge, paramsName);
     } else {
-        // The params-only plug-in exists on Android alone; here the values
+        // The params-only plug-in exists on a device alone; here the values
         // stay with the callers' defaults.
         KVTLogger::LogWarning(
             "KVTAdManager: ads initialised without loading; no ad params source here");

@@ -1,6 +1,8 @@
 #include <thread>
 
+#include "platform/tests/recorders/RecordingAndroidCallBridge.h"
 #include "services/ads/KVTAdParamsProvider.h"
+#include "services/ads/KVTAndroidAdParamsLite.h"
 #include "services/ads/KVTDummyAdParams.h"
 #include "services/ads/tests/AdManagerFixture.h"
 
@@ -144,4 +146,32 @@ TEST(DummyAdParams, AreReadyAtOnceWithEveryDefault) {
     EXPECT_TRUE(ready);
     EXPECT_EQ(dummy.GetInt("x", 3), 3);
     EXPECT_TRUE(dummy.GetArray("x").empty());
+}
+
+TEST_F(AdManagerFixture, WithoutLoadingTheParamsComeFromThePluginOnceOnTheMainThread) {
+    KVT::Platform::Android::Testing::RecordingAndroidCallBridge bridge;
+    KVT::Platform::Android::KVTIAndroidCallBridge::SetInstance(&bridge);
+    const std::string lite = KVTAndroidAdParamsLite::KVT_AD_PARAMS_LITE_ANDROID_CLASS_NAME;
+    bridge.Script(lite + ".GetAdParamLiteInt(si)",
+                  KVT::Platform::Android::KVTAndroidValue(std::int32_t{9}));
+    bridge.Script(lite + ".GetAdParamLiteArray(ss)",
+                  KVT::Platform::Android::KVTAndroidValue(std::string(R"({"arraydata":["x"]})")));
+    Make();
+    ads->InitializeAds(false, false);
+    EXPECT_EQ(ads->adController(), nullptr);
+    EXPECT_EQ(ads->GetAdParamInt("k", 1), 9);
+    EXPECT_EQ(ads->GetAdParamBool("k", true), true) << "an unscripted answer is the default";
+    EXPECT_EQ(ads->GetAdParamArray("k"), std::vector<std::string>{"x"});
+    int ran = 0;
+    ads->RegisterOnAdParamsReadyCB(&ran, "r", [&] { ++ran; });
+    const std::string callback =
+        KVTAndroidAdParamsLite::KVT_AD_PARAMS_LITE_CALLBACK_ANDROID_CLASS_NAME;
+    bridge.FireProxy(callback, "OnAdParamsReady");
+    bridge.FireProxy(callback, "OnAdParamsReady");
+    EXPECT_EQ(ran, 0);
+    threads.DoUpdate(KVTTimeVals(0.0f, 0.0f));
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(ads->adParamsReceived());
+    ads.reset();
+    KVT::Platform::Android::KVTIAndroidCallBridge::SetInstance(nullptr);
 }
