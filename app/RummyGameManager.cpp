@@ -20,8 +20,8 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
-#include "game/base/services/KVTProgressionManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
@@ -271,9 +271,9 @@ void RummyGameManager::SetStatusBarState(bool shown) {
 
 RummyGameManager::~RummyGameManager() {
     // The progression manager may outlive the profile it was handed.
-    if (auto* progression = KVT::Common::KVTProgressionManager::instance();
-        progression && progression->progressionProfile == &playerProfile_)
-        progression->progressionProfile = nullptr;
+    if (auto* progression = KVT::Common::KVTIProgressionManager::instance();
+        progression && progression->GetProgressionProfile() == &playerProfile_)
+        progression->SetProgressionProfile(nullptr);
 }
 
 RummyGameManager* RummyGameManager::AsGM() {
@@ -324,8 +324,8 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
     s.push_back(FirstUpdateOf("TBXBoostManager"));
     s.push_back(FirstUpdateOf("KVTProgressionManager"));
     s.push_back({"KVTProgressionManager.SetProfile", [this] {
-                     if (auto* progression = KVT::Common::KVTProgressionManager::instance())
-                         progression->progressionProfile = &playerProfile_;
+                     if (auto* progression = KVT::Common::KVTIProgressionManager::instance())
+                         progression->SetProgressionProfile(&playerProfile_);
                  }});
     s.push_back({"gameLogic", [this] {
                      if (gameLogic) gameLogic->DoFirstUpdate();

@@ -20,9 +20,9 @@
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTILogicCloudData.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
-#include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
@@ -91,7 +91,7 @@ void TBXGameManager::ResetPlayerAccountData() {
         Guarded("gameLogic", [logic] { logic->ResetPlayerAccountData(); });
     Guarded("KVTThemeEvents", [this] { themeEventPrompts.ResetPlayerAccountData(); });
     Guarded("UserSettings", [this] { ResetUserSettingsAccountData(); });
-    ResetAccountOf(KVTProgressionManager::instance(), "KVTProgressionManager");
+    ResetAccountOf(KVTIProgressionManager::instance(), "KVTProgressionManager");
     ResetAccountOf(KVTDailyChallengesManager::instance(), "KVTDailyChallengesManager");
     if (KVTGoalsManager::IsGoalsEnabled())
         ResetAccountOf(KVTGoalsManager::instance(), "KVTGoalsManager");

@@ -17,7 +17,7 @@
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
-#include "game/base/services/KVTProgressionManager.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
@@ -107,12 +107,12 @@ void TBXGameManager::LaunchUrl(std::string_view url) {
         if (!crowns.empty())
             KVTDailyChallengesCrownRestore::RestoreCrowns(*dc, crowns.code, crowns.hash);
     }
-    if (KVTProgressionManager::instance())
-        RestoreNowOrLater(KVTProgressionManager::IsInitialized(),
+    if (KVTIProgressionManager::instance())
+        RestoreNowOrLater(KVTIProgressionManager::IsInitialized(),
                           RestoreOf(query, "prgrst", "prgrsth"), pendingProgressionRestoreCode,
                           pendingProgressionRestoreHash,
                           [](const std::string& c, const std::string& h) {
-                              KVTProgressionManager::instance()->AttemptRestoreFromUrl(c, h);
+                              KVTIProgressionManager::instance()->AttemptRestoreFromUrl(c, h);
                           });
     if (KVTPuzzleManager::instance())
         RestoreNowOrLater(now, RestoreOf(query, "pzlr", "pzlrh"), pendingPuzzleRestoreCode,
@@ -154,10 +154,10 @@ void TBXGameManager::LaunchUrl(std::string_view url) {
 }
 
 void TBXGameManager::AttemptPendingRestore() {
-    if (KVTProgressionManager::IsInitialized())
+    if (KVTIProgressionManager::IsInitialized())
         ApplyPending(pendingProgressionRestoreCode, pendingProgressionRestoreHash,
                      [](const std::string& c, const std::string& h) {
-                         KVTProgressionManager::instance()->AttemptRestoreFromUrl(c, h);
+                         KVTIProgressionManager::instance()->AttemptRestoreFromUrl(c, h);
                      });
     // Puzzles are restored only where their features are on (never in this game).
     if (KVTPuzzleManager::instance() && PuzzleFeaturesEnabled())

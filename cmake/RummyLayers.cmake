@@ -33,7 +33,9 @@ rummy_layer(kit foundations_engine_bound foundations_engine_bound_extensions_twe
 rummy_layer(framework game_base_data game_base ui_framework ui_controls content_assets content_cards content_images
             content_text player_sheets services_ads services_adcontrol)
 rummy_layer(card_game competition online meta content_assets_cardgame content_localization)
+rummy_layer(card_game meta_boosts)
 rummy_layer(rummy game_model game_controller game_bots game_table game_results game_talk game_talk_views
             content_audio content_types player_statistics player_profile player_reportcard player_avatars
             player_emotes player_screens ui_shell_widget_interfaces ui_shell_widgets ui_shell ui_menus)
+rummy_layer(rummy meta_progression)
 rummy_layer(app app)

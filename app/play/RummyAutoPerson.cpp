@@ -186,7 +186,8 @@ void RummyAutoPerson::Update() {
         idleFrames_ = 0;
         return;
     }
-    if (results_.ButtonCentre(x, y)) {
+    // The level-up view waits for its continue button.
+    if (results_.LevelUpButtonCentre(x, y) || results_.ButtonCentre(x, y)) {
         ++clicks_;
         PlanTap(x, y);
         idleFrames_ = 0;

@@ -26,6 +26,7 @@
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayPlayer.h"
+#include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlaySession.h"
@@ -79,6 +80,7 @@
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/hints/RummyHintLibrary.h"
 #include "game/talk/hints/RummyHintManager.h"
+#include "meta/progression/KVTProgressionManager.h"
 #include "platform/accounts/KVTAccountAuthentication.h"
 #include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
@@ -507,6 +509,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     WorldSettings settings;
     settings.resourceRoot = assets;
     settings.filesFolder = data;
+    // A seeded run also seeds the engine's shared draws (the winning
+    // animations' paths among them), so it looks alike from run to run.
+    if (play.seed) settings.randomSeed = *play.seed;
     World world(settings);
     // The app runs as the Android game it is: phone or tablet follows the
     // screen's size and DPI.
@@ -626,6 +631,13 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
+    // Progression and boosts come before the bar, which reads their figures.
+    const auto progression = RummyPlayProgression::Attach(manager, assets);
+    if (!progression) Warn("no progression: its data does not read");
+    shell->ui().services().setTitleGender = [](int gender) {
+        if (auto* p = KVT::Progression::KVTProgressionManager::instance())
+            p->SetTitleGenderSelected(static_cast<KVT::Profile::KVTGender>(gender));
+    };
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
     // The profile manager comes first: the menus' statistics build its
     // report card's records.

@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* RummyPlayOptions::Usage() {
-    return "  --seed N               successive deal seeds from N\n"
+    return "  --seed N               successive deal seeds from N; seeds the other draws too\n"
            "  --players 2-4          the seats of a new game\n"
            "  --target-score N       the points that end a new game\n"
            "  --bot-delay SECONDS    the opponents' delay before each move\n"
@@ -25,7 +25,8 @@ const char* RummyPlayOptions::Usage() {
            "  --save-stall-ms N      wait N ms inside each save file write (crash tests)\n"
            "  --shot-at EVENT:FILE   a screenshot when the event comes (repeatable): dealt,\n"
            "                         late, last-card, joker-swap, tap-to-skip, round-results,\n"
-           "                         game-results, ad (an ad on screen), dealt-after-ad\n"
+           "                         game-results, xp-bar, level-up, ad (an ad on screen),\n"
+           "                         dealt-after-ad\n"
            "  --winning-animations-debug  open the winning animations debug screen\n";
 }
 
@@ -82,7 +83,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             if (colon == std::string::npos || colon + 1 == v.size() ||
                 (event != "dealt" && event != "late" && event != "melds" && event != "last-card" &&
                  event != "joker-swap" && event != "tap-to-skip" && event != "round-results" &&
-                 event != "game-results" && event != "ad" && event != "dealt-after-ad"))
+                 event != "game-results" && event != "xp-bar" && event != "level-up" &&
+                 event != "ad" && event != "dealt-after-ad"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

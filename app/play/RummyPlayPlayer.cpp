@@ -8,6 +8,7 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayMenus.h"
+#include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
@@ -454,6 +455,8 @@ TBX::Profile::TBXPlayerProfilePageServices RummyPlayPlayer::Impl::PageServices()
         return profile && profile->HasNewlyUnlockedCosmetics();
     };
     s.lookUpText = [](const std::string& key) { return KVT::UI::KVTUIControlsHost::Text(key); };
+    s.progression = RummyPlayProgression::Source();
+    if (s.progression) s.titles = [] { return RummyPlayProgression::TitleRows(); };
     return s;
 }
 

@@ -1,7 +1,12 @@
 #include "app/play/RummyPlayProgressionBar.h"
 
+#include "app/play/RummyPlayProgression.h"
+
+#include <algorithm>
+
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
+#include "meta/progression/KVTProgressionAwardCycles.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/RummyPlayerScreensTypes.h"
 #include "player/screens/TBXProgressionBarController.h"
@@ -16,6 +21,8 @@ struct RummyPlayProgressionBar::Impl {
     Rummy::UI::RummyUIManager& ui;
     Engine::Handle<TBXProgressionBarController> bar;
     bool ownsObject = false;
+    KVT::Progression::KVTProgressionAwardCycles award;
+    std::function<void()> awardComplete;
 };
 
 std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Attach(
@@ -44,6 +51,8 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Build(
         return ui.IsGameResultsShowing() || !ui.playMenu ||
                !ui.playMenu->gameObject().IsActiveInHierarchy();
     };
+    services.progression = RummyPlayProgression::Source();
+    if (services.progression) services.titles = [] { return RummyPlayProgression::TitleRows(); };
     bar->Init(std::move(services));
     bar->GetObject().SetActive(false);
     return std::unique_ptr<RummyPlayProgressionBar>(new RummyPlayProgressionBar(ui, *bar, true));
@@ -52,7 +61,7 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Build(
 RummyPlayProgressionBar::RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,
                                                  TBXProgressionBarController& bar, bool ownsObject)
     : impl_(std::make_unique<Impl>(
-          Impl{ui, Engine::Handle<TBXProgressionBarController>(&bar), ownsObject})) {}
+          Impl{ui, Engine::Handle<TBXProgressionBarController>(&bar), ownsObject, {}, {}})) {}
 
 RummyPlayProgressionBar::~RummyPlayProgressionBar() {
     if (impl_->ui.progressionBarController == this) impl_->ui.progressionBarController = nullptr;
@@ -63,6 +72,11 @@ RummyPlayProgressionBar::~RummyPlayProgressionBar() {
 
 TBXProgressionBarController* RummyPlayProgressionBar::bar() const {
     return impl_->bar.Get();
+}
+
+bool RummyPlayProgressionBar::IsShowing() const {
+    const auto* b = bar();
+    return b && b->GetObject().IsActiveInHierarchy();
 }
 
 void RummyPlayProgressionBar::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
@@ -88,6 +102,66 @@ void RummyPlayProgressionBar::BringToFront() {
 }
 void RummyPlayProgressionBar::SetGenderSelectionAvailable(bool available) {
     if (auto* b = bar()) b->SetGenderSelectionAvailable(available);
+}
+
+void RummyPlayProgressionBar::Reload() {
+    if (auto* b = bar()) b->ReloadView();
+}
+
+bool RummyPlayProgressionBar::IsAnimating() const {
+    return impl_->award.running();
+}
+
+void RummyPlayProgressionBar::AnimateExperience(Engine::Vector3 particlesFrom,
+                                                std::uint32_t experience) {
+    StartProgressionAnimation({particlesFrom}, experience, {});
+}
+
+void RummyPlayProgressionBar::StartProgressionAnimation(
+    const std::vector<Engine::Vector3>& startPositions, std::uint32_t xp,
+    std::function<void()> onComplete) {
+    auto* b = bar();
+    if (startPositions.empty() || !b || !IsShowing() || impl_->award.running()) return;
+    impl_->awardComplete = std::move(onComplete);
+    Engine::Handle<TBXProgressionBarController> handle(b);
+    impl_->award.Start(static_cast<std::uint32_t>(std::max(b->GetCurrentLevel(), 0)),
+                       static_cast<std::uint32_t>(std::max(b->GetXpSinceLevel(), 0)), xp,
+                       kAwardDuration, [handle](std::uint32_t level) {
+                           auto* c = handle.Get();
+                           return c ? static_cast<std::uint32_t>(std::max(
+                                          c->GetXpForLevel(static_cast<std::int32_t>(level)), 0))
+                                    : 0u;
+                       });
+}
+
+void RummyPlayProgressionBar::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
+    if (!impl_->award.running()) return;
+    auto* b = bar();
+    if (!b) {
+        CancelAnimation(true);
+        return;
+    }
+    const auto d = impl_->award.Advance(timeVals.deltaGameTime());
+    for (auto* e : b->GetInstancedLayouts())
+        e->ShowFigures(static_cast<std::int32_t>(d.level), static_cast<std::int32_t>(d.value),
+                       static_cast<std::int32_t>(d.target));
+    if (d.leveledUp && impl_->ui.playAudioHook) impl_->ui.playAudioHook("progressionBarLevelUp");
+    if (d.done) {
+        auto done = std::move(impl_->awardComplete);
+        impl_->awardComplete = nullptr;
+        if (done) done();
+    }
+}
+
+void RummyPlayProgressionBar::CancelAnimation(bool useOnCompleteCallback) {
+    impl_->award.Stop();
+    auto done = std::move(impl_->awardComplete);
+    impl_->awardComplete = nullptr;
+    if (useOnCompleteCallback && done) done();
+}
+
+void RummyPlayProgressionBar::CancelProgressionAnimationCompleteCallback() {
+    impl_->awardComplete = nullptr;
 }
 
 }  // namespace Rummy::App

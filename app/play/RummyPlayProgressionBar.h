@@ -38,17 +38,34 @@ public:
     RummyPlayProgressionBar& operator=(const RummyPlayProgressionBar&) = delete;
 
     TBX::Profile::TBXProgressionBarController* bar() const;
+    bool IsShowing() const;
 
     void Init(const KVT::UI::KVTLayout&, const KVT::UI::KVTLayout&) override {}
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
     bool ShouldDoSpecialFullscreenDim() override { return false; }
     void DoFirstUpdate() override {}
-    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    // Advances an award under way.
+    void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
     void Show(bool withInteraction, std::function<void()> onShown) override;
     void Hide(std::function<void()> onHidden) override;
     void SetInteractable(bool interactable) override;
     void BringToFront() override;
     void SetGenderSelectionAvailable(bool available) override;
+    void Reload() override;
+    void ShowTitlesUnlocked() override { Reload(); }
+    // The award: the fill grows from the figures shown over the spawn
+    // duration, level by level, each crossing with the level-up sound; a
+    // second award while one runs, or one with no origin or no bar shown, is
+    // ignored.
+    void AnimateExperience(Engine::Vector3 particlesFrom, std::uint32_t experience) override;
+    void StartProgressionAnimation(const std::vector<Engine::Vector3>& startPositions,
+                                   std::uint32_t xp, std::function<void()> onComplete) override;
+    void CancelAnimation(bool useOnCompleteCallback) override;
+    void CancelExperienceAnimation() override { CancelAnimation(false); }
+    void CancelProgressionAnimationCompleteCallback() override;
+    bool IsAnimating() const;
+    // Seconds over which an award fills the bar.
+    static constexpr float kAwardDuration = 1.5f;
 
 private:
     RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,

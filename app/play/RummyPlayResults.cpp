@@ -20,6 +20,7 @@
 #include "player/screens/TBXReportCardHighlightsController.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/screens/KVTLevelUpController.h"
 
 namespace Rummy::App {
 
@@ -127,6 +128,15 @@ bool RummyPlayResults::MessageBoxButtonCentre(float& x, float& y) const {
     if (box == nullptr || ui_.IsDismissing(box) || box->currentlyDisplayedElement == nullptr)
         return false;
     return CentreOf(box->currentlyDisplayedElement->button1.Get(), x, y);
+}
+
+bool RummyPlayResults::LevelUpButtonCentre(float& x, float& y) const {
+    if (ui_.IsViewAnimating()) return false;
+    const auto* view =
+        dynamic_cast<const KVT::UI::KVTLevelUpController*>(ui_.GetTopDisplayedView());
+    if (view == nullptr || ui_.IsDismissing(view) || view->currentlyDisplayedElement == nullptr)
+        return false;
+    return CentreOf(view->currentlyDisplayedElement->continueButton.Get(), x, y);
 }
 
 bool RummyPlayResults::CentreOf(const Engine::UI::Button* button, float& x, float& y) const {

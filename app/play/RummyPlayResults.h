@@ -45,6 +45,8 @@ public:
     // The centre of the first button (the closing one) of a message box on
     // top of the views, while it takes clicks.
     bool MessageBoxButtonCentre(float& x, float& y) const;
+    // The level-up view's continue button, when that view is on top.
+    bool LevelUpButtonCentre(float& x, float& y) const;
     // "seatN round total" of every box of the shown screen, in its order,
     // joined by '|'; empty while none shows.
     std::string ScoresText() const;

@@ -1,5 +1,8 @@
 #include "app/play/RummyPlaySession.h"
 
+#include "app/play/RummyPlayProgressionBar.h"
+#include "game/base/services/KVTIProgressionManager.h"
+
 #include <memory>
 #include <typeinfo>
 
@@ -137,6 +140,21 @@ void RummyPlaySession::ShootEvent(const std::string& event) {
     }
 }
 
+void RummyPlaySession::ShootProgressionEvents() {
+    if (eventShots_.empty()) return;
+    auto& ui = parts_.shell.ui();
+    // The level-up view once it has come in.
+    if (ui.IsLevelUpViewShowing() && !ui.IsViewAnimating()) ShootEvent("level-up");
+    const auto* progression = KVT::Common::KVTIProgressionManager::instance();
+    const auto* bar = dynamic_cast<const RummyPlayProgressionBar*>(ui.progressionBarController);
+    // The bar halfway through filling with an award.
+    if (progression && progression->PeekProgressionDeltaQueue() && bar && bar->IsAnimating()) {
+        if (++awardFrames_ == 30) ShootEvent("xp-bar");
+    } else {
+        awardFrames_ = 0;
+    }
+}
+
 void RummyPlaySession::Frame() {
     auto& world = parts_.world;
     auto& manager = parts_.manager;
@@ -181,6 +199,7 @@ void RummyPlaySession::Frame() {
         }
     }
     results.Update();
+    ShootProgressionEvents();
     if (play_.reportSaves) {
         const std::string state = GameFingerprint(logic);
         if (state != lastState_) {

@@ -53,6 +53,10 @@ private:
     // A screenshot two frames after the event (the frame's drawing settles).
     void ShootEvent(const std::string& event);
     bool adSeen_ = false;
+    // "xp-bar" once the bar shows an award still queued, "level-up" once the
+    // level-up view is on top.
+    void ShootProgressionEvents();
+    int awardFrames_ = 0;
 
     Parts parts_;
     const RummyPlayOptions& play_;

@@ -362,7 +362,7 @@ TEST_F(GameManagerTest, FirstUpdateThenEachFrameRunTheManagersInTheirOrder) {
     EXPECT_EQ(log, kFirstUpdate);
     EXPECT_TRUE(manager->userAuthenticationScheduled);
     // The progression reads and raises the game manager's profile.
-    EXPECT_EQ(progression.progressionProfile, &manager->playerProfile());
+    EXPECT_EQ(progression.profile, &manager->playerProfile());
 
     // Game time is clamped to 0.2 s; real time is not.
     log.clear();

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <string>
+
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Engine {
 namespace {
@@ -139,14 +140,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 
 std::optional<InputScript> InputScript::LoadFile(const std::filesystem::path& path,
                                                  std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(path.string(), text).ok()) {
         if (error) *error = path.string() + ": cannot open input script";
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path.string(), error);
+    return Parse(text, path.string(), error);
 }
 
 void InputScript::Deliver(double time, Input& input) {

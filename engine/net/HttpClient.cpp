@@ -30,9 +30,9 @@ std::string CheckRequest(const HttpRequest& r) {
 
 }  // namespace
 
-HttpClient::HttpClient()
-    : worker_(std::make_unique<HttpWorker>(
-          [this](RequestId id, HttpResponse response) { Deliver(id, std::move(response)); })) {}
+// The worker and libcurl start with the first request: a client that sends
+// nothing costs neither a thread nor the library.
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     // Stop the thread first: it calls Deliver, which uses the reply queue.
@@ -53,12 +53,15 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, ReplyHandler handler
         Deliver(id, std::move(refused));
         return id;
     }
+    if (!worker_)
+        worker_ = std::make_unique<HttpWorker>(
+            [this](RequestId id, HttpResponse response) { Deliver(id, std::move(response)); });
     worker_->Start(id, std::move(request), std::move(url));
     return id;
 }
 
 void HttpClient::Cancel(RequestId id) {
-    if (handlers_.erase(id) == 0) return;
+    if (handlers_.erase(id) == 0 || !worker_) return;
     worker_->Cancel(id);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A parsed address in libcurl's own URL form, shared by the address check and
 // the transfer so that the address checked is exactly the address fetched.
-// Private to engine/net: it pulls in the libcurl header.
-#include <curl/curl.h>
+// Private to engine/net: it pulls in the libcurl header. Made only once
+// the library is loaded (CurlLibrary::Get).
+#include "engine/net/CurlLibrary.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@
 namespace Engine::Net {
 
 struct CurlUrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { Curl().url_cleanup(url); }
 };
 using CurlUrl = std::unique_ptr<CURLU, CurlUrlDeleter>;
 

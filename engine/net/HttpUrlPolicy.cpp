@@ -18,9 +18,9 @@ std::string Lower(std::string_view text) {
 // The part of a URL that libcurl gives back, or empty when it has none.
 std::string UrlPart(CURLU* url, CURLUPart part) {
     char* text = nullptr;
-    if (curl_url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
+    if (Curl().url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
     std::string out(text);
-    curl_free(text);
+    Curl().free(text);
     return out;
 }
 
@@ -33,7 +33,9 @@ bool IsLoopbackHost(const std::string& host) {
 
 CurlUrl ParseAllowedUrl(std::string_view url, std::string& error) {
     error.clear();
-    CurlUrl parsed(curl_url());
+    // The first address parsed loads the library.
+    if (!CurlLibrary::Get(error)) return nullptr;
+    CurlUrl parsed(Curl().url());
     if (!parsed) {
         error = "out of memory";
         return nullptr;
@@ -43,9 +45,9 @@ CurlUrl ParseAllowedUrl(std::string_view url, std::string& error) {
         error = "invalid address";
         return nullptr;
     }
-    CURLUcode rc = curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0);
+    CURLUcode rc = Curl().url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0);
     if (rc != CURLUE_OK) {
-        error = std::string("invalid address: ") + curl_url_strerror(rc);
+        error = std::string("invalid address: ") + Curl().url_strerror(rc);
         return nullptr;
     }
     const std::string scheme = Lower(UrlPart(parsed.get(), CURLUPART_SCHEME));

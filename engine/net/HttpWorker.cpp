@@ -28,8 +28,8 @@ struct Transfer {
     std::array<char, CURL_ERROR_SIZE> errorBuffer{};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headerList) curl_slist_free_all(headerList);
+        if (easy) Curl().easy_cleanup(easy);
+        if (headerList) Curl().slist_free_all(headerList);
     }
 };
 
@@ -81,7 +81,7 @@ HttpResponse Failure(HttpResult result, std::string error, long status = 0) {
 
 // Prepares the easy handle; empty on success, else why it could not be.
 std::string Configure(Transfer& t) {
-    t.easy = curl_easy_init();
+    t.easy = Curl().easy_init();
     if (!t.easy) return "could not create a transfer";
     CURL* e = t.easy;
     const HttpRequest& r = t.request;
@@ -89,57 +89,58 @@ std::string Configure(Transfer& t) {
     // Never follow redirects (the address check covers only the first address),
     // never speak anything but HTTP(S), and keep certificate checks as they are: on.
     bool ok =
-        curl_easy_setopt(e, CURLOPT_CURLU, t.url.get()) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1") == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count())) == CURLE_OK &&
-        // A HEAD reads no body, so the size it announces is never refused.
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(
-                             r.method == HttpMethod::Head
-                                 ? 0
-                                 : std::min<std::size_t>(r.maxBodyBytes,
-                                                         static_cast<std::size_t>(INT64_MAX)))) ==
+        Curl().easy_setopt(e, CURLOPT_CURLU, t.url.get()) == CURLE_OK &&
+        Curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+        Curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
+        Curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+        Curl().easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1") == CURLE_OK &&
+        Curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count())) ==
             CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer.data()) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_HEADERDATA, &t) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_PRIVATE, &t) == CURLE_OK;
+        // A HEAD reads no body, so the size it announces is never refused.
+        Curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                           static_cast<curl_off_t>(
+                               r.method == HttpMethod::Head
+                                   ? 0
+                                   : std::min<std::size_t>(r.maxBodyBytes,
+                                                           static_cast<std::size_t>(INT64_MAX)))) ==
+            CURLE_OK &&
+        Curl().easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer.data()) == CURLE_OK &&
+        Curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody) == CURLE_OK &&
+        Curl().easy_setopt(e, CURLOPT_WRITEDATA, &t) == CURLE_OK &&
+        Curl().easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader) == CURLE_OK &&
+        Curl().easy_setopt(e, CURLOPT_HEADERDATA, &t) == CURLE_OK &&
+        Curl().easy_setopt(e, CURLOPT_PRIVATE, &t) == CURLE_OK;
     if (!ok) return "could not configure the transfer";
 
     // No "Expect: 100-continue" round trip before a large body.
-    t.headerList = curl_slist_append(nullptr, "Expect:");
+    t.headerList = Curl().slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : r.headers) {
         // "Name;" is libcurl's way to send a header with an empty value.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
-        curl_slist* next = curl_slist_append(t.headerList, line.c_str());
+        curl_slist* next = Curl().slist_append(t.headerList, line.c_str());
         if (!next) return "out of memory";
         t.headerList = next;
     }
-    if (!t.headerList || curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList) != CURLE_OK) {
+    if (!t.headerList || Curl().easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList) != CURLE_OK) {
         return "could not set the request headers";
     }
 
     if (r.method == HttpMethod::Post) {
-        ok = curl_easy_setopt(e, CURLOPT_POST, 1L) == CURLE_OK &&
-             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
-                              static_cast<curl_off_t>(r.body.size())) == CURLE_OK &&
-             curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data()) == CURLE_OK;
+        ok = Curl().easy_setopt(e, CURLOPT_POST, 1L) == CURLE_OK &&
+             Curl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                                static_cast<curl_off_t>(r.body.size())) == CURLE_OK &&
+             Curl().easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data()) == CURLE_OK;
     } else if (r.method == HttpMethod::Head) {
-        ok = curl_easy_setopt(e, CURLOPT_NOBODY, 1L) == CURLE_OK;
+        ok = Curl().easy_setopt(e, CURLOPT_NOBODY, 1L) == CURLE_OK;
     } else {
-        ok = curl_easy_setopt(e, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+        ok = Curl().easy_setopt(e, CURLOPT_HTTPGET, 1L) == CURLE_OK;
     }
     return ok ? std::string() : "could not set the request method";
 }
 
 HttpResponse Finish(Transfer& t, CURLcode code) {
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     if (t.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         return Failure(
             HttpResult::Error,
@@ -150,7 +151,7 @@ HttpResponse Finish(Transfer& t, CURLcode code) {
         return Failure(HttpResult::TimedOut, "timed out", status);
     }
     if (code != CURLE_OK) {
-        std::string error = curl_easy_strerror(code);
+        std::string error = Curl().easy_strerror(code);
         if (t.errorBuffer[0] != '\0') error += std::string(": ") + t.errorBuffer.data();
         return Failure(HttpResult::Error, std::move(error), status);
     }
@@ -180,19 +181,19 @@ struct HttpWorker::State {
     std::thread thread;
 
     void Wake() {
-        if (multi) curl_multi_wakeup(multi);
+        if (multi) Curl().multi_wakeup(multi);
     }
 
     void Remove(std::uint64_t id) {
         auto it = running.find(id);
         if (it == running.end()) return;
-        curl_multi_remove_handle(multi, it->second->easy);
+        Curl().multi_remove_handle(multi, it->second->easy);
         running.erase(it);
     }
 
     void Begin(std::unique_ptr<Transfer> t) {
         std::string error = Configure(*t);
-        if (error.empty() && curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
+        if (error.empty() && Curl().multi_add_handle(multi, t->easy) != CURLM_OK) {
             error = "could not start the transfer";
         }
         if (!error.empty()) {
@@ -224,28 +225,28 @@ struct HttpWorker::State {
             cancelled.clear();
 
             int stillRunning = 0;
-            curl_multi_perform(multi, &stillRunning);
+            Curl().multi_perform(multi, &stillRunning);
             int queued = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+            while (CURLMsg* msg = Curl().multi_info_read(multi, &queued)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 Transfer* t = nullptr;
-                curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+                Curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
                 if (!t) continue;
                 const std::uint64_t id = t->id;
                 HttpResponse response = Finish(*t, msg->data.result);
                 Remove(id);
                 deliver(id, std::move(response));
             }
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            Curl().multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
-        for (auto& [id, t] : running) curl_multi_remove_handle(multi, t->easy);
+        for (auto& [id, t] : running) Curl().multi_remove_handle(multi, t->easy);
         running.clear();
     }
 };
 
 HttpWorker::HttpWorker(DeliverFn deliver) : state_(std::make_unique<State>(std::move(deliver))) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    state_->multi = curl_multi_init();
+    Curl().global_init(CURL_GLOBAL_DEFAULT);
+    state_->multi = Curl().multi_init();
     // Without a multi handle there is no thread; every request fails at once.
     if (state_->multi) state_->thread = std::thread([s = state_.get()] { s->Run(); });
 }
@@ -258,8 +259,8 @@ HttpWorker::~HttpWorker() {
     state_->Wake();
     if (state_->thread.joinable()) state_->thread.join();
     state_->incoming.clear();
-    if (state_->multi) curl_multi_cleanup(state_->multi);
-    curl_global_cleanup();
+    if (state_->multi) Curl().multi_cleanup(state_->multi);
+    Curl().global_cleanup();
 }
 
 void HttpWorker::Start(std::uint64_t id, HttpRequest request, CurlUrl url) {

@@ -272,16 +272,26 @@ bool DamageTrackingDevice::UpdateBackdrop(std::size_t head) {
         stableFrames_ = 1;
     }
     // A backdrop is good while the frame begins with the draws it holds.
-    if (backdropCount_ > head) backdropCount_ = 0;
+    if (backdropCount_ > head) DropBackdrop();
     // A head that has grown past the kept one and held is kept instead.
     backdropWanted_ = head > backdropCount_ && stableFrames_ >= kBackdropAfterFrames;
     return backdropCount_ > 0;
+}
+
+void DamageTrackingDevice::DropBackdrop() {
+    backdropCount_ = 0;
+    // Its memory goes too: the device may learn the background again in the
+    // meantime, and two frame-sized copies of it are never held at once.
+    std::vector<Color32>().swap(backdrop_);
 }
 
 bool DamageTrackingDevice::KeepBackdrop() {
     if (!backdropWanted_) return false;
     // The shown frame kept aside in the backdrop's buffer, the head drawn
     // whole in its place, and the two exchanged: no third frame-sized copy.
+    // The device's copy of a repeated background is the same pixels again
+    // (the backdrop begins with it): it goes first.
+    device_.ForgetRepeatedDraw();
     backdrop_.assign(target_.Pixels().begin(), target_.Pixels().end());
     Replay(current_, {0, 0, current_.width, current_.height}, 0, stableHead_);
     std::swap_ranges(backdrop_.begin(), backdrop_.end(), target_.Pixels().begin());
@@ -337,7 +347,7 @@ void DamageTrackingDevice::Flush() {
                           current_.height == previous_.height &&
                           backdrop_.size() == static_cast<std::size_t>(current_.width) *
                                                   static_cast<std::size_t>(current_.height);
-    if (!sameSize) backdropCount_ = 0;
+    if (!sameSize) DropBackdrop();
     // The backdrop is what the head draws over any earlier picture: only
     // for frames that begin by replacing every pixel and never read it.
     const bool haveBackdrop =

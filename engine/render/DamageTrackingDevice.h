@@ -101,6 +101,8 @@ private:
     bool UpdateBackdrop(std::size_t head);
     // Draws the backdrop when one is wanted, leaving the target as it was.
     bool KeepBackdrop();
+    // Stops using the backdrop and frees it.
+    void DropBackdrop();
     void CopyBackdrop(const Rect& r);
 
     SoftwareRenderDevice& device_;

@@ -56,6 +56,14 @@ bool RepeatedDraw::Replay(const Key& key, Texture& target) {
     return true;
 }
 
+void RepeatedDraw::Forget() {
+    noted_ = repeated_ = kept_ = false;
+    std::vector<ScreenVertex>().swap(vertices_);
+    std::vector<int>().swap(indices_);
+    std::vector<Color32>().swap(texels_);
+    std::vector<Color32>().swap(pixels_);
+}
+
 void RepeatedDraw::Remember(const Key& key, const Texture& target) {
     const auto texels = key.texture->Pixels();
     if (!repeated_ || texels.size() > kMaxTexels) return;

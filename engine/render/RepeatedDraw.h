@@ -41,6 +41,9 @@ public:
     // changes every time costs no copies).
     void Remember(const Key& key, const Texture& target);
 
+    // Drops what is noted and kept, and the memory that held it.
+    void Forget();
+
 private:
     bool SameDraw(const Key& key, const Texture& target) const;
     void Note(const Key& key, const Texture& target);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -15,8 +16,8 @@ namespace Engine {
 void SceneRenderer::CollectCamerasAndRenderers(World& world) {
     cameras_.clear();
     renderers_.clear();
-    world.CollectComponents(cameras_);
-    world.CollectComponents(renderers_);
+    CollectActiveComponents(world, cameras_);
+    CollectActiveComponents(world, renderers_);
     auto gone = [](const Component* c) { return !c->IsActiveAndEnabled(); };
     cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(), gone), cameras_.end());
     renderers_.erase(std::remove_if(renderers_.begin(), renderers_.end(), gone), renderers_.end());

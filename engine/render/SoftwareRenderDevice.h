@@ -37,6 +37,9 @@ public:
     void ResetClip() override;
     bool Draw(const Texture* texture, BlendMode blend, std::span<const ScreenVertex> vertices,
               std::span<const int> indices) override;
+    // Lets go of the remembered background draw (a frame-sized copy) when
+    // something else keeps those pixels; it is learnt again if drawn again.
+    void ForgetRepeatedDraw() { background_.Forget(); }
 
     // Writes only the pixels of [x0, x1) x [y0, y1) (clear, fills and draws
     // alike, beside the clip), and each of them exactly as drawing without the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -107,7 +108,7 @@ void Canvas::MarkDirty(const Object& object, CanvasDirty what) {
 
 void Canvas::ForceUpdateCanvases(World& world) {
     std::vector<Canvas*> canvases;
-    world.CollectComponents(canvases);
+    CollectActiveComponents(world, canvases);
     for (Canvas* c : canvases)
         if (c->IsActiveAndEnabled()) c->UpdateNow();
 }

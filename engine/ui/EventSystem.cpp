@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/backend/Input.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/World.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/UiServices.h"
@@ -61,7 +62,7 @@ void EventSystem::DescribeFields(FieldTable<EventSystem>& t) {
 
 EventSystem* EventSystem::Find(World& world) {
     std::vector<EventSystem*> all;
-    world.CollectComponents(all);
+    CollectActiveComponents(world, all);
     for (EventSystem* e : all)
         if (e->IsActiveAndEnabled()) return e;
     return nullptr;
@@ -92,7 +93,7 @@ bool EventSystem::IsPointerOverUi(int pointerId) const {
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<UiRaycastHit>& hits) {
     hits.clear();
     canvases_.clear();
-    GetWorld().CollectComponents(canvases_);
+    CollectActiveComponents(GetWorld(), canvases_);
     // Latest first: of two canvases that tie in camera depth, sorting layer
     // and order, the one later in the scene draws over the other, so it is
     // the one on top.

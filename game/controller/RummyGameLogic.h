@@ -179,6 +179,7 @@ public:
     RummyDeal* currDeal() const;
     RummyScore* score() const { return score_.get(); }
     Model::RummyModelGame& activeGameModel() const override { return *model_; }
+    bool HasActiveGameModel() const { return model_ != nullptr; }
     Model::RummyModelPlayer* activePlayerForView() const;
     const KVT::Card::KVTIDeck* tableDeck() const;
     RummyUserSettings& userSettings() const override { return gm_.gameSettings(); }

@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
-#include "game/base/services/KVTProgressionManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/services/RummyIUIManager.h"
 #include "game/controller/table/RummyResultsPresenter.h"
@@ -60,8 +60,8 @@ void RummyGameLogic::HandleOnlineRoundCleanup() {
         gameWonPendingAnim = false;
         ++wonFlowsStarted;
         OnGameWon();
-        if (KVT::Common::KVTProgressionManager::IsProgressionEnabled())
-            KVT::Common::KVTProgressionManager::instance()->DequeueProgressionDeltaQueue();
+        if (KVT::Common::KVTIProgressionManager::IsProgressionEnabled())
+            KVT::Common::KVTIProgressionManager::instance()->DequeueProgressionDeltaQueue();
     }
     winningSequencesQueue().CancelAllSequences(false);
 }

@@ -1,7 +1,7 @@
 #include "game/results/KVTQuickVictoryAnimationSequence.h"
 
 #include "engine/core/Object.h"
-#include "game/base/services/KVTProgressionManager.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "game/results/KVTVictoryAnimationSequence.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 
@@ -16,7 +16,7 @@ void RemoveWithoutCompletion(KVTTweenerPtr& tween) {
     tween.reset();
 }
 void DequeueProgressionDeltas() {
-    if (auto* progression = Common::KVTProgressionManager::instance())
+    if (auto* progression = Common::KVTIProgressionManager::instance())
         progression->DequeueProgressionDeltaQueue();
 }
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace KVT::UI {
 
-using Common::KVTExpBonusType;
+using KVTExpBonusType = Common::KVTGameWonExpResult::BonusType;
 
 void KVTVictoryExperienceAnimation::DescribeFields(
     Engine::FieldTable<KVTVictoryExperienceAnimation>& t) {
@@ -69,11 +69,13 @@ std::string KVTVictoryExperienceAnimation::GetHeaderBonusText(KVTExpBonusType bo
 
 std::string KVTVictoryExperienceAnimation::GetBonusXPString(
     const Common::KVTGameWonExpResult& result) {
-    std::vector<KVTExpBonusType> bonuses = result.bonusesApplied;
+    std::vector<KVTExpBonusType> bonuses;
+    if (result.bonusesApplied)
+        for (const auto& b : *result.bonusesApplied) bonuses.push_back(b.type);
     std::sort(bonuses.begin(), bonuses.end());
     std::string text;
     for (KVTExpBonusType bonus : bonuses) {
-        if (bonus < KVTExpBonusType::FirstWinOfTheDay || bonus > KVTExpBonusType::XpBoost) continue;
+        if (!Common::KVTGameWonExpResult::IsPriorityBonus(bonus)) continue;
         const std::string key = GetHeaderBonusText(bonus);
         std::string line;
         if (!Content::KVTLocalization::TryGetStringFromLoc(key, line, false)) line = key;

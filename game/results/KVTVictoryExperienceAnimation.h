@@ -35,7 +35,7 @@ public:
     // result, in the order of the bonus types.
     static std::string GetBonusXPString(const Common::KVTGameWonExpResult& result);
     // The text key of a bonus type; empty for a type without one.
-    static std::string GetHeaderBonusText(Common::KVTExpBonusType bonusType);
+    static std::string GetHeaderBonusText(Common::KVTGameWonExpResult::BonusType bonusType);
 
     Engine::Handle<Engine::UI::Label> headerLabel;
     Engine::Handle<Engine::UI::Label> headerShadowLabel;

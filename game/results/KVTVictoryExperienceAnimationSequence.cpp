@@ -5,6 +5,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 
 namespace KVT::UI {
@@ -58,7 +59,8 @@ void KVTVictoryExperienceAnimationSequence::StartSequence(std::function<void()> 
         KVTIProgressionView* bar = progression_;
         const std::uint32_t xp = experienceEarned_;
         Engine::Handle<KVTVictoryExperienceAnimation> from = view_;
-        progression_->Show(false, [bar, xp, from] {
+        progression_->Show(false, [stopping = stopping_, bar, xp, from] {
+            if (*stopping) return;
             bar->AnimateExperience(
                 from.Get() ? from->GetObject().GetTransform().Position() : Engine::Vector3{}, xp);
         });
@@ -70,6 +72,12 @@ void KVTVictoryExperienceAnimationSequence::StartSequence(std::function<void()> 
 }
 
 void KVTVictoryExperienceAnimationSequence::End(bool callBack) {
+    if (*stopping_) return;
+    *stopping_ = true;
+    // The award has been shown (or skipped): its delta leaves the queue, which
+    // moves the selected title along, and the bar shows the new figures.
+    if (auto* p = Common::KVTIProgressionManager::instance()) p->DequeueProgressionDeltaQueue();
+    if (progression_) progression_->Reload();
     if (auto* view = view_.Get()) view->GetObject().SetActive(false);
     if (progression_ && hideProgressionAtEnd_) progression_->Hide({});
     auto callback = std::move(onComplete_);
@@ -83,10 +91,7 @@ void KVTVictoryExperienceAnimationSequence::CancelSequence(bool, bool) {
         clip_->Remove(true, false);
     }
     clip_.reset();
-    if (progression_) {
-        progression_->CancelExperienceAnimation();
-        progression_->Reload();
-    }
+    if (progression_ && !*stopping_) progression_->CancelExperienceAnimation();
     End(false);
 }
 

@@ -5,6 +5,7 @@
 // clip ends; cancelling hides it without a call back.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Handle.h"
@@ -57,6 +58,9 @@ private:
     std::optional<Common::KVTGameWonExpResult> result_;
     std::function<void()> onComplete_;
     KVTTweenerPtr clip_;
+    // Set once the step ends or is cancelled; shared with the bar's show
+    // callback, which may come after the step is gone.
+    std::shared_ptr<bool> stopping_ = std::make_shared<bool>(false);
 };
 
 }  // namespace KVT::UI

@@ -636,13 +636,25 @@ bool RummyInputManager::PlayHandMeldDroppedOnEmptyPlace(KVTTouchCardGroup& group
 }
 
 void RummyInputManager::OnCardsDragEnded(Engine::Vector3 worldPoint, KVTTouchCardGroup& group) {
-    if (PlayHandMeldDroppedOnEmptyPlace(group)) return;
+    const bool playedMeld = PlayHandMeldDroppedOnEmptyPlace(group);
     // The button that travelled with a dragged meld goes; the hand's buttons
     // come back with its next re-spread.
     if (RummyHUDManager* hud = table_ ? table_->hud() : nullptr)
         hud->ClearCardButtonsDraggingContainer();
     for (KVTCard* card : group.cards)
         if (card) card->OverrideOrderInLayer(KVTCard::DEFAULT_CARD_ORDER_IN_LAYER);
+    if (playedMeld) {
+        // The meld has left the hand: the drag is over, and the meld's
+        // button goes rather than follow its cards across the table.
+        wasAttemptedMoveADragMovement = true;
+        draggingCardList_.reset();
+        ClearCardSwapIndicesAndDropPositions();
+        ClearSelection();
+        if (auto* hints = dynamic_cast<Talk::RummyHintManager*>(logic() ? logic()->hintManagerBase()
+                                                                        : nullptr))
+            hints->ClearHints(true, true);
+        return;
+    }
     if (group.cards.size() == 1) PlaySound("singleCardDeselectSounds");
     if (table_ == nullptr || group.cards.empty() || group.cards.front() == nullptr) {
         ClearCardSwapIndicesAndDropPositions();

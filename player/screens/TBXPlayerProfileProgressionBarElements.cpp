@@ -55,7 +55,19 @@ void TBXPlayerProfileProgressionBarElements::ReloadViewData() {
     const std::int32_t since = dataSource->GetXpSinceLevel();
     const std::int32_t next = dataSource->GetXpToNextLevel();
     if (auto* l = titleText.Get()) l->SetText(dataSource->GetCurrentTitle());
-    if (auto* l = levelText.Get()) l->SetText(std::to_string(dataSource->GetCurrentLevel()));
+    ShowFigures(dataSource->GetCurrentLevel(), since, next);
+    PlayAvatarButtonAnimationIfPossible();
+    if (auto* image = avatarImage.Get(); image && avatarPicture) {
+        if (auto picture = avatarPicture()) {
+            image->SetSprite(Engine::Sprite::FromTexture(std::move(picture)));
+            image->SetColor(Engine::Color::White());
+        }
+    }
+}
+
+void TBXPlayerProfileProgressionBarElements::ShowFigures(std::int32_t level, std::int32_t since,
+                                                         std::int32_t next) {
+    if (auto* l = levelText.Get()) l->SetText(std::to_string(level));
     if (auto* l = xpText.Get()) l->SetText(std::to_string(since) + " / " + std::to_string(next));
     if (auto* fill = xpFill.Get()) {
         // A threshold of zero or less shows an empty bar rather than dividing by it.
@@ -63,13 +75,6 @@ void TBXPlayerProfileProgressionBarElements::ReloadViewData() {
             next > 0 ? std::clamp(static_cast<float>(since) / static_cast<float>(next), 0.0f, 1.0f)
                      : 0.0f;
         fill->SetAnchors(fill->AnchorMin(), {fraction, fill->AnchorMax().y});
-    }
-    PlayAvatarButtonAnimationIfPossible();
-    if (auto* image = avatarImage.Get(); image && avatarPicture) {
-        if (auto picture = avatarPicture()) {
-            image->SetSprite(Engine::Sprite::FromTexture(std::move(picture)));
-            image->SetColor(Engine::Color::White());
-        }
     }
 }
 

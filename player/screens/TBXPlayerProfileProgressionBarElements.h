@@ -36,6 +36,8 @@ public:
 
     void Init(TBXIProgressionElementsDataSource& source);
     void ReloadViewData();
+    // The level, XP within it and the next threshold as an award shows them.
+    void ShowFigures(std::int32_t level, std::int32_t since, std::int32_t next);
     void SetInteractable(bool interactable);
     void SetBadgeVisible(bool visible);
     // The nudge while it is allowed (and not already playing), else the idle clip.

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +73,27 @@ int SeatAt(int position, int players) {
     if (players == 2) return position == 0 ? 0 : position == 2 ? 1 : -1;
     if (players == 3) return position == 3 ? 2 : position == 2 ? -1 : position;
     return position;
+}
+
+// The seats as they stand once the scores show (from the second round): a
+// seat shown with its avatar alone keeps its middle and doubles, the bottom
+// and top seats in width, the side seats in height. Added as "scored<n>".
+void AddScoredSeats(Rects& rects, int players) {
+    for (int position = 0; position < 4; ++position) {
+        const int seat = SeatAt(position, players);
+        const auto it = seat < 0 ? rects.end() : rects.find("seat" + std::to_string(seat));
+        if (it == rects.end()) continue;
+        Rect r = it->second;
+        if (std::abs(r.width - r.height) > 2.0f) continue;  // the score shows already
+        if (position == 0 || position == 2) {
+            r.x -= r.width / 2;
+            r.width *= 2;
+        } else {
+            r.y -= r.height / 2;
+            r.height *= 2;
+        }
+        rects["scored" + std::to_string(seat)] = r;
+    }
 }
 
 struct TableRun {
@@ -147,6 +169,21 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
             for (const auto& h : hands)
                 EXPECT_LE(r.at(h).YMax(), headerBottom)
                     << Describe(h, r.at(h)) << " under the header";
+            // With the scores shown (from the second round) too; the
+            // person's seat then also keeps off the hands, the melds and the
+            // sort and go-out buttons.
+            Rects scored = r;
+            AddScoredSeats(scored, run.players);
+            const auto scoredSeats = Starting(scored, "scored");
+            ExpectApart(scored, scoredSeats, mustShow);
+            for (const auto& seat : scoredSeats)
+                EXPECT_LE(scored.at(seat).YMax(), headerBottom)
+                    << Describe(seat, scored.at(seat)) << " under the header";
+            ExpectApart(scored, {"scored0"}, hands);
+            ExpectApart(scored, {"scored0"}, Starting(r, "meld"));
+            ExpectApart(scored, {"scored0"}, {"sort"});
+            ExpectApart(scored, {"scored0"}, Starting(r, "goout"));
+            ExpectApart(scored, {"scored0"}, Starting(r, "actionplace"));
             // The person's seat and the sort button over no hand, no other
             // seat and nowhere a meld lands.
             const std::vector<std::string> controls = {"seat0", "sort"};

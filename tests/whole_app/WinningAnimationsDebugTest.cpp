@@ -75,7 +75,7 @@ TEST(WinningAnimationsDebug, TheBounceTrailsLeaveTheirImagesOnTheTable) {
     const int start = static_cast<int>((at + 0.15) * 60), later = start + 78;
     int status = -1;
     const std::string out = RunRummy(
-        "--headless --size 1280x720 --winning-animations-debug --data-dir " +
+        "--headless --size 1280x720 --seed 7 --winning-animations-debug --data-dir " +
             (run.path() / "data").string() + " --input-script " +
             (run.path() / "input.txt").string() + " --screenshot " + std::to_string(start) + ":" +
             (run.path() / "start.png").string() + " --screenshot " + std::to_string(later) + ":" +
@@ -86,7 +86,10 @@ TEST(WinningAnimationsDebug, TheBounceTrailsLeaveTheirImagesOnTheTable) {
     ASSERT_TRUE(first && second);
     // A few cards in the piles at first; then, besides the twenty-odd cards
     // in flight, the trails of their earlier images cover much of the table
-    // (a sixth of it is card white without them, over a third with them).
+    // (a sixth of it is card white without them).
+    // The run is seeded, so the cards take the same paths each time (about
+    // 0.07 and 0.30 of the table card white; an unseeded run once gave 0.23
+    // at the later frame).
     EXPECT_LT(CardWhiteShare(*first), 0.1);
     EXPECT_GT(CardWhiteShare(*second), 0.25);
 }

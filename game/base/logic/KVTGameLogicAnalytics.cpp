@@ -13,9 +13,9 @@
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTPlayerData.h"
-#include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -36,8 +36,8 @@ std::string InvariantShortDate(const System::DateTime& d) {
 }
 
 void AddProgressionInformation(KVTGameLogic::AnalyticsParameters& p) {
-    if (!KVTProgressionManager::IsProgressionEnabled()) return;
-    for (auto& [key, value] : KVTProgressionManager::instance()->GetProgressionEventInformation())
+    if (!KVTIProgressionManager::IsProgressionEnabled()) return;
+    for (auto& [key, value] : KVTIProgressionManager::instance()->GetProgressionEventInformation())
         p.try_emplace(key, value);
 }
 

@@ -14,10 +14,10 @@
 #include "game/base/services/KVTGameWonExpResult.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTLocalLeaderboardResult.h"
-#include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "game/base/winning/KVTWinningSequenceQueue.h"
@@ -176,7 +176,7 @@ void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {
             if (auto* g = KVTGoalsManager::instance()) {
                 while (!g->goalsProgressionDeltas.empty()) {
                     g->goalsProgressionDeltas.pop_front();
-                    if (auto* p = KVTProgressionManager::instance())
+                    if (auto* p = KVTIProgressionManager::instance())
                         p->DequeueProgressionDeltaQueue();
                 }
                 g->MarkAllAwardedGoalsAsShown();
@@ -188,9 +188,9 @@ void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {
 
 Steps KVTGameLogic::GetProgressionWinningSequences(
     const KVTGameWonExpResult* exp, const std::shared_ptr<KVTIWinningSequence>& victory) {
-    auto* progression = KVTProgressionManager::instance();
+    auto* progression = KVTIProgressionManager::instance();
     auto* ui = KVTIUIManagerBase::instance();
-    if (!KVTProgressionManager::IsProgressionEnabled() || exp == nullptr || ui == nullptr)
+    if (!KVTIProgressionManager::IsProgressionEnabled() || exp == nullptr || ui == nullptr)
         return {};
     bool goalsOn = KVTGoalsManager::IsGoalsEnabled();
     bool willLevel = progression->GetDeltaWillLevel() &&
@@ -202,10 +202,8 @@ Steps KVTGameLogic::GetProgressionWinningSequences(
         !(goalsOn && KVTGoalsManager::instance()->ShouldSkipFirstSequenceIfGoalsWillLevelUp(
                          progression->GetDeltaCurrentLevel()));
     auto levelUp = [progression] {
-        auto step = std::make_shared<KVTTimedSequence>(Kind::LevelUp, 0.0f);
-        step->valueA = progression->GetDeltaNextLevel();
-        step->valueB = progression->GetDeltaCurrentLevel();
-        return step;
+        return progression->CreateLevelUpSequence(progression->GetDeltaNextLevel(),
+                                                  progression->GetDeltaCurrentLevel());
     };
     if (ui->ShouldUseQuickVictoryAnimation()) {
         // The quick banner shows the experience itself.

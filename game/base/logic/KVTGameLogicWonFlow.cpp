@@ -16,11 +16,11 @@
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWinningDealsManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTPlayableWinningDealsManager.h"
-#include "game/base/services/KVTProgressionManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
@@ -258,9 +258,9 @@ void KVTGameLogic::OnGameWon() {
         UpdateWinningDealLeaderboardOnGameWon(deal, result);
         if (deal && !IsEventDealType(deal->type)) UpdateLocalLeaderboardsOnGameWon(deal, result);
         dailyChallengeResults = GetGameWonDailyChallengeResults(deal, result);
-        if (KVTProgressionManager::IsProgressionEnabled())
+        if (KVTIProgressionManager::IsProgressionEnabled())
             wonFeatures_.expResult =
-                KVTProgressionManager::instance()->AddExpForGameWon(deal, dailyChallengeResults);
+                KVTIProgressionManager::instance()->AddExpForGameWon(deal, dailyChallengeResults);
         if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->GameWon();
         if (ShouldAttemptToAwardPuzzlePieces())
             wonFeatures_.puzzleResult = KVTPuzzleManager::instance()->AwardNewPieceIfPossible();

@@ -262,7 +262,7 @@ TEST_F(GameLogicWonFlow, BannerTexts) {
     EXPECT_EQ(t.GetQuickVictoryHeader(holiday.get(), &best), "WON");  // events ignore bests
     EXPECT_EQ(t.GetQuickVictoryHeader(random.get(), &best), "won");   // the game's best message
     EXPECT_EQ(t.GetQuickVictorySubHeader(random.get(), &best), "");
-    t.gameWonFeatureResults().expResult = KVTGameWonExpResult{4000000000u, true, {}};
+    t.gameWonFeatureResults().expResult = KVTGameWonExpResult(4000000000u);
     EXPECT_EQ(t.GetQuickVictorySubHeader(random.get(), &best), "+4000000000 XP");
 }
 

@@ -102,8 +102,9 @@ TEST_F(VictoryHeader, TheGamesEndNamesTheQuickBannerAndABonusTakesItsPlace) {
         EXPECT_EQ(banners.headers.back(), TextOf(c.key));
         if (c.quick) {
             // An XP bonus at the game's end puts its text over the quick banner.
-            game.gameWonFeatureResults().expResult =
-                KVT::Common::KVTGameWonExpResult{120, true, {}};
+            KVT::Common::KVTGameWonExpResult bonus(100);
+            bonus.AddBonus(KVT::Common::KVTGameWonExpResult::BonusType::FirstWinOfTheDay, 20);
+            game.gameWonFeatureResults().expResult = bonus;
             EXPECT_EQ(game.GetQuickVictoryHeader(nullptr, nullptr), TextOf("BONUS_XP"));
             EXPECT_EQ(game.GetQuickVictorySubHeader(nullptr, nullptr), TextOf("ADD_XP"));
         }

@@ -18,7 +18,7 @@ namespace ResultsTest {
 namespace {
 
 using namespace KVT::UI;
-using KVT::Common::KVTExpBonusType;
+using KVTExpBonusType = KVT::Common::KVTGameWonExpResult::BonusType;
 using KVT::Common::KVTGameWonExpResult;
 
 // The XP bar as the steps drive it.
@@ -55,7 +55,10 @@ public:
 // Counts the progress deltas taken off the queue.
 struct FakeProgressionManager : KVT::Testing::RecordingProgressionManager {
     int dequeued = 0;
-    void DequeueProgressionDeltaQueue() override { ++dequeued; }
+    std::optional<KVT::Common::KVTProgressionDelta> DequeueProgressionDeltaQueue() override {
+        ++dequeued;
+        return RecordingProgressionManager::DequeueProgressionDeltaQueue();
+    }
 };
 
 template <class View>
@@ -229,7 +232,8 @@ TEST(ExperienceBanner, BonusLinesAreThePriorityBonusesInTypeOrder) {
          "BONUS_EXP_EARNED_FIFTH_WIN_OF_THE_DAY\nBONUS_EXP_EARNED_TENTH_WIN_OF_THE_DAY\n"},
     };
     for (const Case& c : cases) {
-        KVTGameWonExpResult result{100, true, c.bonuses};
+        KVTGameWonExpResult result(100);
+        for (KVTExpBonusType t : c.bonuses) result.AddBonus(t, 10);
         std::string lines = KVTVictoryExperienceAnimation::GetBonusXPString(result);
         // Compare by keys: translated lines are looked up back to their keys.
         for (KVTExpBonusType t :
@@ -253,7 +257,9 @@ TEST(ExperienceBanner, ShowsTheExperienceForItsClipAndHidesTheBarWhenAsked) {
     auto* view = LoadView<KVTVictoryExperienceAnimation>(fx, "results/KVTVictoryExperienceBanner");
     ASSERT_NE(view, nullptr);
     FakeBar bar;
-    const KVTGameWonExpResult bonus{250, true, {KVTExpBonusType::FirstWinOfTheDay}};
+    FakeProgressionManager progression;
+    KVTGameWonExpResult bonus(150);
+    bonus.AddBonus(KVTExpBonusType::FirstWinOfTheDay, 100);
     KVTVictoryExperienceAnimationSequence step(*view, &bar, 250,
                                                KVTVictoryExperienceAnimation::ClipType::Standard,
                                                true, {200, 100}, &bonus);
@@ -276,6 +282,9 @@ TEST(ExperienceBanner, ShowsTheExperienceForItsClipAndHidesTheBarWhenAsked) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(view->GetObject().IsActiveSelf());
     EXPECT_FALSE(bar.shown);
+    // The award shown, its delta leaves the queue and the bar reloads.
+    EXPECT_EQ(progression.dequeued, 1);
+    EXPECT_GE(bar.reloads, 1);
 
     // No result: no bonus lines, the caller's clip; a cancel never calls back.
     KVTVictoryExperienceAnimationSequence plain(*view, nullptr, 30,
@@ -287,6 +296,7 @@ TEST(ExperienceBanner, ShowsTheExperienceForItsClipAndHidesTheBarWhenAsked) {
     plain.CancelSequence(true, true);
     fx.Steps(60, 0.05f);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(progression.dequeued, 2) << "a cancelled step still takes its delta";
     EXPECT_FALSE(view->GetObject().IsActiveSelf());
 }
 

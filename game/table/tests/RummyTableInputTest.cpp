@@ -412,6 +412,68 @@ TEST_F(TableInput, ADragOntoAMeldLaysTheCardOffUnderTheHud) {
     EXPECT_TRUE(meld->allowCollapsing);
 }
 
+// A card under a hand meld's bar dropped on an empty meld place plays the
+// whole meld there; the meld's button goes with the drag's state, so that it
+// does not follow the meld's cards across the table while they fly.
+TEST_F(TableInput, AMeldPlayedByDroppingOneOfItsCardsTakesItsButtonAway) {
+    Build(1280, 720, false, true);
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    auto* top = table->drawStack()->GetTopCard();
+    ASSERT_TRUE(input->SendMove(RummyPlayfield::DRAW_STACK_INDEX, hand->stackIndex, 0,
+                                {*table->GetModelCard(*top)}));
+    for (int i = 0; i < 200 && !input->IsWaitingForPlayPhaseInputAndControlledByAppUser(); ++i)
+        RunFrames(1);
+    RunFrames(30);
+    // A set of three from the stock into the person's hand, shown as its meld.
+    auto* round = logic->activeGameModel().currentRound();
+    auto& stock = round->drawStack.allCards;
+    Rummy::Model::RummyCardList set;
+    for (const auto& first : stock) {
+        set.clear();
+        for (const auto& c : stock)
+            if (!c.IsJoker() && !first.IsJoker() && c.Rank() == first.Rank() &&
+                std::none_of(set.begin(), set.end(),
+                             [&](const auto& s) { return s.Suit() == c.Suit(); }))
+                set.push_back(c);
+        if (set.size() >= 3) break;
+    }
+    ASSERT_GE(set.size(), 3u) << "the stock holds no set";
+    set.resize(3);
+    for (const auto& c : set) stock.erase(std::find(stock.begin(), stock.end(), c));
+    auto& model = round->hands[0];
+    model.AddCards(set, true);
+    Rummy::Model::RummyCardList rest;
+    for (const auto& c : model.allCards)
+        if (std::find(set.begin(), set.end(), c) == set.end()) rest.push_back(c);
+    model.SetArrangement(std::vector<Rummy::Model::RummyCardList>{set}, rest);
+    ASSERT_TRUE(table->LoadCardsFromModel(*round));
+    table->UpdatePlayfield();
+    table->PositionAllCards();
+    input->RefreshQuickActionButtons();
+    RunFrames(5);
+    auto buttonsOf = [&](const Rummy::Model::RummyCardList& cards) {
+        int n = 0;
+        for (const auto& b : hud->activeQuickButtons())
+            if (b.Get() && b.Get()->referenceCards == cards) ++n;
+        return n;
+    };
+    ASSERT_EQ(buttonsOf(set), 1) << "the meld's Meld button";
+    auto* card = table->GetCardObject(set[1]);
+    auto* place = table->meldStack(0);
+    ASSERT_TRUE(place->IsEmpty());
+    RunDrag(*world, camera->WorldToScreenPoint(card->GetTransform().Position()),
+            camera->WorldToScreenPoint(place->GetTransform().Position()), 32);
+    // Just after the release the meld flies to its place, its button gone.
+    EXPECT_EQ(card->myStack.Get(), place);
+    EXPECT_EQ(place->Count(), 3);
+    EXPECT_EQ(buttonsOf(set), 0) << "the played meld's button";
+    EXPECT_FALSE(input->draggingCardList()) << "the drag is over";
+    RunFrames(60);
+    ExpectAtSlot(*card);
+}
+
 // Puts the person's hand in manual sort mode in the order it holds.
 void SortByHand(Rummy::Controller::RummyGameLogic& logic, RummyPlayfield& table) {
     auto& model = logic.activeGameModel().currentRound()->hands[0];

@@ -12,7 +12,7 @@
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTProgressionManager.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/controls/KVTUIControlsHost.h"
@@ -654,7 +654,7 @@ void KVTPlayMenuController::AttachPlayMenuHeaderIfNeeded(KVTPlayMenuElements& el
 void KVTPlayMenuController::ViewWillBeShown() {
     SetInteractionWithAllPlayMenuButtons(true);
     KVTIPlayMenuHost* host = Host(playMenuHost);
-    if (host && Common::KVTProgressionManager::IsProgressionEnabled())
+    if (host && Common::KVTIProgressionManager::IsProgressionEnabled())
         host->ShowProgressionUI(true, {});
     const bool simple = currentlyDisplayedElement && currentlyDisplayedElement->playMenuType() ==
                                                          KVTPlayMenuElements::PlayMenuType::Simple;
@@ -711,7 +711,7 @@ void KVTPlayMenuController::UpdateWeeklyEventsBadgeImage() {
 void KVTPlayMenuController::RecenterVerticallyInAvailableSpace() {
     if (!currentlyDisplayedElement ||
         currentlyDisplayedElement->playMenuType() == KVTPlayMenuElements::PlayMenuType::Simple ||
-        !Common::KVTProgressionManager::instance())
+        !Common::KVTIProgressionManager::instance())
         return;
     auto* rect = Engine::UI::RectTransform::Of(GetObject());
     if (!rect) return;
@@ -736,7 +736,7 @@ void KVTPlayMenuController::UpdatePlayMenuAfterResume() {
 
 void KVTPlayMenuController::ViewWillBeDismissed() {
     KVTIPlayMenuHost* host = Host(playMenuHost);
-    if (host && Common::KVTProgressionManager::IsProgressionEnabled()) host->HideProgressionUI({});
+    if (host && Common::KVTIProgressionManager::IsProgressionEnabled()) host->HideProgressionUI({});
     SetInteractionWithAllPlayMenuButtons(false);
     UpdatePlayMenuAfterResume();
     if (KVTCrossPromoPlayMenuManager::FeatureIsSupported())

@@ -7,7 +7,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/services/KVTDailyStreakManager.h"
-#include "game/base/services/KVTProgressionManager.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "ui/controls/toasts/KVTNewGoalToastElement.h"
 #include "ui/controls/toasts/KVTToastManager.h"
@@ -217,7 +217,7 @@ Engine::ResourceHandle<Engine::ObjectTemplate> KVTUIManager::GetProgressionBarPr
 }
 
 void KVTUIManager::PrecacheProgressionUI() {
-    if (!Common::KVTProgressionManager::instance() || !progressionViewBuilder) return;
+    if (!Common::KVTIProgressionManager::instance() || !progressionViewBuilder) return;
     if (!GetProgressionBarPrefab()) return;
     // The bar made before (by this manager) goes first.
     if (ownedProgressionBar_ && progressionBarController == ownedProgressionBar_.get())

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ObjectTemplate.h"
-#include "game/base/services/KVTProgressionManager.h"
+#include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/RummyPlayerScreensTypes.h"
 #include "player/screens/TBXProgressionBarController.h"
@@ -14,20 +14,7 @@ namespace {
 
 using namespace ShellTest;
 
-struct FakeProgression : KVT::Common::KVTProgressionManager {
-    KVT::Common::KVTGameWonExpResult AddExpForGameWon(
-        const KVT::Common::KVTDealBase*, const KVT::Common::KVTDailyChallengeResults&) override {
-        return {};
-    }
-    bool GetDeltaWillLevel() const override { return false; }
-    std::int32_t GetDeltaCurrentLevel() const override { return 1; }
-    std::int32_t GetDeltaNextLevel() const override { return 1; }
-    void DequeueProgressionDeltaQueue() override {}
-    std::map<std::string, std::string, std::less<>> GetProgressionEventInformation()
-        const override {
-        return {};
-    }
-};
+struct FakeProgression : KVT::Testing::RecordingProgressionManager {};
 
 // A bar that notes the template it was made from and whether it shows.
 struct FakeBar : KVTIProgressionView {

@@ -1,0 +1,570 @@
+#include "meta/progression/KVTProgressionManager.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "content/localization/KVTLocalization.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTTextFormat.h"
+#include "foundations/util/KVTUtil.h"
+#include "meta/progression/KVTLevelUpSequence.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/config/KVTAppConfiguration.h"
+
+namespace KVT::Progression {
+
+using Common::KVTGameWonExpResult;
+using Common::KVTProgressionDelta;
+using Content::KVTLocalization;
+using LocKey = Content::LocKey;
+
+namespace {
+
+std::string Decimal(std::uint64_t v) {
+    return std::to_string(v);
+}
+
+// The text of a key name; the key itself when the tables lack it.
+std::string TextOf(const std::string& key, bool english) {
+    std::string text;
+    if (!key.empty() && KVTLocalization::TryGetStringFromLoc(key, text, english)) return text;
+    return key;
+}
+
+// Equal texts compared in time independent of where they differ.
+bool ConstantTimeEquals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+// An int as the restore link reads it: -1 when it does not parse (overflow included).
+std::int32_t ParseLevel(const std::string& text) {
+    std::int32_t v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) return -1;
+    return v;
+}
+
+}  // namespace
+
+std::string ToRomanNumerals(std::uint32_t value) {
+    if (value == 0 || value > 3999) return std::to_string(value);
+    static constexpr std::array<std::pair<std::uint32_t, const char*>, 13> kParts{{{1000, "M"},
+                                                                                   {900, "CM"},
+                                                                                   {500, "D"},
+                                                                                   {400, "CD"},
+                                                                                   {100, "C"},
+                                                                                   {90, "XC"},
+                                                                                   {50, "L"},
+                                                                                   {40, "XL"},
+                                                                                   {10, "X"},
+                                                                                   {9, "IX"},
+                                                                                   {5, "V"},
+                                                                                   {4, "IV"},
+                                                                                   {1, "I"}}};
+    std::string text;
+    for (const auto& [n, s] : kParts)
+        while (value >= n) {
+            text += s;
+            value -= n;
+        }
+    return text;
+}
+
+KVTProgressionManager::KVTProgressionManager() {
+    if (Common::KVTIProgressionManager::instance() != this)
+        Common::KVTLogger::LogError("A second progression manager is not registered");
+    lastFirstWinOfTheDayTime = System::DateTime();
+}
+
+// --- Level and XP ---------------------------------------------------------------------
+
+bool KVTProgressionManager::HasProgressionData() const {
+    return levelData && !levelDataRefused_ && GetTitles() != nullptr && progressionProfile;
+}
+
+void KVTProgressionManager::SetProgressionProfile(Profile::KVTIProgressionProfile* profile) {
+    progressionProfile = profile;
+}
+
+std::uint32_t KVTProgressionManager::GetPlayerLevel() const {
+    return progressionProfile ? progressionProfile->GetPlayerProgressionLevel() : 0;
+}
+std::uint32_t KVTProgressionManager::GetExpForCurrentPlayerLevel() const {
+    return progressionProfile ? progressionProfile->GetExpForCurrentPlayerProgressionLevel() : 0;
+}
+std::uint32_t KVTProgressionManager::GetExpThresholdForLevel(std::uint64_t level) const {
+    return levelData ? levelData->GetExperiencePointsNeededForLevel(level) : 0;
+}
+std::uint32_t KVTProgressionManager::GetExpThresholdForNextPlayerLevel() const {
+    return GetExpThresholdForLevel(std::uint64_t{GetPlayerLevel()} + 1);
+}
+std::uint32_t KVTProgressionManager::GetRemainingExpThresholdForNextPlayerLevel() const {
+    const std::uint32_t need = GetExpThresholdForNextPlayerLevel();
+    const std::uint32_t have = GetExpForCurrentPlayerLevel();
+    return need > have ? need - have : 0;
+}
+std::uint64_t KVTProgressionManager::GetTotalExperiencePointsNeededForLevel(
+    std::uint32_t level) const {
+    return levelData ? levelData->GetTotalExperiencePointsNeededForLevel(level) : 0;
+}
+std::uint64_t KVTProgressionManager::GetTotalPlayerExp() const {
+    return GetTotalExperiencePointsNeededForLevel(GetPlayerLevel()) + GetExpForCurrentPlayerLevel();
+}
+bool KVTProgressionManager::GetIsOnSignificantLevel() const {
+    const std::uint32_t interval = levelData ? levelData->GetSignificantLevelUpInterval() : 0;
+    return interval != 0 && GetPlayerLevel() % interval == 0;
+}
+
+KVTProgressionDelta KVTProgressionManager::AddExpToPlayer(std::uint64_t xp, bool doQueueDelta,
+                                                          bool allowUpdateNewTitleList) {
+    KVTProgressionDelta delta;
+    delta.expAdded = xp > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(xp);
+    if (!progressionProfile || !levelData || levelDataRefused_) return delta;
+    auto& profile = *progressionProfile;
+    std::uint32_t level = profile.GetPlayerProgressionLevel();
+    delta.startingLevel = level;
+    delta.startingExp = profile.GetExpForCurrentPlayerProgressionLevel();
+    newLevelGained = false;
+    std::uint64_t levelXp = std::uint64_t{delta.startingExp} + xp;
+    const bool recordTitles =
+        allowUpdateNewTitleList &&
+        (GetTitleGenderSelected() != KVTGender::Unknown || AreAllTitlesGenderNeutral());
+    while (level < UINT32_MAX) {
+        const std::uint32_t need = levelData->GetExperiencePointsNeededForLevel(level + 1ull);
+        if (levelXp < need) break;
+        const KVTTitleData* oldTitle = GetNewestTitleForLevel(level);
+        const KVTTitleData* newTitle = GetNewestTitleForLevel(level + 1);
+        newLevelGained = true;
+        if (oldTitle != newTitle) {
+            if (recordTitles && newTitle) newTitleIDs.insert(newTitle->titleID);
+            if (!doQueueDelta) AutoLevelTitleIfNeeded(level, level + 1);
+        }
+        ++level;
+        profile.SetPlayerProgressionLevel(level);
+        levelXp -= need;
+    }
+    // XP within the level saturates at the stored width.
+    const std::uint32_t remaining =
+        levelXp > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(levelXp);
+    profile.SetExpForCurrentPlayerProgressionLevel(remaining);
+    delta.endingLevel = level;
+    delta.endingExp = remaining;
+    if (doQueueDelta) progressionDeltaQueue.push_back(delta);
+    ReportProgressionLeaderboardData();
+    return delta;
+}
+
+// --- The game award ---------------------------------------------------------------------
+
+KVTGameWonExpResult KVTProgressionManager::AddExpForGameWon(
+    const Common::KVTDealBase* deal, const Common::KVTDailyChallengeResults& dc) {
+    KVTGameWonExpResult result = CreateGameWonXPResultForGameWon(deal);
+    UpdateNumberOfWinsToday();
+    AddBonusExpForGameWon(deal, dc, result);
+    AddExpToPlayer(result.GetTotalExpApplied(), true, true);
+    return result;
+}
+
+KVTGameWonExpResult KVTProgressionManager::CreateGameWonXPResultForGameWon(
+    const Common::KVTDealBase* deal) {
+    return KVTGameWonExpResult(GetExpEarnedOnGameWon(deal));
+}
+
+void KVTProgressionManager::UpdateNumberOfWinsToday() {
+    if (QualifiesForFirstWinOfTheDay()) {
+        numWinsForCurrentDay = 0;
+        lastFirstWinOfTheDayTime = Common::KVTDateTime::Now();
+    }
+    if (numWinsForCurrentDay < INT32_MAX) ++numWinsForCurrentDay;
+}
+
+void KVTProgressionManager::AddBonusExpForGameWon(const Common::KVTDealBase*,
+                                                  const Common::KVTDailyChallengeResults&,
+                                                  KVTGameWonExpResult& result) {
+    AddNthWinOfDayBonus(result);
+    AddFlatBonus(result);
+}
+
+std::uint32_t KVTProgressionManager::GetExpEarnedOnGameWon(const Common::KVTDealBase* deal) const {
+    return levelData ? levelData->GetExpEarnedOnGameWon(deal) : 0;
+}
+
+std::uint32_t KVTProgressionManager::GetExpEarnedOnCurrGameWon() const {
+    return GetExpEarnedOnGameWon(nullptr);
+}
+
+void KVTProgressionManager::AddNthWinOfDayBonus(KVTGameWonExpResult& result) const {
+    if (!levelData) return;
+    BonusType type = BonusType::None;
+    if (numWinsForCurrentDay == 1) type = BonusType::FirstWinOfTheDay;
+    if (numWinsForCurrentDay == 5) type = BonusType::FifthWinOfTheDay;
+    if (numWinsForCurrentDay == 10) type = BonusType::TenthWinOfTheDay;
+    if (type != BonusType::None) result.AddBonus(type, levelData->GetNthWinOfTheDayBonusXp(type));
+}
+
+void KVTProgressionManager::AddFlatBonus(KVTGameWonExpResult& result) const {
+    if (levelData) result.AddBonus(BonusType::FlatBonus, levelData->GetFlatBonusXp());
+}
+
+bool KVTProgressionManager::QualifiesForFirstWinOfTheDay() const {
+    // An unset time qualifies; otherwise the next local midnight after it.
+    if (lastFirstWinOfTheDayTime.Ticks() == 0) return true;
+    System::DateTime reset = lastFirstWinOfTheDayTime.Date().AddHours(firstWinOfTheDayResetHour);
+    if (lastFirstWinOfTheDayTime.Hour() >= firstWinOfTheDayResetHour) reset = reset.AddDays(1);
+    return Common::KVTDateTime::Now() >= reset;
+}
+
+// --- The delta queue ---------------------------------------------------------------------
+
+const KVTProgressionDelta* KVTProgressionManager::PeekProgressionDeltaQueue() const {
+    return progressionDeltaQueue.empty() ? nullptr : &progressionDeltaQueue.front();
+}
+
+std::optional<KVTProgressionDelta> KVTProgressionManager::DequeueProgressionDeltaQueue() {
+    if (progressionDeltaQueue.empty()) return std::nullopt;
+    const KVTProgressionDelta d = progressionDeltaQueue.front();
+    AutoLevelTitleIfNeeded(d.startingLevel, d.endingLevel);
+    progressionDeltaQueue.pop_front();
+    return d;
+}
+
+std::uint32_t KVTProgressionManager::GetDeltaExpSinceLevel() const {
+    const auto* d = PeekProgressionDeltaQueue();
+    return d ? d->startingExp : GetExpForCurrentPlayerLevel();
+}
+std::uint32_t KVTProgressionManager::GetDeltaCurrentLevel() const {
+    const auto* d = PeekProgressionDeltaQueue();
+    return d ? d->startingLevel : GetPlayerLevel();
+}
+std::uint32_t KVTProgressionManager::GetDeltaNextLevel() const {
+    const auto* d = PeekProgressionDeltaQueue();
+    return d ? d->endingLevel : GetPlayerLevel() + 1;
+}
+bool KVTProgressionManager::GetDeltaWillLevel() const {
+    const auto* d = PeekProgressionDeltaQueue();
+    return d && d->startingLevel != d->endingLevel;
+}
+
+std::shared_ptr<Common::KVTIWinningSequence> KVTProgressionManager::CreateLevelUpSequence(
+    std::uint32_t newLevel, std::uint32_t previousLevel) {
+    return std::make_shared<KVTLevelUpSequence>(newLevel, previousLevel);
+}
+
+// --- Titles ---------------------------------------------------------------------------
+
+const KVTProgressionTitleData* KVTProgressionManager::GetTitles() const {
+    if (ShouldUseGenderNeutralTitles()) return genderNeutralTitles.get();
+    return titles.get();
+}
+
+bool KVTProgressionManager::AreGenderNeutralTitlesSupported() const {
+    return canUseGenderNeutralTitles && genderNeutralTitles != nullptr;
+}
+bool KVTProgressionManager::ShouldUseGenderNeutralTitles() const {
+    return AreGenderNeutralTitlesSupported() && isUsingGenderNeutralTitles;
+}
+bool KVTProgressionManager::AreAllTitlesGenderNeutral() const {
+    if (!areTitlesGenderNeutral_) {
+        const auto* list = GetTitles();
+        areTitlesGenderNeutral_ =
+            list && std::all_of(list->titles().begin(), list->titles().end(),
+                                [](const KVTTitleData& t) { return t.IsGenderNeutral(); });
+    }
+    return *areTitlesGenderNeutral_;
+}
+
+const KVTTitleData* KVTProgressionManager::GetTitleWithTitleID(std::int32_t id) const {
+    const auto* list = GetTitles();
+    if (!list || list->titles().empty()) return nullptr;
+    const auto* t = list->TitleWithID(id);
+    return t ? t : &list->titles().front();
+}
+
+const KVTTitleData* KVTProgressionManager::GetTitleForLevel(std::uint32_t level,
+                                                            bool includeLooping) const {
+    const auto* list = GetTitles();
+    if (!list || list->titles().empty()) return nullptr;
+    if (const auto* t = list->TitleAtLevel(level)) return t;
+    const std::uint32_t last = list->titles().back().levelEarned;
+    // A last title level of 0 never divides.
+    if (!includeLooping || last == 0 || level <= last) return nullptr;
+    const std::uint32_t wrapped = level % last == 0 ? last : level % last;
+    return list->TitleAtLevel(wrapped);
+}
+
+std::vector<const KVTTitleData*> KVTProgressionManager::GetTitlesAvailableForLevel(
+    std::uint32_t level) const {
+    std::vector<const KVTTitleData*> out;
+    if (const auto* list = GetTitles())
+        for (const auto& t : list->titles())
+            if (t.levelEarned <= level) out.push_back(&t);
+    return out;
+}
+
+std::uint32_t KVTProgressionManager::GetLevelForTitle(const KVTTitleData& title,
+                                                      std::uint32_t playerLevel) const {
+    const auto* list = GetTitles();
+    const std::uint32_t last =
+        list && !list->titles().empty() ? list->titles().back().levelEarned : 0;
+    if (last == 0 || playerLevel <= last) return 1;
+    return playerLevel / last + (playerLevel % last >= title.levelEarned ? 1 : 0);
+}
+
+const KVTTitleData* KVTProgressionManager::GetNewestTitleForLevel(std::uint32_t playerLevel) const {
+    const auto* list = GetTitles();
+    if (!list || list->titles().empty()) return nullptr;
+    const auto& all = list->titles();
+    if (all.back().levelEarned < playerLevel) {
+        // Above the last title the titles loop: the one with the highest title
+        // level, later titles winning ties.
+        const KVTTitleData* best = nullptr;
+        std::uint32_t bestLevel = 0;
+        for (const auto& t : all) {
+            const std::uint32_t l = GetLevelForTitle(t, playerLevel);
+            if (!best || l >= bestLevel) {
+                best = &t;
+                bestLevel = l;
+            }
+        }
+        return best;
+    }
+    const KVTTitleData* newest = nullptr;
+    for (const auto& t : all) {
+        if (t.levelEarned > playerLevel) break;
+        if (t.levelEarned >= 1) newest = &t;
+    }
+    return newest;
+}
+
+std::uint64_t KVTProgressionManager::ProfileTable::GetTotalExperiencePointsNeededForLevel(
+    std::uint32_t level) const {
+    return owner.GetTotalExperiencePointsNeededForLevel(level);
+}
+std::int32_t KVTProgressionManager::ProfileTable::GetNewestTitleForLevel(
+    std::uint32_t level) const {
+    const KVTTitleData* t = owner.GetNewestTitleForLevel(level);
+    return t ? t->titleID : 0;
+}
+void KVTProgressionManager::ProfileTable::AddExpToPlayer(std::uint64_t amount) {
+    owner.AddExpToPlayer(amount, false, true);
+}
+
+std::uint32_t KVTProgressionManager::GetTitleLevel() const {
+    const KVTTitleData* t = GetTitleWithTitleID(GetSelectedTitleID());
+    return t ? GetLevelForTitle(*t, GetPlayerLevel()) : 1;
+}
+
+std::int32_t KVTProgressionManager::GetSelectedTitleID() const {
+    return progressionProfile ? progressionProfile->GetSelectedProgressionTitleID() : 0;
+}
+
+void KVTProgressionManager::SetSelectedTitleID(std::int32_t id) {
+    if (!progressionProfile) return;
+    progressionProfile->SetSelectedProgressionTitleID(id);
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
+        const KVTTitleData* t = GetTitleWithTitleID(id);
+        std::string title = t ? GetPlayerTitleForData(*t, GetTitleGenderSelected(), true) : "";
+        if (t) title += " " + ToRomanNumerals(GetLevelForTitle(*t, GetPlayerLevel()));
+        const KVTGender g = GetTitleGenderSelected();
+        const Platform::AnalyticsParameters p{
+            {"progression_currenttitle", title},
+            {"progression_titlegender", g == KVTGender::Male     ? "Male"
+                                        : g == KVTGender::Female ? "Female"
+                                                                 : "Unknown"}};
+        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, "TitleSet", &p);
+    }
+}
+
+KVTGender KVTProgressionManager::GetTitleGenderSelected() const {
+    return progressionProfile ? progressionProfile->GetSelectedProgressionTitleGender()
+                              : KVTGender::Unknown;
+}
+void KVTProgressionManager::SetTitleGenderSelected(KVTGender gender) {
+    if (progressionProfile) progressionProfile->SetSelectedProgressionTitleGender(gender);
+}
+
+std::string KVTProgressionManager::GetPlayerTitleForData(const KVTTitleData& title,
+                                                         KVTGender gender, bool english) const {
+    const bool male = gender == KVTGender::Male ||
+                      (gender == KVTGender::Unknown && fallbackGender == KVTGender::Male);
+    return TextOf(male ? title.maleTitleID : title.femaleTitleID, english);
+}
+std::string KVTProgressionManager::GetPlayerTitleForData(const KVTTitleData& title) const {
+    return GetPlayerTitleForData(title, GetTitleGenderSelected());
+}
+
+std::string KVTProgressionManager::GetPlayerTitle() const {
+    const KVTTitleData* t = GetTitleWithTitleID(GetSelectedTitleID());
+    return t ? GetPlayerTitleForData(*t) : std::string();
+}
+
+std::string KVTProgressionManager::GetPlayerTitleWithLevel(bool english) const {
+    const KVTTitleData* t = GetTitleWithTitleID(GetSelectedTitleID());
+    if (!t) return {};
+    const std::string text = GetPlayerTitleForData(*t, GetTitleGenderSelected(), english);
+    const std::uint32_t level = GetLevelForTitle(*t, GetPlayerLevel());
+    if (level < 2) return text;
+    const std::string format =
+        english ? KVTLocalization::GetEnglishString(LocKey::KVT::PROGRESSION_TITLE_LEVEL_FORMAT)
+                : KVTLocalization::GetTranslatedValue(LocKey::KVT::PROGRESSION_TITLE_LEVEL_FORMAT);
+    const std::array<std::string, 2> args{text, ToRomanNumerals(level)};
+    return Common::FormatCompositeLenient(format, args);
+}
+
+std::optional<bool> KVTProgressionManager::TitlesForLevelAreGenderNeutral(
+    std::uint32_t level) const {
+    const auto* list = GetTitles();
+    const KVTTitleData* t = list ? list->TitleAtLevel(level) : nullptr;
+    if (!t) return std::nullopt;
+    return t->IsGenderNeutral();
+}
+
+std::optional<std::string> KVTProgressionManager::GetRewardTextForPlayerLevel(
+    std::uint32_t newLevel, std::uint32_t previousLevel) const {
+    for (std::uint32_t level = newLevel; level > previousLevel; --level) {
+        const KVTTitleData* t = GetTitleForLevel(level, true);
+        if (!t) continue;
+        const KVTGender g = GetTitleGenderSelected();
+        if (g != KVTGender::Unknown || t->IsGenderNeutral())
+            return KVTLocalization::Get(LocKey::KVT::YOUVE_EARNED_TITLE_X,
+                                        GetPlayerTitleForData(*t, g));
+        return KVTLocalization::Get(LocKey::KVT::YOUVE_EARNED_TITLES_X_Y,
+                                    TextOf(t->femaleTitleID, false), TextOf(t->maleTitleID, false));
+    }
+    return std::nullopt;
+}
+
+void KVTProgressionManager::AutoLevelTitleIfNeeded(std::uint32_t oldLevel, std::uint32_t newLevel) {
+    const KVTTitleData* oldT = GetNewestTitleForLevel(oldLevel);
+    const KVTTitleData* newT = GetNewestTitleForLevel(newLevel);
+    if (!oldT || !newT || oldT == newT || !progressionProfile) return;
+    // A player who picked an older title keeps it.
+    if (GetSelectedTitleID() == oldT->titleID)
+        progressionProfile->SetSelectedProgressionTitleID(newT->titleID);
+}
+
+// --- Restore link -------------------------------------------------------------------------
+
+void KVTProgressionManager::AttemptRestoreFromUrl(const std::string& level,
+                                                  const std::string& hash) {
+    // The salted MD5 is a checksum against typing errors and casual edits,
+    // not a signature: anyone with the salt can make links.
+    const auto salt = Platform::KVTAppConfiguration::Current().GetString(RESTORE_SALT_SETTING);
+    const bool hashOk =
+        salt && !salt->empty() && ConstantTimeEquals(hash, Common::KVTUtil::CalcMD5(level + *salt));
+    if (!hashOk) {
+        Common::KVTLogger::LogErrorFormat(
+            "Progression restore hash code does not match. Restore level = {0}, restore hash = "
+            "{1}.",
+            level, hash);
+        return;
+    }
+    const std::int32_t parsed = ParseLevel(level);
+    if (parsed < 1) {
+        Common::KVTLogger::LogErrorFormat(
+            "Progression restore level is out of range. Restore level = {0}.", level);
+        return;
+    }
+    std::uint32_t target = static_cast<std::uint32_t>(parsed);
+    std::uint32_t bound = restoreMaxLevel;
+    if (auto setting =
+            Platform::KVTAppConfiguration::Current().GetString(RESTORE_MAX_LEVEL_SETTING)) {
+        std::uint32_t v = 0;
+        const auto [end, ec] =
+            std::from_chars(setting->data(), setting->data() + setting->size(), v);
+        if (ec == std::errc() && end == setting->data() + setting->size() && v >= 1) bound = v;
+    }
+    target = std::min(target, bound);
+    if (!progressionProfile || GetPlayerLevel() >= target) return;
+    const std::uint64_t goal = GetTotalExperiencePointsNeededForLevel(target);
+    const std::uint64_t have = GetTotalPlayerExp();
+    if (goal > have) AddExpToPlayer(goal - have, false, true);
+    MarkAllTitlesAsSeen();
+}
+
+// --- Other ------------------------------------------------------------------------------
+
+void KVTProgressionManager::ResetAllProgression() {
+    if (progressionProfile) progressionProfile->ResetProgression();
+    numWinsForCurrentDay = 0;
+    newLevelGained = false;
+    lastFirstWinOfTheDayTime = System::DateTime();
+    progressionDeltaQueue.clear();
+    newTitleIDs.clear();
+}
+
+std::map<std::string, std::string, std::less<>>
+KVTProgressionManager::GetProgressionEventInformation() const {
+    std::uint64_t titleLevels = 0;
+    for (const KVTTitleData* t : GetTitlesAvailableForLevel(GetPlayerLevel()))
+        titleLevels += GetLevelForTitle(*t, GetPlayerLevel());
+    return {{"progression_currentlevel", Decimal(GetPlayerLevel())},
+            {"progression_currentxp", Decimal(GetExpForCurrentPlayerLevel())},
+            {"progression_gamesxp", Decimal(GetExpEarnedOnCurrGameWon())},
+            {"progression_titlesunlocked", Decimal(titleLevels)}};
+}
+
+void KVTProgressionManager::PopulatePlayerData(
+    std::map<std::string, std::string, std::less<>>& data) const {
+    data["stat_level"] = Decimal(GetPlayerLevel());
+    data["stat_totalxp"] = Decimal(GetTotalPlayerExp());
+    data["stat_xptolevel"] = Decimal(GetRemainingExpThresholdForNextPlayerLevel());
+}
+
+// --- Manager ----------------------------------------------------------------------------
+
+void KVTProgressionManager::DoFirstUpdate() {
+    if (levelData) {
+        if (auto reason = levelData->Check()) {
+            Common::KVTLogger::LogErrorFormat(
+                "The progression level table is refused ({0}); progression stays off", *reason);
+            levelDataRefused_ = true;
+        }
+    }
+    if (AreGenderNeutralTitlesSupported()) {
+        if (isUsingGenderNeutralTitles && setGenderSelectionAvailable)
+            setGenderSelectionAvailable(false);
+    }
+}
+
+void KVTProgressionManager::LoadMyData(Common::KVTIStorageReader& r) {
+    isUsingGenderNeutralTitles = r.GetBool("ShouldUseGenderNeutralTitles", false);
+    areTitlesGenderNeutral_.reset();
+    const std::string ids = r.GetString("PROGRESSION_NEW_TITLES", std::string()).value_or("");
+    std::size_t start = 0;
+    while (start <= ids.size()) {
+        const std::size_t comma = std::min(ids.find(',', start), ids.size());
+        const std::string part = ids.substr(start, comma - start);
+        if (!part.empty()) {
+            std::int32_t id = 0;
+            const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), id);
+            if (ec == std::errc() && end == part.data() + part.size())
+                newTitleIDs.insert(id);
+            else
+                Common::KVTLogger::LogErrorFormat(
+                    "A new-title id that does not read is dropped: {0}", part);
+        }
+        start = comma + 1;
+    }
+    lastFirstWinOfTheDayTime = r.GetDateTime("LastFirstWinOfTheDayTime", System::DateTime());
+    numWinsForCurrentDay = r.GetInt("numWinsForCurrentDay", 0);
+    if (QualifiesForFirstWinOfTheDay()) numWinsForCurrentDay = 0;
+}
+
+void KVTProgressionManager::SaveMyData(Common::KVTIStorageWriter& w) {
+    w.SetBool("ShouldUseGenderNeutralTitles", isUsingGenderNeutralTitles);
+    std::string ids;
+    for (std::int32_t id : newTitleIDs) ids += std::to_string(id) + ",";
+    w.SetString("PROGRESSION_NEW_TITLES", ids);
+    w.SetDateTime("LastFirstWinOfTheDayTime", lastFirstWinOfTheDayTime);
+    w.SetInt("numWinsForCurrentDay", numWinsForCurrentDay);
+}
+
+}  // namespace KVT::Progression

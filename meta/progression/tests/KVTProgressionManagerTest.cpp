@@ -1,0 +1,181 @@
+// The progression manager's level math, game awards, titles and restore link
+// against a small table and a profile of its own.
+#include <gtest/gtest.h>
+
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTUtil.h"
+#include "meta/progression/KVTProgressionManager.h"
+#include "platform/config/KVTAppConfiguration.h"
+
+namespace {
+
+using namespace KVT::Progression;
+using KVT::Common::KVTGameWonExpResult;
+using BonusType = KVTGameWonExpResult::BonusType;
+
+struct Profile : KVT::Profile::KVTIProgressionProfile {
+    std::uint32_t level = 1, exp = 0;
+    std::int32_t title = 0;
+    KVTGender gender = KVTGender::Unknown;
+    std::uint32_t GetPlayerProgressionLevel() const override { return level; }
+    void SetPlayerProgressionLevel(std::uint32_t l) override { level = l; }
+    std::uint32_t GetExpForCurrentPlayerProgressionLevel() const override { return exp; }
+    void SetExpForCurrentPlayerProgressionLevel(std::uint32_t e) override { exp = e; }
+    std::int32_t GetSelectedProgressionTitleID() const override { return title; }
+    void SetSelectedProgressionTitleID(std::int32_t id) override { title = id; }
+    KVTGender GetSelectedProgressionTitleGender() const override { return gender; }
+    void SetSelectedProgressionTitleGender(KVTGender g) override { gender = g; }
+    void ResetProgression() override { *this = Profile(); }
+};
+
+class Progression : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto data = std::make_shared<KVTProgressionLevelData>();
+        data->ClearLevelData(3);
+        data->AddNewLevel(1, 100);
+        data->AddNewLevel(2, 150);
+        data->expEarnedOnGameWon = 30;
+        manager.levelData = data;
+        auto t = std::make_shared<KVTProgressionTitleData>();
+        t->AddNewTitle(1, 1, "F1", "M1");
+        t->AddNewTitle(2, 2, "F2", "M2");
+        t->AddNewTitle(3, 4, "N3", "N3");
+        manager.titles = t;
+        manager.SetProgressionProfile(&profile);
+    }
+    void TearDown() override { KVT::Common::KVTDateTime::SetUtcSourceForTests({}); }
+    Profile profile;
+    KVTProgressionManager manager;
+};
+
+TEST_F(Progression, LevelMathReusesTheLastEntryBeyondTheTable) {
+    profile.exp = 80;
+    const auto d = manager.AddExpToPlayer(200, true, true);
+    EXPECT_EQ(d, (KVT::Common::KVTProgressionDelta{200, 1, 80, 2, 130}));
+    EXPECT_EQ(profile.level, 2u);
+    EXPECT_EQ(profile.exp, 130u);
+    EXPECT_EQ(manager.GetExpThresholdForLevel(7), 150u);
+    EXPECT_EQ(manager.GetTotalExperiencePointsNeededForLevel(2), 250u);
+    EXPECT_EQ(manager.GetTotalExperiencePointsNeededForLevel(5), 250u + 3 * 150u);
+    // Exactly filling a level levels up; the queue keeps the delta.
+    manager.AddExpToPlayer(20, true, true);
+    EXPECT_EQ(profile.level, 3u);
+    EXPECT_EQ(profile.exp, 0u);
+    ASSERT_EQ(manager.progressionDeltaQueue.size(), 2u);
+    EXPECT_TRUE(manager.GetDeltaWillLevel());
+    EXPECT_EQ(manager.GetDeltaCurrentLevel(), 1u);
+    EXPECT_EQ(manager.GetDeltaExpSinceLevel(), 80u);
+}
+
+TEST_F(Progression, ATableWithANonPositiveEntryIsRefused) {
+    auto bad = std::make_shared<KVTProgressionLevelData>();
+    bad->ClearLevelData(3);
+    bad->AddNewLevel(1, 100);
+    manager.levelData = bad;
+    EXPECT_TRUE(KVT::Common::KVTIProgressionManager::IsInitialized());
+    manager.DoFirstUpdate();
+    EXPECT_FALSE(KVT::Common::KVTIProgressionManager::IsInitialized());
+    const auto d = manager.AddExpToPlayer(1000, true, true);
+    EXPECT_EQ(d.endingLevel, 0u);
+    EXPECT_EQ(profile.level, 1u);
+}
+
+TEST_F(Progression, WinsOfTheDayEarnTheirBonusAndMidnightStartsAgain) {
+    KVT::System::DateTime now(2026, 3, 10, 22, 0, 0);
+    KVT::Common::KVTDateTime::SetUtcSourceForTests([&now] { return now.ToUniversalTime(); });
+    std::vector<bool> bonus;
+    for (int i = 1; i <= 11; ++i) {
+        const auto r = manager.AddExpForGameWon(nullptr, {});
+        bonus.push_back(r.HasExtraBonus());
+        EXPECT_TRUE(r.HasBonusType(BonusType::FlatBonus));
+    }
+    EXPECT_EQ(bonus, (std::vector<bool>{true, false, false, false, true, false, false, false, false,
+                                        true, false}));
+    now = KVT::System::DateTime(2026, 3, 11, 0, 0, 1);
+    EXPECT_EQ(manager.AddExpForGameWon(nullptr, {}).GetPriorityBonusType(),
+              BonusType::FirstWinOfTheDay);
+    EXPECT_EQ(manager.numWinsForCurrentDay, 1);
+}
+
+TEST(ExpResult, TheFlatBonusAloneIsNoExtraBonusAndSumsSaturate) {
+    KVTGameWonExpResult r(50);
+    EXPECT_EQ(r.GetPriorityBonusType(), BonusType::None);
+    r.AddBonus(BonusType::FlatBonus, 50);
+    EXPECT_FALSE(r.HasExtraBonus());
+    r.AddBonus(BonusType::FifthWinOfTheDay, 100);
+    EXPECT_TRUE(r.HasExtraBonus());
+    EXPECT_EQ(r.GetTotalExpApplied(), 200u);
+    r.AddBonus(BonusType::XpBoost, UINT32_MAX);
+    EXPECT_EQ(r.GetTotalExpApplied(), UINT32_MAX);
+}
+
+TEST_F(Progression, NewTitlesNeedAChosenGenderWhileTitlesAreGendered) {
+    manager.AddExpToPlayer(150, false, true);  // level 2: title 2
+    EXPECT_EQ(profile.level, 2u);
+    EXPECT_EQ(manager.GetNumNewTitles(), 0u);
+    profile.gender = KVTGender::Female;
+    manager.AddExpToPlayer(300, false, true);  // levels 3 and 4: title 3
+    EXPECT_EQ(profile.level, 4u);
+    EXPECT_EQ(manager.newTitleIDs, (std::set<std::int32_t>{3}));
+}
+
+TEST_F(Progression, TitlesLoopAboveTheLastTitleLevel) {
+    EXPECT_EQ(manager.GetTitleForLevel(3, true), nullptr);
+    EXPECT_EQ(manager.GetTitleForLevel(6, true)->titleID, 2);  // 6 % 4 = 2
+    EXPECT_EQ(manager.GetTitleForLevel(8, true)->titleID, 3);  // 8 % 4 = 0: the last
+    EXPECT_EQ(manager.GetTitleForLevel(6, false), nullptr);
+    EXPECT_EQ(manager.GetNewestTitleForLevel(3)->titleID, 2);
+    const KVTTitleData& second = *manager.GetTitleWithTitleID(2);
+    EXPECT_EQ(manager.GetLevelForTitle(second, 9), 2u);   // 9 / 4, and 9 % 4 = 1 is below 2
+    EXPECT_EQ(manager.GetLevelForTitle(second, 10), 3u);  // 10 % 4 = 2 reaches it
+    EXPECT_EQ(manager.TitlesForLevelAreGenderNeutral(4), std::optional<bool>(true));
+    EXPECT_EQ(manager.TitlesForLevelAreGenderNeutral(3), std::nullopt);
+    // A selected title moves along with the level; an older pick stays.
+    profile.title = 1;
+    manager.AddExpToPlayer(150, false, true);
+    EXPECT_EQ(profile.title, 2);
+}
+
+TEST_F(Progression, TheRestoreLinkChecksItsSaltedHashAndLevel) {
+    KVT::Platform::KVTAppConfiguration config;
+    config.SetString(KVTProgressionManager::RESTORE_SALT_SETTING, "0123456789abcdef");
+    KVT::Platform::KVTAppConfiguration::Install(config);
+    auto link = [this](const std::string& level, std::string hash = "") {
+        if (hash.empty()) hash = KVT::Common::KVTUtil::CalcMD5(level + "0123456789abcdef");
+        manager.AttemptRestoreFromUrl(level, hash);
+    };
+    // An outside MD5 of "5" + salt.
+    EXPECT_EQ(KVT::Common::KVTUtil::CalcMD5("50123456789abcdef"),
+              "072174324991903e32cf94da3a19fd30");
+    link("5", "0000");
+    EXPECT_EQ(profile.level, 1u);
+    link("0");
+    link("99999999999999999999");
+    EXPECT_EQ(profile.level, 1u);
+    link("5");
+    EXPECT_EQ(profile.level, 5u);
+    EXPECT_EQ(profile.exp, 0u);
+    EXPECT_EQ(manager.GetNumNewTitles(), 0u);
+    profile.level = 7;
+    link("5");
+    EXPECT_EQ(profile.level, 7u);
+    // Levels above the bound are cut to it.
+    manager.restoreMaxLevel = 20;
+    link("1000000");
+    EXPECT_EQ(profile.level, 20u);
+    KVT::Platform::KVTAppConfiguration::Install({});
+}
+
+TEST_F(Progression, SavedNewTitlesDropWhatDoesNotRead) {
+    KVT::Common::KVTDictionaryStorage store;
+    store.SetString("PROGRESSION_NEW_TITLES", "3,x,,7,99999999999,");
+    manager.LoadMyData(store);
+    EXPECT_EQ(manager.newTitleIDs, (std::set<std::int32_t>{3, 7}));
+    KVT::Common::KVTDictionaryStorage out;
+    manager.SaveMyData(out);
+    EXPECT_EQ(out.GetString("PROGRESSION_NEW_TITLES", std::nullopt), "3,7,");
+}
+
+}  // namespace
