@@ -24,9 +24,12 @@
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
+#include "game/model/rummy/RummyModelConsts.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "player/avatars/RummyAvatarManager.h"
+#include "player/statistics/RummyStatistics.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::App {
 
@@ -124,14 +127,21 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
             tests->InitializeTests(isFreshInstall());
     });
     // The start events go out once per run; the settings events at most once a day.
+    SetAction("KVTAnalyticsManager.SendQueuedEvents", [] {
+        if (auto* analytics = KVT::Analytics::KVTAnalyticsManager::instance())
+            analytics->SendQueuedEvents();
+    });
     SetAction("RummyAnalytics.SendRummyStartEvents", [this] {
         auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic);
-        if (logic == nullptr) return;
-        analytics.SendRummyStartEvents(logic->GetCurrGameFlowState(),
-                                       logic->statisticsBase()->numGamesEverStarted);
+        auto* analytics = Rummy::Analytics::RummyAnalytics::gameInstance();
+        if (logic == nullptr || analytics == nullptr) return;
+        analytics->SendRummyStartEvents(logic->GetCurrGameFlowState(),
+                                        logic->statisticsBase()->numGamesEverStarted);
     });
-    SetAction("RummyAnalytics.SendStartupUserSettings",
-              [this] { analytics.SendStartupUserSettings(AnalyticsUserSettings()); });
+    SetAction("RummyAnalytics.SendStartupUserSettings", [this] {
+        if (auto* analytics = Rummy::Analytics::RummyAnalytics::gameInstance())
+            analytics->SendStartupUserSettings(AnalyticsUserSettings());
+    });
     // A game resumed at start-up has its winning animation ready, as a
     // freshly dealt one has.
     SetAction("gameLogic.CacheWinningAnimation", [this] {
@@ -281,23 +291,117 @@ RummyGameManager* RummyGameManager::AsGM() {
 }
 
 void RummyGameManager::AttachAnalyticsFlags() {
+    auto* analytics = Rummy::Analytics::RummyAnalytics::gameInstance();
+    if (analytics == nullptr) return;
     auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic);
-    analytics.flags = logic ? &logic->analyticsFlags : nullptr;
+    analytics->flags = logic ? &logic->analyticsFlags : nullptr;
 }
 
-RummyAnalytics::UserSettings RummyGameManager::AnalyticsUserSettings() const {
-    RummyAnalytics::UserSettings report;
+Rummy::Analytics::RummyAnalytics::Settings RummyGameManager::AnalyticsUserSettings() const {
+    Rummy::Analytics::RummyAnalytics::Settings report;
     if (avatarManager)
         if (auto def = avatarManager->GetOfflineAvatarDefinition()) report.avatarName = def->name;
     report.soundsOn = baseSettings.isAudioEnabled;
-    report.orientation = userSettings.supportedOrientation;
+    switch (userSettings.supportedOrientation) {
+        case KVT::Common::KVTScreenOrientation::Portrait:
+            report.orientation = "Portrait";
+            break;
+        case KVT::Common::KVTScreenOrientation::Landscape:
+            report.orientation = "Landscape";
+            break;
+        case KVT::Common::KVTScreenOrientation::Auto:
+            report.orientation = "Auto";
+            break;
+    }
     report.hardMode =
         settings.botsDifficultySetting == Controller::RummyUserSettings::BotsDifficulty::Hard;
     report.showReactions = userSettings.emotesEnabled;
+    report.showTextReactions = userSettings.textReactionsEnabled;
     report.rightHanded = userSettings.handedness() == RummyAppUserSettings::KVTHandedness::Right;
     if (auto* goals = KVT::Common::KVTGoalsManager::instance())
         report.goalAnimations = goals->goalAnimationsEnabled;
+    report.sortBySuit = settings.isSortingBySuit;
+    report.endScore = settings.winScorePointsSetting;
+    report.decks = settings.numberOfDecksSetting;
+    report.jokers = settings.numberOfJokersSetting;
+    report.players = settings.numberOfPlayersSetting;
+    report.cardsStarted = Model::RummyModelConsts::GetHandSizeForPlayers(
+        settings.numberOfPlayersSetting, settings.numberOfDecksSetting);
+    report.meldRestriction = settings.meldRestrictionSetting;
+    report.allowDeckFlipping = settings.allowDeckFlippingSetting;
+    report.layoffsSwapConfirm = settings.confirmLayoffsAndSwaps;
+    report.discardConfirm = userSettings.confirmDiscards;
+    using Sorting = Controller::RummyUserSettings::AutoHandSortingSetting;
+    switch (settings.autoHandSortingSetting) {
+        case Sorting::None:
+            report.automaticSortingType = "None";
+            break;
+        case Sorting::Melds:
+            report.automaticSortingType = "Melds";
+            break;
+        case Sorting::MeldsAndJokers:
+            report.automaticSortingType = "MeldsAndJokers";
+            break;
+    }
+    if (const auto* face = CurrentCardFace()) report.cardFaceName = face->name;
+    if (const auto* back = CurrentCardBackForPlayfield()) report.cardBackName = back->name;
     return report;
+}
+
+void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analytics) {
+    auto& facts = analytics.facts;
+    facts.oldestAppVersionRan = [this] { return oldestAppVersionRan; };
+    facts.freshInstallDateTime = [this] { return freshInstallDateTime; };
+    facts.gameOverPromptEnabled = [this] { return baseSettings.outOfMovesDetectionEnabled; };
+    facts.seasonalPromptNotificationsEnabled = [this]() -> std::optional<bool> {
+        return seasonalPromptNotificationsEnabled();
+    };
+    facts.migration = [this]() -> std::optional<std::pair<std::string, KVT::System::DateTime>> {
+        if (!isMigratedNativeUser) return std::nullopt;
+        return std::make_pair(migratedVersion, migratedDate);
+    };
+    facts.savePreferences = [this] {
+        SavePreferences(true, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+    };
+    facts.remoteConfigTestBuckets = [this](KVT::Common::KVTPlayerData& data) {
+        if (!firebaseRemoteConfig) return;
+        KVT::Platform::AnalyticsParameters buckets;
+        firebaseRemoteConfig->TryAddGenericTestBucketToParams(buckets);
+        for (const auto& [key, value] : buckets) data[key] = value;
+    };
+    analytics.cardGameFacts.avatarPlayerData = [this](KVT::Common::KVTPlayerData& data) {
+        if (avatarManager == nullptr) return;
+        std::map<std::string, std::string> entries;
+        avatarManager->PopulatePlayerData(&entries);
+        for (const auto& [key, value] : entries) data[key] = value;
+    };
+    analytics.settings = [this] { return AnalyticsUserSettings(); };
+    analytics.gameManagerPlayerData = [this](KVT::Common::KVTPlayerData& data) {
+        PopulatePlayerData(data);
+    };
+    analytics.gamesAndRoundsCompleted =
+        [this]() -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+        auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic);
+        auto* stats =
+            logic ? dynamic_cast<Stats::RummyStatistics*>(logic->statisticsBase()) : nullptr;
+        if (stats == nullptr) return std::nullopt;
+        return std::make_pair(stats->GetTotalNumRummyGamesCompleted(true, true),
+                              stats->GetTotalNumRummyRoundsCompleted());
+    };
+    managers.Attach("KVTAnalyticsManager", analytics);
+    AttachAnalyticsFlags();
+}
+
+void RummyGameManager::DetachAnalytics() {
+    if (auto* analytics = Rummy::Analytics::RummyAnalytics::gameInstance()) {
+        analytics->facts = {};
+        analytics->settings = {};
+        analytics->gameManagerPlayerData = {};
+        analytics->gamesAndRoundsCompleted = {};
+        analytics->cardGameFacts = {};
+        analytics->flags = nullptr;
+    }
+    managers.Detach("KVTAnalyticsManager");
 }
 
 std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
@@ -412,12 +516,22 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildUpdate() {
 
 void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
     LoadManager("KVTThreadManager", r, false);
-    LoadManager("KVTAnalyticsManager", r, false);
     AttachAnalyticsFlags();
-    // Like every manager's load, a failure is logged and the chain goes on.
-    KVT::Common::Guarded("RummyAnalytics", [&] { analytics.LoadMyData(r); });
+    LoadManager("KVTAnalyticsManager", r, false);
     LoadManager("KVTABTestManager", r, false);
     if (gameLogic) KVT::Common::Guarded("gameLogic", [&] { gameLogic->LoadMyData(r); });
+    // The saved look is the table's from the start: the table was built with
+    // the catalogue's defaults.
+    if (gameLogic)
+        KVT::Common::Guarded("gameLogic.ShowSavedLook", [&] {
+            auto& logic = *gameLogic;
+            logic.ChangeBackground(logic.currentBackground);
+            const bool cardsChanged =
+                (logic.currentCardFace && !logic.currentCardFace->isDefault) ||
+                (logic.currentCardBack && !logic.currentCardBack->isDefault);
+            if (cardsChanged)
+                logic.ChangeCardVisuals(logic.currentCardFace, logic.currentCardBack, true);
+        });
     LoadManager("KVTAdManager", r, false);
     LoadManager("KVTAppRater", r, false);
     LoadManager("KVTPlayerProfile", r, false);
@@ -435,9 +549,8 @@ void RummyGameManager::SaveGameData(KVTIStorageWriter& w) {
     SaveManager("KVTThreadManager", w, false);
     SaveManager("KVTPlayerProfile", w, false);
     SaveManager("KVTProgressionManager", w, false);
-    SaveManager("KVTAnalyticsManager", w, false);
     AttachAnalyticsFlags();
-    analytics.SaveMyData(w);
+    SaveManager("KVTAnalyticsManager", w, false);
     SaveManager("KVTABTestManager", w, false);
     // The game logic was written first by the store's save (it settles a
     // pending win before anything else is written).
@@ -477,6 +590,14 @@ bool RummyGameManager::CanShowResumePrompts() {
 }  // namespace Rummy::App
 
 namespace Rummy::App {
+
+void RummyGameManager::ShowCustomizationFromSettings(
+    KVT::UI::KVTICustomizePicker::CustomizationType type) {
+    auto* ui = KVT::UI::KVTUIManager::instance();
+    if (!ui) return;
+    ui->ShowThemesPickerMenu(KVT::UI::KVTICustomizePicker::CustomizationPage::BasicCustomization,
+                             type, nullptr, nullptr, nullptr, nullptr);
+}
 
 void RummyGameManager::UpdateSettingsMenu() {
     TBXGameManager::UpdateSettingsMenu();

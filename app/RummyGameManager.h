@@ -8,13 +8,14 @@
 #include "app/TBXGameManager.h"
 #include "app/limiter/KVTFrameRateLimiter.h"
 #include "app/prompts/KVTAppRater.h"
-#include "app/services/RummyAnalytics.h"
 #include "app/settings/RummyAppUserSettings.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "game/base/services/KVTPlayerData.h"
 #include "game/controller/deals/RummyDealScriptableObject.h"
 #include "game/controller/services/RummyIGameManager.h"
 #include "player/profile/KVTPlayerProfile.h"
+#include "services/analytics/RummyAnalytics.h"
+#include "ui/shell/screens/KVTICustomizePicker.h"
 
 namespace Rummy::Avatars {
 class RummyAvatarManager;
@@ -96,11 +97,15 @@ public:
     std::function<void(bool waiting)> updateCustomerServiceBadging;
     // The start-up settings report goes out this long after the first update.
     static constexpr float STARTUP_USER_SETTINGS_DELAY = 10.0f;
-    // The game's start-up analytics, saved and loaded after the analytics
-    // manager's own data.
-    RummyAnalytics analytics;
-    // The settings the daily user-settings events report.
-    RummyAnalytics::UserSettings AnalyticsUserSettings() const;
+    // The settings the analytics report (the daily user-settings events and
+    // the common player parameters).
+    Rummy::Analytics::RummyAnalytics::Settings AnalyticsUserSettings() const;
+    // Makes `analytics` the app's analytics manager: it reads the game
+    // manager's facts and settings and takes the manager steps of the
+    // start-up, frame, load and save orders. Detached by DetachAnalytics
+    // (or when either goes).
+    void AttachAnalytics(Rummy::Analytics::RummyAnalytics& analytics);
+    void DetachAnalytics();
 
     // The card art loader of the scene.
     KVT::Common::KVTCardLoader* GetCardLoader() const { return cardLoader; }
@@ -183,6 +188,10 @@ public:
 
     // The settings menu's refresh: the list, then the game's entries.
     void UpdateSettingsMenu() override;
+    // The settings list's background, card face and card back entries: the
+    // themes picker's BasicCustomization page on that tab; the preview's set
+    // flow applies and saves the choice.
+    void ShowCustomizationFromSettings(KVT::UI::KVTICustomizePicker::CustomizationType type);
     std::function<void()> updateRummySettingsEntries;
     // A blocking view was dismissed with nothing else showing: the play
     // button glows when the logic says so, and a game in progress resumes

@@ -44,6 +44,7 @@
 #include "platform/system/KVTLowMemoryNotice.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/statistics/TBXStatistics.h"
+#include "services/analytics/KVTAnalyticsManager.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 #include "ui/shell/cardgame/TBXUIManager.h"
@@ -92,6 +93,13 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
         analytics->AddAllInitializedListener([this, alive = std::weak_ptr<int>(aliveToken)] {
             if (!alive.expired()) OnAllAnalyticsInitialized();
         });
+    });
+    // The analytics manager's pause, resume and upload, when there is one.
+    SetAction("KVTAnalyticsManager.OnPause", [] {
+        if (auto* analytics = Analytics::KVTAnalyticsManager::instance()) analytics->OnAppPause();
+    });
+    SetAction("KVTAnalyticsManager.OnResume", [] {
+        if (auto* analytics = Analytics::KVTAnalyticsManager::instance()) analytics->OnAppResume();
     });
     // Scheduled local notifications are cleared at start-up (and before the
     // app schedules them again on pause, quit and reset).
@@ -742,6 +750,9 @@ void TBXGameManager::SaveGuarded(std::string_view name, F&& f) {
 
 void TBXGameManager::LoadMyData(KVTIStorageReader& reader) {
     Guarded("KVTGameManagerBase.LoadMyData", [&] { LoadFrameworkData(reader); });
+    // Before the game logic: the options a locked reward stands for are hidden first.
+    if (auto* rewards = dynamic_cast<KVTISaveable*>(visualCustomizationUnlockableRewards.get()))
+        Guarded("KVTVisualCustomizationUnlockableRewards", [&] { rewards->LoadMyData(reader); });
     Guarded("TBXGameManager.SubManagers", [&] {
         for (const auto& e : subManagers.entries())
             if (e.saveable) e.saveable->LoadMyData(reader);
@@ -752,6 +763,9 @@ void TBXGameManager::LoadMyData(KVTIStorageReader& reader) {
 void TBXGameManager::SaveMyData(KVTIStorageWriter& writer) {
     saveChainFailure_.clear();
     SaveGuarded("KVTGameManagerBase.SaveMyData", [&] { SaveFrameworkData(writer); });
+    if (auto* rewards = dynamic_cast<KVTISaveable*>(visualCustomizationUnlockableRewards.get()))
+        SaveGuarded("KVTVisualCustomizationUnlockableRewards",
+                    [&] { rewards->SaveMyData(writer); });
     SaveGuarded("TBXGameManager.SubManagers", [&] {
         for (const auto& e : subManagers.entries())
             if (e.saveable) e.saveable->SaveMyData(writer);

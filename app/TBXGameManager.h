@@ -33,7 +33,6 @@
 #include "app/prompts/KVTUpdateAppPrompt.h"
 #include "app/prompts/KVTUserTrackingPopup.h"
 #include "app/services/KVTAndroidInstallReferrer.h"
-#include "app/services/KVTFirebaseRemoteConfig.h"
 #include "app/services/KVTPerformanceReporter.h"
 #include "app/services/KVTPlatformSchemeStrings.h"
 #include "engine/backend/DeepLinks.h"
@@ -44,7 +43,9 @@
 #include "game/base/services/KVTIDailyChallengesIntroPrompter.h"
 #include "game/base/services/KVTILinkHandler.h"
 #include "game/base/services/KVTISurveyPrompter.h"
+#include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 #include "platform/system/KVTScreenOrientationService.h"
+#include "services/remoteconfig/KVTFirebaseRemoteConfig.h"
 
 namespace Engine {
 class Object;
@@ -209,6 +210,9 @@ public:
     }
     bool hasAttachedSubManagers() const { return subManagers.attached; }
     TBXSubManagers subManagers;
+    // The store of permanent visual rewards, saved, loaded and merged with
+    // this manager's data (its save contracts); the app makes it.
+    std::unique_ptr<KVTIVisualCustomizationUnlockableRewards> visualCustomizationUnlockableRewards;
     // The card-game statistics of the game logic, none when they are not.
     TBX::Stats::TBXStatistics* GetStatistics() const;
     // The game's card-game text keys (from the scene's data asset).

@@ -22,10 +22,10 @@
 #include "game/base/services/KVTILogicCloudData.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
+#include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
 #include "game/controller/tbx/TBXGameLogic.h"
 
 namespace KVT::Common {
@@ -57,7 +57,7 @@ void TBXGameManager::MergeNewDataFromCloud(KVTIStorageReader& newData,
     if (auto* dc = CloudOf(KVTDailyChallengesManager::instance()))
         Guarded("KVTDailyChallengesManager", [&] { dc->MergeNewDataFromCloud(newData, prevData); });
     Guarded("KVTThemeEvents", [&] { themeEventPrompts.MergeNewDataFromCloud(newData, prevData); });
-    if (auto* rewards = CloudOf(KVTVisualCustomizationUnlockableRewards::instance()))
+    if (auto* rewards = CloudOf(KVTIVisualCustomizationUnlockableRewards::instance()))
         Guarded("KVTVisualCustomizationUnlockableRewards",
                 [&] { rewards->MergeNewDataFromCloud(newData, prevData); });
     Guarded("UserSettings", [&] { MergeUserSettingsFromCloud(newData, prevData); });
@@ -76,7 +76,7 @@ void TBXGameManager::SaveFreeToGallionCloudData(KVTIStorageWriter& writer) {
         Guarded("gameLogic", [&] { logic->SaveFreeToGallionCloudData(writer); });
     if (auto* dc = CloudOf(KVTDailyChallengesManager::instance()))
         Guarded("KVTDailyChallengesManager", [&] { dc->SaveFreeToGallionCloudData(writer); });
-    if (auto* rewards = CloudOf(KVTVisualCustomizationUnlockableRewards::instance()))
+    if (auto* rewards = CloudOf(KVTIVisualCustomizationUnlockableRewards::instance()))
         Guarded("KVTVisualCustomizationUnlockableRewards",
                 [&] { rewards->SaveFreeToGallionCloudData(writer); });
     Guarded("TBXGameManager.SubManagers", [&] {
@@ -125,7 +125,7 @@ void TBXGameManager::ResetPlayerAccountData() {
         ResetAccountOf(TBX::Leagues::TBXLeaguesManager::instance(), "TBXLeaguesManager");
     if (auto* events = TBXDynamicEventCollectionManager::instance())
         Guarded("TBXDynamicEventCollectionManager", [events] { events->ResetPlayerAccountData(); });
-    ResetAccountOf(KVTVisualCustomizationUnlockableRewards::instance(),
+    ResetAccountOf(KVTIVisualCustomizationUnlockableRewards::instance(),
                    "KVTVisualCustomizationUnlockableRewards");
 }
 

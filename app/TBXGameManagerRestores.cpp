@@ -18,8 +18,8 @@
 #include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
+#include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 #include "game/base/services/KVTPuzzleManager.h"
-#include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -141,11 +141,11 @@ void TBXGameManager::LaunchUrl(std::string_view url) {
                           [](const std::string& c, const std::string& h) {
                               KVTDailyStreakManager::instance()->AttemptRestoreStreakFromUrl(c, h);
                           });
-    if (KVTVisualCustomizationUnlockableRewards::instance())
+    if (KVTIVisualCustomizationUnlockableRewards::instance())
         RestoreNowOrLater(
             now, RestoreOf(query, "urwd", "urwdh"), pendingUnlockableRewardsRestoreCode,
             pendingUnlockableRewardsRestoreHash, [](const std::string& c, const std::string& h) {
-                KVTVisualCustomizationUnlockableRewards::instance()->AttemptRewardRestoreAFromUrl(
+                KVTIVisualCustomizationUnlockableRewards::instance()->AttemptRewardRestoreAFromUrl(
                     c, h);
             });
     // The card-game layer: the leagues read their own tier restore from the URL.
@@ -185,11 +185,11 @@ void TBXGameManager::AttemptPendingRestore() {
                      [](const std::string& c, const std::string& h) {
                          KVTDailyStreakManager::instance()->AttemptRestoreStreakFromUrl(c, h);
                      });
-    if (KVTVisualCustomizationUnlockableRewards::instance())
+    if (KVTIVisualCustomizationUnlockableRewards::instance())
         ApplyPending(
             pendingUnlockableRewardsRestoreCode, pendingUnlockableRewardsRestoreHash,
             [](const std::string& c, const std::string& h) {
-                KVTVisualCustomizationUnlockableRewards::instance()->AttemptRewardRestoreAFromUrl(
+                KVTIVisualCustomizationUnlockableRewards::instance()->AttemptRewardRestoreAFromUrl(
                     c, h);
             });
     if (auto* leagues = TBX::Leagues::TBXLeaguesManager::instance())

@@ -1,7 +1,7 @@
 #pragma once
 // The ads of the playable app: the ad manager on the desktop's stand-in ad
 // library (its ad params from the JSON file the configuration's
-// "DesktopAdParamsFile" names, a relative path taken from the files folder;
+// "AdParamsFile" names, a relative path taken from the files folder;
 // a window run without it reads the shipped
 // assets/ads/DesktopAdParams.json, a headless run without it has no ads),
 // and the view that "plays" its ads and fills its banner strip. Destroying
@@ -26,7 +26,7 @@ namespace Rummy::App {
 
 class RummyPlayAds {
 public:
-    static constexpr const char* PARAMS_FILE_SETTING = "DesktopAdParamsFile";
+    static constexpr const char* PARAMS_FILE_SETTING = "AdParamsFile";
 
     RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& manager,
                  const std::filesystem::path& assets, const std::filesystem::path& filesFolder,

@@ -19,6 +19,7 @@
 #include "app/play/RummyHintProgressSaver.h"
 #include "app/play/RummyLoadingScreen.h"
 #include "app/play/RummyPlayAds.h"
+#include "app/play/RummyPlayAnalytics.h"
 #include "app/play/RummyPlayAppServices.h"
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/play/RummyPlayFrameDriver.h"
@@ -81,6 +82,7 @@
 #include "game/talk/hints/RummyHintLibrary.h"
 #include "game/talk/hints/RummyHintManager.h"
 #include "meta/progression/KVTProgressionManager.h"
+#include "meta/rewards/TBXVisualCustomizationUnlockableRewards.h"
 #include "platform/accounts/KVTAccountAuthentication.h"
 #include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
@@ -88,11 +90,13 @@
 #include "platform/android/AndroidBridge.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/config/KVTAppFolders.h"
+#include "platform/crash/KVTEngineServicesUtils.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/prefs/KVTFileIO.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/menus/listview/KVTListViewController.h"
+#include "ui/shell/bridges/KVTGameLogicCustomizationHost.h"
 #include "ui/shell/manager/KVTDebugToolsSession.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
@@ -167,6 +171,21 @@ std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
     auto audio = std::make_unique<Audio::RummyAudioManager>(std::move(backend), std::move(hooks));
     manager.managers.Attach("KVTAudioManager", *audio);
     return audio;
+}
+
+// The rewards store over the game logic's catalogue, with the reward assets
+// of the "UnlockableRewards" folder and the configured restore salt.
+std::unique_ptr<TBX::Rewards::TBXVisualCustomizationUnlockableRewards> MakeRewardsStore(
+    const fs::path& assets, Controller::RummyGameLogic& logic) {
+    using Store = KVT::Common::KVTVisualCustomizationUnlockableRewards;
+    Store::Settings settings;
+    settings.rewardsFolder = assets / "UnlockableRewards";
+    settings.restoreSalt = KVT::Platform::KVTAppConfiguration::Current()
+                               .GetString(Store::REWARDS_RESTORE_MD5_SALT_SETTING)
+                               .value_or("");
+    settings.options = [&logic] { return logic.playCustomizationOptions.get(); };
+    return std::make_unique<TBX::Rewards::TBXVisualCustomizationUnlockableRewards>(
+        std::move(settings));
 }
 
 // The UI manager with the header and toolbar around the table, and what it
@@ -254,6 +273,17 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     };
     auto& rummy = ui.rummyServices();
     rummy.automaticSortingIDName = RummyAppUserSettings::automaticSortingIDName;
+    // The customization flows reach the game logic's catalogue and look.
+    KVT::UI::KVTGameLogicCustomizationHost::Hooks hooks;
+    hooks.savePreferencesNow = [&manager] {
+        manager.SavePreferences(true, false,
+                                KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+    };
+    hooks.isTablet = [&ui] { return ui.isTablet(); };
+    hooks.userSettings = [&manager] { return &manager.baseSettings; };
+    hooks.appTitle = [&manager] { return manager.GetAppTitle(); };
+    shell->SetCustomizationHost(
+        std::make_unique<KVT::UI::KVTGameLogicCustomizationHost>(table.logic(), std::move(hooks)));
     return shell;
 }
 // The second remote configuration's service on the desktop: the JSON file
@@ -567,6 +597,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                    ? manager.firebaseRemoteConfig->GetRemoteConfigValueBool(key, fallback)
                    : fallback;
     };
+    // The engine's own analytics are off before the first scene loads (this
+    // engine has none).
+    KVT::Platform::KVTEngineServicesUtils::DisableEngineAnalytics();
     try {
         world.LoadScene(options->scene, SceneLoadMode::Single);
     } catch (const std::exception& e) {
@@ -612,6 +645,34 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the table: ") + e.what());
         return 1;
     }
+    // The store of permanent visual rewards, kept by the game manager while
+    // the table's options it writes into exist.
+    manager.visualCustomizationUnlockableRewards = MakeRewardsStore(assets, table->logic());
+    const struct RewardsStoreScope {
+        RummyGameManager& manager;
+        ~RewardsStoreScope() { manager.visualCustomizationUnlockableRewards.reset(); }
+    } rewardsStoreScope{manager};
+    // The maker's other games "installed" on the desktop are those the
+    // configuration lists (InstalledApps, comma separated app ids); each
+    // one's card back is offered once.
+    manager.isAppInstalled = [](std::string_view appId) {
+        const std::string list =
+            KVT::Platform::KVTAppConfiguration::Current().GetString("InstalledApps").value_or("");
+        std::size_t start = 0;
+        while (start <= list.size()) {
+            const std::size_t comma = std::min(list.find(',', start), list.size());
+            std::string_view id(list.data() + start, comma - start);
+            while (!id.empty() && id.front() == ' ') id.remove_prefix(1);
+            while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
+            if (id == appId) return true;
+            start = comma + 1;
+        }
+        return false;
+    };
+    manager.unlockCardBackReward = [&manager](std::string_view rewardKey) {
+        auto* store = manager.visualCustomizationUnlockableRewards.get();
+        return store && store->AttemptToUnlockCardBackReward(std::string(rewardKey), true);
+    };
     auto audio = AttachAudio(manager, assets, options->headless);
     // The ad manager on the desktop's stand-in ad library.
     auto ads = std::make_unique<RummyPlayAds>(world, manager, assets, world.FilesFolder(),
@@ -649,6 +710,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     manager.backKeyWentDown = [&world] { return world.GetInput().IsBackPressed(); };
     manager.backKeyHeld = [&world] { return world.GetInput().GetKey(Engine::Key::Back); };
     const auto appServices = RummyPlayAppServices::Attach(host, manager, *shell, *loading);
+    RummyPlayAnalytics analytics(world.FilesFolder(), manager, *loading);
     const auto controllerUI = std::make_unique<RummyPlayControllerUI>(manager, *table, *shell);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto hintProgress = AttachHintDrawing(manager, *table, *talk);
@@ -688,6 +750,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         // The Android side's answers reach the main thread once a frame.
         KVT::Platform::Android::AndroidBridge::AndroidBridgeRunner::DrainOnce();
         const auto& tv = manager.lastDoUpdateTimeVals;
+        analytics.Update(tv);
         debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
                           static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));
         session.Frame();

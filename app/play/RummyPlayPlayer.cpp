@@ -28,7 +28,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
+#include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -181,7 +181,7 @@ TBX::Profile::TBXProgressionBarController* ProgressionBarOf(RummyPlayShell& shel
 // The permanent rewards store's "new" marks, when this build has a store.
 TBX::Profile::TBXIRewardsSeenStore* RewardsSeenStore() {
     return dynamic_cast<TBX::Profile::TBXIRewardsSeenStore*>(
-        KVT::Common::KVTVisualCustomizationUnlockableRewards::instance());
+        KVT::Common::KVTIVisualCustomizationUnlockableRewards::instance());
 }
 
 bool DefinitionNeedsToBeSeen(std::int32_t uniqueId) {

@@ -55,6 +55,18 @@ void RummyPlaySettingsOwner::OnIdleHintsChanged(bool enabled) {
     }
 }
 
+void RummyPlaySettingsOwner::ShowCustomization(Menus::RummyCustomizationType type) {
+    using Type = KVT::UI::KVTICustomizePicker::CustomizationType;
+    switch (type) {
+        case Menus::RummyCustomizationType::Backgrounds:
+            return manager_.ShowCustomizationFromSettings(Type::Backgrounds);
+        case Menus::RummyCustomizationType::CardFace:
+            return manager_.ShowCustomizationFromSettings(Type::CardFace);
+        case Menus::RummyCustomizationType::CardBack:
+            return manager_.ShowCustomizationFromSettings(Type::CardBack);
+    }
+}
+
 void RummyPlaySettingsOwner::ShowStatistics() {
     ui_.ShowStatisticsMenu();
 }

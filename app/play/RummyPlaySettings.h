@@ -36,6 +36,7 @@ public:
     void SortHandBySuitSetting() override;
     void OnIdleHintsChanged(bool enabled) override;
     void ShowStatistics() override;
+    void ShowCustomization(Menus::RummyCustomizationType type) override;
     void ShowHowToPlay() override;
     void ShowFAQPage(std::string_view publishId) override;
     void ShowFAQSection(std::string_view section) override;

@@ -26,6 +26,7 @@
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/RummyEmoteManager.h"
+#include "meta/customize/KVTMetaCustomizeTypes.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
@@ -249,6 +250,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     Rummy::UI::RegisterRummyUiControlsTypes(world);
     Rummy::UI::RegisterRummyShellWidgetsTypes(world);
     TBX::UI::RegisterCardGameShellScreensTypes(world);
+    KVT::UI::RegisterMetaCustomizeTypes(world);
 
     // Drawn as the HUD is, by a camera of its own over the table's.
     auto& canvas = Table::RummyHUDBuilder::CreateOverlayCanvas(world, &table.camera());
@@ -323,6 +325,7 @@ RummyPlayShell::~RummyPlayShell() {
     if (ui_) {
         ui_->toastManager = nullptr;
         ui_->loadingIndicator = nullptr;
+        ui_->customizationHost = nullptr;
     }
     toasts_.reset();
     ui_.reset();
@@ -359,6 +362,11 @@ void RummyPlayShell::Update(KVT::Common::KVTTimeVals timeVals) {
         ShowNextNotice();
     }
     ui_->DoUpdate(timeVals);
+}
+
+void RummyPlayShell::SetCustomizationHost(std::unique_ptr<KVT::UI::KVTICustomizationHost> host) {
+    ui_->customizationHost = host.get();
+    customizationHost_ = std::move(host);
 }
 
 void RummyPlayShell::ShowNotices(std::vector<std::string> notices) {

@@ -55,6 +55,9 @@ public:
     // Expires when the shell goes: a hook kept by a longer-lived object
     // (the user settings) tests it before it reaches the UI manager.
     std::weak_ptr<void> Lifetime() const { return alive_; }
+    // The customization flows' host (the game logic's catalogue and look);
+    // the shell keeps it and gives it to the UI manager.
+    void SetCustomizationHost(std::unique_ptr<KVT::UI::KVTICustomizationHost> host);
 
 private:
     void ShowNextNotice();
@@ -76,6 +79,7 @@ private:
     Engine::Object* root_ = nullptr;
     RummyPlayTable* table_ = nullptr;
     std::unique_ptr<Rummy::UI::RummyUIManager> ui_;
+    std::unique_ptr<KVT::UI::KVTICustomizationHost> customizationHost_;
     // The toasts' queue, driven by the UI manager's frame.
     std::unique_ptr<KVT::UI::KVTToastManager> toasts_;
     bool firstDone_ = false;

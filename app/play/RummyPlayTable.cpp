@@ -5,7 +5,6 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayHUDHooks.h"
-#include "content/cards/KVTStandardCustomizationOptions.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
@@ -35,6 +34,7 @@
 #include "game/table/RummyLeaguesVsIntroTimingParameters.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
+#include "meta/customize/KVTCustomizationCatalogue.h"
 #include "platform/prefs/KVTFileIO.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "ui/shell/widgets/rummy/RummyTableEffectsContext.h"
@@ -83,13 +83,23 @@ Timing LoadTiming(const std::filesystem::path& file) {
     return timing;
 }
 
+// The customization catalogue the game ships; the table cannot be dressed
+// without one.
+std::shared_ptr<KVT::Common::KVTCustomizationOptions> LoadCatalogue(
+    const RummyPlayTable::Folders& folders) {
+    std::string error;
+    std::shared_ptr<KVT::Common::KVTCustomizationOptions> options =
+        KVT::Common::KVTCustomizationCatalogue::LoadFile(
+            folders.assets / "customize" / "catalogue.json", folders.data, &error);
+    if (!options) throw std::runtime_error("the customization catalogue: " + error);
+    return options;
+}
+
 }  // namespace
 
 RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
                                const Folders& folders)
-    : world_(world),
-      manager_(manager),
-      customization_(KVT::Common::KVTStandardCustomizationOptions::Make(folders.data)) {
+    : world_(world), manager_(manager), customization_(LoadCatalogue(folders)) {
     const auto* face = customization_->cardFaces.at(0).get();
     const auto* back = customization_->cardBacks.at(0).get();
     const auto* shadow = customization_->cardShadows.at(0).get();
@@ -183,6 +193,18 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     input_->SetTable(table_);
 
     logic_ = std::make_unique<Controller::RummyGameLogic>(manager, table_, hud_);
+    // The catalogue the pickers offer and the saved look is found in.
+    logic_->playCustomizationOptions = customization_;
+    logic_->cardFaceDefinitions = customization_->GetCustomizationCardFaces();
+    logic_->cardBackDefinitions = customization_->GetCustomizationCardBacks();
+    logic_->backgroundDefinitions = customization_->GetCustomizationBackgrounds();
+    logic_->cardShadowDefinitions = customization_->GetShadowDefinitions();
+    logic_->cardSpotDefinitions = customization_->GetCardSpotBackgrounds();
+    // The look the table is built with, until the saved one is loaded.
+    logic_->currentCardFace = customization_->cardFaces.at(0);
+    logic_->currentCardBack = customization_->cardBacks.at(0);
+    logic_->currentCardShadow = customization_->cardShadows.at(0);
+    logic_->currentBackground = customization_->GetBackgroundForIdOrDefault(0);
     table_->SetGameLogic(logic_.get());
     AttachHUDHooks(*hud_, *logic_);
     const auto resultsAssets = folders.assets / "results";

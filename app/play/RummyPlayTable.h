@@ -127,7 +127,7 @@ private:
     KVT::UI::KVTTweenManager tweens_;
     KVT::Timer::KVTTimerManager timers_;
     // The card art and the felts the table is drawn with.
-    std::unique_ptr<KVT::Common::KVTCustomizationOptions> customization_;
+    std::shared_ptr<KVT::Common::KVTCustomizationOptions> customization_;
     std::unique_ptr<KVT::Common::KVTCardAtlasLoader> loader_;
     std::shared_ptr<const Bots::RummyDealFiltersLibraryObject> dealFilters_;
     RummyTableServices services_;

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/services/KVTFirebaseRemoteConfig.h"
 #include "app/services/TBXDynamicEventCollectionManager.h"
 #include "app/tests/GameManagerFixture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
+#include "services/remoteconfig/KVTFirebaseRemoteConfig.h"
 
 namespace {
 
@@ -382,6 +382,52 @@ TEST_F(RemoteConfigWiringTest, AReadyClientStartsTheWrapperAtTheFirstUpdateOnce)
     EXPECT_TRUE(manager->firebaseRemoteConfig->isInitialized());
     // Fetched before the readers' first run, which is not repeated.
     EXPECT_EQ(events.runs, (std::vector<std::pair<bool, bool>>{{true, true}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Offline, nothing is fetched or listened for: the values activated at an
+// earlier start are activated again and the initialised callbacks still run.
+TEST_F(WrapperTest, OfflineNothingIsFetchedAndTheInitialisedCallbacksStillRun) {
+    Write(file, R"({"tap_to_skip": true})");
+    bool online = false;
+    config.hasNetworkConnection = [&] { return online; };
+    Cache(R"({"tap_to_skip": "false"})");
+    int initialised = 0;
+    config.SetOnRemoteConfigManagerInitialized([&](const auto&) { ++initialised; });
+    config.Initialize(&app, true, false);
+    EXPECT_EQ(initialised, 1);
+    bool failed = false;
+    config.FetchAndActivateValues(
+        {}, [&] { failed = true; }, "test");
+    EXPECT_TRUE(failed);
+    // Back online, a fetch goes through.
+    online = true;
+    bool completed = false;
+    config.FetchAndActivateValues([&] { completed = true; }, {}, "test");
+    EXPECT_TRUE(completed);
+}
+
+TEST(FirebaseHandler, ADependencyFailureLeavesTheClientNotReady) {
+    using Handler = KVT::Platform::KVTDesktopFirebaseHandler;
+    const struct {
+        Handler::DependencyCheck check;
+        bool ready;
+    } cases[] = {
+        {[] { return Handler::DependencyStatus::Available; }, true},
+        {[] { return Handler::DependencyStatus::UnavailableMissing; }, false},
+        {[]() -> Handler::DependencyStatus { throw std::runtime_error("no library"); }, false}};
+    for (const auto& c : cases) {
+        Handler handler(nullptr, c.check);
+        int told = 0;
+        handler.AddOnFirebaseInitializedListener([&] { ++told; });
+        handler.Initialize();
+        EXPECT_EQ(handler.IsFirebaseInitialized(), c.ready);
+        EXPECT_EQ(told, c.ready ? 1 : 0);
+        EXPECT_EQ(handler.GetFirebaseApp() != nullptr, c.ready);
+    }
 }
 
 }  // namespace

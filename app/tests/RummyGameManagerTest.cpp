@@ -590,20 +590,26 @@ TEST_F(GameManagerTest, TheFirstUpdateReachesTheTestsNotificationsAndAnalytics) 
     EXPECT_GE(notifications.clears, 1);
     EXPECT_EQ(analytics.initializedListeners.size(), 1u);
     // A fresh install sends no settings events before a day has passed, and
-    // the time it counts from is kept across runs.
-    const auto firstSeen = manager->analytics.lastTimeSettingsSent;
-    EXPECT_FALSE(manager->analytics.SendStartupUserSettings(manager->AnalyticsUserSettings()));
+    // the time it counts from is kept across runs (with the game's analytics
+    // manager attached).
+    Rummy::Analytics::RummyAnalytics game;
+    game.OnCreated();
+    Start(false);
+    manager->AttachAnalytics(game);
+    manager->Frame(0.016f);
+    const auto firstSeen = game.lastTimeSettingsSent;
+    EXPECT_FALSE(game.SendStartupUserSettings(manager->AnalyticsUserSettings()));
     const auto old = firstSeen.AddHours(-48);
-    manager->analytics.lastTimeSettingsSent = old;
+    game.lastTimeSettingsSent = old;
     EXPECT_TRUE(Save(true));
     Start(false);
+    manager->AttachAnalytics(game);
     manager->Frame(0.016f);
-    EXPECT_EQ(manager->analytics.lastTimeSettingsSent, old);
+    EXPECT_EQ(game.lastTimeSettingsSent, old);
     EXPECT_EQ(abTests.initializedAsNewUser, std::optional<bool>(false));
-    analytics.events.clear();
-    EXPECT_TRUE(manager->analytics.SendStartupUserSettings(manager->AnalyticsUserSettings()));
-    ASSERT_EQ(analytics.events.size(), 2u);
-    EXPECT_EQ(analytics.events[0].parameters.at("Orientation"), "Auto");
+    EXPECT_EQ(manager->AnalyticsUserSettings().orientation, "Auto");
+    EXPECT_TRUE(game.SendStartupUserSettings(manager->AnalyticsUserSettings()));
+    manager->DetachAnalytics();
 }
 
 TEST_F(GameManagerTest, SaveChainOrderAndItsRules) {

@@ -18,7 +18,7 @@
 #include "foundations/util/KVTUtil.h"
 #include "game/base/services/KVTABTestManager.h"
 #include "game/base/services/KVTDailyChallengesCrownRestore.h"
-#include "game/base/services/KVTVisualCustomizationUnlockableRewards.h"
+#include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 #include "game/base/tests/recorders/RecordingAuthenticationManager.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
 #include "game/base/tests/recorders/RecordingDailyStreakManager.h"
@@ -62,10 +62,18 @@ struct Weekly : KVT::Testing::RecordingWeeklyEventsManager {
     }
     Restores& restores;
 };
-struct Rewards : KVT::Common::KVTVisualCustomizationUnlockableRewards {
+struct Rewards : KVT::Common::KVTIVisualCustomizationUnlockableRewards {
     explicit Rewards(Restores& r) : restores(r) {}
-    void AttemptRewardRestoreAFromUrl(const std::string& c, const std::string& h) override {
+    bool IsRewardUnlocked(const std::string&) const override { return false; }
+    bool UnlockRewardWithKey(const std::string&) override { return false; }
+    bool DoesDefinitionNeedToBeSeen(std::int32_t) const override { return false; }
+    void UpdateRewardNeedsToBeSeenStatus(std::int32_t, bool) override {}
+    void AttemptToUnlockDynamicReward(KVT::Common::KVTVisualCustomizationRewardType,
+                                      const std::string&) override {}
+    bool AttemptToUnlockCardBackReward(const std::string&, bool) override { return false; }
+    bool AttemptRewardRestoreAFromUrl(const std::string& c, const std::string& h) override {
         restores.push_back("urwd " + c + " " + h);
+        return true;
     }
     Restores& restores;
 };

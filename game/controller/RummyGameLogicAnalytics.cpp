@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "foundations/timers/KVTCountupTimer.h"
-#include "game/base/services/KVTConversionValueAnalytics.h"
 #include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelActionChangeTurn.h"
 #include "game/model/rummy/RummyModelActionMoveDraw.h"
@@ -234,9 +234,9 @@ void RummyGameLogic::LogRoundEndEvent(std::string_view eventName) {
     if (GetHumanPlayerGamePlacement() == 0 && eventName == "RoundEndAnalytics") {
         KVT::Common::KVTStatisticsBase* statistics = statisticsBase();
         statistics->UpdateTotalNumberRoundsEverWon();
-        if (auto* conversion = KVT::Common::KVTConversionValueAnalytics::instance())
-            conversion->LogConversionEvent(KVT::Common::KVTConversionEventType::GamesWon,
-                                           statistics->GetNumRoundsEverWon());
+        if (auto* conversion = KVT::Common::KVTIConversionValueAnalytics::instance())
+            conversion->LogEvent(KVT::Common::KVTConversionEventType::GamesWon,
+                                 statistics->GetNumRoundsEverWon());
     }
     // The count above goes on without an analytics service; the event needs one.
     auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <system_error>
+#include <type_traits>
 
 namespace KVT::Platform {
 namespace {
@@ -42,18 +43,29 @@ void KVTIAnalyticsManager::FirePopupClickedEvent(std::string_view popupName,
     LogEvent(AnalyticsServices::FlurryAndTD, "PopupClicked", &parameters);
 }
 
+std::optional<std::string> KVTIAnalyticsManager::ValueText(const AnalyticsValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::optional<std::string> {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return std::nullopt;
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return v;
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return std::string(v ? "True" : "False");
+            } else {
+                char digits[32];
+                const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+                return ec == std::errc() ? std::string(digits, end) : std::string("0");
+            }
+        },
+        value);
+}
+
 AnalyticsParameters KVTIAnalyticsManager::AsText(const TypedAnalyticsParameters& parameters) {
     AnalyticsParameters text;
-    for (const auto& [name, value] : parameters) {
-        if (const auto* s = std::get_if<std::string>(&value)) {
-            text.emplace(name, *s);
-            continue;
-        }
-        char digits[32];
-        const auto [end, ec] =
-            std::to_chars(digits, digits + sizeof digits, std::get<float>(value));
-        text.emplace(name, ec == std::errc() ? std::string(digits, end) : std::string("0"));
-    }
+    for (const auto& [name, value] : parameters)
+        if (auto t = ValueText(value)) text.emplace(name, std::move(*t));
     return text;
 }
 

@@ -2,8 +2,10 @@
 // What lower layers use of the analytics manager: routing one event to the
 // chosen services. The manager of the running app registers itself as the
 // instance; a destroyed manager unregisters, so the instance never dangles.
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,8 +15,10 @@
 namespace KVT::Platform {
 
 using AnalyticsParameters = std::map<std::string, std::string, std::less<>>;
-// A parameter's value for the services that keep its type: text or a number.
-using AnalyticsValue = std::variant<std::string, float>;
+// A parameter's value for the services that keep its type: none, text, a
+// 32- or 64-bit integer, a float, a double or a boolean.
+using AnalyticsValue =
+    std::variant<std::monostate, std::string, std::int32_t, std::int64_t, float, double, bool>;
 using TypedAnalyticsParameters = std::map<std::string, AnalyticsValue, std::less<>>;
 
 class KVTIAnalyticsManager {
@@ -25,18 +29,22 @@ public:
     virtual void LogEvent(AnalyticsServices services, std::string_view eventName,
                           const AnalyticsParameters* parameters) = 0;
     // The same with typed values. A manager whose services take only text
-    // logs the numbers as C-locale texts that read back to the same float.
+    // logs the values as C-locale texts that read back to the same value
+    // (booleans as "True"/"False"; entries without a value are left out).
     virtual void LogEventWithTypedParameters(AnalyticsServices services, std::string_view eventName,
                                              const TypedAnalyticsParameters& parameters);
     static AnalyticsParameters AsText(const TypedAnalyticsParameters& parameters);
+    // One value's text; none for an entry without a value.
+    static std::optional<std::string> ValueText(const AnalyticsValue& value);
 
     // "PopupShown" / "PopupClicked" with "parameter_popup_name" (and
     // "parameter_popup_option"), routed to FlurryAndTD; extra parameters are
     // merged in, the standard ones winning on a clash.
-    void FirePopupShownEvent(std::string_view popupName,
-                             const AnalyticsParameters* extra = nullptr);
-    void FirePopupClickedEvent(std::string_view popupName, std::string_view option,
-                               const AnalyticsParameters* extra = nullptr);
+    // The analytics manager of the app sends them in its own form.
+    virtual void FirePopupShownEvent(std::string_view popupName,
+                                     const AnalyticsParameters* extra = nullptr);
+    virtual void FirePopupClickedEvent(std::string_view popupName, std::string_view option,
+                                       const AnalyticsParameters* extra = nullptr);
 
     // Runs the listener once the analytics services have all started; a
     // manager whose services start with it (the desktop's) runs it at once.

@@ -18,6 +18,7 @@ public:
     virtual void AddBreadcrumb(std::string_view text) = 0;
     virtual void RecordNonFatal(const KVTNonFatalReport& report) = 0;
     virtual void SetCustomKey(std::string_view key, std::string_view value) = 0;
+    virtual void SetCrashlyticsCollectionEnabled(bool /*enabled*/) {}
 };
 
 }  // namespace KVT::Platform

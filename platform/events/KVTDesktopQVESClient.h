@@ -2,13 +2,20 @@
 // The desktop form of the event-service client: the country comes from the
 // process locale (LC_ALL, then LC_MESSAGES, then LANG: "en_US.UTF-8" gives
 // "US"; none, "C" or "POSIX" give the empty text), and each start draws a
-// fresh random session id. Nothing is stored or sent.
+// fresh random session id. Events are held until an upload (or the client's
+// end) and then appended to the analytics log, when it has one, one JSON line
+// each (sink "event_service", the event's "qves_session_event" as its name).
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/events/KVTIQVESClient.h"
+
+namespace KVT::Platform {
+class KVTAnalyticsLog;
+}
 
 namespace KVT::Platform::Events {
 
@@ -16,12 +23,18 @@ class KVTDesktopQVESClient : public KVTIQVESClient {
 public:
     // Reads one environment variable (none when unset); the process's own by default.
     using Environment = std::function<std::optional<std::string>(const char* name)>;
-    explicit KVTDesktopQVESClient(Environment environment = {});
+    explicit KVTDesktopQVESClient(Environment environment = {}, KVTAnalyticsLog* log = nullptr);
+    ~KVTDesktopQVESClient() override;
+    KVTDesktopQVESClient(const KVTDesktopQVESClient&) = delete;
+    KVTDesktopQVESClient& operator=(const KVTDesktopQVESClient&) = delete;
 
     void InitQVES(std::string_view database, std::string_view table,
                   std::string_view applicationName) override;
     std::string GetSessionID() override { return sessionId_; }
     std::string GetCountryISOCode() override;
+    void AddEvent(std::string_view eventJson, std::string_view table) override;
+    void UploadEvents() override;
+    std::size_t heldEvents() const { return held_.size(); }
 
     // The two-letter country of a POSIX locale name, upper case; empty when
     // the name has none.
@@ -31,7 +44,9 @@ public:
 
 private:
     Environment environment_;
+    KVTAnalyticsLog* log_;
     std::string sessionId_;
+    std::vector<std::string> held_;
 };
 
 }  // namespace KVT::Platform::Events

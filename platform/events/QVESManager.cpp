@@ -25,11 +25,24 @@ void QVESManager::Initialize(std::string_view applicationName, bool analyticsEna
     if (applicationName.empty())
         throw std::invalid_argument("QVESManager.Initialize: empty application name");
     auto client = factory_();
-    if (client) client->InitQVES(QVES_DATABASE, QVES_TABLE, applicationName);
+    if (client) {
+        client->SetQVESVersion(PACKAGE_VERSION);
+        if (!endpointHost_.empty())
+            client->SetEndpoint("https://" + endpointHost_ + std::string(ENDPOINT_PATH));
+        client->InitQVES(QVES_DATABASE, QVES_TABLE, applicationName);
+    }
     client_ = std::move(client);
     applicationName_ = std::string(applicationName);
     initialized_ = true;
     analyticsEnabled_ = analyticsEnabled;
+}
+
+void QVESManager::AddEvent(std::string_view eventJson) {
+    if (initialized_ && analyticsEnabled_ && client_) client_->AddEvent(eventJson, QVES_TABLE);
+}
+
+void QVESManager::UploadEvents() {
+    if (initialized_ && analyticsEnabled_ && client_) client_->UploadEvents();
 }
 
 std::string QVESManager::GetCountryISOCode() const {

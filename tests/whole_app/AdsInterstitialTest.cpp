@@ -55,7 +55,7 @@ TEST(AdsInterstitial, ADueInterstitialPlaysFullScreenThenTheDealGoesOnAndTheCoun
     const fs::path data = folder / "data";
     fs::create_directories(data);
     std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
-                                                  << "DesktopAdParamsFile = ads.json\n";
+                                                  << "AdParamsFile = ads.json\n";
     std::ofstream(data / "ads.json")
         << R"({"client": {"interstitialSeconds": 3, "minSecondsBetweenInterstitials": 0},
                "params": {"minAdTimeAfterRV": 30}})";

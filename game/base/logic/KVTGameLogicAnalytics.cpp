@@ -8,11 +8,11 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTConversionEventType.h"
-#include "game/base/services/KVTConversionValueAnalytics.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTPlayerData.h"
@@ -42,7 +42,7 @@ void AddProgressionInformation(KVTGameLogic::AnalyticsParameters& p) {
 }
 
 void LogConversion(KVTConversionEventType type, std::int32_t count) {
-    if (auto* c = KVTConversionValueAnalytics::instance()) c->LogConversionEvent(type, count);
+    if (auto* c = KVTIConversionValueAnalytics::instance()) c->LogEvent(type, count);
 }
 
 }  // namespace
@@ -140,9 +140,9 @@ void KVTGameLogic::PopulatePlayerData(KVTPlayerData& data) {
         data["stat_highest_daily_streak"] = streak->highestWinStreak;
         data["inv_streak_freezes"] = streak->freezesAvailable;
     }
-    auto* conversion = KVTConversionValueAnalytics::instance();
-    data["parameter_ua_campaign"] = conversion ? conversion->uaCampaign : std::string();
-    data["parameter_ua_source"] = conversion ? conversion->uaSource : std::string();
+    auto* analytics = Platform::KVTIAnalyticsManager::Instance();
+    data["parameter_ua_campaign"] = analytics ? analytics->userAcquisitionCampaign : std::string();
+    data["parameter_ua_source"] = analytics ? analytics->userAcquisitionSource : std::string();
 }
 
 void KVTGameLogic::ReportMilestoneGameWonEvents() {

@@ -1,14 +1,21 @@
 #pragma once
-// The conversion-value events counted for the install campaigns.
+// The lifetime counters whose milestones are conversion values.
 #include <cstdint>
 
 namespace KVT::Common {
 
 enum class KVTConversionEventType : std::int32_t {
-    GamesWon = 0,
-    DailyChallengeCompleted = 1,
-    InterstitialImpression = 2,
-    PaidInterstitialAndRVImpression = 3,
+    InterstitialImpression = 0,
+    PaidInterstitialAndRVImpression = 1,
+    BonusCompleted = 2,
+    GoalCompleted = 3,
+    DailyChallengeCompleted = 4,
+    GamesDealt = 5,
+    LevelUp = 6,
+    LeaguesTierReached = 7,
+    GamesWon = 8,
+    Sessions = 9,
+    EventsBadgeEarned = 10,
 };
 
 }  // namespace KVT::Common

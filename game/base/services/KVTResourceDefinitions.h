@@ -24,6 +24,8 @@ class Texture;
 
 namespace KVT::Common {
 
+enum class KVTLayoutOrientation : std::int32_t { Portrait = 1, Landscape = 2 };
+
 class KVTResourceDefinition {
 public:
     virtual ~KVTResourceDefinition() = default;
@@ -36,8 +38,29 @@ public:
     std::string bundleName;
     std::string resourceName;
 
-    virtual bool IsActive() const { return true; }
+    // Whether the option is offered now: a reward switches it on when it is
+    // unlocked and off while it is locked.
+    bool isActive = true;
+    // The pictures a customization grid shows for it (one tile each); its
+    // resource name when none are listed.
+    std::vector<std::string> customizationUIAssets;
+    // Marks a customization tile shows: unlocked by puzzles (and whether it is
+    // one of the puzzle gallery's puzzles), a progress count, locked.
+    bool isPuzzleUnlockOption = false;
+    bool isPuzzleGalleryPuzzle = false;
+    bool isInProgress = false;
+    int currentProgressAmount = 0;
+    int fullProgressAmount = 0;
+    bool isLocked = false;
+
+    virtual bool IsActive() const { return isActive; }
+    virtual void SetIsActive(bool active) { isActive = active; }
     virtual bool IsOptionAvailableForDeviceType() const { return true; }
+    virtual std::vector<std::string> GetCustomizationUIAssetNames(
+        KVTLayoutOrientation /*orientation*/) const {
+        if (!customizationUIAssets.empty()) return customizationUIAssets;
+        return {resourceName};
+    }
 };
 
 // One art folder and the layouts it serves (-1 members match anything).
@@ -165,8 +188,6 @@ public:
         return rotationMode == BgRotationMode::RotateInLandscape && width > height;
     }
 };
-
-enum class KVTLayoutOrientation : std::int32_t { Portrait = 1, Landscape = 2 };
 
 // A definition whose assets may differ per layout.
 class KVTLayoutResourceDefinition : public KVTResourceDefinition {

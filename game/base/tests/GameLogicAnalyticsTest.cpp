@@ -147,7 +147,7 @@ TEST_F(GameLogicAnalytics, PlayerDataOfTheDealInPlay) {
     RecordingDailyStreakManager streak;
     streak.highestWinStreak = 9;
     streak.freezesAvailable = 2;
-    conversion.uaCampaign = "spring";
+    analytics->userAcquisitionCampaign = "spring";
     daily.lastDailyChallengeDealtAtTime = KVT::System::DateTime(2024, 3, 4);
     struct Case {
         DealType type;

@@ -134,7 +134,22 @@ void ExpectResumedAs(const GameSnapshot& saved, const RummyGameLogic& resumed) {
     EXPECT_EQ(saved.moves, r.moves);
 }
 
-class SaveResume : public StorageTest::StorageEnvironment {};
+class SaveResume : public StorageTest::StorageEnvironment {
+protected:
+    // Deals a game of `players` seats and `decks` decks, lets the person play
+    // it for `frames` frames and saves it; `saved`, when given, is the game as
+    // saved. The run that saved is gone when this returns.
+    void SavePlayedGame(int players, int decks, int frames, GameSnapshot* saved = nullptr) {
+        Session first(folder, players, decks);
+        first.logic->DealNewGame();
+        for (int frame = 0; frame < frames; ++frame) {
+            first.PlayPerson();
+            first.Frame();
+        }
+        ASSERT_TRUE(first.Save());
+        if (saved) *saved = GameSnapshot::Of(*first.logic);
+    }
+};
 
 // Each resume is a new run of the app: the run that saved is gone (its
 // timers, storage and game manager with it) before the next one starts, and
@@ -197,16 +212,7 @@ TEST_F(SaveResume, ASaveAfterEachKindOfMoveResumesTheSameRoundInANewProcess) {
 // the framework's own copy (written by earlier versions) resumes the same.
 TEST_F(SaveResume, TheDealIsStoredOnceAndAStoreWithTheOlderSecondCopyStillResumes) {
     GameSnapshot saved;
-    {
-        Session first(folder, 2, 1);
-        first.logic->DealNewGame();
-        for (int frame = 0; frame < 100; ++frame) {
-            first.PlayPerson();
-            first.Frame();
-        }
-        ASSERT_TRUE(first.Save());
-        saved = GameSnapshot::Of(*first.logic);
-    }
+    ASSERT_NO_FATAL_FAILURE(SavePlayedGame(2, 1, 100, &saved));
     {
         KVT::Common::KVTStorageManager storage;
         storage.Initialize(folder);
@@ -236,17 +242,8 @@ TEST_F(SaveResume, TheDealIsStoredOnceAndAStoreWithTheOlderSecondCopyStillResume
 // resumes with the seats, decks and score it was saved with.
 TEST_F(SaveResume, TheSavedGameKeepsItsOwnPlayersWhateverTheSettingsSay) {
     GameSnapshot saved;
-    {
-        Session first(folder, 3, 2);
-        first.logic->DealNewGame();
-        for (int frame = 0; frame < 100; ++frame) {
-            first.PlayPerson();
-            first.Frame();
-        }
-        ASSERT_TRUE(first.Save());
-        saved = GameSnapshot::Of(*first.logic);
-        ASSERT_EQ(saved.hands.size(), 3u);
-    }
+    ASSERT_NO_FATAL_FAILURE(SavePlayedGame(3, 2, 100, &saved));
+    ASSERT_EQ(saved.hands.size(), 3u);
     ReopenEnginePrefs();
     Session second(folder, 2, 1);
     ExpectResumedAs(saved, *second.logic);
@@ -283,15 +280,7 @@ TEST_F(SaveResume, AResumeDuringTheScoringCountsTheRoundOnce) {
 }
 
 TEST_F(SaveResume, DamagedMoveListsGiveALoadingErrorAndAFreshStart) {
-    {
-        Session first(folder, 2, 1);
-        first.logic->DealNewGame();
-        for (int frame = 0; frame < 200; ++frame) {
-            first.PlayPerson();
-            first.Frame();
-        }
-        ASSERT_TRUE(first.Save());
-    }
+    ASSERT_NO_FATAL_FAILURE(SavePlayedGame(2, 1, 200));
     for (const char* damage : {"{\"moveData\":[{\"broken", "[1,2,3]", "{\"moveData\":7}"}) {
         SCOPED_TRACE(damage);
         {
@@ -317,15 +306,7 @@ TEST_F(SaveResume, DamagedMoveListsGiveALoadingErrorAndAFreshStart) {
 }
 
 TEST_F(SaveResume, AMoveListThatDoesNotReplayGivesAFreshGameWithoutCountingALoss) {
-    {
-        Session first(folder, 2, 1);
-        first.logic->DealNewGame();
-        for (int frame = 0; frame < 100; ++frame) {
-            first.PlayPerson();
-            first.Frame();
-        }
-        ASSERT_TRUE(first.Save());
-    }
+    ASSERT_NO_FATAL_FAILURE(SavePlayedGame(2, 1, 100));
     {
         KVT::Common::KVTStorageManager storage;
         storage.Initialize(folder);

@@ -15,6 +15,9 @@ public:
         std::string countryCode;
         // "database,table,application" per start.
         std::vector<std::string> starts;
+        // Each event's JSON, and the uploads asked for.
+        std::vector<std::string> events;
+        int uploads = 0;
     };
     explicit RecordingQVESClient(Answers& answers) : answers_(answers) {}
 
@@ -25,6 +28,10 @@ public:
     }
     std::string GetSessionID() override { return answers_.sessionId; }
     std::string GetCountryISOCode() override { return answers_.countryCode; }
+    void AddEvent(std::string_view eventJson, std::string_view) override {
+        answers_.events.emplace_back(eventJson);
+    }
+    void UploadEvents() override { ++answers_.uploads; }
 
 private:
     Answers& answers_;

@@ -115,7 +115,7 @@ void TBXUIManager::HandleShownView(KVT::UI::KVTIPresentableUIView* view) {
     TBXEmoteManager::instance()->UpdateEmoteMenuIndicators(false);
 }
 
-KVT::UI::KVTCustomizePickerController* TBXUIManager::ShowThemesPickerMenu(
+KVT::UI::KVTICustomizePicker* TBXUIManager::ShowThemesPickerMenu(
     CustomizationPage page, CustomizationType type, CustomizationPreviewCallbackCB onPreview,
     CustomizationPreviewCallbackCB onSet, CustomizationPreviewCallbackCB onCancel,
     std::function<void()> onTweenIn) {

@@ -80,10 +80,12 @@ public:
     std::string GetTrophyRoomSolvedTextFormat() const override;
     // During a tournament game the tournament's popup tells what changing
     // the looks does to it.
-    KVT::UI::KVTCustomizePickerController* ShowThemesPickerMenu(
-        CustomizationPage page, CustomizationType type, CustomizationPreviewCallbackCB onPreview,
-        CustomizationPreviewCallbackCB onSet, CustomizationPreviewCallbackCB onCancel,
-        std::function<void()> onTweenIn) override;
+    KVT::UI::KVTICustomizePicker* ShowThemesPickerMenu(CustomizationPage page,
+                                                       CustomizationType type,
+                                                       CustomizationPreviewCallbackCB onPreview,
+                                                       CustomizationPreviewCallbackCB onSet,
+                                                       CustomizationPreviewCallbackCB onCancel,
+                                                       std::function<void()> onTweenIn) override;
     virtual void InitSupportedOrientations() = 0;
     virtual void OnMidGameScoreButtonPressed() = 0;
     virtual void InitToolbar();
@@ -165,8 +167,8 @@ public:
     // The emote picker from the emote sub-definition's "customizeEmoteMenu"
     // template, shown; argOnSave is its save action. None while a
     // customization picker shows or without the template.
-    KVT::UI::KVTCustomizePickerController* ShowEmotePickerMenu(std::string_view openingPlace,
-                                                               std::function<void()> argOnSave);
+    KVT::UI::KVTICustomizePicker* ShowEmotePickerMenu(std::string_view openingPlace,
+                                                      std::function<void()> argOnSave);
 
     // [SECTION] curtains transition (TBXUIManagerFeatures.cpp)
     // Optional: without it the view is shown or dismissed plainly.

@@ -92,9 +92,9 @@ void TBXUIManager::RefreshPlayMenuBadges() {
 
 // [SECTION] emote picker
 
-KVT::UI::KVTCustomizePickerController* TBXUIManager::ShowEmotePickerMenu(
-    std::string_view openingPlace, std::function<void()> argOnSave) {
-    using Picker = KVT::UI::KVTCustomizePickerController;
+KVT::UI::KVTICustomizePicker* TBXUIManager::ShowEmotePickerMenu(std::string_view openingPlace,
+                                                                std::function<void()> argOnSave) {
+    using Picker = KVT::UI::KVTICustomizePicker;
     if (IsShowingUI<Picker>()) return nullptr;
     LogEvent("OpenEmoteSelector", {{"parameter_emote_entry_point", std::string(openingPlace)}});
     const auto* emotes = prefabDefs().GetSubDefinition<TBXEmoteLazyLoadingDefinitions>();
@@ -108,7 +108,7 @@ KVT::UI::KVTCustomizePickerController* TBXUIManager::ShowEmotePickerMenu(
     picker->Configure(Picker::CustomizationPage::SingleExtension,
                       customizationHost ? customizationHost->CustomizationOptions() : nullptr,
                       Picker::CustomizationType::Extension);
-    picker->SetPreviewAction(std::move(argOnSave));
+    picker->SetPreviewButtonCB(std::move(argOnSave));
     ShowView(picker, nullptr, {}, true, true, false);
     return picker;
 }

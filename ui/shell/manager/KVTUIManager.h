@@ -66,10 +66,10 @@
 #include "ui/shell/manager/KVTIVictoryViews.h"
 #include "ui/shell/manager/KVTUIManagerLegalServices.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
-#include "ui/shell/screens/KVTCustomizePickerController.h"
 #include "ui/shell/screens/KVTDailyChallengesController.h"
 #include "ui/shell/screens/KVTDailyStreakEndGameController.h"
 #include "ui/shell/screens/KVTDailyStreakHubController.h"
+#include "ui/shell/screens/KVTICustomizePicker.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
 #include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
@@ -104,7 +104,7 @@ class KVTIProgressionView;
 class KVTNicknamePopupController;
 class KVTLoadingIndicator;
 class KVTDailyChallengeFTUEController;
-class KVTCustomizePreviewController;
+class KVTICustomizePreview;
 class KVTCustomImageRepositionerController;
 class KVTCustomImagePickerPreviewController;
 class KVTAnimationCollectionPopupController;
@@ -753,27 +753,32 @@ public:
     KVTIReplayControls* replayController = nullptr;
     // ---- end of calendar, saga map, badges, leaderboards and replay controls ----
     // [SECTION] customization, dark mode           KVTUIManagerCustomization.cpp
-    using CustomizationType = KVTCustomizePickerController::CustomizationType;
-    using CustomizationPage = KVTCustomizePickerController::CustomizationPage;
+    using CustomizationType = KVTICustomizePicker::CustomizationType;
+    using CustomizationPage = KVTICustomizePicker::CustomizationPage;
     using BackgroundPtr = std::shared_ptr<Common::KVTBackgroundDefinition>;
     using CardFacePtr = std::shared_ptr<Common::KVTCardFaceDefinition>;
     using CardBackPtr = std::shared_ptr<Common::KVTCardBackDefinition>;
     using CustomizationPreviewCallbackCB =
         std::function<void(KVTCustomizeMode, BackgroundPtr, CardFacePtr, CardBackPtr)>;
     // None while a picker is displayed.
-    virtual KVTCustomizePickerController* ShowThemesPickerMenu(
-        CustomizationPage page, CustomizationType type, CustomizationPreviewCallbackCB onPreview,
-        CustomizationPreviewCallbackCB onSet, CustomizationPreviewCallbackCB onCancel,
-        std::function<void()> onTweenIn);
+    virtual KVTICustomizePicker* ShowThemesPickerMenu(CustomizationPage page,
+                                                      CustomizationType type,
+                                                      CustomizationPreviewCallbackCB onPreview,
+                                                      CustomizationPreviewCallbackCB onSet,
+                                                      CustomizationPreviewCallbackCB onCancel,
+                                                      std::function<void()> onTweenIn);
     // None while a previewer is displayed. Setting applies the choice after
     // the wait, behind the loading indicator.
-    virtual KVTCustomizePreviewController* ShowCustomizePreviewer(
-        KVTCustomizeMode mode, BackgroundPtr background, CardFacePtr cardFace, CardBackPtr cardBack,
-        std::function<void()> onSet, std::function<void()> onCancel);
+    virtual KVTICustomizePreview* ShowCustomizePreviewer(KVTCustomizeMode mode,
+                                                         BackgroundPtr background,
+                                                         CardFacePtr cardFace, CardBackPtr cardBack,
+                                                         std::function<void()> onSet,
+                                                         std::function<void()> onCancel);
     // By ids: each falls back to its default when the catalogue lacks it.
-    KVTCustomizePreviewController* ShowCustomizePreviewer(
-        KVTCustomizeMode mode, std::int32_t backgroundId, std::int32_t cardFaceId,
-        std::int32_t cardBackId, std::function<void()> onSet, std::function<void()> onCancel);
+    KVTICustomizePreview* ShowCustomizePreviewer(KVTCustomizeMode mode, std::int32_t backgroundId,
+                                                 std::int32_t cardFaceId, std::int32_t cardBackId,
+                                                 std::function<void()> onSet,
+                                                 std::function<void()> onCancel);
     void AttemptToEnableDarkMode(std::function<void()> onSet, std::function<void()> onCancel);
     void AttemptToDisableDarkMode(std::function<void()> onSet, std::function<void()> onCancel);
     void ShowNewCardFacePopup(CardFacePtr cardFace, bool argUseFourColorSuit);

@@ -10,13 +10,19 @@
 #include "game/base/services/KVTUserSettings.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
-#include "ui/shell/screens/KVTCustomizePreviewController.h"
+#include "ui/shell/screens/KVTICustomizePreview.h"
 
 namespace KVT::UI {
 
 namespace {
 
 using Color = KVTMessageBoxController::ButtonColor;
+
+// The scene object of a screen reached through its interface.
+Engine::Object* ObjectOf(KVTIPresentableUIView* view) {
+    auto* component = dynamic_cast<Engine::Component*>(view);
+    return component ? &component->GetObject() : nullptr;
+}
 
 void DismissAnywhere(KVTUIManager& ui, KVTIPresentableUIView* view) {
     ui.DismissView(view, nullptr, {}, true, true, true);
@@ -47,55 +53,47 @@ void RefreshEventObjectiveHeader(KVTUIManager& ui) {
 
 }  // namespace
 
-KVTCustomizePickerController* KVTUIManager::ShowThemesPickerMenu(
-    CustomizationPage page, CustomizationType type, CustomizationPreviewCallbackCB onPreview,
-    CustomizationPreviewCallbackCB onSet, CustomizationPreviewCallbackCB onCancel,
-    std::function<void()> onTweenIn) {
-    if (IsViewTypeDisplayed<KVTCustomizePickerController>()) return nullptr;
-    auto* picker = InstantiateEntry<KVTCustomizePickerController>("themesPath");
+KVTICustomizePicker* KVTUIManager::ShowThemesPickerMenu(CustomizationPage page,
+                                                        CustomizationType type,
+                                                        CustomizationPreviewCallbackCB onPreview,
+                                                        CustomizationPreviewCallbackCB onSet,
+                                                        CustomizationPreviewCallbackCB onCancel,
+                                                        std::function<void()> onTweenIn) {
+    if (IsShowingUI<KVTICustomizePicker>()) return nullptr;
+    auto* picker = InstantiateEntry<KVTICustomizePicker>("themesPath");
     if (!picker) return nullptr;
     picker->Configure(page, customizationHost ? customizationHost->CustomizationOptions() : nullptr,
                       type);
-    Engine::Handle<KVTCustomizePickerController> handle = picker;
-    picker->SetCancelAction([this, handle, onCancel = std::move(onCancel)] {
-        KVTCustomizePickerController* p = handle.Get();
+    Engine::Handle<Engine::Object> handle(ObjectOf(picker));
+    const auto alive = [handle]() -> KVTICustomizePicker* {
+        Engine::Object* o = handle.Get();
+        return o ? o->Find<KVTICustomizePicker>() : nullptr;
+    };
+    picker->SetCancelButtonCB([this, alive, onCancel = std::move(onCancel)] {
+        KVTICustomizePicker* p = alive();
         if (!p) return;
-        const KVTCustomizationChoice pending = p->pending;
+        const KVTCustomizationChoice pending = p->GetPendingChoice();
         if (onCancel)
-            onCancel(KVTCustomizePickerController::PreviewModeFor(p->currentType),
+            onCancel(KVTICustomizePicker::GetPreviewTypeForType(p->GetCurrentType()),
                      pending.background, pending.cardFace, pending.cardBack);
-        if ((p = handle.Get())) DismissAnywhere(*this, p);
+        if ((p = alive())) DismissAnywhere(*this, p);
     });
-    picker->SetPreviewAction([this, handle, onPreview = std::move(onPreview),
-                              onSet = std::move(onSet)] {
-        KVTCustomizePickerController* p = handle.Get();
-        if (!p) return;
-        const KVTCustomizeMode mode = KVTCustomizePickerController::PreviewModeFor(p->currentType);
-        const KVTCustomizationChoice pending = p->pending;
-        if (onPreview) onPreview(mode, pending.background, pending.cardFace, pending.cardBack);
-        ShowCustomizePreviewer(
-            mode, pending.background, pending.cardFace, pending.cardBack,
-            [this, handle, onSet, mode, pending] {
-                if (auto* shown = handle.Get()) DismissAnywhere(*this, shown);
-                if (onSet) onSet(mode, pending.background, pending.cardFace, pending.cardBack);
-            },
-            nullptr);
-    });
-    // The picker's dark-mode control; the setting turns on or off once applied.
-    picker->SetDarkModeAction([this] {
-        Common::KVTUserSettings* settings =
-            customizationHost ? customizationHost->UserSettings() : nullptr;
-        if (!settings) return;
-        const bool turnOn = !settings->isDarkModeEnabled;
-        auto setSetting = [this, turnOn] {
-            if (auto* s = customizationHost ? customizationHost->UserSettings() : nullptr)
-                s->isDarkModeEnabled = turnOn;
-        };
-        if (turnOn)
-            AttemptToEnableDarkMode(setSetting, nullptr);
-        else
-            AttemptToDisableDarkMode(setSetting, nullptr);
-    });
+    picker->SetPreviewButtonCB(
+        [this, alive, onPreview = std::move(onPreview), onSet = std::move(onSet)] {
+            KVTICustomizePicker* p = alive();
+            if (!p) return;
+            const KVTCustomizeMode mode =
+                KVTICustomizePicker::GetPreviewTypeForType(p->GetCurrentType());
+            const KVTCustomizationChoice pending = p->GetPendingChoice();
+            if (onPreview) onPreview(mode, pending.background, pending.cardFace, pending.cardBack);
+            ShowCustomizePreviewer(
+                mode, pending.background, pending.cardFace, pending.cardBack,
+                [this, alive, onSet, mode, pending] {
+                    if (auto* shown = alive()) DismissAnywhere(*this, shown);
+                    if (onSet) onSet(mode, pending.background, pending.cardFace, pending.cardBack);
+                },
+                nullptr);
+        });
     ShowView(picker, nullptr, std::move(onTweenIn));
     if (type == CustomizationType::Backgrounds)
         if (auto* sponsored = Common::KVTSponsoredAdManager::instance())
@@ -103,34 +101,38 @@ KVTCustomizePickerController* KVTUIManager::ShowThemesPickerMenu(
     return picker;
 }
 
-KVTCustomizePreviewController* KVTUIManager::ShowCustomizePreviewer(
+KVTICustomizePreview* KVTUIManager::ShowCustomizePreviewer(
     KVTCustomizeMode mode, BackgroundPtr background, CardFacePtr cardFace, CardBackPtr cardBack,
     std::function<void()> onSet, std::function<void()> onCancel) {
-    if (IsViewTypeDisplayed<KVTCustomizePreviewController>()) return nullptr;
-    auto* previewer = InstantiateEntry<KVTCustomizePreviewController>("customizePreviewPath");
+    if (IsShowingUI<KVTICustomizePreview>()) return nullptr;
+    auto* previewer = InstantiateEntry<KVTICustomizePreview>("customizePreviewPath");
     if (!previewer) return nullptr;
     const KVTCustomizationChoice choice{std::move(background), std::move(cardFace),
                                         std::move(cardBack)};
-    previewer->Configure(mode, choice);
-    Engine::Handle<KVTCustomizePreviewController> handle = previewer;
-    previewer->SetCancelAction([this, handle, onCancel = std::move(onCancel)] {
-        if (auto* p = handle.Get()) {
-            if (p->applying) return;
-            DismissAnywhere(*this, p);
-        }
+    previewer->Configure(mode, choice.background, choice.cardFace, choice.cardBack);
+    Engine::Handle<Engine::Object> handle(ObjectOf(previewer));
+    const auto alive = [handle]() -> KVTICustomizePreview* {
+        Engine::Object* o = handle.Get();
+        return o ? o->Find<KVTICustomizePreview>() : nullptr;
+    };
+    // Set once the choice is being applied: a second press, or a cancel
+    // meanwhile, does nothing.
+    auto applying = std::make_shared<bool>(false);
+    previewer->SetCancelButtonCB([this, alive, applying, onCancel = std::move(onCancel)] {
+        if (*applying) return;
+        if (auto* p = alive()) DismissAnywhere(*this, p);
         if (onCancel) onCancel();
     });
-    previewer->SetSetAction([this, handle, mode, choice, onSet = std::move(onSet)] {
-        KVTCustomizePreviewController* p = handle.Get();
-        if (!p || p->applying || !customizationHost || !loadingIndicator) return;
-        p->applying = true;
+    previewer->SetSetButtonCB([this, alive, applying, mode, choice, onSet = std::move(onSet)] {
+        if (!alive() || *applying || !customizationHost || !loadingIndicator) return;
+        *applying = true;
         const unsigned loading = StartLoading(nullptr, 0.0f, false, true);
-        std::weak_ptr<bool> alive = customizationFlowsAlive_;
-        auto apply = [this, alive, handle, mode, choice, onSet, loading] {
-            if (alive.expired()) return;
+        std::weak_ptr<bool> flowsAlive = customizationFlowsAlive_;
+        auto apply = [this, flowsAlive, alive, mode, choice, onSet, loading] {
+            if (flowsAlive.expired()) return;
             if (KVTICustomizationHost* host = customizationHost) {
                 ApplyCustomizationChoice(*host, mode, choice, host->UserSettings());
-                if (auto* shown = handle.Get()) DismissAnywhere(*this, shown);
+                if (auto* shown = alive()) DismissAnywhere(*this, shown);
                 host->UpdateLayout();
             }
             StopLoading(loading);
@@ -147,7 +149,7 @@ KVTCustomizePreviewController* KVTUIManager::ShowCustomizePreviewer(
     return previewer;
 }
 
-KVTCustomizePreviewController* KVTUIManager::ShowCustomizePreviewer(
+KVTICustomizePreview* KVTUIManager::ShowCustomizePreviewer(
     KVTCustomizeMode mode, std::int32_t backgroundId, std::int32_t cardFaceId,
     std::int32_t cardBackId, std::function<void()> onSet, std::function<void()> onCancel) {
     auto options = customizationHost ? customizationHost->CustomizationOptions() : nullptr;

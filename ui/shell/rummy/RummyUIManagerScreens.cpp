@@ -311,7 +311,7 @@ Avatars::RummyWorldCupAvatarPickerController* RummyUIManager::ShowWorldCupAvatar
     using Avatars::RummyWorldCupAvatarPickerController;
     // One picker of the looks at a time: the flags wait while another shows.
     if (IsShowingUI<RummyWorldCupAvatarPickerController>() ||
-        IsShowingUI<KVT::UI::KVTCustomizePickerController>() || !rummy_.makeWorldCupFlagPicker)
+        IsShowingUI<KVT::UI::KVTICustomizePicker>() || !rummy_.makeWorldCupFlagPicker)
         return nullptr;
     std::unique_ptr<Avatars::RummyWorldCupFlagPicker> model = rummy_.makeWorldCupFlagPicker();
     if (!model) return nullptr;

@@ -6,8 +6,6 @@
 #include "ui/shell/screens/KVTAnimationCollectionPopupController.h"
 #include "ui/shell/screens/KVTCustomImagePickerPreviewController.h"
 #include "ui/shell/screens/KVTCustomImageRepositionerController.h"
-#include "ui/shell/screens/KVTCustomizePickerController.h"
-#include "ui/shell/screens/KVTCustomizePreviewController.h"
 #include "ui/shell/screens/KVTDailyChallengesController.h"
 #include "ui/shell/screens/KVTDailyStreakEndGameController.h"
 #include "ui/shell/screens/KVTDailyStreakHubController.h"
@@ -48,8 +46,6 @@ void RegisterShellScreensTypes(Engine::World& world) {
     r.Register<KVTWeeklyEventsBadgesScreenController>("KVTWeeklyEventsBadgesScreenController");
     r.Register<KVTWeeklyEventsPlayfieldButtonController>(
         "KVTWeeklyEventsPlayfieldButtonController");
-    r.Register<KVTCustomizePickerController>("KVTCustomizePickerController");
-    r.Register<KVTCustomizePreviewController>("KVTCustomizePreviewController");
     r.Register<KVTCustomImageRepositionerController>("KVTCustomImageRepositionerController");
     r.Register<KVTCustomImagePickerPreviewController>("KVTCustomImagePickerPreviewController");
     r.Register<KVTAnimationCollectionPopupController>("KVTAnimationCollectionPopupController");

@@ -217,9 +217,9 @@ TEST(CardGameFeatures, TheDailyTabBadgeLeavesTheAchievementsToTheGoalsButton) {
 }
 
 constexpr const char* kEmoteDirectory =
-    R"({"entries": {"dailyChallengerFeatureRevealControllerPath": "shell/flows/KVTCustomizePicker"},
+    R"({"entries": {"dailyChallengerFeatureRevealControllerPath": "shell/flows/KVTJigsawExtraPiecesPrompt"},
         "subDefinitions": {"emoteDefinitions":
-            {"customizeEmoteMenu": "shell/flows/KVTCustomizePicker"}}})";
+            {"customizeEmoteMenu": "customize/KVTCustomizePicker"}}})";
 
 TEST(CardGameFeatures, TheEmotePickerShowsOnceFromItsSubDefinition) {
     {
@@ -233,13 +233,17 @@ TEST(CardGameFeatures, TheEmotePickerShowsOnceFromItsSubDefinition) {
     auto* picker = fx.shell->ShowEmotePickerMenu("settings", [&saved] { ++saved; });
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(fx.game.events.back(), "OpenEmoteSelector");
-    EXPECT_EQ(picker->currentType, KVTCustomizePickerController::CustomizationType::Extension);
-    EXPECT_EQ(picker->page, KVTCustomizePickerController::CustomizationPage::SingleExtension);
+    EXPECT_EQ(picker->GetCurrentType(), KVTICustomizePicker::CustomizationType::Extension);
+    auto* real = dynamic_cast<KVTCustomizePickerController*>(picker);
+    ASSERT_NE(real, nullptr);
+    EXPECT_EQ(real->currentTypes,
+              std::vector<KVTICustomizePicker::CustomizationType>{
+                  KVTICustomizePicker::CustomizationType::Extension});  // SingleExtension
     fx.Settle();
     EXPECT_TRUE(fx.shell->IsViewDisplayed(picker));
     EXPECT_EQ(fx.shell->ShowEmotePickerMenu("reward", {}), nullptr)
         << "a customization picker is already displayed";
-    picker->Press(KVTFlowScreenController::ButtonSlot::Primary);
+    real->OnPreview();
     EXPECT_EQ(saved, 1);
 }
 

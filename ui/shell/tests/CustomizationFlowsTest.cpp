@@ -17,11 +17,12 @@
 #include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "game/base/tests/recorders/RecordingSponsoredAdManager.h"
 #include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
+#include "meta/customize/KVTCustomizePickerController.h"
+#include "meta/customize/KVTCustomizePreviewController.h"
 #include "platform/imagepicker/KVTFolderImagePicker.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/shell/screens/KVTCustomImagePickerPreviewController.h"
 #include "ui/shell/screens/KVTCustomImageRepositionerController.h"
-#include "ui/shell/screens/KVTCustomizePreviewController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -31,8 +32,8 @@ using KVT::Common::KVTBackgroundDefinition;
 using KVT::Common::KVTCardBackDefinition;
 using KVT::Common::KVTCardFaceDefinition;
 using Slot = KVTFlowScreenController::ButtonSlot;
-using Type = KVTCustomizePickerController::CustomizationType;
-using Page = KVTCustomizePickerController::CustomizationPage;
+using Type = KVTICustomizePicker::CustomizationType;
+using Page = KVTICustomizePicker::CustomizationPage;
 namespace fs = std::filesystem;
 
 template <typename D>
@@ -141,24 +142,25 @@ TEST(CustomizationFlows, PickerPreviewsThePendingChoiceAndAppliesItAfterTheWait)
                           Name(bg));
         };
     };
-    KVTCustomizePickerController* picker =
+    auto* picker = dynamic_cast<KVTCustomizePickerController*>(
         fx.shell->ShowThemesPickerMenu(Page::BasicCustomization, Type::Backgrounds,
-                                       record("preview"), record("set"), nullptr, nullptr);
+                                       record("preview"), record("set"), nullptr, nullptr));
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(sponsored.rewardsSeen, 1);
     EXPECT_EQ(fx.shell->ShowThemesPickerMenu(Page::BasicCustomization, Type::CardFace, nullptr,
                                              nullptr, nullptr, nullptr),
               nullptr);
     fx.Settle();
-    picker->pending = {fx.host.options->GetBackgroundForIdOrDefault(1), fx.host.current.cardFace,
-                       fx.host.current.cardBack};
-    picker->Press(Slot::Primary);
+    picker->_pendingBackground = fx.host.options->GetBackgroundForIdOrDefault(1);
+    picker->_pendingCardFace = fx.host.current.cardFace;
+    picker->_pendingCardBack = fx.host.current.cardBack;
+    picker->OnPreview();
     auto* previewer = fx.shell->GetShowingUI<KVTCustomizePreviewController>();
     ASSERT_NE(previewer, nullptr);
-    EXPECT_EQ(previewer->mode, KVTCustomizeMode::Background);
+    EXPECT_EQ(previewer->currentMode, KVTCustomizeMode::Background);
     fx.Settle();
-    previewer->Press(Slot::Primary);
-    previewer->Press(Slot::Primary);  // a second press while applying does nothing
+    previewer->OnSet();
+    previewer->OnSet();  // a second press while applying does nothing
     fx.Wait(0.3f);
     EXPECT_TRUE(fx.host.calls.empty());
     EXPECT_TRUE(fx.shell->loadingIndicator->LoadingFrameRateBlocker());
@@ -182,7 +184,7 @@ TEST(CustomizationFlows, PreviewModesOfThePickersTypes) {
                          Case{Type::Backgrounds, KVTCustomizeMode::Background},
                          Case{Type::CardSpots, KVTCustomizeMode::None},
                          Case{Type::Extension, KVTCustomizeMode::None}})
-        EXPECT_EQ(KVTCustomizePickerController::PreviewModeFor(c.type), c.mode);
+        EXPECT_EQ(KVTICustomizePicker::GetPreviewTypeForType(c.type), c.mode);
 }
 
 TEST(CustomizationFlows, DarkModeKeepsTheLookFromBeforeItAndTheSettingFollowsTheCaller) {
@@ -198,10 +200,10 @@ TEST(CustomizationFlows, DarkModeKeepsTheLookFromBeforeItAndTheSettingFollowsThe
         nullptr);
     auto* previewer = fx.shell->GetShowingUI<KVTCustomizePreviewController>();
     ASSERT_NE(previewer, nullptr);
-    EXPECT_EQ(previewer->mode, KVTCustomizeMode::DarkModeTheme);
-    EXPECT_EQ(Name(previewer->choice.background), "night");
+    EXPECT_EQ(previewer->currentMode, KVTCustomizeMode::DarkModeTheme);
+    EXPECT_EQ(Name(previewer->currentlyDisplayedElement->bgPreview), "night");
     fx.Settle();
-    previewer->Press(Slot::Primary);
+    previewer->OnSet();
     fx.Wait(0.7f);
     EXPECT_EQ(Name(fx.host.current.background), "night");
     EXPECT_EQ(Name(fx.host.saved.background), "sea");  // the dark theme did not overwrite it
@@ -211,7 +213,7 @@ TEST(CustomizationFlows, DarkModeKeepsTheLookFromBeforeItAndTheSettingFollowsThe
     fx.shell->AttemptToDisableDarkMode(nullptr, nullptr);
     previewer = fx.shell->GetShowingUI<KVTCustomizePreviewController>();
     ASSERT_NE(previewer, nullptr);
-    EXPECT_EQ(Name(previewer->choice.background), "sea");
+    EXPECT_EQ(Name(previewer->currentlyDisplayedElement->bgPreview), "sea");
 }
 
 TEST(CustomizationFlows, ApplyingDuringAnEventDealRefreshesTheHeadersObjective) {
@@ -232,11 +234,12 @@ TEST(CustomizationFlows, ApplyingDuringAnEventDealRefreshesTheHeadersObjective) 
          {Case{true, {{Header::Challenge, false}}}, Case{false, {{Header::Normal, true}}}}) {
         holiday.playingEventDeal = c.playingHoliday;
         fx.header().objectiveDisplays.clear();
-        auto* previewer = fx.shell->ShowCustomizePreviewer(KVTCustomizeMode::Background, 1, 0, 0,
-                                                           nullptr, nullptr);
+        auto* previewer =
+            dynamic_cast<KVTCustomizePreviewController*>(fx.shell->ShowCustomizePreviewer(
+                KVTCustomizeMode::Background, 1, 0, 0, nullptr, nullptr));
         ASSERT_NE(previewer, nullptr);
         fx.Settle();
-        previewer->Press(Slot::Primary);
+        previewer->OnSet();
         fx.Wait(0.7f);
         EXPECT_EQ(fx.header().objectiveDisplays, c.shown);
         fx.Settle();
@@ -246,21 +249,22 @@ TEST(CustomizationFlows, ApplyingDuringAnEventDealRefreshesTheHeadersObjective) 
 TEST(CustomizationFlows, ApplyingNeedsTheGameLogicAndTheLoadingIndicator) {
     CustomizationFixture fx;
     fx.shell->loadingIndicator = nullptr;
-    auto* previewer =
-        fx.shell->ShowCustomizePreviewer(KVTCustomizeMode::CardBack, 0, 0, 12345, nullptr, nullptr);
+    auto* previewer = dynamic_cast<KVTCustomizePreviewController*>(fx.shell->ShowCustomizePreviewer(
+        KVTCustomizeMode::CardBack, 0, 0, 12345, nullptr, nullptr));
     ASSERT_NE(previewer, nullptr);
     // An unknown id falls back to the catalogue's default.
-    EXPECT_EQ(previewer->choice.cardBack, fx.host.options->GetCardBackForIdOrDefault(12345));
-    EXPECT_EQ(previewer->choice.background->name, "green");
+    EXPECT_EQ(previewer->currentlyDisplayedElement->cardBackPreview,
+              fx.host.options->GetCardBackForIdOrDefault(12345));
+    EXPECT_EQ(previewer->currentlyDisplayedElement->bgPreview->name, "green");
     EXPECT_EQ(
         fx.shell->ShowCustomizePreviewer(KVTCustomizeMode::CardBack, 0, 0, 0, nullptr, nullptr),
         nullptr);
     fx.Settle();
-    previewer->Press(Slot::Primary);
+    previewer->OnSet();
     fx.Wait(1.0f);
     EXPECT_TRUE(fx.host.calls.empty());
     int cancelled = 0;
-    previewer->SetCancelAction(nullptr);
+    previewer->SetCancelButtonCB(nullptr);
     fx.shell->DismissView(previewer, nullptr, {}, true, true, true);
     fx.Settle();
     auto* again = fx.shell->ShowCustomizePreviewer(KVTCustomizeMode::CardBack, 0, 0, 0, nullptr,
@@ -414,8 +418,8 @@ TEST(CustomizationFlows, NewCardFaceAndResetNotices) {
     box->currentlyDisplayedElement->button2->onClick.Invoke();
     auto* previewer = fx.shell->GetShowingUI<KVTCustomizePreviewController>();
     ASSERT_NE(previewer, nullptr);
-    EXPECT_EQ(previewer->mode, KVTCustomizeMode::CardFace);
-    EXPECT_EQ(previewer->choice.cardFace->name, "dark");
+    EXPECT_EQ(previewer->currentMode, KVTCustomizeMode::CardFace);
+    EXPECT_EQ(previewer->currentlyDisplayedElement->cardFacePreview->name, "dark");
     EXPECT_EQ(fx.game.events.back(), "NewCardFrontPreview");
     fx.Settle();
     fx.shell->DismissAllViewsImmediately();
@@ -428,7 +432,7 @@ TEST(CustomizationFlows, NewCardFaceAndResetNotices) {
     auto* picker = fx.shell->GetShowingUI<KVTCustomizePickerController>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->currentType, Type::CardBack);
-    EXPECT_EQ(picker->page, Page::BasicCustomization);
+    EXPECT_EQ(picker->currentTypes.size(), 3u);  // the BasicCustomization page
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
+#include "meta/customize/KVTCustomizePickerController.h"
+#include "meta/customize/KVTCustomizePreviewController.h"
+#include "meta/customize/KVTMetaCustomizeTypes.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/shell/cardgame/TBXShellScreensTypes.h"
 #include "ui/shell/rummy/RummyUIManager.h"
@@ -131,6 +134,7 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
         RegisterUiFrameworkTypes(world);
         RegisterUiControlsTypes(world);
         TBX::UI::RegisterCardGameShellScreensTypes(world);
+        RegisterMetaCustomizeTypes(world);
         KVT::Common::KVTEngineContext::SetWorld(&world);
         KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
         KVTUIManagerBaseCore::ResetTabletCheck();

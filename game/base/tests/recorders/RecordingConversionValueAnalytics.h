@@ -2,13 +2,13 @@
 #include <utility>
 #include <vector>
 
-#include "game/base/services/KVTConversionValueAnalytics.h"
+#include "game/base/services/KVTIConversionValueAnalytics.h"
 
 namespace KVT::Testing {
 
-class RecordingConversionValueAnalytics : public Common::KVTConversionValueAnalytics {
+class RecordingConversionValueAnalytics : public Common::KVTIConversionValueAnalytics {
 public:
-    void LogConversionEvent(Common::KVTConversionEventType type, std::int32_t count) override {
+    void LogEvent(Common::KVTConversionEventType type, std::int32_t count) override {
         events.emplace_back(type, count);
     }
     std::vector<std::pair<Common::KVTConversionEventType, std::int32_t>> events;

@@ -1,0 +1,80 @@
+#include "app/play/RummyPlayAnalytics.h"
+
+#include "app/RummyGameManager.h"
+#include "app/play/RummyLoadingScreen.h"
+#include "content/assets/KVTLoadingScreenController.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
+#include "platform/events/KVTDesktopQVESClient.h"
+#include "platform/events/QVESManager.h"
+#include "platform/prefs/KVTEnginePreferences.h"
+
+namespace Rummy::App {
+
+namespace {
+
+constexpr const char* kAttributionLaunchedKey = "desktop_attribution_launched";
+
+// Whether the attribution client has answered on this machine before.
+bool IsFirstAttributionLaunch() {
+    auto& prefs = KVT::Platform::KVTEnginePreferences::Get();
+    const bool first = !prefs.HasKey(kAttributionLaunchedKey);
+    if (first) {
+        prefs.SetInt(kAttributionLaunchedKey, 1);
+        prefs.Save();
+    }
+    return first;
+}
+
+}  // namespace
+
+RummyPlayAnalytics::RummyPlayAnalytics(const std::filesystem::path& dataFolder,
+                                       RummyGameManager& manager, RummyLoadingScreen& loading)
+    : manager_(manager),
+      log_(dataFolder / std::string(KVT::Platform::KVTAnalyticsLog::FILE_NAME)),
+      appAnalyticsClient_(log_),
+      attributionClient_(log_, IsFirstAttributionLaunch(),
+                         KVT::Platform::KVTAppConfiguration::Current().GetString(
+                             KVT::Platform::KVTDesktopAttributionClient::DEFERRED_LINK_SETTING)),
+      crashClient_(std::make_shared<KVT::Platform::KVTDesktopCrashReportClient>(
+          dataFolder / KVT::Platform::KVTDesktopCrashReportClient::FILE_NAME)),
+      appAnalytics_(&appAnalyticsClient_),
+      attribution_(&attributionClient_) {
+    // The maker's event service writes its uploads to the same log.
+    KVT::Platform::Events::QVESManager::instance().SetClientFactory([this] {
+        return std::make_unique<KVT::Platform::Events::KVTDesktopQVESClient>(
+            KVT::Platform::Events::KVTDesktopQVESClient::Environment{}, &log_);
+    });
+    // The crash reports start with the app-services client the loading screen starts.
+    loading.controller().onFirebaseInitialized = [client = crashClient_] {
+        KVT::Platform::KVTFirebaseCrashlyticsHandler::OnFirebaseInitialized(client);
+    };
+    treasureData_.treasureDataAPIKey = "desktop";
+    analytics_.treasureDataManager = &treasureData_;
+    analytics_.firebaseAnalyticsManager = &appAnalytics_;
+    analytics_.appsFlyerManager = &attribution_;
+    analytics_.defaultTreasureDataDatabase = "rummy";
+    analytics_.defaultTreasureDataTable = "events";
+    analytics_.advertisingIdProvider = &advertisingIds_;
+    analytics_.setUserProperty = [this](std::string_view name, std::string_view value) {
+        appAnalyticsClient_.SetUserProperty(name, value);
+    };
+    attribution_.appStoreId = manager_.GetAppStoreID();
+    attribution_.devKey =
+        KVT::Platform::KVTAppConfiguration::Current().GetString("AttributionDevKey").value_or("");
+    analytics_.OnCreated();
+    manager_.AttachAnalytics(analytics_);
+}
+
+RummyPlayAnalytics::~RummyPlayAnalytics() {
+    manager_.DetachAnalytics();
+    // The loading screen's controller is gone by now (it goes with its
+    // screen); its listener holds only the crash client.
+    // The event service's client writes what it holds before the log goes.
+    auto& qves = KVT::Platform::Events::QVESManager::instance();
+    qves.Reset();
+    qves.SetClientFactory(nullptr);
+    KVT::Platform::KVTFirebaseCrashlyticsHandler::SetClient(nullptr);
+}
+
+}  // namespace Rummy::App

@@ -1,0 +1,20 @@
+#pragma once
+// The conversion values as the game logic feeds them: a counter of one kind
+// reached a new lifetime value. The analytics manager's conversion logger
+// registers as the instance; without one nothing is counted.
+#include <cstdint>
+
+#include "foundations/core/KVTSingletonBehaviour.h"
+#include "game/base/services/KVTConversionEventType.h"
+
+namespace KVT::Common {
+
+class KVTIConversionValueAnalytics : public KVTSingletonBehaviour<KVTIConversionValueAnalytics> {
+public:
+    virtual void LogEvent(KVTConversionEventType type, std::int32_t value) = 0;
+
+protected:
+    KVTIConversionValueAnalytics() = default;
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,34 @@
+#pragma once
+// The customization catalogue the game ships, read from its JSON document:
+// card faces, card backs, shadows, table backgrounds and the dark-mode trio.
+// An entry with a missing field or an id already taken is refused with a log
+// line (the first entry of an id wins); the rest load.
+//
+// Document: {"cardLayouts": ["1x", ...], "cardFaces": [entry], "cardBacks":
+// [entry], "cardShadows": [entry], "backgrounds": [entry], "darkMode":
+// {"available", "cardFaceId", "cardBackId", "backgroundId"},
+// "reverseCardFaceOrder", "customBackgroundImages", "customCardBackImages"}.
+// An entry: "id", "name", "bundle", "resource" (required), "displayOrder",
+// "default", "active", "uiAssets"; faces add "fourColor" and "cards"
+// (suit letter and rank names), shadows "layout", "offset" and "hole",
+// backgrounds "mini".
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/base/customization/KVTCustomizationOptions.h"
+
+namespace KVT::Common {
+
+struct KVTCustomizationCatalogue {
+    // Run-time lists built; none (with `error`) when the document cannot be
+    // read or has no card face, back, shadow or background left.
+    static std::unique_ptr<KVTCustomizationOptions> LoadFile(
+        const std::filesystem::path& file, std::filesystem::path persistentDataPath,
+        std::string* error);
+    static std::unique_ptr<KVTCustomizationOptions> LoadText(
+        const std::string& text, const std::string& fileName,
+        std::filesystem::path persistentDataPath, std::string* error);
+};
+
+}  // namespace KVT::Common

@@ -1,0 +1,123 @@
+#include "meta/customize/KVTCustomizePreviewElements.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "foundations/engine_bound/extensions/KVTUtilScreenUI.h"
+#include "meta/customize/KVTCustomizeItem.h"
+#include "ui/shell/manager/KVTUIManager.h"
+
+namespace KVT::UI {
+
+void KVTCustomizePreviewElements::DescribeFields(
+    Engine::FieldTable<KVTCustomizePreviewElements>& t) {
+    using E = KVTCustomizePreviewElements;
+    KVTMultiLayoutElementBase::DescribeFields(t.As<KVTMultiLayoutElementBase>());
+    t.Field("backgroundImage", &E::backgroundImage)
+        .Field("cardFaceImages", &E::cardFaceImages)
+        .Field("cardBackImage", &E::cardBackImage)
+        .Field("cardShadowImage", &E::cardShadowImage)
+        .Field("cancelButton", &E::cancelButton)
+        .Field("setButton", &E::setButton)
+        .Field("safeAreaContainer", &E::safeAreaContainer);
+}
+
+void KVTCustomizePreviewElements::LoadPreviewForChoices(
+    std::shared_ptr<Common::KVTBackgroundDefinition> background,
+    std::shared_ptr<Common::KVTCardFaceDefinition> cardFace,
+    std::shared_ptr<Common::KVTCardBackDefinition> cardBack,
+    std::shared_ptr<Common::KVTCardShadowDefinition> cardShadow) {
+    CleanupResources();
+    bgPreview = std::move(background);
+    UpdateBackground();
+    SetBackgroundDimensions();
+    auto& resources = GetWorld().GetResources();
+    if (cardFace) {
+        if (auto* first = cardFaceImages.empty() ? nullptr : cardFaceImages.front().Get())
+            if (auto* ui = KVTUIManager::instance())
+                if (auto* rect = Engine::UI::RectTransform::Of(first->GetObject()))
+                    Common::KVTCardLayoutDefinition::matchWidthHeight =
+                        ui->UIToScreenSpace(rect->Size());
+        cardFacePreview = std::move(cardFace);
+        const auto& layout = KVTUIManager::currentLayout();
+        const auto names = cardFacePreview->GetCustomizationUIAssetNames(
+            layout.orientation == KVTLayout::LayoutOrientations::Landscape
+                ? Common::KVTLayoutOrientation::Landscape
+                : Common::KVTLayoutOrientation::Portrait);
+        for (std::size_t i = 0; !names.empty() && i < cardFaceImages.size(); ++i) {
+            auto texture =
+                LoadCustomizationTexture(resources, *cardFacePreview, names[i % names.size()]);
+            if (auto* image = cardFaceImages[i].Get()) image->SetTexture(texture);
+            if (texture) cardAssets.push_back(std::move(texture));
+        }
+    }
+    if (cardBack && cardBackImage.Get()) {
+        cardBackPreview = std::move(cardBack);
+        auto texture =
+            LoadCustomizationTexture(resources, *cardBackPreview, cardBackPreview->resourceName);
+        cardBackImage.Get()->SetTexture(texture);
+        if (texture) cardAssets.push_back(std::move(texture));
+    }
+    if (cardShadow && cardShadowImage.Get()) {
+        cardShadowPreview = std::move(cardShadow);
+        auto texture = LoadCustomizationTexture(resources, *cardShadowPreview,
+                                                cardShadowPreview->resourceName);
+        cardShadowImage.Get()->SetTexture(texture);
+        if (texture) cardAssets.push_back(std::move(texture));
+    }
+}
+
+bool KVTCustomizePreviewElements::UpdateBackground() {
+    if (!bgPreview) return false;
+    if (backgroundAsset && !bgPreview->ShouldReloadBackground()) return false;
+    backgroundAsset.reset();
+    backgroundAsset = bgPreview->LoadDefaultAsset(GetWorld().GetResources());
+    return true;
+}
+
+void KVTCustomizePreviewElements::SetBackgroundDimensions() {
+    auto* image = backgroundImage.Get();
+    if (!image || !bgPreview || !backgroundAsset) return;
+    image->SetTexture(backgroundAsset);
+    auto* rect = Engine::UI::RectTransform::Of(image->GetObject());
+    auto* parent = rect ? rect->ParentRect() : nullptr;
+    if (!rect || !parent) return;
+    Engine::Vector2 size = parent->Size();
+    const bool turn = bgPreview->ShouldRotate(size.x, size.y);
+    if (turn) size = {size.y, size.x};
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetSizeDelta(size);
+    image->GetObject().GetTransform().SetLocalEulerAngles({0, 0, turn ? -90.0f : 0.0f});
+    image->SetUvRect(bgPreview->GetUVRectForBackground(size.x, size.y));
+}
+
+void KVTCustomizePreviewElements::RunLayoutPass() {
+    reloadedInPass_ = UpdateBackground();
+    SetBackgroundDimensions();
+    if (auto* safe = safeAreaContainer.Get())
+        Common::KVTUtil::UpdateFullscreenRectTransformToSafeAreaSize(*safe);
+    resizePending_ = true;
+}
+
+void KVTCustomizePreviewElements::OnFrame() {
+    if (!resizePending_) return;
+    resizePending_ = false;
+    Engine::UI::Canvas::ForceUpdateCanvases(GetWorld());
+    if (!reloadedInPass_) SetBackgroundDimensions();
+}
+
+void KVTCustomizePreviewElements::CleanupResources() {
+    backgroundAsset.reset();
+    if (auto* image = backgroundImage.Get()) image->SetTexture(nullptr);
+    bgPreview.reset();
+    cardAssets.clear();
+    for (auto& h : cardFaceImages)
+        if (auto* image = h.Get()) image->SetTexture(nullptr);
+    cardFacePreview.reset();
+    if (auto* image = cardBackImage.Get()) image->SetTexture(nullptr);
+    if (auto* image = cardShadowImage.Get()) image->SetTexture(nullptr);
+    cardBackPreview.reset();
+    cardShadowPreview.reset();
+}
+
+}  // namespace KVT::UI

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+#include "game/base/customization/KVTCustomBackgroundDefinition.h"
+#include "game/base/customization/KVTCustomCardBackDefinition.h"
+#include "meta/customize/KVTCustomizationCatalogue.h"
+
+namespace fs = std::filesystem;
+using namespace KVT::Common;
+
+namespace {
+
+struct Options : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() /
+                   ("options-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<KVTCustomizationOptions> options;
+    void SetUp() override {
+        fs::create_directories(dir);
+        std::string error;
+        options = KVTCustomizationCatalogue::LoadFile(
+            fs::path(RUMMY_SOURCE_DIR) / "assets/customize/catalogue.json", dir, &error);
+        ASSERT_TRUE(options) << error;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Touch(const char* name) { std::ofstream(dir / name) << "x"; }
+};
+
+}  // namespace
+
+TEST_F(Options, CustomEntriesCountOnlyWhileAllTheirFilesExist) {
+    ASSERT_EQ(options->GetCustomizationBackgrounds().size(), 4u);
+    EXPECT_EQ(options->GetCustomizationBackgrounds().back()->UniqueId, INT32_MIN);
+    Touch("CustomBackground_por.jpg");
+    EXPECT_EQ(options->GetCustomBackground()->UniqueId, 1);  // the default
+    Touch("CustomBackground_ls.jpg");
+    EXPECT_EQ(options->GetCustomBackground()->UniqueId, INT32_MIN);
+
+    EXPECT_EQ(options->GetCustomCardBack()->UniqueId, 1);
+    Touch("CustomBack.png");
+    EXPECT_EQ(options->GetCustomCardBack()->resourceName, "CustomBack");
+    EXPECT_EQ(options->GetCardBackForId(99), nullptr);
+    EXPECT_EQ(options->GetCardFaceForIdOrDefault(99)->UniqueId, 1);
+    EXPECT_EQ(options->GetCardFaceWithName("FourColor")->UniqueId, 2);
+    EXPECT_TRUE(options->GetCardFaceWithName("FourColor")->is4ColorCardFace);
+}
+
+TEST_F(Options, DefaultsSkipWhatTheDeviceCannotShow) {
+    struct Unavailable : KVTBackgroundDefinition {
+        bool IsOptionAvailableForDeviceType() const override { return false; }
+    };
+    auto hidden = std::make_shared<Unavailable>();
+    hidden->UniqueId = 7;
+    hidden->isDefault = true;
+    auto shown = std::make_shared<KVTBackgroundDefinition>();
+    shown->UniqueId = 8;
+    options->UpdateBackgrounds({hidden, shown});
+    options->LoadRuntimeDefinitions();
+    EXPECT_EQ(options->GetBackgroundForIdOrDefault(42)->UniqueId, 8);
+    EXPECT_EQ(options->GetBackgroundForIdOrDefault(7)->UniqueId, 7);  // active and asked for
+}
+
+TEST_F(Options, DynamicBackgroundsReplaceInPlaceOrComeAfterTheCustomEntry) {
+    auto replacement = std::make_shared<KVTBackgroundDefinition>();
+    replacement->UniqueId = 2;
+    auto fresh = std::make_shared<KVTBackgroundDefinition>();
+    fresh->UniqueId = 50;
+    options->AddDynamicBackgrounds({replacement, fresh});
+    const auto& list = options->GetCustomizationBackgrounds();
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[1], replacement);
+    EXPECT_EQ(list[3]->UniqueId, INT32_MIN);
+    EXPECT_EQ(list[4], fresh);
+}
+
+TEST_F(Options, DarkModeChoicesAreTheLookedUpObjects) {
+    options->darkModeDefinition = {true, 3, 2, 2};
+    EXPECT_TRUE(options->IsDarkModeAvailable());
+    EXPECT_TRUE(options->IsResourceDefinitionForDarkMode(options->GetCardFaceForId(3).get()));
+    EXPECT_FALSE(options->IsResourceDefinitionForDarkMode(options->GetCardFaceForId(1).get()));
+}
+
+TEST(BackgroundDefinition, CropsToTheViewAndFitsWhenAsked) {
+    KVTBackgroundDefinition bg;
+    // A 16:9 landscape view shows the full width and the bottom of a square image.
+    Engine::Rect r = bg.GetUVRectForBackground(16, 9);
+    EXPECT_FLOAT_EQ(r.width, 1);
+    EXPECT_FLOAT_EQ(r.height, 9.0f / 16);
+    EXPECT_FLOAT_EQ(r.y, 0);
+    // Portrait: full height, the middle of the width.
+    r = bg.GetUVRectForBackground(9, 16);
+    EXPECT_FLOAT_EQ(r.width, 9.0f / 16);
+    EXPECT_FLOAT_EQ(r.x, (1 - 9.0f / 16) * 0.5f);
+    bg.horizontalJustification = KVTBackgroundDefinition::BgPortraitCropMode::Right;
+    EXPECT_FLOAT_EQ(bg.GetUVRectForBackground(9, 16).x, 1 - 9.0f / 16);
+    bg.scaleMode = KVTBackgroundDefinition::BgScaleMode::ScaleToFit;
+    EXPECT_EQ(bg.GetUVRectForBackground(9, 16), Engine::Rect(0, 0, 1, 1));
+    bg.rotationMode = KVTBackgroundDefinition::BgRotationMode::RotateInLandscape;
+    EXPECT_TRUE(bg.ShouldRotate(16, 9));
+    EXPECT_FALSE(bg.ShouldRotate(9, 16));
+}
+
+namespace {
+
+// Art whose size is given per layout: the definition for the layout at hand
+// carries its dimensions.
+TEST(ResourceDimensionDefinition, TheMatchingLayoutGivesItsArtSize) {
+    KVTLayoutResourceDefinitionOf<KVTResourceDimensionDefinition> art;
+    art.definitions.resize(2);
+    art.definitions[0].targetLayout.device = KVT::UI::KVTLayout::LayoutDevices::Phone;
+    art.definitions[0].resourceDimensions = {1080, 1920};
+    art.definitions[1].targetLayout.device = KVT::UI::KVTLayout::LayoutDevices::Tablet;
+    art.definitions[1].resourceDimensions = {1536, 2048};
+    KVT::UI::KVTLayout tablet;
+    tablet.device = KVT::UI::KVTLayout::LayoutDevices::Tablet;
+    ASSERT_NE(art.GetLayoutForType(&tablet), nullptr);
+    EXPECT_EQ(art.GetLayoutForType(&tablet)->resourceDimensions, Engine::Vector2(1536, 2048));
+}
+
+}  // namespace
+
+// Entries the catalogue cannot take are refused one by one; the rest load.
+TEST(CustomizationCatalogue, RefusesIncompleteAndRepeatedEntriesOneByOne) {
+    const std::string text = R"({
+        "cardFaces": [{"id": 1, "name": "A", "bundle": "a", "resource": "{0}{1}"},
+                      {"id": 1, "name": "Again", "bundle": "b", "resource": "{0}{1}"},
+                      {"name": "NoId", "bundle": "c", "resource": "x"},
+                      {"id": 4, "name": "Four", "bundle": "d", "resource": "x", "active": false}],
+        "cardBacks": [{"id": 1, "name": "Back", "bundle": "b", "resource": "b"}, 7],
+        "cardShadows": [{"id": 1, "name": "S", "bundle": "s", "resource": "s"}],
+        "backgrounds": [{"id": 2, "name": "Bg", "bundle": "bg", "resource": "bg", "mini": "bg_small"}],
+        "darkMode": {"available": true, "cardFaceId": 1, "cardBackId": 1, "backgroundId": 2}
+    })";
+    std::string error;
+    auto options = KVTCustomizationCatalogue::LoadText(text, "test.json", "/nonexistent", &error);
+    ASSERT_TRUE(options) << error;
+    ASSERT_EQ(options->cardFaces.size(), 2u);
+    EXPECT_EQ(options->cardFaces[0]->name, "A");  // the first of an id wins
+    EXPECT_EQ(options->cardFaces[1]->UniqueId, 4);
+    EXPECT_FALSE(options->cardFaces[1]->IsActive());
+    EXPECT_EQ(options->cardBacks.size(), 1u);
+    EXPECT_EQ(options->backgrounds[0]->miniAsset, "bg_small");
+    EXPECT_TRUE(options->IsDarkModeAvailable());
+    EXPECT_EQ(options->GetDarkModeCardFaceDefinition(), options->cardFaces[0]);
+    EXPECT_EQ(options->GetDarkModeBackgroundDefinition(), options->backgrounds[0]);
+}
+
+TEST(CustomizationCatalogue, RefusesADocumentWithoutSomethingOfEachKind) {
+    std::string error;
+    for (const char* text : {"not json", "[]", R"({"cardFaces": []})"}) {
+        error.clear();
+        EXPECT_FALSE(KVTCustomizationCatalogue::LoadText(text, "t.json", "/x", &error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}

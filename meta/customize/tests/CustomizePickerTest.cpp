@@ -1,0 +1,305 @@
+// The customize picker, its tiles and the preview, built from their shipped
+// templates and opened through the UI manager's flows.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/RenderTypes.h"
+#include "game/base/services/KVTUserSettings.h"
+#include "meta/customize/KVTCustomizationCatalogue.h"
+#include "meta/customize/KVTCustomizePickerController.h"
+#include "meta/customize/KVTCustomizePreviewController.h"
+#include "meta/customize/KVTIDownloadableDefinition.h"
+#include "ui/controls/KVTUIControlsHost.h"
+#include "ui/controls/loading/KVTLoadingIndicator.h"
+#include "ui/shell/tests/ShellFixture.h"
+
+using namespace KVT::UI;
+using namespace ShellTest;
+using KVT::Common::KVTBackgroundDefinition;
+using KVT::Common::KVTCardBackDefinition;
+using KVT::Common::KVTCardFaceDefinition;
+using Type = KVTICustomizePicker::CustomizationType;
+using Page = KVTICustomizePicker::CustomizationPage;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A background whose picture is downloadable content, in a state the test sets.
+struct DownloadableBackground : KVTBackgroundDefinition, KVT::Common::KVTIDownloadableDefinition {
+    bool needsDownload = true, tapToView = false, downloading = false;
+    std::function<void(float)> listener;
+    int viewed = 0;
+    bool needsMainAssetDownload() const override { return needsDownload; }
+    bool shouldShowTapToView() const override { return tapToView; }
+    bool isDownloading() const override { return downloading; }
+    int AddDownloadProgressListener(std::function<void(float)> l) override {
+        listener = std::move(l);
+        return 1;
+    }
+    void RemoveDownloadProgressListener(int) override { listener = nullptr; }
+    void MarkAsViewed() override { ++viewed; }
+};
+
+struct RecordingDownloads : KVT::Common::KVTIDynamicContentManager {
+    int started = 0;
+    void StartDownload(KVT::Common::KVTIDownloadableDefinition& d) override {
+        ++started;
+        static_cast<DownloadableBackground&>(d).downloading = true;
+    }
+};
+
+// The flows' host over the shipped catalogue.
+struct Host : KVTICustomizationHost {
+    std::shared_ptr<KVT::Common::KVTCustomizationOptions> options;
+    KVT::Common::KVTUserSettings settings;
+    KVTCustomizationChoice current;
+    std::vector<std::string> calls;
+    explicit Host(const fs::path& data) {
+        std::string error;
+        options = KVT::Common::KVTCustomizationCatalogue::LoadFile(
+            fs::path(RUMMY_SOURCE_DIR) / "assets/customize/catalogue.json", data, &error);
+        EXPECT_TRUE(options) << error;
+        current = {options->GetBackgroundForIdOrDefault(1), options->GetCardFaceForIdOrDefault(1),
+                   options->GetCardBackForIdOrDefault(1)};
+    }
+    std::shared_ptr<const KVT::Common::KVTCustomizationOptions> CustomizationOptions()
+        const override {
+        return options;
+    }
+    KVTCustomizationChoice CurrentCustomization() const override { return current; }
+    KVTCustomizationChoice LastSavedCustomization() const override { return current; }
+    KVT::Common::KVTUserSettings* UserSettings() override { return &settings; }
+    void LockScreenToCurrentOrientation() override {}
+    void RestoreSupportedScreenOrientation() override {}
+    std::string AppTitle() const override { return "Rummy"; }
+    void CacheCurrentCustomizationOptions() override { calls.push_back("cache"); }
+    void ChangeBackground(std::shared_ptr<KVTBackgroundDefinition> b) override {
+        calls.push_back("bg " + b->name);
+        current.background = std::move(b);
+    }
+    void ChangeCardVisuals(std::shared_ptr<KVTCardFaceDefinition>,
+                           std::shared_ptr<KVTCardBackDefinition>, bool) override {
+        calls.push_back("cards");
+    }
+    void SavePreferencesNow() override { calls.push_back("save"); }
+    void ReportAnalyticsForVisuals() override {}
+    void UpdateLayout() override {}
+};
+
+struct PickerFixture : ShellFixture {
+    fs::path dir = fs::temp_directory_path() / ("meta_customize_" + std::to_string(::getpid()));
+    Host host{dir};
+    int taps = 0;
+    PickerFixture() : ShellFixture(1280, 720) {
+        Engine::RegisterRenderTypes(world);  // the tiles' pictures
+        shell->customizationHost = &host;
+        shell->loadingIndicator =
+            &world.CreateObject("Loading", *canvasObject).Add<KVTLoadingIndicator>();
+        shell->playAudioHook = [this](std::string_view hook) {
+            if (hook == "buttonTapSound") ++taps;
+        };
+    }
+    KVTCustomizePickerController* Open(Type type) {
+        auto* picker = dynamic_cast<KVTCustomizePickerController*>(shell->ShowThemesPickerMenu(
+            Page::BasicCustomization, type, nullptr, nullptr, nullptr, nullptr));
+        Settle();
+        Step();
+        Step();
+        return picker;
+    }
+    static KVTCustomizePickerElements& Shown(KVTCustomizePickerController& p) {
+        return *p.currentlyDisplayedElement;
+    }
+    static std::vector<KVTCustomizeItem*> Tiles(KVTCustomizePickerController& p) {
+        std::vector<KVTCustomizeItem*> out;
+        for (auto& h : Shown(p).activeViews) out.push_back(h.Get());
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(CustomizePicker, RowLayoutsShowTheLastNamesAndReversedFacesRunBackwards) {
+    struct Case {
+        std::size_t names;
+        bool row;
+        int columns;
+        bool reversed;
+        std::vector<std::size_t> shown;
+    };
+    for (const Case& c :
+         {Case{13, true, 4, false, {9, 10, 11, 12}}, Case{3, true, 4, false, {0, 1, 2}},
+          Case{13, true, 4, true, {12, 11, 10, 9}}, Case{3, false, 4, false, {0, 1, 2}},
+          Case{2, false, 0, true, {1, 0}}, Case{0, true, 4, false, {}}})
+        EXPECT_EQ(
+            KVTCustomizePickerElements::TileNameIndexes(c.names, c.row, c.columns, c.reversed),
+            c.shown)
+            << c.names << " names, row " << c.row << ", reversed " << c.reversed;
+}
+
+TEST(CustomizePicker, ARowLayoutWithoutColumnsIsReadAsAPlainGrid) {
+    Engine::FieldReadContext context("test.json", nullptr);
+    CustomizationLayoutParams p;
+    ReadValue(nlohmann::json::parse(R"({"editorName": "Faces", "Type": 0, "selectRow": true,
+                                        "columnCount": 0})"),
+              p, context);
+    EXPECT_FALSE(p.selectRow);
+    EXPECT_FALSE(p.IsRowLayout());
+    ReadValue(nlohmann::json::parse(R"({"selectRow": true, "columnCount": 4})"), p, context);
+    EXPECT_TRUE(p.IsRowLayout());
+}
+
+TEST(CustomizePicker, TabsTilesAndThePhotoTileFollowThePageAndTheCatalogue) {
+    PickerFixture fx;
+    auto* picker = fx.Open(Type::Backgrounds);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->currentTypes,
+              (std::vector<Type>{Type::Backgrounds, Type::CardFace, Type::CardBack}));
+    // The photo tile first, then the three felts in display order.
+    auto tiles = fx.Tiles(*picker);
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_EQ(tiles[0]->Model(), nullptr);
+    EXPECT_TRUE(tiles[0]->customView.Get()->IsActiveSelf());
+    EXPECT_EQ(tiles[1]->Model()->name, "felt_green");
+    EXPECT_EQ(tiles[3]->Model()->name, "felt_red");
+    EXPECT_NE(tiles[1]->loadedImageAsset, nullptr) << "the felt's picture is drawn";
+
+    // The same tab again changes nothing and plays nothing.
+    picker->OnTabChanged(0);
+    EXPECT_EQ(fx.taps, 0);
+    picker->OnTabChanged(7);  // outside the page: logged, nothing changes
+    EXPECT_EQ(picker->currentType, Type::Backgrounds);
+
+    // Card faces: one row of twelve tiles per face set, a row button each,
+    // and no photo tile.
+    picker->OnTabChanged(1);
+    EXPECT_EQ(fx.taps, 1);
+    EXPECT_EQ(picker->currentType, Type::CardFace);
+    tiles = fx.Tiles(*picker);
+    ASSERT_EQ(tiles.size(), 36u);
+    EXPECT_TRUE(tiles[11]->IsLastItemInRow);
+    EXPECT_FALSE(tiles[10]->IsLastItemInRow);
+    EXPECT_EQ(fx.Shown(*picker).activeRowButtons.size(), 3u);
+    EXPECT_EQ(fx.Shown(*picker).activeRowButtons[1].Get()->itemInRow.Get(), tiles[23]);
+
+    // Without custom card-back pictures, the backs have no photo tile; an
+    // inactive back has no tile.
+    fx.host.options->customCardBackImageSelectionEnabled = false;
+    fx.host.options->cardBacks[1]->SetIsActive(false);
+    picker->OnTabChanged(2);
+    tiles = fx.Tiles(*picker);
+    ASSERT_EQ(tiles.size(), fx.host.options->cardBacks.size() - 1);
+    EXPECT_EQ(tiles[0]->Model()->name, "back_blue");
+    EXPECT_EQ(tiles[1]->Model()->name, "back_green");
+}
+
+TEST(CustomizePicker, ATappedTileIsPendingFramedAndPreviewed) {
+    PickerFixture fx;
+    auto* picker = fx.Open(Type::Backgrounds);
+    ASSERT_NE(picker, nullptr);
+    auto tiles = fx.Tiles(*picker);
+    ASSERT_EQ(tiles.size(), 4u);
+    auto* frame = fx.Shown(*picker).selector.Get();
+    tiles[3]->OnTapped();
+    EXPECT_EQ(picker->GetPendingChoice().background->name, "felt_red");
+    EXPECT_TRUE(frame->GetObject().IsActiveSelf());
+    auto* preview = fx.shell->GetShowingUI<KVTCustomizePreviewController>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->currentMode, KVTCustomizeMode::Background);
+    EXPECT_EQ(preview->currentlyDisplayedElement->bgPreview->name, "felt_red");
+    // Setting applies after the wait and closes both screens.
+    fx.Settle();
+    preview->OnSet();
+    for (int i = 0; i < 20; ++i) fx.Step();
+    fx.Settle();
+    EXPECT_EQ(fx.host.calls.front(), "cache");
+    EXPECT_NE(std::find(fx.host.calls.begin(), fx.host.calls.end(), "bg felt_red"),
+              fx.host.calls.end());
+    EXPECT_FALSE(fx.shell->IsShowingUI<KVTICustomizePicker>());
+    EXPECT_FALSE(fx.shell->IsShowingUI<KVTICustomizePreview>());
+}
+
+TEST(CustomizePicker, ContentStillToDownloadStartsItsDownloadInsteadOfATap) {
+    PickerFixture fx;
+    RecordingDownloads downloads;
+    auto dlc = std::make_shared<DownloadableBackground>();
+    dlc->UniqueId = 40;
+    dlc->name = "sky";
+    dlc->bundleName = "cards/backgrounds";
+    dlc->resourceName = "felt_blue";
+    dlc->displayOrder = 99;
+    fx.host.options->AddDynamicBackgrounds({dlc});
+    auto* picker = fx.Open(Type::Backgrounds);
+    ASSERT_NE(picker, nullptr);
+    KVTCustomizeItem* tile = nullptr;
+    for (auto* t : fx.Tiles(*picker))
+        if (t->Model() == dlc) tile = t;
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->parentDownloadingOverlay.Get()->IsActiveSelf());
+    EXPECT_EQ(tile->lblDownloadStatus.Get()->GetText(),
+              KVTUIControlsHost::Text("CUSTOMIZATION_TAP_TO_DOWNLOAD"));
+    int clicked = 0;
+    tile->itemClicked = [&clicked](KVTCustomizeItem&) { ++clicked; };
+    tile->OnTapped();
+    EXPECT_EQ(downloads.started, 1);
+    EXPECT_EQ(clicked, 0);
+    EXPECT_EQ(tile->lblDownloadStatus.Get()->GetText(),
+              KVTUIControlsHost::Text("CUSTOMIZATION_DOWNLOADING"));
+    tile->OnTapped();  // already downloading
+    EXPECT_EQ(downloads.started, 1);
+    // Done: the label asks for a tap, with neither bar nor icon.
+    dlc->needsDownload = false;
+    dlc->downloading = false;
+    ASSERT_TRUE(dlc->listener);
+    dlc->listener(0.995f);
+    EXPECT_EQ(tile->lblDownloadStatus.Get()->GetText(),
+              KVTUIControlsHost::Text("CUSTOMIZATION_TAP_TO_USE"));
+    EXPECT_FALSE(tile->sliderDownloadProgress.Get()->GetObject().IsActiveSelf());
+    EXPECT_FALSE(tile->downloadIcon.Get()->IsActiveSelf());
+    tile->OnTapped();
+    EXPECT_EQ(clicked, 1);
+    // Closing the picker marks the downloadable backgrounds as viewed.
+    fx.shell->DismissView(picker);
+    fx.Settle();
+    fx.Step();
+    EXPECT_EQ(dlc->viewed, 1);
+}
+
+TEST(CustomizePreview, ShowsTheFaceNamesInTurnAndCallsBackForEveryButton) {
+    PickerFixture fx;
+    auto face = fx.host.options->GetCardFaceForIdOrDefault(1);
+    face->customizationUIAssets = {"s1", "h13"};
+    auto* preview = dynamic_cast<KVTCustomizePreviewController*>(
+        fx.shell->ShowCustomizePreviewer(KVTCustomizeMode::CardFace, fx.host.current.background,
+                                         face, fx.host.current.cardBack, nullptr, nullptr));
+    ASSERT_NE(preview, nullptr);
+    auto& e = *preview->currentlyDisplayedElement;
+    ASSERT_GE(e.cardFaceImages.size(), 3u);
+    const auto texture = [&](std::size_t i) { return e.cardFaceImages[i].Get()->GetTexture(); };
+    EXPECT_NE(texture(0), nullptr);
+    EXPECT_EQ(texture(0), texture(2));
+    EXPECT_NE(texture(0), texture(1));
+    EXPECT_NE(e.cardBackImage.Get()->GetTexture(), nullptr);
+    EXPECT_NE(e.backgroundImage.Get()->GetTexture(), nullptr);
+
+    // A face without pictures leaves the faces empty.
+    face->customizationUIAssets = {};
+    face->resourceName = "missing";
+    e.LoadPreviewForChoices(nullptr, face, nullptr, nullptr);
+    EXPECT_EQ(texture(0), nullptr);
+
+    int cancels = 0, sets = 0;
+    preview->SetCancelButtonCB([&] { ++cancels; });
+    preview->SetSetButtonCB([&] { ++sets; });
+    e.cancelButton.Get()->onClick.Invoke();
+    preview->HandleBackButtonPressed();
+    e.setButton.Get()->onClick.Invoke();
+    EXPECT_EQ(cancels, 2);
+    EXPECT_EQ(sets, 1);
+    EXPECT_TRUE(fx.shell->IsShowingUI<KVTICustomizePreview>()) << "set does not dismiss by itself";
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The desktop's app-analytics client: ready at once; every event it is given
+// while collection is on becomes a line of the analytics log (sink
+// "app_analytics"). Its instance id is made once and kept in the engine
+// preferences.
+#include <string>
+
+#include "platform/analytics/KVTIAppAnalyticsClient.h"
+
+namespace KVT::Platform {
+
+class KVTAnalyticsLog;
+
+class KVTDesktopAppAnalyticsClient : public KVTIAppAnalyticsClient {
+public:
+    static constexpr std::string_view INSTANCE_ID_KEY = "desktop_app_analytics_instance_id";
+
+    explicit KVTDesktopAppAnalyticsClient(KVTAnalyticsLog& log) : log_(log) {}
+
+    void SetAnalyticsCollectionEnabled(bool enabled) override { collectionEnabled_ = enabled; }
+    void SetConsent(bool granted) override { consentGranted_ = granted; }
+    void LogEvent(std::string_view name,
+                  const std::vector<KVTAppAnalyticsParameter>* parameters) override;
+    void GetInstanceIdAsync(std::function<void(std::optional<std::string>)> callback) override;
+    void SetUserProperty(std::string_view name, std::string_view value) override;
+
+    bool collectionEnabled() const { return collectionEnabled_; }
+    bool consentGranted() const { return consentGranted_; }
+
+private:
+    KVTAnalyticsLog& log_;
+    bool collectionEnabled_ = true;
+    bool consentGranted_ = false;
+};
+
+}  // namespace KVT::Platform

@@ -1,0 +1,57 @@
+#pragma once
+// The maker's event-service client on Android: every operation is one call
+// of the native class "com.quorvant.qves.QVESController" (static) or of the
+// client object its "initQVES" returned, skipped with a neutral answer when
+// its target is absent. Events go as one JSON object; session calls take the
+// table name in lower case.
+#include <string>
+
+#include "platform/android/KVTIJavaBridge.h"
+#include "platform/events/KVTIQVESClient.h"
+
+namespace KVT::Platform::Android {
+
+class QVESAndroidClient : public Events::KVTIQVESClient {
+public:
+    static constexpr std::string_view PLUGIN_CLASS = "com.quorvant.qves.QVESController";
+    static constexpr std::string_view CALLBACK_INTERFACE = "com.quorvant.qves.qves.QVCallback";
+
+    QVESAndroidClient();
+
+    void SetQVESVersion(std::string_view version) override;
+    void SetEndpoint(std::string_view endpoint) override;
+    void SetLogging(bool enabled) override;
+    void EnableAutoUploadEvents(std::int32_t maxCacheSize) override;
+    bool IsAutoUploadEventsEnabled() override;
+    // Throws std::invalid_argument naming "listener" for an empty application name.
+    void InitQVES(std::string_view database, std::string_view table,
+                  std::string_view applicationName) override;
+    std::string GetSessionID() override;
+    std::string GetQVID() override;
+    std::string GetCountryISOCode() override;
+    void AddEvent(std::string_view eventJson, std::string_view table) override;
+    void StartSession(std::string_view table) override;
+    void EndSession(std::string_view table) override;
+    void UploadEvents() override;
+
+private:
+    KVTJavaValue Static(std::string_view method, const std::vector<KVTJavaValue>& arguments);
+    KVTJavaValue Object(std::string_view method, const std::vector<KVTJavaValue>& arguments);
+    KVTIJavaBridge* bridge_ = nullptr;
+    bool hasClass_ = false;
+    KVTJavaObject activity_;
+    KVTJavaObject plugInstance_;
+};
+
+// The advertising-id request of the native utility class: its static
+// "RequestDeviceAdvertisingId"; the answer comes back by message, where
+// AnswerFromNative asks the same class's "IsLimitAdTrackingEnabled".
+class KVTAndroidAdvertisingIdRequest {
+public:
+    static constexpr std::string_view UTILITY_CLASS = "com.quorvant.kvtraradorevodiveduvo.KVTUtils";
+    // Throws what the call throws.
+    static void Request();
+    static bool IsLimitAdTrackingEnabled();
+};
+
+}  // namespace KVT::Platform::Android

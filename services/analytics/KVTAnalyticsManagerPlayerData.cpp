@@ -1,0 +1,118 @@
+// The framework's common player parameters, in their order, each under its
+// condition. A feature without a manager in this app adds nothing.
+#include <cstdio>
+
+#include "foundations/engine_bound/KVTScreen.h"
+#include "foundations/engine_bound/KVTUtilDevice.h"
+#include "foundations/engine_bound/KVTUtilPlatform.h"
+#include "foundations/engine_bound/KVTUtilScreen.h"
+#include "foundations/extensions/DateTimeExtensions.h"
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTDailyChallengesManager.h"
+#include "platform/android/AndroidAppSetIdProvider.h"
+#include "services/analytics/KVTAnalyticsManager.h"
+#include "services/analytics/KVTAppsFlyerManager.h"
+#include "services/analytics/TreasureDataManager.h"
+
+namespace KVT::Analytics {
+
+namespace {
+
+std::int64_t Seconds(const System::DateTime& date) {
+    return Extensions::SecondsSinceEpoch(date);
+}
+
+// The invariant culture's general date and time: month/day/year hours:minutes:seconds.
+std::string InvariantGeneralDateTime(const System::DateTime& t) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.Month(), t.Day(), t.Year(),
+                  t.Hour(), t.Minute(), t.Second());
+    return text;
+}
+
+const char* OnOff(bool on) {
+    return on ? "On" : "Off";
+}
+
+}  // namespace
+
+void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
+    if (treasureDataManager != nullptr) {
+        const auto& td = *treasureDataManager;
+        if (td.previousSessionID && !td.previousSessionID->empty()) {
+            data.Set("previous_session_id", *td.previousSessionID);
+            data.Set("previous_session_date", Seconds(td.previousSessionDate));
+        }
+        if (td.firstSessionDate != System::DateTime::MinValue())
+            data.Set("first_time_played", Seconds(td.firstSessionDate));
+    }
+    if (facts.oldestAppVersionRan) data.Set("initial_install_version", facts.oldestAppVersionRan());
+    data.Set("eventsequence", static_cast<std::int32_t>(eventSequenceNumber++));
+    {
+        const auto [width, height] =
+            facts.screenSize ? facts.screenSize()
+                             : std::pair{Common::KVTScreen::width(), Common::KVTScreen::height()};
+        data.Set("device_orientation", std::string(height < width ? "landscape" : "portrait"));
+        data.Set("device_width", static_cast<std::int32_t>(width));
+        data.Set("device_height", static_cast<std::int32_t>(height));
+    }
+    data.Set("device_ram", static_cast<std::int32_t>(Common::KVTUtil::GetDeviceRAMSize()));
+    data.Set("device_is_tablet",
+             std::string(Common::KVTUtil::IsDeviceTablet() ? "tablet" : "phone"));
+    data.Set("localtime", InvariantGeneralDateTime(Common::KVTDateTime::Now()));
+    data.Set("game_version", Common::KVTUtil::versionFull());
+    data.Set("data_rights", facts.dataRights ? facts.dataRights() : std::string("ROWConsent"));
+    if (facts.gameOverPromptEnabled)
+        data.Set("parameter_game_over_prompt_enabled", facts.gameOverPromptEnabled());
+    if (auto* daily = Common::KVTDailyChallengesManager::instance();
+        daily != nullptr && daily->lastDailyChallengeDealtAtTime != System::DateTime())
+        data.Set("last_daily_challenge_date", Seconds(daily->lastDailyChallengeDealtAtTime));
+    if (facts.seasonalPromptNotificationsEnabled)
+        if (const auto on = facts.seasonalPromptNotificationsEnabled())
+            data.Set("setting_seasonalprompt", std::string(OnOff(*on)));
+    const auto migration = facts.migration ? facts.migration() : std::nullopt;
+    data.Set("migrated_user", migration.has_value());
+    if (migration) {
+        data.Set("migrated_version", migration->first);
+        data.Set("migrated_date", Seconds(migration->second));
+    }
+    if (facts.remoteConfigTestBuckets) {
+        Common::KVTPlayerData buckets;
+        facts.remoteConfigTestBuckets(buckets);
+        for (const auto& [key, value] : buckets)
+            std::visit([&, k = std::string_view(key)](const auto& v) { data.Set(k, v); }, value);
+    }
+    if (appsFlyerManager != nullptr) data.Set("AppsFlyerId", appsFlyerManager->GetAppsFlyerId());
+    if (appsFlyerStatus) data.Set("parameter_af_status", *appsFlyerStatus);
+    if (appsFlyerMediaSource) data.Set("parameter_af_media_source", *appsFlyerMediaSource);
+    if (appsFlyerCampaign) data.Set("parameter_af_campaign", *appsFlyerCampaign);
+    const bool hasId = advertisingID_ && !advertisingID_->empty();
+    data.Set("idfa", hasId ? *advertisingID_ : std::string("n/a"));
+    if (facts.demographics) {
+        const auto [gender, ageRange] = facts.demographics();
+        if (!gender.empty()) data.Set("demo_gender_2", gender);
+        if (!ageRange.empty()) data.Set("demo_age_range_2", ageRange);
+    }
+    if (hasId) {
+        data.Set("limit_ad_tracking", !advertisingTrackingLimited_);
+        data.Set("ad_user_tracking_status",
+                 facts.adUserTrackingStatus ? facts.adUserTrackingStatus().value_or(0) : 0);
+    }
+    data.Set("device_isandroidgo", Common::KVTUtil::IsAndroidGoDevice());
+    if (Platform::Android::AndroidAppSetIdProvider::IsAvailable()) {
+        data.Set("app_set_id", Platform::Android::AndroidAppSetIdProvider::AppSetId().value_or(""));
+        data.Set("app_set_id_scope",
+                 Platform::Android::AndroidAppSetIdProvider::Scope().value_or(""));
+    }
+    data.Set("td_locale_country", Common::KVTUtil::GetCountryCode(false).value_or(""));
+    data.Set("td_locale_lang", Common::KVTUtil::GetLocaleLanguageCode());
+    data.Set("qv_global_id", facts.crossAppUserId ? facts.crossAppUserId() : std::string());
+    if (facts.notificationsEnabled)
+        if (const auto on = facts.notificationsEnabled())
+            data.Set("settings_notifications_enabled", *on);
+    if (facts.eventPopupsEnabled)
+        if (const auto on = facts.eventPopupsEnabled())
+            data.Set("setting_event_popup", std::string(OnOff(*on)));
+}
+
+}  // namespace KVT::Analytics

@@ -1,0 +1,103 @@
+#include "services/analytics/TBXAnalyticsManager.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "competition/leagues/TBXILeaguesGameLogic.h"
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXSpecialOpponentManager.h"
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/data/KVTDealBase.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTGameManagerBase.h"
+#include "services/analytics/TBXAnalyticsKeys.h"
+
+namespace TBX::Analytics {
+
+using KVT::Common::KVTDealBase;
+
+TBXAnalyticsManager* TBXAnalyticsManager::AsTBX() {
+    return dynamic_cast<TBXAnalyticsManager*>(KVTAnalyticsManager::instance());
+}
+
+KVT::Platform::AnalyticsParameters TBXAnalyticsManager::AddParametersForDealType(
+    const KVT::Platform::AnalyticsParameters* argParameters) const {
+    KVT::Platform::AnalyticsParameters parameters =
+        argParameters ? *argParameters : KVT::Platform::AnalyticsParameters{};
+    if (!parameters
+             .emplace(TBXAnalyticsKeys::PARAMETER_DEAL_TYPE, GetCurrentDealTypeAnalyticsName())
+             .second)
+        throw std::logic_error("AddParametersForDealType: the deal type is already there");
+    return parameters;
+}
+
+std::string TBXAnalyticsManager::GetCurrentDealTypeAnalyticsName() const {
+    auto* manager = KVT::Common::KVTGameManagerBase::instance();
+    auto* logic = manager ? manager->gameLogicBase() : nullptr;
+    if (logic == nullptr) return {};
+    const KVTDealBase* deal = logic->currDealBase();
+    if (deal != nullptr) {
+        if (deal->type == KVTDealBase::Type::Tutorial)
+            return std::string(TBXAnalyticsKeys::DEAL_TYPE_TUTORIAL);
+        auto* leaguesLogic = dynamic_cast<const Leagues::TBXILeaguesGameLogic*>(logic);
+        if (leaguesLogic != nullptr && leaguesLogic->IsLeaguesDeal()) {
+            auto* leagues = Leagues::TBXLeaguesManager::instance();
+            const bool special =
+                leagues != nullptr && leagues->isSpecialOpponentCapabilityEnabled() &&
+                leagues->specialOpponentManager() != nullptr &&
+                leagues->specialOpponentManager()->IsCurrentDealSpecialOpponentGame();
+            return std::string(special ? TBXAnalyticsKeys::DEAL_TYPE_SPECIAL_OPPONENT
+                                       : TBXAnalyticsKeys::DEAL_TYPE_COMPETITIVE);
+        }
+        if (deal->type == KVTDealBase::Type::TimedTourneyGame) {
+            const auto stages = cardGameFacts.timedTourneyStagesCompleted
+                                    ? cardGameFacts.timedTourneyStagesCompleted()
+                                    : std::nullopt;
+            if (stages) return "Daily Tournament" + std::to_string(*stages + 1);
+        } else if (deal->type == KVTDealBase::Type::OnlineGame) {
+            return std::string(TBXAnalyticsKeys::DEAL_TYPE_ONLINE);
+        }
+    }
+    return logic->currDealDescription();
+}
+
+void TBXAnalyticsManager::ReportFirebaseUserProperties() {
+    KVTAnalyticsManager::ReportFirebaseUserProperties();
+    if (!setUserProperty) return;
+    const auto report = [this](std::string_view name, const auto& source) {
+        if (!source) return;
+        if (const auto value = source()) setUserProperty(name, std::to_string(*value));
+    };
+    report("parameter_leaguetier", cardGameFacts.leagueTier);
+    report("progression_currentlevel", cardGameFacts.playerLevel);
+    report("stat_num_mp_games", cardGameFacts.onlineGamesStarted);
+    if (facts.oldestAppVersionRan)
+        setUserProperty("initial_install_version", facts.oldestAppVersionRan());
+}
+
+namespace {
+
+void CopyPlayerData(const KVT::Common::KVTPlayerData& data,
+                    KVT::Analytics::KVTAnalyticsDictionary& into) {
+    for (const auto& [key, value] : data)
+        std::visit([&, k = std::string_view(key)](const auto& v) { into.Set(k, v); }, value);
+}
+
+}  // namespace
+
+void TBXAnalyticsManager::PopulatePlayerData(KVT::Analytics::KVTAnalyticsDictionary& data) {
+    KVTAnalyticsManager::PopulatePlayerData(data);
+    const auto now = KVT::Common::KVTDateTime::Now();
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d", now.Month(), now.Day(), now.Year(),
+                  now.Hour(), now.Minute());
+    data.Set("local_device_time", std::string(text));
+    // Achievements, leagues, online play and dynamic events have no manager
+    // in this app; the avatar and emote managers add theirs when present.
+    KVT::Common::KVTPlayerData extra;
+    if (cardGameFacts.avatarPlayerData) cardGameFacts.avatarPlayerData(extra);
+    if (cardGameFacts.emotePlayerData) cardGameFacts.emotePlayerData(extra);
+    CopyPlayerData(extra, data);
+}
+
+}  // namespace TBX::Analytics
