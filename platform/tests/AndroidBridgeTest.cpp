@@ -15,7 +15,7 @@ using V = KVTAndroidValue;
 
 namespace {
 
-constexpr const char* kAvailability = "com.google.android.gms.common.GoogleApiAvailability";
+constexpr const char* kAvailability = RecordingAndroidCallBridge::PLAY_SERVICES_AVAILABILITY_CLASS;
 
 struct AndroidServices : ::testing::Test {
     AndroidServices() {
@@ -30,14 +30,7 @@ struct AndroidServices : ::testing::Test {
         AndroidAppSetIdProvider::Reset();
     }
     void OnDevice(int status = 0) {
-        availability = bridge.Make(kAvailability);
-        bridge.Script(std::string(kAvailability) + ".getInstance()", V(availability));
-        bridge.Script(std::string(kAvailability) + ".isGooglePlayServicesAvailable(o)",
-                      V(std::int32_t{status}));
-        client = bridge.Make("com.google.android.gms.appset.AppSetIdClient");
-        task = bridge.Make("com.google.android.gms.tasks.Task");
-        bridge.Script("com.google.android.gms.appset.AppSet.getClient(o)", V(client));
-        bridge.Script("com.google.android.gms.appset.AppSetIdClient.getAppSetIdInfo()", V(task));
+        bridge.ScriptPlayServices(status);
         KVTIAndroidCallBridge::SetInstance(&bridge);
     }
     std::vector<std::string> Errors(const std::function<void()>& run) {
@@ -49,7 +42,6 @@ struct AndroidServices : ::testing::Test {
         return lines;
     }
     RecordingAndroidCallBridge bridge;
-    KVTAndroidObject availability, client, task;
 };
 
 }  // namespace
@@ -132,10 +124,7 @@ TEST_F(AndroidServices, TheAppSetIdArrivesAtTheNextFrameNotOnTheCallbacksThread)
             "OnFailureListener;)Lcom/google/android/gms/tasks/Task;"),
         log.end());
     EXPECT_EQ(AndroidBridge::Handler()->aliveCount(), 1u);
-    const auto info = bridge.Make("com.google.android.gms.appset.AppSetIdInfo");
-    bridge.Script("com.google.android.gms.appset.AppSetIdInfo.getId()", V(std::string("set-1")));
-    bridge.Script("com.google.android.gms.appset.AppSetIdInfo.getScope()", V(std::int32_t{2}));
-    bridge.FireProxy("com.google.android.gms.tasks.OnSuccessListener", "onSuccess", {V(info)});
+    bridge.FireAppSetIdSuccess("set-1", 2);
     EXPECT_FALSE(AndroidAppSetIdProvider::IsAvailable()) << "not before the frame's pass";
     EXPECT_EQ(AndroidBridge::Handler()->aliveCount(), 0u) << "the listeners are released";
     AndroidBridge::AndroidBridgeRunner::DrainOnce();

@@ -7,8 +7,8 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTConversionValueAnalytics.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "services/adcontrol/AdControl.h"
 #include "services/ads/KVTAdManager.h"
 
@@ -135,9 +135,9 @@ bool KVTAdManager::DisplayAd(AdDisplayMethod adDisplayMethod, Action argOnAdShow
     switch (currentDisplayAdType) {
         case AdType::Interstitial: {
             ++interstitialAdsShownLifetime;
-            if (auto* conversions = KVTConversionValueAnalytics::instance())
-                conversions->LogConversionEvent(KVTConversionEventType::InterstitialImpression,
-                                                interstitialAdsShownLifetime);
+            if (auto* conversions = KVTIConversionValueAnalytics::instance())
+                conversions->LogEvent(KVTConversionEventType::InterstitialImpression,
+                                      interstitialAdsShownLifetime);
             const std::string network =
                 adController_ ? adController_->getLastDisplayAdNetworkName() : "";
             paid =
@@ -152,9 +152,9 @@ bool KVTAdManager::DisplayAd(AdDisplayMethod adDisplayMethod, Action argOnAdShow
     }
     if (paid && !isShowingSponsorAd) {
         ++paidInterstitialAndRVAdsShownLifetime;
-        if (auto* conversions = KVTConversionValueAnalytics::instance())
-            conversions->LogConversionEvent(KVTConversionEventType::PaidInterstitialAndRVImpression,
-                                            paidInterstitialAndRVAdsShownLifetime);
+        if (auto* conversions = KVTIConversionValueAnalytics::instance())
+            conversions->LogEvent(KVTConversionEventType::PaidInterstitialAndRVImpression,
+                                  paidInterstitialAndRVAdsShownLifetime);
     }
     return true;
 }

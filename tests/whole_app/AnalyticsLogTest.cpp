@@ -75,7 +75,7 @@ TEST(AnalyticsLog, APlayedGameReachesTheSinksItsFlagsNameAndAKillSwitchSilencesO
                                                   << "RemoteConfigFile = remote-config.json\n";
     // The report card's highlights popup shows at the game's end.
     std::ofstream(data / "remote-config.json") << R"({"player_profile_highlights_viewable": true})";
-    std::ofstream(data / "ad-params.json") << R"({"treasuredata": true})";
+    std::ofstream(data / "ad-params.json") << R"({"params": {"treasuredata": true}})";
     ASSERT_EQ(RunGame(folder, data), 0);
     const auto first = ReadLog(data / "analytics.log");
     ASSERT_FALSE(first.empty());
@@ -120,7 +120,7 @@ TEST(AnalyticsLog, APlayedGameReachesTheSinksItsFlagsNameAndAKillSwitchSilencesO
     EXPECT_NE(crashText.find("log: [Analytics] RoundDealt"), std::string::npos);
 
     // The next run with the event service switched off: that sink is silent.
-    std::ofstream(data / "ad-params.json") << R"({"treasuredata": false})";
+    std::ofstream(data / "ad-params.json") << R"({"params": {"treasuredata": false}})";
     fs::rename(data / "analytics.log", folder / "first.log");
     ASSERT_EQ(RunGame(folder, data), 0);
     // The stored switch was still on when this run's sinks started: what was

@@ -110,6 +110,29 @@ public:
         std::lock_guard lock(mutex_);
         results[key] = std::move(value);
     }
+    // A device with Google Play services answering the status, whose app-set
+    // client hands out a task (its listeners fired with FireProxy).
+    static constexpr const char* PLAY_SERVICES_AVAILABILITY_CLASS =
+        "com.google.android.gms.common.GoogleApiAvailability";
+    void ScriptPlayServices(std::int32_t status = 0) {
+        const std::string availability = PLAY_SERVICES_AVAILABILITY_CLASS;
+        Script(availability + ".getInstance()", Make(availability));
+        Script(availability + ".isGooglePlayServicesAvailable(o)", status);
+        Script("com.google.android.gms.appset.AppSet.getClient(o)",
+               Make("com.google.android.gms.appset.AppSetIdClient"));
+        Script("com.google.android.gms.appset.AppSetIdClient.getAppSetIdInfo()",
+               Make("com.google.android.gms.tasks.Task"));
+    }
+    // Answers the app-set task's success listener with the id and scope, on a
+    // thread of its own as the Android side does.
+    void FireAppSetIdSuccess(const std::string& id, std::int32_t scope) {
+        const auto info = Make("com.google.android.gms.appset.AppSetIdInfo");
+        Script("com.google.android.gms.appset.AppSetIdInfo.getId()", id);
+        Script("com.google.android.gms.appset.AppSetIdInfo.getScope()", scope);
+        FireProxy("com.google.android.gms.tasks.OnSuccessListener", "onSuccess",
+                  {KVTAndroidValue(info)});
+    }
+
     // The proxy of the interface made last, or null.
     std::shared_ptr<KVTIAndroidProxy> ProxyOf(const std::string& interfaceName) {
         std::lock_guard lock(mutex_);
