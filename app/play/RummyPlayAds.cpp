@@ -4,12 +4,15 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/TBXGameManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -28,17 +31,33 @@ using namespace Quorvant::Engine::AdControl2;
 using KVT::Common::KVTScreenOrientation;
 
 // The full-screen ad with its countdown and the banner strip
-// (assets/ads/DesktopAd.json), counted down by the frame's real step.
+// (assets/ads/DesktopAd.json), counted down by the frame's real step. It is
+// drawn last, over the table, its HUD and every view, by an orthographic
+// camera of its own on a layer that no other camera draws: in the table's
+// perspective camera the panel and its texts, on one plane, could be sorted
+// in either order and the texts were lost behind the panel.
 class RummyPlayAds::DesktopAdView final : public IDesktopAdPresenter {
 public:
+    static constexpr int AD_LAYER = 30;
+
     DesktopAdView(Engine::World& world, const std::filesystem::path& document,
-                  Engine::Camera& camera) {
+                  Engine::Camera& tableCamera) {
         Engine::Scene& scene = world.LoadScene(document, Engine::SceneLoadMode::Additive);
         root_ = scene.FindRoot("DesktopAd");
         if (root_ == nullptr) throw std::runtime_error(document.string() + " has no DesktopAd");
+        Engine::Object& cameraObject = world.CreateObject("DesktopAdCamera");
+        cameraObject.GetTransform().SetLocalPosition({0, 0, -20000});
+        camera_ = &cameraObject.Add<Engine::Camera>();
+        camera_->SetOrthographic(true);
+        camera_->SetClearMode(Engine::CameraClear::Nothing);
+        camera_->SetCullingMask(1u << AD_LAYER);
+        camera_->SetDepth(tableCamera.Depth() + 100);
+        FitCamera(world);
+        tableCamera.SetCullingMask(tableCamera.CullingMask() & ~(1u << AD_LAYER));
+        root_->SetLayer(AD_LAYER);
         if (auto* canvas = root_->Find<Engine::UI::Canvas>()) {
-            canvas->SetWorldCamera(&camera);
-            canvas->SetPlaneDistance(0.4f);
+            canvas->SetWorldCamera(camera_);
+            canvas->SetPlaneDistance(10);
         }
         fullScreen_ = root_->FindChild("FullScreen");
         banner_ = root_->FindChild("Banner");
@@ -71,6 +90,9 @@ public:
     }
     void ShowBanner(QVBannerAdPosition) override { banner_->SetActive(true); }
     void HideBanner() override { banner_->SetActive(false); }
+    void AtNextFrame(std::function<void()> action) override {
+        nextFrame_.push_back(std::move(action));
+    }
 
 private:
     class Ticker : public Engine::Component {
@@ -84,7 +106,13 @@ private:
         std::function<void(float)> tick_;
     };
 
+    // The camera spans the screen, also after a resize or a turn.
+    void FitCamera(const Engine::World& world) {
+        camera_->SetOrthographicSize(static_cast<float>(world.GetScreen().Height()) / 2);
+    }
     void Frame(float step) {
+        FitCamera(root_->GetWorld());
+        for (auto actions = std::exchange(nextFrame_, {}); auto& action : actions) action();
         if (!onEnd_) return;
         left_ -= step;
         if (left_ <= 0.0f)
@@ -106,6 +134,7 @@ private:
     }
 
     Engine::Object* root_ = nullptr;
+    Engine::Camera* camera_ = nullptr;
     Engine::Object* fullScreen_ = nullptr;
     Engine::Object* banner_ = nullptr;
     Engine::Object* skip_ = nullptr;
@@ -113,6 +142,7 @@ private:
     Engine::UI::Label* network_ = nullptr;
     Engine::UI::Label* countdown_ = nullptr;
     std::function<void(DesktopAdOutcome)> onEnd_;
+    std::vector<std::function<void()>> nextFrame_;
     float left_ = 0.0f;
 };
 

@@ -57,6 +57,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiServices.h"
 #include "engine/ui/UiTypes.h"
+#include "foundations/dispatch/KVTThreadManager.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTSaveWriter.h"
@@ -674,6 +675,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return store && store->AttemptToUnlockCardBackReward(std::string(rewardKey), true);
     };
     auto audio = AttachAudio(manager, assets, options->headless);
+    // Work of other threads (the ad library's callbacks) reaches the main
+    // thread in the managers' frame.
+    KVT::Common::KVTThreadManager threads;
+    manager.managers.Attach("KVTThreadManager", threads);
     // The ad manager on the desktop's stand-in ad library.
     auto ads = std::make_unique<RummyPlayAds>(world, manager, assets, world.FilesFolder(),
                                               options->headless, table->camera());
@@ -749,6 +754,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         remoteConfig.Update();
         // The Android side's answers reach the main thread once a frame.
         KVT::Platform::Android::AndroidBridge::AndroidBridgeRunner::DrainOnce();
+        threads.EngineUpdate();
         const auto& tv = manager.lastDoUpdateTimeVals;
         analytics.Update(tv);
         debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),

@@ -25,13 +25,23 @@ DesktopAdControl2Client::DesktopAdControl2Client(IAdControl2Listener* listener,
     lastInterstitialAt_ = clock_();
     // The file is read at once, so that what the client decides does not
     // depend on the worker's timing; the ready call leaves from the worker,
-    // as the library's does.
+    // as the library's does. It leaves at the screen's next frame, as a
+    // fetch would answer later: the ad params store subscribes to the
+    // facade's ready event only once the facade that builds this client has
+    // returned, and a ready call made before would be lost.
     LoadParams();
     worker_ = std::thread([this] { Run(); });
-    Post([this] { listener_->FireAdParamsReady(); });
+    auto postReady = [this, alive = std::weak_ptr<int>(alive_)] {
+        if (!alive.expired()) Post([this] { listener_->FireAdParamsReady(); });
+    };
+    if (presenter_)
+        presenter_->AtNextFrame(std::move(postReady));
+    else
+        postReady();
 }
 
 DesktopAdControl2Client::~DesktopAdControl2Client() {
+    alive_.reset();
     {
         std::lock_guard lock(queueMutex_);
         stopping_ = true;

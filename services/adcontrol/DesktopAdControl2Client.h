@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -133,6 +134,9 @@ private:
                   Read read);
 
     IAdControl2Listener* listener_;
+    // Dropped first on destruction: a ready call still waiting for the next
+    // frame is not made.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::string paramsFilePath_;
     IDesktopAdPresenter* presenter_;
     Clock clock_;

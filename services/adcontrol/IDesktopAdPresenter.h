@@ -27,6 +27,9 @@ public:
                            std::function<void(DesktopAdOutcome)> onEnd) = 0;
     virtual void ShowBanner(QVBannerAdPosition position) = 0;
     virtual void HideBanner() = 0;
+    // Runs the action on the main thread at the screen's next frame (at once
+    // where there are no frames).
+    virtual void AtNextFrame(std::function<void()> action) { action(); }
 };
 
 }  // namespace Quorvant::Engine::AdControl2

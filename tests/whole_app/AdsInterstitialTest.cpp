@@ -29,11 +29,14 @@ std::vector<std::string> RunApp(const std::vector<std::string>& args, const fs::
     return app.lines();
 }
 
-// The share of pixels in the middle of the screen near the colour.
-double ShareNear(const Engine::Texture& shot, int r, int g, int b) {
+// The share of pixels near the colour in a box around a point (by default
+// the middle of the screen; dy counts up from the middle).
+double ShareNear(const Engine::Texture& shot, int r, int g, int b, int dy = 0, int halfWidth = 200,
+                 int halfHeight = 60) {
     int near = 0, total = 0;
-    for (int y = shot.Height() / 2 - 60; y < shot.Height() / 2 + 60; ++y)
-        for (int x = shot.Width() / 2 - 200; x < shot.Width() / 2 + 200; ++x) {
+    const int cy = shot.Height() / 2 - dy;
+    for (int y = cy - halfHeight; y < cy + halfHeight; ++y)
+        for (int x = shot.Width() / 2 - halfWidth; x < shot.Width() / 2 + halfWidth; ++x) {
             const auto c = shot.GetPixel(x, y);
             ++total;
             near += std::abs(c.r - r) < 30 && std::abs(c.g - g) < 30 && std::abs(c.b - b) < 30;
@@ -82,6 +85,10 @@ TEST(AdsInterstitial, ADueInterstitialPlaysFullScreenThenTheDealGoesOnAndTheCoun
     auto after = Engine::Texture::LoadFile((folder / "after.png").string());
     ASSERT_TRUE(ad && after);
     EXPECT_GT(ShareNear(*ad, 56, 92, 199), 0.5);
+    // Its title is written in white across the panel's top, its countdown
+    // in yellow below the middle.
+    EXPECT_GT(ShareNear(*ad, 255, 255, 255, 145, 220, 30), 0.05);
+    EXPECT_GT(ShareNear(*ad, 255, 230, 102, -70, 100, 20), 0.05);
     EXPECT_LT(ShareNear(*after, 56, 92, 199), 0.05);
 
     const std::int32_t lifetime = StoredInt(data.string(), "ADMANAGER_adsShownLifetime");

@@ -124,14 +124,18 @@ TEST(AnalyticsLog, APlayedGameReachesTheSinksItsFlagsNameAndAKillSwitchSilencesO
     fs::rename(data / "analytics.log", folder / "first.log");
     ASSERT_EQ(RunGame(folder, data), 0);
     // The stored switch was still on when this run's sinks started: what was
-    // logged before the ad params arrived may have gone out; from then on
-    // nothing does.
+    // logged before the ad params arrived (from the ad library's thread, a
+    // few frames into the run: the start, the first deal) may have gone out;
+    // from then on nothing does.
     const auto second = ReadLog(data / "analytics.log");
-    EXPECT_EQ(Find(second, "event_service", "Start"), nullptr);
-    EXPECT_EQ(Find(second, "event_service", "RoundDealt"), nullptr);
+    const auto deals = [&](std::string_view sink) {
+        int n = 0;
+        for (const auto& l : second) n += l.sink == sink && l.name == "RoundDealt" ? 1 : 0;
+        return n;
+    };
     EXPECT_EQ(Find(second, "event_service", "PopupShown"), nullptr);
-    EXPECT_LE(Count(second, "event_service"), 2);
-    EXPECT_NE(Find(second, "app_analytics", "RoundDealt"), nullptr);
+    EXPECT_LE(deals("event_service"), 1);
+    EXPECT_GE(deals("app_analytics"), 2);
     if (!HasFailure()) fs::remove_all(folder);
 }
 

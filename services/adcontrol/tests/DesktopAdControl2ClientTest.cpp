@@ -121,6 +121,34 @@ TEST_F(DesktopAdClient, ParamsArriveOnTheLibraryThreadAndAnswerByKind) {
     }
 }
 
+TEST_F(DesktopAdClient, OnAScreenTheReadyCallLeavesAtTheNextFrameAndNotAfterTheClientIsGone) {
+    // A screen's presenter holds the ready call until its next frame, so a
+    // subscriber that arrives after the client is built still hears it.
+    struct FramedPresenter : Presenter {
+        void AtNextFrame(std::function<void()> action) override {
+            nextFrame.push_back(std::move(action));
+        }
+        void RunFrame() {
+            for (auto actions = std::exchange(nextFrame, {}); auto& a : actions) a();
+        }
+        std::vector<std::function<void()>> nextFrame;
+    } framed;
+    auto client = std::make_unique<DesktopAdControl2Client>(&listener, Write(kParams).string(),
+                                                            &framed, [this] { return now; });
+    client->WaitForIdle();
+    EXPECT_TRUE(listener.Events().empty());
+    framed.RunFrame();
+    client->WaitForIdle();
+    EXPECT_EQ(listener.Events(), std::vector<std::string>{"params"});
+    EXPECT_FALSE(listener.onMainThread);
+
+    auto gone = std::make_unique<DesktopAdControl2Client>(&listener, Write(kParams).string(),
+                                                          &framed, [this] { return now; });
+    gone.reset();
+    framed.RunFrame();
+    EXPECT_EQ(listener.Events().size(), 1u);
+}
+
 TEST_F(DesktopAdClient, ABrokenOrMissingFileStillReportsReadyAndEveryReadIsItsDefault) {
     for (const char* text : {"{ not json", "[1, 2]", R"({"params": 3})"}) {
         listener.events.clear();
