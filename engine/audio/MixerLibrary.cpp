@@ -1,5 +1,6 @@
 #include "engine/audio/MixerLibrary.h"
 
+#include "engine/core/LoadedOnce.h"
 #include "engine/core/SharedLibrary.h"
 
 namespace Engine::Audio {
@@ -8,17 +9,9 @@ namespace {
 // The run-time name of the library the headers belong to.
 constexpr const char* kLibraryName = "libSDL2_mixer-2.0.so.0";
 
-struct Loaded {
-    SharedLibrary library;
-    MixerLibrary functions;
-    std::string error;
-    bool ok = false;
-};
-
-Loaded* loaded = nullptr;
-
-bool BindAll(const SharedLibrary& library, MixerLibrary& f, std::string& error) {
-    return library.Bind(f.OpenAudio, "Mix_OpenAudio", &error) &&
+bool OpenAll(SharedLibrary& library, MixerLibrary& f, std::string& error) {
+    return library.Open(kLibraryName, &error) &&
+           library.Bind(f.OpenAudio, "Mix_OpenAudio", &error) &&
            library.Bind(f.CloseAudio, "Mix_CloseAudio", &error) &&
            library.Bind(f.QuerySpec, "Mix_QuerySpec", &error) &&
            library.Bind(f.AllocateChannels, "Mix_AllocateChannels", &error) &&
@@ -32,25 +25,16 @@ bool BindAll(const SharedLibrary& library, MixerLibrary& f, std::string& error) 
            library.Bind(f.HaltChannel, "Mix_HaltChannel", &error);
 }
 
+LoadedOnce<MixerLibrary, SharedLibrary> mixer(kLibraryName, OpenAll);
+
 }  // namespace
 
 const MixerLibrary* MixerLibrary::Get(std::string& error) {
-    if (!loaded) {
-        // Kept to the end of the process: the mixer's threads and callbacks
-        // may outlive any one backend.
-        loaded = new Loaded;
-        loaded->ok = loaded->library.Open(kLibraryName, &loaded->error) &&
-                     BindAll(loaded->library, loaded->functions, loaded->error);
-    }
-    if (!loaded->ok) {
-        error = "cannot load " + std::string(kLibraryName) + ": " + loaded->error;
-        return nullptr;
-    }
-    return &loaded->functions;
+    return mixer.Get(error);
 }
 
 bool MixerLibrary::IsLoaded() {
-    return loaded != nullptr;
+    return mixer.IsLoaded();
 }
 
 }  // namespace Engine::Audio

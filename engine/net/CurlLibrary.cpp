@@ -1,7 +1,6 @@
 #include "engine/net/CurlLibrary.h"
 
-#include <mutex>
-
+#include "engine/core/LoadedOnce.h"
 #include "engine/core/SharedLibrary.h"
 
 namespace Engine::Net {
@@ -10,15 +9,8 @@ namespace {
 // The run-time name of the library the headers belong to.
 constexpr const char* kLibraryName = "libcurl.so.4";
 
-struct Loaded {
-    SharedLibrary library;
-    CurlLibrary functions;
-    std::string error;
-    bool ok = false;
-};
-
-bool BindAll(const SharedLibrary& l, CurlLibrary& f, std::string& e) {
-    return l.Bind(f.global_init, "curl_global_init", &e) &&
+bool OpenAll(SharedLibrary& l, CurlLibrary& f, std::string& e) {
+    return l.Open(kLibraryName, &e) && l.Bind(f.global_init, "curl_global_init", &e) &&
            l.Bind(f.global_cleanup, "curl_global_cleanup", &e) && l.Bind(f.free, "curl_free", &e) &&
            l.Bind(f.easy_init, "curl_easy_init", &e) &&
            l.Bind(f.easy_cleanup, "curl_easy_cleanup", &e) &&
@@ -39,27 +31,16 @@ bool BindAll(const SharedLibrary& l, CurlLibrary& f, std::string& e) {
            l.Bind(f.url_set, "curl_url_set", &e) && l.Bind(f.url_strerror, "curl_url_strerror", &e);
 }
 
-std::once_flag once;
-// Kept to the end of the process: worker threads may outlive any one client.
-Loaded* loaded = nullptr;
+LoadedOnce<CurlLibrary, SharedLibrary> curl(kLibraryName, OpenAll);
 
 }  // namespace
 
 const CurlLibrary* CurlLibrary::Get(std::string& error) {
-    std::call_once(once, [] {
-        loaded = new Loaded;
-        loaded->ok = loaded->library.Open(kLibraryName, &loaded->error) &&
-                     BindAll(loaded->library, loaded->functions, loaded->error);
-    });
-    if (!loaded->ok) {
-        error = "cannot load " + std::string(kLibraryName) + ": " + loaded->error;
-        return nullptr;
-    }
-    return &loaded->functions;
+    return curl.Get(error);
 }
 
 const CurlLibrary& Curl() {
-    return loaded->functions;
+    return curl.Bound();
 }
 
 }  // namespace Engine::Net

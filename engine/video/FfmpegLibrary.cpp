@@ -1,8 +1,6 @@
 #include "engine/video/FfmpegLibrary.h"
 
-#include <atomic>
-#include <mutex>
-
+#include "engine/core/LoadedOnce.h"
 #include "engine/core/SharedLibrary.h"
 
 namespace Engine::Video {
@@ -16,19 +14,11 @@ constexpr const char* kFormat = RUMMY_FFMPEG_NAME(avformat, LIBAVFORMAT_VERSION_
 constexpr const char* kScale = RUMMY_FFMPEG_NAME(swscale, LIBSWSCALE_VERSION_MAJOR);
 #undef RUMMY_FFMPEG_NAME
 
-struct Loaded {
+struct Libraries {
     SharedLibrary util, codec, format, scale;
-    FfmpegLibrary functions;
-    std::string error;
-    bool ok = false;
 };
 
-bool OpenAll(Loaded& l) {
-    std::string& e = l.error;
-    if (!l.util.Open(kUtil, &e) || !l.codec.Open(kCodec, &e) || !l.format.Open(kFormat, &e) ||
-        !l.scale.Open(kScale, &e))
-        return false;
-    FfmpegLibrary& f = l.functions;
+bool BindAll(const Libraries& l, FfmpegLibrary& f, std::string& e) {
     return l.util.Bind(f.strerror, "av_strerror", &e) &&
            l.util.Bind(f.log_set_level, "av_log_set_level", &e) &&
            l.util.Bind(f.dict_set, "av_dict_set", &e) &&
@@ -58,30 +48,26 @@ bool OpenAll(Loaded& l) {
            l.scale.Bind(f.sws_freeContext, "sws_freeContext", &e);
 }
 
-std::once_flag once;
-// Kept to the end of the process: decoders on worker threads may outlive
-// any one owner.
-Loaded* loaded = nullptr;
-std::atomic<bool> attempted{false};
+bool OpenAll(Libraries& l, FfmpegLibrary& f, std::string& e) {
+    if (!l.util.Open(kUtil, &e) || !l.codec.Open(kCodec, &e) || !l.format.Open(kFormat, &e) ||
+        !l.scale.Open(kScale, &e) || !BindAll(l, f, e))
+        return false;
+    // The decoders' own diagnostics would go to the terminal; errors are
+    // reported through the decoder's results instead.
+    f.log_set_level(AV_LOG_QUIET);
+    return true;
+}
+
+LoadedOnce<FfmpegLibrary, Libraries> ffmpeg("the video libraries", OpenAll);
 
 }  // namespace
 
 const FfmpegLibrary* FfmpegLibrary::Get(std::string& error) {
-    std::call_once(once, [] {
-        loaded = new Loaded;
-        loaded->ok = OpenAll(*loaded);
-        if (loaded->ok) loaded->functions.log_set_level(AV_LOG_QUIET);
-        attempted = true;
-    });
-    if (!loaded->ok) {
-        error = "cannot load the video libraries: " + loaded->error;
-        return nullptr;
-    }
-    return &loaded->functions;
+    return ffmpeg.Get(error);
 }
 
 bool FfmpegLibrary::IsLoaded() {
-    return attempted;
+    return ffmpeg.IsLoaded();
 }
 
 }  // namespace Engine::Video
