@@ -22,6 +22,7 @@
 #include "services/adcontrol/AdControl2ClientFactory.h"
 #include "services/adcontrol/DesktopAdControl2Client.h"
 #include "services/ads/KVTAdManager.h"
+#include "services/ads/KVTAdsTypes.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 
@@ -177,6 +178,8 @@ RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& ma
                            const std::filesystem::path& filesFolder, bool headless,
                            Engine::Camera& camera)
     : manager_(manager) {
+    // Layouts may hold banner slots.
+    KVT::Common::RegisterAdsTypes(world);
     auto setting = KVT::Platform::KVTAppConfiguration::Current().GetString(PARAMS_FILE_SETTING);
     std::filesystem::path paramsFile;
     if (setting && !setting->empty())
