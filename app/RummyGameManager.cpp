@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <map>
 #include <string_view>
 
 #include "app/KVTGuardedCallback.h"
@@ -25,6 +26,7 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/model/rummy/RummyModelConsts.h"
+#include "meta/progression/KVTProgressionManager.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "player/avatars/RummyAvatarManager.h"
@@ -319,7 +321,7 @@ Rummy::Analytics::RummyAnalytics::Settings RummyGameManager::AnalyticsUserSettin
     report.showTextReactions = userSettings.textReactionsEnabled;
     report.rightHanded = userSettings.handedness() == RummyAppUserSettings::KVTHandedness::Right;
     if (auto* goals = KVT::Common::KVTGoalsManager::instance())
-        report.goalAnimations = goals->goalAnimationsEnabled;
+        report.goalAnimations = goals->AreGoalAnimationsEnabled();
     report.sortBySuit = settings.isSortingBySuit;
     report.endScore = settings.winScorePointsSetting;
     report.decks = settings.numberOfDecksSetting;
@@ -362,6 +364,15 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
     };
     facts.savePreferences = [this] {
         SavePreferences(true, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+    };
+    facts.progressionPlayerData = [](KVT::Common::KVTPlayerData& data) {
+        if (!KVT::Common::KVTIProgressionManager::IsProgressionEnabled()) return;
+        const auto* progression = dynamic_cast<const KVT::Progression::KVTProgressionManager*>(
+            KVT::Common::KVTIProgressionManager::instance());
+        if (progression == nullptr) return;
+        std::map<std::string, std::string, std::less<>> entries;
+        progression->PopulatePlayerData(entries);
+        for (const auto& [key, value] : entries) data[key] = value;
     };
     facts.remoteConfigTestBuckets = [this](KVT::Common::KVTPlayerData& data) {
         if (!firebaseRemoteConfig) return;
@@ -438,8 +449,8 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
     s.push_back(FirstUpdateOf("KVTNotificationManager"));
     s.push_back({"KVTGoalsManager", [this] {
                      if (auto* goals = KVT::Common::KVTGoalsManager::instance())
-                         goals->goalsProgressToastText = KVT::Content::KVTLocalization::Get(
-                             KVT::Content::LocKey::Game::GOALS_PROGRESS_TOAST_FOR_GAME);
+                         goals->SetGoalsProgressToastText(KVT::Content::KVTLocalization::Get(
+                             KVT::Content::LocKey::Game::GOALS_PROGRESS_TOAST_FOR_GAME));
                      if (auto* m = managers.Find("KVTGoalsManager")) m->DoFirstUpdate();
                  }});
     s.push_back(Action("KVTUIManager.ShowDealBasedToolbarButtons"));
@@ -454,7 +465,7 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
                      if (m == nullptr) return;
                      m->DoFirstUpdate();
                      if (auto* streak = KVT::Common::KVTDailyStreakManager::instance())
-                         streak->shouldShowDailyStreakNewFeaturePopup = false;
+                         streak->SetShouldShowDailyStreakNewFeaturePopup(false);
                  }});
     s.push_back(FirstUpdateOf("KVTCrossPromoManager"));
     s.push_back(FirstUpdateOf("KVTCrossPromoPlayMenuManager"));

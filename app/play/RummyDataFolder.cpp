@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "foundations/storage/KVTStorageManager.h"
+
 namespace Rummy::App {
 
 namespace fs = std::filesystem;
@@ -47,6 +49,31 @@ std::vector<fs::path> MoveAside(const std::vector<fs::path>& files) {
         if (!ec) moved.push_back(target);
     }
     return moved;
+}
+
+namespace {
+
+// The save files of the store, as the save chain names them.
+std::vector<fs::path> SaveFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const char* name : {"KVTPlayerPrefsA.txt", "KVTPlayerPrefsB.txt"})
+        if (fs::exists(folder / name, ec)) files.push_back(folder / name);
+    return files;
+}
+
+}  // namespace
+
+std::string MoveAsideUnreadableSaves(const fs::path& folder,
+                                     KVT::Common::KVTStorageManager& storage) {
+    const auto files = SaveFiles(folder);
+    if (files.empty() ||
+        storage.GetAndReloadStorageReader(folder.string()).HasKey("FreshInstallTime"))
+        return {};
+    std::string moved;
+    for (const auto& f : MoveAside(files)) moved += " " + f.string();
+    return "The saved game could not be read; a new game starts. The damaged files are kept as:" +
+           moved;
 }
 
 }  // namespace Rummy::App

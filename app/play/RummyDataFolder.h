@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace KVT::Common {
+class KVTStorageManager;
+}
+
 namespace Rummy::App {
 
 inline constexpr const char* kGameFolderName = "rummy";
@@ -21,5 +25,11 @@ bool PrepareDataFolder(const std::filesystem::path& folder, std::string* error);
 // Renames each file to "<name>.damaged" (numbered when that exists); the
 // new names, in order. A file that cannot be moved is left as it is.
 std::vector<std::filesystem::path> MoveAside(const std::vector<std::filesystem::path>& files);
+
+// The save store's files in the folder that hold no readable save (as the
+// store reads them) are moved aside; the notice that says so for the
+// person, empty when none was moved.
+std::string MoveAsideUnreadableSaves(const std::filesystem::path& folder,
+                                     KVT::Common::KVTStorageManager& storage);
 
 }  // namespace Rummy::App

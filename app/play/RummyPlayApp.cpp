@@ -14,6 +14,7 @@
 #include "app/config/AppConfigurationSetup.h"
 #include "app/play/RummyAutoPerson.h"
 #include "app/play/RummyDataFolder.h"
+#include "app/play/RummyDesktopInstalledApps.h"
 #include "app/play/RummyGameFingerprint.h"
 #include "app/play/RummyHintBannerView.h"
 #include "app/play/RummyHintProgressSaver.h"
@@ -21,10 +22,12 @@
 #include "app/play/RummyPlayAds.h"
 #include "app/play/RummyPlayAnalytics.h"
 #include "app/play/RummyPlayAppServices.h"
+#include "app/play/RummyPlayCommandLine.h"
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/play/RummyPlayFrameDriver.h"
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
+#include "app/play/RummyPlayNetServices.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayPlayer.h"
 #include "app/play/RummyPlayProgression.h"
@@ -34,12 +37,10 @@
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyPlayTalk.h"
+#include "app/play/RummyPlayWorld.h"
 #include "app/play/RummyTableRects.h"
-#include "app/services/KVTHttpServerTimeManager.h"
-#include "app/services/KVTPlayerIDManager.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
 #include "content/audio/RummyAudioManager.h"
-#include "content/types/KVTContentTypes.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/backend/Backend.h"
@@ -50,13 +51,10 @@
 #include "engine/core/World.h"
 #include "engine/host/HostBackend.h"
 #include "engine/host/HostOptions.h"
-#include "engine/net/HttpClient.h"
 #include "engine/render/Material.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiServices.h"
-#include "engine/ui/UiTypes.h"
 #include "foundations/dispatch/KVTThreadManager.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
@@ -108,17 +106,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The assets folder: the working folder's, else the one beside the build
-// folder the executable sits in, else the source tree's.
-fs::path FindAssets(const std::string& argv0) {
-    std::error_code ec;
-    const fs::path candidates[] = {"assets", fs::path(argv0).parent_path() / ".." / ".." / "assets",
-                                   RUMMY_ASSETS_DIR};
-    for (const auto& c : candidates)
-        if (fs::exists(c / "Main.json", ec) && fs::exists(c / "loading", ec)) return c;
-    return "assets";
-}
-
 // A component that runs a function every frame; the objects are made in
 // the order their frames must run.
 class FrameHook : public Engine::Component {
@@ -141,15 +128,6 @@ void StallInsideSave(const std::string& path) {
     std::fprintf(stdout, "rummy: save writing %s\n", fs::path(path).filename().c_str());
     std::fflush(stdout);
     std::this_thread::sleep_for(std::chrono::milliseconds(g_saveStallMs));
-}
-
-// The save files of the store, as the save chain names them.
-std::vector<fs::path> SaveFiles(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (const char* name : {"KVTPlayerPrefsA.txt", "KVTPlayerPrefsB.txt"})
-        if (fs::exists(folder / name, ec)) files.push_back(folder / name);
-    return files;
 }
 
 // --- The subsystems, each attached in one place ----------------------------------
@@ -479,36 +457,13 @@ std::unique_ptr<RummyPlayResults> AttachResultsScreens(Engine::World& world, Rum
 int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& argv0,
                const RummyPlayWatch* watch) {
     using namespace Engine;
-    std::vector<std::string> args = commandLine;
-    RummyPlayOptions play;
+    auto read = ReadPlayCommandLine(commandLine, argv0);
+    if (const int* status = std::get_if<int>(&read)) return *status;
+    auto& launch = std::get<RummyPlayLaunch>(read);
+    const RummyPlayOptions& play = launch.play;
+    const HostOptions* options = &launch.host;
+    const fs::path& assets = launch.assets;
     std::string error;
-    auto printUsage = [](FILE* to) {
-        std::fprintf(to, "usage: rummy [OPTION]...\n%s%s%s",
-                     "Rummy against computer opponents, in a window or headless.\n"
-                     "  -h, --help             print this and exit\n",
-                     HostOptions::OptionsHelp(), RummyPlayOptions::Usage());
-    };
-    auto usage = [&](const std::string& why) {
-        std::fprintf(stderr, "rummy: %s\n", why.c_str());
-        printUsage(stderr);
-        return 2;
-    };
-    for (const auto& a : args) {
-        if (a != "--help" && a != "-h") continue;
-        printUsage(stdout);
-        return 0;
-    }
-    if (!RummyPlayOptions::Extract(args, play, &error)) return usage(error);
-    bool hasScene = false;
-    for (const auto& a : args) hasScene = hasScene || a == "--scene";
-    const fs::path assetsFound = FindAssets(argv0);
-    // In front: an option left at the end without its value must not take
-    // the scene's as its own.
-    if (!hasScene) args.insert(args.begin(), {"--scene", (assetsFound / "Main.json").string()});
-    auto options = HostOptions::Parse(args, &error);
-    if (!options) return usage(error);
-    const fs::path assets =
-        options->scene.parent_path().empty() ? "." : options->scene.parent_path();
     // Pictures that screens load by resource path (a page's picture, for
     // one) come from the same folder, wherever the app was started from.
     KVT::Assets::KVTResourcesAssetLoader::SetResourcesRoot(assets);
@@ -544,32 +499,18 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // animations' paths among them), so it looks alike from run to run.
     if (play.seed) settings.randomSeed = *play.seed;
     World world(settings);
-    // The app runs as the Android game it is: phone or tablet follows the
-    // screen's size and DPI.
-    world.GetScreen().SetPlatform(KVT::Common::KVTEngineSystemInfo::PLATFORM_ANDROID);
-    KVT::Platform::KVTEnginePreferences::Install(world.SharedPreferences());
-    RegisterRenderTypes(world);
-    Engine::UI::RegisterUiTypes(world);
-    KVT::Content::RegisterContentTypes(world);
+    SetUpPlayWorld(world);
     const auto configuration =
         SetUpAppConfiguration(world.FilesFolder(), assets / kAppConfigurationFile);
     if (!configuration.message.empty()) problems.push_back(configuration.message);
 
+    // The run's save store: the game manager finds it as the instance.
     KVT::Common::KVTStorageManager storage;
     // Saves that exist but cannot be read are moved aside before this run
     // could write over them; a fresh game starts.
-    if (configuration.outcome == AppConfigurationSetup::Outcome::Loaded) {
-        const auto files = SaveFiles(world.FilesFolder());
-        if (!files.empty() && !storage.GetAndReloadStorageReader(world.FilesFolder().string())
-                                   .HasKey("FreshInstallTime")) {
-            std::string moved;
-            for (const auto& f : MoveAside(files)) moved += " " + f.string();
-            problems.push_back(
-                "The saved game could not be read; a new game starts. The "
-                "damaged files are kept as:" +
-                moved);
-        }
-    }
+    if (configuration.outcome == AppConfigurationSetup::Outcome::Loaded)
+        if (auto notice = MoveAsideUnreadableSaves(world.FilesFolder(), storage); !notice.empty())
+            problems.push_back(std::move(notice));
 
     Host host(std::move(created.backend), world);
     Text::FontLibrary fonts;
@@ -654,22 +595,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         ~RewardsStoreScope() { manager.visualCustomizationUnlockableRewards.reset(); }
     } rewardsStoreScope{manager};
     // The maker's other games "installed" on the desktop are those the
-    // configuration lists (InstalledApps, comma separated app ids); each
-    // one's card back is offered once.
-    manager.isAppInstalled = [](std::string_view appId) {
-        const std::string list =
-            KVT::Platform::KVTAppConfiguration::Current().GetString("InstalledApps").value_or("");
-        std::size_t start = 0;
-        while (start <= list.size()) {
-            const std::size_t comma = std::min(list.find(',', start), list.size());
-            std::string_view id(list.data() + start, comma - start);
-            while (!id.empty() && id.front() == ' ') id.remove_prefix(1);
-            while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
-            if (id == appId) return true;
-            start = comma + 1;
-        }
-        return false;
-    };
+    // configuration lists; each one's card back is offered once.
+    manager.isAppInstalled = IsAppInstalledOnDesktop;
     manager.unlockCardBackReward = [&manager](std::string_view rewardKey) {
         auto* store = manager.visualCustomizationUnlockableRewards.get();
         return store && store->AttemptToUnlockCardBackReward(std::string(rewardKey), true);
@@ -762,26 +689,13 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         session.Frame();
     });
 
-    Net::HttpClient http;
-    host.SetHttpClient(&http);
-    KVT::Common::KVTHttpServerTimeManager serverTime(
-        http, KVT::Platform::KVTAppConfiguration::Current()
-                  .GetString(KVT::Common::KVTHttpServerTimeManager::SERVER_TIME_URL_SETTING)
-                  .value_or(""));
-    serverTime.realTimeSinceStartup = [&world] { return world.Clock().TimeSinceStart(); };
-    manager.managers.Attach("KVTServerTimeManager", serverTime);
-    // The player-id server's client, there for the app run for the features
-    // that ask for an id; it keeps nothing in the save.
-    KVT::Common::KVTPlayerIDManager playerIds(http);
-    playerIds.Configure(KVT::Platform::KVTAppConfiguration::Current());
-    manager.SetAction("KVTServerTimeManager.OnResume", [&serverTime] { serverTime.OnResume(); });
+    RummyPlayNetServices net(host, world, manager);
     // The game manager handles it when it starts, in the first frame.
     Engine::DeepLinks::SetLaunchUrl(play.launchUrl);
 
     const std::string shotError =
         RummyPlayFrameDriver::Run(host, world, manager, *options, playToTheEnd, session, watch);
-    host.SetHttpClient(nullptr);
-    manager.managers.Detach("KVTServerTimeManager");
+    net.Detach();
     manager.managers.Detach("KVTAudioManager");
     // The ad library's thread ends, its queued callbacks delivered.
     ads.reset();

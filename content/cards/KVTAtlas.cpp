@@ -1,5 +1,6 @@
 #include "content/cards/KVTAtlas.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -130,16 +131,11 @@ bool WriteWhole(const fs::path& path, std::span<const std::uint8_t> bytes) {
     return static_cast<bool>(out);
 }
 
-bool IsPowerOfTwo(int v) {
-    return v > 0 && (v & (v - 1)) == 0;
-}
-
-// The packer's bins are powers of two and its sprites whole pixels: an image
-// of another size than the one the table was made for breaks one of these.
+// The packer's sprites are whole pixels of the atlas: an image of another
+// size than the one the table was made for breaks that for some sprite.
 bool ImageFitsTable(const Engine::Texture& texture,
                     const std::vector<std::pair<std::string, Engine::Rect>>& sprites) {
     const int w = texture.Width(), h = texture.Height();
-    if (!IsPowerOfTwo(w) || !IsPowerOfTwo(h)) return false;
     auto whole = [](float fraction, int size) {
         const float px = fraction * static_cast<float>(size);
         return std::fabs(px - std::round(px)) < 0.01f;
@@ -152,6 +148,36 @@ bool ImageFitsTable(const Engine::Texture& texture,
             return false;
     }
     return true;
+}
+
+// The bin grows by doubling, so a full bin is often little more than half
+// used (55 cards of the 2x art take the left half of 2048 by 1024): the
+// atlas keeps only the corner its sprites take, origin bottom-left, with the
+// packer's padding beyond its last column and row, so every sprite and
+// every texel beside it is sampled as in the full bin. Sprites in texels.
+std::shared_ptr<Engine::Texture> TrimmedToSprites(std::shared_ptr<Engine::Texture> packed,
+                                                  const std::vector<KVTRect>& sprites) {
+    const int padding = KVTTexturePacker::DEFAULT_PADDING;
+    int right = 0, top = 0;
+    for (const KVTRect& r : sprites) {
+        if (r.width <= 0 || r.height <= 0) continue;
+        right = std::max(right, static_cast<int>(r.x + r.width) + padding);
+        top = std::max(top, static_cast<int>(r.y + r.height) + padding);
+    }
+    if (right == 0) return packed;  // nothing placed: the packer's texture as it is
+    const int width = std::clamp(right, 1, packed->Width());
+    const int height = std::clamp(top, 1, packed->Height());
+    if (width == packed->Width() && height == packed->Height()) return packed;
+    auto trimmed = std::make_shared<Engine::Texture>(width, height, packed->Name());
+    trimmed->SetFilter(packed->Filter());
+    // Texture rows run from the top: the bin's lowest `height` rows.
+    const int skipped = packed->Height() - height;
+    auto from = packed->Pixels();
+    auto to = trimmed->Pixels();
+    for (int row = 0; row < height; ++row)
+        std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(skipped + row) * packed->Width(),
+                    width, to.begin() + static_cast<std::ptrdiff_t>(row) * width);
+    return trimmed;
 }
 
 }  // namespace
@@ -186,14 +212,24 @@ void KVTAtlas::AddSprite(const std::string& name, Engine::Rect rect) {
 }
 
 void KVTAtlas::RegenerateAtlas(std::span<const std::shared_ptr<Engine::Texture>> textures) {
-    atlasTexture = std::make_shared<Engine::Texture>(2, 2, "KVTAtlas");
-    const KVTTexturePackerResults results = KVTTexturePacker::PackTextures(*atlasTexture, textures);
+    auto packed = std::make_shared<Engine::Texture>(2, 2, "KVTAtlas");
+    KVTTexturePackerResults results = KVTTexturePacker::PackTextures(*packed, textures);
+    // The sprites' places in texels (exact: the bin's sides are powers of two).
+    for (KVTRect& r : results.packedRects) {
+        r.x *= static_cast<float>(packed->Width());
+        r.width *= static_cast<float>(packed->Width());
+        r.y *= static_cast<float>(packed->Height());
+        r.height *= static_cast<float>(packed->Height());
+    }
+    atlasTexture = TrimmedToSprites(std::move(packed), results.packedRects);
     atlasDictionary_.clear();
     order_.clear();
+    const auto w = static_cast<float>(atlasTexture->Width());
+    const auto h = static_cast<float>(atlasTexture->Height());
     for (std::size_t i = 0; i < textures.size() && i < results.packedRects.size(); ++i) {
         if (!textures[i]) continue;
         const KVTRect& r = results.packedRects[i];
-        AddSprite(textures[i]->Name(), Engine::Rect(r.x, r.y, r.width, r.height));
+        AddSprite(textures[i]->Name(), Engine::Rect(r.x / w, r.y / h, r.width / w, r.height / h));
     }
 }
 

@@ -3,11 +3,14 @@
 #include <cstdio>
 
 #include "engine/backend/InputScript.h"
+#include "engine/backend/ProcessMemory.h"
 
 namespace Engine {
 
 HostBackendResult CreateHostBackend(const HostOptions& options, BackendConfig config,
                                     const char* program) {
+    // Before the frame, the atlases and the pictures are made.
+    MapLargeBlocksApart();
     HostBackendResult result;
     config.width = options.width;
     config.height = options.height;

@@ -49,26 +49,24 @@ std::string_view EventNameJson(std::string_view eventJson) {
 void KVTDesktopQVESClient::AddEvent(std::string_view eventJson, std::string_view) {
     if (log_ == nullptr) return;
     // The line is put together around the event's JSON, which is not parsed again.
-    std::string line;
-    line.reserve(eventJson.size() + 96);
-    line += "{\"sink\":\"";
-    line += KVTAnalyticsLog::SINK_EVENT_SERVICE;
-    line += "\",\"name\":";
-    line += EventNameJson(eventJson);
-    line += ",\"parameters\":";
-    line += eventJson;
-    line += ",\"time\":\"";
-    line += log_->TimeText();  // digits and punctuation only
-    line += "\"}\n";
-    held_.push_back(std::move(line));
+    heldLines_ += "{\"sink\":\"";
+    heldLines_ += KVTAnalyticsLog::SINK_EVENT_SERVICE;
+    heldLines_ += "\",\"name\":";
+    heldLines_ += EventNameJson(eventJson);
+    heldLines_ += ",\"parameters\":";
+    heldLines_ += eventJson;
+    heldLines_ += ",\"time\":\"";
+    heldLines_ += log_->TimeText();  // digits and punctuation only
+    heldLines_ += "\"}\n";
+    ++heldEvents_;
 }
 
 void KVTDesktopQVESClient::UploadEvents() {
-    if (log_ == nullptr || held_.empty()) return;
-    std::string lines;
-    for (const auto& event : held_) lines += event;
-    held_.clear();
-    log_->WriteLines(lines);
+    if (log_ == nullptr || heldEvents_ == 0) return;
+    log_->WriteLines(heldLines_);
+    // The buffer keeps its room for the next batch.
+    heldLines_.clear();
+    heldEvents_ = 0;
 }
 
 void KVTDesktopQVESClient::InitQVES(std::string_view, std::string_view, std::string_view) {

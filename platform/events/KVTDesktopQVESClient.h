@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/events/KVTIQVESClient.h"
 
@@ -34,7 +33,7 @@ public:
     std::string GetCountryISOCode() override;
     void AddEvent(std::string_view eventJson, std::string_view table) override;
     void UploadEvents() override;
-    std::size_t heldEvents() const { return held_.size(); }
+    std::size_t heldEvents() const { return heldEvents_; }
 
     // The two-letter country of a POSIX locale name, upper case; empty when
     // the name has none.
@@ -46,7 +45,9 @@ private:
     Environment environment_;
     KVTAnalyticsLog* log_;
     std::string sessionId_;
-    std::vector<std::string> held_;
+    // The held events' lines, one after another, written in one piece.
+    std::string heldLines_;
+    std::size_t heldEvents_ = 0;
 };
 
 }  // namespace KVT::Platform::Events

@@ -1,41 +1,80 @@
 #include "services/analytics/KVTAnalyticsDictionary.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <type_traits>
 
 namespace KVT::Analytics {
 
+namespace {
+
+// Keys of the common parameters run to about this length.
+constexpr std::size_t kTypicalKeySize = 24;
+
+std::size_t SlotsFor(std::size_t entries) {
+    std::size_t slots = 16;
+    while (slots < 2 * entries) slots *= 2;
+    return slots;
+}
+
+}  // namespace
+
 void KVTAnalyticsDictionary::reserve(std::size_t capacity) {
     entries_.reserve(capacity);
-    index_.reserve(capacity);
+    keys_.reserve(capacity * kTypicalKeySize);
+    if (slots_.size() < 2 * capacity) Rehash(SlotsFor(capacity));
+}
+
+std::size_t KVTAnalyticsDictionary::SlotOf(std::string_view key) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = std::hash<std::string_view>{}(key)&mask;
+    while (slots_[slot] != 0 && KeyOf(entries_[slots_[slot] - 1]) != key) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void KVTAnalyticsDictionary::Rehash(std::size_t slotCount) {
+    slots_.assign(slotCount, 0);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        slots_[SlotOf(KeyOf(entries_[i]))] = static_cast<std::uint32_t>(i + 1);
 }
 
 void KVTAnalyticsDictionary::Set(std::string_view key, Value value) {
-    if (auto found = index_.find(key); found != index_.end()) {
-        entries_[found->second].second = std::move(value);
+    if (slots_.size() < 2 * (entries_.size() + 1)) Rehash(SlotsFor(entries_.size() + 1));
+    const std::size_t slot = SlotOf(key);
+    if (slots_[slot] != 0) {
+        entries_[slots_[slot] - 1].value = std::move(value);
         return;
     }
-    index_.emplace(std::string(key), static_cast<std::uint32_t>(entries_.size()));
-    entries_.emplace_back(std::string(key), std::move(value));
+    const auto start = static_cast<std::uint32_t>(keys_.size());
+    keys_ += key;
+    entries_.push_back({start, static_cast<std::uint32_t>(key.size()), std::move(value)});
+    slots_[slot] = static_cast<std::uint32_t>(entries_.size());
+}
+
+void KVTAnalyticsDictionary::SetAll(const Common::KVTPlayerData& entries) {
+    for (const auto& [key, value] : entries)
+        std::visit([this, k = std::string_view(key)](const auto& v) { Set(k, v); }, value);
 }
 
 bool KVTAnalyticsDictionary::Add(std::string_view key, Value value) {
-    if (index_.find(key) != index_.end()) return false;
+    if (Contains(key)) return false;
     Set(key, std::move(value));
     return true;
 }
 
 const KVTAnalyticsDictionary::Value* KVTAnalyticsDictionary::Find(std::string_view key) const {
-    auto found = index_.find(key);
-    return found == index_.end() ? nullptr : &entries_[found->second].second;
+    if (slots_.empty()) return nullptr;
+    const std::size_t slot = SlotOf(key);
+    return slots_[slot] == 0 ? nullptr : &entries_[slots_[slot] - 1].value;
 }
 
 void KVTAnalyticsDictionary::RemoveNullValues() {
     std::size_t kept = 0;
     bool removed = false;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (std::holds_alternative<std::monostate>(entries_[i].second)) {
+        if (std::holds_alternative<std::monostate>(entries_[i].value)) {
             removed = true;
             continue;
         }
@@ -43,15 +82,15 @@ void KVTAnalyticsDictionary::RemoveNullValues() {
         ++kept;
     }
     if (!removed) return;
+    // The removed keys' texts stay in the buffer until the map is cleared.
     entries_.resize(kept);
-    index_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        index_.emplace(entries_[i].first, static_cast<std::uint32_t>(i));
+    Rehash(slots_.size());
 }
 
 void KVTAnalyticsDictionary::clear() {
     entries_.clear();
-    index_.clear();
+    keys_.clear();
+    std::fill(slots_.begin(), slots_.end(), 0);
 }
 
 namespace {
@@ -113,7 +152,7 @@ void AppendNumber(std::string& out, Number n) {
 void KVTAnalyticsDictionary::AppendJson(std::string& out) const {
     out += '{';
     bool first = true;
-    for (const auto& [key, value] : entries_) {
+    for (const auto& [key, value] : *this) {
         if (!first) out += ',';
         first = false;
         AppendJsonString(out, key);

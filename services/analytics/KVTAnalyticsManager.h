@@ -70,6 +70,8 @@ public:
         std::function<std::string()> crossAppUserId;
         std::function<std::optional<std::int32_t>()> adUserTrackingStatus;
         std::function<std::pair<std::string, std::string>()> demographics;
+        // The progression manager's entries, while progression is on.
+        std::function<void(Common::KVTPlayerData&)> progressionPlayerData;
         std::function<void(Common::KVTPlayerData&)> remoteConfigTestBuckets;
         // Saves now (the minimum interval ignored, the initialised rule kept).
         std::function<void()> savePreferences;

@@ -65,8 +65,8 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
     if (facts.gameOverPromptEnabled)
         data.Set("parameter_game_over_prompt_enabled", facts.gameOverPromptEnabled());
     if (auto* daily = Common::KVTDailyChallengesManager::instance();
-        daily != nullptr && daily->lastDailyChallengeDealtAtTime != System::DateTime())
-        data.Set("last_daily_challenge_date", Seconds(daily->lastDailyChallengeDealtAtTime));
+        daily != nullptr && daily->GetLastDailyChallengeDealtAtTime() != System::DateTime())
+        data.Set("last_daily_challenge_date", Seconds(daily->GetLastDailyChallengeDealtAtTime()));
     if (facts.seasonalPromptNotificationsEnabled)
         if (const auto on = facts.seasonalPromptNotificationsEnabled())
             data.Set("setting_seasonalprompt", std::string(OnOff(*on)));
@@ -76,11 +76,15 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
         data.Set("migrated_version", migration->first);
         data.Set("migrated_date", Seconds(migration->second));
     }
+    if (facts.progressionPlayerData) {
+        Common::KVTPlayerData progression;
+        facts.progressionPlayerData(progression);
+        data.SetAll(progression);
+    }
     if (facts.remoteConfigTestBuckets) {
         Common::KVTPlayerData buckets;
         facts.remoteConfigTestBuckets(buckets);
-        for (const auto& [key, value] : buckets)
-            std::visit([&, k = std::string_view(key)](const auto& v) { data.Set(k, v); }, value);
+        data.SetAll(buckets);
     }
     if (appsFlyerManager != nullptr) data.Set("AppsFlyerId", appsFlyerManager->GetAppsFlyerId());
     if (appsFlyerStatus) data.Set("parameter_af_status", *appsFlyerStatus);

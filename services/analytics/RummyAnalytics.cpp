@@ -97,8 +97,7 @@ void RummyAnalytics::PopulatePlayerData(KVT::Analytics::KVTAnalyticsDictionary& 
     if (gameManagerPlayerData) {
         KVT::Common::KVTPlayerData extra;
         gameManagerPlayerData(extra);
-        for (const auto& [key, value] : extra)
-            std::visit([&, k = std::string_view(key)](const auto& v) { data.Set(k, v); }, value);
+        data.SetAll(extra);
     }
 }
 

@@ -75,16 +75,6 @@ void TBXAnalyticsManager::ReportFirebaseUserProperties() {
         setUserProperty("initial_install_version", facts.oldestAppVersionRan());
 }
 
-namespace {
-
-void CopyPlayerData(const KVT::Common::KVTPlayerData& data,
-                    KVT::Analytics::KVTAnalyticsDictionary& into) {
-    for (const auto& [key, value] : data)
-        std::visit([&, k = std::string_view(key)](const auto& v) { into.Set(k, v); }, value);
-}
-
-}  // namespace
-
 void TBXAnalyticsManager::PopulatePlayerData(KVT::Analytics::KVTAnalyticsDictionary& data) {
     KVTAnalyticsManager::PopulatePlayerData(data);
     const auto now = KVT::Common::KVTDateTime::Now();
@@ -97,7 +87,7 @@ void TBXAnalyticsManager::PopulatePlayerData(KVT::Analytics::KVTAnalyticsDiction
     KVT::Common::KVTPlayerData extra;
     if (cardGameFacts.avatarPlayerData) cardGameFacts.avatarPlayerData(extra);
     if (cardGameFacts.emotePlayerData) cardGameFacts.emotePlayerData(extra);
-    CopyPlayerData(extra, data);
+    data.SetAll(extra);
 }
 
 }  // namespace TBX::Analytics

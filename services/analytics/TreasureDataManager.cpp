@@ -6,7 +6,6 @@
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
-#include "platform/crypto/KVTRandomId.h"
 #include "platform/events/QVESManager.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 
@@ -70,7 +69,7 @@ std::size_t TreasureDataManager::LogEvent(std::string_view argDatabaseName,
     if (name == nullptr)
         throw std::out_of_range("The given key 'td_session_event' was not present in the event");
     argEventParams.Set(QVESManager::QVES_EVENT_NAME_COLUMN, *name);
-    argEventParams.Set("td_qves_sync_id", KVT::Platform::RandomUuid());
+    argEventParams.Set("td_qves_sync_id", syncIds_.NextUuid());
     auto& qves = QVESManager::instance();
     argEventParams.Set("DataSource_Name",
                        std::string(DataSourceName(qves.AnalyticsCurrentlyEnabled(),

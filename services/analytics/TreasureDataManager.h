@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "foundations/time/DateTime.h"
+#include "platform/crypto/KVTRandomId.h"
 #include "services/analytics/KVTAnalyticsDictionary.h"
 #include "services/analytics/TreasureData.h"
 
@@ -101,6 +102,7 @@ private:
     std::optional<std::string> treasureDataUUID_;
     TreasureData* treasureDataInst_ = nullptr;
     std::string json_;  // reused for each event's JSON text
+    KVT::Platform::KVTUuidGenerator syncIds_;
 };
 
 }  // namespace Quorvant::TreasureDataAnalytics

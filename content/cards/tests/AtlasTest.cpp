@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
 
 #include "content/cards/KVTAtlas.h"
+#include "content/cards/KVTTexturePacker.h"
 #include "engine/render/Texture.h"
 
 namespace fs = std::filesystem;
@@ -134,4 +137,52 @@ TEST_F(AtlasFiles, AFailedWriteLeavesNoPartialFiles) {
     const fs::path missing = dir / "no-such-folder" / "CardAtlas.png";
     EXPECT_FALSE(built.SaveToFile(missing));
     EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// Nine cards fill a bin of 512 by 256 to about half: the atlas
+// keeps the corner they take, and each card reads back where its sprite
+// says, with the packer's transparent padding beyond the last column and row.
+TEST(AtlasTrim, KeepsOnlyTheCornerItsSpritesTakeAndEverySpriteReadsBackAsItsTexture) {
+    std::vector<std::shared_ptr<Engine::Texture>> textures;
+    for (int i = 0; i < 9; ++i) {
+        auto t = std::make_shared<Engine::Texture>(67, 100, "c" + std::to_string(i));
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 67; ++x)
+                t->SetPixel(x, y,
+                            {static_cast<std::uint8_t>(x * 3), static_cast<std::uint8_t>(y * 2),
+                             static_cast<std::uint8_t>(i * 20), 255});
+        textures.push_back(std::move(t));
+    }
+    KVTAtlas atlas;
+    atlas.RegenerateAtlas(textures);
+    ASSERT_TRUE(atlas.atlasTexture);
+    const Engine::Texture& a = *atlas.atlasTexture;
+    // The packer's bin for these cards, and the corner they take of it.
+    const std::vector<Engine::Vector2> sizes(9, Engine::Vector2{67, 100});
+    const auto bin = KVT::Common::KVTTexturePacker::PackRectangles(
+        sizes, 4, 4, KVT::Common::KVTTexturePacker::DEFAULT_PADDING, 8192, false);
+    EXPECT_EQ(bin.width, 512);
+    EXPECT_EQ(bin.height, 256);
+    EXPECT_EQ(a.Width(), 5 * 68);
+    EXPECT_EQ(a.Height(), 2 * 101);
+    int right = 0, top = 0;
+    for (const auto& t : textures) {
+        const auto* sprite = atlas.Item(t->Name());
+        ASSERT_NE(sprite, nullptr);
+        const int x0 = static_cast<int>(std::lround(sprite->spriteRect.x * a.Width()));
+        const int y0 = static_cast<int>(std::lround(sprite->spriteRect.y * a.Height()));
+        EXPECT_EQ(std::lround(sprite->spriteRect.width * a.Width()), 67);
+        EXPECT_EQ(std::lround(sprite->spriteRect.height * a.Height()), 100);
+        right = std::max(right, x0 + 67);
+        top = std::max(top, y0 + 100);
+        // Rows from the bottom in the table, from the top in the texture.
+        for (int y = 0; y < 100; y += 33)
+            for (int x = 0; x < 67; x += 22)
+                EXPECT_EQ(a.GetPixel(x0 + x, a.Height() - (y0 + 100) + y), t->GetPixel(x, y))
+                    << t->Name() << " at " << x << "," << y;
+    }
+    EXPECT_EQ(right + 1, a.Width());
+    EXPECT_EQ(top + 1, a.Height());
+    for (int y = 0; y < a.Height(); ++y) EXPECT_EQ(a.GetPixel(a.Width() - 1, y).a, 0) << y;
+    for (int x = 0; x < a.Width(); ++x) EXPECT_EQ(a.GetPixel(x, 0).a, 0) << x;
 }

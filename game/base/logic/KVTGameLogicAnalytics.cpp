@@ -59,7 +59,7 @@ void KVTGameLogic::ReportGameWonAnalytics(const KVTDealBase& deal, const KVTGame
     if (deal.type == Type::Daily)
         p.try_emplace("DailyChallengeDate", InvariantShortDate(KVTDateTime::Now()));
     if (streak)
-        p.try_emplace("streak_freeze_earned", streak->pendingFreezeAward ? "True" : "False");
+        p.try_emplace("streak_freeze_earned", streak->IsFreezeAwardPending() ? "True" : "False");
     if (analytics) analytics->LogEvent(AnalyticsServices::Flurry, "Game won", &p);
 
     AddProgressionInformation(p);
@@ -126,7 +126,7 @@ void KVTGameLogic::PopulatePlayerData(KVTPlayerData& data) {
             auto* daily = KVTDailyChallengesManager::instance();
             data["parameter_is_future_dc"] =
                 daily != nullptr &&
-                deal->date.Date() >= daily->lastDailyChallengeDealtAtTime.Date();
+                deal->date.Date() >= daily->GetLastDailyChallengeDealtAtTime().Date();
             data.try_emplace("parameter_DC_calendar_date",
                              KVTCulture::Current().FormatShortDate(deal->date));
         }
@@ -137,8 +137,8 @@ void KVTGameLogic::PopulatePlayerData(KVTPlayerData& data) {
         std::string(IsPlayfieldBannerAdFeatureSupported() ? "true" : "false");
     if (KVTDailyStreakManager::IsFeatureAvailable()) {
         auto* streak = KVTDailyStreakManager::instance();
-        data["stat_highest_daily_streak"] = streak->highestWinStreak;
-        data["inv_streak_freezes"] = streak->freezesAvailable;
+        data["stat_highest_daily_streak"] = streak->GetHighestWinStreak();
+        data["inv_streak_freezes"] = streak->GetFreezesAvailable();
     }
     auto* analytics = Platform::KVTIAnalyticsManager::Instance();
     data["parameter_ua_campaign"] = analytics ? analytics->userAcquisitionCampaign : std::string();

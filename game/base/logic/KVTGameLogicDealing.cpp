@@ -60,7 +60,7 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
     }
     if (auto* daily = KVTDailyChallengesManager::instance();
         daily && deal->type == KVTDealBase::Type::Daily) {
-        daily->currentDailyChallengeIsReplay = daily->IsChallengeInProgress(deal->date);
+        daily->SetCurrentDailyChallengeIsReplay(daily->IsChallengeInProgress(deal->date));
         daily->MarkChallengeViewed(deal->date);
     }
     if (auto* state = logicStateBase()) CheckForLostGame(*state, isReplay);
@@ -291,7 +291,7 @@ KVTGameLogic::AnalyticsParameters KVTGameLogic::GameDealtAnalyticsParameters(
     p["layout"] = deal.GetAnalyticsNameForLayout();
     p["parameter_random_seed"] = std::to_string(deal.randomSeed);
     if (auto* jigsaw = KVTJigsawEventsManager::instance();
-        KVTJigsawEventsManager::IsFeatureAvailable() && jigsaw->activeEvent &&
+        KVTJigsawEventsManager::IsFeatureAvailable() && jigsaw->HasActiveEvent() &&
         jigsaw->IsPlayingEventDeal())
         for (auto& [k, v] : jigsaw->CreateJigsawAnalyticsParams()) p[k] = v;
     return p;
@@ -349,7 +349,7 @@ void KVTGameLogic::LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay
     if (daily) {
         auto* dc = KVTDailyChallengesManager::instance();
         Platform::AnalyticsParameters d{
-            {"Notifications", dc && dc->notificationsEnabled ? "On" : "Off"},
+            {"Notifications", dc && dc->AreNotificationsEnabled() ? "On" : "Off"},
             {"isReplay", isReplay ? "Yes" : "No"}};
         analytics->LogEvent(AnalyticsServices::Flurry, "DailyDealDealt", &d);
     }

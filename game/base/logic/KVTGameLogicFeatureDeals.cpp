@@ -86,7 +86,7 @@ std::optional<System::DateTime> ParseDate(std::string_view text) {
 template <typename Manager>
 bool HasOpenEvent() {
     auto* m = Manager::instance();
-    return Manager::IsFeatureAvailable() && m->activeEvent && !m->eventCompleted;
+    return Manager::IsFeatureAvailable() && m->HasActiveEvent() && !m->IsEventCompleted();
 }
 
 }  // namespace
@@ -268,7 +268,7 @@ void KVTGameLogic::DealGameForDealDescription(const KVTDealDescription& descript
             return;
         case Type::WeeklyEvent: {
             auto* weekly = KVTWeeklyEventsManager::instance();
-            if (weekly == nullptr || weekly->eventCompleted) {
+            if (weekly == nullptr || weekly->IsEventCompleted()) {
                 DealNextGame();
             } else {
                 DealWeeklyEventGame();

@@ -94,7 +94,7 @@ void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
             auto* jigsaw = KVTJigsawEventsManager::instance();
             const auto& features = gameWonFeatureResults();
             LeaderboardImages image = LeaderboardImages::Winning;
-            if (KVTBrainTrainingEventsManager::IsFeatureAvailable() && brain->activeEvent &&
+            if (KVTBrainTrainingEventsManager::IsFeatureAvailable() && brain->HasActiveEvent() &&
                 brain->IsPlayingEventDeal()) {
                 PlayCoreSound("brainTrainingResultsScreenPopupSound");
                 view->SetUpForBrainTraining([this] {
@@ -223,7 +223,7 @@ void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
 }
 
 void KVTGameLogic::ShowPuzzleUIFromResults() {
-    if (auto* jigsaw = KVTJigsawEventsManager::instance(); jigsaw && jigsaw->activeEvent) {
+    if (auto* jigsaw = KVTJigsawEventsManager::instance(); jigsaw && jigsaw->HasActiveEvent()) {
         jigsaw->ShowPuzzleView("ResultsScreen");
     } else if (auto* hub = KVTEventsHubManager::instance()) {
         hub->ShowEventsHub(false, {});

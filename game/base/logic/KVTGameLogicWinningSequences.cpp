@@ -148,7 +148,7 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
         steps.push_back(std::make_shared<KVTTimedSequence>(Kind::PuzzlePieceAward, 0.0f));
 
     if (KVTJigsawEventsManager::IsFeatureAvailable() &&
-        KVTJigsawEventsManager::instance()->activeEvent) {
+        KVTJigsawEventsManager::instance()->HasActiveEvent()) {
         if (KVTJigsawEventsManager::instance()->ShouldShowJigsawWinningSequence(false))
             steps.push_back(std::make_shared<KVTTimedSequence>(Kind::JigsawEarned, 0.0f));
         if (auto* hub = KVTEventsHubManager::instance()) hub->RefreshPlayfieldButtonBadge();
@@ -165,7 +165,7 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
 void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {
     auto* goals = KVTGoalsManager::instance();
     if (!KVTGoalsManager::IsGoalsEnabled() || !goals->AreDailyGoalsAvailable()) return;
-    if (goals->goalAnimationsEnabled) {
+    if (goals->AreGoalAnimationsEnabled()) {
         if (goals->IsAnyGoalAwarded())
             steps.push_back(std::make_shared<KVTTimedSequence>(Kind::GoalCompleted, 0.0f));
         return;
@@ -174,8 +174,7 @@ void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {
     steps.push_back(std::make_shared<Sequences::KVTSequenceableAction>(
         [](std::function<void()> done) {
             if (auto* g = KVTGoalsManager::instance()) {
-                while (!g->goalsProgressionDeltas.empty()) {
-                    g->goalsProgressionDeltas.pop_front();
+                while (g->DequeueGoalsProgressionDelta()) {
                     if (auto* p = KVTIProgressionManager::instance())
                         p->DequeueProgressionDeltaQueue();
                 }
@@ -194,7 +193,7 @@ Steps KVTGameLogic::GetProgressionWinningSequences(
         return {};
     bool goalsOn = KVTGoalsManager::IsGoalsEnabled();
     bool willLevel = progression->GetDeltaWillLevel() &&
-                     (!goalsOn || KVTGoalsManager::instance()->goalAnimationsEnabled);
+                     (!goalsOn || KVTGoalsManager::instance()->AreGoalAnimationsEnabled());
     bool hideUI = ui->CanHideProgressionUIBetweenWinningSequences() && !willLevel &&
                   !ShouldShowDailyStreakWinningSequence();
     bool showLevelUp =

@@ -215,7 +215,7 @@ void KVTGameLogic::UpdateWinningDealLeaderboardOnGameWon(const KVTDealBase* deal
 KVTDailyChallengeStatus KVTGameLogic::GetDailyChallengeStatusForResult(
     const KVTDealBase& deal, const KVTGameWonResult*) const {
     auto* daily = KVTDailyChallengesManager::instance();
-    if (daily && daily->lastDailyChallengeDealtAtTime.Date() <= deal.date.Date())
+    if (daily && daily->GetLastDailyChallengeDealtAtTime().Date() <= deal.date.Date())
         return KVTDailyChallengeStatus::CompletedOnTime;
     return KVTDailyChallengeStatus::CompletedLate;
 }

@@ -57,7 +57,7 @@ void RestoreCrownsBetweenDates(KVTDailyChallengesManager& manager, System::DateT
                                System::DateTime end) {
     const System::DateTime minDate(2014, 7, 1);
     if (start < minDate) start = minDate;
-    const auto status = manager.doesGameSupportPerfectGames
+    const auto status = manager.DoesGameSupportPerfectGames()
                             ? KVTDailyChallengeStatus::CompletedOnTimePerfect
                             : KVTDailyChallengeStatus::CompletedOnTime;
     for (auto day = start.Date(); day <= end; day = day.AddDays(1))

@@ -48,7 +48,7 @@ public:
     virtual void FillCache() = 0;
     virtual const KVTDailyChallengesArchives& archives() const = 0;
     // Restored crowns are perfect ones when the game has perfect games.
-    bool doesGameSupportPerfectGames = false;
+    virtual bool DoesGameSupportPerfectGames() const = 0;
     // Whether the play menu's daily-challenge button wants a badge, and the
     // note that the badge was shown.
     virtual bool ShouldBadgeFeature() const = 0;
@@ -71,9 +71,12 @@ public:
     static bool CanViewMonth(System::DateTime day, System::DateTime now);
     static std::string FormatDailyChallengeDateRegionAware(System::DateTime day);
 
-    System::DateTime lastDailyChallengeDealtAtTime;
-    bool currentDailyChallengeIsReplay = false;
-    bool notificationsEnabled = false;
+    // When the last challenge was dealt (none: the default date).
+    virtual System::DateTime GetLastDailyChallengeDealtAtTime() const = 0;
+    // The game logic notes whether the challenge it deals was in progress.
+    virtual void SetCurrentDailyChallengeIsReplay(bool isReplay) = 0;
+    // Whether the player has the challenge reminders on.
+    virtual bool AreNotificationsEnabled() const = 0;
 
 protected:
     KVTDailyChallengesManager() = default;

@@ -42,14 +42,18 @@ public:
                                              const std::string& hash) = 0;
 
     // Prompts of the streak the UI manager shows and records.
-    bool shouldShowDailyStreakNewFeaturePopup = false;
-    bool seenFreezePrompt = false;
-    bool seenNoAdsPrompt = false;
-    System::DateTime lastDayAttemptedShowStreakHubStartup;
+    virtual bool ShouldShowDailyStreakNewFeaturePopup() const = 0;
+    virtual void SetShouldShowDailyStreakNewFeaturePopup(bool show) = 0;
+    virtual void MarkFreezePromptSeen() = 0;
+    virtual void MarkNoAdsPromptSeen() = 0;
+    // The day the hub was last tried at start-up.
+    virtual void SetLastDayAttemptedShowStreakHubStartup(System::DateTime day) = 0;
 
-    bool pendingFreezeAward = false;
-    std::int32_t highestWinStreak = 0;
-    std::int32_t freezesAvailable = 0;
+    // What the deal analytics read: a freeze award waiting, the highest
+    // streak reached and the freezes held.
+    virtual bool IsFreezeAwardPending() const = 0;
+    virtual std::int32_t GetHighestWinStreak() const = 0;
+    virtual std::int32_t GetFreezesAvailable() const = 0;
 
 protected:
     KVTDailyStreakManager() = default;

@@ -30,9 +30,10 @@ public:
                                                KVTTouchCardGroup& group) = 0;
     // Whether the header prepares the objective intro before the event's deal.
     virtual bool ShouldPrepareForObjectiveIntroAnimation() const = 0;
-
-    bool activeEvent = true;
-    bool eventCompleted = false;
+    // Whether an event of this kind is running, and whether the player has
+    // completed it.
+    virtual bool HasActiveEvent() const = 0;
+    virtual bool IsEventCompleted() const = 0;
 };
 
 }  // namespace KVT::Common

@@ -3,7 +3,6 @@
 // and losses, and the awarded goals' presentation. The manager registers as
 // its instance; without it (or while goals are off) there are no goals.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,7 +14,11 @@ namespace KVT::Common {
 
 class KVTGoalsManager : public KVTSingletonBehaviour<KVTGoalsManager>, public KVTILogicCloudData {
 public:
-    static bool IsGoalsEnabled() { return instance() != nullptr && instance()->goalsAvailable; }
+    static bool IsGoalsEnabled() {
+        return instance() != nullptr && instance()->AreGoalsAvailable();
+    }
+    // Whether the goals are on at all (the manager's switch).
+    virtual bool AreGoalsAvailable() const = 0;
     virtual bool AreDailyGoalsAvailable() const = 0;
     virtual bool IsAnyGoalAwarded() const = 0;
     virtual void MarkAllAwardedGoalsAsShown() = 0;
@@ -30,17 +33,18 @@ public:
     // Brings the goals' progress up to date before the goals screen shows them.
     virtual void EvaluateGoals() = 0;
 
-    bool goalsAvailable = true;
-    bool goalAnimationsEnabled = true;
+    // The goal animations setting: off, awarded goals are taken off silently.
+    virtual bool AreGoalAnimationsEnabled() const = 0;
     // A fourth goal slot: the goals screen has its own template then.
-    bool premiumGoalEnabled = false;
-    // The progress steps of the awarded goals still to be presented.
-    std::deque<std::int32_t> goalsProgressionDeltas;
+    virtual bool IsPremiumGoalEnabled() const = 0;
+    // Takes the oldest progress step of the awarded goals still to be
+    // presented off its queue; false when none is left.
+    virtual bool DequeueGoalsProgressionDelta() = 0;
     // The goals-progress toast's text, set by the game at its first update.
-    std::string goalsProgressToastText;
+    virtual void SetGoalsProgressToastText(std::string text) = 0;
     // The awarded goals' presentation was skipped at once; the game results
     // clear it when they show.
-    bool isSkippingGoalAwardSequence = false;
+    virtual void SetSkippingGoalAwardSequence(bool skipping) = 0;
 
 protected:
     KVTGoalsManager() = default;

@@ -54,12 +54,14 @@ public:
     virtual void AttemptBadgeCollectionRestoreFromUrl(const std::string& value,
                                                       const std::string& hash) = 0;
 
-    int highestUnlockedLevel = 0;
-    int dealsInCurrentEvent = 0;
-    bool eventCompleted = false;
-    bool endingSoonPopupHighPriority = false;
-    System::DateTime currentEventStartDate;
-    KVTISagaMapWorldSpace* sagaMapWorldSpaceController = nullptr;
+    // The map's progress: the deals completed + 1, and the deals of the event.
+    virtual int GetHighestUnlockedLevel() const = 0;
+    virtual int GetDealsInCurrentEvent() const = 0;
+    virtual System::DateTime GetCurrentEventStartDate() const = 0;
+    // The world-space saga map while it is shown; none otherwise.
+    virtual KVTISagaMapWorldSpace* GetSagaMapWorldSpaceController() const = 0;
+    // Lets the ending-soon prompt show during the new-player delay.
+    virtual void SetEndingSoonPopupHighPriority(bool highPriority) = 0;
 };
 
 }  // namespace KVT::Common

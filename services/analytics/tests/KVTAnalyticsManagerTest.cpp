@@ -1,6 +1,8 @@
 // The analytics manager's routing, kill switches, block lists, advertising
 // id, sink start-up and session count.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/config/KVTAppConfiguration.h"
 #include "services/analytics/KVTPostbackAnalyticsConfig.h"
@@ -42,6 +44,27 @@ TEST_F(AnalyticsFixture, EachSinkGetsTheEventsItsFlagsName) {
     EXPECT_EQ(ServiceEvents().at(1).at("eventsequence"), 1);
     EXPECT_EQ(appClient.events.at(0).parameters.at(0).name, "a");
     EXPECT_EQ(attributionClient.events.at(0).second.at("parameter_b"), "2");
+}
+
+TEST_F(AnalyticsFixture, ProgressionEntriesFollowTheMigrationAndPrecedeTheTestBuckets) {
+    analytics->facts.progressionPlayerData = [](KVT::Common::KVTPlayerData& d) {
+        d["stat_level"] = std::string("4");
+        d["stat_totalxp"] = std::string("900");
+    };
+    analytics->facts.remoteConfigTestBuckets = [](KVT::Common::KVTPlayerData& d) {
+        d["test_bucket"] = std::string("b");
+    };
+    Start();
+    analytics->LogEvent(AnalyticsServices::TreasureData, "Td", nullptr);
+    ASSERT_EQ(qves.events.size(), 1u);
+    const std::string& text = qves.events[0];
+    std::vector<std::size_t> at;
+    for (const char* key : {"\"migrated_user\":", "\"stat_level\":\"4\"",
+                            "\"stat_totalxp\":\"900\"", "\"test_bucket\":", "\"idfa\":"}) {
+        at.push_back(text.find(key));
+        EXPECT_NE(at.back(), std::string::npos) << key;
+    }
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << text;
 }
 
 TEST_F(AnalyticsFixture, BlockAndAllowListsFromTheAdParams) {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "platform/events/QVESManager.h"
 #include "platform/prefs/KVTEnginePreferences.h"
@@ -168,6 +170,41 @@ TEST(AnalyticsDictionary, KeepsTheOrderItWasSetInAndDoesNotGrowOnceSized) {
     KVTAnalyticsDictionary text;
     text.Set("k", std::string("line\nbreak\t\x01"));
     EXPECT_EQ(nlohmann::json::parse(text.ToJson()).at("k"), "line\nbreak\t\x01");
+}
+
+TEST(AnalyticsDictionary, FindsEveryKeyPastItsSizeAndAfterNullsAreRemoved) {
+    // Keys of many lengths, past the reserved size (so the index grows), set
+    // twice; every third one is set to none and removed.
+    KVTAnalyticsDictionary d(2);
+    std::vector<std::string> keys;
+    for (int i = 0; i < 300; ++i) keys.push_back(std::string(i % 40, 'k') + std::to_string(i));
+    for (const auto& k : keys) d.Set(k, std::int32_t{0});
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        d.Set(keys[i], i % 3 == 0 ? KVTAnalyticsDictionary::Value{}
+                                  : KVTAnalyticsDictionary::Value{static_cast<std::int32_t>(i)});
+    ASSERT_EQ(d.size(), keys.size());
+    d.RemoveNullValues();
+    EXPECT_EQ(d.size(), keys.size() - 100);
+    std::size_t position = 0;
+    for (const auto& [key, value] : d) {
+        while (position % 3 == 0) ++position;
+        EXPECT_EQ(key, keys[position]);
+        EXPECT_EQ(std::get<std::int32_t>(value), static_cast<std::int32_t>(position));
+        ++position;
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto* found = d.Find(keys[i]);
+        if (i % 3 == 0) {
+            EXPECT_EQ(found, nullptr) << keys[i];
+        } else {
+            ASSERT_NE(found, nullptr) << keys[i];
+            EXPECT_EQ(std::get<std::int32_t>(*found), static_cast<std::int32_t>(i));
+        }
+    }
+    EXPECT_EQ(d.Find("absent"), nullptr);
+    // Added again after removal, a key goes to the end.
+    EXPECT_TRUE(d.Add(keys[0], true));
+    EXPECT_TRUE(d.ToJson().ends_with(",\"" + keys[0] + "\":true}"));
 }
 
 }  // namespace

@@ -700,7 +700,7 @@ void KVTPlayMenuController::UpdateWeeklyEventsBadgeImage() {
     if (Common::KVTWeeklyEventsManager::IsFeatureAvailable()) {
         auto* events = Common::KVTWeeklyEventsManager::instance();
         if (events->GetCurrentEventDefinition()) {
-            active = !events->eventCompleted;
+            active = !events->IsEventCompleted();
             const auto* shown = events->GetCurrentOrComingSoonEventDefinition();
             if (active && shown) texture = LoadTexture(GetWorld(), shown->badgeTexturePath);
         }

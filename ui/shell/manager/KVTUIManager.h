@@ -869,10 +869,12 @@ protected:
     KVTIVictoryViews::BannerTexts BannerTextsFor(const std::string& headerText,
                                                  const std::string& subheaderText,
                                                  bool gotNewRecord) const;
-    // A streak reward prompt: one close button that runs onDismissed and closes it.
+    // A streak reward prompt: one close button that runs onDismissed and closes
+    // it; markSeen runs once it shows.
     void ShowDailyStreakRewardPrompt(const char* title, const char* body, const char* image,
                                      KVTMessageBoxController::ButtonColor colour,
-                                     std::function<void()> onDismissed, bool* seenFlag);
+                                     std::function<void()> onDismissed,
+                                     const std::function<void()>& markSeen);
     void LogUnsetEntryOnce(std::string_view entry);
     // configure: run on the built popup before it shows (may be none).
     void ShowTutorialPopup(std::string_view entry, std::string_view popupName,

@@ -157,9 +157,9 @@ KVTUIManagerServices::Params KVTUIManager::GetDailyChallengeButtonAnalyticsParam
     KVTUIManagerServices::Params params;
     const KVTDailyChallengesManager* dc = Challenges();
     if (!dc) return params;
-    if (dc->lastDailyChallengeDealtAtTime != System::DateTime())
+    if (dc->GetLastDailyChallengeDealtAtTime() != System::DateTime())
         params["last_daily_challenge_date"] =
-            std::to_string(Extensions::SecondsSinceEpoch(dc->lastDailyChallengeDealtAtTime));
+            std::to_string(Extensions::SecondsSinceEpoch(dc->GetLastDailyChallengeDealtAtTime()));
     params["parameter_DC_calendar_date"] = Common::KVTCulture::Current().FormatShortDate(date);
     params["parameter_dc_type"] = dc->GetDCType(date);
     return params;

@@ -41,7 +41,7 @@ bool KVTUIManager::AttemptShowDailyStreakHubStartup(std::function<void()> onDism
     if (!streak || !streak->ShouldShowDailyStreakHubAtStartup()) return false;
     ShowDailyStreakHub(KVTDailyStreakHubController::DailyStreakHubEntryPoint::Opening,
                        std::move(onDismissed));
-    streak->lastDayAttemptedShowStreakHubStartup = Common::KVTDateTime::Today();
+    streak->SetLastDayAttemptedShowStreakHubStartup(Common::KVTDateTime::Today());
     return true;
 }
 
@@ -60,7 +60,7 @@ void KVTUIManager::ShowDailyStreakHub(
     }
     if (playAudioHook) playAudioHook("dailyStreakHubShown");
     if (KVTDailyStreakManager* streak = KVTDailyStreakManager::instance())
-        streak->shouldShowDailyStreakNewFeaturePopup = false;
+        streak->SetShouldShowDailyStreakNewFeaturePopup(false);
 }
 
 void KVTUIManager::DismissDailyStreakHubController() {

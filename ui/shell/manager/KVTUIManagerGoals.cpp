@@ -42,7 +42,7 @@ KVTIGoalsScreen* KVTUIManager::ShowGoalsUI(std::function<void()> onDonePressed,
     KVTIGoalsScreen* screen = goalsScreen();
     if (!screen) {
         screen = InstantiateEntry<KVTIGoalsScreen>(
-            goals->premiumGoalEnabled ? "premiumGoalsMainMenuPath" : "goalsMainMenuPath");
+            goals->IsPremiumGoalEnabled() ? "premiumGoalsMainMenuPath" : "goalsMainMenuPath");
         if (!screen) return nullptr;
         goalController = dynamic_cast<Engine::Component*>(screen);
     }

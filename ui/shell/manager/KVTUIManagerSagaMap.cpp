@@ -91,7 +91,7 @@ KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsNewEventPrompt() 
         KVTWeeklyEventsManager* w = KVTWeeklyEventsManager::instance();
         if (!w || w->IsPlayingEventDeal()) return;
         DismissPlayMenu();
-        if (!w->eventCompleted) OnWeeklyEventsNewEventPromptTryNowPressed();
+        if (!w->IsEventCompleted()) OnWeeklyEventsNewEventPromptTryNowPressed();
     };
     content.onButton2 = [this] {
         LogEvent("PopupClicked", {{"popup_name", kNewEventPopup}, {"popup_option", "TryLater"}});
@@ -199,7 +199,8 @@ void KVTUIManager::ShowWeeklyEventsPopup() {
     if (playAudioHook) playAudioHook("sagaMapPlayfieldButton");
     ShowWeeklyEventSagaMap(false);
     KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
-    if (weekly && weekly->ShouldWeeklyEventsBeDelayed()) weekly->endingSoonPopupHighPriority = true;
+    if (weekly && weekly->ShouldWeeklyEventsBeDelayed())
+        weekly->SetEndingSoonPopupHighPriority(true);
 }
 
 void KVTUIManager::ShowWeeklyEventsGameWonPopup(std::function<void()> /*onShown*/,
@@ -209,13 +210,13 @@ void KVTUIManager::ShowWeeklyEventsGameWonPopup(std::function<void()> /*onShown*
 
 Common::KVTISagaMapWorldSpace* KVTUIManager::GetWeeklyEventSagaMapWorldSpaceController() const {
     const KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
-    return weekly ? weekly->sagaMapWorldSpaceController : nullptr;
+    return weekly ? weekly->GetSagaMapWorldSpaceController() : nullptr;
 }
 
 KVTSagaMapScreenController* KVTUIManager::ShowWeeklyEventSagaMap(bool unlockNextLevel) {
     KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
-    Common::KVTISagaMapWorldSpace* map = weekly->sagaMapWorldSpaceController;
+    Common::KVTISagaMapWorldSpace* map = weekly->GetSagaMapWorldSpaceController();
     if (map) map->SetUnlockNextLevelTransitionInProgress(unlockNextLevel);
     auto* screen = InstantiateEntry<KVTSagaMapScreenController>("eventsSagaMapPath");
     if (!screen) return nullptr;
@@ -229,8 +230,8 @@ KVTSagaMapScreenController* KVTUIManager::ShowWeeklyEventSagaMap(bool unlockNext
     if (playAudioHook) playAudioHook("sagaMapOpen");
     ShowView(screen, nullptr, {}, true, false, false);
 
-    const int level = weekly->highestUnlockedLevel;
-    const int deals = weekly->dealsInCurrentEvent;
+    const int level = weekly->GetHighestUnlockedLevel();
+    const int deals = weekly->GetDealsInCurrentEvent();
     const bool decoration = map && map->IsDecorationLevel(level);
     const KVTSagaMapTargets targets = SagaMapTargets(level, deals, unlockNextLevel, decoration);
     if (!unlockNextLevel) {
@@ -241,23 +242,23 @@ KVTSagaMapScreenController* KVTUIManager::ShowWeeklyEventSagaMap(bool unlockNext
         return screen;
     }
     DisableInput();
-    screen->SetPlayButtonEnabled(false, !weekly->eventCompleted);
+    screen->SetPlayButtonEnabled(false, !weekly->IsEventCompleted());
     screen->PlayEarnBadgeAnimation(
         targets.levelWon, definition, weekly->GetBadgeStatus(targets.levelWon),
-        weekly->eventCompleted, std::to_string(weekly->currentEventStartDate.Year()),
+        weekly->IsEventCompleted(), std::to_string(weekly->GetCurrentEventStartDate().Year()),
         [this](bool played) { OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(played); });
     if (map) {
         map->MoveMapToLevel(targets.mapLevel, false);
         map->MoveMarkerToLevel(targets.markerLevel);
         map->ShowPathUpToHighestLockedLevel();
     }
-    LogEvent(weekly->eventCompleted ? "ObjectiveEventComplete" : "ObjectiveEventProgress");
+    LogEvent(weekly->IsEventCompleted() ? "ObjectiveEventComplete" : "ObjectiveEventProgress");
     return screen;
 }
 
 void KVTUIManager::OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(bool /*wasAnimationPlayed*/) {
     KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
-    if (!weekly || weekly->dealsInCurrentEvent < weekly->highestUnlockedLevel) {
+    if (!weekly || weekly->GetDealsInCurrentEvent() < weekly->GetHighestUnlockedLevel()) {
         OnWeeklyEventSagaMapLevelTransitionCompleted();
         ShowWeeklyEventsBadgeScreen();
         return;
@@ -269,15 +270,15 @@ void KVTUIManager::OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(bool /*wasAni
 void KVTUIManager::OnWeeklyEventSagaMapLevelTransitionCompleted() {
     const KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
     if (auto* screen = sagaMapController.Get())
-        screen->SetPlayButtonEnabled(true, weekly && !weekly->eventCompleted);
+        screen->SetPlayButtonEnabled(true, weekly && !weekly->IsEventCompleted());
     EnableInput();
 }
 
 void KVTUIManager::OnWeeklyEventSagaMapPlayButtonClicked() {
     KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
     if (!weekly) return;
-    const Common::KVTISagaMapWorldSpace* map = weekly->sagaMapWorldSpaceController;
-    const bool blocked = map && map->IsLevelBlocked(weekly->highestUnlockedLevel);
+    const Common::KVTISagaMapWorldSpace* map = weekly->GetSagaMapWorldSpaceController();
+    const bool blocked = map && map->IsLevelBlocked(weekly->GetHighestUnlockedLevel());
     if (blocked) {
         LogEvent("ClickedUnlockEventsButton");
     } else {

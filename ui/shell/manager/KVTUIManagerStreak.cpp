@@ -37,7 +37,7 @@ void KVTUIManager::AttemptShowDailyStreakToast() {
 bool KVTUIManager::AttemptToShowDailyStreakNewFeaturePrompt() {
     KVTDailyStreakManager* streak = KVTDailyStreakManager::instance();
     if (!KVTDailyStreakManager::IsFeatureAvailable() ||
-        !streak->shouldShowDailyStreakNewFeaturePopup)
+        !streak->ShouldShowDailyStreakNewFeaturePopup())
         return false;
     KVTMessageBoxController* box = CreateMessageBox();
     if (!box) return false;
@@ -54,7 +54,7 @@ bool KVTUIManager::AttemptToShowDailyStreakNewFeaturePrompt() {
         },
         Color::Blue);
     ShowMessageBox(*box);
-    streak->shouldShowDailyStreakNewFeaturePopup = false;
+    streak->SetShouldShowDailyStreakNewFeaturePopup(false);
     if (services().firePopupShown) services().firePopupShown(kFirstPrompt, {});
     return true;
 }
@@ -67,21 +67,24 @@ void KVTUIManager::ShowDailyStreakFreezePopup(std::function<void()> onDismissed)
     KVTDailyStreakManager* streak = KVTDailyStreakManager::instance();
     ShowDailyStreakRewardPrompt(
         "DAILY_STREAK_FREEZE_PROMPT_TITLE", "DAILY_STREAK_FREEZE_PROMPT_BODY",
-        "Message Box Images/ice_streak_badge", Color::Blue, std::move(onDismissed),
-        streak ? &streak->seenFreezePrompt : nullptr);
+        "Message Box Images/ice_streak_badge", Color::Blue, std::move(onDismissed), [streak] {
+            if (streak) streak->MarkFreezePromptSeen();
+        });
 }
 
 void KVTUIManager::ShowDailyStreakNoAdsPopup(std::function<void()> onDismissed) {
     KVTDailyStreakManager* streak = KVTDailyStreakManager::instance();
     ShowDailyStreakRewardPrompt("DAILY_STREAK_NO_ADS_PROMPT_TITLE",
                                 "DAILY_STREAK_NO_ADS_PROMPT_BODY", "Message Box Images/img_no_ads",
-                                Color::Grey, std::move(onDismissed),
-                                streak ? &streak->seenNoAdsPrompt : nullptr);
+                                Color::Grey, std::move(onDismissed), [streak] {
+                                    if (streak) streak->MarkNoAdsPromptSeen();
+                                });
 }
 
 void KVTUIManager::ShowDailyStreakRewardPrompt(const char* title, const char* body,
                                                const char* image, Color colour,
-                                               std::function<void()> onDismissed, bool* seenFlag) {
+                                               std::function<void()> onDismissed,
+                                               const std::function<void()>& markSeen) {
     KVTMessageBoxController* box = CreateMessageBox();
     if (!box) return;
     box->SetTitle(Text(title));
@@ -100,7 +103,7 @@ void KVTUIManager::ShowDailyStreakRewardPrompt(const char* title, const char* bo
         colour);
     rewardPromptMessageBox = box;
     ShowMessageBox(*box);
-    if (seenFlag) *seenFlag = true;
+    markSeen();
 }
 
 }  // namespace KVT::UI

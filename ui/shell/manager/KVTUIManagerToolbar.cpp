@@ -175,7 +175,7 @@ void KVTUIManager::ShowDealBasedHeaderContent() {
         const Deal* deal = CurrentDeal();
         const auto* weekly = Common::KVTWeeklyEventsManager::instance();
         objective =
-            deal && deal->type == Deal::Type::WeeklyEvent && weekly && !weekly->eventCompleted;
+            deal && deal->type == Deal::Type::WeeklyEvent && weekly && !weekly->IsEventCompleted();
     }
     if (inGameHeader)
         inGameHeader->SetHeaderContentMode(objective

@@ -56,7 +56,7 @@ void RummyUIManager::ShowResultsMenu(bool isEndGameFlow, bool isShownAtLaunch) {
     ShowProgressionUI(true, {});
     if (KVTUIManagerServices::Ask(services().isGoalsEnabled))
         if (auto* goals = KVT::Common::KVTGoalsManager::instance())
-            goals->isSkippingGoalAwardSequence = false;
+            goals->SetSkippingGoalAwardSequence(false);
     gameResults = InstantiateEntry<RummyIGameResultsView>("gameResultsPopupPath");
     if (!gameResults) return;
     gameResults->SetDimmer(sharedBackgroundDimmer.Get(), true);

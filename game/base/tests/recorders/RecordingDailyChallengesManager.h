@@ -73,7 +73,19 @@ public:
     bool IsChallengeCached(System::DateTime) const override { return false; }
     bool IsValidReplayDate(System::DateTime) const override { return false; }
     std::string GetDCType(System::DateTime) const override { return {}; }
+    bool DoesGameSupportPerfectGames() const override { return doesGameSupportPerfectGames; }
+    System::DateTime GetLastDailyChallengeDealtAtTime() const override {
+        return lastDailyChallengeDealtAtTime;
+    }
+    void SetCurrentDailyChallengeIsReplay(bool isReplay) override {
+        currentDailyChallengeIsReplay = isReplay;
+    }
+    bool AreNotificationsEnabled() const override { return notificationsEnabled; }
 
+    bool doesGameSupportPerfectGames = false;
+    System::DateTime lastDailyChallengeDealtAtTime;
+    bool currentDailyChallengeIsReplay = false;
+    bool notificationsEnabled = false;
     RecordingDailyChallengesArchives archivesData;
     bool futureDaysPopup = false;
     std::optional<System::DateTime> challengeInProgress;

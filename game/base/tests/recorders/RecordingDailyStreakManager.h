@@ -38,6 +38,28 @@ public:
     void AttemptRestoreStreakFromUrl(const std::string&, const std::string&) override {}
 
     bool IsFeatureEnabled() const override { return featureEnabled; }
+    bool ShouldShowDailyStreakNewFeaturePopup() const override {
+        return shouldShowDailyStreakNewFeaturePopup;
+    }
+    void SetShouldShowDailyStreakNewFeaturePopup(bool show) override {
+        shouldShowDailyStreakNewFeaturePopup = show;
+    }
+    void MarkFreezePromptSeen() override { seenFreezePrompt = true; }
+    void MarkNoAdsPromptSeen() override { seenNoAdsPrompt = true; }
+    void SetLastDayAttemptedShowStreakHubStartup(System::DateTime day) override {
+        lastDayAttemptedShowStreakHubStartup = day;
+    }
+    bool IsFreezeAwardPending() const override { return pendingFreezeAward; }
+    std::int32_t GetHighestWinStreak() const override { return highestWinStreak; }
+    std::int32_t GetFreezesAvailable() const override { return freezesAvailable; }
+
+    bool shouldShowDailyStreakNewFeaturePopup = false;
+    bool seenFreezePrompt = false;
+    bool seenNoAdsPrompt = false;
+    System::DateTime lastDayAttemptedShowStreakHubStartup;
+    bool pendingFreezeAward = false;
+    std::int32_t highestWinStreak = 0;
+    std::int32_t freezesAvailable = 0;
     bool featureEnabled = true;
     bool perfectWeek = false;
     std::int32_t currentStreak = 0;

@@ -26,8 +26,12 @@ public:
         return false;
     }
     bool ShouldPrepareForObjectiveIntroAnimation() const override { return playObjectiveIntro; }
+    bool HasActiveEvent() const override { return activeEvent; }
+    bool IsEventCompleted() const override { return eventCompleted; }
 
     bool featureEnabled = true;
+    bool activeEvent = true;
+    bool eventCompleted = false;
     bool playingEventDeal = false;
     bool playObjectiveIntro = false;
     std::vector<bool> resets;

@@ -1,5 +1,7 @@
 #pragma once
 // A goals manager that records what the game logic told it.
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "game/base/services/KVTGoalsManager.h"
@@ -24,7 +26,27 @@ public:
         return skipFirstLevelUp;
     }
     void EvaluateGoals() override {}
+    bool AreGoalsAvailable() const override { return goalsAvailable; }
+    bool AreGoalAnimationsEnabled() const override { return goalAnimationsEnabled; }
+    bool IsPremiumGoalEnabled() const override { return premiumGoalEnabled; }
+    bool DequeueGoalsProgressionDelta() override {
+        if (goalsProgressionDeltas.empty()) return false;
+        goalsProgressionDeltas.pop_front();
+        return true;
+    }
+    void SetGoalsProgressToastText(std::string text) override {
+        goalsProgressToastText = std::move(text);
+    }
+    void SetSkippingGoalAwardSequence(bool skipping) override {
+        isSkippingGoalAwardSequence = skipping;
+    }
 
+    bool goalsAvailable = true;
+    bool goalAnimationsEnabled = true;
+    bool premiumGoalEnabled = false;
+    std::deque<std::int32_t> goalsProgressionDeltas;
+    std::string goalsProgressToastText;
+    bool isSkippingGoalAwardSequence = false;
     bool dailyGoalsAvailable = true;
     bool goalAwarded = false;
     bool skipFirstLevelUp = false;

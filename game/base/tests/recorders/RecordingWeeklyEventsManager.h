@@ -35,6 +35,21 @@ public:
     }
     int GetNumBadgesEarned() const override { return 0; }
     void AttemptBadgeCollectionRestoreFromUrl(const std::string&, const std::string&) override {}
+    int GetHighestUnlockedLevel() const override { return highestUnlockedLevel; }
+    int GetDealsInCurrentEvent() const override { return dealsInCurrentEvent; }
+    System::DateTime GetCurrentEventStartDate() const override { return currentEventStartDate; }
+    Common::KVTISagaMapWorldSpace* GetSagaMapWorldSpaceController() const override {
+        return sagaMapWorldSpaceController;
+    }
+    void SetEndingSoonPopupHighPriority(bool highPriority) override {
+        endingSoonPopupHighPriority = highPriority;
+    }
+
+    int highestUnlockedLevel = 0;
+    int dealsInCurrentEvent = 0;
+    bool endingSoonPopupHighPriority = false;
+    System::DateTime currentEventStartDate;
+    Common::KVTISagaMapWorldSpace* sagaMapWorldSpaceController = nullptr;
 };
 
 }  // namespace KVT::Testing

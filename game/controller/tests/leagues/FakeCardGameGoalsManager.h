@@ -20,6 +20,12 @@ public:
     void MovePerformed() override {}
     bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t) override { return false; }
     void EvaluateGoals() override {}
+    bool AreGoalsAvailable() const override { return true; }
+    bool AreGoalAnimationsEnabled() const override { return true; }
+    bool IsPremiumGoalEnabled() const override { return false; }
+    bool DequeueGoalsProgressionDelta() override { return false; }
+    void SetGoalsProgressToastText(std::string) override {}
+    void SetSkippingGoalAwardSequence(bool) override {}
     void OnLeaguesGameSuspended() override { ++suspended; }
     void OnLeaguesGameResumed() override { ++resumed; }
 
