@@ -27,6 +27,7 @@
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "game/controller/tbx/TBXGameLogic.h"
+#include "meta/rewards/TBXUnlockableRewardsManager.h"
 
 namespace KVT::Common {
 
@@ -112,8 +113,8 @@ void TBXGameManager::ResetPlayerAccountData() {
             Guarded("gameLogic.ClearCurrentDeal", [state] { state->SetCurrDealBase(nullptr); });
     // The card-game layer: the account-resettable sub-managers, the dynamic
     // events, the leagues when enabled, the dynamic events again (the
-    // leagues' reset may have registered event managers), and the unlocked
-    // rewards.
+    // leagues' reset may have registered event managers), and the rewards
+    // that run out.
     Guarded("TBXGameManager.SubManagers", [this] {
         for (const auto& e : subManagers.entries())
             if (e.resettable) e.resettable->ResetPlayerAccountData();
@@ -125,8 +126,8 @@ void TBXGameManager::ResetPlayerAccountData() {
         ResetAccountOf(TBX::Leagues::TBXLeaguesManager::instance(), "TBXLeaguesManager");
     if (auto* events = TBXDynamicEventCollectionManager::instance())
         Guarded("TBXDynamicEventCollectionManager", [events] { events->ResetPlayerAccountData(); });
-    ResetAccountOf(KVTIVisualCustomizationUnlockableRewards::instance(),
-                   "KVTVisualCustomizationUnlockableRewards");
+    ResetAccountOf(TBX::Rewards::TBXUnlockableRewardsManager::instance(),
+                   "TBXUnlockableRewardsManager");
 }
 
 TBX::Common::TBXGameLogic* TBXGameManager::tbxGameLogic() {

@@ -15,11 +15,11 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "game/base/services/KVTNotificationManager.h"
-#include "game/base/services/KVTUserDataRightsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
 #include "platform/events/QVESManager.h"
 #include "platform/system/KVTILaunchIntent.h"
+#include "services/privacy/KVTUserDataRightsManager.h"
 #include "ui/menus/social/KVTSocialManager.h"
 
 namespace KVT::Common {

@@ -40,7 +40,9 @@ std::map<std::string, std::string, std::less<>> QueryParameters(std::string_view
         // Names are matched without regard to case, so they are kept lower-case.
         std::string name = FormUrlDecode(pair.substr(0, eq));
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        std::string value = eq == std::string_view::npos ? "" : FormUrlDecode(pair.substr(eq + 1));
+        // The deep-link handler has decoded the link (its '+' into spaces)
+        // already: a '+' left in a value is the value's own (Base64 codes).
+        std::string value = eq == std::string_view::npos ? "" : UrlDecode(pair.substr(eq + 1));
         out.emplace(std::move(name), std::move(value));
     }
     return out;

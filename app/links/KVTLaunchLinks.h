@@ -20,8 +20,8 @@ static constexpr std::string_view MULTI_RESTORE_DATA_REGEX_FORMAT = "(\\w{1,}):(
 
 // A scheme starting with a letter or digit, then "://launch" or "://parameters".
 bool IsValidLaunchUrl(std::string_view url);
-// The query's pairs, decoded, names lower-cased (they match without regard to
-// case); a repeated name keeps its first value.
+// The query's pairs, percent escapes decoded ('+' kept), names lower-cased (they match without
+// regard to case); a repeated name keeps its first value.
 std::map<std::string, std::string, std::less<>> QueryParameters(std::string_view url);
 
 // The pairs "key:number" of a multi restore whose check matches, in a

@@ -30,6 +30,7 @@
 #include "app/play/RummyPlayNetServices.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayPlayer.h"
+#include "app/play/RummyPlayPrivacy.h"
 #include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayResults.h"
@@ -81,6 +82,7 @@
 #include "game/talk/hints/RummyHintLibrary.h"
 #include "game/talk/hints/RummyHintManager.h"
 #include "meta/progression/KVTProgressionManager.h"
+#include "meta/rewards/TBXCardGameRewardAssets.h"
 #include "meta/rewards/TBXVisualCustomizationUnlockableRewards.h"
 #include "platform/accounts/KVTAccountAuthentication.h"
 #include "platform/accounts/KVTDesktopAccountProvider.h"
@@ -93,6 +95,7 @@
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/prefs/KVTFileIO.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
+#include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/bridges/KVTGameLogicCustomizationHost.h"
@@ -155,9 +158,25 @@ std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
 // The rewards store over the game logic's catalogue, with the reward assets
 // of the "UnlockableRewards" folder and the configured restore salt.
 std::unique_ptr<TBX::Rewards::TBXVisualCustomizationUnlockableRewards> MakeRewardsStore(
-    const fs::path& assets, Controller::RummyGameLogic& logic) {
+    const fs::path& assets, Controller::RummyGameLogic& logic, RummyGameManager& manager) {
     using Store = KVT::Common::KVTVisualCustomizationUnlockableRewards;
+    // The card game's kinds (emotes, picture avatars, hats) reach the
+    // catalogue and the avatar manager; this build has no special-opponent
+    // screens, so their popup logs and completes.
+    auto kinds = std::make_shared<TBX::Rewards::TBXRewardKindServices>();
+    kinds->options = [&logic] {
+        return dynamic_cast<TBX::Common::TBXCustomizationOptions*>(
+            logic.playCustomizationOptions.get());
+    };
+    kinds->avatarManager = [&manager]() -> TBX::Avatars::TBXIAvatarManager* {
+        return manager.avatarManager;
+    };
+    kinds->hatTexture = [loader =
+                             Avatars::MakeFileTextureLoader()](const TBX::Avatars::AvatarHat& hat) {
+        return hat.GetAvatarAsset(loader, false);
+    };
     Store::Settings settings;
+    settings.assetFactories.push_back(TBX::Rewards::MakeCardGameRewardFactory(std::move(kinds)));
     settings.rewardsFolder = assets / "UnlockableRewards";
     settings.restoreSalt = KVT::Platform::KVTAppConfiguration::Current()
                                .GetString(Store::REWARDS_RESTORE_MD5_SALT_SETTING)
@@ -589,7 +608,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     }
     // The store of permanent visual rewards, kept by the game manager while
     // the table's options it writes into exist.
-    manager.visualCustomizationUnlockableRewards = MakeRewardsStore(assets, table->logic());
+    manager.visualCustomizationUnlockableRewards =
+        MakeRewardsStore(assets, table->logic(), manager);
     const struct RewardsStoreScope {
         RummyGameManager& manager;
         ~RewardsStoreScope() { manager.visualCustomizationUnlockableRewards.reset(); }
@@ -624,6 +644,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
+    // Consent at the loading screen, the data-rights flows of Settings, Legal.
+    RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading);
     // Progression and boosts come before the bar, which reads their figures.
     const auto progression = RummyPlayProgression::Attach(manager, assets);
     if (!progression) Warn("no progression: its data does not read");
@@ -684,6 +706,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         threads.EngineUpdate();
         const auto& tv = manager.lastDoUpdateTimeVals;
         analytics.Update(tv);
+        privacy.Update(tv.deltaRealTime());
         debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
                           static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));
         session.Frame();

@@ -15,7 +15,10 @@ RummyPlayNetServices::RummyPlayNetServices(Engine::Host& host, Engine::World& wo
                   KVT::Platform::KVTAppConfiguration::Current()
                       .GetString(KVT::Common::KVTHttpServerTimeManager::SERVER_TIME_URL_SETTING)
                       .value_or("")),
-      playerIds_(http_) {
+      playerIds_(http_),
+      networking_(&http_) {
+    networking_.quorvantNetworkAppToken = KVT::Common::KVTNetworkAppToken::FromConfiguration(
+        KVT::Platform::KVTAppConfiguration::Current());
     host.SetHttpClient(&http_);
     serverTime_.realTimeSinceStartup = [&world] { return world.Clock().TimeSinceStart(); };
     manager.managers.Attach("KVTServerTimeManager", serverTime_);

@@ -3,10 +3,12 @@
 // HTTP client's replies; the server time manager (its address from the
 // configuration) takes its place in the game manager's orders and is told of
 // a resume; the player-id server's client is there for the features that ask
-// for an id and keeps nothing in the save.
+// for an id and keeps nothing in the save; the REST layer of the back-end
+// services carries their application token from the settings.
 #include "app/services/KVTHttpServerTimeManager.h"
 #include "app/services/KVTPlayerIDManager.h"
 #include "engine/net/HttpClient.h"
+#include "services/rest/KVTNetworkingManager.h"
 
 namespace Engine {
 class Host;
@@ -32,6 +34,7 @@ private:
     Engine::Net::HttpClient http_;
     KVT::Common::KVTHttpServerTimeManager serverTime_;
     KVT::Common::KVTPlayerIDManager playerIds_;
+    KVT::Common::KVTNetworkingManager networking_;
 };
 
 }  // namespace Rummy::App

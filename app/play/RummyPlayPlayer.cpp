@@ -37,6 +37,7 @@
 #include "game/results/RummyResultsScreens.h"
 #include "game/table/RummyHUDAvatarView.h"
 #include "game/table/RummyHUDManager.h"
+#include "meta/progression/KVTProgressionTitlesSource.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/prefs/KVTFileIO.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
@@ -237,6 +238,7 @@ struct RummyPlayPlayer::Impl {
           shell(s),
           settings(menus.settingsOwner()),
           audio(a),
+          options(t.customizationOptions()),
           pictures(assets / "avatars" / "pictures", options) {}
 
     void Sound(std::string_view hook) {
@@ -303,7 +305,8 @@ struct RummyPlayPlayer::Impl {
     RummyPlayShell& shell;
     RummyPlaySettingsOwner& settings;
     KVT::Audio::KVTAudioManager& audio;
-    Avatars::RummyCustomizationOptions options;
+    // The table's catalogue: the picture, flag and composed avatars are its own.
+    Avatars::RummyCustomizationOptions& options;
     Avatars::RummyPictureAvatarFolder pictures;
     std::unique_ptr<RummyAvatarManager> avatars;
     std::unique_ptr<TBXPlayerProfileManager> profile;
@@ -456,7 +459,7 @@ TBX::Profile::TBXPlayerProfilePageServices RummyPlayPlayer::Impl::PageServices()
     };
     s.lookUpText = [](const std::string& key) { return KVT::UI::KVTUIControlsHost::Text(key); };
     s.progression = RummyPlayProgression::Source();
-    if (s.progression) s.titles = [] { return RummyPlayProgression::TitleRows(); };
+    if (s.progression) s.titlesSource = &KVT::Progression::KVTProgressionTitlesSource::Shared();
     return s;
 }
 

@@ -94,39 +94,4 @@ std::optional<TBX::Profile::TBXProfileProgressionSource> RummyPlayProgression::S
     return s;
 }
 
-std::vector<std::string> RummyPlayProgression::TitleRows() {
-    std::vector<std::string> rows;
-    auto* m = KVT::Progression::KVTProgressionManager::instance();
-    const auto* list = m && m->IsInitialized() ? m->GetTitles() : nullptr;
-    if (!list) return rows;
-    const std::uint32_t level = m->GetDeltaCurrentLevel();
-    const std::int32_t selected = m->GetSelectedTitleID();
-    std::string lockedChar = KVT::Content::KVTLocalization::Get(
-        KVT::Content::LocKey::KVT::PROGRESSION_LOCKED_TITLE_CHAR);
-    if (lockedChar.empty()) lockedChar = "?";
-    // The first character only (a whole UTF-8 sequence).
-    std::size_t n = 1;
-    while (n < lockedChar.size() && (static_cast<unsigned char>(lockedChar[n]) & 0xC0) == 0x80) ++n;
-    lockedChar.resize(n);
-    for (const auto& t : list->titles()) {
-        std::string name = m->GetPlayerTitleForData(t);
-        if (t.levelEarned > level) {
-            // One locked title, masked character for character, spaces kept.
-            std::string masked;
-            for (char c : name)
-                if (c == ' ')
-                    masked += c;
-                else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-                    masked += lockedChar;
-            rows.push_back(
-                masked + "  " +
-                KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::KVT::PROGRESSION_BAR_LEVEL,
-                                                   std::to_string(t.levelEarned)));
-            break;
-        }
-        rows.push_back((t.titleID == selected ? "> " : "  ") + name);
-    }
-    return rows;
-}
-
 }  // namespace Rummy::App

@@ -26,10 +26,6 @@ public:
 
     // The XP figures from the progression manager; none without one.
     static std::optional<TBX::Profile::TBXProfileProgressionSource> Source();
-    // The rows of the XP bar's titles list: every title unlocked at the
-    // shown level in table order (the selected one marked), then the first
-    // locked one masked with the level that unlocks it.
-    static std::vector<std::string> TitleRows();
 
 private:
     explicit RummyPlayProgression(RummyGameManager& manager);

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "meta/progression/KVTProgressionAwardCycles.h"
+#include "meta/progression/KVTProgressionTitlesSource.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/RummyPlayerScreensTypes.h"
 #include "player/screens/TBXProgressionBarController.h"
@@ -52,7 +53,8 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Build(
                !ui.playMenu->gameObject().IsActiveInHierarchy();
     };
     services.progression = RummyPlayProgression::Source();
-    if (services.progression) services.titles = [] { return RummyPlayProgression::TitleRows(); };
+    if (services.progression)
+        services.titlesSource = &KVT::Progression::KVTProgressionTitlesSource::Shared();
     bar->Init(std::move(services));
     bar->GetObject().SetActive(false);
     return std::unique_ptr<RummyPlayProgressionBar>(new RummyPlayProgressionBar(ui, *bar, true));

@@ -17,10 +17,10 @@
 #include "game/talk/RummyEmoteManager.h"
 #include "game/talk/views/RummyPlayerBubbleController.h"
 #include "game/talk/views/TBXPlayerBubbleDynamic.h"
+#include "meta/progression/KVTLevelUpController.h"
 #include "player/screens/TBXReportCardHighlightsController.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
-#include "ui/shell/screens/KVTLevelUpController.h"
 
 namespace Rummy::App {
 
@@ -133,10 +133,10 @@ bool RummyPlayResults::MessageBoxButtonCentre(float& x, float& y) const {
 bool RummyPlayResults::LevelUpButtonCentre(float& x, float& y) const {
     if (ui_.IsViewAnimating()) return false;
     const auto* view =
-        dynamic_cast<const KVT::UI::KVTLevelUpController*>(ui_.GetTopDisplayedView());
+        dynamic_cast<const KVT::Progression::KVTLevelUpController*>(ui_.GetTopDisplayedView());
     if (view == nullptr || ui_.IsDismissing(view) || view->currentlyDisplayedElement == nullptr)
         return false;
-    return CentreOf(view->currentlyDisplayedElement->continueButton.Get(), x, y);
+    return CentreOf(view->currentlyDisplayedElement->doneButton.Get(), x, y);
 }
 
 bool RummyPlayResults::CentreOf(const Engine::UI::Button* button, float& x, float& y) const {

@@ -27,6 +27,7 @@
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "meta/customize/KVTMetaCustomizeTypes.h"
+#include "meta/progression/KVTProgressionScreensTypes.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
@@ -251,6 +252,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     Rummy::UI::RegisterRummyShellWidgetsTypes(world);
     TBX::UI::RegisterCardGameShellScreensTypes(world);
     KVT::UI::RegisterMetaCustomizeTypes(world);
+    KVT::Progression::RegisterProgressionScreensTypes(world);
 
     // Drawn as the HUD is, by a camera of its own over the table's.
     auto& canvas = Table::RummyHUDBuilder::CreateOverlayCanvas(world, &table.camera());

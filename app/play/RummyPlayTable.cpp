@@ -85,14 +85,18 @@ Timing LoadTiming(const std::filesystem::path& file) {
 
 // The customization catalogue the game ships; the table cannot be dressed
 // without one.
-std::shared_ptr<KVT::Common::KVTCustomizationOptions> LoadCatalogue(
+std::shared_ptr<Avatars::RummyCustomizationOptions> LoadCatalogue(
     const RummyPlayTable::Folders& folders) {
     std::string error;
-    std::shared_ptr<KVT::Common::KVTCustomizationOptions> options =
+    std::unique_ptr<KVT::Common::KVTCustomizationOptions> options =
         KVT::Common::KVTCustomizationCatalogue::LoadFile(
-            folders.assets / "customize" / "catalogue.json", folders.data, &error);
+            folders.assets / "customize" / "catalogue.json", folders.data, &error,
+            [](std::filesystem::path data) {
+                return std::make_unique<Avatars::RummyCustomizationOptions>(std::move(data));
+            });
     if (!options) throw std::runtime_error("the customization catalogue: " + error);
-    return options;
+    return std::shared_ptr<Avatars::RummyCustomizationOptions>(
+        static_cast<Avatars::RummyCustomizationOptions*>(options.release()));
 }
 
 }  // namespace

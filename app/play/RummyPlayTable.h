@@ -17,6 +17,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/services/KVTIGameManagerBase.h"
+#include "player/avatars/RummyAvatarManager.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 
 namespace Engine {
@@ -89,6 +90,9 @@ public:
     RummyPlayTable& operator=(const RummyPlayTable&) = delete;
 
     Controller::RummyGameLogic& logic() const { return *logic_; }
+    // The game's customization catalogue, which the game logic holds as its
+    // customization options.
+    Avatars::RummyCustomizationOptions& customizationOptions() const { return *customization_; }
     Table::RummyPlayfield& table() const { return *table_; }
     // The seats, scores and the sort, undo and go-out buttons over the table.
     Table::RummyHUDManager& hud() const { return *hud_; }
@@ -127,7 +131,7 @@ private:
     KVT::UI::KVTTweenManager tweens_;
     KVT::Timer::KVTTimerManager timers_;
     // The card art and the felts the table is drawn with.
-    std::shared_ptr<KVT::Common::KVTCustomizationOptions> customization_;
+    std::shared_ptr<Avatars::RummyCustomizationOptions> customization_;
     std::unique_ptr<KVT::Common::KVTCardAtlasLoader> loader_;
     std::shared_ptr<const Bots::RummyDealFiltersLibraryObject> dealFilters_;
     RummyTableServices services_;

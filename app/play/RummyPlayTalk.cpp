@@ -114,6 +114,11 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     p.manager = &manager;
     p.table = &table;
     p.setup = Talk::RummyEmoteSetup::Load(assets.string());
+    // The catalogue offers the emotes the configuration defines.
+    TBX::Common::TBXCustomizationOptions::EmoteArray emotes;
+    for (const auto& definition : p.setup.configuration->definitions)
+        emotes.push_back(std::make_shared<TBX::Emotes::TBXEmoteDefinition>(definition));
+    table.customizationOptions().SetEmoteDefinitions(std::move(emotes));
     // The banter's clips of the emote menu's text buttons are drawn data.
     if (auto* banter = p.setup.configuration->banterConfiguration.get())
         TBX::Emotes::TBXEmoteTextBanterClips::LoadInto(world, *banter);

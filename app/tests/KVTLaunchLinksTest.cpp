@@ -21,11 +21,14 @@ TEST(KVTLaunchLinksTest, ValidLaunchUrls) {
                  {"", false}};
     for (const auto& c : cases) EXPECT_EQ(Links::IsValidLaunchUrl(c.url), c.valid) << c.url;
     EXPECT_EQ(KVT::Common::FormUrlDecode("a%7Cb+c%zz%4"), "a|b c%zz%4");
-    auto q = Links::QueryParameters("rummy://launch?MRST=a%3A1&x=&mrst=second&flag&PrgRstH=Ab");
+    auto q = Links::QueryParameters(
+        "rummy://launch?MRST=a%3A1&x=&mrst=second&flag&PrgRstH=Ab&urwd=H4s+I%2Fw=");
     EXPECT_EQ(q["mrst"], "a:1");
     EXPECT_EQ(q["prgrsth"], "Ab");
     EXPECT_EQ(q["x"], "");
     EXPECT_TRUE(q.count("flag"));
+    // A Base64 code keeps its '+' (the link was form-decoded once before).
+    EXPECT_EQ(q["urwd"], "H4s+I/w=");
 }
 
 TEST(KVTLaunchLinksTest, MultiRestoreKeepsFirstValuesAndSkipsNonPairs) {

@@ -20,13 +20,13 @@
 #include "game/base/services/KVTILinkHandler.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "game/base/services/KVTNotificationManager.h"
-#include "game/base/services/KVTUserDataRightsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/system/KVTDesktopLaunchIntent.h"
 #include "platform/system/KVTLowMemoryNotice.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "platform/tests/recorders/RecordingCrashReportClient.h"
+#include "services/privacy/KVTUserDataRightsManager.h"
 #include "ui/menus/social/KVTSocialManager.h"
 
 namespace {
@@ -74,8 +74,22 @@ struct FakeNotifications : KVTNotificationManager {
     std::vector<Data> opened;
 };
 
+// A data-rights manager that only records what the launch sign-in tells it.
+struct SilentDataRightsUI : KVT::Common::KVTIUserDataRightsUI {
+    unsigned StartLoading() override { return 0; }
+    void StopLoading(unsigned) override {}
+    void ShowMessageBox(const MessageBox&) override {}
+    void ShowConfirmation(const Confirmation&) override {}
+    void ShowRequestStatus(const std::string&, const std::string&) override {}
+    void ShowRevoked(const std::string&, const std::string&) override {}
+    void ShowCaliforniaRights() override {}
+    void OpenUrl(const std::string&) override {}
+    bool IsInternetReachable() override { return false; }
+};
 struct FakeDataRights : KVT::Common::KVTUserDataRightsManager {
+    FakeDataRights() : KVTUserDataRightsManager(ui, KVT::Platform::KVTAppConfiguration{}) {}
     void UserAuthenticatedFromSocialManager(bool signedIn) override { told.push_back(signedIn); }
+    static inline SilentDataRightsUI ui;
     std::vector<bool> told;
 };
 

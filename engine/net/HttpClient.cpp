@@ -14,8 +14,12 @@ namespace {
 // one "Name: value" line, so a line break in it would add headers of its own.
 std::string CheckRequest(const HttpRequest& r) {
     if (r.timeout.count() <= 0) return "the time-out must be positive";
-    if (r.method == HttpMethod::Get && !r.body.empty()) return "a GET request carries no body";
-    if (r.method == HttpMethod::Head && !r.body.empty()) return "a HEAD request carries no body";
+    if (r.method != HttpMethod::Post && r.method != HttpMethod::Put && !r.body.empty()) {
+        return "only POST and PUT requests carry a body";
+    }
+    if (r.method == HttpMethod::Head && !r.downloadPath.empty()) {
+        return "a HEAD request has no body to download";
+    }
     for (const auto& [name, value] : r.headers) {
         if (name.empty()) return "a request header has no name";
         for (unsigned char c : name) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -25,9 +28,30 @@ struct Transfer {
     std::size_t headerBytes = 0;
     bool bodyTooLarge = false;
     bool headersTooLarge = false;
+    // The download's partial file ("<downloadPath>.part") while it is written.
+    std::FILE* file = nullptr;
+    std::size_t fileBytes = 0;
+    bool fileWriteFailed = false;
     std::array<char, CURL_ERROR_SIZE> errorBuffer{};
 
+    std::string PartPath() const { return request.downloadPath + ".part"; }
+
+    // Closes the partial file; keeps it as the download when `keep`, else removes it.
+    bool CloseFile(bool keep) {
+        if (!file) return false;
+        const bool closed = std::fclose(file) == 0;
+        file = nullptr;
+        std::error_code ec;
+        if (keep && closed) {
+            std::filesystem::rename(PartPath(), request.downloadPath, ec);
+            if (!ec) return true;
+        }
+        std::filesystem::remove(PartPath(), ec);
+        return false;
+    }
+
     ~Transfer() {
+        CloseFile(false);
         if (easy) Curl().easy_cleanup(easy);
         if (headerList) Curl().slist_free_all(headerList);
     }
@@ -36,9 +60,18 @@ struct Transfer {
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const std::size_t length = size * count;
-    if (length > t->request.maxBodyBytes - t->response.body.size()) {
+    const std::size_t received = t->file ? t->fileBytes : t->response.body.size();
+    if (length > t->request.maxBodyBytes - received) {
         t->bodyTooLarge = true;
         return 0;  // anything but `length` aborts the transfer
+    }
+    if (t->file) {
+        if (std::fwrite(data, 1, length, t->file) != length) {
+            t->fileWriteFailed = true;
+            return 0;
+        }
+        t->fileBytes += length;
+        return length;
     }
     t->response.body.append(data, length);
     return length;
@@ -125,17 +158,28 @@ std::string Configure(Transfer& t) {
         return "could not set the request headers";
     }
 
-    if (r.method == HttpMethod::Post) {
+    // PUT sends its body as POST does, under its own verb (no upload callback).
+    if (r.method == HttpMethod::Post || r.method == HttpMethod::Put) {
         ok = Curl().easy_setopt(e, CURLOPT_POST, 1L) == CURLE_OK &&
              Curl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
                                 static_cast<curl_off_t>(r.body.size())) == CURLE_OK &&
-             Curl().easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data()) == CURLE_OK;
+             Curl().easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data()) == CURLE_OK &&
+             (r.method == HttpMethod::Post ||
+              Curl().easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT") == CURLE_OK);
     } else if (r.method == HttpMethod::Head) {
         ok = Curl().easy_setopt(e, CURLOPT_NOBODY, 1L) == CURLE_OK;
     } else {
-        ok = Curl().easy_setopt(e, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+        ok = Curl().easy_setopt(e, CURLOPT_HTTPGET, 1L) == CURLE_OK &&
+             (r.method == HttpMethod::Get ||
+              Curl().easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE") == CURLE_OK);
     }
-    return ok ? std::string() : "could not set the request method";
+    if (!ok) return "could not set the request method";
+
+    if (!r.downloadPath.empty()) {
+        t.file = std::fopen(t.PartPath().c_str(), "wb");
+        if (!t.file) return "could not open the download file";
+    }
+    return {};
 }
 
 HttpResponse Finish(Transfer& t, CURLcode code) {
@@ -147,6 +191,8 @@ HttpResponse Finish(Transfer& t, CURLcode code) {
             "reply body larger than " + std::to_string(t.request.maxBodyBytes) + " bytes", status);
     }
     if (t.headersTooLarge) return Failure(HttpResult::Error, "reply headers too large", status);
+    if (t.fileWriteFailed)
+        return Failure(HttpResult::Error, "could not write the download file", status);
     if (code == CURLE_OPERATION_TIMEDOUT) {
         return Failure(HttpResult::TimedOut, "timed out", status);
     }
@@ -154,6 +200,9 @@ HttpResponse Finish(Transfer& t, CURLcode code) {
         std::string error = Curl().easy_strerror(code);
         if (t.errorBuffer[0] != '\0') error += std::string(": ") + t.errorBuffer.data();
         return Failure(HttpResult::Error, std::move(error), status);
+    }
+    if (t.file && !t.CloseFile(status >= 200 && status < 300) && status >= 200 && status < 300) {
+        return Failure(HttpResult::Error, "could not write the download file", status);
     }
     HttpResponse r = std::move(t.response);
     r.result = HttpResult::Completed;

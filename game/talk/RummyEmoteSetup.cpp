@@ -20,7 +20,7 @@ RummyEmoteSetup RummyEmoteSetup::CreateDefault(
     setup.configuration->banterConfiguration = std::move(banter);
     for (std::int32_t id = 1000; id <= 1107; ++id) {
         if (TBXEmoteConfigurationReader::IsImageEmoteId(id))
-            setup.configuration->definitions.push_back({id, "", false, false, {}, ""});
+            setup.configuration->definitions.push_back({id, "", false, false, {}, "", 0, true});
     }
     for (int n = 2; n <= RummyEmoteManager::SEAT_BUBBLES; ++n) {
         RummyEmoteManager::PlayerIndexToBubbleIndexMapEntry entry;

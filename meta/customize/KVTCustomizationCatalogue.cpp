@@ -83,8 +83,8 @@ std::vector<KVTCardLayoutDefinition> CardLayouts(const json& doc) {
 }  // namespace
 
 std::unique_ptr<KVTCustomizationOptions> KVTCustomizationCatalogue::LoadFile(
-    const std::filesystem::path& file, std::filesystem::path persistentDataPath,
-    std::string* error) {
+    const std::filesystem::path& file, std::filesystem::path persistentDataPath, std::string* error,
+    const Maker& make) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot read " + file.string();
@@ -92,18 +92,20 @@ std::unique_ptr<KVTCustomizationOptions> KVTCustomizationCatalogue::LoadFile(
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return LoadText(text.str(), file.filename().string(), std::move(persistentDataPath), error);
+    return LoadText(text.str(), file.filename().string(), std::move(persistentDataPath), error,
+                    make);
 }
 
 std::unique_ptr<KVTCustomizationOptions> KVTCustomizationCatalogue::LoadText(
     const std::string& text, const std::string& fileName, std::filesystem::path persistentDataPath,
-    std::string* error) {
+    std::string* error, const Maker& make) {
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         if (error) *error = fileName + ": not a JSON object";
         return nullptr;
     }
-    auto options = std::make_unique<KVTCustomizationOptions>(std::move(persistentDataPath));
+    auto options = make ? make(std::move(persistentDataPath))
+                        : std::make_unique<KVTCustomizationOptions>(std::move(persistentDataPath));
     const auto layouts = CardLayouts(doc);
     options->cardFaces = ReadList<KVTCardFaceDefinition>(
         doc, "cardFaces", fileName, [&](const json& j, KVTCardFaceDefinition& d) {

@@ -13,6 +13,7 @@
 // (suit letter and rank names), shadows "layout", "offset" and "hole",
 // backgrounds "mini".
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,14 +22,18 @@
 namespace KVT::Common {
 
 struct KVTCustomizationCatalogue {
+    // Makes the options object the document fills (a game's own kind).
+    using Maker = std::function<std::unique_ptr<KVTCustomizationOptions>(std::filesystem::path)>;
+
     // Run-time lists built; none (with `error`) when the document cannot be
-    // read or has no card face, back, shadow or background left.
+    // read or has no card face, back, shadow or background left. Without a
+    // maker the framework's options are made.
     static std::unique_ptr<KVTCustomizationOptions> LoadFile(
         const std::filesystem::path& file, std::filesystem::path persistentDataPath,
-        std::string* error);
+        std::string* error, const Maker& make = {});
     static std::unique_ptr<KVTCustomizationOptions> LoadText(
         const std::string& text, const std::string& fileName,
-        std::filesystem::path persistentDataPath, std::string* error);
+        std::filesystem::path persistentDataPath, std::string* error, const Maker& make = {});
 };
 
 }  // namespace KVT::Common

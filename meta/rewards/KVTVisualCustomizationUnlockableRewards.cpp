@@ -71,8 +71,8 @@ KVTVisualCustomizationUnlockableRewards::KVTVisualCustomizationUnlockableRewards
 
 void KVTVisualCustomizationUnlockableRewards::UnlockReward(KVTVisualCustomizationReward& reward) {
     unlockableRewards.Set(reward.rewardKey(), true);
-    const auto option = reward.GetCorrespondingCustomizationOption();
-    UpdateRewardNeedsToBeSeenStatus(option.get(), true);
+    if (const auto option = reward.CorrespondingOptionUniqueId())
+        UpdateRewardNeedsToBeSeenStatus(*option, true);
     reward.SetRewardStatus(true);
 }
 
@@ -144,7 +144,9 @@ void KVTVisualCustomizationUnlockableRewards::LoadRewardAssets() {
         const auto doc = nlohmann::json::parse(ReadFile(file), nullptr, false);
         const auto list = doc.is_object() ? doc.find("rewards") : doc.end();
         if (list == doc.end() || !list->is_array()) {
-            KVTLogger::LogErrorFormat("{0}: no \"rewards\" list", file.filename().string());
+            // A file of only rewards that run out is the other store's.
+            if (!doc.is_object() || !doc.contains("expiringRewards"))
+                KVTLogger::LogErrorFormat("{0}: no \"rewards\" list", file.filename().string());
             continue;
         }
         for (std::size_t i = 0; i < list->size(); ++i) {

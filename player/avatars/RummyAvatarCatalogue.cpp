@@ -42,10 +42,13 @@ bool Fill(T& d, const nlohmann::json& e, const std::string& folder) {
     return true;
 }
 
+// The entries stay changeable for the catalogue that owns them (a reward
+// switches their active flag); the component lists lend them out read-only.
 template <typename T>
-DefinitionList<T> ReadList(const nlohmann::json& root, const char* key, const std::string& folder,
-                           const std::function<void(T&, const nlohmann::json&)>& extra = {}) {
-    DefinitionList<T> out;
+std::vector<std::shared_ptr<T>> ReadList(
+    const nlohmann::json& root, const char* key, const std::string& folder,
+    const std::function<void(T&, const nlohmann::json&)>& extra = {}) {
+    std::vector<std::shared_ptr<T>> out;
     const auto it = root.find(key);
     if (it == root.end() || !it->is_array()) return out;
     for (const auto& e : *it) {
@@ -96,10 +99,14 @@ bool LoadAvatarCatalogue(const std::filesystem::path& cataloguePath,
             d.PopulateHatInfo(e.value("preview", std::string()),
                               e.value("pairedOverlayForMigration", -1));
         });
+    const auto lent = [](const auto& list) {
+        using T = typename std::decay_t<decltype(list)>::value_type::element_type;
+        return DefinitionList<T>(list.begin(), list.end());
+    };
     options.onlineAvatarDefinitions.SetDefinitions(
-        ReadList<AvatarBase>(root, "bases", folder),
-        ReadList<AvatarHairstyle>(root, "hairstyles", folder), std::move(colours),
-        ReadList<AvatarOverlay>(root, "overlays", folder), std::move(hats));
+        lent(ReadList<AvatarBase>(root, "bases", folder)),
+        lent(ReadList<AvatarHairstyle>(root, "hairstyles", folder)), lent(colours),
+        lent(ReadList<AvatarOverlay>(root, "overlays", folder)), lent(hats));
     for (auto& flag : ReadList<TBXAvatarDefinition>(root, "flags", folder)) {
         options.flagAvatarDefinitions.push_back(std::move(flag));
     }

@@ -25,9 +25,9 @@ using TBX::Avatars::TBXOnlineAvatarData;
 
 namespace {
 
-template <typename List>
-List SortedActive(const List& source) {
-    List out;
+template <typename Source>
+RummyCustomizationOptions::List SortedActive(const Source& source) {
+    RummyCustomizationOptions::List out;
     for (const auto& d : source) {
         if (d && d->isActive) out.push_back(d);
     }

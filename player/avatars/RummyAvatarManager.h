@@ -16,6 +16,7 @@
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTISaveable.h"
 #include "game/bots/data/TBXIBotAvatarSource.h"
+#include "player/avatars/TBXCustomizationOptions.h"
 #include "player/avatars/TBXIAvatarManager.h"
 #include "player/avatars/TBXIOnlineAvatarEditor.h"
 #include "player/avatars/TBXOnlineAvatarRenderer.h"
@@ -63,9 +64,11 @@ private:
     std::shared_ptr<Engine::Texture> cachedTexture;
 };
 
-// The picture and flag avatars of the game's customization catalogue.
-class RummyCustomizationOptions {
+// The game's customization catalogue: the card game's, with the flag
+// avatars of world-cup games and their own sorted list.
+class RummyCustomizationOptions : public TBX::Common::TBXCustomizationOptions {
 public:
+    using TBXCustomizationOptions::TBXCustomizationOptions;
     static constexpr std::int32_t FLAG_AVATAR_ID_MIN = 900;
     static constexpr std::int32_t FLAG_AVATAR_ID_MAX = 947;
     static constexpr std::int32_t FLAG_AVATAR_ID_USA = 944;
@@ -73,14 +76,13 @@ public:
     static constexpr std::string_view WORLD_CUP_COUNTRY_NAME_PREFIX = "WORLD_CUP_COUNTRY_NAME_";
     using List = std::vector<std::shared_ptr<const TBXAvatarDefinition>>;
 
-    List avatarDefinitions;
     List flagAvatarDefinitions;
-    TBX::Avatars::TBXOnlineAvatarDefinitions onlineAvatarDefinitions;
 
+    // A flag's id finds the flag first, then the picture avatars.
     std::shared_ptr<const TBXAvatarDefinition> FindAvatarDefinitionById(std::int32_t id) const;
     std::shared_ptr<const TBXAvatarDefinition> FindFlagAvatarDefinitionById(std::int32_t id) const;
-    // Active entries by display order, built once.
-    const List& GetAvatars();
+    // Active entries by display order (equal orders as listed), built once.
+    const List& GetAvatars() override;
     const List& GetAvatarFlags();
     // The cached flag list itself, for the picker that moves the region's flag first.
     List& GetAvatarFlagsForReordering() {
@@ -95,7 +97,7 @@ public:
         const TBXAvatarDefinition* flag);
 
 private:
-    std::optional<List> cachedSortedUserDefinitions, cachedSortedFlagDefinitions;
+    std::optional<List> cachedSortedFlagDefinitions;
 };
 
 using TBX::Avatars::TBXIOnlineAvatarEditor;
@@ -165,7 +167,7 @@ public:
 
     // The user's identity.
     std::int32_t GetUsersCurrAvatarId() const override { return usersCurrAvatarId; }
-    void SetUsersCurrAvatarId(std::int32_t id);
+    void SetUsersCurrAvatarId(std::int32_t id) override;
     const std::string& GetUsersCurrentName() const override { return usersCurrentName; }
     void SetUsersCurrentName(std::string name) override { usersCurrentName = std::move(name); }
     // The app's picker and seat refresh; none and nothing without them.
@@ -266,7 +268,7 @@ public:
     }
     // Puts a rewarded hat on the user's composed avatar (a hat missing from the
     // catalogue leaves the hat as it was).
-    void EquippedAvatarWithRewardedHat(std::int32_t hatId);
+    void EquippedAvatarWithRewardedHat(std::int32_t hatId) override;
     // Takes a hat that is an unlockable reward off the user's composed avatar.
     void ReplaceRewardHatWithNonRewardHat();
 

@@ -26,6 +26,9 @@ public:
     virtual const std::string& GetUsersCurrentName() const = 0;
     virtual void SetUsersCurrentName(std::string name) = 0;
     virtual std::int32_t GetUsersCurrAvatarId() const = 0;
+    virtual void SetUsersCurrAvatarId(std::int32_t id) = 0;
+    // Puts a rewarded hat on the user's composed avatar.
+    virtual void EquippedAvatarWithRewardedHat(std::int32_t hatId) = 0;
     virtual std::vector<std::shared_ptr<Engine::Texture>> GetAllPlayerAvatars() const = 0;
     // None when no computer player or leagues participant has the id.
     virtual std::shared_ptr<Engine::Texture> GetAvatarForUniqueBotId(std::int32_t botId) const = 0;

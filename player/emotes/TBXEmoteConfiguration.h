@@ -39,6 +39,10 @@ struct TBXEmoteDefinition {
     // one plays, and a single sound; each a clip file (empty: none).
     std::vector<std::string> audioHookArray;
     std::string audioHookSingle;
+    // The customization catalogue's order, and whether the emote is offered
+    // now (an emote reward switches it on when it is unlocked).
+    std::int32_t displayOrder = 0;
+    bool isActive = true;
 };
 
 class TBXEmoteConfiguration {

@@ -71,7 +71,7 @@ void TBXPlayerProfilePageElements::Init(std::function<void()> onDone,
             auto* e = self.Get();
             return e && e->services->avatarTexture ? e->services->avatarTexture() : nullptr;
         };
-        bar->titles = services->titles;
+        bar->titlesSource = services->titlesSource;
         bar->isAbleToShowNudgeAnimation = [self] {
             auto* e = self.Get();
             return e && HasNewlyUnlockedCosmetics(e->services->hasNewlyUnlockedCosmetics);

@@ -14,6 +14,10 @@ namespace Engine {
 class Texture;
 }
 
+namespace KVT::Progression {
+class KVTIProgressionTitlesSource;
+}
+
 namespace TBX::Profile {
 
 // The XP figures of the player; absent while progression is not set up.
@@ -44,8 +48,8 @@ struct TBXPlayerProfilePageServices {
     std::function<std::shared_ptr<Engine::Texture>()> avatarTexture;
     // Picture avatars, hats or emotes still to be seen: the avatar nudges.
     std::function<bool()> hasNewlyUnlockedCosmetics;
-    // The titles the XP bar's list shows (the current title alone without it).
-    std::function<std::vector<std::string>()> titles;
+    // The titles the XP bar's list shows and picks from; none: it stays shut.
+    KVT::Progression::KVTIProgressionTitlesSource* titlesSource = nullptr;
     // Text keys of the statistic cards become texts through this.
     std::function<std::string(const std::string&)> lookUpText;
     std::optional<TBXProfileProgressionSource> progression;

@@ -12,7 +12,10 @@
 // "avatarButtonBadge" (object id), "avatarAnimationComponent" (the object the
 // clips scale), the clips "nudgeScale", "nudgeDuration", "idleScale",
 // "idleDuration" (a duration of 0 means no clip), "titleButton" (KVTButton id),
-// "titlesList" (object id), "titleRowTemplate" (a hidden Label id).
+// "titleBadge" (the new-titles badge object), the titles list: "titleList"
+// (KVTTitleScrollList id), "titlesCanvasGroup" (CanvasGroup id),
+// "titlesShowHideDuration", "titlesShowHideAlphaTween" (an easing),
+// "titlesDarkeningBG" (CanvasGroup id of the backdrop, with a Button).
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,13 +23,19 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "meta/progression/titles/KVTTitleScrollList.h"
 #include "player/screens/TBXProfileProgressionData.h"
 #include "ui/controls/buttons/KVTButton.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
+
+namespace KVT::UI {
+class KVTCanvasGroupAlphaTweener;
+}
 
 namespace TBX::Profile {
 
@@ -45,10 +54,18 @@ public:
     void UpdateProgressionAnimationsFromRotation() { PlayAvatarButtonAnimationIfPossible(); }
     bool IsNudgePlaying() const { return playing == Playing::Nudge; }
     bool IsIdlePlaying() const { return playing == Playing::Idle; }
-    // The titles list: opened by a tap on the title, closed by another tap.
-    void ToggleTitlesView();
-    void HideTitlesView();
+    // The titles list: opened by a tap on the title, closed by another tap,
+    // by a tap on its backdrop or by picking the title already selected.
+    void ToggleShowHideTitlesList();
+    void ToggleTitlesView() { ToggleShowHideTitlesList(); }
+    void ShowTitlesView(bool withAnimation);
+    void HideTitlesView(bool withAnimation = false);
     bool IsTitlesViewShown() const;
+    void HandleTitleDarkeningClicked() { HideTitlesView(true); }
+    void HandleTitleViewItemSelected(const KVT::Progression::KVTTitleData& title);
+    void HandleTitleGenderSelected(KVT::UI::KVTGender gender);
+    void HandleTitleScrollChanged(float percent);
+    void SetTitleBadgeVisible(bool visible);
 
     Engine::Handle<Engine::UI::Label> titleText, levelText, xpText;
     Engine::Handle<Engine::UI::RectTransform> xpFill;
@@ -59,19 +76,26 @@ public:
     // Each clip is a scale pulse there and back, repeated.
     float nudgeScale = 1.15f, nudgeDuration = 0.0f, idleScale = 1.04f, idleDuration = 0.0f;
     Engine::Handle<KVT::UI::KVTButton> titleButton;
-    Engine::Handle<Engine::Object> titlesList;
-    Engine::Handle<Engine::UI::Label> titleRowTemplate;
+    Engine::Handle<Engine::Object> titleBadge;
+    Engine::Handle<KVT::Progression::KVTTitleScrollList> titleList;
+    Engine::Handle<Engine::UI::CanvasGroup> titlesCanvasGroup;
+    float titlesShowHideDuration = 0.2f;
+    std::int32_t titlesShowHideAlphaTween = 0;
+    Engine::Handle<Engine::UI::CanvasGroup> titlesDarkeningBG;
     bool progressionHeaderInteractable = true;
     // The avatar picture, shown untinted; none keeps what the image shows.
     // Set by the owner.
     std::function<std::shared_ptr<Engine::Texture>()> avatarPicture;
     // Whether the avatar may nudge (newly unlocked cosmetics); set by the owner.
     std::function<bool()> isAbleToShowNudgeAnimation;
-    // The titles the list shows; without it the list shows the current title.
-    std::function<std::vector<std::string>()> titles;
+    // The titles and their selection; without it the list does not open.
+    // Set by the owner.
+    KVT::Progression::KVTIProgressionTitlesSource* titlesSource = nullptr;
+    // Called once the list closes after showing the new titles.
+    std::function<void()> allNewTitlesSeen;
 
 protected:
-    void OnDestroyed() override { StopClip(); }
+    void OnDestroyed() override;
 
 private:
     enum class Playing { None, Nudge, Idle };
@@ -81,7 +105,13 @@ private:
     TBXIProgressionElementsDataSource* dataSource = nullptr;
     std::shared_ptr<KVT::UI::KVTScaleTweener> clipTween;
     Playing playing = Playing::None;
-    std::vector<Engine::Handle<Engine::Object>> titleRows;
+    void SetBackdropActive(bool active);
+    void RemoveTitlesBlocker();
+    void StopTitlesTweens();
+    bool hasInitializedList = false;
+    bool hasShownTitlesList = false;
+    int titlesBlocker = 0;
+    std::shared_ptr<KVT::UI::KVTCanvasGroupAlphaTweener> listFade, backdropFade;
 };
 
 }  // namespace TBX::Profile

@@ -16,7 +16,8 @@ void TBXProgressionBarController::Init(TBXProgressionBarServices argServices) {
     services = std::move(argServices);
     Engine::Handle<TBXProgressionBarController> self(this);
     for (auto* e : instancedLayouts) {
-        e->titles = services.titles;
+        e->titlesSource = services.titlesSource;
+        e->allNewTitlesSeen = services.allNewTitlesSeen;
         e->isAbleToShowNudgeAnimation = [self, e] {
             auto* c = self.Get();
             return c && e->progressionHeaderInteractable &&

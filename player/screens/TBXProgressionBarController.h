@@ -32,7 +32,10 @@ struct TBXProgressionBarServices {
     std::function<bool()> isAtGameEnd;
     std::function<bool()> hasNewlyUnlockedCosmetics;
     std::function<std::shared_ptr<Engine::Texture>()> avatarTexture;
-    std::function<std::vector<std::string>()> titles;
+    // The titles the bar's list shows and picks from; none: the list stays shut.
+    KVT::Progression::KVTIProgressionTitlesSource* titlesSource = nullptr;
+    // The list closed after showing the new titles.
+    std::function<void()> allNewTitlesSeen;
     std::optional<TBXProfileProgressionSource> progression;
 };
 

@@ -1,6 +1,8 @@
 // Draws the card art: for each size folder ("1x" 67x100, "2x" 102x152, "3x"
 // 188x280) three face sets (every rank and suit, with two jokers "t1" and
-// "t2"), three backs and a shadow, plus three table backgrounds, as PNGs.
+// "t2"), three backs and a shadow, plus three table backgrounds, as PNGs;
+// and the dark-mode trio (a face set on dark paper, a charcoal back and a
+// slate felt) beside them.
 // Usage: card-art <output folder>
 #include <cmath>
 #include <cstdio>
@@ -133,7 +135,8 @@ Texture DrawBack(const Size& s, int pattern) {
     Texture t(s.width, s.height);
     CardArt::CardPainter p(t);
     const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
-    const Color32 base[] = {{30, 60, 170, 255}, {170, 30, 40, 255}, {20, 110, 60, 255}};
+    const Color32 base[] = {
+        {30, 60, 170, 255}, {170, 30, 40, 255}, {20, 110, 60, 255}, {44, 46, 54, 255}};
     CardBlank(p, s, {255, 255, 255, 255}, base[pattern]);
     const float m = w * 0.1f;
     const Color32 light{255, 255, 255, 90};
@@ -182,7 +185,8 @@ Texture DrawShadow(const Size& s) {
 Texture DrawBackground(int kind) {
     constexpr int kSize = 256;
     Texture t(kSize, kSize);
-    const Color32 base[] = {{24, 96, 52, 255}, {22, 52, 104, 255}, {104, 30, 36, 255}};
+    const Color32 base[] = {
+        {24, 96, 52, 255}, {22, 52, 104, 255}, {104, 30, 36, 255}, {34, 38, 46, 255}};
     std::uint32_t seed = 12345u + static_cast<std::uint32_t>(kind);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
@@ -239,6 +243,12 @@ int main(int argc, char** argv) {
          {black, red, black, red},
          {246, 240, 226, 255},
          0.24f},
+        // Dark mode: light ink on charcoal paper.
+        {"faces_dark",
+         &serifBold->Face(Engine::Text::FontStyle::Regular),
+         {{228, 228, 232, 255}, {255, 110, 110, 255}, {228, 228, 232, 255}, {255, 110, 110, 255}},
+         {40, 42, 48, 255},
+         0.17f},
     };
     bool ok = true;
     for (const Size& size : kSizes) {
@@ -254,13 +264,13 @@ int main(int argc, char** argv) {
                 ok &= Save(DrawFace(style, pips, size, 0, joker, true),
                            folder / style.bundle / ("t" + std::to_string(joker) + ".png"));
         }
-        const char* backs[] = {"back_blue", "back_red", "back_green"};
-        for (int b = 0; b < 3; ++b)
+        const char* backs[] = {"back_blue", "back_red", "back_green", "back_dark"};
+        for (int b = 0; b < 4; ++b)
             ok &= Save(DrawBack(size, b), folder / backs[b] / (std::string(backs[b]) + ".png"));
         ok &= Save(DrawShadow(size), folder / "shadow_soft" / "shadow_soft.png");
     }
-    const char* backgrounds[] = {"felt_green", "felt_blue", "felt_red"};
-    for (int b = 0; b < 3; ++b)
+    const char* backgrounds[] = {"felt_green", "felt_blue", "felt_red", "felt_dark"};
+    for (int b = 0; b < 4; ++b)
         ok &= Save(DrawBackground(b), out / "backgrounds" / (std::string(backgrounds[b]) + ".png"));
     return ok ? 0 : 1;
 }

@@ -36,7 +36,8 @@ struct RewardBack {
 constexpr RewardBack kBacks[] = {{"gold", {196, 150, 40, 255}, {255, 240, 190, 140}},
                                  {"purple", {96, 40, 150, 255}, {230, 200, 255, 120}},
                                  {"teal", {20, 120, 130, 255}, {200, 255, 250, 120}},
-                                 {"rose", {190, 70, 120, 255}, {255, 220, 235, 120}}};
+                                 {"rose", {190, 70, 120, 255}, {255, 220, 235, 120}},
+                                 {"silver", {130, 138, 150, 255}, {245, 248, 255, 130}}};
 
 Texture DrawBack(int width, int height, const RewardBack& back) {
     Texture t(width, height);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -338,4 +342,82 @@ TEST(HttpClient, HeadReadsTheHeadersOnly) {
     EXPECT_EQ(*reply.FindHeader("Content-Length"), "5000");
     head.body = "x";
     EXPECT_EQ(Fetch(client, head).result, HttpResult::Error);
+}
+
+TEST(HttpClient, PutCarriesItsBodyAndDeleteNone) {
+    LoopbackHttpServer server(Echo);
+    HttpClient client;
+
+    HttpRequest put = Get(server.Url("/item/1"));
+    put.method = HttpMethod::Put;
+    put.headers = {{"Content-Type", "application/json"}};
+    put.body = "{\"a\":1}";
+    HttpResponse reply = Fetch(client, put);
+    ASSERT_EQ(reply.result, HttpResult::Completed);
+    EXPECT_EQ(*reply.FindHeader("X-Method"), "PUT");
+    EXPECT_EQ(reply.body, put.body);
+
+    HttpRequest del = Get(server.Url("/item/1"));
+    del.method = HttpMethod::Delete;
+    reply = Fetch(client, del);
+    ASSERT_EQ(reply.result, HttpResult::Completed);
+    EXPECT_EQ(*reply.FindHeader("X-Method"), "DELETE");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].method, "DELETE");
+    EXPECT_TRUE(requests[1].body.empty());
+
+    del.body = "x";  // a DELETE carries no body
+    reply = Fetch(client, del);
+    EXPECT_EQ(reply.result, HttpResult::Error);
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+TEST(HttpClient, DownloadGoesIntoTheFileOnlyWhenAWholeSuccessArrives) {
+    LoopbackHttpServer server([](const ReceivedRequest& req) {
+        ServerReply r;
+        if (req.target == "/missing") r.status = 404;
+        r.body = req.target == "/big" ? std::string(4000, 'b') : "file:" + req.target;
+        r.chunkSize = req.target == "/big" ? 100 : 0;
+        return r;
+    });
+    HttpClient client;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("http_download_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::filesystem::path file = dir / "picture.png";
+
+    HttpRequest download = Get(server.Url("/ok"));
+    download.downloadPath = file.string();
+    HttpResponse reply = Fetch(client, download);
+    EXPECT_EQ(reply.result, HttpResult::Completed);
+    EXPECT_TRUE(reply.body.empty());
+    EXPECT_EQ(read(file), "file:/ok");
+
+    struct Case {
+        const char* target;
+        std::size_t cap;
+        HttpResult result;
+    };
+    // A failure leaves the earlier file as it was and no partial file behind.
+    for (const Case& c :
+         {Case{"/missing", 1000, HttpResult::Completed}, Case{"/big", 1000, HttpResult::Error}}) {
+        SCOPED_TRACE(c.target);
+        HttpRequest failing = Get(server.Url(c.target));
+        failing.downloadPath = file.string();
+        failing.maxBodyBytes = c.cap;
+        reply = Fetch(client, failing);
+        EXPECT_EQ(reply.result, c.result);
+        EXPECT_EQ(read(file), "file:/ok");
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+    }
+
+    HttpRequest unwritable = Get(server.Url("/ok"));
+    unwritable.downloadPath = (dir / "no-such-folder" / "x").string();
+    EXPECT_EQ(Fetch(client, unwritable).result, HttpResult::Error);
+    std::filesystem::remove_all(dir);
 }

@@ -78,7 +78,7 @@ protected:
         configuration->banterConfiguration = banterConfig;
         for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1010, 1014, 1015, 1101,
                        1102, 1105})
-            configuration->definitions.push_back({id, "", false, false, {}, ""});
+            configuration->definitions.push_back({id, "", false, false, {}, "", 0, true});
         emotes = std::make_unique<Rummy::Talk::RummyEmoteManager>(configuration, &game);
         emotes->isFriendlyBanterEnabled = [inBucket] { return inBucket; };
         emotes->languageCode = [language] { return language; };

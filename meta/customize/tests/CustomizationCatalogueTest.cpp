@@ -32,7 +32,8 @@ struct Options : ::testing::Test {
 }  // namespace
 
 TEST_F(Options, CustomEntriesCountOnlyWhileAllTheirFilesExist) {
-    ASSERT_EQ(options->GetCustomizationBackgrounds().size(), 4u);
+    // The three felts, the dark-mode felt and the photo entry.
+    ASSERT_EQ(options->GetCustomizationBackgrounds().size(), 5u);
     EXPECT_EQ(options->GetCustomizationBackgrounds().back()->UniqueId, INT32_MIN);
     Touch("CustomBackground_por.jpg");
     EXPECT_EQ(options->GetCustomBackground()->UniqueId, 1);  // the default
@@ -70,10 +71,11 @@ TEST_F(Options, DynamicBackgroundsReplaceInPlaceOrComeAfterTheCustomEntry) {
     fresh->UniqueId = 50;
     options->AddDynamicBackgrounds({replacement, fresh});
     const auto& list = options->GetCustomizationBackgrounds();
-    ASSERT_EQ(list.size(), 5u);
+    // The felts (the dark-mode one included), the photo entry, then the new one.
+    ASSERT_EQ(list.size(), 6u);
     EXPECT_EQ(list[1], replacement);
-    EXPECT_EQ(list[3]->UniqueId, INT32_MIN);
-    EXPECT_EQ(list[4], fresh);
+    EXPECT_EQ(list[4]->UniqueId, INT32_MIN);
+    EXPECT_EQ(list[5], fresh);
 }
 
 TEST_F(Options, DarkModeChoicesAreTheLookedUpObjects) {
@@ -81,6 +83,28 @@ TEST_F(Options, DarkModeChoicesAreTheLookedUpObjects) {
     EXPECT_TRUE(options->IsDarkModeAvailable());
     EXPECT_TRUE(options->IsResourceDefinitionForDarkMode(options->GetCardFaceForId(3).get()));
     EXPECT_FALSE(options->IsResourceDefinitionForDarkMode(options->GetCardFaceForId(1).get()));
+}
+
+// The shipped dark-mode trio is drawn and waits, not offered, until the game
+// offers dark mode: then its three entries are switched on with it.
+TEST_F(Options, TheShippedDarkModeTrioHasItsOwnArt) {
+    EXPECT_FALSE(options->IsDarkModeAvailable());
+    const auto face = options->GetCardFaceForId(4);
+    const auto back = options->GetCardBackForId(4);
+    const auto felt = options->GetBackgroundForId(4);
+    ASSERT_TRUE(face && back && felt);
+    EXPECT_FALSE(face->IsActive() || back->IsActive() || felt->IsActive());
+    const fs::path cards = fs::path(RUMMY_SOURCE_DIR) / "assets/cards";
+    EXPECT_TRUE(fs::exists(cards / "2x" / face->bundleName / "h12.png"));
+    EXPECT_TRUE(fs::exists(cards / "2x" / back->bundleName / (back->resourceName + ".png")));
+    EXPECT_TRUE(fs::exists(cards / "backgrounds" / (felt->resourceName + ".png")));
+    options->darkModeDefinition.darkModeAvailable = true;
+    for (KVTResourceDefinition* d :
+         std::initializer_list<KVTResourceDefinition*>{face.get(), back.get(), felt.get()})
+        d->SetIsActive(true);
+    EXPECT_EQ(options->GetDarkModeCardFaceDefinition(), face);
+    EXPECT_EQ(options->GetDarkModeCardBackDefinition(), back);
+    EXPECT_EQ(options->GetDarkModeBackgroundDefinition(), felt);
 }
 
 TEST(BackgroundDefinition, CropsToTheViewAndFitsWhenAsked) {

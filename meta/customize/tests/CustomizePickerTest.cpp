@@ -2,6 +2,8 @@
 // templates and opened through the UI manager's flows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -193,7 +195,10 @@ TEST(CustomizePicker, TabsTilesAndThePhotoTileFollowThePageAndTheCatalogue) {
     fx.host.options->cardBacks[1]->SetIsActive(false);
     picker->OnTabChanged(2);
     tiles = fx.Tiles(*picker);
-    ASSERT_EQ(tiles.size(), fx.host.options->cardBacks.size() - 1);
+    const auto& backs = fx.host.options->cardBacks;
+    ASSERT_EQ(tiles.size(),
+              static_cast<std::size_t>(std::count_if(backs.begin(), backs.end(),
+                                                     [](const auto& b) { return b->IsActive(); })));
     EXPECT_EQ(tiles[0]->Model()->name, "back_blue");
     EXPECT_EQ(tiles[1]->Model()->name, "back_green");
 }

@@ -3,6 +3,7 @@
 // button and the reopening after the customizations page.
 #include <gtest/gtest.h>
 
+#include "meta/progression/titles/tests/FakeTitlesSource.h"
 #include "player/screens/TBXPlayerProfilePages.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
 
@@ -197,7 +198,8 @@ TEST(ProfilePage, ItsBarNudgesWithNewCosmeticsAndListsTheTitles) {
         ScreensFixture fx;
         TBXPlayerProfilePageServices s;
         s.hasNewlyUnlockedCosmetics = [cosmetics] { return cosmetics; };
-        s.titles = [] { return std::vector<std::string>{"Beginner 1", "Card Shark 5"}; };
+        KVT::Progression::Testing::FakeTitlesSource titles;
+        s.titlesSource = &titles;
         TBXPlayerProfilePages pages(*fx.ui, fx.world, "player/TBXPlayerProfilePage", s);
         auto* page = pages.ShowPlayerProfilePage("", {}, false, false);
         fx.Steps(2);
@@ -211,10 +213,7 @@ TEST(ProfilePage, ItsBarNudgesWithNewCosmeticsAndListsTheTitles) {
         bar.titleButton->onClick.Invoke();
         EXPECT_TRUE(bar.IsTitlesViewShown());
         EXPECT_TRUE(shown.IsTitlePopupVisible());
-        int rows = 0;
-        for (auto& row : bar.titleRowTemplate->GetObject().Parent()->Children())
-            rows += row.IsActiveSelf() ? 1 : 0;
-        EXPECT_EQ(rows, 2);
+        EXPECT_EQ(bar.titleList->rows().size(), 3u);
         // The avatar button closes the list on its way to the customizations.
         bar.avatarButton->onClick.Invoke();
         EXPECT_FALSE(bar.IsTitlesViewShown());

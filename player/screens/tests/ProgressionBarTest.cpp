@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "meta/progression/titles/tests/FakeTitlesSource.h"
 #include "player/screens/TBXProgressionBarController.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
 
@@ -18,6 +19,7 @@ using namespace TBX::Profile;
 struct BarFixture : ScreensFixture {
     bool viewable = false, atGameEnd = false, cosmetics = false;
     std::vector<std::string> calls;
+    KVT::Progression::Testing::FakeTitlesSource titles;
     TBXProgressionBarController* bar = nullptr;
 
     explicit BarFixture(int w = 1280, int h = 720, bool withTitles = false) : ScreensFixture(w, h) {
@@ -35,8 +37,7 @@ struct BarFixture : ScreensFixture {
             t->Apply();
             return t;
         };
-        if (withTitles)
-            s.titles = [] { return std::vector<std::string>{"Beginner 1", "Card Shark 5"}; };
+        if (withTitles) s.titlesSource = &titles;
         if (bar) bar->Init(std::move(s));
     }
     TBXPlayerProfileProgressionBarElements& Shown() { return *bar->currentlyDisplayedElement; }
@@ -159,13 +160,15 @@ TEST(ProgressionBar, TitlesListOpensClosesAndHidesOnALayoutChange) {
     e.titleButton->onClick.Invoke();
     ASSERT_TRUE(e.IsTitlesViewShown());
     EXPECT_TRUE(fx.bar->IsTitlePopupVisible());
+    // The titles up to level 5, then the next one masked.
     std::vector<std::string> shown;
-    for (auto& row : e.titleRowTemplate->GetObject().Parent()->Children())
-        if (row.IsActiveSelf())
-            if (auto* l = row.Find<Engine::UI::Label>()) shown.push_back(l->GetText());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Beginner 1", "Card Shark 5"}));
+    for (const auto& row : e.titleList->rows()) shown.push_back(row.titleName);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Dealer", "Card Duke", "????? ??????"}));
     fx.bar->SetTitlesScrollPercent(0.5f);
     e.titleButton->onClick.Invoke();
+    // It fades out, then closes.
+    EXPECT_TRUE(e.IsTitlesViewShown());
+    fx.Steps(20, 0.025f);
     EXPECT_FALSE(e.IsTitlesViewShown());
     EXPECT_FLOAT_EQ(fx.bar->GetTitlesScrollPercent(), -1.0f);
     e.titleButton->onClick.Invoke();
@@ -223,6 +226,24 @@ TEST_P(ProgressionBarRender, BarSitsAtTheTopWithItsFillAvatarAndBadge) {
     EXPECT_LT(back.x1, p.width);
     EXPECT_NEAR((fill.x1 - fill.x0 + 1) / double(back.x1 - fill.x0 + 1), 0.4, 0.03);
     EXPECT_LT(avatar.x1, fill.x0) << "the avatar left of the XP";
+}
+
+TEST_P(ProgressionBarRender, TitlesListHangsBelowTheBarWithTheSelectedRowChecked) {
+    const Phone p = GetParam();
+    BarFixture fx(p.width, p.height, true);
+    fx.bar->Show(true, {});
+    fx.Steps(4);
+    fx.Shown().titleButton->onClick.Invoke();
+    fx.Steps(10);
+    fx.Render(std::string("xpbar_titles_") + p.name);
+    const auto back = fx.FindColour(77, 77, 89);
+    const auto selected = fx.FindColour(51, 107, 199);
+    const auto check = fx.FindColour(115, 230, 115);
+    ASSERT_GT(selected.count, 0);
+    ASSERT_GT(check.count, 0);
+    EXPECT_GT(selected.y0, back.y1) << "below the bar";
+    EXPECT_GE(check.x0, selected.x0);
+    EXPECT_LE(check.x1, selected.x1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ProgressionBarRender,

@@ -12,7 +12,6 @@
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
 #include "ui/shell/screens/KVTGoalsController.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
-#include "ui/shell/screens/KVTLevelUpController.h"
 #include "ui/shell/screens/KVTPuzzleDetailController.h"
 #include "ui/shell/screens/KVTPuzzleGalleryController.h"
 #include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
@@ -26,8 +25,6 @@ namespace KVT::UI {
 
 void RegisterShellScreensTypes(Engine::World& world) {
     auto& r = world.Registry();
-    r.Register<KVTLevelUpElements>("KVTLevelUpElements");
-    r.Register<KVTLevelUpController>("KVTLevelUpController");
     r.Register<KVTGoalsElements>("KVTGoalsElements");
     r.Register<KVTGoalsController>("KVTGoalsController");
     r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");

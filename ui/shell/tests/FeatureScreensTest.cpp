@@ -16,6 +16,8 @@
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTSmartNotificationScheduler.h"
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
+#include "meta/progression/KVTLevelUpController.h"
+#include "meta/progression/KVTProgressionScreensTypes.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/emotes/TBXEmoteConfiguration.h"
@@ -26,7 +28,6 @@
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "ui/shell/cardgame/TBXGoalsScreenController.h"
 #include "ui/shell/screens/KVTGoalsController.h"
-#include "ui/shell/screens/KVTLevelUpController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -101,21 +102,22 @@ TEST(FeatureScreens, WorldCupPickerWaitsForAnotherLooksPickerAndNeedsTheFlagMode
 
 TEST(FeatureScreens, LevelUpConfirmsOnceThenGoes) {
     ShellFixture fx;
+    KVT::Progression::RegisterProgressionScreensTypes(fx.world);
     auto* logicUI = KVT::Common::KVTIUIManagerBase::instance();
     ASSERT_NE(logicUI, nullptr);
     EXPECT_FALSE(logicUI->IsLevelUpViewShowing());
     int done = 0;
     KVTILevelUpView* view = fx.shell->ShowLevelUpDialog(12, "A new title", [&] { ++done; });
-    auto* levelUp = dynamic_cast<KVT::UI::KVTLevelUpController*>(view);
+    auto* levelUp = dynamic_cast<KVT::Progression::KVTLevelUpController*>(view);
     ASSERT_NE(levelUp, nullptr);
     EXPECT_EQ(fx.shell->GetTopDisplayedView(), levelUp);
     EXPECT_TRUE(logicUI->IsLevelUpViewShowing());
     auto& shown = *levelUp->currentlyDisplayedElement;
-    EXPECT_EQ(shown.rewardText->GetText(), "A new title");
-    EXPECT_EQ(shown.continueButton->label->GetText(), "CONTINUE");
+    EXPECT_EQ(shown.txtReward->GetText(), "A new title");
+    EXPECT_FALSE(shown.doneButton->label->GetText().empty());
     fx.Settle();
-    shown.continueButton->onClick.Invoke();
-    shown.continueButton->onClick.Invoke();
+    shown.doneButton->onClick.Invoke();
+    shown.doneButton->onClick.Invoke();
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(fx.shell->IsLevelUpViewShowing());  // still leaving
     fx.Settle();
@@ -255,6 +257,7 @@ TEST(FeatureScreens, ThinScreensDrawTheirPanelAndButton) {
     for (const bool goals : {false, true}) {
         SCOPED_TRACE(goals ? "goals" : "level-up");
         GoalsFixture fx;
+        KVT::Progression::RegisterProgressionScreensTypes(fx.world);
         Engine::Object& cam = fx.world.CreateObject("UiCamera");
         cam.GetTransform().SetLocalPosition({0, 0, -100});
         auto& camera = cam.Add<Engine::Camera>();

@@ -1,4 +1,4 @@
-#include "meta/progression/KVTProgressionTitleData.h"
+#include "meta/progression/titles/KVTProgressionTitleData.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,0 +1,133 @@
+#include "app/play/RummyPlayPrivacy.h"
+
+#include "app/RummyGameManager.h"
+#include "app/play/RummyLoadingScreen.h"
+#include "app/services/KVTUserDataRightsUIBridge.h"
+#include "content/assets/KVTLoadingScreenController.h"
+#include "engine/core/Asset.h"
+#include "engine/core/World.h"
+#include "foundations/engine_bound/KVTUtilPlatform.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "services/privacy/ConsentManagementHandler.h"
+#include "services/privacy/KVTUserDataRightsAnalytics.h"
+#include "services/privacy/KVTUserDataRightsFlags.h"
+#include "services/privacy/KVTUserDataRightsManager.h"
+#include "services/privacy/KVTUserDataRightsPlatformHooks.h"
+#include "ui/shell/manager/KVTUIManager.h"
+
+namespace Rummy::App {
+
+using namespace KVT::Common;
+using Flags = KVTUserDataRightsFlags;
+
+struct RummyPlayPrivacy::Parts {
+    Parts(KVT::UI::KVTUIManager& ui)
+        : bridge(ui), rights(bridge, KVT::Platform::KVTAppConfiguration::Current()) {}
+
+    KVTUserDataRightsPlatformHooks hooks;
+    KVTUserDataRightsAnalyticsService postbacks;
+    KVTConsentManagementHandler notice;
+    KVTUserDataRightsUIBridge bridge;
+    KVTUserDataRightsManager rights;
+    RummyGameManager* manager = nullptr;
+};
+
+namespace {
+
+KVT::UI::KVTUserDataRightsDesignation ToUi(Flags::UserDataRightsDesignation d) {
+    return static_cast<KVT::UI::KVTUserDataRightsDesignation>(static_cast<int>(d));
+}
+
+}  // namespace
+
+RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manager,
+                                   KVT::UI::KVTUIManager& ui, RummyLoadingScreen& loading)
+    : parts_(std::make_unique<Parts>(ui)) {
+    Parts& p = *parts_;
+    p.manager = &manager;
+    // The consent notice runs with the default settings: the app's handler
+    // reports consent at once, so the check costs one frame.
+    p.notice.consentConfig = std::make_shared<DidomiConfig>();
+    loading.controller().consentManagementHandler = &p.notice;
+
+    KVTUserDataRightsAnalytics::loadResourceText =
+        [&world](std::string_view path) -> std::optional<std::string> {
+        auto asset = world.GetResources().Load<Engine::TextAsset>(path);
+        if (!asset) return std::nullopt;
+        return asset->Text();
+    };
+    Flags::deleteGameData = [&manager](bool allowSaving) { manager.DeleteGameData(allowSaving); };
+    manager.SetAction("KVTUserDataRightsManager.DeleteNativeData",
+                      [] { Flags::DeleteNativeData(); });
+
+    // The service knows the person by the analytics manager's identifiers.
+    auto& sources = p.rights.identifierSources;
+    sources.analyticsManagerExists = [] {
+        return KVT::Platform::KVTIAnalyticsManager::Instance() != nullptr;
+    };
+    sources.androidId = [] { return KVTUtil::GetAndroidID(); };
+    sources.playerAlias = [&manager]() -> std::optional<std::string> {
+        if (!manager.PlayerHasValidAlias()) return std::nullopt;
+        return manager.GetPlayerAlias();
+    };
+    p.rights.logEvent = [](KVT::Platform::AnalyticsServices services, const std::string& name,
+                           const std::vector<std::pair<std::string, std::string>>& params) {
+        auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance();
+        if (!analytics) return;
+        KVT::Platform::AnalyticsParameters parameters(params.begin(), params.end());
+        analytics->LogEvent(services, name, parameters.empty() ? nullptr : &parameters);
+    };
+    manager.managers.Attach("KVTUserDataRightsManager", p.rights);
+
+    // The screens' side of the California choice and the status link.
+    auto& screens = p.bridge.screenServices;
+    screens.hasUserOptedOut = [] { return Flags::CCPA_HasUserOptedOut(); };
+    screens.storeOptOut = [](bool optedOut) {
+        if (optedOut) {
+            Flags::CCPA_UserOptOut();
+        } else {
+            Flags::CCPA_UserOptIn();
+        }
+    };
+    screens.onCaliforniaRightsSettingChanged = [&rights = p.rights] {
+        rights.OnCaliforniaRightsSettingChanged();
+    };
+    screens.goToPortabilityResultsWebSite = [&rights = p.rights] {
+        rights.GoToPortabilityResultsWebSite();
+    };
+    screens.openTermsOfService = [&manager] { manager.ShowQuorvantTermsOfService(); };
+    screens.openPrivacyPolicy = [&manager] { manager.ShowPrivacyPolicy(); };
+
+    // Settings, Legal: the data-rights entries of the designation.
+    auto& legal = ui.legalServices;
+    legal.englishText = [](std::string_view key) {
+        return KVTUserDataRightsUIBridge::Text(std::string(key), true);
+    };
+    legal.legal.showPrivacyPolicy = [&manager] { manager.ShowPrivacyPolicy(); };
+    legal.legal.showTermsOfService = [&manager] { manager.ShowQuorvantTermsOfService(); };
+    legal.hasDataRightsManager = [] { return KVTUserDataRightsManager::instance() != nullptr; };
+    legal.designation = [] { return ToUi(Flags::currentUserDataRightsDesignation); };
+    legal.dataRights.startPortabilityRequestFlow = [&rights = p.rights] {
+        rights.StartPortabilityRequestFlow();
+    };
+    legal.dataRights.startDeleteMyDataFlow = [&rights = p.rights] {
+        rights.StartDeleteMyDataFlow();
+    };
+    legal.dataRights.startRevocationFlow = [&rights = p.rights] { rights.StartRevocationFlow(); };
+    legal.dataRights.showCaliforniaRightsPopup = [&rights = p.rights] {
+        rights.ShowCaliforniaRightsPopup();
+    };
+}
+
+RummyPlayPrivacy::~RummyPlayPrivacy() {
+    parts_->manager->managers.Detach("KVTUserDataRightsManager");
+    Flags::deleteGameData = nullptr;
+    KVTUserDataRightsAnalytics::loadResourceText = nullptr;
+}
+
+void RummyPlayPrivacy::Update(float deltaSeconds) {
+    parts_->notice.Update(deltaSeconds);
+}
+
+}  // namespace Rummy::App

@@ -1,0 +1,36 @@
+#pragma once
+// The privacy side of the running app: the loading screen's consent steps
+// (flags, bucket, postbacks, consent notice), the data-rights manager with
+// its screens over the UI manager, and the Settings, Legal entries that start
+// its flows. Lives for the run; unregisters what it registered when it goes.
+#include <memory>
+
+namespace Engine {
+class World;
+}
+namespace KVT::UI {
+class KVTUIManager;
+}
+
+namespace Rummy::App {
+
+class RummyGameManager;
+class RummyLoadingScreen;
+
+class RummyPlayPrivacy {
+public:
+    RummyPlayPrivacy(Engine::World& world, RummyGameManager& manager, KVT::UI::KVTUIManager& ui,
+                     RummyLoadingScreen& loading);
+    ~RummyPlayPrivacy();
+    RummyPlayPrivacy(const RummyPlayPrivacy&) = delete;
+    RummyPlayPrivacy& operator=(const RummyPlayPrivacy&) = delete;
+
+    // Once a frame: the consent notice's queued completions.
+    void Update(float deltaSeconds);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace Rummy::App

@@ -1,0 +1,41 @@
+#include "meta/rewards/TBXEmoteReward.h"
+
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
+#include "engine/render/Sprite.h"
+#include "player/avatars/TBXCustomizationOptions.h"
+#include "player/emotes/TBXEmoteManager.h"
+
+namespace TBX::Rewards {
+
+std::shared_ptr<TBX::Emotes::TBXEmoteDefinition> TBXEmoteReward::Option() const {
+    const auto* options = Options();
+    return options ? options->FindEmoteDefinitionById(emoteID) : nullptr;
+}
+
+void TBXEmoteReward::SetRewardStatus(bool unlocked) {
+    if (const auto emote = Option()) emote->isActive = unlocked;
+}
+
+std::optional<std::int32_t> TBXEmoteReward::CorrespondingOptionUniqueId() const {
+    const auto emote = Option();
+    return emote ? std::optional<std::int32_t>(emote->uniqueId) : std::nullopt;
+}
+
+std::shared_ptr<Engine::Sprite> TBXEmoteReward::GetRewardSprite() const {
+    using TBX::Assets::TBXAssetBundleAssetManager;
+    auto* assets = TBXAssetBundleAssetManager::instance();
+    return assets ? assets->GetOrCreateSpriteById(
+                        emoteID, TBXAssetBundleAssetManager::EMOTES_ASSET_BUNDLE_TYPE)
+                  : nullptr;
+}
+
+void TBXEmoteReward::EquipReward() {
+    auto* emotes = TBX::Emotes::TBXEmoteManager::instance();
+    if (!emotes) return;
+    auto equipped = emotes->equippedEmotes;
+    if (equipped.empty() || equipped.front().empty()) return;
+    equipped.front().front().id = emoteID;
+    emotes->AssignEquippedEmotes(equipped);
+}
+
+}  // namespace TBX::Rewards

@@ -1,0 +1,449 @@
+#include "services/privacy/KVTUserDataRightsManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundations/engine_bound/KVTUtilDevice.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTUrlEncode.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "services/privacy/KVTUserDataRightsConsentHandler.h"
+#include "services/privacy/KVTUserDataRightsFlags.h"
+#include "services/rest/KVTNetworkingManager.h"
+
+namespace KVT::Common {
+
+using Designation = KVTUserDataRightsFlags::UserDataRightsDesignation;
+using Type = KVTRESTParameter::KVTParameterType;
+
+namespace {
+
+bool IsOk(const std::optional<KVTRESTResponse>& r) {
+    return r && r->statusCode == KVTHttpStatusCode::OK && !r->failedBeforeTransfer;
+}
+
+std::string RegimeName(Designation d) {
+    return d == Designation::CCPA ? "CCPA" : d == Designation::GDPR ? "GDPR" : "ROW";
+}
+
+}  // namespace
+
+KVTUserDataRightsManager::KVTUserDataRightsManager(KVTIUserDataRightsUI& ui,
+                                                   const Platform::KVTAppConfiguration& config)
+    : ui_(ui) {
+    const auto get = [&](std::string_view name) { return config.GetString(name).value_or(""); };
+    GDPRBaseURL = get(BASE_URL_SETTING);
+    consentURL = get(CONSENT_URL_SETTING);
+    portabilityURL = get(PORTABILITY_URL_SETTING);
+    portabilityStatusURL = get(PORTABILITY_STATUS_URL_SETTING);
+    publicPortabilityStatusURL = get(PUBLIC_PORTABILITY_STATUS_URL_SETTING);
+    revokeURL = get(REVOKE_URL_SETTING);
+    versionURL = get(VERSION_URL_SETTING);
+}
+
+void KVTUserDataRightsManager::SaveMyData(KVTIStorageWriter& writer) {
+    writer.SetString(PREFS_KEY_PORTABILITY_REQUEST_CLAIM_CODE, claimCode_);
+    writer.SetDateTime(PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME, claimDate_);
+}
+
+void KVTUserDataRightsManager::LoadMyData(KVTIStorageReader& reader) {
+    claimCode_ = reader.GetString(PREFS_KEY_PORTABILITY_REQUEST_CLAIM_CODE, "").value_or("");
+    claimDate_ = reader.GetDateTime(PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME, System::DateTime());
+}
+
+// --- Flows -------------------------------------------------------------------
+
+void KVTUserDataRightsManager::StartGDPRServiceFlow(std::function<void()> flowAction,
+                                                    unsigned loadingId) {
+    if (!ui_.IsInternetReachable()) {
+        ShowProcessError();
+        ui_.StopLoading(loadingId);
+        return;
+    }
+    KVTNetworkingManager::ExecuteAsyncRESTRequest(
+        KVTRESTMethod::GET, GDPRBaseURL, versionURL,
+        [this, flowAction = std::move(flowAction), loadingId](const KVTRESTResponse& r) {
+            if (IsOk(r)) {
+                flowAction();
+            } else {
+                ShowProcessError();
+            }
+            ui_.StopLoading(loadingId);
+        },
+        std::vector<KVTRESTParameter>{}, KVTNetworkingManager::DEFAULT_TIME_OUT_SECONDS);
+}
+
+void KVTUserDataRightsManager::MakeGDPRServiceAPICallWithAppToken(
+    std::function<void(const ActionHandle&)> action, bool showLoading, bool showProcessError) {
+    auto current = std::make_shared<UserDataServiceAction>();
+    current->serviceAction = std::move(action);
+    current->showProcessError = showProcessError;
+    current->showLoadingIndicator = showLoading;
+    if (showLoading) current->loadingIndicatorID = ui_.StartLoading();
+    userDataServiceAction = current;
+    current->serviceAction(current);
+}
+
+void KVTUserDataRightsManager::EndLoading(const ActionHandle& action) {
+    if (action && action->showLoadingIndicator) ui_.StopLoading(action->loadingIndicatorID);
+}
+
+void KVTUserDataRightsManager::StartPortabilityRequestFlow() {
+    const unsigned loading = ui_.StartLoading();
+    StartGDPRServiceFlow(
+        [this] {
+            if (HasValidPortabilityRequest()) {
+                MakeGDPRServiceAPICallWithAppToken(
+                    [this](const ActionHandle& a) { GetGDPRPortabilityRequestStatus(a); }, true,
+                    true);
+            } else {
+                ShowPortabilityPrompt();
+            }
+        },
+        loading);
+}
+
+void KVTUserDataRightsManager::ShowPortabilityPrompt() {
+    KVTIUserDataRightsUI::Confirmation c;
+    c.titleKey = "GDPR_SETTINGS_PORTABILITY";
+    c.bodyKey = "GDPR_CONFIRMATION_PORTABILITY_BODY";
+    c.codeKey = "GDPR_CCPA_CONFIRMATION_PORTABILITY_CODE";
+    c.onConfirm = [this] {
+        MakeGDPRServiceAPICallWithAppToken(
+            [this](const ActionHandle& a) {
+                GiveGDPRConsent(a, [this] {
+                    MakeGDPRServiceAPICallWithAppToken(
+                        [this](const ActionHandle& b) { MakePortabilityRequest(b); }, true, true);
+                });
+            },
+            true, true);
+        const Designation d = KVTUserDataRightsFlags::currentUserDataRightsDesignation;
+        Log(AnalyticsServices::FlurryAndTD, d == Designation::CCPA   ? "CCPADataRequest"
+                                            : d == Designation::GDPR ? "gdpr_portability_submit"
+                                                                     : "PrivacyDataRequest");
+    };
+    ui_.ShowConfirmation(c);
+}
+
+void KVTUserDataRightsManager::StartDeleteMyDataFlow() {
+    const unsigned loading = ui_.StartLoading();
+    StartGDPRServiceFlow([this] { ShowDeleteOrRevokePrompt(true); }, loading);
+}
+
+void KVTUserDataRightsManager::StartRevocationFlow() {
+    const unsigned loading = ui_.StartLoading();
+    StartGDPRServiceFlow([this] { ShowDeleteOrRevokePrompt(false); }, loading);
+}
+
+void KVTUserDataRightsManager::ShowDeleteOrRevokePrompt(bool deletion) {
+    const std::string title =
+        deletion ? "GDPR_SETTINGS_RTBF" : "GDPR_SETTINGS_REVOKE_CONSENT_TITLE";
+    KVTIUserDataRightsUI::MessageBox box;
+    box.titleKey = deletion ? "GDPR_RTBF_HEADER" : "GDPR_SETTINGS_REVOKE_CONSENT_TITLE";
+    box.bodyKey = deletion ? "GDPR_RTBF_BODY" : "GDPR_REVOKE_WARNING_BODY";
+    box.button1Key = "GDPR_RTBF_GO_BACK";
+    box.button1Blue = false;
+    box.button2Key = "GDPR_RTBF_CONTINUE";
+    box.button2Action = [this, deletion, title] {
+        KVTIUserDataRightsUI::Confirmation c;
+        c.titleKey = title;
+        c.bodyKey = "GDPR_CONFIRMATION_RTBF_BODY";
+        c.codeKey = deletion ? "GDPR_CONFIRMATION_RTBF_CODE" : "GDPR_SETTINGS_REVOKE_CONSENT";
+        c.deleteButtonLabelKey = title;
+        c.onConfirm = [this, deletion] {
+            MakeGDPRServiceAPICallWithAppToken(
+                [this, deletion](const ActionHandle& a) {
+                    GiveGDPRConsent(a, [this, deletion] {
+                        MakeGDPRServiceAPICallWithAppToken(
+                            [this, deletion](const ActionHandle& b) {
+                                MakeRevokeRequest(b, deletion);
+                            },
+                            true, true);
+                    });
+                },
+                true, true);
+        };
+        ui_.ShowConfirmation(c);
+    };
+    ui_.ShowMessageBox(box);
+}
+
+void KVTUserDataRightsManager::ShowCaliforniaRightsPopup() {
+    ui_.ShowCaliforniaRights();
+}
+
+void KVTUserDataRightsManager::OnCaliforniaRightsSettingChanged() {
+    Log(AnalyticsServices::Flurry, "CCPAStatusChange",
+        {{"data_rights",
+          KVTUserDataRightsFlags::CCPA_HasUserOptedOut() ? "CCPANoData" : "CCPAYesData"}});
+    Log(AnalyticsServices::TreasureData, "CCPAStatusChange");
+    KVTUserDataRightsFlags::CCPA_ResetServerConsentAcknowledgement();
+    MakeGDPRServiceAPICallWithAppToken(
+        [this](const ActionHandle& a) { GiveGDPRConsent(a, nullptr); }, false, false);
+    KVTIUserDataRightsUI::MessageBox box;
+    box.titleKey = "CCPA_CALIFORNIA_RIGHTS_TITLE";
+    box.bodyKey = "CCPA_CALIFORNIA_NEXT_LAUNCH_BODY";
+    box.button1Key = "OK";
+    box.button1Blue = false;
+    box.button1English = true;
+    ui_.ShowMessageBox(box);
+}
+
+void KVTUserDataRightsManager::UserAuthenticatedFromSocialManager(bool) {
+    canCollectUserIdentifiers = true;
+    if (KVTUserDataRightsFlags::HasUserConsented() &&
+        !KVTUserDataRightsFlags::HasUserConsentBeenAcknowledged()) {
+        MakeGDPRServiceAPICallWithAppToken(
+            [this](const ActionHandle& a) { GiveGDPRConsent(a, nullptr); }, false, false);
+    }
+}
+
+// --- Requests ----------------------------------------------------------------
+
+void KVTUserDataRightsManager::GiveGDPRConsent(const ActionHandle& action,
+                                               std::function<void()> next) {
+    MakeGDPRServerAPICall(
+        GDPRRequestType::Consent, KVTRESTMethod::POST, consentURL,
+        [this, action, next = std::move(next)](const std::optional<KVTRESTResponse>& r) {
+            if (IsOk(r)) {
+                if (!KVTUserDataRightsFlags::HasUserConsentBeenAcknowledged()) {
+                    switch (KVTUserDataRightsFlags::currentUserDataRightsDesignation) {
+                        case Designation::GDPR:
+                            Log(AnalyticsServices::FlurryAndTD, "gdpr_confirm",
+                                {{std::string(GDPR_CONFIRM_EVENT_COLUMN),
+                                  KVTUserDataRightsConsentHandler::didShowInitialRevokePopup
+                                      ? "yes"
+                                      : "no"}});
+                            break;
+                        case Designation::CCPA:
+                            Log(AnalyticsServices::FlurryAndTD, "CCPAConfirm");
+                            break;
+                        default:
+                            Log(AnalyticsServices::FlurryAndTD, "PrivacyConfirm");
+                            break;
+                    }
+                }
+                KVTUserDataRightsFlags::UserConsentAcknowledged();
+                if (next) next();
+            } else if (action->showProcessError) {
+                ShowProcessError();
+            }
+            EndLoading(action);
+        },
+        true);
+}
+
+void KVTUserDataRightsManager::MakePortabilityRequest(const ActionHandle& action) {
+    MakeGDPRServerAPICall(
+        GDPRRequestType::Portability, KVTRESTMethod::POST, portabilityURL,
+        [this, action](const std::optional<KVTRESTResponse>& r) {
+            const auto status = IsOk(r) ? ParseStatus(*r, true) : std::nullopt;
+            if (status) {
+                claimCode_ = status->claimCode;
+                ShowPortabilityStatus(StatusTextKey(status->requestStatus), claimCode_);
+                claimDate_ = KVTDateTime::Now();
+            } else {
+                ShowProcessError();
+            }
+            EndLoading(action);
+        },
+        false);
+}
+
+void KVTUserDataRightsManager::GetGDPRPortabilityRequestStatus(const ActionHandle& action) {
+    MakeGDPRServerAPICall(
+        GDPRRequestType::PortabilityStatus, KVTRESTMethod::GET,
+        FormatClaimCode(portabilityStatusURL),
+        [this, action](const std::optional<KVTRESTResponse>& r) {
+            const auto status = IsOk(r) ? ParseStatus(*r, false) : std::nullopt;
+            if (status) {
+                ShowPortabilityStatus(StatusTextKey(status->requestStatus), claimCode_);
+            } else {
+                ShowProcessError();
+            }
+            EndLoading(action);
+        },
+        false);
+}
+
+void KVTUserDataRightsManager::MakeRevokeRequest(const ActionHandle& action, bool deletion) {
+    MakeGDPRServerAPICall(
+        deletion ? GDPRRequestType::Delete : GDPRRequestType::Revoke, KVTRESTMethod::POST,
+        revokeURL,
+        [this, action, deletion](const std::optional<KVTRESTResponse>& r) {
+            if (IsOk(r)) {
+                if (deletion) {
+                    ShowDeleteMyDataFinal();
+                } else {
+                    ShowRevocationFinal();
+                }
+                KVTUserDataRightsFlags::UserConsentRevoked();
+            } else {
+                ShowProcessError();
+            }
+            EndLoading(action);
+        },
+        false);
+}
+
+void KVTUserDataRightsManager::MakeGDPRServerAPICall(GDPRRequestType type, KVTRESTMethod method,
+                                                     const std::string& path, Reply onReply,
+                                                     bool includeOptOut) {
+    const std::vector<UserDataIdentifier> ids = GetAllUserDataIdentifiers(type);
+    if (ids.empty()) {
+        onReply(std::nullopt);
+        return;
+    }
+    const Designation d = KVTUserDataRightsFlags::currentUserDataRightsDesignation;
+    nlohmann::ordered_json body;
+    body["identifiers"] = nlohmann::ordered_json::array();
+    for (const auto& id : ids)
+        body["identifiers"].push_back({{"value", id.value}, {"type", id.type}});
+
+    std::vector<KVTRESTParameter> parameters{{"application/json", body.dump(), Type::UploadData}};
+    parameters.emplace_back("c", KVTUtil::GetCountryCode(true), Type::QueryString);
+    parameters.emplace_back("r", RegimeName(d), Type::QueryString);
+    if (includeOptOut && d == Designation::CCPA) {
+        parameters.emplace_back("optOut",
+                                KVTUserDataRightsFlags::CCPA_HasUserOptedOut() ? "true" : "false",
+                                Type::QueryString);
+    }
+    if (d == Designation::GDPR && path == revokeURL && identifierSources.gamePlayerId) {
+        if (const auto player = identifierSources.gamePlayerId()) {
+            parameters.emplace_back("PrivacyId", *player, Type::QueryString);
+            parameters.emplace_back("gameShortName",
+                                    identifierSources.identityServerAppId
+                                        ? identifierSources.identityServerAppId()
+                                        : std::nullopt,
+                                    Type::QueryString);
+        }
+    }
+    KVTNetworkingManager::ExecuteAsyncQuorvantRESTRequest(
+        method, GDPRBaseURL, path,
+        [onReply = std::move(onReply)](const KVTRESTResponse& r) { onReply(r); }, parameters,
+        KVTNetworkingManager::DEFAULT_TIME_OUT_SECONDS,
+        KVTIdentityServiceEnvironment::DefaultForBuildEnvironment);
+}
+
+std::vector<KVTUserDataRightsManager::UserDataIdentifier>
+KVTUserDataRightsManager::GetAllUserDataIdentifiers(GDPRRequestType type) const {
+    std::vector<UserDataIdentifier> ids;
+    const IdentifierSources& s = identifierSources;
+    if (!canCollectUserIdentifiers || !s.analyticsManagerExists || !s.analyticsManagerExists()) {
+        return ids;
+    }
+    const auto add = [&](const std::function<std::string()>& source, const char* tag) {
+        if (!source) return;
+        std::string value = source();
+        if (!value.empty()) ids.push_back({std::move(value), tag});
+    };
+    add(s.advertisingId, "GAID");
+    if (type == GDPRRequestType::Portability || type == GDPRRequestType::Delete ||
+        type == GDPRRequestType::Revoke) {
+        add(s.androidId, "GID");
+    }
+    if (s.playerAlias) {
+        if (auto alias = s.playerAlias()) ids.push_back({*alias, "GNN"});
+    }
+    add(s.treasureDataUUID, "TDUUID");
+    add(s.firebaseAnalyticsID, "GFBAppInstanceID");
+    if (s.firebaseInstallationID) {
+        if (auto id = s.firebaseInstallationID(); id && !id->empty()) {
+            ids.push_back({*id, "GFBInstallationID"});
+        }
+    }
+    add(s.appsFlyerId, "AppsFlyerId");
+    add(s.qvGlobalId, "qv_global_id");
+    if (s.gamePlayerId) {
+        if (auto id = s.gamePlayerId()) ids.push_back({*id, "GamePlayerId"});
+    }
+    return ids;
+}
+
+// --- Replies and screens -----------------------------------------------------
+
+std::optional<KVTUserDataRightsManager::PortabilityRequestStatusResponse>
+KVTUserDataRightsManager::ParseStatus(const KVTRESTResponse& r, bool needClaimCode) {
+    const auto json = nlohmann::json::parse(r.content, nullptr, false);
+    if (!json.is_object()) {
+        KVTLogger::LogWarning("KVTUserDataRightsManager: the reply is not a JSON object");
+        return std::nullopt;
+    }
+    const auto text = [&](const char* key) -> std::optional<std::string> {
+        const auto it = json.find(key);
+        if (it == json.end() || !it->is_string()) return std::nullopt;
+        return it->get<std::string>();
+    };
+    PortabilityRequestStatusResponse status;
+    const auto requestStatus = text("requestStatus");
+    const auto claimCode = text("claimCode");
+    if (!requestStatus || (needClaimCode && (!claimCode || claimCode->empty()))) {
+        KVTLogger::LogWarning("KVTUserDataRightsManager: the reply lacks its status fields");
+        return std::nullopt;
+    }
+    status.requestStatus = *requestStatus;
+    status.claimCode = claimCode.value_or("");
+    return status;
+}
+
+std::string_view KVTUserDataRightsManager::StatusTextKey(std::string_view requestStatus) {
+    if (requestStatus == "Completed") return "GDPR_PORTABILITY_STATUS_READY";
+    if (requestStatus == "In Progress" || requestStatus == "Opened") {
+        return "GDPR_PORTABILITY_STATUS_IN_PROGRESS";
+    }
+    return "GDPR_PORTABILITY_STATUS_RECEIVED";
+}
+
+void KVTUserDataRightsManager::ShowPortabilityStatus(std::string_view statusKey,
+                                                     const std::string& claimCode) {
+    ui_.ShowRequestStatus(std::string(statusKey), claimCode);
+}
+
+bool KVTUserDataRightsManager::HasValidPortabilityRequest() const {
+    if (claimCode_.empty()) return false;
+    const double days = (KVTDateTime::Now() - claimDate_).TotalDays();
+    return days <= 365.0;
+}
+
+std::string KVTUserDataRightsManager::FormatClaimCode(std::string_view format) const {
+    // The code goes into a path or an address: percent-encoded, it cannot
+    // change either.
+    std::string out(format);
+    const std::string code = UrlEncode(claimCode_);
+    for (std::size_t at = out.find("{0}"); at != std::string::npos;
+         at = out.find("{0}", at + code.size())) {
+        out.replace(at, 3, code);
+    }
+    return out;
+}
+
+void KVTUserDataRightsManager::GoToPortabilityResultsWebSite() {
+    if (claimCode_.empty()) return;
+    ui_.OpenUrl(FormatClaimCode(publicPortabilityStatusURL));
+}
+
+void KVTUserDataRightsManager::ShowDeleteMyDataFinal() {
+    ui_.ShowRevoked("GDPR_SETTINGS_RTBF", "GDPR_RTBF_FINAL_BODY");
+}
+
+void KVTUserDataRightsManager::ShowRevocationFinal() {
+    ui_.ShowRevoked("GDPR_SETTINGS_REVOKE_CONSENT_TITLE", "GDPR_REVOKED_FINAL_BODY");
+}
+
+void KVTUserDataRightsManager::ShowProcessError() {
+    KVTIUserDataRightsUI::MessageBox box;
+    box.titleKey = "GDPR_ERROR_HEADER";
+    box.bodyKey = "GDPR_ERROR_BODY";
+    box.button1Key = "OK";
+    ui_.ShowMessageBox(box);
+}
+
+void KVTUserDataRightsManager::Log(
+    AnalyticsServices services, const std::string& name,
+    const std::vector<std::pair<std::string, std::string>>& parameters) {
+    if (logEvent) logEvent(services, name, parameters);
+}
+
+}  // namespace KVT::Common

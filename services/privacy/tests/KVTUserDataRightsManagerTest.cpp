@@ -1,0 +1,322 @@
+#include "services/privacy/KVTUserDataRightsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "foundations/time/KVTDateTime.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "services/privacy/KVTUserDataRightsConsentHandler.h"
+#include "services/privacy/tests/PrivacyTestDevice.h"
+#include "services/rest/tests/RESTTestFixture.h"
+#include "services/rest/tests/ScriptedHttpServer.h"
+
+using namespace KVT::Common;
+using Designation = KVTUserDataRightsFlags::UserDataRightsDesignation;
+using Flags = KVTUserDataRightsFlags;
+using Manager = KVTUserDataRightsManager;
+using Services::Testing::PrivacyTestDevice;
+using Services::Testing::RecordedRequest;
+using Services::Testing::RESTTestFixture;
+using Services::Testing::ScriptedHttpServer;
+using Services::Testing::ScriptedReply;
+
+namespace {
+
+// The UI as the manager sees it: records boxes, confirmations and screens;
+// the test presses their buttons.
+struct RecordingUI : KVTIUserDataRightsUI {
+    unsigned StartLoading() override {
+        ++loading;
+        return ++nextId;
+    }
+    void StopLoading(unsigned) override { --loading; }
+    void ShowMessageBox(const MessageBox& box) override { boxes.push_back(box); }
+    void ShowConfirmation(const Confirmation& c) override { confirmations.push_back(c); }
+    void ShowRequestStatus(const std::string& status, const std::string& code) override {
+        statuses.emplace_back(status, code);
+    }
+    void ShowRevoked(const std::string& title, const std::string& body) override {
+        revoked.emplace_back(title, body);
+    }
+    void ShowCaliforniaRights() override { ++california; }
+    void OpenUrl(const std::string& url) override { urls.push_back(url); }
+    bool IsInternetReachable() override { return online; }
+
+    int loading = 0;
+    unsigned nextId = 0;
+    bool online = true;
+    std::vector<MessageBox> boxes;
+    std::vector<Confirmation> confirmations;
+    std::vector<std::pair<std::string, std::string>> statuses;
+    std::vector<std::pair<std::string, std::string>> revoked;
+    std::vector<std::string> urls;
+    int california = 0;
+};
+
+class DataRights : public RESTTestFixture {
+protected:
+    DataRights() {
+        KVT::Platform::KVTAppConfiguration config;
+        config.SetString(KVTNetworkAppToken::BASE_URL_SETTING, server.BaseUrl());
+        config.SetString(KVTNetworkAppToken::TOKEN_REQUEST_SETTING, "/token");
+        config.SetString(Manager::BASE_URL_SETTING, server.BaseUrl() + "/rights");
+        config.SetString(Manager::VERSION_URL_SETTING, "/version");
+        config.SetString(Manager::CONSENT_URL_SETTING, "/consent");
+        config.SetString(Manager::PORTABILITY_URL_SETTING, "/portability");
+        config.SetString(Manager::PORTABILITY_STATUS_URL_SETTING, "/portability/{0}");
+        config.SetString(Manager::PUBLIC_PORTABILITY_STATUS_URL_SETTING,
+                         "https://privacy.example/status?code={0}");
+        config.SetString(Manager::REVOKE_URL_SETTING, "/revoke");
+        manager->quorvantNetworkAppToken = KVTNetworkAppToken::FromConfiguration(config);
+        rights = std::make_unique<Manager>(ui, config);
+        rights->identifierSources.analyticsManagerExists = [] { return true; };
+        rights->identifierSources.advertisingId = [] { return "ad-1"; };
+        rights->identifierSources.androidId = [] { return "android-1"; };
+        rights->identifierSources.treasureDataUUID = [] { return ""; };
+        rights->identifierSources.gamePlayerId = [this] { return playerId; };
+        rights->identifierSources.identityServerAppId = [] { return std::string("rummy"); };
+        rights->logEvent = [this](Manager::AnalyticsServices, const std::string& name,
+                                  const std::vector<std::pair<std::string, std::string>>& params) {
+            events.push_back(name + (params.empty() ? "" : ":" + params[0].second));
+        };
+        server.Reply("/token",
+                     ScriptedReply{200, R"({"token":"tok","expiresAt":"2099-01-01T00:00:00Z"})"});
+        server.Reply("/rights/version", ScriptedReply{200, "{}"});
+        server.Reply("/rights/consent", ScriptedReply{200, "{}"});
+        server.Reply("/rights/revoke", ScriptedReply{200, "{}"});
+        server.Reply("/rights/portability",
+                     ScriptedReply{200, R"({"claimCode":"AB 12/x","requestStatus":"Opened"})"});
+        rights->UserAuthenticatedFromSocialManager(true);
+    }
+    void Settle() {
+        EXPECT_TRUE(PumpUntil([&] { return client.PendingCount() == 0; }));
+        client.Update();
+    }
+    std::vector<RecordedRequest> To(const std::string& path) {
+        std::vector<RecordedRequest> out;
+        for (auto& r : server.Requests()) {
+            if (r.path == path) out.push_back(r);
+        }
+        return out;
+    }
+    static std::vector<std::string> Types(const RecordedRequest& r) {
+        std::vector<std::string> types;
+        const auto body = nlohmann::json::parse(r.body, nullptr, false);
+        if (!body.is_object() || !body.contains("identifiers")) return types;
+        for (const auto& id : body["identifiers"]) types.push_back(id["type"]);
+        return types;
+    }
+    // Runs a delete or revoke flow through its box and confirmation.
+    void ConfirmDeletion(bool deletion) {
+        if (deletion) {
+            rights->StartDeleteMyDataFlow();
+        } else {
+            rights->StartRevocationFlow();
+        }
+        Settle();
+        ASSERT_FALSE(ui.boxes.empty());
+        ui.boxes.back().button2Action();
+        ASSERT_FALSE(ui.confirmations.empty());
+        ui.confirmations.back().onConfirm();
+        Settle();
+    }
+
+    PrivacyTestDevice device{"FR"};
+    ScriptedHttpServer server;
+    RecordingUI ui;
+    std::unique_ptr<Manager> rights;
+    std::optional<std::string> playerId;
+    std::vector<std::string> events;
+};
+
+}  // namespace
+
+TEST_F(DataRights, ConsentQueryCarriesTheRegimeAndTheOptOutOnlyForCcpa) {
+    KVTUserDataRightsConsentHandler::didShowInitialRevokePopup = false;
+    struct Case {
+        Designation designation;
+        const char* country;
+        const char* query;
+    };
+    for (const Case& c : {Case{Designation::ROW, "JP", "c=JP&r=ROW"},
+                          Case{Designation::CCPA, "US", "c=US&r=CCPA&optOut=true"},
+                          Case{Designation::GDPR, "FR", "c=FR&r=GDPR"}}) {
+        device.SetCountry(c.country);
+        Flags::currentUserDataRightsDesignation = c.designation;
+        Flags::UserConsentApproved();
+        rights->UserAuthenticatedFromSocialManager(true);
+        Settle();
+        const auto sent = To("/rights/consent");
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back().target, "/rights/consent?" + std::string(c.query));
+        EXPECT_EQ(sent.back().method, "POST");
+        EXPECT_EQ(sent.back().Header("ApplicationToken"), "tok");
+        EXPECT_EQ(Types(sent.back()), (std::vector<std::string>{"GAID"}));
+        EXPECT_TRUE(Flags::HasUserConsentBeenAcknowledged());
+    }
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"PrivacyConfirm", "CCPAConfirm", "gdpr_confirm:no"}));
+    EXPECT_TRUE(ui.boxes.empty());  // silent sends show nothing
+}
+
+TEST_F(DataRights, DeleteAndRevokeSendOneRequestAndEndOnTheFinalScreen) {
+    Flags::currentUserDataRightsDesignation = Designation::GDPR;
+    Flags::UserConsentApproved();
+    playerId = "player-7";
+    int deleted = 0;
+    Flags::deleteGameData = [&](bool) { ++deleted; };
+    ConfirmDeletion(true);
+    ASSERT_EQ(ui.confirmations.size(), 1u);
+    EXPECT_EQ(ui.confirmations[0].codeKey, "GDPR_CONFIRMATION_RTBF_CODE");
+    EXPECT_EQ(ui.confirmations[0].deleteButtonLabelKey, "GDPR_SETTINGS_RTBF");
+    const auto revoke = To("/rights/revoke");
+    ASSERT_EQ(revoke.size(), 1u);
+    EXPECT_EQ(revoke[0].target,
+              "/rights/revoke?c=FR&r=GDPR&PrivacyId=player-7&gameShortName=rummy");
+    EXPECT_EQ(Types(revoke[0]), (std::vector<std::string>{"GAID", "GID", "GamePlayerId"}));
+    EXPECT_EQ(To("/rights/consent").back().target, "/rights/consent?c=FR&r=GDPR");
+    ASSERT_EQ(ui.revoked.size(), 1u);
+    EXPECT_EQ(ui.revoked[0].second, "GDPR_RTBF_FINAL_BODY");
+    EXPECT_EQ(deleted, 1);
+    EXPECT_FALSE(Flags::GDPR_HasUserConsented());
+    EXPECT_EQ(ui.loading, 0);
+
+    ConfirmDeletion(false);
+    EXPECT_EQ(ui.revoked.back(),
+              (std::pair<std::string, std::string>{"GDPR_SETTINGS_REVOKE_CONSENT_TITLE",
+                                                   "GDPR_REVOKED_FINAL_BODY"}));
+    EXPECT_EQ(ui.loading, 0);
+}
+
+TEST_F(DataRights, ExportStoresTheClaimCodeAndLaterAsksItsStatus) {
+    Flags::currentUserDataRightsDesignation = Designation::ROW;
+    rights->StartPortabilityRequestFlow();
+    Settle();
+    ASSERT_EQ(ui.confirmations.size(), 1u);
+    ui.confirmations[0].onConfirm();
+    Settle();
+    EXPECT_NE(std::find(events.begin(), events.end(), "PrivacyDataRequest"), events.end());
+    ASSERT_EQ(ui.statuses.size(), 1u);
+    EXPECT_EQ(ui.statuses[0], (std::pair<std::string, std::string>{
+                                  "GDPR_PORTABILITY_STATUS_IN_PROGRESS", "AB 12/x"}));
+    EXPECT_EQ(rights->portabilityRequestClaimCode(), "AB 12/x");
+    EXPECT_TRUE(rights->HasValidPortabilityRequest());
+    EXPECT_EQ(Types(To("/rights/portability").at(0)), (std::vector<std::string>{"GAID", "GID"}));
+
+    // Within a year: the status, with the code percent-encoded in the path.
+    server.Answer("*", [](const RecordedRequest& r) {
+        return r.target.rfind("/rights/portability/AB%2012%2Fx", 0) == 0
+                   ? ScriptedReply{200, R"({"requestStatus":"Completed"})"}
+                   : ScriptedReply{404, "unexpected"};
+    });
+    rights->StartPortabilityRequestFlow();
+    Settle();
+    EXPECT_EQ(ui.confirmations.size(), 1u);
+    ASSERT_EQ(ui.statuses.size(), 2u);
+    EXPECT_EQ(ui.statuses[1].first, "GDPR_PORTABILITY_STATUS_READY");
+    rights->GoToPortabilityResultsWebSite();
+    EXPECT_EQ(ui.urls.back(), "https://privacy.example/status?code=AB%2012%2Fx");
+    EXPECT_EQ(ui.loading, 0);
+}
+
+TEST_F(DataRights, FailuresShowTheProcessErrorAndChangeNothing) {
+    Flags::currentUserDataRightsDesignation = Designation::GDPR;
+    Flags::UserConsentApproved();
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    for (const Case& c : {
+             Case{"offline", [&] { ui.online = false; }},
+             Case{"version down",
+                  [&] {
+                      server.Reply("/rights/version", ScriptedReply{503, ""});
+                  }},
+             Case{"revoke refused",
+                  [&] {
+                      server.Reply("/rights/revoke", ScriptedReply{500, ""});
+                  }},
+             Case{"consent refused",
+                  [&] {
+                      server.Reply("/rights/consent", ScriptedReply{401, ""});
+                  }},
+             Case{"no identifiers", [&] { rights->canCollectUserIdentifiers = false; }},
+         }) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        const std::size_t boxes = ui.boxes.size();
+        rights->StartDeleteMyDataFlow();
+        Settle();
+        if (ui.boxes.size() > boxes && ui.boxes.back().button2Action) {
+            ui.boxes.back().button2Action();
+            ui.confirmations.back().onConfirm();
+            Settle();
+        }
+        EXPECT_EQ(ui.boxes.back().titleKey, "GDPR_ERROR_HEADER");
+        EXPECT_TRUE(Flags::GDPR_HasUserConsented());
+        EXPECT_TRUE(ui.revoked.empty());
+        EXPECT_EQ(ui.loading, 0);
+        // Back to a working service for the next case.
+        ui.online = true;
+        rights->canCollectUserIdentifiers = true;
+        server.Reply("/rights/version", ScriptedReply{200, "{}"});
+        server.Reply("/rights/revoke", ScriptedReply{200, "{}"});
+        server.Reply("/rights/consent", ScriptedReply{200, "{}"});
+    }
+}
+
+TEST_F(DataRights, MalformedExportRepliesShowTheErrorAndStoreNothing) {
+    Flags::currentUserDataRightsDesignation = Designation::ROW;
+    for (const char* body :
+         {"not json", "[]", R"({"claimCode":"X"})", R"({"requestStatus":"Opened"})",
+          R"({"claimCode":5,"requestStatus":"Opened"})"}) {
+        SCOPED_TRACE(body);
+        server.Reply("/rights/portability", ScriptedReply{200, body});
+        rights->StartPortabilityRequestFlow();
+        Settle();
+        ui.confirmations.back().onConfirm();
+        Settle();
+        EXPECT_EQ(ui.boxes.back().titleKey, "GDPR_ERROR_HEADER");
+        EXPECT_TRUE(rights->portabilityRequestClaimCode().empty());
+        EXPECT_EQ(ui.loading, 0);
+    }
+    // An unknown status value still shows the received text.
+    EXPECT_EQ(Manager::StatusTextKey("Queued"), "GDPR_PORTABILITY_STATUS_RECEIVED");
+    EXPECT_EQ(Manager::StatusTextKey("In Progress"), Manager::StatusTextKey("Opened"));
+}
+
+TEST_F(DataRights, ExportValidForAYearByTheAppClock) {
+    Flags::currentUserDataRightsDesignation = Designation::ROW;
+    rights->StartPortabilityRequestFlow();
+    Settle();
+    ui.confirmations.back().onConfirm();
+    Settle();
+    const auto requested = rights->portabilityRequestDateTime();
+    for (const auto& [days, valid] : {std::pair{365.0, true}, std::pair{366.0, false}}) {
+        KVTDateTime::SetUtcSourceForTests(
+            [at = requested.ToUniversalTime().AddDays(days)] { return at; });
+        EXPECT_EQ(rights->HasValidPortabilityRequest(), valid) << days;
+    }
+    KVTDateTime::SetUtcSourceForTests({});
+}
+
+TEST_F(DataRights, CaliforniaChangeResendsConsentWithTheNewChoice) {
+    device.SetCountry("US");
+    Flags::currentUserDataRightsDesignation = Designation::CCPA;
+    Flags::UserConsentApproved();
+    for (bool optOut : {true, false}) {
+        if (optOut) {
+            Flags::CCPA_UserOptOut();
+        } else {
+            Flags::CCPA_UserOptIn();
+        }
+        rights->OnCaliforniaRightsSettingChanged();
+        Settle();
+        EXPECT_EQ(To("/rights/consent").back().Query("optOut"), optOut ? "true" : "false");
+        EXPECT_EQ(ui.boxes.back().bodyKey, "CCPA_CALIFORNIA_NEXT_LAUNCH_BODY");
+        EXPECT_TRUE(ui.boxes.back().button1English);
+    }
+    EXPECT_EQ(std::count(events.begin(), events.end(), "CCPAStatusChange"), 2);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "CCPAStatusChange:CCPANoData"), 1);
+}
