@@ -17,9 +17,9 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTABTestManager.h"
 #include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIABTestManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -125,7 +125,7 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
     SetAction("UpdateFabricKeyValues", [this] { UpdateFabricKeyValues(); });
     // The A/B tests pick their buckets knowing whether this run is a fresh install.
     SetAction("KVTABTestManager.InitializeTests", [this] {
-        if (auto* tests = KVT::Common::KVTABTestManager::instance())
+        if (auto* tests = KVT::Common::KVTIABTestManager::instance())
             tests->InitializeTests(isFreshInstall());
     });
     // The start events go out once per run; the settings events at most once a day.

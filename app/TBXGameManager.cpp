@@ -32,8 +32,8 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTLinkManager.h"
-#include "game/base/services/KVTNotificationManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/controller/tbx/TBXGameLogic.h"
@@ -104,7 +104,7 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     // Scheduled local notifications are cleared at start-up (and before the
     // app schedules them again on pause, quit and reset).
     SetAction("KVTNotificationManager.ClearAll", [] {
-        if (auto* notifications = KVTNotificationManager::instance())
+        if (auto* notifications = KVTINotificationManager::instance())
             notifications->ClearAllLocalNotifications();
     });
     // The remote ad params come from the ad manager, when there is one.
@@ -499,7 +499,7 @@ void TBXGameManager::OnFirstUpdateFinished() {
     Guarded("CheckForDailyEvents", [this] { CheckForDailyEvents(); });
     Guarded("AttemptPendingRestore", [this] { AttemptPendingRestore(); });
     // The local notifications are scheduled afresh.
-    if (auto* notifications = KVTNotificationManager::instance())
+    if (auto* notifications = KVTINotificationManager::instance())
         Guarded("KVTNotificationManager.RefreshLocalNotifications", [this, notifications] {
             Action("KVTNotificationManager.ClearAll").run();
             notifications->RefreshLocalNotifications();
@@ -703,7 +703,7 @@ void TBXGameManager::OnResume() {
 
 void TBXGameManager::RefreshNotificationsIfOptedIn() {
     if (!OptInRefreshNotificationsOnPause) return;
-    auto* notifications = KVTNotificationManager::instance();
+    auto* notifications = KVTINotificationManager::instance();
     if (notifications == nullptr) return;
     Guarded("KVTNotificationManager.ClearAll", Action("KVTNotificationManager.ClearAll").run);
     Guarded("KVTNotificationManager.RefreshLocalNotifications",

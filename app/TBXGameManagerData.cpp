@@ -9,7 +9,7 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTAuthenticationManager.h"
-#include "game/base/services/KVTNotificationManager.h"
+#include "game/base/services/KVTINotificationManager.h"
 #include "platform/analytics/KVTIThirdPartyDataControl.h"
 
 namespace KVT::Common {
@@ -70,7 +70,7 @@ void TBXGameManager::DeleteGameData(bool allowSaving) {
     if (IsCloudSaveAvailable())
         Guarded("KVTCloudSaveManager.DeleteAllCloudData",
                 Action("KVTCloudSaveManager.DeleteAllCloudData").run);
-    if (KVTNotificationManager::instance())
+    if (KVTINotificationManager::instance())
         Guarded("KVTNotificationManager.ClearAll", Action("KVTNotificationManager.ClearAll").run);
     DeleteThirdPartyData();
 }

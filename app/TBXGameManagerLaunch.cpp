@@ -13,8 +13,8 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTLinkManager.h"
-#include "game/base/services/KVTNotificationManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
 #include "platform/events/QVESManager.h"
@@ -81,9 +81,13 @@ void TBXGameManager::HandleLaunchFromNotification() {
     const std::string text = launchIntent->TakeStringExtra("data");
     if (text.empty()) return;
     const auto data = ParseNotificationData(text);
-    if (!data) return;
-    if (auto* links = KVTLinkManager::instance()) links->OnNotificationReceived(*data);
-    if (auto* notifications = KVTNotificationManager::instance();
+    if (!data) {
+        KVTLogger::LogWarning("Notification launch: the data is not a JSON object; dropped");
+        return;
+    }
+    if (auto* links = KVTLinkManager::instance(); links && !links->OnNotificationReceived(*data))
+        KVTLogger::LogWarning("Notification launch: the data names no link handler; dropped");
+    if (auto* notifications = KVTINotificationManager::instance();
         notifications && notifications->IsSmartNotificationSchedulerEnabled()) {
         notifications->RecordOpenNotificationBoost(KVTDateTime::Now());
         notifications->RecordNotificationOpened(*data);
@@ -98,10 +102,10 @@ void TBXGameManager::FireLocalNotificationClicked(
     auto* analytics = Platform::KVTIAnalyticsManager::Instance();
     if (analytics == nullptr) return;
     Platform::AnalyticsParameters parameters;
-    if (auto* notifications = KVTNotificationManager::instance())
+    if (auto* notifications = KVTINotificationManager::instance())
         parameters["settings_notifications_enabled"] =
             notifications->GetPermissionStatus() ==
-                    KVTNotificationManager::PermissionStatus::Allowed
+                    KVTINotificationManager::PermissionStatus::Allowed
                 ? "True"
                 : "False";
     if (auto it = userInfo.find(NOTIFICATION_ID); it != userInfo.end())

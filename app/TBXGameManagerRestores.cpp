@@ -11,12 +11,12 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTUrlEncode.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTABTestManager.h"
 #include "game/base/services/KVTAuthenticationManager.h"
 #include "game/base/services/KVTDailyChallengesCrownRestore.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
+#include "game/base/services/KVTIABTestManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 #include "game/base/services/KVTPuzzleManager.h"
@@ -98,7 +98,7 @@ void TBXGameManager::LaunchUrl(std::string_view url) {
 
     const std::string test = Get(query, "abtest"), bucket = Get(query, "abbucket");
     if (!test.empty() && !bucket.empty())
-        if (auto* abTests = KVTABTestManager::instance()) abTests->HandleLaunchUrl(test, bucket);
+        if (auto* abTests = KVTIABTestManager::instance()) abTests->HandleLaunchUrl(test, bucket);
     if (KVTAuthenticationManager::IsAvailable())
         KVTAuthenticationManager::instance()->HandleAppleSignInUrl(url);
     if (auto* dc = KVTDailyChallengesManager::instance()) {

@@ -12,6 +12,7 @@
 #include "app/RummyGameManager.h"
 #include "app/RummyGameManagerComponent.h"
 #include "app/config/AppConfigurationSetup.h"
+#include "app/play/RummyAppTime.h"
 #include "app/play/RummyAutoPerson.h"
 #include "app/play/RummyDataFolder.h"
 #include "app/play/RummyDesktopInstalledApps.h"
@@ -28,6 +29,7 @@
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayNetServices.h"
+#include "app/play/RummyPlayNotifications.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayPlayer.h"
 #include "app/play/RummyPlayPrivacy.h"
@@ -97,6 +99,7 @@
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "services/remoteconfig/rummy/RummyABTestManager.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/bridges/KVTGameLogicCustomizationHost.h"
 #include "ui/shell/manager/KVTDebugToolsSession.h"
@@ -483,6 +486,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const HostOptions* options = &launch.host;
     const fs::path& assets = launch.assets;
     std::string error;
+    std::optional<RummyAppTime> appTime;
+    if (play.appTime) appTime.emplace(*play.appTime);
     // Pictures that screens load by resource path (a page's picture, for
     // one) come from the same folder, wherever the app was started from.
     KVT::Assets::KVTResourcesAssetLoader::SetResourcesRoot(assets);
@@ -629,6 +634,15 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // The ad manager on the desktop's stand-in ad library.
     auto ads = std::make_unique<RummyPlayAds>(world, manager, assets, world.FilesFolder(),
                                               options->headless, table->camera());
+    // Local notifications in the data folder's notification file.
+    RummyPlayNotifications notifications(manager, data);
+    // The A/B tests the app carries (assets/abtests); the banter asks them.
+    Rummy::RummyABTestManager abTests;
+    abTests.scriptableObjectConfigs =
+        KVT::Common::KVTABTestScriptableObject::LoadFolder((assets / "abtests").string());
+    abTests.isFreshInstall = [&manager] { return manager.isFreshInstall(); };
+    abTests.runtimePlatform = KVT::Common::KVTABTest::ANDROID;
+    manager.managers.Attach("KVTABTestManager", abTests);
     KVT::Platform::KVTAccountAuthentication accounts(
         std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Google"),
         std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Apple"),
@@ -664,6 +678,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     manager.backKeyWentDown = [&world] { return world.GetInput().IsBackPressed(); };
     manager.backKeyHeld = [&world] { return world.GetInput().GetKey(Engine::Key::Back); };
     const auto appServices = RummyPlayAppServices::Attach(host, manager, *shell, *loading);
+    if (play.openNotification)
+        notifications.OpenStoredNotification(*play.openNotification, appServices->launchIntent());
     RummyPlayAnalytics analytics(world.FilesFolder(), manager, *loading);
     const auto controllerUI = std::make_unique<RummyPlayControllerUI>(manager, *table, *shell);
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
@@ -706,6 +722,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         threads.EngineUpdate();
         const auto& tv = manager.lastDoUpdateTimeVals;
         analytics.Update(tv);
+        notifications.Update(tv);
         privacy.Update(tv.deltaRealTime());
         debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
                           static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));
@@ -722,6 +739,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     manager.managers.Detach("KVTAudioManager");
     // The ad library's thread ends, its queued callbacks delivered.
     ads.reset();
+    manager.managers.Detach("KVTABTestManager");
     // Quitting waits for the save writer.
     KVT::Common::KVTSaveWriter::WaitForAll();
     if (driver)

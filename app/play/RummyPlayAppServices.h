@@ -34,6 +34,9 @@ public:
         return std::make_unique<RummyPlayAppServices>(host, manager, shell, loading);
     }
 
+    // The intent the app was launched with (a tapped notification's "data").
+    KVT::Platform::KVTDesktopLaunchIntent& launchIntent() { return launchIntent_; }
+
 private:
     Engine::Host& host_;
     RummyGameManager& manager_;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/play/RummyAppTime.h"
+
 namespace Rummy::App {
 namespace {
 
@@ -20,6 +22,8 @@ const char* RummyPlayOptions::Usage() {
            "  --target-score N       the points that end a new game\n"
            "  --bot-delay SECONDS    the opponents' delay before each move\n"
            "  --launch-url URL       the link the app was opened with\n"
+           "  --app-time YYYY-MM-DDTHH:MM  the app clock starts at that local time\n"
+           "  --open-notification CODE  start as if the stored notification of CODE was tapped\n"
            "  --auto-person          a driver makes the person's moves (tests)\n"
            "  --report-saves         print every change of the table and every durable save\n"
            "  --save-stall-ms N      wait N ms inside each save file write (crash tests)\n"
@@ -50,6 +54,15 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
         };
         if (a == "--launch-url") {
             if (!value(out.launchUrl)) return false;
+        } else if (a == "--app-time") {
+            if (!value(v)) return false;
+            out.appTime = RummyAppTime::Parse(v);
+            if (!out.appTime) return bad();
+        } else if (a == "--open-notification") {
+            std::int32_t n = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n)) return bad();
+            out.openNotification = n;
         } else if (a == "--auto-person") {
             out.autoPerson = true;
         } else if (a == "--report-saves") {

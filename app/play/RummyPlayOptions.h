@@ -2,6 +2,12 @@
 // The app's own command-line options, taken out before the engine host's
 // command line is read:
 //   --launch-url URL     the link the app was opened with
+//   --app-time YYYY-MM-DDTHH:MM
+//                        the app clock starts at that local time and runs on
+//   --open-notification CODE
+//                        starts as if the stored notification of that request
+//                        code had been tapped (its user info becomes the
+//                        launch's "data")
 //   --auto-person        the person's moves are made by a driver that taps and
 //                        drags the cards at their places on the table (tests);
 //                        headless without --frames it plays to the game's end
@@ -38,10 +44,15 @@
 #include <string>
 #include <vector>
 
+#include "foundations/time/DateTime.h"
+
 namespace Rummy::App {
 
 struct RummyPlayOptions {
     std::string launchUrl;
+    std::optional<std::int32_t> openNotification;
+    // The local start time of the app clock.
+    std::optional<KVT::System::DateTime> appTime;
     bool autoPerson = false;
     std::optional<std::int32_t> seed;
     std::optional<int> players;

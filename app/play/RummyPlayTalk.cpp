@@ -37,6 +37,7 @@
 #include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "platform/prefs/KVTFileIO.h"
+#include "services/remoteconfig/rummy/RummyABTestManager.h"
 
 namespace Rummy::App {
 
@@ -128,9 +129,12 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     p.emotes->scoringBubbleTarget =
         &Results::RummyScoringLayoutController::TryGetScoringBubbleTarget;
     p.setup.ApplyTo(*p.emotes);
-    // This build has no A/B test service: every person is in the bucket
-    // that sees the friendly banter (still only in English or German).
-    p.emotes->isFriendlyBanterEnabled = [] { return true; };
+    // The friendly banter follows the person's bucket of its A/B test
+    // (still only in English or German).
+    p.emotes->isFriendlyBanterEnabled = [] {
+        const auto* tests = Rummy::RummyABTestManager::gameInstance();
+        return tests != nullptr && tests->IsFriendlyBanterEnabled();
+    };
     p.banter = std::make_unique<Talk::RummyBanterLogic>(table.logic(), *p.emotes);
     table.logic().SetReactionServices(p.banter.get(), p.emotes.get());
     p.hints = dynamic_cast<Talk::RummyHintManager*>(table.logic().hintManager);

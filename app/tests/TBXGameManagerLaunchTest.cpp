@@ -18,8 +18,9 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/services/KVTILinkHandler.h"
+#include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTLinkManager.h"
-#include "game/base/services/KVTNotificationManager.h"
+#include "game/base/tests/recorders/RecordingNotificationManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/system/KVTDesktopLaunchIntent.h"
@@ -32,7 +33,7 @@
 namespace {
 
 using Data = std::map<std::string, std::string, std::less<>>;
-using KVT::Common::KVTNotificationManager;
+using KVT::Common::KVTINotificationManager;
 
 // The real link router with one handler that keeps every notification link
 // the game manager passed on waiting, so that they can be read back.
@@ -55,22 +56,13 @@ struct WaitingLinks : KVT::Common::KVTILinkHandler {
     Links router;
 };
 
-struct FakeNotifications : KVTNotificationManager {
-    PermissionStatus GetPermissionStatus() const override { return status; }
-    bool AttemptToShowPendingNotificationPermissionPrompt(std::string_view) override {
-        return false;
-    }
-    void RegisterForLocalNotifications(const std::function<void(bool)>&) override {}
-    void RefreshLocalNotifications() override { ++refreshes; }
-    void ClearAllLocalNotifications() override {}
-    std::string GetAndroidSdkVersion() const override { return "33"; }
+struct FakeNotifications : KVT::Testing::RecordingNotificationManager {
+    FakeNotifications() { permissionStatus = PermissionStatus::Allowed; }
     bool IsSmartNotificationSchedulerEnabled() const override { return smart; }
     void RecordOpenNotificationBoost(const KVT::System::DateTime&) override { ++boosts; }
     void RecordNotificationOpened(const Data& data) override { opened.push_back(data); }
-    PermissionStatus status = PermissionStatus::Allowed;
     bool smart = true;
     int boosts = 0;
-    int refreshes = 0;
     std::vector<Data> opened;
 };
 

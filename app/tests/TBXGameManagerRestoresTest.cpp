@@ -16,8 +16,8 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/services/KVTABTestManager.h"
 #include "game/base/services/KVTDailyChallengesCrownRestore.h"
+#include "game/base/services/KVTIABTestManager.h"
 #include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 #include "game/base/tests/recorders/RecordingAuthenticationManager.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
@@ -77,7 +77,7 @@ struct Rewards : KVT::Common::KVTIVisualCustomizationUnlockableRewards {
     }
     Restores& restores;
 };
-struct ABTests : KVT::Common::KVTABTestManager {
+struct ABTests : KVT::Common::KVTIABTestManager {
     explicit ABTests(Restores& r) : restores(r) {}
     void HandleLaunchUrl(std::string_view test, std::string_view bucket) override {
         restores.push_back("abtest " + std::string(test) + " " + std::string(bucket));

@@ -17,7 +17,7 @@
 #include "engine/core/World.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTABTestManager.h"
+#include "game/base/services/KVTIABTestManager.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
@@ -44,7 +44,7 @@ struct Progression : KVT::Testing::RecordingProgressionManager {
     }
     Links& links;
 };
-struct ABTests : KVT::Common::KVTABTestManager {
+struct ABTests : KVT::Common::KVTIABTestManager {
     explicit ABTests(Links& l) : links(l) {}
     void HandleLaunchUrl(std::string_view test, std::string_view bucket) override {
         links.push_back("abtest " + std::string(test) + " " + std::string(bucket));

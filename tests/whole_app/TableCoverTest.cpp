@@ -130,11 +130,13 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
             return std::string(event) + ":" + (folder / (name + "-" + event + ".png")).string();
         };
         apps.push_back(std::make_unique<PlayAppProcess>(
-            std::vector<std::string>{"--headless", "--size", run.size, "--data-dir",
-                                     (folder / (name + "-data")).string(), "--players",
-                                     std::to_string(run.players), "--auto-person", "--seed", "7",
-                                     "--bot-delay", "0", "--frames", "9000", "--shot-at",
-                                     shot("dealt"), "--shot-at", shot("late")},
+            std::vector<std::string>{
+                "--headless", "--size", run.size, "--data-dir",
+                (folder / (name + "-data")).string(), "--players", std::to_string(run.players),
+                "--auto-person", "--seed", "7", "--bot-delay", "0", "--frames", "9000", "--shot-at",
+                shot("dealt"), "--shot-at", shot("late"),
+                // The opponents banter (the A/B test's bucket that shows it).
+                "--launch-url", "rummy://launch?abtest=ab_FriendlyBanter&abbucket=banter_on"},
             (folder / (name + "-stderr.txt")).string()));
     }
     for (std::size_t i = 0; i < runs.size(); ++i) {

@@ -63,9 +63,10 @@ TEST_P(Talk, TheEmoteMenuOpensAroundTheHiddenSeatAndThePersonsBubbleStandsAboveI
     fs::create_directories(folder);
     auto run = [&](const std::string& tag, std::vector<std::string> extra) {
         std::vector<std::string> args = {
-            "--headless", "--size", name,        "--data-dir", (folder / (tag + "-data")).string(),
-            "--seed",     "7",      "--players", "3",          "--frames",
-            "480"};
+            "--headless", "--size", name, "--data-dir", (folder / (tag + "-data")).string(),
+            "--seed", "7", "--players", "3", "--frames", "480",
+            // The person is in the friendly-banter test's bucket that shows it.
+            "--launch-url", "rummy://launch?abtest=ab_FriendlyBanter&abbucket=banter_on"};
         args.insert(args.end(), extra.begin(), extra.end());
         auto app = std::make_unique<PlayAppTest::PlayAppProcess>(
             args, (folder / (tag + "-stderr.txt")).string());

@@ -15,10 +15,10 @@
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
-#include "game/base/services/KVTNotificationManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTResultIcons.h"
 #include "game/base/services/KVTResultsView.h"
@@ -62,7 +62,7 @@ void PlayCoreSound(std::string_view hook) {
 // The device's Android SDK level; 0 when the platform cannot say.
 int AndroidSdkLevel() {
     std::string text;
-    if (auto* n = KVTNotificationManager::instance()) text = n->GetAndroidSdkVersion();
+    if (auto* n = KVTINotificationManager::instance()) text = n->GetAndroidSdkVersion();
     int level = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
     return ec == std::errc() && end == text.data() + text.size() ? level : 0;
@@ -287,7 +287,7 @@ bool KVTGameLogic::ShowAfterGamePrompts() {
                   : KVTCloudSaveClient::instance()->AttemptToShowCloudSaveAfterGamePopup())
             return true;
     }
-    if (auto* n = KVTNotificationManager::instance();
+    if (auto* n = KVTINotificationManager::instance();
         n &&
         n->AttemptToShowPendingNotificationPermissionPrompt(AFTER_GAME_NOTIFICATION_PROMPT_KEY))
         return true;
@@ -335,13 +335,13 @@ bool KVTGameLogic::CheckForAnimationCollectionPopupOnGameWon() {
 
 void KVTGameLogic::ShowAndroidNotificationPromptIfNeeded() {
     auto* stats = statisticsBase();
-    auto* notifications = KVTNotificationManager::instance();
+    auto* notifications = KVTINotificationManager::instance();
     auto* ui = KVTIUIManagerBase::instance();
     if (!stats || !notifications || !ui ||
         stats->numGamesEverWon != GetNumGamesWonRequiredForAndroidNotificationPrompt() ||
         AndroidSdkLevel() < 33 ||
         notifications->GetPermissionStatus() !=
-            KVTNotificationManager::PermissionStatus::NotRequested)
+            KVTINotificationManager::PermissionStatus::NotRequested)
         return;
     auto* gm = KVTGameManagerBase::instance();
     KVTMessageBoxConfig box;
@@ -351,9 +351,9 @@ void KVTGameLogic::ShowAndroidNotificationPromptIfNeeded() {
     box.image = gm ? gm->GetMessageBoxAppIcon() : std::string();
     box.button1 = {"NO_THANKS", {}};
     box.button2 = {"YES", [] {
-                       if (auto* n = KVTNotificationManager::instance())
+                       if (auto* n = KVTINotificationManager::instance())
                            n->RegisterForLocalNotifications([](bool enabled) {
-                               auto* m = KVTNotificationManager::instance();
+                               auto* m = KVTINotificationManager::instance();
                                if (enabled && m) m->RefreshLocalNotifications();
                            });
                    }};

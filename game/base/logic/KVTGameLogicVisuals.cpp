@@ -9,8 +9,8 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTCardLoader.h"
-#include "game/base/services/KVTDownloadableContentManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIDownloadableContentManager.h"
 #include "game/base/services/KVTIUIManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 

@@ -30,6 +30,15 @@ const std::set<std::string, std::less<>>& DebugLinkBlacklist() {
     return names;
 }
 
+// A registration under a reserved name (registration itself does not check)
+// is never handed a link: those names belong to the launch URLs.
+bool IsReservedName(const std::string& name) {
+    if (!DebugLinkBlacklist().contains(name)) return false;
+    KVTLogger::LogWarning("Link handler " + name +
+                          " name is used elsewhere in launch URL handling; its link is not queued");
+    return true;
+}
+
 std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -245,7 +254,7 @@ bool KVTLinkManager::ProcessDeepLinkData(const Parameters& queryParameters) {
     const auto registrations = LinkHandlerDictionary();
     for (const auto& [name, config] : registrations) {
         const auto value = queryParameters.find(name);
-        if (value == queryParameters.end()) continue;
+        if (value == queryParameters.end() || IsReservedName(name)) continue;
         if (!TryAddPendingLink(MakeLink(config, LinkType::DeepLink, queryParameters, openType)))
             continue;
         added = true;
@@ -276,7 +285,7 @@ bool KVTLinkManager::AppendLinks(LinkType type, const Parameters& parameters) {
     bool added = false;
     const auto registrations = LinkHandlerDictionary();
     for (const auto& [name, config] : registrations) {
-        if (config.type != type || !parameters.contains(name)) continue;
+        if (config.type != type || !parameters.contains(name) || IsReservedName(name)) continue;
         pendingLinks_.push_back(MakeLink(config, type, parameters, DeeplinkOpenType::None));
         added = true;
     }

@@ -8,7 +8,7 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/tests/StorageTestSupport.h"
 #include "foundations/timers/KVTTimerManager.h"
-#include "game/base/services/KVTDownloadableContentManager.h"
+#include "game/base/services/KVTIDownloadableContentManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/tests/TableFixture.h"
 #include "game/base/tests/recorders/RecordingDailyStreakManager.h"

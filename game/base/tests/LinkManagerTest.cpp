@@ -266,3 +266,72 @@ TEST(LinkConfigCheck, ARegistrationIsCheckedForHandlerContextsNameAndReservedNam
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LinkRouter, ReceivedLinksQueueTheirParametersForEachRegisteredName) {
+    struct Case {
+        const char* link;
+        std::vector<std::string> queuedFor;  // in name order
+        Links::Parameters parameters;        // of every queued link
+    };
+    const Case cases[] = {
+        {"rummy://open?a=1&B&c=&d=x=y",
+         {"a", "b"},
+         {{"a", "1"}, {"b", ""}, {"link", "rummy://open?a=1&B&c=&d=x=y"}}},
+        {"c=spring&pid=x", {"c"}, {{"c", "spring"}, {"pid", "x"}, {"link", "c=spring&pid=x"}}},
+        {"rummy://open", {}, {}},
+        // Reserved names belong to the launch URLs: their handler gets nothing.
+        {"rummy://open?abtest=ab_x&abbucket=on", {}, {}},
+        // A notification handler's name in a deep link is queued too.
+        {"rummy://open?c=spring&isnewgoalsreminder=1",
+         {"c", "isnewgoalsreminder"},
+         {{"c", "spring"},
+          {"isnewgoalsreminder", "1"},
+          {"link", "rummy://open?c=spring&isnewgoalsreminder=1"}}},
+    };
+    Handler handler;
+    handler.answer = Status::Wait;
+    for (const char* name : {"a", "b", "c", "abtest"}) handler.Register(name, Links::LinkReceived);
+    handler.Register("isNewGoalsReminder", Links::LinkReceived, Links::LinkType::Notification);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        Links links;
+        links.OnFirstUpdateFinished();
+        EXPECT_EQ(links.OnDeepLinkReceived(c.link), !c.queuedFor.empty());
+        std::vector<std::string> queued;
+        for (const auto& link : links.pendingLinks()) {
+            queued.push_back(link.handledKey);
+            EXPECT_EQ(link.queryParameters, c.parameters);
+        }
+        EXPECT_EQ(queued, c.queuedFor);
+    }
+}
+
+TEST_F(LinkRouter, NotificationDataQueuesForNotificationHandlersOnly) {
+    struct Case {
+        Links::Parameters data;
+        std::vector<std::string> queuedFor;
+    };
+    const Case cases[] = {
+        {{{"isNewGoalsReminder", "true"}, {"parameter_notification_id", "1"}},
+         {"isnewgoalsreminder"}},
+        {{{"comeBackNotificationDay", "1"}, {"parameter_notification_id", "7"}}, {}},
+        {{{"abtest", "x"}}, {}},
+        {{{"c", "spring"}}, {}},  // a deep-link handler's name
+    };
+    Handler handler;
+    handler.answer = Status::Wait;
+    handler.Register("c", Links::LinkReceived);
+    handler.Register("abtest", Links::LinkReceived, Links::LinkType::Notification);
+    handler.Register("isNewGoalsReminder", Links::LinkReceived, Links::LinkType::Notification);
+    for (const Case& c : cases) {
+        Links links;
+        EXPECT_EQ(links.OnNotificationReceived(c.data), !c.queuedFor.empty());
+        std::vector<std::string> queued;
+        for (const auto& link : links.pendingLinks()) queued.push_back(link.handledKey);
+        EXPECT_EQ(queued, c.queuedFor);
+    }
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 // The level-up view and the goals screen of the progression and goals features.
 #include "engine/core/Component.h"
 #include "game/base/services/KVTGoalsManager.h"
-#include "game/base/services/KVTSmartNotificationScheduler.h"
+#include "game/base/services/KVTISmartNotificationScheduler.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {
@@ -36,8 +36,8 @@ KVTIGoalsScreen* KVTUIManager::ShowGoalsUI(std::function<void()> onDonePressed,
     PauseGameplayTimer();
     goals->EvaluateGoals();
     LogEvent("PopupShown", {{"parameter_popup_name", "goals_popup"}});
-    if (!shouldAwardGoals && Common::KVTSmartNotificationScheduler::IsCapabilityEnabled())
-        Common::KVTSmartNotificationScheduler::instance()->IncrementHistoryForTag(
+    if (!shouldAwardGoals && Common::KVTISmartNotificationScheduler::IsCapabilityEnabled())
+        Common::KVTISmartNotificationScheduler::instance()->IncrementHistoryForTag(
             Common::KVTSmartNotificationTag::Goals);
     KVTIGoalsScreen* screen = goalsScreen();
     if (!screen) {

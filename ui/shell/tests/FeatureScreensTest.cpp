@@ -13,8 +13,8 @@
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
 
+#include "game/base/services/KVTISmartNotificationScheduler.h"
 #include "game/base/services/KVTIUIManagerBase.h"
-#include "game/base/services/KVTSmartNotificationScheduler.h"
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
 #include "meta/progression/KVTLevelUpController.h"
 #include "meta/progression/KVTProgressionScreensTypes.h"
@@ -132,7 +132,7 @@ struct GoalsFixture : ShellFixture {
         int evaluations = 0;
         void EvaluateGoals() override { ++evaluations; }
     } goals;
-    struct Scheduler : KVT::Common::KVTSmartNotificationScheduler {
+    struct Scheduler : KVT::Common::KVTISmartNotificationScheduler {
         std::vector<KVT::Common::KVTSmartNotificationTag> tags;
         void IncrementHistoryForTag(KVT::Common::KVTSmartNotificationTag t) override {
             tags.push_back(t);

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/base/services/KVTABTestManager.h"
+#include "game/base/services/KVTIABTestManager.h"
 
 namespace KVT::Testing {
 
-class RecordingABTestManager : public Common::KVTABTestManager {
+class RecordingABTestManager : public Common::KVTIABTestManager {
 public:
     void HandleLaunchUrl(std::string_view testName, std::string_view bucketName) override {
         launchSelections.emplace_back(std::string(testName), std::string(bucketName));

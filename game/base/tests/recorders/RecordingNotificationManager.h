@@ -1,12 +1,13 @@
 #pragma once
+#include <algorithm>
 #include <vector>
 
-#include "game/base/services/KVTNotificationManager.h"
+#include "game/base/services/KVTINotificationManager.h"
 #include "game/base/tests/recorders/RecordingPromptOffers.h"
 
 namespace KVT::Testing {
 
-class RecordingNotificationManager : public Common::KVTNotificationManager,
+class RecordingNotificationManager : public Common::KVTINotificationManager,
                                      public RecordingPromptOffers {
 public:
     PermissionStatus GetPermissionStatus() const override { return permissionStatus; }
@@ -17,7 +18,30 @@ public:
         ++registrations;
         if (onResult) onResult(grantOnRegister);
     }
-    void RefreshLocalNotifications() override { ++refreshes; }
+    std::vector<Common::KVTNotification> RefreshLocalNotifications() override {
+        ++refreshes;
+        return {};
+    }
+    bool localNotificationsEnabled() const override {
+        return permissionStatus == PermissionStatus::Allowed;
+    }
+    bool localNotificationsDenied() const override {
+        return permissionStatus == PermissionStatus::Denied ||
+               permissionStatus == PermissionStatus::DeniedDontAskAgain ||
+               permissionStatus == PermissionStatus::NotificationsBlockedForApp;
+    }
+    bool AreChannelNotificationsEnabled(std::string_view) const override {
+        return localNotificationsEnabled();
+    }
+    void RegisterNotificationProvider(Common::KVTINotificationProvider& provider) override {
+        if (std::find(providers.begin(), providers.end(), &provider) == providers.end())
+            providers.push_back(&provider);
+    }
+    void UnRegisterNotificationProvider(Common::KVTINotificationProvider& provider) override {
+        std::erase(providers, &provider);
+    }
+    std::string DefaultSmallIconName() const override { return "ic_stat_onesignal_default"; }
+    std::string DefaultIconName() const override { return {}; }
     void ClearAllLocalNotifications() override { ++clears; }
     std::string GetAndroidSdkVersion() const override { return androidSdkVersion; }
     bool IsSmartNotificationSchedulerEnabled() const override { return false; }
@@ -30,6 +54,7 @@ public:
     std::int32_t registrations = 0;
     std::int32_t refreshes = 0;
     std::int32_t clears = 0;
+    std::vector<Common::KVTINotificationProvider*> providers;
 };
 
 }  // namespace KVT::Testing

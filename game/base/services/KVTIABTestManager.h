@@ -9,14 +9,14 @@
 
 namespace KVT::Common {
 
-class KVTABTestManager : public KVTSingletonBehaviour<KVTABTestManager> {
+class KVTIABTestManager : public KVTSingletonBehaviour<KVTIABTestManager> {
 public:
     virtual void HandleLaunchUrl(std::string_view testName, std::string_view bucketName) = 0;
     // Sets up the tests for this run; a new user may be placed in new tests.
     virtual void InitializeTests(bool isNewUser) = 0;
 
 protected:
-    KVTABTestManager() = default;
+    KVTIABTestManager() = default;
 };
 
 }  // namespace KVT::Common

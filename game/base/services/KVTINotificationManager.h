@@ -1,19 +1,24 @@
 #pragma once
 // Local notifications and the platform's notification permission, as the
-// game logic asks for them. The manager registers as its instance.
+// game and its features ask for them. The notification manager registers as
+// its instance; without it nothing is scheduled.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
+#include "game/base/services/KVTINotificationProvider.h"
+#include "game/base/services/KVTNotification.h"
 
 namespace KVT::Common {
 
-class KVTNotificationManager : public KVTSingletonBehaviour<KVTNotificationManager> {
+class KVTINotificationManager : public KVTSingletonBehaviour<KVTINotificationManager> {
 public:
+    // The platform's permission status, in the platform's numbering.
     enum class PermissionStatus : std::int32_t {
         NotRequested,
         Allowed,
@@ -23,12 +28,24 @@ public:
         NotificationsBlockedForApp,
     };
     virtual PermissionStatus GetPermissionStatus() const = 0;
+    virtual bool localNotificationsEnabled() const = 0;
+    virtual bool localNotificationsDenied() const = 0;
+    virtual bool AreChannelNotificationsEnabled(std::string_view channelId) const = 0;
     virtual bool AttemptToShowPendingNotificationPermissionPrompt(std::string_view key) = 0;
     // Asks the platform; onResult runs with whether notifications are enabled.
     virtual void RegisterForLocalNotifications(const std::function<void(bool)>& onResult) = 0;
-    virtual void RefreshLocalNotifications() = 0;
-    // Cancels every scheduled local notification.
+    // Cancels every kind, schedules what the providers and the come-back
+    // reminders want now, and returns what was handed over.
+    virtual std::vector<KVTNotification> RefreshLocalNotifications() = 0;
+    // Removes the delivered notifications from the tray.
     virtual void ClearAllLocalNotifications() = 0;
+    // Providers are asked in registration order; a second registration of
+    // the same provider is ignored.
+    virtual void RegisterNotificationProvider(KVTINotificationProvider& provider) = 0;
+    virtual void UnRegisterNotificationProvider(KVTINotificationProvider& provider) = 0;
+    // The icons a notification gets when its feature names none.
+    virtual std::string DefaultSmallIconName() const = 0;
+    virtual std::string DefaultIconName() const = 0;
 
     // The smart scheduler learns when notifications are opened: a boost for
     // the time slot of the opening (local time) and the opened data.
@@ -41,7 +58,7 @@ public:
     virtual std::string GetAndroidSdkVersion() const = 0;
 
 protected:
-    KVTNotificationManager() = default;
+    KVTINotificationManager() = default;
 };
 
 }  // namespace KVT::Common

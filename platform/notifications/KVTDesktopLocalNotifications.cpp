@@ -1,0 +1,222 @@
+#include "platform/notifications/KVTDesktopLocalNotifications.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <utility>
+
+#include "platform/config/KVTAppConfiguration.h"
+#include "platform/log/KVTEngineLog.h"
+
+namespace KVT::Platform {
+
+const char* NotificationPermissionName(KVTNotificationPermission status) {
+    switch (status) {
+        case KVTNotificationPermission::NotRequested:
+            return "NotRequested";
+        case KVTNotificationPermission::Allowed:
+            return "Allowed";
+        case KVTNotificationPermission::Denied:
+            return "Denied";
+        case KVTNotificationPermission::DeniedDontAskAgain:
+            return "DeniedDontAskAgain";
+        case KVTNotificationPermission::RequestPending:
+            return "RequestPending";
+        case KVTNotificationPermission::NotificationsBlockedForApp:
+            return "NotificationsBlockedForApp";
+    }
+    return "NotRequested";
+}
+
+namespace {
+
+using nlohmann::json;
+
+json ToJson(const KVTNotificationChannel& c) {
+    return {{"id", c.id},
+            {"name", c.name},
+            {"description", c.description},
+            {"importance", c.importance},
+            {"enabled", c.enabled}};
+}
+
+json ToJson(const KVTPlatformNotification& n) {
+    return {{"requestCode", n.requestCode},
+            {"notificationId", n.notificationId},
+            {"channelId", n.channelId},
+            {"title", n.title},
+            {"body", n.body},
+            {"smallIcon", n.smallIcon},
+            {"largeIcon", n.largeIcon},
+            {"fireTimeUtcMs", n.fireTimeUtcMs},
+            {"repeatIntervalMs", n.repeatIntervalMs},
+            {"userInfo", n.userInfo}};
+}
+
+// Members of the wrong type make the whole entry unreadable.
+KVTNotificationChannel ChannelFromJson(const json& j) {
+    return {j.at("id").get<std::string>(), j.at("name").get<std::string>(),
+            j.at("description").get<std::string>(), j.at("importance").get<std::int32_t>(),
+            j.at("enabled").get<bool>()};
+}
+
+KVTPlatformNotification NotificationFromJson(const json& j) {
+    KVTPlatformNotification n;
+    n.requestCode = j.at("requestCode").get<std::int32_t>();
+    n.notificationId = j.at("notificationId").get<std::int32_t>();
+    n.channelId = j.at("channelId").get<std::string>();
+    n.title = j.at("title").get<std::string>();
+    n.body = j.at("body").get<std::string>();
+    n.smallIcon = j.at("smallIcon").get<std::string>();
+    n.largeIcon = j.at("largeIcon").get<std::string>();
+    n.fireTimeUtcMs = j.at("fireTimeUtcMs").get<std::int64_t>();
+    n.repeatIntervalMs = j.at("repeatIntervalMs").get<std::int64_t>();
+    n.userInfo = j.at("userInfo").get<std::string>();
+    return n;
+}
+
+}  // namespace
+
+KVTDesktopLocalNotifications::KVTDesktopLocalNotifications(std::filesystem::path file, bool allowed,
+                                                           UtcMsClock nowUtcMs)
+    : file_(std::move(file)), allowed_(allowed), nowUtcMs_(std::move(nowUtcMs)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;
+    if (auto contents = ReadFile(file_)) {
+        channels_ = std::move(contents->channels);
+        scheduled_ = std::move(contents->scheduled);
+    } else {
+        EngineLogWarning(
+            "Desktop notifications: the notification file does not read; starting empty");
+    }
+}
+
+bool KVTDesktopLocalNotifications::PermissionFromConfiguration() {
+    const auto value = KVTAppConfiguration::Current().GetString(PERMISSION_SETTING);
+    return !(value && (*value == "false" || *value == "0"));
+}
+
+std::optional<KVTDesktopLocalNotifications::Contents> KVTDesktopLocalNotifications::ReadFile(
+    const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    const json root = json::parse(in, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return std::nullopt;
+    try {
+        Contents contents;
+        for (const auto& c : root.value("channels", json::array()))
+            contents.channels.push_back(ChannelFromJson(c));
+        for (const auto& n : root.value("scheduled", json::array()))
+            contents.scheduled.push_back(NotificationFromJson(n));
+        return contents;
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
+}
+
+void KVTDesktopLocalNotifications::Write() {
+    if (changeDepth_ > 0) {
+        dirty_ = true;
+        return;
+    }
+    WriteFile();
+}
+
+void KVTDesktopLocalNotifications::EndChanges() {
+    if (changeDepth_ == 0) return;
+    if (--changeDepth_ == 0 && dirty_) {
+        dirty_ = false;
+        WriteFile();
+    }
+}
+
+void KVTDesktopLocalNotifications::WriteFile() const {
+    json root = {{"channels", json::array()}, {"scheduled", json::array()}};
+    for (const auto& c : channels_) root["channels"].push_back(ToJson(c));
+    for (const auto& n : scheduled_) root["scheduled"].push_back(ToJson(n));
+    // Written beside the file and renamed over it, so a reader never sees
+    // half a file.
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    std::filesystem::path temp = file_;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << root.dump(2);
+        if (!out) {
+            EngineLogError("Desktop notifications: cannot write the notification file");
+            return;
+        }
+    }
+    std::filesystem::rename(temp, file_, ec);
+    if (ec) EngineLogError("Desktop notifications: cannot replace the notification file");
+}
+
+void KVTDesktopLocalNotifications::CreateNotificationChannel(
+    const KVTNotificationChannel& channel) {
+    auto found = std::find_if(channels_.begin(), channels_.end(),
+                              [&](const auto& c) { return c.id == channel.id; });
+    if (found != channels_.end()) {
+        // A channel the player switched off stays off, as on a phone.
+        const bool enabled = found->enabled;
+        *found = channel;
+        found->enabled = enabled;
+    } else {
+        channels_.push_back(channel);
+    }
+    Write();
+}
+
+void KVTDesktopLocalNotifications::DeleteNotificationChannel(std::string_view channelId) {
+    if (std::erase_if(channels_, [&](const auto& c) { return c.id == channelId; }) > 0) Write();
+}
+
+std::optional<KVTNotificationChannel> KVTDesktopLocalNotifications::GetNotificationChannel(
+    std::string_view channelId) const {
+    for (const auto& c : channels_)
+        if (c.id == channelId) return c;
+    return std::nullopt;
+}
+
+void KVTDesktopLocalNotifications::ScheduleNotification(
+    const KVTPlatformNotification& notification) {
+    std::erase_if(scheduled_,
+                  [&](const auto& n) { return n.requestCode == notification.requestCode; });
+    scheduled_.push_back(notification);
+    Write();
+}
+
+void KVTDesktopLocalNotifications::CancelNotification(std::int32_t requestCode) {
+    if (std::erase_if(scheduled_, [&](const auto& n) { return n.requestCode == requestCode; }) > 0)
+        Write();
+}
+
+void KVTDesktopLocalNotifications::ClearAllNotifications() {
+    const std::int64_t now = nowUtcMs_ ? nowUtcMs_() : 0;
+    if (std::erase_if(scheduled_, [&](const auto& n) {
+            return n.repeatIntervalMs == 0 && n.fireTimeUtcMs <= now;
+        }) > 0)
+        Write();
+}
+
+std::int32_t KVTDesktopLocalNotifications::DeliveredNotificationCount() const {
+    const std::int64_t now = nowUtcMs_ ? nowUtcMs_() : 0;
+    return static_cast<std::int32_t>(
+        std::count_if(scheduled_.begin(), scheduled_.end(),
+                      [&](const auto& n) { return n.fireTimeUtcMs <= now; }));
+}
+
+KVTNotificationPermission KVTDesktopLocalNotifications::GetPermissionStatus() const {
+    if (allowed_) return KVTNotificationPermission::Allowed;
+    return requested_ ? KVTNotificationPermission::Denied : KVTNotificationPermission::NotRequested;
+}
+
+std::optional<KVTPlatformNotification> KVTDesktopLocalNotifications::FindScheduled(
+    std::int32_t requestCode) const {
+    for (const auto& n : scheduled_)
+        if (n.requestCode == requestCode) return n;
+    return std::nullopt;
+}
+
+}  // namespace KVT::Platform
