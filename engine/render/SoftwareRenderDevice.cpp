@@ -38,6 +38,23 @@ constexpr std::uint32_t kAlphaMask =
 // Texel coordinates in 16.16 fixed point.
 constexpr float kFixedOne = 65536.0f;
 
+// Texels in 16.16 fixed point. A sliver triangle (a card seen edge-on as it
+// turns) steps far more texels a pixel than an int holds: such a step
+// saturates rather than converting out of range.
+inline int ToFixed(float texels) {
+    constexpr float kLargest = 2147483520.0f;  // the largest float below 2^31
+    const float fixed = texels * kFixedOne;
+    if (std::isnan(fixed)) return 0;
+    return static_cast<int>(std::clamp(fixed, -kLargest, kLargest));
+}
+
+// One pixel's step of a fixed-point coordinate. It wraps, as the skip over
+// pixels left of the span does: where the exact sum fits an int the wrapped
+// one equals it, and only a sliver triangle's clamped reads go beyond.
+inline void Advance(int& at, int step) {
+    at = static_cast<int>(static_cast<unsigned>(at) + static_cast<unsigned>(step));
+}
+
 inline Color32 SampleNearest(const Color32* tex, int w, int h, int u, int v) {
     const int x = std::clamp(u >> 16, 0, w - 1);
     const int y = std::clamp(v >> 16, 0, h - 1);
@@ -140,8 +157,7 @@ struct Steps {
 #if defined(__SSE2__)
     __m128i offsetsU, offsetsV, du4, dv4;
 #endif
-    explicit Steps(const Attributes& dx)
-        : du(static_cast<int>(dx.u * kFixedOne)), dv(static_cast<int>(dx.v * kFixedOne)) {
+    explicit Steps(const Attributes& dx) : du(ToFixed(dx.u)), dv(ToFixed(dx.v)) {
 #if defined(__SSE2__)
         const auto times = [](int a, unsigned k) {  // wraps: only in-range sums are used
             return static_cast<int>(static_cast<unsigned>(a) * k);
@@ -361,8 +377,8 @@ inline void NearestWhiteSpan(Color32* row, int x0, int x1, int u, int v, const S
           vEnd < vMax)) {
         for (int x = x0; x < x1; ++x) {
             Put<B>(row[x], SampleNearest(tex, tw, th, u, v));
-            u += du;
-            v += dv;
+            Advance(u, du);
+            Advance(v, dv);
         }
         return;
     }
@@ -375,8 +391,8 @@ inline void NearestWhiteSpan(Color32* row, int x0, int x1, int u, int v, const S
         // otherwise read and written a byte at a time).
         std::uint32_t word;
         std::memcpy(&word, tex + (v >> 16) * tw + (u >> 16), sizeof word);
-        u += du;
-        v += dv;
+        Advance(u, du);
+        Advance(v, dv);
         if constexpr (B == BlendMode::Alpha) {
             if ((word & kAlphaMask) == kAlphaMask) {
                 std::memcpy(static_cast<void*>(row + x), &word, sizeof word);
@@ -399,8 +415,7 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
                                         const Color32* tex, int tw, int th, Color32 uniform,
                                         bool wide, bool opaqueTexels) {
     const float shift = Bilinear ? 0.5f : 0.0f;
-    int u = static_cast<int>((at.u - shift) * kFixedOne),
-        v = static_cast<int>((at.v - shift) * kFixedOne);
+    int u = ToFixed(at.u - shift), v = ToFixed(at.v - shift);
     const int du = steps.du, dv = steps.dv;
     if (x0 != start) {
         // Texel coordinates step in whole numbers (wrapping as the steps do);
@@ -449,8 +464,8 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         auto clamped = [&](int xa, int xb) {
             for (int x = xa; x < xb; ++x) {
                 Put<B>(row[x], SampleBilinear(tex, tw, th, u, v));
-                u += du;
-                v += dv;
+                Advance(u, du);
+                Advance(v, dv);
             }
         };
         clamped(x0, x0 + static_cast<int>(first));
@@ -467,8 +482,8 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
             const Color32* p = tex + (v >> 16) * tw + (u >> 16);
             const auto wx = static_cast<std::uint32_t>((u >> 8) & 255);
             const auto wy = static_cast<std::uint32_t>((v >> 8) & 255);
-            u += du;
-            v += dv;
+            Advance(u, du);
+            Advance(v, dv);
 #if defined(__SSE2__)
             const std::uint32_t word = BilinearWord(p, tw, wx, wy);
 #else
@@ -496,8 +511,8 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
                     const Color32 t = SampleBilinear(tex, tw, th, u, v);
                     Put<B>(row[x], {Div255(t.r * uniform.r), Div255(t.g * uniform.g),
                                     Div255(t.b * uniform.b), Div255(t.a * uniform.a)});
-                    u += du;
-                    v += dv;
+                    Advance(u, du);
+                    Advance(v, dv);
                 }
             };
             std::int64_t first = 0, end = x1 - x0;
@@ -525,8 +540,8 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
                 src = {Div255(src.r * Channel(at.r)), Div255(src.g * Channel(at.g)),
                        Div255(src.b * Channel(at.b)), Div255(src.a * Channel(at.a))};
             }
-            u += du;
-            v += dv;
+            Advance(u, du);
+            Advance(v, dv);
         } else {
             if constexpr (T == Tint::Varying) {
                 src = {static_cast<std::uint8_t>(Channel(at.r)),

@@ -31,10 +31,14 @@ void TBXReportCardHighlightsAnimationSequence::OnAnimationComplete() {
         reportCardController = {};
         popup->DismissView();
     }
+    // Completing hands the queue on, which may free this step: nothing of it
+    // is read after the call.
     auto complete = std::move(onSequenceComplete);
     onSequenceComplete = nullptr;
+    std::function<void()> hideBar;
+    if (shouldHideProgressionBarOnComplete) hideBar = hideProgressionUI;
     if (complete) complete();
-    if (shouldHideProgressionBarOnComplete && hideProgressionUI) hideProgressionUI();
+    if (hideBar) hideBar();
 }
 
 }  // namespace TBX::ReportCard

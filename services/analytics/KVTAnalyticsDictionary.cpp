@@ -95,9 +95,20 @@ void KVTAnalyticsDictionary::clear() {
 
 namespace {
 
+bool NeedsEscape(char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
-    for (char c : text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // The run of characters that go as they are, in one append.
+        std::size_t run = i;
+        while (run < text.size() && !NeedsEscape(text[run])) ++run;
+        out.append(text.data() + i, run - i);
+        if (run == text.size()) break;
+        const char c = text[run];
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -120,16 +131,14 @@ void AppendJsonString(std::string& out, std::string_view text) {
             case '\f':
                 out += "\\f";
                 break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    static constexpr char hex[] = "0123456789abcdef";
-                    out += "\\u00";
-                    out += hex[(c >> 4) & 0xf];
-                    out += hex[c & 0xf];
-                } else {
-                    out += c;
-                }
+            default: {
+                static constexpr char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[(c >> 4) & 0xf];
+                out += hex[c & 0xf];
+            }
         }
+        i = run + 1;
     }
     out += '"';
 }

@@ -608,5 +608,42 @@ TEST(SoftwareRaster, ARepeatedBackgroundComesOutAsDrawnAfresh) {
     }
 }
 
+// A card seen edge-on as it turns is a sliver narrower than a pixel that
+// can still cover pixel centres: across a wide texture its texels step by
+// more than a fixed-point int holds, from a read left of the first texel.
+// Every filter and tint draws the covered pixels from the texture (its reads
+// clamped) and nothing beside them.
+TEST(SoftwareRaster, ASliverCoveringPixelCentresDrawsThemFromTheTexture) {
+    Texture tex(4096, 2);
+    const Color32 red(255, 0, 0, 255);
+    tex.Fill(red);
+    for (TextureFilter filter : {TextureFilter::Point, TextureFilter::Bilinear})
+        for (Color32 tint : {Color32(255, 255, 255, 255), Color32(255, 255, 255, 254)})
+            for (BlendMode blend : {BlendMode::Alpha, BlendMode::Opaque}) {
+                tex.SetFilter(filter);
+                RenderTarget target(16, 8);
+                target.Device().Clear(kBack);
+                // 0.1 pixel wide at its foot, its left edge just left of the
+                // pixel centres x = 4.5: about 41,000 texels a pixel.
+                const float x0 = 4.499999f, x1 = 4.599999f;
+                const ScreenVertex v[] = {V(x0, 0, tint, 0, 0), V(x1, 8, tint, 1, 1),
+                                          V(x0, 8, tint, 0, 1)};
+                const int one[] = {0, 1, 2};
+                ASSERT_TRUE(target.Device().Draw(&tex, blend, v, one));
+                int drawn = 0;
+                for (int y = 0; y < 8; ++y)
+                    for (int x = 0; x < 16; ++x) {
+                        const Color32 p = target.GetPixel(x, y);
+                        if (x == 4 && !(p == kBack)) {
+                            EXPECT_GE(p.r, 250) << x << "," << y;
+                            EXPECT_EQ(p.g, 0) << x << "," << y;
+                            ++drawn;
+                        } else {
+                            EXPECT_EQ(p, kBack) << x << "," << y;
+                        }
+                    }
+                EXPECT_GE(drawn, 4);
+            }
+}
 }  // namespace
 }  // namespace Engine

@@ -260,6 +260,27 @@ TEST(ReportCardScreens, EndOfGameStepCompletesOnceWhenClosed) {
     EXPECT_EQ(completed, 2);
 }
 
+// The end-of-game queue lets go of a step once it completes, so the step may
+// be freed inside its own completion; the progression bar still hides.
+TEST(ReportCardScreens, AStepFreedByItsCompletionStillHidesTheProgressionBar) {
+    PopupFixture fx(2);
+    int completed = 0, hidden = 0;
+    auto owner = std::make_shared<TBXReportCardHighlightsAnimationSequence>(
+        *fx.ui, fx.world, "player/TBXReportCardHighlights", fx.defs, true, fx.services);
+    owner->hideProgressionUI = [&] { ++hidden; };
+    auto* step = owner.get();
+    step->StartSequence([&] {
+        ++completed;
+        owner.reset();
+    });
+    ASSERT_NE(step->Popup(), nullptr);
+    fx.Wait(0.2f);
+    step->CancelSequence(true, true);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(hidden, 1);
+}
+
 TEST(ReportCardScreens, ProfilePageShowsOneCardPerStatisticBeforeTheNotice) {
     CardFixture fx(3);
     fx.defs[1]->profilePagePriority = 1;

@@ -172,6 +172,15 @@ TEST(AnalyticsDictionary, KeepsTheOrderItWasSetInAndDoesNotGrowOnceSized) {
     EXPECT_EQ(nlohmann::json::parse(text.ToJson()).at("k"), "line\nbreak\t\x01");
 }
 
+TEST(AnalyticsDictionary, TextsAreEscapedAsJsonWritesThem) {
+    KVTAnalyticsDictionary d;
+    d.Set("plain", std::string("no escapes at all"));
+    d.Set("k\"ey", std::string("a\"b\\c\n\r\t\b\f\x1f\x7f end"));
+    EXPECT_EQ(d.ToJson(), R"({"plain":"no escapes at all","k\"ey":"a\"b\\c\n\r\t\b\f\u001f)"
+                          "\x7f"
+                          R"( end"})");
+}
+
 TEST(AnalyticsDictionary, FindsEveryKeyPastItsSizeAndAfterNullsAreRemoved) {
     // Keys of many lengths, past the reserved size (so the index grows), set
     // twice; every third one is set to none and removed.
