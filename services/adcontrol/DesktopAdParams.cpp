@@ -61,12 +61,16 @@ std::optional<DesktopAdParams> DesktopAdParams::Parse(std::string_view json, std
         return std::nullopt;
     }
     DesktopAdParams out;
-    if (auto params = root.find("params"); params != root.end()) {
-        if (!params->is_object()) {
+    // A file of ad params only (neither "params" nor "client") holds them at
+    // its top level.
+    const bool flat = !root.contains("params") && !root.contains("client");
+    if (auto params = flat ? root.cbegin() : root.find("params"); flat || params != root.end()) {
+        const Json& object = flat ? root : *params;
+        if (!object.is_object()) {
             error = "\"params\" is not an object";
             return std::nullopt;
         }
-        for (auto it = params->begin(); it != params->end(); ++it) {
+        for (auto it = object.begin(); it != object.end(); ++it) {
             if (auto value = ToValue(it.value()))
                 out.params.emplace(it.key(), std::move(*value));
             else

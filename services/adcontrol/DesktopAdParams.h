@@ -2,7 +2,8 @@
 // The desktop ad client's data, read from its JSON file: "params", the ad
 // params by key (texts, whole numbers, booleans and arrays of texts), and
 // "client", how the stand-in library behaves (ad lengths, the pause between
-// interstitials, the rewarded tiers, which kinds of ad it has).
+// interstitials, the rewarded tiers, which kinds of ad it has). A file with
+// neither member is a file of ad params only, by key at its top level.
 #include <cstdint>
 #include <map>
 #include <optional>

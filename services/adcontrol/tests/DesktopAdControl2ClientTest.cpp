@@ -149,6 +149,13 @@ TEST_F(DesktopAdClient, OnAScreenTheReadyCallLeavesAtTheNextFrameAndNotAfterTheC
     EXPECT_EQ(listener.Events().size(), 1u);
 }
 
+TEST_F(DesktopAdClient, AFileOfAdParamsOnlyHoldsThemAtItsTopLevel) {
+    auto client = Make(R"({"treasuredata": false, "ComeBackNotificationsDay2": 30})");
+    EXPECT_FALSE(client->getAdparamBool("treasuredata", true));
+    EXPECT_EQ(client->getAdparamInt("ComeBackNotificationsDay2", 28), 30);
+    EXPECT_EQ(client->getAdparamInt("missing", 7), 7);
+}
+
 TEST_F(DesktopAdClient, ABrokenOrMissingFileStillReportsReadyAndEveryReadIsItsDefault) {
     for (const char* text : {"{ not json", "[1, 2]", R"({"params": 3})"}) {
         listener.events.clear();
