@@ -27,6 +27,8 @@ namespace {
 constexpr int kTakeFrames = 60;
 // Frames of calm before the next move is planned (cards settle, bots start).
 constexpr int kSettleFrames = 6;
+// Frames a person spends reading a list they opened.
+constexpr int kLookFrames = 60;
 
 }  // namespace
 
@@ -184,6 +186,13 @@ void RummyAutoPerson::Update() {
         ++boxesClosed_;
         PlanTap(x, y);
         idleFrames_ = 0;
+        return;
+    }
+    if (lookAtTitles_ && !titlesLooked_ && results_.TitlesButtonCentre(x, y)) {
+        titlesLooked_ = true;
+        ++clicks_;
+        PlanTap(x, y);
+        idleFrames_ = -kLookFrames;
         return;
     }
     // The level-up view waits for its continue button.

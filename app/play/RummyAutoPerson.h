@@ -35,6 +35,9 @@ public:
     // Feeds this frame's mouse events; call before the touch input reads them.
     void Update();
 
+    // At the level-up view, open the XP bar's titles list once and look at
+    // it for a moment before going on.
+    void SetLookAtTitles(bool look) { lookAtTitles_ = look; }
     int pointerMoves() const { return pointerMoves_; }
     int directMoves() const { return directMoves_; }
     int clicks() const { return clicks_; }
@@ -62,6 +65,7 @@ private:
     std::string keyBefore_;
     int waitFrames_ = 0;
     int idleFrames_ = 0;
+    bool lookAtTitles_ = false, titlesLooked_ = false;
     int pointerMoves_ = 0, directMoves_ = 0, clicks_ = 0, boxesClosed_ = 0;
     std::uint32_t variety_ = 0;
 };

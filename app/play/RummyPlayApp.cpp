@@ -1,5 +1,6 @@
 #include "app/play/RummyPlayApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -701,7 +702,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (!options->headless) shell->ShowNotices(problems);
 
     std::unique_ptr<RummyAutoPerson> driver;
-    if (play.autoPerson) driver = std::make_unique<RummyAutoPerson>(world, *table, *results);
+    if (play.autoPerson) {
+        driver = std::make_unique<RummyAutoPerson>(world, *table, *results);
+        driver->SetLookAtTitles(std::any_of(play.eventShots.begin(), play.eventShots.end(),
+                                            [](const auto& s) { return s.event == "titles"; }));
+    }
     // A driven game asks nobody to rate the app.
     manager.isDrivenGame = play.autoPerson;
     // The quit prompt's Quit sends the app to the background: a window goes

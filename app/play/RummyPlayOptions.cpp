@@ -97,7 +97,7 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                 (event != "dealt" && event != "late" && event != "melds" && event != "last-card" &&
                  event != "joker-swap" && event != "tap-to-skip" && event != "round-results" &&
                  event != "game-results" && event != "xp-bar" && event != "level-up" &&
-                 event != "ad" && event != "dealt-after-ad"))
+                 event != "titles" && event != "ad" && event != "dealt-after-ad"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

@@ -51,12 +51,15 @@ public:
     void SetInteractable(bool interactable) override;
     void BringToFront() override;
     void SetGenderSelectionAvailable(bool available) override;
+    void SetOnTitleListShown(std::function<void()> action) override;
     void Reload() override;
     void ShowTitlesUnlocked() override { Reload(); }
-    // The award: the fill grows from the figures shown over the spawn
+    // The award: particles fly from the origins into the coin icon, and from
+    // the first landing the fill grows from the figures shown over the spawn
     // duration, level by level, each crossing with the level-up sound; a
     // second award while one runs, or one with no origin or no bar shown, is
-    // ignored.
+    // ignored. Particles cancelled before any lands end the award as
+    // cancelled, calling back once.
     void AnimateExperience(Engine::Vector3 particlesFrom, std::uint32_t experience) override;
     void StartProgressionAnimation(const std::vector<Engine::Vector3>& startPositions,
                                    std::uint32_t xp, std::function<void()> onComplete) override;
@@ -68,6 +71,9 @@ public:
     static constexpr float kAwardDuration = 1.5f;
 
 private:
+    // Ends the award under way: the fill stops, the particles shut down and
+    // the completion runs once when asked.
+    void EndAward(bool callBack, bool cancelled);
     RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,
                             TBX::Profile::TBXProgressionBarController& bar, bool ownsObject);
     struct Impl;

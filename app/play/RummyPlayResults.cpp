@@ -1,5 +1,6 @@
 #include "app/play/RummyPlayResults.h"
 
+#include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayTable.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,7 @@
 #include "game/talk/views/RummyPlayerBubbleController.h"
 #include "game/talk/views/TBXPlayerBubbleDynamic.h"
 #include "meta/progression/KVTLevelUpController.h"
+#include "player/screens/TBXProgressionBarController.h"
 #include "player/screens/TBXReportCardHighlightsController.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
@@ -137,6 +139,30 @@ bool RummyPlayResults::LevelUpButtonCentre(float& x, float& y) const {
     if (view == nullptr || ui_.IsDismissing(view) || view->currentlyDisplayedElement == nullptr)
         return false;
     return CentreOf(view->currentlyDisplayedElement->doneButton.Get(), x, y);
+}
+
+namespace {
+
+const TBX::Profile::TBXPlayerProfileProgressionBarElements* ShownBarLayout(
+    const Rummy::UI::RummyUIManager& ui) {
+    const auto* view = dynamic_cast<const RummyPlayProgressionBar*>(ui.progressionBarController);
+    const auto* bar = view && view->IsShowing() ? view->bar() : nullptr;
+    return bar ? bar->currentlyDisplayedElement : nullptr;
+}
+
+}  // namespace
+
+bool RummyPlayResults::TitlesButtonCentre(float& x, float& y) const {
+    if (ui_.IsViewAnimating() || !ui_.IsLevelUpViewShowing()) return false;
+    const auto* layout = ShownBarLayout(ui_);
+    if (layout == nullptr || layout->IsTitlesViewShown()) return false;
+    return CentreOf(layout->titleButton.Get(), x, y);
+}
+
+bool RummyPlayResults::IsTitlesListShown() const {
+    const auto* layout = ShownBarLayout(ui_);
+    const auto* group = layout ? layout->titlesCanvasGroup.Get() : nullptr;
+    return layout && layout->IsTitlesViewShown() && group && group->Alpha() > 0.99f;
 }
 
 bool RummyPlayResults::CentreOf(const Engine::UI::Button* button, float& x, float& y) const {

@@ -47,6 +47,11 @@ public:
     bool MessageBoxButtonCentre(float& x, float& y) const;
     // The level-up view's continue button, when that view is on top.
     bool LevelUpButtonCentre(float& x, float& y) const;
+    // The XP bar's title button while the level-up view is on top and the
+    // titles list is shut.
+    bool TitlesButtonCentre(float& x, float& y) const;
+    // Whether the XP bar's titles list is open and fully faded in.
+    bool IsTitlesListShown() const;
     // "seatN round total" of every box of the shown screen, in its order,
     // joined by '|'; empty while none shows.
     std::string ScoresText() const;

@@ -143,8 +143,9 @@ void RummyPlaySession::ShootEvent(const std::string& event) {
 void RummyPlaySession::ShootProgressionEvents() {
     if (eventShots_.empty()) return;
     auto& ui = parts_.shell.ui();
-    // The level-up view once it has come in.
+    // The level-up view once it has come in, the titles list once it has.
     if (ui.IsLevelUpViewShowing() && !ui.IsViewAnimating()) ShootEvent("level-up");
+    if (parts_.results.IsTitlesListShown()) ShootEvent("titles");
     const auto* progression = KVT::Common::KVTIProgressionManager::instance();
     const auto* bar = dynamic_cast<const RummyPlayProgressionBar*>(ui.progressionBarController);
     // The bar halfway through filling with an award.

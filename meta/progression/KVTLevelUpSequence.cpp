@@ -1,5 +1,7 @@
 #include "meta/progression/KVTLevelUpSequence.h"
 
+#include "engine/core/Handle.h"
+#include "meta/progression/KVTLevelUpController.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -19,6 +21,13 @@ void KVTLevelUpSequence::StartSequence(std::function<void()> onComplete) {
     auto* view = ui->ShowLevelUpDialog(static_cast<int>(newLevel), reward.value_or(""),
                                        [this] { HandleLevelUpDone(); });
     ui->SetProgressUIInteractable(true);
+    // Opening the titles list from the bar stops the popup's celebration.
+    if (ui->progressionBarController) {
+        Engine::Handle<KVTLevelUpController> popup(dynamic_cast<KVTLevelUpController*>(view));
+        ui->progressionBarController->SetOnTitleListShown([popup] {
+            if (auto* p = popup.Get()) p->TitleListShown();
+        });
+    }
     if (ui->IsTapToSkipWinAnimEnabled()) ui->SetTapToSkipVisibility(false, false, 0.0f);
     // Without a view nobody can close it: the step goes on at once.
     if (!view) HandleLevelUpDone();
@@ -27,6 +36,7 @@ void KVTLevelUpSequence::StartSequence(std::function<void()> onComplete) {
 void KVTLevelUpSequence::HandleLevelUpDone() {
     if (!onSequenceComplete) return;
     auto* ui = UI::KVTUIManager::instance();
+    if (ui && ui->progressionBarController) ui->progressionBarController->SetOnTitleListShown({});
     if (ui && hideProgressionUIAfterClose) ui->HideProgressionUI({});
     auto* progression = KVTProgressionManager::instance();
     const bool askGender = ui && progression &&

@@ -20,7 +20,7 @@
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "meta/progression/KVTProgressionLevelData.h"
-#include "meta/progression/titles/KVTProgressionTitleData.h"
+#include "meta/progression/bar/KVTProgressionTitleData.h"
 #include "player/profile/KVTPlayerProfile.h"
 
 namespace KVT::Progression {

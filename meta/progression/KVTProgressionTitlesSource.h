@@ -2,7 +2,7 @@
 // The progression manager as the titles list reads it: the titles in use, the
 // displayed level (the start of a queued award), the selection and gender.
 // Reads the registered manager at every call, so it may come and go.
-#include "meta/progression/titles/KVTIProgressionTitlesSource.h"
+#include "meta/progression/bar/KVTIProgressionTitlesSource.h"
 
 namespace KVT::Progression {
 

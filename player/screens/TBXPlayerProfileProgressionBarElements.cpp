@@ -35,7 +35,9 @@ void TBXPlayerProfileProgressionBarElements::DescribeFields(
         .Field("titlesCanvasGroup", &E::titlesCanvasGroup)
         .Field("titlesShowHideDuration", &E::titlesShowHideDuration)
         .Field("titlesShowHideAlphaTween", &E::titlesShowHideAlphaTween)
-        .Field("titlesDarkeningBG", &E::titlesDarkeningBG);
+        .Field("titlesDarkeningBG", &E::titlesDarkeningBG)
+        .Field("experienceParticles", &E::experienceParticles)
+        .Field("xpProgressCoinIcon", &E::xpProgressCoinIcon);
 }
 
 void TBXPlayerProfileProgressionBarElements::Init(TBXIProgressionElementsDataSource& source) {

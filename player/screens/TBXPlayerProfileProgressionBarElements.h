@@ -15,7 +15,9 @@
 // "titleBadge" (the new-titles badge object), the titles list: "titleList"
 // (KVTTitleScrollList id), "titlesCanvasGroup" (CanvasGroup id),
 // "titlesShowHideDuration", "titlesShowHideAlphaTween" (an easing),
-// "titlesDarkeningBG" (CanvasGroup id of the backdrop, with a Button).
+// "titlesDarkeningBG" (CanvasGroup id of the backdrop, with a Button), the
+// award's "experienceParticles" (KVTProgressionParticles id) flying into
+// "xpProgressCoinIcon" (object id).
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +29,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "meta/progression/titles/KVTTitleScrollList.h"
+#include "meta/progression/bar/KVTProgressionParticles.h"
+#include "meta/progression/bar/KVTTitleScrollList.h"
 #include "player/screens/TBXProfileProgressionData.h"
 #include "ui/controls/buttons/KVTButton.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
@@ -82,6 +85,8 @@ public:
     float titlesShowHideDuration = 0.2f;
     std::int32_t titlesShowHideAlphaTween = 0;
     Engine::Handle<Engine::UI::CanvasGroup> titlesDarkeningBG;
+    Engine::Handle<KVT::Progression::KVTProgressionParticles> experienceParticles;
+    Engine::Handle<Engine::Object> xpProgressCoinIcon;
     bool progressionHeaderInteractable = true;
     // The avatar picture, shown untinted; none keeps what the image shows.
     // Set by the owner.

@@ -1,5 +1,5 @@
 #include "player/screens/TBXPlayerScreensTypes.h"
-#include "meta/progression/titles/KVTProgressionTitlesTypes.h"
+#include "meta/progression/bar/KVTProgressionBarTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
@@ -15,7 +15,7 @@
 namespace TBX::Profile {
 
 void RegisterPlayerScreensTypes(Engine::World& world) {
-    KVT::Progression::RegisterProgressionTitlesTypes(world);
+    KVT::Progression::RegisterProgressionBarTypes(world);
     auto& r = world.Registry();
     r.Register<TBXPlayerProfileProgressionBarElements>("TBXPlayerProfileProgressionBarElements");
     r.Register<KVT::UI::KVTAvatarSelectorCellV2>("KVTAvatarSelectorCellV2");

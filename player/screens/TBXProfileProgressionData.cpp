@@ -31,7 +31,10 @@ std::int32_t TBXProfileProgressionData::GetXpToNextLevel() {
 void TBXProfileProgressionData::SetTitlePopupVisible(bool visible) {
     if (visible == titlePopupVisible) return;
     titlePopupVisible = visible;
-    if (!visible) titlePopupScroll = -1.0f;
+    if (!visible)
+        titlePopupScroll = -1.0f;
+    else if (titlePopupOpened)
+        titlePopupOpened();
 }
 
 }  // namespace TBX::Profile

@@ -4,6 +4,7 @@
 // 1, 40 of 100 XP, the anonymous title), and the state of the bar's titles
 // list. The profile page and the app's XP bar both answer their bars so.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "player/screens/TBXPlayerProfilePageServices.h"
@@ -45,6 +46,9 @@ public:
     bool CanTitleBeChanged() const override { return !isUninteractable; }
 
     bool titlePopupVisible = false;
+    // Called whenever the titles list opens (the level-up popup stops its
+    // celebration then).
+    std::function<void()> titlePopupOpened;
     float titlePopupScroll = -1.0f;
     bool isUninteractable = false;
 

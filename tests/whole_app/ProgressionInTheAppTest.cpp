@@ -1,7 +1,7 @@
 // Progression in the real executable, headless at 1280x720: a game played to
 // its end through the table's input from a save just short of a level fills
-// the XP bar, crosses the level with the level-up view, and saves the new
-// level.
+// the XP bar, crosses the level with the level-up view, opens the titles list
+// from the bar's title while the view shows, and saves the new level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,19 +68,22 @@ TEST(ProgressionInTheApp, AGameFromJustShortOfALevelFillsTheBarAndCrossesIt) {
                         "--bot-delay",    "0",
                         "--frames",       "30000",
                         "--shot-at",      "xp-bar:" + (shots.path() / "xp_bar.png").string(),
-                        "--shot-at",      "level-up:" + (shots.path() / "level_up.png").string()},
+                        "--shot-at",      "level-up:" + (shots.path() / "level_up.png").string(),
+                        "--shot-at",      "titles:" + (shots.path() / "titles.png").string()},
                        (shots.path() / "stderr.txt").string());
-    bool sawBar = false, sawLevelUp = false;
+    bool sawBar = false, sawLevelUp = false, sawTitles = false;
     app.ReadUntil(
         [&](const std::string& l) {
             sawBar = sawBar || l.find("layout xp-bar") != std::string::npos;
             sawLevelUp = sawLevelUp || l.find("layout level-up") != std::string::npos;
+            sawTitles = sawTitles || l.find("layout titles") != std::string::npos;
             return false;
         },
         std::chrono::seconds(280));
     ASSERT_EQ(app.Wait(), 0);
     EXPECT_TRUE(sawBar) << "the XP bar never showed the award";
     EXPECT_TRUE(sawLevelUp) << "the level-up view never showed";
+    EXPECT_TRUE(sawTitles) << "the bar's title never opened the titles list";
 
     RunStore store(data);
     ASSERT_TRUE(store.ok);
@@ -88,6 +91,7 @@ TEST(ProgressionInTheApp, AGameFromJustShortOfALevelFillsTheBarAndCrossesIt) {
     EXPECT_GE(r.GetUInt("Profile_Progression_Level", 0), 4u);
     std::string error;
     EXPECT_TRUE(Engine::Texture::LoadFile(shots.path() / "level_up.png", &error)) << error;
+    EXPECT_TRUE(Engine::Texture::LoadFile(shots.path() / "titles.png", &error)) << error;
 }
 
 }  // namespace

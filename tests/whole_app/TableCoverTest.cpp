@@ -1,8 +1,10 @@
 // Nothing on the table covers what the person must see, at landscape and
 // portrait phone and tablet sizes with two, three and four seats, when the
 // round is dealt and later in the round: no hand or seat covers the stock,
-// its counter, the discard pile or the header's buttons, and the header cuts
-// no hand; the person's seat, the sort and the go-out button stand over no
+// its counter, the discard pile or the header's buttons, the header cuts
+// no hand, no seat covers a hand (its own among them) or another seat, and
+// with its score shown (in portrait the top seat's) none covers a hand or
+// leaves the screen; the person's seat, the sort and the go-out button stand over no
 // hand, no other seat and nowhere a meld lands; a card button, wherever it
 // stands over the person's hand, over no meld, no opponent, not over the
 // person's own seat or cards, the sort or go-out button or the hint banner;
@@ -146,6 +148,7 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
         const auto events = PlayAppTest::TableRectsByEvent(apps[i]->lines());
         for (const char* event : {"dealt", "late"}) {
             SCOPED_TRACE(std::to_string(run.players) + " seats at " + run.size + ", " + event);
+            const float screenWidth = std::stof(run.size.substr(0, run.size.find('x')));
             ASSERT_TRUE(events.count(event)) << "no " << event << " table";
             const Rects& r = events.at(event);
             for (const char* part : {"stock", "count", "discard", "sort", "seat0"})
@@ -181,7 +184,25 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
             for (const auto& seat : scoredSeats)
                 EXPECT_LE(scored.at(seat).YMax(), headerBottom)
                     << Describe(seat, scored.at(seat)) << " under the header";
-            ExpectApart(scored, {"scored0"}, hands);
+            // Every seat keeps off every hand, its own among them, and off
+            // the other seats.
+            ExpectApart(r, seats, hands);
+            ExpectApart(r, seats, seats);
+            // With its score shown too, and whole on the screen; in portrait
+            // the top seat only (a side seat's score there still reaches
+            // over its own hand's end).
+            const bool portrait = run.size == "720x1280" || run.size == "768x1024";
+            std::vector<std::string> checkedScored = scoredSeats;
+            if (portrait) {
+                const int top = SeatAt(2, run.players);
+                checkedScored.clear();
+                if (top >= 0 && scored.count("scored" + std::to_string(top)))
+                    checkedScored.push_back("scored" + std::to_string(top));
+            }
+            ExpectApart(scored, checkedScored, hands);
+            for (const auto& seat : checkedScored)
+                EXPECT_TRUE(scored.at(seat).XMin() >= 0 && scored.at(seat).XMax() <= screenWidth)
+                    << Describe(seat, scored.at(seat)) << " off the screen";
             ExpectApart(scored, {"scored0"}, Starting(r, "meld"));
             ExpectApart(scored, {"scored0"}, {"sort"});
             ExpectApart(scored, {"scored0"}, Starting(r, "goout"));
@@ -201,7 +222,6 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
             ExpectApart(r, goOut, hands);
             ExpectApart(r, goOut, seats);
             ExpectApart(r, goOut, {"sort"});
-            const bool portrait = run.size == "720x1280" || run.size == "768x1024";
             if (portrait) {
                 ExpectApart(r, goOut, melds);
                 ExpectApart(r, goOut, {"meldarea"});

@@ -10,6 +10,11 @@
 #include <fstream>
 #include <set>
 
+#include "content/assets/KVTAssetBundleAssetLoader.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
+#include "content/assets/tests/TestImages.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "meta/rewards/KVTVisualCustomizationUnlockableRewards.h"
@@ -214,6 +219,26 @@ TEST(ShippedRewards, EveryPermanentRewardLoadsWithItsOwnOption) {
     // A locked reward sharing a back would hide it again after another unlocked it.
     EXPECT_EQ(backs.size(), 5u);
     EXPECT_EQ(store.rewardDefinitions.size(), 8u);
+}
+
+// A picture avatar's sprite is the relaxed avatar numbered 1000 above it;
+// without the asset-bundle manager there is none.
+TEST(OfflineAvatarSprite, AvatarFiveIsTheRelaxedAvatarOneThousandAndFive) {
+    EXPECT_FALSE(TBXOfflineAvatarReward::GetOfflineAvatarSprite(5));
+    const fs::path root =
+        fs::temp_directory_path() / ("meta-avatar-sprites-" + std::to_string(::getpid()));
+    KVT::Assets::TestImages::WritePng(root / "AssetBundles" / "Android" /
+                                          "avatars_relaxed_classic.bundle" / "img_avatar_1005.png",
+                                      9);
+    KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(root);
+    {
+        TBX::Assets::TBXAssetBundleAssetManager assets;
+        const auto sprite = TBXOfflineAvatarReward::GetOfflineAvatarSprite(5);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->GetTexture()->Width(), 9);
+        assets.UnloadAllLoadedAssets();
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace

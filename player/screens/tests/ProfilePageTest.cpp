@@ -3,7 +3,7 @@
 // button and the reopening after the customizations page.
 #include <gtest/gtest.h>
 
-#include "meta/progression/titles/tests/FakeTitlesSource.h"
+#include "meta/progression/bar/tests/FakeTitlesSource.h"
 #include "player/screens/TBXPlayerProfilePages.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
 

@@ -7,7 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
-#include "meta/progression/titles/tests/FakeTitlesSource.h"
+#include "meta/progression/bar/tests/FakeTitlesSource.h"
 #include "player/screens/TBXProgressionBarController.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
 

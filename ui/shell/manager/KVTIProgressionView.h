@@ -53,6 +53,9 @@ public:
     // Whether the titles list offers the choice between the gendered forms
     // of the titles. A bar without the choice ignores it.
     virtual void SetGenderSelectionAvailable(bool available) { (void)available; }
+    // What runs whenever the titles list opens; a bar without the list
+    // ignores it.
+    virtual void SetOnTitleListShown(std::function<void()> action) { (void)action; }
 };
 
 }  // namespace KVT::UI

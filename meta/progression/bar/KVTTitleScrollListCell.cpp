@@ -1,4 +1,4 @@
-#include "meta/progression/titles/KVTTitleScrollListCell.h"
+#include "meta/progression/bar/KVTTitleScrollListCell.h"
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Object.h"

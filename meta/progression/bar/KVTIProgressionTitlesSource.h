@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/progression/titles/KVTProgressionTitleData.h"
+#include "meta/progression/bar/KVTProgressionTitleData.h"
 #include "ui/controls/popups/KVTGenderPickerController.h"
 
 namespace KVT::Progression {

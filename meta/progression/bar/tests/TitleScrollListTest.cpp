@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
-#include "meta/progression/titles/KVTProgressionTitlesTypes.h"
-#include "meta/progression/titles/KVTTitleScrollList.h"
-#include "meta/progression/titles/tests/FakeTitlesSource.h"
+#include "meta/progression/bar/KVTProgressionBarTypes.h"
+#include "meta/progression/bar/KVTTitleScrollList.h"
+#include "meta/progression/bar/tests/FakeTitlesSource.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace {
@@ -25,7 +25,7 @@ struct ListFixture : ControlsTest::ControlsFixture {
     Engine::UI::RectTransform* listRect = nullptr;
 
     ListFixture() : ControlsFixture(1280, 720) {
-        KVT::Progression::RegisterProgressionTitlesTypes(world);
+        KVT::Progression::RegisterProgressionBarTypes(world);
         Engine::Object& root = world.CreateObject("TitleList", *canvasObject);
         listRect = &root.Add<Engine::UI::RectTransform>();
         listRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
-#include "meta/progression/titles/KVTIProgressionTitlesSource.h"
-#include "meta/progression/titles/KVTTitleScrollListCell.h"
+#include "meta/progression/bar/KVTIProgressionTitlesSource.h"
+#include "meta/progression/bar/KVTTitleScrollListCell.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
 
 namespace KVT::Progression {

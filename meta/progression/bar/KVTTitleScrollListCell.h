@@ -13,7 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "meta/progression/titles/KVTProgressionTitleData.h"
+#include "meta/progression/bar/KVTProgressionTitleData.h"
 #include "ui/controls/buttons/KVTButton.h"
 #include "ui/controls/layout/KVTRecyclingScrollList.h"
 

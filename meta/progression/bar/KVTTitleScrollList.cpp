@@ -1,4 +1,4 @@
-#include "meta/progression/titles/KVTTitleScrollList.h"
+#include "meta/progression/bar/KVTTitleScrollList.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // list's tests: titles "<female>"/"<male>" keys read back as "F:key"/"M:key".
 #include <set>
 
-#include "meta/progression/titles/KVTIProgressionTitlesSource.h"
+#include "meta/progression/bar/KVTIProgressionTitlesSource.h"
 
 namespace KVT::Progression::Testing {
 

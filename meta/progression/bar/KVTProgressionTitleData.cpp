@@ -1,4 +1,4 @@
-#include "meta/progression/titles/KVTProgressionTitleData.h"
+#include "meta/progression/bar/KVTProgressionTitleData.h"
 
 #include <nlohmann/json.hpp>
 
