@@ -29,8 +29,8 @@ const char* RummyPlayOptions::Usage() {
            "  --save-stall-ms N      wait N ms inside each save file write (crash tests)\n"
            "  --shot-at EVENT:FILE   a screenshot when the event comes (repeatable): dealt,\n"
            "                         late, last-card, joker-swap, tap-to-skip, round-results,\n"
-           "                         game-results, xp-bar, level-up, ad (an ad on screen),\n"
-           "                         dealt-after-ad\n"
+           "                         game-results, xp-bar, level-up, titles (the titles list\n"
+           "                         of the level-up), ad (an ad on screen), dealt-after-ad\n"
            "  --winning-animations-debug  open the winning animations debug screen\n";
 }
 
