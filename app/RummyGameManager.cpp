@@ -17,10 +17,10 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIABTestManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
@@ -101,8 +101,8 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
     };
     // Nor while an ad is on screen: its frames are not the game's.
     frameRateLimiter.watchdog.isShowingAd = [] {
-        auto* ads = KVT::Common::KVTAdManager::instance();
-        return ads != nullptr && ads->isShowingAd;
+        auto* ads = KVT::Common::KVTIAdManager::instance();
+        return ads != nullptr && ads->isShowingAd();
     };
     frameRateLimiter.watchdog.timeSinceStartup = [this] {
         return (KVT::Common::KVTDateTime::Now() - gameBootDateTime).TotalSeconds();
@@ -120,7 +120,7 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
               [this] { SetupAppRaterPromptSchedule(); });
     // Ads load from the start; the ad params are fetched only when none are there yet.
     SetAction("KVTAdManager.InitializeAds", [] {
-        if (auto* ads = KVT::Common::KVTAdManager::instance()) ads->InitializeAds(true, false);
+        if (auto* ads = KVT::Common::KVTIAdManager::instance()) ads->InitializeAds(true, false);
     });
     SetAction("UpdateFabricKeyValues", [this] { UpdateFabricKeyValues(); });
     // The A/B tests pick their buckets knowing whether this run is a fresh install.

@@ -30,8 +30,8 @@
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
@@ -109,8 +109,10 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     });
     // The remote ad params come from the ad manager, when there is one.
     adParams = [](std::string_view key) -> std::optional<std::string> {
-        auto* ads = KVTAdManager::instance();
-        return ads ? ads->GetAdParam(key) : std::nullopt;
+        auto* ads = KVTIAdManager::instance();
+        if (ads == nullptr) return std::nullopt;
+        auto text = ads->GetAdParamString(key, "");
+        return text.empty() ? std::nullopt : std::optional<std::string>(std::move(text));
     };
     termsOfServicePrompt.showTermsOfService = [this] { ShowQuorvantTermsOfService(); };
     termsOfServicePrompt.showPrivacyPolicy = [this] { ShowPrivacyPolicy(); };
@@ -136,7 +138,7 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
 
 TBXGameManager::~TBXGameManager() {
     // The ad manager may outlive this game manager: its waiting callbacks go.
-    if (auto* ads = KVTAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
+    if (auto* ads = KVTIAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
     Platform::KVTLowMemoryNotice::Unsubscribe(lowMemorySubscription_);
     KVTLinkManager::UnregisterLinkHandler(*this);
 }
@@ -520,9 +522,9 @@ void TBXGameManager::OnAdParamsReady() {
 void TBXGameManager::SetupRemoteConfig() {
     // The two remote-configuration switches follow the ad params once they
     // are there; until then the stored values hold.
-    if (auto* ads = KVTAdManager::instance())
+    if (auto* ads = KVTIAdManager::instance())
         ads->RegisterOnAdParamsReadyCB(this, "KVTGameManagerBase.SetupRemoteConfig", [this] {
-            auto* current = KVTAdManager::instance();
+            auto* current = KVTIAdManager::instance();
             if (current == nullptr) return;
             firebaseRemoteConfigEnabled =
                 current->GetAdParamBool("firebaseRemoteConfig", firebaseRemoteConfigEnabled);
@@ -550,7 +552,7 @@ void TBXGameManager::SetupRemoteConfig() {
 }
 
 void TBXGameManager::AddAdParamsReadyCallbacks() {
-    auto* ads = KVTAdManager::instance();
+    auto* ads = KVTIAdManager::instance();
     if (ads == nullptr) return;
     ads->RegisterOnAdParamsReadyCB(this, "KVTGameManagerBase.HandleAdParamsReady",
                                    [this] { OnAdParamsReady(); });
@@ -559,12 +561,9 @@ void TBXGameManager::AddAdParamsReadyCallbacks() {
 }
 
 void TBXGameManager::HandleAdParamsReady() {
-    const auto flag = [this](std::string_view key, bool fallback) {
-        const auto text = adParams ? adParams(key) : std::nullopt;
-        if (!text) return fallback;
-        if (*text == "true" || *text == "True" || *text == "1") return true;
-        if (*text == "false" || *text == "False" || *text == "0") return false;
-        return fallback;
+    const auto flag = [](std::string_view key, bool fallback) {
+        auto* ads = KVTIAdManager::instance();
+        return ads ? ads->GetAdParamBool(key, fallback) : fallback;
     };
     // The loading screen's tips come from the engine's preferences.
     if (auto prefs = Platform::KVTEnginePreferences::Shared()) {
@@ -578,7 +577,7 @@ void TBXGameManager::HandleAdParamsReady() {
         flag("QVESAnalyticsTrafficEnabled", enabledQVESAnalyticsForSession);
     // The leagues' rematch may be paid for with a rewarded video.
     auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
-    auto* ads = KVTAdManager::instance();
+    auto* ads = KVTIAdManager::instance();
     if (TBX::Leagues::TBXLeaguesManager::IsLeaguesEnabled() &&
         leagues->isRematchCapabilityEnabled() && ads && ads->AreAdsEnabled())
         ads->ActivateRewardedAds();
@@ -589,7 +588,7 @@ void TBXGameManager::LoadFirebaseRemoteConfigValue() {
     if (auto* ui = UI::KVTUIManager::instance())
         Guarded("KVTUIManager.LoadFirebaseRemoteConfigData",
                 [ui] { ui->LoadFirebaseRemoteConfigData(); });
-    if (auto* ads = KVTAdManager::instance())
+    if (auto* ads = KVTIAdManager::instance())
         Guarded("KVTAdManager.LoadFirebaseRemoteConfigData",
                 [ads] { ads->LoadFirebaseRemoteConfigData(); });
     if (auto* logic = gameLogicBase())

@@ -12,7 +12,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
-#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -51,7 +51,7 @@ void TBXGameManager::OnStart() {
     if (!surveyPrompter)
         surveyPrompter = std::make_unique<KVTSurveyPrompter>(
             std::make_unique<KVTAdParamsSurveyDataProvider>(
-                SurveyPlayerFacts(), [] { return KVTAdManager::instance(); }),
+                SurveyPlayerFacts(), [] { return KVTIAdManager::instance(); }),
             promptServices);
     if (!dailyChallengesIntroPrompter)
         dailyChallengesIntroPrompter = std::make_unique<KVTDailyChallengesIntroPrompter>();

@@ -2,7 +2,7 @@
 // make by itself, from the user's setting or from a temporary lock.
 #include "app/TBXGameManager.h"
 #include "foundations/timers/KVTTimerManager.h"
-#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -81,7 +81,7 @@ std::string TBXGameManager::GetAndroidFullscreenSettingAnalyticDescription() con
 }
 
 void TBXGameManager::AndroidWindowInsetsChanged(std::string_view insets) {
-    if (auto* ads = KVTAdManager::instance(); ads && ads->isShowingAd) return;
+    if (auto* ads = KVTIAdManager::instance(); ads && ads->isShowingAd()) return;
     if (insets == androidWindowInsets) return;
     androidWindowInsets = std::string(insets);
     Action("KVTUIManager.HandleScreenResize").run();

@@ -31,7 +31,8 @@ rummy_layer(engine engine_math engine_core engine_render engine_text engine_audi
             engine_anim engine_ui engine_video)
 rummy_layer(kit foundations_engine_bound foundations_engine_bound_extensions_tweens ui_layout ui_framework_tween)
 rummy_layer(framework game_base_data game_base ui_framework ui_controls content_assets content_cards content_images
-            content_text player_sheets services_remoteconfig services_notifications)
+            content_text player_sheets services_remoteconfig services_notifications services_ads
+            services_adcontrol)
 rummy_layer(framework services_rest services_privacy)
 rummy_layer(card_game competition online meta content_assets_cardgame content_localization)
 rummy_layer(card_game meta_boosts meta_progression_bar)

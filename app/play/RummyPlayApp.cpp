@@ -21,6 +21,7 @@
 #include "app/play/RummyHintBannerView.h"
 #include "app/play/RummyHintProgressSaver.h"
 #include "app/play/RummyLoadingScreen.h"
+#include "app/play/RummyPlayAds.h"
 #include "app/play/RummyPlayAnalytics.h"
 #include "app/play/RummyPlayAppServices.h"
 #include "app/play/RummyPlayCommandLine.h"
@@ -42,7 +43,6 @@
 #include "app/play/RummyPlayTalk.h"
 #include "app/play/RummyPlayWorld.h"
 #include "app/play/RummyTableRects.h"
-#include "app/services/KVTDesktopAdManager.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
 #include "content/audio/RummyAudioManager.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -59,6 +59,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiServices.h"
+#include "foundations/dispatch/KVTThreadManager.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTSaveWriter.h"
@@ -90,6 +91,7 @@
 #include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/android/AndroidBridge.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/config/KVTAppFolders.h"
 #include "platform/crash/KVTEngineServicesUtils.h"
@@ -626,10 +628,13 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return store && store->AttemptToUnlockCardBackReward(std::string(rewardKey), true);
     };
     auto audio = AttachAudio(manager, assets, options->headless);
-    // No ad service on the desktop: an ad manager that never shows an ad
-    // takes the ad steps of the start-up, frame, load and save orders.
-    KVT::Common::KVTDesktopAdManager ads;
-    manager.managers.Attach("KVTAdManager", ads);
+    // Work of other threads (the ad library's callbacks) reaches the main
+    // thread in the managers' frame.
+    KVT::Common::KVTThreadManager threads;
+    manager.managers.Attach("KVTThreadManager", threads);
+    // The ad manager on the desktop's stand-in ad library.
+    auto ads = std::make_unique<RummyPlayAds>(world, manager, assets, world.FilesFolder(),
+                                              options->headless, table->camera());
     // Local notifications in the data folder's notification file.
     RummyPlayNotifications notifications(manager, data);
     // The A/B tests the app carries (assets/abtests); the banter asks them.
@@ -649,6 +654,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         // Toasts and banners wait for the loading screen to go.
         shell->ui().services().isLoadingScreenVisible = [l = loading.get()] { return !l->done(); };
         results = AttachResultsScreens(world, *shell, *table);
+        ads->AttachBanners(shell->ui());
     } catch (const std::exception& e) {
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
@@ -716,6 +722,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     };
     tableFrameObject.Add<FrameHook>([&] {
         remoteConfig.Update();
+        // The Android side's answers reach the main thread once a frame.
+        KVT::Platform::Android::AndroidBridge::AndroidBridgeRunner::DrainOnce();
+        threads.EngineUpdate();
         const auto& tv = manager.lastDoUpdateTimeVals;
         analytics.Update(tv);
         notifications.Update(tv);
@@ -733,7 +742,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         RummyPlayFrameDriver::Run(host, world, manager, *options, playToTheEnd, session, watch);
     net.Detach();
     manager.managers.Detach("KVTAudioManager");
-    manager.managers.Detach("KVTAdManager");
+    // The ad library's thread ends, its queued callbacks delivered.
+    ads.reset();
     manager.managers.Detach("KVTABTestManager");
     // Quitting waits for the save writer.
     KVT::Common::KVTSaveWriter::WaitForAll();

@@ -29,7 +29,8 @@ const char* RummyPlayOptions::Usage() {
            "  --save-stall-ms N      wait N ms inside each save file write (crash tests)\n"
            "  --shot-at EVENT:FILE   a screenshot when the event comes (repeatable): dealt,\n"
            "                         late, last-card, joker-swap, tap-to-skip, round-results,\n"
-           "                         game-results, xp-bar, level-up\n"
+           "                         game-results, xp-bar, level-up, titles (the titles list\n"
+           "                         of the level-up), ad (an ad on screen), dealt-after-ad\n"
            "  --winning-animations-debug  open the winning animations debug screen\n";
 }
 
@@ -96,7 +97,7 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                 (event != "dealt" && event != "late" && event != "melds" && event != "last-card" &&
                  event != "joker-swap" && event != "tap-to-skip" && event != "round-results" &&
                  event != "game-results" && event != "xp-bar" && event != "level-up" &&
-                 event != "titles"))
+                 event != "titles" && event != "ad" && event != "dealt-after-ad"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

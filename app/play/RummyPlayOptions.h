@@ -33,7 +33,9 @@
 //                        "joker-swap" (the flash on a joker the person has
 //                        just taken from a meld), "tap-to-skip" (the
 //                        overlay offering to skip a winning sequence),
-//                        "round-results", "game-results"; with it the app
+//                        "round-results", "game-results", "ad" (an ad on
+//                        screen), "dealt-after-ad" (the first turn after an
+//                        ad); with it the app
 //                        prints where the
 //                        table's key places are on the screen, and leaves
 //                        once the last one asked for is taken (tests)

@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "game/base/KVTCard.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
@@ -225,6 +226,11 @@ void RummyPlaySession::Frame() {
     }
     if (!eventShots_.empty()) {
         const auto* round = logic.activeGameModel().currentRound();
+        // An ad on screen, and the deal that follows it.
+        if (const auto* ads = KVT::Common::KVTIAdManager::instance(); ads && ads->isShowingAd()) {
+            adSeen_ = true;
+            ShootEvent("ad");
+        }
         float x = 0, y = 0;
         if (results.ButtonCentre(x, y))
             ShootEvent(logic.IsGameCompleted() ? "game-results" : "round-results");
@@ -233,6 +239,7 @@ void RummyPlaySession::Frame() {
                  round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
                  !table.table().drawStack()->GetTopCard()->IsMoving()) {
             ShootEvent("dealt");
+            if (adSeen_) ShootEvent("dealt-after-ad");
             int melds = 0;
             for (const auto& meld : round->meldTable.melds) melds += !meld.allCards.empty();
             if (melds >= 3 || round->drawStack.allCards.size() <= 60) ShootEvent("late");

@@ -52,6 +52,7 @@ public:
 private:
     // A screenshot two frames after the event (the frame's drawing settles).
     void ShootEvent(const std::string& event);
+    bool adSeen_ = false;
     // "xp-bar" once the bar shows an award still queued, "level-up" once the
     // level-up view is on top.
     void ShootProgressionEvents();

@@ -14,8 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "game/base/hints/KVTHintManager.h"
-#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/players/RummyScore.h"
@@ -271,7 +271,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     // The playfield banner is tried again once the ad manager has its ad
     // params; the wait is dropped with the shell.
     ui_->services().whenAdParamsReady = [this](std::function<void()> onReady) {
-        if (auto* ads = KVT::Common::KVTAdManager::instance())
+        if (auto* ads = KVT::Common::KVTIAdManager::instance())
             ads->RegisterOnAdParamsReadyCB(this, "KVTUIManager.TryToShowPlayfieldBannerAd",
                                            std::move(onReady));
     };
@@ -323,7 +323,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
 }
 
 RummyPlayShell::~RummyPlayShell() {
-    if (auto* ads = KVT::Common::KVTAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
+    if (auto* ads = KVT::Common::KVTIAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
     if (ui_) {
         ui_->toastManager = nullptr;
         ui_->loadingIndicator = nullptr;

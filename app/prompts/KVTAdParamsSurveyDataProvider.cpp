@@ -10,7 +10,7 @@
 #include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTIAdManager.h"
 
 namespace KVT::Common {
 
@@ -28,28 +28,24 @@ KVTAdParamsSurveyDataProvider::KVTAdParamsSurveyDataProvider(PlayerFacts player,
     : player_(std::move(player)), adManager_(std::move(adManager)) {}
 
 std::optional<std::string> KVTAdParamsSurveyDataProvider::Param(const char* key) const {
-    const KVTAdManager* ads = adManager_ ? adManager_() : nullptr;
+    const KVTIAdManager* ads = adManager_ ? adManager_() : nullptr;
     // Until the ad params arrive there is no store to read: the defaults apply.
-    if (ads == nullptr || !ads->adParamsReceived) return std::nullopt;
-    return ads->GetAdParam(key);
+    if (ads == nullptr || !ads->adParamsReceived()) return std::nullopt;
+    auto text = ads->GetAdParamString(key, "");
+    return text.empty() ? std::nullopt : std::optional<std::string>(std::move(text));
 }
 
 std::int32_t KVTAdParamsSurveyDataProvider::IntParam(const char* key,
                                                      std::int32_t defaultValue) const {
-    const KVTAdManager* ads = adManager_ ? adManager_() : nullptr;
-    if (ads == nullptr || !ads->adParamsReceived) return defaultValue;
+    const KVTIAdManager* ads = adManager_ ? adManager_() : nullptr;
+    if (ads == nullptr || !ads->adParamsReceived()) return defaultValue;
     return ads->GetAdParamInt(key, defaultValue);
 }
 
 std::vector<std::string> KVTAdParamsSurveyDataProvider::ArrayParam(const char* key) const {
-    std::vector<std::string> items;
-    const auto text = Param(key);
-    if (!text) return items;
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_array()) return items;
-    for (const auto& item : json)
-        if (item.is_string()) items.push_back(item.get<std::string>());
-    return items;
+    const KVTIAdManager* ads = adManager_ ? adManager_() : nullptr;
+    if (ads == nullptr || !ads->adParamsReceived()) return {};
+    return ads->GetAdParamArray(key);
 }
 
 std::vector<std::string> KVTAdParamsSurveyDataProvider::SplitFirebaseValue(
@@ -97,8 +93,8 @@ bool KVTAdParamsSurveyDataProvider::IsExistingUser() const {
 }
 
 bool KVTAdParamsSurveyDataProvider::IsSurveyForExistingUsersOnly() const {
-    const KVTAdManager* ads = adManager_ ? adManager_() : nullptr;
-    if (ads == nullptr || !ads->adParamsReceived) return false;
+    const KVTIAdManager* ads = adManager_ ? adManager_() : nullptr;
+    if (ads == nullptr || !ads->adParamsReceived()) return false;
     return ads->GetAdParamBool(SURVEY_EXISTING_USERS_ONLY_KEY, false);
 }
 

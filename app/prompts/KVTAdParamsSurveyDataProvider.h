@@ -11,7 +11,7 @@
 
 namespace KVT::Common {
 
-class KVTAdManager;
+class KVTIAdManager;
 
 class KVTAdParamsSurveyDataProvider : public KVTISurveyDataProvider {
 public:
@@ -33,7 +33,7 @@ public:
     static constexpr char FirebaseValueDelimiter = '{';
 
     // The ad manager is looked up on every question (it may come and go).
-    using AdManagerLookup = std::function<KVTAdManager*()>;
+    using AdManagerLookup = std::function<KVTIAdManager*()>;
     // The player's facts, read from the game manager on every question.
     struct PlayerFacts {
         std::function<bool()> isExistingUser;

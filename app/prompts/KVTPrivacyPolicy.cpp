@@ -4,7 +4,7 @@
 
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
-#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTIAdManager.h"
 
 namespace KVT::Common {
 
@@ -17,7 +17,7 @@ void KVTPrivacyPolicy::ShowPrivacyPolicyMessageBox(std::function<void()> onDismi
     box.button2Hidden = true;
     box.button1 = {"OK",
                    [this, done = std::move(onDismissed)] {
-                       if (auto* ads = KVTAdManager::instance()) ads->EnableDemographicAds();
+                       if (auto* ads = KVTIAdManager::instance()) ads->EnableDemographicAds(true);
                        KVTPromptServices::Log("privacy_ok");
                        hasShown = true;
                        if (done) done();

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/RummyGameManager.h"
-#include "app/services/KVTDesktopAdManager.h"
 #include "app/tests/GameManagerTestFolder.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/tests/recorders/RecordingAdManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
@@ -97,7 +97,7 @@ TEST_F(StartupPrompts, AFreshInstallShowsNothing) {
 }
 
 TEST_F(StartupPrompts, TheUnseenPrivacyNoticeEndsThePassAndOkTriesTheNewFeaturesOnly) {
-    KVT::Common::KVTDesktopAdManager ads;
+    KVT::Testing::RecordingAdManager ads;
     manager->privacyPolicy.hasShown = false;
     EXPECT_TRUE(manager->ShowStartupPrompts());
     ASSERT_EQ(shown.Titles(), std::vector<std::string>{"PRIVACY_POLICY_TITLE"});

@@ -249,7 +249,7 @@ TEST_F(AdParamsSurveyData, TheAdParamsNameTheSurveyOnceTheyHaveArrived) {
     EXPECT_EQ(provider.GetValidPlatforms(),
               (std::vector<Platform>{Platform::Android, Platform::iOS}));
 
-    ads.adParamsReceived = true;
+    ads.paramsReceived = true;
     EXPECT_EQ(provider.GetSurveyUrl().rfind("https://survey.example/s?v=", 0), 0u);
     EXPECT_EQ(provider.GetSurveyUrl().find("[appVersion]"), std::string::npos);
     EXPECT_EQ(provider.GetSurveyVersion(), 4);

@@ -29,12 +29,15 @@
 #include "game/base/tests/recorders/RecordingNotificationManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/android/AndroidGMSUtils.h"
 #include "platform/android/KVTAndroidBridge.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/events/KVTIQVESClient.h"
 #include "platform/events/QVESManager.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingAndroidCallBridge.h"
 #include "platform/tests/recorders/RecordingAndroidPlugin.h"
 #include "platform/tests/recorders/RecordingCrashReportClient.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
@@ -147,13 +150,19 @@ struct LoggingNotifications : KVT::Testing::RecordingNotificationManager {
     }
     Log* log = nullptr;
 };
-struct LoggingAndroidPlugin : KVT::Platform::Android::RecordingAndroidPlugin {
-    void GetAppSetIdInfo(std::function<void(std::string, int)> onSuccess,
-                         std::function<void()> onFailure) override {
-        log->push_back("AndroidAppSetIdProvider.Initialize");
-        RecordingAndroidPlugin::GetAppSetIdInfo(std::move(onSuccess), std::move(onFailure));
+// A device with Google Play services: the app-set id fetch is logged when it
+// asks for the app-set client.
+struct LoggingAndroidCallBridge : KVT::Platform::Android::Testing::RecordingAndroidCallBridge {
+    LoggingAndroidCallBridge() { ScriptPlayServices(); }
+    KVT::Platform::Android::KVTAndroidValue CallStatic(
+        const std::string& className, const std::string& method, const Args& args,
+        KVT::Platform::Android::KVTAndroidKind result) override {
+        if (className == KVT::Platform::Android::AndroidAppSetIdProvider::APP_SET_CLASS &&
+            method == "getClient")
+            steps->push_back("AndroidAppSetIdProvider.Initialize");
+        return RecordingAndroidCallBridge::CallStatic(className, method, args, result);
     }
-    Log* log = nullptr;
+    std::vector<std::string>* steps = nullptr;
 };
 struct LoggingEventService : KVT::Platform::Events::KVTIQVESClient {
     explicit LoggingEventService(Log& l) : log(l) {}
@@ -220,9 +229,12 @@ protected:
         abTests.log = &log;
         notifications.log = &log;
         analytics.log = &log;
-        androidPlugin->log = &log;
+        androidCalls.steps = &log;
         KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
         KVT::Platform::Android::KVTAndroidBridge::Install(androidPlugin, nullptr);
+        KVT::Platform::Android::AndroidBridge::Reset();
+        KVT::Platform::Android::AndroidGMSUtils::InvalidateCache();
+        KVT::Platform::Android::KVTIAndroidCallBridge::SetInstance(&androidCalls);
         KVT::Platform::Events::QVESManager::instance().SetClientFactory(
             [this] { return std::make_unique<LoggingEventService>(log); });
         folder = AppTest::MakeGameManagerTestFolder(
@@ -236,6 +248,9 @@ protected:
         std::filesystem::remove_all(folder);
         KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
         KVT::Platform::Android::KVTAndroidBridge::Uninstall();
+        KVT::Platform::Android::KVTIAndroidCallBridge::SetInstance(nullptr);
+        KVT::Platform::Android::AndroidBridge::Reset();
+        KVT::Platform::Android::AndroidGMSUtils::InvalidateCache();
         KVT::Platform::Android::AndroidAppSetIdProvider::Reset();
         KVT::Platform::Events::QVESManager::instance().Reset();
         KVT::Platform::Events::QVESManager::instance().SetClientFactory(nullptr);
@@ -289,7 +304,9 @@ protected:
     LoggingABTests abTests;
     LoggingNotifications notifications;
     LoggingAnalytics analytics;
-    std::shared_ptr<LoggingAndroidPlugin> androidPlugin = std::make_shared<LoggingAndroidPlugin>();
+    std::shared_ptr<KVT::Platform::Android::RecordingAndroidPlugin> androidPlugin =
+        std::make_shared<KVT::Platform::Android::RecordingAndroidPlugin>();
+    LoggingAndroidCallBridge androidCalls;
     std::unique_ptr<KVT::Common::KVTStorageManager> storage;
     std::unique_ptr<Rummy::App::RummyGameManager> manager;
     std::vector<std::unique_ptr<RecordingManager>> recorders;

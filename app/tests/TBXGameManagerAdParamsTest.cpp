@@ -58,15 +58,14 @@ struct ScopedPreferences {
 class AdParamsTest : public AppTest::GameManagerFixture {
 protected:
     void SetUp() override { Start("rummy-adparams-test"); }
+    // The params arrive through the ad manager, the one door every reader
+    // uses (its typed lookups, and the game manager's text lookup).
     void Params(std::map<std::string, std::string, std::less<>> params) {
-        adParams = std::move(params);
-        manager->adParams = [this](std::string_view key) -> std::optional<std::string> {
-            auto it = adParams.find(key);
-            if (it == adParams.end()) return std::nullopt;
-            return it->second;
-        };
+        if (!ads) ads.emplace();
+        ads->adParams = std::move(params);
+        ads->paramsReceived = true;
     }
-    std::map<std::string, std::string, std::less<>> adParams;
+    std::optional<KVT::Testing::RecordingAdManager> ads;
 };
 
 TEST_F(AdParamsTest, RewardedAdsAreActivatedOnlyForTheLeaguesRematchWithAdsOn) {

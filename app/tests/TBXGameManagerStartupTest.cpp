@@ -22,9 +22,13 @@
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/android/AndroidGMSUtils.h"
 #include "platform/android/KVTAndroidBridge.h"
+#include "platform/android/KVTIAndroidCallBridge.h"
 #include "platform/events/QVESManager.h"
 #include "platform/system/KVTIUrlOpener.h"
+#include "platform/tests/recorders/RecordingAndroidCallBridge.h"
 #include "platform/tests/recorders/RecordingAndroidPlugin.h"
 #include "platform/tests/recorders/RecordingQVESClient.h"
 
@@ -56,6 +60,8 @@ protected:
         QVESManager::instance().SetClientFactory([this] {
             return std::make_unique<KVT::Platform::Events::RecordingQVESClient>(events);
         });
+        KVT::Platform::Android::AndroidBridge::Reset();
+        KVT::Platform::Android::AndroidGMSUtils::InvalidateCache();
         KVT::Platform::Android::AndroidAppSetIdProvider::Reset();
         Start("rummy-startup-test-");
     }
@@ -65,6 +71,9 @@ protected:
         QVESManager::instance().Reset();
         QVESManager::instance().SetClientFactory(nullptr);
         KVT::Platform::Android::KVTAndroidBridge::Uninstall();
+        KVT::Platform::Android::KVTIAndroidCallBridge::SetInstance(nullptr);
+        KVT::Platform::Android::AndroidBridge::Reset();
+        KVT::Platform::Android::AndroidGMSUtils::InvalidateCache();
         KVT::Platform::Android::AndroidAppSetIdProvider::Reset();
     }
 
@@ -137,7 +146,7 @@ TEST_F(GameManagerStartup, StartMakesThePromptersAndTheAfterGameAsksReachThem) {
     // No survey until the ad params have arrived and name one.
     ads.adParams["surveyUrl"] = "https://survey.example/rummy";
     EXPECT_FALSE(manager->AttemptToShowSurvey());
-    ads.adParamsReceived = true;
+    ads.paramsReceived = true;
     EXPECT_TRUE(manager->AttemptToShowSurvey());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "SURVEY_PROMPT_TITLE");
@@ -152,12 +161,17 @@ TEST_F(GameManagerStartup, StartMakesThePromptersAndTheAfterGameAsksReachThem) {
 }
 
 TEST_F(GameManagerStartup, TheFirstUpdateStartsTheEventServiceAndTheAppSetIdLookup) {
-    auto plugin = std::make_shared<KVT::Platform::Android::RecordingAndroidPlugin>();
-    plugin->appSetId = "install-id";
-    KVT::Platform::Android::KVTAndroidBridge::Install(plugin, nullptr);
+    KVT::Platform::Android::Testing::RecordingAndroidCallBridge device;
+    device.ScriptPlayServices();
+    KVT::Platform::Android::KVTIAndroidCallBridge::SetInstance(&device);
     manager->qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
     manager->Frame(0.016f);
     ASSERT_TRUE(manager->initialized());
+    // Google Play services answer on a thread of their own; the id is kept
+    // at the next frame's pass of the bridge's runner.
+    device.FireAppSetIdSuccess("install-id", 1);
+    EXPECT_EQ(KVT::Platform::Android::AndroidAppSetIdProvider::AppSetId(), std::nullopt);
+    KVT::Platform::Android::AndroidBridge::AndroidBridgeRunner::DrainOnce();
 
     ASSERT_EQ(events.starts.size(), 1u);
     EXPECT_EQ(events.starts[0].substr(events.starts[0].rfind(',') + 1), "Rummy");

@@ -84,11 +84,11 @@ TEST_F(GameManagerWindow, ChangedInsetsResizeOnceAndANoticeDuringAnAdIsNotKept) 
     manager->AndroidWindowInsetsChanged("0,24,0,48");
     manager->AndroidWindowInsetsChanged("0,24,0,48");
     EXPECT_EQ(resizes, 1);
-    ads.isShowingAd = true;
+    ads.showingAd = true;
     manager->AndroidWindowInsetsChanged("0,0,0,0");
     EXPECT_EQ(resizes, 1);
     EXPECT_EQ(manager->androidWindowInsets, "0,24,0,48");
-    ads.isShowingAd = false;
+    ads.showingAd = false;
     manager->AndroidWindowInsetsChanged("0,0,0,0");
     EXPECT_EQ(resizes, 2);
 }

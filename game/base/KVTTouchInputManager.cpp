@@ -14,8 +14,8 @@
 #include "game/base/KVTDeck.h"
 #include "game/base/KVTPlayfield.h"
 #include "game/base/KVTRectUtil.h"
-#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
@@ -167,7 +167,7 @@ void KVTTouchInputManager::DoUpdate(KVTTimeVals) {
         down = input.GetMouseButton(Engine::MouseButton::Left);
         s = {input.MouseX(), input.MouseY()};
     }
-    if (const KVTAdManager* ads = KVTAdManager::instance();
+    if (const KVTIAdManager* ads = KVTIAdManager::instance();
         ads && ads->ShouldIgnoreInputBelowAd()) {
         down = false;
     }
@@ -309,7 +309,7 @@ void KVTTouchInputManager::TouchMove(Vector2 s, Vector3 w) {
             OnCardsDragMoved(w, *touchingCardGroup);
         }
     }
-    if (KVTAdManager* ads = KVTAdManager::instance()) ads->OnTouchCheckCancelAdShowing();
+    if (KVTIAdManager* ads = KVTIAdManager::instance()) ads->OnTouchCheckCancelAdShowing();
     OnTouch(w);
     lastWorldTouchPos = w;
 }

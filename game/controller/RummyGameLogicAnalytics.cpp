@@ -71,7 +71,8 @@ void RummyGameLogic::LogStatisticsForNewDeal(const KVT::Common::KVTDealBase& dea
     const RummyGameLogicState* s = logicState();
     if (s && s->currentRoundIndex == 1)
         statisticsBase()->UpdateGameStartedStatistics(deal, isReplay);
-    if (auto* ads = KVT::Common::KVTAdManager::instance()) ads->IncrementNumberOfGamesSinceLastAd();
+    if (auto* ads = KVT::Common::KVTIAdManager::instance())
+        ads->IncrementNumberOfGamesSinceLastAd();
 }
 
 bool RummyGameLogic::ShouldReportMilestoneGameWonEvents() const {

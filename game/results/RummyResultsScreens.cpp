@@ -4,7 +4,7 @@
 #include "competition/leagues/TBXLeaguesRematchManager.h"
 #include "competition/leagues/TBXSpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
-#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
@@ -238,7 +238,7 @@ void RummyResultsScreens::OnNextButton() {
     const TBXOnlineGameManager& online = *TBXOnlineGameManager::instance();
     const auto* state = game_.logicState();
     const int nextRound = (state ? state->currentRoundIndex : 0) + 1;
-    auto* ads = KVT::Common::KVTAdManager::instance();
+    auto* ads = KVT::Common::KVTIAdManager::instance();
     if (ads && online.UsesInterstitialsInPlaceOfRewardedAds() &&
         !online.RoomTicketHasEntryForRound(nextRound)) {
         ads->DisplayAd({}, ready, ready);

@@ -1,18 +1,20 @@
 #include "platform/android/AndroidAppSetIdProvider.h"
 
 #include <exception>
-#include <mutex>
 #include <utility>
 
-#include "platform/android/KVTAndroidBridge.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/android/AndroidCallbackProxyHandler.h"
+#include "platform/android/AndroidGMSUtils.h"
+#include "platform/android/KVTIAndroidCallBridge.h"
 #include "platform/log/KVTEngineLog.h"
 
 namespace KVT::Platform::Android {
 
 namespace {
 
+// Written on the main thread only (by the bridge's runner).
 struct State {
-    std::mutex lock;
     std::optional<std::string> appSetId;
     std::optional<std::string> scope;
     bool available = false;
@@ -25,47 +27,63 @@ State& TheState() {
 
 }  // namespace
 
+bool AndroidAppSetIdProvider::AttachToAndroidBridge() {
+    if (IsAvailable() || KVTIAndroidCallBridge::Instance() == nullptr) return false;
+    if (AndroidBridge::Activity() && AndroidBridge::Handler() != nullptr) return true;
+    EngineLogError("[AndroidAppSetIdProvider] Failed to attach to Android bridge.");
+    return false;
+}
+
+bool AndroidAppSetIdProvider::CheckDependencies() {
+    return AndroidGMSUtils::IsAvailable();
+}
+
 void AndroidAppSetIdProvider::Initialize() {
-    if (IsAvailable()) return;
-    KVTIAndroidPlugin* plugin = KVTAndroidBridge::Plugin();
-    if (plugin == nullptr) return;
+    if (!AttachToAndroidBridge() || !AndroidGMSUtils::IsAvailable()) return;
+    auto* bridge = KVTIAndroidCallBridge::Instance();
     try {
-        plugin->GetAppSetIdInfo(
-            [](std::string id, int scope) {
-                State& s = TheState();
-                const std::lock_guard guard(s.lock);
-                s.appSetId = std::move(id);
-                s.scope = GetHumanReadableAppSetIdScope(scope);
-                s.available = true;
-            },
-            [] {
-                State& s = TheState();
-                const std::lock_guard guard(s.lock);
-                s.appSetId.reset();
-                s.available = false;
-            });
+        const auto client = AsObject(bridge->CallStatic(
+            APP_SET_CLASS, "getClient", {AndroidBridge::Activity()}, KVTAndroidKind::Object));
+        const auto task =
+            AsObject(bridge->Call(client, "getAppSetIdInfo", {}, KVTAndroidKind::Object));
+        auto* tasks = AndroidBridge::Handler()->GMSTasks();
+        if (tasks)
+            tasks->Attach(
+                task,
+                [bridge](KVTAndroidObject info) {
+                    // Read at once, on the Android side's thread; written on the main thread.
+                    std::string id = AsText(bridge->Call(info, "getId", {}, KVTAndroidKind::Text));
+                    const int scope =
+                        AsInt(bridge->Call(info, "getScope", {}, KVTAndroidKind::Int));
+                    AndroidBridge::ExecuteOnMainThread([id = std::move(id), scope] {
+                        auto& s = TheState();
+                        s.appSetId = id;
+                        s.scope = GetHumanReadableAppSetIdScope(scope);
+                        s.available = true;
+                    });
+                },
+                [](KVTAndroidObject) {
+                    AndroidBridge::ExecuteOnMainThread([] {
+                        auto& s = TheState();
+                        s.appSetId.reset();
+                        s.available = false;
+                    });
+                });
+        bridge->Release(task);
+        bridge->Release(client);
     } catch (const std::exception& e) {
-        // The provider stays as it was.
         EngineLogError(std::string("[AndroidAppSetIdProvider] ") + e.what());
     }
 }
 
 std::optional<std::string> AndroidAppSetIdProvider::AppSetId() {
-    State& s = TheState();
-    const std::lock_guard guard(s.lock);
-    return s.appSetId;
+    return TheState().appSetId;
 }
-
 std::optional<std::string> AndroidAppSetIdProvider::Scope() {
-    State& s = TheState();
-    const std::lock_guard guard(s.lock);
-    return s.scope;
+    return TheState().scope;
 }
-
 bool AndroidAppSetIdProvider::IsAvailable() {
-    State& s = TheState();
-    const std::lock_guard guard(s.lock);
-    return s.available;
+    return TheState().available;
 }
 
 std::string AndroidAppSetIdProvider::GetHumanReadableAppSetIdScope(int scope) {
@@ -80,11 +98,7 @@ std::string AndroidAppSetIdProvider::GetHumanReadableAppSetIdScope(int scope) {
 }
 
 void AndroidAppSetIdProvider::Reset() {
-    State& s = TheState();
-    const std::lock_guard guard(s.lock);
-    s.appSetId.reset();
-    s.scope.reset();
-    s.available = false;
+    TheState() = State{};
 }
 
 }  // namespace KVT::Platform::Android

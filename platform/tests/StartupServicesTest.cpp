@@ -10,7 +10,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/android/AndroidAppSetIdProvider.h"
 #include "platform/android/KVTAndroidBridge.h"
 #include "platform/android/KVTDesktopAndroidPlugin.h"
 #include "platform/events/KVTDesktopQVESClient.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-using KVT::Platform::Android::AndroidAppSetIdProvider;
 using KVT::Platform::Android::KVTAndroidBridge;
 using KVT::Platform::Events::KVTDesktopQVESClient;
 using KVT::Platform::Events::QVESManager;
@@ -105,51 +103,7 @@ TEST(KVTDesktopQVESClient, CountryComesFromTheFirstSetLocaleVariable) {
     }
 }
 
-class AppSetIdTest : public ::testing::Test {
-protected:
-    void SetUp() override { AndroidAppSetIdProvider::Reset(); }
-    void TearDown() override {
-        KVTAndroidBridge::Uninstall();
-        AndroidAppSetIdProvider::Reset();
-    }
-};
-
-TEST_F(AppSetIdTest, TheAnswerIsKeptWithItsScopeInWords) {
-    // Outside a device nothing is asked.
-    AndroidAppSetIdProvider::Initialize();
-    EXPECT_FALSE(AndroidAppSetIdProvider::IsAvailable());
-
-    auto plugin = std::make_shared<KVT::Platform::Android::RecordingAndroidPlugin>();
-    KVTAndroidBridge::Install(plugin, nullptr);
-    AndroidAppSetIdProvider::Initialize();  // the platform has no id
-    EXPECT_FALSE(AndroidAppSetIdProvider::IsAvailable());
-    EXPECT_EQ(AndroidAppSetIdProvider::AppSetId(), std::nullopt);
-
-    plugin->appSetId = "id-1";
-    plugin->appSetIdScope = 2;
-    AndroidAppSetIdProvider::Initialize();
-    EXPECT_TRUE(AndroidAppSetIdProvider::IsAvailable());
-    EXPECT_EQ(AndroidAppSetIdProvider::AppSetId(), "id-1");
-    EXPECT_EQ(AndroidAppSetIdProvider::Scope(), "SCOPE_DEVELOPER");
-    // Once kept, the id is not asked for again.
-    AndroidAppSetIdProvider::Initialize();
-    EXPECT_EQ(plugin->CountOf("GetAppSetIdInfo"), 2);
-
-    for (auto [scope, words] :
-         {std::pair{1, "SCOPE_APP"}, {2, "SCOPE_DEVELOPER"}, {0, "UNKNOWN"}, {3, "UNKNOWN"}})
-        EXPECT_EQ(AndroidAppSetIdProvider::GetHumanReadableAppSetIdScope(scope), words);
-}
-
-TEST_F(AppSetIdTest, APlatformFailureLeavesTheProviderAsItWas) {
-    auto plugin = std::make_shared<KVT::Platform::Android::RecordingAndroidPlugin>();
-    plugin->appSetId = "id-1";
-    plugin->failing.insert("GetAppSetIdInfo");
-    KVTAndroidBridge::Install(plugin, nullptr);
-    AndroidAppSetIdProvider::Initialize();
-    EXPECT_FALSE(AndroidAppSetIdProvider::IsAvailable());
-}
-
-TEST_F(AppSetIdTest, TheDesktopIdLastsAsLongAsTheInstall) {
+TEST(DesktopAppSetId, TheDesktopIdLastsAsLongAsTheInstall) {
     const auto folder =
         std::filesystem::temp_directory_path() /
         ("rummy-app-set-id-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));

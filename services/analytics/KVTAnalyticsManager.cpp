@@ -9,7 +9,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "platform/analytics/KVTIAdvertisingIdProvider.h"
 #include "platform/events/QVESManager.h"
 #include "services/analytics/KVTAppsFlyerManager.h"
@@ -334,7 +334,7 @@ void KVTAnalyticsManager::AppendList(std::string_view text, std::string_view lis
 }
 
 void KVTAnalyticsManager::OnAdParamsReady() {
-    auto* ads = Common::KVTAdManager::instance();
+    auto* ads = Common::KVTIAdManager::instance();
     if (ads == nullptr) return;
     treasureDataEnabled = ads->GetAdParamBool("treasuredata", true);
     treasureDataTrafficEnabled = ads->GetAdParamBool("TDAnalyticsTrafficEnabled", true);
@@ -346,13 +346,13 @@ void KVTAnalyticsManager::OnAdParamsReady() {
     appsFlyerEnabled = ads->GetAdParamBool("appsflyer", true);
     if (!appsFlyerEnabled)
         enabledServices = Platform::Without(enabledServices, AnalyticsServices::AppsFlyer);
-    const std::string ehmi = ads->GetAdParam(EHMI_EVENTS_ADPARAM_KEY)
-                                 .value_or(std::string(EMHIEventsDefaultAdParamsValue()));
+    const std::string ehmi =
+        ads->GetAdParamString(EHMI_EVENTS_ADPARAM_KEY, EMHIEventsDefaultAdParamsValue());
     for (std::size_t i = 0; i < EHMIEventFlags.size(); ++i)
         EHMIEventFlags[i] = i < ehmi.size() && ehmi[i] == '1';
-    AppendList(ads->GetAdParam(REMOTE_ANALYTICS_ALLOWED_KEY).value_or(""),
+    AppendList(ads->GetAdParamString(REMOTE_ANALYTICS_ALLOWED_KEY, ""),
                REMOTE_ANALYTICS_ALLOWED_KEY, remoteAllowedAnalyticsEvents);
-    AppendList(ads->GetAdParam(REMOTE_ANALYTICS_BLOCKED_KEY).value_or(""),
+    AppendList(ads->GetAdParamString(REMOTE_ANALYTICS_BLOCKED_KEY, ""),
                REMOTE_ANALYTICS_BLOCKED_KEY, remoteBlockedAnalyticsEvents);
 }
 
@@ -607,7 +607,7 @@ void KVTAnalyticsManager::FirePopupClickedEvent(std::string_view popupName, std:
 
 void KVTAnalyticsManager::DoFirstUpdate() {
     RequestAdvertisingID([this] { InitializeSDKManagers(); });
-    if (auto* ads = Common::KVTAdManager::instance())
+    if (auto* ads = Common::KVTIAdManager::instance())
         ads->RegisterOnAdParamsReadyCB(this, "KVTAnalyticsManager.OnAdParamsReady",
                                        [this, alive = std::weak_ptr<int>(alive_)] {
                                            if (!alive.expired()) OnAdParamsReady();

@@ -12,8 +12,8 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "services/notifications/KVTAndroidNotificationService.h"
@@ -48,7 +48,7 @@ KVTNotificationManager* KVTNotificationManager::instance() {
 KVTNotificationManager::KVTNotificationManager() = default;
 
 KVTNotificationManager::~KVTNotificationManager() {
-    if (auto* ads = KVTAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
+    if (auto* ads = KVTIAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
 }
 
 void KVTNotificationManager::Create(std::unique_ptr<KVTLocalNotificationServiceBase> service) {
@@ -258,7 +258,7 @@ std::vector<KVTNotification> KVTNotificationManager::PurgeSameDateTimeNotificati
 }
 
 std::vector<KVTNotification> KVTNotificationManager::ScheduleComeBackNotifications() {
-    auto* ads = KVTAdManager::instance();
+    auto* ads = KVTIAdManager::instance();
     if (!adParamsReady_ || !localNotificationsEnabled()) return {};
     const bool enabled =
         ads ? ads->GetAdParamBool(AD_PARAMS_COME_BACK_NOTIFICATIONS_ENABLED_KEY, true) : true;
@@ -416,7 +416,7 @@ void KVTNotificationManager::OnAppQuit() {
 }
 
 void KVTNotificationManager::DoFirstUpdate() {
-    if (auto* ads = KVTAdManager::instance())
+    if (auto* ads = KVTIAdManager::instance())
         ads->RegisterOnAdParamsReadyCB(this, "KVTNotificationManager",
                                        [this] { OnAdParamsReady(); });
 }

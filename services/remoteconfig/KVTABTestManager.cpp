@@ -10,7 +10,7 @@
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/services/KVTAdManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
@@ -35,7 +35,7 @@ bool IsBlank(const std::string& text) {
 KVTABTestManager::KVTABTestManager() = default;
 
 KVTABTestManager::~KVTABTestManager() {
-    if (auto* ads = KVTAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
+    if (auto* ads = KVTIAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
 }
 
 KVTABTestManager* KVTABTestManager::instance() {
@@ -55,7 +55,7 @@ bool KVTABTestManager::tablet() const {
 // --- Lifecycle ---
 
 void KVTABTestManager::DoFirstUpdate() {
-    if (auto* ads = KVTAdManager::instance())
+    if (auto* ads = KVTIAdManager::instance())
         ads->RegisterOnAdParamsReadyCB(this, "KVTABTestManager", [this] { OnAdParamsAvailable(); });
 }
 
@@ -175,7 +175,7 @@ void KVTABTestManager::OnAdParamsAvailable() {
 
 void KVTABTestManager::HandleAdParams() {
     if (!hasLoadedData_ || !hasLoadedAdParams_) return;
-    auto* ads = KVTAdManager::instance();
+    auto* ads = KVTIAdManager::instance();
     for (auto& test : activeABTests_) {
         const auto* asset = GetScriptableObjectConfigForTest(test->testName());
         if (asset == nullptr || !asset->shouldCollapseViaAdParams) continue;

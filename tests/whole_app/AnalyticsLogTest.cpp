@@ -75,7 +75,7 @@ TEST(AnalyticsLog, APlayedGameReachesTheSinksItsFlagsNameAndAKillSwitchSilencesO
                                                   << "RemoteConfigFile = remote-config.json\n";
     // The report card's highlights popup shows at the game's end.
     std::ofstream(data / "remote-config.json") << R"({"player_profile_highlights_viewable": true})";
-    std::ofstream(data / "ad-params.json") << R"({"treasuredata": true})";
+    std::ofstream(data / "ad-params.json") << R"({"params": {"treasuredata": true}})";
     ASSERT_EQ(RunGame(folder, data), 0);
     const auto first = ReadLog(data / "analytics.log");
     ASSERT_FALSE(first.empty());
@@ -120,18 +120,22 @@ TEST(AnalyticsLog, APlayedGameReachesTheSinksItsFlagsNameAndAKillSwitchSilencesO
     EXPECT_NE(crashText.find("log: [Analytics] RoundDealt"), std::string::npos);
 
     // The next run with the event service switched off: that sink is silent.
-    std::ofstream(data / "ad-params.json") << R"({"treasuredata": false})";
+    std::ofstream(data / "ad-params.json") << R"({"params": {"treasuredata": false}})";
     fs::rename(data / "analytics.log", folder / "first.log");
     ASSERT_EQ(RunGame(folder, data), 0);
     // The stored switch was still on when this run's sinks started: what was
-    // logged before the ad params arrived may have gone out; from then on
-    // nothing does.
+    // logged before the ad params arrived (from the ad library's thread, a
+    // few frames into the run: the start, the first deal) may have gone out;
+    // from then on nothing does.
     const auto second = ReadLog(data / "analytics.log");
-    EXPECT_EQ(Find(second, "event_service", "Start"), nullptr);
-    EXPECT_EQ(Find(second, "event_service", "RoundDealt"), nullptr);
+    const auto deals = [&](std::string_view sink) {
+        int n = 0;
+        for (const auto& l : second) n += l.sink == sink && l.name == "RoundDealt" ? 1 : 0;
+        return n;
+    };
     EXPECT_EQ(Find(second, "event_service", "PopupShown"), nullptr);
-    EXPECT_LE(Count(second, "event_service"), 2);
-    EXPECT_NE(Find(second, "app_analytics", "RoundDealt"), nullptr);
+    EXPECT_LE(deals("event_service"), 1);
+    EXPECT_GE(deals("app_analytics"), 2);
     if (!HasFailure()) fs::remove_all(folder);
 }
 

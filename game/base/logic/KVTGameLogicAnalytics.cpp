@@ -5,13 +5,13 @@
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/logic/KVTDealTypeName.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTConversionEventType.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -167,7 +167,7 @@ std::string KVTGameLogic::GetShuffleTypeString(const KVTDealBase& deal) const {
 }
 
 bool KVTGameLogic::ShouldReportNewDealsOrSolutions(const KVTGameLogicState& state) const {
-    auto* ads = KVTAdManager::instance();
+    auto* ads = KVTIAdManager::instance();
     if (wasDebugWin || ads == nullptr || !ads->GetAdParamBool("DC2", false)) return false;
     auto* deal = state.currDealBase();
     if (deal == nullptr) return false;

@@ -13,7 +13,6 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTCloudSaveClient.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
@@ -21,6 +20,7 @@
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
@@ -84,7 +84,7 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
 
     std::string reason;
     if (ShouldShowAdForDeal(*deal, isReplay, reason)) {
-        if (auto* ads = KVTAdManager::instance()) {
+        if (auto* ads = KVTIAdManager::instance()) {
             ads->DisplayAd(Guarded([this] { OnAdShowStartedBeforeDeal(); }),
                            Guarded([this] { ResumeDealAfterAd(); }),
                            Guarded([this] { ResumeDealAfterNoAd("AdManager"); }));
@@ -137,7 +137,7 @@ bool KVTGameLogic::ShouldShowAdForDeal(const KVTDealBase&, bool, std::string& re
         reason = "RecentNativeClick";
         return false;
     }
-    auto* ads = KVTAdManager::instance();
+    auto* ads = KVTIAdManager::instance();
     if (ads && ads->ShouldShowInterstitial()) {
         if (IsSpecialGameDealt()) {
             reason = "SpecialGame";
@@ -268,7 +268,7 @@ void KVTGameLogic::HandleDealFinished() {
 }
 
 std::int32_t KVTGameLogic::GetRandomSeedFromAdParams() const {
-    auto* ads = KVTAdManager::instance();
+    auto* ads = KVTIAdManager::instance();
     if (ads && ads->GetAdParamBool(AD_PARAMS_KEY_RANDOM_SEED_ENABLED, true)) {
         auto range = GetRandomSeedDefaultRange();
         std::int32_t min = ads->GetAdParamInt(AD_PARAMS_KEY_RANDOM_SEED_MIN_VALUE, range.first);
@@ -368,12 +368,12 @@ void KVTGameLogic::LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay
 
 bool KVTGameLogic::DoesDeviceMeetMemoryFeatureThreshold() const {
     double gigabytes = 4.0;
-    if (auto* ads = KVTAdManager::instance()) {
+    if (auto* ads = KVTIAdManager::instance()) {
         // Machine data: read in the C locale.
-        if (auto text = ads->GetAdParam("LowMemoryFeatureThreshold"); text && !text->empty()) {
+        if (auto text = ads->GetAdParamString("LowMemoryFeatureThreshold", ""); !text.empty()) {
             double value = 0.0;
-            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-            if (ec == std::errc() && end == text->data() + text->size() && std::isfinite(value))
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec == std::errc() && end == text.data() + text.size() && std::isfinite(value))
                 gigabytes = value;
         }
     }
@@ -388,7 +388,7 @@ bool KVTGameLogic::IsPlayfieldBannerAdFeatureSupported() const {
 
 void KVTGameLogic::LogStatisticsForNewDeal(const KVTDealBase& deal, bool isReplay) {
     if (auto* stats = statisticsBase()) stats->UpdateGameStartedStatistics(deal, isReplay);
-    if (auto* ads = KVTAdManager::instance()) ads->IncrementNumberOfGamesSinceLastAd();
+    if (auto* ads = KVTIAdManager::instance()) ads->IncrementNumberOfGamesSinceLastAd();
 }
 
 }  // namespace KVT::Common

@@ -3,6 +3,7 @@
 // description, and the event deals. The asynchronous ones show the loading
 // indicator; a reply after the player cancelled it is ignored entirely.
 #include <charconv>
+#include <memory>
 #include <optional>
 
 #include "foundations/extensions/StringExtensions.h"
@@ -10,9 +11,9 @@
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/data/KVTDealDescription.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTPlayableWinningDealsManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
@@ -132,35 +133,34 @@ void KVTGameLogic::DealDailyChallengeAfterRV(System::DateTime day, std::string e
     auto onFailed = Guarded([this, callback] { OnLoadDailyChallengeFailed(callback); });
     auto onLoaded = Guarded([this, entryPoint, callback](std::shared_ptr<KVTDealBase> deal) {
         const bool isReplay = IsDailyChallengeReplay(*deal);
-        auto* ads = KVTAdManager::instance();
+        auto* ads = KVTIAdManager::instance();
         if (ads == nullptr) {
             Call(callback, false);
             return;
         }
-        KVTAdManager::RewardedVideoParameters params{entryPoint, "FutureDC_1", 1};
-        ads->DisplayRewardedVideo(
-            {}, params,
-            Guarded([this, deal, isReplay, callback](KVTAdManager::RewardedVideoResult result) {
-                auto* adManager = KVTAdManager::instance();
-                switch (result) {
-                    case KVTAdManager::RewardedVideoResult::Rewarded:
-                        SetDontShowNextInterstitial();
-                        if (auto* ui = KVTIUIManagerBase::instance())
-                            ui->DismissDailyChallengesView();
-                        DealGame(deal, isReplay);
-                        Call(callback, true);
-                        break;
-                    case KVTAdManager::RewardedVideoResult::Skipped:
-                        if (adManager)
-                            adManager->ShowNoSkippingMessage([callback] { Call(callback, false); });
-                        break;
-                    case KVTAdManager::RewardedVideoResult::NoAdShown:
-                        if (adManager)
-                            adManager->ShowAdNotAvailableMessage(
-                                [callback] { Call(callback, false); });
-                        break;
-                }
-            }));
+        KVTRewardedAdEventParams params(entryPoint, "FutureDC_1", 1);
+        // A request the manager refuses (offline, too soon after the last)
+        // runs none of the callbacks: the caller hears it then.
+        auto answered = std::make_shared<bool>(false);
+        auto onRewarded = Guarded([this, deal, isReplay, callback, answered] {
+            *answered = true;
+            SetDontShowNextInterstitial();
+            if (auto* ui = KVTIUIManagerBase::instance()) ui->DismissDailyChallengesView();
+            DealGame(deal, isReplay);
+            Call(callback, true);
+        });
+        auto onSkipped = Guarded([callback, answered] {
+            *answered = true;
+            if (auto* adManager = KVTIAdManager::instance())
+                adManager->ShowNoSkippingAdMessage([callback] { Call(callback, false); });
+        });
+        auto onNoAd = Guarded([callback, answered] {
+            *answered = true;
+            if (auto* adManager = KVTIAdManager::instance())
+                adManager->ShowAdNotAvailableMessage([callback] { Call(callback, false); });
+        });
+        const bool shown = ads->DisplayRewardedVideo({}, onRewarded, onSkipped, onNoAd, &params);
+        if (!shown && !*answered) Call(callback, false);
     });
     LoadChallengeForDay(day, std::move(onLoaded), std::move(onFailed));
 }

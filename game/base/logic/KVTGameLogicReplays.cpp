@@ -4,10 +4,10 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/replay/KVTDealReplayer.h"
-#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTEventManagerBase.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTMultiplayerManager.h"
@@ -168,7 +168,8 @@ void KVTGameLogic::OnMultiplayerMatchEnded() {
 void KVTGameLogic::OnMultiplayerEnded() {
     multiplayerReplayer.reset();
     if (auto* manager = KVTMultiplayerManager::instance()) manager->ClearCachedMatches();
-    if (auto* ads = KVTAdManager::instance(); ads && ads->adsEnabled) ads->DisplayAd({}, {}, {});
+    if (auto* ads = KVTIAdManager::instance(); ads && ads->AreAdsEnabled())
+        ads->DisplayAd({}, {}, {});
 }
 
 void KVTGameLogic::OnMultiplayerMatchForfeited(bool silent) {

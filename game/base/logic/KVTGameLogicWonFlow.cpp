@@ -3,7 +3,6 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTAdManager.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTDailyChallengeStatus.h"
@@ -14,6 +13,7 @@
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
@@ -185,7 +185,7 @@ bool KVTGameLogic::ShouldAttemptToAwardPuzzlePieces() const {
 }
 
 bool KVTGameLogic::ShouldSendDealCollectionReport() const {
-    auto* ads = KVTAdManager::instance();
+    auto* ads = KVTIAdManager::instance();
     return ads == nullptr || ads->GetAdParamBool("DealCollection_Enabled", true);
 }
 

@@ -39,16 +39,20 @@ struct Daily : RecordingDailyChallengesManager {
     bool fail = false;
 };
 
+enum class VideoResult { Rewarded, Skipped };
+
 struct Ads : RecordingAdManager {
-    void DisplayRewardedVideo(const std::function<void()>&, const RewardedVideoParameters& p,
-                              const std::function<void(RewardedVideoResult)>& onResult) override {
-        shown.push_back(p.gameLocation + "/" + p.rewardType);
-        onResult(result);
+    bool DisplayRewardedVideo(Action, Action onRewarded, Action onSkipped, Action,
+                              KVTRewardedAdEventParams* p) override {
+        shown.push_back(p->adParams.at("Entry_Point") + "/" + p->adParams.at("Reward_Detail"));
+        if (result == VideoResult::Rewarded)
+            onRewarded();
+        else
+            onSkipped();
+        return true;
     }
-    void ShowNoSkippingMessage(const std::function<void()>& onConfirm) override {
-        confirm = onConfirm;
-    }
-    RewardedVideoResult result = RewardedVideoResult::Rewarded;
+    void ShowNoSkippingAdMessage(Action onConfirm) override { confirm = onConfirm; }
+    VideoResult result = VideoResult::Rewarded;
     std::vector<std::string> shown;
     std::function<void()> confirm;
 };
@@ -120,16 +124,15 @@ TEST(FeatureDeals, NextDailyChallengeDealsTheNextOpenDayOrAClassicGame) {
 
 TEST(FeatureDeals, RewardedVideoDaysDealOnlyWhenWatched) {
     const DateTime day(2024, 3, 8);
-    for (auto result : {RecordingAdManager::RewardedVideoResult::Rewarded,
-                        RecordingAdManager::RewardedVideoResult::Skipped}) {
+    for (auto result : {VideoResult::Rewarded, VideoResult::Skipped}) {
         Scene s;
         Ads ads;
         ads.result = result;
         s.daily.rvDays = {DateTime(2024, 3, 9)};
         s.game.SetLastKnownEntryPoint("ResultsPlayFutureDC");
         s.game.DealNextDailyChallenge(day, s.Record());
-        ASSERT_EQ(ads.shown, std::vector<std::string>{"ResultsPlayFutureDC/FutureDC_1"});
-        if (result == RecordingAdManager::RewardedVideoResult::Rewarded) {
+        ASSERT_EQ(ads.shown, std::vector<std::string>{"ResultsPlayFutureDC/FutureDC_1_1"});
+        if (result == VideoResult::Rewarded) {
             EXPECT_EQ(s.DealtType(), Type::Daily);
             EXPECT_EQ(s.results, std::vector<bool>{true});
         } else {

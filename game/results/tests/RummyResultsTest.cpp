@@ -155,10 +155,10 @@ public:
 };
 
 struct CountingAds : KVT::Testing::RecordingAdManager {
-    void DisplayAd(const std::function<void()>& onStarted, const std::function<void()>& onShown,
-                   const std::function<void()>& onNoAd) override {
+    bool DisplayAd(Action onStarted, Action onShown, Action onNoAd,
+                   std::function<std::int32_t()> timeBetweenAds = {}) override {
         ++shown;
-        RecordingAdManager::DisplayAd(onStarted, onShown, onNoAd);
+        return RecordingAdManager::DisplayAd(onStarted, onShown, onNoAd, timeBetweenAds);
     }
     int shown = 0;
 };

@@ -121,7 +121,7 @@ TEST_F(AnalyticsFixture, KillSwitchesClearTheirBitsAndAreKeptForTheNextLaunch) {
     Save();
     // The next launch starts without the event-collection client, before any ad params.
     ads.adParams.clear();
-    ads.adParamsReceived = false;
+    ads.paramsReceived = false;
     qves.events.clear();
     Make();
     Load();

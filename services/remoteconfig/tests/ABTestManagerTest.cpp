@@ -164,7 +164,7 @@ TEST_F(ABTests, AdParamsCollapseATestFromTheNextPlacement) {
                      [this](KVTABTestManager&) { ads.NotifyAdParamsReceived(); });
         EXPECT_EQ(m->GetTestByName("t")->GetBucket()->id, c.bucketAfter) << c.state;
         EXPECT_EQ(Count("ab_tCollapse"), c.collapseEvents) << c.state;
-        ads.adParamsReceived = false;
+        ads.paramsReceived = false;
         m = Run({Asset("t", w0, 1.0f - w0)}, false);
         EXPECT_EQ(m->GetTestByName("t")->GetBucket()->id, c.bucketAfter) << c.state;
         EXPECT_EQ(Count("ab_tCollapse"), c.collapseEvents) << c.state;

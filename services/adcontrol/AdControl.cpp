@@ -1,0 +1,77 @@
+#include "services/adcontrol/AdControl.h"
+
+#include "services/adcontrol/AdControl2ClientFactory.h"
+
+namespace Quorvant::Engine::AdControl2 {
+
+const AdControlEventArgs& AdControlEventArgs::Empty() {
+    static const AdControlEventArgs empty;
+    return empty;
+}
+
+AdControlEvent AdControl::trackingPopupComplete;
+std::unique_ptr<IAdControl2Client> AdControl::adc;
+const AdControl* AdControl::owner_ = nullptr;
+
+AdControl::AdControl(const std::string& paramsName, AdControlPlatforms platform, bool test,
+                     bool consent, bool gdpr) {
+    // The events exist before the client, so callbacks it delivers while it
+    // is made find them. The old client ends before the new one starts.
+    adc.reset();
+    owner_ = this;
+    adc = AdControl2ClientFactory::getAdControl2Client(this, paramsName, platform, test, consent,
+                                                       gdpr);
+}
+
+AdControl::~AdControl() {
+    if (owner_ != this) return;
+    adc.reset();
+    owner_ = nullptr;
+}
+
+std::string AdControl::getQVXGlobalID() {
+    return AdControl2ClientFactory::GetQVXGlobalID();
+}
+void AdControl::setUASource(const std::string& source) {
+    AdControl2ClientFactory::SetUASource(source);
+}
+
+void AdControl::FireAdDismissed() {
+    adDismissed.Raise(this, AdControlEventArgs::Empty());
+}
+void AdControl::FireFirstInterstitialLoaded() {
+    firstInterstitialLoaded.Raise(this, AdControlEventArgs::Empty());
+}
+void AdControl::FireAdRewarded(std::int32_t errCode) {
+    adRewarded.Raise(this, AdRewardEventArgs(errCode));
+}
+void AdControl::FireAdBannerReady() {
+    adBannerReady.Raise(this, AdControlEventArgs::Empty());
+}
+void AdControl::FireAdParamsReady() {
+    adParamsReady.Raise(this, AdControlEventArgs::Empty());
+}
+void AdControl::FireAdCrashData(const std::string& value, const std::string& key) {
+    adCrashData.Raise(this, AdCrashDataEventArgs(value, key));
+}
+void AdControl::FireLogAdData(const std::string& json) {
+    logAdData.Raise(this, AdDataEventArgs(json));
+}
+void AdControl::FireLogEvent(const std::string& eventName, const std::string& json) {
+    logEvent.Raise(this, EventEventArgs(eventName, json));
+}
+void AdControl::FireAdClick(const std::string& adSource, const std::string& adNet,
+                            const std::string& placement) {
+    adClick.Raise(this, AdClickEventArgs(adSource, adNet, placement));
+}
+void AdControl::FireRequestError() {
+    requestError.Raise(this, AdControlEventArgs::Empty());
+}
+void AdControl::FireRequestSuccess() {
+    requestSuccess.Raise(this, AdControlEventArgs::Empty());
+}
+void AdControl::FireOfferwallCredits(std::int32_t credits, std::int32_t totalCredits) {
+    offerwallCredits.Raise(this, OfferwallCreditsEventArgs(credits, totalCredits));
+}
+
+}  // namespace Quorvant::Engine::AdControl2
