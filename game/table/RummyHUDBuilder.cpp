@@ -8,6 +8,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteSource.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextSpriteAssets.h"
 #include "engine/ui/Button.h"
@@ -118,6 +119,11 @@ RummyHUDExpandableContainer* MakeSeatContainer(Object& parent, const RummyHUDSty
     emote.SetActive(false);
     Object& bubble = Element(root, "EmoteBubbleIndicator", {0.5f, 1}, {0.5f, 1}, {16, 16});
     Image& bubbleImage = bubble.Add<Image>();
+    // A speech bubble where the picture loads (the emote manager tints it).
+    Engine::SpriteSource bubblePicture;
+    bubblePicture.texture =
+        parent.GetWorld().GetResources().Load<Engine::Texture>("shell/icons/emote_bubble");
+    bubbleImage.SetSprite(bubblePicture.Build());
     bubbleImage.SetColor(Color(1, 1, 1, 0.9f));
     bubble.SetActive(false);
     c.emoteMenuBubbleIndicator = &bubbleImage;

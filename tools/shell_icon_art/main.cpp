@@ -3,7 +3,8 @@
 // question mark (help), a trophy (goals), a play triangle, a light bulb
 // (hint), a curved undo arrow, a lightning bolt (auto-complete), a gear
 // (settings), the help pages' page arrows and close cross, the lists'
-// section arrow (a chevron pointing down, turned by the list), and the
+// section arrow (a chevron pointing down, turned by the list), the seat's
+// emote invitation (a speech bubble), and the
 // deal-type button's pictures, one per kind of deal: a
 // fan of two cards whose front card carries a spade (default), a gold star
 // (winning deal), a calendar page (daily deal), a number sign (numbered
@@ -169,6 +170,11 @@ Shape DownArrow() {
     return Union({Line(24, 44, 64, 84, 18), Line(64, 84, 104, 44, 18)});
 }
 
+// A speech bubble with its tail at the lower left.
+Shape SpeechBubble() {
+    return Union({RoundRect(14, 18, 114, 88, 22), Polygon({{30, 80}, {58, 80}, {26, 112}})});
+}
+
 Shape Cross() {
     return Union({Line(34, 34, 94, 94, 18), Line(94, 34, 34, 94, 18)});
 }
@@ -202,6 +208,7 @@ int main(int argc, char** argv) {
         {"help_page_right.png", PageArrow(false)},
         {"help_close.png", Cross()},
         {"list_header_arrow.png", DownArrow()},
+        {"emote_bubble.png", SpeechBubble()},
     };
     bool ok = true;
     for (const auto& [name, shape] : icons) ok = Draw(out / name, shape) && ok;
