@@ -2,8 +2,7 @@
 
 #include "app/play/RummyPlayTable.h"
 #include "competition/leagues/TBXLeaguesManager.h"
-#include "content/localization/KVTLocalization.h"
-#include "content/localization/LocKeyNames.h"
+#include "content/localization/TextByKeyName.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
@@ -233,13 +232,8 @@ std::string ToastTemplate(KVT::UI::KVTToastManager::ToastType type) {
 
 // A key's text from whichever key set names it; the key itself otherwise.
 std::string LookUpText(std::string_view key) {
-    using namespace KVT::Content;
-    for (auto type : {LocKey::Type::KVT, LocKey::Type::TBX, LocKey::Type::Game}) {
-        const std::int32_t value = HashLocKeyName(type, key);
-        if (IsLocKeyMember(type, value) && LocKeyName(type, value) == key)
-            return KVTLocalization::GetTranslatedValue(value, type);
-    }
-    return std::string(key);
+    const std::string* text = KVT::Content::FindTextByKeyName(key);
+    return text ? *text : std::string(key);
 }
 
 }  // namespace

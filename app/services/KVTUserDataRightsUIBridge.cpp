@@ -1,7 +1,7 @@
 #include "app/services/KVTUserDataRightsUIBridge.h"
 
 #include "content/localization/KVTLocalization.h"
-#include "content/localization/LocKeyNames.h"
+#include "content/localization/TextByKeyName.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "platform/system/KVTIUrlOpener.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
@@ -12,16 +12,8 @@ namespace KVT::Common {
 using Color = UI::KVTMessageBoxController::ButtonColor;
 
 std::string KVTUserDataRightsUIBridge::Text(const std::string& key, bool english) {
-    // The privacy texts are of the framework's set; game keys are looked up too.
-    using Content::LocKey;
-    for (const LocKey::Type type : {LocKey::Type::KVT, LocKey::Type::TBX, LocKey::Type::Game}) {
-        const std::int32_t value = Content::HashLocKeyName(type, key);
-        if (!Content::IsLocKeyMember(type, value)) continue;
-        const std::string& text = english
-                                      ? Content::KVTLocalization::GetEnglishString(value, type)
-                                      : Content::KVTLocalization::GetTranslatedValue(value, type);
-        if (text.find_first_not_of(" \t\r\n\v\f") != std::string::npos) return text;
-    }
+    const std::string* text = Content::FindTextByKeyName(key, english);
+    if (text && text->find_first_not_of(" \t\r\n\v\f") != std::string::npos) return *text;
     return key;
 }
 

@@ -4,7 +4,6 @@
 // invitation, flashing buttons and the native-ad slot.
 #include <gtest/gtest.h>
 
-#include "engine/render/RenderTypes.h"
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
 #include "game/base/tests/recorders/RecordingGameManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
@@ -69,7 +68,6 @@ struct FeatureFixture : MenusFixture {
     FakeHost host;
 
     FeatureFixture() {
-        Engine::RegisterRenderTypes(world);  // the badge pictures
         menu = InstantiateControllerFromTemplate<KVTPlayMenuController>(*ui, world,
                                                                         "menus/KVTPlayMenu");
         if (!menu) return;

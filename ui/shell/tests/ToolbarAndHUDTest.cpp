@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "engine/core/ObjectTemplate.h"
-#include "engine/render/RenderTypes.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/shell/tests/RecordingHUD.h"
@@ -203,7 +202,6 @@ TEST(ToolbarAndHUD, PlayMenuLeavesTheHUDHiddenWhileResultsShow) {
 
 TEST(ToolbarAndHUD, HelpButtonShowsTheHowToPlayPages) {
     ShellFixture fx;
-    Engine::RegisterRenderTypes(fx.world);  // the pulsing buttons' material
     fx.toolbar().Press(Buttons::Help);
     EXPECT_EQ(fx.game.events, (std::vector<std::string>{"ToolbarHelp"}));
     fx.Settle();
