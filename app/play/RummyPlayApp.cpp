@@ -660,7 +660,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return 1;
     }
     // Consent at the loading screen, the data-rights flows of Settings, Legal.
-    RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading);
+    RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading, !play.skipConsentPopup);
     // Progression and boosts come before the bar, which reads their figures.
     const auto progression = RummyPlayProgression::Attach(manager, assets);
     if (!progression) Warn("no progression: its data does not read");

@@ -25,6 +25,7 @@ const char* RummyPlayOptions::Usage() {
            "  --app-time YYYY-MM-DDTHH:MM  the app clock starts at that local time\n"
            "  --open-notification CODE  start as if the stored notification of CODE was tapped\n"
            "  --auto-person          a driver makes the person's moves (tests)\n"
+           "  --skip-consent-popup   no first-start consent popup (automated runs)\n"
            "  --report-saves         print every change of the table and every durable save\n"
            "  --save-stall-ms N      wait N ms inside each save file write (crash tests)\n"
            "  --shot-at EVENT:FILE   a screenshot when the event comes (repeatable): dealt,\n"
@@ -65,6 +66,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.openNotification = n;
         } else if (a == "--auto-person") {
             out.autoPerson = true;
+        } else if (a == "--skip-consent-popup") {
+            out.skipConsentPopup = true;
         } else if (a == "--report-saves") {
             out.reportSaves = true;
         } else if (a == "--winning-animations-debug") {

@@ -15,6 +15,8 @@
 //   --players N          2 to 4 seats for a new game (the settings otherwise)
 //   --target-score N     the points that end a new game
 //   --bot-delay S        the bots' delay before each move, in seconds
+//   --skip-consent-popup the loading screen shows no first-start consent popup
+//                        (automated runs; the person's consent is not recorded)
 //   --report-saves       prints every change of the table and every durable save
 //   --winning-animations-debug
 //                        opens the winning animations debug screen over the
@@ -58,6 +60,7 @@ struct RummyPlayOptions {
     std::optional<int> players;
     std::optional<std::int32_t> targetScore;
     std::optional<float> botDelay;
+    bool skipConsentPopup = false;
     bool reportSaves = false;
     bool winningAnimationsDebug = false;
     std::optional<int> saveStallMs;

@@ -2,15 +2,19 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyLoadingScreen.h"
+#include "app/play/RummyPlayConsentPopups.h"
 #include "app/services/KVTUserDataRightsUIBridge.h"
 #include "content/assets/KVTLoadingScreenController.h"
+#include "content/localization/KVTLocalization.h"
 #include "engine/core/Asset.h"
 #include "engine/core/World.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/system/KVTIUrlOpener.h"
 #include "services/privacy/ConsentManagementHandler.h"
 #include "services/privacy/KVTUserDataRightsAnalytics.h"
+#include "services/privacy/KVTUserDataRightsConsentHandler.h"
 #include "services/privacy/KVTUserDataRightsFlags.h"
 #include "services/privacy/KVTUserDataRightsManager.h"
 #include "services/privacy/KVTUserDataRightsPlatformHooks.h"
@@ -28,6 +32,7 @@ struct RummyPlayPrivacy::Parts {
     KVTUserDataRightsPlatformHooks hooks;
     KVTUserDataRightsAnalyticsService postbacks;
     KVTConsentManagementHandler notice;
+    KVTUserDataRightsConsentHandler consent;
     KVTUserDataRightsUIBridge bridge;
     KVTUserDataRightsManager rights;
     RummyGameManager* manager = nullptr;
@@ -42,10 +47,12 @@ KVT::UI::KVTUserDataRightsDesignation ToUi(Flags::UserDataRightsDesignation d) {
 }  // namespace
 
 RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manager,
-                                   KVT::UI::KVTUIManager& ui, RummyLoadingScreen& loading)
+                                   KVT::UI::KVTUIManager& ui, RummyLoadingScreen& loading,
+                                   bool consentPopup)
     : parts_(std::make_unique<Parts>(ui)) {
     Parts& p = *parts_;
     p.manager = &manager;
+    if (consentPopup) AttachConsentPopups(world, manager, loading);
     // The consent notice runs with the default settings: the app's handler
     // reports consent at once, so the check costs one frame.
     p.notice.consentConfig = std::make_shared<DidomiConfig>();
@@ -118,6 +125,42 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
     legal.dataRights.showCaliforniaRightsPopup = [&rights = p.rights] {
         rights.ShowCaliforniaRightsPopup();
     };
+}
+
+void RummyPlayPrivacy::AttachConsentPopups(Engine::World& world, RummyGameManager& manager,
+                                           RummyLoadingScreen& loading) {
+    Parts& p = *parts_;
+    KVT::UI::KVTConsentPopupServices services;
+    services.englishText = [](std::string_view key) {
+        return KVTUserDataRightsUIBridge::Text(std::string(key), true);
+    };
+    services.appTitle = [] {
+        return KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::Game::APPTITLE);
+    };
+    const auto legalSite =
+        KVT::Platform::KVTAppConfiguration::Current().GetString(kLegalSiteSetting);
+    if (legalSite && legalSite->rfind("https://", 0) == 0) {
+        std::string site = *legalSite;
+        while (!site.empty() && site.back() == '/') site.pop_back();
+        auto open = [site](const char* page) {
+            return [url = site + page] {
+                if (auto* opener = KVT::Platform::KVTIUrlOpener::Instance()) opener->OpenURL(url);
+            };
+        };
+        services.openTermsOfService = open("/terms-of-service.html");
+        services.openPrivacyPolicy = open("/privacy.html");
+    } else {
+        services.openTermsOfService = [&manager] { manager.ShowQuorvantTermsOfService(); };
+        services.openPrivacyPolicy = [&manager] { manager.ShowPrivacyPolicy(); };
+    }
+    auto& controller = loading.controller();
+    p.consent.createPopup = MakeConsentPopupFactory(world, controller.GetObject(),
+                                                    p.consent.consentPopupDefinitions, services);
+    p.consent.safeAreaSize = [&world] {
+        const auto area = world.GetScreen().SafeArea();
+        return std::pair<float, float>(std::abs(area.width), std::abs(area.height));
+    };
+    controller.userDataRightsConsentHandler = &p.consent;
 }
 
 RummyPlayPrivacy::~RummyPlayPrivacy() {

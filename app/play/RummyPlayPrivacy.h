@@ -19,8 +19,10 @@ class RummyLoadingScreen;
 
 class RummyPlayPrivacy {
 public:
+    // Without consentPopup the loading screen shows no first-start consent
+    // popup (automated runs).
     RummyPlayPrivacy(Engine::World& world, RummyGameManager& manager, KVT::UI::KVTUIManager& ui,
-                     RummyLoadingScreen& loading);
+                     RummyLoadingScreen& loading, bool consentPopup = true);
     ~RummyPlayPrivacy();
     RummyPlayPrivacy(const RummyPlayPrivacy&) = delete;
     RummyPlayPrivacy& operator=(const RummyPlayPrivacy&) = delete;
@@ -29,6 +31,8 @@ public:
     void Update(float deltaSeconds);
 
 private:
+    void AttachConsentPopups(Engine::World& world, RummyGameManager& manager,
+                             RummyLoadingScreen& loading);
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

@@ -67,7 +67,7 @@ void BM_LateFourSeatTableFrame(benchmark::State& state) {
             return true;
         };
         const int status = Rummy::App::RunPlayApp(
-            {"--headless", "--size", "1280x720", "--data-dir", data.string(), "--auto-person",
+            {"--headless", "--skip-consent-popup", "--size", "1280x720", "--data-dir", data.string(), "--auto-person",
              "--seed", "5", "--players", "4", "--bot-delay", "0", "--frames", "20000"},
             fs::read_symlink("/proc/self/exe").string(), &watch);
         if (status != 0 || times.size() < kFrames) state.SkipWithError("no late table was reached");

@@ -33,7 +33,7 @@ fs::path Rummy() {
 
 void BM_ColdStartHeadless(benchmark::State& state) {
     const fs::path data = fs::temp_directory_path() / "rummy-bench-start";
-    const std::string command = Rummy().string() + " --headless --frames " +
+    const std::string command = Rummy().string() + " --headless --skip-consent-popup --frames " +
                                 std::string(kFramesToFirstUpdate) + " --data-dir " + data.string() +
                                 " 2>/dev/null";
     for (auto _ : state) {
@@ -51,13 +51,13 @@ void BM_ColdStartResumedLateRound(benchmark::State& state) {
     const fs::path saved = fs::temp_directory_path() / "rummy-bench-late-saved";
     const fs::path data = fs::temp_directory_path() / "rummy-bench-late";
     fs::remove_all(saved);
-    const std::string prepare = Rummy().string() + " --headless --size 320x180 --data-dir " +
+    const std::string prepare = Rummy().string() + " --headless --skip-consent-popup --size 320x180 --data-dir " +
                                 saved.string() +
                                 " --auto-person --seed 5 --players 4 --bot-delay 0 --frames 20000"
                                 " --shot-at late:" +
                                 (saved / "late.png").string() + " >/dev/null 2>&1";
     if (std::system(prepare.c_str()) != 0) state.SkipWithError("no late round was saved");
-    const std::string command = Rummy().string() + " --headless --frames " +
+    const std::string command = Rummy().string() + " --headless --skip-consent-popup --frames " +
                                 std::string(kFramesToFirstUpdate) + " --data-dir " + data.string() +
                                 " >/dev/null 2>&1";
     for (auto _ : state) {

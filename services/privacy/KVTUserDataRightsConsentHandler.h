@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/privacy/KVTIUserDataRightsConsentHandler.h"
-#include "services/privacy/KVTIUserDataRightsConsentPopup.h"
+#include "platform/privacy/KVTIUserDataRightsConsentPopup.h"
 #include "services/privacy/KVTUserDataRightsFlags.h"
 
 namespace KVT::Common {
@@ -49,7 +49,7 @@ public:
     };
     // Creates a popup from its template with the layout and the actions; the
     // UI side shows a built-in popup when the template does not load.
-    using PopupFactory = std::function<std::unique_ptr<KVTIUserDataRightsConsentPopup>(
+    using PopupFactory = std::function<std::unique_ptr<Platform::KVTIUserDataRightsConsentPopup>(
         const std::string& templatePath, const KVTConsentLayout& layout,
         const PopupActions& actions)>;
 
@@ -93,10 +93,10 @@ private:
     void GDPR_ShowRevokedPopup();
     void ShowDecline(const std::string& templatePath, const PopupActions& actions);
 
-    std::unique_ptr<KVTIUserDataRightsConsentPopup> consentPopupInstance;
-    std::unique_ptr<KVTIUserDataRightsConsentPopup> declinePopupInstance;
+    std::unique_ptr<Platform::KVTIUserDataRightsConsentPopup> consentPopupInstance;
+    std::unique_ptr<Platform::KVTIUserDataRightsConsentPopup> declinePopupInstance;
     // The last dismissed decline popup, kept while its own callback may still run.
-    std::unique_ptr<KVTIUserDataRightsConsentPopup> retiredPopup_;
+    std::unique_ptr<Platform::KVTIUserDataRightsConsentPopup> retiredPopup_;
     Action consentApproveAction;
 };
 

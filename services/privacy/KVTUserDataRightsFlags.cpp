@@ -201,8 +201,13 @@ void KVTUserDataRightsFlags::PerformOneTimeNativeDataMigration() {
 
 void KVTUserDataRightsFlags::PerformGDPRConsentLogicMigration() {
     if (Store().GetInt(GDPR_MIGRATION, 0) != 0) return;
-    const bool accepted = IsSet(EVER_ACCEPTED, 0) && !IsSet(REVOKED, 1);
-    Store().SetInt(GDPR_ACCEPTED, accepted ? 1 : 0);
+    // A decision this release stored already (a decline and then an accept,
+    // whose revocation emptied the store and so the migration's own flag)
+    // is newer than the old release's flags: it stays.
+    if (!Store().HasKey(GDPR_ACCEPTED)) {
+        const bool accepted = IsSet(EVER_ACCEPTED, 0) && !IsSet(REVOKED, 1);
+        Store().SetInt(GDPR_ACCEPTED, accepted ? 1 : 0);
+    }
     Store().SetInt(GDPR_MIGRATION, 1);
     Flush();
 }

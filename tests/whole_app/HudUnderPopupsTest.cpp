@@ -4,6 +4,8 @@
 // were without the prompt.
 #include <gtest/gtest.h>
 
+#include "tests/whole_app/PlayAppProcess.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int RunRummy(const std::string& arguments, std::string& out) {
-    const std::string command = std::string(RUMMY_EXECUTABLE) + " " + arguments + " 2>&1";
+    const std::string command = PlayAppTest::RummyCommand() + " " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return -1;
     char buffer[4096];

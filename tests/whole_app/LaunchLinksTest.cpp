@@ -2,6 +2,8 @@
 // welcome-back link opens the welcome-back box over the table.
 #include <gtest/gtest.h>
 
+#include "tests/whole_app/PlayAppProcess.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +21,7 @@ TEST(LaunchLinks, TheWelcomeBackLinkOpensTheWelcomeBackBoxOverTheTable) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path shot = folder / "welcome.png";
-    const std::string command = std::string(RUMMY_EXECUTABLE) + " --headless --data-dir " +
+    const std::string command = PlayAppTest::RummyCommand() + " --headless --data-dir " +
                                 (folder / "data").string() +
                                 " --launch-url 'rummy://open?welcomeback' --size 1280x720"
                                 " --screenshot 300:" +

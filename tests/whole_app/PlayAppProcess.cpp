@@ -13,11 +13,16 @@
 
 namespace PlayAppTest {
 
+std::string RummyCommand() {
+    return std::string(RUMMY_EXECUTABLE) + " --skip-consent-popup";
+}
+
 PlayAppProcess::PlayAppProcess(const std::vector<std::string>& arguments,
-                               const std::string& stderrFile) {
+                               const std::string& stderrFile, bool consentPopup) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
     std::vector<std::string> args{RUMMY_EXECUTABLE};
+    if (!consentPopup) args.push_back("--skip-consent-popup");
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

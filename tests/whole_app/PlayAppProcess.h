@@ -12,11 +12,17 @@
 
 namespace PlayAppTest {
 
+// The executable and the option every run but the consent tests' takes: no
+// first-start consent popup over the loading screen.
+std::string RummyCommand();
+
 class PlayAppProcess {
 public:
     // Starts the executable with the arguments; its standard error goes to
-    // stderrFile (a file, so that a full pipe never holds it up).
-    PlayAppProcess(const std::vector<std::string>& arguments, const std::string& stderrFile);
+    // stderrFile (a file, so that a full pipe never holds it up). Without
+    // consentPopup the run shows no first-start consent popup.
+    PlayAppProcess(const std::vector<std::string>& arguments, const std::string& stderrFile,
+                   bool consentPopup = false);
     ~PlayAppProcess();
     PlayAppProcess(const PlayAppProcess&) = delete;
     PlayAppProcess& operator=(const PlayAppProcess&) = delete;

@@ -32,7 +32,7 @@ struct ProcessRun {
 
 ProcessRun RunRummy(const std::string& arguments) {
     ProcessRun run;
-    const std::string command = std::string(RUMMY_EXECUTABLE) + " " + arguments + " 2>&1";
+    const std::string command = PlayAppTest::RummyCommand() + " " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];

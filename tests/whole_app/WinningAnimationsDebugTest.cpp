@@ -23,7 +23,7 @@ constexpr const char* kOpened = "The winning animations debug screen is open";
 
 std::string RunRummy(const std::string& arguments, int& status) {
     std::string out;
-    const std::string command = std::string(RUMMY_EXECUTABLE) + " " + arguments + " 2>&1";
+    const std::string command = PlayAppTest::RummyCommand() + " " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return out;
     char buffer[4096];

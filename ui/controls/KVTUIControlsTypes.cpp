@@ -33,6 +33,7 @@
 #include "ui/controls/popups/KVTTextBlockMenuController.h"
 #include "ui/controls/popups/KVTTextScrollViewController.h"
 #include "ui/controls/privacy/KVTUserDataRightsConfirmationController.h"
+#include "ui/controls/privacy/KVTUserDataRightsConsentPopups.h"
 #include "ui/controls/privacy/KVTUserDataRightsStatusScreens.h"
 #include "ui/controls/safearea/KVTSafeAreaOffset.h"
 #include "ui/controls/toasts/KVTGoalProgressToastElement.h"
@@ -91,6 +92,26 @@ void RegisterUiControlsTypes(Engine::World& world) {
         "KVTUserDataRightsRequestStatusController");
     r.Register<KVTUserDataRightsRevokedElements>("KVTUserDataRightsRevokedElements");
     r.Register<KVTUserDataRightsRevokedController>("KVTUserDataRightsRevokedController");
+    r.Register<KVTUserDataRightsGDPRConsentPopupElements>(
+        "KVTUserDataRightsGDPRConsentPopupElements");
+    r.Register<KVTUserDataRightsGDPRConsentPopupController>(
+        "KVTUserDataRightsGDPRConsentPopupController");
+    r.Register<KVTUserDataRightsGDPRConsentRevokedPopupElements>(
+        "KVTUserDataRightsGDPRConsentRevokedPopupElements");
+    r.Register<KVTUserDataRightsGDPRConsentRevokedPopupController>(
+        "KVTUserDataRightsGDPRConsentRevokedPopupController");
+    r.Register<KVTUserDataRightsCCPAConsentPopupElements>(
+        "KVTUserDataRightsCCPAConsentPopupElements");
+    r.Register<KVTUserDataRightsCCPAConsentPopupController>(
+        "KVTUserDataRightsCCPAConsentPopupController");
+    r.Register<KVTUserDataRightsCCPAOptOutPopupElements>(
+        "KVTUserDataRightsCCPAOptOutPopupElements");
+    r.Register<KVTUserDataRightsCCPAOptOutPopupController>(
+        "KVTUserDataRightsCCPAOptOutPopupController");
+    r.Register<KVTUserDataRightsROWConsentPopupElements>(
+        "KVTUserDataRightsROWConsentPopupElements");
+    r.Register<KVTUserDataRightsROWConsentPopupController>(
+        "KVTUserDataRightsROWConsentPopupController");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
     r.Register<KVTGoalColors>("KVTGoalColors");

@@ -13,7 +13,7 @@ using Services::Testing::PrivacyTestDevice;
 namespace {
 
 // A popup that records what the flow does with it; the test taps its actions.
-struct FakePopup : KVTIUserDataRightsConsentPopup {
+struct FakePopup : KVT::Platform::KVTIUserDataRightsConsentPopup {
     struct Record {
         std::string path;
         Handler::PopupActions actions;

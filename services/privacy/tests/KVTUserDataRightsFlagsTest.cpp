@@ -113,6 +113,22 @@ TEST(UserDataRightsFlags, GdprMigrationReadsTheOldFlagsOnce) {
     }
 }
 
+TEST(UserDataRightsFlags, AConsentGivenAfterADeclineSurvivesTheMigrationsNextStart) {
+    // The first start's decline empties the store (the migrations' own flags
+    // too); the accept that follows must not be undone by the GDPR migration
+    // running again.
+    PrivacyTestDevice device("FR");
+    Flags::SetUserDataRightsDesignationBasedOnLocale();
+    Flags::PerformGDPRConsentLogicMigration();
+    Flags::UserConsentRevoked();
+    device.prefs().DeleteAll();
+    Flags::UserConsentApproved();
+    Flags::PerformOneTimeNativeDataMigration();
+    Flags::PerformGDPRConsentLogicMigration();
+    Flags::CCPA_ROW_PerformOneTimeConsentLogicMigration();
+    EXPECT_TRUE(Flags::HasUserConsented());
+}
+
 TEST(UserDataRightsFlags, CcpaConsentMovesToRestOfWorldOnce) {
     PrivacyTestDevice device;
     KVTCCPAABTest::Init(true, false);

@@ -1,11 +1,12 @@
 #pragma once
 // A first-launch consent popup as the consent flow drives it.
-namespace KVT::Common {
+namespace KVT::Platform {
 
 class KVTIUserDataRightsConsentPopup {
 public:
     virtual ~KVTIUserDataRightsConsentPopup() = default;
-    // Re-lays out for the current screen.
+    // Fits the popup to the safe area and shows the layouts of the current
+    // orientation.
     virtual void UpdateView() = 0;
     // Activates and lays out.
     virtual void ShowView() = 0;
@@ -15,4 +16,4 @@ public:
     virtual void DismissView() = 0;
 };
 
-}  // namespace KVT::Common
+}  // namespace KVT::Platform
