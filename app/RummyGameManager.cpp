@@ -490,6 +490,8 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
     s.push_back(Action("RummyAnalytics.SendRummyStartEvents"));
     s.push_back({"ScheduleUserAuthentication", [this] { userAuthenticationScheduled = true; }});
     s.push_back(Action("gameLogic.CacheWinningAnimation"));
+    // The e-mail support's data center, once everything it reads has started.
+    s.push_back(FirstUpdateOf("KVTEmailCustomerServiceProvider"));
     return s;
 }
 

@@ -22,7 +22,6 @@
 #include "app/KVTAppManagers.h"
 #include "app/KVTScreenOrientation.h"
 #include "app/TBXSubManagers.h"
-#include "app/prompts/KVTAdParamsSurveyDataProvider.h"
 #include "app/prompts/KVTDarkModePrompt.h"
 #include "app/prompts/KVTDisableDarkModePrompt.h"
 #include "app/prompts/KVTPrivacyPolicy.h"
@@ -46,6 +45,8 @@
 #include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 #include "platform/system/KVTScreenOrientationService.h"
 #include "services/remoteconfig/KVTFirebaseRemoteConfig.h"
+#include "services/support/KVTAdParamsSurveyDataProvider.h"
+#include "services/support/KVTSurveyPrompter.h"
 
 namespace Engine {
 class Object;
@@ -120,6 +121,10 @@ public:
     // What the prompts need of the UI; the app fills it once its UI manager
     // exists (until then no prompt can show).
     KVTPromptServices promptServices;
+    // The survey invitation's message box is the prompts' one.
+    KVTSurveyPrompter::Services surveyPromptServices{
+        [this] { return promptServices.CanShow(); },
+        [this](KVTMessageBoxConfig box) { promptServices.Show(std::move(box)); }};
     KVTPrivacyPolicy privacyPolicy{promptServices};
     KVTDarkModePrompt darkModePrompt{promptServices};
     KVTDisableDarkModePrompt disableDarkModePrompt{promptServices};

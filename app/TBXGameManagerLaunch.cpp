@@ -5,9 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/TBXGameManager.h"
-#include "app/prompts/KVTAdParamsSurveyDataProvider.h"
 #include "app/prompts/KVTDailyChallengesIntroPrompter.h"
-#include "app/prompts/KVTSurveyPrompter.h"
 #include "engine/backend/DeepLinks.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -20,6 +18,8 @@
 #include "platform/events/QVESManager.h"
 #include "platform/system/KVTILaunchIntent.h"
 #include "services/privacy/KVTUserDataRightsManager.h"
+#include "services/support/KVTAdParamsSurveyDataProvider.h"
+#include "services/support/KVTSurveyPrompter.h"
 #include "ui/menus/social/KVTSocialManager.h"
 
 namespace KVT::Common {
@@ -52,13 +52,17 @@ void TBXGameManager::OnStart() {
         surveyPrompter = std::make_unique<KVTSurveyPrompter>(
             std::make_unique<KVTAdParamsSurveyDataProvider>(
                 SurveyPlayerFacts(), [] { return KVTIAdManager::instance(); }),
-            promptServices);
+            surveyPromptServices);
     if (!dailyChallengesIntroPrompter)
         dailyChallengesIntroPrompter = std::make_unique<KVTDailyChallengesIntroPrompter>();
 }
 
 KVTAdParamsSurveyDataProvider::PlayerFacts TBXGameManager::SurveyPlayerFacts() const {
-    return {[this] { return isExistingUser; }, [this] { return currVersionInstallDateTime; }};
+    return {[this] { return isExistingUser; }, [this] { return currVersionInstallDateTime; },
+            [this](const std::string& key) -> std::optional<std::string> {
+                if (!firebaseRemoteConfig) return std::nullopt;
+                return firebaseRemoteConfig->GetRemoteConfigValueString(key, "");
+            }};
 }
 
 void TBXGameManager::SetStartupServiceActions() {

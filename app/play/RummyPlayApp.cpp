@@ -39,6 +39,7 @@
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlaySession.h"
 #include "app/play/RummyPlayShell.h"
+#include "app/play/RummyPlaySupport.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyPlayTalk.h"
 #include "app/play/RummyPlayWorld.h"
@@ -661,6 +662,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     }
     // Consent at the loading screen, the data-rights flows of Settings, Legal.
     RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading, !play.skipConsentPopup);
+    // Support: the helpdesk (the desktop's FAQ screens) and e-mail.
+    RummyPlaySupport support(manager, assets);
     // Progression and boosts come before the bar, which reads their figures.
     const auto progression = RummyPlayProgression::Attach(manager, assets);
     if (!progression) Warn("no progression: its data does not read");

@@ -22,7 +22,9 @@ public:
     bool OpenURL(std::string_view url) override {
         if (!KVT::Platform::KVTDesktopUrlOpener::IsOpenable(url)) return false;
         const size_t scheme = url.find(':');
-        size_t siteEnd = url.size();
+        // A web address up to its path; a mail address up to its subject and
+        // body, which carry the person's data.
+        size_t siteEnd = url.find_first_of("?#", scheme);
         if (url.substr(scheme, 3) == "://") siteEnd = url.find_first_of("/?#", scheme + 3);
         const std::string site(url.substr(0, std::min(siteEnd, url.size())));
         std::fprintf(stderr, "rummy: open link %s\n", site.c_str());

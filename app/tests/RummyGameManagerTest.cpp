@@ -921,6 +921,7 @@ const std::vector<std::string> kFirstUpdateSteps = {
     "RummyAnalytics.SendRummyStartEvents",
     "ScheduleUserAuthentication",
     "gameLogic.CacheWinningAnimation",
+    "KVTEmailCustomerServiceProvider",
 };
 const std::vector<std::string> kUpdateSteps = {
     "KVTAuthenticationManager",

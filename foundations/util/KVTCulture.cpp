@@ -1,5 +1,6 @@
 #include "foundations/util/KVTCulture.h"
 
+#include <unicode/coll.h>
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
@@ -94,6 +95,19 @@ const KVTCulture& KVTCulture::Current() {
 
 void KVTCulture::SetCurrent(KVTCulture culture) {
     CurrentCulture() = std::move(culture);
+}
+
+int KVTCulture::Compare(std::string_view a, std::string_view b) const {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(
+        icu::Collator::createInstance(icu::Locale::forLanguageTag(name_, status), status));
+    if (U_FAILURE(status) || !collator) return a.compare(b);
+    status = U_ZERO_ERROR;
+    const UCollationResult r =
+        collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                              icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+    if (U_FAILURE(status)) return a.compare(b);
+    return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
 }
 
 }  // namespace KVT::Common

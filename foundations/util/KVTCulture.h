@@ -3,6 +3,7 @@
 // tag such as "en-US". The localization sets the current one; "en-US" until it
 // does. Display only: machine data never goes through a culture.
 #include <string>
+#include <string_view>
 
 #include "foundations/time/DateTime.h"
 
@@ -20,6 +21,10 @@ public:
     // The text between the first two fields of the short date pattern ("/" in
     // en-US, "." in de-DE).
     std::string DateSeparator() const;
+
+    // The culture's order of two UTF-8 texts (negative, zero or positive),
+    // as a sorted list shows them; byte order when the culture has no rules.
+    int Compare(std::string_view a, std::string_view b) const;
 
     static const KVTCulture& Current();
     static void SetCurrent(KVTCulture culture);

@@ -6,8 +6,12 @@
 // The address and the remote A/B override addresses have their data
 // placeholders ("[appVersion]", "[deviceRegion]"...) filled.
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "app/prompts/KVTSurveyPrompter.h"
+#include "services/support/KVTISurveyDataProvider.h"
 
 namespace KVT::Common {
 
@@ -34,10 +38,13 @@ public:
 
     // The ad manager is looked up on every question (it may come and go).
     using AdManagerLookup = std::function<KVTIAdManager*()>;
-    // The player's facts, read from the game manager on every question.
+    // The player's facts, read from the game manager on every question; the
+    // remote-configuration A/B buckets by key (none without the game
+    // manager's remote configuration).
     struct PlayerFacts {
         std::function<bool()> isExistingUser;
         std::function<System::DateTime()> currentVersionInstallTime;
+        std::function<std::optional<std::string>(const std::string& key)> remoteConfigString;
     };
     KVTAdParamsSurveyDataProvider(PlayerFacts player, AdManagerLookup adManager);
 
@@ -49,23 +56,23 @@ public:
     std::vector<std::string> GetValidAppVersions() const override;
     bool IsExistingUser() const override;
     bool IsSurveyForExistingUsersOnly() const override;
-    // The five "abtest{0}_bucket" keys; this game has no remote A/B buckets,
-    // so each is empty.
+    // The five "abtest{0}_bucket" keys with their remote values; none without
+    // the remote configuration.
     std::optional<std::map<std::string, std::string>> GetFirebaseABTests() const override;
+    // The A/B test manager's active tests; none without it.
+    std::optional<std::vector<const KVTABTest*>> GetActiveABTests() const override;
     std::string GetRequiredFirebaseBucketGroup() const override;
     std::vector<std::string> GetRequiredFirebaseTestNames() const override;
     std::vector<std::string> GetFirebaseOverrideUrls() const override;
     std::string GetRequiredABTestName() const override;
     std::int32_t GetRequiredABTestBucketId() const override;
-    // This game's A/B test manager lists no tests: never in one.
-    bool IsInABTest(const std::string&, std::int32_t) const override { return false; }
     SurveyPlatform GetCurrentPlatform() const override { return SurveyPlatform::Android; }
     std::vector<SurveyPlatform> GetValidPlatforms() const override;
     System::DateTime GetCurrentTime() const override;
     System::DateTime GetCurrentVersionInstallTime() const override;
     std::string GetCurrentLanguage() const override;
-    // No platform here reports the network as unreachable.
-    bool IsInternetAccessible() const override { return true; }
+    // True unless the platform reports the network as not reachable.
+    bool IsInternetAccessible() const override;
 
     // An ad param split at every "{", empty parts kept (none gives one empty part).
     static std::vector<std::string> SplitFirebaseValue(const std::string& text);

@@ -1,4 +1,4 @@
-#include "app/prompts/KVTAdParamsSurveyDataProvider.h"
+#include "services/support/KVTAdParamsSurveyDataProvider.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +11,7 @@
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "services/remoteconfig/KVTABTestManager.h"
 
 namespace KVT::Common {
 
@@ -100,9 +101,28 @@ bool KVTAdParamsSurveyDataProvider::IsSurveyForExistingUsersOnly() const {
 
 std::optional<std::map<std::string, std::string>>
 KVTAdParamsSurveyDataProvider::GetFirebaseABTests() const {
+    if (!player_.remoteConfigString) return std::nullopt;
     std::map<std::string, std::string> buckets;
-    for (int i = 1; i <= 5; ++i) buckets["abtest" + std::to_string(i) + "_bucket"] = "";
+    for (int i = 1; i <= 5; ++i) {
+        const std::string key = "abtest" + std::to_string(i) + "_bucket";
+        auto value = player_.remoteConfigString(key);
+        if (!value) return std::nullopt;
+        buckets[key] = std::move(*value);
+    }
     return buckets;
+}
+
+std::optional<std::vector<const KVTABTest*>> KVTAdParamsSurveyDataProvider::GetActiveABTests()
+    const {
+    auto* manager = KVTABTestManager::instance();
+    if (manager == nullptr) return std::nullopt;
+    std::vector<const KVTABTest*> tests;
+    for (const KVTABTest* t : manager->GetActiveABTests()) tests.push_back(t);
+    return tests;
+}
+
+bool KVTAdParamsSurveyDataProvider::IsInternetAccessible() const {
+    return KVTEngineContext::SystemInfo().internetReachable;
 }
 
 std::string KVTAdParamsSurveyDataProvider::GetRequiredFirebaseBucketGroup() const {

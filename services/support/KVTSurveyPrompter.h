@@ -12,44 +12,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "app/prompts/KVTPromptServices.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTISurveyPrompter.h"
+#include "game/base/services/KVTMessageBoxConfig.h"
+#include "services/support/KVTISurveyDataProvider.h"
 
 namespace KVT::Common {
-
-class KVTISurveyDataProvider {
-public:
-    enum class SurveyPlatform : std::int32_t { Android = 0, iOS = 1 };
-    virtual ~KVTISurveyDataProvider() = default;
-    virtual std::string GetSurveyUrl() const = 0;
-    virtual std::int32_t GetSurveyVersion() const = 0;
-    virtual std::int32_t GetMinDaysBetweenPrompts() const = 0;
-    virtual std::int32_t GetMaxSurveyPrompts() const = 0;
-    virtual std::string GetCurrentAppVersion() const = 0;
-    virtual std::vector<std::string> GetValidAppVersions() const = 0;
-    virtual bool IsExistingUser() const = 0;
-    virtual bool IsSurveyForExistingUsersOnly() const = 0;
-    // The remote-configuration A/B buckets by key; none when unknown.
-    virtual std::optional<std::map<std::string, std::string>> GetFirebaseABTests() const = 0;
-    virtual std::string GetRequiredFirebaseBucketGroup() const = 0;
-    virtual std::vector<std::string> GetRequiredFirebaseTestNames() const = 0;
-    virtual std::vector<std::string> GetFirebaseOverrideUrls() const = 0;
-    virtual std::string GetRequiredABTestName() const = 0;
-    virtual std::int32_t GetRequiredABTestBucketId() const = 0;
-    // Whether the player is in the named in-house A/B test, and in the given
-    // bucket unless it is -1; false without an A/B test manager.
-    virtual bool IsInABTest(const std::string& name, std::int32_t bucketId) const = 0;
-    virtual SurveyPlatform GetCurrentPlatform() const = 0;
-    virtual std::vector<SurveyPlatform> GetValidPlatforms() const = 0;
-    virtual System::DateTime GetCurrentTime() const = 0;
-    virtual System::DateTime GetCurrentVersionInstallTime() const = 0;
-    // The device's system language by name ("English").
-    virtual std::string GetCurrentLanguage() const = 0;
-    virtual bool IsInternetAccessible() const = 0;
-};
 
 class KVTSurveyPrompter : public KVTISurveyPrompter {
 public:
@@ -59,9 +30,19 @@ public:
     static constexpr const char* CURR_SURVEY_TIMES_PROMPTED = "CurrSurveyTimesPrompted";
     static constexpr const char* CURR_SURVEY_TAKEN = "CurrSurveyTaken";
 
+    // The message box of the game manager; nothing shows while canShow
+    // answers false or is unset.
+    struct Services {
+        std::function<bool()> canShow;
+        std::function<void(KVTMessageBoxConfig)> showMessageBox;
+    };
+    // The survey addresses may open only as https on these hosts (a setting
+    // of the app's configuration, comma-separated; unset, none opens).
+    static constexpr std::string_view ALLOWED_HOSTS_SETTING = "SurveyAllowedHosts";
+
     // Throws std::invalid_argument without a provider.
     KVTSurveyPrompter(std::unique_ptr<KVTISurveyDataProvider> dataProvider,
-                      const KVTPromptServices& services);
+                      const Services& services);
 
     bool AttemptToShowSurveyPrompt() override;
     // Whether the survey at `url` may be offered now; a matching remote A/B
@@ -71,6 +52,12 @@ public:
     void ShowSurvey(const std::string& url);
     bool HasMatchingInHouseABTest() const;
     bool HasMatchingFirebaseABTest(std::string& overrideUrl) const;
+
+    // Shows the invitation for the provider's address, no test, not counted.
+    void DebugForceShowSurveyPrompt();
+    void DebugMarkSurveyAsTaken() { currSurveyTaken = true; }
+    // An https address whose host is one of the allowed ones.
+    static bool IsAllowedSurveyUrl(std::string_view url, std::string_view allowedHosts);
 
     void SaveMyData(KVTIStorageWriter& writer) override;
     void LoadMyData(KVTIStorageReader& reader) override;
@@ -85,7 +72,7 @@ public:
 
 private:
     std::unique_ptr<KVTISurveyDataProvider> dataProvider_;
-    const KVTPromptServices& services_;
+    const Services& services_;
 };
 
 }  // namespace KVT::Common

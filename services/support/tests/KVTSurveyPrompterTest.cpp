@@ -4,7 +4,7 @@
 // survey never offered again, and the targeting (language, app versions,
 // existing users, A/B tests, platforms); then the remote ad params that feed
 // it in this game.
-#include "app/prompts/KVTSurveyPrompter.h"
+#include "services/support/KVTSurveyPrompter.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "app/RummyGameManager.h"
-#include "app/prompts/KVTAdParamsSurveyDataProvider.h"
-#include "app/tests/GameManagerFixture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTRandom.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/system/KVTIUrlOpener.h"
 #include "platform/tests/recorders/RecordingUrlOpener.h"
+#include "services/remoteconfig/KVTABTest.h"
+#include "services/remoteconfig/KVTABTestManager.h"
+#include "services/remoteconfig/KVTABTestScriptableObject.h"
+#include "services/support/KVTAdParamsSurveyDataProvider.h"
+#include "services/support/KVTStaticSurveyDataProvider.h"
 
 namespace {
 
@@ -45,8 +50,10 @@ struct Provider : KVTISurveyDataProvider {
     std::vector<std::string> GetRequiredFirebaseTestNames() const override { return testNames; }
     std::vector<std::string> GetFirebaseOverrideUrls() const override { return overrides; }
     std::string GetRequiredABTestName() const override { return abTest; }
-    std::int32_t GetRequiredABTestBucketId() const override { return -1; }
-    bool IsInABTest(const std::string& name, std::int32_t) const override { return name == inTest; }
+    std::int32_t GetRequiredABTestBucketId() const override { return bucketId; }
+    std::optional<std::vector<const KVT::Common::KVTABTest*>> GetActiveABTests() const override {
+        return tests;
+    }
     Platform GetCurrentPlatform() const override { return Platform::Android; }
     std::vector<Platform> GetValidPlatforms() const override { return platforms; }
     DateTime GetCurrentTime() const override { return now; }
@@ -63,7 +70,9 @@ struct Provider : KVTISurveyDataProvider {
     std::string bucketGroup;
     std::vector<std::string> testNames{""};
     std::vector<std::string> overrides{""};
-    std::string abTest, inTest;
+    std::string abTest;
+    std::int32_t bucketId = -1;
+    std::optional<std::vector<const KVT::Common::KVTABTest*>> tests;
     std::vector<Platform> platforms{Platform::Android, Platform::iOS};
     DateTime installed{2024, 1, 1};
     DateTime now{2024, 1, 1};
@@ -76,7 +85,11 @@ protected:
     SurveyPrompterTest() {
         auto owned = std::make_unique<Provider>();
         p = owned.get();
+        services.canShow = [this] { return static_cast<bool>(services.showMessageBox); };
         services.showMessageBox = [this](KVTMessageBoxConfig box) { boxes.push_back(box); };
+        KVT::Platform::KVTAppConfiguration config;
+        config.SetString(KVTSurveyPrompter::ALLOWED_HOSTS_SETTING, "survey.example");
+        KVT::Platform::KVTAppConfiguration::Install(config);
         prompter = std::make_unique<KVTSurveyPrompter>(std::move(owned), services);
     }
     // Days after the version's install.
@@ -85,7 +98,11 @@ protected:
         return prompter->AttemptToShowSurveyPrompt();
     }
 
-    KVT::Common::KVTPromptServices services;
+    ~SurveyPrompterTest() override {
+        KVT::Platform::KVTAppConfiguration::Install(KVT::Platform::KVTAppConfiguration());
+    }
+
+    KVTSurveyPrompter::Services services;
     std::vector<KVTMessageBoxConfig> boxes;
     Provider* p = nullptr;
     std::unique_ptr<KVTSurveyPrompter> prompter;
@@ -147,9 +164,8 @@ TEST_F(SurveyPrompterTest, TargetingRulesEachKeepTheInvitationAway) {
              q.existingUser = false;
          },
          false},
-        {"an in-house test the player is not in", [](Provider& q) { q.abTest = "cards"; }, false},
-        {"an in-house test the player is in", [](Provider& q) { q.abTest = q.inTest = "cards"; },
-         true},
+        {"an in-house test without an A/B test manager", [](Provider& q) { q.abTest = "cards"; },
+         false},
         {"iOS only", [](Provider& q) { q.platforms = {Platform::iOS}; }, false},
         {"no platform named", [](Provider& q) { q.platforms.clear(); }, true},
         // A bucket group with no test names: the one empty name matches a
@@ -224,13 +240,19 @@ TEST_F(SurveyPrompterTest, WithoutAMessageBoxNothingShowsOrCounts) {
     EXPECT_EQ(prompter->currSurveyTimesPrompted, 0);
 }
 
-class AdParamsSurveyData : public AppTest::GameManagerFixture {
+class AdParamsSurveyData : public ::testing::Test {
 protected:
-    void SetUp() override { Start("rummy-survey-data-test-"); }
     KVT::Common::KVTAdParamsSurveyDataProvider Provider() {
-        return {manager->SurveyPlayerFacts(), [this] { return &ads; }};
+        return {{[] { return true; }, [] { return DateTime(2024, 1, 1); },
+                 [this](const std::string& key) -> std::optional<std::string> {
+                     if (!remote) return std::nullopt;
+                     const auto it = remote->find(key);
+                     return it == remote->end() ? std::string() : it->second;
+                 }},
+                [this] { return &ads; }};
     }
     KVT::Testing::RecordingAdManager ads;
+    std::optional<std::map<std::string, std::string>> remote;
 };
 
 TEST_F(AdParamsSurveyData, TheAdParamsNameTheSurveyOnceTheyHaveArrived) {
@@ -264,6 +286,107 @@ TEST_F(AdParamsSurveyData, TheAdParamsNameTheSurveyOnceTheyHaveArrived) {
     ads.adParams["surveyPlatforms"] = R"(["windows"])";
     EXPECT_TRUE(provider.GetValidPlatforms().empty());
     EXPECT_EQ(provider.GetRequiredABTestBucketId(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<KVT::Common::KVTABTestScriptableObject> InBucketB(std::string name) {
+    auto a = std::make_shared<KVT::Common::KVTABTestScriptableObject>();
+    a->testName = std::move(name);
+    a->buckets = {{0, 0.0f, "A", "control"}, {1, 1.0f, "B", "variant"}};
+    a->bucketSelectedAnalyticEvent = "ab_cards";
+    a->testCollapsedAnalyticEvent = "ab_cardsCollapse";
+    return a;
+}
+
+TEST_F(SurveyPrompterTest, AnInHouseTestMatchesTheNamedTestAndBucket) {
+    KVT::Platform::KVTEnginePreferences::Install(nullptr);
+    KVT::Common::KVTABTestManager manager;
+    KVT::Common::KVTRandom random{3};
+    manager.scriptableObjectConfigs = {InBucketB("cards")};
+    manager.random = &random;
+    manager.isFreshInstall = [] { return true; };
+    KVT::Common::KVTDictionaryStorage store;
+    manager.LoadMyData(store);
+    manager.DoFirstUpdate();
+    manager.InitializeTests(true);
+    std::vector<const KVT::Common::KVTABTest*> active;
+    for (const auto* t : manager.GetActiveABTests()) active.push_back(t);
+    ASSERT_EQ(active.size(), 1u);
+    struct Case {
+        const char* name;
+        std::int32_t bucket;
+        bool shows;
+    };
+    for (const Case& c : {Case{"cards", -1, true}, Case{"cards", 1, true}, Case{"cards", 0, false},
+                          Case{"melds", -1, false}}) {
+        Provider q;
+        q.abTest = c.name;
+        q.bucketId = c.bucket;
+        q.tests = active;
+        *p = q;
+        prompter->currSurveyTimesPrompted = 0;
+        prompter->lastSurveyPromptTime = DateTime();
+        EXPECT_EQ(At(4.0), c.shows) << c.name << " bucket " << c.bucket;
+    }
+    // Named, but no tests at all.
+    p->tests = std::vector<const KVT::Common::KVTABTest*>{};
+    prompter->currSurveyTimesPrompted = 0;
+    EXPECT_FALSE(At(8.0));
+}
+
+TEST(SurveyAddress, OpensOnlyAsHttpsOnAnAllowedHost) {
+    using P = KVT::Common::KVTSurveyPrompter;
+    struct Case {
+        const char* url;
+        const char* hosts;
+        bool allowed;
+    };
+    for (const Case& c : {
+             Case{"https://survey.example/s?x=1", "survey.example", true},
+             Case{"https://SURVEY.example", "other.example, survey.example", true},
+             Case{"http://survey.example/s", "survey.example", false},
+             Case{"https://survey.example.evil.example/s", "survey.example", false},
+             Case{"https://survey.example@evil.example/", "survey.example", false},
+             Case{"https://survey.example:8443/", "survey.example", false},
+             Case{"javascript:alert(1)", "survey.example", false},
+             Case{"https://survey.example/", "", false},
+         })
+        EXPECT_EQ(P::IsAllowedSurveyUrl(c.url, c.hosts), c.allowed) << c.url << " / " << c.hosts;
+}
+
+TEST_F(SurveyPrompterTest, TheDebugInvitationNeitherTestsNorCounts) {
+    p->language = "German";
+    prompter->DebugForceShowSurveyPrompt();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(prompter->currSurveyTimesPrompted, 0);
+    prompter->DebugMarkSurveyAsTaken();
+    EXPECT_TRUE(prompter->currSurveyTaken);
+}
+
+TEST(StaticSurveyData, OffersItsFixedSurveyAtOnce) {
+    KVT::Common::KVTSurveyPrompter::Services services;
+    int shown = 0;
+    services.canShow = [] { return true; };
+    services.showMessageBox = [&shown](KVT::Common::KVTMessageBoxConfig) { ++shown; };
+    KVT::Common::KVTSurveyPrompter prompter(
+        std::make_unique<KVT::Common::KVTStaticSurveyDataProvider>(), services);
+    EXPECT_TRUE(prompter.AttemptToShowSurveyPrompt());
+    EXPECT_TRUE(prompter.AttemptToShowSurveyPrompt());
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(AdParamsSurveyData, TheRemoteBucketsAreTheFiveKeysWithTheirValues) {
+    EXPECT_FALSE(Provider().GetFirebaseABTests()) << "no remote configuration: none";
+    remote = std::map<std::string, std::string>{{"abtest2_bucket", "blue"}};
+    const auto buckets = Provider().GetFirebaseABTests();
+    ASSERT_TRUE(buckets);
+    EXPECT_EQ(buckets->size(), 5u);
+    EXPECT_EQ(buckets->at("abtest2_bucket"), "blue");
+    EXPECT_EQ(buckets->at("abtest5_bucket"), "");
+    EXPECT_FALSE(Provider().GetActiveABTests()) << "no A/B test manager: none";
 }
 
 }  // namespace

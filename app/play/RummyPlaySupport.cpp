@@ -1,0 +1,203 @@
+#include "app/play/RummyPlaySupport.h"
+
+#include "app/RummyGameManager.h"
+#include "foundations/engine_bound/KVTUtilPlatform.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/base/winning/KVTWinningAnimations.h"
+#include "game/model/rummy/RummyModelConsts.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "platform/prefs/KVTFileIO.h"
+#include "platform/system/KVTDesktopHelpshiftService.h"
+#include "player/statistics/TBXStatistics.h"
+#include "services/support/rummy/RummyEmailCustomerServiceProvider.h"
+#include "services/support/rummy/RummyHelpShiftProvider.h"
+
+namespace Rummy::App {
+
+namespace {
+
+using KVT::Common::KVTServiceDataCenter;
+using Rummy::Support::RummyServiceDataCenter;
+using Settings = Rummy::Controller::RummyUserSettings;
+
+std::string Setting(std::string_view name) {
+    return KVT::Platform::KVTAppConfiguration::Current().GetString(name).value_or(std::string());
+}
+
+KVTServiceDataCenter::Sources FrameworkSources(RummyGameManager& m) {
+    KVTServiceDataCenter::Sources s;
+    s.engineVersionLabel = "Engine Version";
+    s.engineVersion = [] { return std::string("Rummy engine 1"); };
+    s.freshInstallDateTime = [&m] { return m.freshInstallDateTime; };
+    s.numGamesEverStarted = [&m] {
+        auto* stats = m.GetStatistics();
+        return stats ? static_cast<int>(stats->GetNumGamesEverStarted()) : 0;
+    };
+    s.isAudioEnabled = [&m] { return m.baseSettings.isAudioEnabled; };
+    s.isReducedAudioEnabled = [&m] { return m.userSettings.isReducedAudioEnabled; };
+    s.isReducedAnimationsEnabled = [&m] { return m.userSettings.isReducedAnimationsEnabled; };
+    s.isDarkModeEnabled = [&m] { return m.baseSettings.isDarkModeEnabled; };
+    s.lastWinningAnimation = [] {
+        return KVT::Common::KVTWinningAnimations::lastAnimationPlayedDescription;
+    };
+    s.currentDeal = [&m] { return m.gameLogic ? m.gameLogic->currDealDescription() : ""; };
+    s.previousDeal = [&m] {
+        auto* state = m.gameLogic ? m.gameLogic->logicStateBase() : nullptr;
+        return state ? state->previousDealDescription() : std::string();
+    };
+    s.lastGameScore = [&m] {
+        return m.gameLogic ? m.gameLogic->lastGameScoreInfo.value_or(std::string()) : "";
+    };
+    s.lastAdNetworks = [&m] { return m.lastAdNetworks ? m.lastAdNetworks() : std::string(); };
+    s.appIdentifier = [] { return std::string("com.quorvant.rummy"); };
+    s.environment = [] {
+        return std::string(KVT::Common::TBXGameManager::EnvName(KVT::Common::TBXGameManager::ENV));
+    };
+    s.isMigratedNativeUser = [&m] { return m.isMigratedNativeUser; };
+    s.migratedVersion = [&m] { return m.migratedVersion; };
+    s.migratedDate = [&m] { return m.migratedDate; };
+    s.fullscreenSettingDescription = [&m] {
+        return m.GetAndroidFullscreenSettingAnalyticDescription();
+    };
+    s.hasRemoteConfig = [&m] { return m.firebaseRemoteConfig != nullptr; };
+    return s;
+}
+
+RummyServiceDataCenter::RummySources GameSources(RummyGameManager& m) {
+    RummyServiceDataCenter::RummySources r;
+    const Settings& g = m.settings;
+    r.currVersionInstallDateTime = [&m] { return m.currVersionInstallDateTime; };
+    r.supportedOrientation = [&m] {
+        switch (m.userSettings.supportedOrientation) {
+            case KVT::Common::KVTScreenOrientation::Portrait:
+                return std::string("Portrait");
+            case KVT::Common::KVTScreenOrientation::Landscape:
+                return std::string("Landscape");
+            case KVT::Common::KVTScreenOrientation::Auto:
+                break;
+        }
+        return std::string("Auto");
+    };
+    r.automaticSorting = [&g] {
+        switch (g.autoHandSortingSetting) {
+            case Settings::AutoHandSortingSetting::None:
+                return std::string("None");
+            case Settings::AutoHandSortingSetting::Melds:
+                return std::string("Melds");
+            case Settings::AutoHandSortingSetting::MeldsAndJokers:
+                break;
+        }
+        return std::string("MeldsAndJokers");
+    };
+    r.isRightHandMode = [&m] { return m.IsRightHandMode(); };
+    r.sortBySuit = [&g] { return g.isSortingBySuit; };
+    r.emotesEnabled = [&m] { return m.userSettings.emotesEnabled; };
+    r.hardMode = [&g] { return g.botsDifficultySetting == Settings::BotsDifficulty::Hard; };
+    r.meldRestriction = [&g] { return g.meldRestrictionSetting; };
+    r.deckFlipping = [&g] { return g.allowDeckFlippingSetting; };
+    r.relaxedMode = [&m] { return m.userSettings.relaxedModeSetting; };
+    r.winningScore = [&g] { return static_cast<int>(g.winScorePointsSetting); };
+    r.decks = [&g] { return static_cast<int>(g.numberOfDecksSetting); };
+    r.jokers = [&g] { return static_cast<int>(g.numberOfJokersSetting); };
+    r.players = [&g] { return static_cast<int>(g.numberOfPlayersSetting); };
+    r.startingCards = [&g] {
+        return Rummy::Model::RummyModelConsts::GetHandSizeForPlayers(g.numberOfPlayersSetting,
+                                                                     g.numberOfDecksSetting);
+    };
+    return r;
+}
+
+// The e-mail provider's first update as one of the game manager's managers.
+struct EmailFirstUpdate : KVT::Common::KVTISingletonManager {
+    explicit EmailFirstUpdate(KVT::Common::KVTEmailCustomerServiceProvider& p) : provider(p) {}
+    void DoFirstUpdate() override { provider.DoFirstUpdate(); }
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    void LoadMyData(KVT::Common::KVTIStorageReader&) override {}
+    void SaveMyData(KVT::Common::KVTIStorageWriter&) override {}
+    KVT::Common::KVTEmailCustomerServiceProvider& provider;
+};
+
+}  // namespace
+
+struct RummyPlaySupport::Parts {
+    Parts(RummyGameManager& m, KVT::Platform::KVTDesktopHelpdeskFaqs faqs)
+        : manager(m),
+          desktop(std::move(faqs), Screens(m)),
+          helpdesk(FrameworkSources(m), GameSources(m)),
+          email(FrameworkSources(m), GameSources(m)),
+          emailFirstUpdate(email) {}
+
+    static KVT::Platform::KVTDesktopHelpshiftService::Screens Screens(RummyGameManager& m) {
+        KVT::Platform::KVTDesktopHelpshiftService::Screens s;
+        s.showFaqs = [&m](std::string title, std::string text, std::function<void()> onClosed) {
+            KVT::Common::KVTMessageBoxConfig box;
+            box.title = std::move(title);
+            box.message = std::move(text);
+            box.button2Hidden = true;
+            box.button1 = {"OK", onClosed, KVT::Common::KVTMessageBoxButton::ButtonColor::Blue};
+            box.cancelAction = onClosed;
+            m.promptServices.Show(std::move(box));
+        };
+        s.showConversation = [&m](std::function<void()> onClosed) {
+            KVT::Common::KVTMessageBoxConfig box;
+            box.title = "Contact Support";
+            box.message =
+                "Write to us and we will answer here. Replies on this computer arrive by "
+                "e-mail: hold the Support entry to write one.";
+            box.button2Hidden = true;
+            box.button1 = {"OK", onClosed, KVT::Common::KVTMessageBoxButton::ButtonColor::Blue};
+            box.cancelAction = onClosed;
+            m.promptServices.Show(std::move(box));
+        };
+        s.showUnavailable = [&m] { m.ShowHelpshiftInactiveWarning(); };
+        return s;
+    }
+
+    RummyGameManager& manager;
+    KVT::Platform::KVTDesktopHelpshiftService desktop;
+    Rummy::Support::RummyHelpShiftProvider helpdesk;
+    Rummy::Support::RummyEmailCustomerServiceProvider email;
+    EmailFirstUpdate emailFirstUpdate;
+};
+
+RummyPlaySupport::RummyPlaySupport(RummyGameManager& manager, const std::filesystem::path& assets) {
+    std::string faqText;
+    KVT::Platform::ReadWholeFile((assets / "Config" / "HelpdeskConfig.json").string(), faqText);
+    parts_ = std::make_unique<Parts>(manager,
+                                     KVT::Platform::KVTDesktopHelpdeskFaqs::FromJsonText(faqText));
+    Parts& p = *parts_;
+    KVT::Platform::KVTIHelpshiftService::SetInstance(&p.desktop);
+
+    using Config = KVT::Common::KVTHelpshiftConfig;
+    p.helpdesk.config = {Setting(Config::API_KEY_SETTING), Setting(Config::DOMAIN_NAME_SETTING),
+                         Setting(Config::APP_ID_SETTING)};
+    p.helpdesk.services.showMessageBox = [&manager](KVT::Common::KVTMessageBoxConfig box) {
+        manager.promptServices.Show(std::move(box));
+    };
+    p.helpdesk.services.showDontKeepActivitiesPrompt = [&manager] {
+        if (manager.showDontKeepActivitiesPrompt) manager.showDontKeepActivitiesPrompt();
+    };
+    p.helpdesk.services.rebuildSettingsMenu = [&manager] { manager.UpdateSettingsMenu(); };
+    p.helpdesk.updateCustomerServiceBadging = [&manager](bool show) {
+        manager.UpdateCustomerServiceBadging(show);
+    };
+    p.helpdesk.Start();
+    p.helpdesk.OnEnable();
+    p.email.showUnavailable = [&manager] { manager.ShowHelpshiftInactiveWarning(); };
+
+    manager.helpshiftProvider = &p.helpdesk;
+    manager.emailCustomerServiceManager = &p.email;
+    manager.managers.Attach("KVTEmailCustomerServiceProvider", p.emailFirstUpdate);
+}
+
+RummyPlaySupport::~RummyPlaySupport() {
+    Parts& p = *parts_;
+    p.manager.managers.Detach("KVTEmailCustomerServiceProvider");
+    p.manager.helpshiftProvider = nullptr;
+    p.manager.emailCustomerServiceManager = nullptr;
+    p.helpdesk.OnDisable();
+    if (KVT::Platform::KVTIHelpshiftService::Instance() == &p.desktop)
+        KVT::Platform::KVTIHelpshiftService::SetInstance(nullptr);
+}
+
+}  // namespace Rummy::App

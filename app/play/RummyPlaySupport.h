@@ -1,0 +1,26 @@
+#pragma once
+// Customer support in the running app: the desktop helpdesk service with
+// its FAQ (assets/Config/HelpdeskConfig.json) and message-box screens, the
+// game's helpdesk and e-mail providers with the support facts of the game
+// manager, attached to the game manager's Support steps. Detaches what it
+// attached when it goes.
+#include <filesystem>
+#include <memory>
+
+namespace Rummy::App {
+
+class RummyGameManager;
+
+class RummyPlaySupport {
+public:
+    RummyPlaySupport(RummyGameManager& manager, const std::filesystem::path& assets);
+    ~RummyPlaySupport();
+    RummyPlaySupport(const RummyPlaySupport&) = delete;
+    RummyPlaySupport& operator=(const RummyPlaySupport&) = delete;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace Rummy::App

@@ -1,0 +1,84 @@
+#pragma once
+// The desktop's helpdesk service: plain FAQ and conversation screens drawn
+// by the app (message boxes), an unread count the desktop sets, and the
+// service's events delivered from a worker thread as the phone service
+// delivers them. Before Install (no app id and domain configured) every
+// screen is the app's "support unavailable" notice and no session starts.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/system/KVTIHelpshiftService.h"
+
+namespace KVT::Platform {
+
+// The FAQ the desktop shows: sections of questions with their answers.
+struct KVTDesktopHelpdeskFaqs {
+    struct Faq {
+        std::string publishId, question, answer;
+    };
+    struct Section {
+        std::string id, title;
+        std::vector<Faq> faqs;
+    };
+    std::vector<Section> sections;
+
+    // {"sections": [{"id", "title", "faqs": [{"publishId", "question",
+    // "answer"}]}]}; entries of the wrong shape are skipped, a text that is
+    // not JSON gives no sections.
+    static KVTDesktopHelpdeskFaqs FromJsonText(std::string_view text);
+};
+
+class KVTDesktopHelpshiftService : public KVTIHelpshiftService {
+public:
+    struct Screens {
+        // A list of FAQs (a section, one FAQ or all); onClosed when it goes.
+        std::function<void(std::string title, std::string text, std::function<void()> onClosed)>
+            showFaqs;
+        std::function<void(std::function<void()> onClosed)> showConversation;
+        std::function<void()> showUnavailable;
+    };
+
+    KVTDesktopHelpshiftService(KVTDesktopHelpdeskFaqs faqs, Screens screens);
+    ~KVTDesktopHelpshiftService() override;
+    KVTDesktopHelpshiftService(const KVTDesktopHelpshiftService&) = delete;
+    KVTDesktopHelpshiftService& operator=(const KVTDesktopHelpshiftService&) = delete;
+
+    void Install(const std::string& appId, const std::string& domainName,
+                 const nlohmann::json& configuration) override;
+    void SetHelpshiftEventsListener(KVTIHelpshiftEventsListener* listener) override;
+    void ShowFAQs(const nlohmann::json& configuration) override;
+    void ShowFAQSection(std::string_view sectionId, const nlohmann::json& configuration) override;
+    void ShowSingleFAQ(std::string_view publishId, const nlohmann::json& configuration) override;
+    void ShowConversation(const nlohmann::json& configuration) override;
+    void RequestUnreadMessageCount(bool shouldFetchFromServer) override;
+
+    // The replies waiting on the desktop (none unless set).
+    void SetUnreadCount(int count);
+    bool installed() const { return installed_; }
+    // The metadata the last screen was opened with.
+    const nlohmann::json& lastConfiguration() const { return lastConfiguration_; }
+
+private:
+    void Post(std::string name, nlohmann::json data = nlohmann::json::object());
+    void Open(std::string title, std::string text);
+    void Run();
+
+    KVTDesktopHelpdeskFaqs faqs_;
+    Screens screens_;
+    bool installed_ = false;
+    nlohmann::json lastConfiguration_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::pair<std::string, nlohmann::json>> events_;
+    KVTIHelpshiftEventsListener* listener_ = nullptr;
+    int unread_ = 0;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace KVT::Platform
