@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "game/base/services/KVTICrossPromoManager.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTICrossPromoManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/bridges/KVTTableUIBridge.h"
 #include "ui/shell/bridges/RummyGameUIBridge.h"
