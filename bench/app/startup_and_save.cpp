@@ -51,7 +51,8 @@ void BM_ColdStartResumedLateRound(benchmark::State& state) {
     const fs::path saved = fs::temp_directory_path() / "rummy-bench-late-saved";
     const fs::path data = fs::temp_directory_path() / "rummy-bench-late";
     fs::remove_all(saved);
-    const std::string prepare = Rummy().string() + " --headless --skip-consent-popup --size 320x180 --data-dir " +
+    const std::string prepare = Rummy().string() +
+                                " --headless --skip-consent-popup --size 320x180 --data-dir " +
                                 saved.string() +
                                 " --auto-person --seed 5 --players 4 --bot-delay 0 --frames 20000"
                                 " --shot-at late:" +
