@@ -29,6 +29,7 @@
 #include "app/play/RummyPlayFrameDriver.h"
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
+#include "app/play/RummyPlayDownloadableContent.h"
 #include "app/play/RummyPlayNetServices.h"
 #include "app/play/RummyPlayNotifications.h"
 #include "app/play/RummyPlayOptions.h"
@@ -735,6 +736,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     });
 
     RummyPlayNetServices net(host, world, manager);
+    // Downloadable backgrounds, only where the configuration switches them on.
+    const auto downloadable =
+        RummyPlayDownloadableContent::AttachIfSwitchedOn(world, manager, shell->ui(), data);
     // The game manager handles it when it starts, in the first frame.
     Engine::DeepLinks::SetLaunchUrl(play.launchUrl);
 

@@ -8,7 +8,7 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "meta/customize/KVTButtonText.h"
-#include "meta/customize/KVTIDownloadableDefinition.h"
+#include "game/base/services/KVTIDownloadableContentManager.h"
 #include "platform/imagepicker/KVTIImagePicker.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/shell/flows/KVTCustomImageCrop.h"
