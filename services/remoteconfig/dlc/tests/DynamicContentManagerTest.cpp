@@ -4,6 +4,7 @@
 // main-image download with its progress and failures, the disable value and
 // the data folder the server's addresses never leave.
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "engine/core/Resources.h"
@@ -90,8 +91,14 @@ TEST_F(DlcFixture, AManifestFileChangedOnDiskIsNotRead) {
     EXPECT_EQ(manager->GetBackgroundForId(70), nullptr);
 }
 
-TEST_F(DlcFixture, RepliesThatAreNoWholeManifestChangeNothing) {
-    const std::string good = Json{{"backgrounds", {Background(70, "sky")}}}.dump();
+TEST_F(DlcFixture, RepliesThatAreNoWholeManifestReplaceNothing) {
+    InstallManifest(Json{{"backgrounds", {Background(70, "sky")}}});
+    const auto read = [this] {
+        std::ifstream in(manager->manifestPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string kept = read();
+    const std::string good = Json{{"backgrounds", {Background(71, "dune")}}}.dump();
     struct Case {
         const char* name;
         Reply reply;
@@ -104,7 +111,7 @@ TEST_F(DlcFixture, RepliesThatAreNoWholeManifestChangeNothing) {
         {"backgrounds not a list", Reply{200, R"({"backgrounds":{}})", "application/json"}},
         {"slower than the time-out", Reply{200, good, "application/json", std::chrono::seconds(8)}},
     };
-    int round = 0;
+    int round = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         server.Set("/manifest", c.reply);
@@ -116,14 +123,16 @@ TEST_F(DlcFixture, RepliesThatAreNoWholeManifestChangeNothing) {
         ads.NotifyAdParamsReceived();
         ASSERT_TRUE(PumpUntil([&] { return server.Count("/manifest") == round; }));
         ASSERT_TRUE(Settle());
-        EXPECT_FALSE(fs::exists(manager->manifestPath()));
+        EXPECT_EQ(read(), kept);
         EXPECT_FALSE(fs::exists(fs::path(manager->manifestPath()) += ".part"));
         Save();
     }
-    // The endpoint and secret were taken; the refresh id only comes with a manifest.
+    // The endpoint and secret were taken; the kept manifest still loads.
     EXPECT_EQ(manager->endpointUrl(), server.Url("/manifest"));
     Start();
-    EXPECT_FALSE(manager->hasLocalManifest());
+    ASSERT_TRUE(Settle());
+    EXPECT_NE(Definition(70), nullptr);
+    EXPECT_EQ(Definition(71), nullptr);
 }
 
 TEST_F(DlcFixture, AManifestEntryThatDoesNotReadIsSkippedAndTheRestLoads) {
