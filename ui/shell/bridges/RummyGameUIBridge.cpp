@@ -221,6 +221,10 @@ void RummyGameUIBridge::PlayObjectiveIntroAnimation(float reduceSpeedByPercentag
     if (ui_.inGameHeader) ui_.inGameHeader->PlayObjectiveIntroAnimation(reduceSpeedByPercentage);
 }
 
+float RummyGameUIBridge::GetReduceHeaderIntroAnimSpeedByPercentage() const {
+    return ui_.reduceHeaderIntroAnimSpeedByPercentage;
+}
+
 void RummyGameUIBridge::PrepareForObjectiveIntroAnimation() {
     if (ui_.inGameHeader) ui_.inGameHeader->PrepareForObjectiveIntroAnimation();
 }
