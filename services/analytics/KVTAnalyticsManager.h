@@ -73,6 +73,8 @@ public:
         // The progression manager's entries, while progression is on.
         std::function<void(Common::KVTPlayerData&)> progressionPlayerData;
         std::function<void(Common::KVTPlayerData&)> remoteConfigTestBuckets;
+        // The A/B test manager's entries, while it exists.
+        std::function<void(Common::KVTPlayerData&)> abTestPlayerData;
         // Saves now (the minimum interval ignored, the initialised rule kept).
         std::function<void()> savePreferences;
         std::function<std::string()> appStoreId;
@@ -266,6 +268,7 @@ public:
     bool dailyChallengeOptInEventSent = false;
 
 private:
+    void AddEventManagersPlayerData(KVTAnalyticsDictionary& data) const;
     static void Guarded(std::string_view what, const std::function<void()>& work);
     static void AppendList(std::string_view text, std::string_view listName,
                            std::vector<std::string>& list);
