@@ -180,10 +180,24 @@ void RummyAutoPerson::Update() {
     }
     if (Busy() || ++idleFrames_ < kSettleFrames) return;
     float x = 0, y = 0;
+    // A video to skip, then the rematch the results offer.
+    if (skipsLeft_ > 0 && adSkipButton_ && adSkipButton_(x, y)) {
+        --skipsLeft_;
+        ++clicks_;
+        PlanTap(x, y);
+        idleFrames_ = 0;
+        return;
+    }
     // A message box on top (a start-up notice) is closed with its first
     // button before anything else.
     if (results_.MessageBoxButtonCentre(x, y)) {
         ++boxesClosed_;
+        PlanTap(x, y);
+        idleFrames_ = 0;
+        return;
+    }
+    if (takeRematch_ && results_.RematchButtonCentre(x, y)) {
+        ++clicks_;
         PlanTap(x, y);
         idleFrames_ = 0;
         return;
