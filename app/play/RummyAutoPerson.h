@@ -42,7 +42,7 @@ public:
     // Takes the rematch the game results offer, and skips the first `skips`
     // videos it shows with their Skip button (found by skipButton).
     void SetTakeRematch(int skips, std::function<bool(float& x, float& y)> skipButton) {
-        takeRematch_ = true;
+        rematchVideos_ = skips + 1;
         skipsLeft_ = skips;
         adSkipButton_ = std::move(skipButton);
     }
@@ -74,7 +74,10 @@ private:
     int waitFrames_ = 0;
     int idleFrames_ = 0;
     bool lookAtTitles_ = false, titlesLooked_ = false;
-    bool takeRematch_ = false;
+    // Videos still to be asked for by the Rematch button, and whether an ad
+    // showed last frame (a new one is counted when it starts).
+    int rematchVideos_ = 0;
+    bool adShowing_ = false;
     int skipsLeft_ = 0;
     std::function<bool(float& x, float& y)> adSkipButton_;
     int pointerMoves_ = 0, directMoves_ = 0, clicks_ = 0, boxesClosed_ = 0;

@@ -197,9 +197,13 @@ void RummyResultsScreens::ShowGameResults() {
         rematch->Rematch([this, leaguesRematch](bool success) {
             if (!success) return;
             showing_ = Showing::None;
-            if (host_) host_->DismissGameResults();
+            // A video's reward may come while the ad's loading overlay still
+            // stands above the results.
+            if (host_) host_->DismissGameResults(true);
+            // The stand-in's rematch ends the game's flow as Next does, which
+            // deals the new game.
             if (!leaguesRematch)
-                game_.DealNewGame();
+                game_.OnEndGameFlowFinished();
             else if (auto* l = TBX::Leagues::TBXLeaguesManager::instance())
                 l->StartGame();
         });

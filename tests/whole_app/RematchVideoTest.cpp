@@ -59,7 +59,7 @@ TEST(RematchVideo, ALostGamesRematchIsPaidByAWatchedVideoAndASkipShowsTheNoSkipp
                "params": {}})";
     std::vector<std::string> args{
         "--headless",  "--size", "1280x720",       "--data-dir", data.string(),
-        "--bot-delay", "0",      "--auto-person",  "--seed",     "7",
+        "--bot-delay", "0",      "--auto-person",  "--seed",     "3",
         "--players",   "2",      "--target-score", "40",         "--test-rematch"};
     for (const char* shot : {"rematch-offered", "ad", "message-after-ad", "dealt-after-ad"}) {
         args.push_back("--shot-at");
