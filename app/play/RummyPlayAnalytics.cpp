@@ -10,7 +10,6 @@
 #include "platform/events/QVESManager.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "services/ads/KVTAdManager.h"
-#include "services/remoteconfig/KVTABTestManager.h"
 
 namespace Rummy::App {
 
@@ -85,14 +84,6 @@ RummyPlayAnalytics::RummyPlayAnalytics(const std::filesystem::path& dataFolder,
     manager_.lastAdNetworks = [] {
         auto* ads = KVT::Common::KVTIAdManager::instance();
         return ads ? ads->GetLastAdNets() : std::string();
-    };
-    analytics_.facts.abTestPlayerData = [](KVT::Common::KVTPlayerData& data) {
-        auto* tests = dynamic_cast<KVT::Common::KVTABTestManager*>(
-            KVT::Common::KVTIABTestManager::instance());
-        if (tests == nullptr) return;
-        KVT::Common::KVTABTestManager::PlayerData entries;
-        tests->PopulatePlayerData(&entries);
-        for (auto& [key, value] : entries) data[key] = std::move(value);
     };
     attribution_.appStoreId = manager_.GetAppStoreID();
     attribution_.devKey =

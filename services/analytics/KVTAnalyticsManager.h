@@ -73,8 +73,6 @@ public:
         // The progression manager's entries, while progression is on.
         std::function<void(Common::KVTPlayerData&)> progressionPlayerData;
         std::function<void(Common::KVTPlayerData&)> remoteConfigTestBuckets;
-        // The A/B test manager's entries, while it exists.
-        std::function<void(Common::KVTPlayerData&)> abTestPlayerData;
         // Saves now (the minimum interval ignored, the initialised rule kept).
         std::function<void()> savePreferences;
         std::function<std::string()> appStoreId;

@@ -42,7 +42,6 @@ TEST_F(AnalyticsFixture, TheFeatureManagersAddTheirEntriesInTheirOrderWhileAvail
     goals.playerData["parameter_badge_num_showed_toolbar"] = std::string("9+");
     KVT::Testing::RecordingAuthenticationManager account;
     account.playerData["account_signed_in"] = false;
-    analytics->facts.abTestPlayerData = [](KVTPlayerData& d) { d["ab_test"] = std::string("B"); };
     analytics->facts.remoteConfigTestBuckets = [](KVTPlayerData& d) {
         d["test_bucket"] = std::string("b");
     };
@@ -50,12 +49,11 @@ TEST_F(AnalyticsFixture, TheFeatureManagersAddTheirEntriesInTheirOrderWhileAvail
     analytics->LogEvent(AnalyticsServices::TreasureData, "Td", nullptr);
     ASSERT_EQ(qves.events.size(), 1u);
     const std::string& text = qves.events[0];
-    const auto at =
-        Positions(text, {"migrated_user", "timed_event", "weekly_event", "jigsaw_event", "ab_test",
-                         "test_bucket", "parameter_badge_num_showed_toolbar", "idfa",
-                         "setting_event_popup", "td_locale_lang", "account_signed_in"});
+    const auto at = Positions(text, {"migrated_user", "timed_event", "weekly_event", "jigsaw_event",
+                                     "test_bucket", "parameter_badge_num_showed_toolbar", "idfa",
+                                     "setting_event_popup", "td_locale_lang", "account_signed_in"});
     for (std::size_t i = 0; i < at.size(); ++i)
-        if (i != 8) EXPECT_NE(at[i], std::string::npos) << i << " in " << text;
+        if (i != 7) EXPECT_NE(at[i], std::string::npos) << i << " in " << text;
     std::vector<std::size_t> present;
     std::copy_if(at.begin(), at.end(), std::back_inserter(present),
                  [](std::size_t p) { return p != std::string::npos; });
