@@ -26,6 +26,7 @@
 #include "app/play/RummyPlayAppServices.h"
 #include "app/play/RummyPlayCommandLine.h"
 #include "app/play/RummyPlayControllerUI.h"
+#include "app/play/RummyPlayCrossPromo.h"
 #include "app/play/RummyPlayFrameDriver.h"
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
@@ -735,6 +736,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     });
 
     RummyPlayNetServices net(host, world, manager);
+    // The maker's other apps: the toolbar's tray, the results spot, get-X.
+    RummyPlayCrossPromo crossPromo(world, manager, shell->ui(), net.http(), assets,
+                                   world.FilesFolder());
     // The game manager handles it when it starts, in the first frame.
     Engine::DeepLinks::SetLaunchUrl(play.launchUrl);
 
