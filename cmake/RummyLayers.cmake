@@ -43,5 +43,6 @@ rummy_layer(rummy game_model game_controller game_bots game_table game_results g
             meta_customize meta_rewards
             services_analytics)
 rummy_layer(rummy meta_progression)
+rummy_layer(rummy competition_leagues competition_leagues_rummy)
 rummy_layer(rummy services_notifications_rummy services_remoteconfig_rummy)
 rummy_layer(app app)

@@ -3,7 +3,7 @@
 // this game) no online game is ever being played.
 #include <string>
 
-#include "competition/leagues/TBXLastMatchResult.h"
+#include "competition/services/TBXLastMatchResult.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/events/KVTEvent.h"
 #include "online/TBXOnlineAppAttachment.h"

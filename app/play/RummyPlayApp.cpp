@@ -27,6 +27,7 @@
 #include "app/play/RummyPlayCommandLine.h"
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/play/RummyPlayFrameDriver.h"
+#include "app/play/RummyPlayLeagues.h"
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayNetServices.h"
@@ -659,6 +660,15 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
+    // The leagues from the authored ladder (or the test ladder asked for); a
+    // ladder that is refused leaves them off and the relaxed game runs.
+    std::string leaguesProblem;
+    const auto leagues = RummyPlayLeagues::Attach(
+        manager, *table, assets,
+        play.leaguesConfig ? fs::path(*play.leaguesConfig)
+                           : RummyPlayLeagues::DefaultConfiguration(assets),
+        &leaguesProblem);
+    if (!leagues && !leaguesProblem.empty()) problems.push_back(leaguesProblem);
     // Consent at the loading screen, the data-rights flows of Settings, Legal.
     RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading);
     // Progression and boosts come before the bar, which reads their figures.

@@ -57,6 +57,8 @@ struct RummyPlayOptions {
     std::optional<std::int32_t> seed;
     std::optional<int> players;
     std::optional<std::int32_t> targetScore;
+    // A leagues ladder read in place of the authored one (tests).
+    std::optional<std::string> leaguesConfig;
     std::optional<float> botDelay;
     bool reportSaves = false;
     bool winningAnimationsDebug = false;

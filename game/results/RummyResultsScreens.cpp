@@ -1,8 +1,9 @@
 #include "game/results/RummyResultsScreens.h"
 
-#include "competition/leagues/TBXLeaguesManager.h"
-#include "competition/leagues/TBXLeaguesRematchManager.h"
-#include "competition/leagues/TBXSpecialOpponentManager.h"
+#include "competition/leagues/TBXLeaguesParticipantDefinition.h"
+#include "competition/services/TBXILeaguesManager.h"
+#include "competition/services/TBXLeaguesRematchManager.h"
+#include "competition/services/TBXSpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -116,11 +117,11 @@ namespace {
 // awards leagues points when it supports them (a leagues deal or an online
 // game).
 RummyGameResultsLeagues LeaguesPart(bool isWorldCupGame, bool supportsLeaguesPoints) {
-    using TBX::Leagues::TBXLeaguesManager;
+    using TBX::Leagues::TBXILeaguesManager;
     RummyGameResultsLeagues out;
     out.isWorldCupGame = isWorldCupGame;
-    if (!TBXLeaguesManager::IsLeaguesEnabled()) return out;
-    const TBXLeaguesManager& leagues = *TBXLeaguesManager::instance();
+    if (!TBXILeaguesManager::IsLeaguesEnabled()) return out;
+    const TBXILeaguesManager& leagues = *TBXILeaguesManager::instance();
     out.isLeaguesGame = leagues.IsCurrentDealLeaguesGame();
     out.awardsLeaguesPoints = supportsLeaguesPoints;
     for (int placement = 0; placement < 4; ++placement)
@@ -163,7 +164,7 @@ void RummyResultsScreens::ShowGameResults() {
     // The person's points: those of the person's placement among the
     // players ranked by their totals.
     if (gameContent_.leagues.awardsLeaguesPoints)
-        if (const auto* leagues = TBX::Leagues::TBXLeaguesManager::instance())
+        if (const auto* leagues = TBX::Leagues::TBXILeaguesManager::instance())
             gameContent_.leagues.humanPointsChange =
                 leagues->GetPointsForGameResultPlacement(gameContent_.humanPlacement);
     AddAvatars(gameContent_.players);
@@ -178,21 +179,21 @@ void RummyResultsScreens::ShowGameResults() {
     };
     actions.onNewGame = [this] { game_.DealNewGame(); };
     actions.onShowSpecialOpponentRewards = [](bool inEndGameFlow) {
-        auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+        auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
         if (auto* special = leagues ? leagues->specialOpponentManager() : nullptr)
             special->AttemptToShowSpecialOpponentRewardsEarned(inEndGameFlow, {});
     };
     // A rematch goes ahead once the rematch manager allows it: a new leagues
     // game replaces the results.
     actions.onRematch = [this] {
-        auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+        auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
         auto* rematch = leagues ? leagues->rematchManager() : nullptr;
         if (!rematch) return;
         rematch->Rematch([this](bool success) {
             if (!success) return;
             showing_ = Showing::None;
             if (host_) host_->DismissGameResults();
-            if (auto* l = TBX::Leagues::TBXLeaguesManager::instance()) l->StartGame();
+            if (auto* l = TBX::Leagues::TBXILeaguesManager::instance()) l->StartGame();
         });
     };
     // A game awarding leagues points flies them off on the leagues' tally badge.
