@@ -255,7 +255,7 @@ void KVTResultsElements::SetDailyStreakTrackerShown(bool shown) {
     auto* tracker = dailyStreakContainer.Get();
     if (!tracker) return;
     tracker->GetObject().SetActive(shown);
-    if (shown) tracker->Configure(false);
+    if (shown) tracker->ConfigureUITracker(false);
 }
 
 void KVTResultsElements::SetTimeLeftText(const std::string& text) {

@@ -11,10 +11,10 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
+#include "game/base/services/KVTIDailyStreakUITracker.h"
 #include "game/base/services/KVTResultIcons.h"
 #include "game/results/KVTCrossPromoButton.h"
 #include "game/results/KVTDailyStreakNoAdsTimer.h"
-#include "game/results/KVTDailyStreakUITracker.h"
 #include "game/results/KVTJigsawResultsDisplay.h"
 #include "game/results/KVTResultsCrownView.h"
 #include "game/results/KVTResultsElementsRow.h"
@@ -119,7 +119,7 @@ public:
     Engine::Handle<KVTJigsawResultsDisplay> jigsawBuildPuzzleDisplay;
     Engine::Handle<Engine::Object> dailyStreakNoAds;
     Engine::Handle<KVTDailyStreakNoAdsTimer> noAdsTimer;
-    Engine::Handle<KVTDailyStreakUITracker> dailyStreakContainer;
+    Engine::Handle<KVTIDailyStreakUITracker> dailyStreakContainer;
     Engine::Handle<Engine::Object> contentTopContainer;
     Engine::Handle<Engine::Object> contentHeadersContainer;
     Engine::Handle<Engine::Object> contentStatsContainer;
