@@ -660,14 +660,14 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
-    // The leagues from the authored ladder (or the test ladder asked for); a
-    // ladder that is refused leaves them off and the relaxed game runs.
+    // The leagues from the ladder asked for (the authored one is
+    // RummyPlayLeagues::DefaultConfiguration); a ladder that is refused
+    // leaves them off and the relaxed game runs.
     std::string leaguesProblem;
-    const auto leagues = RummyPlayLeagues::Attach(
-        manager, *table, assets,
-        play.leaguesConfig ? fs::path(*play.leaguesConfig)
-                           : RummyPlayLeagues::DefaultConfiguration(assets),
-        &leaguesProblem);
+    std::unique_ptr<RummyPlayLeagues> leagues;
+    if (play.leaguesConfig)
+        leagues = RummyPlayLeagues::Attach(manager, *table, assets, fs::path(*play.leaguesConfig),
+                                           &leaguesProblem);
     if (!leagues && !leaguesProblem.empty()) problems.push_back(leaguesProblem);
     // Consent at the loading screen, the data-rights flows of Settings, Legal.
     RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading);

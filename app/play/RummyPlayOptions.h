@@ -57,7 +57,7 @@ struct RummyPlayOptions {
     std::optional<std::int32_t> seed;
     std::optional<int> players;
     std::optional<std::int32_t> targetScore;
-    // A leagues ladder read in place of the authored one (tests).
+    // The leagues ladder to turn the leagues on with.
     std::optional<std::string> leaguesConfig;
     std::optional<float> botDelay;
     bool reportSaves = false;
