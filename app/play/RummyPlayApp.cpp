@@ -26,6 +26,7 @@
 #include "app/play/RummyPlayAppServices.h"
 #include "app/play/RummyPlayCommandLine.h"
 #include "app/play/RummyPlayControllerUI.h"
+#include "app/play/RummyPlayCrossPromo.h"
 #include "app/play/RummyPlayDownloadableContent.h"
 #include "app/play/RummyPlayFrameDriver.h"
 #include "app/play/RummyPlayLeagues.h"
@@ -755,6 +756,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     });
 
     RummyPlayNetServices net(host, world, manager);
+    // The maker's other apps: the toolbar's tray, the results spot, get-X.
+    RummyPlayCrossPromo crossPromo(world, manager, shell->ui(), net.http(), assets,
+                                   world.FilesFolder());
     // Downloadable backgrounds, only where the configuration switches them on.
     const auto downloadable =
         RummyPlayDownloadableContent::AttachIfSwitchedOn(world, manager, shell->ui(), data);

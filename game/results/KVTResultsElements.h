@@ -13,8 +13,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "game/base/services/KVTIDailyStreakUITracker.h"
 #include "game/base/services/KVTResultIcons.h"
-#include "game/results/KVTCrossPromoButton.h"
 #include "game/results/KVTDailyStreakNoAdsTimer.h"
+#include "game/results/KVTICrossPromoButton.h"
 #include "game/results/KVTJigsawResultsDisplay.h"
 #include "game/results/KVTResultsCrownView.h"
 #include "game/results/KVTResultsElementsRow.h"
@@ -108,7 +108,7 @@ public:
     Engine::Handle<Engine::UI::Label> textCountdownTimer;
     Engine::Handle<Engine::Object> contentsContainer;
     Engine::Handle<Engine::Object> crossPromoButtonContainer;
-    Engine::Handle<KVTCrossPromoButton> crossPromoButton;
+    Engine::Handle<KVTICrossPromoButton> crossPromoButton;
     Engine::Handle<Engine::Object> headerGraphicContainer;
     Engine::Handle<Engine::UI::LayoutElement> headerGraphicContainerLayoutElement;
     Engine::Handle<Engine::Object> defaultResultsContainer;
