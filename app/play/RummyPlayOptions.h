@@ -59,6 +59,8 @@ struct RummyPlayOptions {
     std::optional<std::int32_t> seed;
     std::optional<int> players;
     std::optional<std::int32_t> targetScore;
+    // The leagues ladder to turn the leagues on with.
+    std::optional<std::string> leaguesConfig;
     std::optional<float> botDelay;
     bool skipConsentPopup = false;
     bool reportSaves = false;
