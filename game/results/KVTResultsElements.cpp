@@ -246,16 +246,16 @@ void KVTResultsElements::SetDailyStreakNoAdsRunning(bool running, bool isTablet)
                              : (isTablet ? Image::GreenTab : Image::GreenPhone));
 }
 
-bool KVTResultsElements::AdvanceNoAdsTimer(float realSeconds) {
+bool KVTResultsElements::AdvanceNoAdsTimer(Common::KVTTimeVals timeVals) {
     auto* timer = noAdsTimer.Get();
-    return timer && timer->Advance(realSeconds);
+    return timer && timer->DoUpdateAndUpdateTimer(timeVals) <= 0;
 }
 
 void KVTResultsElements::SetDailyStreakTrackerShown(bool shown) {
     auto* tracker = dailyStreakContainer.Get();
     if (!tracker) return;
     tracker->GetObject().SetActive(shown);
-    if (shown) tracker->Configure(false);
+    if (shown) tracker->ConfigureUITracker(false);
 }
 
 void KVTResultsElements::SetTimeLeftText(const std::string& text) {
