@@ -203,6 +203,8 @@ std::string KVTDailyStreakManager::PrepareNotificationBadgeImageWithNumber(
 // --- Popups -------------------------------------------------------------------------------
 
 bool KVTDailyStreakManager::AttemptToShowDailyStreakNotification() {
+    // Without a prompt to show nothing is shown (and the other prompts go on).
+    if (!hooks.showDailyStreakPrompt) return false;
     auto* notifications = Common::KVTINotificationManager::instance();
     if (notifications && notifications->AreChannelNotificationsEnabled(COME_BACK_CHANNEL_ID))
         return false;
