@@ -11,7 +11,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTCrossPromoManager.h"
+#include "game/base/services/KVTICrossPromoManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 
 namespace KVT::Common {
@@ -78,13 +78,13 @@ bool TBXGameManager::AttemptToShowUserTrackingPopup(std::function<void()> onPopu
 }
 
 bool TBXGameManager::AttemptToShowGetXPopup() {
-    const auto* promo = KVTCrossPromoManager::instance();
+    const auto* promo = KVTICrossPromoManager::instance();
     const auto* serverTime = KVTServerTimeManager::instance();
-    if (promo == nullptr || serverTime == nullptr || !promo->IsCpxBurstConfigured()) return false;
+    if (promo == nullptr || serverTime == nullptr || !promo->IsCpxBurstEnabled()) return false;
     // Not before a whole day has passed since the install.
     if ((KVTDateTime::Now() - freshInstallDateTime).TotalDays() < 1.0) return false;
-    return KVTCrossPromoManager::instance()->DisplayGetXPromotionForDate(
-        serverTime->currentTime().Date());
+    return KVTICrossPromoManager::instance()->DisplayGetXPromotionForDate(
+        serverTime->currentTime());
 }
 
 bool TBXGameManager::ShouldShowOSNotificationPromptStartup() {

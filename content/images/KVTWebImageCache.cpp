@@ -1,10 +1,12 @@
 #include "content/images/KVTWebImageCache.h"
 
+#include <cctype>
 #include <system_error>
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "platform/crypto/KVTCrypto.h"
 
 namespace KVT::Common {
 
@@ -33,7 +35,25 @@ bool IsAcceptableFileName(const std::string& name) {
     return true;
 }
 
+// The extension of the address's path (query and fragment cut off), lower-cased,
+// when it is one of the picture extensions the cache keeps; else empty.
+std::string PictureExtension(const std::string& url) {
+    std::string path = url.substr(0, url.find_first_of("?#"));
+    const auto slash = path.rfind('/');
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string ext = path.substr(dot);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png" || ext == ".jpg" || ext == ".jpeg" ? ext : std::string();
+}
+
 }  // namespace
+
+std::string KVTWebImageCache::FileNameForUrl(const std::string& url) {
+    if (url.empty()) return {};
+    const auto digest = Platform::Sha256(url);
+    return Platform::ToHexLower(digest.data(), digest.size()) + PictureExtension(url);
+}
 
 KVTWebImageCache::KVTWebImageCache(fs::path cacheDirectory, KVTWebImageTransfers& transfers)
     : cacheDirectoryFilepath_(std::move(cacheDirectory)),
@@ -41,11 +61,6 @@ KVTWebImageCache::KVTWebImageCache(fs::path cacheDirectory, KVTWebImageTransfers
       alive_(std::make_shared<KVTWebImageCache*>(this)) {
     std::error_code ec;
     fs::create_directories(cacheDirectoryFilepath_, ec);
-}
-
-std::string KVTWebImageCache::FileNameForUrl(const std::string& url) {
-    const auto slash = url.rfind('/');
-    return slash == std::string::npos ? url : url.substr(slash + 1);
 }
 
 fs::path KVTWebImageCache::GetFilepathForUrl(const std::string& url) const {
@@ -188,6 +203,10 @@ void KVTWebImageCache::DeleteUnusedImages() {
         RemoveFile(f);
         completedDownloads_.erase(name);
     }
+    // Names whose file is gone (or kept under an earlier naming) leave the list too.
+    std::erase_if(completedDownloads_, [this](const std::string& name) {
+        return !imagesCachedThisSession_.contains(name);
+    });
 }
 
 void KVTWebImageCache::DeleteAll() {

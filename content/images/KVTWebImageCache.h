@@ -1,9 +1,11 @@
 #pragma once
 // Images downloaded from web addresses into a folder, remembered across runs
 // by the file names whose download finished. An image's file name is the
-// last segment of its address (a query part included); two addresses ending
-// alike share one file. Names that could leave the folder or are no file
-// name are refused.
+// SHA-256 of its whole address in lower-case hex, followed by the address's
+// extension when that is ".png", ".jpg" or ".jpeg": distinct addresses never
+// share a file and no address can name a file outside the folder. Files kept
+// under any other name (an earlier naming) are never read and go at the next
+// DeleteUnusedImages.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,7 +40,7 @@ public:
     void CacheImageWithSizeLimit(const std::string& url, std::int64_t sizeLimit,
                                  float timeoutSeconds, const OnComplete& onComplete);
     bool IsImageCached(const std::string& url) const;
-    // Empty for an address whose last segment is no acceptable file name.
+    // Empty for an empty address.
     std::filesystem::path GetFilepathForUrl(const std::string& url) const;
     static std::string FileNameForUrl(const std::string& url);
     void WaitForAllDownloadsToComplete(std::function<void()> callback);

@@ -10,6 +10,7 @@
 #include "foundations/util/KVTUtil.h"
 #include "platform/android/KVTAndroidBridge.h"
 #include "platform/config/KVTAppFolders.h"
+#include "platform/system/KVTIPackageManager.h"
 
 namespace KVT::Common::KVTUtil {
 namespace {
@@ -281,7 +282,11 @@ std::string GetAndroidExternalFilesDirectory() {
 bool ApplicationInstalled(std::string_view gameIdentifier) {
     if (gameIdentifier.empty()) return false;
     KVTIAndroidSystem* activity = Activity();
-    if (activity == nullptr) return false;
+    if (activity == nullptr) {
+        // Off a device: the host's package manager stand-in, when there is one.
+        auto* packages = Platform::KVTIPackageManager::Instance();
+        return packages && packages->HasLaunchIntentForPackage(gameIdentifier);
+    }
     try {
         return activity->HasLaunchIntentForPackage(gameIdentifier);
     } catch (const std::exception&) {
@@ -291,7 +296,10 @@ bool ApplicationInstalled(std::string_view gameIdentifier) {
 
 bool LaunchAndroidAppFromBundleId(std::string_view argBundleId) {
     KVTIAndroidSystem* activity = Activity();
-    if (activity == nullptr) return false;
+    if (activity == nullptr) {
+        auto* packages = Platform::KVTIPackageManager::Instance();
+        return packages && packages->StartLaunchIntentForPackage(argBundleId);
+    }
     try {
         if (!activity->HasLaunchIntentForPackage(argBundleId)) return false;
         activity->StartLaunchIntentForPackage(argBundleId);

@@ -85,7 +85,8 @@ std::string GetAndroidFilesDir();
 // The last removable, non-emulated external folder, else the last emulated
 // one, else empty; a failure is logged and gives empty.
 std::string GetAndroidExternalFilesDirectory();
-// False for an empty id and when asking for the launch intent fails.
+// False for an empty id and when asking for the launch intent fails. Off a
+// device both ask the installed KVTIPackageManager (none: nothing installed).
 bool ApplicationInstalled(std::string_view gameIdentifier);
 // False on any failure, an id without a launch intent included.
 bool LaunchAndroidAppFromBundleId(std::string_view argBundleId);

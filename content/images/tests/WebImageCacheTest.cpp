@@ -64,9 +64,9 @@ struct WebCache : ::testing::Test {
 
 }  // namespace
 
-TEST_F(WebCache, SameFileNameSharesOneDownloadAndEveryCallerHears) {
+TEST_F(WebCache, OneAddressSharesOneDownloadAndEveryCallerHears) {
     EXPECT_NE(cache->CacheImage("https://a.example/x/icon.png", 5, record()), 0u);
-    EXPECT_EQ(cache->CacheImage("https://b.example/icon.png", 5, record()), 1u);
+    EXPECT_EQ(cache->CacheImage("https://a.example/x/icon.png", 5, record()), 1u);
     ASSERT_EQ(transfers.downloads.size(), 1u);
     EXPECT_FALSE(cache->IsImageCached("https://a.example/x/icon.png"));
     int allDone = 0;
@@ -74,38 +74,72 @@ TEST_F(WebCache, SameFileNameSharesOneDownloadAndEveryCallerHears) {
     transfers.Finish(0, true);
     EXPECT_EQ(results.size(), 2u);
     EXPECT_EQ(allDone, 1);
-    EXPECT_TRUE(cache->IsImageCached("https://b.example/icon.png"));
+    EXPECT_TRUE(cache->IsImageCached("https://a.example/x/icon.png"));
     // Cached now: reported at once, nothing downloaded.
-    EXPECT_EQ(cache->CacheImage("https://c.example/icon.png", 5, record()), 0u);
+    EXPECT_EQ(cache->CacheImage("https://a.example/x/icon.png", 5, record()), 0u);
     EXPECT_EQ(transfers.downloads.size(), 1u);
-    EXPECT_EQ(results.back(), (std::pair<std::string, bool>{"https://c.example/icon.png", true}));
+    EXPECT_EQ(results.back(), (std::pair<std::string, bool>{"https://a.example/x/icon.png", true}));
     cache->WaitForAllDownloadsToComplete([&] { ++allDone; });
     EXPECT_EQ(allDone, 2);
 }
 
+TEST_F(WebCache, AddressesEndingAlikeKeepFilesOfTheirOwn) {
+    cache->CacheImage("https://a.example/x/icon.png", 5, record());
+    cache->CacheImage("https://b.example/icon.png", 5, record());
+    ASSERT_EQ(transfers.downloads.size(), 2u);
+    EXPECT_NE(transfers.downloads[0].file, transfers.downloads[1].file);
+    transfers.Finish(0, true);
+    EXPECT_TRUE(cache->IsImageCached("https://a.example/x/icon.png"));
+    EXPECT_FALSE(cache->IsImageCached("https://b.example/icon.png"));
+}
+
+TEST_F(WebCache, FileNamesAreTheAddressDigestWithPictureExtensions) {
+    // SHA-256 of the whole address in lower-case hex (checked against sha256sum).
+    EXPECT_EQ(KVTWebImageCache::FileNameForUrl("https://a.example/a.png?v=2"),
+              "2d815578716d8668e1bdbd9cee3777bd64f8bc8dcd32cf651fa5813eddb16fb7.png");
+    struct Case {
+        const char* url;
+        const char* extension;
+    };
+    for (const Case& c :
+         {Case{"https://a.example/A.PNG", ".png"}, Case{"https://a.example/b.jpg#x", ".jpg"},
+          Case{"https://a.example/c.jpeg?q=.png", ".jpeg"}, Case{"https://a.example/d.gif", ""},
+          Case{"https://a.example/e", ""}, Case{"https://a.example/f.png/g", ""}}) {
+        const std::string name = KVTWebImageCache::FileNameForUrl(c.url);
+        EXPECT_EQ(name.size(), 64u + std::string(c.extension).size()) << c.url;
+        EXPECT_TRUE(name.ends_with(c.extension)) << c.url;
+    }
+}
+
 TEST_F(WebCache, FailedDownloadsLeaveNothingAndLeftoversAreFetchedAgain) {
     cache->CacheImage("https://a.example/a.png?v=2", 5, record());
-    EXPECT_EQ(transfers.downloads[0].file.filename(), "a.png?v=2");
+    EXPECT_EQ(transfers.downloads[0].file.filename(),
+              KVTWebImageCache::FileNameForUrl("https://a.example/a.png?v=2"));
     std::ofstream(transfers.downloads[0].file) << "partial";
     transfers.downloads[0].done(false);
     EXPECT_FALSE(fs::exists(transfers.downloads[0].file));
     EXPECT_TRUE(cache->completedDownloads().empty());
     // A file on disk the cache never completed is replaced.
-    std::ofstream(dir / "b.png") << "stale";
+    const fs::path stale = cache->GetFilepathForUrl("https://a.example/b.png");
+    std::ofstream(stale) << "stale";
     cache->CacheImage("https://a.example/b.png", 5, record());
-    EXPECT_FALSE(fs::exists(dir / "b.png"));
+    EXPECT_FALSE(fs::exists(stale));
     EXPECT_EQ(transfers.downloads.size(), 2u);
 }
 
-TEST_F(WebCache, RefusesNamesThatAreNoFileOfTheFolder) {
-    for (const char* url : {"https://a.example/", "https://a.example/.", "https://a.example/..",
-                            "https://a.example/a\\..\\b", "https://a.example/a\x02"}) {
-        EXPECT_EQ(cache->CacheImage(url, 5, record()), 0u) << url;
-        EXPECT_TRUE(cache->GetFilepathForUrl(url).empty()) << url;
+TEST_F(WebCache, NoAddressLeavesTheFolder) {
+    for (const char* url :
+         {"https://a.example/", "https://a.example/.", "https://a.example/..",
+          "https://a.example/a\\..\\..\\b", "https://a.example/a%2F..%2F..%2Fb.png",
+          "https://a.example/a\x02", "../../etc/passwd"}) {
+        const fs::path file = cache->GetFilepathForUrl(url);
+        EXPECT_EQ(file.parent_path(), dir) << url;
+        EXPECT_NE(file.filename(), "..") << url;
+        EXPECT_NE(cache->CacheImage(url, 5, record()), 0u) << url;
     }
-    EXPECT_TRUE(transfers.downloads.empty());
-    EXPECT_EQ(results.size(), 5u);
-    for (const auto& r : results) EXPECT_FALSE(r.second);
+    EXPECT_TRUE(cache->GetFilepathForUrl("").empty());
+    EXPECT_EQ(cache->CacheImage("", 5, record()), 0u);
+    EXPECT_FALSE(results.back().second);
 }
 
 TEST_F(WebCache, SizeLimitComesFromTheServerAndHoldsDuringTheDownload) {
@@ -129,20 +163,26 @@ TEST_F(WebCache, SizeLimitComesFromTheServerAndHoldsDuringTheDownload) {
 }
 
 TEST_F(WebCache, StoredNamesAndDeletionOfUnusedImages) {
+    const std::string a = KVTWebImageCache::FileNameForUrl("https://a.example/a.png");
+    const std::string b = KVTWebImageCache::FileNameForUrl("https://a.example/b.png");
     KVTDictionaryStorage store;
-    store.SetString(KVTWebImageCache::PREFS_CACHE_COMPLETED_DOWNLOADS, std::string("a.png\x02\x02"
-                                                                                   "b.png\x02"));
+    // "old.png" stands for a file kept under the earlier last-segment naming.
+    store.SetString(KVTWebImageCache::PREFS_CACHE_COMPLETED_DOWNLOADS,
+                    a + "\x02\x02" + b + "\x02old.png\x02");
     cache->LoadMyData(store);
-    EXPECT_EQ(cache->completedDownloads(), (std::set<std::string>{"a.png", "b.png"}));
-    std::ofstream(dir / "a.png") << "x";
-    std::ofstream(dir / "b.png") << "x";
+    EXPECT_EQ(cache->completedDownloads(), (std::set<std::string>{a, b, "old.png"}));
+    std::ofstream(dir / a) << "x";
+    std::ofstream(dir / b) << "x";
+    std::ofstream(dir / "old.png") << "x";
     cache->CacheImage("https://a.example/a.png", 5, record());  // asked for this run
+    EXPECT_TRUE(results.back().second);
     cache->DeleteUnusedImages();
-    EXPECT_TRUE(fs::exists(dir / "a.png"));
-    EXPECT_FALSE(fs::exists(dir / "b.png"));
+    EXPECT_TRUE(fs::exists(dir / a));
+    EXPECT_FALSE(fs::exists(dir / b));
+    EXPECT_FALSE(fs::exists(dir / "old.png"));
     cache->SaveMyData(store);
     EXPECT_EQ(store.GetString(KVTWebImageCache::PREFS_CACHE_COMPLETED_DOWNLOADS, "").value(),
-              std::string("a.png\x02"));
+              a + "\x02");
     cache->DeleteAll();
     EXPECT_TRUE(fs::is_empty(dir));
     EXPECT_TRUE(cache->completedDownloads().empty());

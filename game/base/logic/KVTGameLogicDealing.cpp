@@ -22,10 +22,10 @@
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTISponsoredAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
-#include "game/base/services/KVTSponsoredAdManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
@@ -43,7 +43,7 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
     FinishDealAnimationImmediately();
     if (KVTIDailyStreakManager::IsFeatureAvailable())
         KVTIDailyStreakManager::instance()->OnGameDealt();
-    if (auto* sponsored = KVTSponsoredAdManager::instance()) sponsored->EvaluateCampaignActivity();
+    if (auto* sponsored = KVTISponsoredAdManager::instance()) sponsored->EvaluateCampaignActivity();
     if (auto* ui = KVTIUIManagerBase::instance()) {
         ui->DismissResultsUI();
         ui->SetUIForAfterGame();

@@ -6,7 +6,7 @@
 #include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
-#include "game/base/services/KVTSponsoredAdManager.h"
+#include "game/base/services/KVTISponsoredAdManager.h"
 #include "game/base/services/KVTUserSettings.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -96,7 +96,7 @@ KVTICustomizePicker* KVTUIManager::ShowThemesPickerMenu(CustomizationPage page,
         });
     ShowView(picker, nullptr, std::move(onTweenIn));
     if (type == CustomizationType::Backgrounds)
-        if (auto* sponsored = Common::KVTSponsoredAdManager::instance())
+        if (auto* sponsored = Common::KVTISponsoredAdManager::instance())
             sponsored->SetActiveCampaignRewardStatusSeen();
     return picker;
 }

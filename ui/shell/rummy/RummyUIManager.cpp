@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "game/base/services/KVTCrossPromoManager.h"
 #include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTICrossPromoManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/bridges/KVTTableUIBridge.h"
 #include "ui/shell/bridges/RummyGameUIBridge.h"
@@ -176,7 +176,7 @@ void RummyUIManager::InitToolbar() {
     toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Play, [this] { OnPlayButtonPressed(); });
     toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Hint, [this] { OnHintButtonPressed(); });
     toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Undo, [this] { OnUndoButtonPressed(); });
-    if (KVT::Common::KVTCrossPromoManager::instance()) toolBar->SetupCrossPromoTray(true);
+    if (KVT::Common::KVTICrossPromoManager::instance()) toolBar->SetupCrossPromoTray(true);
     if (!rummyPlayButtonSprite.empty()) toolBar->SetPlayButtonSprite(rummyPlayButtonSprite);
     toolBar->SetPlayButtonGlowVisualParameters(
         Engine::Color(1, 1, 1, 1), Engine::Color(0.5568628f, 0.5568628f, 0.5568628f, 1),
@@ -194,7 +194,7 @@ void RummyUIManager::OnMoreGamesButtonPressed() {
     if (toolBar && toolBar->IsCrossPromoTrayReady()) {
         toolBar->ToggleCrossPromoTray();
         toolBar->RemoveBadgeFromMoreGames();
-        auto* promo = KVT::Common::KVTCrossPromoManager::instance();
+        auto* promo = KVT::Common::KVTICrossPromoManager::instance();
         if (promo && promo->ShouldBadgeCrossPromoTray()) promo->ClearCrossPromoBadge();
     } else {
         KVTUIManagerServices::Run(services().showMoreGamesPopup);

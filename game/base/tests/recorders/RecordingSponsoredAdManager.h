@@ -1,9 +1,9 @@
 #pragma once
-#include "game/base/services/KVTSponsoredAdManager.h"
+#include "game/base/services/KVTISponsoredAdManager.h"
 
 namespace KVT::Testing {
 
-class RecordingSponsoredAdManager : public Common::KVTSponsoredAdManager {
+class RecordingSponsoredAdManager : public Common::KVTISponsoredAdManager {
 public:
     void EvaluateCampaignActivity() override { ++evaluations; }
     void SetActiveCampaignRewardStatusSeen() override { ++rewardsSeen; }

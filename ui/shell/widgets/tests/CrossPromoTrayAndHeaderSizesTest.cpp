@@ -5,7 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
-#include "game/base/services/KVTCrossPromoManager.h"
+#include "game/base/services/KVTICrossPromoManager.h"
 #include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
 #include "ui/shell/widgets/toolbar/KVTCrossPromoTray.h"
 #include "ui/shell/widgets/toolbar/KVTCrossPromoTrayScrolling.h"
@@ -74,14 +74,19 @@ TEST(CrossPromoTray, BuiltOnceToggledWithItsEventAndQuietWhenAlreadyClosed) {
 
 // The cross-promotion manager: told before a tray opens, and its ready
 // creatives badge More Games on every ready tray while it asks for a badge.
-struct FakeCrossPromo : KVT::Common::KVTCrossPromoManager {
+struct FakeCrossPromo : KVT::Common::KVTICrossPromoManager {
     bool badge = false;
     std::vector<bool> willOpen;
     bool DisplayGetXPromotionForDate(KVT::System::DateTime) override { return false; }
     bool ShouldBadgeCrossPromoTray() const override { return badge; }
     void ClearCrossPromoBadge() override {}
-    bool IsCpxBurstConfigured() const override { return false; }
+    bool IsCpxBurstEnabled() const override { return false; }
     void OnTrayWillOpen(bool forResults) override { willOpen.push_back(forResults); }
+    bool IsCrossPromoAdReady(const std::string&) const override { return false; }
+    void CrossPromoSpotImpression(const std::string&) override {}
+    void ReloadCrossPromoAd(const std::string&) override {}
+    float resultsScreenTrayMinAspectRatioPhone() const override { return 1.75f; }
+    bool useAlternateResultScreenUIForCrossPromoTray() const override { return false; }
 };
 
 TEST(CrossPromoTray, TheManagerHearsOfOpeningsAndItsReadyCreativesBadgeMoreGames) {

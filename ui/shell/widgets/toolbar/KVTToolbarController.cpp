@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/CanvasGroup.h"
-#include "game/base/services/KVTCrossPromoManager.h"
+#include "game/base/services/KVTICrossPromoManager.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
@@ -310,7 +310,7 @@ void KVTToolbarController::RemoveBadgeFromHelpButton() {
     ForEach([](KVTToolbarElements& e) { e.RemoveBadge(B::Help); });
 }
 void KVTToolbarController::BadgeMoreGamesButtonIfNeeded(std::string /*tag*/) {
-    auto* promo = Common::KVTCrossPromoManager::instance();
+    auto* promo = Common::KVTICrossPromoManager::instance();
     if (!promo || !promo->ShouldBadgeCrossPromoTray()) return;
     ForEach([](KVTToolbarElements& e) {
         if (e.IsCrossPromoTrayReady()) e.AttachBadge(B::MoreGames);
@@ -326,7 +326,7 @@ void KVTToolbarController::SetupCrossPromoTray(bool scrolling) {
     ForEach([this, scrolling](KVTToolbarElements& e) {
         e.SetupCrossPromoTray([this] { ForceAllCrossPromoTraysClosed(); }, scrolling);
     });
-    if (auto* promo = Common::KVTCrossPromoManager::instance()) {
+    if (auto* promo = Common::KVTICrossPromoManager::instance()) {
         const Common::KVTDelegate<std::string> badge(
             this, &KVTToolbarController::BadgeMoreGamesButtonIfNeeded);
         promo->CrossPromoAdReady.Unsubscribe(badge);
@@ -338,7 +338,7 @@ void KVTToolbarController::ToggleCrossPromoTray() {
     const bool wasOpen =
         currentlyDisplayedElement && currentlyDisplayedElement->IsCrossPromoTrayOpen();
     KVTShellWidgetsHost::PlayAudioHook(wasOpen ? "windowOutSound" : "windowInSound");
-    auto* promo = Common::KVTCrossPromoManager::instance();
+    auto* promo = Common::KVTICrossPromoManager::instance();
     ForEach([promo](KVTToolbarElements& e) {
         KVTCrossPromoTray* tray = e.tray();
         if (!tray) return;
