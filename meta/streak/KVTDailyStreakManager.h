@@ -29,6 +29,10 @@
 #include "meta/streak/KVTStreakPopUpConfigData.h"
 #include "meta/streak/KVTStreakSubscriptionInventory.h"
 
+namespace KVT::UI {
+class KVTIDailyStreakUITracker;
+}
+
 namespace KVT::DailyStreak {
 
 class KVTDailyStreakManager : public Common::KVTIDailyStreakManager,
@@ -135,6 +139,22 @@ public:
             showDailyStreakPrompt;
         std::function<void()> openAppNotificationsPage;
         std::function<void(const char* hook)> playAudioHook;
+        // The streak's screens: the end-of-game view (shown with its
+        // dismissal callback, and dismissed), the XP bar and its tracker,
+        // the award message boxes (shown with their dismissal), the HUD, the
+        // win-animation collection popup and a save of the preferences.
+        std::function<void(std::function<void()>)> showDailyStreakEndGameController;
+        std::function<void()> dismissDailyStreakEndGameController;
+        std::function<void()> showProgressionUI;
+        std::function<void()> hideProgressionUIIfAllowed;
+        std::function<UI::KVTIDailyStreakUITracker*()> progressionUITracker;
+        std::function<void()> attachBadgeToUITracker;
+        std::function<void(std::function<void()>)> showDailyStreakFreezePopup;
+        std::function<void(std::function<void()>)> showDailyStreakNoAdsPopup;
+        std::function<bool()> isAwardMessageBoxOpen;
+        std::function<void()> showHUD;
+        std::function<void()> dismissWinAnimationCollectionPopup;
+        std::function<void()> savePreferences;
     };
 
     KVTDailyStreakManager();
