@@ -422,6 +422,7 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
     AppendFrameworkFirstUpdate(s);
     s.push_back(FirstUpdateOf("KVTAdManager"));
     s.push_back(Action("KVTAdManager.InitializeAds"));
+    s.push_back(FirstUpdateOf("KVTDynamicContentManager"));
     s.push_back({"KVTAdManager.DoUpdate", [this] {
                      if (auto* m = managers.Find("KVTAdManager"))
                          m->DoUpdate(KVT::Common::KVTTimeVals::ZERO);
@@ -504,8 +505,9 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildUpdate() {
     s.push_back({"gameLogic", [this, tv] {
                      if (gameLogic) gameLogic->DoUpdate(*tv);
                  }});
-    for (const char* name : {"KVTUIManager", "KVTAudioManager", "KVTAdManager",
-                             "KVTProgressionManager", "KVTGoalsManager"})
+    for (const char* name :
+         {"KVTUIManager", "KVTAudioManager", "KVTAdManager", "KVTDynamicContentManager",
+          "KVTProgressionManager", "KVTGoalsManager"})
         s.push_back(UpdateOf(name, tv));
     s.push_back({"TBXEmoteManager", [this, tv] {
                      if (!emotesSupported) return;
@@ -530,6 +532,8 @@ void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
     AttachAnalyticsFlags();
     LoadManager("KVTAnalyticsManager", r, false);
     LoadManager("KVTABTestManager", r, false);
+    // Before the game logic, which may ask it for a saved downloaded background.
+    LoadManager("KVTDynamicContentManager", r, false);
     if (gameLogic) KVT::Common::Guarded("gameLogic", [&] { gameLogic->LoadMyData(r); });
     // The saved look is the table's from the start: the table was built with
     // the catalogue's defaults.
@@ -563,6 +567,7 @@ void RummyGameManager::SaveGameData(KVTIStorageWriter& w) {
     AttachAnalyticsFlags();
     SaveManager("KVTAnalyticsManager", w, false);
     SaveManager("KVTABTestManager", w, false);
+    SaveManager("KVTDynamicContentManager", w, false);
     // The game logic was written first by the store's save (it settles a
     // pending win before anything else is written).
     SaveManager("KVTAdManager", w, false);

@@ -26,6 +26,7 @@
 #include "app/play/RummyPlayAppServices.h"
 #include "app/play/RummyPlayCommandLine.h"
 #include "app/play/RummyPlayControllerUI.h"
+#include "app/play/RummyPlayDownloadableContent.h"
 #include "app/play/RummyPlayFrameDriver.h"
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
@@ -740,6 +741,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     });
 
     RummyPlayNetServices net(host, world, manager);
+    // Downloadable backgrounds, only where the configuration switches them on.
+    const auto downloadable =
+        RummyPlayDownloadableContent::AttachIfSwitchedOn(world, manager, shell->ui(), data);
     // The game manager handles it when it starts, in the first frame.
     Engine::DeepLinks::SetLaunchUrl(play.launchUrl);
 

@@ -176,7 +176,7 @@ void PlayProfileSound(KVT::Audio::KVTAudioManager& audio, std::string_view hook)
 // The XP bar with the avatar button, when the UI manager has it.
 TBX::Profile::TBXProgressionBarController* ProgressionBarOf(RummyPlayShell& shell) {
     auto* view = dynamic_cast<RummyPlayProgressionBar*>(shell.ui().progressionBarController);
-    return view ? view->bar() : nullptr;
+    return view ? view->avatarBar() : nullptr;
 }
 
 // The permanent rewards store's "new" marks, when this build has a store.

@@ -2,37 +2,31 @@
 
 #include "app/play/RummyPlayProgression.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
-#include "meta/progression/KVTProgressionAwardCycles.h"
+#include "meta/progression/KVTProgressionManager.h"
 #include "meta/progression/KVTProgressionTitlesSource.h"
-#include "meta/progression/bar/KVTProgressionParticles.h"
+#include "meta/progression/bar/KVTProgressionController.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/RummyPlayerScreensTypes.h"
 #include "player/screens/TBXProgressionBarController.h"
-#include "ui/controls/KVTUIControlsHost.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 
 namespace Rummy::App {
 
+using KVT::Progression::KVTProgressionController;
 using TBX::Profile::TBXProgressionBarController;
 
 struct RummyPlayProgressionBar::Impl {
     Rummy::UI::RummyUIManager& ui;
-    Engine::Handle<TBXProgressionBarController> bar;
+    Engine::Handle<KVTProgressionController> bar;
     bool ownsObject = false;
-    KVT::Progression::KVTProgressionAwardCycles award;
-    std::function<void()> awardComplete;
-    // The award under way: its particles (none in a layout without them),
-    // the points they leave from, and whether the fill has begun.
-    bool awarding = false;
-    Engine::Handle<KVT::Progression::KVTProgressionParticles> particles;
+    // The points an award's particles leave from: one hidden marker each,
+    // kept for the next award.
     std::vector<Engine::Handle<Engine::Object>> origins;
-    int frameRateBlocker = 0;
 };
 
 std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Attach(
@@ -49,83 +43,115 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Attach(
 std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Build(
     Engine::World& world, Rummy::UI::RummyUIManager& ui, const std::string& templatePath) {
     Rummy::Avatars::RegisterRummyPlayerScreensTypes(world);
+    // The bar reads the progression manager through the shared source, which
+    // registers itself when first asked for.
+    (void)KVT::Progression::KVTProgressionTitlesSource::Shared();
     auto* bar =
-        KVT::UI::InstantiateMultiLayoutUI<TBXProgressionBarController>(ui, world, templatePath);
+        KVT::UI::InstantiateMultiLayoutUI<KVTProgressionController>(ui, world, templatePath);
     if (!bar) return nullptr;
-    TBX::Profile::TBXProgressionBarServices services;
-    services.isPlayerProfileScreenViewable = [] {
-        return TBX::Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable();
-    };
-    // The bar is at the game's end while its results show or the play menu is away.
-    services.isAtGameEnd = [&ui] {
-        return ui.IsGameResultsShowing() || !ui.playMenu ||
-               !ui.playMenu->gameObject().IsActiveInHierarchy();
-    };
-    services.progression = RummyPlayProgression::Source();
-    if (services.progression)
-        services.titlesSource = &KVT::Progression::KVTProgressionTitlesSource::Shared();
-    bar->Init(std::move(services));
-    bar->GetObject().SetActive(false);
+    for (auto* e : bar->GetInstancedLayouts())
+        e->playAudioHook = [&ui](std::string_view hook) {
+            if (ui.playAudioHook) ui.playAudioHook(std::string(hook));
+        };
+    if (auto* avatars = dynamic_cast<TBXProgressionBarController*>(bar)) {
+        TBX::Profile::TBXProgressionBarServices services;
+        services.isPlayerProfileScreenViewable = [] {
+            return TBX::Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable();
+        };
+        // The bar is at the game's end while its results show or the play menu is away.
+        services.isAtGameEnd = [&ui] {
+            return ui.IsGameResultsShowing() || !ui.playMenu ||
+                   !ui.playMenu->gameObject().IsActiveInHierarchy();
+        };
+        avatars->Init(std::move(services));
+    }
     return std::unique_ptr<RummyPlayProgressionBar>(new RummyPlayProgressionBar(ui, *bar, true));
 }
 
 RummyPlayProgressionBar::RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,
-                                                 TBXProgressionBarController& bar, bool ownsObject)
+                                                 KVTProgressionController& bar, bool ownsObject)
     : impl_(std::make_unique<Impl>(
-          Impl{ui, Engine::Handle<TBXProgressionBarController>(&bar), ownsObject, {}, {}})) {}
+          Impl{ui, Engine::Handle<KVTProgressionController>(&bar), ownsObject, {}})) {}
 
 RummyPlayProgressionBar::~RummyPlayProgressionBar() {
-    EndAward(false, true);
+    if (auto* b = bar()) b->CancelAnimation(false);
     if (impl_->ui.progressionBarController == this) impl_->ui.progressionBarController = nullptr;
     // A bar the UI manager built again is replaced: its old object goes.
     if (impl_->ownsObject)
         if (auto* b = bar()) b->GetObject().GetWorld().Destroy(b->GetObject());
 }
 
-TBXProgressionBarController* RummyPlayProgressionBar::bar() const {
+KVTProgressionController* RummyPlayProgressionBar::bar() const {
     return impl_->bar.Get();
+}
+
+TBXProgressionBarController* RummyPlayProgressionBar::avatarBar() const {
+    return dynamic_cast<TBXProgressionBarController*>(bar());
 }
 
 bool RummyPlayProgressionBar::IsShowing() const {
     const auto* b = bar();
-    return b && b->GetObject().IsActiveInHierarchy();
+    return b && b->IsVisible();
+}
+
+bool RummyPlayProgressionBar::IsAnimating() const {
+    const auto* b = bar();
+    return b && b->IsAnimating();
 }
 
 void RummyPlayProgressionBar::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
     if (auto* b = bar()) b->HandleScreenSizeChanged(currentLayout);
 }
+
 void RummyPlayProgressionBar::Show(bool withInteraction, std::function<void()> onShown) {
     if (auto* b = bar())
-        b->Show(withInteraction, onShown);
+        b->ShowProgressionUI(KVT::UI::KVTUIManagerBaseCore::currentLayout(), withInteraction,
+                             std::move(onShown));
     else if (onShown)
         onShown();
 }
+
 void RummyPlayProgressionBar::Hide(std::function<void()> onHidden) {
-    if (auto* b = bar())
-        b->Hide(onHidden);
+    auto* b = bar();
+    if (b && b->IsVisible())
+        b->HideProgressionUI(std::move(onHidden));
     else if (onHidden)
         onHidden();
 }
+
 void RummyPlayProgressionBar::SetInteractable(bool interactable) {
     if (auto* b = bar()) b->SetInteractable(interactable);
 }
 void RummyPlayProgressionBar::BringToFront() {
     if (auto* b = bar()) b->BringToFront();
 }
+std::optional<float> RummyPlayProgressionBar::VisibleHeight() const {
+    const auto* b = bar();
+    return b ? b->VisibleHeight() : std::nullopt;
+}
 void RummyPlayProgressionBar::SetGenderSelectionAvailable(bool available) {
     if (auto* b = bar()) b->SetGenderSelectionAvailable(available);
 }
-
 void RummyPlayProgressionBar::SetOnTitleListShown(std::function<void()> action) {
-    if (auto* b = bar()) b->titlePopupOpened = std::move(action);
+    if (auto* b = bar()) b->SetOnTitleListShown(std::move(action));
 }
-
 void RummyPlayProgressionBar::Reload() {
     if (auto* b = bar()) b->ReloadView();
 }
+void RummyPlayProgressionBar::ShowTitlesUnlocked() {
+    if (auto* b = bar()) b->ShowTitlesUnlocked();
+}
+void RummyPlayProgressionBar::SetShortenedGradientVisible(bool visible) {
+    if (auto* b = bar()) {
+        if (visible)
+            b->ShowShortenedAnimationGradient(true);
+        else
+            b->HideShortenedAnimationGradient(true);
+    }
+}
 
-bool RummyPlayProgressionBar::IsAnimating() const {
-    return impl_->awarding;
+void RummyPlayProgressionBar::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
+    if (auto* b = bar()) b->DoUpdate(timeVals);
 }
 
 void RummyPlayProgressionBar::AnimateExperience(Engine::Vector3 particlesFrom,
@@ -137,34 +163,8 @@ void RummyPlayProgressionBar::StartProgressionAnimation(
     const std::vector<Engine::Vector3>& startPositions, std::uint32_t xp,
     std::function<void()> onComplete) {
     auto* b = bar();
-    auto* layout = b ? b->currentlyDisplayedElement : nullptr;
-    if (startPositions.empty() || !layout || !IsShowing() || impl_->awarding) return;
-    impl_->awarding = true;
-    impl_->awardComplete = std::move(onComplete);
-    Engine::Handle<TBXProgressionBarController> handle(b);
-    auto* particles = layout->experienceParticles.Get();
-    const float duration = particles ? particles->animationSpawnDuration : kAwardDuration;
-    const auto startFill = [this, handle, xp, duration] {
-        auto* c = handle.Get();
-        if (!c || impl_->award.running()) return;
-        impl_->award.Start(
-            static_cast<std::uint32_t>(std::max(c->GetCurrentLevel(), 0)),
-            static_cast<std::uint32_t>(std::max(c->GetXpSinceLevel(), 0)), xp, duration,
-            [handle](std::uint32_t level) {
-                auto* bc = handle.Get();
-                return bc ? static_cast<std::uint32_t>(
-                                std::max(bc->GetXpForLevel(static_cast<std::int32_t>(level)), 0))
-                          : 0u;
-            });
-    };
-    // Full frame rate while the award runs.
-    impl_->frameRateBlocker = KVT::UI::KVTUIControlsHost::AddFrameRateBlocker([] { return true; });
-    if (!particles || !layout->xpProgressCoinIcon) {
-        startFill();
-        return;
-    }
-    // The particles leave from scene points: one hidden marker each.
-    Engine::Object& parent = particles->GetObject();
+    if (!b || startPositions.empty()) return;
+    Engine::Object& parent = b->GetObject();
     while (impl_->origins.size() < startPositions.size()) {
         Engine::Object& marker = parent.GetWorld().CreateObject("XpOrigin", parent);
         impl_->origins.emplace_back(&marker);
@@ -175,51 +175,15 @@ void RummyPlayProgressionBar::StartProgressionAnimation(
             marker->GetTransform().SetPosition(startPositions[i]);
             from.emplace_back(marker);
         }
-    particles->destinationTransform = layout->xpProgressCoinIcon;
-    impl_->particles = particles;
-    particles->StartUp(from, xp, startFill, [this] {
-        // Particles gone before the first landing: the award ends as cancelled.
-        if (impl_->awarding && !impl_->award.running()) EndAward(true, true);
-    });
-}
-
-void RummyPlayProgressionBar::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
-    if (!impl_->awarding) return;
-    auto* b = bar();
-    if (!b) {
-        CancelAnimation(true);
-        return;
-    }
-    if (auto* p = impl_->particles.Get(); p && p->IsAlive())
-        p->ParticleUpdate(timeVals.deltaGameTime());
-    if (!impl_->awarding || !impl_->award.running()) return;
-    const auto d = impl_->award.Advance(timeVals.deltaGameTime());
-    for (auto* e : b->GetInstancedLayouts())
-        e->ShowFigures(static_cast<std::int32_t>(d.level), static_cast<std::int32_t>(d.value),
-                       static_cast<std::int32_t>(d.target));
-    if (d.leveledUp && impl_->ui.playAudioHook) impl_->ui.playAudioHook("progressionBarLevelUp");
-    if (d.done) EndAward(true, false);
-}
-
-void RummyPlayProgressionBar::EndAward(bool callBack, bool cancelled) {
-    const bool wasAwarding = std::exchange(impl_->awarding, false);
-    impl_->award.Stop();
-    if (auto* p = impl_->particles.Get(); p && p->IsAlive()) p->Shutdown(cancelled);
-    impl_->particles = {};
-    if (impl_->frameRateBlocker != 0)
-        KVT::UI::KVTUIControlsHost::RemoveFrameRateBlocker(impl_->frameRateBlocker);
-    impl_->frameRateBlocker = 0;
-    auto done = std::move(impl_->awardComplete);
-    impl_->awardComplete = nullptr;
-    if (callBack && wasAwarding && done) done();
+    b->StartProgressionAnimation(from, xp, std::move(onComplete));
 }
 
 void RummyPlayProgressionBar::CancelAnimation(bool useOnCompleteCallback) {
-    EndAward(useOnCompleteCallback, true);
+    if (auto* b = bar()) b->CancelAnimation(useOnCompleteCallback);
 }
 
 void RummyPlayProgressionBar::CancelProgressionAnimationCompleteCallback() {
-    impl_->awardComplete = nullptr;
+    if (auto* b = bar()) b->CancelProgressionAnimationCompleteCallback();
 }
 
 }  // namespace Rummy::App

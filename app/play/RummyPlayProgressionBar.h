@@ -1,9 +1,10 @@
 #pragma once
-// The XP bar with the avatar button as the UI manager's progression view:
-// made from its template on the UI manager's canvas, hidden until the UI
-// manager shows it. Without progression it shows the fallback figures.
-// What the avatar button opens and the picture it shows come from the
-// player part once the avatar manager exists (RummyPlayPlayer).
+// The XP bar (KVTProgressionController, with the avatar button when its
+// template is the profile's) as the UI manager's progression view: made from
+// its template on the UI manager's canvas, hidden until the UI manager shows
+// it. Without progression it shows the fallback figures. What the avatar
+// button opens and the picture it shows come from the player part once the
+// avatar manager exists (RummyPlayPlayer).
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@ class RummyUIManager;
 }
 namespace TBX::Profile {
 class TBXProgressionBarController;
+}
+namespace KVT::Progression {
+class KVTProgressionController;
 }
 
 namespace Rummy::App {
@@ -37,7 +41,9 @@ public:
     RummyPlayProgressionBar(const RummyPlayProgressionBar&) = delete;
     RummyPlayProgressionBar& operator=(const RummyPlayProgressionBar&) = delete;
 
-    TBX::Profile::TBXProgressionBarController* bar() const;
+    KVT::Progression::KVTProgressionController* bar() const;
+    // The bar with the avatar button; none for the framework's bar.
+    TBX::Profile::TBXProgressionBarController* avatarBar() const;
     bool IsShowing() const;
 
     void Init(const KVT::UI::KVTLayout&, const KVT::UI::KVTLayout&) override {}
@@ -50,16 +56,14 @@ public:
     void Hide(std::function<void()> onHidden) override;
     void SetInteractable(bool interactable) override;
     void BringToFront() override;
+    std::optional<float> VisibleHeight() const override;
     void SetGenderSelectionAvailable(bool available) override;
     void SetOnTitleListShown(std::function<void()> action) override;
     void Reload() override;
-    void ShowTitlesUnlocked() override { Reload(); }
-    // The award: particles fly from the origins into the coin icon, and from
-    // the first landing the fill grows from the figures shown over the spawn
-    // duration, level by level, each crossing with the level-up sound; a
-    // second award while one runs, or one with no origin or no bar shown, is
-    // ignored. Particles cancelled before any lands end the award as
-    // cancelled, calling back once.
+    void ShowTitlesUnlocked() override;
+    void SetShortenedGradientVisible(bool visible) override;
+    // The award of the bar; the scene points the particles leave from are
+    // hidden markers under the bar.
     void AnimateExperience(Engine::Vector3 particlesFrom, std::uint32_t experience) override;
     void StartProgressionAnimation(const std::vector<Engine::Vector3>& startPositions,
                                    std::uint32_t xp, std::function<void()> onComplete) override;
@@ -67,15 +71,10 @@ public:
     void CancelExperienceAnimation() override { CancelAnimation(false); }
     void CancelProgressionAnimationCompleteCallback() override;
     bool IsAnimating() const;
-    // Seconds over which an award fills the bar.
-    static constexpr float kAwardDuration = 1.5f;
 
 private:
-    // Ends the award under way: the fill stops, the particles shut down and
-    // the completion runs once when asked.
-    void EndAward(bool callBack, bool cancelled);
     RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,
-                            TBX::Profile::TBXProgressionBarController& bar, bool ownsObject);
+                            KVT::Progression::KVTProgressionController& bar, bool ownsObject);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -143,7 +143,7 @@ bool RummyPlayResults::LevelUpButtonCentre(float& x, float& y) const {
 
 namespace {
 
-const TBX::Profile::TBXPlayerProfileProgressionBarElements* ShownBarLayout(
+const KVT::Progression::KVTProgressionElements* ShownBarLayout(
     const Rummy::UI::RummyUIManager& ui) {
     const auto* view = dynamic_cast<const RummyPlayProgressionBar*>(ui.progressionBarController);
     const auto* bar = view && view->IsShowing() ? view->bar() : nullptr;

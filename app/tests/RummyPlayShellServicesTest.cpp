@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/data/KVTGameLogicState.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyPlayfield.h"
@@ -153,6 +154,16 @@ TEST_F(ShellServices, AbsentFeaturesAndTheGamesOwnAnswers) {
     EXPECT_FALSE(table.IsActiveSelf());
     s.setPlayfieldActive(true);
     EXPECT_TRUE(table.IsActiveSelf());
+}
+
+// The game logic reads the objective intro's speed reduction through its UI
+// interface: the value it finds there is the UI manager's own, 1 at start.
+TEST_F(ShellServices, TheGameLogicSeesTheUIManagersIntroSpeedReduction) {
+    auto* seen = KVT::Common::KVTIUIManagerBase::instance();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->GetReduceHeaderIntroAnimSpeedByPercentage(), 1.0f);
+    ui.reduceHeaderIntroAnimSpeedByPercentage = 0.25f;
+    EXPECT_EQ(seen->GetReduceHeaderIntroAnimSpeedByPercentage(), 0.25f);
 }
 
 TEST_F(ShellServices, TheTablesHooksAnswerAndAbsentFeaturesStayUnset) {

@@ -750,9 +750,17 @@ Vector2 RummyHUDManager::DetermineUndoPanelPositions(
 
 Vector2 RummyHUDManager::DetermineGoOutButtonPositions(
     const RummyPlayfieldPositionerBase& positioner) const {
-    const Vector2 at = DeterminePanelPositions(
-        positioner, 0.0f, positioner.Lerp(positioner.playfieldParameters().goOutButtonOffsetY));
-    return {0.0f, at.y};
+    const auto& p = positioner.playfieldParameters();
+    const Vector2 at =
+        DeterminePanelPositions(positioner, 0.0f, positioner.Lerp(p.goOutButtonOffsetY));
+    // At the centre unless the layout moves it aside (in card widths): in
+    // landscape the centre between the person's seat and the melds has no
+    // room, so the button stands beside the hand under the piles.
+    const float x = p.goOutButtonOffsetX.entries.empty()
+                        ? 0.0f
+                        : positioner.Lerp(p.goOutButtonOffsetX) *
+                              ConvertPlayfieldScalarToUISpace(positioner.cardRect.width);
+    return {x, at.y};
 }
 
 void RummyHUDManager::PositionSortAndUndoPanel() {

@@ -66,6 +66,7 @@ using KVT::Playfield::KVTAspectRatioLerpedValue;
     X(undoPanelPositionRatioX) \
     X(undoPanelOffsetY) \
     X(goOutButtonOffsetY) \
+    X(goOutButtonOffsetX) \
     X(topAvatarOffsetX) \
     X(topAvatarOffsetY) \
     X(bottomAvatarOffsetY) \

@@ -7,7 +7,7 @@
 #include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "meta/customize/KVTIDownloadableDefinition.h"
+#include "game/base/services/KVTIDownloadableContentManager.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -36,6 +36,9 @@ const Common::KVTCustomizationOptions* GameOptions() {
 std::shared_ptr<Engine::Texture> LoadCustomizationTexture(Engine::Resources& resources,
                                                           const Common::KVTResourceDefinition& d,
                                                           const std::string& assetName) {
+    // A background knows where its pictures are (a downloaded one in its cache).
+    if (const auto* bg = dynamic_cast<const Common::KVTBackgroundDefinition*>(&d))
+        return bg->LoadAsset(resources, assetName);
     std::string folder = d.bundleName;
     if (const auto* card = dynamic_cast<const Common::KVTCardDefinition*>(&d))
         folder = "cards/" + card->GetRelativeAssetBundlePath();
@@ -226,7 +229,7 @@ void KVTCustomizeItem::SetRaycastTargetingEnabled(bool enabled) {
 void KVTCustomizeItem::OnTapped() {
     if (dlcModel && dlcModel->needsMainAssetDownload()) {
         if (dlcModel->isDownloading()) return;
-        if (auto* manager = Common::KVTIDynamicContentManager::instance())
+        if (auto* manager = Common::KVTIDownloadableContentManager::instance())
             manager->StartDownload(*dlcModel);
         Show(parentDownloadingOverlay, true);
         if (auto* slider = sliderDownloadProgress.Get()) slider->SetValue(0.0f);

@@ -30,6 +30,18 @@ const std::vector<KVTTitleData>* KVTProgressionTitlesSource::GetTitlesInUse() co
     const auto* list = m ? m->GetTitles() : nullptr;
     return list ? &list->titles() : nullptr;
 }
+std::string KVTProgressionTitlesSource::GetPlayerTitleWithLevel() const {
+    const auto* m = Manager();
+    return m ? m->GetPlayerTitleWithLevel(false) : std::string();
+}
+std::uint32_t KVTProgressionTitlesSource::GetDisplayExpSinceLevel() const {
+    const auto* m = Manager();
+    return m ? m->GetDeltaExpSinceLevel() : 0;
+}
+std::uint32_t KVTProgressionTitlesSource::GetExpThresholdForLevel(std::uint32_t level) const {
+    const auto* m = Manager();
+    return m ? m->GetExpThresholdForLevel(level) : 0;
+}
 std::uint32_t KVTProgressionTitlesSource::GetDisplayLevel() const {
     const auto* m = Manager();
     return m ? m->GetDeltaCurrentLevel() : 1;

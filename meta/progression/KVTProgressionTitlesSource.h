@@ -1,15 +1,20 @@
 #pragma once
-// The progression manager as the titles list reads it: the titles in use, the
-// displayed level (the start of a queued award), the selection and gender.
-// Reads the registered manager at every call, so it may come and go.
-#include "meta/progression/bar/KVTIProgressionTitlesSource.h"
+// The progression manager as the XP bar and its titles list read it: the
+// figures of the display state (while an award is queued, the values before
+// it), the titles in use, the selection and gender. Reads the registered
+// manager at every call, so it may come and go.
+#include "meta/progression/bar/KVTIProgressionBarSource.h"
 
 namespace KVT::Progression {
 
 class KVTProgressionManager;
 
-class KVTProgressionTitlesSource final : public KVTIProgressionTitlesSource {
+class KVTProgressionTitlesSource final : public KVTIProgressionBarSource {
 public:
+    bool IsProgressionInitialized() const override { return Manager() != nullptr; }
+    std::string GetPlayerTitleWithLevel() const override;
+    std::uint32_t GetDisplayExpSinceLevel() const override;
+    std::uint32_t GetExpThresholdForLevel(std::uint32_t level) const override;
     const std::vector<KVTTitleData>* GetTitlesInUse() const override;
     std::uint32_t GetDisplayLevel() const override;
     std::vector<const KVTTitleData*> GetTitlesAvailableForLevel(std::uint32_t level) const override;
@@ -24,7 +29,8 @@ public:
     std::string GetPlayerTitleForData(const KVTTitleData& title,
                                       UI::KVTGender gender) const override;
 
-    // The one the app's bars share.
+    // The one the app's bars share; the XP bar finds it as the registered
+    // bar source once it was first asked for.
     static KVTProgressionTitlesSource& Shared();
 
 private:

@@ -5,8 +5,9 @@
 #include "content/localization/KVTLocalization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundations/time/KVTDateTime.h"
-#include "game/results/KVTIDailyStreakUITracker.h"
+#include "game/base/services/KVTIDailyStreakUITracker.h"
 #include "meta/streak/KVTDailyStreakManager.h"
+#include "meta/streak/KVTDailyStreakUITracker.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace KVT {
@@ -215,7 +216,8 @@ void KVTDailyStreakEndGameElements::StartAwardFlight(KVTDailyStreakCalendarDay& 
         positionUpTweenDuration, positionUpTweenDelay, KVTTweenerBase::TweenEasing::SineInOut,
         [this] {
             Play(dailyStreakManager, "dailyStreakRewardEarn");
-            if (uiTracker) uiTracker->PlayAwardParticles();
+            if (auto* tracker = dynamic_cast<DailyStreak::KVTDailyStreakUITracker*>(uiTracker))
+                tracker->PlayAwardParticles();
         });
     Engine::Handle<Engine::UI::CanvasGroup> groupHandle(group);
     auto fade = std::make_shared<KVTGenericTweener>(
@@ -294,7 +296,8 @@ void KVTDailyStreakEndGameElements::CancelTweeners(bool screenSizeChanged) {
         if (t) t->Remove(false, false);
     tweeners_.clear();
     if (auto* calendar = dailyStreakCalendar.Get()) calendar->CancelTweeners();
-    if (uiTracker) uiTracker->StopAwardParticles();
+    if (auto* tracker = dynamic_cast<DailyStreak::KVTDailyStreakUITracker*>(uiTracker))
+        tracker->StopAwardParticles();
     if (auto* reward = earnedReward_.Get()) reward->SetActive(false);
     earnedReward_ = nullptr;
     auto* m = dailyStreakManager;

@@ -66,6 +66,11 @@ void KVTDailyStreakUITracker::StopAwardParticles() {
         particles->Stop();
 }
 
+Engine::UI::RectTransform* KVTDailyStreakUITracker::badgeContainer() {
+    auto* container = _badgeContainer.Get();
+    return container ? Engine::UI::RectTransform::Of(*container) : nullptr;
+}
+
 bool KVTDailyStreakUITracker::IsShowingEarned() const {
     const auto* earned = dailyStreakEarned.Get();
     return earned && earned->IsActiveSelf();

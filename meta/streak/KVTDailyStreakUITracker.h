@@ -13,7 +13,8 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/results/KVTIDailyStreakUITracker.h"
+#include "engine/ui/RectTransform.h"
+#include "game/base/services/KVTIDailyStreakUITracker.h"
 
 namespace KVT::DailyStreak {
 
@@ -24,9 +25,10 @@ public:
     void ConfigureUITracker(bool shouldHandleEarnedStates) override;
     // Opens the hub from the play menu while the play menu is visible.
     virtual void OnUITrackerButtonClicked();
-    void PlayAwardParticles() override;
-    void StopAwardParticles() override;
-    Engine::Object* badgeContainer() const override { return _badgeContainer.Get(); }
+    void PlayAwardParticles();
+    // Stops the particles only while they play.
+    void StopAwardParticles();
+    Engine::UI::RectTransform* badgeContainer() override;
     // Whether the earned look is the one shown.
     bool IsShowingEarned() const;
 

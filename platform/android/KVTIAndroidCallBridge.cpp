@@ -27,6 +27,8 @@ KVTAndroidKind KindOf(const KVTAndroidValue& value) {
             return KVTAndroidKind::Text;
         case 5:
             return KVTAndroidKind::Object;
+        case 6:
+            return KVTAndroidKind::Long;
         default:
             return KVTAndroidKind::None;
     }
@@ -44,6 +46,8 @@ char KindLetter(KVTAndroidKind kind) {
             return 's';
         case KVTAndroidKind::Object:
             return 'o';
+        case KVTAndroidKind::Long:
+            return 'l';
         default:
             return '-';
     }
@@ -51,6 +55,10 @@ char KindLetter(KVTAndroidKind kind) {
 
 std::int32_t AsInt(const KVTAndroidValue& v, std::int32_t d) {
     const auto* p = std::get_if<std::int32_t>(&v);
+    return p ? *p : d;
+}
+std::int64_t AsLong(const KVTAndroidValue& v, std::int64_t d) {
+    const auto* p = std::get_if<std::int64_t>(&v);
     return p ? *p : d;
 }
 bool AsBool(const KVTAndroidValue& v, bool d) {

@@ -30,17 +30,19 @@ struct KVTAndroidObject {
     friend bool operator==(KVTAndroidObject, KVTAndroidObject) = default;
 };
 
-enum class KVTAndroidKind { None, Int, Bool, Double, Text, Object };
+enum class KVTAndroidKind { None, Int, Bool, Double, Text, Object, Long };
 
-using KVTAndroidValue =
-    std::variant<std::monostate, std::int32_t, bool, double, std::string, KVTAndroidObject>;
+// Long is Java's 64-bit integer (times in milliseconds).
+using KVTAndroidValue = std::variant<std::monostate, std::int32_t, bool, double, std::string,
+                                     KVTAndroidObject, std::int64_t>;
 
-// The kind a value is of; a letter per kind for logs ("i", "b", "d", "s", "o", "-").
+// The kind a value is of; a letter per kind for logs ("i", "b", "d", "s", "o", "l", "-").
 KVTAndroidKind KindOf(const KVTAndroidValue& value);
 char KindLetter(KVTAndroidKind kind);
 
 // A value read as the kind wanted, else the default.
 std::int32_t AsInt(const KVTAndroidValue& value, std::int32_t defaultValue = 0);
+std::int64_t AsLong(const KVTAndroidValue& value, std::int64_t defaultValue = 0);
 bool AsBool(const KVTAndroidValue& value, bool defaultValue = false);
 double AsDouble(const KVTAndroidValue& value, double defaultValue = 0.0);
 std::string AsText(const KVTAndroidValue& value, const std::string& defaultValue = {});

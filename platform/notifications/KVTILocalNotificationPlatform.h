@@ -54,6 +54,9 @@ class KVTILocalNotificationPlatform {
 public:
     virtual ~KVTILocalNotificationPlatform() = default;
 
+    // Why scheduling cannot reach the device (its notification plug-in is
+    // missing); empty when it can. The permission answers work either way.
+    virtual std::string UnavailableReason() const { return {}; }
     // The device's API level (channels from 26, a runtime permission from 33).
     virtual std::int32_t ApiLevel() const = 0;
     virtual void CreateNotificationChannel(const KVTNotificationChannel& channel) = 0;

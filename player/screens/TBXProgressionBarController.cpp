@@ -8,15 +8,21 @@ namespace TBX::Profile {
 
 void TBXProgressionBarController::DescribeFields(
     Engine::FieldTable<TBXProgressionBarController>& t) {
-    KVTMultiLayoutUI::DescribeFields(
-        t.As<KVTMultiLayoutUI<TBXPlayerProfileProgressionBarElements>>());
+    KVTProgressionController::DescribeFields(t.As<KVTProgressionController>());
+}
+
+std::vector<TBXPlayerProfileProgressionBarElements*> TBXProgressionBarController::AvatarLayouts()
+    const {
+    std::vector<TBXPlayerProfileProgressionBarElements*> out;
+    for (auto* e : instancedLayouts)
+        if (auto* a = dynamic_cast<TBXPlayerProfileProgressionBarElements*>(e)) out.push_back(a);
+    return out;
 }
 
 void TBXProgressionBarController::Init(TBXProgressionBarServices argServices) {
     services = std::move(argServices);
     Engine::Handle<TBXProgressionBarController> self(this);
-    for (auto* e : instancedLayouts) {
-        e->titlesSource = services.titlesSource;
+    for (auto* e : AvatarLayouts()) {
         e->allNewTitlesSeen = services.allNewTitlesSeen;
         e->isAbleToShowNudgeAnimation = [self, e] {
             auto* c = self.Get();
@@ -27,13 +33,13 @@ void TBXProgressionBarController::Init(TBXProgressionBarServices argServices) {
             auto* c = self.Get();
             return c && c->services.avatarTexture ? c->services.avatarTexture() : nullptr;
         };
-        e->Init(*this);
         if (auto* b = e->avatarButton.Get()) {
             b->onClick.RemoveAllListeners();
             b->onClick.AddListener([self] {
                 if (auto* c = self.Get()) c->PressAvatarButton();
             });
         }
+        e->ReloadViewData();
         e->SetBadgeVisible(IsAbleToShowBadge(*e));
     }
 }
@@ -45,6 +51,7 @@ void TBXProgressionBarController::SetPlayerServices(
     services.showAvatarSelector = std::move(showAvatarSelector);
     services.showPlayerProfilePage = std::move(showPlayerProfilePage);
     services.avatarTexture = std::move(avatarTexture);
+    for (auto* e : AvatarLayouts()) e->ReloadViewData();
     ReloadView();
 }
 
@@ -72,42 +79,24 @@ bool TBXProgressionBarController::IsAbleToShowBadge(
 }
 
 void TBXProgressionBarController::ReloadView() {
-    for (auto* e : instancedLayouts) {
-        e->ReloadViewData();
-        e->SetBadgeVisible(IsAbleToShowBadge(*e));
-    }
+    KVTProgressionController::ReloadView();
+    for (auto* e : AvatarLayouts()) e->SetBadgeVisible(IsAbleToShowBadge(*e));
 }
 
 void TBXProgressionBarController::SetInteractable(bool interactable) {
-    for (auto* e : instancedLayouts) {
-        e->SetInteractable(interactable);
-        e->SetBadgeVisible(IsAbleToShowBadge(*e));
-    }
-}
-
-void TBXProgressionBarController::Show(bool withInteraction, const std::function<void()>& onShown) {
-    GetObject().SetActive(true);
-    SetInteractable(withInteraction);
-    ReloadView();
-    if (onShown) onShown();
-}
-
-void TBXProgressionBarController::Hide(const std::function<void()>& onHidden) {
-    for (auto* e : instancedLayouts) e->HideTitlesView();
-    GetObject().SetActive(false);
-    if (onHidden) onHidden();
+    KVTProgressionController::SetInteractable(interactable);
+    for (auto* e : AvatarLayouts()) e->SetBadgeVisible(IsAbleToShowBadge(*e));
 }
 
 void TBXProgressionBarController::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
-    for (auto* e : instancedLayouts) {
-        e->HideTitlesView();
-        e->SetBadgeVisible(IsAbleToShowBadge(*e));
-    }
-    KVTMultiLayoutUI::HandleScreenSizeChanged(currentLayout);
+    for (auto* e : instancedLayouts) e->HideTitlesView();
+    KVTProgressionController::HandleScreenSizeChanged(currentLayout);
+    for (auto* e : AvatarLayouts()) e->SetBadgeVisible(IsAbleToShowBadge(*e));
 }
 
 Engine::UI::Image* TBXProgressionBarController::GetAvatarImage() const {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->avatarImage.Get() : nullptr;
+    auto* e = dynamic_cast<TBXPlayerProfileProgressionBarElements*>(currentlyDisplayedElement);
+    return e ? e->avatarImage.Get() : nullptr;
 }
 
 }  // namespace TBX::Profile

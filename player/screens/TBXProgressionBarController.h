@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "meta/progression/bar/KVTProgressionController.h"
 #include "player/screens/TBXPlayerProfileProgressionBarElements.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
 
 namespace Engine {
 class Texture;
@@ -32,24 +32,19 @@ struct TBXProgressionBarServices {
     std::function<bool()> isAtGameEnd;
     std::function<bool()> hasNewlyUnlockedCosmetics;
     std::function<std::shared_ptr<Engine::Texture>()> avatarTexture;
-    // The titles the bar's list shows and picks from; none: the list stays shut.
-    KVT::Progression::KVTIProgressionTitlesSource* titlesSource = nullptr;
     // The list closed after showing the new titles.
     std::function<void()> allNewTitlesSeen;
-    std::optional<TBXProfileProgressionSource> progression;
 };
 
-class TBXProgressionBarController
-    : public KVT::UI::KVTMultiLayoutUI<TBXPlayerProfileProgressionBarElements>,
-      public TBXProfileProgressionData {
+class TBXProgressionBarController : public KVT::Progression::KVTProgressionController {
 public:
     static constexpr std::string_view GAME_END_LOCATION = "XP_Bar_Game_End";
     static constexpr std::string_view MAIN_MENU_LOCATION = "XP_Bar_Main_Menu";
 
     static void DescribeFields(Engine::FieldTable<TBXProgressionBarController>& t);
 
-    using KVTMultiLayoutUI::Init;
-    // Wires every layout; the services are kept.
+    using KVTProgressionController::Init;
+    // Wires every layout's avatar button; the services are kept.
     void Init(TBXProgressionBarServices argServices);
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
     // The avatar manager's side, given once it exists (the bar is made
@@ -59,17 +54,10 @@ public:
                            std::function<void(const std::string&)> showPlayerProfilePage,
                            std::function<std::shared_ptr<Engine::Texture>()> avatarTexture);
 
-    void Show(bool withInteraction, const std::function<void()>& onShown);
-    void Hide(const std::function<void()>& onHidden);
     void SetInteractable(bool interactable);
-    void BringToFront() { GetObject().SetAsLastSibling(); }
-    // Every layout reads its figures and badge again.
+    // The displayed layout reads its figures again; every layout its badge.
     void ReloadView();
     bool IsAbleToShowBadge(const TBXPlayerProfileProgressionBarElements& e) const;
-    // Whether the titles list offers the gendered forms of the titles to
-    // choose from (on until the game turns it off).
-    void SetGenderSelectionAvailable(bool available) { genderSelectionAvailable = available; }
-    bool IsGenderSelectionAvailable() const { return genderSelectionAvailable; }
     // The shown layout's avatar picture: where the highlights popup closes into.
     Engine::UI::Image* GetAvatarImage() const;
     void PressAvatarButton();
@@ -83,20 +71,17 @@ public:
         return [self, genieDismiss](View& view, std::function<void()> onDone) {
             auto* bar = self.Get();
             auto* image = bar ? bar->GetAvatarImage() : nullptr;
-            if (!image || !genieDismiss || !bar->GetObject().IsActiveInHierarchy()) return false;
+            if (!image || !genieDismiss || !bar->IsVisible()) return false;
             genieDismiss(view, image->GetObject(), std::move(onDone));
             return true;
         };
     }
 
-protected:
-    const TBXProfileProgressionSource* ProgressionSource() const override {
-        return services.progression ? &*services.progression : nullptr;
-    }
+    // The avatar layouts of the bar (every layout of its templates is one).
+    std::vector<TBXPlayerProfileProgressionBarElements*> AvatarLayouts() const;
 
 private:
     TBXProgressionBarServices services;
-    bool genderSelectionAvailable = true;
 };
 
 }  // namespace TBX::Profile

@@ -13,6 +13,7 @@
 #include "services/analytics/KVTAnalyticsManager.h"
 #include "services/analytics/KVTAppsFlyerManager.h"
 #include "services/analytics/TreasureDataManager.h"
+#include "services/remoteconfig/KVTABTestManager.h"
 
 namespace KVT::Analytics {
 
@@ -33,6 +34,15 @@ std::string InvariantGeneralDateTime(const System::DateTime& t) {
 const char* OnOff(bool on) {
     return on ? "On" : "Off";
 }
+
+// The A/B tests' entries go straight into the event's dictionary, so a
+// bucket parameter that clashes with an earlier entry is noticed.
+struct ABTestEntries : Common::KVTABTestManager::PlayerDataEntries {
+    explicit ABTestEntries(KVTAnalyticsDictionary& d) : data(d) {}
+    bool Contains(std::string_view key) const override { return data.Contains(key); }
+    void Set(std::string_view key, std::string value) override { data.Set(key, std::move(value)); }
+    KVTAnalyticsDictionary& data;
+};
 
 }  // namespace
 
@@ -80,6 +90,10 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
         Common::KVTPlayerData progression;
         facts.progressionPlayerData(progression);
         data.SetAll(progression);
+    }
+    if (auto* abTests = Common::KVTABTestManager::instance()) {
+        ABTestEntries entries(data);
+        abTests->PopulatePlayerData(entries);
     }
     if (facts.remoteConfigTestBuckets) {
         Common::KVTPlayerData buckets;

@@ -1,6 +1,7 @@
 #include "services/notifications/KVTAndroidNotificationService.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTNotificationRequestCodes.h"
@@ -24,6 +25,9 @@ void KVTAndroidNotificationService::Initialize() {
     try {
         native_ = device_ ? device_() : nullptr;
         if (native_ == nullptr) throw std::runtime_error("no notification device");
+        // Without its plug-in the device still answers the permission.
+        if (const auto reason = native_->UnavailableReason(); !reason.empty())
+            throw std::runtime_error(reason);
         CreateNotificationChannels();
     } catch (const std::exception& e) {
         KVTLogger::LogError(std::string("Failed to get the Android Notification Manager!\n") +

@@ -252,6 +252,18 @@ std::string KVTABTestManager::GetBucketParameterForAnalytics(const KVTABTest& te
 
 void KVTABTestManager::PopulatePlayerData(PlayerData* dictionary) {
     if (dictionary == nullptr) return;
+    struct MapEntries : PlayerDataEntries {
+        explicit MapEntries(PlayerData& d) : data(d) {}
+        bool Contains(std::string_view key) const override { return data.contains(key); }
+        void Set(std::string_view key, std::string value) override {
+            data.insert_or_assign(std::string(key), std::move(value));
+        }
+        PlayerData& data;
+    } entries(*dictionary);
+    PopulatePlayerData(entries);
+}
+
+void KVTABTestManager::PopulatePlayerData(PlayerDataEntries& entries) {
     std::vector<std::pair<std::string, std::string>> collapsed;
     for (const auto& test : activeABTests_) {
         const auto* bucket = test->GetBucket();
@@ -266,7 +278,7 @@ void KVTABTestManager::PopulatePlayerData(PlayerData* dictionary) {
             collapsed.emplace_back(key, std::move(value));
             continue;
         }
-        if (dictionary->contains(key) && !hasSeenDuplicatePlayerDataParameterProblemThisSession_) {
+        if (entries.Contains(key) && !hasSeenDuplicatePlayerDataParameterProblemThisSession_) {
             hasSeenDuplicatePlayerDataParameterProblemThisSession_ = true;
             const std::string message = "[KVTABTestManager] Player Data Dictionary Key '" + key +
                                         "' already exists (parameter conflict between active "
@@ -274,10 +286,11 @@ void KVTABTestManager::PopulatePlayerData(PlayerData* dictionary) {
             KVTLogger::LogError(message);
             KVTLogger::LogToCrashReporterCustomException(message);
         }
-        (*dictionary)[key] = std::move(value);
+        entries.Set(key, std::move(value));
     }
-    for (auto& [key, value] : collapsed) dictionary->try_emplace(key, std::move(value));
-    (*dictionary)[USER_SEGMENT_KEY] = std::to_string(userSegmentValue_);
+    for (auto& [key, value] : collapsed)
+        if (!entries.Contains(key)) entries.Set(key, std::move(value));
+    entries.Set(USER_SEGMENT_KEY, std::to_string(userSegmentValue_));
 }
 
 void KVTABTestManager::ReportFirebaseUserProperties() {

@@ -29,6 +29,14 @@ class KVTRandom;
 class KVTABTestManager : public KVTIABTestManager, public KVTISingletonManager {
 public:
     using PlayerData = std::map<std::string, std::string, std::less<>>;
+    // The analytics player data as the tests' entries reach it: whether a
+    // key is there, and set with overwrite.
+    class PlayerDataEntries {
+    public:
+        virtual ~PlayerDataEntries() = default;
+        virtual bool Contains(std::string_view key) const = 0;
+        virtual void Set(std::string_view key, std::string value) = 0;
+    };
     static constexpr const char* USER_SEGMENT_KEY = "user_remote_segment";
     static constexpr const char* USER_SEGMENT_METADATA_KEY = "AB Test User Segment";
     static constexpr std::int32_t MAX_USER_SEGMENT_VALUE = 100;
@@ -89,7 +97,9 @@ public:
     virtual std::string GetBucketNameForAnalytics(const KVTABTest& test,
                                                   const KVTABTest::Bucket* bucket) const;
     std::string GetBucketParameterForAnalytics(const KVTABTest& test) const;
-    virtual void PopulatePlayerData(PlayerData* dictionary);
+    virtual void PopulatePlayerData(PlayerDataEntries& entries);
+    // The same into a plain map; nothing for none.
+    void PopulatePlayerData(PlayerData* dictionary);
     void ReportFirebaseUserProperties();
     std::string GetActiveABTestServiceData() const;
     std::string GetDescriptionOfABTest(int index) const;

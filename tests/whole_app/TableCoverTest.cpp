@@ -3,14 +3,15 @@
 // round is dealt and later in the round: no hand or seat covers the stock,
 // its counter, the discard pile or the header's buttons, the header cuts
 // no hand, no seat covers a hand (its own among them) or another seat, and
-// with its score shown (in portrait the top seat's) none covers a hand or
-// leaves the screen; the person's seat, the sort and the go-out button stand over no
-// hand, no other seat and nowhere a meld lands; a card button, wherever it
-// stands over the person's hand, over no meld, no opponent, not over the
-// person's own seat or cards, the sort or go-out button or the hint banner;
-// the hint banner stands where no meld lands and over no hand, seat or pile;
-// a speech bubble (and the reply tutorial's) stands by its seat and over no
-// pile and no seat.
+// with the scores shown none covers a hand or another seat or leaves the
+// screen; the person's seat and the sort button stand over no hand, no
+// other seat and nowhere a meld lands; the go-out button over no hand,
+// seat, pile or the meld area; a card button, wherever it stands over the
+// person's hand, over no meld, no opponent, not over the person's own seat
+// or cards, the sort or go-out button or the hint banner; the hint banner
+// stands where no meld lands and over no hand, seat (with its score) or
+// pile; a speech bubble (and the reply tutorial's) stands by its seat and
+// over no pile and no seat, and the reply tutorial's over no card button.
 // The rectangles are the ones the app reports for the frame it draws.
 // RUMMY_SHOTS names a folder that keeps the pictures for a look.
 #include <gtest/gtest.h>
@@ -188,19 +189,11 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
             // the other seats.
             ExpectApart(r, seats, hands);
             ExpectApart(r, seats, seats);
-            // With its score shown too, and whole on the screen; in portrait
-            // the top seat only (a side seat's score there still reaches
-            // over its own hand's end).
-            const bool portrait = run.size == "720x1280" || run.size == "768x1024";
-            std::vector<std::string> checkedScored = scoredSeats;
-            if (portrait) {
-                const int top = SeatAt(2, run.players);
-                checkedScored.clear();
-                if (top >= 0 && scored.count("scored" + std::to_string(top)))
-                    checkedScored.push_back("scored" + std::to_string(top));
-            }
-            ExpectApart(scored, checkedScored, hands);
-            for (const auto& seat : checkedScored)
+            // With their scores shown too, off each other and whole on the
+            // screen.
+            ExpectApart(scored, scoredSeats, hands);
+            ExpectApart(scored, scoredSeats, scoredSeats);
+            for (const auto& seat : scoredSeats)
                 EXPECT_TRUE(scored.at(seat).XMin() >= 0 && scored.at(seat).XMax() <= screenWidth)
                     << Describe(seat, scored.at(seat)) << " off the screen";
             ExpectApart(scored, {"scored0"}, Starting(r, "meld"));
@@ -213,19 +206,15 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
             ExpectApart(r, controls, hands);
             ExpectApart(r, controls, melds);
             ExpectApart(r, controls, seats);
-            // The go-out button (shown or where it shows) over no hand and
-            // no seat; in portrait, with room above the person's seat, not
-            // where melds land either (in landscape it may stand over the
-            // meld area's lower edge while the person can go out).
+            // The go-out button (shown or where it shows) over no hand, no
+            // seat (with its score too), no pile and nowhere melds land.
             const auto goOut = Starting(r, "goout");
             EXPECT_EQ(goOut.size(), std::size_t(1)) << "no go-out button";
             ExpectApart(r, goOut, hands);
             ExpectApart(r, goOut, seats);
-            ExpectApart(r, goOut, {"sort"});
-            if (portrait) {
-                ExpectApart(r, goOut, melds);
-                ExpectApart(r, goOut, {"meldarea"});
-            }
+            ExpectApart(scored, goOut, scoredSeats);
+            ExpectApart(r, goOut, {"sort", "stock", "count", "discard", "meldarea"});
+            ExpectApart(r, goOut, melds);
             std::vector<std::string> opponents;
             for (const auto& n : covering)
                 if (n != "hand0" && n != "seat0") opponents.push_back(n);
@@ -249,11 +238,18 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
             for (const auto& n : covering) underBanner.push_back(n);
             for (const char* n : {"stock", "count", "discard", "sort"}) underBanner.push_back(n);
             ExpectApart(r, banners, underBanner);
+            ExpectApart(scored, banners, scoredSeats);
             // Speech bubbles by their seats, off the piles and the person's seat.
             auto bubbles = Starting(r, "bubble");
             if (r.count("reply")) bubbles.push_back("reply");
             ExpectApart(r, bubbles, {"stock", "count", "discard"});
             ExpectApart(r, bubbles, seats);
+            // The person's reply invitation keeps off every place a card
+            // button takes, and off the person's seat with its score.
+            if (r.count("reply")) {
+                ExpectApart(r, {"reply"}, Starting(r, "action"));
+                ExpectApart(scored, {"reply"}, scoredSeats);
+            }
             for (const auto& b : bubbles) {
                 const int seat = b == "reply" ? 0 : SeatAt(std::stoi(b.substr(6)), run.players);
                 if (seat < 0) continue;

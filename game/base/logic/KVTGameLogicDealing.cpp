@@ -259,7 +259,7 @@ void KVTGameLogic::HandleDealFinished() {
         (KVTTravelSouvenirEventsManager::IsFeatureAvailable() &&
          KVTTravelSouvenirEventsManager::instance()->ShouldPlayObjectiveIntroAnimation());
     if (auto* ui = KVTIUIManagerBase::instance(); ui && objectiveIntro)
-        ui->PlayObjectiveIntroAnimation(ui->reduceHeaderIntroAnimSpeedByPercentage);
+        ui->PlayObjectiveIntroAnimation(ui->GetReduceHeaderIntroAnimSpeedByPercentage());
     if (KVTEventsHubManager::IsFeatureAvailable())
         KVTEventsHubManager::instance()->SetPlayfieldButtonInteractable(true);
     if (KVTJigsawEventsManager::IsFeatureAvailable() &&

@@ -57,6 +57,8 @@ public:
     virtual bool IsFreezeAwardPending() const = 0;
     virtual std::int32_t GetHighestWinStreak() const = 0;
     virtual std::int32_t GetFreezesAvailable() const = 0;
+    // Whether the streak tracker on the XP bar carries its badge.
+    virtual bool ShouldShowUITrackerBadge() const = 0;
 
 protected:
     KVTIDailyStreakManager() = default;

@@ -86,11 +86,11 @@ public:
     virtual bool ArePlayfieldBannerAdsEnabledForAnyLayout() const = 0;
     // The in-game header's objective intro, sped up by the given percentage.
     virtual void PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) = 0;
+    // The percentage the objective intro is sped up by, as the UI manager is set.
+    virtual float GetReduceHeaderIntroAnimSpeedByPercentage() const = 0;
     virtual void PrepareForObjectiveIntroAnimation() = 0;
     // The goals view's quick skip of its award animations; false without a goals view.
     virtual bool DoSimpleSkipOfGoalsAnimationsSequence() = 0;
-
-    float reduceHeaderIntroAnimSpeedByPercentage = 0.0f;
 
 protected:
     KVTIUIManagerBase() = default;

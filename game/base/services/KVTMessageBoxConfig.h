@@ -6,7 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+
+namespace Engine {
+class Texture;
+}
 
 namespace KVT::Common {
 
@@ -24,6 +29,8 @@ struct KVTMessageBoxConfig {
     std::string title;
     std::string message;
     std::string image;
+    // A loaded picture shown instead of the named one (a downloaded popup image).
+    std::shared_ptr<Engine::Texture> imageTexture;
     KVTMessageBoxButton button1;
     KVTMessageBoxButton button2;
     bool button2Hidden = false;

@@ -94,6 +94,14 @@ std::shared_ptr<Engine::Texture> KVTBackgroundDefinition::LoadDefaultAsset(
     return resources.Load<Engine::Texture>(path);
 }
 
+std::shared_ptr<Engine::Texture> KVTBackgroundDefinition::LoadAsset(Engine::Resources& resources,
+                                                                    const std::string& name) const {
+    const std::string path = bundleName.empty() ? name : bundleName + "/" + name;
+    for (const char* extension : {"", ".png", ".jpg", ".jpeg"})
+        if (resources.Exists(path + extension)) return resources.Load<Engine::Texture>(path);
+    return nullptr;
+}
+
 float KVTBackgroundDefinition::GetPortraitCropOffset() const {
     switch (horizontalJustification) {
         case BgPortraitCropMode::Left:

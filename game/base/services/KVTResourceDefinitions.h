@@ -170,6 +170,11 @@ public:
     // resource root (the loader finds the extension); null, logged by the
     // resources, when it is missing or does not decode.
     virtual std::shared_ptr<Engine::Texture> LoadDefaultAsset(Engine::Resources& resources);
+    // One picture of the background by name (a picker thumbnail):
+    // "<bundleName>/<name>" below the resource root, with or without a
+    // picture extension; null when it is not there.
+    virtual std::shared_ptr<Engine::Texture> LoadAsset(Engine::Resources& resources,
+                                                       const std::string& name) const;
     virtual Engine::Rect GetUVRectForBackground(float width, float height) const {
         return GetUVRectForBackgroundAspectRatio(scaleMode, width / height);
     }

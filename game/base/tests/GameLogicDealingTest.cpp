@@ -71,6 +71,17 @@ TEST_F(GameLogicDealing, ADealTellsEveryPresentFeatureOnce) {
     EXPECT_EQ(game.animationsCreated, 1);  // the next win's animation is ready
 }
 
+// An objective deal's intro plays at the speed the UI manager answers, and
+// only for the deals that have an objective.
+TEST_F(GameLogicDealing, TheObjectiveIntroPlaysAtTheUIManagersSpeedReduction) {
+    ui.reduceHeaderIntroAnimSpeedByPercentage = 0.35f;
+    for (DealType type : {DealType::Random, DealType::WeeklyEvent, DealType::HolidayEvent}) {
+        game.DealGame(game.MakeDeal(7, type), false);
+        game.FinishDealAnimationImmediately();
+    }
+    EXPECT_EQ(ui.introSpeedReductions, (std::vector<float>{0.35f, 0.35f}));
+}
+
 class StandInDailyChallenges : public RecordingDailyChallengesManager {
 public:
     void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,

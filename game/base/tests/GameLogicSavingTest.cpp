@@ -234,13 +234,13 @@ TEST(GameLogicVisualChoices, WithoutAUIManagerTheScreenRuleDecidesTheDefaultFace
 
 TEST(GameLogicVisualChoices, DownloadedBackgroundsAndDarkMode) {
     struct Downloads : KVTIDownloadableContentManager {
-        std::shared_ptr<KVTBackgroundDefinition> GetBackgroundForId(
-            std::int32_t id) const override {
+        std::shared_ptr<KVTBackgroundDefinition> GetBackgroundForId(std::int32_t id) override {
             ++asked;
             return id == 42 ? bg : nullptr;
         }
+        void StartDownload(KVTIDownloadableDefinition&) override {}
         std::shared_ptr<KVTBackgroundDefinition> bg = Def<KVTBackgroundDefinition>(42);
-        mutable int asked = 0;
+        int asked = 0;
     } dlc;
     TestGame game;
     game.cardFaceDefinitions.clear();

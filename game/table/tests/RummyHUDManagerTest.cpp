@@ -150,13 +150,15 @@ TEST_F(HudScreen, LeftHandedUsersGetTheSortAndUndoPanelsMirrored) {
             .x;
     };
     const float sort = x(hud->sortPanel.Get()), undo = x(hud->undoPanel.Get());
+    const float goOut = x(hud->goOutButton.Get());
     EXPECT_LT(sort, 0);
     EXPECT_GT(undo, 0);
     hud->isLeftHanded = true;
     hud->PositionSortAndUndoPanel();
     EXPECT_FLOAT_EQ(x(hud->sortPanel.Get()), -sort);
     EXPECT_FLOAT_EQ(x(hud->undoPanel.Get()), -undo);
-    EXPECT_FLOAT_EQ(x(hud->goOutButton.Get()), 0);
+    // The go-out button keeps its place by the piles, which do not move.
+    EXPECT_FLOAT_EQ(x(hud->goOutButton.Get()), goOut);
 }
 
 TEST_F(HudScreen, HidingTheInGameHUDTakesDownTheBubblesAndTheHintButShowingDoesNot) {

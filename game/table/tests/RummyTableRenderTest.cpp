@@ -25,6 +25,7 @@
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyTrashStack.h"
 #include "game/table/tests/TableShot.h"
+#include "ui/shell/widgets/header/KVTHintsBannerController.h"
 
 using namespace TableTest;
 using Engine::Color32;
@@ -333,3 +334,44 @@ TEST_F(HudRender, ALateFourSeatRoundShowsEverySeatClearOfHandsAndMeldsInEveryLay
 }
 
 }  // namespace
+
+// The hint banner's white text goes with its dark strip: shown whole it
+// reads, and at the start of a fade in (or the end of a fade out), where the
+// strip has all but melted into the felt, no text stands out on the felt.
+TEST_F(HudRender, TheHintTextFadesWithItsStrip) {
+    Build(1280, 720, false, true);
+    Deal(2, 1, 11);
+    Frames(80);
+    auto* banner = hud->hintBanner.Get();
+    ASSERT_NE(banner, nullptr);
+    auto* group = banner->hintFadeTarget.Get();
+    ASSERT_NE(group, nullptr);
+    banner->SetHintText("Start your turn by drawing a card from the stock.");
+    banner->GetObject().SetActive(true);
+    const auto* element = banner->currentlyDisplayedElement;
+    ASSERT_TRUE(element && element->hintBanner);
+    const auto corners =
+        Engine::UI::RectTransform::Of(element->hintBanner->GetObject())->GetWorldCorners();
+    const Engine::Camera* hudCamera = hud->canvas->WorldCamera();
+    const Engine::Vector3 low = hudCamera->WorldToScreenPoint(corners[0]);
+    const Engine::Vector3 high = hudCamera->WorldToScreenPoint(corners[2]);
+    // The strip's pixels lighter than the felt: the text's, the strip being dark.
+    auto textPixels = [&] {
+        int lit = 0;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                const Color32 c = shot->GetPixel(x, shot->Height() - 1 - y);
+                lit += c.r > kTable.r + 12;
+            }
+        return lit;
+    };
+    group->SetAlpha(1.0f);
+    Render(1280, 720, 2, "hint-banner-shown");
+    EXPECT_GT(textPixels(), 100) << "the shown banner's text does not read";
+    for (const float alpha : {0.05f, 0.1f}) {
+        SCOPED_TRACE(alpha);
+        group->SetAlpha(alpha);
+        Render(1280, 720, 2, "hint-banner-fading");
+        EXPECT_EQ(textPixels(), 0) << "the text shows on the felt without its strip";
+    }
+}

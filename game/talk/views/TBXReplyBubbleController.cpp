@@ -37,7 +37,7 @@ bool TBXReplyBubbleController::InitFromTemplate(const TBXTalkViewStyle& style, f
         return false;
     }
     // The template carries the parts and clips; the style sizes and tints.
-    if (auto* rect = RectTransform::Of(*body)) rect->SetSizeDelta(style.emoteBubbleSize * unit);
+    if (auto* rect = RectTransform::Of(*body)) rect->SetSizeDelta(style.replyBubbleSize * unit);
     if (auto* image = body->Find<Image>()) image->SetColor(style.bubbleColour);
     if (auto* label = body->FindInChildren<Label>(true)) {
         label->SetColor(style.textColour);

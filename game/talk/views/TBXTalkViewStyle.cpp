@@ -51,6 +51,7 @@ std::optional<TBXTalkViewStyle> TBXTalkViewStyle::FromJson(std::string_view text
     };
     field("bubbleSize", s.bubbleSize);
     field("emoteBubbleSize", s.emoteBubbleSize);
+    field("replyBubbleSize", s.replyBubbleSize);
     field("tailSize", s.tailSize);
     field("fontSize", s.fontSize);
     field("bubbleColour", s.bubbleColour);

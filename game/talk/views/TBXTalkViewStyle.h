@@ -16,6 +16,9 @@ struct TBXTalkViewStyle {
     // --- Bubbles ---
     Engine::Vector2 bubbleSize{0.34f, 0.13f};
     Engine::Vector2 emoteBubbleSize{0.15f, 0.15f};
+    // The reply invitation at the person's seat: about the seat's size, so
+    // it fits beside the seat between the card buttons and the melds.
+    Engine::Vector2 replyBubbleSize{0.095f, 0.095f};
     float tailSize = 0.035f;
     float fontSize = 0.035f;
     Engine::Color bubbleColour{1, 1, 1, 0.96f};

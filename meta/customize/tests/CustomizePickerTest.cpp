@@ -11,11 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/RenderTypes.h"
+#include "game/base/services/KVTIDownloadableContentManager.h"
 #include "game/base/services/KVTUserSettings.h"
 #include "meta/customize/KVTCustomizationCatalogue.h"
 #include "meta/customize/KVTCustomizePickerController.h"
 #include "meta/customize/KVTCustomizePreviewController.h"
-#include "meta/customize/KVTIDownloadableDefinition.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/shell/tests/ShellFixture.h"
@@ -47,8 +47,11 @@ struct DownloadableBackground : KVTBackgroundDefinition, KVT::Common::KVTIDownlo
     void MarkAsViewed() override { ++viewed; }
 };
 
-struct RecordingDownloads : KVT::Common::KVTIDynamicContentManager {
+struct RecordingDownloads : KVT::Common::KVTIDownloadableContentManager {
     int started = 0;
+    std::shared_ptr<KVTBackgroundDefinition> GetBackgroundForId(std::int32_t) override {
+        return nullptr;
+    }
     void StartDownload(KVT::Common::KVTIDownloadableDefinition& d) override {
         ++started;
         static_cast<DownloadableBackground&>(d).downloading = true;

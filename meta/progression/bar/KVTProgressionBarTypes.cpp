@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "meta/progression/bar/KVTProgressionController.h"
+#include "meta/progression/bar/KVTProgressionElements.h"
 #include "meta/progression/bar/KVTProgressionParticles.h"
 #include "meta/progression/bar/KVTTitleScrollList.h"
 
@@ -12,6 +14,8 @@ void RegisterProgressionBarTypes(Engine::World& world) {
     r.Register<KVTTitleScrollListCell>("KVTTitleScrollListCell");
     r.Register<KVTTitleScrollList>("KVTTitleScrollList");
     r.Register<KVTProgressionParticles>("KVTProgressionParticles");
+    r.Register<KVTProgressionElements>("KVTProgressionElements");
+    r.Register<KVTProgressionController>("KVTProgressionController");
 }
 
 }  // namespace KVT::Progression

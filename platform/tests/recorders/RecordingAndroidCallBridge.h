@@ -2,8 +2,8 @@
 // A by-name Android bridge for tests. Every call goes into an ordered log as
 //   new <class>(<args>)            static <class>.<method>(<args>)
 //   <class>.<method>(<args>)       get <class>.<field>
-// where each argument is its kind letter and value ("i:30", "b:true", "s:x",
-// "o:<class>"). Results are scripted by "<class>.<method>(<kinds>)" (kinds as
+// where each argument is its kind letter and value ("i:30", "l:1700000000000",
+// "b:true", "s:x", "o:<class>"). Results are scripted by "<class>.<method>(<kinds>)" (kinds as
 // letters, "" for none); an unscripted call answers none, which reads as the
 // caller's default. Proxies are kept; a test fires their methods from a
 // std::thread, as the Android side calls back.
@@ -211,6 +211,9 @@ private:
             switch (KindOf(a)) {
                 case KVTAndroidKind::Int:
                     out += std::to_string(std::get<std::int32_t>(a));
+                    break;
+                case KVTAndroidKind::Long:
+                    out += std::to_string(std::get<std::int64_t>(a));
                     break;
                 case KVTAndroidKind::Bool:
                     out += std::get<bool>(a) ? "true" : "false";

@@ -3,6 +3,8 @@
 // button and the reopening after the customizations page.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Slider.h"
+
 #include "meta/progression/bar/tests/FakeTitlesSource.h"
 #include "player/screens/TBXPlayerProfilePages.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
@@ -69,10 +71,10 @@ TEST(ProfilePage, OpeningFillsTheLayoutsWithTheFallbacksOfProgression) {
         EXPECT_EQ(ProfileFixture::Text(e->beenPlayingSinceText), "Playing since March 5, 2024");
         auto* bar = e->progressionBarElements.Get();
         ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(ProfileFixture::Text(bar->levelText), "1");
-        EXPECT_EQ(ProfileFixture::Text(bar->xpText), "40 / 100");
-        EXPECT_EQ(ProfileFixture::Text(bar->titleText), "Guest Player");
-        EXPECT_FLOAT_EQ(bar->xpFill->AnchorMax().x, 0.4f);
+        EXPECT_EQ(ProfileFixture::Text(bar->barLvlLabel), "Lv. 1");
+        EXPECT_EQ(ProfileFixture::Text(bar->barXPLabel), "40 / 100 XP");
+        EXPECT_EQ(ProfileFixture::Text(bar->textCurrentTitle), "Guest Player");
+        EXPECT_FLOAT_EQ(bar->sliderXP->Value(), 0.4f);
         // No report card in this game: the cards' place is hidden.
         EXPECT_FALSE(e->statisticsContainer->IsActiveSelf());
         // The customizations have not been seen from the page yet.
@@ -91,7 +93,7 @@ TEST(ProfilePage, ProgressionFiguresAndTitleState) {
     fx.pages->ShowPlayerProfilePage("", {}, false, false);
     EXPECT_TRUE(fx.analytics.events.empty()) << "no entry location, no event";
     auto& e = fx.Shown();
-    EXPECT_EQ(e.GetXpForLevel(9), 100);
+    EXPECT_EQ(e.GetXpForLevel(9), 100u);
     e.SetTitlesScrollPercent(0.3f);
     e.SetTitlePopupVisible(true);
     EXPECT_FLOAT_EQ(e.GetTitlesScrollPercent(), 0.3f);
@@ -112,11 +114,11 @@ TEST(ProfilePage, ProgressionFiguresAndTitleState) {
     TBXPlayerProfilePages withProgress(*fx.ui, fx.world, "player/TBXPlayerProfilePage", s);
     auto* page = withProgress.ShowPlayerProfilePage("", {}, false, false);
     auto* bar = page->currentlyDisplayedElement->progressionBarElements.Get();
-    EXPECT_EQ(bar->levelText->GetText(), "12");
-    EXPECT_EQ(bar->xpText->GetText(), "30 / 120");
-    EXPECT_EQ(bar->titleText->GetText(), "Card Shark 12");
-    EXPECT_FLOAT_EQ(bar->xpFill->AnchorMax().x, 0.25f);
-    EXPECT_EQ(page->currentlyDisplayedElement->GetXpForLevel(4), 0);
+    EXPECT_EQ(bar->barLvlLabel->GetText(), "Lv. 12");
+    EXPECT_EQ(bar->barXPLabel->GetText(), "30 / 120 XP");
+    EXPECT_EQ(bar->textCurrentTitle->GetText(), "Card Shark 12");
+    EXPECT_FLOAT_EQ(bar->sliderXP->Value(), 0.25f);
+    EXPECT_EQ(page->currentlyDisplayedElement->GetXpForLevel(4), 0u);
 }
 
 TEST(ProfilePage, AvatarButtonClearsItsBadgeAndOpensTheCustomizations) {

@@ -4,10 +4,13 @@
 // avatar, and the bar drawn offscreen at a landscape and a portrait phone.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
-#include "meta/progression/bar/tests/FakeTitlesSource.h"
+
+#include "engine/ui/Slider.h"
+#include "meta/progression/bar/tests/FakeBarSource.h"
 #include "player/screens/TBXProgressionBarController.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
 
@@ -19,10 +22,12 @@ using namespace TBX::Profile;
 struct BarFixture : ScreensFixture {
     bool viewable = false, atGameEnd = false, cosmetics = false;
     std::vector<std::string> calls;
-    KVT::Progression::Testing::FakeTitlesSource titles;
+    // The progression's titles, only where the test asks for them.
+    std::optional<KVT::Progression::Testing::FakeBarSource> titles;
     TBXProgressionBarController* bar = nullptr;
 
     explicit BarFixture(int w = 1280, int h = 720, bool withTitles = false) : ScreensFixture(w, h) {
+        if (withTitles) titles.emplace(true);
         bar = KVT::UI::InstantiateMultiLayoutUI<TBXProgressionBarController>(
             *ui, world, "player/TBXProgressionBarWithProfile");
         TBXProgressionBarServices s;
@@ -37,10 +42,13 @@ struct BarFixture : ScreensFixture {
             t->Apply();
             return t;
         };
-        if (withTitles) s.titlesSource = &titles;
         if (bar) bar->Init(std::move(s));
     }
-    TBXPlayerProfileProgressionBarElements& Shown() { return *bar->currentlyDisplayedElement; }
+    TBXPlayerProfileProgressionBarElements& Shown() {
+        return dynamic_cast<TBXPlayerProfileProgressionBarElements&>(
+            *bar->currentlyDisplayedElement);
+    }
+    void Show(bool interactable) { bar->ShowProgressionUI(ui->currentLayout(), interactable, {}); }
 };
 
 TEST(ProgressionBar, FallbacksAndWhereTheAvatarButtonLeads) {
@@ -57,11 +65,11 @@ TEST(ProgressionBar, FallbacksAndWhereTheAvatarButtonLeads) {
         ASSERT_EQ(fx.bar->GetInstancedLayouts().size(), 2u);
         fx.viewable = c.viewable;
         fx.atGameEnd = c.atGameEnd;
-        for (auto* e : fx.bar->GetInstancedLayouts()) {
-            EXPECT_EQ(e->levelText->GetText(), "1");
-            EXPECT_EQ(e->xpText->GetText(), "40 / 100");
-            EXPECT_EQ(e->titleText->GetText(), "Guest Player");
-            EXPECT_FLOAT_EQ(e->xpFill->AnchorMax().x, 0.4f);
+        for (auto* e : fx.bar->AvatarLayouts()) {
+            EXPECT_EQ(e->barLvlLabel->GetText(), "Lv. 1");
+            EXPECT_EQ(e->barXPLabel->GetText(), "40 / 100 XP");
+            EXPECT_EQ(e->textCurrentTitle->GetText(), "Guest Player");
+            EXPECT_FLOAT_EQ(e->sliderXP->Value(), 0.4f);
         }
         fx.Shown().titleButton->onClick.Invoke();
         EXPECT_TRUE(fx.Shown().IsTitlesViewShown());
@@ -82,7 +90,7 @@ TEST(ProgressionBar, PlayerServicesGivenLaterLeadTheButtonAndFillThePicture) {
     auto picture = std::make_shared<Engine::Texture>(8, 8);
     fx.bar->SetPlayerServices([&fx] { fx.calls.push_back("selector"); }, {},
                               [&picture] { return picture; });
-    for (auto* e : fx.bar->GetInstancedLayouts()) {
+    for (auto* e : fx.bar->AvatarLayouts()) {
         const auto& sprite = e->avatarImage->GetSprite();
         ASSERT_TRUE(sprite.has_value());
         EXPECT_EQ(sprite->GetTexture(), picture);
@@ -108,8 +116,8 @@ TEST(ProgressionBar, BadgeFollowsCosmeticsAndTheFirstHighlights) {
         stored.SetBool("HAS_INTERACTED_WITH_PLAYER_PROFILE_KEY", c.interacted);
         stored.SetBool("HAS_SEEN_PLAYER_PROFILE_GAME_HIGHLIGHTS_KEY", c.seenHighlights);
         fx.profile->LoadMyData(stored);
-        fx.bar->Show(c.interactable, {});
-        for (auto* e : fx.bar->GetInstancedLayouts())
+        fx.Show(c.interactable);
+        for (auto* e : fx.bar->AvatarLayouts())
             EXPECT_EQ(e->avatarButtonBadge->IsActiveSelf(), c.badge);
     }
 }
@@ -119,7 +127,7 @@ TEST(ProgressionBar, WithoutItsOwnTestTheProfileManagerFindsNewCosmetics) {
     bool hats = true;
     fx.profile->SetCosmeticBadgeTests({{}, [&hats] { return hats; }, {}});
     fx.bar->Init(TBXProgressionBarServices{});
-    fx.bar->Show(true, {});
+    fx.Show(true);
     EXPECT_TRUE(fx.Shown().avatarButtonBadge->IsActiveSelf());
     hats = false;
     fx.bar->ReloadView();
@@ -128,6 +136,7 @@ TEST(ProgressionBar, WithoutItsOwnTestTheProfileManagerFindsNewCosmetics) {
 
 TEST(ProgressionBar, AvatarNudgesWhileCosmeticsAreNewAndIdlesOtherwise) {
     BarFixture fx;
+    fx.Show(true);
     auto& e = fx.Shown();
     Engine::Object& avatar = *e.avatarAnimationComponent;
     fx.Steps(2);
@@ -181,6 +190,7 @@ struct FakeView {};
 
 TEST(ProgressionBar, HighlightsCloseIntoTheShownAvatar) {
     BarFixture fx;
+    fx.Show(false);
     Engine::Object* target = nullptr;
     auto hook = fx.bar->MakeDismissIntoAvatar<FakeView>(
         [&](FakeView&, Engine::Object& into, std::function<void()> done) {
@@ -193,7 +203,7 @@ TEST(ProgressionBar, HighlightsCloseIntoTheShownAvatar) {
     EXPECT_EQ(target, &fx.Shown().avatarImage->GetObject());
     EXPECT_TRUE(done);
     // A hidden bar has no avatar to close into: the popup closes as usual.
-    fx.bar->Hide({});
+    fx.bar->HideProgressionUI({});
     target = nullptr;
     EXPECT_FALSE(hook(view, {}));
     EXPECT_EQ(target, nullptr);
@@ -210,8 +220,8 @@ TEST_P(ProgressionBarRender, BarSitsAtTheTopWithItsFillAvatarAndBadge) {
     const Phone p = GetParam();
     BarFixture fx(p.width, p.height);
     fx.cosmetics = true;
-    fx.bar->Show(true, {});
-    fx.Steps(4);
+    fx.Show(true);
+    fx.Steps(10);
     fx.Render(std::string("xpbar_") + p.name);
     const auto back = fx.FindColour(77, 77, 89);
     const auto fill = fx.FindColour(77, 204, 77);
@@ -231,8 +241,8 @@ TEST_P(ProgressionBarRender, BarSitsAtTheTopWithItsFillAvatarAndBadge) {
 TEST_P(ProgressionBarRender, TitlesListHangsBelowTheBarWithTheSelectedRowChecked) {
     const Phone p = GetParam();
     BarFixture fx(p.width, p.height, true);
-    fx.bar->Show(true, {});
-    fx.Steps(4);
+    fx.Show(true);
+    fx.Steps(10);
     fx.Shown().titleButton->onClick.Invoke();
     fx.Steps(10);
     fx.Render(std::string("xpbar_titles_") + p.name);

@@ -3,6 +3,8 @@
 // panel, its buttons and its XP bar where the layout puts them.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Slider.h"
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -39,7 +41,7 @@ TEST(PlayerScreenTemplates, EveryTemplateFindsThePartsItNames) {
                     e->statisticsResetNotice);
         auto* bar = e->progressionBarElements.Get();
         ASSERT_NE(bar, nullptr);
-        EXPECT_TRUE(bar->titleText && bar->levelText && bar->xpText && bar->xpFill &&
+        EXPECT_TRUE(bar->textCurrentTitle && bar->barLvlLabel && bar->barXPLabel && bar->sliderXP &&
                     bar->avatarButton && bar->avatarImage && bar->avatarButtonBadge);
         for (auto* b :
              {e->statisticsPageButton.Get(), e->editNameButton.Get(), e->doneButton.Get()})

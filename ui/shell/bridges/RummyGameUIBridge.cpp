@@ -102,7 +102,14 @@ void RummyGameUIBridge::ShowMessageBox(KVT::Common::KVTMessageBoxConfig config) 
     const auto text = [](const std::string& key) { return KVT::UI::KVTUIControlsHost::Text(key); };
     if (!config.title.empty()) box->SetTitle(text(config.title));
     if (!config.message.empty()) box->SetMainText(text(config.message));
-    if (!config.image.empty()) box->SetImage(config.image);
+    if (config.imageTexture) {
+        // The box keeps the picture until it is dismissed.
+        using Keep = KVT::UI::KVTMessageBoxController& (
+            KVT::UI::KVTMessageBoxController::*)(Engine::ResourceHandle<Engine::Texture>);
+        (box->*static_cast<Keep>(&KVT::UI::KVTMessageBoxController::SetImage))(
+            std::move(config.imageTexture));
+    } else if (!config.image.empty())
+        box->SetImage(config.image);
     // A named button of a named box logs its press under both names.
     const bool logsPresses = !config.popupName.empty();
     KVT::Common::KVTMessageBoxButton& b1 = config.button1;
@@ -212,6 +219,10 @@ bool RummyGameUIBridge::ArePlayfieldBannerAdsEnabledForAnyLayout() const {
 
 void RummyGameUIBridge::PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) {
     if (ui_.inGameHeader) ui_.inGameHeader->PlayObjectiveIntroAnimation(reduceSpeedByPercentage);
+}
+
+float RummyGameUIBridge::GetReduceHeaderIntroAnimSpeedByPercentage() const {
+    return ui_.reduceHeaderIntroAnimSpeedByPercentage;
 }
 
 void RummyGameUIBridge::PrepareForObjectiveIntroAnimation() {

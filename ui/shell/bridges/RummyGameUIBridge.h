@@ -71,6 +71,7 @@ public:
     void AttemptShowDailyStreakToast() override {}
     bool ArePlayfieldBannerAdsEnabledForAnyLayout() const override;
     void PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) override;
+    float GetReduceHeaderIntroAnimSpeedByPercentage() const override;
     void PrepareForObjectiveIntroAnimation() override;
     bool DoSimpleSkipOfGoalsAnimationsSequence() override;
 

@@ -14,7 +14,7 @@
 #include "foundations/events/KVTDelegate.h"
 #include "foundations/events/KVTEventTarget.h"
 #include "player/statistics/KVTStatistics.h"
-#include "ui/shell/cardgame/TBXMultiTrackerWidgetUIAnchor.h"
+#include "ui/shell/cardgame/TBXIMultiTrackerWidgetUIAnchor.h"
 #include "ui/shell/manager/KVTUIManager.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuFlow.h"
 
@@ -149,7 +149,7 @@ public:
     // [SECTION] widgets over the table, play-menu badges, emote picker
     // (TBXUIManagerFeatures.cpp)
     // Optional: the goal trackers' anchor over the table.
-    TBXMultiTrackerWidgetUIAnchor* playfieldWidgetAnchor = nullptr;
+    TBXIMultiTrackerWidgetUIAnchor* playfieldWidgetAnchor = nullptr;
     // The trackers take touches or not (for scene controls; no caller in code).
     void SetWidgetInteraction(bool allow);
     // The trackers show exactly while the toolbar (resp. the HUD) shows.

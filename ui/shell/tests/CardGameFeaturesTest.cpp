@@ -18,7 +18,7 @@ namespace {
 
 using namespace ShellTest;
 
-struct FakeAnchor : TBX::UI::TBXMultiTrackerWidgetUIAnchor {
+struct FakeAnchor : TBX::UI::TBXIMultiTrackerWidgetUIAnchor {
     int firstUpdates = 0;
     bool visible = true, interactable = true;
     void DoFirstUpdate() override { ++firstUpdates; }

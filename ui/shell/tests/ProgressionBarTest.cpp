@@ -5,9 +5,9 @@
 
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
+#include "meta/progression/bar/KVTProgressionController.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/RummyPlayerScreensTypes.h"
-#include "player/screens/TBXProgressionBarController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -163,12 +163,12 @@ TEST(ProgressionBar, TheShippedTemplatesBuildTheirBars) {
     Rummy::Avatars::RegisterRummyPlayerScreensTypes(fx.world);
     for (const char* path :
          {"shell/progression/KVTProgressionBar", "player/TBXProgressionBarWithProfile"}) {
-        auto* bar = KVT::UI::InstantiateMultiLayoutUI<TBX::Profile::TBXProgressionBarController>(
+        auto* bar = KVT::UI::InstantiateMultiLayoutUI<KVT::Progression::KVTProgressionController>(
             *fx.shell, fx.world, path);
         ASSERT_NE(bar, nullptr) << path;
-        bar->Init(TBX::Profile::TBXProgressionBarServices{});
         ASSERT_NE(bar->currentlyDisplayedElement, nullptr) << path;
-        EXPECT_TRUE(bar->currentlyDisplayedElement->xpFill.Get()) << path;
+        EXPECT_TRUE(bar->currentlyDisplayedElement->sliderXP.Get()) << path;
+        EXPECT_TRUE(bar->currentlyDisplayedElement->xpProgressCoinIcon.Get()) << path;
     }
 }
 

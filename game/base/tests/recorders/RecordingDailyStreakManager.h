@@ -52,12 +52,14 @@ public:
     bool IsFreezeAwardPending() const override { return pendingFreezeAward; }
     std::int32_t GetHighestWinStreak() const override { return highestWinStreak; }
     std::int32_t GetFreezesAvailable() const override { return freezesAvailable; }
+    bool ShouldShowUITrackerBadge() const override { return showUiTrackerBadge; }
 
     bool shouldShowDailyStreakNewFeaturePopup = false;
     bool seenFreezePrompt = false;
     bool seenNoAdsPrompt = false;
     System::DateTime lastDayAttemptedShowStreakHubStartup;
     bool pendingFreezeAward = false;
+    bool showUiTrackerBadge = false;
     std::int32_t highestWinStreak = 0;
     std::int32_t freezesAvailable = 0;
     bool featureEnabled = true;

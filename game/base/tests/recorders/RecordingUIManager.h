@@ -123,8 +123,12 @@ public:
         calls.emplace_back("AttemptShowDailyStreakToast");
     }
     bool ArePlayfieldBannerAdsEnabledForAnyLayout() const override { return playfieldBannerAds; }
-    void PlayObjectiveIntroAnimation(float) override {
+    void PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) override {
         calls.emplace_back("PlayObjectiveIntroAnimation");
+        introSpeedReductions.push_back(reduceSpeedByPercentage);
+    }
+    float GetReduceHeaderIntroAnimSpeedByPercentage() const override {
+        return reduceHeaderIntroAnimSpeedByPercentage;
     }
     void PrepareForObjectiveIntroAnimation() override {
         calls.emplace_back("PrepareForObjectiveIntroAnimation");
@@ -142,6 +146,8 @@ public:
     bool rewardPromptShowing = false;
     bool hasGoalsView = false;
     bool playfieldBannerAds = false;
+    float reduceHeaderIntroAnimSpeedByPercentage = 1.0f;
+    std::vector<float> introSpeedReductions;                // each objective intro's, in order
     std::vector<std::string> calls;                         // in order
     std::vector<Common::KVTMessageBoxConfig> messageBoxes;  // every box shown, in order
     RecordingResultsView resultsView;

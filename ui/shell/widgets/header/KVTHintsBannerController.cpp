@@ -23,7 +23,21 @@ void KVTHintsBannerController::DescribeFields(Engine::FieldTable<KVTHintsBannerC
 void KVTHintsBannerController::CreateLayoutInstance(const TemplatePtr& elementTemplate) {
     const std::size_t before = instancedLayouts.size();
     KVTMultiLayoutUI::CreateLayoutInstance(elementTemplate);
-    if (styleElement && instancedLayouts.size() > before) styleElement(*instancedLayouts.back());
+    if (instancedLayouts.size() <= before) return;
+    if (styleElement) styleElement(*instancedLayouts.back());
+    if (auto* label = instancedLayouts.back()->hintLabel.Get())
+        if (!label->GetObject().Find<Engine::UI::CanvasGroup>())
+            label->GetObject().Add<Engine::UI::CanvasGroup>();
+    FadeTextWithStrip();
+}
+
+void KVTHintsBannerController::FadeTextWithStrip() {
+    const auto* strip = hintFadeTarget.Get();
+    const float alpha = strip ? strip->Alpha() : 1.0f;
+    for (auto* e : instancedLayouts)
+        if (auto* label = e->hintLabel.Get())
+            if (auto* text = label->GetObject().Find<Engine::UI::CanvasGroup>())
+                text->SetAlpha(alpha);
 }
 
 void KVTHintsBannerController::SetHintText(const std::string& text) {

@@ -1,7 +1,11 @@
 #pragma once
 // The strip that shows a hint text over the table: one element per layout,
 // faded in, held and faded out on the tween engine. The HUD sets its width
-// and place; the hint logic sets its text and shows it.
+// and place; the hint logic sets its text and shows it. The text fades with
+// its strip: white text keeps its contrast on the felt long after the dark
+// strip has melted into it, so the text's own group follows the strip's
+// fade once more (its alpha is the strip's squared) and is gone when the
+// strip is.
 //
 // Element data fields: "layoutType", "hintBanner" (an Image id), "hintLabel"
 // (a Label id). Controller data fields: "layoutPrefabs", "hintFadeTarget" (a
@@ -56,10 +60,12 @@ public:
 
 protected:
     void OnDestroyed() override { StopFades(); }
+    void OnEndOfFrame() override { FadeTextWithStrip(); }
     void CreateLayoutInstance(const TemplatePtr& elementTemplate) override;
 
 private:
     void StopFades();
+    void FadeTextWithStrip();
 };
 
 }  // namespace KVT::UI

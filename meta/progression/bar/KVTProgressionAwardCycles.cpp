@@ -1,4 +1,4 @@
-#include "meta/progression/KVTProgressionAwardCycles.h"
+#include "meta/progression/bar/KVTProgressionAwardCycles.h"
 
 #include <cmath>
 

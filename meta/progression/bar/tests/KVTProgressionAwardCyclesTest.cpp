@@ -1,7 +1,7 @@
 // The XP bar's award split into cycles per level, in proportion to the XP.
 #include <gtest/gtest.h>
 
-#include "meta/progression/KVTProgressionAwardCycles.h"
+#include "meta/progression/bar/KVTProgressionAwardCycles.h"
 
 namespace {
 

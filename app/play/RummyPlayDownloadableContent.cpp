@@ -1,0 +1,63 @@
+#include "app/play/RummyPlayDownloadableContent.h"
+
+#include "app/RummyGameManager.h"
+#include "content/images/KVTHttpWebImageTransfers.h"
+#include "engine/core/World.h"
+#include "meta/customize/KVTCustomizePickerController.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "services/remoteconfig/dlc/KVTDynamicContentManager.h"
+#include "services/rest/KVTNetworkingManager.h"
+#include "ui/shell/manager/KVTUIManager.h"
+
+namespace Rummy::App {
+
+using KVT::DynamicContent::KVTDynamicContentManager;
+
+struct RummyPlayDownloadableContent::Parts {
+    Parts(Engine::Net::HttpClient& client, const std::filesystem::path& data)
+        : transfers(client), content(data, transfers) {}
+    KVT::Common::KVTHttpWebImageTransfers transfers;
+    KVTDynamicContentManager content;
+};
+
+std::unique_ptr<RummyPlayDownloadableContent> RummyPlayDownloadableContent::AttachIfSwitchedOn(
+    Engine::World& world, RummyGameManager& manager, KVT::UI::KVTUIManager& ui,
+    const std::filesystem::path& dataFolder) {
+    const auto setting = KVT::Platform::KVTAppConfiguration::Current().GetString(SETTING);
+    if (!setting || (*setting != "true" && *setting != "1")) return nullptr;
+    auto* networking = KVT::Common::KVTNetworkingManager::instance();
+    if (!networking || !networking->httpClient()) return nullptr;
+    return std::unique_ptr<RummyPlayDownloadableContent>(new RummyPlayDownloadableContent(
+        world, manager, ui, dataFolder, *networking->httpClient()));
+}
+
+RummyPlayDownloadableContent::RummyPlayDownloadableContent(Engine::World& world,
+                                                           RummyGameManager& manager,
+                                                           KVT::UI::KVTUIManager& ui,
+                                                           const std::filesystem::path& dataFolder,
+                                                           Engine::Net::HttpClient& client)
+    : manager_(manager), parts_(std::make_unique<Parts>(client, dataFolder)) {
+    auto& content = parts_->content;
+    if (!content.available()) return;
+    auto& s = content.services;
+    s.realTimeSinceStart = [&world] { return world.Clock().TimeSinceStart(); };
+    s.isPickerShowing = [&ui] { return ui.IsShowingUI<KVT::UI::KVTICustomizePicker>(); };
+    s.openBackgroundsPicker = [&ui](std::int32_t id) {
+        using Picker = KVT::UI::KVTICustomizePicker;
+        auto* picker = ui.ShowThemesPickerMenu(Picker::CustomizationPage::BasicCustomization,
+                                               Picker::CustomizationType::Backgrounds, nullptr,
+                                               nullptr, nullptr, nullptr);
+        if (auto* controller = dynamic_cast<KVT::UI::KVTCustomizePickerController*>(picker))
+            controller->ScrollToItemWithId(id);
+    };
+    manager.managers.Attach(MANAGER_NAME, content);
+    manager.SetPromptAttempt(PROMOTION_PROMPT,
+                             [&content] { return content.AttemptToShowDlcPromo(); });
+}
+
+RummyPlayDownloadableContent::~RummyPlayDownloadableContent() {
+    manager_.SetPromptAttempt(PROMOTION_PROMPT, nullptr);
+    manager_.managers.Detach(MANAGER_NAME);
+}
+
+}  // namespace Rummy::App
