@@ -271,6 +271,7 @@ public:
         lastDayAttemptedShowStreakHubStartup = day;
     }
     bool IsFreezeAwardPending() const override { return pendingFreezeAward; }
+    bool ShouldShowUITrackerBadge() const override { return showUiTrackerBadge; }
     std::int32_t GetHighestWinStreak() const override { return highestWinStreak; }
     std::int32_t GetFreezesAvailable() const override {
         return streakFreezeInventory ? streakFreezeInventory->freezesAvailable : 0;
