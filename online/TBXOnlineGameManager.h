@@ -1,6 +1,9 @@
 #pragma once
 // The manager of online play, found as its instance; without one (as in
 // this game) no online game is ever being played.
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "competition/leagues/TBXLastMatchResult.h"
@@ -48,6 +51,11 @@ public:
     virtual bool UsesInterstitialsInPlaceOfRewardedAds() const { return false; }
     // The room's ticket already covers that round (1 for the first).
     virtual bool RoomTicketHasEntryForRound(int /*round*/) const { return true; }
+    // Online games the player has started, for analytics.
+    virtual std::int32_t onlineGamesStarted() const { return 0; }
+    // Online play's entries of the analytics player data; none by default.
+    virtual void PopulatePlayerData(
+        std::map<std::string, std::string, std::less<>>& /*data*/) const {}
 
     // The manager showed its own first-time prompt of online play.
     bool showedFTUEPrompt = false;

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/base/KVTCard.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelInput.h"
@@ -164,6 +165,12 @@ void RummyAutoPerson::Update() {
             in.MouseButtonChanged(Engine::MouseButton::Left, s.down, s.x, s.y);
         return;
     }
+    // Each video the rematch asked for is counted as it starts.
+    if (const auto* ads = KVT::Common::KVTIAdManager::instance()) {
+        const bool showing = ads->isShowingAd();
+        if (showing && !adShowing_ && rematchVideos_ > 0) --rematchVideos_;
+        adShowing_ = showing;
+    }
     auto& logic = table_.logic();
     if (pending_) {
         // Taken once the table shows a change; else sent as it is.
@@ -180,10 +187,27 @@ void RummyAutoPerson::Update() {
     }
     if (Busy() || ++idleFrames_ < kSettleFrames) return;
     float x = 0, y = 0;
+    // A video to skip, then the rematch the results offer.
+    if (skipsLeft_ > 0 && adSkipButton_ && adSkipButton_(x, y)) {
+        --skipsLeft_;
+        ++clicks_;
+        PlanTap(x, y);
+        idleFrames_ = 0;
+        return;
+    }
     // A message box on top (a start-up notice) is closed with its first
     // button before anything else.
     if (results_.MessageBoxButtonCentre(x, y)) {
         ++boxesClosed_;
+        PlanTap(x, y);
+        idleFrames_ = 0;
+        return;
+    }
+    // Not while the rematch's video plays or its reward is on its way.
+    const auto* ads = KVT::Common::KVTIAdManager::instance();
+    if (rematchVideos_ > 0 && !(ads && ads->IsAdDisplayOrRewardProcessing()) &&
+        results_.RematchButtonCentre(x, y)) {
+        ++clicks_;
         PlanTap(x, y);
         idleFrames_ = 0;
         return;

@@ -9,6 +9,7 @@
 // placed inside a meld) or one the table did not take within a second is
 // handed to the controller directly and counted.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,13 @@ public:
     // At the level-up view, open the XP bar's titles list once and look at
     // it for a moment before going on.
     void SetLookAtTitles(bool look) { lookAtTitles_ = look; }
+    // Takes the rematch the game results offer, and skips the first `skips`
+    // videos it shows with their Skip button (found by skipButton).
+    void SetTakeRematch(int skips, std::function<bool(float& x, float& y)> skipButton) {
+        rematchVideos_ = skips + 1;
+        skipsLeft_ = skips;
+        adSkipButton_ = std::move(skipButton);
+    }
     int pointerMoves() const { return pointerMoves_; }
     int directMoves() const { return directMoves_; }
     int clicks() const { return clicks_; }
@@ -66,6 +74,12 @@ private:
     int waitFrames_ = 0;
     int idleFrames_ = 0;
     bool lookAtTitles_ = false, titlesLooked_ = false;
+    // Videos still to be asked for by the Rematch button, and whether an ad
+    // showed last frame (a new one is counted when it starts).
+    int rematchVideos_ = 0;
+    bool adShowing_ = false;
+    int skipsLeft_ = 0;
+    std::function<bool(float& x, float& y)> adSkipButton_;
     int pointerMoves_ = 0, directMoves_ = 0, clicks_ = 0, boxesClosed_ = 0;
     std::uint32_t variety_ = 0;
 };

@@ -16,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -87,6 +89,17 @@ public:
         skip_->SetActive(request.kind != DesktopAdKind::Interstitial);
         ShowCountdown();
         fullScreen_->SetActive(true);
+        return true;
+    }
+    bool SkipButtonCentre(float& x, float& y) const {
+        if (!onEnd_ || !skip_->IsActiveInHierarchy()) return false;
+        const auto* rect = Engine::UI::RectTransform::Of(*skip_);
+        if (rect == nullptr) return false;
+        const auto corners = rect->GetWorldCorners();
+        const Engine::Vector2 centre = Engine::UI::RectTransformUtility::WorldToScreenPoint(
+            camera_, (corners[0] + corners[2]) * 0.5f);
+        x = centre.x;
+        y = centre.y;
         return true;
     }
     void ShowBanner(QVBannerAdPosition) override { banner_->SetActive(true); }
@@ -165,6 +178,10 @@ public:
 private:
     KVT::Common::KVTAdManager& ads_;
 };
+
+bool RummyPlayAds::SkipButtonCentre(float& x, float& y) const {
+    return view_ && view_->SkipButtonCentre(x, y);
+}
 
 void RummyPlayAds::AttachBanners(KVT::UI::KVTUIManagerBaseCore& ui) {
     if (!view_) return;

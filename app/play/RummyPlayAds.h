@@ -39,6 +39,9 @@ public:
     // Banners in the UI's banner room, where the stand-in library runs (a
     // run without ads keeps its layout as it was).
     void AttachBanners(KVT::UI::KVTUIManagerBaseCore& ui);
+    // The centre of the shown video's Skip button on the screen (pixels,
+    // origin bottom left); false while none shows.
+    bool SkipButtonCentre(float& x, float& y) const;
 
 private:
     class DesktopAdView;

@@ -3,11 +3,13 @@
 #include "app/RummyGameManager.h"
 #include "app/play/RummyLoadingScreen.h"
 #include "content/assets/KVTLoadingScreenController.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/events/KVTDesktopQVESClient.h"
 #include "platform/events/QVESManager.h"
 #include "platform/prefs/KVTEnginePreferences.h"
+#include "services/ads/KVTAdManager.h"
 
 namespace Rummy::App {
 
@@ -58,6 +60,30 @@ RummyPlayAnalytics::RummyPlayAnalytics(const std::filesystem::path& dataFolder,
     analytics_.advertisingIdProvider = &advertisingIds_;
     analytics_.setUserProperty = [this](std::string_view name, std::string_view value) {
         appAnalyticsClient_.SetUserProperty(name, value);
+    };
+    // The ad library's cross-app id names the attribution client's customer;
+    // the game manager's player data names the library's version and networks.
+    attribution_.crossAppUserId = [] {
+        auto* ads = KVT::Common::KVTIAdManager::instance();
+        return ads ? ads->GetQVXID() : std::string();
+    };
+    attribution_.adsEnabled = [] {
+        auto* ads = KVT::Common::KVTIAdManager::instance();
+        return ads != nullptr && ads->AreAdsEnabled();
+    };
+    attribution_.onCrossAppUserIdCached = [](std::function<void(std::string)> callback) {
+        if (auto* ads =
+                dynamic_cast<KVT::Common::KVTAdManager*>(KVT::Common::KVTIAdManager::instance()))
+            ads->onQVXIDCached.push_back(
+                [callback = std::move(callback)](const std::string& id) { callback(id); });
+    };
+    manager_.adControlVersion = [] {
+        auto* ads = KVT::Common::KVTIAdManager::instance();
+        return ads ? ads->GetAdControlVersion() : std::string();
+    };
+    manager_.lastAdNetworks = [] {
+        auto* ads = KVT::Common::KVTIAdManager::instance();
+        return ads ? ads->GetLastAdNets() : std::string();
     };
     attribution_.appStoreId = manager_.GetAppStoreID();
     attribution_.devKey =

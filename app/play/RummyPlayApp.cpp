@@ -26,6 +26,7 @@
 #include "app/play/RummyPlayAppServices.h"
 #include "app/play/RummyPlayCommandLine.h"
 #include "app/play/RummyPlayControllerUI.h"
+#include "app/play/RummyPlayCrossPromo.h"
 #include "app/play/RummyPlayDownloadableContent.h"
 #include "app/play/RummyPlayFrameDriver.h"
 #include "app/play/RummyPlayLines.h"
@@ -40,6 +41,7 @@
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlaySession.h"
 #include "app/play/RummyPlayShell.h"
+#include "app/play/RummyPlayStandInRematch.h"
 #include "app/play/RummyPlayStreak.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyPlayTalk.h"
@@ -707,11 +709,19 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     for (const auto& p : problems) Warn(p);
     if (!options->headless) shell->ShowNotices(problems);
 
+    // The rematch paid by a video, without the leagues, for tests.
+    std::unique_ptr<RummyPlayStandInRematch> standInRematch;
+    if (play.testRematch)
+        standInRematch = std::make_unique<RummyPlayStandInRematch>(table->results());
     std::unique_ptr<RummyAutoPerson> driver;
     if (play.autoPerson) {
         driver = std::make_unique<RummyAutoPerson>(world, *table, *results);
         driver->SetLookAtTitles(std::any_of(play.eventShots.begin(), play.eventShots.end(),
                                             [](const auto& s) { return s.event == "titles"; }));
+        if (standInRematch)
+            driver->SetTakeRematch(1, [ads = ads.get()](float& x, float& y) {
+                return ads && ads->SkipButtonCentre(x, y);
+            });
     }
     // A driven game asks nobody to rate the app.
     manager.isDrivenGame = play.autoPerson;
@@ -741,6 +751,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     });
 
     RummyPlayNetServices net(host, world, manager);
+    // The maker's other apps: the toolbar's tray, the results spot, get-X.
+    RummyPlayCrossPromo crossPromo(world, manager, shell->ui(), net.http(), assets,
+                                   world.FilesFolder());
     // Downloadable backgrounds, only where the configuration switches them on.
     const auto downloadable =
         RummyPlayDownloadableContent::AttachIfSwitchedOn(world, manager, shell->ui(), data);

@@ -30,8 +30,12 @@ const char* RummyPlayOptions::Usage() {
            "  --shot-at EVENT:FILE   a screenshot when the event comes (repeatable): dealt,\n"
            "                         late, last-card, joker-swap, tap-to-skip, round-results,\n"
            "                         game-results, xp-bar, level-up, titles (the titles list\n"
-           "                         of the level-up), ad (an ad on screen), dealt-after-ad\n"
-           "  --winning-animations-debug  open the winning animations debug screen\n";
+           "                         of the level-up), ad (an ad on screen), dealt-after-ad,\n"
+           "                         message-after-ad (a message box after an ad),\n"
+           "                         rematch-offered (the game results offer a rematch)\n"
+           "  --winning-animations-debug  open the winning animations debug screen\n"
+           "  --test-rematch         a lost game offers a rematch paid by a video, without\n"
+           "                         the leagues; a driver skips the first video (tests)\n";
 }
 
 bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions& out,
@@ -69,6 +73,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.reportSaves = true;
         } else if (a == "--winning-animations-debug") {
             out.winningAnimationsDebug = true;
+        } else if (a == "--test-rematch") {
+            out.testRematch = true;
         } else if (a == "--seed") {
             std::int32_t n = 0;
             if (!value(v)) return false;
@@ -97,7 +103,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                 (event != "dealt" && event != "late" && event != "melds" && event != "last-card" &&
                  event != "joker-swap" && event != "tap-to-skip" && event != "round-results" &&
                  event != "game-results" && event != "xp-bar" && event != "level-up" &&
-                 event != "titles" && event != "ad" && event != "dealt-after-ad"))
+                 event != "titles" && event != "ad" && event != "dealt-after-ad" &&
+                 event != "message-after-ad" && event != "rematch-offered"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

@@ -60,6 +60,9 @@ struct RummyPlayOptions {
     std::optional<float> botDelay;
     bool reportSaves = false;
     bool winningAnimationsDebug = false;
+    // A lost game offers a rematch paid by a rewarded video without the
+    // leagues; the driver takes it, skipping the first video.
+    bool testRematch = false;
     std::optional<int> saveStallMs;
     struct EventShot {
         std::string event;

@@ -6,6 +6,11 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "meta/boosts/TBXBoostManager.h"
+#include "meta/boosts/ui/TBXBoostWidgetTrackerPlayMenu.h"
+#include "meta/boosts/ui/TBXBoostWidgetUIAnchor.h"
+#include "meta/boosts/ui/TBXBoostsUITypes.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/progression/KVTProgressionTitlesSource.h"
 #include "meta/progression/bar/KVTProgressionController.h"
@@ -27,7 +32,30 @@ struct RummyPlayProgressionBar::Impl {
     // The points an award's particles leave from: one hidden marker each,
     // kept for the next award.
     std::vector<Engine::Handle<Engine::Object>> origins;
+    // The boost widget at the top of the play menu's buttons, made at the
+    // boost manager's first update.
+    std::unique_ptr<TBX::Boosts::TBXBoostWidgetTrackerPlayMenu> playMenuTracker;
 };
+
+namespace {
+
+// Each layout's coin icon carries the spot of the XP boost's widget.
+void AnchorBoostWidgetsOnTheCoin(KVTProgressionController& bar) {
+    for (auto* e : bar.GetInstancedLayouts()) {
+        auto* coin = e->GetCoinIconTransform();
+        if (!coin) continue;
+        Engine::Object& spot = coin->GetWorld().CreateObject("XpBoostAnchor", *coin);
+        auto& rect = spot.Add<Engine::UI::RectTransform>();
+        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        auto& anchor = spot.Add<TBX::Boosts::TBXBoostWidgetUIAnchor>();
+        anchor.SetLocationStringKey("XP_BAR");
+        // Given its tracker after it was enabled: it subscribes at its next enable.
+        spot.SetActive(false);
+        spot.SetActive(true);
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Attach(
     Engine::World& world, Rummy::UI::RummyUIManager& ui) {
@@ -37,12 +65,24 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Attach(
     if (!view) return nullptr;
     view->impl_->ownsObject = false;
     ui.progressionBarController = view.get();
+    if (auto* boosts = TBX::Boosts::TBXBoostManager::instance()) {
+        Impl* impl = view->impl_.get();
+        boosts->subscribePlayMenuWidget = [impl](TBX::Boosts::TBXBoostManager& m) {
+            auto* menu = dynamic_cast<KVT::UI::KVTPlayMenuController*>(impl->ui.playMenu);
+            if (!menu) return;
+            impl->playMenuTracker =
+                std::make_unique<TBX::Boosts::TBXBoostWidgetTrackerPlayMenu>(menu);
+            m.SubscribeTracker(impl->playMenuTracker.get());
+            menu->AttachPlayMenuWidget(impl->playMenuTracker.get());
+        };
+    }
     return view;
 }
 
 std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Build(
     Engine::World& world, Rummy::UI::RummyUIManager& ui, const std::string& templatePath) {
     Rummy::Avatars::RegisterRummyPlayerScreensTypes(world);
+    TBX::Boosts::RegisterBoostsUITypes(world);
     // The bar reads the progression manager through the shared source, which
     // registers itself when first asked for.
     (void)KVT::Progression::KVTProgressionTitlesSource::Shared();
@@ -53,6 +93,7 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Build(
         e->playAudioHook = [&ui](std::string_view hook) {
             if (ui.playAudioHook) ui.playAudioHook(std::string(hook));
         };
+    AnchorBoostWidgetsOnTheCoin(*bar);
     if (auto* avatars = dynamic_cast<TBXProgressionBarController*>(bar)) {
         TBX::Profile::TBXProgressionBarServices services;
         services.isPlayerProfileScreenViewable = [] {
@@ -74,6 +115,13 @@ RummyPlayProgressionBar::RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,
           Impl{ui, Engine::Handle<KVTProgressionController>(&bar), ownsObject, {}})) {}
 
 RummyPlayProgressionBar::~RummyPlayProgressionBar() {
+    if (!impl_->ownsObject)
+        if (auto* boosts = TBX::Boosts::TBXBoostManager::instance())
+            boosts->subscribePlayMenuWidget = nullptr;
+    // The play menu forgets the widget tracker before it goes.
+    if (impl_->playMenuTracker)
+        if (auto* menu = dynamic_cast<KVT::UI::KVTPlayMenuController*>(impl_->ui.playMenu))
+            menu->AttachPlayMenuWidget(nullptr);
     if (auto* b = bar()) b->CancelAnimation(false);
     if (impl_->ui.progressionBarController == this) impl_->ui.progressionBarController = nullptr;
     // A bar the UI manager built again is replaced: its old object goes.

@@ -123,6 +123,17 @@ bool RummyPlayResults::ButtonCentre(float& x, float& y) const {
     return CentreOf(button, x, y);
 }
 
+bool RummyPlayResults::RematchButtonCentre(float& x, float& y) const {
+    if (ui_.IsViewAnimating()) return false;
+    const auto* host = table_.results().screenHost();
+    const auto* game = host ? host->gameResultsScreen() : nullptr;
+    if (game == nullptr || !visible() || !ui_.IsViewDisplayed(game) ||
+        game->currentlyDisplayedElement == nullptr ||
+        !game->currentlyDisplayedElement->willOfferRematch)
+        return false;
+    return CentreOf(game->currentlyDisplayedElement->rematchButton.Get(), x, y);
+}
+
 bool RummyPlayResults::MessageBoxButtonCentre(float& x, float& y) const {
     if (ui_.IsViewAnimating()) return false;
     const auto* box =

@@ -45,6 +45,8 @@ public:
     // The centre of the first button (the closing one) of a message box on
     // top of the views, while it takes clicks.
     bool MessageBoxButtonCentre(float& x, float& y) const;
+    // The game results' Rematch button, while they offer a rematch.
+    bool RematchButtonCentre(float& x, float& y) const;
     // The level-up view's continue button, when that view is on top.
     bool LevelUpButtonCentre(float& x, float& y) const;
     // The XP bar's title button while the level-up view is on top and the

@@ -232,6 +232,10 @@ void RummyPlaySession::Frame() {
             ShootEvent("ad");
         }
         float x = 0, y = 0;
+        // A message box after an ad (a video's no-skipping message), and the
+        // game results offering a rematch.
+        if (adSeen_ && results.MessageBoxButtonCentre(x, y)) ShootEvent("message-after-ad");
+        if (results.RematchButtonCentre(x, y)) ShootEvent("rematch-offered");
         if (results.ButtonCentre(x, y))
             ShootEvent(logic.IsGameCompleted() ? "game-results" : "round-results");
         else if (loading.done() && round && !round->IsRoundOver() &&

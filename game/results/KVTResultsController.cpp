@@ -102,7 +102,7 @@ void KVTResultsController::HandleScreenSizeChanged(const KVTLayout& currentLayou
 }
 
 void KVTResultsController::SetTrayOpenAnimTypeSelector(
-    std::function<KVTCrossPromoResultScreenTray::OpenAnimType()> selector) {
+    std::function<KVTICrossPromoResultScreenTray::OpenAnimType()> selector) {
     if (resultsScreenCrossPromoTray)
         resultsScreenCrossPromoTray->SetTrayOpenAnimTypeSelector(std::move(selector));
 }
@@ -237,8 +237,8 @@ void KVTResultsController::ViewWillBeShown() {
         auto random = std::make_shared<Common::KVTRandom>(
             static_cast<std::int32_t>(GetWorld().Clock().FrameCount()));
         tray->SetTrayOpenAnimTypeSelector([random] {
-            return random->Next(2) == 0 ? KVTCrossPromoResultScreenTray::OpenAnimType::Scroll
-                                        : KVTCrossPromoResultScreenTray::OpenAnimType::Bounce;
+            return random->Next(2) == 0 ? KVTICrossPromoResultScreenTray::OpenAnimType::Scroll
+                                        : KVTICrossPromoResultScreenTray::OpenAnimType::Bounce;
         });
         if (CurrentLayoutSupportsTray() && currentlyDisplayedElement)
             if (auto* contents = currentlyDisplayedElement->contentsContainer.Get())

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
-#include "game/results/KVTCrossPromoResultScreenTray.h"
+#include "game/results/KVTICrossPromoResultScreenTray.h"
 #include "game/results/KVTResultsElements.h"
 #include "game/results/KVTResultsModularContent.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
@@ -61,7 +61,7 @@ public:
     }
     // Passed to the results tray when there is one.
     void SetTrayOpenAnimTypeSelector(
-        std::function<KVTCrossPromoResultScreenTray::OpenAnimType()> selector);
+        std::function<KVTICrossPromoResultScreenTray::OpenAnimType()> selector);
     void SetCrossPromoTrayAutoScrolling(bool on);
     // The component-wise largest promotion picture over the layouts of the
     // device, from (0, 0).
@@ -95,7 +95,7 @@ public:
 
     Engine::Handle<Engine::UI::Image> background;
     // The UI manager's results tray (none: no tray) and the screen it shows on.
-    KVTCrossPromoResultScreenTray* resultsScreenCrossPromoTray = nullptr;
+    KVTICrossPromoResultScreenTray* resultsScreenCrossPromoTray = nullptr;
     std::function<KVTResultsTrayScreen()> trayScreen;
     // Layouts that make room for the results tray, replacing the templates
     // of their device and orientation when the tray wants them.

@@ -13,7 +13,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "game/base/services/KVTIDailyStreakUITracker.h"
 #include "game/base/services/KVTResultIcons.h"
-#include "game/results/KVTCrossPromoButton.h"
+#include "game/results/KVTICrossPromoButton.h"
 #include "game/results/KVTIDailyStreakNoAdsTimer.h"
 #include "game/results/KVTJigsawResultsDisplay.h"
 #include "game/results/KVTResultsCrownView.h"
@@ -109,7 +109,7 @@ public:
     Engine::Handle<Engine::UI::Label> textCountdownTimer;
     Engine::Handle<Engine::Object> contentsContainer;
     Engine::Handle<Engine::Object> crossPromoButtonContainer;
-    Engine::Handle<KVTCrossPromoButton> crossPromoButton;
+    Engine::Handle<KVTICrossPromoButton> crossPromoButton;
     Engine::Handle<Engine::Object> headerGraphicContainer;
     Engine::Handle<Engine::UI::LayoutElement> headerGraphicContainerLayoutElement;
     Engine::Handle<Engine::Object> defaultResultsContainer;

@@ -5,7 +5,7 @@
 // displayed layout animates page two and then runs the completion action.
 #include <functional>
 
-#include "game/results/KVTCrossPromoResultScreenTray.h"
+#include "game/results/KVTICrossPromoResultScreenTray.h"
 #include "game/results/RummyGameResultsElements.h"
 #include "game/results/RummyResultsSound.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
@@ -73,7 +73,7 @@ public:
     static constexpr float GAME_RESULTS_TRAY_SMALL_PHONE_CUTOFF = 1.732f;
     // The UI manager's results tray (none: no tray) and the screen it shows
     // on; the height of the XP bar while it shows (none: no bar).
-    KVT::UI::KVTCrossPromoResultScreenTray* resultsScreenCrossPromoTray = nullptr;
+    KVT::UI::KVTICrossPromoResultScreenTray* resultsScreenCrossPromoTray = nullptr;
     std::function<KVT::UI::KVTResultsTrayScreen()> trayScreen;
     std::function<float()> visibleXpBarHeight;
     bool ShouldShowTray() const;

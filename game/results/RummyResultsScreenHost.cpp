@@ -64,8 +64,9 @@ void RummyResultsScreenHost::ShowGameResults(const RummyGameResultsContent& cont
     ui_.ShowView(gameScreen_);
 }
 
-void RummyResultsScreenHost::DismissGameResults() {
-    if (gameScreen_ && ui_.IsViewDisplayed(gameScreen_)) ui_.DismissView(gameScreen_);
+void RummyResultsScreenHost::DismissGameResults(bool underOtherViews) {
+    if (gameScreen_ && ui_.IsViewDisplayed(gameScreen_))
+        ui_.DismissView(gameScreen_, nullptr, {}, true, underOtherViews);
     gameScreen_ = nullptr;
 }
 

@@ -51,7 +51,9 @@ public:
     void DismissRoundResults(bool immediately);
     // Made anew each time and destroyed when dismissed.
     void ShowGameResults(const RummyGameResultsContent& content, GameResultsActions actions);
-    void DismissGameResults();
+    // underOtherViews: also while another view (an ad's loading overlay) stands
+    // above the results.
+    void DismissGameResults(bool underOtherViews = false);
 
     // The victory banner step over the banner view (made once); none when
     // its template is missing.

@@ -140,15 +140,17 @@ RummyGameResultsLeagues LeaguesPart(bool isWorldCupGame, bool supportsLeaguesPoi
                 }
                 out.specialOpponentRewardPending = special->IsPendingReward();
             }
-    if (TBX::Leagues::TBXLeaguesRematchManager::StaticHasRematchFeatureAvailableInApp())
-        if (const auto* rematch = leagues.rematchManager()) {
-            out.rematchEligible = rematch->IsCompletedGameEligibleForRematch();
-            out.rematchNeedsVideo = rematch->IsRewardedVideoRequiredForRematch();
-        }
     return out;
 }
 
 }  // namespace
+
+TBX::Leagues::TBXLeaguesRematchManager* RummyResultsScreens::RematchManager() const {
+    if (TBX::Leagues::TBXLeaguesRematchManager::StaticHasRematchFeatureAvailableInApp())
+        if (auto* rematch = TBX::Leagues::TBXLeaguesManager::instance()->rematchManager())
+            return rematch;
+    return standInRematch_;
+}
 
 void RummyResultsScreens::ShowGameResults() {
     const auto* score = game_.score();
@@ -160,6 +162,10 @@ void RummyResultsScreens::ShowGameResults() {
                                     score ? score->pointThreshold : 0);
     gameContent_.leagues =
         LeaguesPart(score && score->isWorldCupGame, game_.DoesCurrentDealSupportLeaguesPoints());
+    if (const auto* rematch = RematchManager()) {
+        gameContent_.leagues.rematchEligible = rematch->IsCompletedGameEligibleForRematch();
+        gameContent_.leagues.rematchNeedsVideo = rematch->IsRewardedVideoRequiredForRematch();
+    }
     // The person's points: those of the person's placement among the
     // players ranked by their totals.
     if (gameContent_.leagues.awardsLeaguesPoints)
@@ -185,14 +191,21 @@ void RummyResultsScreens::ShowGameResults() {
     // A rematch goes ahead once the rematch manager allows it: a new leagues
     // game replaces the results.
     actions.onRematch = [this] {
-        auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
-        auto* rematch = leagues ? leagues->rematchManager() : nullptr;
+        auto* rematch = RematchManager();
         if (!rematch) return;
-        rematch->Rematch([this](bool success) {
+        const bool leaguesRematch = rematch != standInRematch_;
+        rematch->Rematch([this, leaguesRematch](bool success) {
             if (!success) return;
             showing_ = Showing::None;
-            if (host_) host_->DismissGameResults();
-            if (auto* l = TBX::Leagues::TBXLeaguesManager::instance()) l->StartGame();
+            // A video's reward may come while the ad's loading overlay still
+            // stands above the results.
+            if (host_) host_->DismissGameResults(true);
+            // The stand-in's rematch ends the game's flow as Next does, which
+            // deals the new game.
+            if (!leaguesRematch)
+                game_.OnEndGameFlowFinished();
+            else if (auto* l = TBX::Leagues::TBXLeaguesManager::instance())
+                l->StartGame();
         });
     };
     // A game awarding leagues points flies them off on the leagues' tally badge.

@@ -21,6 +21,9 @@ class RummyGameLogic;
 namespace KVT::UI {
 class KVTUIManager;
 }
+namespace TBX::Leagues {
+class TBXLeaguesRematchManager;
+}
 
 namespace Rummy::Results {
 
@@ -49,6 +52,12 @@ public:
     // victory steps (after AttachScreens).
     void ProvideVictoryViews(KVT::UI::KVTUIManager& ui);
     const RummyGameResultsContent& gameContent() const { return gameContent_; }
+    // A rematch manager of the app's own, asked while the leagues offer none
+    // (the leagues' own rematch needs the leagues); its rematch deals a new
+    // game. Null: the leagues' alone.
+    void SetStandInRematchManager(TBX::Leagues::TBXLeaguesRematchManager* rematch) {
+        standInRematch_ = rematch;
+    }
 
     // The avatar picture of a seat for the score boxes (the person's
     // composed avatar, a bot's own); none keeps the boxes' own pictures.
@@ -86,6 +95,9 @@ public:
 private:
     std::vector<RummySeatScore> Seats() const;
     void AddAvatars(std::vector<RummyScoreBoxContent>& boxes) const;
+    // The leagues' rematch manager while their rematch is available, else
+    // the stand-in; none without either.
+    TBX::Leagues::TBXLeaguesRematchManager* RematchManager() const;
 
     Controller::RummyGameLogic& game_;
     RummyRoundResultsTimingParameters timing_;
@@ -102,6 +114,7 @@ private:
     std::unique_ptr<RummyResultsScreenHost> host_;
     std::unique_ptr<TBXLeaguesUIManager> leaguesUI_;
     std::vector<RummyCountUpStep> countUp_;
+    TBX::Leagues::TBXLeaguesRematchManager* standInRematch_ = nullptr;
     bool alreadyPressedNextButton_ = false;
     int scoringPresentations_ = 0;
 };

@@ -4,7 +4,7 @@
 // count-up. Next works once per showing. The back key does nothing here.
 #include <functional>
 
-#include "game/results/KVTCrossPromoResultScreenTray.h"
+#include "game/results/KVTICrossPromoResultScreenTray.h"
 #include "game/results/RummyRoundResultsElement.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 
@@ -48,7 +48,7 @@ public:
     static constexpr float ROUND_RESULTS_TRAY_SMALL_PHONE_CUTOFF = 1.313f;
     // The UI manager's results tray (none: no tray), the screen it is shown
     // on, and whether an online game is being played.
-    KVT::UI::KVTCrossPromoResultScreenTray* resultsScreenCrossPromoTray = nullptr;
+    KVT::UI::KVTICrossPromoResultScreenTray* resultsScreenCrossPromoTray = nullptr;
     std::function<KVT::UI::KVTResultsTrayScreen()> trayScreen;
     std::function<bool()> isOnlineGameInProgress;
     bool ShouldShowTray() const;

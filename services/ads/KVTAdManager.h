@@ -12,7 +12,9 @@
 // ad data, revenue and clicks (KVTAdManagerAdData.cpp).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,13 +159,27 @@ public:
     void SetAdAudioEnabled(bool argIsAdAudioEnabled) override;
     void SetCCPAOptOutStatus(bool userOptedOut) override;
     void SetUASource(const std::string& argSource) override;
+    // The platform's tracking-consent popup, its status, and the callbacks
+    // run once when the library reports the popup complete (each held once
+    // per owner and name; the list is emptied when they run).
+    using OnTrackingPopupCompleteCB = Action;
+    void ShowTrackingPopup() override;
+    std::int32_t GetTrackingAuthorizationStatus() const override;
+    void RegisterOnTrackingPopupCompleteCB(const void* owner, std::string_view name,
+                                           OnTrackingPopupCompleteCB argCB) override;
     std::string GetQVXID() override;
     void AddQVXIDToCrashlytics(const std::string& id);
     std::string GetAdControlVersion() override;
     std::string GetDemographicGender() override;
     std::string GetDemographicAgeRange() override;
-    std::string GetLastAdNets() const;
+    std::string GetLastAdNets() const override;
     std::string GetCachedAdInfo() const;
+    // Facts for support reports: "Ad Control Version", "Last Ad Networks",
+    // "QVID" and "QVES Session ID"; "N/A" without the ad manager (for the
+    // session id: without a started event service), and no value for the
+    // networks while the ad manager has no library.
+    using AdMetaData = std::map<std::string, std::optional<std::string>>;
+    static AdMetaData GetAdMetaData();
     std::string lastRewardedAdNetwork() const;
     std::string lastRewardedAdSource() const;
     std::int32_t rvsWatchedInCurrentSession() const override { return rvsWatchedInCurrentSession_; }
@@ -229,6 +245,7 @@ private:
     void InitializeAdsWithInternetCheck();
     void SubscribeToController();
     void HandleAdParamsReady();
+    void OnTrackingPopupComplete();
     void HandleReadyOnMainThread();
     void StartLoadingOverlay();
     void StopLoadingOverlay();
@@ -255,6 +272,7 @@ private:
     std::unique_ptr<Quorvant::Engine::AdControl2::AdControl> adController_;
     std::unique_ptr<KVTAdParamsProvider> adParamsProvider_;
     std::vector<PendingCallback> onAdParamsReadyCB;
+    std::vector<PendingCallback> onTrackingPopupCompleteCB;
     Action onAdFinishedDisplaying;
     std::shared_ptr<const Quorvant::Engine::AdControl2::AdControlEventArgs> adRewardEventArgs;
     std::atomic<bool> hasReceivedBannerAd_{false};

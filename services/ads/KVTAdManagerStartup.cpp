@@ -2,6 +2,7 @@
 // retry, the persisted counters and the settings passed to the library.
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "foundations/dispatch/KVTThreadManager.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
@@ -15,6 +16,7 @@
 #include "game/base/services/KVTIUIManager.h"
 #include "platform/android/KVTIAndroidCallBridge.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
+#include "platform/events/QVESManager.h"
 #include "services/adcontrol/AdControl.h"
 #include "services/ads/KVTAC2AdParams.h"
 #include "services/ads/KVTAdManager.h"
@@ -151,8 +153,10 @@ void KVTAdManager::SubscribeToController() {
         onMain([](KVTAdManager& m) { m.onBannerAdReady.Trigger(); });
     });
     AdControl::trackingPopupComplete.Remove(this, kTracking);
-    AdControl::trackingPopupComplete.Add(this, kTracking,
-                                         [](const void*, const AdControlEventArgs&) {});
+    AdControl::trackingPopupComplete.Add(
+        this, kTracking, [onMain](const void*, const AdControlEventArgs&) {
+            onMain([](KVTAdManager& m) { m.OnTrackingPopupComplete(); });
+        });
 }
 
 void KVTAdManager::InitializeAdsWithInternetCheck() {
@@ -265,6 +269,43 @@ void KVTAdManager::SetCCPAOptOutStatus(bool userOptedOut) {
 
 void KVTAdManager::SetUASource(const std::string& argSource) {
     AdControl::setUASource(argSource);
+}
+
+void KVTAdManager::ShowTrackingPopup() {
+    AdControl::showTrackingPopup();
+}
+
+std::int32_t KVTAdManager::GetTrackingAuthorizationStatus() const {
+    return AdControl::getTrackingAuthorizationStatus();
+}
+
+void KVTAdManager::RegisterOnTrackingPopupCompleteCB(const void* owner, std::string_view name,
+                                                     OnTrackingPopupCompleteCB argCB) {
+    std::erase_if(onTrackingPopupCompleteCB,
+                  [&](const PendingCallback& p) { return p.owner == owner && p.name == name; });
+    if (argCB) onTrackingPopupCompleteCB.push_back({owner, std::string(name), std::move(argCB)});
+}
+
+void KVTAdManager::OnTrackingPopupComplete() {
+    for (const auto& p : std::exchange(onTrackingPopupCompleteCB, {})) RunGuarded(p.callback);
+}
+
+KVTAdManager::AdMetaData KVTAdManager::GetAdMetaData() {
+    static constexpr const char* NOT_AVAILABLE = "N/A";
+    AdMetaData data;
+    auto* manager = dynamic_cast<KVTAdManager*>(KVTIAdManager::instance());
+    data["Ad Control Version"] = manager ? manager->GetAdControlVersion() : NOT_AVAILABLE;
+    if (manager == nullptr)
+        data["Last Ad Networks"] = NOT_AVAILABLE;
+    else if (manager->adController_)
+        data["Last Ad Networks"] = manager->GetLastAdNets();
+    else
+        data["Last Ad Networks"] = std::nullopt;
+    data["QVID"] = manager ? manager->GetQVXID() : NOT_AVAILABLE;
+    auto& events = Platform::Events::QVESManager::instance();
+    data["QVES Session ID"] =
+        events.isInitialized() ? events.GetQVESSessionID() : std::string(NOT_AVAILABLE);
+    return data;
 }
 
 std::string KVTAdManager::GetQVXID() {

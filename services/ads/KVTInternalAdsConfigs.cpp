@@ -1,5 +1,8 @@
 #include "services/ads/KVTInternalAdsConfigs.h"
 
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
+
 #include "services/ads/KVTInternalBannerAdDefinition.h"
 
 #include <nlohmann/json.hpp>
@@ -165,6 +168,21 @@ std::optional<std::vector<KVTInternalBannerAdDefinition>> ParseInternalBannerAdD
         out.push_back(std::move(d));
     }
     return out;
+}
+
+void LoadInternalBannerAdImages(std::vector<KVTInternalBannerAdDefinition>& banners,
+                                Engine::Resources& resources, const std::string& folder,
+                                std::vector<std::string>& missing) {
+    for (auto& banner : banners) {
+        banner.image.reset();
+        auto texture = banner.imageName.empty()
+                           ? nullptr
+                           : resources.Load<Engine::Texture>(folder + "/" + banner.imageName);
+        if (texture)
+            banner.image = Engine::Sprite::FromTexture(texture);
+        else
+            missing.push_back(banner.name);
+    }
 }
 
 }  // namespace KVT::Common

@@ -9,6 +9,10 @@
 
 #include "engine/render/Sprite.h"
 
+namespace Engine {
+class Resources;
+}
+
 namespace KVT::Common {
 
 struct KVTInternalBannerAdDefinition {
@@ -30,6 +34,13 @@ struct KVTInternalBannerAdDefinition {
 // default and is named in `warnings`. None when the text is no such object.
 std::optional<std::vector<KVTInternalBannerAdDefinition>> ParseInternalBannerAdDefinitions(
     std::string_view json, std::string& error, std::vector<std::string>& warnings);
+
+// Loads each banner's picture, "<folder>/<imageName>", as a sprite of the
+// whole picture; a banner whose picture does not load keeps none and is
+// named in `missing`.
+void LoadInternalBannerAdImages(std::vector<KVTInternalBannerAdDefinition>& banners,
+                                Engine::Resources& resources, const std::string& folder,
+                                std::vector<std::string>& missing);
 
 // The names the UI reports a banner's placement by.
 struct KVTBannerAdTrackingNames {

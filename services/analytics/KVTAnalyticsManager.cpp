@@ -10,8 +10,10 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTJigsawEventsManager.h"
 #include "platform/analytics/KVTIAdvertisingIdProvider.h"
 #include "platform/events/QVESManager.h"
+#include "services/analytics/KVTAnalyticsKeys.h"
 #include "services/analytics/KVTAppsFlyerManager.h"
 #include "services/analytics/KVTConversionValueAnalytics.h"
 #include "services/analytics/KVTFirebaseAnalyticsManager.h"
@@ -460,6 +462,9 @@ void KVTAnalyticsManager::HandleAppsFlyerConversionData(std::optional<std::strin
     appsFlyerStatus = std::move(argStatus);
     appsFlyerMediaSource = std::move(argMediaSource);
     appsFlyerCampaign = std::move(argCampaign);
+    // The ad library hears the source that attribution reports (none: empty).
+    if (auto* ads = Common::KVTIAdManager::instance())
+        ads->SetUASource(appsFlyerMediaSource.value_or(std::string()));
     hasReceivedAppsFlyerConversionData = true;
     auto waiting = std::move(onAppsFlyerConversionDataReceived_);
     onAppsFlyerConversionDataReceived_.clear();
@@ -565,9 +570,14 @@ void KVTAnalyticsManager::FireDailyChallengeCrownCompletedEvent(int argJeweledCr
     LogAppsFlyerEvent(name, name, crowns);
 }
 
-AnalyticsParameters KVTAnalyticsManager::AddJigsawAnalyticsParams(AnalyticsParameters eventParams,
-                                                                  std::string_view) const {
-    // No jigsaw event runs in this app: nothing to add.
+AnalyticsParameters KVTAnalyticsManager::AddJigsawAnalyticsParams(
+    AnalyticsParameters eventParams, std::string_view argPopupName) const {
+    if (argPopupName != KVTAnalyticsKeys::JIGSAW_EVENT_FIRST_PROMPT ||
+        !Common::KVTJigsawEventsManager::IsFeatureAvailable())
+        return eventParams;
+    for (auto& [key, value] :
+         Common::KVTJigsawEventsManager::instance()->CreateJigsawAnalyticsParams())
+        eventParams.emplace(key, value);
     return eventParams;
 }
 

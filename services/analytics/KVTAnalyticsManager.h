@@ -266,6 +266,7 @@ public:
     bool dailyChallengeOptInEventSent = false;
 
 private:
+    void AddEventManagersPlayerData(KVTAnalyticsDictionary& data) const;
     static void Guarded(std::string_view what, const std::function<void()>& work);
     static void AppendList(std::string_view text, std::string_view listName,
                            std::vector<std::string>& list);

@@ -8,7 +8,17 @@
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/extensions/DateTimeExtensions.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTAuthenticationManager.h"
+#include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTJigsawEventsManager.h"
+#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "game/base/services/KVTTravelEventsManager.h"
+#include "game/base/services/KVTTravelSouvenirEventsManager.h"
+#include "game/base/services/KVTWeeklyEventsManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
 #include "services/analytics/KVTAnalyticsManager.h"
 #include "services/analytics/KVTAppsFlyerManager.h"
@@ -91,6 +101,12 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
         facts.progressionPlayerData(progression);
         data.SetAll(progression);
     }
+    if (auto* timedEvents = Common::KVTTimedEventLibraryManager::instance()) {
+        Common::KVTPlayerData entries;
+        timedEvents->PopulatePlayerData(entries);
+        data.SetAll(entries);
+    }
+    AddEventManagersPlayerData(data);
     if (auto* abTests = Common::KVTABTestManager::instance()) {
         ABTestEntries entries(data);
         abTests->PopulatePlayerData(entries);
@@ -100,21 +116,34 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
         facts.remoteConfigTestBuckets(buckets);
         data.SetAll(buckets);
     }
+    if (Common::KVTGoalsManager::IsGoalsEnabled()) {
+        Common::KVTPlayerData goals;
+        Common::KVTGoalsManager::instance()->PopulatePlayerData(goals);
+        data.SetAll(goals);
+    }
     if (appsFlyerManager != nullptr) data.Set("AppsFlyerId", appsFlyerManager->GetAppsFlyerId());
     if (appsFlyerStatus) data.Set("parameter_af_status", *appsFlyerStatus);
     if (appsFlyerMediaSource) data.Set("parameter_af_media_source", *appsFlyerMediaSource);
     if (appsFlyerCampaign) data.Set("parameter_af_campaign", *appsFlyerCampaign);
     const bool hasId = advertisingID_ && !advertisingID_->empty();
     data.Set("idfa", hasId ? *advertisingID_ : std::string("n/a"));
-    if (facts.demographics) {
-        const auto [gender, ageRange] = facts.demographics();
+    // The ad library's facts come from the ad manager unless the app names
+    // another source.
+    auto* ads = Common::KVTIAdManager::instance();
+    {
+        const auto [gender, ageRange] =
+            facts.demographics ? facts.demographics()
+            : ads != nullptr ? std::pair{ads->GetDemographicGender(), ads->GetDemographicAgeRange()}
+                             : std::pair<std::string, std::string>{};
         if (!gender.empty()) data.Set("demo_gender_2", gender);
         if (!ageRange.empty()) data.Set("demo_age_range_2", ageRange);
     }
     if (hasId) {
         data.Set("limit_ad_tracking", !advertisingTrackingLimited_);
-        data.Set("ad_user_tracking_status",
-                 facts.adUserTrackingStatus ? facts.adUserTrackingStatus().value_or(0) : 0);
+        data.Set("ad_user_tracking_status", facts.adUserTrackingStatus
+                                                ? facts.adUserTrackingStatus().value_or(0)
+                                            : ads != nullptr ? ads->GetTrackingAuthorizationStatus()
+                                                             : 0);
     }
     data.Set("device_isandroidgo", Common::KVTUtil::IsAndroidGoDevice());
     if (Platform::Android::AndroidAppSetIdProvider::IsAvailable()) {
@@ -124,13 +153,37 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
     }
     data.Set("td_locale_country", Common::KVTUtil::GetCountryCode(false).value_or(""));
     data.Set("td_locale_lang", Common::KVTUtil::GetLocaleLanguageCode());
-    data.Set("qv_global_id", facts.crossAppUserId ? facts.crossAppUserId() : std::string());
+    data.Set("qv_global_id", facts.crossAppUserId ? facts.crossAppUserId()
+                             : ads != nullptr     ? ads->GetQVXID()
+                                                  : std::string());
     if (facts.notificationsEnabled)
         if (const auto on = facts.notificationsEnabled())
             data.Set("settings_notifications_enabled", *on);
     if (facts.eventPopupsEnabled)
         if (const auto on = facts.eventPopupsEnabled())
             data.Set("setting_event_popup", std::string(OnOff(*on)));
+    if (Common::KVTAuthenticationManager::IsAvailable()) {
+        Common::KVTPlayerData account;
+        Common::KVTAuthenticationManager::instance()->PopulatePlayerData(account);
+        data.SetAll(account);
+    }
+}
+
+// The event managers' entries, each while its feature is available, in the
+// order weekly, holiday, travel, travel souvenir, brain training, jigsaw.
+void KVTAnalyticsManager::AddEventManagersPlayerData(KVTAnalyticsDictionary& data) const {
+    const auto add = [&data]<typename Manager>(Manager*) {
+        if (!Manager::IsFeatureAvailable()) return;
+        Common::KVTPlayerData entries;
+        Manager::instance()->PopulatePlayerData(entries);
+        data.SetAll(entries);
+    };
+    add(static_cast<Common::KVTWeeklyEventsManager*>(nullptr));
+    add(static_cast<Common::KVTHolidayEventsManager*>(nullptr));
+    add(static_cast<Common::KVTTravelEventsManager*>(nullptr));
+    add(static_cast<Common::KVTTravelSouvenirEventsManager*>(nullptr));
+    add(static_cast<Common::KVTBrainTrainingEventsManager*>(nullptr));
+    add(static_cast<Common::KVTJigsawEventsManager*>(nullptr));
 }
 
 }  // namespace KVT::Analytics

@@ -10,6 +10,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "online/TBXOnlineGameManager.h"
 #include "services/analytics/TBXAnalyticsKeys.h"
 
 namespace TBX::Analytics {
@@ -70,7 +71,10 @@ void TBXAnalyticsManager::ReportFirebaseUserProperties() {
     };
     report("parameter_leaguetier", cardGameFacts.leagueTier);
     report("progression_currentlevel", cardGameFacts.playerLevel);
-    report("stat_num_mp_games", cardGameFacts.onlineGamesStarted);
+    if (cardGameFacts.onlineGamesStarted)
+        report("stat_num_mp_games", cardGameFacts.onlineGamesStarted);
+    else if (const auto* online = Online::TBXOnlineGameManager::instance())
+        setUserProperty("stat_num_mp_games", std::to_string(online->onlineGamesStarted()));
     if (facts.oldestAppVersionRan)
         setUserProperty("initial_install_version", facts.oldestAppVersionRan());
 }
@@ -82,10 +86,16 @@ void TBXAnalyticsManager::PopulatePlayerData(KVT::Analytics::KVTAnalyticsDiction
     std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d", now.Month(), now.Day(), now.Year(),
                   now.Hour(), now.Minute());
     data.Set("local_device_time", std::string(text));
-    // Achievements, leagues, online play and dynamic events have no manager
-    // in this app; the avatar and emote managers add theirs when present.
+    // Achievements and dynamic events have no manager in this app, and the
+    // leagues manager no player data yet; the avatar manager, online play
+    // and the emote manager add theirs when present.
     KVT::Common::KVTPlayerData extra;
     if (cardGameFacts.avatarPlayerData) cardGameFacts.avatarPlayerData(extra);
+    if (Online::TBXOnlineGameManager::IsOnlineEnabled()) {
+        std::map<std::string, std::string, std::less<>> online;
+        Online::TBXOnlineGameManager::instance()->PopulatePlayerData(online);
+        for (auto& [key, value] : online) extra[key] = std::move(value);
+    }
     if (cardGameFacts.emotePlayerData) cardGameFacts.emotePlayerData(extra);
     data.SetAll(extra);
 }

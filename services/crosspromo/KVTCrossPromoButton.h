@@ -16,6 +16,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RawImage.h"
+#include "game/results/KVTICrossPromoButton.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
@@ -29,8 +30,15 @@ class KVTTweenSequenceController;
 
 namespace KVT::CrossPromotion {
 
-class KVTCrossPromoButton : public Engine::Component {
+class KVTCrossPromoButton : public UI::KVTICrossPromoButton {
 public:
+    // The results screen's view of the spot.
+    bool IsReady() const override { return IsCrossPromoButtonReady(); }
+    void Initialize() override { Init(); }
+    void RecordImpression() override { ImpressionAction(); }
+    std::string tag() const override { return crossPromoTag; }
+    Engine::Vector2 GetPromoImageSize() const override { return GetCrossPromoImageSize(); }
+
     static void DescribeFields(Engine::FieldTable<KVTCrossPromoButton>& t);
 
     void Init();

@@ -76,6 +76,8 @@ public:
 
     void SaveMyData(KVTIStorageWriter& writer) override;
     void LoadMyData(KVTIStorageReader& reader) override;
+    // The scheduler's capability: on wherever there is a scheduler.
+    bool isSmartNotificationCapabilityEnabled() const override { return true; }
     virtual void ScheduleNotificationsFromAvailable(const std::vector<KVTNotification>& available,
                                                     std::vector<KVTNotification>& scheduled);
 

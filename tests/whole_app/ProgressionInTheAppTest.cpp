@@ -90,6 +90,7 @@ TEST(ProgressionInTheApp, AGameFromJustShortOfALevelFillsTheBarAndCrossesIt) {
     auto& r = store.Read();
     EXPECT_GE(r.GetUInt("Profile_Progression_Level", 0), 4u);
     std::string error;
+    EXPECT_TRUE(Engine::Texture::LoadFile(shots.path() / "xp_bar.png", &error)) << error;
     EXPECT_TRUE(Engine::Texture::LoadFile(shots.path() / "level_up.png", &error)) << error;
     EXPECT_TRUE(Engine::Texture::LoadFile(shots.path() / "titles.png", &error)) << error;
 }

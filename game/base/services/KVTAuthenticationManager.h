@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
+#include "game/base/services/KVTPlayerData.h"
 
 namespace KVT::Common {
 
@@ -14,6 +15,8 @@ public:
     virtual bool IsServiceAvailable() const = 0;
     // Every launch URL, for the sign-in callback it may carry.
     virtual void HandleAppleSignInUrl(std::string_view url) = 0;
+    // The account's entries of the analytics player data.
+    virtual void PopulatePlayerData(KVTPlayerData& data) const = 0;
 
 protected:
     KVTAuthenticationManager() = default;

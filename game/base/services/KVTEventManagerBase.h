@@ -3,6 +3,7 @@
 // game logic sees it.
 #include "game/base/services/KVTIEventManager.h"
 #include "game/base/services/KVTILogicCloudData.h"
+#include "game/base/services/KVTPlayerData.h"
 
 namespace KVT::Common {
 
@@ -34,6 +35,8 @@ public:
     // completed it.
     virtual bool HasActiveEvent() const = 0;
     virtual bool IsEventCompleted() const = 0;
+    // Its entries of the analytics player data (the common event parameters).
+    virtual void PopulatePlayerData(KVTPlayerData& data) const = 0;
 };
 
 }  // namespace KVT::Common

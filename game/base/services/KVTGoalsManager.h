@@ -9,6 +9,7 @@
 
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "game/base/services/KVTILogicCloudData.h"
+#include "game/base/services/KVTPlayerData.h"
 
 namespace KVT::Common {
 
@@ -32,6 +33,8 @@ public:
     virtual bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t sequenceCount) = 0;
     // Brings the goals' progress up to date before the goals screen shows them.
     virtual void EvaluateGoals() = 0;
+    // The goal counters of the analytics player data.
+    virtual void PopulatePlayerData(KVTPlayerData& data) const = 0;
 
     // The goal animations setting: off, awarded goals are taken off silently.
     virtual bool AreGoalAnimationsEnabled() const = 0;

@@ -90,12 +90,21 @@ public:
     virtual void SetAdAudioEnabled(bool argIsAdAudioEnabled) = 0;
     virtual void SetCCPAOptOutStatus(bool userOptedOut) = 0;
     virtual void SetUASource(const std::string& argSource) = 0;
+    // The platform's tracking-consent popup and its authorisation status (3,
+    // authorised, where the platform has no popup); the callback runs once
+    // the popup completes (held once per owner and name).
+    virtual void ShowTrackingPopup() = 0;
+    virtual std::int32_t GetTrackingAuthorizationStatus() const = 0;
+    virtual void RegisterOnTrackingPopupCompleteCB(const void* owner, std::string_view name,
+                                                   Action argCB) = 0;
     // The second remote-configuration service has loaded (nothing to do here).
     virtual void LoadFirebaseRemoteConfigData() {}
 
     // Facts for analytics and support.
     virtual std::string GetQVXID() = 0;
     virtual std::string GetAdControlVersion() = 0;
+    // The ad networks of the last ads (empty without the library).
+    virtual std::string GetLastAdNets() const = 0;
     virtual std::string GetDemographicGender() = 0;
     virtual std::string GetDemographicAgeRange() = 0;
     virtual std::int32_t rvsWatchedInCurrentSession() const = 0;

@@ -29,11 +29,9 @@ public:
     static bool IsCapabilityEnabled() {
         return instance() != nullptr && instance()->isSmartNotificationCapabilityEnabled();
     }
-    virtual bool isSmartNotificationCapabilityEnabled() const { return capabilityEnabled; }
+    virtual bool isSmartNotificationCapabilityEnabled() const = 0;
     // The player engaged with the feature behind the tag.
     virtual void IncrementHistoryForTag(KVTSmartNotificationTag tag) = 0;
-
-    bool capabilityEnabled = true;
 
 protected:
     KVTISmartNotificationScheduler() = default;

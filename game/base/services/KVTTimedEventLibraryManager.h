@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
+#include "game/base/services/KVTPlayerData.h"
 
 namespace KVT::Common {
 
@@ -18,6 +19,8 @@ public:
     virtual std::string GetToolbarMessageText() const = 0;
     // Whether the active event's bar shows above the toolbar.
     virtual bool ShouldShowToolbar() const = 0;
+    // Every timed event's entries of the analytics player data.
+    virtual void PopulatePlayerData(KVTPlayerData& data) const = 0;
 
 protected:
     KVTTimedEventLibraryManager() = default;

@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/render/Texture.h"
-#include "game/results/KVTCrossPromoResultScreenTray.h"
+#include "game/results/KVTICrossPromoResultScreenTray.h"
 #include "game/results/RummyScoreBox.h"
 #include "game/results/RummyScoringViewElement.h"
 #include "game/results/tests/ResultsRenderSupport.h"
@@ -79,7 +79,7 @@ TEST_F(ScoreBoxParts, TheBonusIconFollowsItsSprite) {
     EXPECT_FALSE(icon->IsActiveSelf());
 }
 
-struct Tray : KVT::UI::KVTCrossPromoResultScreenTray {
+struct Tray : KVT::UI::KVTICrossPromoResultScreenTray {
     bool ready = true;
     bool IsResultScreenTrayReady() const override { return ready; }
     void Attach() override {}
@@ -97,7 +97,7 @@ TEST(ResultsTray, ShowsOnTabletsAndTallPortraitPhonesOnly) {
     Tray ready, notReady;
     notReady.ready = false;
     struct Case {
-        const KVT::UI::KVTCrossPromoResultScreenTray* tray;
+        const KVT::UI::KVTICrossPromoResultScreenTray* tray;
         KVT::UI::KVTResultsTrayScreen screen;
         bool online, expected;
     };

@@ -1,4 +1,9 @@
+#include <stdexcept>
+#include <thread>
 #include "foundations/storage/KVTDictionaryStorage.h"
+
+#include "platform/events/QVESManager.h"
+#include "platform/tests/recorders/RecordingQVESClient.h"
 #include "services/adcontrol/AdControl.h"
 #include "services/ads/tests/AdManagerFixture.h"
 
@@ -154,4 +159,54 @@ TEST_F(AdManagerFixture, NoInternetRestrictionNeedsAListedCountryAndNoConnection
     EXPECT_TRUE(ads->ShouldShowNoInternetRestriction());
     online = true;
     EXPECT_FALSE(ads->ShouldShowNoInternetRestriction());
+}
+
+TEST_F(AdManagerFixture, TheTrackingPopupsCallbacksRunOnceOnTheMainThreadWhenItCompletes) {
+    Started();
+    EXPECT_EQ(ads->GetTrackingAuthorizationStatus(), 3) << "authorised where there is no popup";
+    std::vector<std::string> ran;
+    int owner = 0;
+    ads->RegisterOnTrackingPopupCompleteCB(&owner, "a", [&] { ran.push_back("a1"); });
+    ads->RegisterOnTrackingPopupCompleteCB(&owner, "a", [&] { ran.push_back("a2"); });
+    ads->RegisterOnTrackingPopupCompleteCB(&owner, "b", [&] { throw std::runtime_error("b"); });
+    ads->RegisterOnTrackingPopupCompleteCB(nullptr, "c", [&] { ran.push_back("c"); });
+    ads->ShowTrackingPopup();
+    std::thread([] {
+        Quorvant::Engine::AdControl2::AdControl::fireTrackingPopupComplete();
+    }).join();
+    EXPECT_TRUE(ran.empty()) << "not on the library's thread";
+    threads.DoUpdate(KVTTimeVals(0.0f, 0.0f));
+    EXPECT_EQ(ran, (std::vector<std::string>{"a2", "c"}))
+        << "the later registration replaced the earlier; a throwing one keeps the others";
+    Quorvant::Engine::AdControl2::AdControl::fireTrackingPopupComplete();
+    threads.DoUpdate(KVTTimeVals(0.0f, 0.0f));
+    EXPECT_EQ(ran.size(), 2u) << "the list was emptied";
+}
+
+TEST_F(AdManagerFixture, TheAdMetaDataNamesWhatIsNotAvailable) {
+    using Meta = KVTAdManager::AdMetaData;
+    KVT::Platform::Events::QVESManager::instance().Reset();
+    EXPECT_EQ(KVTAdManager::GetAdMetaData(), (Meta{{"Ad Control Version", "N/A"},
+                                                   {"Last Ad Networks", "N/A"},
+                                                   {"QVID", "N/A"},
+                                                   {"QVES Session ID", "N/A"}}));
+    Make();
+    EXPECT_EQ(KVTAdManager::GetAdMetaData().at("Last Ad Networks"), std::nullopt)
+        << "no library yet";
+    ads->InitializeAds(true, false);
+    client().texts["getVersion"] = "4.2";
+    KVT::Platform::Events::RecordingQVESClient::Answers answers;
+    auto& events = KVT::Platform::Events::QVESManager::instance();
+    events.SetClientFactory(
+        [&] { return std::make_unique<KVT::Platform::Events::RecordingQVESClient>(answers); });
+    events.Initialize("Rummy", true);
+    const Meta meta = KVTAdManager::GetAdMetaData();
+    EXPECT_EQ(meta.at("Ad Control Version"),
+              std::string("4.2-") + Quorvant::Engine::AdControl2::AdControl::EngineProductName +
+                  "3.0.3.1151");
+    EXPECT_EQ(meta.at("Last Ad Networks"), "NetA,NetB");
+    EXPECT_EQ(meta.at("QVID"), "") << "the library has no id here";
+    EXPECT_EQ(meta.at("QVES Session ID"), "session-1");
+    events.Reset();
+    events.SetClientFactory(nullptr);
 }

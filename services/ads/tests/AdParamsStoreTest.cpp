@@ -144,8 +144,14 @@ TEST(DummyAdParams, AreReadyAtOnceWithEveryDefault) {
     bool ready = false;
     dummy.SetOnAdParamsReadyCB(nullptr, "r", [&] { ready = true; });
     EXPECT_TRUE(ready);
+    EXPECT_TRUE(dummy.adParamsReceived());
     EXPECT_EQ(dummy.GetInt("x", 3), 3);
+    EXPECT_EQ(dummy.GetString("x", "d"), "d");
+    EXPECT_TRUE(dummy.GetBool("x", true));
     EXPECT_TRUE(dummy.GetArray("x").empty());
+    int later = 0;
+    dummy.SetOnAdParamsReadyCB(nullptr, "later", [&] { ++later; });
+    EXPECT_EQ(later, 1) << "a later registration runs at once, once";
 }
 
 TEST_F(AdManagerFixture, WithoutLoadingTheParamsComeFromThePluginOnceOnTheMainThread) {

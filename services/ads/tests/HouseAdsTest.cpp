@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/World.h"
+#include "engine/render/RenderTypes.h"
 #include "services/ads/KVTInternalAdsConfigs.h"
 #include "services/ads/KVTInternalBannerAdDefinition.h"
 
@@ -107,6 +109,32 @@ TEST(HouseAds, TheShippedDataNamesPicturesTheArtToolDrew) {
             }
     for (const auto& b : *banners)
         EXPECT_TRUE(std::filesystem::exists(images / b.imageName)) << b.imageName;
+    // The banners' pictures load as sprites of the whole picture.
+    Engine::WorldSettings settings;
+    settings.resourceRoot = assets.string();
+    Engine::World world(settings);
+    Engine::RegisterRenderTypes(world);
+    auto loaded = *banners;
+    loaded.push_back({});
+    loaded.back().name = "no picture";
+    loaded.back().imageName = "none.png";
+    std::vector<std::string> missing;
+    LoadInternalBannerAdImages(loaded, world.GetResources(), configs->internalAdsImageDirectory,
+                               missing);
+    EXPECT_EQ(missing, std::vector<std::string>{"no picture"});
+    for (std::size_t i = 0; i + 1 < loaded.size(); ++i) {
+        ASSERT_TRUE(loaded[i].image) << loaded[i].name;
+        EXPECT_EQ(loaded[i].image->TextureRect().width, 640) << loaded[i].name;
+        EXPECT_EQ(loaded[i].image->TextureRect().height, 100) << loaded[i].name;
+    }
+    EXPECT_FALSE(loaded.back().image);
+    // The video ad is an MP4 file the tool encoded: its first box is "ftyp".
+    for (const auto& ad : configs->videoAds) {
+        const auto video = assets / configs->internalAdsVideoDirectory / ad.adBaseData->creative;
+        const std::string bytes = ReadFile(video);
+        ASSERT_GT(bytes.size(), 1000u) << video;
+        EXPECT_EQ(bytes.substr(4, 4), "ftyp") << video;
+    }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/framework/badges/KVTBadge.h"
-#include "ui/menus/playmenu/KVTCrossPromoPlayMenuManager.h"
+#include "ui/menus/playmenu/KVTICrossPromoPlayMenuManager.h"
 #include "ui/menus/playmenu/KVTIPlayMenuHost.h"
 #include "ui/menus/playmenu/KVTPlayMenuHeaderManager.h"
 
@@ -388,8 +388,8 @@ void KVTPlayMenuElements::UpdateSimpleMenuSprites() {
 
 bool KVTPlayMenuElements::IsSomethingAboveButtons() const {
     if (KVTNativeAdsDisplay::displaying) return true;
-    return KVTCrossPromoPlayMenuManager::FeatureIsSupported() &&
-           KVTCrossPromoPlayMenuManager::instance()->IsCrossPromoButtonActive(*this);
+    return KVTICrossPromoPlayMenuManager::FeatureIsSupported() &&
+           KVTICrossPromoPlayMenuManager::instance()->IsCrossPromoButtonActive(*this);
 }
 
 void KVTPlayMenuElements::ShowWidgetIfNeeded() {
@@ -454,10 +454,10 @@ void KVTPlayMenuElements::RefreshCloudSaveButton() {
 }
 
 void KVTPlayMenuElements::AttachCrossPromoButtonIfNeeded() {
-    if (!KVTCrossPromoPlayMenuManager::FeatureIsSupported() || !buttonParent ||
+    if (!KVTICrossPromoPlayMenuManager::FeatureIsSupported() || !buttonParent ||
         !CanFitCrossPromoButton())
         return;
-    KVTCrossPromoPlayMenuManager::instance()->AttachCrossPromoButtonIfNeeded(*this, *buttonParent);
+    KVTICrossPromoPlayMenuManager::instance()->AttachCrossPromoButtonIfNeeded(*this, *buttonParent);
 }
 
 bool KVTPlayMenuElements::DisplayNativeAd() {
@@ -665,7 +665,8 @@ void KVTPlayMenuController::ViewWillBeShown() {
         e->HideNativeAd();
         e->ShowWidgetIfNeeded();
         AttachPlayMenuHeaderIfNeeded(*e);
-        if (KVTCrossPromoPlayMenuManager::FeatureIsSupported()) e->AttachCrossPromoButtonIfNeeded();
+        if (KVTICrossPromoPlayMenuManager::FeatureIsSupported())
+            e->AttachCrossPromoButtonIfNeeded();
         if (simple) e->UpdateSimpleMenuSprites();
     }
     if (currentlyDisplayedElement) currentlyDisplayedElement->HandleDailyChallengeButtonBadging();
@@ -739,8 +740,8 @@ void KVTPlayMenuController::ViewWillBeDismissed() {
     if (host && Common::KVTIProgressionManager::IsProgressionEnabled()) host->HideProgressionUI({});
     SetInteractionWithAllPlayMenuButtons(false);
     UpdatePlayMenuAfterResume();
-    if (KVTCrossPromoPlayMenuManager::FeatureIsSupported())
-        KVTCrossPromoPlayMenuManager::instance()->DetachCrossPromoButton();
+    if (KVTICrossPromoPlayMenuManager::FeatureIsSupported())
+        KVTICrossPromoPlayMenuManager::instance()->DetachCrossPromoButton();
     if (KVTPlayMenuHeaderManager::FeatureIsSupported())
         KVTPlayMenuHeaderManager::instance()->DetachPlayMenuHeader(
             std::string(KVTPlayMenuHeaderManager::PLAY_MENU_HEADER));

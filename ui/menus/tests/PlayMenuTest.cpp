@@ -8,7 +8,7 @@
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/framework/badges/KVTBadge.h"
-#include "ui/menus/playmenu/KVTCrossPromoPlayMenuManager.h"
+#include "ui/menus/playmenu/KVTICrossPromoPlayMenuManager.h"
 #include "ui/menus/tests/GamePlayMenu.h"
 #include "ui/menus/tests/MenusTestSupport.h"
 
@@ -203,7 +203,7 @@ TEST(PlayMenu, TheSimpleColumnJoinsItsVisibleButtonsBySiblingOrder) {
         log.Contains("UpdateSimpleMenuSprites() - Play Menu doesn't have any visible buttons"));
 }
 
-struct FakeCrossPromo : KVTCrossPromoPlayMenuManager {
+struct FakeCrossPromo : KVTICrossPromoPlayMenuManager {
     void AttachCrossPromoButtonIfNeeded(KVTPlayMenuElements&, Engine::Object&) override {
         ++attached;
     }

@@ -134,6 +134,7 @@ struct GoalsFixture : ShellFixture {
     } goals;
     struct Scheduler : KVT::Common::KVTISmartNotificationScheduler {
         std::vector<KVT::Common::KVTSmartNotificationTag> tags;
+        bool isSmartNotificationCapabilityEnabled() const override { return true; }
         void IncrementHistoryForTag(KVT::Common::KVTSmartNotificationTag t) override {
             tags.push_back(t);
         }

@@ -79,6 +79,7 @@ struct FakeLibrary : KVT::Common::KVTTimedEventLibraryManager {
     void HandleToolbarButtonClicked() override {}
     std::string GetToolbarMessageText() const override { return {}; }
     bool ShouldShowToolbar() const override { return wantsBar; }
+    void PopulatePlayerData(KVT::Common::KVTPlayerData&) const override {}
     bool wantsBar = true;
 };
 

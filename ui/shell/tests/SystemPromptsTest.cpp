@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/shell/bridges/RummyGameUIBridge.h"
 #include "ui/shell/tests/ShellFixture.h"
@@ -97,6 +98,23 @@ TEST(SystemPrompts, TheGameBridgeLogsANamedBoxsButtonPressesUnderTheirNames) {
         EXPECT_EQ(click->parameters.at("popup_name"), c.popupName);
         EXPECT_EQ(click->parameters.at("popup_option"), c.logged);
     }
+}
+
+TEST(SystemPrompts, TheGameBridgeShowsALoadedPictureAndTheBoxKeepsIt) {
+    ShellFixture fx;
+    Rummy::UI::RummyGameUIBridge bridge(*fx.shell);
+    auto picture = std::make_shared<Engine::Texture>(8, 4);
+    KVT::Common::KVTMessageBoxConfig config;
+    config.title = "New tables";
+    config.image = "Message Box Images/Img_Popup_Icon_MessageBox_Warning_";
+    config.imageTexture = picture;
+    bridge.ShowMessageBox(std::move(config));
+    auto* box = TopBox(fx);
+    ASSERT_NE(box, nullptr);
+    std::weak_ptr<Engine::Texture> watch = picture;
+    picture.reset();
+    ASSERT_FALSE(watch.expired()) << "the box keeps the picture while it shows";
+    EXPECT_EQ(box->currentlyDisplayedElement->mainImage.Get()->GetTexture(), watch.lock());
 }
 
 TEST(SystemPrompts, SignInSuccessShowsOneFrameLater) {

@@ -11,7 +11,6 @@
 #include "ui/shell/widgets/replay/KVTReplayController.h"
 #include "ui/shell/widgets/scorebar/KVTMultiplayerBarController.h"
 #include "ui/shell/widgets/timedevent/KVTTimedEventToolbarController.h"
-#include "ui/shell/widgets/toolbar/KVTCrossPromoTrayScrolling.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarElements.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarFTUEController.h"
@@ -25,7 +24,6 @@ void RegisterShellWidgetsTypes(Engine::World& world) {
     Assets::RegisterHotSwapTypes(world);
     RegisterUiFrameworkTypes(world);
     r.Register<KVTHeaderElements>("KVTHeaderElements");
-    r.Register<KVTCrossPromoTrayScrolling>("KVTCrossPromoTrayScrolling");
     r.Register<KVTHeaderController>("KVTHeaderController");
     r.Register<KVTToolbarElements>("KVTToolbarElements");
     r.Register<KVTToolbarController>("KVTToolbarController");

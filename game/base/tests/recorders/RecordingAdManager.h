@@ -118,14 +118,21 @@ public:
     void EnableDemographicAds(bool enable) override { demographicAdsEnabled = enable; }
     void SetAdAudioEnabled(bool) override {}
     void SetCCPAOptOutStatus(bool) override {}
-    void SetUASource(const std::string&) override {}
+    void SetUASource(const std::string& source) override { uaSources.push_back(source); }
+    void ShowTrackingPopup() override {}
+    std::int32_t GetTrackingAuthorizationStatus() const override { return trackingStatus; }
+    void RegisterOnTrackingPopupCompleteCB(const void*, std::string_view, Action) override {}
+    std::string GetLastAdNets() const override { return {}; }
     void LoadFirebaseRemoteConfigData() override { ++remoteConfigLoads; }
-    std::string GetQVXID() override { return {}; }
+    std::string GetQVXID() override { return qvxId; }
     std::string GetAdControlVersion() override { return {}; }
-    std::string GetDemographicGender() override { return {}; }
-    std::string GetDemographicAgeRange() override { return {}; }
+    std::string GetDemographicGender() override { return gender; }
+    std::string GetDemographicAgeRange() override { return ageRange; }
     std::int32_t rvsWatchedInCurrentSession() const override { return 0; }
 
+    std::vector<std::string> uaSources;
+    std::string qvxId, gender, ageRange;
+    std::int32_t trackingStatus = 3;
     int rewardedAdsActivations = 0;
     int remoteConfigLoads = 0;
     bool interstitialDue = false;

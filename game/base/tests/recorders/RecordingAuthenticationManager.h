@@ -7,6 +7,10 @@ class RecordingAuthenticationManager : public Common::KVTAuthenticationManager {
 public:
     bool IsServiceAvailable() const override { return available; }
     void HandleAppleSignInUrl(std::string_view) override {}
+    void PopulatePlayerData(Common::KVTPlayerData& data) const override {
+        for (const auto& [key, value] : playerData) data[key] = value;
+    }
+    Common::KVTPlayerData playerData;
     bool available = true;
 };
 

@@ -11,6 +11,10 @@ template <typename Kind>
 class RecordingEventManager : public WithoutCloudData<Kind> {
 public:
     bool IsFeatureEnabled() const override { return featureEnabled; }
+    void PopulatePlayerData(Common::KVTPlayerData& data) const override {
+        for (const auto& [key, value] : playerData) data[key] = value;
+    }
+    Common::KVTPlayerData playerData;
     bool IsPlayingEventDeal() const override { return playingEventDeal; }
     void ShowSagaMap(bool, bool) override {}
     void OnEventDealReset(bool isReplayingSameDeal) override {

@@ -26,6 +26,10 @@ public:
         return skipFirstLevelUp;
     }
     void EvaluateGoals() override {}
+    void PopulatePlayerData(Common::KVTPlayerData& data) const override {
+        for (const auto& [key, value] : playerData) data[key] = value;
+    }
+    Common::KVTPlayerData playerData;
     bool AreGoalsAvailable() const override { return goalsAvailable; }
     bool AreGoalAnimationsEnabled() const override { return goalAnimationsEnabled; }
     bool IsPremiumGoalEnabled() const override { return premiumGoalEnabled; }

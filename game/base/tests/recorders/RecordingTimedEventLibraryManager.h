@@ -14,6 +14,10 @@ public:
     void HandleToolbarButtonClicked() override {}
     std::string GetToolbarMessageText() const override { return {}; }
     bool ShouldShowToolbar() const override { return false; }
+    void PopulatePlayerData(Common::KVTPlayerData& data) const override {
+        for (const auto& [key, value] : playerData) data[key] = value;
+    }
+    Common::KVTPlayerData playerData;
     std::int32_t statusUpdates = 0;
     std::int32_t gamesWon = 0;
 };

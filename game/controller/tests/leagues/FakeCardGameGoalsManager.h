@@ -20,6 +20,7 @@ public:
     void MovePerformed() override {}
     bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t) override { return false; }
     void EvaluateGoals() override {}
+    void PopulatePlayerData(KVT::Common::KVTPlayerData&) const override {}
     bool AreGoalsAvailable() const override { return true; }
     bool AreGoalAnimationsEnabled() const override { return true; }
     bool IsPremiumGoalEnabled() const override { return false; }

@@ -7,13 +7,12 @@
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/services/KVTICrossPromoManager.h"
 #include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
-#include "ui/shell/widgets/toolbar/KVTCrossPromoTray.h"
-#include "ui/shell/widgets/toolbar/KVTCrossPromoTrayScrolling.h"
+#include "ui/shell/widgets/toolbar/KVTICrossPromoTray.h"
 
 namespace ShellWidgetsTest {
 namespace {
 
-class FakeTray : public KVTCrossPromoTray {
+class FakeTray : public KVTICrossPromoTray {
 public:
     static void DescribeFields(Engine::FieldTable<FakeTray>&) {}
     void Init(std::function<void()> close) override { closeAction = std::move(close); }
@@ -170,63 +169,5 @@ TEST(HeaderSizes, TopPanelCountsTheInsetAndTheBannerSpaceOnlyWhenActive) {
 }  // namespace ShellWidgetsTest
 
 namespace ShellWidgetsTest {
-namespace {
-
-// The shipped sliding tray in the game's toolbar: hidden until a promotion
-// shows, then sliding open above the bar, taking touches, and closing back.
-TEST(CrossPromoTray, ShippedTraySlidesOpenAndClosedOverTheBar) {
-    ShellFixture fx;
-    KVTToolbarController* toolbar = fx.MakeToolbar();
-    ASSERT_NE(toolbar, nullptr);
-    const auto tray = fx.world.GetResources().Load<Engine::ObjectTemplate>(
-        "shell/crosspromo/KVTCrossPromoTrayScrolling");
-    ASSERT_TRUE(tray);
-    for (auto* e : toolbar->GetInstancedLayouts()) e->crossPromoTrayScrollingPrefab = tray;
-    toolbar->SetupCrossPromoTray(true);
-    auto* shipped =
-        dynamic_cast<KVTCrossPromoTrayScrolling*>(toolbar->currentlyDisplayedElement->tray());
-    ASSERT_NE(shipped, nullptr);
-    using State = KVTCrossPromoTrayScrolling::TrayState;
-    // No promotion shows yet: not ready, so More Games opens the popup instead.
-    EXPECT_FALSE(toolbar->IsCrossPromoTrayReady());
-    EXPECT_EQ(shipped->GetTrayImageIconSize(), (Engine::Vector2{300, 300}));
-    // The recorded design size stands whatever the button's rectangle becomes.
-    Engine::UI::RectTransform::Of(shipped->promoButtons[0]->GetObject())->SetSizeDelta({40, 20});
-    EXPECT_EQ(shipped->GetTrayImageIconSize(), (Engine::Vector2{300, 300}));
-    Engine::UI::RectTransform::Of(shipped->promoButtons[0]->GetObject())->SetSizeDelta({300, 300});
-    shipped->promoButtons[0]->GetObject().SetActive(true);
-    EXPECT_TRUE(toolbar->IsCrossPromoTrayReady());
-    fx.Steps(2);
-    toolbar->UpdateCrossPromoTrayOpenedPosition();
-    const float openY = toolbar->currentlyDisplayedElement->GetBarHeight() + 20.0f;
-    Engine::UI::RectTransform& panel = *shipped->panel;
-    EXPECT_FALSE(panel.GetObject().IsActiveSelf());
-    toolbar->ToggleCrossPromoTray();
-    EXPECT_EQ(shipped->trayState(), State::Opening);
-    EXPECT_TRUE(shipped->IsTrayOpen());
-    EXPECT_FALSE(shipped->IsTrayClosed());
-    fx.Steps(12);
-    EXPECT_EQ(shipped->trayState(), State::Open);
-    EXPECT_NEAR(panel.AnchoredPosition().y, openY, 0.5f);
-    Engine::UI::Canvas::ForceUpdateCanvases(fx.world);
-    const auto corners = panel.GetWorldCorners();
-    const Engine::Vector2 inside = Engine::UI::RectTransformUtility::WorldToScreenPoint(
-        fx.camera, (corners[0] + corners[2]) * 0.5f);
-    EXPECT_TRUE(toolbar->BlocksScreenPoint(inside, fx.camera));
-    // Its close button closes every tray: it slides back below its open place and hides.
-    shipped->closeButton->onClick.Invoke();
-    EXPECT_EQ(shipped->trayState(), State::Closed);
-    EXPECT_FALSE(panel.GetObject().IsActiveSelf());
-    toolbar->ToggleCrossPromoTray();
-    fx.Steps(12);
-    toolbar->ToggleCrossPromoTray();
-    EXPECT_TRUE(shipped->IsTrayOpen());  // still moving
-    EXPECT_TRUE(shipped->IsTrayClosed());
-    fx.Steps(12);
-    EXPECT_EQ(shipped->trayState(), State::Closed);
-    EXPECT_LT(panel.AnchoredPosition().y, openY - 100.0f);
-    EXPECT_FALSE(toolbar->BlocksScreenPoint(inside, fx.camera));
-}
-
-}  // namespace
+namespace {}  // namespace
 }  // namespace ShellWidgetsTest

@@ -327,6 +327,7 @@ struct FakeTimedEvents : KVT::Common::KVTTimedEventLibraryManager {
     void HandleToolbarButtonClicked() override { ++clicks; }
     std::string GetToolbarMessageText() const override { return text; }
     bool ShouldShowToolbar() const override { return false; }
+    void PopulatePlayerData(KVT::Common::KVTPlayerData&) const override {}
     int clicks = 0;
     std::string text = "Race on!";
 };

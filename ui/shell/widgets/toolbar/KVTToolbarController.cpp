@@ -12,7 +12,7 @@
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
 #include "ui/shell/widgets/KVTWidgetAssets.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
-#include "ui/shell/widgets/toolbar/KVTCrossPromoTray.h"
+#include "ui/shell/widgets/toolbar/KVTICrossPromoTray.h"
 
 namespace KVT::UI {
 
@@ -340,7 +340,7 @@ void KVTToolbarController::ToggleCrossPromoTray() {
     KVTShellWidgetsHost::PlayAudioHook(wasOpen ? "windowOutSound" : "windowInSound");
     auto* promo = Common::KVTICrossPromoManager::instance();
     ForEach([promo](KVTToolbarElements& e) {
-        KVTCrossPromoTray* tray = e.tray();
+        KVTICrossPromoTray* tray = e.tray();
         if (!tray) return;
         if (!tray->IsTrayOpen() && promo) promo->OnTrayWillOpen(false);
         tray->ToggleCrossPromoTray(0.25f);
@@ -351,7 +351,7 @@ void KVTToolbarController::ToggleCrossPromoTray() {
 void KVTToolbarController::ForceAllCrossPromoTraysClosed() {
     const bool wasOpen = IsCrossPromoTrayOpen();
     ForEach([](KVTToolbarElements& e) {
-        if (KVTCrossPromoTray* tray = e.tray()) tray->ForceCrossPromoTrayClosed();
+        if (KVTICrossPromoTray* tray = e.tray()) tray->ForceCrossPromoTrayClosed();
     });
     if (!wasOpen) return;
     KVTShellWidgetsHost::PlayAudioHook("windowOutSound");
@@ -376,7 +376,7 @@ void KVTToolbarController::UpdateCrossPromoTrayOpenedPosition() {
     if (!toolbar) toolbar = this;
     const KVTLayout& layout = KVTUIManagerBaseCore::currentLayout();
     ForEach([&](KVTToolbarElements& e) {
-        KVTCrossPromoTray* tray = e.tray();
+        KVTICrossPromoTray* tray = e.tray();
         if (!tray) return;
         const float y = toolbar->GetHeightForLayout(layout) -
                         toolbar->GetOffsetForOrientation(layout.orientation) +
@@ -441,7 +441,7 @@ Engine::Vector2 KVTToolbarController::TrayImageSizeOf(
     holder.SetActive(false);
     Engine::Vector2 size{0.0f, 0.0f};
     if (Engine::Object* built = world.Instantiate(*trayTemplate, &holder))
-        if (auto* tray = built->Find<KVTCrossPromoTray>()) size = tray->GetTrayImageIconSize();
+        if (auto* tray = built->Find<KVTICrossPromoTray>()) size = tray->GetTrayImageIconSize();
     world.DestroyNow(holder);
     measuredTrayTemplates_[trayTemplate] = size;
     return size;

@@ -17,7 +17,7 @@
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
-#include "ui/shell/widgets/toolbar/KVTCrossPromoTray.h"
+#include "ui/shell/widgets/toolbar/KVTICrossPromoTray.h"
 
 namespace KVT::UI {
 
@@ -411,7 +411,7 @@ void KVTToolbarElements::SetupCrossPromoTray(std::function<void()> closeAction, 
     Engine::Object* object = GetWorld().Instantiate(*prefab, &GetObject());
     if (!object) return;
     object->SetAsFirstSibling();
-    crossPromoTray = object->Find<KVTCrossPromoTray>();
+    crossPromoTray = object->Find<KVTICrossPromoTray>();
     if (auto* tray = crossPromoTray.Get()) tray->Init(std::move(closeAction));
 }
 

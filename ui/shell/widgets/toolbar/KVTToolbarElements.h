@@ -41,7 +41,7 @@
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/shell/widgets/interfaces/KVTToolbarButtons.h"
-#include "ui/shell/widgets/toolbar/KVTCrossPromoTray.h"
+#include "ui/shell/widgets/toolbar/KVTICrossPromoTray.h"
 
 namespace Engine {
 class Camera;
@@ -59,7 +59,7 @@ class VerticalLayoutGroup;
 namespace KVT::UI {
 
 class KVTBadge;
-class KVTCrossPromoTray;
+class KVTICrossPromoTray;
 class KVTTMPButton;
 
 class KVTToolbarElements : public Engine::Component,
@@ -141,7 +141,7 @@ public:
     bool IsCrossPromoTrayOpen() const;
     bool IsCrossPromoTrayReady() const;
     bool IsCrossPromoTrayClosed() const;
-    KVTCrossPromoTray* tray() const { return crossPromoTray.Get(); }
+    KVTICrossPromoTray* tray() const { return crossPromoTray.Get(); }
 
     // [banner space]
     void ShowBannerAd();
@@ -174,7 +174,7 @@ public:
     std::string goalsButtonWiggleAnimationClip;
     Engine::Handle<Engine::Anim::ClipAnimationComponent> goalsButtonWiggleAnimation;
     float trayBufferAboveToolbar = 20.0f;
-    Engine::Handle<KVTCrossPromoTray> crossPromoTray;
+    Engine::Handle<KVTICrossPromoTray> crossPromoTray;
     int _bannerAdPosition = BANNER_CENTERED;
     Engine::Handle<Engine::Object> _bannerAd;
     Engine::Handle<Engine::UI::LayoutElement> bannerAdLayoutElement;

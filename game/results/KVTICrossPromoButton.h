@@ -10,7 +10,7 @@
 
 namespace KVT::UI {
 
-class KVTCrossPromoButton : public Engine::Component {
+class KVTICrossPromoButton : public Engine::Component {
 public:
     virtual bool IsReady() const = 0;
     virtual void Initialize() = 0;

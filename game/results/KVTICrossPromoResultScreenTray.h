@@ -7,9 +7,9 @@
 
 namespace KVT::UI {
 
-class KVTCrossPromoResultScreenTray {
+class KVTICrossPromoResultScreenTray {
 public:
-    virtual ~KVTCrossPromoResultScreenTray() = default;
+    virtual ~KVTICrossPromoResultScreenTray() = default;
     virtual bool IsResultScreenTrayReady() const = 0;
     virtual void Attach() = 0;
     virtual void Detach() = 0;
@@ -39,7 +39,7 @@ struct KVTResultsTrayScreen {
 
 // Never without a ready tray or during an online game; always on tablets;
 // on phones only in portrait at a height-to-width ratio of at least cutoff.
-inline bool ShouldShowResultsTray(const KVTCrossPromoResultScreenTray* tray,
+inline bool ShouldShowResultsTray(const KVTICrossPromoResultScreenTray* tray,
                                   const KVTResultsTrayScreen& screen, float cutoff,
                                   bool onlineGameInProgress = false) {
     if (!tray || !tray->IsResultScreenTrayReady() || onlineGameInProgress) return false;

@@ -12,20 +12,22 @@ namespace KVT::UI {
 
 class KVTPlayMenuElements;
 
-class KVTCrossPromoPlayMenuManager
-    : public Common::KVTSingletonBehaviour<KVTCrossPromoPlayMenuManager> {
+class KVTICrossPromoPlayMenuManager
+    : public Common::KVTSingletonBehaviour<KVTICrossPromoPlayMenuManager> {
 public:
-    static bool FeatureIsSupported() { return instance() != nullptr && instance()->supported; }
+    static bool FeatureIsSupported() {
+        return instance() != nullptr && instance()->IsFeatureSupported();
+    }
+    // The scene's switch of the feature.
+    virtual bool IsFeatureSupported() const { return true; }
     // Attaches the button for the layout into its column of buttons.
     virtual void AttachCrossPromoButtonIfNeeded(KVTPlayMenuElements& layout,
                                                 Engine::Object& layoutGroup) = 0;
     virtual bool IsCrossPromoButtonActive(const KVTPlayMenuElements& layout) const = 0;
     virtual void DetachCrossPromoButton() = 0;
 
-    bool supported = true;
-
 protected:
-    KVTCrossPromoPlayMenuManager() = default;
+    KVTICrossPromoPlayMenuManager() = default;
 };
 
 }  // namespace KVT::UI

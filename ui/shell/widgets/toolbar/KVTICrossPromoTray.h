@@ -1,7 +1,9 @@
 #pragma once
 // The cross-promotion tray as the toolbar uses it: a panel that slides open
-// above the bar. The cross-promotion feature provides the concrete trays and
-// their templates; the toolbar only builds, toggles, places and asks them.
+// above the bar. The cross-promotion feature provides the trays (their
+// components are registered by name, so the toolbar builds them from its
+// template without naming the feature); the toolbar only builds, toggles,
+// places and asks them.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -13,7 +15,7 @@ class RectTransform;
 
 namespace KVT::UI {
 
-class KVTCrossPromoTray : public Engine::Component {
+class KVTICrossPromoTray : public Engine::Component {
 public:
     virtual void Init(std::function<void()> closeAction) = 0;
     virtual void DoUpdate(float realDeltaTime) = 0;

@@ -1,0 +1,123 @@
+#include "app/play/RummyPlayCrossPromo.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/RummyGameManager.h"
+#include "content/images/KVTHttpWebImageTransfers.h"
+#include "content/localization/KVTLocalization.h"
+#include "engine/core/World.h"
+#include "platform/config/KVTAppConfiguration.h"
+#include "platform/system/KVTDesktopPackageManager.h"
+#include "services/analytics/KVTAnalyticsManager.h"
+#include "services/crosspromo/KVTCrossPromoGameList.h"
+#include "services/crosspromo/KVTCrossPromoManager.h"
+#include "services/crosspromo/KVTCrossPromoTypes.h"
+#include "ui/shell/manager/KVTUIManager.h"
+
+namespace Rummy::App {
+
+using KVT::CrossPromotion::KVTCrossPromoGameList;
+using KVT::CrossPromotion::KVTCrossPromoGetXPopup;
+using KVT::CrossPromotion::KVTCrossPromoManager;
+using KVT::CrossPromotion::KVTCrossPromoManagerServices;
+
+struct RummyPlayCrossPromo::Parts {
+    KVT::Platform::KVTDesktopPackageManager packages;
+    KVT::Common::KVTHttpWebImageTransfers transfers;
+    std::unique_ptr<KVTCrossPromoManager> manager;
+};
+
+namespace {
+
+// The scene's settings of the manager: the spot tags and its switches.
+void ApplySettings(KVTCrossPromoManager& m, const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const auto json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (!json.is_object()) return;
+    if (auto it = json.find("crossPromoAdTags"); it != json.end() && it->is_array())
+        for (const auto& t : *it)
+            if (t.is_string()) m.crossPromoAdTags.push_back(t.get<std::string>());
+    m.midSessionTrayVariationSupported = json.value("midSessionTrayVariationSupported", false);
+    m.resultsScreenTrayEnabled = json.value("resultsScreenTrayEnabled", false);
+    m.resultsScreenTrayMinAspectRatioPhoneValue =
+        json.value("resultsScreenTrayMinAspectRatioPhone", 1.75f);
+    m.useAlternateResultScreenUIForCrossPromoTrayValue =
+        json.value("useAlternateResultScreenUIForCrossPromoTray", false);
+    m.shouldTrackCrossPromoInstalls = json.value("shouldTrackCrossPromoInstalls", false);
+    m.animatedPromosSupported = json.value("animatedPromosSupported", false);
+}
+
+}  // namespace
+
+RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager& manager,
+                                         KVT::UI::KVTUIManager& ui, Engine::Net::HttpClient& http,
+                                         const std::filesystem::path& assets,
+                                         const std::filesystem::path& filesFolder)
+    : manager_(manager),
+      parts_(
+          std::make_unique<Parts>(Parts{KVT::Platform::KVTDesktopPackageManager::FromConfiguration(
+                                            KVT::Platform::KVTAppConfiguration::Current()),
+                                        KVT::Common::KVTHttpWebImageTransfers(http), nullptr})) {
+    KVT::Platform::KVTIPackageManager::SetInstance(&parts_->packages);
+    KVT::CrossPromotion::RegisterCrossPromoTypes(world);
+    KVTCrossPromoGameList::SetSourceFile(assets / "crosspromo" / "KVTCrossPromoGameList.json");
+
+    KVTCrossPromoManagerServices s;
+    s.persistentDataPath = filesFolder.string();
+    s.whenAdvertisingIdFetched = [](std::function<void()> callback) {
+        if (auto* analytics = KVT::Analytics::KVTAnalyticsManager::instance())
+            analytics->AddCallbackForAdvertisingIdFetched(std::move(callback));
+    };
+    s.getXImagePixelSize = [&ui] { return ui.GetCrossPromoGetXImagePixelSize(); };
+    s.trayImagePixelSize = [&ui] { return ui.GetCrossPromoTrayImagePixelSize(); };
+    s.resultsImagePixelSize = [&ui] { return ui.GetCrossPromoResultsImagePixelSize(); };
+    s.showGetXPopup = [&ui](KVTCrossPromoGetXPopup popup) {
+        using Colour = KVT::UI::KVTMessageBoxController::ButtonColor;
+        auto* box = ui.CreateMessageBox();
+        if (!box) return false;
+        box->SetTitle(popup.title).SetMainText(popup.mainText);
+        // The promotion keeps the picture's handle until the box is dismissed.
+        using Box = KVT::UI::KVTMessageBoxController;
+        using SetKept = Box& (Box::*)(const std::shared_ptr<Engine::Texture>&);
+        if (popup.image) (box->*static_cast<SetKept>(&Box::SetImage))(popup.image);
+        box->SetButton1(popup.cancelLabel, popup.onCancel, Colour::Grey);
+        box->SetButton2(popup.getLabel, popup.onGet, Colour::Blue);
+        box->SetButton1Active(true);
+        box->SetButton2Active(true);
+        box->SetOnDismissedCompleteAction(popup.onDismissed);
+        ui.ShowMessageBox(*box);
+        return true;
+    };
+    s.showNetworkNotAvailableMessageBox = [&ui] { ui.ShowNetworkNotAvailableMessageBox(nullptr); };
+    s.noThanksText = [] {
+        return KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::KVT::NO_THANKS);
+    };
+    s.playNowText = [] {
+        return KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::KVT::PLAY_NOW);
+    };
+    s.appTitle = [&manager] { return manager.GetAppTitle(); };
+    s.freshInstallDateTime = [&manager] {
+        return std::optional<KVT::System::DateTime>(manager.freshInstallDateTime);
+    };
+    s.ownPackageId = "com.quorvant.Rummy";
+    parts_->manager = std::make_unique<KVTCrossPromoManager>(std::move(s), parts_->transfers);
+    auto& promo = *parts_->manager;
+    promo.numberPuzzleTitle = KVTCrossPromoGameList::numberPuzzleTitle();
+    promo.alternativeTitleSwitchKey = KVTCrossPromoGameList::alternativeTitleSwitchKey();
+    ApplySettings(promo, assets / "crosspromo" / "KVTCrossPromoSettings.json");
+    manager.managers.Attach("KVTCrossPromoManager", promo);
+}
+
+RummyPlayCrossPromo::~RummyPlayCrossPromo() {
+    manager_.managers.Detach("KVTCrossPromoManager");
+    parts_->manager.reset();
+    KVT::Platform::KVTIPackageManager::SetInstance(nullptr);
+}
+
+void RummyPlayCrossPromo::OnPause(bool paused) {
+    if (parts_->manager) parts_->manager->OnApplicationPause(paused);
+}
+
+}  // namespace Rummy::App

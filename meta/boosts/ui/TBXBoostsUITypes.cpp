@@ -1,0 +1,20 @@
+#include "meta/boosts/ui/TBXBoostsUITypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "meta/boosts/ui/TBXBoostWidgetUIAnchor.h"
+#include "meta/boosts/ui/TBXMultiTrackerWidgetUIAnchor.h"
+#include "meta/boosts/ui/TBXPlayMenuBoostWidgetUI.h"
+
+namespace TBX::Boosts {
+
+void RegisterBoostsUITypes(Engine::World& world) {
+    auto& r = world.Registry();
+    r.Register<TBXBoostWidgetUI>("TBXBoostWidgetUI");
+    r.Register<TBXBoostWidgetUITooltip>("TBXBoostWidgetUITooltip");
+    r.Register<TBXPlayMenuBoostWidgetUI>("TBXPlayMenuBoostWidgetUI");
+    r.Register<TBXBoostWidgetUIAnchor>("TBXBoostWidgetUIAnchor");
+    r.Register<TBX::UI::TBXMultiTrackerWidgetUIAnchor>("TBXMultiTrackerWidgetUIAnchor");
+}
+
+}  // namespace TBX::Boosts

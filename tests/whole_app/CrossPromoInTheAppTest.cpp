@@ -1,0 +1,134 @@
+// The cross-promotion in the real executable, headless, against a loopback
+// server named by the ad params: the configuration and its pictures arrive,
+// More Games opens the tray with the promotions' pictures, and a run started
+// two days later by the app clock offers the get-X popup at start-up.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "services/rest/tests/ScriptedHttpServer.h"
+#include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/ShotFolder.h"
+
+namespace fs = std::filesystem;
+using PlayAppTest::PlayAppProcess;
+using Services::Testing::ScriptedHttpServer;
+using Services::Testing::ScriptedReply;
+
+namespace {
+
+std::string Png(int r, int g, int b) {
+    Engine::Texture t(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            t.SetPixel(x, y,
+                       Engine::Color32{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                       static_cast<std::uint8_t>(b), 255});
+    const auto bytes = t.EncodePng();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string Promo(int id, const std::string& name, const std::string& base) {
+    return R"({"id":)" + std::to_string(id) + R"(,"titleText":")" + name + R"(","imageUrl":")" +
+           base + "/pic/" + std::to_string(id) + R"(.png","androidBundleId":"com.quorvant.)" +
+           name + R"(","androidStoreUrl":"https://store.example/)" + name +
+           R"(","iOsStoreId":"1","kochavaAttribution":")" + base +
+           R"(/attr","analyticsAppName":")" + name + "\"}";
+}
+
+// Today plus `days` as the --app-time text, at noon.
+std::string AppTime(int days) {
+    const std::time_t t = std::time(nullptr) + days * 86400;
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT12:00", &tm);
+    return text;
+}
+
+std::string Day(int days) {
+    return AppTime(days).substr(0, 10);
+}
+
+bool Reddish(Engine::Color32 c) {
+    return c.r > 180 && c.g < 120 && c.b < 120;
+}
+
+}  // namespace
+
+TEST(CrossPromoInTheApp, TheTrayShowsThePromotionsAndTheGetXPopupComesADayLater) {
+    ScriptedHttpServer server;
+    const std::string base = server.BaseUrl();
+    server.Reply("/v1/apptoken",
+                 ScriptedReply{200, R"({"token":"tok","expiresAt":"2099-01-01T00:00:00Z"})"});
+    for (int i = 1; i <= 3; ++i)
+        server.Reply(
+            "/pic/" + std::to_string(i) + ".png",
+            ScriptedReply{200, Png(i == 1 ? 230 : 40, 60, i == 1 ? 50 : 220), "image/png"});
+    server.Reply(
+        "/config",
+        ScriptedReply{
+            200,
+            R"({"validationId":"v1","tray":{"badgeId":"b1","promotions":[)" +
+                Promo(1, "solitaire", base) + "," + Promo(2, "spades", base) + "," +
+                Promo(3, "hearts", base) +
+                R"(]},"getx":[{"getXId":"gx1","titleText":"Try Solitaire","descriptionText":"From the makers of <!GameName!>.","startDate":")" +
+                Day(-1) + R"(T00:00","endDate":")" + Day(10) + R"(T23:59","imageUrl":")" + base +
+                R"(/pic/1.png","bundleId":"com.quorvant.solitaire","androidStoreUrl":"https://store.example/solitaire","kochavaAttribution":")" +
+                base + R"(/attr","analyticsAppName":"solitaire"}]})"});
+    server.Reply("/attr", ScriptedReply{200, "ok", "text/plain"});
+    ShotFolder shots{"rummy-crosspromo-"};
+    const fs::path data = shots.path() / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt")
+        << "SaveStoreCipherKey = 0123456789abcdef\nAdParamsFile = ads.json\nIdentityServiceBaseUrl "
+           "= "
+        << base << "\nIdentityServiceAppTokenRequest = /v1/apptoken\nIdentityAppId = app\n"
+        << "IdentityAppSharedKey = k\nIdentitySecretKey = s\nIdentitySemanticVersion = 1.0.0\n";
+    std::ofstream(data / "ads.json")
+        << R"({"client": {}, "params": {"CpxEndpointUrl": ")" << base
+        << R"(/config?v=[configValidationId]", "CpxTrayResults": true}})";
+    const fs::path script = shots.path() / "clicks.txt";
+    // More Games (1280x720, from the bottom left), then the tray's first promotion.
+    std::ofstream(script) << PlayAppTest::ClickScript(7.0, 128, 48)
+                          << PlayAppTest::ClickScript(8.5, 70, 130);
+    {
+        PlayAppProcess app(
+            {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir", data.string(),
+             "--app-time", AppTime(0), "--input-script", script.string(), "--frames", "600",
+             "--screenshot", "480:" + (shots.path() / "crosspromo_tray.png").string()},
+            (shots.path() / "stderr1.txt").string());
+        app.ReadUntil({}, std::chrono::seconds(150));
+        ASSERT_EQ(app.Wait(), 0);
+        std::ifstream err(shots.path() / "stderr1.txt");
+        const std::string text((std::istreambuf_iterator<char>(err)), {});
+        EXPECT_NE(text.find("rummy: open link https://store.example"), std::string::npos)
+            << "the tap on the promotion opens its store page";
+    }
+    if (auto shot = shots.Shot("crosspromo_tray")) {
+        // The first promotion's red picture in the open tray above the toolbar.
+        int red = 0;
+        for (int y = 560; y < 620; y += 4)
+            for (int x = 30; x < 110; x += 4) red += Reddish(shot->GetPixel(x, y));
+        EXPECT_GT(red, 50);
+    }
+    EXPECT_FALSE(fs::is_empty(data / "xpromo" / "images"));
+
+    // Two days later: the get-X popup at start-up.
+    PlayAppProcess second(
+        {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir", data.string(),
+         "--app-time", AppTime(2), "--frames", "420", "--screenshot",
+         "400:" + (shots.path() / "crosspromo_getx.png").string()},
+        (shots.path() / "stderr2.txt").string());
+    second.ReadUntil({}, std::chrono::seconds(150));
+    ASSERT_EQ(second.Wait(), 0);
+    const auto popup = shots.Shot("crosspromo_getx");
+    ASSERT_TRUE(popup) << "no screenshot of the second run";
+    // The popup's picture: the promotion's red square in the box's middle.
+    EXPECT_TRUE(Reddish(popup->GetPixel(640, 292)));
+}
