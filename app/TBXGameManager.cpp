@@ -11,8 +11,8 @@
 
 #include "app/KVTGuardedCallback.h"
 #include "app/services/TBXDynamicEventCollectionManager.h"
-#include "competition/leagues/TBXLeaguesManager.h"
-#include "competition/leagues/TBXLeaguesParticipantDefinition.h"
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
 #include "content/assets/KVTLoadingCPXView.h"
 #include "content/assets/KVTTextHintsLoader.h"
@@ -358,7 +358,7 @@ void TBXGameManager::SaveLoadingScreenAvatarData() {
     // Only when the next start tries the loading screen's promotion (never
     // in this game) with leagues on and their avatar art at hand.
     if (!ShouldAttemptToShowCPXLoadingViewNextSession() ||
-        !TBX::Leagues::TBXLeaguesManager::IsLeaguesEnabled() || !currentLeaguesTierParticipants)
+        !TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled() || !currentLeaguesTierParticipants)
         return;
     auto* bundles = TBX::Assets::TBXAssetBundleAssetManager::instance();
     if (bundles == nullptr) return;
@@ -367,7 +367,7 @@ void TBXGameManager::SaveLoadingScreenAvatarData() {
     std::vector<std::int32_t> fileIds;
     for (const auto& participant : currentLeaguesTierParticipants())
         if (!participant.isHumanPlayer && participant.definition &&
-            !participant.definition->isSpecialOpponentParticipant)
+            !TBX::Leagues::IsSpecialOpponentDefinition(participant.definition))
             fileIds.push_back(participant.definition->uniqueFileId);
     if (fileIds.empty()) return;
     const auto pick = static_cast<std::size_t>(
@@ -576,9 +576,9 @@ void TBXGameManager::HandleAdParamsReady() {
     enabledQVESAnalyticsForSession =
         flag("QVESAnalyticsTrafficEnabled", enabledQVESAnalyticsForSession);
     // The leagues' rematch may be paid for with a rewarded video.
-    auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+    auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
     auto* ads = KVTIAdManager::instance();
-    if (TBX::Leagues::TBXLeaguesManager::IsLeaguesEnabled() &&
+    if (TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled() &&
         leagues->isRematchCapabilityEnabled() && ads && ads->AreAdsEnabled())
         ads->ActivateRewardedAds();
 }

@@ -5,7 +5,7 @@
 #include "app/TBXGameManager.h"
 #include "app/services/TBXDynamicEventCollectionManager.h"
 #include "app/services/TBXTimedTourneyManager.h"
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTICloudSaveableAccountResettable.h"
 #include "foundations/core/KVTISingletonManager.h"
@@ -122,8 +122,8 @@ void TBXGameManager::ResetPlayerAccountData() {
     using TBX::Events::TBXDynamicEventCollectionManager;
     if (auto* events = TBXDynamicEventCollectionManager::instance())
         Guarded("TBXDynamicEventCollectionManager", [events] { events->ResetPlayerAccountData(); });
-    if (TBX::Leagues::TBXLeaguesManager::IsLeaguesEnabled())
-        ResetAccountOf(TBX::Leagues::TBXLeaguesManager::instance(), "TBXLeaguesManager");
+    if (TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled())
+        ResetAccountOf(TBX::Leagues::TBXILeaguesManager::instance(), "TBXLeaguesManager");
     if (auto* events = TBXDynamicEventCollectionManager::instance())
         Guarded("TBXDynamicEventCollectionManager", [events] { events->ResetPlayerAccountData(); });
     ResetAccountOf(TBX::Rewards::TBXUnlockableRewardsManager::instance(),

@@ -7,7 +7,7 @@
 #include "app/TBXGameManager.h"
 #include "app/links/KVTLaunchLinks.h"
 #include "app/services/TBXDynamicEventCollectionManager.h"
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTUrlEncode.h"
 #include "game/base/logic/KVTGameLogic.h"
@@ -149,7 +149,7 @@ void TBXGameManager::LaunchUrl(std::string_view url) {
                     c, h);
             });
     // The card-game layer: the leagues read their own tier restore from the URL.
-    if (auto* leagues = TBX::Leagues::TBXLeaguesManager::instance())
+    if (auto* leagues = TBX::Leagues::TBXILeaguesManager::instance())
         leagues->AttemptRestoreFromUrl(std::string(url));
 }
 
@@ -192,7 +192,7 @@ void TBXGameManager::AttemptPendingRestore() {
                 KVTIVisualCustomizationUnlockableRewards::instance()->AttemptRewardRestoreAFromUrl(
                     c, h);
             });
-    if (auto* leagues = TBX::Leagues::TBXLeaguesManager::instance())
+    if (auto* leagues = TBX::Leagues::TBXILeaguesManager::instance())
         leagues->AttemptPendingRestore();
 }
 
@@ -213,7 +213,7 @@ bool TBXGameManager::AttemptMultiRestore(const Query& parameters) {
     // Every owner is offered the pairs, whichever used them.
     bool used = KVTEventsHubManager::IsFeatureAvailable() &&
                 KVTEventsHubManager::instance()->HandleMultiRestoreParameters(parameters);
-    if (auto* leagues = TBX::Leagues::TBXLeaguesManager::instance())
+    if (auto* leagues = TBX::Leagues::TBXILeaguesManager::instance())
         used = leagues->HandleMultiRestoreParameters(parameters) || used;
     if (auto* events = TBX::Events::TBXDynamicEventCollectionManager::instance())
         used = events->HandleMultiRestoreParameters(parameters) || used;

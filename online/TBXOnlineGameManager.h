@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "competition/leagues/TBXLastMatchResult.h"
+#include "competition/services/TBXLastMatchResult.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/events/KVTEvent.h"
 #include "online/TBXOnlineAppAttachment.h"

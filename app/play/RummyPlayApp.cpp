@@ -29,6 +29,7 @@
 #include "app/play/RummyPlayCrossPromo.h"
 #include "app/play/RummyPlayDownloadableContent.h"
 #include "app/play/RummyPlayFrameDriver.h"
+#include "app/play/RummyPlayLeagues.h"
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayNetServices.h"
@@ -663,6 +664,15 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
+    // The leagues from the ladder asked for (the authored one is
+    // RummyPlayLeagues::DefaultConfiguration); a ladder that is refused
+    // leaves them off and the relaxed game runs.
+    std::string leaguesProblem;
+    std::unique_ptr<RummyPlayLeagues> leagues;
+    if (play.leaguesConfig)
+        leagues = RummyPlayLeagues::Attach(manager, *table, assets, fs::path(*play.leaguesConfig),
+                                           &leaguesProblem);
+    if (!leagues && !leaguesProblem.empty()) problems.push_back(leaguesProblem);
     // Consent at the loading screen, the data-rights flows of Settings, Legal.
     RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading);
     // Progression and boosts come before the bar, which reads their figures.

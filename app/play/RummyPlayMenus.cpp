@@ -3,6 +3,8 @@
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
+#include "competition/leagues/rummy/RummyLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "content/audio/KVTAudioManager.h"
 #include "content/localization/LocalizationTypes.h"
 #include "foundations/logging/KVTLogger.h"
@@ -57,10 +59,36 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
     };
     // The game given up counts as lost before the table is emptied.
     s.cleanupGameToEmptyState = [&logic] { logic.OnGameForfeited(); };
-    // There is no leagues manager: the controller deals the new game itself,
-    // with the number of players the settings give.
-    s.noLeaguesManager = [] { return true; };
+    // The relaxed new game: the controller deals it itself, with the number
+    // of players the settings give. The competitive entry opens the hub.
+    using TBX::Leagues::TBXILeaguesManager;
+    s.noLeaguesManager = [] { return TBXILeaguesManager::instance() == nullptr; };
+    s.leaguesEnabled = [] { return TBXILeaguesManager::IsLeaguesEnabled(); };
     s.startNewLeaguesGame = [&logic] { logic.DealNewGame(); };
+    s.isSuspendedLeaguesGameSaved = [] {
+        return TBXILeaguesManager::IsLeaguesEnabled() &&
+               TBXILeaguesManager::instance()->HasSuspendedLeaguesGameSaved();
+    };
+    s.isLeaguesHubShowing = [] {
+        const auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
+        return leagues && leagues->GetUIManager() && leagues->GetUIManager()->IsShowingHub();
+    };
+    s.dismissLeaguesHub = [](bool immediately) {
+        if (auto* leagues = Leagues::RummyLeaguesManager::gameInstance())
+            if (auto* ui = leagues->GetUIManager()) ui->DimissLeaguesHubUI(immediately);
+    };
+    s.forfeitLeaguesGame = [] {
+        if (auto* leagues = Leagues::RummyLeaguesManager::gameInstance())
+            leagues->CallForfeitLeaguesGame();
+    };
+    s.setAsideLeaguesGame = [&logic] { logic.SuspendLeaguesGame(); };
+    // The hub, after the promotion a game left pending.
+    s.openLeaguesFromPlayMenu = [] {
+        auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
+        if (leagues == nullptr || !leagues->IsAvailable()) return;
+        if (auto* ui = leagues->GetUIManager()) ui->ShowLeaguesHubUI(false, true, false);
+        leagues->CheckForMissedPromotionFlow({});
+    };
     s.dismissPlayMenu = [&shell] { shell.ui().DismissPlayMenu(); };
     // The menu's events go out as the UI manager's do.
     s.logAnalyticsEvent = [&shell](std::string_view event) {

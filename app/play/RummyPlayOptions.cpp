@@ -20,6 +20,8 @@ const char* RummyPlayOptions::Usage() {
     return "  --seed N               successive deal seeds from N; seeds the other draws too\n"
            "  --players 2-4          the seats of a new game\n"
            "  --target-score N       the points that end a new game\n"
+           "  --leagues-config FILE  turn the leagues on with that ladder (the authored one is\n"
+           "                         assets/leagues/LeaguesConfiguration.json)\n"
            "  --bot-delay SECONDS    the opponents' delay before each move\n"
            "  --launch-url URL       the link the app was opened with\n"
            "  --app-time YYYY-MM-DDTHH:MM  the app clock starts at that local time\n"
@@ -90,6 +92,10 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             if (!value(v)) return false;
             if (!ParseNumber(v, n) || n <= 0) return bad();
             out.targetScore = n;
+        } else if (a == "--leagues-config") {
+            if (!value(v)) return false;
+            if (v.empty()) return bad();
+            out.leaguesConfig = v;
         } else if (a == "--save-stall-ms") {
             int n = 0;
             if (!value(v)) return false;

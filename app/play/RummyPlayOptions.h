@@ -57,6 +57,8 @@ struct RummyPlayOptions {
     std::optional<std::int32_t> seed;
     std::optional<int> players;
     std::optional<std::int32_t> targetScore;
+    // The leagues ladder to turn the leagues on with.
+    std::optional<std::string> leaguesConfig;
     std::optional<float> botDelay;
     bool reportSaves = false;
     bool winningAnimationsDebug = false;

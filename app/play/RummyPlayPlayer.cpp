@@ -12,7 +12,7 @@
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "content/audio/KVTAudioManager.h"
 #include "content/audio/KVTCoreAudioHooks.h"
 #include "content/audio/TBXPlayerProfileAudioHooks.h"
@@ -655,9 +655,9 @@ void RummyPlayPlayer::UpdateAllAvatars() {
     const auto& players = p.table.logic().GetPlayers();
     const auto* score = p.table.logic().score();
     const bool worldCup = score && score->isWorldCupGame;
-    using TBX::Leagues::TBXLeaguesManager;
-    const bool leaguesGame = TBXLeaguesManager::IsLeaguesEnabled() &&
-                             TBXLeaguesManager::instance()->IsLeaguesGameActive();
+    using TBX::Leagues::TBXILeaguesManager;
+    const bool leaguesGame = TBXILeaguesManager::IsLeaguesEnabled() &&
+                             TBXILeaguesManager::instance()->IsLeaguesGameActive();
     for (std::size_t seat = 0; seat < players.size(); ++seat) {
         const int index = static_cast<int>(seat);
         SetAvatarForPlayer(index);

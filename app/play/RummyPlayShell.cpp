@@ -1,7 +1,7 @@
 #include "app/play/RummyPlayShell.h"
 
 #include "app/play/RummyPlayTable.h"
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "content/localization/TextByKeyName.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
@@ -272,7 +272,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     ui_->performUndo = [&logic] { logic.PerformUndo(); };
     ui_->isUndoAvailable = [&logic] { return logic.IsUndoAvailableForCurrentState(); };
     // Leagues and online play are answered by their managers (absent here).
-    ui_->isLeaguesEnabled = [] { return TBX::Leagues::TBXLeaguesManager::IsLeaguesEnabled(); };
+    ui_->isLeaguesEnabled = [] { return TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled(); };
     ui_->isCurrentDealLeaguesGame = [&logic] { return logic.IsLeaguesDeal(); };
     ui_->isOnlineGameAwaitedOrPlayed = [] {
         return Controller::RummyGameLogic::IsPlayingOnlineGame();

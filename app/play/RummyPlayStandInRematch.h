@@ -6,7 +6,7 @@
 // is dealt); a skipped video shows the ad manager's no-skipping message and
 // the results stay, so the rematch can be asked for again; no video at all
 // shows the not-available message.
-#include "competition/leagues/TBXLeaguesRematchManager.h"
+#include "competition/services/TBXLeaguesRematchManager.h"
 
 namespace Rummy::Results {
 class RummyResultsScreens;

@@ -4,6 +4,8 @@
 // next loading screen.
 #include <gtest/gtest.h>
 
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+
 #include <unistd.h>
 #include <filesystem>
 #include <map>
@@ -155,15 +157,16 @@ protected:
         // Seat 0 is the person, seat 1 a special opponent, seats 2 and 3
         // ordinary rivals, seat 4 a rival without a definition.
         leagues.SetLadder(4);
-        auto special = std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(
-            *leagues.participants[1].participantDefinition);
-        special->isSpecialOpponentParticipant = true;
-        leagues.participants[1].participantDefinition = special;
-        leagues.participants.push_back({nullptr, 20});
+        auto special =
+            std::make_shared<TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition>(
+                *leagues.participants[1]->participantDefinition);
+        leagues.participants[1]->participantDefinition = special;
+        leagues.participants.push_back(std::make_shared<TBX::Leagues::TBXLeaguesParticipantData>());
         manager->currentLeaguesTierParticipants = [this] {
             std::vector<KVT::Common::TBXGameManager::LeaguesTierParticipant> tier;
             for (std::size_t seat = 0; seat < leagues.participants.size(); ++seat)
-                tier.push_back({leagues.participants[seat].participantDefinition.get(), seat == 0});
+                tier.push_back(
+                    {leagues.participants[seat]->participantDefinition.get(), seat == 0});
             return tier;
         };
         manager->Frame(0.016f);

@@ -1,198 +1,431 @@
 #pragma once
-// The leagues as a game sees them: the ladder's participants of the current
-// match and the opponents' parameters, the tier's bot level, the starting
-// (tutorial) deals, the rematch and special-opponent capabilities, the ad
-// tickets, the results of a finished leagues game, and the store of a
-// leagues game set aside while another game is played. The manager registers
-// as its instance; without it (or while it reports leagues unavailable)
-// leagues are off and every game takes its relaxed path. The game controller
-// attaches itself (`SetLeaguesGameLogic`) for the operations that deal,
-// resume or forfeit a leagues game.
+// The leagues ladder's one manager: the user's tier, points and highest
+// points ever, the roster of the user's tier (a leaderboard of the user and
+// simulated rivals), the players of the next leagues game, the rivals the
+// user has met, the scripted starting deals, the offline progression of the
+// rivals, the bots' strength, and the leagues games' results and promotions.
+// Sub-managers come from virtual factories (the game switches features on by
+// overriding them); the leagues screens from `MakeUIManager`.
+//
+// Index of the implementation files:
+//   TBXLeaguesManager.cpp          creation, lifecycle, remote values, queries
+//   TBXLeaguesManagerGames.cpp     starting, resuming, dealing, results, promotion
+//   TBXLeaguesManagerRosters.cpp   ranking, rosters, next-game players, offline progression
+//   TBXLeaguesManagerBots.cpp      bot difficulty level and the bots of a game
+//   TBXLeaguesManagerStorage.cpp   the stored keys
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "competition/leagues/TBXILeaguesGameLogic.h"
-#include "competition/leagues/TBXLastMatchResult.h"
+#include "competition/leagues/TBXDealScriptableObject.h"
+#include "competition/leagues/TBXLeaguesConfiguration.h"
+#include "competition/leagues/TBXLeaguesDynamicDifficultyManager.h"
+#include "competition/leagues/TBXLeaguesHistoryArchive.h"
 #include "competition/leagues/TBXLeaguesParticipantData.h"
-#include "competition/leagues/TBXLeaguesRulesetManager.h"
-#include "competition/leagues/TBXRequestedBotRequirements.h"
-#include "competition/leagues/TBXSuspendedGame.h"
-#include "foundations/core/KVTISaveable.h"
-#include "foundations/core/KVTSingletonBehaviour.h"
-
-namespace KVT::Common {
-class KVTDealBase;
-}
-namespace TBX::Bots {
-class TBXIBotParameters;
-}
+#include "competition/leagues/TBXLeaguesPointsAllocationManager.h"
+#include "competition/services/TBXILeaguesManager.h"
+#include "competition/services/TBXILeaguesUIManager.h"
+#include "competition/services/TBXLastMatchResult.h"
+#include "foundations/core/KVTSingletonManagerBehaviour.h"
+#include "foundations/extensions/ListExtensions.h"
+#include "foundations/time/DateTime.h"
+#include "foundations/util/KVTRandom.h"
 
 namespace TBX::Leagues {
 
-class TBXLeaguesRematchManager;
-class TBXSpecialOpponentManager;
+class TBXILeaguesSuspendGameLogic;
 
-class TBXLeaguesManager : public KVT::Common::KVTSingletonBehaviour<TBXLeaguesManager>,
-                          public KVT::Common::KVTISaveable {
+class TBXLeaguesManager : public KVT::Common::KVTSingletonManagerBehaviour<TBXLeaguesManager>,
+                          public TBXILeaguesManager {
 public:
-    using BotParametersList = std::vector<std::shared_ptr<const Bots::TBXIBotParameters>>;
+    using ParticipantPtr = std::shared_ptr<TBXLeaguesParticipantData>;
+    using DefinitionPtr = std::shared_ptr<TBXLeaguesParticipantDefinition>;
 
-    static bool IsLeaguesEnabled() { return instance() != nullptr && instance()->IsAvailable(); }
-    virtual bool IsAvailable() const = 0;
+    struct AllParticipantData {
+        std::int32_t humanPlayerCurrentLeagueTier = 0;
+        ParticipantPtr humanPlayerParticipantData;
+        ParticipantList activeLeaguesPlayers;
+        std::vector<DefinitionPtr> botsSeenByPlayer;
+        std::vector<DefinitionPtr> botsPromotedSeenByPlayer;
+        ParticipantList sortedParticipantsInTier;
+    };
+    enum class LeaguesAnimationConditions {
+        None = 0,
+        DidPromote = 1,
+        IsTopMaxThree = 2,
+        EndGameFlow = 3
+    };
 
-    // --- The current match ---------------------------------------------------------
-    virtual const std::vector<TBXLeaguesParticipantData>& activeLeaguesPlayers() const = 0;
-    // None for a negative or too large seat.
-    const TBXLeaguesParticipantData* GetActiveLeaguesPlayer(int seat) const {
-        const auto& players = activeLeaguesPlayers();
-        if (seat < 0 || static_cast<std::size_t>(seat) >= players.size()) return nullptr;
-        return &players[static_cast<std::size_t>(seat)];
+    static constexpr std::int32_t IDEAL_RANK_ABOVE_MIN = -5;
+    static constexpr std::int32_t IDEAL_RANK_ABOVE_MAX = -3;
+    static constexpr std::int32_t IDEAL_RANK_BELOW_MIN = 1;
+    static constexpr std::int32_t IDEAL_RANK_BELOW_MAX = 5;
+    static constexpr float POINTS_VARIANCE_RATIO = 0.5f;
+    static constexpr std::int32_t GRANDMASTER_STARTING_TIER = 19;
+    static constexpr std::string_view STARTING_DEALS_TRACK_TBX_DEFAULT = "";
+    static constexpr std::string_view KEY_HISTORIC_PARTICIPANTS = "LeaguesHistoric_";
+    static constexpr std::string_view KEY_FIREBASE_BOT_TRACK_ID = "leagues_difficulty_bot_track_id";
+    static constexpr std::string_view KEY_FIREBASE_BOT_WEIGHTING_ENABLED =
+        "leagues_bot_seat_weighting_enabled";
+    static constexpr std::string_view HUMAN_PLAYER_DEFAULT_NAME = "YOU";
+
+    // Stored keys.
+    static constexpr std::string_view KEY_SELECTED_TRACK =
+        "SelectedAlternateLeaguesStartingDealsTrackId";
+    static constexpr std::string_view KEY_CURRENT_TIER = "CurrentTierIndex";
+    static constexpr std::string_view KEY_PARTICIPANT_PREFIX = "CurrentTierParticipantData_{0}";
+    static constexpr std::string_view KEY_ACTIVE_PLAYER = "CurrentLeaguesGamePlayerIDs_{0}";
+    static constexpr std::string_view KEY_SEEN_COUNT = "BotsSeenByPlayerCount";
+    static constexpr std::string_view KEY_SEEN_ENTRY = "BotsSeenByPlayerList_{0}";
+    static constexpr std::string_view KEY_PROMOTED_COUNT = "BotsPromotedAbovePlayerCount";
+    static constexpr std::string_view KEY_PROMOTED_ENTRY = "BotsPromotedAbovePlayerList_{0}";
+    static constexpr std::string_view KEY_STARTING_DEALS_INDEX = "LeaguesStartingDealsIndex";
+    static constexpr std::string_view KEY_COMPLETED_TUTORIAL = "LeaguesHasCompletedTutorialGame";
+    static constexpr std::string_view KEY_DAILY_PROGRESS_DATE = "LeaguesDailyBotProgressDate";
+    static constexpr std::string_view KEY_WEEKLY_REPLACEMENT_DATE =
+        "LeaguesWeeklyGrandMasterReplacementDate";
+    static constexpr std::string_view KEY_GAMES_SINCE_PROGRESS =
+        "LeaguesGamesPlayedSinceLastDailyUpdate";
+    static constexpr std::string_view KEY_HIGHEST_POINTS = "LeaguesPlayerHighestRatingEarned";
+    static constexpr std::string_view KEY_AUTO_SHOW_INFO = "LeaguesAutoShowLeaguesInfoPopup";
+    static constexpr std::string_view KEY_PENDING_RESULTS = "LeaguesPendingResults";
+    static constexpr std::string_view KEY_GM_MIGRATION = "GRANDMASTER_MIGRATION_KEY";
+
+    ~TBXLeaguesManager() override;
+
+    // --- Lifecycle ------------------------------------------------------------------------
+    // Builds the screens manager, the sub-managers and the history archive
+    // (call once the object is complete: the factories are virtual).
+    void Create();
+    void DoFirstUpdate() override;
+    void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
+    void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter& writer) { SaveMyData(writer); }
+    virtual void LoadFirebaseRemoteCallback(bool isFirstRun);
+    // The tests' and the app's seed of the rosters' and draws' random source.
+    void SetRandomSeed(std::int32_t seed) { random.Reseed(seed); }
+
+    // --- Queries ---------------------------------------------------------------------------
+    bool IsAvailable() const override { return IsLeaguesAvailable(); }
+    virtual bool IsLeaguesAvailable() const { return true; }
+    virtual void AttemptToMakeLeaguesAvailable();
+    std::int32_t GetHumanPlayerCurrentLeagueTier() const override;
+    std::int32_t GetHumanPlayerCurrentLeagueTierUncapped() const;
+    void SetHumanPlayerCurrentLeagueTier(std::int32_t tier) { humanPlayerCurrentLeagueTier = tier; }
+    std::shared_ptr<TBXLeaguesTierDefinition> GetLeagueTier(std::int32_t tier) const;
+    std::shared_ptr<TBXLeaguesTierDefinition> GetCurrentLeagueTier() const;
+    std::shared_ptr<TBXLeaguesTierDefinition> GetPreviousLeagueTier() const;
+    std::shared_ptr<TBXLeaguesTierDefinition> GetLastSeenLeagueTier() const;
+    std::shared_ptr<TBXLeaguesTierDefinition> GetLeaguesMilestoneTierDefinition() const;
+    std::string GetCurrentLeagueTierName() const override;
+    std::int32_t GetRequiredProgressForNextTier() const override;
+    std::string GetProgressForNextTierFormattedText() const;
+    float GetPercentageProgressForNextTier() const;
+    std::int32_t GetPlayerCurrentPoints() const;
+    std::int32_t GetPlayersTotalTierPoints() const { return humanPlayerTotalTierPoints; }
+    std::int32_t GetCurrentHighestChampionsPoint() const;
+    std::int32_t GetPointsRequiredToReachTier(std::int32_t tier) const;
+    std::int32_t GetPreviousPointsToCompleteTierInNormalTiers() const;
+    bool IsAtMinLeagueTier() const { return humanPlayerCurrentLeagueTier == 0; }
+    bool IsTierMaxLeague(std::int32_t tier) const;
+    bool IsAtMaxLeagueTier() const override;
+    bool DoesLeaguesTierHaveExtendedParticipants(std::int32_t tier) const;
+    bool IsAtTierWithExtendedParticipants() const;
+    std::int32_t NUM_PARTICIPANTS_IN_LEAGUE_TIER() const;
+    std::int32_t NUM_PROMOTED_BOTS_ADDED() const;
+    std::int32_t GetNumParticipantsInLeagueTier(std::int32_t tier) const;
+    const TBXLeaguesParticipantData* GetHumanPlayerParticipantData() const override {
+        return humanPlayerParticipantData.get();
     }
-    // Searched in the configured participants, the tiers' special bots and
-    // the special opponents; none when absent.
-    virtual const TBXLeaguesParticipantDefinition* FindParticipantDefinitionFromConfig(
-        std::int32_t uniqueId) const = 0;
-    virtual void GenerateNewNextMatchParticipants() = 0;
-    // The rivals' parameters in seat order.
-    virtual BotParametersList GetBotsForNewGame(int numberOfPlayers,
-                                                RequestedBotRequirements requirements) = 0;
-    // The player's tier, or the dynamic-difficulty level; the deal filters
-    // of the tiers are indexed by it.
-    virtual std::int32_t GetCurrentBotDifficultyLevel(
-        RequestedBotRequirements requirements) const = 0;
-    // The current deal is a leagues game that is under way and not ended.
-    virtual bool IsLeaguesGameActive() const {
-        return gameLogic_ != nullptr && gameLogic_->IsLeaguesDeal() &&
-               gameLogic_->IsGameInProgress() && !gameLogic_->IsGameCompleted();
+    const ParticipantList& GetSortedLeaguesParticipantsInTier() const override {
+        return sortedParticipantsInTier;
     }
-    bool IsCurrentDealLeaguesGame() const {
-        return gameLogic_ != nullptr && gameLogic_->IsLeaguesDeal();
+    const ParticipantList& GetActiveLeaguesPlayersInCurrentGame() const override {
+        return activeLeaguesPlayers;
     }
-    // Deals a new leagues game (there is no timed tournament game to set
-    // aside in this family's games).
-    virtual void StartGame() {
-        if (gameLogic_) gameLogic_->DealNewLeaguesGame();
+    ParticipantList GetLeaguesOpponentsInCurrentGame() const;
+    const TBXLeaguesParticipantData* GetActiveLeaguesPlayer(int seat) const override;
+    const TBXLeaguesParticipantData* GetActiveParticipant(int position) const;
+    TBXLeaguesParticipantData* GetParticipantByUniqueId(std::int32_t uniqueId) const;
+    DefinitionPtr FindParticipantDefinitionFromConfig(std::int32_t uniqueId) const override;
+    bool IsCurrentDealLeaguesGame() const override;
+    bool IsLeaguesGameActive() const override;
+    bool HasLeaguesGameInProgress() const;
+    bool isRematchCapabilityEnabled() const override { return false; }
+    bool isSeasonsCapabilityEnabled() const { return false; }
+    bool isChampionsCapabilityEnabled() const override { return false; }
+    bool isRulesetCapabilityEnabled() const override { return false; }
+    bool areSeasonsActive() const override { return false; }
+    void AttemptToMarkGameAsCompletedThisSeason() override {}
+    bool isSpecialOpponentCapabilityEnabled() const override { return false; }
+    bool IsPointsAllocationSupported() const { return pointsAllocationManager != nullptr; }
+    bool IsInChampionsTier() const override { return false; }
+    std::int32_t GetChampionsSeries() const { return -1; }
+    bool NeedsGrandMasterMigrationCheck() const { return needsGMMigrationCheck; }
+    void UpdateTotalTierPointsAchieved(std::int32_t delta) override;
+    void PopulatePlayerData(std::map<std::string, std::int32_t, std::less<>>* data) const;
+    TBXSpecialOpponentManager* specialOpponentManager() const override { return nullptr; }
+    TBXLeaguesRematchManager* rematchManager() const override { return nullptr; }
+    TBXLeaguesRulesetManager* rulesetManager() const override { return nullptr; }
+    DefinitionPtr CreateHumanParticipantDefinition(std::int32_t id,
+                                                   const std::string& name) override;
+    std::string GetUsersCurrentName() const override {
+        return std::string(HUMAN_PLAYER_DEFAULT_NAME);
     }
-    // Back to leagues: nothing while a round of the leagues game is being
-    // played; the suspended leagues game when one is stored; the next round
-    // of the leagues game on the table; otherwise a new leagues game.
-    void ResumeGame();
-    virtual void OnLeaguesGameDealt() = 0;
+    TBXILeaguesUIManager* GetUIManager() const { return uiManager.get(); }
+    TBXLeaguesDynamicDifficultyManager* GetDynamicDifficultyManager() const {
+        return dynamicDifficultyManager.get();
+    }
+    TBXLeaguesHistoryArchive& GetHistoricParticipantArchive() { return historicParticipantArchive; }
+    TBXLastMatchResult& GetLastMatchResult() override { return lastMatchResult; }
 
-    // --- Starting (tutorial) deals --------------------------------------------------
-    // A starting deal is due and no leagues game is suspended.
-    virtual bool ShouldGiveStartingDeal() const = 0;
-    virtual void LeaguesStartingDealDealt() = 0;
-    // The index of the next starting deal minus 1 lies within the deals.
-    virtual bool HasCurrentLeaguesFTUEScriptedDeal() const = 0;
-    virtual std::int32_t nextLeaguesStartingDealsIndex() const = 0;
-    virtual bool hasCompletedTutorialGame() const = 0;
-    virtual void MarkTutorialAsCompleted() = 0;
+    // --- Games (starting deals, results, promotion) ------------------------------------------
+    void StartGame() override;
+    void ResumeGame() override;
+    void CallForfeitLeaguesGame() { ForfeitLeaguesGame(); }
+    void HandleDealFinished() { willDisableDealIntroAnimationDueToRestore = false; }
+    bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
+                             std::string& reason) override;
+    bool OnLeaguesHubWillOpenSoon(std::function<void()> callback) override;
+    bool ShouldGiveStartingDeal() const override;
+    std::shared_ptr<const TBXDealScriptableObject> GetNextLeaguesStartingDealsScriptedDeal() const;
+    std::string GetNextLeaguesStartingDealsData() const;
+    void LeaguesStartingDealDealt() override { ++nextLeaguesStartingDealsIndex_; }
+    bool HasCurrentLeaguesFTUEScriptedDeal() const override;
+    std::shared_ptr<const TBXDealScriptableObject> GetCurrentLeaguesStartingDealsParams() const;
+    bool SelectLeaguesStartingDealsTrack(const std::string& trackId);
+    bool AreAllFTUEDealsCompleted() const;
+    void MarkTutorialAsCompleted() override;
+    std::vector<std::shared_ptr<const Bots::TBXIBotDefinition>> GetLeaguesFTUEBotDefinitions()
+        const;
+    std::int32_t nextLeaguesStartingDealsIndex() const override {
+        return nextLeaguesStartingDealsIndex_;
+    }
+    bool hasCompletedTutorialGame() const override { return hasCompletedTutorialGame_; }
+    const std::string& selectedAlternateLeaguesStartingDealsTrackId() const {
+        return selectedAlternateLeaguesStartingDealsTrackId_;
+    }
+    bool ValidateSelectedStartingDealsTrack();
+    bool IsLeaguesStartingDealsTrackValid(const std::string& trackId) const;
+    const std::vector<std::shared_ptr<const TBXDealScriptableObject>>&
+    GetSelectedLeaguesStartingDeals();
+    void AssureLeaguesStartingDealsAreMarkedCompleted();
 
-    // --- Capabilities ----------------------------------------------------------------
-    virtual bool isSpecialOpponentCapabilityEnabled() const = 0;
-    virtual TBXSpecialOpponentManager* specialOpponentManager() const = 0;
-    virtual bool isRematchCapabilityEnabled() const = 0;
-    virtual TBXLeaguesRematchManager* rematchManager() const = 0;
-    // Rulesets: off, and without a manager, unless a leagues layer has them.
-    virtual bool isRulesetCapabilityEnabled() const { return false; }
-    virtual TBXLeaguesRulesetManager* rulesetManager() const { return nullptr; }
+    void OnLeaguesGameDealt() override {}
+    void OnLeaguesGameWon() override;
+    void OnLeaguesGameLost() override;
+    void ProcessPendingLeaguesResultsIfNeeded(const std::vector<std::int32_t>& totals) override;
+    void UpdateLeaguesPointsForGameResult(const std::vector<std::int32_t>& totals);
+    void UpdateLeaguesPointsForHumanPlayer(int placement) override;
+    void UpdateLeaguesPointsForAppUserFromPlacement(const std::vector<std::int32_t>& totals,
+                                                    int placement);
+    std::int32_t GetPointsForPlayer(int seat,
+                                    const std::vector<std::int32_t>& totals) const override;
+    void OnLeaguesGameCompleted();
+    void IncrementGamesPlayedSinceBotProgression() override;
+    void OnEndGameFlowFinishedForLeaguesDeal() override;
+    // The next-game players ranked by the game's totals (seat order), best first.
+    virtual ParticipantList GetRankedLeaguesPlayersByTotalScores(
+        const std::vector<std::int32_t>& totals) const;
+    virtual int GetPlacementByPlayerFromRankedLeaguesPlayers(const TBXLeaguesParticipantData* entry,
+                                                             const ParticipantList& ranked) const;
+    std::int32_t GetPointsForGameResultPlacement(int placement) const override;
+    void AssignPointsToRankedParticipants(const ParticipantList& ranked);
+    void AssignPointsToParticipant(TBXLeaguesParticipantData& entry, const ParticipantList& ranked);
+    void AssignPointsToParticipantByPlacement(TBXLeaguesParticipantData& entry, int placement);
+    bool pendingLeaguesGameResults() const override { return pendingLeaguesGameResults_; }
+    void SetPendingLeaguesGameResults(bool pending) override {
+        pendingLeaguesGameResults_ = pending;
+    }
 
-    // --- Ads and prompts ------------------------------------------------------------
-    // False with its reason ("RecentRestore", "RematchTicket",
-    // "SpecialOpponentTicket") when the leagues decline an ad; using a
-    // ticket consumes it.
-    virtual bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
-                                     std::string& reason) = 0;
-    // True when the leagues hub takes over after a game (the callback runs
-    // when it is done).
-    virtual bool OnLeaguesHubWillOpenSoon(std::function<void()> callback) = 0;
+    void CheckForMissedPromotionFlow(std::function<void(bool)> onCompletion);
+    void UpdateLeaguesPromotionDataAndDisplayPopup(std::function<void()> onCompletion);
+    void UpdateLeaguesPromotionParticipantLogic(bool isHumanPromoting);
+    virtual void PromoteLeaguesTier();
+    virtual void LogLeaguesTierReachedEvent();
 
-    // --- Results ----------------------------------------------------------------------
-    virtual std::int32_t GetPointsForGameResultPlacement(int placement) const = 0;
-    virtual void OnLeaguesGameWon() = 0;
-    virtual void OnLeaguesGameLost() = 0;
-    virtual void UpdateLeaguesPointsForHumanPlayer(int placement) = 0;
-    virtual void IncrementGamesPlayedSinceBotProgression() = 0;
-    virtual bool areSeasonsActive() const = 0;
-    virtual void AttemptToMarkGameAsCompletedThisSeason() = 0;
-    // The seats' total scores in seat order.
-    virtual void ProcessPendingLeaguesResultsIfNeeded(const std::vector<std::int32_t>& totals) = 0;
-    virtual void OnEndGameFlowFinishedForLeaguesDeal() = 0;
+    // --- Rosters and next-game players ---------------------------------------------------------
+    void UpdateRanking();
+    void UpdatePreviousPoints();
+    void UpdatePreviousRanks();
+    void RefreshPointsAndRanks();
+    void RefreshIsPromoting();
+    void GenerateNewActiveParticipantsForTierPromotion(bool demotePromotingBots);
+    ParticipantList GetNewOrderedLeaguesParticipants(ParticipantList unseen,
+                                                     const ParticipantList& special,
+                                                     const ParticipantList& shouldPromote,
+                                                     std::vector<DefinitionPtr>& promoted,
+                                                     std::vector<DefinitionPtr>& seen);
+    std::vector<std::int32_t> GetPointDistributionForCurrentTier();
+    std::vector<std::int32_t> GetPointDistributionForCurrentTierSeasons(std::int32_t pointsMin,
+                                                                        std::int32_t pointsMax);
+    void ResetLeaguesTier(std::int32_t newLeaguesTier);
+    void AddBotsToLeaguesParticipantsUntilFull();
+    void UpdateShouldPromoteBots();
+    ParticipantList GetShouldPromoteBots() const;
+    void AddSeenBots(const ParticipantList& list);
+    std::vector<DefinitionPtr> GetUnseenBots() const;
+    ParticipantList GetUnseenBotsData() const;
+    ParticipantList GetSpecialBotsData() const;
+    ParticipantList GetPromotedBotsData() const;
+    ParticipantList GetSeenBotsData() const;
+    std::vector<DefinitionPtr> GetSpecialBots() const;
+    DefinitionPtr FindAnyUnusedBot() override;
+    bool IsParticipantDefinitionInCurrentActiveTier(const TBXLeaguesParticipantDefinition* d) const;
+    virtual bool CanUseBot(const TBXLeaguesParticipantDefinition& /*definition*/) const {
+        return true;
+    }
+    std::vector<ParticipantPtr> GetNewActiveLeaguesPlayers();
+    void SetActivePlayers(const std::vector<ParticipantPtr>& players);
+    void GenerateNewNextMatchParticipants() override;
+    bool IsIdealPlayerForNextGame(const TBXLeaguesParticipantData& entry) const;
+    virtual void AssignLeaguesPlayers(std::vector<ParticipantPtr>& newPlayers,
+                                      std::vector<ParticipantList>& prioritizedLists,
+                                      std::vector<bool>& didShuffleFlags,
+                                      ParticipantList* invalidatedPlayers);
+    std::size_t AssignLeaguesPlayersFromAvailablePlayerSet(
+        std::size_t index, std::vector<ParticipantPtr>& newPlayers,
+        const ParticipantList& available, const ParticipantList* invalidated) const;
+    const TBXLeaguesParticipantData* GetActiveParticipantWithinXPositionsOfAppUser(
+        std::int32_t positionRange, bool lookOnlyAtAbove, bool allowPromoZone);
+    std::int32_t GetDistanceOfParticipantFromAppUser(const TBXLeaguesParticipantData& entry) const;
+    void UpdateDailyBotProgressIfNeeded();
+    void SimulateDailyBotProgressGame();
+    ParticipantList GetBotsForDailyProgressGame();
+    void MarkBotUpdateAsHavingHappenedToday();
+    void CheckForWeeklyGrandMasterTierBotReplacement();
+    void ScheduleWeeklyGrandMasterBotReplacement();
 
-    // --- The suspended leagues game ------------------------------------------------
-    // The store to use from now on (the game installs a new, empty one
-    // before every load of the app's data).
-    void InitSuspendedGame(std::unique_ptr<TBXSuspendedGame> store) {
+    // --- Bot strength ----------------------------------------------------------------------
+    std::int32_t GetCurrentBotDifficultyLevel(RequestedBotRequirements requirements) const override;
+    std::int32_t GetHighestDifficultyLevelOfCurrentBotTrack() const;
+    std::string GetCurrentBotDifficultyLevelName() const;
+    virtual std::string defaultInAppBotTrackId() const { return {}; }
+    virtual bool defaultBotWeightingEnabled() const { return false; }
+    virtual std::string GetNextOverrideBotTrackId() const { return firebaseAppAlternateBotTrackId; }
+    virtual const TBXLeaguesBotParameterOverride* GetCurrentOverrideBotTrack() const;
+    const TBXBotParametersPool* GetOverrideBotParameters(std::int32_t level) const;
+    BotParametersList GetBotsForNewGame(int numberOfPlayers,
+                                        RequestedBotRequirements requirements) override;
+    BotParametersList GetRandomBotParameters(int num, RequestedBotRequirements requirements,
+                                             int difficultyOffset);
+    BotParametersList GetRandomBotParameters(const TBXBotParametersPool& selectable, int num);
+    std::optional<BotParametersList> GetRandomBotParametersWithWeights(
+        const TBXBotParametersPool& selectable, int num);
+
+    // --- The suspended game -------------------------------------------------------------------
+    void InitSuspendedGame(std::unique_ptr<TBXSuspendedGame> store) override {
         suspendedGame_ = std::move(store);
     }
-    TBXSuspendedGame* suspendedGame() const { return suspendedGame_.get(); }
-    bool HasSuspendedLeaguesGameSaved() const {
+    TBXSuspendedGame* suspendedGame() const override { return suspendedGame_.get(); }
+    bool HasSuspendedLeaguesGameSaved() const override {
         return suspendedGame_ != nullptr && suspendedGame_->HasSuspendedGameSaved();
     }
-    // Nothing without a store.
-    void SuspendCurrentLeaguesGame(const TBXSuspendedGame::GameData& data) {
+    void SuspendCurrentLeaguesGame(const TBXSuspendedGame::GameData& data) override {
         if (suspendedGame_) suspendedGame_->SuspendCurrentGame(data);
     }
-    // The stored game, taken out of the store; none without one.
-    TBXSuspendedGame::GameData ResumeCurrentLeaguesGame() {
+    TBXSuspendedGame::GameData ResumeCurrentLeaguesGame() override {
         return suspendedGame_ ? suspendedGame_->ResumeCurrentGame() : nullptr;
     }
-    // A copy of the stored game; the store is unchanged.
-    TBXSuspendedGame::GameData GetSuspendedLeaguesGameData() const {
+    TBXSuspendedGame::GameData GetSuspendedLeaguesGameData() const override {
         return suspendedGame_ ? suspendedGame_->GetSuspendedGameDataInstanceWithLoadedData()
                               : nullptr;
     }
-    // A tier restore or an account reset drops the stored game.
-    void DeleteSuspendedLeaguesGame() {
+    void DeleteSuspendedLeaguesGame() override {
         if (suspendedGame_) suspendedGame_->DeleteData();
     }
 
-    // The stored game and the last match's result are saved and loaded
-    // with the app's data.
-    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override {
-        if (suspendedGame_) suspendedGame_->SaveMyData(writer);
-        lastMatchResult.SaveMyData(writer);
-    }
-    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override {
-        if (suspendedGame_) suspendedGame_->LoadMyData(reader);
-        lastMatchResult.LoadMyData(reader);
-    }
-
-    // --- The game controller ---------------------------------------------------------
-    // The controller (the suspending half when it has one); none detaches.
-    void SetLeaguesGameLogic(TBXILeaguesGameLogic* logic) {
-        gameLogic_ = logic;
-        suspendLogic_ = dynamic_cast<TBXILeaguesSuspendGameLogic*>(logic);
-    }
-    TBXILeaguesGameLogic* leaguesGameLogic() const { return gameLogic_; }
-
-    // Support restore links: the tier restore of a launch URL (the manager
-    // reads and checks its own query values), the one that waited for the
-    // first update, and the verified pairs of a multi restore (true when any
-    // was used).
-    virtual void AttemptRestoreFromUrl(const std::string& /*launchUrl*/) {}
-    virtual void AttemptPendingRestore() {}
-    virtual bool HandleMultiRestoreParameters(
-        const std::map<std::string, std::string, std::less<>>& /*parameters*/) {
+    void SetLeaguesGameLogic(TBXILeaguesGameLogic* logic) override;
+    TBXILeaguesGameLogic* leaguesGameLogic() const override { return gameLogic_; }
+    void AttemptRestoreFromUrl(const std::string&) override {}
+    void AttemptPendingRestore() override {}
+    bool HandleMultiRestoreParameters(
+        const std::map<std::string, std::string, std::less<>>&) override {
         return false;
     }
 
-    bool pendingLeaguesGameResults = false;
-    // The result of the player's last leagues match.
+    // --- Virtual hooks of the game --------------------------------------------------------------
+    virtual int GetAppUserIndex() const = 0;
+    virtual std::unique_ptr<TBXLeaguesPointsAllocationManager> MakePointsAllocation(
+        const TBXLeaguesConfiguration& /*configuration*/) {
+        return nullptr;
+    }
+    virtual bool IsDynamicDifficultyEnabled() const { return false; }
+    virtual std::unique_ptr<TBXLeaguesDynamicDifficultyManager> MakeDifficultyManager();
+    virtual std::unique_ptr<TBXILeaguesUIManager> MakeUIManager() { return nullptr; }
+    virtual bool CanForfeitLeaguesGame() const { return false; }
+    virtual void ForfeitLeaguesGame();
+    virtual void UpdateNumPlayersInLeaguesGameIfNeeded() {}
+    virtual bool OnLeaguesHubPointsAnimationFinished() { return false; }
+    virtual bool SuppressLeaguesAnimatonsForOpponentsDuringThisInFlow() const { return false; }
+    // Remote values (the defaults until the game reads them remotely).
+    virtual std::string GetRemoteString(std::string_view /*key*/,
+                                        const std::string& fallback) const {
+        return fallback;
+    }
+    virtual bool GetRemoteBool(std::string_view /*key*/, bool fallback) const { return fallback; }
+    // Saves the app's data at once (the game routes it to its game manager).
+    virtual void SaveAppData() {}
+    // Logs an analytics event to the maker's event service.
+    virtual void LogLeaguesEvent(std::string_view eventName);
+
+    // --- Fields ------------------------------------------------------------------------------
+    std::unique_ptr<TBXLeaguesPointsAllocationManager> pointsAllocationManager;
+    std::unique_ptr<TBXLeaguesDynamicDifficultyManager> dynamicDifficultyManager;
+    std::unique_ptr<TBXILeaguesUIManager> uiManager;
+    TBXLeaguesConfiguration leaguesConfiguration;
+    std::vector<std::shared_ptr<const TBXDealScriptableObject>> leaguesStartingDeals;
+    std::vector<TBXScriptedDealCollection> alternateLeaguesStartingDealsTracks;
+    bool enableNoInternetRestrictionsForRestrictedCountries = false;
+    std::int32_t humanPlayerCurrentLeagueTier = 0;
+    KVT::System::DateTime lastDailyBotProgressDateTime;
+    KVT::System::DateTime scheduledWeeklyGrandMasterBotReplacementDateTime;
+    std::int32_t numGamesPlayedSinceLastDailyBotProgression = 0;
+    std::int32_t humanPlayerTotalTierPoints = 0;
+    bool autoShowLeaguesInfoPopup = true;
+    ParticipantList sortedParticipantsInTier;
+    std::vector<DefinitionPtr> botsSeenByPlayer;
+    std::vector<DefinitionPtr> botsPromotedSeenByPlayer;
+    ParticipantPtr humanPlayerParticipantData;
+    ParticipantList activeLeaguesPlayers;
+    TBXLeaguesHistoryArchive historicParticipantArchive;
     TBXLastMatchResult lastMatchResult{"LEAGUES_"};
+    bool willDisableNextAdDueToRestore = false;
+    bool willDisableDealIntroAnimationDueToRestore = false;
+    bool needsGMMigrationCheck = true;
+    bool firebaseBotWeightingEnabled = false;
+    std::string firebaseAppAlternateBotTrackId;
 
 protected:
-    TBXLeaguesManager() = default;
+    TBXLeaguesManager();
 
-private:
+    ParticipantPtr NewHumanParticipant();
+    // The tier's shuffle and draws: seeded, so that a seed gives one roster.
+    std::int32_t NextShuffleSeed() { return random.Next(); }
+    template <typename List>
+    void ShuffleList(List& list) {
+        KVT::Extensions::Shuffle(list, NextShuffleSeed());
+    }
+    TBXLeaguesConfiguration::TierList Tiers() const {
+        return leaguesConfiguration.tierDefinitions();
+    }
+    bool IsTopTier() const;
+    std::optional<AllParticipantData> LoadAllParticipantData(
+        KVT::Common::KVTIStorageReader& reader);
+
+    KVT::Common::KVTRandom random{20240101};
     std::unique_ptr<TBXSuspendedGame> suspendedGame_;
     TBXILeaguesGameLogic* gameLogic_ = nullptr;
     TBXILeaguesSuspendGameLogic* suspendLogic_ = nullptr;
+    std::string selectedAlternateLeaguesStartingDealsTrackId_;
+    std::int32_t nextLeaguesStartingDealsIndex_ = 0;
+    bool hasCompletedTutorialGame_ = false;
+    bool pendingLeaguesGameResults_ = false;
 };
 
 }  // namespace TBX::Leagues

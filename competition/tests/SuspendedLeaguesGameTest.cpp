@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "competition/leagues/TBXSuspendedGame.h"
+#include "competition/services/TBXSuspendedGame.h"
 #include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
@@ -45,9 +45,14 @@ protected:
         return kept;
     }
     GameData MakeSuspendedGameData() const override { return std::make_shared<GameRecord>(); }
-    void UpdateSuspendedGameData(const GameData& data) override {
-        kept = std::dynamic_pointer_cast<GameRecord>(data);
-        if (!kept) KVT::Common::KVTLogger::LogError("Failed to suspend game");
+    bool UpdateSuspendedGameData(const GameData& data) override {
+        auto record = std::dynamic_pointer_cast<GameRecord>(data);
+        if (!record) {
+            KVT::Common::KVTLogger::LogError("Failed to suspend game");
+            return false;
+        }
+        kept = std::move(record);
+        return true;
     }
 
 public:
@@ -117,16 +122,26 @@ TEST(SuspendedLeaguesGame, DeletingDropsTheGame) {
     EXPECT_EQ(store.ResumeCurrentGame(), nullptr);
 }
 
-TEST(SuspendedLeaguesGame, ARecordOfAnotherKindIsNotKeptButItsVariablesAreSaved) {
+// A record of another kind could not be read back: nothing is marked and a
+// game stored before stays as it was.
+TEST(SuspendedLeaguesGame, ARecordOfAnotherKindStoresNothingAndLeavesTheStoreAsItWas) {
     KVT::Testing::LogCapture log;
     GameStore store;
     store.SuspendCurrentGame(std::make_shared<OtherRecord>());
     EXPECT_TRUE(log.Contains("Failed to suspend game"));
     EXPECT_EQ(store.kept, nullptr);
-    ASSERT_TRUE(store.HasSuspendedGameSaved());
+    EXPECT_FALSE(store.HasSuspendedGameSaved());
     KVT::Common::KVTDictionaryStorage app;
     store.SaveMyData(app);
-    EXPECT_EQ(app.GetString("SuspendedGameDeal", std::string()), "other");
+    EXPECT_FALSE(app.GetBool("HasSuspendedGame", true));
+    EXPECT_FALSE(app.HasKey("SuspendedGameDeal"));
+
+    store.SuspendCurrentGame(Record("deal-4", 2));
+    store.SuspendCurrentGame(std::make_shared<OtherRecord>());
+    ASSERT_TRUE(store.HasSuspendedGameSaved());
+    auto back = std::dynamic_pointer_cast<GameRecord>(store.ResumeCurrentGame());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->deal, "deal-4");
 }
 
 // --- Back to leagues -------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include "game/base/winning/KVTWinningAnimationStep.h"
 #include "game/controller/table/RummyResultsPresenter.h"
 
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -51,7 +51,7 @@ RummyGameLogic::RummyGameLogic(RummyIGameManager& gameManager, RummyIPlayfield* 
 // Pending timers hold callbacks into this controller: they stop with it.
 RummyGameLogic::~RummyGameLogic() {
     StopAllExecutionAndAnimations();
-    if (auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+    if (auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
         leagues && leagues->leaguesGameLogic() == this)
         leagues->SetLeaguesGameLogic(nullptr);
 }

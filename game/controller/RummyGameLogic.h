@@ -38,7 +38,7 @@
 #include <string_view>
 #include <vector>
 
-#include "competition/leagues/TBXILeaguesGameLogic.h"
+#include "competition/services/TBXILeaguesGameLogic.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"

@@ -7,15 +7,17 @@
 // games play as relaxed games with the user's settings and the pool's bots.
 #include <algorithm>
 
-#include "competition/leagues/TBXLeaguesRematchManager.h"
-#include "competition/leagues/TBXSpecialOpponentManager.h"
+#include "competition/leagues/TBXLeaguesParticipantData.h"
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "competition/services/TBXLeaguesRematchManager.h"
+#include "competition/services/TBXSpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/bots/data/RummyBotParametersLookupObject.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/RummyGameSerializedData.h"
-#include "game/controller/services/RummyLeaguesManager.h"
+#include "game/controller/services/RummyILeaguesManager.h"
 #include "game/controller/table/RummyIHUDManager.h"
 #include "game/controller/table/RummyIPlayfield.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
@@ -27,16 +29,16 @@ namespace Rummy::Controller {
 
 using KVT::Common::KVTLogger;
 using TBX::Leagues::RequestedBotRequirements;
-using TBX::Leagues::TBXLeaguesManager;
+using TBX::Leagues::TBXILeaguesManager;
 
 namespace {
 
-TBXLeaguesManager* EnabledLeagues() {
-    return TBXLeaguesManager::IsLeaguesEnabled() ? TBXLeaguesManager::instance() : nullptr;
+TBXILeaguesManager* EnabledLeagues() {
+    return TBXILeaguesManager::IsLeaguesEnabled() ? TBXILeaguesManager::instance() : nullptr;
 }
 
-RummyLeaguesManager* EnabledRummyLeagues() {
-    return TBXLeaguesManager::IsLeaguesEnabled() ? RummyLeaguesManager::Get() : nullptr;
+RummyILeaguesManager* EnabledRummyLeagues() {
+    return TBXILeaguesManager::IsLeaguesEnabled() ? RummyILeaguesManager::Get() : nullptr;
 }
 
 TBX::Leagues::TBXLeaguesRematchManager* RematchManager() {
@@ -72,8 +74,8 @@ void RummyGameLogic::DealNewLeaguesGame() {
 }
 
 void RummyGameLogic::OnNewLeaguesGameStarted() {
-    TBXLeaguesManager* leagues = EnabledLeagues();
-    RummyLeaguesManager* rummyLeagues = EnabledRummyLeagues();
+    TBXILeaguesManager* leagues = EnabledLeagues();
+    RummyILeaguesManager* rummyLeagues = EnabledRummyLeagues();
     std::shared_ptr<const RummyDealScriptableObject> starting;
     if (leagues && rummyLeagues && leagues->ShouldGiveStartingDeal())
         starting = rummyLeagues->GetNextLeaguesStartingDealsScriptedDeal();
@@ -92,7 +94,7 @@ void RummyGameLogic::OnNewLeaguesGameStarted() {
         }
         return;
     }
-    if (static_cast<int>(leagues->activeLeaguesPlayers().size()) != seats) {
+    if (static_cast<int>(leagues->GetActiveLeaguesPlayersInCurrentGame().size()) != seats) {
         KVTLogger::LogErrorFormatAsExceptionWithCurrentStackTrace(
             "Warning, had to manually adjust leagues players and setting to match the game size");
         userSettings().numberOfPlayersSetting = seats;
@@ -102,7 +104,7 @@ void RummyGameLogic::OnNewLeaguesGameStarted() {
     RequestedBotRequirements request;
     if (score_ && score_->isWorldCupGame && !starting)
         request.botSource = RequestedBotRequirements::BotSource::FORCE_NOVICE;
-    const TBXLeaguesManager::BotParametersList parameters =
+    const TBXILeaguesManager::BotParametersList parameters =
         leagues->GetBotsForNewGame(seats, request);
     const auto* special = leagues->specialOpponentManager();
     std::size_t next = 0;
@@ -117,7 +119,7 @@ void RummyGameLogic::OnNewLeaguesGameStarted() {
         if (participant == nullptr || participant->participantDefinition == nullptr) {
             KVTLogger::LogErrorFormatAsException(
                 "CRITICAL ERROR; leagues player {0} is missing ({1}) ({2})", seat, seats,
-                leagues->activeLeaguesPlayers().size());
+                leagues->GetActiveLeaguesPlayersInCurrentGame().size());
             continue;
         }
         RummyPlayer& player = *players[static_cast<std::size_t>(seat)];
@@ -127,13 +129,13 @@ void RummyGameLogic::OnNewLeaguesGameStarted() {
             continue;
         }
         const auto& definition = *participant->participantDefinition;
-        player.SetAvatar(definition.GetAvatarSprite());
+        player.SetAvatar(definition.GetAvatarSpriteName());
         if (hud_) {
-            hud_->SetPlayerAvatarPicture(seat, definition.GetAvatarSprite());
+            hud_->SetPlayerAvatarPicture(seat, definition.GetAvatarSpriteName());
             hud_->SetPlayerAvatarSpecialOpponent(
                 seat, leagues->isSpecialOpponentCapabilityEnabled() && special &&
                           special->GetSpecialOpponentIndexInMatch() == seat &&
-                          definition.isSpecialOpponentParticipant);
+                          TBX::Leagues::IsSpecialOpponentDefinition(&definition));
             hud_->SetPlayerRank(seat, participant->currentRankInTier);
         }
         if (next < parameters.size()) {
@@ -170,12 +172,12 @@ std::shared_ptr<Bots::RummyBotRules> RummyGameLogic::GetLeaguesPlayerBotRules(
 
 void RummyGameLogic::DealNewLeaguesRound() {
     if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->DismissResultsUI();
-    TBXLeaguesManager* leagues = EnabledLeagues();
+    TBXILeaguesManager* leagues = EnabledLeagues();
     std::shared_ptr<RummyDeal> deal;
     if (leagues && leagues->ShouldGiveStartingDeal()) {
         EnsureTableDeck();
         const Model::RummyModelRules& rules = *model_->rules();
-        const RummyLeaguesManager* rummyLeagues = EnabledRummyLeagues();
+        const RummyILeaguesManager* rummyLeagues = EnabledRummyLeagues();
         const std::string order = rummyLeagues
                                       ? rummyLeagues->GetNextLeaguesStartingDealsDataWithRules(
                                             rules, scriptedOrderShuffle)
@@ -256,7 +258,7 @@ std::shared_ptr<RummyDeal> RummyGameLogic::CreateFilteredLeaguesDeal() {
     if (const auto* library = gm_.dealFiltersLibrary();
         library && !library->leaguesDealsByTier.empty()) {
         // The tier's bot level picks the entry, clamped to the list.
-        const TBXLeaguesManager* leagues = EnabledLeagues();
+        const TBXILeaguesManager* leagues = EnabledLeagues();
         const std::int32_t level = leagues ? leagues->GetCurrentBotDifficultyLevel({}) : 0;
         const auto last = static_cast<std::int32_t>(library->leaguesDealsByTier.size()) - 1;
         const auto& entry = library->leaguesDealsByTier[static_cast<std::size_t>(
@@ -271,22 +273,22 @@ std::shared_ptr<RummyDeal> RummyGameLogic::CreateFilteredLeaguesDeal() {
 
 bool RummyGameLogic::DoesCurrentDealSupportLeaguesPoints() const {
     const RummyDeal* deal = currDeal();
-    return TBXLeaguesManager::IsLeaguesEnabled() && deal && deal->SupportsLeaguesPoints();
+    return TBXILeaguesManager::IsLeaguesEnabled() && deal && deal->SupportsLeaguesPoints();
 }
 
 bool RummyGameLogic::IsScriptedDeal() const {
-    const TBXLeaguesManager* leagues = EnabledLeagues();
+    const TBXILeaguesManager* leagues = EnabledLeagues();
     return leagues && IsLeaguesFTUEDeal() && leagues->HasCurrentLeaguesFTUEScriptedDeal();
 }
 
 std::shared_ptr<const RummyDealScriptableObject> RummyGameLogic::GetCurrentScriptedDeal() const {
-    const RummyLeaguesManager* rummyLeagues = EnabledRummyLeagues();
+    const RummyILeaguesManager* rummyLeagues = EnabledRummyLeagues();
     return IsScriptedDeal() && rummyLeagues ? rummyLeagues->GetCurrentLeaguesStartingDealsParams()
                                             : nullptr;
 }
 
 bool RummyGameLogic::WillStartFirstTutorialGame() const {
-    const TBXLeaguesManager* leagues = EnabledLeagues();
+    const TBXILeaguesManager* leagues = EnabledLeagues();
     return leagues == nullptr || leagues->nextLeaguesStartingDealsIndex() == 0;
 }
 
@@ -302,7 +304,7 @@ std::int32_t RummyGameLogic::GetForcedDealerIndex(const RummyDeal* deal) const {
 }
 
 void RummyGameLogic::UpdateTutorialDealToExitTutorial(bool wasGameCompleted) {
-    TBXLeaguesManager* leagues = EnabledLeagues();
+    TBXILeaguesManager* leagues = EnabledLeagues();
     const bool startingDealDue =
         leagues && leagues->IsLeaguesGameActive() && leagues->ShouldGiveStartingDeal();
     if (!IsTutorialDeal() && !startingDealDue) return;
@@ -335,7 +337,7 @@ void RummyGameLogic::ClearRematchEmoteForDealOutsideLeagues(const RummyDeal* dea
 
 bool RummyGameLogic::LeaguesDeclineAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
                                              std::string& reason) {
-    TBXLeaguesManager* leagues = EnabledLeagues();
+    TBXILeaguesManager* leagues = EnabledLeagues();
     if (leagues == nullptr) return false;
     if (!leagues->ShouldShowAdForDeal(deal, isReplay, reason)) return true;
     if (!leagues->hasCompletedTutorialGame()) {
@@ -347,20 +349,20 @@ bool RummyGameLogic::LeaguesDeclineAdForDeal(const KVT::Common::KVTDealBase& dea
 }
 
 bool RummyGameLogic::IsSeatSpecialOpponent(int seat) const {
-    const TBXLeaguesManager* leagues = EnabledLeagues();
+    const TBXILeaguesManager* leagues = EnabledLeagues();
     if (leagues == nullptr || !leagues->isSpecialOpponentCapabilityEnabled()) return false;
     const auto* special = leagues->specialOpponentManager();
     const auto* participant = leagues->GetActiveLeaguesPlayer(seat);
     return special && special->IsCurrentDealSpecialOpponentGame() && participant &&
            participant->participantDefinition &&
-           participant->participantDefinition->isSpecialOpponentParticipant;
+           TBX::Leagues::IsSpecialOpponentDefinition(participant->participantDefinition.get());
 }
 
 std::int32_t RummyGameLogic::SpecialOpponentEmoteFor(int seat, std::int32_t emoteId) const {
     if (!IsSeatSpecialOpponent(seat)) return emoteId;
-    auto* special = TBXLeaguesManager::instance()->specialOpponentManager();
+    auto* special = TBXILeaguesManager::instance()->specialOpponentManager();
     const auto& definition =
-        *TBXLeaguesManager::instance()->GetActiveLeaguesPlayer(seat)->participantDefinition;
+        *TBXILeaguesManager::instance()->GetActiveLeaguesPlayer(seat)->participantDefinition;
     bool sound = true;
     special->MakeEmoteRequestSpecialOpponentEmoteForSpecialOpponentId(emoteId, sound,
                                                                       definition.uniqueId);
@@ -368,7 +370,7 @@ std::int32_t RummyGameLogic::SpecialOpponentEmoteFor(int seat, std::int32_t emot
 }
 
 bool RummyGameLogic::IsCurrentDealSpecialOpponentGame() const {
-    const TBXLeaguesManager* leagues = EnabledLeagues();
+    const TBXILeaguesManager* leagues = EnabledLeagues();
     const auto* special = leagues ? leagues->specialOpponentManager() : nullptr;
     return special && special->IsCurrentDealSpecialOpponentGame();
 }
@@ -376,12 +378,12 @@ bool RummyGameLogic::IsCurrentDealSpecialOpponentGame() const {
 // --- A leagues game set aside and taken back ---------------------------------------------
 
 bool RummyGameLogic::HasSuspendedLeaguesGame() const {
-    const TBXLeaguesManager* leagues = EnabledLeagues();
+    const TBXILeaguesManager* leagues = EnabledLeagues();
     return leagues && leagues->HasSuspendedLeaguesGameSaved();
 }
 
 void RummyGameLogic::SuspendLeaguesGame() {
-    TBXLeaguesManager* leagues = EnabledLeagues();
+    TBXILeaguesManager* leagues = EnabledLeagues();
     if (leagues == nullptr || !leagues->IsLeaguesGameActive() || IsGameCompleted()) return;
     // Only a leagues game on the table is set aside, whatever the manager reports.
     if (!IsLeaguesDeal() || !IsGameInProgress()) return;
@@ -391,7 +393,7 @@ void RummyGameLogic::SuspendLeaguesGame() {
 }
 
 bool RummyGameLogic::ResumeSuspendedLeaguesGame() {
-    TBXLeaguesManager* leagues = EnabledLeagues();
+    TBXILeaguesManager* leagues = EnabledLeagues();
     if (leagues == nullptr || !leagues->HasSuspendedLeaguesGameSaved()) return false;
     CheckForGameForfeit();
     // A record of another game's kind counts as none.
@@ -411,10 +413,10 @@ bool RummyGameLogic::ResumeSuspendedLeaguesGame() {
 
 void RummyGameLogic::ReportLeaguesGameResult() {
     if (!DoesCurrentDealSupportLeaguesPoints()) return;
-    TBXLeaguesManager& leagues = *TBXLeaguesManager::instance();
+    TBXILeaguesManager& leagues = *TBXILeaguesManager::instance();
     const RummyDeal* deal = currDeal();
     if (deal->isLeaguesDeal) {
-        leagues.pendingLeaguesGameResults = true;
+        leagues.SetPendingLeaguesGameResults(true);
         if (model_->HasGameBeenWonBySpecificPlayer(0)) {
             leagues.OnLeaguesGameWon();
         } else {
@@ -428,7 +430,7 @@ void RummyGameLogic::ReportLeaguesGameResult() {
 }
 
 void RummyGameLogic::ProcessPendingLeaguesResults() {
-    TBXLeaguesManager* leagues = EnabledLeagues();
+    TBXILeaguesManager* leagues = EnabledLeagues();
     if (leagues == nullptr) return;
     std::vector<std::int32_t> totals;
     for (const auto& p : players) totals.push_back(p->GetTotalScore());
@@ -438,12 +440,12 @@ void RummyGameLogic::ProcessPendingLeaguesResults() {
 bool RummyGameLogic::FinishEndGameFlowForLeaguesDeal() {
     if (!DoesCurrentDealSupportLeaguesPoints()) return false;
     ProcessPendingLeaguesResults();
-    TBXLeaguesManager::instance()->OnEndGameFlowFinishedForLeaguesDeal();
+    TBXILeaguesManager::instance()->OnEndGameFlowFinishedForLeaguesDeal();
     return true;
 }
 
 bool RummyGameLogic::CheckForEndGamePrompts() {
-    TBXLeaguesManager* leagues = EnabledLeagues();
+    TBXILeaguesManager* leagues = EnabledLeagues();
     if (leagues && IsLeaguesDeal() && leagues->OnLeaguesHubWillOpenSoon([] {})) return true;
     return TBXGameLogic::CheckForEndGamePrompts();
 }
@@ -451,7 +453,7 @@ bool RummyGameLogic::CheckForEndGamePrompts() {
 void RummyGameLogic::AddLeaguesRatingParameter(AnalyticsParameters& p) const {
     if (!DoesCurrentDealSupportLeaguesPoints()) return;
     p["league_rating"] =
-        std::to_string(TBXLeaguesManager::instance()->GetPointsForGameResultPlacement(
+        std::to_string(TBXILeaguesManager::instance()->GetPointsForGameResultPlacement(
             GetHumanPlayerGamePlacement()));
 }
 

@@ -3,7 +3,7 @@
 // the emote manager for one fixed emote from a fixed seat.
 #include <random>
 
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyIHandCardStack.h"
 #include "game/model/rummy/RummyMeldValidity.h"
@@ -295,7 +295,7 @@ bool RummyGameLogic::ShouldRunReplyFtueUnlockThisGame() const {
     if (IsTutorialDeal() || s == nullptr || s->currentRoundIndex != 1 || emotes_ == nullptr)
         return false;
     // With no leagues manager there is no leagues introduction game to wait for.
-    if (const auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+    if (const auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
         leagues != nullptr && !leagues->hasCompletedTutorialGame())
         return false;
     return emotes_->CanRunReplyFtueThisGame();

@@ -3,7 +3,7 @@
 // the round from the deal's order and seed and replaying the standing moves.
 #include <exception>
 
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -63,7 +63,7 @@ bool RummyGameLogic::ResumeGameFromSerializedData(
     if (HasFreeLeaguesRematchTicket()) {
         // A free rematch waits: the saved game gives way to a new leagues game.
         CleanupGameToEmptyState();
-        TBX::Leagues::TBXLeaguesManager::instance()->StartGame();
+        TBX::Leagues::TBXILeaguesManager::instance()->StartGame();
         return true;
     }
     if (emotes_) emotes_->OnSavedGameResuming();

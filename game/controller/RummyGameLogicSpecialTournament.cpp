@@ -2,7 +2,7 @@
 // start (the table emptied, a leagues game set aside), its pages, its flag
 // picker, the leagues' start of its game and its versus view before the
 // first deal. Views that cannot show are skipped and the flow goes on.
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/controller/RummyGameLogic.h"
@@ -15,20 +15,20 @@ namespace Rummy::Controller {
 
 using KVT::Platform::AnalyticsServices;
 using KVT::Platform::KVTIAnalyticsManager;
-using TBX::Leagues::TBXLeaguesManager;
+using TBX::Leagues::TBXILeaguesManager;
 
 namespace {
 
 void StartLeaguesGame() {
-    if (TBXLeaguesManager::IsLeaguesEnabled()) TBXLeaguesManager::instance()->StartGame();
+    if (TBXILeaguesManager::IsLeaguesEnabled()) TBXILeaguesManager::instance()->StartGame();
 }
 
 }  // namespace
 
 bool RummyGameLogic::ShowFTUEOnStartupIfNeeded() {
     const RummyGameLogicState* s = logicState();
-    const TBXLeaguesManager* leagues =
-        TBXLeaguesManager::IsLeaguesEnabled() ? TBXLeaguesManager::instance() : nullptr;
+    const TBXILeaguesManager* leagues =
+        TBXILeaguesManager::IsLeaguesEnabled() ? TBXILeaguesManager::instance() : nullptr;
     if (IsGameInProgress() || (s && s->currentRoundIndex >= 1) || leagues == nullptr ||
         !leagues->ShouldGiveStartingDeal()) {
         if (willStartWorldCupFlow) StartWorldCupFlow();
@@ -87,8 +87,8 @@ void RummyGameLogic::StartWorldCupFlow() {
     UpdateTutorialDealToExitTutorial(false);
     willStartWorldCupFlow = true;
     hasCompletedWorldCupFlow = false;
-    if (TBXLeaguesManager::IsLeaguesEnabled())
-        TBXLeaguesManager::instance()->GenerateNewNextMatchParticipants();
+    if (TBXILeaguesManager::IsLeaguesEnabled())
+        TBXILeaguesManager::instance()->GenerateNewNextMatchParticipants();
     StartWorldCupFTUETutorial(
         [this] { ShowWorldCupAvatarSelectionView([] { StartLeaguesGame(); }); });
 }

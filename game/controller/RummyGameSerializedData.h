@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "competition/leagues/TBXSuspendedGame.h"
+#include "competition/services/TBXSuspendedGame.h"
 #include "foundations/core/KVTISaveable.h"
 #include "game/controller/services/RummyUserSettings.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "competition/leagues/TBXSpecialOpponentProgressArchive.h"
+#include "competition/services/TBXSpecialOpponentProgressArchive.h"
 #include "game/results/TBXScoreTexts.h"
 
 namespace Engine {

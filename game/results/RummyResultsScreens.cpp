@@ -1,8 +1,9 @@
 #include "game/results/RummyResultsScreens.h"
 
-#include "competition/leagues/TBXLeaguesManager.h"
-#include "competition/leagues/TBXLeaguesRematchManager.h"
-#include "competition/leagues/TBXSpecialOpponentManager.h"
+#include "competition/leagues/TBXLeaguesParticipantDefinition.h"
+#include "competition/services/TBXILeaguesManager.h"
+#include "competition/services/TBXLeaguesRematchManager.h"
+#include "competition/services/TBXSpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -116,11 +117,11 @@ namespace {
 // awards leagues points when it supports them (a leagues deal or an online
 // game).
 RummyGameResultsLeagues LeaguesPart(bool isWorldCupGame, bool supportsLeaguesPoints) {
-    using TBX::Leagues::TBXLeaguesManager;
+    using TBX::Leagues::TBXILeaguesManager;
     RummyGameResultsLeagues out;
     out.isWorldCupGame = isWorldCupGame;
-    if (!TBXLeaguesManager::IsLeaguesEnabled()) return out;
-    const TBXLeaguesManager& leagues = *TBXLeaguesManager::instance();
+    if (!TBXILeaguesManager::IsLeaguesEnabled()) return out;
+    const TBXILeaguesManager& leagues = *TBXILeaguesManager::instance();
     out.isLeaguesGame = leagues.IsCurrentDealLeaguesGame();
     out.awardsLeaguesPoints = supportsLeaguesPoints;
     for (int placement = 0; placement < 4; ++placement)
@@ -147,8 +148,8 @@ RummyGameResultsLeagues LeaguesPart(bool isWorldCupGame, bool supportsLeaguesPoi
 
 TBX::Leagues::TBXLeaguesRematchManager* RummyResultsScreens::RematchManager() const {
     if (TBX::Leagues::TBXLeaguesRematchManager::StaticHasRematchFeatureAvailableInApp())
-        if (auto* rematch = TBX::Leagues::TBXLeaguesManager::instance()->rematchManager())
-            return rematch;
+        if (auto* leagues = TBX::Leagues::TBXILeaguesManager::instance())
+            if (auto* rematch = leagues->rematchManager()) return rematch;
     return standInRematch_;
 }
 
@@ -169,7 +170,7 @@ void RummyResultsScreens::ShowGameResults() {
     // The person's points: those of the person's placement among the
     // players ranked by their totals.
     if (gameContent_.leagues.awardsLeaguesPoints)
-        if (const auto* leagues = TBX::Leagues::TBXLeaguesManager::instance())
+        if (const auto* leagues = TBX::Leagues::TBXILeaguesManager::instance())
             gameContent_.leagues.humanPointsChange =
                 leagues->GetPointsForGameResultPlacement(gameContent_.humanPlacement);
     AddAvatars(gameContent_.players);
@@ -184,7 +185,7 @@ void RummyResultsScreens::ShowGameResults() {
     };
     actions.onNewGame = [this] { game_.DealNewGame(); };
     actions.onShowSpecialOpponentRewards = [](bool inEndGameFlow) {
-        auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+        auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
         if (auto* special = leagues ? leagues->specialOpponentManager() : nullptr)
             special->AttemptToShowSpecialOpponentRewardsEarned(inEndGameFlow, {});
     };
@@ -204,7 +205,7 @@ void RummyResultsScreens::ShowGameResults() {
             // deals the new game.
             if (!leaguesRematch)
                 game_.OnEndGameFlowFinished();
-            else if (auto* l = TBX::Leagues::TBXLeaguesManager::instance())
+            else if (auto* l = TBX::Leagues::TBXILeaguesManager::instance())
                 l->StartGame();
         });
     };

@@ -1,9 +1,17 @@
 #pragma once
-// The leagues screens' side the game results need: the points tally badge,
-// made hidden from its template under the UI root the first time it is asked
-// for and kept for the app's life, so the game results of every leagues
-// game fly the same badge. Made with the results screens; without the
-// template there is no badge and the game results finish without a flight.
+// The leagues screens' side the game needs until the leagues screens are
+// built: the points tally badge the game results fly (made hidden from its
+// template under the UI root the first time it is asked for and kept for the
+// app's life), and the hub and the promotion popup as plain message boxes.
+// The hub names the user's tier, lists the roster (rank, name, points, the
+// user's row marked; in the end-of-game mode each row's gain), the points to
+// the next tier, and offers Play and Close; the popup names the new tier.
+// Without the message-box template nothing shows and every completion runs
+// at once.
+#include <functional>
+#include <string>
+
+#include "competition/services/TBXILeaguesUIManager.h"
 #include "engine/core/Handle.h"
 
 namespace Engine {
@@ -11,27 +19,52 @@ class World;
 }
 namespace KVT::UI {
 class KVTUIManagerBaseCore;
-}
+class KVTMessageBoxController;
+}  // namespace KVT::UI
 
 namespace Rummy::Results {
 
 class TBXLeaguesPointsTallyBadge;
 
-class TBXLeaguesUIManager {
+class TBXLeaguesUIManager : public TBX::Leagues::TBXILeaguesUIManager {
 public:
     static constexpr const char* POINTS_TALLY_BADGE_TEMPLATE = "results/TBXLeaguesPointsTallyBadge";
 
     TBXLeaguesUIManager(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world);
 
     // Creates the hidden points tally badge (nothing while it exists).
-    void InitUI();
+    void InitUI() override;
     // The badge, made on first use; none without its template.
     TBXLeaguesPointsTallyBadge* leaguesPointsTallyBadge();
 
+    void ShowLeaguesHubUI(bool endGameFlowAnimations, bool checkPreLaunchActions,
+                          bool checkPostLaunchActions) override;
+    void RefreshHubUI(bool shouldScrollToPlayer, bool needsToPlayRankAnimation) override;
+    // The points "animation" of the stand-in is immediate: it is over at once.
+    void SetupLeaguesHubUIAnimation() override;
+    void ShowLeaguesPromotedPopup(std::function<void()> onCompletion) override;
+    bool IsShowingHub() const override;
+    void DimissLeaguesHubUI(bool dismissImmediately) override;
+
+    // The hub's text: the roster lines and the line about the next tier.
+    static std::string HubText(bool withGains);
+
+    // What the leagues do when the hub's points animation ends (the
+    // promotion flow when the user reached the threshold), when the user
+    // leaves the hub (previous points and ranks refreshed), and whether the
+    // round results are showing (Play then does not resume).
+    std::function<void()> onPointsAnimationFinished;
+    std::function<void()> onHubLeft;
+    std::function<bool()> isRoundResultsShowing;
+
 private:
+    void OnPlayPressed();
+
     KVT::UI::KVTUIManagerBaseCore& ui_;
     Engine::World& world_;
     Engine::Handle<TBXLeaguesPointsTallyBadge> badge_;
+    Engine::Handle<KVT::UI::KVTMessageBoxController> hub_;
+    bool endGameMode_ = false;
 };
 
 }  // namespace Rummy::Results

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "competition/leagues/TBXSpecialOpponentProgressArchive.h"
+#include "competition/services/TBXSpecialOpponentProgressArchive.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "competition/leagues/TBXLeaguesManager.h"
-#include "competition/leagues/TBXSpecialOpponentManager.h"
+#include "competition/leagues/TBXLeaguesParticipantData.h"
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "competition/services/TBXILeaguesManager.h"
+#include "competition/services/TBXSpecialOpponentManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"
@@ -42,23 +44,23 @@ void RummyAnimationStacksDeal::Animate(int dealerIndex, std::function<void()> on
 }
 
 float RummyAnimationStacksDeal::PlaySpecialOpponentEmoteForNonRematchGame() const {
-    using TBX::Leagues::TBXLeaguesManager;
+    using TBX::Leagues::TBXILeaguesManager;
     const Controller::RummyGameLogic* logic = table_.gameLogic();
-    TBXLeaguesManager* leagues =
-        TBXLeaguesManager::IsLeaguesEnabled() ? TBXLeaguesManager::instance() : nullptr;
+    TBXILeaguesManager* leagues =
+        TBXILeaguesManager::IsLeaguesEnabled() ? TBXILeaguesManager::instance() : nullptr;
     if (logic == nullptr || leagues == nullptr || !logic->IsLeaguesDeal() ||
         !leagues->isSpecialOpponentCapabilityEnabled() || !logic->WillShowVSIntroAnimation())
         return 0.0f;
     TBX::Leagues::TBXSpecialOpponentManager* special = leagues->specialOpponentManager();
-    const auto& players = leagues->activeLeaguesPlayers();
+    const auto& players = leagues->GetActiveLeaguesPlayersInCurrentGame();
     int seat = -1;
     for (std::size_t i = 0; i < players.size() && seat < 0; ++i)
-        if (players[i].participantDefinition &&
-            players[i].participantDefinition->isSpecialOpponentParticipant)
+        if (players[i] && players[i]->participantDefinition &&
+            TBX::Leagues::IsSpecialOpponentDefinition(players[i]->participantDefinition.get()))
             seat = static_cast<int>(i);
     if (seat < 0 || special == nullptr) return 0.0f;
     const std::int32_t uniqueId =
-        players[static_cast<std::size_t>(seat)].participantDefinition->uniqueId;
+        players[static_cast<std::size_t>(seat)]->participantDefinition->uniqueId;
     if (uniqueId == -1 || !special->IsCurrentMatchASpecialOpponentMatchWithoutRematch())
         return 0.0f;
     std::int32_t emoteId = 0;

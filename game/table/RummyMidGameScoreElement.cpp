@@ -1,7 +1,7 @@
 #include "game/table/RummyMidGameScoreElement.h"
 
-#include "competition/leagues/TBXLeaguesManager.h"
-#include "competition/leagues/TBXSpecialOpponentManager.h"
+#include "competition/services/TBXILeaguesManager.h"
+#include "competition/services/TBXSpecialOpponentManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -23,9 +23,9 @@ namespace {
 // the special-opponent capability on and the deal having its special
 // opponent. Without a leagues manager no seat is.
 bool IsSpecialOpponentSeat(int seat) {
-    using TBX::Leagues::TBXLeaguesManager;
-    if (seat < 0 || !TBXLeaguesManager::IsLeaguesEnabled()) return false;
-    const TBXLeaguesManager& leagues = *TBXLeaguesManager::instance();
+    using TBX::Leagues::TBXILeaguesManager;
+    if (seat < 0 || !TBXILeaguesManager::IsLeaguesEnabled()) return false;
+    const TBXILeaguesManager& leagues = *TBXILeaguesManager::instance();
     const auto* special =
         leagues.isSpecialOpponentCapabilityEnabled() ? leagues.specialOpponentManager() : nullptr;
     return special && special->GetSpecialOpponentDefinitionFromCurrentDeal() != nullptr &&

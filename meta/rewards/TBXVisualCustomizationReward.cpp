@@ -1,6 +1,6 @@
 #include "meta/rewards/TBXVisualCustomizationReward.h"
 
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "engine/render/Sprite.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
@@ -28,12 +28,12 @@ TBX::Avatars::TBXIAvatarManager* TBXVisualCustomizationReward::AvatarManager() c
 void TBXVisualCustomizationReward::ShowPopup(const std::string& rewardTypeName,
                                              std::function<void()> onComplete,
                                              const std::string& alternateRewardText) {
-    using TBX::Leagues::TBXLeaguesManager;
+    using TBX::Leagues::TBXILeaguesManager;
     const auto complete = [&onComplete] {
         if (onComplete) onComplete();
     };
-    if (!TBXLeaguesManager::IsLeaguesEnabled() ||
-        !TBXLeaguesManager::instance()->specialOpponentManager() ||
+    if (!TBXILeaguesManager::IsLeaguesEnabled() ||
+        !TBXILeaguesManager::instance()->specialOpponentManager() ||
         !services_->showEquipRewardPopup) {
         KVTLogger::LogError(
             "Error! Special Opponent System does not exist, necessary for the popup elements");

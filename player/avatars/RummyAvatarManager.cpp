@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "competition/leagues/TBXLeaguesManager.h"
-#include "competition/leagues/TBXSpecialOpponentManager.h"
+#include "competition/leagues/TBXLeaguesParticipantData.h"
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "competition/services/TBXILeaguesManager.h"
+#include "competition/services/TBXSpecialOpponentManager.h"
 #include "content/localization/LocKeyNames.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -168,21 +170,21 @@ std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAvatarForUniqueBotId(
     for (const auto& bot : bots) {
         if (bot && bot->GetUniqueId() == botId) return GetAvatarForBotDefinition(*bot);
     }
-    using TBX::Leagues::TBXLeaguesManager;
-    if (!TBXLeaguesManager::IsLeaguesEnabled() || !services.spriteByName) return nullptr;
-    const auto* participant =
-        TBXLeaguesManager::instance()->FindParticipantDefinitionFromConfig(botId);
-    return participant ? services.spriteByName(participant->GetAvatarSprite()) : nullptr;
+    using TBX::Leagues::TBXILeaguesManager;
+    if (!TBXILeaguesManager::IsLeaguesEnabled() || !services.spriteByName) return nullptr;
+    const auto participant =
+        TBXILeaguesManager::instance()->FindParticipantDefinitionFromConfig(botId);
+    return participant ? services.spriteByName(participant->GetAvatarSpriteName()) : nullptr;
 }
 
 std::shared_ptr<Engine::Texture> RummyAvatarManager::FindAvatarForPlayerUsedInLeaguesGames(
     int seat) const {
     if (seat == 0) return GetRelaxedAvatarForShortenedUniqueId(usersCurrAvatarId);
-    using TBX::Leagues::TBXLeaguesManager;
-    if (!TBXLeaguesManager::IsLeaguesEnabled() || !services.spriteByName) return nullptr;
-    const auto* player = TBXLeaguesManager::instance()->GetActiveLeaguesPlayer(seat);
+    using TBX::Leagues::TBXILeaguesManager;
+    if (!TBXILeaguesManager::IsLeaguesEnabled() || !services.spriteByName) return nullptr;
+    const auto* player = TBXILeaguesManager::instance()->GetActiveLeaguesPlayer(seat);
     if (!player || !player->participantDefinition) return nullptr;
-    return services.spriteByName(player->participantDefinition->GetAvatarSprite());
+    return services.spriteByName(player->participantDefinition->GetAvatarSpriteName());
 }
 
 std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAppUserOnlineAvatarSpriteOrDefaultAvatar() {
@@ -192,9 +194,9 @@ std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAppUserOnlineAvatarSprit
 }
 
 bool RummyAvatarManager::IsSpecialOpponentSeat(int seat) {
-    using TBX::Leagues::TBXLeaguesManager;
-    if (!TBXLeaguesManager::IsLeaguesEnabled()) return false;
-    const TBXLeaguesManager& leagues = *TBXLeaguesManager::instance();
+    using TBX::Leagues::TBXILeaguesManager;
+    if (!TBXILeaguesManager::IsLeaguesEnabled()) return false;
+    const TBXILeaguesManager& leagues = *TBXILeaguesManager::instance();
     if (!leagues.isSpecialOpponentCapabilityEnabled()) return false;
     const auto* special = leagues.specialOpponentManager();
     return special && special->GetSpecialOpponentIndexInMatch() == seat &&

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <iterator>
 
-#include "competition/leagues/TBXLeaguesManager.h"
-#include "competition/leagues/TBXSpecialOpponentManager.h"
+#include "competition/leagues/TBXLeaguesParticipantData.h"
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "competition/services/TBXILeaguesManager.h"
+#include "competition/services/TBXSpecialOpponentManager.h"
 #include "player/emotes/TBXEmoteManager.h"
 
 namespace TBX::Emotes {
 
-using TBX::Leagues::TBXLeaguesManager;
+using TBX::Leagues::TBXILeaguesManager;
 using Config = TBXEmoteTextBanterConfiguration;
 
 namespace {
@@ -17,22 +19,22 @@ constexpr std::int32_t SPECIAL_OPPONENT_HAPPY_EMOTES[] = {1102, 1010};
 }  // namespace
 
 bool TBXEmoteManager::IsPlayerCurrentDealSpecialOpponent(int seat) const {
-    if (!TBXLeaguesManager::IsLeaguesEnabled()) return false;
-    const TBXLeaguesManager& leagues = *TBXLeaguesManager::instance();
+    if (!TBXILeaguesManager::IsLeaguesEnabled()) return false;
+    const TBXILeaguesManager& leagues = *TBXILeaguesManager::instance();
     const auto* special = leagues.specialOpponentManager();
     const auto* definition =
         special ? special->GetSpecialOpponentDefinitionFromCurrentDeal() : nullptr;
     const auto* participant = leagues.GetActiveLeaguesPlayer(seat);
     return definition && seat > 0 && participant && participant->participantDefinition &&
-           participant->participantDefinition->Equals(*definition);
+           participant->participantDefinition->Equals(definition);
 }
 
 void TBXEmoteManager::HandleLeagueAvatarOverride(int seat, const Ptr& request) {
     const Config* config = banterConfiguration();
-    if (!AreLeagueAvatarBanterOverridesAvailable() || !TBXLeaguesManager::IsLeaguesEnabled() ||
+    if (!AreLeagueAvatarBanterOverridesAvailable() || !TBXILeaguesManager::IsLeaguesEnabled() ||
         config == nullptr || request->emoteId != TBXEmoteConfiguration::EmoteText_BotText)
         return;
-    const auto* definition = TBXLeaguesManager::instance()->FindParticipantDefinitionFromConfig(
+    const auto definition = TBXILeaguesManager::instance()->FindParticipantDefinitionFromConfig(
         GetPlayerUniqueIdInCurrentDeal(seat));
     if (definition == nullptr) return;
     const std::int32_t avatarId = definition->uniqueFileId;
@@ -47,14 +49,14 @@ void TBXEmoteManager::HandleLeagueAvatarOverride(int seat, const Ptr& request) {
 }
 
 void TBXEmoteManager::HandleSpecialOpponentEmoteOverride(int seat, const Ptr& request) {
-    if (!TBXLeaguesManager::IsLeaguesEnabled()) return;
-    const TBXLeaguesManager& leagues = *TBXLeaguesManager::instance();
+    if (!TBXILeaguesManager::IsLeaguesEnabled()) return;
+    const TBXILeaguesManager& leagues = *TBXILeaguesManager::instance();
     auto* special = leagues.specialOpponentManager();
     const auto* participant = leagues.GetActiveLeaguesPlayer(seat);
     if (!leagues.isSpecialOpponentCapabilityEnabled() || special == nullptr ||
         !special->IsCurrentDealSpecialOpponentGame() || participant == nullptr ||
         participant->participantDefinition == nullptr ||
-        !participant->participantDefinition->isSpecialOpponentParticipant)
+        !TBX::Leagues::IsSpecialOpponentDefinition(participant->participantDefinition.get()))
         return;
     if (std::find(std::begin(SPECIAL_OPPONENT_HAPPY_EMOTES),
                   std::end(SPECIAL_OPPONENT_HAPPY_EMOTES),

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "competition/leagues/TBXILeaguesGameLogic.h"
-#include "competition/leagues/TBXLeaguesManager.h"
-#include "competition/leagues/TBXSpecialOpponentManager.h"
+#include "competition/services/TBXILeaguesGameLogic.h"
+#include "competition/services/TBXILeaguesManager.h"
+#include "competition/services/TBXSpecialOpponentManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/logic/KVTGameLogic.h"
@@ -42,7 +42,7 @@ std::string TBXAnalyticsManager::GetCurrentDealTypeAnalyticsName() const {
             return std::string(TBXAnalyticsKeys::DEAL_TYPE_TUTORIAL);
         auto* leaguesLogic = dynamic_cast<const Leagues::TBXILeaguesGameLogic*>(logic);
         if (leaguesLogic != nullptr && leaguesLogic->IsLeaguesDeal()) {
-            auto* leagues = Leagues::TBXLeaguesManager::instance();
+            auto* leagues = Leagues::TBXILeaguesManager::instance();
             const bool special =
                 leagues != nullptr && leagues->isSpecialOpponentCapabilityEnabled() &&
                 leagues->specialOpponentManager() != nullptr &&

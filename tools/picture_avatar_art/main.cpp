@@ -5,8 +5,11 @@
 // tile colour and extra (glasses, cap, bow, beard) taken from the picture's
 // place in the list, so no two pictures look alike. Writes
 // "img_avatar_NNNN.png" (the sprite id in four digits) and "pictures.json",
-// the list of choosable picture avatars. Deterministic.
-//   picture-avatar-art <bot definitions file> <output folder>
+// the list of choosable picture avatars; with a leagues configuration, one
+// more portrait per leagues rival's avatar file id, "img_avatar_NNN.png"
+// (the file id in three digits, as the leagues pictures are named).
+// Deterministic.
+//   picture-avatar-art <bot definitions file> <output folder> [<leagues configuration>]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -218,14 +221,15 @@ Texture Portrait(int n) {
     return t;
 }
 
-// The sprite ids above 0 that the bot definitions name, in rising order.
-std::set<int> BotSpriteIds(const fs::path& definitions) {
-    std::ifstream in(definitions);
+// The ids above 0 that a document names under `member` (anywhere in it),
+// in rising order.
+std::set<int> NamedIds(const fs::path& file, const char* member) {
+    std::ifstream in(file);
     const auto root = nlohmann::json::parse(in, nullptr, false);
     std::set<int> ids;
     std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
         if (j.is_object()) {
-            if (auto it = j.find("avatarSpriteId");
+            if (auto it = j.find(member);
                 it != j.end() && it->is_number_integer() && it->get<int>() > 0)
                 ids.insert(it->get<int>());
             for (const auto& [key, value] : j.items()) walk(value);
@@ -243,15 +247,23 @@ std::string FileName(int spriteId) {
     return name;
 }
 
+std::string LeaguesFileName(int fileId) {
+    char name[32];
+    std::snprintf(name, sizeof name, "img_avatar_%03d.png", fileId);
+    return name;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: picture-avatar-art <bot definitions file> <output folder>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr,
+                     "usage: picture-avatar-art <bot definitions file> <output folder> "
+                     "[<leagues configuration>]\n");
         return 2;
     }
     const fs::path out = argv[2];
-    const std::set<int> botIds = BotSpriteIds(argv[1]);
+    const std::set<int> botIds = NamedIds(argv[1], "avatarSpriteId");
     if (botIds.empty()) {
         std::fprintf(stderr, "picture-avatar-art: no avatar sprite ids in %s\n", argv[1]);
         return 1;
@@ -260,9 +272,22 @@ int main(int argc, char** argv) {
     std::vector<int> sprites;
     for (int id = 0; id < kPictureAvatars; ++id) sprites.push_back(kPictureSpriteOffset + id);
     sprites.insert(sprites.end(), botIds.begin(), botIds.end());
-    for (std::size_t n = 0; n < sprites.size(); ++n) {
+    std::vector<std::string> files;
+    for (const int sprite : sprites) files.push_back(FileName(sprite));
+    // The leagues rivals' portraits follow in the same sequence, so none
+    // repeats a relaxed one (the tile, skin and shirt alone repeat only
+    // every 420 places).
+    if (argc == 4) {
+        const std::set<int> leaguesIds = NamedIds(argv[3], "uniqueFileId");
+        if (leaguesIds.empty()) {
+            std::fprintf(stderr, "picture-avatar-art: no avatar file ids in %s\n", argv[3]);
+            return 1;
+        }
+        for (const int id : leaguesIds) files.push_back(LeaguesFileName(id));
+    }
+    for (std::size_t n = 0; n < files.size(); ++n) {
         std::string error;
-        if (!Portrait(static_cast<int>(n)).SavePng(out / FileName(sprites[n]), &error)) {
+        if (!Portrait(static_cast<int>(n)).SavePng(out / files[n], &error)) {
             std::fprintf(stderr, "picture-avatar-art: %s\n", error.c_str());
             return 1;
         }

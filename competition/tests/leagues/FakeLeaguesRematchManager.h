@@ -1,6 +1,6 @@
 #pragma once
 // A rematch manager for tests: holds a free ticket or not.
-#include "competition/leagues/TBXLeaguesRematchManager.h"
+#include "competition/services/TBXLeaguesRematchManager.h"
 
 namespace LeaguesTest {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-#include "competition/leagues/TBXSpecialOpponentManager.h"
+#include "competition/services/TBXSpecialOpponentManager.h"
 
 namespace LeaguesTest {
 

@@ -143,14 +143,6 @@ Model::RummyCardRankSuit RummyDealScriptableObject::GetCardFromFriendlyRankSuit(
     return Model::RummyCardRankSuit(rank, suit.empty() ? '0' : suit[0]);
 }
 
-const std::vector<std::shared_ptr<const Bots::RummyBotDefinition>>&
-RummyDealScriptableObject::GetOrderedBotDefinitions() {
-    if (!orderedBotDefinitions)
-        orderedBotDefinitions = std::vector<std::shared_ptr<const Bots::RummyBotDefinition>>{
-            rivalOneDefinition, rivalTwoDefinition, rivalThreeDefinition};
-    return *orderedBotDefinitions;
-}
-
 std::vector<std::string> RummyDealScriptableObject::SplitString(std::string_view text) {
     std::vector<std::string> pieces;
     std::size_t start = 0;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "competition/leagues/TBXDealScriptableObject.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/bots/data/RummyBotParametersObject.h"
 #include "game/model/rummy/RummyCard.h"
@@ -20,14 +21,17 @@
 
 namespace Rummy::Controller {
 
-class RummyDealScriptableObject {
+class RummyDealScriptableObject : public TBX::Leagues::TBXDealScriptableObject {
 public:
     using CodeShuffle = std::function<void(std::vector<std::string>&)>;
 
     std::int32_t GetDealer() const { return dealerIndex; }
     // The order built with the model's default rules (logged: real games use
     // their own rules).
-    std::string GetEncodedStringForDeal(const CodeShuffle& shuffle = {}) const;
+    std::string GetEncodedStringForDeal() const override {
+        return GetEncodedStringForDeal(CodeShuffle{});
+    }
+    std::string GetEncodedStringForDeal(const CodeShuffle& shuffle) const;
     std::string GetEncodedStringForDealWithRules(const Model::RummyModelRules& currentRules,
                                                  const CodeShuffle& shuffle = {}) const;
     Model::RummyModelRules GenerateOverriddenRules(
@@ -46,7 +50,11 @@ public:
     std::optional<Model::RummyCard> IsAnyCardInDiscardQueueForPlayer(
         int seat, const Model::RummyCardList& options) const;
     static Model::RummyCardRankSuit GetCardFromFriendlyRankSuit(std::string_view text);
-    const std::vector<std::shared_ptr<const Bots::RummyBotDefinition>>& GetOrderedBotDefinitions();
+    // The three rivals in seat order (an entry may be none).
+    std::vector<std::shared_ptr<const TBX::Bots::TBXIBotDefinition>> GetOrderedBotDefinitions()
+        const override {
+        return {rivalOneDefinition, rivalTwoDefinition, rivalThreeDefinition};
+    }
     static std::vector<std::string> SplitString(std::string_view text);
 
     std::int32_t numberOfJokersPerDeck = -1;
@@ -77,15 +85,6 @@ private:
     std::vector<Model::RummyCardRankSuit> QueueOf(std::string_view text) const;
     static std::optional<Model::RummyCard> FirstQueued(
         const std::vector<Model::RummyCardRankSuit>& queue, const Model::RummyCardList& options);
-
-    std::optional<std::vector<std::shared_ptr<const Bots::RummyBotDefinition>>>
-        orderedBotDefinitions;
-};
-
-// One alternative track of leagues starting deals.
-struct TBXScriptedDealCollection {
-    std::string trackId;
-    std::vector<std::shared_ptr<RummyDealScriptableObject>> deals;
 };
 
 // The list assets of scripted deals (starting deals, test tools).

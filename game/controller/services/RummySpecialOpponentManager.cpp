@@ -2,7 +2,8 @@
 
 #include <limits>
 
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 
@@ -14,7 +15,7 @@ bool RummySpecialOpponentManager::AttemptToAddSpecialOpponentToNextLeaguesMatch(
 }
 
 bool RummySpecialOpponentManager::DidPlayerDefeatSpecialOpponent() const {
-    const auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+    const auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
     std::int32_t person = std::numeric_limits<std::int32_t>::max();
     std::int32_t opponent = -1;
     for (const auto& player : logic_.GetPlayers()) {
@@ -23,9 +24,9 @@ bool RummySpecialOpponentManager::DidPlayerDefeatSpecialOpponent() const {
             person = player->GetTotalScore();
             continue;
         }
-        const auto* definition =
+        const auto definition =
             leagues ? leagues->FindParticipantDefinitionFromConfig(player->GetUniqueID()) : nullptr;
-        if (definition && definition->isSpecialOpponentParticipant)
+        if (TBX::Leagues::IsSpecialOpponentDefinition(definition.get()))
             opponent = player->GetTotalScore();
     }
     return person >= opponent;

@@ -4,7 +4,7 @@
 // beaten when the person's total reaches its own.
 #include <cstdint>
 
-#include "competition/leagues/TBXSpecialOpponentManager.h"
+#include "competition/services/TBXSpecialOpponentManager.h"
 
 namespace Rummy::Controller {
 

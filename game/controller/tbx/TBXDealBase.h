@@ -4,7 +4,7 @@
 // card game asks of its deal.
 #include <string_view>
 
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/data/KVTDealBase.h"
@@ -24,7 +24,7 @@ public:
     // With leagues on, the game's results lead to the leagues panel: a
     // leagues deal that is not a timed-tournament game, or an online game.
     bool SupportsGameResultsToLeaguesPanelFlow() const {
-        return Leagues::TBXLeaguesManager::IsLeaguesEnabled() &&
+        return Leagues::TBXILeaguesManager::IsLeaguesEnabled() &&
                ((isLeaguesDeal && type != Type::TimedTourneyGame) || type == Type::OnlineGame);
     }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 
@@ -20,7 +20,7 @@ void TBXGameLogicState::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     activeRuleset.reset();
     const std::string id = reader.GetString(GAME_ACTIVE_RULESET_ID_KEY, "").value_or("");
     if (id.empty()) return;
-    const auto* leagues = Leagues::TBXLeaguesManager::instance();
+    const auto* leagues = Leagues::TBXILeaguesManager::instance();
     const Leagues::TBXLeaguesRulesetManager* rulesets =
         leagues ? leagues->rulesetManager() : nullptr;
     if (rulesets) activeRuleset = rulesets->FindRulesetById(id);
@@ -29,7 +29,7 @@ void TBXGameLogicState::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
 void TBXGameLogicState::PrepareForNewDeal(std::shared_ptr<KVT::Common::KVTDealBase> deal,
                                           bool isReplay) {
     KVTGameLogicState::PrepareForNewDeal(deal, isReplay);
-    const auto* leagues = Leagues::TBXLeaguesManager::instance();
+    const auto* leagues = Leagues::TBXILeaguesManager::instance();
     const Leagues::TBXLeaguesRulesetManager* rulesets =
         leagues && leagues->isRulesetCapabilityEnabled() ? leagues->rulesetManager() : nullptr;
     if (rulesets && deal && rulesets->DoesDealSupportRulesets(*deal))

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "competition/leagues/TBXLeaguesRulesetManager.h"
+#include "competition/services/TBXLeaguesRulesetManager.h"
 #include "game/base/data/KVTGameLogicState.h"
 
 namespace TBX::Common {

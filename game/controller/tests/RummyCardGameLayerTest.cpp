@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "competition/leagues/TBXLastMatchResult.h"
-#include "competition/leagues/TBXSpecialOpponentProgressArchive.h"
+#include "competition/services/TBXLastMatchResult.h"
+#include "competition/services/TBXSpecialOpponentProgressArchive.h"
 #include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "game/controller/RummyGameLogicState.h"

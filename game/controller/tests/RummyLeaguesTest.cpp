@@ -5,6 +5,8 @@
 // flow; the special opponent's own emote in the table's reactions.
 #include <gtest/gtest.h>
 
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+
 #include <algorithm>
 #include <map>
 
@@ -111,10 +113,9 @@ TEST_F(Leagues, ALeaguesGameSeatsTheLaddersRivalsWithTheirParametersRanksAndSpec
     RummyGameLogic& game = MakeLeaguesLogic(4, 41);
     leagues->specialCapability = true;
     leagues->special.seat = 2;
-    auto special = std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(
-        *leagues->participants[2].participantDefinition);
-    special->isSpecialOpponentParticipant = true;
-    leagues->participants[2].participantDefinition = special;
+    auto special = std::make_shared<TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition>(
+        *leagues->participants[2]->participantDefinition);
+    leagues->participants[2]->participantDefinition = special;
 
     game.DealNewLeaguesGame();
     Frames(6);
@@ -127,8 +128,8 @@ TEST_F(Leagues, ALeaguesGameSeatsTheLaddersRivalsWithTheirParametersRanksAndSpec
     EXPECT_EQ(BotName(3), "ladder_b");
     for (int seat = 1; seat < 4; ++seat) {
         EXPECT_EQ(game.GetPlayer(seat)->bot->GetUniqueID(), 500 + seat);
-        EXPECT_EQ(game.GetPlayer(seat)->avatar(), "league_avatar_" + std::to_string(seat));
-        EXPECT_EQ(hud.pictures[seat], "league_avatar_" + std::to_string(seat));
+        EXPECT_EQ(game.GetPlayer(seat)->avatar(), "img_avatar_70" + std::to_string(seat));
+        EXPECT_EQ(hud.pictures[seat], "img_avatar_70" + std::to_string(seat));
         EXPECT_EQ(hud.special[seat], seat == 2) << seat;
     }
     EXPECT_EQ(game.GetPlayer(0)->bot->GetUniqueID(), game.playerHintsDefinition->uniqueID);
@@ -288,7 +289,7 @@ TEST_F(Leagues, AFinishedLeaguesGameReportsItsResultAndTheLeaguesTakeOverItsEnd)
     if (HasFatalFailure()) return;
     const bool won = game.activeGameModel().HasGameBeenWonBySpecificPlayer(0);
     EXPECT_EQ(leagues->results, std::vector<std::string>{won ? "won" : "lost"});
-    EXPECT_TRUE(leagues->pendingLeaguesGameResults);
+    EXPECT_TRUE(leagues->pendingLeaguesGameResults());
     const auto rated =
         std::find_if(analytics->events.begin(), analytics->events.end(),
                      [](const auto& e) { return e.parameters.contains("league_rating"); });
@@ -323,10 +324,9 @@ public:
 
 TEST_F(Leagues, TheSpecialOpponentIsBeatenWhenThePersonsTotalReachesItsOwn) {
     RummyGameLogic& game = MakePlayingLeaguesLogic(2, 53);
-    auto special = std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(
-        *leagues->participants[1].participantDefinition);
-    special->isSpecialOpponentParticipant = true;
-    leagues->participants[1].participantDefinition = special;
+    auto special = std::make_shared<TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition>(
+        *leagues->participants[1]->participantDefinition);
+    leagues->participants[1]->participantDefinition = special;
     FakeResults results(table->animations);
     PlayLeaguesGameToItsEnd(game, results);
     if (HasFatalFailure()) return;
@@ -337,7 +337,8 @@ TEST_F(Leagues, TheSpecialOpponentIsBeatenWhenThePersonsTotalReachesItsOwn) {
     EXPECT_EQ(opponents.GetSpecialOpponentIndexInMatch(), 1);
     EXPECT_EQ(opponents.DidPlayerDefeatSpecialOpponent(), person >= opponent);
     // Without a special opponent among the seats there is nobody to lose to.
-    special->isSpecialOpponentParticipant = false;
+    leagues->participants[1]->participantDefinition =
+        std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(*special);
     EXPECT_TRUE(opponents.DidPlayerDefeatSpecialOpponent());
     // Nobody joins the next match while the special tournament is owed.
     game.willStartWorldCupFlow = true;

@@ -3,6 +3,8 @@
 // fixed time after the one before, and the deal ends with the last card.
 #include <gtest/gtest.h>
 
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+
 #include "game/controller/tests/leagues/FakeRummyLeaguesManager.h"
 #include "game/table/RummyAnimationStacksDeal.h"
 #include "game/table/RummyDrawStack.h"
@@ -98,10 +100,9 @@ public:
 TEST_F(PlayScreen, TheSpecialOpponentsOwnEmotePlaysAtTheDealOfItsLeaguesGameAndTheCardsWait) {
     LeaguesTest::FakeRummyLeaguesManager leagues;
     leagues.SetLadder(2);
-    auto special = std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(
-        *leagues.participants[1].participantDefinition);
-    special->isSpecialOpponentParticipant = true;
-    leagues.participants[1].participantDefinition = special;
+    auto special = std::make_shared<TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition>(
+        *leagues.participants[1]->participantDefinition);
+    leagues.participants[1]->participantDefinition = special;
     leagues.special.isSpecialGame = true;
     leagues.special.ownEmotes = {{special->uniqueId, 1299}};
     RecordingEmotes emotes;
@@ -109,7 +110,7 @@ TEST_F(PlayScreen, TheSpecialOpponentsOwnEmotePlaysAtTheDealOfItsLeaguesGameAndT
     game.DealNewLeaguesGame();
     ASSERT_TRUE(game.IsLeaguesDeal());
     ASSERT_TRUE(game.WillShowVSIntroAnimation());
-    ASSERT_EQ(TBX::Leagues::TBXLeaguesManager::instance(), &leagues);
+    ASSERT_EQ(TBX::Leagues::TBXILeaguesManager::instance(), &leagues);
     ASSERT_EQ(TBX::Emotes::TBXEmoteManager::instance(), &emotes);
     auto* deal = static_cast<DealAnimation*>(table->dealAnimation());
     struct Case {
@@ -122,10 +123,12 @@ TEST_F(PlayScreen, TheSpecialOpponentsOwnEmotePlaysAtTheDealOfItsLeaguesGameAndT
           Case{true, true, -1, false}, Case{true, true, special->uniqueId, true}}) {
         leagues.specialCapability = c.capability;
         leagues.special.isSpecialGame = c.specialGame;
-        auto definition = std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(*special);
+        auto definition =
+            std::make_shared<TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition>(
+                *special);
         definition->uniqueId = c.uniqueId;
         leagues.special.ownEmotes = {{c.uniqueId, 1299}};
-        leagues.participants[1].participantDefinition = definition;
+        leagues.participants[1]->participantDefinition = definition;
         emotes.played.clear();
         const float wait = deal->PlaySpecialOpponentEmoteForNonRematchGame();
         if (c.plays) {

@@ -5,8 +5,9 @@
 
 #include <filesystem>
 
-#include "competition/leagues/TBXLeaguesManager.h"
-#include "competition/tests/leagues/FakeSpecialOpponentManager.h"
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "competition/services/TBXILeaguesManager.h"
+#include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "engine/render/Texture.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "online/TBXOnlineGameManager.h"
@@ -336,57 +337,21 @@ TEST(RummyCustomizationOptions, FlagCountryNamesAreGameTextsOrNone) {
 
 // Leagues with a configured participant 77 and a match whose seat 1 is
 // participant 78.
-struct FakeLeagues : TBX::Leagues::TBXLeaguesManager {
+struct FakeLeagues : LeaguesTest::FakeLeaguesManager<> {
     using Definition = TBX::Leagues::TBXLeaguesParticipantDefinition;
-    bool available = true;
-    Definition configured{77, 0, "rival77", "Rival", false};
-    std::vector<TBX::Leagues::TBXLeaguesParticipantData> players{
-        {std::make_shared<Definition>(Definition{1, 0, "you", "You", false}), 0},
-        {std::make_shared<Definition>(Definition{78, 0, "rival78", "Other", false}), 0}};
-    bool IsAvailable() const override { return available; }
-    const std::vector<TBX::Leagues::TBXLeaguesParticipantData>& activeLeaguesPlayers()
-        const override {
-        return players;
+    FakeLeagues() {
+        configured->uniqueFileId = 77;
+        auto other = std::make_shared<Definition>(78, "Other");
+        other->uniqueFileId = 78;
+        participants = {std::make_shared<TBX::Leagues::TBXLeaguesParticipantData>(
+                            true, 0, std::make_shared<Definition>(1, "You")),
+                        std::make_shared<TBX::Leagues::TBXLeaguesParticipantData>(false, 0, other)};
     }
-    const Definition* FindParticipantDefinitionFromConfig(std::int32_t id) const override {
-        return id == configured.uniqueId ? &configured : nullptr;
+    std::shared_ptr<Definition> FindParticipantDefinitionFromConfig(
+        std::int32_t id) const override {
+        return id == configured->uniqueId ? configured : nullptr;
     }
-    void GenerateNewNextMatchParticipants() override {}
-    BotParametersList GetBotsForNewGame(int, TBX::Leagues::RequestedBotRequirements) override {
-        return {};
-    }
-    std::int32_t GetCurrentBotDifficultyLevel(
-        TBX::Leagues::RequestedBotRequirements) const override {
-        return 0;
-    }
-    void OnLeaguesGameDealt() override {}
-    bool ShouldGiveStartingDeal() const override { return false; }
-    void LeaguesStartingDealDealt() override {}
-    bool HasCurrentLeaguesFTUEScriptedDeal() const override { return false; }
-    std::int32_t nextLeaguesStartingDealsIndex() const override { return 0; }
-    bool hasCompletedTutorialGame() const override { return true; }
-    void MarkTutorialAsCompleted() override {}
-    bool specialCapability = false;
-    mutable LeaguesTest::FakeSpecialOpponentManager special;
-    bool isSpecialOpponentCapabilityEnabled() const override { return specialCapability; }
-    TBX::Leagues::TBXSpecialOpponentManager* specialOpponentManager() const override {
-        return &special;
-    }
-    bool isRematchCapabilityEnabled() const override { return false; }
-    TBX::Leagues::TBXLeaguesRematchManager* rematchManager() const override { return nullptr; }
-    bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase&, bool, std::string&) override {
-        return true;
-    }
-    bool OnLeaguesHubWillOpenSoon(std::function<void()>) override { return false; }
-    std::int32_t GetPointsForGameResultPlacement(int) const override { return 0; }
-    void OnLeaguesGameWon() override {}
-    void OnLeaguesGameLost() override {}
-    void UpdateLeaguesPointsForHumanPlayer(int) override {}
-    void IncrementGamesPlayedSinceBotProgression() override {}
-    bool areSeasonsActive() const override { return false; }
-    void AttemptToMarkGameAsCompletedThisSeason() override {}
-    void ProcessPendingLeaguesResultsIfNeeded(const std::vector<std::int32_t>&) override {}
-    void OnEndGameFlowFinishedForLeaguesDeal() override {}
+    std::shared_ptr<Definition> configured = std::make_shared<Definition>(77, "Rival");
 };
 
 TEST_F(OnlineFixture, LeaguesPicturesWhileLeaguesAreOn) {
@@ -398,9 +363,9 @@ TEST_F(OnlineFixture, LeaguesPicturesWhileLeaguesAreOn) {
     EXPECT_EQ(name(manager->FindAvatarForPlayerUsedInLeaguesGames(1)), "");  // no leagues
     EXPECT_EQ(name(manager->GetAvatarForUniqueBotId(77, {})), "");
     FakeLeagues leagues;
-    EXPECT_EQ(name(manager->FindAvatarForPlayerUsedInLeaguesGames(1)), "rival78");
+    EXPECT_EQ(name(manager->FindAvatarForPlayerUsedInLeaguesGames(1)), "img_avatar_078");
     EXPECT_EQ(name(manager->FindAvatarForPlayerUsedInLeaguesGames(2)), "");  // no participant
-    EXPECT_EQ(name(manager->GetAvatarForUniqueBotId(77, {})), "rival77");
+    EXPECT_EQ(name(manager->GetAvatarForUniqueBotId(77, {})), "img_avatar_077");
     EXPECT_EQ(name(manager->GetAvatarForUniqueBotId(76, {})), "");
     leagues.available = false;
     EXPECT_EQ(name(manager->FindAvatarForPlayerUsedInLeaguesGames(1)), "");
@@ -411,7 +376,7 @@ TEST_F(OnlineFixture, LeaguesPicturesWhileLeaguesAreOn) {
 TEST_F(OnlineFixture, SpecialOpponentFrameNeedsLeaguesCapabilitySeatAndDeal) {
     EXPECT_FALSE(RummyAvatarManager::IsSpecialOpponentSeat(2));  // no leagues
     FakeLeagues leagues;
-    const TBX::Leagues::TBXLeaguesParticipantDefinition rival{502, 0, "rival502", "Boss", true};
+    const TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition rival(502, "Boss");
     leagues.specialCapability = true;
     leagues.special.seat = 2;
     leagues.special.isSpecialGame = true;

@@ -3,6 +3,8 @@
 // rate limits and the bubble.
 #include <gtest/gtest.h>
 
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+
 #include <memory>
 #include <optional>
 #include <set>
@@ -431,11 +433,11 @@ class LeaguesEmotes : public EmoteLayer {
 protected:
     LeaguesEmotes() {
         leagues.SetLadder(4);
-        auto special = std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(
-            *leagues.participants[2].participantDefinition);
-        special->isSpecialOpponentParticipant = true;
+        auto special =
+            std::make_shared<TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition>(
+                *leagues.participants[2]->participantDefinition);
         special->uniqueFileId = 1;
-        leagues.participants[2].participantDefinition = special;
+        leagues.participants[2]->participantDefinition = special;
         leagues.specialCapability = true;
         leagues.special.isSpecialGame = true;
         leagues.special.definition = special.get();

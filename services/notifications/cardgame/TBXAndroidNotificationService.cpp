@@ -1,6 +1,6 @@
 #include "services/notifications/cardgame/TBXAndroidNotificationService.h"
 
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "services/notifications/cardgame/TBXNotificationManager.h"
 
 namespace TBX::Notifications {
@@ -8,8 +8,8 @@ namespace TBX::Notifications {
 void TBXAndroidNotificationService::CreateNotificationChannels() {
     if (!hasDevice() || ApiLevel() < ANDROID_NOTIFICATION_CHANNELS_VERSION) return;
     KVTAndroidNotificationService::CreateNotificationChannels();
-    auto* leagues = Leagues::TBXLeaguesManager::instance();
-    const bool leaguesEnabled = Leagues::TBXLeaguesManager::IsLeaguesEnabled();
+    auto* leagues = Leagues::TBXILeaguesManager::instance();
+    const bool leaguesEnabled = Leagues::TBXILeaguesManager::IsLeaguesEnabled();
     if (leaguesEnabled && leagues->areSeasonsActive() && SeasonsNotificationSupported())
         CreateChannel(TBXNotificationManager::NOTIFICATION_CHANNEL_ID_SEASONS, SeasonsChannelName(),
                       SeasonsChannelDescription());

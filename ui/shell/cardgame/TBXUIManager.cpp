@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 #include "content/assets/KVTHotSwapBank.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
@@ -362,7 +362,7 @@ int TBXUIManager::GetAmountShouldShowOnGoalsBadge() const {
         !KVTUIManagerServices::Ask(isAchievementsToastMarkedQueued))
         amount += unclaimedAchievementCount();
     if (KVTUIManagerServices::Ask(isLeaguesEnabled) && specialOpponentGoalsBadgeCount) {
-        const auto* leagues = TBX::Leagues::TBXLeaguesManager::instance();
+        const auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
         if (leagues && leagues->isSpecialOpponentCapabilityEnabled())
             amount += specialOpponentGoalsBadgeCount();
     }

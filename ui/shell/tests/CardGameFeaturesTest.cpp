@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "engine/core/ObjectTemplate.h"
 #include "online/TBXOnlineGameManager.h"
 #include "ui/shell/tests/ShellFixture.h"
@@ -131,52 +131,10 @@ TEST(CardGameFeatures, ANewOnlineTicketBadgesThePlayButton) {
 }
 
 // Leagues that answer only whether the special opponent is offered.
-struct SpecialOpponentLeagues : TBX::Leagues::TBXLeaguesManager {
-    bool specialCapability = false;
-    std::vector<TBX::Leagues::TBXLeaguesParticipantData> players;
-    bool IsAvailable() const override { return true; }
-    const std::vector<TBX::Leagues::TBXLeaguesParticipantData>& activeLeaguesPlayers()
-        const override {
-        return players;
-    }
-    const TBX::Leagues::TBXLeaguesParticipantDefinition* FindParticipantDefinitionFromConfig(
-        std::int32_t) const override {
-        return nullptr;
-    }
-    void GenerateNewNextMatchParticipants() override {}
-    BotParametersList GetBotsForNewGame(int, TBX::Leagues::RequestedBotRequirements) override {
-        return {};
-    }
-    std::int32_t GetCurrentBotDifficultyLevel(
-        TBX::Leagues::RequestedBotRequirements) const override {
-        return 0;
-    }
-    void OnLeaguesGameDealt() override {}
-    bool ShouldGiveStartingDeal() const override { return false; }
-    void LeaguesStartingDealDealt() override {}
-    bool HasCurrentLeaguesFTUEScriptedDeal() const override { return false; }
-    std::int32_t nextLeaguesStartingDealsIndex() const override { return 0; }
-    bool hasCompletedTutorialGame() const override { return true; }
-    void MarkTutorialAsCompleted() override {}
-    bool isSpecialOpponentCapabilityEnabled() const override { return specialCapability; }
+struct SpecialOpponentLeagues : LeaguesTest::FakeLeaguesManager<> {
     TBX::Leagues::TBXSpecialOpponentManager* specialOpponentManager() const override {
         return nullptr;
     }
-    bool isRematchCapabilityEnabled() const override { return false; }
-    TBX::Leagues::TBXLeaguesRematchManager* rematchManager() const override { return nullptr; }
-    bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase&, bool, std::string&) override {
-        return true;
-    }
-    bool OnLeaguesHubWillOpenSoon(std::function<void()>) override { return false; }
-    std::int32_t GetPointsForGameResultPlacement(int) const override { return 0; }
-    void OnLeaguesGameWon() override {}
-    void OnLeaguesGameLost() override {}
-    void UpdateLeaguesPointsForHumanPlayer(int) override {}
-    void IncrementGamesPlayedSinceBotProgression() override {}
-    bool areSeasonsActive() const override { return false; }
-    void AttemptToMarkGameAsCompletedThisSeason() override {}
-    void ProcessPendingLeaguesResultsIfNeeded(const std::vector<std::int32_t>&) override {}
-    void OnEndGameFlowFinishedForLeaguesDeal() override {}
 };
 
 // The achievements wait while their toast is queued (in the toast queue or

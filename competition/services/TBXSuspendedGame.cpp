@@ -1,12 +1,14 @@
-#include "competition/leagues/TBXSuspendedGame.h"
+#include "competition/services/TBXSuspendedGame.h"
 
 namespace TBX::Leagues {
 
 void TBXSuspendedGame::SuspendCurrentGame(const GameData& data) {
+    // A record of another kind could not be read back: nothing is stored and
+    // the store stays as it was (the record's kind logs the failure).
+    if (!UpdateSuspendedGameData(data)) return;
     hasSuspendedGame = true;
     suspendedGamesDictionaryStorage.DeleteAll();
     if (data) data->SaveSuspendedGameVariables(suspendedGamesDictionaryStorage);
-    UpdateSuspendedGameData(data);
 }
 
 TBXSuspendedGame::GameData TBXSuspendedGame::ResumeCurrentGame() {

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "competition/leagues/TBXLeaguesParticipantDefinition.h"
-#include "competition/leagues/TBXSpecialOpponentProgressArchive.h"
+#include "competition/services/TBXSpecialOpponentProgressArchive.h"
 
 namespace TBX::Leagues {
+
+class TBXLeaguesParticipantDefinition;
 
 class TBXSpecialOpponentManager {
 public:

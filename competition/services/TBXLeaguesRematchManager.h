@@ -3,7 +3,7 @@
 // without an ad, and the game may owe an emote in the rematch's deal.
 #include <functional>
 
-#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesManager.h"
 
 namespace TBX::Leagues {
 
@@ -24,8 +24,8 @@ public:
 
     // Leagues are on and so is their rematch capability.
     static bool StaticHasRematchFeatureAvailableInApp() {
-        return TBXLeaguesManager::IsLeaguesEnabled() &&
-               TBXLeaguesManager::instance()->isRematchCapabilityEnabled();
+        return TBXILeaguesManager::IsLeaguesEnabled() &&
+               TBXILeaguesManager::instance()->isRematchCapabilityEnabled();
     }
 
     // An emote is owed in the rematch's deal; a deal outside leagues clears it.

@@ -1,10 +1,14 @@
-#include "game/controller/services/RummyLeaguesSuspendedGame.h"
+#include "competition/leagues/rummy/RummyLeaguesSuspendedGame.h"
 
 #include "foundations/logging/KVTLogger.h"
+#include "game/controller/RummyGameLogic.h"
 #include "game/controller/RummyGameSerializedData.h"
-#include "game/controller/services/RummyLeaguesManager.h"
+#include "game/controller/services/RummyILeaguesManager.h"
 
-namespace Rummy::Controller {
+namespace Rummy::Leagues {
+
+using Controller::RummyGameLogic;
+using Controller::RummyGameSerializedData;
 
 TBX::Leagues::TBXSuspendedGame::GameData RummyLeaguesSuspendedGame::GetSuspendedGameData() {
     if (!suspendedGameData_) suspendedGameData_ = std::make_shared<RummyGameSerializedData>();
@@ -25,15 +29,15 @@ TBX::Leagues::TBXSuspendedGame::GameData RummyLeaguesSuspendedGame::MakeSuspende
     return std::make_shared<RummyGameSerializedData>(*logic);
 }
 
-void RummyLeaguesSuspendedGame::UpdateSuspendedGameData(const GameData& data) {
+bool RummyLeaguesSuspendedGame::UpdateSuspendedGameData(const GameData& data) {
     auto record = std::dynamic_pointer_cast<RummyGameSerializedData>(data);
     if (!record) {
-        suspendedGameData_.reset();
         KVT::Common::KVTLogger::LogError("Failed to suspend game");
-        return;
+        return false;
     }
     record->SetSuspensionLogic(owner_.gameLogic());
     suspendedGameData_ = std::move(record);
+    return true;
 }
 
-}  // namespace Rummy::Controller
+}  // namespace Rummy::Leagues

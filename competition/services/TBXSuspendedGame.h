@@ -27,8 +27,8 @@ public:
     static constexpr std::string_view HAS_SUSPENDED_GAME_KEY = "HasSuspendedGame";
 
     bool HasSuspendedGameSaved() const { return hasSuspendedGame; }
-    // Marks a game stored, replaces the stored variables with the data's and
-    // keeps the data (when it is of the game's kind).
+    // Keeps the data, marks a game stored and replaces the stored variables
+    // with the data's; data of another kind changes nothing.
     void SuspendCurrentGame(const GameData& data);
     // The kept record filled from the stored variables; the store is emptied.
     // None when no game is stored.
@@ -51,7 +51,9 @@ protected:
     virtual GameData GetSuspendedGameData() = 0;
     // A new, empty record of the game's kind.
     virtual GameData MakeSuspendedGameData() const = 0;
-    virtual void UpdateSuspendedGameData(const GameData& data) = 0;
+    // Keeps the data when it is of the game's kind (true); otherwise logs
+    // "Failed to suspend game", keeps what it kept and answers false.
+    virtual bool UpdateSuspendedGameData(const GameData& data) = 0;
 
     bool hasSuspendedGame = false;
     KVT::Common::KVTDictionaryStorage suspendedGamesDictionaryStorage;

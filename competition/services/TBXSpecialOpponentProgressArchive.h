@@ -5,7 +5,7 @@
 // prefix; the last match result adds its "SO_" prefix inside it.
 #include <cstdint>
 
-#include "competition/leagues/TBXLastMatchResult.h"
+#include "competition/services/TBXLastMatchResult.h"
 #include "foundations/core/KVTISaveable.h"
 
 namespace TBX::Leagues {

@@ -1,0 +1,196 @@
+#include "app/play/RummyPlayLeagues.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/RummyGameManager.h"
+#include "app/play/RummyPlayTable.h"
+#include "competition/leagues/TBXLeaguesConfigurationReader.h"
+#include "competition/leagues/rummy/RummyLeaguesManager.h"
+#include "foundations/logging/KVTLogger.h"
+#include "game/bots/data/RummyBotAssetReader.h"
+#include "game/bots/data/RummyBotDefinition.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/deals/RummyScriptedDealFile.h"
+#include "game/results/RummyResultsScreens.h"
+#include "game/results/TBXLeaguesUIManager.h"
+#include "platform/prefs/KVTFileIO.h"
+
+namespace Rummy::App {
+
+namespace fs = std::filesystem;
+using Leagues::RummyLeaguesManager;
+
+namespace {
+
+// The results' leagues screens, owned by the results: the leagues manager
+// reaches them through this.
+class ResultsLeaguesScreens : public TBX::Leagues::TBXILeaguesUIManager {
+public:
+    explicit ResultsLeaguesScreens(Results::TBXLeaguesUIManager& screens) : screens_(screens) {}
+    void InitUI() override { screens_.InitUI(); }
+    void ShowLeaguesHubUI(bool endGame, bool pre, bool post) override {
+        screens_.ShowLeaguesHubUI(endGame, pre, post);
+    }
+    void RefreshHubUI(bool scroll, bool rank) override { screens_.RefreshHubUI(scroll, rank); }
+    void SetupLeaguesHubUIAnimation() override { screens_.SetupLeaguesHubUIAnimation(); }
+    void ShowLeaguesPromotedPopup(std::function<void()> done) override {
+        screens_.ShowLeaguesPromotedPopup(std::move(done));
+    }
+    bool IsShowingHub() const override { return screens_.IsShowingHub(); }
+    void DimissLeaguesHubUI(bool immediately) override { screens_.DimissLeaguesHubUI(immediately); }
+
+private:
+    Results::TBXLeaguesUIManager& screens_;
+};
+
+// A rival of a starting deal: {"uniqueID": 1001, "botParams": "parameters/Normal.json"}.
+std::shared_ptr<const Bots::RummyBotDefinition> Rival(const nlohmann::json& j,
+                                                      Bots::RummyBotAssetReader& bots) {
+    if (!j.is_object()) return nullptr;
+    auto rival = std::make_shared<Bots::RummyBotDefinition>();
+    if (auto it = j.find("uniqueID"); it != j.end() && it->is_number_integer())
+        rival->uniqueID = it->get<int>();
+    if (auto it = j.find("botParams"); it != j.end() && it->is_string())
+        rival->botParams = bots.LoadParametersObject(it->get<std::string>());
+    return rival;
+}
+
+// A starting deal file: the friendly deal format with "rivalOne", "rivalTwo"
+// and "rivalThree".
+std::shared_ptr<const Controller::RummyDealScriptableObject> StartingDeal(
+    const fs::path& file, Bots::RummyBotAssetReader& bots, std::string* error) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(file.string(), text).ok()) {
+        if (error) *error = "cannot read " + file.string();
+        return nullptr;
+    }
+    auto deal = Controller::ParseScriptedDeal(text, error);
+    if (!deal) return nullptr;
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const auto member = [&](const char* name) {
+        const auto it = doc.find(name);
+        return it == doc.end() ? nlohmann::json() : *it;
+    };
+    deal->rivalOneDefinition = Rival(member("rivalOne"), bots);
+    deal->rivalTwoDefinition = Rival(member("rivalTwo"), bots);
+    deal->rivalThreeDefinition = Rival(member("rivalThree"), bots);
+    return std::make_shared<const Controller::RummyDealScriptableObject>(std::move(*deal));
+}
+
+// assets/leagues/StartingDeals.json: {"default": [files], "tracks": [{"trackId", "deals":
+// [files]}]}.
+void LoadStartingDeals(RummyLeaguesManager& leagues, const fs::path& folder,
+                       Bots::RummyBotAssetReader& bots) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile((folder / "StartingDeals.json").string(), text).ok()) return;
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        KVT::Common::KVTLogger::LogError("Leagues starting deals do not read: StartingDeals.json");
+        return;
+    }
+    const auto list = [&](const nlohmann::json& files) {
+        std::vector<std::shared_ptr<const TBX::Leagues::TBXDealScriptableObject>> deals;
+        if (!files.is_array()) return deals;
+        for (const auto& f : files) {
+            if (!f.is_string()) continue;
+            std::string error;
+            if (auto deal = StartingDeal(folder / f.get<std::string>(), bots, &error))
+                deals.push_back(std::move(deal));
+            else
+                KVT::Common::KVTLogger::LogError("Leagues starting deal does not read: " + error);
+        }
+        return deals;
+    };
+    if (auto it = doc.find("default"); it != doc.end()) leagues.leaguesStartingDeals = list(*it);
+    if (auto it = doc.find("tracks"); it != doc.end() && it->is_array()) {
+        for (const auto& track : *it) {
+            if (!track.is_object() || !track.contains("trackId") || !track["trackId"].is_string())
+                continue;
+            leagues.alternateLeaguesStartingDealsTracks.push_back(
+                {track["trackId"].get<std::string>(),
+                 list(track.value("deals", nlohmann::json::array()))});
+        }
+    }
+}
+
+}  // namespace
+
+RummyPlayLeagues::RummyPlayLeagues(RummyGameManager& manager,
+                                   std::unique_ptr<RummyLeaguesManager> leagues)
+    : manager_(manager), leagues_(std::move(leagues)) {}
+
+RummyPlayLeagues::~RummyPlayLeagues() {
+    manager_.leaguesEnabled = false;
+    manager_.managers.Detach("TBXLeaguesManager");
+    leagues_->SetLeaguesGameLogic(nullptr);
+}
+
+std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(RummyGameManager& manager,
+                                                           RummyPlayTable& table,
+                                                           const fs::path& assets,
+                                                           const fs::path& configuration,
+                                                           std::string* problem) {
+    auto bots = std::make_shared<Bots::RummyBotAssetReader>(assets / "bots");
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile(configuration.string(), text).ok()) {
+        if (problem) *problem = "no leagues: cannot read " + configuration.string();
+        return nullptr;
+    }
+    const auto parsed = TBX::Leagues::TBXLeaguesConfigurationReader::Parse(
+        text,
+        [bots](
+            std::string_view name) -> std::shared_ptr<TBX::Bots::TBXBotParametersScriptableObject> {
+            auto loaded = bots->LoadParametersObject(name);
+            // Each pool entry carries its own weights: a copy of the set.
+            return loaded ? std::make_shared<Bots::RummyBotParametersObject>(*loaded) : nullptr;
+        });
+    if (!parsed.configuration) {
+        if (problem) *problem = "no leagues: " + configuration.string() + ": " + parsed.error;
+        KVT::Common::KVTLogger::LogError("Leagues configuration refused: " + parsed.error);
+        return nullptr;
+    }
+    Results::TBXLeaguesUIManager* screens = table.results().leaguesUIManager();
+    RummyLeaguesManager::Services services;
+    services.makeUIManager = [screens]() -> std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> {
+        if (screens == nullptr) return nullptr;
+        return std::make_unique<ResultsLeaguesScreens>(*screens);
+    };
+    services.saveAppData = [&manager] {
+        manager.SavePreferences(true, false,
+                                KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+    };
+    services.remoteString = [&manager](std::string_view key, const std::string& fallback) {
+        return manager.firebaseRemoteConfig
+                   ? manager.firebaseRemoteConfig->GetRemoteConfigValueString(key, fallback)
+                   : fallback;
+    };
+    services.remoteBool = [&manager](std::string_view key, bool fallback) {
+        return manager.remoteConfigBool ? manager.remoteConfigBool(key, fallback) : fallback;
+    };
+    auto leagues = std::make_unique<RummyLeaguesManager>(std::move(services));
+    leagues->leaguesConfiguration = *parsed.configuration;
+    LoadStartingDeals(*leagues, configuration.parent_path(), *bots);
+    leagues->Create();
+    RummyLeaguesManager* raw = leagues.get();
+    if (screens) {
+        // After the hub's points, the promotion flow when the user reached
+        // the threshold; leaving the hub makes its numbers the new base.
+        screens->onPointsAnimationFinished = [raw] {
+            const auto* user = raw->GetHumanPlayerParticipantData();
+            if (user && user->ShouldPromote()) raw->UpdateLeaguesPromotionDataAndDisplayPopup({});
+        };
+        screens->onHubLeft = [raw] {
+            raw->RefreshPointsAndRanks();
+            raw->RefreshIsPromoting();
+        };
+        screens->isRoundResultsShowing = [&table] {
+            return table.results().showing() == Results::RummyResultsScreens::Showing::RoundResults;
+        };
+    }
+    leagues->AttachGameLogic(table.logic());
+    manager.managers.Attach("TBXLeaguesManager", *leagues);
+    manager.leaguesEnabled = true;
+    return std::unique_ptr<RummyPlayLeagues>(new RummyPlayLeagues(manager, std::move(leagues)));
+}
+
+}  // namespace Rummy::App

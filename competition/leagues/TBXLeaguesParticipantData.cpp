@@ -1,0 +1,108 @@
+#include "competition/leagues/TBXLeaguesParticipantData.h"
+
+#include "competition/services/TBXILeaguesManager.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+
+namespace TBX::Leagues {
+
+using KVT::Common::KVTLogger;
+
+void TBXLeaguesParticipantData::SetPoints(std::int32_t points, bool shouldUpdateTotalTierPoints,
+                                          std::int32_t /*playerPointsThisGame*/,
+                                          bool callAllActivations) {
+    const std::int32_t oldTotal = currentPoints;
+    previousPoints = currentPoints = points;
+    pointsReceivedInLastGame = 0;
+    auto* leagues = TBXILeaguesManager::instance();
+    // Champions tiers are not built: their manager would be told here when
+    // `callAllActivations` is set.
+    (void)callAllActivations;
+    if (isHumanPlayer && shouldUpdateTotalTierPoints && leagues)
+        leagues->UpdateTotalTierPointsAchieved(currentPoints - oldTotal);
+}
+
+int TBXLeaguesParticipantData::ComparisonCurrentPoints(const TBXLeaguesParticipantData& a,
+                                                       const TBXLeaguesParticipantData& b) {
+    if (a.currentPoints != b.currentPoints) return a.currentPoints > b.currentPoints ? -1 : 1;
+    if (&a == &b) return 0;
+    if (a.isHumanPlayer) return a.currentPoints != 0 ? -1 : 1;
+    if (b.isHumanPlayer) return b.currentPoints != 0 ? 1 : -1;
+    if (a.previousRankInTier != b.previousRankInTier)
+        return a.previousRankInTier < b.previousRankInTier ? -1 : 1;
+    return 0;
+}
+
+bool TBXLeaguesParticipantData::ShouldPromote() const {
+    if (!participantDefinition || !participantDefinition->SupportsPromotion()) return false;
+    const auto* leagues = TBXILeaguesManager::instance();
+    if (leagues == nullptr || leagues->IsAtMaxLeagueTier()) return false;
+    // In a champions tier the champions manager would decide; those tiers are
+    // not built, so the tier's threshold decides everywhere.
+    return currentPoints >= leagues->GetRequiredProgressForNextTier();
+}
+
+bool TBXLeaguesParticipantData::IsTopThreeOfMaxLeagueTier() const {
+    const auto* leagues = TBXILeaguesManager::instance();
+    if (leagues == nullptr || !leagues->IsAtMaxLeagueTier()) return false;
+    const auto* user = leagues->GetHumanPlayerParticipantData();
+    return user != nullptr && user->currentRankInTier >= 1 && user->currentRankInTier <= 3;
+}
+
+void TBXLeaguesParticipantData::OverrideParticipantWithReplacementDefinition(
+    std::shared_ptr<TBXLeaguesParticipantDefinition> definition) {
+    uniqueIdBeforeReplacementOverride = UniqueId();
+    participantDefinition = std::move(definition);
+}
+
+bool TBXLeaguesParticipantData::ResetParticipantToOriginalDefinition() {
+    auto* leagues = TBXILeaguesManager::instance();
+    if (uniqueIdBeforeReplacementOverride < 0) {
+        KVTLogger::LogErrorFormatAsException("Trying to reset a participant without an override.");
+    } else if (leagues) {
+        if (auto original =
+                leagues->FindParticipantDefinitionFromConfig(uniqueIdBeforeReplacementOverride)) {
+            participantDefinition = std::move(original);
+            uniqueIdBeforeReplacementOverride = -1;
+            return true;
+        }
+    }
+    if (auto unused = leagues ? leagues->FindAnyUnusedBot() : nullptr) {
+        participantDefinition = std::move(unused);
+        uniqueIdBeforeReplacementOverride = -1;
+        return true;
+    }
+    KVTLogger::LogErrorFormatAsException(
+        "Cannot find original nor replacement participant after override.");
+    return false;
+}
+
+void TBXLeaguesParticipantData::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
+    writer.SetBool(KEY_IS_HUMAN_PLAYER, isHumanPlayer);
+    writer.SetInt(KEY_PREVIOUS_RANK, previousRankInTier);
+    writer.SetInt(KEY_CURRENT_RANK, currentRankInTier);
+    writer.SetInt(KEY_PREVIOUS_POINTS, previousPoints);
+    writer.SetInt(KEY_CURRENT_POINTS, currentPoints);
+    writer.SetInt(KEY_PARTICIPANT_ID, UniqueId());
+    writer.SetInt(KEY_UNIQUE_ID_BEFORE_REPLACEMENT_OVERRIDE, uniqueIdBeforeReplacementOverride);
+}
+
+void TBXLeaguesParticipantData::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
+    isHumanPlayer = reader.GetBool(KEY_IS_HUMAN_PLAYER, false);
+    previousRankInTier = reader.GetInt(KEY_PREVIOUS_RANK, 0);
+    currentRankInTier = reader.GetInt(KEY_CURRENT_RANK, 0);
+    previousPoints = reader.GetInt(KEY_PREVIOUS_POINTS, 0);
+    currentPoints = reader.GetInt(KEY_CURRENT_POINTS, 0);
+    const std::int32_t id = reader.GetInt(KEY_PARTICIPANT_ID, 0);
+    uniqueIdBeforeReplacementOverride =
+        reader.GetInt(KEY_UNIQUE_ID_BEFORE_REPLACEMENT_OVERRIDE, -1);
+    participantDefinition = nullptr;
+    auto* leagues = TBXILeaguesManager::instance();
+    if (leagues == nullptr) return;
+    participantDefinition = isHumanPlayer ? leagues->CreateHumanParticipantDefinition(
+                                                id, leagues->GetUsersCurrentName())
+                                          : leagues->FindParticipantDefinitionFromConfig(id);
+}
+
+}  // namespace TBX::Leagues

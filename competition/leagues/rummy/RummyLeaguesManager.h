@@ -1,0 +1,111 @@
+#pragma once
+// The leagues of Rummy: the card-game leagues with dynamic difficulty on,
+// the seats of a leagues game tied to the game's number-of-players setting,
+// Rummy placements mapped onto the four-entry points table (the last seat
+// always takes the last entry), the forfeit of a leagues game, the next
+// game's opponents never repeating the last game's, Rummy's starting deals
+// and its store of suspended Rummy games.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "game/controller/services/RummyILeaguesManager.h"
+
+namespace Rummy::Leagues {
+
+class RummyLeaguesManager : public TBX::Leagues::TBXLeaguesManager,
+                            public Controller::RummyILeaguesManager {
+public:
+    static constexpr int LAST_PLACE_POSITION_NUMBER = 1;
+    static constexpr std::string_view LEAGUES_PARTICIPANT_COUNT_KEY = "LeaguesParticipantCount";
+    static constexpr std::string_view TWO_PLAYER_STARTING_TRACK =
+        "FTUE_Launch_Two_Player_Variant_001";
+
+    // What the app supplies: the leagues screens, the person's name, saving
+    // the app's data and remote values. Unset entries answer their defaults.
+    struct Services {
+        std::function<std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager>()> makeUIManager;
+        std::function<std::string()> usersCurrentName;
+        std::function<void()> saveAppData;
+        std::function<std::string(std::string_view key, const std::string& fallback)> remoteString;
+        std::function<bool(std::string_view key, bool fallback)> remoteBool;
+    };
+
+    explicit RummyLeaguesManager(Services services = {}) : services_(std::move(services)) {}
+
+    // The leagues instance when it is Rummy's, else none.
+    static RummyLeaguesManager* gameInstance() {
+        return dynamic_cast<RummyLeaguesManager*>(
+            KVT::Common::KVTSingletonBehaviour<TBXLeaguesManager>::instance());
+    }
+
+    // --- Rummy's starting deals and controller ------------------------------------------------
+    std::shared_ptr<const Controller::RummyDealScriptableObject>
+    GetNextLeaguesStartingDealsScriptedDeal() const override;
+    std::shared_ptr<const Controller::RummyDealScriptableObject>
+    GetCurrentLeaguesStartingDealsParams() const override;
+    std::string GetNextLeaguesStartingDealsDataWithRules(
+        const Model::RummyModelRules& rules,
+        const Controller::RummyDealScriptableObject::CodeShuffle& shuffle) const override;
+    void AttachGameLogic(Controller::RummyGameLogic& logic) override;
+    Controller::RummyGameLogic* gameLogic() const override;
+    void CallForfeitLeaguesGame() override { ForfeitLeaguesGame(); }
+
+    // --- The card-game leagues' hooks ---------------------------------------------------------
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
+    bool SuppressLeaguesAnimatonsForOpponentsDuringThisInFlow() const override;
+    void UpdateNumPlayersInLeaguesGameIfNeeded() override;
+    std::int32_t GetPointsForGameResultPlacement(int placement) const override;
+    bool IsDynamicDifficultyEnabled() const override { return true; }
+    bool CanForfeitLeaguesGame() const override { return true; }
+    bool OnLeaguesHubPointsAnimationFinished() override;
+    void AssignLeaguesPlayers(std::vector<ParticipantPtr>& newPlayers,
+                              std::vector<ParticipantList>& prioritizedLists,
+                              std::vector<bool>& didShuffleFlags,
+                              ParticipantList* invalidatedPlayers) override;
+    void ForfeitLeaguesGame() override;
+    int GetAppUserIndex() const override { return 0; }
+    // For an existing user the clamped tier, else -1 (no caller).
+    std::int32_t GetDefaultLeaguesTierForMigration(bool isExistingUser) const {
+        return isExistingUser ? GetHumanPlayerCurrentLeagueTier() : -1;
+    }
+    std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> MakeUIManager() override {
+        return services_.makeUIManager ? services_.makeUIManager() : nullptr;
+    }
+    std::string GetUsersCurrentName() const override {
+        return services_.usersCurrentName ? services_.usersCurrentName()
+                                          : TBXLeaguesManager::GetUsersCurrentName();
+    }
+    void SaveAppData() override {
+        if (services_.saveAppData) services_.saveAppData();
+    }
+    std::string GetRemoteString(std::string_view key, const std::string& fallback) const override {
+        return services_.remoteString ? services_.remoteString(key, fallback) : fallback;
+    }
+    bool GetRemoteBool(std::string_view key, bool fallback) const override {
+        return services_.remoteBool ? services_.remoteBool(key, fallback) : fallback;
+    }
+
+    // Rummy's forfeit over any leagues: the controller forfeits its game,
+    // the next match gets new opponents, and the game counts as lost when
+    // the person had acted in the round (a forfeit right after the deal is
+    // not recorded).
+    static void ForfeitLeaguesGameOf(Controller::RummyGameLogic& logic,
+                                     TBX::Leagues::TBXILeaguesManager& leagues);
+    // After the hub's points animation, the first prompt that shows wins:
+    // the settings explanation, the leagues' own follow-up, the online-mode
+    // prompt. True when one showed.
+    static bool HubPointsAnimationFinishedFor(Controller::RummyGameLogic* logic,
+                                              const std::function<bool()>& leaguesFollowUp);
+
+private:
+    // Players of the game logic's current score, else the players setting.
+    int CurrentScorePlayers() const;
+
+    Services services_;
+};
+
+}  // namespace Rummy::Leagues

@@ -1,0 +1,79 @@
+#pragma once
+// A leagues manager over a small ladder, seeded, with a driven clock and a
+// recording screens manager.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/tests/LeaguesTestSupport.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/time/KVTDateTime.h"
+
+namespace LeaguesTest {
+
+struct RecordingLeaguesUI : TBX::Leagues::TBXILeaguesUIManager {
+    void InitUI() override { calls.push_back("InitUI"); }
+    void ShowLeaguesHubUI(bool endGame, bool, bool) override {
+        calls.push_back(endGame ? "ShowHub(endGame)" : "ShowHub");
+        showing = true;
+    }
+    void RefreshHubUI(bool, bool) override { ++refreshes; }
+    void SetupLeaguesHubUIAnimation() override { calls.push_back("HubAnimation"); }
+    void ShowLeaguesPromotedPopup(std::function<void()> done) override {
+        calls.push_back("Promoted");
+        if (done) done();
+    }
+    bool IsShowingHub() const override { return showing; }
+    void DimissLeaguesHubUI(bool) override { showing = false; }
+    std::vector<std::string> calls;
+    int refreshes = 0;
+    bool showing = false;
+};
+
+class TestLeaguesManager : public TBX::Leagues::TBXLeaguesManager {
+public:
+    int GetAppUserIndex() const override { return 0; }
+    bool IsDynamicDifficultyEnabled() const override { return dynamicDifficulty; }
+    std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> MakeUIManager() override {
+        auto ui = std::make_unique<RecordingLeaguesUI>();
+        recordingUI = ui.get();
+        return ui;
+    }
+    void SaveAppData() override { ++saves; }
+    bool dynamicDifficulty = true;
+    RecordingLeaguesUI* recordingUI = nullptr;
+    int saves = 0;
+};
+
+struct LeaguesManagerFixture : ::testing::Test {
+    LeaguesManagerFixture() { SetDay(2026, 3, 10); }
+    ~LeaguesManagerFixture() override { KVT::Common::KVTDateTime::SetUtcSourceForTests({}); }
+
+    void SetDay(int year, int month, int day) {
+        const KVT::System::DateTime noon(year, month, day, 12, 0, 0,
+                                         KVT::System::DateTimeKind::Utc);
+        KVT::Common::KVTDateTime::SetUtcSourceForTests([noon] { return noon; });
+    }
+    // A manager over `ladder`, loaded from an empty store (the first start).
+    std::unique_ptr<TestLeaguesManager> Make(TBX::Leagues::TBXLeaguesConfiguration ladder,
+                                             std::int32_t seed = 5) {
+        auto m = std::make_unique<TestLeaguesManager>();
+        m->leaguesConfiguration = std::move(ladder);
+        m->Create();
+        m->SetRandomSeed(seed);
+        KVT::Common::KVTDictionaryStorage empty;
+        m->LoadMyData(empty);
+        return m;
+    }
+    static std::vector<std::int32_t> Ids(
+        const TBX::Leagues::TBXILeaguesManager::ParticipantList& rows) {
+        std::vector<std::int32_t> ids;
+        for (const auto& r : rows) ids.push_back(r ? r->UniqueId() : -1);
+        return ids;
+    }
+};
+
+}  // namespace LeaguesTest
