@@ -17,7 +17,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIABTestManager.h"
 #include "game/base/services/KVTIAdManager.h"
@@ -465,7 +465,7 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
                      auto* m = managers.Find("KVTDailyStreakManager");
                      if (m == nullptr) return;
                      m->DoFirstUpdate();
-                     if (auto* streak = KVT::Common::KVTDailyStreakManager::instance())
+                     if (auto* streak = KVT::Common::KVTIDailyStreakManager::instance())
                          streak->SetShouldShowDailyStreakNewFeaturePopup(false);
                  }});
     s.push_back(FirstUpdateOf("KVTCrossPromoManager"));

@@ -14,7 +14,7 @@
 #include "game/base/services/KVTAuthenticationManager.h"
 #include "game/base/services/KVTDailyChallengesCrownRestore.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTIABTestManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
@@ -135,11 +135,11 @@ void TBXGameManager::LaunchUrl(std::string_view url) {
             [](const std::string& c, const std::string& h) {
                 KVTWeeklyEventsManager::instance()->AttemptBadgeCollectionRestoreFromUrl(c, h);
             });
-    if (KVTDailyStreakManager::instance())
+    if (KVTIDailyStreakManager::instance())
         RestoreNowOrLater(now, RestoreOf(query, "kert", "kerth"), pendingDailyStreakRestoreCode,
                           pendingDailyStreakRestoreHash,
                           [](const std::string& c, const std::string& h) {
-                              KVTDailyStreakManager::instance()->AttemptRestoreStreakFromUrl(c, h);
+                              KVTIDailyStreakManager::instance()->AttemptRestoreStreakFromUrl(c, h);
                           });
     if (KVTIVisualCustomizationUnlockableRewards::instance())
         RestoreNowOrLater(
@@ -180,10 +180,10 @@ void TBXGameManager::AttemptPendingRestore() {
                          KVTWeeklyEventsManager::instance()->AttemptBadgeCollectionRestoreFromUrl(
                              c, h);
                      });
-    if (KVTDailyStreakManager::instance())
+    if (KVTIDailyStreakManager::instance())
         ApplyPending(pendingDailyStreakRestoreCode, pendingDailyStreakRestoreHash,
                      [](const std::string& c, const std::string& h) {
-                         KVTDailyStreakManager::instance()->AttemptRestoreStreakFromUrl(c, h);
+                         KVTIDailyStreakManager::instance()->AttemptRestoreStreakFromUrl(c, h);
                      });
     if (KVTIVisualCustomizationUnlockableRewards::instance())
         ApplyPending(

@@ -43,6 +43,7 @@
 #include "app/play/RummyPlaySession.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayStandInRematch.h"
+#include "app/play/RummyPlayStreak.h"
 #include "app/play/RummyPlaySupport.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyPlayTalk.h"
@@ -685,6 +686,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             p->SetTitleGenderSelected(static_cast<KVT::Profile::KVTGender>(gender));
     };
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
+    // The daily streak over the table's game logic and the shell's screens.
+    const auto streak = RummyPlayStreak::Attach(manager, *shell, *table,
+                                                {assets, assets / "Images", world.FilesFolder()});
+    if (!streak) Warn("no daily streak: its data does not read");
     // The profile manager comes first: the menus' statistics build its
     // report card's records.
     auto profile = RummyPlayPlayer::CreateProfileManager(assets, table->logic());

@@ -112,6 +112,9 @@ inline constexpr std::string_view URL_PARAM_REGEX_FORMAT = "[?&]{0}=([^&#]*)(?:&
 std::string CalcMD5(std::string_view text);
 // MD5 of a file's bytes; "" when the path is empty or the file unreadable.
 std::string CalcMD5FromFile(std::string_view argFilepath);
+// Whether two texts are equal, in a time that does not depend on where they
+// differ (for checking hashes).
+bool ConstantTimeEquals(std::string_view a, std::string_view b);
 
 // One request parameter: its key and its value's text, none when missing.
 using SignatureEntry = std::pair<std::string_view, std::optional<std::string_view>>;

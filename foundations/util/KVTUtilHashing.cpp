@@ -34,6 +34,13 @@ std::string KVTUtil::CalcMD5(std::string_view text) {
     return KVT::Platform::Md5Hex(ascii);
 }
 
+bool KVTUtil::ConstantTimeEquals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
 std::string KVTUtil::CalcMD5FromFile(std::string_view argFilepath) {
     if (argFilepath.empty()) return std::string();
     std::ifstream file{std::string(argFilepath), std::ios::binary};

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "foundations/timers/KVTCountupTimer.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelActionChangeTurn.h"
@@ -227,10 +227,10 @@ void RummyGameLogic::LogRoundEndEvent(std::string_view eventName) {
     p["total_rank"] = std::to_string(GetHumanPlayerGamePlacement() + 1);
     p["round"] = std::to_string(s ? s->currentRoundIndex : 0);
     p["round_length"] = std::to_string(static_cast<std::int32_t>(gameplayTime()));
-    if (KVT::Common::KVTDailyStreakManager::IsFeatureAvailable() &&
+    if (KVT::Common::KVTIDailyStreakManager::IsFeatureAvailable() &&
         p.find("parameter_current_daily_streak") == p.end())
         p["parameter_current_daily_streak"] =
-            std::to_string(KVT::Common::KVTDailyStreakManager::instance()->GetCurrentStreak());
+            std::to_string(KVT::Common::KVTIDailyStreakManager::instance()->GetCurrentStreak());
     // The person's game lead at the end of a round counts as a round won.
     if (GetHumanPlayerGamePlacement() == 0 && eventName == "RoundEndAnalytics") {
         KVT::Common::KVTStatisticsBase* statistics = statisticsBase();

@@ -10,8 +10,8 @@
 #include "foundations/util/KVTRandom.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTPuzzleManager.h"
@@ -67,7 +67,7 @@ void KVTResultsController::Init(const KVTLayout& currentLayout, const KVTLayout&
     const auto* gm = Common::KVTIGameManagerBase::instance();
     const auto* logic = gm ? gm->gameLogicBase() : nullptr;
     const Common::KVTDealBase* deal = logic ? logic->currentDeal() : nullptr;
-    const bool streak = deal && Common::KVTDailyStreakManager::IsFeatureAvailable() &&
+    const bool streak = deal && Common::KVTIDailyStreakManager::IsFeatureAvailable() &&
                         deal->type != Common::KVTDealBase::Type::Multi;
     ForEachLayout([streak](KVTResultsElements& e) { e.SetDailyStreakTrackerShown(streak); });
     timeLeftLabelString =
@@ -151,6 +151,7 @@ bool KVTResultsController::CurrentLayoutSupportsTray() const {
 }
 
 void KVTResultsController::TellLayoutsNoAdsRunning(bool running) {
+    noAdsTimersRunning_ = running;
     const bool tablet = trayScreen && trayScreen().isTablet;
     ForEachLayout([running, tablet](KVTResultsElements& e) {
         e.SetDailyStreakNoAdsRunning(running, tablet);
@@ -162,12 +163,11 @@ void KVTResultsController::TellLayoutsNoAdsRunning(bool running) {
             logic->SetDontShowNextInterstitial();
 }
 
-void KVTResultsController::UpdateNoAdsTimers(float realSeconds) {
-    auto* streak = Common::KVTDailyStreakManager::instance();
-    if (!streak || !streak->NoAdsRewardRemaining()) return;
+void KVTResultsController::UpdateNoAdsTimers(Common::KVTTimeVals timeVals) {
+    auto* streak = Common::KVTIDailyStreakManager::instance();
+    if (!noAdsTimersRunning_ || !streak || !streak->NoAdsRewardRemaining()) return;
     bool ended = false;
-    ForEachLayout(
-        [&](KVTResultsElements& e) { ended = e.AdvanceNoAdsTimer(realSeconds) || ended; });
+    ForEachLayout([&](KVTResultsElements& e) { ended = e.AdvanceNoAdsTimer(timeVals) || ended; });
     if (!ended) return;
     if (auto* gm = Common::KVTIGameManagerBase::instance())
         if (auto* logic = dynamic_cast<Common::KVTGameLogic*>(gm->gameLogicBase()))
@@ -221,7 +221,7 @@ void KVTResultsController::ForEachContent(
 void KVTResultsController::DoUpdate(Common::KVTTimeVals timeVals) {
     UpdateCountdown(timeVals.deltaRealTime());
     for (KVTResultsModularContent* content : modularContents_) content->DoUpdate(timeVals);
-    UpdateNoAdsTimers(timeVals.deltaRealTime());
+    UpdateNoAdsTimers(timeVals);
 }
 
 void KVTResultsController::ViewWillBeShown() {
@@ -245,13 +245,10 @@ void KVTResultsController::ViewWillBeShown() {
                 if (auto* rect = Engine::UI::RectTransform::Of(*contents))
                     rect->SetAnchoredPosition({rect->AnchoredPosition().x, tray->TrayHeight() / 2});
     }
-    auto* streak = Common::KVTDailyStreakManager::instance();
+    // The countdowns read the running no-ads item's time themselves.
+    auto* streak = Common::KVTIDailyStreakManager::instance();
     const auto remaining = streak ? streak->NoAdsRewardRemaining() : std::nullopt;
-    if (remaining)
-        ForEachLayout([&](KVTResultsElements& e) {
-            if (auto* timer = e.noAdsTimer.Get()) timer->SetRemaining(remaining->TotalSeconds());
-        });
-    TellLayoutsNoAdsRunning(remaining.has_value());
+    TellLayoutsNoAdsRunning(remaining.has_value() && remaining->TotalSeconds() > 0.0);
 }
 
 void KVTResultsController::SetNextDealButtonFlashing(bool on) {

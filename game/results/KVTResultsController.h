@@ -117,7 +117,7 @@ private:
     void FadeBackground(Engine::Color from, Engine::Color to);
     void UpdateCountdown(float realSeconds);
     void PlaceLeaderboardButton();
-    void UpdateNoAdsTimers(float realSeconds);
+    void UpdateNoAdsTimers(Common::KVTTimeVals timeVals);
     void TellLayoutsNoAdsRunning(bool running);
     bool AnyCrossPromoButtonReady() const;
     void ForEachContent(void (KVTResultsModularContent::*hook)(KVTResultsController&));
@@ -129,6 +129,8 @@ private:
     std::vector<KVTResultsModularContent*> modularContents_;
     std::string timeLeftLabelString;
     std::string timeLeftSB;
+    // The layouts show a no-ads countdown that has not yet reached zero.
+    bool noAdsTimersRunning_ = false;
 };
 
 }  // namespace KVT::UI

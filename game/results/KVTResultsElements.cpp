@@ -246,9 +246,9 @@ void KVTResultsElements::SetDailyStreakNoAdsRunning(bool running, bool isTablet)
                              : (isTablet ? Image::GreenTab : Image::GreenPhone));
 }
 
-bool KVTResultsElements::AdvanceNoAdsTimer(float realSeconds) {
+bool KVTResultsElements::AdvanceNoAdsTimer(Common::KVTTimeVals timeVals) {
     auto* timer = noAdsTimer.Get();
-    return timer && timer->Advance(realSeconds);
+    return timer && timer->DoUpdateAndUpdateTimer(timeVals) <= 0;
 }
 
 void KVTResultsElements::SetDailyStreakTrackerShown(bool shown) {

@@ -13,8 +13,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "game/base/services/KVTIDailyStreakUITracker.h"
 #include "game/base/services/KVTResultIcons.h"
-#include "game/results/KVTDailyStreakNoAdsTimer.h"
 #include "game/results/KVTICrossPromoButton.h"
+#include "game/results/KVTIDailyStreakNoAdsTimer.h"
 #include "game/results/KVTJigsawResultsDisplay.h"
 #include "game/results/KVTResultsCrownView.h"
 #include "game/results/KVTResultsElementsRow.h"
@@ -67,7 +67,8 @@ public:
     enum class NewDealButtonImage { GreenPhone = 0, GreenTab = 1, YellowPhone = 2, YellowTab = 3 };
     void SetDailyStreakNoAdsRunning(bool running, bool isTablet);
     // Advances the no-ads countdown; true when its period has just ended.
-    bool AdvanceNoAdsTimer(float realSeconds);
+    // True when the countdown reached zero at this update.
+    bool AdvanceNoAdsTimer(Common::KVTTimeVals timeVals);
     void SetTimeLeftText(const std::string& text);
     // The daily-streak tracker shown (configured without earned states) or hidden.
     void SetDailyStreakTrackerShown(bool shown);
@@ -118,7 +119,7 @@ public:
     float brainTrainingHeaderGraphicContainerHeight = 1275.0f;
     Engine::Handle<KVTJigsawResultsDisplay> jigsawBuildPuzzleDisplay;
     Engine::Handle<Engine::Object> dailyStreakNoAds;
-    Engine::Handle<KVTDailyStreakNoAdsTimer> noAdsTimer;
+    Engine::Handle<KVTIDailyStreakNoAdsTimer> noAdsTimer;
     Engine::Handle<KVTIDailyStreakUITracker> dailyStreakContainer;
     Engine::Handle<Engine::Object> contentTopContainer;
     Engine::Handle<Engine::Object> contentHeadersContainer;

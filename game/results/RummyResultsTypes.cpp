@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "game/results/KVTDailyStreakNoAdsTimer.h"
 #include "game/results/KVTQuickVictoryAnimation.h"
 #include "game/results/KVTResultsController.h"
 #include "game/results/KVTResultsCrownView.h"
@@ -42,7 +41,6 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<KVT::UI::KVTResultsElements>("KVTResultsElements");
     r.Register<KVT::UI::KVTResultsModularContent>("KVTResultsModularContent");
     r.Register<KVT::UI::KVTResultsController>("KVTResultsController");
-    r.Register<KVT::UI::KVTDailyStreakNoAdsTimer>("KVTDailyStreakNoAdsTimer");
     r.Register<RummyScoringViewController>("RummyScoringViewController");
     r.Register<RummyScoringViewElement>("RummyScoringViewElement");
     r.Register<RummyScoringPointView>("RummyScoringPointView");

@@ -9,7 +9,7 @@
 #include "game/base/services/KVTConversionEventType.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
@@ -52,7 +52,7 @@ void KVTGameLogic::ReportGameWonAnalytics(const KVTDealBase& deal, const KVTGame
     if (!ShouldReportGameWonEvent()) return;
     auto* analytics = Platform::KVTIAnalyticsManager::Instance();
     auto* streak =
-        KVTDailyStreakManager::IsFeatureAvailable() ? KVTDailyStreakManager::instance() : nullptr;
+        KVTIDailyStreakManager::IsFeatureAvailable() ? KVTIDailyStreakManager::instance() : nullptr;
     auto* daily = KVTDailyChallengesManager::instance();
     AnalyticsParameters p = GameEndAnalyticsParameters(deal, &result);
     // The date of the report, not of the challenge.
@@ -135,8 +135,8 @@ void KVTGameLogic::PopulatePlayerData(KVTPlayerData& data) {
     data["parameter_accum_num_tap_skip"] = tapToSkipDailyUses;
     data["parameter_playfield_banner_enabled"] =
         std::string(IsPlayfieldBannerAdFeatureSupported() ? "true" : "false");
-    if (KVTDailyStreakManager::IsFeatureAvailable()) {
-        auto* streak = KVTDailyStreakManager::instance();
+    if (KVTIDailyStreakManager::IsFeatureAvailable()) {
+        auto* streak = KVTIDailyStreakManager::instance();
         data["stat_highest_daily_streak"] = streak->GetHighestWinStreak();
         data["inv_streak_freezes"] = streak->GetFreezesAvailable();
     }

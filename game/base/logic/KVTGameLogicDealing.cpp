@@ -16,7 +16,7 @@
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTCloudSaveClient.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGoalsManager.h"
@@ -41,8 +41,8 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
     if (!isReplay) currReplayFromSMHTW = false;
     if (KVTCloudSaveClient::IsAvailable()) KVTCloudSaveClient::instance()->LoadLatestCloud();
     FinishDealAnimationImmediately();
-    if (KVTDailyStreakManager::IsFeatureAvailable())
-        KVTDailyStreakManager::instance()->OnGameDealt();
+    if (KVTIDailyStreakManager::IsFeatureAvailable())
+        KVTIDailyStreakManager::instance()->OnGameDealt();
     if (auto* sponsored = KVTISponsoredAdManager::instance()) sponsored->EvaluateCampaignActivity();
     if (auto* ui = KVTIUIManagerBase::instance()) {
         ui->DismissResultsUI();
@@ -102,7 +102,7 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
     if (deal->type == KVTDealBase::Type::TravelSouvenirEvent &&
         KVTTravelSouvenirEventsManager::IsFeatureAvailable())
         KVTTravelSouvenirEventsManager::instance()->AttachTokensToCards();
-    if (KVTDailyStreakManager::IsFeatureAvailable()) {
+    if (KVTIDailyStreakManager::IsFeatureAvailable()) {
         if (auto* ui = KVTIUIManagerBase::instance()) ui->AttemptShowDailyStreakToast();
     }
     currGameWonDateTime.reset();

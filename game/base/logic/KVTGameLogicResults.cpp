@@ -10,7 +10,7 @@
 #include "game/base/services/KVTCloudSaveClient.h"
 #include "game/base/services/KVTDailyChallengeStatus.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
@@ -279,8 +279,8 @@ bool KVTGameLogic::ShowAfterGamePrompts() {
     auto* gm = KVTGameManagerBase::instance();
     auto* daily = KVTDailyChallengesManager::instance();
     auto* deal = currDealBase();
-    if (KVTDailyStreakManager::IsFeatureAvailable() &&
-        KVTDailyStreakManager::instance()->AttemptToShowDailyStreakNotification())
+    if (KVTIDailyStreakManager::IsFeatureAvailable() &&
+        KVTIDailyStreakManager::instance()->AttemptToShowDailyStreakNotification())
         return true;
     if (KVTCloudSaveClient::IsAvailable() && KVTAuthenticationManager::IsAvailable()) {
         if (daily ? daily->AttemptToShowDCCloudSavePopup(dailyChallengeResults)

@@ -6,7 +6,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGoalsManager.h"
@@ -116,8 +116,8 @@ std::vector<KVTILogicCloudData*> FeatureCloudData() {
     if (KVTWeeklyEventsManager::IsFeatureAvailable())
         list.push_back(KVTWeeklyEventsManager::instance());
     if (KVTEventsHubManager::IsFeatureAvailable()) list.push_back(KVTEventsHubManager::instance());
-    if (KVTDailyStreakManager::IsFeatureAvailable())
-        list.push_back(KVTDailyStreakManager::instance());
+    if (KVTIDailyStreakManager::IsFeatureAvailable())
+        list.push_back(KVTIDailyStreakManager::instance());
     return list;
 }
 }  // namespace
@@ -171,8 +171,8 @@ void KVTGameLogic::SaveFreeToGallionCloudData(KVTIStorageWriter& writer) {
 
 void KVTGameLogic::ResetPlayerAccountData() {
     if (auto* stats = statisticsBase()) stats->ResetPlayerAccountData();
-    if (KVTDailyStreakManager::IsFeatureAvailable())
-        KVTDailyStreakManager::instance()->ResetPlayerAccountData();
+    if (KVTIDailyStreakManager::IsFeatureAvailable())
+        KVTIDailyStreakManager::instance()->ResetPlayerAccountData();
     if (winningAnimations) winningAnimations->ResetPlayerAccountData();
     auto orFirst = [](auto found, const auto& list) {
         return found ? found : (list.empty() ? nullptr : list.front());

@@ -8,7 +8,7 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGameWonExpResult.h"
@@ -221,8 +221,8 @@ Steps KVTGameLogic::GetProgressionWinningSequences(
 }
 
 bool KVTGameLogic::ShouldShowDailyStreakWinningSequence() const {
-    if (!KVTDailyStreakManager::IsFeatureAvailable()) return false;
-    auto* streak = KVTDailyStreakManager::instance();
+    if (!KVTIDailyStreakManager::IsFeatureAvailable()) return false;
+    auto* streak = KVTIDailyStreakManager::instance();
     return !streak->HasSeenDailyStreakAnimationsToday() &&
            streak->IsActivityLogged(KVTDateTime::Now());
 }
@@ -312,8 +312,8 @@ void KVTGameLogic::OnWinningSequencesCompleted() {
     if (ui) ui->DismissWinningAnimationCollectionPopup();
     HideAllCards();
     showingCollectionPopupFlag = false;
-    if (KVTDailyStreakManager::IsFeatureAvailable())
-        KVTDailyStreakManager::instance()->OnWinningSequencesCompleted();
+    if (KVTIDailyStreakManager::IsFeatureAvailable())
+        KVTIDailyStreakManager::instance()->OnWinningSequencesCompleted();
     if (ui) ui->HideProgressionView();
     auto* gm = KVTGameManagerBase::instance();
     auto* deal = currDealBase();
@@ -385,7 +385,7 @@ void KVTGameLogic::ForceCancelWinningSequences(bool showPlayMenu) {
 void KVTGameLogic::CancelWinningAnimations() {
     auto* ui = KVTIUIManagerBase::instance();
     if (ui && (ui->IsLevelUpViewShowing() ||
-               (KVTDailyStreakManager::IsFeatureAvailable() && ui->HasRewardPromptMessageBox())))
+               (KVTIDailyStreakManager::IsFeatureAvailable() && ui->HasRewardPromptMessageBox())))
         return;
     auto* step = winningSequencesQueue_.currWinningSequence();
     Kind kind = SequenceKindOf(step);

@@ -8,7 +8,7 @@
 #include "game/base/services/KVTDailyChallengeStatus.h"
 #include "game/base/services/KVTDailyChallengeTrophyType.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGoalsManager.h"
@@ -126,9 +126,9 @@ void KVTGameLogic::OnGameLost() {
     auto* analytics = Platform::KVTIAnalyticsManager::Instance();
     if (deal && analytics) {
         AnalyticsParameters p = GameEndAnalyticsParameters(*deal, nullptr);
-        if (KVTDailyStreakManager::IsFeatureAvailable())
+        if (KVTIDailyStreakManager::IsFeatureAvailable())
             p["parameter_current_daily_streak"] =
-                std::to_string(KVTDailyStreakManager::instance()->GetCurrentStreak());
+                std::to_string(KVTIDailyStreakManager::instance()->GetCurrentStreak());
         p = AddCustomGameLostParams(std::move(p));
         analytics->LogEvent(AnalyticsServices::Flurry, "Game lost", &p);
         AddCustomTreasureDataEndGameParameters(p, *deal, nullptr);
@@ -244,9 +244,9 @@ KVTDailyChallengeResults KVTGameLogic::GetGameWonDailyChallengeResults(
 void KVTGameLogic::OnGameWon() {
     if (auto* ui = KVTIUIManagerBase::instance()) ui->DismissToasts("GoalProgress");
     // The streak counts every win, even one without an end-of-game sequence.
-    if (KVTDailyStreakManager::IsFeatureAvailable() &&
-        !KVTDailyStreakManager::instance()->ShouldAvoidLoggingStreakForCurrentDeal(currDealBase()))
-        KVTDailyStreakManager::instance()->LogDailyWinStreak(KVTDateTime::Now(), true, true);
+    if (KVTIDailyStreakManager::IsFeatureAvailable() &&
+        !KVTIDailyStreakManager::instance()->ShouldAvoidLoggingStreakForCurrentDeal(currDealBase()))
+        KVTIDailyStreakManager::instance()->LogDailyWinStreak(KVTDateTime::Now(), true, true);
     if (!ShouldDoWinningSequence()) return;
     if (ShouldPlayVictorySoundImmediately()) PlayVictorySound();
     HandleDataForGameWon();

@@ -11,7 +11,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "foundations/time/KVTDateTime.h"
-#include "game/results/KVTDailyStreakNoAdsTimer.h"
 #include "game/results/KVTResultsController.h"
 #include "game/results/tests/ResultsRenderSupport.h"
 #include "ui/framework/badges/KVTBadge.h"
@@ -306,16 +305,6 @@ TEST_F(ResultsScreen, FeatureLessScreenHidesTheCountdownAndSetsItsButtons) {
     e.crownView->Draw(KVT::Common::KVTResultIcons::JeweledCrown);
     e.crownView->UnloadAssets();
     EXPECT_EQ(e.crownView->loadedGemAsset, nullptr);
-}
-
-TEST(DailyStreakNoAdsTimer, CountsDownAndReportsTheEndOnce) {
-    EXPECT_EQ(KVTDailyStreakNoAdsTimer::FormatTimeLeft(3725.0), "1:02:05");
-    EXPECT_EQ(KVTDailyStreakNoAdsTimer::FormatTimeLeft(-4.0), "0:00:00");
-    KVTDailyStreakNoAdsTimer timer;
-    timer.SetRemaining(1.0);
-    EXPECT_FALSE(timer.Advance(0.6f));
-    EXPECT_TRUE(timer.Advance(0.6f));
-    EXPECT_FALSE(timer.Advance(0.6f)) << "the end is reported once";
 }
 
 }  // namespace

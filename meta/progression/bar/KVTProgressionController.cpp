@@ -3,7 +3,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
@@ -281,20 +281,20 @@ Engine::Object* KVTProgressionController::GetCoinIconTransform() const {
 // The daily-streak tracker
 
 void KVTProgressionController::UpdateDailyStreakUITracker() {
-    const bool available = Common::KVTDailyStreakManager::IsFeatureAvailable();
-    const auto* streak = Common::KVTDailyStreakManager::instance();
+    const bool available = Common::KVTIDailyStreakManager::IsFeatureAvailable();
+    const auto* streak = Common::KVTIDailyStreakManager::instance();
     const bool badge =
         available && streak->ShouldShowUITrackerBadge() && !streak->IsFreezeAwardPending();
     for (auto* e : instancedLayouts) e->UpdateDailyStreakUITracker(available, badge);
 }
 
 void KVTProgressionController::AttachBadgeToUITracker() {
-    if (!Common::KVTDailyStreakManager::IsFeatureAvailable()) return;
+    if (!Common::KVTIDailyStreakManager::IsFeatureAvailable()) return;
     for (auto* e : instancedLayouts) e->AttachBadgeToUITracker();
 }
 
 void KVTProgressionController::RemoveUITrackerBadge() {
-    if (!Common::KVTDailyStreakManager::IsFeatureAvailable()) return;
+    if (!Common::KVTIDailyStreakManager::IsFeatureAvailable()) return;
     for (auto* e : instancedLayouts) e->RemoveUITrackerBadge();
 }
 

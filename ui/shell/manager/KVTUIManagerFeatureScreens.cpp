@@ -2,7 +2,7 @@
 // (jigsaw pieces, watering cans) and the puzzle gallery. Each goes through its
 // feature's manager where it needs one; a missing template shows nothing.
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 #include "ui/shell/screens/KVTPuzzleGalleryController.h"
 
@@ -10,7 +10,7 @@ namespace KVT::UI {
 
 namespace {
 
-using Common::KVTDailyStreakManager;
+using Common::KVTIDailyStreakManager;
 
 // Dismissal with the view's tween, whatever its place on the stack.
 void DismissAnywhere(KVTUIManager& ui, KVTIPresentableUIView* view, bool playSound) {
@@ -37,7 +37,7 @@ void KVTUIManager::DismissDailyStreakEndGameController() {
 }
 
 bool KVTUIManager::AttemptShowDailyStreakHubStartup(std::function<void()> onDismissed) {
-    KVTDailyStreakManager* streak = KVTDailyStreakManager::instance();
+    KVTIDailyStreakManager* streak = KVTIDailyStreakManager::instance();
     if (!streak || !streak->ShouldShowDailyStreakHubAtStartup()) return false;
     ShowDailyStreakHub(KVTDailyStreakHubController::DailyStreakHubEntryPoint::Opening,
                        std::move(onDismissed));
@@ -59,7 +59,7 @@ void KVTUIManager::ShowDailyStreakHub(
         ShowView(hub, nullptr, {}, true, false, false);
     }
     if (playAudioHook) playAudioHook("dailyStreakHubShown");
-    if (KVTDailyStreakManager* streak = KVTDailyStreakManager::instance())
+    if (KVTIDailyStreakManager* streak = KVTIDailyStreakManager::instance())
         streak->SetShouldShowDailyStreakNewFeaturePopup(false);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/RectTransform.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "ui/controls/toasts/KVTNewGoalToastElement.h"
@@ -184,7 +184,7 @@ void KVTUIManager::ShowHUD(bool argShowHUD) {
 }
 
 bool KVTUIManager::CanHideProgressionUIBetweenWinningSequences() const {
-    if (Common::KVTDailyStreakManager::IsFeatureAvailable())
+    if (Common::KVTIDailyStreakManager::IsFeatureAvailable())
         return !KVTUIManagerServices::Ask(services().isCurrentGameWon);
     return true;
 }

@@ -1,6 +1,6 @@
 // The daily streak's prompts and its no-ads toast.
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/shell/flows/KVTDailyStreakToastText.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -10,14 +10,14 @@ namespace KVT::UI {
 namespace {
 
 using Color = KVTMessageBoxController::ButtonColor;
-using Common::KVTDailyStreakManager;
+using Common::KVTIDailyStreakManager;
 constexpr float DAILY_STREAK_TOAST_SHOW_DURATION = 3.0f;
 constexpr const char* kFirstPrompt = "DailyStreakFirstPrompt";
 
 }  // namespace
 
 void KVTUIManager::AttemptShowDailyStreakToast() {
-    const KVTDailyStreakManager* streak = KVTDailyStreakManager::instance();
+    const KVTIDailyStreakManager* streak = KVTIDailyStreakManager::instance();
     const auto remaining = streak ? streak->NoAdsRewardRemaining() : std::nullopt;
     const Common::KVTDealBase* deal = CurrentDeal();
     KVTDailyStreakToastState state;
@@ -35,8 +35,8 @@ void KVTUIManager::AttemptShowDailyStreakToast() {
 }
 
 bool KVTUIManager::AttemptToShowDailyStreakNewFeaturePrompt() {
-    KVTDailyStreakManager* streak = KVTDailyStreakManager::instance();
-    if (!KVTDailyStreakManager::IsFeatureAvailable() ||
+    KVTIDailyStreakManager* streak = KVTIDailyStreakManager::instance();
+    if (!KVTIDailyStreakManager::IsFeatureAvailable() ||
         !streak->ShouldShowDailyStreakNewFeaturePopup())
         return false;
     KVTMessageBoxController* box = CreateMessageBox();
@@ -64,7 +64,7 @@ void KVTUIManager::OnDailyStreakNewFeaturePromptPlayClicked() {
 }
 
 void KVTUIManager::ShowDailyStreakFreezePopup(std::function<void()> onDismissed) {
-    KVTDailyStreakManager* streak = KVTDailyStreakManager::instance();
+    KVTIDailyStreakManager* streak = KVTIDailyStreakManager::instance();
     ShowDailyStreakRewardPrompt(
         "DAILY_STREAK_FREEZE_PROMPT_TITLE", "DAILY_STREAK_FREEZE_PROMPT_BODY",
         "Message Box Images/ice_streak_badge", Color::Blue, std::move(onDismissed), [streak] {
@@ -73,7 +73,7 @@ void KVTUIManager::ShowDailyStreakFreezePopup(std::function<void()> onDismissed)
 }
 
 void KVTUIManager::ShowDailyStreakNoAdsPopup(std::function<void()> onDismissed) {
-    KVTDailyStreakManager* streak = KVTDailyStreakManager::instance();
+    KVTIDailyStreakManager* streak = KVTIDailyStreakManager::instance();
     ShowDailyStreakRewardPrompt("DAILY_STREAK_NO_ADS_PROMPT_TITLE",
                                 "DAILY_STREAK_NO_ADS_PROMPT_BODY", "Message Box Images/img_no_ads",
                                 Color::Grey, std::move(onDismissed), [streak] {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/tests/recorders/RecordingPromptOffers.h"
 #include "game/base/tests/recorders/WithoutCloudData.h"
 
 namespace KVT::Testing {
 
-class RecordingDailyStreakManager : public WithoutCloudData<Common::KVTDailyStreakManager>,
+class RecordingDailyStreakManager : public WithoutCloudData<Common::KVTIDailyStreakManager>,
                                     public RecordingPromptOffers {
 public:
     bool AttemptToShowDailyStreakNotification() override {

@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/base/services/KVTDailyStreakManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "meta/progression/bar/KVTProgressionBarTypes.h"
 #include "meta/progression/bar/KVTProgressionController.h"
 #include "meta/progression/bar/tests/FakeBarSource.h"
@@ -24,7 +24,7 @@ using KVT::Progression::KVTProgressionElements;
 using KVT::Progression::Testing::FakeBarSource;
 using State = KVTProgressionElements::AnimState;
 
-struct FakeStreak : KVT::Common::KVTDailyStreakManager {
+struct FakeStreak : KVT::Common::KVTIDailyStreakManager {
     bool enabled = true, badge = true, freezePending = false;
     bool IsFeatureEnabled() const override { return enabled; }
     bool ShouldShowUITrackerBadge() const override { return badge; }

@@ -1,6 +1,9 @@
 #pragma once
-// The daily win streak as the game logic sees it. The manager registers as its
-// instance; without it (or while it is disabled) the streak is skipped.
+// The daily win streak as the layers below the streak feature see it: the
+// game logic logs a won day, asks whether the streak step is due and hands
+// over the cloud data; the UI manager asks about the hub, the prompts and the
+// no-ads reward. The streak manager registers as the instance; without it
+// (or while it is switched off) the streak is skipped.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,8 +17,8 @@ namespace KVT::Common {
 
 class KVTDealBase;
 
-class KVTDailyStreakManager : public KVTSingletonBehaviour<KVTDailyStreakManager>,
-                              public KVTILogicCloudData {
+class KVTIDailyStreakManager : public KVTSingletonBehaviour<KVTIDailyStreakManager>,
+                               public KVTILogicCloudData {
 public:
     static bool IsFeatureAvailable() {
         return instance() != nullptr && instance()->IsFeatureEnabled();
@@ -58,7 +61,7 @@ public:
     virtual bool ShouldShowUITrackerBadge() const = 0;
 
 protected:
-    KVTDailyStreakManager() = default;
+    KVTIDailyStreakManager() = default;
 };
 
 }  // namespace KVT::Common

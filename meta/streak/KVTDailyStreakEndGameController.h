@@ -1,0 +1,39 @@
+#pragma once
+// The daily streak's end-of-game view: forwards the flow to every layout and
+// ends the step through its dismissal callback (after the flow, or at once
+// when the screen size changes without an award message box open).
+//
+// Data fields: "layoutPrefabs".
+#include <functional>
+
+#include "meta/streak/KVTDailyStreakEndGameElements.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+
+namespace KVT {
+
+class KVTDailyStreakEndGameController : public UI::KVTMultiLayoutUI<KVTDailyStreakEndGameElements>,
+                                        public virtual UI::KVTIPresentableUIView {
+public:
+    static void DescribeFields(Engine::FieldTable<KVTDailyStreakEndGameController>& t) {
+        KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<KVTDailyStreakEndGameElements>>());
+    }
+
+    void Configure(std::function<void()> onViewDismiss);
+    void ViewWillBeShown() override;
+    void ViewWasShown() override {}
+    void ViewWillBeDismissed() override { CancelAnimationTweeners(false); }
+    void ViewWasDismissed() override;
+    // The back key is not handled by this view.
+    bool HandleBackButtonPressed() override { return false; }
+    const UI::KVTPresentationParams* GetPresentationParams() override;
+    Engine::Object* GetPresentationTarget() override;
+    void CancelAnimationTweeners(bool screenSizeChanged);
+    void HandleScreenSizeChanged(const UI::KVTLayout& currentLayout) override;
+    void SetBannerAdsContainerText(const std::string& text);
+    void SetBannerAdsPresentIconState(bool isPresentOpen);
+    void SetBannerAdsContainerVisibility(bool visible);
+
+    std::function<void()> viewDismissCallback;
+};
+
+}  // namespace KVT

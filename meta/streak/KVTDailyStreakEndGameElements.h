@@ -1,0 +1,97 @@
+#pragma once
+// One layout of the daily streak's end-of-game view: the week calendar, the
+// streak counted from the old number to the new one, the celebration of the
+// day, today's tick and, when today's win earned a freeze (or no-ads time),
+// today's gift opening and the award flying into the XP bar's tracker.
+// Clips are given by their lengths (0: the clip is missing and completes at
+// once); the clip played last is kept by name.
+//
+// Data fields: those of the layout element base, "dayStreakCollectedText",
+// "dayStreakUncollectedText", "previousStreakNumber", "newStreakNumber",
+// "dailyStreakBodyTextfield" (Label ids), "parentDailyStreakBodyTextfield",
+// "dailyStreakMedal", "freezeAward", "noAdsAward" (Object ids),
+// "dailyStreakCalendar" (calendar id), "transitionInClipLength",
+// "badgeClipLength", "scaleUpEnd", "scaleUpDuration", "positionUpTweenDuration",
+// "positionUpTweenDelay", "fadeOutDuration", "fadeOutDelay", "useDunkingAnimation",
+// "medalToProgressBarDuration", "postDunkDelay".
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/FieldTable.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Label.h"
+#include "meta/streak/KVTDailyStreakCalendar.h"
+#include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+
+namespace KVT {
+
+namespace DailyStreak {
+class KVTDailyStreakManager;
+}
+namespace UI {
+class KVTIDailyStreakUITracker;
+}
+
+class KVTDailyStreakEndGameElements : public UI::KVTMultiLayoutElementBase {
+public:
+    static constexpr float CONFETTI_DELAY = 0.85f;
+    static constexpr float DISMISS_DELAY = 0.2f;
+    static constexpr float CHECKMARK_DELAY = 2.9f;
+    static constexpr const char* TRANSITION_IN_CLIP = "dailyStreakTransitionIn";
+
+    static void DescribeFields(Engine::FieldTable<KVTDailyStreakEndGameElements>& t);
+
+    void Configure();
+    void StartAnimations(std::function<void()> onRewardAnimationsComplete);
+    bool ShouldPlayCalendarAwardAnimations() const;
+    void StartOpenGiftAnimation(std::function<void()> finalAction);
+    void OnAwardAnimationsFinished(std::function<void()> callback);
+    void CancelTweeners(bool screenSizeChanged);
+    void SetBannerAdsContainerText(const std::string& text);
+    void SetBannerAdsPresentIconState(bool isPresentOpen);
+    void SetBannerAdsContainerVisibility(bool visible);
+    // The badge clip of the day: milestone, perfect week or an ordinary day.
+    const char* BadgeClipName() const;
+
+    Engine::Handle<Engine::UI::Label> dayStreakCollectedText, dayStreakUncollectedText;
+    Engine::Handle<DailyStreak::KVTDailyStreakCalendar> dailyStreakCalendar;
+    Engine::Handle<Engine::UI::Label> previousStreakNumber, newStreakNumber;
+    Engine::Handle<Engine::Object> dailyStreakMedal;
+    DailyStreak::KVTDailyStreakManager* dailyStreakManager = nullptr;
+    Engine::Handle<Engine::Object> freezeAward, noAdsAward;
+    Engine::Handle<Engine::Object> parentDailyStreakBodyTextfield;
+    Engine::Handle<Engine::UI::Label> dailyStreakBodyTextfield;
+    UI::KVTIDailyStreakUITracker* uiTracker = nullptr;
+    Engine::Handle<Engine::Object> bannerAdsContainer, bannerAdsPresentIconOpen,
+        bannerAdsPresentIconClosed;
+    Engine::Handle<Engine::UI::Label> bannerAdsContainerText;
+
+    float transitionInClipLength = 0.5f;
+    float badgeClipLength = 1.0f;
+    float scaleUpEnd = 1.3f;
+    float scaleUpDuration = 0.3f;
+    float positionUpTweenDuration = 0.6f;
+    float positionUpTweenDelay = 0.4f;
+    float fadeOutDuration = 0.3f;
+    float fadeOutDelay = 0.9f;
+    bool useDunkingAnimation = false;
+    float medalToProgressBarDuration = 1.0f;
+    float postDunkDelay = 0.5f;
+
+    // What the flow did last, for the people and tests that watch it.
+    std::string lastClipPlayed;
+    std::string lastCelebrationSound;
+
+private:
+    UI::KVTTweenerPtr After(float seconds, std::function<void()> action);
+    void StartAwardFlight(DailyStreak::KVTDailyStreakCalendarDay& day, Engine::Object& picture,
+                          std::function<void()> finalAction, bool freezeMessage, bool noAdsMessage);
+    void AnimateMedalToProgressBar(std::function<void()> next);
+    bool IsActiveLayout() const;
+    std::vector<UI::KVTTweenerPtr> tweeners_;
+    Engine::Handle<Engine::Object> earnedReward_;
+};
+
+}  // namespace KVT
