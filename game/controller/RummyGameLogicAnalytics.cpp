@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "foundations/timers/KVTCountupTimer.h"
-#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelActionChangeTurn.h"
 #include "game/model/rummy/RummyModelActionMoveDraw.h"
