@@ -17,8 +17,8 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTCulture.h"
-#include "game/base/services/KVTDailyStreakManager.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIDailyStreakManager.h"
 #include "platform/android/KVTAndroidBridge.h"
 #include "platform/android/KVTIAndroidSystem.h"
 #include "platform/events/QVESManager.h"
@@ -199,9 +199,9 @@ void KVTServiceDataCenter::PopulateApplicationInformation() {
     Add("Environment",
         [this] { return sources_.environment ? sources_.environment() : std::string("Prod"); });
     PopulateEventEntries();
-    if (KVTDailyStreakManager::instance() != nullptr)
+    if (KVTIDailyStreakManager::instance() != nullptr)
         Add("Current Daily Streak", [] {
-            auto* streak = KVTDailyStreakManager::instance();
+            auto* streak = KVTIDailyStreakManager::instance();
             return streak ? std::to_string(streak->GetCurrentStreak()) : std::string("N/A");
         });
     if (KVTABTestManager::instance() != nullptr)
