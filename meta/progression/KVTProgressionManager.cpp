@@ -35,14 +35,6 @@ std::string TextOf(const std::string& key, bool english) {
     return key;
 }
 
-// Equal texts compared in time independent of where they differ.
-bool ConstantTimeEquals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    unsigned char diff = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
-}
-
 // An int as the restore link reads it: -1 when it does not parse (overflow included).
 std::int32_t ParseLevel(const std::string& text) {
     std::int32_t v = 0;
@@ -458,7 +450,8 @@ void KVTProgressionManager::AttemptRestoreFromUrl(const std::string& level,
     // not a signature: anyone with the salt can make links.
     const auto salt = Platform::KVTAppConfiguration::Current().GetString(RESTORE_SALT_SETTING);
     const bool hashOk =
-        salt && !salt->empty() && ConstantTimeEquals(hash, Common::KVTUtil::CalcMD5(level + *salt));
+        salt && !salt->empty() &&
+        Common::KVTUtil::ConstantTimeEquals(hash, Common::KVTUtil::CalcMD5(level + *salt));
     if (!hashOk) {
         Common::KVTLogger::LogErrorFormat(
             "Progression restore hash code does not match. Restore level = {0}, restore hash = "
