@@ -1,11 +1,16 @@
 #include "app/play/RummyPlayLeagues.h"
 
+#include <algorithm>
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayTable.h"
 #include "competition/leagues/TBXLeaguesConfigurationReader.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentConfigurationReader.h"
+#include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/bots/data/RummyBotDefinition.h"
@@ -14,6 +19,7 @@
 #include "game/results/RummyResultsScreens.h"
 #include "game/results/TBXLeaguesUIManager.h"
 #include "platform/prefs/KVTFileIO.h"
+#include "player/avatars/RummyAvatarManager.h"
 
 namespace Rummy::App {
 
@@ -38,6 +44,37 @@ public:
     }
     bool IsShowingHub() const override { return screens_.IsShowingHub(); }
     void DimissLeaguesHubUI(bool immediately) override { screens_.DimissLeaguesHubUI(immediately); }
+    void ShowNewSpecialOpponentPopup(const std::string& name, const std::string& title,
+                                     const std::string& body,
+                                     std::shared_ptr<const Engine::Texture> portrait,
+                                     std::function<void()> done) override {
+        screens_.ShowNewSpecialOpponentPopup(name, title, body, std::move(portrait),
+                                             std::move(done));
+    }
+    void ShowSpecialOpponentOptOutPopup(const std::string& name, std::function<void()> confirm,
+                                        std::function<void()> cancel) override {
+        screens_.ShowSpecialOpponentOptOutPopup(name, std::move(confirm), std::move(cancel));
+    }
+    bool ShowSpecialOpponentXPBoostEarnedPopup(std::function<void()> done, bool skip,
+                                               const std::string& text) override {
+        return screens_.ShowSpecialOpponentXPBoostEarnedPopup(std::move(done), skip, text);
+    }
+    void ShowSpecialOpponentEquipRewardPopup(const std::string& type, const std::string& text,
+                                             std::function<void()> equip,
+                                             std::function<void()> done) override {
+        screens_.ShowSpecialOpponentEquipRewardPopup(type, text, std::move(equip), std::move(done));
+    }
+    void ShowSpecialOpponentRetroactiveRewardsPopup(const std::string& title,
+                                                    const std::string& body,
+                                                    std::function<void()> done) override {
+        screens_.ShowSpecialOpponentRetroactiveRewardsPopup(title, body, std::move(done));
+    }
+    void UpdateSpecialOpponentLeaderboardLineItemState() override {
+        screens_.UpdateSpecialOpponentLeaderboardLineItemState();
+    }
+    void PlaySpecialOpponentAnimationsFromCompletingRV() override {
+        screens_.PlaySpecialOpponentAnimationsFromCompletingRV();
+    }
 
 private:
     Results::TBXLeaguesUIManager& screens_;
@@ -113,6 +150,53 @@ void LoadStartingDeals(RummyLeaguesManager& leagues, const fs::path& folder,
     }
 }
 
+// The reward assets of the "UnlockableRewards" folder that the factory
+// makes, by key (the first of a key wins).
+TBX::Leagues::TBXSpecialOpponentConfigurationReader::RewardResolver RewardsByKey(
+    const fs::path& folder, const RummyPlayLeagues::RewardFactory& factory) {
+    auto byKey = std::make_shared<
+        std::map<std::string, std::shared_ptr<TBX::Rewards::TBXVisualCustomizationReward>>>();
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::string text;
+        if (!factory || !KVT::Platform::ReadWholeFile(file.string(), text).ok()) continue;
+        const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+        const auto list = doc.is_object() ? doc.find("rewards") : doc.end();
+        if (list == doc.end() || !list->is_array()) continue;
+        for (const auto& entry : *list) {
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() ||
+                !entry.contains("rewardKey") || !entry["rewardKey"].is_string())
+                continue;
+            if (auto reward = factory(entry["type"].get<std::string>(), entry.dump()))
+                byKey->emplace(entry["rewardKey"].get<std::string>(), std::move(reward));
+        }
+    }
+    return
+        [byKey](
+            const std::string& key) -> std::shared_ptr<TBX::Rewards::TBXVisualCustomizationReward> {
+            const auto it = byKey->find(key);
+            return it == byKey->end() ? nullptr : it->second;
+        };
+}
+
+// assets/leagues/SpecialOpponents.json; none (feature off) when it is missing or refused.
+std::shared_ptr<const TBX::Leagues::TBXSpecialOpponentSystemConfiguration> LoadSpecialOpponents(
+    const fs::path& assets, const RummyPlayLeagues::RewardFactory& rewards) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile((assets / "leagues" / "SpecialOpponents.json").string(), text)
+             .ok())
+        return nullptr;
+    auto parsed = TBX::Leagues::TBXSpecialOpponentConfigurationReader::Parse(
+        text, RewardsByKey(assets / "UnlockableRewards", rewards));
+    if (!parsed.configuration)
+        KVT::Common::KVTLogger::LogError("Special opponents refused: " + parsed.error);
+    return parsed.configuration;
+}
+
 }  // namespace
 
 RummyPlayLeagues::RummyPlayLeagues(RummyGameManager& manager,
@@ -125,11 +209,9 @@ RummyPlayLeagues::~RummyPlayLeagues() {
     leagues_->SetLeaguesGameLogic(nullptr);
 }
 
-std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(RummyGameManager& manager,
-                                                           RummyPlayTable& table,
-                                                           const fs::path& assets,
-                                                           const fs::path& configuration,
-                                                           std::string* problem) {
+std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(
+    RummyGameManager& manager, RummyPlayTable& table, const fs::path& assets,
+    const fs::path& configuration, std::string* problem, RewardFactory rewards) {
     auto bots = std::make_shared<Bots::RummyBotAssetReader>(assets / "bots");
     std::string text;
     if (!KVT::Platform::ReadWholeFile(configuration.string(), text).ok()) {
@@ -167,8 +249,22 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(RummyGameManager& man
     services.remoteBool = [&manager](std::string_view key, bool fallback) {
         return manager.remoteConfigBool ? manager.remoteConfigBool(key, fallback) : fallback;
     };
+    auto& special = services.specialOpponent;
+    special.remoteBool = services.remoteBool;
+    special.remoteString = services.remoteString;
+    special.remoteInt = [&manager](std::string_view key, std::int32_t fallback) {
+        return manager.firebaseRemoteConfig
+                   ? manager.firebaseRemoteConfig->GetRemoteConfigValueInt(key, fallback)
+                   : fallback;
+    };
+    special.versionFull = [] { return KVT::Common::KVTUtil::versionFull(); };
+    special.appTitle = [&manager] { return manager.GetAppTitle(); };
+    special.updateAllAvatars = [&manager] {
+        if (manager.avatarManager) manager.avatarManager->UpdateAllAvatars();
+    };
     auto leagues = std::make_unique<RummyLeaguesManager>(std::move(services));
     leagues->leaguesConfiguration = *parsed.configuration;
+    leagues->specialOpponentConfiguration = LoadSpecialOpponents(assets, rewards);
     LoadStartingDeals(*leagues, configuration.parent_path(), *bots);
     leagues->Create();
     RummyLeaguesManager* raw = leagues.get();

@@ -9,6 +9,7 @@
 // Without the message-box template nothing shows and every completion runs
 // at once.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "competition/services/TBXILeaguesUIManager.h"
@@ -45,6 +46,29 @@ public:
     void ShowLeaguesPromotedPopup(std::function<void()> onCompletion) override;
     bool IsShowingHub() const override;
     void DimissLeaguesHubUI(bool dismissImmediately) override;
+
+    // The special opponent's popups as plain message boxes
+    // (TBXLeaguesUIManagerSpecialOpponent.cpp).
+    void ShowNewSpecialOpponentPopup(const std::string& opponentName, const std::string& title,
+                                     const std::string& body,
+                                     std::shared_ptr<const Engine::Texture> portrait,
+                                     std::function<void()> onPopupClosed) override;
+    void ShowSpecialOpponentOptOutPopup(const std::string& opponentName,
+                                        std::function<void()> onConfirm,
+                                        std::function<void()> onCancel) override;
+    bool ShowSpecialOpponentXPBoostEarnedPopup(std::function<void()> onComplete,
+                                               bool skipToAnimation,
+                                               const std::string& alternateText) override;
+    void ShowSpecialOpponentEquipRewardPopup(const std::string& rewardTypeName,
+                                             const std::string& alternateText,
+                                             std::function<void()> onEquip,
+                                             std::function<void()> onComplete) override;
+    void ShowSpecialOpponentRetroactiveRewardsPopup(const std::string& title,
+                                                    const std::string& body,
+                                                    std::function<void()> onClose) override;
+    // The stand-in hub is one text: both refresh it.
+    void UpdateSpecialOpponentLeaderboardLineItemState() override { RefreshHubUI(false, false); }
+    void PlaySpecialOpponentAnimationsFromCompletingRV() override { RefreshHubUI(false, false); }
 
     // The hub's text: the roster lines and the line about the next tier.
     static std::string HubText(bool withGains);
