@@ -178,6 +178,14 @@ RummyPlaySupport::RummyPlaySupport(RummyGameManager& manager, const std::filesys
         if (manager.showDontKeepActivitiesPrompt) manager.showDontKeepActivitiesPrompt();
     };
     p.helpdesk.services.rebuildSettingsMenu = [&manager] { manager.UpdateSettingsMenu(); };
+    p.helpdesk.services.watchNewDeals =
+        [&manager](std::function<void()> onDealt) -> std::function<void()> {
+        auto* logic = manager.gameLogic;
+        if (!logic) return nullptr;
+        const auto id = logic->AddOnNewDeal(
+            [onDealt = std::move(onDealt)](KVT::Common::KVTDealBase&, bool) { onDealt(); });
+        return [logic, id] { logic->RemoveOnNewDeal(id); };
+    };
     p.helpdesk.updateCustomerServiceBadging = [&manager](bool show) {
         manager.UpdateCustomerServiceBadging(show);
     };
