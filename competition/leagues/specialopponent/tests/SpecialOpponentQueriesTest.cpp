@@ -152,8 +152,10 @@ TEST_F(Queries, ProgressNotificationsFireTheDayBeforeTheOpponentLeaves) {
     EXPECT_EQ(Codes(list), (std::vector<std::int32_t>{114, 112, 115, 116}));
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(list[0].fireDate, DateTime(2026, 4, 14));
-    // One day before, the fire time would be today: nothing.
+    // The day before the fire date it is still offered; on the day itself not.
     SetNow(DateTime(2026, 4, 13, 9, 0, 0));
+    EXPECT_FALSE(special().CreateEligibleSpecialOpponentProgressNotifications().empty());
+    SetNow(DateTime(2026, 4, 14, 9, 0, 0));
     EXPECT_TRUE(special().CreateEligibleSpecialOpponentProgressNotifications().empty());
 }
 
