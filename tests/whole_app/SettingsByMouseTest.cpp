@@ -116,8 +116,9 @@ TEST_F(SettingsByMouse, AWheelNotchScrollsThreeRowsAndTheChosenOptionReads) {
 }
 
 // The list scrolled to its end shows the Information section's last four
-// links at these heights (screen pixels, origin at the bottom left).
-constexpr int kSupportY = 276, kMoreGamesY = 171, kLegalY = 118, kRowX = 105;
+// links, above the data-rights block, at these heights (screen pixels,
+// origin at the bottom left).
+constexpr int kSupportY = 481, kMoreGamesY = 376, kLegalY = 323, kRowX = 105;
 // The unavailable-support notice's Okay button.
 constexpr int kNoticeOkayX = 523, kNoticeOkayY = 230;
 
