@@ -50,7 +50,8 @@ Shape Star(float cx, float cy, float outer, float inner) {
 Texture GemBadge(const Gem& g) {
     Texture t(256, 256);
     const Shape outer = Polygon({{128, 8}, {236, 70}, {236, 186}, {128, 248}, {20, 186}, {20, 70}});
-    const Shape inner = Polygon({{128, 30}, {214, 80}, {214, 176}, {128, 226}, {42, 176}, {42, 80}});
+    const Shape inner =
+        Polygon({{128, 30}, {214, 80}, {214, 176}, {128, 226}, {42, 176}, {42, 80}});
     Fill(t, outer, g.dark);
     Fill(t, inner, g.light);
     Fill(t, Polygon({{128, 30}, {214, 80}, {128, 110}, {42, 80}}), {255, 255, 255, 90});
@@ -77,13 +78,17 @@ Texture Laurel() {
     const Color32 leaf{240, 200, 70, 255};
     for (int side = -1; side <= 1; side += 2) {
         for (int i = 0; i < 6; ++i) {
-            const float a = kPi / 2 + static_cast<float>(side) * (0.35f + 0.38f * static_cast<float>(i));
+            const float a =
+                kPi / 2 + static_cast<float>(side) * (0.35f + 0.38f * static_cast<float>(i));
             const float cx = 128 + 104 * std::cos(a);
             const float cy = 128 + 104 * std::sin(a);
-            Fill(t, Turned([cx, cy](float x, float y) {
-                     const float dx = (x - cx) / 22.0f, dy = (y - cy) / 10.0f;
-                     return dx * dx + dy * dy <= 1.0f;
-                 }, cx, cy, a * 180.0f / kPi + 90.0f),
+            Fill(t,
+                 Turned(
+                     [cx, cy](float x, float y) {
+                         const float dx = (x - cx) / 22.0f, dy = (y - cy) / 10.0f;
+                         return dx * dx + dy * dy <= 1.0f;
+                     },
+                     cx, cy, a * 180.0f / kPi + 90.0f),
                  leaf);
         }
     }
@@ -138,7 +143,8 @@ Texture MonthBadge(int month) {
 Texture Arrow(bool up) {
     Texture t(96, 96);
     const Color32 colour = up ? Color32{60, 200, 90, 255} : Color32{230, 70, 70, 255};
-    const Shape head = up ? Polygon({{48, 8}, {88, 52}, {8, 52}}) : Polygon({{48, 88}, {88, 44}, {8, 44}});
+    const Shape head =
+        up ? Polygon({{48, 8}, {88, 52}, {8, 52}}) : Polygon({{48, 88}, {88, 44}, {8, 44}});
     const Shape stem = up ? RoundRect(34, 48, 62, 88, 4) : RoundRect(34, 8, 62, 48, 4);
     Fill(t, Union({head, stem}), colour);
     return t;
@@ -149,7 +155,8 @@ Texture Avatar() {
     Fill(t, Disc(64, 64, 62), {70, 90, 130, 255});
     Fill(t, Disc(64, 48, 24), {230, 236, 245, 255});
     const Shape body = Disc(64, 120, 42), face = Disc(64, 64, 62);
-    Fill(t, [body, face](float x, float y) { return body(x, y) && face(x, y); }, {230, 236, 245, 255});
+    Fill(t, [body, face](float x, float y) { return body(x, y) && face(x, y); },
+         {230, 236, 245, 255});
     return t;
 }
 
@@ -161,13 +168,19 @@ int main(int argc, char** argv) {
     if (!MakeOutputFolder(out)) return 1;
     bool ok = true;
     for (const Gem& g : kGems) {
-        ok = SavePicture(GemBadge(g), out / ("leagues_badge_" + std::string(g.name) + ".png")) && ok;
-        ok = SavePicture(PointsBadge(g), out / ("leagues_points_" + std::string(g.name) + ".png")) && ok;
+        ok =
+            SavePicture(GemBadge(g), out / ("leagues_badge_" + std::string(g.name) + ".png")) && ok;
+        ok =
+            SavePicture(PointsBadge(g), out / ("leagues_points_" + std::string(g.name) + ".png")) &&
+            ok;
     }
     const char* numerals[] = {"i", "ii", "iii"};
     for (int i = 0; i < 3; ++i) {
-        ok = SavePicture(Prize(i + 1), out / ("leagues_prize_" + std::string(numerals[i]) + ".png")) && ok;
-        ok = SavePicture(Crown(i + 3), out / ("leagues_crown_" + std::to_string(i + 1) + ".png")) && ok;
+        ok = SavePicture(Prize(i + 1),
+                         out / ("leagues_prize_" + std::string(numerals[i]) + ".png")) &&
+             ok;
+        ok = SavePicture(Crown(i + 3), out / ("leagues_crown_" + std::to_string(i + 1) + ".png")) &&
+             ok;
     }
     ok = SavePicture(Laurel(), out / "leagues_laurel.png") && ok;
     for (int m = 1; m <= 12; ++m) {

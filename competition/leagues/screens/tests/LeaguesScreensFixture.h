@@ -78,6 +78,7 @@ private:
 
 struct ScreensFixture : ControlsTest::ControlsFixture {
     Engine::Text::FontLibrary fonts;
+    std::shared_ptr<Engine::UI::UiServices> uiServices;
     TBX::UI::TBXLeaguesLazyLoadingDefinitions table = GameTable();
     std::unique_ptr<ScreensLeaguesManager> leagues;
     TBX::Leagues::TBXLeaguesUIManager* screens = nullptr;
@@ -89,7 +90,9 @@ struct ScreensFixture : ControlsTest::ControlsFixture {
         TBX::Leagues::RegisterLeaguesScreensTypes(world);
         // The labels draw with the built-in font, so the shots show their texts.
         fonts.AddDefaultFont();
-        Engine::UI::UiServices::Install(world)->fonts = &fonts;
+        uiServices = Engine::UI::UiServices::Find(world);
+        if (!uiServices) uiServices = Engine::UI::UiServices::Install(world);
+        uiServices->fonts = &fonts;
         ui->DoUpdate({0, 0});
         leagues = std::make_unique<ScreensLeaguesManager>([this] {
             auto made = std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(*ui, world, &table);
