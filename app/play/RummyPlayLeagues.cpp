@@ -44,6 +44,8 @@ public:
     }
     bool IsShowingHub() const override { return screens_.IsShowingHub(); }
     void DimissLeaguesHubUI(bool immediately) override { screens_.DimissLeaguesHubUI(immediately); }
+    void OnLeaguesHubPointsAnimationFinished() override {}
+    void ShowLeaguesInfoPopup() override {}
     void ShowNewSpecialOpponentPopup(const std::string& name, const std::string& title,
                                      const std::string& body,
                                      std::shared_ptr<const Engine::Texture> portrait,

@@ -46,6 +46,8 @@ public:
     void ShowLeaguesPromotedPopup(std::function<void()> onCompletion) override;
     bool IsShowingHub() const override;
     void DimissLeaguesHubUI(bool dismissImmediately) override;
+    void OnLeaguesHubPointsAnimationFinished() override {}
+    void ShowLeaguesInfoPopup() override {}
 
     // The special opponent's popups as plain message boxes
     // (TBXLeaguesUIManagerSpecialOpponent.cpp).

@@ -28,6 +28,8 @@ struct RecordingLeaguesUI : TBX::Leagues::TBXILeaguesUIManager {
     }
     bool IsShowingHub() const override { return showing; }
     void DimissLeaguesHubUI(bool) override { showing = false; }
+    void OnLeaguesHubPointsAnimationFinished() override { calls.push_back("AnimationFinished"); }
+    void ShowLeaguesInfoPopup() override { calls.push_back("InfoPopup"); }
     // The special opponent's popups: recorded; each closes at once unless
     // `holdPopups`, which keeps the closing callback in `held`.
     void ShowNewSpecialOpponentPopup(const std::string& name, const std::string&,
