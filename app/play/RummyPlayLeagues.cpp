@@ -9,6 +9,9 @@
 #include "app/play/RummyPlayTable.h"
 #include "competition/leagues/TBXLeaguesConfigurationReader.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
+#include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
+#include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentConfigurationReader.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/logging/KVTLogger.h"
@@ -17,9 +20,10 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
 #include "game/results/RummyResultsScreens.h"
-#include "game/results/TBXLeaguesUIManager.h"
 #include "platform/prefs/KVTFileIO.h"
 #include "player/avatars/RummyAvatarManager.h"
+#include "ui/shell/directory/TBXLeaguesLazyLoadingDefinitions.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::App {
 
@@ -27,60 +31,6 @@ namespace fs = std::filesystem;
 using Leagues::RummyLeaguesManager;
 
 namespace {
-
-// The results' leagues screens, owned by the results: the leagues manager
-// reaches them through this.
-class ResultsLeaguesScreens : public TBX::Leagues::TBXILeaguesUIManager {
-public:
-    explicit ResultsLeaguesScreens(Results::TBXLeaguesUIManager& screens) : screens_(screens) {}
-    void InitUI() override { screens_.InitUI(); }
-    void ShowLeaguesHubUI(bool endGame, bool pre, bool post) override {
-        screens_.ShowLeaguesHubUI(endGame, pre, post);
-    }
-    void RefreshHubUI(bool scroll, bool rank) override { screens_.RefreshHubUI(scroll, rank); }
-    void SetupLeaguesHubUIAnimation() override { screens_.SetupLeaguesHubUIAnimation(); }
-    void ShowLeaguesPromotedPopup(std::function<void()> done) override {
-        screens_.ShowLeaguesPromotedPopup(std::move(done));
-    }
-    bool IsShowingHub() const override { return screens_.IsShowingHub(); }
-    void DimissLeaguesHubUI(bool immediately) override { screens_.DimissLeaguesHubUI(immediately); }
-    void OnLeaguesHubPointsAnimationFinished() override {}
-    void ShowLeaguesInfoPopup() override {}
-    void ShowNewSpecialOpponentPopup(const std::string& name, const std::string& title,
-                                     const std::string& body,
-                                     std::shared_ptr<const Engine::Texture> portrait,
-                                     std::function<void()> done) override {
-        screens_.ShowNewSpecialOpponentPopup(name, title, body, std::move(portrait),
-                                             std::move(done));
-    }
-    void ShowSpecialOpponentOptOutPopup(const std::string& name, std::function<void()> confirm,
-                                        std::function<void()> cancel) override {
-        screens_.ShowSpecialOpponentOptOutPopup(name, std::move(confirm), std::move(cancel));
-    }
-    bool ShowSpecialOpponentXPBoostEarnedPopup(std::function<void()> done, bool skip,
-                                               const std::string& text) override {
-        return screens_.ShowSpecialOpponentXPBoostEarnedPopup(std::move(done), skip, text);
-    }
-    void ShowSpecialOpponentEquipRewardPopup(const std::string& type, const std::string& text,
-                                             std::function<void()> equip,
-                                             std::function<void()> done) override {
-        screens_.ShowSpecialOpponentEquipRewardPopup(type, text, std::move(equip), std::move(done));
-    }
-    void ShowSpecialOpponentRetroactiveRewardsPopup(const std::string& title,
-                                                    const std::string& body,
-                                                    std::function<void()> done) override {
-        screens_.ShowSpecialOpponentRetroactiveRewardsPopup(title, body, std::move(done));
-    }
-    void UpdateSpecialOpponentLeaderboardLineItemState() override {
-        screens_.UpdateSpecialOpponentLeaderboardLineItemState();
-    }
-    void PlaySpecialOpponentAnimationsFromCompletingRV() override {
-        screens_.PlaySpecialOpponentAnimationsFromCompletingRV();
-    }
-
-private:
-    Results::TBXLeaguesUIManager& screens_;
-};
 
 // A rival of a starting deal: {"uniqueID": 1001, "botParams": "parameters/Normal.json"}.
 std::shared_ptr<const Bots::RummyBotDefinition> Rival(const nlohmann::json& j,
@@ -233,11 +183,22 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(
         KVT::Common::KVTLogger::LogError("Leagues configuration refused: " + parsed.error);
         return nullptr;
     }
-    Results::TBXLeaguesUIManager* screens = table.results().leaguesUIManager();
+    // The leagues screens over the results' UI manager and world, from the
+    // screen directory's leagues table.
+    Results::RummyResultsScreens& results = table.results();
+    KVT::UI::KVTUIManagerBaseCore* ui = results.attachedUI();
+    Engine::World* world = results.attachedWorld();
+    auto* shellUI = dynamic_cast<KVT::UI::KVTUIManager*>(ui);
+    const auto* screenTable =
+        shellUI
+            ? shellUI->prefabDefs().GetSubDefinition<TBX::UI::TBXLeaguesLazyLoadingDefinitions>()
+            : nullptr;
+    if (world) TBX::Leagues::RegisterLeaguesScreensTypes(*world);
     RummyLeaguesManager::Services services;
-    services.makeUIManager = [screens]() -> std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> {
-        if (screens == nullptr) return nullptr;
-        return std::make_unique<ResultsLeaguesScreens>(*screens);
+    services.makeUIManager =
+        [ui, world, screenTable]() -> std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> {
+        if (ui == nullptr || world == nullptr) return nullptr;
+        return std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(*ui, *world, screenTable);
     };
     services.saveAppData = [&manager] {
         manager.SavePreferences(true, false,
@@ -269,20 +230,15 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(
     leagues->specialOpponentConfiguration = LoadSpecialOpponents(assets, rewards);
     LoadStartingDeals(*leagues, configuration.parent_path(), *bots);
     leagues->Create();
-    RummyLeaguesManager* raw = leagues.get();
-    if (screens) {
-        // After the hub's points, the promotion flow when the user reached
-        // the threshold; leaving the hub makes its numbers the new base.
-        screens->onPointsAnimationFinished = [raw] {
-            const auto* user = raw->GetHumanPlayerParticipantData();
-            if (user && user->ShouldPromote()) raw->UpdateLeaguesPromotionDataAndDisplayPopup({});
-        };
-        screens->onHubLeft = [raw] {
-            raw->RefreshPointsAndRanks();
-            raw->RefreshIsPromoting();
-        };
+    if (auto* screens =
+            dynamic_cast<TBX::Leagues::TBXLeaguesUIManager*>(leagues->uiManager.get())) {
+        // Play does not resume a running game while its round results show.
         screens->isRoundResultsShowing = [&table] {
             return table.results().showing() == Results::RummyResultsScreens::Showing::RoundResults;
+        };
+        // A game awarding leagues points flies them off on the screens' badge.
+        results.leaguesPointsTallyBadge = [screens]() -> Results::TBXILeaguesPointsTallyBadge* {
+            return screens->leaguesPointsTallyBadge.Get();
         };
     }
     leagues->AttachGameLogic(table.logic());

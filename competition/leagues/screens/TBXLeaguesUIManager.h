@@ -71,33 +71,31 @@ public:
     void SetupLeaguesHubUIAnimation() override;
     void ShowLeaguesPromotedPopup(std::function<void()> onCompletion) override;
     bool IsShowingHub() const override;
+    // The hub shows in its end-of-game mode (the testing options' shots).
+    bool IsShowingEndGameHub() const { return IsShowingHub() && endGameMode_; }
     void DimissLeaguesHubUI(bool dismissImmediately) override;
     void OnLeaguesHubPointsAnimationFinished() override;
     void ShowLeaguesInfoPopup() override;
-    // The special opponent's popups are not screens of this manager yet:
-    // each closes at once (the XP boost's reports that it was not made).
-    void ShowNewSpecialOpponentPopup(const std::string&, const std::string&, const std::string&,
-                                     std::shared_ptr<const Engine::Texture>,
-                                     std::function<void()> onPopupClosed) override {
-        if (onPopupClosed) onPopupClosed();
-    }
-    void ShowSpecialOpponentOptOutPopup(const std::string&, std::function<void()>,
-                                        std::function<void()> onCancel) override {
-        if (onCancel) onCancel();
-    }
-    bool ShowSpecialOpponentXPBoostEarnedPopup(std::function<void()>, bool,
-                                               const std::string&) override {
-        return false;
-    }
-    void ShowSpecialOpponentEquipRewardPopup(const std::string&, const std::string&,
-                                             std::function<void()>,
-                                             std::function<void()> onComplete) override {
-        if (onComplete) onComplete();
-    }
-    void ShowSpecialOpponentRetroactiveRewardsPopup(const std::string&, const std::string&,
-                                                    std::function<void()> onClose) override {
-        if (onClose) onClose();
-    }
+    // The special opponent's popups, plain message boxes until their own
+    // screens exist (TBXLeaguesUIManagerSpecialOpponent.cpp); each runs the
+    // callback that closes it exactly once.
+    void ShowNewSpecialOpponentPopup(const std::string& opponentName, const std::string& title,
+                                     const std::string& body,
+                                     std::shared_ptr<const Engine::Texture> portrait,
+                                     std::function<void()> onPopupClosed) override;
+    void ShowSpecialOpponentOptOutPopup(const std::string& opponentName,
+                                        std::function<void()> onConfirm,
+                                        std::function<void()> onCancel) override;
+    bool ShowSpecialOpponentXPBoostEarnedPopup(std::function<void()> onComplete,
+                                               bool skipToAnimation,
+                                               const std::string& alternateText) override;
+    void ShowSpecialOpponentEquipRewardPopup(const std::string& rewardTypeName,
+                                             const std::string& alternateText,
+                                             std::function<void()> onEquip,
+                                             std::function<void()> onComplete) override;
+    void ShowSpecialOpponentRetroactiveRewardsPopup(const std::string& title,
+                                                    const std::string& body,
+                                                    std::function<void()> onClose) override;
     void UpdateSpecialOpponentLeaderboardLineItemState() override { RefreshHubUI(false, false); }
     void PlaySpecialOpponentAnimationsFromCompletingRV() override { RefreshHubUI(false, false); }
 
@@ -144,6 +142,7 @@ private:
     const TBX::UI::TBXLeaguesLazyLoadingDefinitions* table_;
     struct MiniHubState;
     std::shared_ptr<MiniHubState> miniHub_;
+    bool endGameMode_ = false;
 };
 
 }  // namespace TBX::Leagues

@@ -1,16 +1,15 @@
-// The special opponent's popups of the leagues screens' stand-in: plain
+// The special opponent's popups of the leagues screens manager: plain
 // message boxes, each running the callback that closes it exactly once.
 #include <memory>
 
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "engine/render/Texture.h"
-#include "game/results/TBXLeaguesUIManager.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
 
-namespace Rummy::Results {
+namespace TBX::Leagues {
 
 using Color = KVT::UI::KVTMessageBoxController::ButtonColor;
-using TBX::Leagues::LeaguesText;
 
 namespace {
 
@@ -64,8 +63,7 @@ void TBXLeaguesUIManager::ShowSpecialOpponentOptOutPopup(const std::string& oppo
     OnceOnly once;
     auto cancel = once.Wrap(std::move(onCancel));
     box->SetTitle(opponentName)
-        .SetMainText(
-            TBX::Leagues::LeaguesTextFormat("TBX_SPECIAL_OPPONENT_OPT_OUT_MESSAGE", opponentName))
+        .SetMainText(LeaguesTextFormat("TBX_SPECIAL_OPPONENT_OPT_OUT_MESSAGE", opponentName))
         .SetButton1(LeaguesText("OK"), once.Wrap(std::move(onConfirm)), Color::Green)
         .SetButton2(LeaguesText("CANCEL"), cancel, Color::Grey)
         .SetCancelable(true)
@@ -100,8 +98,7 @@ void TBXLeaguesUIManager::ShowSpecialOpponentEquipRewardPopup(const std::string&
     }
     box->SetTitle(LeaguesText("TBX_SPECIAL_OPPONENT_RESULTS_HEADER_WIN"))
         .SetMainText(alternateText.empty()
-                         ? TBX::Leagues::LeaguesTextFormat("TBX_SPECIAL_OPPONENT_REWARD_EARNED",
-                                                           rewardTypeName)
+                         ? LeaguesTextFormat("TBX_SPECIAL_OPPONENT_REWARD_EARNED", rewardTypeName)
                          : alternateText)
         .SetButton1(LeaguesText("TBX_SPECIAL_OPPONENT_EQUIP"), std::move(onEquip), Color::Green)
         .SetButton2(LeaguesText("CLOSE"), nullptr, Color::Grey)
@@ -125,4 +122,4 @@ void TBXLeaguesUIManager::ShowSpecialOpponentRetroactiveRewardsPopup(
     KVT::UI::ShowMessageBox(ui_, *box, "SORetroactive");
 }
 
-}  // namespace Rummy::Results
+}  // namespace TBX::Leagues
