@@ -665,13 +665,16 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
-    // The leagues from the ladder asked for (the authored one is
-    // RummyPlayLeagues::DefaultConfiguration); a ladder that is refused
+    // The leagues from the authored ladder (or the test ladder asked for,
+    // or none for tests of the relaxed game); a ladder that is refused
     // leaves them off and the relaxed game runs.
     std::string leaguesProblem;
     std::unique_ptr<RummyPlayLeagues> leagues;
-    if (play.leaguesConfig)
-        leagues = RummyPlayLeagues::Attach(manager, *table, assets, fs::path(*play.leaguesConfig),
+    if (!play.noLeagues)
+        leagues = RummyPlayLeagues::Attach(manager, *table, assets,
+                                           play.leaguesConfig
+                                               ? fs::path(*play.leaguesConfig)
+                                               : RummyPlayLeagues::DefaultConfiguration(assets),
                                            &leaguesProblem);
     if (!leagues && !leaguesProblem.empty()) problems.push_back(leaguesProblem);
     // Consent at the loading screen, the data-rights flows of Settings, Legal.

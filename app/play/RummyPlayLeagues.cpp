@@ -14,6 +14,7 @@
 #include "game/results/RummyResultsScreens.h"
 #include "game/results/TBXLeaguesUIManager.h"
 #include "platform/prefs/KVTFileIO.h"
+#include "player/avatars/RummyAvatarManager.h"
 
 namespace Rummy::App {
 
@@ -154,6 +155,10 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(RummyGameManager& man
     services.makeUIManager = [screens]() -> std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> {
         if (screens == nullptr) return nullptr;
         return std::make_unique<ResultsLeaguesScreens>(*screens);
+    };
+    // The person's row is named by the avatar manager (the profile's name).
+    services.usersCurrentName = [&manager] {
+        return manager.avatarManager ? manager.avatarManager->GetUsersCurrentName() : std::string();
     };
     services.saveAppData = [&manager] {
         manager.SavePreferences(true, false,

@@ -44,6 +44,8 @@ public:
     void SetupLeaguesHubUIAnimation() override;
     void ShowLeaguesPromotedPopup(std::function<void()> onCompletion) override;
     bool IsShowingHub() const override;
+    // The hub shows the end of a leagues game (its points added).
+    bool IsShowingEndGameHub() const { return IsShowingHub() && endGameMode_; }
     void DimissLeaguesHubUI(bool dismissImmediately) override;
 
     // The hub's text: the roster lines and the line about the next tier.
