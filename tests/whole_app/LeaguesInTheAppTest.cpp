@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -143,6 +144,18 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
     const int opponent = std::find_if(roster.begin(), roster.end(), gained)->id;
     EXPECT_EQ(reader.GetInt("CurrentLeaguesGamePlayerIDs_0", 0), 1);
     EXPECT_NE(reader.GetInt("CurrentLeaguesGamePlayerIDs_1", 0), opponent);
+
+    // Analytics: the league tier as the app-analytics user property, and the
+    // leagues' player data on the event service's events, the points after
+    // the game among them.
+    std::ifstream logFile(data / "analytics.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)),
+                          std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find(R"("name":"user_property","parameters":{"parameter_leaguetier":"0"})"),
+              std::string::npos);
+    EXPECT_NE(log.find(R"("parameter_competetivepoints":)" + std::to_string(person->points)),
+              std::string::npos);
+    EXPECT_NE(log.find(R"("parameter_leagueposition":)"), std::string::npos);
 
     // The versus intro shows its graphic with the seats in place; the hubs
     // are message boxes over the table.
