@@ -17,6 +17,8 @@
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyTableRects.h"
+#include "competition/leagues/rummy/RummyLeaguesManager.h"
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "engine/backend/Host.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -30,7 +32,6 @@
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyUtilRandom.h"
 #include "game/results/RummyResultsScreens.h"
-#include "game/results/TBXLeaguesUIManager.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"
@@ -173,7 +174,10 @@ void RummyPlaySession::ShootLeaguesEvents() {
         hubShotHold_ = false;
         hubShotReleaseFrame_ = -1;
     }
-    const auto* hub = parts_.table.results().leaguesUIManager();
+    const auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
+    const auto* hub =
+        leagues ? dynamic_cast<const TBX::Leagues::TBXLeaguesUIManager*>(leagues->GetUIManager())
+                : nullptr;
     if (hub == nullptr || !hub->IsShowingHub()) {
         hubFrames_ = 0;
         return;
