@@ -33,6 +33,8 @@ namespace {
 // the leagues entry once the tutorial is left).
 constexpr int kPlayX = 640, kPlayY = 48;
 constexpr int kMenuX = 640, kMenuY = 478;
+// The hub's Play (Resume while a game waits) in its next-game panel.
+constexpr int kResumeX = 1017, kResumeY = 74;
 
 // The authored ladder's points by placement, for two players: the winner
 // takes the first entry, the other seat the last.
@@ -81,7 +83,8 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
     std::ofstream(script) << PlayAppTest::ClickScript(7.0, kPlayX, kPlayY)
                           << PlayAppTest::ClickScript(8.0, kMenuX, kMenuY)
                           << PlayAppTest::ClickScript(11.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(12.0, kMenuX, kMenuY);
+                          << PlayAppTest::ClickScript(12.0, kMenuX, kMenuY)
+                          << PlayAppTest::ClickScript(14.0, kResumeX, kResumeY);
     auto shot = [&](const char* event) {
         return std::string(event) + ":" + (folder / (std::string(event) + ".png")).string();
     };
