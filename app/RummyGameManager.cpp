@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/KVTGuardedCallback.h"
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
@@ -379,6 +380,20 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
         KVT::Platform::AnalyticsParameters buckets;
         firebaseRemoteConfig->TryAddGenericTestBucketToParams(buckets);
         for (const auto& [key, value] : buckets) data[key] = value;
+    };
+    // The leagues' user property and player data, while a leagues manager is in the app.
+    analytics.cardGameFacts.leagueTier = []() -> std::optional<int> {
+        const auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
+        if (leagues == nullptr) return std::nullopt;
+        return leagues->GetHumanPlayerCurrentLeagueTier();
+    };
+    analytics.cardGameFacts.leaguesPlayerData = [](KVT::Common::KVTPlayerData& data) {
+        const auto* leagues = dynamic_cast<const TBX::Leagues::TBXLeaguesManager*>(
+            TBX::Leagues::TBXILeaguesManager::instance());
+        if (leagues == nullptr) return;
+        std::map<std::string, std::int32_t, std::less<>> entries;
+        leagues->PopulatePlayerData(&entries);
+        for (const auto& [key, value] : entries) data[key] = value;
     };
     analytics.cardGameFacts.avatarPlayerData = [this](KVT::Common::KVTPlayerData& data) {
         if (avatarManager == nullptr) return;

@@ -685,14 +685,17 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
-    // The leagues from the ladder asked for (the authored one is
-    // RummyPlayLeagues::DefaultConfiguration); a ladder that is refused
+    // The leagues from the authored ladder (or the test ladder asked for,
+    // or none for tests of the relaxed game); a ladder that is refused
     // leaves them off and the relaxed game runs.
     std::string leaguesProblem;
     std::unique_ptr<RummyPlayLeagues> leagues;
-    if (play.leaguesConfig)
+    if (!play.noLeagues)
         leagues = RummyPlayLeagues::Attach(
-            manager, *table, assets, fs::path(*play.leaguesConfig), &leaguesProblem,
+            manager, *table, assets,
+            play.leaguesConfig ? fs::path(*play.leaguesConfig)
+                               : RummyPlayLeagues::DefaultConfiguration(assets),
+            &leaguesProblem,
             [factory = TBX::Rewards::MakeCardGameRewardFactory(rewardKinds)](
                 const std::string& type, const std::string& json) {
                 return std::dynamic_pointer_cast<TBX::Rewards::TBXVisualCustomizationReward>(

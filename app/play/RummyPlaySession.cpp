@@ -3,6 +3,7 @@
 #include "app/play/RummyPlayProgressionBar.h"
 #include "game/base/services/KVTIProgressionManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <typeinfo>
 
@@ -16,6 +17,8 @@
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyTableRects.h"
+#include "competition/leagues/rummy/RummyLeaguesManager.h"
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "engine/backend/Host.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -32,6 +35,7 @@
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfield.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
@@ -156,6 +160,46 @@ void RummyPlaySession::ShootProgressionEvents() {
     }
 }
 
+void RummyPlaySession::ShootLeaguesEvents() {
+    if (eventShots_.empty()) return;
+    auto& versus = parts_.table.table().leaguesVersusAnimation();
+    if (versus.IsRunning()) {
+        // Half a second in: the versus graphic with the seats at their places.
+        if (++versusFrames_ == 30) ShootEvent("versus");
+    } else {
+        versusFrames_ = 0;
+    }
+    const std::int64_t frame = parts_.world.Clock().FrameCount();
+    if (hubShotReleaseFrame_ >= 0 && frame >= hubShotReleaseFrame_) {
+        hubShotHold_ = false;
+        hubShotReleaseFrame_ = -1;
+    }
+    const auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
+    const auto* hub =
+        leagues ? dynamic_cast<const TBX::Leagues::TBXLeaguesUIManager*>(leagues->GetUIManager())
+                : nullptr;
+    if (hub == nullptr || !hub->IsShowingHub()) {
+        hubFrames_ = 0;
+        return;
+    }
+    const char* event = hub->IsShowingEndGameHub() && EventShotPending("leagues-hub-end")
+                            ? "leagues-hub-end"
+                        : EventShotPending("leagues-hub") ? "leagues-hub"
+                                                          : nullptr;
+    if (event == nullptr) return;
+    hubShotHold_ = true;
+    // The box has come in and the results gone by then.
+    if (++hubFrames_ == 45) {
+        ShootEvent(event);
+        hubShotReleaseFrame_ = frame + 4;
+    }
+}
+
+bool RummyPlaySession::EventShotPending(const std::string& event) const {
+    return std::any_of(eventShots_.begin(), eventShots_.end(),
+                       [&](const auto& s) { return s.event == event; });
+}
+
 void RummyPlaySession::Frame() {
     auto& world = parts_.world;
     auto& manager = parts_.manager;
@@ -191,6 +235,10 @@ void RummyPlaySession::Frame() {
             // Next deals the next round of the same game.
             table.results().ShowRoundResults();
             Say("resumed " + GameFingerprint(logic));
+        } else if (logic.waitingForHowToPlayToShow || logic.isStartupFtueCurrentlyVisible()) {
+            // The leagues owe their first starting deal: the how-to-play
+            // pages come first, and closing them deals it.
+            Say("new game (leagues tutorial)");
         } else if (parts_.menus.DealTutorialOnFirstStart(play_.seed || play_.players ||
                                                          play_.targetScore)) {
             Say("new game (tutorial)");
@@ -201,6 +249,7 @@ void RummyPlaySession::Frame() {
     }
     results.Update();
     ShootProgressionEvents();
+    ShootLeaguesEvents();
     if (play_.reportSaves) {
         const std::string state = GameFingerprint(logic);
         if (state != lastState_) {
