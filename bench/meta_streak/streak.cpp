@@ -39,7 +39,8 @@ void Configure(KVTDailyStreakManager& m) {
 // Plain coloured pictures standing for the generated art, where the manager
 // looks for them below its resources folder.
 fs::path MakePictures() {
-    const fs::path root = fs::temp_directory_path() / ("bench-streak-" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("bench-streak-" + std::to_string(::getpid()));
     const fs::path dir = root / KVTDailyStreakManager::NOTIFICATIONS_RESOURCE_PATH;
     fs::create_directories(dir / "Collected");
     fs::create_directories(dir / "Uncollected");
