@@ -38,7 +38,9 @@ const char* RummyPlayOptions::Usage() {
            "                         message-after-ad (a message box after an ad),\n"
            "                         rematch-offered (the game results offer a rematch),\n"
            "                         versus (the leagues' versus intro), leagues-hub,\n"
-           "                         leagues-hub-end (the hub after a leagues game)\n"
+           "                         leagues-hub-end (the hub after a leagues game),\n"
+           "                         streak-step (the daily streak's end-of-game step),\n"
+           "                         streak-hub (the daily streak's hub)\n"
            "  --winning-animations-debug  open the winning animations debug screen\n"
            "  --test-rematch         a lost game offers a rematch paid by a video, without\n"
            "                         the leagues; a driver skips the first video (tests)\n";
@@ -119,7 +121,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                  event != "game-results" && event != "xp-bar" && event != "level-up" &&
                  event != "titles" && event != "ad" && event != "dealt-after-ad" &&
                  event != "message-after-ad" && event != "rematch-offered" && event != "versus" &&
-                 event != "leagues-hub" && event != "leagues-hub-end"))
+                 event != "leagues-hub" && event != "leagues-hub-end" && event != "streak-step" &&
+                 event != "streak-hub"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

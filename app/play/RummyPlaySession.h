@@ -66,6 +66,8 @@ private:
     int hubFrames_ = 0;
     bool hubShotHold_ = false;
     std::int64_t hubShotReleaseFrame_ = -1;
+    int streakStepFrames_ = 0;
+    int streakHubFrames_ = 0;
 
     Parts parts_;
     const RummyPlayOptions& play_;
