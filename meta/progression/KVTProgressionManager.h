@@ -163,6 +163,14 @@ protected:
     Profile::KVTIProgressionProfile* progressionProfile = nullptr;
 
 private:
+    // The first level above `level` whose newest title may differ from the
+    // one before it; the largest value when none does.
+    std::uint64_t NextTitleChange(std::uint64_t level) const;
+    // The titles newly earned between two levels, as crossing them one by one
+    // would record them, and the selected title moved along when asked.
+    void CrossTitleLevels(std::uint32_t fromLevel, std::uint32_t toLevel, bool recordTitles,
+                          bool moveSelectedTitle);
+
     struct ProfileTable : Profile::KVTIProgressionTable {
         explicit ProfileTable(KVTProgressionManager& m) : owner(m) {}
         std::uint64_t GetTotalExperiencePointsNeededForLevel(std::uint32_t level) const override;
