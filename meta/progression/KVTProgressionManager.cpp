@@ -11,6 +11,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "foundations/util/KVTUtil.h"
+#include "game/base/services/KVTServerTimeManager.h"
 #include "meta/progression/KVTLevelUpSequence.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -533,6 +534,36 @@ void KVTProgressionManager::AttemptRestoreFromUrl(const std::string& level,
     MarkAllTitlesAsSeen();
 }
 
+// --- Login bonus ------------------------------------------------------------------------
+
+namespace {
+System::DateTime ServerNow() {
+    const auto* time = Common::KVTServerTimeManager::instance();
+    return time ? time->currentTime() : Common::KVTDateTime::Now();
+}
+// Whole calendar days from one date to the other's day.
+std::int64_t CalendarDaysBetween(System::DateTime from, System::DateTime to) {
+    return (to.Date().Ticks() - from.Date().Ticks()) / System::TimeSpan::TicksPerDay;
+}
+}  // namespace
+
+bool KVTProgressionManager::DoesUserHaveLoginBonusAvailable() const {
+    return CalendarDaysBetween(lastDateLoginBonusAwarded, ServerNow()) >= 1;
+}
+
+std::optional<KVTProgressionDelta> KVTProgressionManager::AwardLoginBonusIfAvailable() {
+    if (!DoesUserHaveLoginBonusAvailable() || !dailyLoginBonuses) return std::nullopt;
+    const System::DateTime now = ServerNow();
+    // A day missed starts the run of days again.
+    if (CalendarDaysBetween(lastDateLoginBonusAwarded, now) > 1) numConsecutiveDaysLoggedIn = 0;
+    const std::uint32_t xp = dailyLoginBonuses->GetBonusExperienceForDaysLoggedIn(
+        std::int64_t{numConsecutiveDaysLoggedIn} + 1);
+    const KVTProgressionDelta delta = AddExpToPlayer(xp, true, true);
+    if (numConsecutiveDaysLoggedIn < INT32_MAX) ++numConsecutiveDaysLoggedIn;
+    lastDateLoginBonusAwarded = now;
+    return delta;
+}
+
 // --- Other ------------------------------------------------------------------------------
 
 void KVTProgressionManager::ResetAllProgression() {
@@ -572,7 +603,13 @@ void KVTProgressionManager::DoFirstUpdate() {
             levelDataRefused_ = true;
         }
     }
+    progressionEvent.DoFirstUpdate();
     if (AreGenderNeutralTitlesSupported()) {
+        // A player new to the app starts on the gender-neutral titles.
+        if (isFreshInstall && isFreshInstall() && !isUsingGenderNeutralTitles) {
+            isUsingGenderNeutralTitles = true;
+            areTitlesGenderNeutral_.reset();
+        }
         if (isUsingGenderNeutralTitles && setGenderSelectionAvailable)
             setGenderSelectionAvailable(false);
     }
@@ -600,6 +637,10 @@ void KVTProgressionManager::LoadMyData(Common::KVTIStorageReader& r) {
     lastFirstWinOfTheDayTime = r.GetDateTime("LastFirstWinOfTheDayTime", System::DateTime());
     numWinsForCurrentDay = r.GetInt("numWinsForCurrentDay", 0);
     if (QualifiesForFirstWinOfTheDay()) numWinsForCurrentDay = 0;
+    lastDateLoginBonusAwarded = r.GetDateTime("Progression_LastLoginDate", System::DateTime());
+    numConsecutiveDaysLoggedIn = r.GetInt("Progression_ConsecutiveDays", 0);
+    progressionEvent = KVTProgressionEvent();
+    progressionEvent.LoadMyData(r);
 }
 
 void KVTProgressionManager::SaveMyData(Common::KVTIStorageWriter& w) {
@@ -609,6 +650,9 @@ void KVTProgressionManager::SaveMyData(Common::KVTIStorageWriter& w) {
     w.SetString("PROGRESSION_NEW_TITLES", ids);
     w.SetDateTime("LastFirstWinOfTheDayTime", lastFirstWinOfTheDayTime);
     w.SetInt("numWinsForCurrentDay", numWinsForCurrentDay);
+    w.SetDateTime("Progression_LastLoginDate", lastDateLoginBonusAwarded);
+    w.SetInt("Progression_ConsecutiveDays", numConsecutiveDaysLoggedIn);
+    progressionEvent.SaveMyData(w);
 }
 
 }  // namespace KVT::Progression
