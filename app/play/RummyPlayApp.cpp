@@ -39,6 +39,7 @@
 #include "app/play/RummyPlayPrivacy.h"
 #include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayProgressionBar.h"
+#include "app/play/RummyPlayProgressionTable.h"
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlaySession.h"
 #include "app/play/RummyPlayShell.h"
@@ -717,6 +718,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // The streak's screen types first: the XP bar carries the streak tracker.
     KVT::DailyStreak::RegisterDailyStreakTypes(world);
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
+    // The boosts' widget anchors of the table and their pause callback.
+    const auto progressionTable =
+        RummyPlayProgressionTable::Attach(world, shell->ui(), table->table());
     // The daily streak over the table's game logic and the shell's screens.
     const auto streak = RummyPlayStreak::Attach(manager, *shell, *table,
                                                 {assets, assets / "Images", world.FilesFolder()});

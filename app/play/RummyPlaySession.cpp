@@ -161,7 +161,11 @@ void RummyPlaySession::ShootProgressionEvents() {
     const auto* bar = dynamic_cast<const RummyPlayProgressionBar*>(ui.progressionBarController);
     // The bar halfway through filling with an award.
     if (progression && progression->PeekProgressionDeltaQueue() && bar && bar->IsAnimating()) {
-        if (++awardFrames_ == 30) ShootEvent("xp-bar");
+        if (++awardFrames_ == 30) {
+            // The XP of the award the bar shows, boosts included.
+            Say("xp-award " + std::to_string(progression->PeekProgressionDeltaQueue()->expAdded));
+            ShootEvent("xp-bar");
+        }
     } else {
         awardFrames_ = 0;
     }
