@@ -24,6 +24,7 @@ struct ServerTime : KVT::Common::KVTServerTimeManager {
     void FetchLatestTime(TimeRequestCompleted c) override {
         if (c) c(now, true);
     }
+    bool HasEnoughTimePassedSinceLastServerTimeRequest(float) const override { return true; }
 };
 
 TEST(ProgressionEvent, StatusByDay) {
