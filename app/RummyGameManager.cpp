@@ -460,7 +460,8 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
                      if (auto* m = managers.Find("TBXLeaguesManager")) m->DoFirstUpdate();
                  }});
     s.push_back(FirstUpdateOf("TBXOnlineGameManager"));
-    // The streak's new-feature popup flag is cleared once the manager has started.
+    // This game shows no streak new-feature message box: once the manager has
+    // started its flag is cleared for every player, new or not.
     s.push_back({"KVTDailyStreakManager", [this] {
                      auto* m = managers.Find("KVTDailyStreakManager");
                      if (m == nullptr) return;

@@ -94,6 +94,7 @@
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/rewards/TBXCardGameRewardAssets.h"
 #include "meta/rewards/TBXVisualCustomizationUnlockableRewards.h"
+#include "meta/streak/KVTDailyStreakTypes.h"
 #include "platform/accounts/KVTAccountAuthentication.h"
 #include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
@@ -710,6 +711,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         if (auto* p = KVT::Progression::KVTProgressionManager::instance())
             p->SetTitleGenderSelected(static_cast<KVT::Profile::KVTGender>(gender));
     };
+    // The streak's screen types first: the XP bar carries the streak tracker.
+    KVT::DailyStreak::RegisterDailyStreakTypes(world);
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
     // The daily streak over the table's game logic and the shell's screens.
     const auto streak = RummyPlayStreak::Attach(manager, *shell, *table,

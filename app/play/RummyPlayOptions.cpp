@@ -35,7 +35,9 @@ const char* RummyPlayOptions::Usage() {
            "                         game-results, xp-bar, level-up, titles (the titles list\n"
            "                         of the level-up), ad (an ad on screen), dealt-after-ad,\n"
            "                         message-after-ad (a message box after an ad),\n"
-           "                         rematch-offered (the game results offer a rematch)\n"
+           "                         rematch-offered (the game results offer a rematch),\n"
+           "                         streak-step (the daily streak's end-of-game step),\n"
+           "                         streak-hub (the daily streak's hub)\n"
            "  --winning-animations-debug  open the winning animations debug screen\n"
            "  --test-rematch         a lost game offers a rematch paid by a video, without\n"
            "                         the leagues; a driver skips the first video (tests)\n";
@@ -113,7 +115,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                  event != "joker-swap" && event != "tap-to-skip" && event != "round-results" &&
                  event != "game-results" && event != "xp-bar" && event != "level-up" &&
                  event != "titles" && event != "ad" && event != "dealt-after-ad" &&
-                 event != "message-after-ad" && event != "rematch-offered"))
+                 event != "message-after-ad" && event != "rematch-offered" &&
+                 event != "streak-step" && event != "streak-hub"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

@@ -143,6 +143,13 @@ void RummyPlaySession::ShootEvent(const std::string& event) {
 void RummyPlaySession::ShootProgressionEvents() {
     if (eventShots_.empty()) return;
     auto& ui = parts_.shell.ui();
+    // The streak's end-of-game step with today's box ticked (its check comes
+    // 2.9 s in), and the hub once its start-up freeze has landed (1.5 s and
+    // the flight).
+    streakStepFrames_ = ui.dailyStreakEndGameScreen() ? streakStepFrames_ + 1 : 0;
+    if (streakStepFrames_ == 236) ShootEvent("streak-step");
+    streakHubFrames_ = ui.dailyStreakHub() ? streakHubFrames_ + 1 : 0;
+    if (streakHubFrames_ == 240) ShootEvent("streak-hub");
     // The level-up view once it has come in, the titles list once it has.
     if (ui.IsLevelUpViewShowing() && !ui.IsViewAnimating()) ShootEvent("level-up");
     if (parts_.results.IsTitlesListShown()) ShootEvent("titles");

@@ -57,6 +57,8 @@ private:
     // level-up view is on top.
     void ShootProgressionEvents();
     int awardFrames_ = 0;
+    int streakStepFrames_ = 0;
+    int streakHubFrames_ = 0;
 
     Parts parts_;
     const RummyPlayOptions& play_;

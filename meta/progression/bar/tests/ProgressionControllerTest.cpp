@@ -4,6 +4,8 @@
 // shortened overlay and the daily-streak tracker's badge.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/render/Material.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,6 +42,10 @@ struct FakeStreak : KVT::Common::KVTIDailyStreakManager {
     bool HasSeenDailyStreakAnimationsToday() const override { return false; }
     bool IsActivityLogged(KVT::System::DateTime) const override { return false; }
     void OnWinningSequencesCompleted() override {}
+    std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateDailyStreakAnimationSequence()
+        override {
+        return nullptr;
+    }
     std::optional<KVT::System::TimeSpan> NoAdsRewardRemaining() const override { return {}; }
     bool ShouldShowDailyStreakHubAtStartup() const override { return false; }
     void AttemptRestoreStreakFromUrl(const std::string&, const std::string&) override {}
