@@ -5,11 +5,13 @@
 #include "app/play/RummyPlayTable.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/progression/bar/KVTProgressionController.h"
+#include "meta/streak/KVTDailyStreakPromptController.h"
 #include "meta/streak/KVTDailyStreakSceneData.h"
 #include "meta/streak/RummyDailyStreakManager.h"
 #include "ui/shell/rummy/RummyUIManager.h"
@@ -65,6 +67,31 @@ void WireScreens(KVTDailyStreakManager& streak, RummyGameManager& manager,
     };
     hooks.savePreferences = [&manager] {
         manager.SavePreferences(false, false, RummyGameManager::CloudSaveType::DontSave);
+    };
+}
+
+// The reminders' invitation to allow notifications: the prompt screen of the
+// directory, shown over a dim; its buttons run the streak's actions, which
+// dismiss it through the answer given back (nothing once it is gone).
+void WirePrompt(KVTDailyStreakManager& streak, KVT::UI::KVTUIManager& ui) {
+    using Prompt = KVT::UI::KVTDailyStreakPromptController;
+    streak.hooks.showDailyStreakPrompt =
+        [&ui](const KVTDailyStreakManager::PromptTexts& texts, std::int32_t count, bool generic,
+              std::function<void()> onEnable,
+              std::function<void()> onClose) -> std::function<void()> {
+        auto* prompt = ui.InstantiateEntry<Prompt>("dailyStreakPopUpPromptPath");
+        if (!prompt) return {};
+        prompt->Configure(texts.title, texts.mainText, texts.enableText, texts.closeText, count,
+                          generic, std::move(onEnable), std::move(onClose), nullptr);
+        // The streak plays its own show sound.
+        ui.ShowView(prompt, nullptr, {}, true, false);
+        Engine::Handle<Prompt> handle(prompt);
+        return [&ui, handle] {
+            if (auto* shown = handle.Get()) ui.DismissView(shown, nullptr, {}, true, true, true);
+        };
+    };
+    streak.hooks.openAppNotificationsPage = [] {
+        KVT::Common::KVTUtil::OpenAppNotificationsPage();
     };
 }
 
@@ -125,6 +152,7 @@ std::unique_ptr<RummyPlayStreak> RummyPlayStreak::Attach(RummyGameManager& manag
         ui.ShowDailyStreakHub(entry, nullptr);
     };
     WireScreens(streak, manager, ui);
+    WirePrompt(streak, ui);
     hooks.isGameResultsShowing = [&ui] { return ui.IsResultsUIShowing(); };
     hooks.isLevelUpViewShowing = [&ui] { return ui.IsLevelUpViewShowing(); };
     hooks.setOnRemoteConfigManagerInitialized = [&manager](std::function<void()> callback) {
