@@ -1,6 +1,7 @@
 #include "app/play/RummyPlayStreak.h"
 
 #include "app/RummyGameManager.h"
+#include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "engine/core/ObjectTemplate.h"
@@ -96,23 +97,21 @@ void WirePrompt(KVTDailyStreakManager& streak, KVT::UI::KVTUIManager& ui) {
 }
 
 // The streak tracker on every layout of the XP bar, from its template.
-void AddTrackerToBar(KVT::UI::KVTUIManager& ui) {
-    auto* bar = Bar(ui);
-    if (!bar) return;
-    auto& world = bar->GetWorld();
+void AddTrackerToBar(KVT::Progression::KVTProgressionController& bar) {
+    auto& world = bar.GetWorld();
     const auto tracker =
         world.GetResources().Load<Engine::ObjectTemplate>("streak/KVTDailyStreakUITracker");
     if (!tracker) {
         KVT::Common::KVTLogger::LogError("The streak tracker's template does not load");
         return;
     }
-    for (auto* layout : bar->GetInstancedLayouts()) {
+    for (auto* layout : bar.GetInstancedLayouts()) {
         if (layout->dailyStreakContainer) continue;
         auto* object = world.Instantiate(*tracker, &layout->GetObject());
         layout->dailyStreakContainer =
             object ? object->Find<KVT::UI::KVTIDailyStreakUITracker>() : nullptr;
     }
-    bar->UpdateDailyStreakUITracker();
+    bar.UpdateDailyStreakUITracker();
 }
 
 }  // namespace
@@ -121,6 +120,8 @@ struct RummyPlayStreak::Impl {
     explicit Impl(RummyGameManager& m) : manager(m) {}
     RummyGameManager& manager;
     DailyStreak::RummyDailyStreakManager streak;
+    // The tracker on every XP bar the UI manager builds.
+    std::unique_ptr<RummyPlayProgressionBar::BarDecoration> tracker;
 };
 
 RummyPlayStreak::RummyPlayStreak(RummyGameManager& manager)
@@ -153,6 +154,9 @@ std::unique_ptr<RummyPlayStreak> RummyPlayStreak::Attach(RummyGameManager& manag
     };
     WireScreens(streak, manager, ui);
     WirePrompt(streak, ui);
+    hooks.isPlayMenuVisible = [&ui] {
+        return ui.playMenu && ui.playMenu->gameObject().IsActiveInHierarchy();
+    };
     hooks.isGameResultsShowing = [&ui] { return ui.IsResultsUIShowing(); };
     hooks.isLevelUpViewShowing = [&ui] { return ui.IsLevelUpViewShowing(); };
     hooks.setOnRemoteConfigManagerInitialized = [&manager](std::function<void()> callback) {
@@ -172,7 +176,10 @@ std::unique_ptr<RummyPlayStreak> RummyPlayStreak::Attach(RummyGameManager& manag
         if (ui.playAudioHook) ui.playAudioHook(hook);
     };
     manager.managers.Attach("KVTDailyStreakManager", streak);
-    AddTrackerToBar(ui);
+    if (auto* view = dynamic_cast<RummyPlayProgressionBar*>(ui.progressionBarController))
+        self->impl_->tracker = view->DecorateEveryBar([](RummyPlayProgressionBar& b) {
+            if (auto* bar = b.bar()) AddTrackerToBar(*bar);
+        });
     return self;
 }
 
