@@ -9,9 +9,11 @@
 #include "engine/core/Asset.h"
 #include "engine/core/World.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/system/KVTIUrlOpener.h"
+#include "services/analytics/KVTAnalyticsManager.h"
 #include "services/privacy/ConsentManagementHandler.h"
 #include "services/privacy/KVTUserDataRightsAnalytics.h"
 #include "services/privacy/KVTUserDataRightsConsentHandler.h"
@@ -53,17 +55,19 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
     Parts& p = *parts_;
     p.manager = &manager;
     if (consentPopup) AttachConsentPopups(world, manager, loading);
-    // The consent notice runs with the default settings: the app's handler
-    // reports consent at once, so the check costs one frame.
-    p.notice.consentConfig = std::make_shared<DidomiConfig>();
-    loading.controller().consentManagementHandler = &p.notice;
-
-    KVTUserDataRightsAnalytics::loadResourceText =
-        [&world](std::string_view path) -> std::optional<std::string> {
+    const auto loadResourceText = [&world](std::string_view path) -> std::optional<std::string> {
         auto asset = world.GetResources().Load<Engine::TextAsset>(path);
         if (!asset) return std::nullopt;
         return asset->Text();
     };
+    // The consent notice runs with the settings of its resource: the app's
+    // handler reports consent at once, so the check costs one frame.
+    p.notice.consentConfigReference.setAssetPath(CONSENT_NOTICE_CONFIG);
+    p.notice.loadResourceText = loadResourceText;
+    p.notice.screen = manager.orientationService;
+    loading.controller().consentManagementHandler = &p.notice;
+
+    KVTUserDataRightsAnalytics::loadResourceText = loadResourceText;
     Flags::deleteGameData = [&manager](bool allowSaving) { manager.DeleteGameData(allowSaving); };
     manager.SetAction("KVTUserDataRightsManager.DeleteNativeData",
                       [] { Flags::DeleteNativeData(); });
@@ -74,6 +78,28 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
         return KVT::Platform::KVTIAnalyticsManager::Instance() != nullptr;
     };
     sources.androidId = [] { return KVTUtil::GetAndroidID(); };
+    const auto analyticsId =
+        [](std::optional<std::string> (KVT::Analytics::KVTAnalyticsManager::*read)() const) {
+            return [read] {
+                auto* analytics = dynamic_cast<KVT::Analytics::KVTAnalyticsManager*>(
+                    KVT::Platform::KVTIAnalyticsManager::Instance());
+                return analytics ? (analytics->*read)().value_or(std::string()) : std::string();
+            };
+        };
+    sources.advertisingId = [] {
+        auto* analytics = dynamic_cast<KVT::Analytics::KVTAnalyticsManager*>(
+            KVT::Platform::KVTIAnalyticsManager::Instance());
+        return analytics ? analytics->advertisingID().value_or(std::string()) : std::string();
+    };
+    sources.treasureDataUUID =
+        analyticsId(&KVT::Analytics::KVTAnalyticsManager::GetTreasureDataUUID);
+    sources.firebaseAnalyticsID =
+        analyticsId(&KVT::Analytics::KVTAnalyticsManager::GetFirebaseAnalyticsID);
+    sources.appsFlyerId = analyticsId(&KVT::Analytics::KVTAnalyticsManager::GetAppsFlyerId);
+    sources.qvGlobalId = [] {
+        auto* ads = KVTIAdManager::instance();
+        return ads ? ads->GetQVXID() : std::string();
+    };
     sources.playerAlias = [&manager]() -> std::optional<std::string> {
         if (!manager.PlayerHasValidAlias()) return std::nullopt;
         return manager.GetPlayerAlias();
