@@ -3,7 +3,8 @@
 // first header slot and a tap on the skull of the grid (the slot takes the
 // skull), a long press on the grid's angry face dragged onto the second
 // slot (the slot takes it), then Save. The saves hold the new order, and a
-// second start shows it in the picker again. Screenshots are kept on failure.
+// second start shows it in the picker again and in the table's emote menu
+// (opened from the person's seat). Screenshots are kept on failure.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,6 +29,8 @@ constexpr int kSlot1X = 438, kSlot2X = 519, kSlotY = 553;
 constexpr int kSkullX = 1104, kAngryX = 176, kGridRowY = 357;
 constexpr int kSaveX = 1075, kSaveY = 80;
 constexpr int kThemeCloseX = 523, kThemeCloseY = 230;
+// The person's seat, which opens the emote menu around it.
+constexpr int kSeatX = 640, kSeatY = 350;
 constexpr int kHeight = 720;
 
 constexpr int kSkull = 1020, kAngry = 1016;
@@ -46,6 +49,14 @@ int CountAround(const Engine::Texture& shot, int centreX, int windowY,
     int n = 0;
     for (int y = centreY - 25; y < centreY + 25; ++y)
         for (int x = centreX - 25; x < centreX + 25; ++x) n += kind(shot.GetPixel(x, y)) ? 1 : 0;
+    return n;
+}
+// Pixels of a kind in a box given in image pixels (rows from the top).
+int CountInBox(const Engine::Texture& shot, int x0, int y0, int x1, int y1,
+               bool (*kind)(Engine::Color32)) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += kind(shot.GetPixel(x, y)) ? 1 : 0;
     return n;
 }
 // Inside a header slot's picture (x of the slot's centre).
@@ -133,4 +144,24 @@ TEST(EmotePickerByMouse, TapsAndADragReorderTheEmotesAndTheOrderIsKeptAfterARest
     ASSERT_TRUE(reopened);
     EXPECT_GT(CountInSlot(*reopened, kSlot1X, White), 800);
     EXPECT_GT(CountInSlot(*reopened, kSlot2X, Red), 1000);
+    // The table's emote menu shows the skull and the angry face on its arc
+    // above the seat; the default first page has neither.
+    std::ofstream(folder / "menu.txt") << PlayAppTest::ClickScript(5.0, kThemeCloseX, kThemeCloseY)
+                                       << PlayAppTest::ClickScript(6.5, kSeatX, kSeatY);
+    const auto openMenu = [&](const fs::path& dataDir, const char* name) {
+        PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
+                            dataDir.string(), "--input-script", (folder / "menu.txt").string(),
+                            "--frames", "480", "--screenshot", shot(460, name)},
+                           (folder / (std::string(name) + "-stderr.txt")).string());
+        app.ReadUntil({}, std::chrono::seconds(150));
+        EXPECT_EQ(app.Wait(), 0);
+        return shots.Shot(name);
+    };
+    auto menu = openMenu(data, "menu");
+    auto defaultMenu = openMenu(folder / "fresh-data", "default-menu");
+    ASSERT_TRUE(menu && defaultMenu);
+    const int top = kHeight - kSeatY - 260, bottom = kHeight - kSeatY + 20;
+    EXPECT_GT(CountInBox(*menu, kSeatX - 300, top, kSeatX + 300, bottom, White), 800);
+    EXPECT_GT(CountInBox(*menu, kSeatX - 300, top, kSeatX + 300, bottom, Red), 1000);
+    EXPECT_LT(CountInBox(*defaultMenu, kSeatX - 300, top, kSeatX + 300, bottom, Red), 100);
 }
