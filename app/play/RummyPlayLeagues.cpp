@@ -38,6 +38,8 @@ public:
     }
     bool IsShowingHub() const override { return screens_.IsShowingHub(); }
     void DimissLeaguesHubUI(bool immediately) override { screens_.DimissLeaguesHubUI(immediately); }
+    void OnLeaguesHubPointsAnimationFinished() override {}
+    void ShowLeaguesInfoPopup() override {}
 
 private:
     Results::TBXLeaguesUIManager& screens_;

@@ -361,7 +361,20 @@ public:
     virtual bool CanForfeitLeaguesGame() const { return false; }
     virtual void ForfeitLeaguesGame();
     virtual void UpdateNumPlayersInLeaguesGameIfNeeded() {}
-    virtual bool OnLeaguesHubPointsAnimationFinished() { return false; }
+    // The end of the hub's animation reaches the hub, then the pending help
+    // popup shows (true when it did).
+    virtual bool OnLeaguesHubPointsAnimationFinished();
+    // When the auto-show flag is set: clears it and shows the help popup.
+    bool ShowLeaguesInfoPopupIfNeeded();
+    // The hub steps queued after its animation (points-change, rebalance,
+    // champions, seasons, special-opponent and event steps) one after
+    // another, then the continuation; true when the continuation is taken.
+    // None of those steps is queued yet: the continuation runs at once.
+    virtual bool OnLeaguesHubWaitingForPlayersAnimationFinished(
+        std::function<void()> continuation,
+        const std::vector<LeaguesAnimationConditions>& conditions);
+    virtual void OnLeaguesHubUIShown() {}
+    virtual void OnLeaguesHubClosedThroughCancelButton() {}
     virtual bool SuppressLeaguesAnimatonsForOpponentsDuringThisInFlow() const { return false; }
     // Remote values (the defaults until the game reads them remotely).
     virtual std::string GetRemoteString(std::string_view /*key*/,

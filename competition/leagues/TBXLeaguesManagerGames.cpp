@@ -348,6 +348,25 @@ void TBXLeaguesManager::IncrementGamesPlayedSinceBotProgression() {
     SaveAppData();
 }
 
+bool TBXLeaguesManager::OnLeaguesHubPointsAnimationFinished() {
+    if (uiManager) uiManager->OnLeaguesHubPointsAnimationFinished();
+    return ShowLeaguesInfoPopupIfNeeded();
+}
+
+bool TBXLeaguesManager::ShowLeaguesInfoPopupIfNeeded() {
+    if (!autoShowLeaguesInfoPopup) return false;
+    autoShowLeaguesInfoPopup = false;
+    if (uiManager) uiManager->ShowLeaguesInfoPopup();
+    return true;
+}
+
+bool TBXLeaguesManager::OnLeaguesHubWaitingForPlayersAnimationFinished(
+    std::function<void()> continuation,
+    const std::vector<LeaguesAnimationConditions>& /*conditions*/) {
+    if (continuation) continuation();
+    return true;
+}
+
 void TBXLeaguesManager::OnEndGameFlowFinishedForLeaguesDeal() {
     if (!uiManager) return;
     uiManager->ShowLeaguesHubUI(true, false, false);

@@ -22,6 +22,11 @@ public:
     virtual void ShowLeaguesPromotedPopup(std::function<void()> onCompletion) = 0;
     virtual bool IsShowingHub() const = 0;
     virtual void DimissLeaguesHubUI(bool dismissImmediately) = 0;
+    // The end of the hub's end-of-game animation reaches the hub (its back
+    // key works again).
+    virtual void OnLeaguesHubPointsAnimationFinished() = 0;
+    // The first-time help popup.
+    virtual void ShowLeaguesInfoPopup() = 0;
 };
 
 }  // namespace TBX::Leagues

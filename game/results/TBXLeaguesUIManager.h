@@ -45,6 +45,8 @@ public:
     void ShowLeaguesPromotedPopup(std::function<void()> onCompletion) override;
     bool IsShowingHub() const override;
     void DimissLeaguesHubUI(bool dismissImmediately) override;
+    void OnLeaguesHubPointsAnimationFinished() override {}
+    void ShowLeaguesInfoPopup() override {}
 
     // The hub's text: the roster lines and the line about the next tier.
     static std::string HubText(bool withGains);

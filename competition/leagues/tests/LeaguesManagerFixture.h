@@ -28,6 +28,8 @@ struct RecordingLeaguesUI : TBX::Leagues::TBXILeaguesUIManager {
     }
     bool IsShowingHub() const override { return showing; }
     void DimissLeaguesHubUI(bool) override { showing = false; }
+    void OnLeaguesHubPointsAnimationFinished() override { calls.push_back("AnimationFinished"); }
+    void ShowLeaguesInfoPopup() override { calls.push_back("InfoPopup"); }
     std::vector<std::string> calls;
     int refreshes = 0;
     bool showing = false;
