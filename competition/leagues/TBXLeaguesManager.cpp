@@ -22,6 +22,7 @@ void TBXLeaguesManager::Create() {
     uiManager = MakeUIManager();
     pointsAllocationManager = MakePointsAllocation(leaguesConfiguration);
     dynamicDifficultyManager = MakeDifficultyManager();
+    specialOpponentManager_ = MakeSpecialOpponentManager();
     historicParticipantArchive = TBXLeaguesHistoryArchive{};
 }
 
@@ -36,10 +37,18 @@ std::unique_ptr<TBXLeaguesDynamicDifficultyManager> TBXLeaguesManager::MakeDiffi
 void TBXLeaguesManager::DoFirstUpdate() {
     if (!IsLeaguesEnabled()) return;
     if (uiManager) uiManager->InitUI();
+    if (specialOpponentManager_) specialOpponentManager_->DoFirstUpdate();
 }
 
-void TBXLeaguesManager::DoUpdate(KVT::Common::KVTTimeVals /*timeVals*/) {
-    // Nothing runs per frame without a special opponent; timed work runs at load.
+void TBXLeaguesManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
+    // Only the special opponent runs per frame; timed work runs at load.
+    if (isSpecialOpponentCapabilityEnabled()) specialOpponentManager_->DoUpdate(timeVals);
+}
+
+bool TBXLeaguesManager::isSpecialOpponentCapabilityEnabled() const {
+    return specialOpponentManager_ != nullptr &&
+           (specialOpponentManager_->HasActiveSpecialOpponent() ||
+            specialOpponentManager_->isSpecialOpponentCapabilityEnabled());
 }
 
 void TBXLeaguesManager::LoadFirebaseRemoteCallback(bool isFirstRun) {
@@ -56,6 +65,7 @@ void TBXLeaguesManager::LoadFirebaseRemoteCallback(bool isFirstRun) {
         dynamicDifficultyManager->LoadFirebaseRemoteCallback(
             isFirstRun,
             [this](std::string_view key, bool fallback) { return GetRemoteBool(key, fallback); });
+    if (specialOpponentManager_) specialOpponentManager_->LoadFirebaseRemoteCallback(isFirstRun);
 }
 
 void TBXLeaguesManager::AttemptToMakeLeaguesAvailable() {
@@ -238,6 +248,8 @@ TBXLeaguesManager::DefinitionPtr TBXLeaguesManager::FindParticipantDefinitionFro
             if (d && d->uniqueId == uniqueId) return d;
         }
     }
+    if (specialOpponentManager_)
+        return specialOpponentManager_->FindParticipantDefinition(uniqueId);
     return nullptr;
 }
 

@@ -29,6 +29,7 @@
 #include "competition/leagues/TBXLeaguesPointsAllocationManager.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "competition/services/TBXILeaguesUIManager.h"
+#include "competition/services/TBXISpecialOpponentManager.h"
 #include "competition/services/TBXLastMatchResult.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/extensions/ListExtensions.h"
@@ -162,14 +163,18 @@ public:
     bool isRulesetCapabilityEnabled() const override { return false; }
     bool areSeasonsActive() const override { return false; }
     void AttemptToMarkGameAsCompletedThisSeason() override {}
-    bool isSpecialOpponentCapabilityEnabled() const override { return false; }
+    // A special-opponent manager exists and has an active opponent or its
+    // switch on.
+    bool isSpecialOpponentCapabilityEnabled() const override;
     bool IsPointsAllocationSupported() const { return pointsAllocationManager != nullptr; }
     bool IsInChampionsTier() const override { return false; }
     std::int32_t GetChampionsSeries() const { return -1; }
     bool NeedsGrandMasterMigrationCheck() const { return needsGMMigrationCheck; }
     void UpdateTotalTierPointsAchieved(std::int32_t delta) override;
     void PopulatePlayerData(std::map<std::string, std::int32_t, std::less<>>* data) const;
-    TBXSpecialOpponentManager* specialOpponentManager() const override { return nullptr; }
+    TBXISpecialOpponentManager* specialOpponentManager() const override {
+        return specialOpponentManager_.get();
+    }
     TBXLeaguesRematchManager* rematchManager() const override { return nullptr; }
     TBXLeaguesRulesetManager* rulesetManager() const override { return nullptr; }
     DefinitionPtr CreateHumanParticipantDefinition(std::int32_t id,
@@ -216,7 +221,9 @@ public:
     GetSelectedLeaguesStartingDeals();
     void AssureLeaguesStartingDealsAreMarkedCompleted();
 
-    void OnLeaguesGameDealt() override {}
+    void OnLeaguesGameDealt() override {
+        if (isSpecialOpponentCapabilityEnabled()) specialOpponentManager_->OnLeaguesGameDealt();
+    }
     void OnLeaguesGameWon() override;
     void OnLeaguesGameLost() override;
     void ProcessPendingLeaguesResultsIfNeeded(const std::vector<std::int32_t>& totals) override;
@@ -355,6 +362,10 @@ public:
         const TBXLeaguesConfiguration& /*configuration*/) {
         return nullptr;
     }
+    // The month's special opponent; none in the base (the feature is off).
+    virtual std::unique_ptr<TBXISpecialOpponentManager> MakeSpecialOpponentManager() {
+        return nullptr;
+    }
     virtual bool IsDynamicDifficultyEnabled() const { return false; }
     virtual std::unique_ptr<TBXLeaguesDynamicDifficultyManager> MakeDifficultyManager();
     virtual std::unique_ptr<TBXILeaguesUIManager> MakeUIManager() { return nullptr; }
@@ -433,6 +444,7 @@ protected:
 
     KVT::Common::KVTRandom random{20240101};
     std::unique_ptr<TBXSuspendedGame> suspendedGame_;
+    std::unique_ptr<TBXISpecialOpponentManager> specialOpponentManager_;
     TBXILeaguesGameLogic* gameLogic_ = nullptr;
     TBXILeaguesSuspendGameLogic* suspendLogic_ = nullptr;
     std::string selectedAlternateLeaguesStartingDealsTrackId_;

@@ -44,6 +44,7 @@ void TBXLeaguesManager::ResumeGame() {
 }
 
 void TBXLeaguesManager::ForfeitLeaguesGame() {
+    if (isSpecialOpponentCapabilityEnabled()) specialOpponentManager_->OnLeaguesGameForfeited();
     lastMatchResult.Clear();
 }
 
@@ -55,12 +56,18 @@ bool TBXLeaguesManager::ShouldShowAdForDeal(const KVT::Common::KVTDealBase& /*de
         reason = "RecentRestore";
         return false;
     }
-    // Rematch and special-opponent tickets come with those features.
+    // The rematch ticket comes with that feature.
+    if (isSpecialOpponentCapabilityEnabled() && specialOpponentManager_->ConsumeFreeAdTicket()) {
+        reason = "SpecialOpponentTicket";
+        return false;
+    }
     return true;
 }
 
-bool TBXLeaguesManager::OnLeaguesHubWillOpenSoon(std::function<void()> /*callback*/) {
-    return false;
+bool TBXLeaguesManager::OnLeaguesHubWillOpenSoon(std::function<void()> callback) {
+    return isSpecialOpponentCapabilityEnabled() &&
+           specialOpponentManager_->AttemptToDoSpecialOpponentActionsBeforeOpeningHub(
+               std::move(callback));
 }
 
 // --- Starting deals ------------------------------------------------------------------------
@@ -178,6 +185,7 @@ TBXLeaguesManager::GetLeaguesFTUEBotDefinitions() const {
 void TBXLeaguesManager::OnLeaguesGameWon() {
     if (IsDynamicDifficultyEnabled() && dynamicDifficultyManager)
         dynamicDifficultyManager->OnLeaguesGameWon();
+    if (isSpecialOpponentCapabilityEnabled()) specialOpponentManager_->OnLeaguesGameWon();
     for (const auto& opponent : GetLeaguesOpponentsInCurrentGame()) {
         if (opponent && opponent->participantDefinition &&
             !IsSpecialOpponentDefinition(opponent->participantDefinition.get())) {
@@ -190,6 +198,7 @@ void TBXLeaguesManager::OnLeaguesGameWon() {
 void TBXLeaguesManager::OnLeaguesGameLost() {
     if (IsDynamicDifficultyEnabled() && dynamicDifficultyManager)
         dynamicDifficultyManager->OnLeaguesGameLost();
+    if (isSpecialOpponentCapabilityEnabled()) specialOpponentManager_->OnLeaguesGameLost();
     for (const auto& opponent : GetLeaguesOpponentsInCurrentGame()) {
         if (opponent && opponent->participantDefinition &&
             !IsSpecialOpponentDefinition(opponent->participantDefinition.get())) {

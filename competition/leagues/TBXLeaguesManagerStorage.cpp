@@ -55,6 +55,7 @@ void TBXLeaguesManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     if (IsDynamicDifficultyEnabled() && dynamicDifficultyManager)
         dynamicDifficultyManager->SaveMyData(writer);
     if (pointsAllocationManager) pointsAllocationManager->SaveMyData(writer);
+    if (specialOpponentManager_) specialOpponentManager_->SaveMyData(writer);
 }
 
 std::optional<TBXLeaguesManager::AllParticipantData> TBXLeaguesManager::LoadAllParticipantData(
@@ -195,6 +196,7 @@ void TBXLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     if (suspendedGame_) suspendedGame_->LoadMyData(reader);
     if (IsDynamicDifficultyEnabled() && dynamicDifficultyManager)
         dynamicDifficultyManager->LoadMyData(reader);
+    if (specialOpponentManager_) specialOpponentManager_->LoadMyData(reader);
     if (pointsAllocationManager && humanPlayerTotalTierPoints < 1)
         pointsAllocationManager->AttemptToUpdatePointsDefinition();
     UpdateDailyBotProgressIfNeeded();

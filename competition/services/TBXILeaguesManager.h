@@ -35,7 +35,7 @@ class TBXLeaguesParticipantData;
 class TBXLeaguesParticipantDefinition;
 class TBXLeaguesRematchManager;
 class TBXLeaguesRulesetManager;
-class TBXSpecialOpponentManager;
+class TBXISpecialOpponentManager;
 
 class TBXILeaguesManager : public KVT::Common::KVTSingletonBehaviour<TBXILeaguesManager> {
 public:
@@ -102,7 +102,7 @@ public:
 
     // --- Capabilities ------------------------------------------------------------------
     virtual bool isSpecialOpponentCapabilityEnabled() const = 0;
-    virtual TBXSpecialOpponentManager* specialOpponentManager() const = 0;
+    virtual TBXISpecialOpponentManager* specialOpponentManager() const = 0;
     virtual bool isRematchCapabilityEnabled() const = 0;
     virtual TBXLeaguesRematchManager* rematchManager() const = 0;
     virtual bool isRulesetCapabilityEnabled() const = 0;

@@ -9,8 +9,8 @@
 
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "competition/services/TBXISpecialOpponentManager.h"
 #include "competition/services/TBXLeaguesRematchManager.h"
-#include "competition/services/TBXSpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/bots/data/RummyBotParametersLookupObject.h"

@@ -5,7 +5,7 @@
 
 #include "competition/services/TBXILeaguesGameLogic.h"
 #include "competition/services/TBXILeaguesManager.h"
-#include "competition/services/TBXSpecialOpponentManager.h"
+#include "competition/services/TBXISpecialOpponentManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/logic/KVTGameLogic.h"

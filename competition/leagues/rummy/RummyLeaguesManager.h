@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/specialopponent/RummySpecialOpponentManager.h"
 #include "game/controller/services/RummyILeaguesManager.h"
 
 namespace Rummy::Leagues {
@@ -31,6 +32,8 @@ public:
         std::function<void()> saveAppData;
         std::function<std::string(std::string_view key, const std::string& fallback)> remoteString;
         std::function<bool(std::string_view key, bool fallback)> remoteBool;
+        // What the special opponent asks of the app.
+        TBX::Leagues::TBXSpecialOpponentManager::Services specialOpponent;
     };
 
     explicit RummyLeaguesManager(Services services = {}) : services_(std::move(services)) {}
@@ -72,6 +75,13 @@ public:
     std::int32_t GetDefaultLeaguesTierForMigration(bool isExistingUser) const {
         return isExistingUser ? GetHumanPlayerCurrentLeagueTier() : -1;
     }
+    // None without the special opponents' configuration, else Rummy's.
+    std::unique_ptr<TBX::Leagues::TBXISpecialOpponentManager> MakeSpecialOpponentManager()
+        override {
+        if (!specialOpponentConfiguration) return nullptr;
+        return std::make_unique<RummySpecialOpponentManager>(*this, specialOpponentConfiguration,
+                                                             services_.specialOpponent);
+    }
     std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> MakeUIManager() override {
         return services_.makeUIManager ? services_.makeUIManager() : nullptr;
     }
@@ -100,6 +110,11 @@ public:
     // prompt. True when one showed.
     static bool HubPointsAnimationFinishedFor(Controller::RummyGameLogic* logic,
                                               const std::function<bool()>& leaguesFollowUp);
+
+    // The special opponents of every month (set before `Create`); none
+    // switches the feature off.
+    std::shared_ptr<const TBX::Leagues::TBXSpecialOpponentSystemConfiguration>
+        specialOpponentConfiguration;
 
 private:
     // Players of the game logic's current score, else the players setting.

@@ -133,7 +133,7 @@ public:
     bool hasCompletedTutorialGame() const override { return tutorialCompleted; }
     void MarkTutorialAsCompleted() override { tutorialCompleted = true; }
     bool isSpecialOpponentCapabilityEnabled() const override { return specialCapability; }
-    TBX::Leagues::TBXSpecialOpponentManager* specialOpponentManager() const override {
+    TBX::Leagues::TBXISpecialOpponentManager* specialOpponentManager() const override {
         return &special;
     }
     bool isRematchCapabilityEnabled() const override { return rematchCapability; }

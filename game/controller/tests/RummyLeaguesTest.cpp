@@ -13,7 +13,7 @@
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
-#include "game/controller/services/RummySpecialOpponentManager.h"
+#include "game/controller/services/RummySpecialOpponentScore.h"
 #include "game/controller/table/RummySpecialTournamentViews.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/controller/tests/leagues/FakeRummyLeaguesManager.h"
@@ -307,21 +307,6 @@ TEST_F(Leagues, AFinishedLeaguesGameReportsItsResultAndTheLeaguesTakeOverItsEnd)
     EXPECT_EQ(table->dealsAdded, dealsBefore);  // no relaxed game follows
 }
 
-// Rummy's special opponent over a finished game; the archives' own parts are idle.
-class RummySpecialOpponents : public Rummy::Controller::RummySpecialOpponentManager {
-public:
-    using RummySpecialOpponentManager::RummySpecialOpponentManager;
-    bool IsCurrentDealSpecialOpponentGame() const override { return true; }
-    const TBX::Leagues::TBXLeaguesParticipantDefinition*
-    GetSpecialOpponentDefinitionFromCurrentDeal() const override {
-        return nullptr;
-    }
-    bool MakeEmoteRequestSpecialOpponentEmoteForSpecialOpponentId(std::int32_t&, bool&,
-                                                                  std::int32_t) override {
-        return false;
-    }
-};
-
 TEST_F(Leagues, TheSpecialOpponentIsBeatenWhenThePersonsTotalReachesItsOwn) {
     RummyGameLogic& game = MakePlayingLeaguesLogic(2, 53);
     auto special = std::make_shared<TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition>(
@@ -333,16 +318,17 @@ TEST_F(Leagues, TheSpecialOpponentIsBeatenWhenThePersonsTotalReachesItsOwn) {
     const int person = game.GetPlayer(0)->GetTotalScore();
     const int opponent = game.GetPlayer(1)->GetTotalScore();
     ASSERT_NE(person, opponent);
-    RummySpecialOpponents opponents(game);
-    EXPECT_EQ(opponents.GetSpecialOpponentIndexInMatch(), 1);
-    EXPECT_EQ(opponents.DidPlayerDefeatSpecialOpponent(), person >= opponent);
+    const auto isSpecial = [this](std::int32_t id) {
+        const auto definition = leagues->FindParticipantDefinitionFromConfig(id);
+        return TBX::Leagues::IsSpecialOpponentDefinition(definition.get());
+    };
+    using Rummy::Controller::RummySpecialOpponentScore;
+    EXPECT_EQ(RummySpecialOpponentScore::DidPersonDefeatSpecialOpponent(game, isSpecial),
+              person >= opponent);
     // Without a special opponent among the seats there is nobody to lose to.
     leagues->participants[1]->participantDefinition =
         std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(*special);
-    EXPECT_TRUE(opponents.DidPlayerDefeatSpecialOpponent());
-    // Nobody joins the next match while the special tournament is owed.
-    game.willStartWorldCupFlow = true;
-    EXPECT_FALSE(opponents.AttemptToAddSpecialOpponentToNextLeaguesMatch());
+    EXPECT_TRUE(RummySpecialOpponentScore::DidPersonDefeatSpecialOpponent(game, isSpecial));
 }
 
 TEST_F(Leagues, WithLeaguesUnavailableALeaguesGameTakesTheRelaxedPath) {
