@@ -39,6 +39,7 @@
 #include "app/play/RummyPlayPrivacy.h"
 #include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayProgressionBar.h"
+#include "app/play/RummyPlayProgressionTable.h"
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlaySession.h"
 #include "app/play/RummyPlayShell.h"
@@ -94,6 +95,7 @@
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/rewards/TBXCardGameRewardAssets.h"
 #include "meta/rewards/TBXVisualCustomizationUnlockableRewards.h"
+#include "meta/streak/KVTDailyStreakTypes.h"
 #include "platform/accounts/KVTAccountAuthentication.h"
 #include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
@@ -685,14 +687,17 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
-    // The leagues from the ladder asked for (the authored one is
-    // RummyPlayLeagues::DefaultConfiguration); a ladder that is refused
+    // The leagues from the authored ladder (or the test ladder asked for,
+    // or none for tests of the relaxed game); a ladder that is refused
     // leaves them off and the relaxed game runs.
     std::string leaguesProblem;
     std::unique_ptr<RummyPlayLeagues> leagues;
-    if (play.leaguesConfig)
+    if (!play.noLeagues)
         leagues = RummyPlayLeagues::Attach(
-            manager, *table, assets, fs::path(*play.leaguesConfig), &leaguesProblem,
+            manager, *table, assets,
+            play.leaguesConfig ? fs::path(*play.leaguesConfig)
+                               : RummyPlayLeagues::DefaultConfiguration(assets),
+            &leaguesProblem,
             [factory = TBX::Rewards::MakeCardGameRewardFactory(rewardKinds)](
                 const std::string& type, const std::string& json) {
                 return std::dynamic_pointer_cast<TBX::Rewards::TBXVisualCustomizationReward>(
@@ -710,7 +715,12 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         if (auto* p = KVT::Progression::KVTProgressionManager::instance())
             p->SetTitleGenderSelected(static_cast<KVT::Profile::KVTGender>(gender));
     };
+    // The streak's screen types first: the XP bar carries the streak tracker.
+    KVT::DailyStreak::RegisterDailyStreakTypes(world);
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
+    // The boosts' widget anchors of the table and their pause callback.
+    const auto progressionTable =
+        RummyPlayProgressionTable::Attach(world, shell->ui(), table->table());
     // The daily streak over the table's game logic and the shell's screens.
     const auto streak = RummyPlayStreak::Attach(manager, *shell, *table,
                                                 {assets, assets / "Images", world.FilesFolder()});

@@ -200,6 +200,10 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(
         if (ui == nullptr || world == nullptr) return nullptr;
         return std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(*ui, *world, screenTable);
     };
+    // The person's row is named by the avatar manager (the profile's name).
+    services.usersCurrentName = [&manager] {
+        return manager.avatarManager ? manager.avatarManager->GetUsersCurrentName() : std::string();
+    };
     services.saveAppData = [&manager] {
         manager.SavePreferences(true, false,
                                 KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);

@@ -107,7 +107,7 @@ public:
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter& writer) { SaveMyData(writer); }
-    virtual void LoadFirebaseRemoteCallback(bool isFirstRun);
+    void LoadFirebaseRemoteCallback(bool isFirstRun) override;
     // The tests' and the app's seed of the rosters' and draws' random source.
     void SetRandomSeed(std::int32_t seed) { random.Reseed(seed); }
 

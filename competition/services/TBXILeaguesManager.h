@@ -44,6 +44,9 @@ public:
 
     static bool IsLeaguesEnabled() { return instance() != nullptr && instance()->IsAvailable(); }
     virtual bool IsAvailable() const = 0;
+    // The remote values are read (at once with true when remote values are
+    // available, again with false after every activation of fetched ones).
+    virtual void LoadFirebaseRemoteCallback(bool isFirstRun) = 0;
 
     // --- The ladder --------------------------------------------------------------------
     virtual std::int32_t GetHumanPlayerCurrentLeagueTier() const = 0;

@@ -123,12 +123,13 @@ void RummyGameLogic::OnNewLeaguesGameStarted() {
             continue;
         }
         RummyPlayer& player = *players[static_cast<std::size_t>(seat)];
+        const auto& definition = *participant->participantDefinition;
+        if (hud_) hud_->SetPlayerName(seat, definition.GetName());
         if (seat == 0) {
             player.SetBot(MakeRulesBot(playerHintsDefinition));
             if (hud_) hud_->SetPlayerRank(seat, participant->currentRankInTier);
             continue;
         }
-        const auto& definition = *participant->participantDefinition;
         player.SetAvatar(definition.GetAvatarSpriteName());
         if (hud_) {
             hud_->SetPlayerAvatarPicture(seat, definition.GetAvatarSpriteName());

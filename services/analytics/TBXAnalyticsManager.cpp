@@ -86,10 +86,11 @@ void TBXAnalyticsManager::PopulatePlayerData(KVT::Analytics::KVTAnalyticsDiction
     std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d", now.Month(), now.Day(), now.Year(),
                   now.Hour(), now.Minute());
     data.Set("local_device_time", std::string(text));
-    // Achievements and dynamic events have no manager in this app, and the
-    // leagues manager no player data yet; the avatar manager, online play
-    // and the emote manager add theirs when present.
+    // Achievements and dynamic events have no manager in this app; the
+    // leagues, the avatar manager, online play and the emote manager add
+    // theirs when present.
     KVT::Common::KVTPlayerData extra;
+    if (cardGameFacts.leaguesPlayerData) cardGameFacts.leaguesPlayerData(extra);
     if (cardGameFacts.avatarPlayerData) cardGameFacts.avatarPlayerData(extra);
     if (Online::TBXOnlineGameManager::IsOnlineEnabled()) {
         std::map<std::string, std::string, std::less<>> online;

@@ -85,10 +85,11 @@ public:
     std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> MakeUIManager() override {
         return services_.makeUIManager ? services_.makeUIManager() : nullptr;
     }
-    std::string GetUsersCurrentName() const override {
-        return services_.usersCurrentName ? services_.usersCurrentName()
-                                          : TBXLeaguesManager::GetUsersCurrentName();
-    }
+    std::string GetUsersCurrentName() const override;
+    // The person's definition reads the name live, so that a name changed
+    // in the profile shows in the rosters and at the seats at once.
+    DefinitionPtr CreateHumanParticipantDefinition(std::int32_t id,
+                                                   const std::string& name) override;
     void SaveAppData() override {
         if (services_.saveAppData) services_.saveAppData();
     }

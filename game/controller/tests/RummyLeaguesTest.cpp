@@ -37,9 +37,10 @@ public:
     void SetPlayerRank(int seat, int rank) override { ranks[seat] = rank; }
     void SetPlayerAvatarSpecialOpponent(int seat, bool on) override { special[seat] = on; }
     void SetPlayerAvatarPicture(int seat, const std::string& p) override { pictures[seat] = p; }
+    void SetPlayerName(int seat, const std::string& n) override { names[seat] = n; }
     std::map<int, bool> active, special;
     std::map<int, int> ranks;
-    std::map<int, std::string> pictures;
+    std::map<int, std::string> pictures, names;
 };
 
 std::shared_ptr<const Rummy::Bots::RummyBotParameters> Parameters(const std::string& name) {
@@ -134,6 +135,9 @@ TEST_F(Leagues, ALeaguesGameSeatsTheLaddersRivalsWithTheirParametersRanksAndSpec
     }
     EXPECT_EQ(game.GetPlayer(0)->bot->GetUniqueID(), game.playerHintsDefinition->uniqueID);
     EXPECT_EQ(hud.ranks, (std::map<int, int>{{0, 10}, {1, 11}, {2, 12}, {3, 13}}));
+    // The seats carry the participants' names, the person's own at seat 0.
+    EXPECT_EQ(hud.names, (std::map<int, std::string>{
+                             {0, "YOU"}, {1, "Rival 1"}, {2, "Rival 2"}, {3, "Rival 3"}}));
     EXPECT_FALSE(game.GetCurrentScriptedDeal());  // no starting deal is due
 
     // In the special opponent's game its reactions use its own emote.
@@ -343,6 +347,9 @@ TEST_F(Leagues, WithLeaguesUnavailableALeaguesGameTakesTheRelaxedPath) {
     EXPECT_FALSE(game.DoesCurrentDealSupportLeaguesPoints());
     EXPECT_TRUE(game.WillStartFirstTutorialGame());
     EXPECT_EQ(hud.active, (std::map<int, bool>{{0, true}, {1, true}, {2, true}, {3, false}}));
+    // No names under the seats outside the ladder.
+    for (const auto& [seat, name] : hud.names) EXPECT_EQ(name, "") << seat;
+    EXPECT_EQ(hud.names.size(), 4u);
 }
 
 }  // namespace
