@@ -26,7 +26,9 @@ namespace {
 constexpr int kSettingsX = 39, kSettingsY = 687;
 constexpr int kEmotesRowX = 200, kEmotesRowY = 411;
 constexpr int kSlot1X = 438, kSlot2X = 519, kSlotY = 553;
-constexpr int kSkullX = 1104, kAngryX = 176, kGridRowY = 357;
+// The grid lists the emotes in the catalogue's order, twelve to a row: the
+// angry face and the skull are the second row's fourth and eighth.
+constexpr int kSkullX = 767, kAngryX = 429, kGridRowY = 272;
 constexpr int kSaveX = 1075, kSaveY = 80;
 constexpr int kThemeCloseX = 523, kThemeCloseY = 230;
 // The person's seat, which opens the emote menu around it.

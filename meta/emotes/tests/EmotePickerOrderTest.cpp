@@ -1,6 +1,7 @@
 // The emote picker's header and order: the header numbers the slots of every
 // emote page, the export fills the emote manager's page shape, and a header
 // that does not match the pages leaves the equipped emotes as they are. The
+// grid keeps the catalogue's order among emotes of one display order. The
 // tap rules: a second tap on the selected tile deselects it, two grid tiles
 // never interact, and a header slot with a grid emote starts a swap.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "meta/emotes/TBXCustomizeEmotePickerElements.h"
 #include "meta/emotes/TBXEmoteCustomizationDefinition.h"
 #include "meta/emotes/TBXMetaEmotesTypes.h"
+#include "player/avatars/TBXCustomizationOptions.h"
 #include "player/emotes/TBXEmoteManager.h"
 
 namespace {
@@ -149,6 +151,26 @@ TEST(EmotePickerOrder, TapsSelectDeselectAndLeaveTwoGridTilesAlone) {
     f.elements->OnCustomizationTileTapped(*f.gridB, true);
     EXPECT_EQ(f.elements->lastSelectedItem.Get(), nullptr);
     EXPECT_EQ(f.deselections, 2);
+}
+
+TEST(EmotePickerOrder, TheGridKeepsTheCatalogueOrderAmongEmotesOfOneDisplayOrder) {
+    // More emotes than a sort handles by insertion, all of display order 0
+    // but one placed first.
+    Fixture f;
+    TBX::Common::TBXCustomizationOptions options;
+    std::vector<std::int32_t> expected;
+    for (std::int32_t id = 2000; id < 2031; ++id) {
+        TBX::Emotes::TBXEmoteDefinition d{id, "emote" + std::to_string(id), false, false, {}, ""};
+        if (id == 2030) d.displayOrder = -1;
+        options.emotes.push_back(std::make_shared<TBX::Emotes::TBXEmoteDefinition>(d));
+        if (id != 2030) expected.push_back(id);
+    }
+    expected.insert(expected.begin(), 2030);
+    f.elements->LoadContentForType(TBXCustomizeEmotePickerElements::CustomizationType::Extension,
+                                   &options, nullptr);
+    std::vector<std::int32_t> shown;
+    for (const auto& d : f.elements->currentOptions) shown.push_back(d->UniqueId);
+    EXPECT_EQ(shown, expected);
 }
 
 }  // namespace
