@@ -1,6 +1,7 @@
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
+#include "competition/leagues/screens/TBXLeaguesGenericTravelAnimationBadge.h"
 #include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
@@ -30,6 +31,7 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
     r.Register<TBXLeaguesHubElements>("TBXLeaguesHubElements");
     r.Register<TBXLeaguesHubController>("TBXLeaguesHubController");
     r.Register<TBXLeaguesPointsTallyBadge>("TBXLeaguesPointsTallyBadge");
+    r.Register<TBXLeaguesGenericTravelAnimationBadge>("TBXLeaguesGenericTravelAnimationBadge");
     r.Register<TBXLeaguesPromotionElement>("TBXLeaguesPromotionElement");
     r.Register<TBXLeaguesPromotionController>("TBXLeaguesPromotionController");
 }
