@@ -10,6 +10,7 @@
 #include "competition/leagues/screens/TBXLeaguesHubPlayerTierView.h"
 #include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
 #include "competition/leagues/screens/TBXLeaguesPromotionController.h"
+#include "competition/leagues/screens/TBXLeaguesResultsHeaderContentView.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
@@ -34,6 +35,9 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
     r.Register<TBXLeaguesGenericTravelAnimationBadge>("TBXLeaguesGenericTravelAnimationBadge");
     r.Register<TBXLeaguesPromotionElement>("TBXLeaguesPromotionElement");
     r.Register<TBXLeaguesPromotionController>("TBXLeaguesPromotionController");
+    r.Register<TBXLeaguesResultsHeaderContentView>("TBXLeaguesResultsHeaderContentView");
+    r.Register<SpecialOpponent::TBXSpecialOpponentResultsHeaderContentView>(
+        "TBXSpecialOpponentResultsHeaderContentView");
 }
 
 }  // namespace TBX::Leagues
