@@ -41,7 +41,7 @@ rummy_layer(rummy game_model game_controller game_bots game_table game_results g
             content_audio content_types player_statistics player_profile player_reportcard player_avatars
             player_emotes player_screens ui_shell_widget_interfaces ui_shell_widgets ui_shell ui_menus
             meta_customize meta_rewards
-            services_analytics services_crosspromo)
+            services_analytics services_crosspromo services_sponsored)
 rummy_layer(rummy meta_progression meta_streak meta_boosts_ui)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)
