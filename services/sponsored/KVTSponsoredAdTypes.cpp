@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "services/sponsored/KVTHouseAdController.h"
 #include "services/sponsored/KVTSponsoredAdController.h"
+#include "services/sponsored/KVTSponsorshipPromptController.h"
 
 namespace KVT::SponsoredAd {
 
@@ -13,6 +14,8 @@ void RegisterSponsoredAdTypes(Engine::World& world) {
     r.Register<UI::KVTHouseAdElements>("KVTHouseAdElements");
     r.Register<UI::KVTSponsoredAdController>("KVTSponsoredAdController");
     r.Register<UI::KVTSponsoredAdElements>("KVTSponsoredAdElements");
+    r.Register<Sponsorship::KVTSponsorshipPromptController>("KVTSponsorshipPromptController");
+    r.Register<Sponsorship::KVTSponsorshipPromptElements>("KVTSponsorshipPromptElements");
 }
 
 }  // namespace KVT::SponsoredAd
