@@ -101,7 +101,7 @@ std::string Serialize(const TBXFinishedEventHashTable& table) {
             if (written++ == CLOUD_FINISHED_EVENT_HASHES_MAX_ENTRIES_PER_EVENTID) break;
             text += Cloud_FinishedEventsEntry::EncodeEventState(entry->eventState);
             text += entry->finishedEventHash;
-            text += PIECE_SEPARATOR;
+            text += ENTRY_SEPARATOR;
         }
         object[eventId] = std::move(text);
     }
@@ -120,16 +120,16 @@ TBXFinishedEventHashTable Deserialize(std::string_view text,
             continue;
         }
         if (!value.is_string()) continue;
-        const auto& pieces = value.get_ref<const std::string&>();
+        const auto& stored = value.get_ref<const std::string&>();
         auto& entries = table[eventId];
         std::size_t begin = 0;
-        while (begin < pieces.size()) {
-            std::size_t end = pieces.find(PIECE_SEPARATOR, begin);
-            if (end == std::string::npos) end = pieces.size();
+        while (begin < stored.size()) {
+            std::size_t end = stored.find(ENTRY_SEPARATOR, begin);
+            if (end == std::string::npos) end = stored.size();
             if (end - begin > 1) {
                 Cloud_FinishedEventsEntry entry;
-                entry.eventState = Cloud_FinishedEventsEntry::DecodeEventState(pieces[begin]);
-                entry.finishedEventHash = pieces.substr(begin + 1, end - begin - 1);
+                entry.eventState = Cloud_FinishedEventsEntry::DecodeEventState(stored[begin]);
+                entry.finishedEventHash = stored.substr(begin + 1, end - begin - 1);
                 entry.sortingDate = SortingDateOfHash(entry.finishedEventHash);
                 entries[entry.finishedEventHash] = std::move(entry);
             }

@@ -2,7 +2,7 @@
 // The compact record of the events a device has seen finish, be reactivated
 // or be removed: per event id, one entry per event hash. It lets cloud copies
 // of several devices merge without bringing finished events back. Stored as a
-// JSON object of event id to one text of pieces, each a state letter and a
+// JSON object of event id to one text of entries, each a state letter and a
 // hash, closed by U+001E.
 #include <cstdint>
 #include <functional>
@@ -40,7 +40,7 @@ using TBXFinishedEventHashTable = std::map<std::string, TBXFinishedEventEntries,
 namespace FinishedEventHashes {
 
 inline constexpr char HASH_SEPARATOR = '\x1f';
-inline constexpr char PIECE_SEPARATOR = '\x1e';
+inline constexpr char ENTRY_SEPARATOR = '\x1e';
 inline constexpr int CLOUD_FINISHED_EVENT_HASHES_MAX_ENTRIES_PER_EVENTID = 52;
 
 // 1 January 2024, 00:00: hours in the hashes count from here.

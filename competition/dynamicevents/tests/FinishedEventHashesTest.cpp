@@ -13,7 +13,7 @@ namespace H = FinishedEventHashes;
 
 const auto known = [](const std::string& id) { return id != "unknown"; };
 
-std::string Piece(char state, int startHours, const std::string& endHours) {
+std::string Entry(char state, int startHours, const std::string& endHours) {
     return std::string(1, state) + std::to_string(startHours) + '\x1f' + endHours + '\x1e';
 }
 
@@ -62,7 +62,7 @@ TEST(FinishedEventHashes, StoredTextLoadsWhatItCanAndSkipsTheRest) {
         std::size_t entriesOfDaily;
     };
     const nlohmann::json good = {
-        {"daily", Piece('F', 1, "24") + Piece('R', 24, "48") + "x\x1e" + Piece('Z', 48, "72")}};
+        {"daily", Entry('F', 1, "24") + Entry('R', 24, "48") + "x\x1e" + Entry('Z', 48, "72")}};
     const Case cases[] = {
         {"not json", "{oops", 0, 0},
         {"an array", "[1,2]", 0, 0},
@@ -74,7 +74,7 @@ TEST(FinishedEventHashes, StoredTextLoadsWhatItCanAndSkipsTheRest) {
          "\x1e"
          R"("})",
          0, 0},
-        {"one-character pieces skipped", good.dump(), 1, 3},
+        {"one-character entries skipped", good.dump(), 1, 3},
     };
     for (const auto& c : cases) {
         std::vector<std::string> unknown;
@@ -139,8 +139,8 @@ TEST(FinishedEventHashes, OnlyTheNewestFiftyTwoPerIdAreKeptAndUnreadableDatesGoF
 
     // Loading keeps the limit too, whatever the stored text holds.
     std::string many;
-    for (int i = 0; i < 60; ++i) many += Piece('F', i, std::to_string(i + 1));
-    many += Piece('F', 0, "bad");
+    for (int i = 0; i < 60; ++i) many += Entry('F', i, std::to_string(i + 1));
+    many += Entry('F', 0, "bad");
     EXPECT_EQ(
         H::Deserialize(nlohmann::json{{"daily", many}}.dump(), known, nullptr).at("daily").size(),
         52u);
