@@ -47,4 +47,5 @@ rummy_layer(rummy meta_progression meta_streak meta_boosts_ui)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)
 rummy_layer(rummy services_notifications_rummy services_remoteconfig_rummy services_support_rummy)
+rummy_layer(rummy competition_dynamicevents_tournament)
 rummy_layer(app app)
