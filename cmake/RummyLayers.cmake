@@ -33,7 +33,8 @@ rummy_layer(kit foundations_engine_bound foundations_engine_bound_extensions_twe
 rummy_layer(framework game_base_data game_base ui_framework ui_controls content_assets content_cards content_images
             content_text player_sheets services_remoteconfig services_notifications services_ads
             services_adcontrol)
-rummy_layer(framework services_rest services_privacy services_remoteconfig_dlc services_support meta_photos)
+rummy_layer(framework services_rest services_privacy services_remoteconfig_dlc services_support meta_photos
+            services_cloud)
 rummy_layer(card_game competition online meta content_assets_cardgame content_localization)
 rummy_layer(card_game meta_boosts meta_progression_bar)
 rummy_layer(card_game services_notifications_cardgame)
