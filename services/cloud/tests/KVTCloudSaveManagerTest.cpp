@@ -279,3 +279,23 @@ TEST_F(PlatformContainers, TheFreeContainerSendsTheManagersExportAndNeverForAnAc
 
 }  // namespace
 }  // namespace CloudTest
+
+#include "services/cloud/KVTGallionDataAssets.h"
+
+namespace CloudTest {
+namespace {
+
+TEST(GallionAssets, ASavedDealPacksOneBytePerCharacterAndAManifestStartsIn2020) {
+    KVT::Gallion::KVTGallionSavedDeal deal(7, u"AcKd", u"x\u0141");
+    EXPECT_EQ(deal.d, (std::vector<std::uint8_t>{'A', 'c', 'K', 'd'}));
+    EXPECT_EQ(deal.deckString(), u"AcKd");
+    EXPECT_EQ(deal.solutionString(), u"x\u0041") << "a character above 255 keeps its low byte";
+    EXPECT_EQ(deal.id(), 7);
+    KVT::Gallion::KVTGallionDailyChallengesManifest manifest;
+    EXPECT_EQ(manifest.GetDailyChallengeStartDate(), KVT::System::DateTime(2020, 1, 1));
+    manifest.SetDailyChallengeStartDate(KVT::System::DateTime(2023, 5, 9, 13, 0, 0));
+    EXPECT_EQ(manifest.GetDailyChallengeStartDate(), KVT::System::DateTime(2023, 5, 9));
+}
+
+}  // namespace
+}  // namespace CloudTest
