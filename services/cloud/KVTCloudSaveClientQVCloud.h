@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundations/storage/KVTPlayerPrefs.h"
+#include "game/base/services/KVTICloudSaveClient.h"
 #include "services/cloud/KVTCloudSaveClientBase.h"
 #include "services/cloud/KVTCloudServerHostedDeviceHistory.h"
 
@@ -36,7 +37,7 @@ struct KVTCloudSaveGameHooks {
     std::function<bool(std::function<void()>)> showLoadingNotice;
 };
 
-class KVTCloudSaveClientQVCloud : public KVTCloudSaveClientBase {
+class KVTCloudSaveClientQVCloud : public KVTCloudSaveClientBase, public KVTICloudSaveClient {
 public:
     static constexpr std::int32_t GAMES_WON_FOR_AFTER_GAME_POPUP = 10;
     static constexpr const char* LATEST_CHUNK_VERSION_KEY = "QVCloudSaveLatestChunkVersion";
@@ -75,6 +76,10 @@ public:
     // The cloud-save manager's client of this class (needs the manager).
     static KVTCloudSaveClientQVCloud* instance();
     static bool IsFeatureAvailable() { return instance() != nullptr; }
+
+    // Every new deal reloads without a callback.
+    using KVTCloudSaveClientBase::LoadLatestCloud;
+    void LoadLatestCloud() override { KVTCloudSaveClientBase::LoadLatestCloud({}); }
 
     bool usesFrameDelayOnAppResume() const override { return true; }
     bool usesCompressedData() const override { return true; }
@@ -123,7 +128,7 @@ public:
     virtual bool ShouldShowNewFeaturePopup() const { return shouldShowNewFeaturePopup; }
     virtual bool ShouldShowAfterGamePopup() const { return shouldShowAfterGamePopup; }
     bool AttemptToShowCloudSaveNewFeaturePopup();
-    bool AttemptToShowCloudSaveAfterGamePopup();
+    bool AttemptToShowCloudSaveAfterGamePopup() override;
     // The loading notice, once per install.
     void DisplayLoadingPopupWithAction(std::function<void()> onWillTakeUserToNewExperienceAction);
 

@@ -8,6 +8,7 @@
 #include "services/cloud/KVTCloudKitUtil.h"
 #include "services/cloud/KVTCloudSaveClientAppleFreeContainer.h"
 #include "services/cloud/KVTCloudSaveClientAppleGallionContainer.h"
+#include "services/cloud/KVTCloudSaveClientQVCloud.h"
 #include "services/cloud/KVTCloudSaveManager.h"
 #include "services/cloud/KVTCloudServerHostedDeviceHistory.h"
 #include "services/cloud/tests/CloudSaveTestSupport.h"
@@ -24,6 +25,12 @@ public:
 
 protected:
     bool KeepsClientsAfterCreation() const override { return true; }
+};
+
+// The game server's client in a scene that keeps it.
+class KeptServerClient : public KVT::Common::KVTCloudSaveClientQVCloud {
+public:
+    bool CheckIfShouldBeDestroyed() const override { return false; }
 };
 
 KVTCloudSaveManager::Clients TwoClients(bool firstGoes) {
@@ -63,6 +70,22 @@ TEST(CloudSaveManager, AKeepingSceneDropsMissingClientsAndThoseThatAskToGo) {
     KeepingManager other(std::move(platform));
     other.OnCreated();
     EXPECT_FALSE(KVTCloudSaveManager::IsFeatureAvailable());
+}
+
+TEST(CloudSaveManager, AKeptServerClientIsWhatTheGameLogicReachesWhileTheManagerLives) {
+    EXPECT_FALSE(KVT::Common::KVTICloudSaveClient::IsAvailable());
+    {
+        KVTCloudSaveManager::Clients clients;
+        clients.push_back(std::make_unique<ScriptedClient>());
+        clients.push_back(std::make_unique<KeptServerClient>());
+        KeepingManager manager(std::move(clients));
+        ASSERT_TRUE(manager.OnCreated());
+        EXPECT_EQ(KVT::Common::KVTICloudSaveClient::instance(),
+                  manager.GetClient<KVT::Common::KVTCloudSaveClientQVCloud>());
+        EXPECT_TRUE(KVT::Common::KVTCloudSaveClientQVCloud::IsFeatureAvailable());
+    }
+    EXPECT_FALSE(KVT::Common::KVTICloudSaveClient::IsAvailable());
+    EXPECT_FALSE(KVT::Common::KVTCloudSaveClientQVCloud::IsFeatureAvailable());
 }
 
 class CloudManagerFlow : public CloudEnvironment {};
