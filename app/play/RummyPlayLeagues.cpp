@@ -38,6 +38,34 @@ public:
     }
     bool IsShowingHub() const override { return screens_.IsShowingHub(); }
     void DimissLeaguesHubUI(bool immediately) override { screens_.DimissLeaguesHubUI(immediately); }
+    void ShowLeaguesInfoPopup(std::function<void()> done) override {
+        screens_.ShowLeaguesInfoPopup(std::move(done));
+    }
+    void ShowLeaguesMessagePopup(const TBX::Leagues::TBXLeaguesMessagePopup& popup,
+                                 std::function<void()> done) override {
+        screens_.ShowLeaguesMessagePopup(popup, std::move(done));
+    }
+    void ShowSeasonsFTUEPopup(std::function<void()> done) override {
+        screens_.ShowSeasonsFTUEPopup(std::move(done));
+    }
+    void ShowSeasonCompletedText(KVT::System::DateTime season,
+                                 std::function<void()> done) override {
+        screens_.ShowSeasonCompletedText(season, std::move(done));
+    }
+    void ShowSeasonsSummary(const TBX::Leagues::TBXLeaguesSeasonsMonthArchive& month,
+                            std::int32_t year, bool fromCollection,
+                            std::function<void()> done) override {
+        screens_.ShowSeasonsSummary(month, year, fromCollection, std::move(done));
+    }
+    void ShowSeasonsBadgeAwardedPopup(const TBX::Leagues::TBXLeaguesSeasonsMonthArchive& month,
+                                      std::int32_t year, bool withSummary,
+                                      std::function<void()> done) override {
+        screens_.ShowSeasonsBadgeAwardedPopup(month, year, withSummary, std::move(done));
+    }
+    void ShowSeasonsBadgeCollectionUI(std::int32_t year, std::int32_t month,
+                                      std::function<void()> done) override {
+        screens_.ShowSeasonsBadgeCollectionUI(year, month, std::move(done));
+    }
 
 private:
     Results::TBXLeaguesUIManager& screens_;

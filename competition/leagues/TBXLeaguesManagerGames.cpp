@@ -55,12 +55,13 @@ bool TBXLeaguesManager::ShouldShowAdForDeal(const KVT::Common::KVTDealBase& /*de
         reason = "RecentRestore";
         return false;
     }
-    // Rematch and special-opponent tickets come with those features.
+    // A paid rematch's deal shows no interstitial; the ticket is used up.
+    if (isRematchCapabilityEnabled() && rematchManager_->hasFreeRematchTicket()) {
+        rematchManager_->ConsumeFreeRematchTicket();
+        reason = "RematchTicket";
+        return false;
+    }
     return true;
-}
-
-bool TBXLeaguesManager::OnLeaguesHubWillOpenSoon(std::function<void()> /*callback*/) {
-    return false;
 }
 
 // --- Starting deals ------------------------------------------------------------------------
@@ -325,6 +326,7 @@ void TBXLeaguesManager::UpdateLeaguesPointsForAppUserFromPlacement(
 void TBXLeaguesManager::ProcessPendingLeaguesResultsIfNeeded(
     const std::vector<std::int32_t>& totals) {
     if (!pendingLeaguesGameResults_) return;
+    if (areSeasonsActive()) AttemptToMarkGameAsCompletedThisSeason();
     UpdateLeaguesPointsForGameResult(totals);
     pendingLeaguesGameResults_ = false;
     OnLeaguesGameCompleted();

@@ -6,6 +6,10 @@
 // The hub names the user's tier, lists the roster (rank, name, points, the
 // user's row marked; in the end-of-game mode each row's gain), the points to
 // the next tier, and offers Play and Close; the popup names the new tier.
+// Opening the hub runs the leagues' step chain (season changes and other
+// steps) once its waiting-for-players moment is reached (at once here).
+// The seasons' popups, the leagues help and the leagues' message boxes are
+// plain message boxes too, each calling its completion once when it closes.
 // Without the message-box template nothing shows and every completion runs
 // at once.
 #include <functional>
@@ -46,6 +50,21 @@ public:
     bool IsShowingHub() const override;
     void DimissLeaguesHubUI(bool dismissImmediately) override;
 
+    void ShowLeaguesInfoPopup(std::function<void()> onClosed) override;
+    void ShowLeaguesMessagePopup(const TBX::Leagues::TBXLeaguesMessagePopup& popup,
+                                 std::function<void()> onClosed) override;
+    void ShowSeasonsFTUEPopup(std::function<void()> onClosed) override;
+    void ShowSeasonCompletedText(KVT::System::DateTime completedSeason,
+                                 std::function<void()> onClosed) override;
+    void ShowSeasonsSummary(const TBX::Leagues::TBXLeaguesSeasonsMonthArchive& month,
+                            std::int32_t year, bool isShowingSummaryFromBadgeCollection,
+                            std::function<void()> onClosed) override;
+    void ShowSeasonsBadgeAwardedPopup(const TBX::Leagues::TBXLeaguesSeasonsMonthArchive& month,
+                                      std::int32_t year, bool withSummary,
+                                      std::function<void()> onClosed) override;
+    void ShowSeasonsBadgeCollectionUI(std::int32_t year, std::int32_t landingMonth,
+                                      std::function<void()> onClosed) override;
+
     // The hub's text: the roster lines and the line about the next tier.
     static std::string HubText(bool withGains);
 
@@ -59,6 +78,11 @@ public:
 
 private:
     void OnPlayPressed();
+    // Runs the leagues' steps after the hub's waiting-for-players moment.
+    void RunHubSteps(bool endGameFlow);
+    // One message box with one button; onClosed runs once when it goes.
+    void ShowPopup(const std::string& title, const std::string& body, const std::string& button,
+                   const std::string& analyticsName, std::function<void()> onClosed);
 
     KVT::UI::KVTUIManagerBaseCore& ui_;
     Engine::World& world_;
