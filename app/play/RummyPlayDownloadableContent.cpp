@@ -13,6 +13,27 @@ namespace Rummy::App {
 
 using KVT::DynamicContent::KVTDynamicContentManager;
 
+namespace {
+
+// The picker's page as the manager marks it: the badge on its backgrounds
+// tab and the scroll to a new background.
+class PickerPageOf : public KVTDynamicContentManager::PickerPage {
+public:
+    explicit PickerPageOf(KVT::UI::KVTCustomizePickerController& picker) : picker_(picker) {}
+    void SetBadgeVisibleOnBackgroundsTab(bool show) override {
+        picker_.SetBadgeVisibleOnTab(KVT::UI::KVTICustomizePicker::CustomizationType::Backgrounds,
+                                     show);
+    }
+    void ScrollToItemWithId(std::int32_t uniqueId) override {
+        picker_.ScrollToItemWithId(uniqueId);
+    }
+
+private:
+    KVT::UI::KVTCustomizePickerController& picker_;
+};
+
+}  // namespace
+
 struct RummyPlayDownloadableContent::Parts {
     Parts(Engine::Net::HttpClient& client, const std::filesystem::path& data)
         : transfers(client), content(data, transfers) {}
@@ -36,7 +57,7 @@ RummyPlayDownloadableContent::RummyPlayDownloadableContent(Engine::World& world,
                                                            KVT::UI::KVTUIManager& ui,
                                                            const std::filesystem::path& dataFolder,
                                                            Engine::Net::HttpClient& client)
-    : manager_(manager), parts_(std::make_unique<Parts>(client, dataFolder)) {
+    : manager_(manager), ui_(ui), parts_(std::make_unique<Parts>(client, dataFolder)) {
     auto& content = parts_->content;
     if (!content.available()) return;
     auto& s = content.services;
@@ -50,12 +71,26 @@ RummyPlayDownloadableContent::RummyPlayDownloadableContent(Engine::World& world,
         if (auto* controller = dynamic_cast<KVT::UI::KVTCustomizePickerController*>(picker))
             controller->ScrollToItemWithId(id);
     };
+    // Every page the picker shows tells the manager, which badges the
+    // backgrounds tab or scrolls to the new backgrounds; the picker drops
+    // its page listeners when dismissed.
+    ui.services().customizePickerCreated = [&content](KVT::UI::KVTICustomizePicker& picker) {
+        auto* controller = dynamic_cast<KVT::UI::KVTCustomizePickerController*>(&picker);
+        if (!controller) return;
+        controller->onCustomizationPageWillDisplay +=
+            [&content](KVT::UI::KVTCustomizePickerController* shown,
+                       KVT::UI::KVTICustomizePicker::CustomizationType type) {
+                PickerPageOf page(*shown);
+                content.HandleCustomizationPageWillBeViewed(page, static_cast<int>(type));
+            };
+    };
     manager.managers.Attach(MANAGER_NAME, content);
     manager.SetPromptAttempt(PROMOTION_PROMPT,
                              [&content] { return content.AttemptToShowDlcPromo(); });
 }
 
 RummyPlayDownloadableContent::~RummyPlayDownloadableContent() {
+    ui_.services().customizePickerCreated = nullptr;
     manager_.SetPromptAttempt(PROMOTION_PROMPT, nullptr);
     manager_.managers.Detach(MANAGER_NAME);
 }

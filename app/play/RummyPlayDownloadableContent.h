@@ -6,8 +6,9 @@
 // the game manager under the name "KVTDynamicContentManager" (loaded before
 // the game logic, so a saved downloaded background comes back; first update
 // after the ad manager; every frame; every save), offers its promotion
-// among the start-up prompts and opens the customization picker on the
-// backgrounds. Undone when destroyed (before the game manager).
+// among the start-up prompts, opens the customization picker on the
+// backgrounds and follows the picker's pages (badge, scroll to new ones). Undone when destroyed
+// (before the game manager).
 #include <filesystem>
 #include <memory>
 
@@ -45,6 +46,7 @@ private:
                                  KVT::UI::KVTUIManager& ui, const std::filesystem::path& dataFolder,
                                  Engine::Net::HttpClient& client);
     RummyGameManager& manager_;
+    KVT::UI::KVTUIManager& ui_;
     std::unique_ptr<Parts> parts_;
 };
 

@@ -53,17 +53,19 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
     Parts& p = *parts_;
     p.manager = &manager;
     if (consentPopup) AttachConsentPopups(world, manager, loading);
-    // The consent notice runs with the default settings: the app's handler
-    // reports consent at once, so the check costs one frame.
-    p.notice.consentConfig = std::make_shared<DidomiConfig>();
-    loading.controller().consentManagementHandler = &p.notice;
-
-    KVTUserDataRightsAnalytics::loadResourceText =
-        [&world](std::string_view path) -> std::optional<std::string> {
+    const auto loadResourceText = [&world](std::string_view path) -> std::optional<std::string> {
         auto asset = world.GetResources().Load<Engine::TextAsset>(path);
         if (!asset) return std::nullopt;
         return asset->Text();
     };
+    // The consent notice runs with the settings of its resource: the app's
+    // handler reports consent at once, so the check costs one frame.
+    p.notice.consentConfigReference.setAssetPath(CONSENT_NOTICE_CONFIG);
+    p.notice.loadResourceText = loadResourceText;
+    p.notice.screen = manager.orientationService;
+    loading.controller().consentManagementHandler = &p.notice;
+
+    KVTUserDataRightsAnalytics::loadResourceText = loadResourceText;
     Flags::deleteGameData = [&manager](bool allowSaving) { manager.DeleteGameData(allowSaving); };
     manager.SetAction("KVTUserDataRightsManager.DeleteNativeData",
                       [] { Flags::DeleteNativeData(); });

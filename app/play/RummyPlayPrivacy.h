@@ -19,6 +19,9 @@ class RummyLoadingScreen;
 
 class RummyPlayPrivacy {
 public:
+    // The consent notice's settings (a resource of the app's assets).
+    static constexpr const char* CONSENT_NOTICE_CONFIG =
+        "Assets/Resources/Config/ConsentNoticeConfig.json";
     // Without consentPopup the loading screen shows no first-start consent
     // popup (automated runs).
     RummyPlayPrivacy(Engine::World& world, RummyGameManager& manager, KVT::UI::KVTUIManager& ui,

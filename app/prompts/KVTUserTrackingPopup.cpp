@@ -5,6 +5,8 @@
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/services/KVTIAdManager.h"
+#include "services/analytics/KVTAnalyticsManager.h"
 #include "ui/controls/KVTUIControlsHost.h"
 
 namespace KVT::Common {
@@ -35,16 +37,31 @@ void KVTUserTrackingPopup::ShowPrePopup(bool) {
     KVTPromptServices::Log("AdUserTrackingPrePrompt");
 }
 
+KVTUserTrackingPopup::~KVTUserTrackingPopup() {
+    if (auto* ads = KVTIAdManager::instance())
+        ads->RegisterOnTrackingPopupCompleteCB(this, CALLBACK_NAME, nullptr);
+}
+
 void KVTUserTrackingPopup::ShowPopup() {
-    if (requestPermission)
-        requestPermission([this] { OnPopupComplete(); });
-    else
+    auto* ads = KVTIAdManager::instance();
+    if (!ads) {
         OnPopupComplete();
+        return;
+    }
+    ads->RegisterOnTrackingPopupCompleteCB(this, CALLBACK_NAME, [this] { OnPopupComplete(); });
+    ads->ShowTrackingPopup();
 }
 
 void KVTUserTrackingPopup::OnPopupComplete() {
     hasShownPopup = true;
-    KVTPromptServices::Log("AdUserTrackingPromptComplete");
+    // The answer may change the advertising id: it is read again before the
+    // completion is logged.
+    const auto logComplete = [] { KVTPromptServices::Log("AdUserTrackingPromptComplete"); };
+    if (auto* analytics = dynamic_cast<Analytics::KVTAnalyticsManager*>(
+            Platform::KVTIAnalyticsManager::Instance()))
+        analytics->RefreshAdvertisingIDAsync(logComplete);
+    else
+        logComplete();
     if (auto done = std::exchange(popupDismissedCallback, {})) done();
 }
 

@@ -20,12 +20,15 @@ public:
 
     KVTUserTrackingPopup(const KVTPromptServices& services, KVTAdParamLookup adParams)
         : services_(services), adParams_(std::move(adParams)) {}
+    ~KVTUserTrackingPopup() override;
+    KVTUserTrackingPopup(const KVTUserTrackingPopup&) = delete;
+    KVTUserTrackingPopup& operator=(const KVTUserTrackingPopup&) = delete;
 
     bool AttemptToShow(std::function<void()> onDismissed, bool showPrePopup);
     bool ShouldShow() const { return false; }
     void ShowPrePopup(bool onOverlayCanvas);
-    // Asks the platform through `requestPermission` (the ad layer's job; with
-    // none the request counts as answered at once).
+    // Asks the platform's permission through the ad manager, which calls
+    // back once it is answered; without an ad manager it counts as answered.
     void ShowPopup();
     std::string GetPrePopupBody() const;
 
@@ -34,10 +37,10 @@ public:
 
     bool hasShownPopup = false;
     std::function<void()> popupDismissedCallback;
-    std::function<void(std::function<void()> onComplete)> requestPermission;
     std::string appTitle = "Rummy";
 
 private:
+    static constexpr const char* CALLBACK_NAME = "KVTUserTrackingPopup";
     void OnPopupComplete();
 
     const KVTPromptServices& services_;

@@ -283,4 +283,32 @@ TEST(UserTrackingPopup, IsNeverOfferedHereButKeepsTheContinuationForItsPopup) {
     EXPECT_EQ(continued, 1);  // called once and cleared
 }
 
+TEST(UserTrackingPopup, ItsPopupAsksTheAdManagerAndGoesOnWhenThePlatformAnswers) {
+    KVT::Platform::RecordingAnalyticsManager analytics;
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    KVTPromptServices services;
+    int continued = 0;
+    {
+        KVT::Testing::RecordingAdManager ads;
+        {
+            KVT::Common::KVTUserTrackingPopup popup(services, {});
+            popup.AttemptToShow([&] { ++continued; }, false);
+            popup.ShowPopup();
+            EXPECT_EQ(ads.trackingPopupsShown, 1);
+            EXPECT_FALSE(popup.hasShownPopup);
+            EXPECT_EQ(continued, 0);
+            ads.CompleteTrackingPopup();
+            EXPECT_TRUE(popup.hasShownPopup);
+            EXPECT_EQ(continued, 1);
+            ASSERT_FALSE(analytics.events.empty());
+            EXPECT_EQ(analytics.events.back().name, "AdUserTrackingPromptComplete");
+            // A popup that goes while the platform still asks leaves no callback behind.
+            popup.ShowPopup();
+            EXPECT_EQ(ads.trackingPopupCallbacks.size(), 1u);
+        }
+        EXPECT_TRUE(ads.trackingPopupCallbacks.empty());
+    }
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
+}
+
 }  // namespace

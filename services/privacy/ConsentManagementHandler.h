@@ -13,7 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "content/assets/KVTResourceDefinitions.h"
 #include "platform/privacy/KVTIConsentManagementHandler.h"
+
+namespace KVT::Platform {
+class KVTScreenOrientationService;
+}
 
 namespace KVT::Common {
 
@@ -80,14 +85,15 @@ protected:
     virtual void Log(std::string_view message, std::string_view argument) = 0;
     virtual void HandleAdParamsReady() = 0;
 
+    // Queued completions of a handler that has gone find this expired.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+
 private:
     void OnConsentCheckComplete();
 
     static inline std::mutex queueMutex_;
     static inline std::vector<Action> queue_;
 
-    // Queued completions of a handler that has gone find this expired.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     float timeSinceConsentCheckStarted = 0.0f;
     std::atomic<bool> checkForTimeout{false};
     std::atomic<bool> timedOut{false};
@@ -98,26 +104,67 @@ private:
 // consent at once, so the check completes on the handler's next frame.
 class KVTConsentManagementHandler : public ConsentManagementHandler {
 public:
-    // The configuration the check runs with; none makes the check complete at once.
-    std::shared_ptr<const ConsentManagementConfig> consentConfig;
-    // The event-collection database and table names for the notice's own
-    // analytics (nothing reads them).
-    std::optional<std::string> treasureDataDatabase;
-    std::optional<std::string> treasureDataTable;
+    static constexpr float CONSENT_GIVEN_DELAY = 0.5f;
 
-    std::optional<std::string> GetTreasureDataDatabaseString() const {
-        return treasureDataDatabase;
-    }
-    std::optional<std::string> GetTreasureDataTableString() const { return treasureDataTable; }
+    // Resource references set by the app: the service's settings (a JSON text
+    // with the DidomiConfig field names) and the scheme-strings assets naming
+    // the event-collection database and table of the notice's own analytics.
+    Assets::KVTStringBackedAsset consentConfigReference;
+    Assets::KVTStringBackedAsset treasureDataDatabaseSchemes;
+    Assets::KVTStringBackedAsset treasureDataTableSchemes;
+    // Reads a resource's text by its path under "Resources/" (none when it
+    // does not load), and a scheme-strings asset's value for the running
+    // platform in production (none when it is missing).
+    std::function<std::optional<std::string>(std::string_view resourcesPath)> loadResourceText;
+    std::function<std::optional<std::string>(const Assets::KVTStringBackedAsset& reference)>
+        loadPlatformSchemeString;
+    // The screen whose auto-rotation LockRotationSettings switches off.
+    Platform::KVTScreenOrientationService* screen = nullptr;
+
+    // Loaded on first use; one set before keeps the reference unread.
+    std::shared_ptr<const ConsentManagementConfig> consentConfig;
+    std::optional<std::string> treasureDataDatabaseConfig;
+    std::optional<std::string> treasureDataTableConfig;
+    Action onConsentGiven;
+    Action onInitialized;
+    bool autoRotateToPortrait = false;
+    bool autoRotateToPortraitUpsideDown = false;
+    bool autoRotateToLandscapeLeft = false;
+    bool autoRotateToLandscapeRight = false;
+    bool rotationLocked = false;
+
+    std::optional<std::string> GetTreasureDataDatabaseString();
+    std::optional<std::string> GetTreasureDataTableString();
+    // The service's callbacks: the notice opened, and closed with the choice settled.
     void OnNoticeShown();
     void OnNoticeCompleted();
+    // Keeps the screen's four auto-rotation switches and turns them off
+    // while the service's notice shows; Unlock puts them back. A second lock
+    // keeps the first one's switches, so unlocking never leaves all four off.
+    void LockRotationSettings();
+    void UnlockRotationSettings();
+    // Runs the action CONSENT_GIVEN_DELAY seconds of this handler's frames later.
+    void DelayConsentGivenCallback(Action action);
+    void Update(float deltaSeconds) override;
+
+    std::optional<std::string> GetPlatformSchemeString(
+        const Assets::KVTStringBackedAsset& reference, std::optional<std::string>& loaded);
+    std::shared_ptr<const ConsentManagementConfig> GetConfigFromStringBackedAsset(
+        const Assets::KVTStringBackedAsset& reference);
 
 protected:
     void Initialize(const ConsentManagementConfig& config, Action onInitialized,
                     Action onConsentGiven) override;
-    const ConsentManagementConfig* GetConfig() override { return consentConfig.get(); }
+    const ConsentManagementConfig* GetConfig() override;
     void Log(std::string_view, std::string_view) override {}
     void HandleAdParamsReady() override {}
+
+private:
+    struct Delayed {
+        float remaining;
+        Action action;
+    };
+    std::vector<Delayed> delayed_;
 };
 
 // The notice's A/B test and analytics: inert here.

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <thread>
+
+#include "platform/system/KVTScreenOrientationService.h"
 
 using namespace KVT::Common;
 
@@ -116,4 +121,104 @@ TEST(ConsentNotice, ConfigTextsAreSanitised) {
     config.noticeId = " n1 ";
     EXPECT_EQ(config.GetNoticeId(), "n1");
     EXPECT_TRUE(KVTConsentNoticeABTest::IsUserInShowNoticeBucket());
+}
+
+namespace {
+
+// The handler's resources as a table of texts by path under "Resources/".
+void ServeResources(KVTConsentManagementHandler& handler,
+                    std::map<std::string, std::string, std::less<>> texts, int* reads = nullptr) {
+    handler.loadResourceText = [texts = std::move(texts),
+                                reads](std::string_view path) -> std::optional<std::string> {
+        if (reads) ++*reads;
+        auto it = texts.find(path);
+        if (it == texts.end()) return std::nullopt;
+        return it->second;
+    };
+}
+
+}  // namespace
+
+TEST(ConsentNotice, TheAppsHandlerReadsItsSettingsOnceFromTheReferencedResource) {
+    struct Case {
+        const char* path;
+        const char* text;
+        bool hasConfig;
+    };
+    for (const Case& c : {
+             Case{"Assets/Resources/Privacy/Notice.json",
+                  R"({"apiKey":" key ","androidEnabledByDefault":true,"noticeId":7})", true},
+             Case{"", "", false},                                           // unset
+             Case{"Assets/Resources/Privacy/Missing.json", "", false},      // does not load
+             Case{"Assets/Resources/Privacy/Notice.json", "[1,2]", false},  // not an object
+         }) {
+        KVTConsentManagementHandler handler;
+        handler.isInternetReachable = [] { return true; };
+        handler.consentConfigReference.setAssetPath(c.path);
+        int reads = 0;
+        ServeResources(handler, {{"Privacy/Notice", c.text}}, &reads);
+        int completed = 0;
+        handler.CheckConsentManagement([&] { ++completed; });
+        // With no settings the check completes at once, with some on the next frame.
+        EXPECT_EQ(completed, c.hasConfig ? 0 : 1) << c.text;
+        handler.Update(0.016f);
+        EXPECT_EQ(completed, 1);
+        if (!c.hasConfig) continue;
+        auto config = std::dynamic_pointer_cast<const DidomiConfig>(handler.consentConfig);
+        ASSERT_TRUE(config);
+        EXPECT_EQ(config->GetApiKey(), "key");
+        EXPECT_TRUE(config->GetAndroidEnabledByDefault());
+        EXPECT_EQ(config->GetNoticeId(), std::nullopt);  // a number is not a text
+        handler.CheckConsentManagement([] {});
+        EXPECT_EQ(reads, 1);
+    }
+}
+
+TEST(ConsentNotice, SchemeStringsAreLoadedOnceAndOnlyWhenReferenced) {
+    KVTConsentManagementHandler handler;
+    int loads = 0;
+    handler.loadPlatformSchemeString = [&loads](const KVT::Assets::KVTStringBackedAsset& r) {
+        ++loads;
+        return std::optional<std::string>(r.ResourcesPath() + "-prod");
+    };
+    EXPECT_EQ(handler.GetTreasureDataTableString(), std::nullopt);
+    handler.treasureDataDatabaseSchemes.setAssetPath("Resources/Schemes/Database.asset");
+    EXPECT_EQ(handler.GetTreasureDataDatabaseString(), "Schemes/Database-prod");
+    EXPECT_EQ(handler.GetTreasureDataDatabaseString(), "Schemes/Database-prod");
+    EXPECT_EQ(loads, 1);
+}
+
+TEST(ConsentNotice, ACompletedNoticeGivesConsentHalfASecondOfFramesLater) {
+    KVTConsentManagementHandler handler;
+    int given = 0;
+    handler.onConsentGiven = [&given] { ++given; };
+    handler.OnNoticeShown();
+    handler.OnNoticeCompleted();
+    handler.Update(0.1f);  // the queued completion starts the wait
+    handler.Update(0.25f);
+    handler.Update(0.2f);
+    EXPECT_EQ(given, 0);
+    handler.Update(0.1f);
+    EXPECT_EQ(given, 1);
+    RunFor(handler, 1.0f);
+    EXPECT_EQ(given, 1);
+}
+
+TEST(ConsentNotice, RotationLockKeepsTheScreensSwitchesAndPutsThemBack) {
+    KVT::Platform::KVTScreenOrientationService screen;
+    screen.SetAutorotation(true, false, true, false);
+    KVTConsentManagementHandler handler;
+    handler.UnlockRotationSettings();  // not locked: nothing
+    EXPECT_TRUE(screen.autorotateToPortrait);
+    handler.screen = &screen;
+    handler.LockRotationSettings();
+    handler.LockRotationSettings();  // the second lock keeps the first one's switches
+    EXPECT_FALSE(screen.autorotateToPortrait || screen.autorotateToPortraitUpsideDown ||
+                 screen.autorotateToLandscapeLeft || screen.autorotateToLandscapeRight);
+    handler.UnlockRotationSettings();
+    EXPECT_TRUE(screen.autorotateToPortrait);
+    EXPECT_FALSE(screen.autorotateToPortraitUpsideDown);
+    EXPECT_TRUE(screen.autorotateToLandscapeLeft);
+    EXPECT_FALSE(screen.autorotateToLandscapeRight);
+    EXPECT_FALSE(handler.rotationLocked);
 }

@@ -62,6 +62,7 @@ KVTICustomizePicker* KVTUIManager::ShowThemesPickerMenu(CustomizationPage page,
     if (IsShowingUI<KVTICustomizePicker>()) return nullptr;
     auto* picker = InstantiateEntry<KVTICustomizePicker>("themesPath");
     if (!picker) return nullptr;
+    if (services_.customizePickerCreated) services_.customizePickerCreated(*picker);
     picker->Configure(page, customizationHost ? customizationHost->CustomizationOptions() : nullptr,
                       type);
     Engine::Handle<Engine::Object> handle(ObjectOf(picker));

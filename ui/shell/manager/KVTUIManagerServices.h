@@ -26,6 +26,8 @@ class KVTDealBase;
 
 namespace KVT::UI {
 
+class KVTICustomizePicker;
+
 struct KVTUIManagerServices {
     using Params = std::map<std::string, std::string>;
     // The analytics services an event goes to, and parameters that keep their type.
@@ -48,6 +50,9 @@ struct KVTUIManagerServices {
     // The system's developer-options screen, and the app's own settings page.
     std::function<void()> openDeveloperOptions;
     std::function<void()> openAppSettings;
+    // A customize picker was made and is about to be configured, so a
+    // listener can follow its pages from the first one shown.
+    std::function<void(KVTICustomizePicker& picker)> customizePickerCreated;
 
     // The user's handedness setting; the toolbar and header mirror for the left hand.
     std::function<KVTHandedness()> userHandedness;

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -119,12 +120,26 @@ public:
     void SetAdAudioEnabled(bool) override {}
     void SetCCPAOptOutStatus(bool) override {}
     void SetUASource(const std::string& source) override { uaSources.push_back(source); }
-    void ShowTrackingPopup() override {}
+    void ShowTrackingPopup() override { ++trackingPopupsShown; }
     std::int32_t GetTrackingAuthorizationStatus() const override { return trackingStatus; }
-    void RegisterOnTrackingPopupCompleteCB(const void*, std::string_view, Action) override {}
+    // Held by owner and name; an empty callback drops the held one.
+    void RegisterOnTrackingPopupCompleteCB(const void* owner, std::string_view name,
+                                           Action callback) override {
+        const auto key = std::make_pair(owner, std::string(name));
+        if (callback)
+            trackingPopupCallbacks[key] = std::move(callback);
+        else
+            trackingPopupCallbacks.erase(key);
+    }
+    // The platform's popup answered: every held callback runs once.
+    void CompleteTrackingPopup() {
+        for (auto& [key, callback] : std::exchange(trackingPopupCallbacks, {})) callback();
+    }
     std::string GetLastAdNets() const override { return {}; }
     void LoadFirebaseRemoteConfigData() override { ++remoteConfigLoads; }
     std::string GetQVXID() override { return qvxId; }
+    int trackingPopupsShown = 0;
+    std::map<std::pair<const void*, std::string>, Action> trackingPopupCallbacks;
     std::string GetAdControlVersion() override { return {}; }
     std::string GetDemographicGender() override { return gender; }
     std::string GetDemographicAgeRange() override { return ageRange; }
