@@ -38,10 +38,10 @@
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTICloudSaveableAccountResettable.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
-#include "game/base/services/KVTINotificationProvider.h"
 #include "foundations/extensions/ListExtensions.h"
 #include "foundations/time/DateTime.h"
 #include "foundations/util/KVTRandom.h"
+#include "game/base/services/KVTINotificationProvider.h"
 
 namespace Engine {
 class Texture;

@@ -80,7 +80,7 @@ bool TBXLeaguesManager::Recurse_OnLeaguesHubWaitingForPlayersAnimationFinished(
     }
     auto next = [this, onContinue, conditions, depth] {
         if (!Recurse_OnLeaguesHubWaitingForPlayersAnimationFinished(onContinue, conditions,
-                                                                     depth + 1))
+                                                                    depth + 1))
             (*onContinue)();
     };
     return CheckForAnyAnimationsAfterWaitingForPlayersAnimationFinished(next, conditions, depth);
@@ -97,13 +97,12 @@ bool TBXLeaguesManager::CheckForAnyAnimationsAfterWaitingForPlayersAnimationFini
         for (const auto c : conditions)
             previous.push_back(
                 static_cast<TBXLeaguesPointsAllocationManager::AnimationCondition>(c));
-        if (pointsAllocationManager->TryShowLeaguesPointsChangePopup(previous, next))
-            return true;
+        if (pointsAllocationManager->TryShowLeaguesPointsChangePopup(previous, next)) return true;
         if (pointsAllocationManager->AttemptToShowLeaguesRebalancePopup(next)) return true;
     }
     return seasonsManager != nullptr &&
            seasonsManager->CheckForAnyAnimationsAfterWaitingForPlayersAnimationFinished(next,
-                                                                                         depth);
+                                                                                        depth);
 }
 
 void TBXLeaguesManager::OpenLeaguesFromPlayMenu() {
@@ -152,7 +151,7 @@ KVTNotification TBXLeaguesManager::CreateAlmostTierNotification(std::int32_t req
                                                                 KVT::System::DateTime fireDate) {
     return TBX::Notifications::TBXNotificationManager::GenerateNotification(
         requestCode, "Leagues_AlmostReward",
-        KVT::Common::KVTNotificationManager::NOTIFICATION_CHANNEL_ID_COME_BACK,
+        TBX::Notifications::TBXNotificationManager::NOTIFICATION_CHANNEL_ID_COME_BACK,
         GetAppTitleForNotifications(), body, {}, fireDate, {});
 }
 
@@ -160,11 +159,11 @@ KVTNotification TBXLeaguesManager::CreateOpponentNotification(
     std::int32_t requestCode, const std::string& body, KVT::System::DateTime fireDate,
     const TBXLeaguesParticipantDefinition& opponent) {
     using TBX::Notifications::TBXNotificationManager;
-    const bool won = requestCode == static_cast<std::int32_t>(
-                                        KVT::Common::KVTRequestCodes::Leagues_PostVictory);
+    const bool won =
+        requestCode == static_cast<std::int32_t>(KVT::Common::KVTRequestCodes::Leagues_PostVictory);
     return TBXNotificationManager::GenerateNotificationWithCustomImage(
         requestCode, won ? "Leagues_PostVictory" : "Leagues_PostLoss",
-        KVT::Common::KVTNotificationManager::NOTIFICATION_CHANNEL_ID_COME_BACK,
+        TBX::Notifications::TBXNotificationManager::NOTIFICATION_CHANNEL_ID_COME_BACK,
         GetAppTitleForNotifications(), body, {}, fireDate, std::to_string(opponent.uniqueId),
         "NOTI_LEAGUES_OPPONENT", GetParticipantAvatarTexture(opponent), {});
 }
@@ -199,12 +198,13 @@ void TBXLeaguesManager::CreateEligibleMatchResultsNotifications(
     const auto code =
         static_cast<std::int32_t>(won ? Codes::Leagues_PostVictory : Codes::Leagues_PostLoss);
     const std::string app = GetAppTitleForNotifications();
-    for (const char* key : won ? std::initializer_list<const char*>{"TBX_NOTI_LEAGUES_WON_GENERIC_1",
-                                                                    "TBX_NOTI_LEAGUES_WON_GENERIC_2"}
-                               : std::initializer_list<const char*>{"TBX_NOTI_LEAGUES_LOST_GENERIC_1",
-                                                                    "TBX_NOTI_LEAGUES_LOST_GENERIC_2"})
-        list.push_back(
-            CreateOpponentNotification(code, LeaguesTextFormat(key, app), TomorrowMorning(), *opponent));
+    static constexpr const char* kWon[] = {"TBX_NOTI_LEAGUES_WON_GENERIC_1",
+                                           "TBX_NOTI_LEAGUES_WON_GENERIC_2"};
+    static constexpr const char* kLost[] = {"TBX_NOTI_LEAGUES_LOST_GENERIC_1",
+                                            "TBX_NOTI_LEAGUES_LOST_GENERIC_2"};
+    for (const char* key : won ? kWon : kLost)
+        list.push_back(CreateOpponentNotification(code, LeaguesTextFormat(key, app),
+                                                  TomorrowMorning(), *opponent));
 }
 
 }  // namespace TBX::Leagues

@@ -91,7 +91,8 @@ void TBXLeaguesSeasonsBadgeArchives::RestoreBadges(std::int32_t numBadges, std::
                                                    std::int32_t points, std::int32_t series) {
     const DateTime today = KVT::Common::KVTDateTime::Today();
     const std::int32_t n = std::min(numBadges, MAX_YEARS_ON_RECORD * 12);
-    for (std::int32_t i = 1; i <= n; ++i) SetDataForMonth(today.AddMonths(-i), tier, points, series);
+    for (std::int32_t i = 1; i <= n; ++i)
+        SetDataForMonth(today.AddMonths(-i), tier, points, series);
 }
 
 // --- Queries --------------------------------------------------------------------------------

@@ -165,8 +165,9 @@ bool TBXLeaguesSeasonsManager::AwardBadgeIfNeeded(DateTime monthDate, std::int32
     auto* month = archives().SetDataForMonth(monthDate, tier, points, series);
     archives().pendingBadgeEarnedTime = monthDate;
     if (month != nullptr)
-        highestLeaguesPointsSingleEarningsInASeason = std::max(
-            highestLeaguesPointsSingleEarningsInASeason, points - month->leaguesPointsAtSeasonStart);
+        highestLeaguesPointsSingleEarningsInASeason =
+            std::max(highestLeaguesPointsSingleEarningsInASeason,
+                     points - month->leaguesPointsAtSeasonStart);
     highestLeaguesPointsEverEarnedInASeason =
         std::max(highestLeaguesPointsEverEarnedInASeason, points);
     return true;
@@ -189,9 +190,9 @@ void TBXLeaguesSeasonsManager::RefreshNotifications() const {
 
 // --- The hub's seasons step -------------------------------------------------------------------
 
-void TBXLeaguesSeasonsManager::ShowMessage(const char* title, std::string body,
-                                           const char* button, const char* image,
-                                           const char* popupName, std::function<void()> onClosed) {
+void TBXLeaguesSeasonsManager::ShowMessage(const char* title, std::string body, const char* button,
+                                           const char* image, const char* popupName,
+                                           std::function<void()> onClosed) {
     auto* ui = leagues_.GetUIManager();
     if (ui == nullptr) {
         if (onClosed) onClosed();
@@ -237,9 +238,9 @@ bool TBXLeaguesSeasonsManager::CheckForAnyAnimationsAfterWaitingForPlayersAnimat
         requirementTier = leagues_.GetCurrentLeagueTier();
     }
     ShowMessage("LEAGUES_SEASONS_REBALANCE_TIER_TITLE",
-                LeaguesTextFormat("LEAGUES_SEASONS_REBALANCE_TIER_BODY",
-                                  requirementTier ? LeaguesText(requirementTier->gemTierName)
-                                                  : std::string()),
+                LeaguesTextFormat(
+                    "LEAGUES_SEASONS_REBALANCE_TIER_BODY",
+                    requirementTier ? LeaguesText(requirementTier->gemTierName) : std::string()),
                 "LEAGUES_SEASONS_REBALANCE_GENERIC_BUTTON",
                 "Message Box Images/img_messagebox_leagues_rebalance", "SeasonsRebalance",
                 std::move(onContinueHubAnimations));
@@ -326,15 +327,14 @@ void TBXLeaguesSeasonsManager::OnSeasonsBadgeAwardedPopupCompleted(
         if (onAnimationCompleted) onAnimationCompleted();
         return;
     }
-    ui->ShowSeasonsBadgeCollectionUI(
-        year, static_cast<std::int32_t>(month.month),
-        [ui, done = std::move(onAnimationCompleted)] {
-            if (ui->IsShowingHub())
-                ui->RefreshHubUI(false, false);
-            else
-                ui->ShowLeaguesHubUI(false, false, false);
-            if (done) done();
-        });
+    ui->ShowSeasonsBadgeCollectionUI(year, static_cast<std::int32_t>(month.month),
+                                     [ui, done = std::move(onAnimationCompleted)] {
+                                         if (ui->IsShowingHub())
+                                             ui->RefreshHubUI(false, false);
+                                         else
+                                             ui->ShowLeaguesHubUI(false, false, false);
+                                         if (done) done();
+                                     });
 }
 
 void TBXLeaguesSeasonsManager::ShowSeasonsFTUEPopup(std::function<void()> onCompletion) {
@@ -346,7 +346,8 @@ void TBXLeaguesSeasonsManager::ShowSeasonsFTUEPopup(std::function<void()> onComp
     }
     ui->ShowSeasonsFTUEPopup(std::move(onCompletion));
     if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
-        const KVT::Platform::AnalyticsParameters parameters{{"parameter_popup_name", "SeasonsFTUE"}};
+        const KVT::Platform::AnalyticsParameters parameters{
+            {"parameter_popup_name", "SeasonsFTUE"}};
         analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData, "PopupShown",
                             &parameters);
     }
@@ -501,8 +502,8 @@ void TBXLeaguesSeasonsManager::LoadMyData(KVT::Common::KVTIStorageReader& reader
     currentSeasonStartedForUserDate = FromStoredTicks(reader.GetLong(KEY_CURRENT_STARTED_DATE, 0));
     const DateTime now = KVTDateTime::Now();
     if (HasStartedASeason() &&
-        currentSeasonStartedForUserDate > now + KVT::System::TimeSpan::FromHours(
-                                                    static_cast<double>(maximumFutureOffsetHours))) {
+        currentSeasonStartedForUserDate >
+            now + KVT::System::TimeSpan::FromHours(static_cast<double>(maximumFutureOffsetHours))) {
         currentSeasonStartedForUserDate = now;
         ++numberOfFutureResets;
     }
@@ -510,9 +511,10 @@ void TBXLeaguesSeasonsManager::LoadMyData(KVT::Common::KVTIStorageReader& reader
     hasSeenFTUESeasonsPopup = reader.GetBool(KEY_HAS_SEEN_FTUE, false);
     reader.LoadMyDataWithPrefix(archives(), ARCHIVES_PREFIX);
     if (suppressLeaguesSeasonsResets())
-        needsToSeeSeasonsResetRemovalPopup = reader.HasKey(KEY_NEEDS_RESET_REMOVAL_POPUP)
-                                                 ? reader.GetBool(KEY_NEEDS_RESET_REMOVAL_POPUP, false)
-                                                 : HasAtLeastOneBadge();
+        needsToSeeSeasonsResetRemovalPopup =
+            reader.HasKey(KEY_NEEDS_RESET_REMOVAL_POPUP)
+                ? reader.GetBool(KEY_NEEDS_RESET_REMOVAL_POPUP, false)
+                : HasAtLeastOneBadge();
     leaguesTierAtStartOfSeason = reader.GetInt(KEY_STARTING_TIER, -1);
     leaguesPointsAtStartOfSeason = reader.GetInt(KEY_STARTING_POINTS, -1);
     highestLeaguesPointsEverEarnedInASeason = reader.GetInt(KEY_HIGHEST_POINTS_EARNED, -1);

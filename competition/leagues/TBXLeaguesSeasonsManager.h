@@ -115,8 +115,8 @@ public:
     // None when the tier is below the requirement or the season may not
     // change; an empty result for the first season.
     std::optional<TBXLeaguesSeasonsChangeResult> ChangeSeasons();
-    bool AwardBadgeIfNeeded(KVT::System::DateTime monthDate, std::int32_t tier,
-                            std::int32_t points, std::int32_t series);
+    bool AwardBadgeIfNeeded(KVT::System::DateTime monthDate, std::int32_t tier, std::int32_t points,
+                            std::int32_t series);
     void DeactivateSeason();
 
     // --- The hub --------------------------------------------------------------------------
@@ -130,8 +130,8 @@ public:
     void ShowSeasonsSummary(const TBXLeaguesSeasonsMonthArchive* month, std::int32_t year,
                             bool isShowingSummaryFromBadgeCollection,
                             std::function<void()> onCompletion);
-    void ShowSeasonsBadgeAwardedPopup(const TBXLeaguesSeasonsMonthArchive& month,
-                                      std::int32_t year, std::function<void()> onCompletion);
+    void ShowSeasonsBadgeAwardedPopup(const TBXLeaguesSeasonsMonthArchive& month, std::int32_t year,
+                                      std::function<void()> onCompletion);
     void ShowSeasonsFTUEPopup(std::function<void()> onCompletion);
     void ShowLeaguesResetRemovalPrompt(std::function<void()> argOnPromptClose);
 

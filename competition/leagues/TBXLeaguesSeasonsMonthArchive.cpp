@@ -15,12 +15,9 @@ std::string_view MonthName(TBXLeaguesSeasonsMonth month) {
     return m >= 1 && m <= 12 ? names[static_cast<std::size_t>(m - 1)] : std::string_view();
 }
 
-TBXLeaguesSeasonsMonthArchive::TBXLeaguesSeasonsMonthArchive(TBXLeaguesSeasonsMonth argMonth,
-                                                             std::int32_t argTier,
-                                                             std::int32_t argPoints,
-                                                             std::int32_t argSeries,
-                                                             std::int32_t startPoints,
-                                                             std::int32_t startTier)
+TBXLeaguesSeasonsMonthArchive::TBXLeaguesSeasonsMonthArchive(
+    TBXLeaguesSeasonsMonth argMonth, std::int32_t argTier, std::int32_t argPoints,
+    std::int32_t argSeries, std::int32_t startPoints, std::int32_t startTier)
     : tierReached(argTier),
       month(argMonth),
       points(argPoints),

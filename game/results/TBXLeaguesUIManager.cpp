@@ -73,8 +73,7 @@ std::string TBXLeaguesUIManager::HubText(bool withGains) {
     return text;
 }
 
-void TBXLeaguesUIManager::ShowLeaguesHubUI(bool endGameFlowAnimations,
-                                           bool checkPreLaunchActions,
+void TBXLeaguesUIManager::ShowLeaguesHubUI(bool endGameFlowAnimations, bool checkPreLaunchActions,
                                            bool /*checkPostLaunchActions*/) {
     auto* leagues = TBXILeaguesManager::instance();
     if (leagues == nullptr) return;
@@ -115,8 +114,8 @@ void TBXLeaguesUIManager::RunHubSteps(bool endGameFlow) {
     std::vector<Condition> conditions;
     if (endGameFlow) conditions.push_back(Condition::EndGameFlow);
     // The hub has nothing left to animate: its refresh is the continuation.
-    leagues->OnLeaguesHubWaitingForPlayersAnimationFinished(
-        [this] { RefreshHubUI(false, false); }, conditions);
+    leagues->OnLeaguesHubWaitingForPlayersAnimationFinished([this] { RefreshHubUI(false, false); },
+                                                            conditions);
 }
 
 void TBXLeaguesUIManager::OnPlayPressed() {
@@ -214,9 +213,9 @@ void TBXLeaguesUIManager::ShowSeasonsFTUEPopup(std::function<void()> onClosed) {
 }
 
 namespace {
-const char* const kMonthNames[] = {"January", "February", "March",     "April",
-                                   "May",     "June",     "July",      "August",
-                                   "September", "October", "November", "December"};
+const char* const kMonthNames[] = {"January",   "February", "March",    "April",
+                                   "May",       "June",     "July",     "August",
+                                   "September", "October",  "November", "December"};
 
 std::string MonthText(std::int32_t month, std::int32_t year) {
     const std::string name =
@@ -242,9 +241,9 @@ void TBXLeaguesUIManager::ShowSeasonCompletedText(KVT::System::DateTime complete
               LeaguesText("OK"), "SeasonCompleted", std::move(onClosed));
 }
 
-void TBXLeaguesUIManager::ShowSeasonsSummary(const TBX::Leagues::TBXLeaguesSeasonsMonthArchive& month,
-                                             std::int32_t year, bool /*fromBadgeCollection*/,
-                                             std::function<void()> onClosed) {
+void TBXLeaguesUIManager::ShowSeasonsSummary(
+    const TBX::Leagues::TBXLeaguesSeasonsMonthArchive& month, std::int32_t year,
+    bool /*fromBadgeCollection*/, std::function<void()> onClosed) {
     const auto m = static_cast<std::int32_t>(month.month);
     std::string body = "Season of " + MonthText(m, year) + "\n";
     if (month.IsSeasonsDataValidForSummaryScreen())
@@ -264,8 +263,7 @@ void TBXLeaguesUIManager::ShowSeasonsBadgeAwardedPopup(
               LeaguesText("OK"), "SeasonBadge", std::move(onClosed));
 }
 
-void TBXLeaguesUIManager::ShowSeasonsBadgeCollectionUI(std::int32_t year,
-                                                       std::int32_t landingMonth,
+void TBXLeaguesUIManager::ShowSeasonsBadgeCollectionUI(std::int32_t year, std::int32_t landingMonth,
                                                        std::function<void()> onClosed) {
     auto* leagues = dynamic_cast<TBX::Leagues::TBXLeaguesManager*>(TBXILeaguesManager::instance());
     auto* seasons = leagues ? leagues->GetSeasonsManager() : nullptr;

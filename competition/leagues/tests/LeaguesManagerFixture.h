@@ -55,8 +55,8 @@ struct RecordingLeaguesUI : TBX::Leagues::TBXILeaguesUIManager {
     void ShowSeasonCompletedText(KVT::System::DateTime, std::function<void()> done) override {
         Popup("SeasonCompleted", std::move(done));
     }
-    void ShowSeasonsSummary(const TBX::Leagues::TBXLeaguesSeasonsMonthArchive&, std::int32_t,
-                            bool, std::function<void()> done) override {
+    void ShowSeasonsSummary(const TBX::Leagues::TBXLeaguesSeasonsMonthArchive&, std::int32_t, bool,
+                            std::function<void()> done) override {
         Popup("SeasonSummary", std::move(done));
     }
     void ShowSeasonsBadgeAwardedPopup(const TBX::Leagues::TBXLeaguesSeasonsMonthArchive&,

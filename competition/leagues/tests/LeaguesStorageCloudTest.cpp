@@ -21,7 +21,9 @@ using Features = LeaguesFeaturesFixture;
 // shows as its prefix).
 class KeyOrder : public KVTDictionaryStorage {
 public:
-    void SetBool(std::string_view k, bool v) override { Note(k), KVTDictionaryStorage::SetBool(k, v); }
+    void SetBool(std::string_view k, bool v) override {
+        Note(k), KVTDictionaryStorage::SetBool(k, v);
+    }
     void SetInt(std::string_view k, std::int32_t v) override {
         Note(k), KVTDictionaryStorage::SetInt(k, v);
     }
@@ -127,8 +129,8 @@ class CloudPoints : public Features, public ::testing::WithParamInterface<MergeC
 KVTDictionaryStorage CopyWithPoints(FeatureLeaguesManager& m, int points) {
     KVTDictionaryStorage store;
     const int before = m.GetPlayerCurrentPoints();
-    auto* user = const_cast<TBX::Leagues::TBXLeaguesParticipantData*>(
-        m.GetHumanPlayerParticipantData());
+    auto* user =
+        const_cast<TBX::Leagues::TBXLeaguesParticipantData*>(m.GetHumanPlayerParticipantData());
     user->currentPoints = points;
     m.SaveMyData(store);
     user->currentPoints = before;
@@ -150,19 +152,17 @@ TEST_P(CloudPoints, MergeFollowsTheRules) {
     EXPECT_EQ(m->GetHumanPlayerCurrentLeagueTier(), 0);  // a merge never changes the tier
 }
 
-INSTANTIATE_TEST_SUITE_P(Leagues, CloudPoints,
-                         ::testing::Values(MergeCase{100, 80, 120, 140, false},
-                                           MergeCase{100, 150, 120, 120, false},
-                                           MergeCase{100, 95, 90, 100, false},
-                                           MergeCase{100, 80, 120, 140, true},
-                                           // No previous copy: the larger side, not the sum.
-                                           MergeCase{60, -1, 90, 90, false},
-                                           MergeCase{90, -1, 60, 90, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Leagues, CloudPoints,
+    ::testing::Values(MergeCase{100, 80, 120, 140, false}, MergeCase{100, 150, 120, 120, false},
+                      MergeCase{100, 95, 90, 100, false}, MergeCase{100, 80, 120, 140, true},
+                      // No previous copy: the larger side, not the sum.
+                      MergeCase{60, -1, 90, 90, false}, MergeCase{90, -1, 60, 90, true}));
 
 TEST_F(Features, EqualPointsLeaveRanksButMergeTheRest) {
     auto m = Make(Ladder("AAB"));
-    auto* user = const_cast<TBX::Leagues::TBXLeaguesParticipantData*>(
-        m->GetHumanPlayerParticipantData());
+    auto* user =
+        const_cast<TBX::Leagues::TBXLeaguesParticipantData*>(m->GetHumanPlayerParticipantData());
     user->currentPoints = 50;
     user->previousPoints = 20;
     auto fresh = CopyWithPoints(*m, 50);
@@ -198,7 +198,8 @@ TEST_F(Features, TheGrandMasterMigrationNeedsMoreThanNineteenTiers) {
         // Thresholds are 100 * (i + 1): 2150 points pass tiers 19 and 20.
         for (int i = 0; i < 20; ++i) {
             const std::string key = "CurrentTierParticipantData_" + std::to_string(i);
-            if (store.GetBool(key + "IsHumanPlayer", false)) store.SetInt(key + "CurrentPoints", 2150);
+            if (store.GetBool(key + "IsHumanPlayer", false))
+                store.SetInt(key + "CurrentPoints", 2150);
         }
         m.reset();
         m = std::make_unique<FeatureLeaguesManager>();
@@ -246,8 +247,7 @@ std::string Md5Sum(const std::string& text) {
 struct RestoreLinks : Features {
     RestoreLinks() {
         KVT::Platform::KVTAppConfiguration config;
-        config.SetString(TBX::Leagues::TBXLeaguesManager::LEAGUES_RESTORE_MD5_SALT_SETTING,
-                         kSalt);
+        config.SetString(TBX::Leagues::TBXLeaguesManager::LEAGUES_RESTORE_MD5_SALT_SETTING, kSalt);
         KVT::Platform::KVTAppConfiguration::Install(config);
     }
     ~RestoreLinks() override {
@@ -288,8 +288,7 @@ TEST_F(RestoreLinks, BadLinksChangeNothingAndSayWhy) {
         {Link("2", "00000000000000000000000000000000"),
          "Leagues restore hash code does not match. Leagues restore tier = 2, restore hash = "
          "00000000000000000000000000000000."},
-        {Signed("two"),
-         "Skipping Leagues Restore: Tier restore index invalid. Restore tier = -1."},
+        {Signed("two"), "Skipping Leagues Restore: Tier restore index invalid. Restore tier = -1."},
         {Signed("9"), "Skipping Leagues Restore: Tier restore index invalid. Restore tier = 9."},
         {Signed("99999999999"),
          "Skipping Leagues Restore: Tier restore index invalid. Restore tier = -1."},
