@@ -35,7 +35,7 @@ std::int32_t StoredTier(const fs::path& data) {
     return storage.GetAndReloadStorageReader(data.string()).GetInt("CurrentTierIndex", -1);
 }
 
-void Run(const fs::path& data, const fs::path& log, const std::string& link,
+void RunApp(const fs::path& data, const fs::path& log, const std::string& link,
          const std::string& appTime) {
     std::vector<std::string> args{
         "--headless",
@@ -68,10 +68,10 @@ TEST(LeaguesRestoreLink, ASignedLinkRaisesTheTierAndTheSaveKeepsItAcrossRestarts
     fs::create_directories(data);
     std::ofstream(data / "app-configuration.txt")
         << "SaveStoreCipherKey = 0123456789abcdef\nLeaguesRestoreMD5Salt = " << kSalt << "\n";
-    Run(data, shots.path() / "stderr1.txt", SignedTierLink("3"), "2026-03-20T10:00");
+    RunApp(data, shots.path() / "stderr1.txt", SignedTierLink("3"), "2026-03-20T10:00");
     EXPECT_EQ(StoredTier(data), 3);
     // A later start past the month's end, with a link whose check is wrong.
-    Run(data, shots.path() / "stderr2.txt", TierLink("5", "0123456789abcdef0123456789abcdef"),
+    RunApp(data, shots.path() / "stderr2.txt", TierLink("5", "0123456789abcdef0123456789abcdef"),
         "2026-04-02T10:00");
     EXPECT_EQ(StoredTier(data), 3);
     std::ifstream err(shots.path() / "stderr2.txt");
