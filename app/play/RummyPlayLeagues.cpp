@@ -40,9 +40,8 @@ public:
     }
     bool IsShowingHub() const override { return screens_.IsShowingHub(); }
     void DimissLeaguesHubUI(bool immediately) override { screens_.DimissLeaguesHubUI(immediately); }
-    void ShowLeaguesInfoPopup(std::function<void()> done) override {
-        screens_.ShowLeaguesInfoPopup(std::move(done));
-    }
+    void OnLeaguesHubPointsAnimationFinished() override {}
+    void ShowLeaguesInfoPopup() override { screens_.ShowLeaguesInfoPopup(); }
     void ShowLeaguesMessagePopup(const TBX::Leagues::TBXLeaguesMessagePopup& popup,
                                  std::function<void()> done) override {
         screens_.ShowLeaguesMessagePopup(popup, std::move(done));

@@ -9,9 +9,11 @@
 #include "engine/core/Asset.h"
 #include "engine/core/World.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/system/KVTIUrlOpener.h"
+#include "services/analytics/KVTAnalyticsManager.h"
 #include "services/privacy/ConsentManagementHandler.h"
 #include "services/privacy/KVTUserDataRightsAnalytics.h"
 #include "services/privacy/KVTUserDataRightsConsentHandler.h"
@@ -76,6 +78,28 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
         return KVT::Platform::KVTIAnalyticsManager::Instance() != nullptr;
     };
     sources.androidId = [] { return KVTUtil::GetAndroidID(); };
+    const auto analyticsId =
+        [](std::optional<std::string> (KVT::Analytics::KVTAnalyticsManager::*read)() const) {
+            return [read] {
+                auto* analytics = dynamic_cast<KVT::Analytics::KVTAnalyticsManager*>(
+                    KVT::Platform::KVTIAnalyticsManager::Instance());
+                return analytics ? (analytics->*read)().value_or(std::string()) : std::string();
+            };
+        };
+    sources.advertisingId = [] {
+        auto* analytics = dynamic_cast<KVT::Analytics::KVTAnalyticsManager*>(
+            KVT::Platform::KVTIAnalyticsManager::Instance());
+        return analytics ? analytics->advertisingID().value_or(std::string()) : std::string();
+    };
+    sources.treasureDataUUID =
+        analyticsId(&KVT::Analytics::KVTAnalyticsManager::GetTreasureDataUUID);
+    sources.firebaseAnalyticsID =
+        analyticsId(&KVT::Analytics::KVTAnalyticsManager::GetFirebaseAnalyticsID);
+    sources.appsFlyerId = analyticsId(&KVT::Analytics::KVTAnalyticsManager::GetAppsFlyerId);
+    sources.qvGlobalId = [] {
+        auto* ads = KVTIAdManager::instance();
+        return ads ? ads->GetQVXID() : std::string();
+    };
     sources.playerAlias = [&manager]() -> std::optional<std::string> {
         if (!manager.PlayerHasValidAlias()) return std::nullopt;
         return manager.GetPlayerAlias();

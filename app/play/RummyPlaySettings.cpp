@@ -100,6 +100,12 @@ void RummyPlaySettingsOwner::ShowLegalSettings() {
     ui_.ShowLegalSettings();
 }
 
+KVT::UI::KVTListViewEntryModelList RummyPlaySettingsOwner::DataPrivacyEntries() {
+    KVT::UI::KVTListViewEntryModelList entries;
+    ui_.AddDataPrivacySettingsMenuEntries(entries);
+    return entries;
+}
+
 void RummyPlaySettingsOwner::DismissSettingsMenu() {
     ui_.DismissSettingsMenu(false);
     // The changed settings are kept at once, not only at the next save.

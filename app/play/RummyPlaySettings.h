@@ -46,6 +46,8 @@ public:
     void ShowCustomerSupportEmail() override;
     void ShowMoreGamesPage() override;
     void ShowLegalSettings() override;
+    // The UI manager's data-rights block (none while no privacy regime applies).
+    KVT::UI::KVTListViewEntryModelList DataPrivacyEntries() override;
     void DismissSettingsMenu() override;
     bool IsPlayerProfileScreenViewable() override {
         return profileScreens.isViewable && profileScreens.isViewable();

@@ -8,6 +8,7 @@
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/prefs/KVTFileIO.h"
 #include "platform/system/KVTDesktopHelpshiftService.h"
+#include "player/avatars/RummyAvatarManager.h"
 #include "player/statistics/TBXStatistics.h"
 #include "services/support/rummy/RummyEmailCustomerServiceProvider.h"
 #include "services/support/rummy/RummyHelpShiftProvider.h"
@@ -37,6 +38,23 @@ KVTServiceDataCenter::Sources FrameworkSources(RummyGameManager& m) {
     s.isReducedAudioEnabled = [&m] { return m.userSettings.isReducedAudioEnabled; };
     s.isReducedAnimationsEnabled = [&m] { return m.userSettings.isReducedAnimationsEnabled; };
     s.isDarkModeEnabled = [&m] { return m.baseSettings.isDarkModeEnabled; };
+    s.isDarkModeAvailable = [&m] { return m.gameLogic && m.gameLogic->darkModeAvailable(); };
+    // The table's looks: the current choice of each kind (0 before the table exists).
+    const auto uniqueId = [](const auto* definition) {
+        return definition ? definition->UniqueId : 0;
+    };
+    s.cardFaceId = [&m, uniqueId] {
+        return m.gameLogic ? uniqueId(m.gameLogic->CurrentCardFace()) : 0;
+    };
+    s.cardBackId = [&m, uniqueId] {
+        return m.gameLogic ? uniqueId(m.gameLogic->CurrentCardBack()) : 0;
+    };
+    s.backgroundId = [&m, uniqueId] {
+        return m.gameLogic ? uniqueId(m.gameLogic->CurrentBackground()) : 0;
+    };
+    s.cardSpotId = [&m, uniqueId] {
+        return m.gameLogic ? uniqueId(m.gameLogic->CurrentCardSpot()) : 0;
+    };
     s.lastWinningAnimation = [] {
         return KVT::Common::KVTWinningAnimations::lastAnimationPlayedDescription;
     };
@@ -60,6 +78,10 @@ KVTServiceDataCenter::Sources FrameworkSources(RummyGameManager& m) {
         return m.GetAndroidFullscreenSettingAnalyticDescription();
     };
     s.hasRemoteConfig = [&m] { return m.firebaseRemoteConfig != nullptr; };
+    s.remoteConfigInfo = [&m] {
+        return m.firebaseRemoteConfig ? m.firebaseRemoteConfig->GetFirebaseRemoteConfigInfo()
+                                      : std::string();
+    };
     return s;
 }
 
@@ -67,6 +89,7 @@ RummyServiceDataCenter::RummySources GameSources(RummyGameManager& m) {
     RummyServiceDataCenter::RummySources r;
     const Settings& g = m.settings;
     r.currVersionInstallDateTime = [&m] { return m.currVersionInstallDateTime; };
+    r.avatarId = [&m] { return m.avatarManager ? m.avatarManager->GetUsersCurrAvatarId() : 0; };
     r.supportedOrientation = [&m] {
         switch (m.userSettings.supportedOrientation) {
             case KVT::Common::KVTScreenOrientation::Portrait:
@@ -178,6 +201,14 @@ RummyPlaySupport::RummyPlaySupport(RummyGameManager& manager, const std::filesys
         if (manager.showDontKeepActivitiesPrompt) manager.showDontKeepActivitiesPrompt();
     };
     p.helpdesk.services.rebuildSettingsMenu = [&manager] { manager.UpdateSettingsMenu(); };
+    p.helpdesk.services.watchNewDeals =
+        [&manager](std::function<void()> onDealt) -> std::function<void()> {
+        auto* logic = manager.gameLogic;
+        if (!logic) return nullptr;
+        const auto id = logic->AddOnNewDeal(
+            [onDealt = std::move(onDealt)](KVT::Common::KVTDealBase&, bool) { onDealt(); });
+        return [logic, id] { logic->RemoveOnNewDeal(id); };
+    };
     p.helpdesk.updateCustomerServiceBadging = [&manager](bool show) {
         manager.UpdateCustomerServiceBadging(show);
     };

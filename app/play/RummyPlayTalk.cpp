@@ -258,8 +258,12 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
         if (auto* indicator = seat->GetEmoteMenuBubbleIndicator())
             p.emotes->AddEmoteMenuIndicator(*indicator);
     hud.onBubblePositionsChanged = [hudHandle, &p](const auto& positions) {
-        if (auto* b = p.bubbles.Get()) b->SetBubblePositions(positions);
         auto* h = hudHandle.Get();
+        if (auto* b = p.bubbles.Get()) {
+            // The bubbles stand by their seats, off the hands.
+            b->SetKeepOutRects(h ? h->HandPlaces() : std::vector<Engine::Rect>{});
+            b->SetBubblePositions(positions);
+        }
         auto* seat = h ? h->container(0) : nullptr;
         const auto* r = seat ? Engine::UI::RectTransform::Of(seat->GetObject()) : nullptr;
         if (r == nullptr) return;

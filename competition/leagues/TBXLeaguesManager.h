@@ -448,9 +448,9 @@ public:
     // The steps after the hub's waiting-for-players animation: the first
     // that applies takes over and continues the chain when done; at most
     // MAX_HUB_STEP_DEPTH steps in a row.
-    bool OnLeaguesHubWaitingForPlayersAnimationFinished(
+    virtual bool OnLeaguesHubWaitingForPlayersAnimationFinished(
         std::function<void()> onContinueHubAnimations,
-        std::vector<LeaguesAnimationConditions> previousConditions);
+        const std::vector<LeaguesAnimationConditions>& previousConditions);
     virtual bool CheckForAnyAnimationsAfterWaitingForPlayersAnimationFinished(
         std::function<void()> next, const std::vector<LeaguesAnimationConditions>& conditions,
         int depth);
@@ -476,8 +476,8 @@ public:
     virtual bool CanForfeitLeaguesGame() const { return false; }
     virtual void ForfeitLeaguesGame();
     virtual void UpdateNumPlayersInLeaguesGameIfNeeded() {}
-    // The info popup, the ruleset's steps or the cloud-save reminder; true
-    // when one took over.
+    // The end of the hub's animation reaches the hub; then the info popup,
+    // the ruleset's steps or the cloud-save reminder; true when one took over.
     virtual bool OnLeaguesHubPointsAnimationFinished();
     virtual std::unique_ptr<TBXLeaguesRematchManager> MakeRematch() { return nullptr; }
     virtual std::unique_ptr<TBXLeaguesSeasonsManager> MakeSeasons() { return nullptr; }

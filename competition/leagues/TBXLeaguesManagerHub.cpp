@@ -23,7 +23,7 @@ using KVT::Common::KVTNotification;
 bool TBXLeaguesManager::ShowLeaguesInfoPopupIfNeeded() {
     if (!autoShowLeaguesInfoPopup) return false;
     autoShowLeaguesInfoPopup = false;
-    if (uiManager) uiManager->ShowLeaguesInfoPopup({});
+    if (uiManager) uiManager->ShowLeaguesInfoPopup();
     return true;
 }
 
@@ -39,6 +39,7 @@ bool TBXLeaguesManager::CheckForAnyActionsBeforeLeaguesHubWillOpen(
 }
 
 bool TBXLeaguesManager::OnLeaguesHubPointsAnimationFinished() {
+    if (uiManager) uiManager->OnLeaguesHubPointsAnimationFinished();
     // No ruleset manager and no cloud-save reminder in this family: only
     // the info popup may take over.
     return ShowLeaguesInfoPopupIfNeeded();
@@ -46,7 +47,7 @@ bool TBXLeaguesManager::OnLeaguesHubPointsAnimationFinished() {
 
 bool TBXLeaguesManager::OnLeaguesHubWaitingForPlayersAnimationFinished(
     std::function<void()> onContinueHubAnimations,
-    std::vector<LeaguesAnimationConditions> previousConditions) {
+    const std::vector<LeaguesAnimationConditions>& previousConditions) {
     const auto savePoint = [this, previousConditions] {
         if (!cloudUseSavePointAfterLeaguesHubCompletesActivationsInFlow()) return;
         for (const auto c : previousConditions)

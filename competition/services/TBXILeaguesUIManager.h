@@ -39,10 +39,13 @@ public:
     virtual void ShowLeaguesPromotedPopup(std::function<void()> onCompletion) = 0;
     virtual bool IsShowingHub() const = 0;
     virtual void DimissLeaguesHubUI(bool dismissImmediately) = 0;
+    // The end of the hub's end-of-game animation reaches the hub (its back
+    // key works again).
+    virtual void OnLeaguesHubPointsAnimationFinished() = 0;
+    // The first-time help popup.
+    virtual void ShowLeaguesInfoPopup() = 0;
 
     // --- Popups of the hub's steps ---------------------------------------------------------
-    // The leagues help.
-    virtual void ShowLeaguesInfoPopup(std::function<void()> onClosed) = 0;
     // The seasons' message boxes (seasons removed, tier rebalance, resets removed).
     virtual void ShowLeaguesMessagePopup(const TBXLeaguesMessagePopup& popup,
                                          std::function<void()> onClosed) = 0;

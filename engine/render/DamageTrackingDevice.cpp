@@ -367,7 +367,15 @@ void DamageTrackingDevice::Flush() {
         device_.ClearWriteRestriction();
     } else {
         redrawn_.assign(1, all);
-        Replay(current_, all);
+        if (haveBackdrop) {
+            // Mostly changed over a head that held: the whole frame starts
+            // from the backdrop too. The head's background is then not drawn
+            // again, so the device keeps no second frame-sized copy of it.
+            CopyBackdrop(all);
+            Replay(current_, all, backdropCount_);
+        } else {
+            Replay(current_, all);
+        }
     }
     std::swap(current_, previous_);
     havePrevious_ = true;

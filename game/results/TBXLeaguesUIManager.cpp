@@ -192,11 +192,11 @@ void TBXLeaguesUIManager::ShowPopup(const std::string& title, const std::string&
     KVT::UI::ShowMessageBox(ui_, *box, analyticsName);
 }
 
-void TBXLeaguesUIManager::ShowLeaguesInfoPopup(std::function<void()> onClosed) {
+void TBXLeaguesUIManager::ShowLeaguesInfoPopup() {
     ShowPopup("Leagues",
               "Win leagues games to earn points and climb the leaderboard of your tier. Reach "
               "the points of the next tier to be promoted.",
-              LeaguesText("OK"), "LeaguesInfoPopup", std::move(onClosed));
+              LeaguesText("OK"), "LeaguesInfoPopup", {});
 }
 
 void TBXLeaguesUIManager::ShowLeaguesMessagePopup(const TBX::Leagues::TBXLeaguesMessagePopup& popup,

@@ -49,8 +49,9 @@ public:
     void ShowLeaguesPromotedPopup(std::function<void()> onCompletion) override;
     bool IsShowingHub() const override;
     void DimissLeaguesHubUI(bool dismissImmediately) override;
+    void OnLeaguesHubPointsAnimationFinished() override {}
+    void ShowLeaguesInfoPopup() override;
 
-    void ShowLeaguesInfoPopup(std::function<void()> onClosed) override;
     void ShowLeaguesMessagePopup(const TBX::Leagues::TBXLeaguesMessagePopup& popup,
                                  std::function<void()> onClosed) override;
     void ShowSeasonsFTUEPopup(std::function<void()> onClosed) override;

@@ -666,6 +666,33 @@ std::array<Vector2, RummyHUDManager::SEAT_COUNT> RummyHUDManager::DetermineBubbl
     return out;
 }
 
+std::vector<Engine::Rect> RummyHUDManager::HandPlaces() const {
+    std::vector<Engine::Rect> out;
+    const auto* positioner = table_ ? table_->RummyPositioner() : nullptr;
+    if (!positioner) return out;
+    const float h = ConvertPlayfieldScalarToUISpace(positioner->cardRect.height);
+    const float raised = h * positioner->playfieldParameters().cardRaisedRatioY;
+    for (int seat = 0; seat < GamePlayerCount(); ++seat) {
+        const auto* hand = table_->handStack(seat);
+        if (!hand) continue;
+        const Vector2 at = ConvertFromPlayfieldToUISpace(hand->GetTransform().Position());
+        const float along = ConvertPlayfieldScalarToUISpace(hand->maxRegionSize);
+        switch (hand->playerPosition) {
+            case PlayerPosition::Bottom:
+                out.emplace_back(at.x - along / 2, at.y - h / 2, along, h + raised);
+                break;
+            case PlayerPosition::Top:
+                out.emplace_back(at.x - along / 2, at.y - h / 2, along, h);
+                break;
+            case PlayerPosition::Left:
+            case PlayerPosition::Right:
+                out.emplace_back(at.x - h / 2, at.y - along / 2, h, along);
+                break;
+        }
+    }
+    return out;
+}
+
 Vector2 RummyHUDManager::GetHintBannerPosition() const {
     const auto* positioner = table_ ? table_->RummyPositioner() : nullptr;
     auto* discard = table_ ? table_->discardStack() : nullptr;

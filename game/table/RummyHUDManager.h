@@ -199,6 +199,11 @@ public:
         const RummyPlayfieldPositionerBase& positioner,
         const std::array<Engine::Vector2, SEAT_COUNT>& avatarPositions,
         Engine::Vector2 avatarSize) const;
+    // The places the game's hands may take, in canvas units from the centre
+    // (each hand's region along its side of the table and a card's height
+    // across, the person's with room for a raised card): the seats' speech
+    // bubbles keep off them. None without a table layout.
+    std::vector<Engine::Rect> HandPlaces() const;
     // The hint banner over the discard pile; (0, 0) without a table layout.
     // It stays below the top seat of the game (its hand's lower edge, and its
     // seat when the two overlap across), so a hint hides none of its cards.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <exception>
+#include <utility>
 
 #include "foundations/dispatch/KVTThreadManager.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
@@ -37,6 +38,7 @@ KVTHelpshiftProvider::KVTHelpshiftProvider()
 KVTHelpshiftProvider::~KVTHelpshiftProvider() {
     *alive_ = nullptr;
     if (service_) service_->SetHelpshiftEventsListener(nullptr);
+    if (auto stop = std::exchange(stopWatchingDeals_, {})) stop();
 }
 
 bool KVTHelpshiftProvider::ApiLevelMeetsRequirements() {
@@ -58,11 +60,14 @@ void KVTHelpshiftProvider::OnEnable() {
         ReceivedCustomerServiceResponseNotification(count);
     };
     viewedListener_ = AddViewedResponseListener([this] { ViewedResponse(); });
+    if (services.watchNewDeals && !stopWatchingDeals_)
+        stopWatchingDeals_ = services.watchNewDeals([this] { OnGameDealt(); });
 }
 
 void KVTHelpshiftProvider::OnDisable() {
     customerServiceResponseReceived = nullptr;
     RemoveViewedResponseListener(viewedListener_);
+    if (auto stop = std::exchange(stopWatchingDeals_, {})) stop();
 }
 
 void KVTHelpshiftProvider::OnGameDealt() {

@@ -52,6 +52,9 @@ public:
         std::function<void(KVTMessageBoxConfig)> showMessageBox;
         std::function<void()> showDontKeepActivitiesPrompt;
         std::function<void()> rebuildSettingsMenu;
+        // Runs the given action after every new deal (replays included)
+        // until the answered unsubscribe runs: the game logic's new-deal event.
+        std::function<std::function<void()>(std::function<void()> onDealt)> watchNewDeals;
     };
 
     KVTHelpshiftProvider();
@@ -117,6 +120,7 @@ private:
     // The one-shot listeners of onNotificationCountFetched.
     std::vector<std::function<void(int)>> onNotificationCountFetched_;
     KVTCustomerServiceBase::ListenerId viewedListener_ = 0;
+    std::function<void()> stopWatchingDeals_;
     // Cleared when the provider goes: queued events then do nothing.
     std::shared_ptr<KVTHelpshiftProvider*> alive_;
 };

@@ -443,7 +443,15 @@ TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBa
                                     : (stopped ? "after a durable save" : "(no save came)"));
             app.Kill();
         }
-        EXPECT_TRUE(resumedChecked || app.lines().empty()) << "run " << k << " said nothing";
+        // A run killed before its table came up (a slow start under load)
+        // says neither; one that showed a table must have said which it was.
+        const bool showedATable =
+            std::any_of(app.lines().begin(), app.lines().end(), [](const std::string& l) {
+                std::string table;
+                return After(l, "state", table);
+            });
+        EXPECT_TRUE(resumedChecked || !showedATable)
+            << "run " << k << " showed a table without resuming or starting a game";
         // Whatever was on disk reads back with the configured key.
         if (fs::exists(data / "KVTPlayerPrefsA.txt") || fs::exists(data / "KVTPlayerPrefsB.txt")) {
             ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));

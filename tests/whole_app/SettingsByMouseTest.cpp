@@ -116,8 +116,12 @@ TEST_F(SettingsByMouse, AWheelNotchScrollsThreeRowsAndTheChosenOptionReads) {
 }
 
 // The list scrolled to its end shows the Information section's last four
-// links at these heights (screen pixels, origin at the bottom left).
-constexpr int kSupportY = 276, kMoreGamesY = 171, kLegalY = 118, kRowX = 105;
+// links, above the data-rights block, at these heights (screen pixels,
+// origin at the bottom left).
+constexpr int kSupportY = 481, kMoreGamesY = 376, kLegalY = 323, kRowX = 105;
+// The data-rights block under them: a row of its header band (image rows from the
+// top) and the Delete My Data row.
+constexpr int kDataHeaderRow = 447, kDeleteMyDataY = 171;
 // The unavailable-support notice's Okay button.
 constexpr int kNoticeOkayX = 523, kNoticeOkayY = 230;
 
@@ -169,6 +173,36 @@ TEST_F(SettingsByMouse, TheInformationLinksAtTheListsEndOpenWhatTheyName) {
     EXPECT_NE(log.find("rummy: open link https://play.google.com"), std::string::npos) << log;
     // Privacy and Terms: the legal list in place of the settings.
     EXPECT_GT(ListChange(*closed, *legal), 0.05) << "Privacy and Terms showed nothing";
+}
+
+// No country known: the EU's rules apply, so the list ends with the
+// data-rights block; without the service's address a deletion request says
+// it could not reach the servers.
+TEST_F(SettingsByMouse, TheListEndsWithTheDataRightsBlockWhoseRequestsSayWhenTheyCannotBeSent) {
+    const fs::path script = folder / "input.txt";
+    {
+        std::ofstream in(script);
+        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move " << kListX
+           << " " << kListY << "\n";
+        for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+        in << PlayAppTest::ClickScript(12.5, kRowX, kDeleteMyDataY);
+    }
+    auto shot = [&](int frame, const char* name) {
+        return std::to_string(frame) + ":" + (folder / (std::string(name) + ".png")).string();
+    };
+    PlayAppProcess app(
+        {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
+         (folder / "data").string(), "--input-script", script.string(), "--frames", "860",
+         "--screenshot", shot(740, "end"), "--screenshot", shot(850, "error")},
+        (folder / "stderr.txt").string());
+    app.ReadUntil({}, std::chrono::seconds(240));
+    ASSERT_EQ(app.Wait(), 0);
+    auto end = Shot("end"), error = Shot("error");
+    ASSERT_TRUE(end && error);
+    EXPECT_TRUE(DarkBlue(end->GetPixel(300, kDataHeaderRow)) &&
+                DarkBlue(end->GetPixel(900, kDataHeaderRow)))
+        << "no data-rights header under the Information links";
+    EXPECT_GT(ListChange(*end, *error), 0.5) << "Delete My Data showed nothing";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 // The header's settings button, a point over the list and the Support row
 // once the list is scrolled to its end (window pixels, origin at the bottom left).
 constexpr int kSettingsX = 39, kSettingsY = 687, kListX = 640, kListY = 360;
-constexpr int kRowX = 105, kSupportY = 276;
+constexpr int kRowX = 105, kSupportY = 481;
 
 TEST(SupportByMouse, ALongPressOnSupportOpensTheSupportMailNamingOnlyTheMailbox) {
     ShotFolder shots("rummy-support-");

@@ -11,7 +11,9 @@
 // or cards, the sort or go-out button or the hint banner; the hint banner
 // stands where no meld lands and over no hand, seat (with its score) or
 // pile; a speech bubble (and the reply tutorial's) stands by its seat and
-// over no pile and no seat, and the reply tutorial's over no card button.
+// over no pile, seat, hand or header button, and the reply tutorial's over
+// no card button. Tablets are checked at 4:3, 16:10 and 16:9, and desktop
+// windows at the dots per inch of common monitors.
 // The rectangles are the ones the app reports for the frame it draws.
 // RUMMY_SHOTS names a folder that keeps the pictures for a look.
 #include <gtest/gtest.h>
@@ -102,6 +104,8 @@ void AddScoredSeats(Rects& rects, int players) {
 struct TableRun {
     int players;
     std::string size;
+    std::string dpi;  // empty: the screen reports none (measured at 240)
+    bool tablet;      // laid out with the tablet layouts
 };
 
 class TableCover : public ::testing::Test {
@@ -118,37 +122,76 @@ protected:
                                   fs::copy_options::overwrite_existing);
         if (!HasFailure()) fs::remove_all(folder);
     }
+    // Plays each run side by side and checks its tables.
+    void CheckTables(const std::vector<TableRun>& runs);
     fs::path folder;
 };
 
-TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheirSeats) {
+// Every size with two, three and four seats.
+std::vector<TableRun> AllSeats(const std::vector<TableRun>& sizes) {
     std::vector<TableRun> runs;
     for (int players : {2, 3, 4})
-        for (const char* size : {"1280x720", "720x1280", "1024x768", "768x1024"})
-            runs.push_back({players, size});
+        for (TableRun run : sizes) {
+            run.players = players;
+            runs.push_back(run);
+        }
+    return runs;
+}
+
+TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheirSeats) {
+    // Phones at 16:9 and tablets at 4:3 (measured at 240 dots per inch).
+    CheckTables(AllSeats({{0, "1280x720", "", false},
+                          {0, "720x1280", "", false},
+                          {0, "1024x768", "", true},
+                          {0, "768x1024", "", true}}));
+}
+
+TEST_F(TableCover, NothingCoversTheTableOnTabletsAt16By10And16By9AndInDesktopWindows) {
+    // Tablets at 16:10 and 16:9 in both orientations; a desktop window of
+    // 1280x720 on a 96 or 160 dots-per-inch monitor measures 15.3 or 9.2
+    // inches across, a tablet's size.
+    CheckTables(AllSeats({{0, "2560x1600", "", true},
+                          {0, "1600x2560", "", true},
+                          {0, "1920x1080", "", true},
+                          {0, "1080x1920", "", true},
+                          {0, "1280x720", "96", true},
+                          {0, "1280x720", "160", true},
+                          {0, "720x1280", "96", true}}));
+}
+
+void TableCover::CheckTables(const std::vector<TableRun>& runs) {
     std::vector<std::unique_ptr<PlayAppProcess>> apps;
     for (const TableRun& run : runs) {
-        const std::string name = std::to_string(run.players) + "-" + run.size;
+        const std::string name =
+            std::to_string(run.players) + "-" + run.size + (run.dpi.empty() ? "" : "@" + run.dpi);
         auto shot = [&](const char* event) {
             return std::string(event) + ":" + (folder / (name + "-" + event + ".png")).string();
         };
-        apps.push_back(std::make_unique<PlayAppProcess>(
-            std::vector<std::string>{
-                "--headless", "--size", run.size, "--data-dir",
-                (folder / (name + "-data")).string(), "--players", std::to_string(run.players),
-                "--auto-person", "--seed", "7", "--bot-delay", "0", "--frames", "9000", "--shot-at",
-                shot("dealt"), "--shot-at", shot("late"),
-                // The opponents banter (the A/B test's bucket that shows it).
-                "--launch-url", "rummy://launch?abtest=ab_FriendlyBanter&abbucket=banter_on"},
-            (folder / (name + "-stderr.txt")).string()));
+        std::vector<std::string> args{
+            "--headless", "--size", run.size, "--data-dir", (folder / (name + "-data")).string(),
+            "--players", std::to_string(run.players), "--auto-person", "--seed", "7", "--bot-delay",
+            "0", "--frames", "9000", "--shot-at", shot("dealt"), "--shot-at", shot("late"),
+            // The opponents banter (the A/B test's bucket that shows it).
+            "--launch-url", "rummy://launch?abtest=ab_FriendlyBanter&abbucket=banter_on"};
+        if (!run.dpi.empty()) args.insert(args.end(), {"--dpi", run.dpi});
+        apps.push_back(
+            std::make_unique<PlayAppProcess>(args, (folder / (name + "-stderr.txt")).string()));
     }
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const TableRun& run = runs[i];
         apps[i]->ReadUntil({}, std::chrono::seconds(240));
         EXPECT_EQ(apps[i]->Wait(), 0);
         const auto events = PlayAppTest::TableRectsByEvent(apps[i]->lines());
+        const std::string where = std::to_string(run.players) + " seats at " + run.size +
+                                  (run.dpi.empty() ? "" : " at " + run.dpi + " dpi");
+        // The layout line of the dealt table says which layouts it took.
+        bool tablet = false;
+        for (const auto& l : apps[i]->lines())
+            if (l.rfind("rummy: layout dealt ", 0) == 0)
+                tablet = l.find(" tablet 1") != std::string::npos;
+        EXPECT_EQ(tablet, run.tablet) << where;
         for (const char* event : {"dealt", "late"}) {
-            SCOPED_TRACE(std::to_string(run.players) + " seats at " + run.size + ", " + event);
+            SCOPED_TRACE(where + ", " + event);
             const float screenWidth = std::stof(run.size.substr(0, run.size.find('x')));
             ASSERT_TRUE(events.count(event)) << "no " << event << " table";
             const Rects& r = events.at(event);
@@ -244,6 +287,9 @@ TEST_F(TableCover, NothingCoversTheMeldsPilesSeatsOrHeaderAndBubblesStandByTheir
             if (r.count("reply")) bubbles.push_back("reply");
             ExpectApart(r, bubbles, {"stock", "count", "discard"});
             ExpectApart(r, bubbles, seats);
+            // ... and off every hand and the header's buttons.
+            ExpectApart(r, bubbles, hands);
+            ExpectApart(r, bubbles, headerButtons);
             // The person's reply invitation keeps off every place a card
             // button takes, and off the person's seat with its score.
             if (r.count("reply")) {

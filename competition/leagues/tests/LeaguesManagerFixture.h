@@ -42,9 +42,6 @@ struct RecordingLeaguesUI : TBX::Leagues::TBXILeaguesUIManager {
         held.erase(held.begin());
         if (done) done();
     }
-    void ShowLeaguesInfoPopup(std::function<void()> done) override {
-        Popup("Info", std::move(done));
-    }
     void ShowLeaguesMessagePopup(const TBX::Leagues::TBXLeaguesMessagePopup& popup,
                                  std::function<void()> done) override {
         Popup("Message:" + popup.title, std::move(done));
@@ -71,6 +68,8 @@ struct RecordingLeaguesUI : TBX::Leagues::TBXILeaguesUIManager {
     }
     bool holdPopups = false;
     std::vector<std::function<void()>> held;
+    void OnLeaguesHubPointsAnimationFinished() override { calls.push_back("AnimationFinished"); }
+    void ShowLeaguesInfoPopup() override { calls.push_back("InfoPopup"); }
     std::vector<std::string> calls;
     int refreshes = 0;
     bool showing = false;

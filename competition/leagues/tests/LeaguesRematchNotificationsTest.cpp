@@ -135,7 +135,7 @@ TEST_F(Notifications, ThePlayMenuEntryForfeitsAnActiveLeaguesGameAndOpensTheHub)
 TEST_F(Notifications, TheInfoPopupShowsOnceAfterThePointsAnimation) {
     auto m = Make(Ladder("AAAB"));
     EXPECT_TRUE(m->OnLeaguesHubPointsAnimationFinished());
-    EXPECT_EQ(m->recordingUI->calls.back(), "Info");
+    EXPECT_EQ(m->recordingUI->calls.back(), "InfoPopup");
     EXPECT_FALSE(m->OnLeaguesHubPointsAnimationFinished());
 }
 

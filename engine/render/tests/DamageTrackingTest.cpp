@@ -319,5 +319,66 @@ TEST(DamageTracking, AStillHeadOfDrawsIsKeptAndOnlyTheDrawsAfterItAreReplayed) {
     }
 }
 
+// A frame that changes most of the target over a head that held is drawn
+// whole, from the kept head as well: the head's draws are not replayed (a
+// texel of the felt changed behind the tracking's back stays unseen), and
+// every other pixel is the whole redraw's.
+TEST(DamageTracking, AMostlyChangedFrameStartsFromTheKeptHeadToo) {
+    Random r{47};
+    Textures textures(r);
+    RenderTarget tracked(kW, kH), fresh(kW, kH);
+    auto& inner = static_cast<SoftwareRenderDevice&>(tracked.Device());
+    DamageTrackingDevice device(inner, tracked);
+    Quad felt{};
+    felt.cx = kW / 2.0f;
+    felt.cy = kH / 2.0f;
+    felt.hw = kW / 2.0f + 2;
+    felt.hh = kH / 2.0f + 2;
+    felt.du = felt.dv = 1.0f;
+    for (Color32& c : felt.corner) c = Color32(255, 255, 255, 255);
+    felt.texture = 0;
+    felt.blend = BlendMode::Opaque;
+    Scene scene{Color32(20, 90, 40, 255), {felt}};
+    // A small glitter, last, moving from frame to frame.
+    Quad glitter = felt;
+    glitter.hw = 6;
+    glitter.hh = 5;
+    glitter.cy = 60;
+    glitter.texture = -1;
+    glitter.blend = BlendMode::Alpha;
+    for (Color32& c : glitter.corner) c = Color32(250, 250, 120, 110);
+    scene.quads.push_back(glitter);
+    for (int frame = 0; frame < 8; ++frame) {
+        scene.quads.back().cx = 100.0f + static_cast<float>(frame % 3);
+        Draw(device, scene, textures);
+        device.Flush();
+    }
+    // Changed behind the tracking's back, then cards fly over most of the
+    // table (translucent: the felt shows through).
+    textures.opaque.SetPixel(10, 10, Color32(255, 0, 255, 255));
+    for (int i = 0; i < 6; ++i) {
+        Quad card = glitter;
+        card.cx = 12.0f + 22.0f * static_cast<float>(i);
+        card.cy = kH / 2.0f;
+        card.hw = 11;
+        card.hh = kH / 2.0f;
+        scene.quads.push_back(card);
+    }
+    Draw(device, scene, textures);
+    device.Flush();
+    Draw(fresh.Device(), scene, textures);
+    ASSERT_EQ(device.LastRedrawn().size(), 1u);
+    EXPECT_EQ(device.LastRedrawn()[0].Area(), 1LL * kW * kH);
+    int differing = 0, elsewhere = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            if (tracked.GetPixel(x, y) == fresh.GetPixel(x, y)) continue;
+            ++differing;
+            elsewhere += x > 40 || y > 40;
+        }
+    EXPECT_GT(differing, 0) << "the felt was drawn again";
+    EXPECT_EQ(elsewhere, 0);
+}
+
 }  // namespace
 }  // namespace Engine

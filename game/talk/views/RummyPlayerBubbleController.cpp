@@ -9,6 +9,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "game/talk/views/RummyTalkViewTypes.h"
+#include "game/talk/views/TBXPlayerBubbleDynamic.h"
 #include "game/talk/views/TBXReplyBubbleElement.h"
 #include "player/emotes/TBXPlayerBubble.h"
 
@@ -88,6 +89,11 @@ void RummyPlayerBubbleController::SetBubblePositions(const Positions& positions)
             b, [at](Engine::UI::RectTransform& r) { r.SetAnchoredPosition(at); });
     }
     ReportBubbleWorldPositions();
+}
+
+void RummyPlayerBubbleController::SetKeepOutRects(const std::vector<Engine::Rect>& rects) {
+    for (int b = 0; b < RummyPlayerBubbleElement::SEAT_BUBBLES; ++b)
+        if (auto* bubble = GetActiveLayoutBubbleOfSpecificPlayer(b)) bubble->SetKeepOutRects(rects);
 }
 
 TBXPlayerBubbleDynamic* RummyPlayerBubbleController::GetActiveLayoutBubbleOfSpecificPlayer(

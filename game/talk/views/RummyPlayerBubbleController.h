@@ -7,9 +7,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/talk/views/RummyPlayerBubbleElement.h"
@@ -47,6 +49,8 @@ public:
         int bubbleIndex, const std::function<void(Engine::UI::RectTransform&)>& position);
     // The HUD's bubble places by bubble index, in canvas units.
     void SetBubblePositions(const Positions& positions);
+    // The places the seat bubbles keep off (the hands), in the same units.
+    void SetKeepOutRects(const std::vector<Engine::Rect>& rects);
     TBX::Emotes::TBXPlayerBubbleDynamic* GetActiveLayoutBubbleOfSpecificPlayer(
         int bubbleIndex) const override;
     void HideBubble(int bubbleIndex) override;

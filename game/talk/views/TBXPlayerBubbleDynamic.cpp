@@ -1,6 +1,8 @@
 #include "game/talk/views/TBXPlayerBubbleDynamic.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/anim/AnimationClipField.h"
 #include "engine/anim/ObjectAnimationTarget.h"
@@ -33,6 +35,28 @@ constexpr TailPlace kTailPlaces[TBXPlayerBubbleDynamic::TAIL_POSITIONS] = {
     {{0.5f, 0}, {0, -1}}, {{0.8f, 0}, {0, -1}}, {{0, 0.8f}, {-1, 0}}, {{0, 0.5f}, {-1, 0}},
     {{0, 0.2f}, {-1, 0}}, {{1, 0.8f}, {1, 0}},  {{1, 0.5f}, {1, 0}},  {{1, 0.2f}, {1, 0}},
 };
+
+// The shortest move along one axis that takes `body` clear of `k` by `gap`:
+// never towards the tail (`outward`), which points at the seat, and never
+// past the parent's edges (`half` its half size around its middle). None
+// when every way is closed.
+std::optional<Vector2> MoveClear(const Engine::Rect& body, const Engine::Rect& k, Vector2 outward,
+                                 Vector2 half, float gap) {
+    const Vector2 moves[] = {{k.XMax() + gap - body.XMin(), 0},
+                             {k.XMin() - gap - body.XMax(), 0},
+                             {0, k.YMax() + gap - body.YMin()},
+                             {0, k.YMin() - gap - body.YMax()}};
+    std::optional<Vector2> best;
+    for (const Vector2& m : moves) {
+        if (m.x * outward.x + m.y * outward.y > 0) continue;
+        const bool inside = body.XMin() + m.x >= -half.x && body.XMax() + m.x <= half.x &&
+                            body.YMin() + m.y >= -half.y && body.YMax() + m.y <= half.y;
+        if (!inside) continue;
+        const float length = std::abs(m.x) + std::abs(m.y);
+        if (!best || length < std::abs(best->x) + std::abs(best->y)) best = m;
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -183,28 +207,39 @@ void TBXPlayerBubbleDynamic::Refresh() {
     if (body->SizeDelta() != size) body->SetSizeDelta(size);
     // The tail's tip stands on the bubble's place.
     const TailPlace& place = kTailPlaces[static_cast<int>(tail_)];
+    float length = 0.0f;
+    if (const auto* stem = tailImage.Get())
+        if (const auto* stemRect = RectTransform::Of(stem->GetObject()))
+            length = stemRect->SizeDelta().x;
     Vector2 pivot = place.edge;
-    if (const auto* stem = tailImage.Get()) {
-        const auto* stemRect = RectTransform::Of(stem->GetObject());
-        const float length = stemRect ? stemRect->SizeDelta().x : 0.0f;
-        if (size.x > 0) pivot.x += place.outward.x * length / size.x;
-        if (size.y > 0) pivot.y += place.outward.y * length / size.y;
-    }
+    if (size.x > 0) pivot.x += place.outward.x * length / size.x;
+    if (size.y > 0) pivot.y += place.outward.y * length / size.y;
     if (body->Pivot() != pivot) body->SetPivot(pivot);
     // Near a screen edge the body slides along it to stay whole on screen.
-    float shift = 0.0f;
+    Vector2 shift;
     const auto* root = GetRectTransform();
     const auto* parent = root ? root->ParentRect() : nullptr;
     if (root && parent) {
-        const float half = parent->GetRect().width * 0.5f;
-        const float x = root->AnchoredPosition().x;
-        const float left = x - pivot.x * size.x, right = x + (1 - pivot.x) * size.x;
-        if (size.x < 2 * half) {
-            if (left < -half) shift = -half - left;
-            if (right > half) shift = half - right;
+        const Vector2 half{parent->GetRect().width * 0.5f, parent->GetRect().height * 0.5f};
+        const Vector2 at = root->AnchoredPosition();
+        const float left = at.x - pivot.x * size.x, right = at.x + (1 - pivot.x) * size.x;
+        if (size.x < 2 * half.x) {
+            if (left < -half.x) shift.x = -half.x - left;
+            if (right > half.x) shift.x = half.x - right;
         }
+        // Off the places it must not cover, a tail's length clear of them.
+        Engine::Rect box(left + shift.x, at.y - pivot.y * size.y, size.x, size.y);
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Engine::Rect& k : keepOut_) {
+                if (!box.Overlaps(k)) continue;
+                if (const auto move = MoveClear(box, k, place.outward, half, length)) {
+                    shift = shift + *move;
+                    box.x += move->x;
+                    box.y += move->y;
+                }
+            }
     }
-    if (body->AnchoredPosition().x != shift) body->SetAnchoredPosition({shift, 0});
+    if (body->AnchoredPosition() != shift) body->SetAnchoredPosition(shift);
     PoseByClips();
 }
 

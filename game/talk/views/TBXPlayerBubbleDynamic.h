@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine {
@@ -78,6 +79,11 @@ public:
     // While the emote menu is open the body is hidden; the model runs on.
     void OnEmoteMenuShown() { menuShown_ = true; }
     void OnEmoteMenuHid() { menuShown_ = false; }
+    // Places the body keeps off (the table's hands), in the parent's units
+    // around its middle, where the bubble's own place is given: a body that
+    // would meet one moves the shortest way clear of it, never towards its
+    // tail and never off the parent.
+    void SetKeepOutRects(std::vector<Engine::Rect> rects) { keepOut_ = std::move(rects); }
     // The body is drawn (the model shows and the menu is closed).
     bool IsBodyShown() const;
     const TBXPlayerBubble& model() const { return *model_; }
@@ -117,6 +123,7 @@ private:
     Engine::Vector2 textBodySize_, emoteBodySize_;
     TailPosition tail_ = TailPosition::BottomCenter;
     bool menuShown_ = false;
+    std::vector<Engine::Rect> keepOut_;
 };
 
 }  // namespace TBX::Emotes

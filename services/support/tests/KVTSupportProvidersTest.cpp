@@ -4,6 +4,8 @@
 // prompts after a conversation, and the prepared e-mail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <thread>
 
 #include "foundations/dispatch/KVTThreadManager.h"
@@ -104,6 +106,30 @@ TEST_F(HelpdeskFixture, WithoutItsIdentifiersTheServiceIsNotInstalledButStillHea
     provider.config = {};
     provider.Start();
     EXPECT_EQ(service.Names(), std::vector<std::string>{"SetHelpshiftEventsListener"});
+}
+
+TEST_F(HelpdeskFixture, WhileEnabledEveryNewDealAsksTheServiceForTheUnreadCount) {
+    std::function<void()> dealt;
+    int stopped = 0;
+    provider.services.watchNewDeals = [&](std::function<void()> onDealt) {
+        dealt = std::move(onDealt);
+        return std::function<void()>([&stopped] { ++stopped; });
+    };
+    provider.Start();
+    provider.OnEnable();
+    provider.OnEnable();  // enabled once: one subscription
+    ASSERT_TRUE(dealt);
+    const auto requests = [this] {
+        const auto names = service.Names();
+        return std::count(names.begin(), names.end(), "RequestUnreadMessageCount");
+    };
+    dealt();
+    dealt();
+    EXPECT_EQ(requests(), 2);
+    provider.OnDisable();
+    EXPECT_EQ(stopped, 1);
+    provider.OnDisable();
+    EXPECT_EQ(stopped, 1);
 }
 
 TEST_F(HelpdeskFixture, TheBadgeFollowsChangedUnreadCountsAndABadEventAnswersZero) {

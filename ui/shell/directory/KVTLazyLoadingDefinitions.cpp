@@ -1,5 +1,7 @@
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "foundations/logging/KVTLogger.h"
@@ -201,6 +203,11 @@ bool KVTSubDefinition::Load(const nlohmann::json& entries, std::string_view sour
     for (const auto& [name, value] : entries.items()) {
         if (value.is_string()) {
             paths_[name] = value.get<std::string>();
+        } else if (value.is_array() &&
+                   std::all_of(value.begin(), value.end(),
+                               [](const nlohmann::json& v) { return v.is_string(); })) {
+            auto& list = lists_[name];
+            for (const auto& v : value) list.push_back(v.get<std::string>());
         } else if (!value.is_null()) {
             Common::KVTLogger::LogErrorFormat(
                 "Screen directory {0}: sub-definition entry \"{1}\" refused: the path is not text",
@@ -214,6 +221,16 @@ bool KVTSubDefinition::Load(const nlohmann::json& entries, std::string_view sour
 const std::string& KVTSubDefinition::Path(std::string_view entry) const {
     auto it = paths_.find(entry);
     return it == paths_.end() ? kUnset : it->second;
+}
+
+const std::vector<std::string>& KVTSubDefinition::List(std::string_view entry) const {
+    static const std::vector<std::string> kNone;
+    auto it = lists_.find(entry);
+    return it == lists_.end() ? kNone : it->second;
+}
+
+bool KVTSubDefinition::Has(std::string_view entry) const {
+    return paths_.find(entry) != paths_.end() || lists_.find(entry) != lists_.end();
 }
 
 }  // namespace KVT::UI

@@ -147,6 +147,53 @@ TEST_F(PlayerBubbleView, BubblesStandAtTheHudPlacesWithTheirTails) {
     EXPECT_EQ(bubbles->GetActiveLayoutBubbleOfSpecificPlayer(-1), nullptr);
 }
 
+// The body's rectangle in its set's units (around the set's middle).
+Engine::Rect BodyBox(const TBXPlayerBubbleDynamic& view) {
+    const Engine::Vector2 at = view.GetRectTransform()->AnchoredPosition();
+    const auto& body = *view.container;
+    const Engine::Vector2 size = body.SizeDelta(), pivot = body.Pivot();
+    return {at.x + body.AnchoredPosition().x - pivot.x * size.x,
+            at.y + body.AnchoredPosition().y - pivot.y * size.y, size.x, size.y};
+}
+
+// A body that would stand over a kept-out place (a hand) moves the shortest
+// way clear of it but never towards its tail, which points at its seat: the
+// top seat's bubble hangs below the avatar and goes down, not up, even when
+// up is the shorter way; with nothing to keep off it stays at its place.
+TEST_F(PlayerBubbleView, ABodyMovesOffAKeptOutPlaceButNeverTowardsItsTail) {
+    auto* view = bubbles->GetActiveLayoutBubbleOfSpecificPlayer(2);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->tailPosition(), TBXPlayerBubbleDynamic::TailPosition::TopCenter);
+    auto request = TBXEmoteRequest::GetDefaultRequest(1902);
+    request->lineId = 31001;
+    request->formattedEmoteText = "Hello! Say something back!";
+    request->duration = 5.0f;
+    ASSERT_TRUE(view->model().TryPlayEmote(request));
+    RunFrames(3);
+    ASSERT_TRUE(view->IsBodyShown());
+    const Engine::Rect free = BodyBox(*view);
+    // Places as wide as the screen and more: no way clear sideways.
+    const float left = free.x - 4000, wide = free.width + 8000;
+    // Over the body's lower third: up would be shorter.
+    const Engine::Rect hand(left, free.y - 100, wide, 100 + free.height / 3);
+    bubbles->SetKeepOutRects({hand});
+    RunFrames(1);
+    Engine::Rect moved = BodyBox(*view);
+    EXPECT_FALSE(moved.Overlaps(hand));
+    EXPECT_LE(moved.YMax(), hand.YMin());
+    EXPECT_FLOAT_EQ(moved.x, free.x);
+    // Over its upper third: down is shorter and taken, by less than a body.
+    const Engine::Rect above(left, free.YMax() - free.height / 3, wide, 400);
+    bubbles->SetKeepOutRects({above});
+    RunFrames(1);
+    moved = BodyBox(*view);
+    EXPECT_LE(moved.YMax(), above.YMin());
+    EXPECT_GT(moved.YMax(), free.YMin());
+    bubbles->SetKeepOutRects({});
+    RunFrames(1);
+    EXPECT_EQ(BodyBox(*view).Center(), free.Center());
+}
+
 TEST_F(PlayerBubbleView, TheScoringBubblePointsAtItsSeatAndAScreenChangeHidesAll) {
     auto* scoring = bubbles->GetCurrentLayoutScoringBubble();
     ASSERT_NE(scoring, nullptr);

@@ -1,0 +1,144 @@
+#include "competition/leagues/screens/TBXLeaguesHubController.h"
+
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesParticipantData.h"
+#include "competition/leagues/screens/TBXLeaguesAudioType.h"
+#include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
+#include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
+#include "content/audio/KVTAudioHook.h"
+#include "engine/core/World.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+
+namespace TBX::Leagues {
+
+using Hub = TBXLeaguesHubController;
+
+void Hub::DescribeFields(Engine::FieldTable<Hub>& t) {
+    KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<TBXLeaguesHubElements>>());
+    t.Field("dimmer", &Hub::_dimmer)
+        .Field("onlyDimTablet", &Hub::_onlyDimTablet)
+        .Field("clickingDimmerDismissesView", &Hub::_clickingDimmerDismissesView);
+}
+
+void Hub::Init(const KVT::UI::KVTLayout& currentLayout,
+               const KVT::UI::KVTLayout& supportedLayouts) {
+    KVTPresentedMultiLayoutUI::Init(currentLayout, supportedLayouts);
+    Engine::Handle<Hub> self(this);
+    ForEachLayout([self](TBXLeaguesHubElements& e) {
+        e.Init();
+        e.onButtonCloseClicked = [self](bool pressed) {
+            if (auto* hub = self.Get()) hub->HandleCloseButtonClicked(pressed);
+        };
+        e.onSpecialOpponentOptOutClicked = [self] {
+            if (auto* hub = self.Get()) hub->HandleSpecialOpponentOptOutButtonClicked();
+        };
+    });
+    GetObject().SetActive(false);
+}
+
+void Hub::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
+    if (auto* shown = currentlyDisplayedElement) shown->DoUpdate(timeVals.deltaRealTime());
+}
+
+void Hub::RefreshHub(bool shouldScrollToPlayer, bool needsToPlayRankAnimation) {
+    ForEachLayout([&](TBXLeaguesHubElements& e) {
+        e.Refresh(shouldScrollToPlayer, needsToPlayRankAnimation);
+    });
+}
+
+void Hub::HandleEndGameLeaguesHubAnimation() {
+    if (!TheLeaguesManager()) return;
+    isAnimationPlaying = true;
+    if (auto* shown = currentlyDisplayedElement) shown->HandleEndGameLeaguesHubAnimation();
+}
+
+void Hub::OnLeaguesHubPointsAnimationFinished() {
+    isAnimationPlaying = false;
+    ForEachLayout([](TBXLeaguesHubElements& e) {
+        if (auto* list = e.leaderboard.Get()) list->OnLeaguesHubPointsAnimationFinished();
+    });
+}
+
+void Hub::UpdatePlayersNicknameInHubs(const std::string& nickname) {
+    ForEachLayout([&](TBXLeaguesHubElements& e) { e.SetLeaderboardListviewPlayerName(nickname); });
+}
+
+void Hub::UpdateSpecialOpponentLeaderboardLineItemState() {
+    ForEachLayout([](TBXLeaguesHubElements& e) {
+        if (auto* list = e.leaderboard.Get()) list->UpdateSpecialOpponentLeaderboardLineItemState();
+    });
+}
+
+void Hub::HandleCloseButtonClicked(bool userPressedCloseButton) {
+    auto* ui = TBXLeaguesUIManager::Current();
+    if (ui) ui->ui().DismissView(this);
+    if (userPressedCloseButton)
+        if (auto* leagues = TheLeaguesManager()) leagues->OnLeaguesHubClosedThroughCancelButton();
+}
+
+void Hub::HandleSpecialOpponentOptOutButtonClicked() {
+    // The special opponent's archives are not kept by this game's leagues
+    // manager (its capability is off): there is nothing to opt out of.
+}
+
+bool Hub::HandleBackButtonPressed() {
+    if (!isAnimationPlaying) HandleCloseButtonClicked(false);
+    return true;
+}
+
+void Hub::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
+    auto* shown = currentlyDisplayedElement;
+    if (shown && shown->layoutType().orientation == currentLayout.orientation &&
+        shown->layoutType().device == currentLayout.device)
+        return;
+    KVTPresentedMultiLayoutUI::HandleScreenSizeChanged(currentLayout);
+    auto* now = currentlyDisplayedElement;
+    if (!now) return;
+    if (auto* panel = now->GetLeaguesHubNextGameView())
+        panel->HandleScreenSizeChanged(currentLayout);
+    // The animation ran on the layout shown before: it ends there too, so
+    // its end is reported now and nothing plays on in a hidden layout.
+    if (shown && shown != now) shown->CancelAllLeaderboardHubAnimations();
+    now->CancelAllLeaderboardHubAnimations();
+    auto* leagues = TheLeaguesManager();
+    if (!leagues || !leagues->IsAvailable() || !GetObject().IsActiveInHierarchy()) return;
+    const auto* user = leagues->GetHumanPlayerParticipantData();
+    const std::int32_t points = user ? user->currentPoints : 0;
+    ForEachLayout([points](TBXLeaguesHubElements& e) { e.ForceUpdateLeaguesHub(points); });
+    now->Refresh(false, false);
+}
+
+void Hub::ViewWillBeShown() {
+    ForEachLayout([](TBXLeaguesHubElements& e) {
+        e.OnViewWillBeShown();
+        e.ScrollToPlayer();
+    });
+    if (auto* hook = GetHook(TBXLeaguesAudioType::NewTierPopupSound)) hook->Preload();
+}
+
+void Hub::ViewWasShown() {
+    auto* leagues = TheLeaguesManager();
+    if (!leagues) return;
+    const bool endGame = leagues->IsCurrentDealLeaguesGame() && !leagues->IsLeaguesGameActive();
+    if (!endGame) leagues->ShowLeaguesInfoPopupIfNeeded();
+    leagues->OnLeaguesHubUIShown();
+}
+
+void Hub::ViewWillBeDismissed() {
+    ForEachLayout([](TBXLeaguesHubElements& e) { e.OnViewWillBeDismissed(); });
+}
+
+void Hub::ViewWasDismissed() {
+    ForEachLayout([](TBXLeaguesHubElements& e) { e.OnViewDismissed(); });
+    if (auto* hook = GetHook(TBXLeaguesAudioType::NewTierPopupSound)) hook->UnloadClip();
+    if (auto* ui = TBXLeaguesUIManager::Current()) ui->OnHubDismissed(this);
+    GetWorld().Destroy(GetObject());
+}
+
+void Hub::ForceUpdateParticipantsNewRankPosition() {
+    if (auto* shown = currentlyDisplayedElement)
+        if (auto* list = shown->leaderboard.Get()) list->PositionLeaderboardParticipants();
+}
+
+}  // namespace TBX::Leagues

@@ -1,0 +1,134 @@
+#pragma once
+// One layout of the leagues hub: header, leaderboard and next-game panel
+// (made from the screen table's panel template for this layout), the close
+// and help buttons, and the end-of-game animation that runs on the shown
+// layout: the tally badge lands on the user's row, the points count point by
+// point, the points badge pops in, the row slides to its new rank past the
+// rivals, the markers fade, the promotion or the queued hub steps run, and
+// the panel slides in. A user's row that has just been promoted skips the
+// slide but goes on to the fade, so the animation always reaches the panel.
+//
+// Index: fields and layout (Init, Refresh, DoUpdate, close and help) in
+// TBXLeaguesHubElements.cpp; the animation in TBXLeaguesHubAnimation.cpp.
+//
+// Data fields: those of the layout element base, "buttonClose", "buttonHelp"
+// (Button ids), "playerTier", "activeLeaguesSeasonPlayerTier"
+// (TBXLeaguesHubPlayerTierView ids), "nextGameFooterContainer",
+// "widgetPlacements" (Object ids), "leaderboard" (list id),
+// "nextGameAnimationComponent" (ClipAnimationComponent id),
+// "nextGameInAnimation", "nextGameOutHoldAnimation" (clips),
+// "minimumPointsNumberLabelTravelDuration", "intendedTotalPointsNumberLabelTravelDuration".
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipAnimationComponent.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+
+namespace TBX::Leagues {
+
+class TBXLeaguesHubLeaderboardListView;
+class TBXLeaguesHubNextGameView;
+class TBXLeaguesHubPlayerTierView;
+
+class TBXLeaguesHubElements : public KVT::UI::KVTMultiLayoutElementBase {
+public:
+    using ClipPtr = std::shared_ptr<const Engine::Anim::AnimationClip>;
+    static constexpr float POINTS_NUMBER_LABEL_Y_TRAVEL_DISTANCE = 20.0f;
+    static constexpr float POINTS_NUMBER_LABEL_Y_TRAVEL_DURATION = 0.1f;
+    static constexpr float NEXT_GAME_OPEN_DELAY_ANIM = 0.8f;
+    static constexpr float POINTS_DISAPPEAR_DELAY_ANIM = 1.2f;
+    static constexpr float POINTS_DISAPPEAR_DURATION = 0.3f;
+    static constexpr float OUTRANK_PARTICIPANT_ANIM_DURATION = 0.4f;
+    static constexpr float PROMOTED_FLOW_DELAY = 0.75f;
+
+    static void DescribeFields(Engine::FieldTable<TBXLeaguesHubElements>& t);
+    ~TBXLeaguesHubElements() override;
+
+    // --- Layout (TBXLeaguesHubElements.cpp) ------------------------------------------
+    void Init();
+    void Refresh(bool shouldScrollToPlayer, bool needsToPlayRankAnimation);
+    void DoUpdate(float deltaTime);
+    void HandleCloseButtonClicked(bool userPressedCloseButton);
+    void HandleHelpButtonClicked();
+    bool IsSeasonsHeaderEnabled() const;
+    TBXLeaguesHubPlayerTierView* GetActiveHeader() const;
+    void ScrollToPlayer();
+    void SetAllButtonsInteractable(bool interactable);
+    void SetLeaderboardListviewPlayerName(const std::string& nickname);
+    void OnViewWillBeShown();
+    void OnViewWillBeDismissed();
+    void OnViewDismissed();
+    void ForceUpdateLeaguesHub(std::int32_t points);
+    TBXLeaguesHubNextGameView* GetLeaguesHubNextGameView() const;
+
+    // --- The end-of-game animation (TBXLeaguesHubAnimation.cpp) -----------------------
+    void HandleEndGameLeaguesHubAnimation();
+    float CalculatePointsTravelYDurationFromPoints(std::int32_t previousPoints,
+                                                   std::int32_t currentPoints) const;
+    static float CalculatePointsTravelYDelayFromDuration(float duration) { return 2.0f * duration; }
+    void AnimateNextGameIn();
+    void CancelAllLeaderboardHubAnimations();
+    void CancelAllSequences();
+    void CancelAllTweeners();
+    bool HasPlayerPromoted() const;
+    static void PlayPlayerPointsReceivedSound(std::int32_t previousPoints,
+                                              std::int32_t currentPoints, int jump);
+    static void PlayPlayerPassBotsSound(int botsPassed, bool playerMovingUp);
+    // The moment the tally badge has arrived: B + max(Tt, Ts).
+    float TallyBadgeArrivalTime() const;
+    // The points badge's pop-in: A + max(Es, Ed).
+    float PointsBadgeDelay() const;
+    // The badge clip's completion: the rank slide, then the fade.
+    void AnimateParticipantsNewRankPositions();
+
+    Engine::Handle<Engine::UI::Button> buttonClose;
+    std::function<void(bool)> onButtonCloseClicked;
+    Engine::Handle<Engine::UI::Button> buttonHelp;
+    Engine::Handle<TBXLeaguesHubPlayerTierView> playerTier;
+    Engine::Handle<TBXLeaguesHubPlayerTierView> activeLeaguesSeasonPlayerTier;
+    Engine::Handle<Engine::Object> nextGameFooterContainer;
+    Engine::Handle<Engine::Object> widgetPlacements;
+    Engine::Handle<TBXLeaguesHubNextGameView> nextGame;
+    std::function<void()> onSpecialOpponentOptOutClicked;
+    Engine::Handle<TBXLeaguesHubLeaderboardListView> leaderboard;
+    Engine::Handle<Engine::Anim::ClipAnimationComponent> nextGameAnimationComponent;
+    ClipPtr nextGameInAnimation;
+    ClipPtr nextGameOutHoldAnimation;
+    float minimumPointsNumberLabelTravelDuration = 0.1f;
+    float intendedTotalPointsNumberLabelTravelDuration = 2.0f;
+    KVT::UI::KVTTweenSequenceController pointsNumberedLabelTweenerSequence;
+    KVT::UI::KVTTweenSequenceController playerRankPositionTweenerSequence;
+    KVT::UI::KVTTweenerPtr pointsBadgeAnimationTweener;
+    KVT::UI::KVTTweenerPtr nextGameAnimationTweener;
+    KVT::UI::KVTTweenerPtr pointsDisappearGenericTweener;
+    KVT::UI::KVTTweenerPtr scrollAboveFooter;
+    // The tally badge's send-off delay.
+    KVT::UI::KVTTweenerPtr tallyBadgeTimer;
+    KVT::UI::KVTTweenerPtr promotionFlowTimer;
+
+private:
+    void PlayNextGameOutHoldAnimation();
+    void SetupNextGameAnimation();
+    void SetupPointsDisappearGenericTweener();
+    void SetupPlayersPointsNumberLabelAnimation();
+    void SetupPointsBadgeImageAnimation(bool chainRankStep);
+    void StartPointsFade();
+    void OnPointsDisappearGenericTweenerCompleted();
+    void RunQueuedHubSteps(std::vector<int> conditions);
+    void OnNextGameSlideInBegan();
+    void OnNextGameSlideInCompleted();
+    static void EndTweener(KVT::UI::KVTTweenerPtr& tweener, bool toEnd, bool callOnComplete);
+    // Step 14 has started the slide-in; step 17 has reported the end.
+    bool slideInStarted_ = false;
+    bool finishReported_ = false;
+};
+
+}  // namespace TBX::Leagues

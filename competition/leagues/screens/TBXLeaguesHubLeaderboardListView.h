@@ -1,0 +1,88 @@
+#pragma once
+// The hub's tier leaderboard: one row per participant of the user's tier in
+// the leagues manager's ranking order, bot rows grown by copies of the
+// first, the geometry of the rows (anchored y counted upward from the
+// content's bottom, one gap between rows and at both ends), the scroll
+// rules that keep the user's row in view and the tweens the end-of-game
+// animation builds from them.
+//
+// Data fields: "playerIndexAutoScrollCutoff", "spaceBetweenListItemParticipants",
+// "alwaysCenterPlayerInScroll", "bots" (row ids), "player" (row id),
+// "promoteZoneIndicator" (row id, optional), "scrollRect" (ScrollRect id),
+// "scrollAreaRectTransform" (RectTransform id).
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+
+namespace TBX::Leagues {
+
+class TBXLeaguesHubLeaderboardListView : public Engine::Component {
+public:
+    using Row = TBXLeaguesHubLeaderboardLineItemView;
+    static constexpr float ANIMATED_SCROLL_DURATION = 0.25f;
+
+    static void DescribeFields(Engine::FieldTable<TBXLeaguesHubLeaderboardListView>& t);
+    ~TBXLeaguesHubLeaderboardListView() override;
+
+    void Populate(bool positionsBeforeAnimation);
+    void DoUpdate(float deltaTime);
+    void ScrollToPlayer(bool forceScrollBottom);
+    void AnimateScrollToPlayer();
+    // None when the list is already within 0.01 of the target.
+    KVT::UI::KVTTweenerPtr GetScrollToPlayerTweenIfAny(float duration, float delay,
+                                                       std::function<void()> onBegan,
+                                                       std::function<void()> onComplete);
+    void CancelScrollTween();
+    KVT::UI::KVTTweenerPtr ScrollLeaderboardToTopOfFooter();
+    bool isPlayerCoveredByFooterPopUp() const;
+    bool IsPromotionZoneOnScreen() const;
+    void PositionLeaderboardParticipants();
+    void PositionLeaderboardParticipantsBeforeAnimation();
+    float GetLeaderboardParticipantHeight(const Row& row, bool useNewRanks,
+                                          bool overrideSettingForPlayer,
+                                          std::int32_t incrementParticipantRank) const;
+    float GetBotPositionBeforeAnimation(const Row& row) const;
+    void CancelAnimationsOnEachLineView();
+    void SetAllButtonsInteractable(bool interactable);
+    void UpdateSpecialOpponentLeaderboardLineItemState() {}
+    void OnLeaguesHubPointsAnimationFinished() {}
+    void OnViewWillBeShown() {}
+    void OnViewDismissed() {}
+    // The user's row shows `points`, the rivals lose their markers, every
+    // row stands at its current rank.
+    void ForceUpdateLeaguesHub(std::int32_t points);
+    Row* GetLeaderboardPlayer() const { return player.Get(); }
+    const std::vector<Row*>& GetLeaderboardBots() const { return allBotLinesInList; }
+    const std::vector<Row*>& GetAllLines() const { return allLinesInList; }
+    float ContentHeight() const;
+    // The content's anchored y that centres the user's row (clamped to the ends).
+    float CentredContentY() const;
+
+    std::int32_t playerIndexAutoScrollCutoff = 5;
+    float spaceBetweenListItemParticipants = 30.0f;
+    bool alwaysCenterPlayerInScroll = false;
+    std::vector<Engine::Handle<Row>> bots;
+    Engine::Handle<Row> player;
+    Engine::Handle<Row> promoteZoneIndicator;
+    Engine::Handle<Engine::UI::ScrollRect> scrollRect;
+    Engine::Handle<Engine::UI::RectTransform> scrollAreaRectTransform;
+    std::vector<Row*> allLinesInList;
+    std::vector<Row*> allBotLinesInList;
+    KVT::UI::KVTTweenerPtr scrollTween;
+
+private:
+    Row* NextBotRow(std::size_t used);
+    float ViewportHeight() const;
+    void SetContentY(float y);
+    float ContentY() const;
+};
+
+}  // namespace TBX::Leagues

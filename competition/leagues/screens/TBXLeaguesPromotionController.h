@@ -1,0 +1,73 @@
+#pragma once
+// The promotion popup: the new tier's badge and title with confetti and one
+// button. Its continuation (the rest of the promotion flow) runs once, at
+// the start of the dismissal, whichever way the popup was closed; a tap on
+// the dimmer leaves it open.
+//
+// Element data fields: those of the layout element base, "headerLabel",
+// "leagueInfoLabel", "optionalLeagueDescriptionLabel", "nextButtonLabel"
+// (Label ids), "tierBadge" (TBXLeaguesBadge id), "confettiParticles"
+// (ParticleEmitter id), "nextButton" (Button id). Controller data fields:
+// "layoutPrefabs", "bgDim" (KVTBackgroundDimmer id).
+#include <functional>
+#include <string>
+
+#include "engine/core/FieldTable.h"
+#include "engine/core/Handle.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
+#include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/framework/views/KVTViewInterfaces.h"
+
+namespace TBX::Leagues {
+
+class TBXLeaguesBadge;
+
+class TBXLeaguesPromotionElement : public KVT::UI::KVTMultiLayoutElementBase {
+public:
+    static void DescribeFields(Engine::FieldTable<TBXLeaguesPromotionElement>& t);
+    void Init(std::function<void()> dismissAction);
+    void SetHeaderLabel(const std::string& text);
+    void SetLeagueInfoLabel(const std::string& text);
+    void SetNextButtonLabel(const std::string& text);
+    void SetNextButtonCallback(std::function<void()> action);
+
+    Engine::Handle<Engine::UI::Label> headerLabel;
+    Engine::Handle<TBXLeaguesBadge> tierBadge;
+    Engine::Handle<Engine::UI::Label> leagueInfoLabel;
+    Engine::Handle<Engine::UI::Label> optionalLeagueDescriptionLabel;
+    Engine::Handle<Engine::ParticleEmitter> confettiParticles;
+    Engine::Handle<Engine::UI::Button> nextButton;
+    Engine::Handle<Engine::UI::Label> nextButtonLabel;
+};
+
+class TBXLeaguesPromotionController
+    : public KVT::UI::KVTPresentedMultiLayoutUI<TBXLeaguesPromotionElement>,
+      public virtual KVT::UI::KVTIDimmableView {
+public:
+    static constexpr int CONFETTI_COUNT = 125;
+
+    static void DescribeFields(Engine::FieldTable<TBXLeaguesPromotionController>& t);
+
+    void Init(std::function<void()> onCompletion);
+    using KVTPresentedMultiLayoutUI::Init;
+    void Dismiss();
+
+    void ViewWillBeShown() override {}
+    void ViewWasShown() override {}
+    void ViewWillBeDismissed() override;
+    void ViewWasDismissed() override;
+    bool HandleBackButtonPressed() override;
+    KVT::UI::KVTBackgroundDimmer* dimmer() override { return bgDim.Get(); }
+    bool onlyDimTablet() override { return false; }
+    bool clickingDimmerDismissesView() override { return true; }
+    void ViewDismissedByClickingDimmer() override {}
+
+    Engine::Handle<KVT::UI::KVTBackgroundDimmer> bgDim;
+    std::function<void()> onCompletion;
+};
+
+}  // namespace TBX::Leagues

@@ -1,0 +1,37 @@
+#include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
+
+#include "competition/leagues/screens/TBXLeaguesBadge.h"
+#include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
+#include "competition/leagues/screens/TBXLeaguesHubController.h"
+#include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
+#include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
+#include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
+#include "competition/leagues/screens/TBXLeaguesHubPlayerTierView.h"
+#include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
+#include "competition/leagues/screens/TBXLeaguesPromotionController.h"
+#include "engine/anim/ClipAnimationComponent.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+
+namespace TBX::Leagues {
+
+void RegisterLeaguesScreensTypes(Engine::World& world) {
+    auto& r = world.Registry();
+    // The rows and the panel play their clips on clip players.
+    r.Register<Engine::Anim::ClipAnimationComponent>("ClipAnimationComponent");
+    r.Register<TBXLeaguesBadgeLaurel>("TBXLeaguesBadgeLaurel");
+    r.Register<TBXLeaguesBadge>("TBXLeaguesBadge");
+    r.Register<TBXLeaguesHubAvatarView>("TBXLeaguesHubAvatarView");
+    r.Register<TBXLeaguesHubLeaderboardLineItemView>("TBXLeaguesHubLeaderboardLineItemView");
+    r.Register<TBXLeaguesHubLeaderboardListView>("TBXLeaguesHubLeaderboardListView");
+    r.Register<TBXLeaguesHubNextGameView>("TBXLeaguesHubNextGameView");
+    r.Register<TBXLeaguesHub1v1NextGameView>("TBXLeaguesHub1v1NextGameView");
+    r.Register<TBXLeaguesHubPlayerTierView>("TBXLeaguesHubPlayerTierView");
+    r.Register<TBXLeaguesHubElements>("TBXLeaguesHubElements");
+    r.Register<TBXLeaguesHubController>("TBXLeaguesHubController");
+    r.Register<TBXLeaguesPointsTallyBadge>("TBXLeaguesPointsTallyBadge");
+    r.Register<TBXLeaguesPromotionElement>("TBXLeaguesPromotionElement");
+    r.Register<TBXLeaguesPromotionController>("TBXLeaguesPromotionController");
+}
+
+}  // namespace TBX::Leagues

@@ -1,0 +1,360 @@
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
+
+#include <algorithm>
+
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesParticipantData.h"
+#include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "competition/leagues/screens/TBXLeaguesAudioType.h"
+#include "competition/leagues/screens/TBXLeaguesHubController.h"
+#include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
+#include "competition/leagues/screens/TBXLeaguesPromotionController.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "foundations/logging/KVTLogger.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+#include "ui/controls/messagebox/KVTMessageBoxes.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
+#include "ui/shell/directory/TBXLeaguesLazyLoadingDefinitions.h"
+
+namespace TBX::Leagues {
+
+using Color = KVT::UI::KVTMessageBoxController::ButtonColor;
+
+struct TBXLeaguesUIManager::MiniHubState {
+    bool minimumTimePassed = false;
+    bool animationsComplete = false;
+    bool finished = false;
+    std::function<void()> onCompletion;
+    KVT::UI::KVTTweenerPtr timer;
+};
+
+TBXLeaguesUIManager::TBXLeaguesUIManager(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world,
+                                         const TBX::UI::TBXLeaguesLazyLoadingDefinitions* table)
+    : ui_(ui), world_(world), table_(table) {}
+
+TBXLeaguesUIManager::~TBXLeaguesUIManager() {
+    if (miniHub_ && miniHub_->timer && !miniHub_->timer->tweenCompleted())
+        miniHub_->timer->Remove(false, false);
+}
+
+TBXLeaguesManager* TheLeaguesManager() {
+    return KVT::Common::KVTSingletonBehaviour<TBXLeaguesManager>::instance();
+}
+
+TBXLeaguesUIManager* TBXLeaguesUIManager::Current() {
+    auto* leagues = TheLeaguesManager();
+    return leagues ? dynamic_cast<TBXLeaguesUIManager*>(leagues->uiManager.get()) : nullptr;
+}
+
+std::shared_ptr<Engine::Sprite> TBXLeaguesUIManager::GetActiveLeaguesPlayerAvatar(int index,
+                                                                                  bool isAppUser) {
+    if (isAppUser) {
+        auto* ui = Current();
+        return ui && ui->userAvatarSource ? ui->userAvatarSource() : nullptr;
+    }
+    const auto* leagues = TheLeaguesManager();
+    const auto* player = leagues ? leagues->GetActiveLeaguesPlayer(index) : nullptr;
+    return player && player->participantDefinition
+               ? player->participantDefinition->GetAvatarSprite()
+               : nullptr;
+}
+
+bool TBXLeaguesUIManager::IsSpecialOpponent(int activePlayerIndex) {
+    const auto* leagues = TheLeaguesManager();
+    const auto* player = leagues ? leagues->GetActiveLeaguesPlayer(activePlayerIndex) : nullptr;
+    return player && dynamic_cast<const TBXSpecialOpponentLeaguesParticipantDefinition*>(
+                         player->participantDefinition.get()) != nullptr;
+}
+
+bool TBXLeaguesUIManager::IsNextMatchASpecialOpponentMatch() {
+    const auto* leagues = TheLeaguesManager();
+    if (!leagues) return false;
+    const int players = static_cast<int>(leagues->GetActiveLeaguesPlayersInCurrentGame().size());
+    for (int i = 1; i < players; ++i)
+        if (IsSpecialOpponent(i)) return true;
+    return false;
+}
+
+void TBXLeaguesUIManager::LogEvent(const char* name) const {
+    if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
+        analytics->LogEvent(KVT::Platform::AnalyticsServices::FlurryAndTD, name, nullptr);
+}
+
+void TBXLeaguesUIManager::InitUI() {
+    if (leaguesPointsTallyBadge.Get() || !table_) return;
+    auto found = table_->GetLeaguesTallyBadgePrefab(world_.GetResources());
+    if (!found) return;
+    Engine::Object* parent = nullptr;
+    if (auto* canvas = ui_.GetUIRootCanvas()) parent = &canvas->GetObject();
+    Engine::Object* object = world_.Instantiate(*found, parent);
+    if (!object) return;
+    leaguesPointsTallyBadge =
+        Engine::Handle<TBXLeaguesPointsTallyBadge>(object->Find<TBXLeaguesPointsTallyBadge>());
+    object->SetActive(false);
+}
+
+void TBXLeaguesUIManager::ShowLeaguesHubUI(bool endGameFlowAnimations, bool checkPreLaunchActions,
+                                           bool /*checkPostLaunchActions*/) {
+    if (!TBXILeaguesManager::IsLeaguesEnabled()) return;
+    auto* leagues = TheLeaguesManager();
+    if (!leagues) return;
+    if (!endGameFlowAnimations && checkPreLaunchActions &&
+        leagues->OnLeaguesHubWillOpenSoon([this] { ShowLeaguesHubUI(false, false, false); }))
+        return;
+    if (pauseGameplayTimer) pauseGameplayTimer();
+    auto* hub = leaguesHubController.Get();
+    const bool alreadyShown = hub && ui_.IsViewDisplayed(hub);
+    if (!alreadyShown) {
+        auto found =
+            table_ ? table_->GetLeaguesHubControllerPrefab(world_.GetResources()) : nullptr;
+        // The table may hand out a template that is no hub: nothing opens then.
+        hub = found ? KVT::UI::InstantiateMultiLayoutUI<TBXLeaguesHubController>(ui_, *found)
+                    : nullptr;
+        if (!hub) {
+            KVT::Common::KVTLogger::LogError("Leagues hub: the hub template does not load.");
+            return;
+        }
+        leaguesHubController = Engine::Handle<TBXLeaguesHubController>(hub);
+    }
+    RefreshHubUI(false, endGameFlowAnimations);
+    if (!alreadyShown) ui_.ShowView(hub);
+    LogEvent("LeaguesHubShow");
+    PlayAudio(TBXLeaguesAudioType::HubWindowAppear);
+    if (endGameFlowAnimations) return;
+    leagues->CheckForMissedPromotionFlow([](bool didPromote) {
+        auto* l = TheLeaguesManager();
+        if (!l) return;
+        std::vector<TBXLeaguesManager::LeaguesAnimationConditions> conditions;
+        if (didPromote)
+            conditions.push_back(TBXLeaguesManager::LeaguesAnimationConditions::DidPromote);
+        l->OnLeaguesHubWaitingForPlayersAnimationFinished([] {}, conditions);
+    });
+}
+
+void TBXLeaguesUIManager::RefreshHubUI(bool shouldScrollToPlayer, bool needsToPlayRankAnimation) {
+    if (auto* hub = leaguesHubController.Get(); hub && TheLeaguesManager())
+        hub->RefreshHub(shouldScrollToPlayer, needsToPlayRankAnimation);
+}
+
+void TBXLeaguesUIManager::SetupLeaguesHubUIAnimation() {
+    if (auto* hub = leaguesHubController.Get()) hub->HandleEndGameLeaguesHubAnimation();
+}
+
+void TBXLeaguesUIManager::OnLeaguesHubPointsAnimationFinished() {
+    if (auto* hub = leaguesHubController.Get(); hub && TheLeaguesManager())
+        hub->OnLeaguesHubPointsAnimationFinished();
+}
+
+bool TBXLeaguesUIManager::IsShowingHub() const {
+    const auto* hub = leaguesHubController.Get();
+    return hub && ui_.IsViewDisplayed(hub);
+}
+
+void TBXLeaguesUIManager::DimissLeaguesHubUI(bool dismissImmediately) {
+    auto* hub = leaguesHubController.Get();
+    if (!hub || !TBXILeaguesManager::IsLeaguesEnabled()) return;
+    ui_.DismissView(hub, nullptr, {}, !dismissImmediately);
+}
+
+void TBXLeaguesUIManager::OnHubDismissed(TBXLeaguesHubController* hub) {
+    if (leaguesHubController.Get() == hub) leaguesHubController = nullptr;
+    if (currentLeaguesMiniPanelController.Get() == hub) currentLeaguesMiniPanelController = nullptr;
+}
+
+void TBXLeaguesUIManager::UpdateLeaguesAvatarUINickname(const std::string& nickname) {
+    if (auto* hub = leaguesHubController.Get()) hub->UpdatePlayersNicknameInHubs(nickname);
+}
+
+std::shared_ptr<Engine::ObjectTemplate> TBXLeaguesUIManager::GetLeaguesHubNextGameFooter(
+    const KVT::UI::KVTLayout& layout) const {
+    return table_ ? table_->GetHubFooterForLayout(world_.GetResources(), layout) : nullptr;
+}
+
+// --- The mini hub ---------------------------------------------------------------------------
+
+bool TBXLeaguesUIManager::IsShowingMiniLeagueHub() const {
+    return currentLeaguesMiniPanelController.Get() != nullptr;
+}
+
+bool TBXLeaguesUIManager::CanShowMiniPanelHub() const {
+    const auto* leagues = TheLeaguesManager();
+    if (!TBXILeaguesManager::IsLeaguesEnabled() || !leagues || !table_ ||
+        table_->isMiniLeaguesHubAssetNull() || IsShowingMiniLeagueHub())
+        return false;
+    const auto* user = leagues->GetHumanPlayerParticipantData();
+    return user && user->currentPoints - user->previousPoints > 0;
+}
+
+void TBXLeaguesUIManager::ShowMiniPanelHub(std::function<void()> onCompletion) {
+    auto found =
+        CanShowMiniPanelHub() ? table_->GetMiniLeaguesHubPrefab(world_.GetResources()) : nullptr;
+    auto* mini =
+        found ? KVT::UI::InstantiateMultiLayoutUI<TBXLeaguesHubController>(ui_, *found) : nullptr;
+    if (!mini) {
+        if (onCompletion) onCompletion();
+        return;
+    }
+    currentLeaguesMiniPanelController = Engine::Handle<TBXLeaguesHubController>(mini);
+    auto state = std::make_shared<MiniHubState>();
+    state->onCompletion = std::move(onCompletion);
+    miniHub_ = state;
+    const auto* user = TheLeaguesManager()->GetHumanPlayerParticipantData();
+    const int previous = user->previousPoints;
+    const int current = user->currentPoints;
+    auto* shown = mini->currentlyDisplayedElement;
+    const float d =
+        shown ? shown->CalculatePointsTravelYDurationFromPoints(previous, current) : 0.1f;
+    const float t = leaguesPointsTallyBadge.Get()
+                        ? leaguesPointsTallyBadge->GetTotalAnimationTimeForTransition()
+                        : 0.0f;
+    const float minimum =
+        t + std::max(0.0f, std::max(d + 2.0f * d * static_cast<float>(current - previous), 1.5f)) +
+        0.8f;
+    std::weak_ptr<MiniHubState> weak = state;
+    state->timer = std::make_shared<KVT::UI::KVTGenericTweener>(minimum, [this, weak] {
+        if (auto s = weak.lock()) {
+            s->minimumTimePassed = true;
+            if (s->animationsComplete) FinishMiniHub();
+        }
+    });
+    onMiniHubDismissedCompletionHandler = [this, weak] {
+        if (auto s = weak.lock()) {
+            s->animationsComplete = true;
+            if (s->minimumTimePassed) FinishMiniHub();
+        }
+    };
+    state->timer->Start();
+    mini->RefreshHub(true, true);
+    ui_.ShowView(mini);
+    mini->HandleEndGameLeaguesHubAnimation();
+    mini->RefreshHub(true, true);
+}
+
+void TBXLeaguesUIManager::FinishMiniHub() {
+    auto state = miniHub_;
+    if (!state || state->finished) return;
+    state->finished = true;
+    if (auto* mini = currentLeaguesMiniPanelController.Get()) ui_.DismissView(mini);
+    if (auto* leagues = TheLeaguesManager()) {
+        leagues->RefreshPointsAndRanks();
+        leagues->RefreshIsPromoting();
+    }
+    if (auto done = std::move(state->onCompletion)) done();
+}
+
+void TBXLeaguesUIManager::CallDismissalOfMiniPanelHubUI() {
+    auto handler = std::move(onMiniHubDismissedCompletionHandler);
+    onMiniHubDismissedCompletionHandler = nullptr;
+    if (handler) {
+        handler();
+        return;
+    }
+    if (auto* mini = currentLeaguesMiniPanelController.Get()) ui_.DismissView(mini);
+}
+
+// --- Popups ---------------------------------------------------------------------------------
+
+void TBXLeaguesUIManager::ShowLeaguesInfoPopup() {
+    auto found = table_ ? table_->GetLeaguesInfoPopupPrefab(world_.GetResources()) : nullptr;
+    if (!found) return;
+    KVT::Common::KVTLogger::LogWarning("Leagues: the help popup has no pages in this game.");
+}
+
+void TBXLeaguesUIManager::ShowLeaguesPromotedPopup(std::function<void()> onCompletion) {
+    LogEvent("LeaguesLevelUpShown");
+    auto found = table_ ? table_->GetLeaguesPromotedPrefab(world_.GetResources()) : nullptr;
+    Engine::Object* parent = nullptr;
+    if (auto* mini = currentLeaguesMiniPanelController.Get()) parent = mini->GetObject().Parent();
+    auto* popup = found ? KVT::UI::InstantiateMultiLayoutUI<TBXLeaguesPromotionController>(
+                              ui_, *found, parent)
+                        : nullptr;
+    if (!popup) {
+        KVT::Common::KVTLogger::LogError("Leagues: the promotion popup template does not load.");
+        if (onCompletion) onCompletion();
+        return;
+    }
+    popup->Init(std::move(onCompletion));
+    ui_.ShowView(popup);
+}
+
+void TBXLeaguesUIManager::ShowChampionsFirstTimePointsPromotionPopup(
+    std::function<void()> argOnComplete) {
+    auto* box = KVT::UI::CreateMessageBox(ui_, world_);
+    if (!box) {
+        if (argOnComplete) argOnComplete();
+        return;
+    }
+    box->SetTitle(LeaguesText("LEAGUE_CHAMPION_MIGRATION_EXISTING_GRANDMASTER_TITLE"))
+        .SetMainText(LeaguesText("LEAGUE_CHAMPION_UPDATED_MIGRATION_EXISTING_GRANDMASTER_BODY"))
+        .SetButton1(LeaguesText("AWESOME"), std::move(argOnComplete), Color::Blue)
+        .SetCancelable(false);
+    box->SetButton2Active(false);
+    if (table_ && !table_->championFirstTimePointsPromotionPopupImage().empty())
+        box->SetImage(table_->championFirstTimePointsPromotionPopupImage());
+    KVT::UI::ShowMessageBox(ui_, *box);
+}
+
+void TBXLeaguesUIManager::ShowSeasonsBadgeCollectionUI(std::int32_t /*selectedYear*/,
+                                                       bool /*showPopupVersion*/) {
+    // This game's leagues manager keeps no season archives: no collection to show.
+    KVT::Common::KVTLogger::LogWarning("Leagues: no season badge collection in this game.");
+}
+
+void TBXLeaguesUIManager::HandleScreenResize(const KVT::UI::KVTLayout& currentLayout) {
+    if (auto* hub = leaguesHubController.Get()) hub->HandleScreenSizeChanged(currentLayout);
+    if (auto* badge = leaguesPointsTallyBadge.Get()) badge->CancelTransitionAnimation();
+}
+
+void TBXLeaguesUIManager::ShowLeagueModePopup(std::function<void()> onDenyCallback) {
+    const auto* leagues = TheLeaguesManager();
+    auto* box = leagues ? KVT::UI::CreateMessageBox(ui_, world_) : nullptr;
+    if (!box) return;
+    const auto& c = leagues->leaguesConfiguration;
+    box->SetTitle(LeaguesText(c.tryLeaguesTitle))
+        .SetMainText(LeaguesText(c.tryLeaguesMessage))
+        .SetButton1(
+            LeaguesText(c.tryLeaguesNoButton),
+            [this, onDenyCallback] {
+                ShowLeagueModeDonePopup(onDenyCallback);
+                LogEvent("LeagueNoThanksClick");
+            },
+            Color::Grey)
+        .SetButton2(
+            LeaguesText(c.tryLeaguesYesButton),
+            [this] {
+                if (auto* l = TheLeaguesManager()) l->StartGame();
+                LogEvent("LeagueLetsGoClick");
+            },
+            Color::Blue);
+    box->SetImage("Message Box Images/img_messagebox_multiplayer");
+    KVT::UI::ShowMessageBox(ui_, *box);
+    LogEvent("LeaguePrompt");
+}
+
+void TBXLeaguesUIManager::ShowLeagueModeDonePopup(std::function<void()> onDenyCallback) {
+    const auto* leagues = TheLeaguesManager();
+    auto* box = leagues ? KVT::UI::CreateMessageBox(ui_, world_) : nullptr;
+    if (!box) return;
+    const auto& c = leagues->leaguesConfiguration;
+    box->SetTitle(LeaguesText(c.tryLeaguesFollowUpTitle))
+        .SetMainText(LeaguesText(c.tryLeaguesFollowUpMessage))
+        .SetButton1(
+            LeaguesText(c.tryLeaguesFollowUpButton),
+            [this, onDenyCallback] {
+                if (onDenyCallback) onDenyCallback();
+                LogEvent("LeagueAnytimeAwesomeClick");
+            },
+            Color::Blue)
+        .SetCancelable(false);
+    box->SetButton2Active(false);
+    box->SetImage("Message Box Images/img_messagebox_multiplayer");
+    KVT::UI::ShowMessageBox(ui_, *box);
+    LogEvent("LeaguesAnyTimePrompt");
+}
+
+}  // namespace TBX::Leagues

@@ -1,0 +1,150 @@
+#pragma once
+// Every leagues screen is opened, refreshed and closed through this one
+// object, which the leagues manager keeps in its `uiManager` field: the hub
+// (from a menu, or in end-of-game mode with its animation), the mini hub,
+// the help and promotion popups, the champions message box, the badge
+// collections and the layout fan-out. It also keeps the one points tally
+// badge. Screens are made from the screen table at each opening and
+// destroyed after their dismissal; the manager holds handles only.
+//
+// Faults mended: a dismissed hub clears `leaguesHubController` only when it
+// still points to that hub; opening while a hub shows refreshes it instead
+// of stacking a second one.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "competition/services/TBXILeaguesUIManager.h"
+#include "engine/core/Handle.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/render/Sprite.h"
+#include "foundations/time/DateTime.h"
+#include "ui/layout/KVTLayout.h"
+
+namespace Engine {
+class World;
+}
+namespace KVT::UI {
+class KVTUIManagerBaseCore;
+}
+namespace KVT::Timer {
+class KVTCountdownTimer;
+}
+namespace TBX::UI {
+class TBXLeaguesLazyLoadingDefinitions;
+}
+
+namespace TBX::Leagues {
+
+class TBXLeaguesHubController;
+class TBXLeaguesHubNextGameView;
+class TBXLeaguesManager;
+
+// The leagues manager, when there is one.
+TBXLeaguesManager* TheLeaguesManager();
+class TBXLeaguesPointsTallyBadge;
+class TBXLeaguesPromotionController;
+
+class TBXLeaguesUIManager : public TBXILeaguesUIManager {
+public:
+    TBXLeaguesUIManager(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world,
+                        const TBX::UI::TBXLeaguesLazyLoadingDefinitions* table);
+    ~TBXLeaguesUIManager() override;
+
+    // The leagues manager's screens manager, when it is this class.
+    static TBXLeaguesUIManager* Current();
+    // The picture of active player `index` (the user's own for the app user).
+    static std::shared_ptr<Engine::Sprite> GetActiveLeaguesPlayerAvatar(int index, bool isAppUser);
+    static bool IsSpecialOpponent(int activePlayerIndex);
+    static bool IsNextMatchASpecialOpponentMatch();
+
+    const TBX::UI::TBXLeaguesLazyLoadingDefinitions* GetPrefabDefinitions() const { return table_; }
+    KVT::UI::KVTUIManagerBaseCore& ui() { return ui_; }
+
+    // --- TBXILeaguesUIManager ----------------------------------------------------
+    void InitUI() override;
+    void ShowLeaguesHubUI(bool endGameFlowAnimations, bool checkPreLaunchActions,
+                          bool checkPostLaunchActions) override;
+    void RefreshHubUI(bool shouldScrollToPlayer, bool needsToPlayRankAnimation) override;
+    void SetupLeaguesHubUIAnimation() override;
+    void ShowLeaguesPromotedPopup(std::function<void()> onCompletion) override;
+    bool IsShowingHub() const override;
+    void DimissLeaguesHubUI(bool dismissImmediately) override;
+    void OnLeaguesHubPointsAnimationFinished() override;
+    void ShowLeaguesInfoPopup() override;
+    // The seasons' popups are not drawn by these screens yet: each closes at
+    // once, so the hub's steps go on.
+    void ShowLeaguesMessagePopup(const TBXLeaguesMessagePopup& /*popup*/,
+                                 std::function<void()> onClosed) override {
+        if (onClosed) onClosed();
+    }
+    void ShowSeasonsFTUEPopup(std::function<void()> onClosed) override {
+        if (onClosed) onClosed();
+    }
+    void ShowSeasonCompletedText(KVT::System::DateTime /*completedSeason*/,
+                                 std::function<void()> onClosed) override {
+        if (onClosed) onClosed();
+    }
+    void ShowSeasonsSummary(const TBXLeaguesSeasonsMonthArchive& /*month*/, std::int32_t /*year*/,
+                            bool /*fromBadgeCollection*/,
+                            std::function<void()> onClosed) override {
+        if (onClosed) onClosed();
+    }
+    void ShowSeasonsBadgeAwardedPopup(const TBXLeaguesSeasonsMonthArchive& /*month*/,
+                                      std::int32_t /*year*/, bool /*withSummary*/,
+                                      std::function<void()> onClosed) override {
+        if (onClosed) onClosed();
+    }
+    void ShowSeasonsBadgeCollectionUI(std::int32_t /*year*/, std::int32_t /*landingMonth*/,
+                                      std::function<void()> onClosed) override {
+        if (onClosed) onClosed();
+    }
+
+    // --- The rest of the leagues screens -----------------------------------------------
+    // The menu form: ShowLeaguesHubUI(false, true, false).
+    void ShowLeaguesHubUI() { ShowLeaguesHubUI(false, true, false); }
+    void UpdateLeaguesAvatarUINickname(const std::string& nickname);
+    std::shared_ptr<Engine::ObjectTemplate> GetLeaguesHubNextGameFooter(
+        const KVT::UI::KVTLayout& layout) const;
+    bool CanShowMiniPanelHub() const;
+    void ShowMiniPanelHub(std::function<void()> onCompletion);
+    bool IsShowingMiniLeagueHub() const;
+    void CallDismissalOfMiniPanelHubUI();
+    void ShowChampionsFirstTimePointsPromotionPopup(std::function<void()> argOnComplete);
+    void ShowSeasonsBadgeCollectionUI(std::int32_t selectedYear, bool showPopupVersion);
+    void DismissSeasonsBadgeCollectionUI() {}
+    void HandleScreenResize(const KVT::UI::KVTLayout& currentLayout);
+    void ShowLeagueModePopup(std::function<void()> onDenyCallback);
+    void ShowLeagueModeDonePopup(std::function<void()> onDenyCallback);
+    // Called by a hub after its dismissal: forgotten only when it is the kept one.
+    void OnHubDismissed(TBXLeaguesHubController* hub);
+
+    Engine::Handle<TBXLeaguesHubController> leaguesHubController;
+    Engine::Handle<TBXLeaguesHubController> currentLeaguesMiniPanelController;
+    std::function<void()> onMiniHubDismissedCompletionHandler;
+    Engine::Handle<TBXLeaguesPointsTallyBadge> leaguesPointsTallyBadge;
+
+    // What the game supplies: the user's avatar picture, whether the round
+    // results show (a running game is then not resumed), the user's row tap,
+    // the season's end (the hub's season countdown; none without seasons)
+    // and the pause of the gameplay timer while the hub opens.
+    std::function<std::shared_ptr<Engine::Sprite>()> userAvatarSource;
+    std::function<bool()> isRoundResultsShowing;
+    std::function<void()> onUserRowTapped;
+    std::function<KVT::System::DateTime()> currentSeasonEndsDate;
+    std::function<void()> pauseGameplayTimer;
+
+private:
+    void LogEvent(const char* name) const;
+    void FinishMiniHub();
+
+    KVT::UI::KVTUIManagerBaseCore& ui_;
+    Engine::World& world_;
+    const TBX::UI::TBXLeaguesLazyLoadingDefinitions* table_;
+    struct MiniHubState;
+    std::shared_ptr<MiniHubState> miniHub_;
+};
+
+}  // namespace TBX::Leagues

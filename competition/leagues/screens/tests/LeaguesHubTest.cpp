@@ -1,0 +1,174 @@
+// The leagues hub on the game's templates: the screen table, opening from a
+// menu (one hub, refreshed rather than stacked), the leaderboard's rows and
+// geometry, the next-game panel's states and play step, the back key and
+// the dismissal.
+#include <algorithm>
+
+#include "competition/leagues/TBXLeaguesParticipantData.h"
+#include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
+#include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
+#include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
+#include "competition/leagues/screens/TBXLeaguesHubPlayerTierView.h"
+#include "competition/leagues/screens/tests/LeaguesScreensFixture.h"
+#include "foundations/time/KVTDateTime.h"
+
+namespace LeaguesScreensTest {
+namespace {
+
+using KVT::UI::KVTLayout;
+using TBX::Leagues::TBXLeaguesHubLeaderboardLineItemView;
+
+int Count(const KVT::Platform::RecordingAnalyticsManager& analytics, const std::string& name) {
+    return static_cast<int>(std::count_if(analytics.events.begin(), analytics.events.end(),
+                                          [&](const auto& e) { return e.name == name; }));
+}
+
+TEST(LeaguesScreenTable, TheFooterListGivesTheTemplateOfTheLayout) {
+    ScreensFixture f;
+    KVTLayout portrait, landscape, none;
+    portrait.orientation = KVTLayout::LayoutOrientations::Portrait;
+    landscape.orientation = KVTLayout::LayoutOrientations::Landscape;
+    auto p = f.table.GetHubFooterForLayout(f.world.GetResources(), portrait);
+    auto l = f.table.GetHubFooterForLayout(f.world.GetResources(), landscape);
+    ASSERT_TRUE(p && l);
+    EXPECT_NE(p, l);
+    EXPECT_TRUE(f.table.isMiniLeaguesHubAssetNull()) << "the game has no mini hub";
+    TBX::UI::TBXLeaguesLazyLoadingDefinitions empty;
+    EXPECT_EQ(empty.GetLeaguesHubControllerPrefab(f.world.GetResources()), nullptr);
+    EXPECT_EQ(empty.GetHubFooterForLayout(f.world.GetResources(), portrait), nullptr);
+}
+
+TEST(LeaguesHub, OpensFromTheMenuOnceAndARepeatedOpeningRefreshesIt) {
+    ScreensFixture f;
+    f.screens->ShowLeaguesHubUI();
+    auto* hub = f.Hub();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(f.screens->IsShowingHub());
+    f.screens->ShowLeaguesHubUI();
+    EXPECT_EQ(f.Hub(), hub) << "no second hub is stacked";
+    EXPECT_EQ(f.ui->GetTopDisplayedView(), hub);
+    EXPECT_EQ(Count(f.analytics, "LeaguesHubShow"), 2);
+    f.Run(0.5f);
+    auto& shown = f.Shown();
+    auto* list = shown.leaderboard.Get();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(static_cast<int>(list->GetAllLines().size()),
+              f.leagues->NUM_PARTICIPANTS_IN_LEAGUE_TIER());
+    auto* user = list->GetLeaderboardPlayer();
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->avatarName->GetText(), "YOU");
+    EXPECT_EQ(user->rankNumberLabel->GetText(),
+              std::to_string(f.leagues->GetHumanPlayerParticipantData()->currentRankInTier) + ".");
+    auto* panel = shown.GetLeaguesHubNextGameView();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->StatusText(), "Your next game is ready");
+    EXPECT_FALSE(panel->IsWaiting());
+    EXPECT_EQ(shown.playerTier->leagueTierLabel->GetText(), "Tier 0");
+    f.Render("hub_menu_portrait");
+}
+
+TEST(LeaguesHub, RowsStandOneGapApartFromTheBottomByRank) {
+    ScreensFixture f;
+    f.screens->ShowLeaguesHubUI();
+    auto* list = f.Shown().leaderboard.Get();
+    const float gap = list->spaceBetweenListItemParticipants;
+    for (auto* row : list->GetAllLines()) {
+        const int below = f.leagues->NUM_PARTICIPANTS_IN_LEAGUE_TIER() - row->GetRank();
+        EXPECT_FLOAT_EQ(row->GetItemViewPosition(), gap + below * (row->GetHeight() + gap))
+            << "rank " << row->GetRank();
+    }
+    EXPECT_FLOAT_EQ(list->ContentHeight(),
+                    gap + list->GetAllLines().size() * (list->GetAllLines()[0]->GetHeight() + gap));
+}
+
+TEST(LeaguesHub, BeforeTheRankAnimationRowsStandInTheirOldOrder) {
+    ScreensFixture f;
+    f.screens->ShowLeaguesHubUI();
+    auto* list = f.Shown().leaderboard.Get();
+    auto* user = list->GetLeaderboardPlayer();
+    const int n = static_cast<int>(list->GetAllLines().size());
+    ASSERT_GE(n, 8);
+    // The user climbed from rank 7 to rank 3: the rows now at 4..7 stood one place higher.
+    user->tierRank = 3;
+    user->previousTierRank = 7;
+    int rank = 1;
+    for (auto* row : list->GetLeaderboardBots()) {
+        if (rank == 3) ++rank;
+        row->tierRank = row->previousTierRank = rank++;
+    }
+    const float h = user->GetHeight() + list->spaceBetweenListItemParticipants;
+    const float gap = list->spaceBetweenListItemParticipants;
+    const auto at = [&](int r) { return gap + (n - r) * h; };
+    EXPECT_FLOAT_EQ(list->GetLeaderboardParticipantHeight(*user, false, false, 0), at(7));
+    EXPECT_FLOAT_EQ(list->GetLeaderboardParticipantHeight(*user, true, false, 0), at(3));
+    for (auto* row : list->GetLeaderboardBots()) {
+        const int r = row->GetRank();
+        const int before = (r >= 4 && r <= 7) ? r - 1 : r;
+        EXPECT_FLOAT_EQ(list->GetBotPositionBeforeAnimation(*row), at(before)) << "rank " << r;
+    }
+}
+
+TEST(LeaguesHub, ThePlayStepClosesTheHubThenStartsOrResumes) {
+    ScreensFixture f;
+    f.screens->ShowLeaguesHubUI();
+    f.Run(0.5f);
+    auto* panel = f.Shown().GetLeaguesHubNextGameView();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->buttonPlayLabel->GetText(), TBX::Leagues::LeaguesText("PLAY"));
+    panel->buttonPlay->onClick.Invoke();
+    EXPECT_EQ(f.leagues->gamesStarted, 1);
+    f.Run(1.0f);
+    EXPECT_EQ(f.Hub(), nullptr) << "the dismissed hub is forgotten";
+    EXPECT_FALSE(f.screens->IsShowingHub());
+}
+
+TEST(LeaguesHub, TheBackKeyClosesTheHubAndAnOldHubDoesNotClearTheNewOne) {
+    ScreensFixture f;
+    f.screens->ShowLeaguesHubUI();
+    auto* first = f.Hub();
+    f.Run(0.5f);
+    EXPECT_TRUE(first->HandleBackButtonPressed());
+    f.Run(1.0f);
+    EXPECT_EQ(f.Hub(), nullptr);
+    f.screens->ShowLeaguesHubUI();
+    auto* second = f.Hub();
+    ASSERT_NE(second, nullptr);
+    // A late report from another hub leaves the kept one alone.
+    f.screens->OnHubDismissed(nullptr);
+    EXPECT_EQ(f.Hub(), second);
+}
+
+TEST(LeaguesHub, TheSeasonCountdownRewritesItsLabelOnlyWhenTheMinutesChange) {
+    ScreensFixture f;
+    KVT::System::DateTime now(2026, 3, 10, 12, 0, 0, KVT::System::DateTimeKind::Utc);
+    KVT::Common::KVTDateTime::SetUtcSourceForTests([&now] { return now; });
+    const auto end = KVT::Common::KVTDateTime::Now().Add(
+        KVT::System::TimeSpan::FromMinutes(2 * 1440 + 5 * 60 + 7.5));
+    f.screens->currentSeasonEndsDate = [end] { return end; };
+    Engine::Object& object = f.world.CreateObject("Header", *f.canvasObject);
+    object.Add<Engine::UI::RectTransform>();
+    auto& header = object.Add<TBX::Leagues::TBXLeaguesHubPlayerTierView>();
+    Engine::Object& timer = f.world.CreateObject("Timer", object);
+    timer.Add<Engine::UI::RectTransform>();
+    header.seasonTimerLabel = Engine::Handle<Engine::UI::Label>(&timer.Add<Engine::UI::Label>());
+    header.DoUpdate();
+    EXPECT_EQ(header.seasonTimerLabel->GetText(), "2d 5h 7m");
+    EXPECT_FLOAT_EQ(header.seasonTimerLabel->FontSize(), 72.0f);
+    for (int i = 0; i < 120; ++i) {  // an hour in half-minute frames
+        now = now.Add(KVT::System::TimeSpan::FromSeconds(30));
+        header.DoUpdate();
+    }
+    EXPECT_EQ(header.labelWrites(), 61);
+    EXPECT_EQ(header.seasonTimerLabel->GetText(), "2d 4h 7m");
+    now = now.Add(KVT::System::TimeSpan::FromMinutes(3 * 1440));
+    header.DoUpdate();
+    EXPECT_EQ(header.seasonTimerLabel->GetText(), header.timerExpiredText);
+    EXPECT_FLOAT_EQ(header.seasonTimerLabel->FontSize(), 60.0f);
+    KVT::Common::KVTDateTime::SetUtcSourceForTests({});
+    EXPECT_EQ(TBX::Leagues::FormatLeaguesRemainingTime(KVT::System::TimeSpan::FromMinutes(-3)),
+              "0d 0h 0m");
+}
+
+}  // namespace
+}  // namespace LeaguesScreensTest
