@@ -36,7 +36,7 @@ std::int32_t StoredTier(const fs::path& data) {
 }
 
 void RunApp(const fs::path& data, const fs::path& log, const std::string& link,
-         const std::string& appTime) {
+            const std::string& appTime) {
     std::vector<std::string> args{
         "--headless",
         "--size",
@@ -72,7 +72,7 @@ TEST(LeaguesRestoreLink, ASignedLinkRaisesTheTierAndTheSaveKeepsItAcrossRestarts
     EXPECT_EQ(StoredTier(data), 3);
     // A later start past the month's end, with a link whose check is wrong.
     RunApp(data, shots.path() / "stderr2.txt", TierLink("5", "0123456789abcdef0123456789abcdef"),
-        "2026-04-02T10:00");
+           "2026-04-02T10:00");
     EXPECT_EQ(StoredTier(data), 3);
     std::ifstream err(shots.path() / "stderr2.txt");
     const std::string text((std::istreambuf_iterator<char>(err)), {});

@@ -88,8 +88,7 @@ public:
         if (onClosed) onClosed();
     }
     void ShowSeasonsSummary(const TBXLeaguesSeasonsMonthArchive& /*month*/, std::int32_t /*year*/,
-                            bool /*fromBadgeCollection*/,
-                            std::function<void()> onClosed) override {
+                            bool /*fromBadgeCollection*/, std::function<void()> onClosed) override {
         if (onClosed) onClosed();
     }
     void ShowSeasonsBadgeAwardedPopup(const TBXLeaguesSeasonsMonthArchive& /*month*/,
