@@ -6,6 +6,9 @@
 #include "app/play/RummyPlayTable.h"
 #include "competition/leagues/TBXLeaguesConfigurationReader.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
+#include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
+#include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -14,8 +17,9 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
 #include "game/results/RummyResultsScreens.h"
-#include "game/results/TBXLeaguesUIManager.h"
 #include "platform/prefs/KVTFileIO.h"
+#include "ui/shell/directory/TBXLeaguesLazyLoadingDefinitions.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::App {
 
@@ -23,54 +27,6 @@ namespace fs = std::filesystem;
 using Leagues::RummyLeaguesManager;
 
 namespace {
-
-// The results' leagues screens, owned by the results: the leagues manager
-// reaches them through this.
-class ResultsLeaguesScreens : public TBX::Leagues::TBXILeaguesUIManager {
-public:
-    explicit ResultsLeaguesScreens(Results::TBXLeaguesUIManager& screens) : screens_(screens) {}
-    void InitUI() override { screens_.InitUI(); }
-    void ShowLeaguesHubUI(bool endGame, bool pre, bool post) override {
-        screens_.ShowLeaguesHubUI(endGame, pre, post);
-    }
-    void RefreshHubUI(bool scroll, bool rank) override { screens_.RefreshHubUI(scroll, rank); }
-    void SetupLeaguesHubUIAnimation() override { screens_.SetupLeaguesHubUIAnimation(); }
-    void ShowLeaguesPromotedPopup(std::function<void()> done) override {
-        screens_.ShowLeaguesPromotedPopup(std::move(done));
-    }
-    bool IsShowingHub() const override { return screens_.IsShowingHub(); }
-    void DimissLeaguesHubUI(bool immediately) override { screens_.DimissLeaguesHubUI(immediately); }
-    void OnLeaguesHubPointsAnimationFinished() override {}
-    void ShowLeaguesInfoPopup() override { screens_.ShowLeaguesInfoPopup(); }
-    void ShowLeaguesMessagePopup(const TBX::Leagues::TBXLeaguesMessagePopup& popup,
-                                 std::function<void()> done) override {
-        screens_.ShowLeaguesMessagePopup(popup, std::move(done));
-    }
-    void ShowSeasonsFTUEPopup(std::function<void()> done) override {
-        screens_.ShowSeasonsFTUEPopup(std::move(done));
-    }
-    void ShowSeasonCompletedText(KVT::System::DateTime season,
-                                 std::function<void()> done) override {
-        screens_.ShowSeasonCompletedText(season, std::move(done));
-    }
-    void ShowSeasonsSummary(const TBX::Leagues::TBXLeaguesSeasonsMonthArchive& month,
-                            std::int32_t year, bool fromCollection,
-                            std::function<void()> done) override {
-        screens_.ShowSeasonsSummary(month, year, fromCollection, std::move(done));
-    }
-    void ShowSeasonsBadgeAwardedPopup(const TBX::Leagues::TBXLeaguesSeasonsMonthArchive& month,
-                                      std::int32_t year, bool withSummary,
-                                      std::function<void()> done) override {
-        screens_.ShowSeasonsBadgeAwardedPopup(month, year, withSummary, std::move(done));
-    }
-    void ShowSeasonsBadgeCollectionUI(std::int32_t year, std::int32_t month,
-                                      std::function<void()> done) override {
-        screens_.ShowSeasonsBadgeCollectionUI(year, month, std::move(done));
-    }
-
-private:
-    Results::TBXLeaguesUIManager& screens_;
-};
 
 // A rival of a starting deal: {"uniqueID": 1001, "botParams": "parameters/Normal.json"}.
 std::shared_ptr<const Bots::RummyBotDefinition> Rival(const nlohmann::json& j,
@@ -178,11 +134,22 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(RummyGameManager& man
         KVT::Common::KVTLogger::LogError("Leagues configuration refused: " + parsed.error);
         return nullptr;
     }
-    Results::TBXLeaguesUIManager* screens = table.results().leaguesUIManager();
+    // The leagues screens over the results' UI manager and world, from the
+    // screen directory's leagues table.
+    Results::RummyResultsScreens& results = table.results();
+    KVT::UI::KVTUIManagerBaseCore* ui = results.attachedUI();
+    Engine::World* world = results.attachedWorld();
+    auto* shellUI = dynamic_cast<KVT::UI::KVTUIManager*>(ui);
+    const auto* screenTable =
+        shellUI
+            ? shellUI->prefabDefs().GetSubDefinition<TBX::UI::TBXLeaguesLazyLoadingDefinitions>()
+            : nullptr;
+    if (world) TBX::Leagues::RegisterLeaguesScreensTypes(*world);
     RummyLeaguesManager::Services services;
-    services.makeUIManager = [screens]() -> std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> {
-        if (screens == nullptr) return nullptr;
-        return std::make_unique<ResultsLeaguesScreens>(*screens);
+    services.makeUIManager =
+        [ui, world, screenTable]() -> std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> {
+        if (ui == nullptr || world == nullptr) return nullptr;
+        return std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(*ui, *world, screenTable);
     };
     services.saveAppData = [&manager] {
         manager.SavePreferences(true, false,
@@ -225,20 +192,15 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(RummyGameManager& man
     leagues->leaguesConfiguration = *parsed.configuration;
     LoadStartingDeals(*leagues, configuration.parent_path(), *bots);
     leagues->Create();
-    RummyLeaguesManager* raw = leagues.get();
-    if (screens) {
-        // After the hub's points, the promotion flow when the user reached
-        // the threshold; leaving the hub makes its numbers the new base.
-        screens->onPointsAnimationFinished = [raw] {
-            const auto* user = raw->GetHumanPlayerParticipantData();
-            if (user && user->ShouldPromote()) raw->UpdateLeaguesPromotionDataAndDisplayPopup({});
-        };
-        screens->onHubLeft = [raw] {
-            raw->RefreshPointsAndRanks();
-            raw->RefreshIsPromoting();
-        };
+    if (auto* screens =
+            dynamic_cast<TBX::Leagues::TBXLeaguesUIManager*>(leagues->uiManager.get())) {
+        // Play does not resume a running game while its round results show.
         screens->isRoundResultsShowing = [&table] {
             return table.results().showing() == Results::RummyResultsScreens::Showing::RoundResults;
+        };
+        // A game awarding leagues points flies them off on the screens' badge.
+        results.leaguesPointsTallyBadge = [screens]() -> Results::TBXILeaguesPointsTallyBadge* {
+            return screens->leaguesPointsTallyBadge.Get();
         };
     }
     leagues->AttachGameLogic(table.logic());

@@ -12,7 +12,7 @@
 
 namespace Rummy::Results {
 
-class TBXLeaguesPointsTallyBadge;
+class TBXILeaguesPointsTallyBadge;
 
 class RummyGameResultsController
     : public KVT::UI::KVTPresentedMultiLayoutUI<RummyGameResultsElements>,
@@ -54,8 +54,9 @@ public:
     // Asks the special opponent's manager to show the rewards just earned
     // (in the end-game flow or not).
     std::function<void(bool inEndGameFlow)> onShowSpecialOpponentRewards;
-    // The leagues' points tally badge (none: no flight).
-    TBXLeaguesPointsTallyBadge* leaguesPointsTallyBadge = nullptr;
+    // The leagues' points tally badge, looked up when Next sends it (none:
+    // no flight).
+    std::function<TBXILeaguesPointsTallyBadge*()> leaguesPointsTallyBadge;
     // Plays the screen's sounds: the game's audio manager unless replaced.
     RummyResultsSounds::Player playSound = RummyResultsSounds::AudioManagerPlayer();
     RummyResultsSound PlaySound(std::string_view hook, int index) const {

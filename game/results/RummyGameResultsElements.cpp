@@ -5,7 +5,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "game/results/RummyGameResultsController.h"
-#include "game/results/TBXLeaguesPointsTallyBadge.h"
+#include "game/results/TBXILeaguesPointsTallyBadge.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -257,9 +257,10 @@ void RummyGameResultsElements::HandleLayoutScreenSizeChanged(const KVT::UI::KVTL
 
 void RummyGameResultsElements::FlyPointsTallyBadge() {
     RummyGameResultsController* owner = controller;
-    Engine::Handle<TBXLeaguesPointsTallyBadge> badge(owner->leaguesPointsTallyBadge);
+    TBXILeaguesPointsTallyBadge* tally =
+        owner->leaguesPointsTallyBadge ? owner->leaguesPointsTallyBadge() : nullptr;
+    Engine::Handle<Engine::Component> badge(tally ? &tally->BadgeComponent() : nullptr);
     StopAllAnimations(true);
-    auto* tally = badge.Get();
     if (!tally) {
         if (owner->onEndGameFlowFinished) owner->onEndGameFlowFinished();
         return;
@@ -268,9 +269,9 @@ void RummyGameResultsElements::FlyPointsTallyBadge() {
     tally->SetPointsTallyBadgePoints(content.leagues.humanPointsChange);
     // The flow finishes once the badge has grown; the badge then flies on
     // above whatever the flow shows next.
-    After(tally->initialScaleAnimationTime, [owner, badge] {
+    After(tally->InitialStepTime(), [owner, badge, tally] {
         if (owner->onEndGameFlowFinished) owner->onEndGameFlowFinished();
-        if (auto* b = badge.Get()) b->ForceBadgeToTop();
+        if (badge.Get()) tally->ForceBadgeToTop();
     });
 }
 

@@ -26,7 +26,7 @@ namespace Rummy::Results {
 class RummyRoundResultsController;
 class RummyVictoryViews;
 class RummyGameResultsController;
-class TBXLeaguesPointsTallyBadge;
+class TBXILeaguesPointsTallyBadge;
 
 class RummyResultsScreenHost {
 public:
@@ -70,7 +70,7 @@ public:
     // The round results' Menu button (the play menu in the app).
     Action onMenu;
     // The leagues' points tally badge for the game results (none: no flight).
-    TBXLeaguesPointsTallyBadge* leaguesPointsTallyBadge = nullptr;
+    std::function<TBXILeaguesPointsTallyBadge*()> leaguesPointsTallyBadge;
 
     // The templates of the two screens: the UI's screen directory names them
     // (its round and game results entries); these stand for a UI without one.

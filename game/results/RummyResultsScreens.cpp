@@ -35,7 +35,8 @@ void RummyResultsScreens::AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engin
         // The round results' Menu opens the play menu over them.
         host_->onMenu = [manager] { manager->ShowPlayMenu(nullptr); };
     }
-    leaguesUI_ = std::make_unique<TBXLeaguesUIManager>(ui, world);
+    attachedUI_ = &ui;
+    attachedWorld_ = &world;
 }
 
 void RummyResultsScreens::PlayScoringPresentation(std::function<void()> onComplete) {
@@ -209,9 +210,9 @@ void RummyResultsScreens::ShowGameResults() {
         });
     };
     // A game awarding leagues points flies them off on the leagues' tally badge.
-    host_->leaguesPointsTallyBadge = gameContent_.leagues.awardsLeaguesPoints && leaguesUI_
-                                         ? leaguesUI_->leaguesPointsTallyBadge()
-                                         : nullptr;
+    host_->leaguesPointsTallyBadge = gameContent_.leagues.awardsLeaguesPoints
+                                         ? leaguesPointsTallyBadge
+                                         : std::function<TBXILeaguesPointsTallyBadge*()>();
     host_->ShowGameResults(gameContent_, std::move(actions));
 }
 

@@ -13,7 +13,7 @@
 #include "game/results/RummyResultsScreenHost.h"
 #include "game/results/RummyRoundResultsTiming.h"
 #include "game/results/RummyScoringLayoutController.h"
-#include "game/results/TBXLeaguesUIManager.h"
+#include "game/results/TBXILeaguesPointsTallyBadge.h"
 
 namespace Rummy::Controller {
 class RummyGameLogic;
@@ -45,9 +45,12 @@ public:
     // code.
     void AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world);
     RummyResultsScreenHost* screenHost() const { return host_.get(); }
-    // The leagues screens' part the game results use (its points tally
-    // badge); made with the screens.
-    TBXLeaguesUIManager* leaguesUIManager() const { return leaguesUI_.get(); }
+    // The UI manager and world the screens were attached to (none before).
+    KVT::UI::KVTUIManagerBaseCore* attachedUI() const { return attachedUI_; }
+    Engine::World* attachedWorld() const { return attachedWorld_; }
+    // The leagues screens' points tally badge, which a game awarding
+    // leagues points flies off (none: the flow goes on at once).
+    std::function<TBXILeaguesPointsTallyBadge*()> leaguesPointsTallyBadge;
     // Gives the UI manager the banner views of these screens for its
     // victory steps (after AttachScreens).
     void ProvideVictoryViews(KVT::UI::KVTUIManager& ui);
@@ -112,7 +115,8 @@ private:
     RummyResultsContent content_;
     RummyGameResultsContent gameContent_;
     std::unique_ptr<RummyResultsScreenHost> host_;
-    std::unique_ptr<TBXLeaguesUIManager> leaguesUI_;
+    KVT::UI::KVTUIManagerBaseCore* attachedUI_ = nullptr;
+    Engine::World* attachedWorld_ = nullptr;
     std::vector<RummyCountUpStep> countUp_;
     TBX::Leagues::TBXILeaguesRematchManager* standInRematch_ = nullptr;
     bool alreadyPressedNextButton_ = false;

@@ -6,6 +6,9 @@
 // once.
 #include <cstdint>
 
+namespace Engine {
+class Component;
+}
 namespace Engine::UI {
 class Image;
 }
@@ -19,6 +22,8 @@ public:
     virtual void SetPointsTallyBadgePoints(std::int32_t points) = 0;
     virtual void ForceBadgeToTop() = 0;
     virtual float InitialStepTime() const = 0;
+    // The scene component the badge is (its handle tells whether it lives).
+    virtual Engine::Component& BadgeComponent() = 0;
 };
 
 }  // namespace Rummy::Results

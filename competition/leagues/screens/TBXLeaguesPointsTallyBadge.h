@@ -30,6 +30,7 @@ public:
     void SetPointsTallyBadgeSprite(const std::optional<Engine::Sprite>& sprite);
     void ForceBadgeToTop() override { TBXLeaguesTravelAnimationBadge::ForceBadgeToTop(); }
     float InitialStepTime() const override { return initialScaleAnimationTime; }
+    Engine::Component& BadgeComponent() override { return *this; }
 
     Engine::Handle<Engine::UI::Image> tallyBadgeImage;
     Engine::Handle<Engine::UI::Label> tallyBadgePoints;

@@ -107,6 +107,7 @@ void TBXLeaguesUIManager::ShowLeaguesHubUI(bool endGameFlowAnimations, bool chec
         leagues->OnLeaguesHubWillOpenSoon([this] { ShowLeaguesHubUI(false, false, false); }))
         return;
     if (pauseGameplayTimer) pauseGameplayTimer();
+    endGameMode_ = endGameFlowAnimations;
     auto* hub = leaguesHubController.Get();
     const bool alreadyShown = hub && ui_.IsViewDisplayed(hub);
     if (!alreadyShown) {

@@ -71,6 +71,8 @@ public:
     void SetupLeaguesHubUIAnimation() override;
     void ShowLeaguesPromotedPopup(std::function<void()> onCompletion) override;
     bool IsShowingHub() const override;
+    // The hub shows in its end-of-game mode (the testing options' shots).
+    bool IsShowingEndGameHub() const { return IsShowingHub() && endGameMode_; }
     void DimissLeaguesHubUI(bool dismissImmediately) override;
     void OnLeaguesHubPointsAnimationFinished() override;
     void ShowLeaguesInfoPopup() override;
@@ -144,6 +146,7 @@ private:
     const TBX::UI::TBXLeaguesLazyLoadingDefinitions* table_;
     struct MiniHubState;
     std::shared_ptr<MiniHubState> miniHub_;
+    bool endGameMode_ = false;
 };
 
 }  // namespace TBX::Leagues

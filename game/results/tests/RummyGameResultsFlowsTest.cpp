@@ -16,8 +16,7 @@
 #include "game/results/RummyGameResultsElements2Players.h"
 #include "game/results/RummyGameResultsElements34Players.h"
 #include "game/results/RummyResultsSound.h"
-#include "game/results/TBXLeaguesPointsTallyBadge.h"
-#include "game/results/TBXLeaguesUIManager.h"
+#include "game/results/TBXILeaguesPointsTallyBadge.h"
 #include "game/results/tests/ResultsRenderSupport.h"
 
 namespace ResultsTest {
@@ -38,7 +37,7 @@ struct FlowRun {
     int completions = 0, finished = 0;
 
     FlowRun(const std::vector<RummySeatScore>& seats, const RummyGameResultsLeagues& leagues,
-            bool online = false, TBXLeaguesPointsTallyBadge* badge = nullptr) {
+            bool online = false) {
         RummyGameResultsContent content = BuildGameResults(seats, 5, 250);
         content.leagues = leagues;
         content.isOnlineGame = online;
@@ -49,7 +48,6 @@ struct FlowRun {
             sounds.push_back({std::string(hook), index});
             return RummyResultsSound{};
         };
-        screen->leaguesPointsTallyBadge = badge;
         screen->SetDisplayContext(true, false);
         screen->SetOnAnimationCompleteAction([this] { ++completions; });
         screen->onEndGameFlowFinished = [this] { ++finished; };
@@ -193,82 +191,61 @@ TEST(GameResultsFlows, ABeatenSpecialOpponentsBarFillsFromBeforeTheWin) {
     EXPECT_FALSE(plain.Shown()->specialOpponentProgressionWidget->GetObject().IsActiveSelf());
 }
 
-TEST(GameResultsFlows, NextAfterALeaguesGameFliesTheTallyBadgeThenFinishes) {
+// The leagues' tally badge as the results see it: its flight's start noted.
+struct RecordingTallyBadge : Engine::Component, TBXILeaguesPointsTallyBadge {
+    void InitiateBadgeTransitionWithOriginImage(const Engine::UI::Image* from) override {
+        origin = from;
+        ++flights;
+    }
+    void SetPointsTallyBadgePoints(std::int32_t value) override { points = value; }
+    void ForceBadgeToTop() override { ++raised; }
+    float InitialStepTime() const override { return 0.65f; }
+    Engine::Component& BadgeComponent() override { return *this; }
+    const Engine::UI::Image* origin = nullptr;
+    int flights = 0, raised = 0;
+    std::int32_t points = 0;
+};
+
+TEST(GameResultsFlows, NextAfterALeaguesGameSendsTheTallyBadgeThenFinishesAfterItsFirstStep) {
     RummyGameResultsLeagues leagues = SpecialOpponent(true);
     leagues.specialOpponentSeat = -1;
     leagues.humanPointsChange = 12;
     FlowRun run(kWon, leagues);
     ASSERT_NE(run.screen, nullptr);
-    // The badge rests by the leagues entry, under the UI root.
-    Engine::World& world = run.fx.world;
-    Engine::Object& object = world.CreateObject("PointsTally", run.fx.ui->uiRoot->GetObject());
-    object.Add<Engine::UI::RectTransform>();
-    Engine::Object& imageObject = world.CreateObject("Badge", object);
-    imageObject.Add<Engine::UI::RectTransform>();
-    auto& image = imageObject.Add<Engine::UI::Image>();
-    Engine::Object& labelObject = world.CreateObject("Points", object);
-    labelObject.Add<Engine::UI::RectTransform>();
-    auto& label = labelObject.Add<Engine::UI::Label>();
-    auto& badge = object.Add<TBXLeaguesPointsTallyBadge>();
-    badge.badgeImage = Engine::Handle<Engine::UI::Image>(&image);
-    badge.pointsLabel = Engine::Handle<Engine::UI::Label>(&label);
-    run.screen->leaguesPointsTallyBadge = &badge;
-    const Engine::Vector3 rest = object.GetTransform().Position();
-
+    Engine::Object& object =
+        run.fx.world.CreateObject("PointsTally", run.fx.ui->uiRoot->GetObject());
+    auto& badge = object.Add<RecordingTallyBadge>();
+    run.screen->leaguesPointsTallyBadge = [&badge] { return &badge; };
     auto* el = dynamic_cast<RummyGameResultsElements2Players*>(run.Shown());
     ASSERT_NE(el, nullptr);
     Engine::UI::Image* origin = el->LeaguesPointsBadgeToAnimate();
     ASSERT_NE(origin, nullptr);
     EXPECT_EQ(origin, el->pageTwoBoxes[0]->leaguesPointsBadge.Get()) << "the person came first";
     el->nextButton->onClick.Invoke();
-    EXPECT_TRUE(badge.isFlying());
-    EXPECT_EQ(label.GetText(), "+12");
-    EXPECT_EQ(run.finished, 0) << "not before the badge's first scale step";
-    run.fx.Steps(static_cast<int>(badge.initialScaleAnimationTime / 0.05f) + 2, 0.05f);
+    EXPECT_EQ(badge.flights, 1);
+    EXPECT_EQ(badge.origin, origin);
+    EXPECT_EQ(badge.points, 12);
+    EXPECT_EQ(run.finished, 0) << "not before the badge's first step";
+    run.fx.Steps(static_cast<int>(badge.InitialStepTime() / 0.05f) + 2, 0.05f);
     EXPECT_EQ(run.finished, 1);
-    run.fx.Steps(20, 0.05f);
-    EXPECT_FALSE(badge.isFlying());
-    EXPECT_FALSE(object.IsActiveSelf()) << "the badge hides when it lands";
-    EXPECT_NEAR(object.GetTransform().Position().x, rest.x, 1e-3f);
-    EXPECT_NEAR(object.GetTransform().Position().y, rest.y, 1e-3f);
+    EXPECT_EQ(badge.raised, 1) << "drawn above what the flow shows next";
 }
 
-// The leagues UI manager makes one hidden badge from its template under the
-// UI root, gives the same one again, and a game awarding leagues points
-// flies it from the person's badge with the points change.
-TEST(GameResultsFlows, TheLeaguesUIManagersTemplateBadgeCarriesThePoints) {
+TEST(GameResultsFlows, ABadgeDestroyedBeforeTheFlightLetsTheFlowGoOnAtOnce) {
     RummyGameResultsLeagues leagues = SpecialOpponent(true);
     leagues.specialOpponentSeat = -1;
-    leagues.humanPointsChange = -5;
     FlowRun run(kLost, leagues);
     ASSERT_NE(run.screen, nullptr);
-    TBXLeaguesUIManager manager(*run.fx.ui, run.fx.world);
-    TBXLeaguesPointsTallyBadge* badge = manager.leaguesPointsTallyBadge();
-    ASSERT_NE(badge, nullptr) << "the badge's template is missing";
-    EXPECT_EQ(manager.leaguesPointsTallyBadge(), badge) << "one badge";
-    Engine::Object& object = badge->GetObject();
-    EXPECT_FALSE(object.IsActiveSelf()) << "made hidden";
-    EXPECT_EQ(object.Parent(), &run.fx.ui->GetUIRootCanvas()->GetObject());
-    ASSERT_NE(badge->pointsLabel.Get(), nullptr);
-    ASSERT_NE(badge->badgeImage.Get(), nullptr);
-    const Engine::Vector3 rest = object.GetTransform().Position();
-    run.screen->leaguesPointsTallyBadge = badge;
-    object.SetAsFirstSibling();  // as when made before the screens opened
-
-    auto* el = dynamic_cast<RummyGameResultsElements2Players*>(run.Shown());
-    ASSERT_NE(el, nullptr);
-    EXPECT_EQ(el->LeaguesPointsBadgeToAnimate(), el->pageTwoBoxes[1]->leaguesPointsBadge.Get())
-        << "the person came second";
-    el->nextButton->onClick.Invoke();
-    EXPECT_TRUE(object.IsActiveSelf());
-    EXPECT_TRUE(badge->isFlying());
-    EXPECT_EQ(object.SiblingIndex() + 1, object.Parent()->ChildCount())
-        << "drawn above the results screen, opened after the badge was made";
-    EXPECT_EQ(badge->pointsLabel->GetText(), "-5");
-    run.fx.Steps(60, 0.05f);
+    Engine::Object& object =
+        run.fx.world.CreateObject("PointsTally", run.fx.ui->uiRoot->GetObject());
+    Engine::Handle<RecordingTallyBadge> badge(&object.Add<RecordingTallyBadge>());
+    // The lookup finds none once the badge is gone.
+    run.screen->leaguesPointsTallyBadge = [badge]() -> TBXILeaguesPointsTallyBadge* {
+        return badge.Get();
+    };
+    run.fx.world.DestroyNow(object);
+    run.Shown()->nextButton->onClick.Invoke();
     EXPECT_EQ(run.finished, 1);
-    EXPECT_FALSE(object.IsActiveSelf()) << "the badge hides when it lands";
-    EXPECT_NEAR(object.GetTransform().Position().y, rest.y, 1e-3f);
 }
 
 // The results' sound player finds hooks in the game's set and the leagues'

@@ -68,6 +68,19 @@ TEST(LeaguesHub, OpensFromTheMenuOnceAndARepeatedOpeningRefreshesIt) {
     f.Render("hub_menu_portrait");
 }
 
+TEST(LeaguesHub, TheLandscapeLayoutShowsItsOwnPanel) {
+    ScreensFixture f(1280, 720);
+    f.screens->ShowLeaguesHubUI();
+    f.Run(0.5f);
+    auto& shown = f.Shown();
+    EXPECT_EQ(shown.layoutType().orientation, KVTLayout::LayoutOrientations::Landscape);
+    auto* panel = shown.GetLeaguesHubNextGameView();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->layoutType().orientation, KVTLayout::LayoutOrientations::Landscape);
+    EXPECT_EQ(panel->StatusText(), "Your next game is ready");
+    f.Render("hub_menu_landscape");
+}
+
 TEST(LeaguesHub, RowsStandOneGapApartFromTheBottomByRank) {
     ScreensFixture f;
     f.screens->ShowLeaguesHubUI();
