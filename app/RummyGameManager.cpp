@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/KVTGuardedCallback.h"
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
@@ -380,6 +381,20 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
         firebaseRemoteConfig->TryAddGenericTestBucketToParams(buckets);
         for (const auto& [key, value] : buckets) data[key] = value;
     };
+    // The leagues' user property and player data, while a leagues manager is in the app.
+    analytics.cardGameFacts.leagueTier = []() -> std::optional<int> {
+        const auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
+        if (leagues == nullptr) return std::nullopt;
+        return leagues->GetHumanPlayerCurrentLeagueTier();
+    };
+    analytics.cardGameFacts.leaguesPlayerData = [](KVT::Common::KVTPlayerData& data) {
+        const auto* leagues = dynamic_cast<const TBX::Leagues::TBXLeaguesManager*>(
+            TBX::Leagues::TBXILeaguesManager::instance());
+        if (leagues == nullptr) return;
+        std::map<std::string, std::int32_t, std::less<>> entries;
+        leagues->PopulatePlayerData(&entries);
+        for (const auto& [key, value] : entries) data[key] = value;
+    };
     analytics.cardGameFacts.avatarPlayerData = [this](KVT::Common::KVTPlayerData& data) {
         if (avatarManager == nullptr) return;
         std::map<std::string, std::string> entries;
@@ -460,7 +475,8 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
                      if (auto* m = managers.Find("TBXLeaguesManager")) m->DoFirstUpdate();
                  }});
     s.push_back(FirstUpdateOf("TBXOnlineGameManager"));
-    // The streak's new-feature popup flag is cleared once the manager has started.
+    // This game shows no streak new-feature message box: once the manager has
+    // started its flag is cleared for every player, new or not.
     s.push_back({"KVTDailyStreakManager", [this] {
                      auto* m = managers.Find("KVTDailyStreakManager");
                      if (m == nullptr) return;

@@ -606,10 +606,13 @@ void TBXGameManager::LoadFirebaseRemoteConfigValue() {
 }
 
 void TBXGameManager::OnRemoteConfigValuesActivated(bool isFirstRun) {
-    // Leagues and online play read no values of their own here.
+    // Online play reads no values of its own here.
     if (auto* logic = tbxGameLogic())
         Guarded("TBXGameLogic.LoadFirebaseRemoteCallback",
                 [logic, isFirstRun] { logic->LoadFirebaseRemoteCallback(isFirstRun); });
+    if (auto* leagues = TBX::Leagues::TBXILeaguesManager::instance())
+        Guarded("TBXLeaguesManager.LoadFirebaseRemoteCallback",
+                [leagues, isFirstRun] { leagues->LoadFirebaseRemoteCallback(isFirstRun); });
     if (auto* ui = dynamic_cast<TBX::UI::TBXUIManager*>(UI::KVTUIManager::instance()))
         Guarded("TBXUIManager.LoadFirebaseRemoteCallback",
                 [ui, isFirstRun] { ui->LoadFirebaseRemoteCallback(isFirstRun); });

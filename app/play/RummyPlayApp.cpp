@@ -39,6 +39,7 @@
 #include "app/play/RummyPlayPrivacy.h"
 #include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayProgressionBar.h"
+#include "app/play/RummyPlayProgressionTable.h"
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlaySession.h"
 #include "app/play/RummyPlayShell.h"
@@ -49,6 +50,7 @@
 #include "app/play/RummyPlayTalk.h"
 #include "app/play/RummyPlayWorld.h"
 #include "app/play/RummyTableRects.h"
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
 #include "content/audio/RummyAudioManager.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -93,6 +95,7 @@
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/rewards/TBXCardGameRewardAssets.h"
 #include "meta/rewards/TBXVisualCustomizationUnlockableRewards.h"
+#include "meta/streak/KVTDailyStreakTypes.h"
 #include "platform/accounts/KVTAccountAuthentication.h"
 #include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
@@ -165,14 +168,11 @@ std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
     return audio;
 }
 
-// The rewards store over the game logic's catalogue, with the reward assets
-// of the "UnlockableRewards" folder and the configured restore salt.
-std::unique_ptr<TBX::Rewards::TBXVisualCustomizationUnlockableRewards> MakeRewardsStore(
-    const fs::path& assets, Controller::RummyGameLogic& logic, RummyGameManager& manager) {
-    using Store = KVT::Common::KVTVisualCustomizationUnlockableRewards;
-    // The card game's kinds (emotes, picture avatars, hats) reach the
-    // catalogue and the avatar manager; this build has no special-opponent
-    // screens, so their popup logs and completes.
+// The card game's reward kinds (emotes, picture avatars, hats): they reach
+// the catalogue and the avatar manager, and announce themselves in the
+// special opponent's equip-reward popup of the leagues screens.
+std::shared_ptr<const TBX::Rewards::TBXRewardKindServices> MakeRewardKinds(
+    Controller::RummyGameLogic& logic, RummyGameManager& manager) {
     auto kinds = std::make_shared<TBX::Rewards::TBXRewardKindServices>();
     kinds->options = [&logic] {
         return dynamic_cast<TBX::Common::TBXCustomizationOptions*>(
@@ -185,6 +185,27 @@ std::unique_ptr<TBX::Rewards::TBXVisualCustomizationUnlockableRewards> MakeRewar
                              Avatars::MakeFileTextureLoader()](const TBX::Avatars::AvatarHat& hat) {
         return hat.GetAvatarAsset(loader, false);
     };
+    kinds->showEquipRewardPopup = [](TBX::Rewards::TBXEquipRewardPopupContent content) {
+        auto* leagues =
+            KVT::Common::KVTSingletonBehaviour<TBX::Leagues::TBXLeaguesManager>::instance();
+        auto* screens = leagues ? leagues->GetUIManager() : nullptr;
+        if (screens == nullptr) {
+            if (content.onComplete) content.onComplete();
+            return;
+        }
+        screens->ShowSpecialOpponentEquipRewardPopup(
+            content.rewardTypeName, content.alternateRewardText, std::move(content.onEquip),
+            std::move(content.onComplete));
+    };
+    return kinds;
+}
+
+// The rewards store over the game logic's catalogue, with the reward assets
+// of the "UnlockableRewards" folder and the configured restore salt.
+std::unique_ptr<TBX::Rewards::TBXVisualCustomizationUnlockableRewards> MakeRewardsStore(
+    const fs::path& assets, Controller::RummyGameLogic& logic,
+    std::shared_ptr<const TBX::Rewards::TBXRewardKindServices> kinds) {
+    using Store = KVT::Common::KVTVisualCustomizationUnlockableRewards;
     Store::Settings settings;
     settings.assetFactories.push_back(TBX::Rewards::MakeCardGameRewardFactory(std::move(kinds)));
     settings.rewardsFolder = assets / "UnlockableRewards";
@@ -620,8 +641,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     }
     // The store of permanent visual rewards, kept by the game manager while
     // the table's options it writes into exist.
+    const auto rewardKinds = MakeRewardKinds(table->logic(), manager);
     manager.visualCustomizationUnlockableRewards =
-        MakeRewardsStore(assets, table->logic(), manager);
+        MakeRewardsStore(assets, table->logic(), rewardKinds);
     const struct RewardsStoreScope {
         RummyGameManager& manager;
         ~RewardsStoreScope() { manager.visualCustomizationUnlockableRewards.reset(); }
@@ -665,14 +687,22 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
-    // The leagues from the ladder asked for (the authored one is
-    // RummyPlayLeagues::DefaultConfiguration); a ladder that is refused
+    // The leagues from the authored ladder (or the test ladder asked for,
+    // or none for tests of the relaxed game); a ladder that is refused
     // leaves them off and the relaxed game runs.
     std::string leaguesProblem;
     std::unique_ptr<RummyPlayLeagues> leagues;
-    if (play.leaguesConfig)
-        leagues = RummyPlayLeagues::Attach(manager, *table, assets, fs::path(*play.leaguesConfig),
-                                           &leaguesProblem);
+    if (!play.noLeagues)
+        leagues = RummyPlayLeagues::Attach(
+            manager, *table, assets,
+            play.leaguesConfig ? fs::path(*play.leaguesConfig)
+                               : RummyPlayLeagues::DefaultConfiguration(assets),
+            &leaguesProblem,
+            [factory = TBX::Rewards::MakeCardGameRewardFactory(rewardKinds)](
+                const std::string& type, const std::string& json) {
+                return std::dynamic_pointer_cast<TBX::Rewards::TBXVisualCustomizationReward>(
+                    factory(type, json));
+            });
     if (!leagues && !leaguesProblem.empty()) problems.push_back(leaguesProblem);
     // Consent at the loading screen, the data-rights flows of Settings, Legal.
     RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading, !play.skipConsentPopup);
@@ -685,7 +715,12 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         if (auto* p = KVT::Progression::KVTProgressionManager::instance())
             p->SetTitleGenderSelected(static_cast<KVT::Profile::KVTGender>(gender));
     };
+    // The streak's screen types first: the XP bar carries the streak tracker.
+    KVT::DailyStreak::RegisterDailyStreakTypes(world);
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
+    // The boosts' widget anchors of the table and their pause callback.
+    const auto progressionTable =
+        RummyPlayProgressionTable::Attach(world, shell->ui(), table->table());
     // The daily streak over the table's game logic and the shell's screens.
     const auto streak = RummyPlayStreak::Attach(manager, *shell, *table,
                                                 {assets, assets / "Images", world.FilesFolder()});

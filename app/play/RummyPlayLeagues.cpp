@@ -1,5 +1,8 @@
 #include "app/play/RummyPlayLeagues.h"
 
+#include <algorithm>
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "app/RummyGameManager.h"
@@ -9,6 +12,8 @@
 #include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentConfigurationReader.h"
+#include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -18,6 +23,7 @@
 #include "game/controller/deals/RummyScriptedDealFile.h"
 #include "game/results/RummyResultsScreens.h"
 #include "platform/prefs/KVTFileIO.h"
+#include "player/avatars/RummyAvatarManager.h"
 #include "ui/shell/directory/TBXLeaguesLazyLoadingDefinitions.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -98,6 +104,53 @@ void LoadStartingDeals(RummyLeaguesManager& leagues, const fs::path& folder,
     }
 }
 
+// The reward assets of the "UnlockableRewards" folder that the factory
+// makes, by key (the first of a key wins).
+TBX::Leagues::TBXSpecialOpponentConfigurationReader::RewardResolver RewardsByKey(
+    const fs::path& folder, const RummyPlayLeagues::RewardFactory& factory) {
+    auto byKey = std::make_shared<
+        std::map<std::string, std::shared_ptr<TBX::Rewards::TBXVisualCustomizationReward>>>();
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::string text;
+        if (!factory || !KVT::Platform::ReadWholeFile(file.string(), text).ok()) continue;
+        const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+        const auto list = doc.is_object() ? doc.find("rewards") : doc.end();
+        if (list == doc.end() || !list->is_array()) continue;
+        for (const auto& entry : *list) {
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() ||
+                !entry.contains("rewardKey") || !entry["rewardKey"].is_string())
+                continue;
+            if (auto reward = factory(entry["type"].get<std::string>(), entry.dump()))
+                byKey->emplace(entry["rewardKey"].get<std::string>(), std::move(reward));
+        }
+    }
+    return
+        [byKey](
+            const std::string& key) -> std::shared_ptr<TBX::Rewards::TBXVisualCustomizationReward> {
+            const auto it = byKey->find(key);
+            return it == byKey->end() ? nullptr : it->second;
+        };
+}
+
+// assets/leagues/SpecialOpponents.json; none (feature off) when it is missing or refused.
+std::shared_ptr<const TBX::Leagues::TBXSpecialOpponentSystemConfiguration> LoadSpecialOpponents(
+    const fs::path& assets, const RummyPlayLeagues::RewardFactory& rewards) {
+    std::string text;
+    if (!KVT::Platform::ReadWholeFile((assets / "leagues" / "SpecialOpponents.json").string(), text)
+             .ok())
+        return nullptr;
+    auto parsed = TBX::Leagues::TBXSpecialOpponentConfigurationReader::Parse(
+        text, RewardsByKey(assets / "UnlockableRewards", rewards));
+    if (!parsed.configuration)
+        KVT::Common::KVTLogger::LogError("Special opponents refused: " + parsed.error);
+    return parsed.configuration;
+}
+
 }  // namespace
 
 RummyPlayLeagues::RummyPlayLeagues(RummyGameManager& manager,
@@ -110,11 +163,9 @@ RummyPlayLeagues::~RummyPlayLeagues() {
     leagues_->SetLeaguesGameLogic(nullptr);
 }
 
-std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(RummyGameManager& manager,
-                                                           RummyPlayTable& table,
-                                                           const fs::path& assets,
-                                                           const fs::path& configuration,
-                                                           std::string* problem) {
+std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(
+    RummyGameManager& manager, RummyPlayTable& table, const fs::path& assets,
+    const fs::path& configuration, std::string* problem, RewardFactory rewards) {
     auto bots = std::make_shared<Bots::RummyBotAssetReader>(assets / "bots");
     std::string text;
     if (!KVT::Platform::ReadWholeFile(configuration.string(), text).ok()) {
@@ -150,6 +201,10 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(RummyGameManager& man
         [ui, world, screenTable]() -> std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> {
         if (ui == nullptr || world == nullptr) return nullptr;
         return std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(*ui, *world, screenTable);
+    };
+    // The person's row is named by the avatar manager (the profile's name).
+    services.usersCurrentName = [&manager] {
+        return manager.avatarManager ? manager.avatarManager->GetUsersCurrentName() : std::string();
     };
     services.saveAppData = [&manager] {
         manager.SavePreferences(true, false,
@@ -188,8 +243,22 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(RummyGameManager& man
     services.showPlayMenu = [] {
         if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->ShowPlayMenu({});
     };
+    auto& special = services.specialOpponent;
+    special.remoteBool = services.remoteBool;
+    special.remoteString = services.remoteString;
+    special.remoteInt = [&manager](std::string_view key, std::int32_t fallback) {
+        return manager.firebaseRemoteConfig
+                   ? manager.firebaseRemoteConfig->GetRemoteConfigValueInt(key, fallback)
+                   : fallback;
+    };
+    special.versionFull = [] { return KVT::Common::KVTUtil::versionFull(); };
+    special.appTitle = [&manager] { return manager.GetAppTitle(); };
+    special.updateAllAvatars = [&manager] {
+        if (manager.avatarManager) manager.avatarManager->UpdateAllAvatars();
+    };
     auto leagues = std::make_unique<RummyLeaguesManager>(std::move(services));
     leagues->leaguesConfiguration = *parsed.configuration;
+    leagues->specialOpponentConfiguration = LoadSpecialOpponents(assets, rewards);
     LoadStartingDeals(*leagues, configuration.parent_path(), *bots);
     leagues->Create();
     if (auto* screens =

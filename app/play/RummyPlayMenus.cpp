@@ -59,12 +59,22 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
     };
     // The game given up counts as lost before the table is emptied.
     s.cleanupGameToEmptyState = [&logic] { logic.OnGameForfeited(); };
-    // The relaxed new game: the controller deals it itself, with the number
-    // of players the settings give. The competitive entry opens the hub.
+    // The menu's new game: with the leagues, new next-game opponents and a
+    // leagues game the leagues manager starts; without them the controller
+    // deals a relaxed game itself, with the number of players the settings
+    // give. The competitive entry opens the hub.
     using TBX::Leagues::TBXILeaguesManager;
     s.noLeaguesManager = [] { return TBXILeaguesManager::instance() == nullptr; };
     s.leaguesEnabled = [] { return TBXILeaguesManager::IsLeaguesEnabled(); };
-    s.startNewLeaguesGame = [&logic] { logic.DealNewGame(); };
+    s.startNewLeaguesGame = [&logic] {
+        if (!TBXILeaguesManager::IsLeaguesEnabled()) {
+            logic.DealNewGame();
+            return;
+        }
+        auto* leagues = TBXILeaguesManager::instance();
+        leagues->GenerateNewNextMatchParticipants();
+        leagues->StartGame();
+    };
     s.isSuspendedLeaguesGameSaved = [] {
         return TBXILeaguesManager::IsLeaguesEnabled() &&
                TBXILeaguesManager::instance()->HasSuspendedLeaguesGameSaved();

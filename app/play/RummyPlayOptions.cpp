@@ -20,8 +20,9 @@ const char* RummyPlayOptions::Usage() {
     return "  --seed N               successive deal seeds from N; seeds the other draws too\n"
            "  --players 2-4          the seats of a new game\n"
            "  --target-score N       the points that end a new game\n"
-           "  --leagues-config FILE  turn the leagues on with that ladder (the authored one is\n"
-           "                         assets/leagues/LeaguesConfiguration.json)\n"
+           "  --leagues-config FILE  the leagues ladder to use instead of the authored one\n"
+           "                         (tests)\n"
+           "  --no-leagues           the leagues stay off: the relaxed game only (tests)\n"
            "  --bot-delay SECONDS    the opponents' delay before each move\n"
            "  --launch-url URL       the link the app was opened with\n"
            "  --app-time YYYY-MM-DDTHH:MM  the app clock starts at that local time\n"
@@ -35,7 +36,11 @@ const char* RummyPlayOptions::Usage() {
            "                         game-results, xp-bar, level-up, titles (the titles list\n"
            "                         of the level-up), ad (an ad on screen), dealt-after-ad,\n"
            "                         message-after-ad (a message box after an ad),\n"
-           "                         rematch-offered (the game results offer a rematch)\n"
+           "                         rematch-offered (the game results offer a rematch),\n"
+           "                         versus (the leagues' versus intro), leagues-hub,\n"
+           "                         leagues-hub-end (the hub after a leagues game),\n"
+           "                         streak-step (the daily streak's end-of-game step),\n"
+           "                         streak-hub (the daily streak's hub)\n"
            "  --winning-animations-debug  open the winning animations debug screen\n"
            "  --test-rematch         a lost game offers a rematch paid by a video, without\n"
            "                         the leagues; a driver skips the first video (tests)\n";
@@ -72,6 +77,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.openNotification = n;
         } else if (a == "--auto-person") {
             out.autoPerson = true;
+        } else if (a == "--no-leagues") {
+            out.noLeagues = true;
         } else if (a == "--skip-consent-popup") {
             out.skipConsentPopup = true;
         } else if (a == "--report-saves") {
@@ -113,7 +120,9 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                  event != "joker-swap" && event != "tap-to-skip" && event != "round-results" &&
                  event != "game-results" && event != "xp-bar" && event != "level-up" &&
                  event != "titles" && event != "ad" && event != "dealt-after-ad" &&
-                 event != "message-after-ad" && event != "rematch-offered"))
+                 event != "message-after-ad" && event != "rematch-offered" && event != "versus" &&
+                 event != "leagues-hub" && event != "leagues-hub-end" && event != "streak-step" &&
+                 event != "streak-hub"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

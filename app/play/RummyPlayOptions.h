@@ -59,8 +59,10 @@ struct RummyPlayOptions {
     std::optional<std::int32_t> seed;
     std::optional<int> players;
     std::optional<std::int32_t> targetScore;
-    // The leagues ladder to turn the leagues on with.
+    // A leagues ladder read in place of the authored one (tests).
     std::optional<std::string> leaguesConfig;
+    // The leagues stay off (tests of the relaxed game).
+    bool noLeagues = false;
     std::optional<float> botDelay;
     bool skipConsentPopup = false;
     bool reportSaves = false;

@@ -12,6 +12,7 @@
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
+#include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "content/audio/KVTAudioManager.h"
 #include "content/audio/KVTCoreAudioHooks.h"
@@ -661,6 +662,15 @@ void RummyPlayPlayer::UpdateAllAvatars() {
     for (std::size_t seat = 0; seat < players.size(); ++seat) {
         const int index = static_cast<int>(seat);
         SetAvatarForPlayer(index);
+        // A leagues game's seats keep their participants' names and ranks
+        // (a resumed game's too).
+        if (const auto* row = leaguesGame
+                                  ? TBXILeaguesManager::instance()->GetActiveLeaguesPlayer(index)
+                                  : nullptr;
+            row && row->participantDefinition) {
+            p.table.hud().SetPlayerName(index, row->participantDefinition->GetName());
+            p.table.hud().SetPlayerRank(index, row->currentRankInTier);
+        }
         // In a leagues game the rivals show their participants' pictures.
         if (!leaguesGame || index == 0 || worldCup || !players[seat]) continue;
         if (auto picture = p.avatars->FindAvatarForPlayerUsedInLeaguesGames(index)) {

@@ -1,5 +1,9 @@
 #include "app/play/RummyPlayPrivacy.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "app/RummyGameManager.h"
 #include "app/play/RummyLoadingScreen.h"
 #include "app/play/RummyPlayConsentPopups.h"
@@ -46,6 +50,17 @@ KVT::UI::KVTUserDataRightsDesignation ToUi(Flags::UserDataRightsDesignation d) {
     return static_cast<KVT::UI::KVTUserDataRightsDesignation>(static_cast<int>(d));
 }
 
+// One identifier the running analytics manager knows; empty without one.
+template <typename Read>
+std::function<std::string()> AnalyticsIdentifier(Read read) {
+    return [read] {
+        const auto* analytics = dynamic_cast<const KVT::Analytics::KVTAnalyticsManager*>(
+            KVT::Platform::KVTIAnalyticsManager::Instance());
+        if (!analytics) return std::string();
+        return std::optional<std::string>(read(*analytics)).value_or(std::string());
+    };
+}
+
 }  // namespace
 
 RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manager,
@@ -78,24 +93,12 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
         return KVT::Platform::KVTIAnalyticsManager::Instance() != nullptr;
     };
     sources.androidId = [] { return KVTUtil::GetAndroidID(); };
-    const auto analyticsId =
-        [](std::optional<std::string> (KVT::Analytics::KVTAnalyticsManager::*read)() const) {
-            return [read] {
-                auto* analytics = dynamic_cast<KVT::Analytics::KVTAnalyticsManager*>(
-                    KVT::Platform::KVTIAnalyticsManager::Instance());
-                return analytics ? (analytics->*read)().value_or(std::string()) : std::string();
-            };
-        };
-    sources.advertisingId = [] {
-        auto* analytics = dynamic_cast<KVT::Analytics::KVTAnalyticsManager*>(
-            KVT::Platform::KVTIAnalyticsManager::Instance());
-        return analytics ? analytics->advertisingID().value_or(std::string()) : std::string();
-    };
+    sources.advertisingId = AnalyticsIdentifier([](const auto& a) { return a.advertisingID(); });
     sources.treasureDataUUID =
-        analyticsId(&KVT::Analytics::KVTAnalyticsManager::GetTreasureDataUUID);
+        AnalyticsIdentifier([](const auto& a) { return a.GetTreasureDataUUID(); });
     sources.firebaseAnalyticsID =
-        analyticsId(&KVT::Analytics::KVTAnalyticsManager::GetFirebaseAnalyticsID);
-    sources.appsFlyerId = analyticsId(&KVT::Analytics::KVTAnalyticsManager::GetAppsFlyerId);
+        AnalyticsIdentifier([](const auto& a) { return a.GetFirebaseAnalyticsID(); });
+    sources.appsFlyerId = AnalyticsIdentifier([](const auto& a) { return a.GetAppsFlyerId(); });
     sources.qvGlobalId = [] {
         auto* ads = KVTIAdManager::instance();
         return ads ? ads->GetQVXID() : std::string();

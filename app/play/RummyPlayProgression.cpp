@@ -33,6 +33,7 @@ RummyPlayProgression::~RummyPlayProgression() {
         m.playerProfile().progressionTable = nullptr;
     if (impl_->progression.GetProgressionProfile() == &m.playerProfile())
         impl_->progression.SetProgressionProfile(nullptr);
+    m.SetPromptAttempt("KVTProgressionManager.EventMessage", nullptr);
     m.managers.Detach("KVTProgressionManager");
     m.managers.Detach("TBXBoostManager");
 }
@@ -43,9 +44,14 @@ std::unique_ptr<RummyPlayProgression> RummyPlayProgression::Attach(
     auto& p = self->impl_->progression;
     if (!Progression::LoadRummyProgressionData(p, (assets / "progression").string()))
         return nullptr;
-    // The game's titles come in gendered and gender-neutral forms; a fresh
-    // player sees the gender-neutral ones until picking a gender.
-    p.canUseGenderNeutralTitles = false;
+    // The game's titles come in gendered and gender-neutral forms; a player
+    // new to the app takes the gender-neutral ones.
+    p.canUseGenderNeutralTitles = true;
+    p.isFreshInstall = [&manager] { return manager.isFreshInstall(); };
+    // The XP event's message among the start-up prompts.
+    manager.SetPromptAttempt("KVTProgressionManager.EventMessage", [&p] {
+        return p.progressionEvent.ShouldShowEventMessage() && p.progressionEvent.ShowEventMessage();
+    });
     manager.playerProfile().progressionTable = &p.progressionTable();
     manager.managers.Attach("KVTProgressionManager", p);
 

@@ -13,6 +13,7 @@
 #include "meta/boosts/ui/TBXBoostsUITypes.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/progression/KVTProgressionTitlesSource.h"
+#include "meta/progression/RummyProgressionManager.h"
 #include "meta/progression/bar/KVTProgressionController.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/RummyPlayerScreensTypes.h"
@@ -65,6 +66,19 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Attach(
     if (!view) return nullptr;
     view->impl_->ownsObject = false;
     ui.progressionBarController = view.get();
+    if (auto* progression = dynamic_cast<Rummy::Progression::RummyProgressionManager*>(
+            KVT::Progression::KVTProgressionManager::instance())) {
+        KVTProgressionController* bar = view->bar();
+        // The award's particles: at least the manager's minimum on every layout.
+        progression->decorateProgressionBar = [bar](std::int32_t minParticles) {
+            for (auto* e : bar->GetInstancedLayouts())
+                if (auto* particles = e->experienceParticles.Get())
+                    particles->setMinParticlesCount(minParticles);
+        };
+        progression->setGenderSelectionAvailable = [v = view.get()](bool available) {
+            v->SetGenderSelectionAvailable(available);
+        };
+    }
     if (auto* boosts = TBX::Boosts::TBXBoostManager::instance()) {
         Impl* impl = view->impl_.get();
         boosts->subscribePlayMenuWidget = [impl](TBX::Boosts::TBXBoostManager& m) {
@@ -112,12 +126,18 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Build(
 RummyPlayProgressionBar::RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,
                                                  KVTProgressionController& bar, bool ownsObject)
     : impl_(std::make_unique<Impl>(
-          Impl{ui, Engine::Handle<KVTProgressionController>(&bar), ownsObject, {}})) {}
+          Impl{ui, Engine::Handle<KVTProgressionController>(&bar), ownsObject, {}, nullptr})) {}
 
 RummyPlayProgressionBar::~RummyPlayProgressionBar() {
-    if (!impl_->ownsObject)
+    if (!impl_->ownsObject) {
         if (auto* boosts = TBX::Boosts::TBXBoostManager::instance())
             boosts->subscribePlayMenuWidget = nullptr;
+        if (auto* progression = dynamic_cast<Rummy::Progression::RummyProgressionManager*>(
+                KVT::Progression::KVTProgressionManager::instance())) {
+            progression->decorateProgressionBar = nullptr;
+            progression->setGenderSelectionAvailable = nullptr;
+        }
+    }
     // The play menu forgets the widget tracker before it goes.
     if (impl_->playMenuTracker)
         if (auto* menu = dynamic_cast<KVT::UI::KVTPlayMenuController*>(impl_->ui.playMenu))
@@ -182,6 +202,10 @@ void RummyPlayProgressionBar::SetGenderSelectionAvailable(bool available) {
 }
 void RummyPlayProgressionBar::SetOnTitleListShown(std::function<void()> action) {
     if (auto* b = bar()) b->SetOnTitleListShown(std::move(action));
+}
+Engine::Object* RummyPlayProgressionBar::GetCoinIconTransform() const {
+    const auto* b = bar();
+    return b ? b->GetCoinIconTransform() : nullptr;
 }
 void RummyPlayProgressionBar::Reload() {
     if (auto* b = bar()) b->ReloadView();

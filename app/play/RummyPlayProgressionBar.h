@@ -11,8 +11,9 @@
 #include "ui/shell/manager/KVTIProgressionView.h"
 
 namespace Engine {
+class Object;
 class World;
-}
+}  // namespace Engine
 namespace Rummy::UI {
 class RummyUIManager;
 }
@@ -59,6 +60,7 @@ public:
     std::optional<float> VisibleHeight() const override;
     void SetGenderSelectionAvailable(bool available) override;
     void SetOnTitleListShown(std::function<void()> action) override;
+    Engine::Object* GetCoinIconTransform() const override;
     void Reload() override;
     void ShowTitlesUnlocked() override;
     void SetShortenedGradientVisible(bool visible) override;

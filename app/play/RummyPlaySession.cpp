@@ -3,6 +3,7 @@
 #include "app/play/RummyPlayProgressionBar.h"
 #include "game/base/services/KVTIProgressionManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <typeinfo>
 
@@ -16,6 +17,8 @@
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyTableRects.h"
+#include "competition/leagues/rummy/RummyLeaguesManager.h"
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "engine/backend/Host.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -32,6 +35,7 @@
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfield.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
@@ -143,6 +147,13 @@ void RummyPlaySession::ShootEvent(const std::string& event) {
 void RummyPlaySession::ShootProgressionEvents() {
     if (eventShots_.empty()) return;
     auto& ui = parts_.shell.ui();
+    // The streak's end-of-game step with today's box ticked (its check comes
+    // 2.9 s in), and the hub once its start-up freeze has landed (1.5 s and
+    // the flight).
+    streakStepFrames_ = ui.dailyStreakEndGameScreen() ? streakStepFrames_ + 1 : 0;
+    if (streakStepFrames_ == 236) ShootEvent("streak-step");
+    streakHubFrames_ = ui.dailyStreakHub() ? streakHubFrames_ + 1 : 0;
+    if (streakHubFrames_ == 240) ShootEvent("streak-hub");
     // The level-up view once it has come in, the titles list once it has.
     if (ui.IsLevelUpViewShowing() && !ui.IsViewAnimating()) ShootEvent("level-up");
     if (parts_.results.IsTitlesListShown()) ShootEvent("titles");
@@ -150,10 +161,54 @@ void RummyPlaySession::ShootProgressionEvents() {
     const auto* bar = dynamic_cast<const RummyPlayProgressionBar*>(ui.progressionBarController);
     // The bar halfway through filling with an award.
     if (progression && progression->PeekProgressionDeltaQueue() && bar && bar->IsAnimating()) {
-        if (++awardFrames_ == 30) ShootEvent("xp-bar");
+        if (++awardFrames_ == 30) {
+            // The XP of the award the bar shows, boosts included.
+            Say("xp-award " + std::to_string(progression->PeekProgressionDeltaQueue()->expAdded));
+            ShootEvent("xp-bar");
+        }
     } else {
         awardFrames_ = 0;
     }
+}
+
+void RummyPlaySession::ShootLeaguesEvents() {
+    if (eventShots_.empty()) return;
+    auto& versus = parts_.table.table().leaguesVersusAnimation();
+    if (versus.IsRunning()) {
+        // Half a second in: the versus graphic with the seats at their places.
+        if (++versusFrames_ == 30) ShootEvent("versus");
+    } else {
+        versusFrames_ = 0;
+    }
+    const std::int64_t frame = parts_.world.Clock().FrameCount();
+    if (hubShotReleaseFrame_ >= 0 && frame >= hubShotReleaseFrame_) {
+        hubShotHold_ = false;
+        hubShotReleaseFrame_ = -1;
+    }
+    const auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
+    const auto* hub =
+        leagues ? dynamic_cast<const TBX::Leagues::TBXLeaguesUIManager*>(leagues->GetUIManager())
+                : nullptr;
+    if (hub == nullptr || !hub->IsShowingHub()) {
+        hubFrames_ = 0;
+        return;
+    }
+    const char* event = hub->IsShowingEndGameHub() && EventShotPending("leagues-hub-end")
+                            ? "leagues-hub-end"
+                        : EventShotPending("leagues-hub") ? "leagues-hub"
+                                                          : nullptr;
+    if (event == nullptr) return;
+    hubShotHold_ = true;
+    // The box has come in and the results gone by then.
+    if (++hubFrames_ == 45) {
+        ShootEvent(event);
+        hubShotReleaseFrame_ = frame + 4;
+    }
+}
+
+bool RummyPlaySession::EventShotPending(const std::string& event) const {
+    return std::any_of(eventShots_.begin(), eventShots_.end(),
+                       [&](const auto& s) { return s.event == event; });
 }
 
 void RummyPlaySession::Frame() {
@@ -191,6 +246,10 @@ void RummyPlaySession::Frame() {
             // Next deals the next round of the same game.
             table.results().ShowRoundResults();
             Say("resumed " + GameFingerprint(logic));
+        } else if (logic.waitingForHowToPlayToShow || logic.isStartupFtueCurrentlyVisible()) {
+            // The leagues owe their first starting deal: the how-to-play
+            // pages come first, and closing them deals it.
+            Say("new game (leagues tutorial)");
         } else if (parts_.menus.DealTutorialOnFirstStart(play_.seed || play_.players ||
                                                          play_.targetScore)) {
             Say("new game (tutorial)");
@@ -201,6 +260,7 @@ void RummyPlaySession::Frame() {
     }
     results.Update();
     ShootProgressionEvents();
+    ShootLeaguesEvents();
     if (play_.reportSaves) {
         const std::string state = GameFingerprint(logic);
         if (state != lastState_) {

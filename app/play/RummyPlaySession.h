@@ -45,7 +45,7 @@ public:
 
     void Frame();
     // The watch has asked the driver to keep its hands off the table.
-    bool driverHeld() const { return driverHeld_; }
+    bool driverHeld() const { return driverHeld_ || hubShotHold_; }
     // The run has done what it was asked for.
     bool quit() const { return quit_; }
 
@@ -57,6 +57,17 @@ private:
     // level-up view is on top.
     void ShootProgressionEvents();
     int awardFrames_ = 0;
+    // "versus" halfway into the versus intro, "leagues-hub" and
+    // "leagues-hub-end" once the hub has come in (the latter after a game);
+    // the driver waits for the hub's shot before it presses Play.
+    void ShootLeaguesEvents();
+    bool EventShotPending(const std::string& event) const;
+    int versusFrames_ = 0;
+    int hubFrames_ = 0;
+    bool hubShotHold_ = false;
+    std::int64_t hubShotReleaseFrame_ = -1;
+    int streakStepFrames_ = 0;
+    int streakHubFrames_ = 0;
 
     Parts parts_;
     const RummyPlayOptions& play_;

@@ -3,9 +3,13 @@
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "meta/progression/KVTProgressionManager.h"
+#include "meta/progression/bar/KVTProgressionController.h"
 #include "meta/streak/KVTDailyStreakSceneData.h"
 #include "meta/streak/RummyDailyStreakManager.h"
 #include "ui/shell/rummy/RummyUIManager.h"
@@ -13,6 +17,78 @@
 namespace Rummy::App {
 
 using KVT::DailyStreak::KVTDailyStreakManager;
+
+namespace {
+
+// The XP bar as the progression feature builds it; none without one.
+KVT::Progression::KVTProgressionController* Bar(KVT::UI::KVTUIManager& ui) {
+    return dynamic_cast<KVT::Progression::KVTProgressionController*>(ui.progressionBarController);
+}
+
+// The hooks of the streak's end-of-game view and hub: the UI manager shows
+// and dismisses them, the XP bar carries the tracker the awards fly into.
+void WireScreens(KVTDailyStreakManager& streak, RummyGameManager& manager,
+                 KVT::UI::KVTUIManager& ui) {
+    auto& hooks = streak.hooks;
+    hooks.showDailyStreakEndGameController = [&ui](std::function<void()> callback) {
+        ui.ShowDailyStreakEndGameController(std::move(callback));
+    };
+    hooks.dismissDailyStreakEndGameController = [&ui] { ui.DismissDailyStreakEndGameController(); };
+    hooks.showProgressionUI = [&ui] { ui.ShowProgressionUI(false, nullptr); };
+    hooks.hideProgressionUIIfAllowed = [] {
+        auto* game = KVT::Common::KVTIUIManagerBase::instance();
+        if (game && game->CanHideProgressionUIBetweenWinningSequences())
+            game->HideProgressionView();
+    };
+    hooks.progressionUITracker = [&ui]() -> KVT::UI::KVTIDailyStreakUITracker* {
+        auto* bar = Bar(ui);
+        auto* shown = bar ? bar->currentlyDisplayedElement : nullptr;
+        return shown ? shown->dailyStreakContainer.Get() : nullptr;
+    };
+    hooks.updateDailyStreakUITracker = [&ui] {
+        if (auto* bar = Bar(ui)) bar->UpdateDailyStreakUITracker();
+    };
+    hooks.attachBadgeToUITracker = [&ui] {
+        if (auto* bar = Bar(ui)) bar->AttachBadgeToUITracker();
+    };
+    hooks.showDailyStreakFreezePopup = [&ui](std::function<void()> onDismissed) {
+        ui.ShowDailyStreakFreezePopup(std::move(onDismissed));
+    };
+    hooks.showDailyStreakNoAdsPopup = [&ui](std::function<void()> onDismissed) {
+        ui.ShowDailyStreakNoAdsPopup(std::move(onDismissed));
+    };
+    hooks.isAwardMessageBoxOpen = [&ui] { return ui.rewardPromptMessageBox.IsAlive(); };
+    hooks.showHUD = [&ui] { ui.ShowHUD(true); };
+    hooks.dismissWinAnimationCollectionPopup = [] {
+        if (auto* game = KVT::Common::KVTIUIManagerBase::instance())
+            game->DismissWinningAnimationCollectionPopup();
+    };
+    hooks.savePreferences = [&manager] {
+        manager.SavePreferences(false, false, RummyGameManager::CloudSaveType::DontSave);
+    };
+}
+
+// The streak tracker on every layout of the XP bar, from its template.
+void AddTrackerToBar(KVT::UI::KVTUIManager& ui) {
+    auto* bar = Bar(ui);
+    if (!bar) return;
+    auto& world = bar->GetWorld();
+    const auto tracker =
+        world.GetResources().Load<Engine::ObjectTemplate>("streak/KVTDailyStreakUITracker");
+    if (!tracker) {
+        KVT::Common::KVTLogger::LogError("The streak tracker's template does not load");
+        return;
+    }
+    for (auto* layout : bar->GetInstancedLayouts()) {
+        if (layout->dailyStreakContainer) continue;
+        auto* object = world.Instantiate(*tracker, &layout->GetObject());
+        layout->dailyStreakContainer =
+            object ? object->Find<KVT::UI::KVTIDailyStreakUITracker>() : nullptr;
+    }
+    bar->UpdateDailyStreakUITracker();
+}
+
+}  // namespace
 
 struct RummyPlayStreak::Impl {
     explicit Impl(RummyGameManager& m) : manager(m) {}
@@ -46,9 +122,9 @@ std::unique_ptr<RummyPlayStreak> RummyPlayStreak::Attach(RummyGameManager& manag
         return deal && deal->type == KVT::Common::KVTDealBase::Type::Daily;
     };
     hooks.showDailyStreakHub = [&ui](KVTDailyStreakManager::DailyStreakHubEntryPoint entry) {
-        using HubEntry = KVT::UI::KVTDailyStreakHubController::DailyStreakHubEntryPoint;
-        ui.ShowDailyStreakHub(static_cast<HubEntry>(entry), nullptr);
+        ui.ShowDailyStreakHub(entry, nullptr);
     };
+    WireScreens(streak, manager, ui);
     hooks.isGameResultsShowing = [&ui] { return ui.IsResultsUIShowing(); };
     hooks.isLevelUpViewShowing = [&ui] { return ui.IsLevelUpViewShowing(); };
     hooks.setOnRemoteConfigManagerInitialized = [&manager](std::function<void()> callback) {
@@ -68,6 +144,7 @@ std::unique_ptr<RummyPlayStreak> RummyPlayStreak::Attach(RummyGameManager& manag
         if (ui.playAudioHook) ui.playAudioHook(hook);
     };
     manager.managers.Attach("KVTDailyStreakManager", streak);
+    AddTrackerToBar(ui);
     return self;
 }
 

@@ -38,7 +38,7 @@ public:
         return lastRequestSucceeded_ && lastRequestTrusted_;
     }
     bool hasEverReceivedServerTime() const { return serverTime != System::DateTime(); }
-    bool HasEnoughTimePassedSinceLastServerTimeRequest(float requiredMinutes) const;
+    bool HasEnoughTimePassedSinceLastServerTimeRequest(float requiredMinutes) const override;
     bool areThereActiveRequestForServerTime() const { return activeRequests_ > 0; }
 
     // The answer's time (local), the zero date until the first answer.

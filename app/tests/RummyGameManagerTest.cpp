@@ -15,6 +15,7 @@
 #include "app/RummyGameManager.h"
 #include "app/prompts/KVTTapMovePrompt.h"
 #include "app/tests/GameManagerTestFolder.h"
+#include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/storage/KVTIStorageReader.h"
@@ -626,6 +627,30 @@ TEST_F(GameManagerTest, TheFirstUpdateReachesTheTestsNotificationsAndAnalytics) 
     EXPECT_EQ(abTests.initializedAsNewUser, std::optional<bool>(false));
     EXPECT_EQ(manager->AnalyticsUserSettings().orientation, "Auto");
     EXPECT_TRUE(game.SendStartupUserSettings(manager->AnalyticsUserSettings()));
+    manager->DetachAnalytics();
+}
+
+// The app-analytics client is told the person's league tier only while a
+// leagues manager is in the app.
+TEST_F(GameManagerTest, TheLeagueTierIsAUserPropertyWhileThereAreLeagues) {
+    Rummy::Analytics::RummyAnalytics game;
+    game.OnCreated();
+    std::map<std::string, std::string, std::less<>> properties;
+    game.setUserProperty = [&properties](std::string_view name, std::string_view value) {
+        properties[std::string(name)] = std::string(value);
+    };
+    manager->AttachAnalytics(game);
+    game.ReportFirebaseUserProperties();
+    EXPECT_EQ(properties.count("parameter_leaguetier"), 0u);
+    {
+        LeaguesTest::FakeLeaguesManager<> leagues;
+        leagues.tier = 3;
+        game.ReportFirebaseUserProperties();
+        EXPECT_EQ(properties["parameter_leaguetier"], "3");
+    }
+    properties.clear();
+    game.ReportFirebaseUserProperties();
+    EXPECT_EQ(properties.count("parameter_leaguetier"), 0u);
     manager->DetachAnalytics();
 }
 

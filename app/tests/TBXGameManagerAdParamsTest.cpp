@@ -129,14 +129,17 @@ TEST_F(AdParamsTest, TheAdParamsSetTheGameManagersSwitchesAndTheLoadingScreenTip
 TEST_F(AdParamsTest, TheFirstUpdateHasTheRemoteValuesReadOnceAsTheFirstRun) {
     KVT::Testing::RecordingAdManager ads;
     RecordingEventCollection events;
+    LeaguesTest::FakeLeaguesManager<> leagues;
     manager->Frame(0.016f);
     ASSERT_TRUE(manager->initialized());
     EXPECT_EQ(ads.remoteConfigLoads, 1);
     EXPECT_EQ(events.runs, std::vector<bool>{true});
+    EXPECT_EQ(leagues.remoteCallbacks, std::vector<bool>{true});
     // A later activation of fetched values reaches the card-game readers only.
     manager->OnRemoteConfigValuesActivated(false);
     EXPECT_EQ(ads.remoteConfigLoads, 1);
     EXPECT_EQ(events.runs, (std::vector<bool>{true, false}));
+    EXPECT_EQ(leagues.remoteCallbacks, (std::vector<bool>{true, false}));
 }
 
 // A game manager whose next start tries the loading screen's promotion.

@@ -36,9 +36,12 @@ void Configure(KVTDailyStreakManager& m) {
     m.ActivateRemoteConfigValues();
 }
 
-// Plain coloured pictures standing for the generated art.
+// Plain coloured pictures standing for the generated art, where the manager
+// looks for them below its resources folder.
 fs::path MakePictures() {
-    const fs::path dir = fs::temp_directory_path() / ("bench-streak-" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("bench-streak-" + std::to_string(::getpid()));
+    const fs::path dir = root / KVTDailyStreakManager::NOTIFICATIONS_RESOURCE_PATH;
     fs::create_directories(dir / "Collected");
     fs::create_directories(dir / "Uncollected");
     fs::create_directories(dir / "Numbers");
@@ -50,7 +53,7 @@ fs::path MakePictures() {
     digit.Fill({255, 255, 255, 255});
     for (int d = 0; d <= 9; ++d)
         digit.SavePng(dir / ("Numbers/img_notification_number_" + std::to_string(d) + ".png"));
-    return dir;
+    return root;
 }
 
 void BM_RestoreToTheLargestStreak(benchmark::State& state) {
@@ -106,9 +109,19 @@ struct PlanFixture {
     }
 };
 
+// The figures count only when the plan carries composed badges.
+bool PlanHasBadges(const std::vector<KVT::Common::KVTNotification>& plan) {
+    for (const auto& n : plan)
+        if (!n.largeIconName.empty() && fs::is_regular_file(n.largeIconName)) return true;
+    return false;
+}
+
 void BM_ReminderPlanWithCachedBadges(benchmark::State& state) {
     PlanFixture f;
-    benchmark::DoNotOptimize(f.m.GetLocalNotificationsToSchedule());
+    if (!PlanHasBadges(f.m.GetLocalNotificationsToSchedule())) {
+        state.SkipWithError("the plan carries no badge: the pictures were not found");
+        return;
+    }
     for (auto _ : state) benchmark::DoNotOptimize(f.m.GetLocalNotificationsToSchedule());
 }
 BENCHMARK(BM_ReminderPlanWithCachedBadges)->Unit(benchmark::kMicrosecond);
@@ -120,6 +133,10 @@ void BM_OneColdBadge(benchmark::State& state) {
         const auto path = f.m.PrepareNotificationBadgeImageWithNumber(
             ++number,
             KVTDailyStreakManager::DailyStreakNotificationTextureType::GoldBadgeWithNumber, 1);
+        if (path.empty()) {
+            state.SkipWithError("no badge was composed: the pictures were not found");
+            break;
+        }
         benchmark::DoNotOptimize(path);
     }
 }

@@ -30,6 +30,7 @@ void TBXLeaguesManager::Create() {
     rematchManager_ = MakeRematch();
     dynamicDifficultyManager = MakeDifficultyManager();
     seasonsManager = MakeSeasons();
+    specialOpponentManager_ = MakeSpecialOpponentManager();
     historicParticipantArchive = TBXLeaguesHistoryArchive{};
     // The sub-managers' remote values start at their defaults; the game
     // reads the remote ones again after every activation.
@@ -53,10 +54,18 @@ void TBXLeaguesManager::DoFirstUpdate() {
         registeredAsNotificationProvider_ = true;
     }
     if (seasonsManager) seasonsManager->DoFirstUpdate();
+    if (specialOpponentManager_) specialOpponentManager_->DoFirstUpdate();
 }
 
-void TBXLeaguesManager::DoUpdate(KVT::Common::KVTTimeVals /*timeVals*/) {
-    // Nothing runs per frame without a special opponent; timed work runs at load.
+void TBXLeaguesManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
+    // Only the special opponent runs per frame; timed work runs at load.
+    if (isSpecialOpponentCapabilityEnabled()) specialOpponentManager_->DoUpdate(timeVals);
+}
+
+bool TBXLeaguesManager::isSpecialOpponentCapabilityEnabled() const {
+    return specialOpponentManager_ != nullptr &&
+           (specialOpponentManager_->HasActiveSpecialOpponent() ||
+            specialOpponentManager_->isSpecialOpponentCapabilityEnabled());
 }
 
 void TBXLeaguesManager::LoadFirebaseRemoteCallback(bool isFirstRun) {
@@ -75,6 +84,7 @@ void TBXLeaguesManager::LoadFirebaseRemoteCallback(bool isFirstRun) {
         dynamicDifficultyManager->LoadFirebaseRemoteCallback(
             isFirstRun,
             [this](std::string_view key, bool fallback) { return GetRemoteBool(key, fallback); });
+    if (specialOpponentManager_) specialOpponentManager_->LoadFirebaseRemoteCallback(isFirstRun);
 }
 
 std::int32_t TBXLeaguesManager::GetRemoteInt(std::string_view key, std::int32_t fallback) const {
@@ -262,6 +272,8 @@ TBXLeaguesManager::DefinitionPtr TBXLeaguesManager::FindParticipantDefinitionFro
             if (d && d->uniqueId == uniqueId) return d;
         }
     }
+    if (specialOpponentManager_)
+        return specialOpponentManager_->FindParticipantDefinition(uniqueId);
     return nullptr;
 }
 

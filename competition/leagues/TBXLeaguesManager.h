@@ -34,6 +34,7 @@
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "competition/services/TBXILeaguesUIManager.h"
+#include "competition/services/TBXISpecialOpponentManager.h"
 #include "competition/services/TBXLastMatchResult.h"
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTICloudSaveableAccountResettable.h"
@@ -145,7 +146,7 @@ public:
     // with the local user's entry in place of theirs.
     void SyncCloudParticipantData(const AllParticipantData& data);
     void MigratePlayerToNewGrandMasterTiersIfNecessary();
-    virtual void LoadFirebaseRemoteCallback(bool isFirstRun);
+    void LoadFirebaseRemoteCallback(bool isFirstRun) override;
     // The tests' and the app's seed of the rosters' and draws' random source.
     void SetRandomSeed(std::int32_t seed) { random.Reseed(seed); }
 
@@ -209,14 +210,18 @@ public:
     void AttemptToMarkGameAsCompletedThisSeason() override {
         if (seasonsManager) seasonsManager->AttemptToMarkGameAsCompletedThisSeason();
     }
-    bool isSpecialOpponentCapabilityEnabled() const override { return false; }
+    // A special-opponent manager exists and has an active opponent or its
+    // switch on.
+    bool isSpecialOpponentCapabilityEnabled() const override;
     bool IsPointsAllocationSupported() const { return pointsAllocationManager != nullptr; }
     bool IsInChampionsTier() const override { return false; }
     std::int32_t GetChampionsSeries() const { return -1; }
     bool NeedsGrandMasterMigrationCheck() const { return needsGMMigrationCheck; }
     void UpdateTotalTierPointsAchieved(std::int32_t delta) override;
     void PopulatePlayerData(std::map<std::string, std::int32_t, std::less<>>* data) const;
-    TBXSpecialOpponentManager* specialOpponentManager() const override { return nullptr; }
+    TBXISpecialOpponentManager* specialOpponentManager() const override {
+        return specialOpponentManager_.get();
+    }
     TBXILeaguesRematchManager* rematchManager() const override { return rematchManager_.get(); }
     TBXLeaguesRematchManager* GetRematchManager() const { return rematchManager_.get(); }
     TBXLeaguesSeasonsManager* GetSeasonsManager() const { return seasonsManager.get(); }
@@ -265,7 +270,9 @@ public:
     GetSelectedLeaguesStartingDeals();
     void AssureLeaguesStartingDealsAreMarkedCompleted();
 
-    void OnLeaguesGameDealt() override {}
+    void OnLeaguesGameDealt() override {
+        if (isSpecialOpponentCapabilityEnabled()) specialOpponentManager_->OnLeaguesGameDealt();
+    }
     void OnLeaguesGameWon() override;
     void OnLeaguesGameLost() override;
     void ProcessPendingLeaguesResultsIfNeeded(const std::vector<std::int32_t>& totals) override;
@@ -470,6 +477,10 @@ public:
         const TBXLeaguesConfiguration& /*configuration*/) {
         return nullptr;
     }
+    // The month's special opponent; none in the base (the feature is off).
+    virtual std::unique_ptr<TBXISpecialOpponentManager> MakeSpecialOpponentManager() {
+        return nullptr;
+    }
     virtual bool IsDynamicDifficultyEnabled() const { return false; }
     virtual std::unique_ptr<TBXLeaguesDynamicDifficultyManager> MakeDifficultyManager();
     virtual std::unique_ptr<TBXILeaguesUIManager> MakeUIManager() { return nullptr; }
@@ -555,6 +566,7 @@ protected:
     std::unique_ptr<TBXSuspendedGame> suspendedGame_;
     std::unique_ptr<TBXLeaguesRematchManager> rematchManager_;
     bool registeredAsNotificationProvider_ = false;
+    std::unique_ptr<TBXISpecialOpponentManager> specialOpponentManager_;
     TBXILeaguesGameLogic* gameLogic_ = nullptr;
     TBXILeaguesSuspendGameLogic* suspendLogic_ = nullptr;
     std::string selectedAlternateLeaguesStartingDealsTrackId_;

@@ -44,6 +44,7 @@ void TBXLeaguesManager::ResumeGame() {
 }
 
 void TBXLeaguesManager::ForfeitLeaguesGame() {
+    if (isSpecialOpponentCapabilityEnabled()) specialOpponentManager_->OnLeaguesGameForfeited();
     lastMatchResult.Clear();
 }
 
@@ -59,6 +60,11 @@ bool TBXLeaguesManager::ShouldShowAdForDeal(const KVT::Common::KVTDealBase& /*de
     if (isRematchCapabilityEnabled() && rematchManager_->hasFreeRematchTicket()) {
         rematchManager_->ConsumeFreeRematchTicket();
         reason = "RematchTicket";
+        return false;
+    }
+    // So does the special opponent's match bought with a video.
+    if (isSpecialOpponentCapabilityEnabled() && specialOpponentManager_->ConsumeFreeAdTicket()) {
+        reason = "SpecialOpponentTicket";
         return false;
     }
     return true;
@@ -179,6 +185,7 @@ TBXLeaguesManager::GetLeaguesFTUEBotDefinitions() const {
 void TBXLeaguesManager::OnLeaguesGameWon() {
     if (IsDynamicDifficultyEnabled() && dynamicDifficultyManager)
         dynamicDifficultyManager->OnLeaguesGameWon();
+    if (isSpecialOpponentCapabilityEnabled()) specialOpponentManager_->OnLeaguesGameWon();
     for (const auto& opponent : GetLeaguesOpponentsInCurrentGame()) {
         if (opponent && opponent->participantDefinition &&
             !IsSpecialOpponentDefinition(opponent->participantDefinition.get())) {
@@ -191,6 +198,7 @@ void TBXLeaguesManager::OnLeaguesGameWon() {
 void TBXLeaguesManager::OnLeaguesGameLost() {
     if (IsDynamicDifficultyEnabled() && dynamicDifficultyManager)
         dynamicDifficultyManager->OnLeaguesGameLost();
+    if (isSpecialOpponentCapabilityEnabled()) specialOpponentManager_->OnLeaguesGameLost();
     for (const auto& opponent : GetLeaguesOpponentsInCurrentGame()) {
         if (opponent && opponent->participantDefinition &&
             !IsSpecialOpponentDefinition(opponent->participantDefinition.get())) {

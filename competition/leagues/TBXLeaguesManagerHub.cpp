@@ -32,10 +32,12 @@ bool TBXLeaguesManager::OnLeaguesHubWillOpenSoon(std::function<void()> callback)
 }
 
 bool TBXLeaguesManager::CheckForAnyActionsBeforeLeaguesHubWillOpen(
-    std::function<void()> /*callIfSwizzle*/) {
-    // No ruleset manager in this family; the special opponent's opening
-    // step comes with its manager (a subclass overrides this).
-    return false;
+    std::function<void()> callIfSwizzle) {
+    // No ruleset manager in this family; the special opponent may take over
+    // the opening.
+    return isSpecialOpponentCapabilityEnabled() &&
+           specialOpponentManager_->AttemptToDoSpecialOpponentActionsBeforeOpeningHub(
+               std::move(callIfSwizzle));
 }
 
 bool TBXLeaguesManager::OnLeaguesHubPointsAnimationFinished() {
@@ -91,8 +93,8 @@ bool TBXLeaguesManager::CheckForAnyAnimationsAfterWaitingForPlayersAnimationFini
     std::function<void()> next, const std::vector<LeaguesAnimationConditions>& conditions,
     int depth) {
     // In order: the points-allocation popups, champions (none in this
-    // family), the seasons, then the special opponent and the dynamic
-    // events, which a subclass adds after these.
+    // family), the seasons, then the special opponent; the dynamic events'
+    // step is added by a subclass after these.
     if (pointsAllocationManager) {
         std::vector<TBXLeaguesPointsAllocationManager::AnimationCondition> previous;
         for (const auto c : conditions)
@@ -101,9 +103,15 @@ bool TBXLeaguesManager::CheckForAnyAnimationsAfterWaitingForPlayersAnimationFini
         if (pointsAllocationManager->TryShowLeaguesPointsChangePopup(previous, next)) return true;
         if (pointsAllocationManager->AttemptToShowLeaguesRebalancePopup(next)) return true;
     }
-    return seasonsManager != nullptr &&
-           seasonsManager->CheckForAnyAnimationsAfterWaitingForPlayersAnimationFinished(next,
-                                                                                        depth);
+    if (seasonsManager != nullptr &&
+        seasonsManager->CheckForAnyAnimationsAfterWaitingForPlayersAnimationFinished(next, depth))
+        return true;
+    if (!isSpecialOpponentCapabilityEnabled()) return false;
+    // The conditions travel to the special opponent as a set of bits.
+    int conditionBits = 0;
+    for (const auto c : conditions) conditionBits |= 1 << static_cast<int>(c);
+    return specialOpponentManager_->AttemptToDoSpecialOpponentActionsWhileHubIsOpen(
+        next, conditionBits, depth);
 }
 
 void TBXLeaguesManager::OpenLeaguesFromPlayMenu() {

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "competition/leagues/TBXLeaguesManager.h"
-#include "competition/services/TBXSpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -324,30 +323,24 @@ void TBXLeaguesManager::ResetPlayerAccountData() {
 }
 
 // --- The special opponent's share -----------------------------------------------------------
-// Its manager lives in a library above this one; whichever of the save,
-// cloud and reset contracts it implements is called here, in the leagues'
-// order.
+// Its manager lives in a library above this one; its save, cloud and reset
+// run here, in the leagues' order.
 
 void TBXLeaguesManager::LoadSpecialOpponentData(KVT::Common::KVTIStorageReader& reader) {
-    if (auto* saveable = dynamic_cast<KVT::Common::KVTISaveable*>(specialOpponentManager()))
-        saveable->LoadMyData(reader);
+    if (specialOpponentManager_) specialOpponentManager_->LoadMyData(reader);
 }
 
 void TBXLeaguesManager::SaveSpecialOpponentData(KVT::Common::KVTIStorageWriter& writer) {
-    if (auto* saveable = dynamic_cast<KVT::Common::KVTISaveable*>(specialOpponentManager()))
-        saveable->SaveMyData(writer);
+    if (specialOpponentManager_) specialOpponentManager_->SaveMyData(writer);
 }
 
 void TBXLeaguesManager::MergeSpecialOpponentDataFromCloud(
     KVT::Common::KVTIStorageReader& newData, KVT::Common::KVTIStorageReader& prevData) {
-    if (auto* cloud = dynamic_cast<KVT::Common::KVTICloudSaveable*>(specialOpponentManager()))
-        cloud->MergeNewDataFromCloud(newData, prevData);
+    if (specialOpponentManager_) specialOpponentManager_->MergeNewDataFromCloud(newData, prevData);
 }
 
 void TBXLeaguesManager::ResetSpecialOpponentAccountData() {
-    if (auto* resettable = dynamic_cast<KVT::Common::KVTICloudSaveableAccountResettable*>(
-            specialOpponentManager()))
-        resettable->ResetPlayerAccountData();
+    if (specialOpponentManager_) specialOpponentManager_->ResetPlayerAccountData();
 }
 
 }  // namespace TBX::Leagues

@@ -1,8 +1,9 @@
 #pragma once
 // The leagues identity of a special opponent: a participant that is never
 // drawn by the automatic matching, never promotes and never enters the lists
-// of rivals the user has seen (its own rules and configuration come with the
-// special-opponent feature).
+// of rivals the user has seen, and whose picture is the special opponent's
+// portrait (its own rules and configuration come with the special-opponent
+// feature).
 #include "competition/leagues/TBXLeaguesParticipantDefinition.h"
 
 namespace TBX::Leagues {
@@ -17,6 +18,8 @@ public:
     bool SupportsAutomaticMatching() const override { return false; }
     bool SupportsPromotion() const override { return false; }
     bool SupportsSeenTracking() const override { return false; }
+    // The special-opponent manager's portrait of this id, else the leagues picture.
+    std::shared_ptr<Engine::Sprite> GetAvatarSprite() const override;
 };
 
 inline bool IsSpecialOpponentDefinition(const TBXLeaguesParticipantDefinition* definition) {

@@ -35,7 +35,7 @@ class TBXLeaguesParticipantData;
 class TBXLeaguesParticipantDefinition;
 class TBXILeaguesRematchManager;
 class TBXLeaguesRulesetManager;
-class TBXSpecialOpponentManager;
+class TBXISpecialOpponentManager;
 
 class TBXILeaguesManager : public KVT::Common::KVTSingletonBehaviour<TBXILeaguesManager> {
 public:
@@ -44,6 +44,9 @@ public:
 
     static bool IsLeaguesEnabled() { return instance() != nullptr && instance()->IsAvailable(); }
     virtual bool IsAvailable() const = 0;
+    // The remote values are read (at once with true when remote values are
+    // available, again with false after every activation of fetched ones).
+    virtual void LoadFirebaseRemoteCallback(bool isFirstRun) = 0;
 
     // --- The ladder --------------------------------------------------------------------
     virtual std::int32_t GetHumanPlayerCurrentLeagueTier() const = 0;
@@ -102,7 +105,7 @@ public:
 
     // --- Capabilities ------------------------------------------------------------------
     virtual bool isSpecialOpponentCapabilityEnabled() const = 0;
-    virtual TBXSpecialOpponentManager* specialOpponentManager() const = 0;
+    virtual TBXISpecialOpponentManager* specialOpponentManager() const = 0;
     virtual bool isRematchCapabilityEnabled() const = 0;
     virtual TBXILeaguesRematchManager* rematchManager() const = 0;
     virtual bool isRulesetCapabilityEnabled() const = 0;

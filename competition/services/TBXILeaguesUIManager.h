@@ -7,9 +7,14 @@
 // closes.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "foundations/time/DateTime.h"
+
+namespace Engine {
+class Texture;
+}
 
 namespace TBX::Leagues {
 
@@ -66,6 +71,37 @@ public:
     // month's slot, then dismissed towards the hub's season badge.
     virtual void ShowSeasonsBadgeCollectionUI(std::int32_t year, std::int32_t landingMonth,
                                               std::function<void()> onClosed) = 0;
+    // --- The special opponent's popups and hub pieces ------------------------------------
+    // Each popup calls each of its callbacks at most once, and the one that
+    // closes it exactly once (at once when it cannot be shown).
+    // A new opponent arrived: its name, title, body text and portrait (may
+    // be none).
+    virtual void ShowNewSpecialOpponentPopup(const std::string& opponentName,
+                                             const std::string& title, const std::string& body,
+                                             std::shared_ptr<const Engine::Texture> portrait,
+                                             std::function<void()> onPopupClosed) = 0;
+    // The player may give up the next match against the opponent.
+    virtual void ShowSpecialOpponentOptOutPopup(const std::string& opponentName,
+                                                std::function<void()> onConfirm,
+                                                std::function<void()> onCancel) = 0;
+    // An XP boost was earned: false, with nothing shown and onComplete not
+    // called, when the popup cannot be made.
+    virtual bool ShowSpecialOpponentXPBoostEarnedPopup(std::function<void()> onComplete,
+                                                       bool skipToAnimation,
+                                                       const std::string& alternateText) = 0;
+    // A cosmetic reward was earned: its type name, the alternate text (may
+    // be empty), the equip action and the completion.
+    virtual void ShowSpecialOpponentEquipRewardPopup(const std::string& rewardTypeName,
+                                                     const std::string& alternateText,
+                                                     std::function<void()> onEquip,
+                                                     std::function<void()> onComplete) = 0;
+    // Rewards of earlier opponents were granted: one OK button.
+    virtual void ShowSpecialOpponentRetroactiveRewardsPopup(const std::string& title,
+                                                            const std::string& body,
+                                                            std::function<void()> onClose) = 0;
+    // The opponent's row and the next-game panel after a bought match.
+    virtual void UpdateSpecialOpponentLeaderboardLineItemState() = 0;
+    virtual void PlaySpecialOpponentAnimationsFromCompletingRV() = 0;
 };
 
 }  // namespace TBX::Leagues

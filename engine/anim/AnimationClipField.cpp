@@ -76,6 +76,12 @@ AnimationCurve ReadCurve(const json& j, FieldReadContext& c) {
 
 }  // namespace
 
+void ReadValue(const json& j, std::shared_ptr<const AnimationCurve>& out, FieldReadContext& c) {
+    out.reset();
+    if (IsNull(j)) return;
+    out = std::make_shared<AnimationCurve>(ReadCurve(j, c));
+}
+
 void ReadValue(const json& j, std::shared_ptr<const AnimationClip>& out, FieldReadContext& c) {
     out.reset();
     if (IsNull(j)) return;

@@ -13,8 +13,9 @@
 // Color or Alpha and carries exactly that property's number of curves. A key
 // is [time, value] (the curve then runs straight from key to key) or [time,
 // value, inTangent, outTangent]. Anything else fails the document at its
-// path. Include this header where a component with a clip field describes
-// its fields.
+// path. A curve field alone is a list of keys in the same form, or null.
+// Include this header where a component with a clip or curve field
+// describes its fields.
 #include <memory>
 
 #include <nlohmann/json_fwd.hpp>
@@ -25,6 +26,8 @@
 namespace Engine::Anim {
 
 void ReadValue(const nlohmann::json& j, std::shared_ptr<const AnimationClip>& out,
+               Engine::FieldReadContext& c);
+void ReadValue(const nlohmann::json& j, std::shared_ptr<const AnimationCurve>& out,
                Engine::FieldReadContext& c);
 
 }  // namespace Engine::Anim

@@ -14,6 +14,9 @@ public:
           dpi_(config.dpi > 0 ? config.dpi : 0),
           script_(std::move(script)) {
         if (config.redrawOnlyChanges) frame_.TrackFrameChanges();
+        // Nobody watches the frames as they come: memory counts, not the
+        // processor time a kept copy of the felt would save.
+        frame_.KeepNoRepeatedDraws();
     }
 
     bool IsHeadless() const override { return true; }

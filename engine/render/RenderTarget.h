@@ -25,6 +25,10 @@ public:
     // FinishDrawing and then drawn only where the frame changed (see
     // DamageTrackingDevice); the pixels read back after FinishDrawing.
     void TrackFrameChanges();
+    // For a target whose memory matters more than its processor time (a
+    // headless run's): a background drawn over the whole target is drawn
+    // again each frame instead of kept as a frame-sized copy.
+    void KeepNoRepeatedDraws() { device_.SetKeepsRepeatedDraws(false); }
     // The areas the last FinishDrawing changed (the whole target when its
     // frames are not tracked), for copying only those onward.
     using Area = DamageTrackingDevice::Rect;

@@ -806,7 +806,7 @@ bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
     }
     // Every triangle replaces what it covers: where they cover the whole
     // target, the pixels depend on nothing under them and may be kept.
-    const bool whole = !restricted_ && firstHiding == 0 && texture &&
+    const bool whole = keepsRepeatedDraws_ && !restricted_ && firstHiding == 0 && texture &&
                        texture->Pixels().size() <= RepeatedDraw::kMaxTexels && clip.x0 == 0 &&
                        clip.y0 == 0 && clip.x1 == target_.Width() && clip.y1 == target_.Height();
     const RepeatedDraw::Key key{texture, blend,    wideAllowed_,

@@ -40,6 +40,13 @@ public:
     // Lets go of the remembered background draw (a frame-sized copy) when
     // something else keeps those pixels; it is learnt again if drawn again.
     void ForgetRepeatedDraw() { background_.Forget(); }
+    // Off: a draw over the whole target is drawn every time and never kept
+    // as a frame-sized copy to repeat (for a target whose memory matters
+    // more than its processor time).
+    void SetKeepsRepeatedDraws(bool keep) {
+        keepsRepeatedDraws_ = keep;
+        if (!keep) background_.Forget();
+    }
 
     // Writes only the pixels of [x0, x1) x [y0, y1) (clear, fills and draws
     // alike, beside the clip), and each of them exactly as drawing without the
@@ -82,6 +89,7 @@ private:
     Clip writable_{0, 0, 0, 0};
     RowCoverage coverage_;
     RepeatedDraw background_;
+    bool keepsRepeatedDraws_ = true;
     // Per tile: the batch stamp it was tested in (high bits) and the answer (bit 0).
     std::vector<std::uint32_t> tileOpacity_;
     std::uint32_t opacityStamp_ = 0;

@@ -90,6 +90,15 @@ bool GlyphAtlas::Pack(int width, int height, int& page, int& x, int& y) {
     return true;
 }
 
+int GlyphAtlas::RasterSize(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, FontFace::kMaxRasterSize);
+    if (pixelSize <= kExactRasterSizes) return pixelSize;
+    int step = 2;
+    while (pixelSize >= 2 * step * 12) step *= 2;
+    const int rounded = (pixelSize + step / 2) / step * step;
+    return std::min(rounded, FontFace::kMaxRasterSize);
+}
+
 const AtlasGlyph* GlyphAtlas::Get(const FontFace& face, char32_t codepoint, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, FontFace::kMaxRasterSize);
     const std::uint64_t key = GlyphKey(face, codepoint, pixelSize);

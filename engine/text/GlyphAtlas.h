@@ -48,6 +48,15 @@ public:
     // it cannot be rasterised or is larger than a page.
     const AtlasGlyph* Get(const FontFace& face, char32_t codepoint, int pixelSize);
 
+    // The raster size a glyph seen at `pixelSize` is kept at: exact up to
+    // kExactRasterSizes pixels, above in steps of at most 1/12 of the size
+    // (2 pixels from 24, 4 from 48, 8 from 96), so text that grows or shrinks
+    // through an animation, or is fitted to its box, shares a few sizes
+    // instead of filling pages with one copy per pixel; a glyph is drawn
+    // scaled from its raster by about 4% at most.
+    static constexpr int kExactRasterSizes = 24;
+    static int RasterSize(int pixelSize);
+
     int PageCount() const { return static_cast<int>(pages_.size()); }
     const std::shared_ptr<Texture>& Page(int index) const;
     // The first page (made when there is none) and the UV rectangle of the

@@ -394,8 +394,8 @@ void TextLayout::BuildMesh(TextMesh& mesh, float pixelsPerUnit) {
                 continue;
             }
             if (!g.face || g.ink.width <= 0) continue;
-            const int raster = std::clamp(static_cast<int>(std::lround(g.size * pixelsPerUnit)), 1,
-                                          FontFace::kMaxRasterSize);
+            const int raster = GlyphAtlas::RasterSize(static_cast<int>(
+                std::min(std::lround(g.size * pixelsPerUnit), long{FontFace::kMaxRasterSize})));
             const AtlasGlyph* entry = atlas.Get(*g.face, g.codepoint, raster);
             if (atlas.Generation() != generation) {
                 restarted = true;

@@ -2,6 +2,7 @@
 
 #include <unicode/coll.h>
 #include <unicode/datefmt.h>
+#include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
@@ -51,6 +52,29 @@ std::string KVTCulture::FormatShortDate(const System::DateTime& date) const {
                             System::TimeSpan::TicksPerMillisecond);
     icu::UnicodeString text;
     format->format(msSinceEpoch, text);
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+std::string KVTCulture::FormatMonthDay(const System::DateTime& date) const {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale = icu::Locale::forLanguageTag(name_, status);
+    if (U_FAILURE(status)) locale = icu::Locale::getRoot();
+    status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status) || !generator) return FormatShortDate(date);
+    const icu::UnicodeString pattern = generator->getBestPattern(u"MMMMd", status);
+    if (U_FAILURE(status)) return FormatShortDate(date);
+    icu::SimpleDateFormat format(pattern, locale, status);
+    if (U_FAILURE(status)) return FormatShortDate(date);
+    format.setTimeZone(*icu::TimeZone::getGMT());
+    const double msSinceEpoch =
+        static_cast<double>((date.Date().Ticks() - System::DateTime::UnixEpoch().Ticks()) /
+                            System::TimeSpan::TicksPerMillisecond);
+    icu::UnicodeString text;
+    format.format(msSinceEpoch, text);
     std::string out;
     text.toUTF8String(out);
     return out;

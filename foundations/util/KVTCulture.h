@@ -18,6 +18,8 @@ public:
     // The culture's short date pattern (its own calendar, proleptic before the
     // Gregorian reform) applied to the date's year, month and day.
     std::string FormatShortDate(const System::DateTime& date) const;
+    // The culture's month-and-day form of the date ("March 5" in en-US).
+    std::string FormatMonthDay(const System::DateTime& date) const;
     // The text between the first two fields of the short date pattern ("/" in
     // en-US, "." in de-DE).
     std::string DateSeparator() const;

@@ -126,6 +126,10 @@ void RummyGameLogic::OnNewRummyGameStarted(GameMode mode,
         players.push_back(std::move(player));
     }
     state.rummyCountByPlayerThisGame.assign(static_cast<std::size_t>(seats), 0);
+    // Names under the seats belong to leagues games, which set them next.
+    if (hud_)
+        for (int seat = 0; seat < Model::RummyModelConsts::MAX_PLAYERS; ++seat)
+            hud_->SetPlayerName(seat, {});
     lastSerializedActiveGameData = CreateSerializedDataFromCurrentState();
     StartNewGameFromData(*lastSerializedActiveGameData, mode == GameMode::Online);
 }

@@ -10,7 +10,7 @@
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/services/TBXILeaguesRematchManager.h"
-#include "competition/services/TBXSpecialOpponentManager.h"
+#include "competition/services/TBXISpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/bots/data/RummyBotParametersLookupObject.h"
@@ -123,12 +123,13 @@ void RummyGameLogic::OnNewLeaguesGameStarted() {
             continue;
         }
         RummyPlayer& player = *players[static_cast<std::size_t>(seat)];
+        const auto& definition = *participant->participantDefinition;
+        if (hud_) hud_->SetPlayerName(seat, definition.GetName());
         if (seat == 0) {
             player.SetBot(MakeRulesBot(playerHintsDefinition));
             if (hud_) hud_->SetPlayerRank(seat, participant->currentRankInTier);
             continue;
         }
-        const auto& definition = *participant->participantDefinition;
         player.SetAvatar(definition.GetAvatarSpriteName());
         if (hud_) {
             hud_->SetPlayerAvatarPicture(seat, definition.GetAvatarSpriteName());

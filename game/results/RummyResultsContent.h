@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "competition/services/TBXSpecialOpponentProgressArchive.h"
+#include "competition/services/TBXISpecialOpponentProgressArchive.h"
 #include "game/results/TBXScoreTexts.h"
 
 namespace Engine {
@@ -62,7 +62,7 @@ struct RummyGameResultsLeagues {
     // against it (none: no archive) and a reward waiting to be granted.
     std::int32_t specialOpponentId = 0;
     bool hasSpecialOpponentProgress = false;
-    TBX::Leagues::TBXSpecialOpponentProgressArchive specialOpponentProgress;
+    TBX::Leagues::TBXSpecialOpponentProgress specialOpponentProgress;
     bool specialOpponentRewardPending = false;
     // The person's change of leagues points, carried off by the tally badge.
     std::int32_t humanPointsChange = 0;

@@ -3,7 +3,7 @@
 #include "competition/leagues/TBXLeaguesParticipantDefinition.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "competition/services/TBXILeaguesRematchManager.h"
-#include "competition/services/TBXSpecialOpponentManager.h"
+#include "competition/services/TBXISpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -138,7 +138,8 @@ RummyGameResultsLeagues LeaguesPart(bool isWorldCupGame, bool supportsLeaguesPoi
                 if (const auto* archive =
                         special->GetSpecialOpponentProgressArchiveById(definition->uniqueId)) {
                     out.hasSpecialOpponentProgress = true;
-                    out.specialOpponentProgress = *archive;
+                    out.specialOpponentProgress = {archive->GetTotalWins(),
+                                                   archive->GetRequiredWinsForNextReward()};
                 }
                 out.specialOpponentRewardPending = special->IsPendingReward();
             }

@@ -22,8 +22,7 @@ TBXSpecialOpponentProgressionContentView::~TBXSpecialOpponentProgressionContentV
 }
 
 void TBXSpecialOpponentProgressionContentView::Populate(
-    const std::string& opponentName,
-    const TBX::Leagues::TBXSpecialOpponentProgressArchive* archive) {
+    const std::string& opponentName, const TBX::Leagues::TBXSpecialOpponentProgress* archive) {
     CancelAnimations();
     if (auto* label = nameLabel.Get()) label->SetText(opponentName);
     wins_ = archive ? std::max(0, archive->gamesWon) : 0;

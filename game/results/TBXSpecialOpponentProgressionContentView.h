@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "competition/services/TBXSpecialOpponentProgressArchive.h"
+#include "competition/services/TBXISpecialOpponentProgressArchive.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
@@ -31,7 +31,7 @@ public:
     // The opponent's name and the user's progress (none: no wins yet); the
     // bar shows the progress at once.
     void Populate(const std::string& opponentName,
-                  const TBX::Leagues::TBXSpecialOpponentProgressArchive* archive);
+                  const TBX::Leagues::TBXSpecialOpponentProgress* archive);
     // The bar as it stood before the last win.
     void PopulateBeforeAnimatingProgress();
     void SetGodraysEnabled(bool on);

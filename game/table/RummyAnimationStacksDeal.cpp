@@ -7,7 +7,7 @@
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/services/TBXILeaguesManager.h"
-#include "competition/services/TBXSpecialOpponentManager.h"
+#include "competition/services/TBXISpecialOpponentManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyHandCardStack.h"
@@ -51,7 +51,7 @@ float RummyAnimationStacksDeal::PlaySpecialOpponentEmoteForNonRematchGame() cons
     if (logic == nullptr || leagues == nullptr || !logic->IsLeaguesDeal() ||
         !leagues->isSpecialOpponentCapabilityEnabled() || !logic->WillShowVSIntroAnimation())
         return 0.0f;
-    TBX::Leagues::TBXSpecialOpponentManager* special = leagues->specialOpponentManager();
+    TBX::Leagues::TBXISpecialOpponentManager* special = leagues->specialOpponentManager();
     const auto& players = leagues->GetActiveLeaguesPlayersInCurrentGame();
     int seat = -1;
     for (std::size_t i = 0; i < players.size() && seat < 0; ++i)

@@ -20,6 +20,7 @@ void RummyHUDAvatarView::DescribeFields(Engine::FieldTable<RummyHUDAvatarView>& 
     t.Field("avatar", &RummyHUDAvatarView::avatar)
         .Field("specialOpponentOutline", &RummyHUDAvatarView::specialOpponentOutline)
         .Field("avatarRanking", &RummyHUDAvatarView::avatarRanking)
+        .Field("avatarName", &RummyHUDAvatarView::avatarName)
         .Field("timerTransform", &RummyHUDAvatarView::timerTransform)
         .Field("timerText", &RummyHUDAvatarView::timerText)
         .Field("onlineOverlayWaitingForPlayer", &RummyHUDAvatarView::onlineOverlayWaitingForPlayer)
@@ -57,6 +58,14 @@ void RummyHUDAvatarView::SetPlayerAvatar(int playerIndex, std::optional<Engine::
 
 void RummyHUDAvatarView::SetAvatarRankingValue(const std::string& text) {
     if (auto* label = avatarRanking.Get()) label->SetText(text);
+}
+
+void RummyHUDAvatarView::SetAvatarNameValue(const std::string& text) {
+    auto* label = avatarName.Get();
+    if (label == nullptr) return;
+    label->SetText(text);
+    // No strip under the picture without a name (outside leagues games).
+    label->GetObject().SetActive(!text.empty());
 }
 
 void RummyHUDAvatarView::ToggleSpecialOpponentAvatarOutline(bool visible) {
@@ -119,6 +128,7 @@ void RummyHUDAvatarView::CopyVisualsFromAvatarView(const RummyHUDAvatarView& oth
         if (auto* theirs = other.avatar.Get()) mine->SetSprite(theirs->GetSprite());
     if (auto* mine = avatarRanking.Get())
         if (auto* theirs = other.avatarRanking.Get()) mine->SetText(theirs->GetText());
+    if (auto* theirs = other.avatarName.Get()) SetAvatarNameValue(theirs->GetText());
     ToggleSpecialOpponentAvatarOutline(other.specialOpponentOutline.Get() &&
                                        other.IsSpecialOpponentOutlineShown());
 }

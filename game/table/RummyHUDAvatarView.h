@@ -1,5 +1,5 @@
 #pragma once
-// The avatar item of a seat: the picture, the leagues rank, the special
+// The avatar item of a seat: the picture, the leagues rank and name, the special
 // opponent's outline, a short scale pulse when the seat's turn comes, and the
 // seat's part of the turn countdown (a fill overlay sliding over the picture
 // and a time label that turns red when little time is left).
@@ -30,7 +30,7 @@ namespace Rummy::Table {
 
 class RummyHUDAvatarView : public Engine::Component {
 public:
-    // "avatar", "specialOpponentOutline", "avatarRanking", "timerTransform",
+    // "avatar", "specialOpponentOutline", "avatarRanking", "avatarName", "timerTransform",
     // "timerText" (object ids), "lowOnTimeTextColor", "lowOnTimeSecondsLeft",
     // "scaleUpDelay", "scaleUpDuration", "scaleDownDuration", "scaleUpSize".
     static void DescribeFields(Engine::FieldTable<RummyHUDAvatarView>& t);
@@ -42,6 +42,8 @@ public:
     // exists (none when it has no such picture).
     void SetPlayerAvatar(int playerIndex, std::optional<Engine::Sprite> sprite);
     void SetAvatarRankingValue(const std::string& text);
+    // The name under the picture; the empty text hides it.
+    void SetAvatarNameValue(const std::string& text);
     void ToggleSpecialOpponentAvatarOutline(bool visible);
     bool IsSpecialOpponentOutlineShown() const { return specialOpponentOutlineShown_; }
     // Up to `scaleUpSize` times the current scale and back; a running pulse
@@ -76,6 +78,7 @@ public:
     Engine::Handle<Engine::UI::Image> avatar;
     Engine::Handle<Engine::UI::Image> specialOpponentOutline;
     Engine::Handle<Engine::UI::Label> avatarRanking;
+    Engine::Handle<Engine::UI::Label> avatarName;
     Engine::Handle<Engine::UI::RectTransform> timerTransform;
     Engine::Handle<Engine::UI::Label> timerText;
     Engine::Handle<Engine::Object> onlineOverlayWaitingForPlayer;

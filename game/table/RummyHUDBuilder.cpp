@@ -136,7 +136,7 @@ RummyHUDExpandableContainer* MakeSeatContainer(Object& parent, const RummyHUDSty
     return &c;
 }
 
-// The avatar item: the picture, the special opponent's outline, the rank and
+// The avatar item: the picture, the special opponent's outline, the rank, the name and
 // the countdown's overlay and label.
 RummyHUDAvatarView* MakeAvatarItem(Object& parent, const RummyHUDStyle& style) {
     Object& avatarObject = Element(parent, "Avatar");
@@ -151,6 +151,16 @@ RummyHUDAvatarView* MakeAvatarItem(Object& parent, const RummyHUDStyle& style) {
     Label& rankLabel = rank.Add<Label>();
     rankLabel.SetAutoSize(true);
     avatar.avatarRanking = &rankLabel;
+    // A leagues participant's name in a strip under the picture, shown only
+    // while one is set.
+    Object& name = Element(avatarObject, "Name", {-0.3f, -0.34f}, {1.3f, -0.04f});
+    Label& nameLabel = name.Add<Label>();
+    nameLabel.SetColor(style.scoreText);
+    nameLabel.SetAutoSize(true);
+    nameLabel.SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Center);
+    nameLabel.SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
+    name.SetActive(false);
+    avatar.avatarName = &nameLabel;
     // The countdown's overlay slides out of the picture, clipped to it.
     Object& overlayFrame = Fill(avatarObject, "TimerFrame");
     overlayFrame.Add<RectMask>();

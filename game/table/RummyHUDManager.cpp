@@ -250,6 +250,10 @@ void RummyHUDManager::SetPlayerRank(int seat, int rank) {
         avatar->SetAvatarRankingValue(std::to_string(rank));
 }
 
+void RummyHUDManager::SetPlayerName(int seat, const std::string& name) {
+    if (auto* avatar = GetAvatarHUDForPlayer(seat)) avatar->SetAvatarNameValue(name);
+}
+
 void RummyHUDManager::SetPlayerActive(int seat, bool isActive) {
     if (auto* c = container(seat)) c->SetPlayerActive(isActive);
 }

@@ -124,6 +124,7 @@ public:
     void SetPlayerAvatarPicture(int playerIndex, const std::string& picture) override;
     std::function<std::optional<Engine::Sprite>(const std::string& spriteName)> avatarSpriteByName;
     void SetPlayerRank(int playerIndex, int rank) override;
+    void SetPlayerName(int playerIndex, const std::string& name) override;
     void SetPlayerActive(int playerIndex, bool isActive) override;
     // The seat's highlight; a seat newly turned on with animation pulses.
     bool SetAvatarHighlight(int seat, bool on, bool animate) override;

@@ -1,7 +1,7 @@
 #include "game/table/RummyMidGameScoreElement.h"
 
 #include "competition/services/TBXILeaguesManager.h"
-#include "competition/services/TBXSpecialOpponentManager.h"
+#include "competition/services/TBXISpecialOpponentManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"

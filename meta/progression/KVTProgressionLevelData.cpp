@@ -70,7 +70,42 @@ std::uint32_t KVTProgressionLevelData::GetNthWinOfTheDayBonusXp(BonusType type) 
     }
 }
 
+KVTProgressionLevelData::Reached KVTProgressionLevelData::AdvanceLevels(
+    std::uint64_t level, std::uint64_t levelXp, std::uint64_t maxLevel) const {
+    const std::uint64_t last = levelData_.size() - 1;
+    Reached r{level, levelXp};
+    if (r.level >= maxLevel) return r;
+    if (r.level < last) {
+        // Inside the table: the running totals find the level at once.
+        const std::uint64_t base = runningTotals_[static_cast<std::size_t>(r.level)];
+        const std::uint64_t total = UINT64_MAX - base < r.levelXp ? UINT64_MAX : base + r.levelXp;
+        if (total < runningTotals_.back()) {
+            const auto it = std::upper_bound(runningTotals_.begin(), runningTotals_.end(), total);
+            std::uint64_t reached = static_cast<std::uint64_t>(it - runningTotals_.begin()) - 1;
+            reached = std::min(reached, maxLevel);
+            r.levelXp = total - runningTotals_[static_cast<std::size_t>(reached)];
+            r.level = reached;
+            return r;
+        }
+        if (last >= maxLevel) {
+            r.levelXp = total - runningTotals_[static_cast<std::size_t>(maxLevel)];
+            r.level = maxLevel;
+            return r;
+        }
+        r.levelXp = total - runningTotals_.back();
+        r.level = last;
+    }
+    // Beyond the table every level costs the last entry.
+    const std::uint64_t entry = levelData_.back().experiencePointThreshold;
+    if (entry == 0) return r;
+    const std::uint64_t gained = std::min(r.levelXp / entry, maxLevel - r.level);
+    r.level += gained;
+    r.levelXp -= gained * entry;
+    return r;
+}
+
 std::optional<std::string> KVTProgressionLevelData::Check() const {
+    if (levelData_.size() < 2) return std::string("the table has no level after level 0");
     for (std::size_t i = 1; i < levelData_.size(); ++i)
         if (levelData_[i].experiencePointThreshold == 0)
             return "level " + std::to_string(i) + " needs no XP";

@@ -45,6 +45,13 @@ public:
     std::uint64_t GetTotalExperiencePointsNeededForLevel(std::uint64_t level) const;
     // The highest level whose total is at most `totalXp`.
     std::uint64_t GetLevelForTotalExperiencePoints(std::uint64_t totalXp) const;
+    // Where `levelXp` XP within `level` leads: the level reached (at most
+    // `maxLevel`) and the XP left within it, found without walking the levels.
+    struct Reached {
+        std::uint64_t level = 0;
+        std::uint64_t levelXp = 0;
+    };
+    Reached AdvanceLevels(std::uint64_t level, std::uint64_t levelXp, std::uint64_t maxLevel) const;
     std::uint32_t GetNthWinOfTheDayBonusXp(BonusType type) const;
     std::uint32_t GetFlatBonusXp() const { return flatExpBonus; }
     std::uint32_t GetSignificantLevelUpInterval() const { return significantLevelUpInterval; }
@@ -53,8 +60,8 @@ public:
         return expEarnedOnGameWon;
     }
 
-    // Every entry after entry 0 is positive (the level-up loop needs it);
-    // the reason when it is not.
+    // The table has an entry after entry 0 and every one is positive (a
+    // level that needs no XP would be crossed for ever); the reason when not.
     std::optional<std::string> Check() const;
 
     // Reads the fields above and "levelData" (an array of entry XP, entry 0

@@ -11,6 +11,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "foundations/util/KVTUtil.h"
+#include "game/base/services/KVTServerTimeManager.h"
 #include "meta/progression/KVTLevelUpSequence.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -120,37 +121,87 @@ KVTProgressionDelta KVTProgressionManager::AddExpToPlayer(std::uint64_t xp, bool
     delta.expAdded = xp > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(xp);
     if (!progressionProfile || !levelData || levelDataRefused_) return delta;
     auto& profile = *progressionProfile;
-    std::uint32_t level = profile.GetPlayerProgressionLevel();
-    delta.startingLevel = level;
+    const std::uint32_t startLevel = profile.GetPlayerProgressionLevel();
+    delta.startingLevel = startLevel;
     delta.startingExp = profile.GetExpForCurrentPlayerProgressionLevel();
     newLevelGained = false;
-    std::uint64_t levelXp = std::uint64_t{delta.startingExp} + xp;
-    const bool recordTitles =
-        allowUpdateNewTitleList &&
-        (GetTitleGenderSelected() != KVTGender::Unknown || AreAllTitlesGenderNeutral());
-    while (level < UINT32_MAX) {
-        const std::uint32_t need = levelData->GetExperiencePointsNeededForLevel(level + 1ull);
-        if (levelXp < need) break;
-        const KVTTitleData* oldTitle = GetNewestTitleForLevel(level);
-        const KVTTitleData* newTitle = GetNewestTitleForLevel(level + 1);
+    const std::uint64_t levelXp =
+        UINT64_MAX - delta.startingExp < xp ? UINT64_MAX : std::uint64_t{delta.startingExp} + xp;
+    // The level reached comes from the table's running totals; only the
+    // levels at which the newest title changes are visited for the titles.
+    const auto reached = levelData->AdvanceLevels(startLevel, levelXp, UINT32_MAX);
+    const auto endLevel = static_cast<std::uint32_t>(reached.level);
+    if (endLevel > startLevel) {
         newLevelGained = true;
-        if (oldTitle != newTitle) {
-            if (recordTitles && newTitle) newTitleIDs.insert(newTitle->titleID);
-            if (!doQueueDelta) AutoLevelTitleIfNeeded(level, level + 1);
-        }
-        ++level;
-        profile.SetPlayerProgressionLevel(level);
-        levelXp -= need;
+        const bool recordTitles =
+            allowUpdateNewTitleList &&
+            (GetTitleGenderSelected() != KVTGender::Unknown || AreAllTitlesGenderNeutral());
+        CrossTitleLevels(startLevel, endLevel, recordTitles, !doQueueDelta);
+        profile.SetPlayerProgressionLevel(endLevel);
     }
     // XP within the level saturates at the stored width.
     const std::uint32_t remaining =
-        levelXp > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(levelXp);
+        reached.levelXp > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(reached.levelXp);
     profile.SetExpForCurrentPlayerProgressionLevel(remaining);
-    delta.endingLevel = level;
+    delta.endingLevel = endLevel;
     delta.endingExp = remaining;
     if (doQueueDelta) progressionDeltaQueue.push_back(delta);
     ReportProgressionLeaderboardData();
     return delta;
+}
+
+std::uint64_t KVTProgressionManager::NextTitleChange(std::uint64_t level) const {
+    const auto* list = GetTitles();
+    if (!list || list->titles().empty()) return UINT64_MAX;
+    const auto& all = list->titles();
+    const std::uint64_t last = all.back().levelEarned;
+    if (level < last) {
+        // Below the last title: the next level that earns a title (or the last one).
+        for (const auto& t : all)
+            if (t.levelEarned >= 1 && t.levelEarned > level) return t.levelEarned;
+        return last;
+    }
+    if (level == last) return last + 1;  // the looping titles begin
+    if (last == 0) return UINT64_MAX;    // one title for every level
+    // Above it the newest title depends on the level modulo the last title
+    // level: it changes where the remainder reaches a title's level or wraps.
+    const std::uint64_t r = level % last;
+    for (const auto& t : all)
+        if (t.levelEarned > r && t.levelEarned < last) return level + (t.levelEarned - r);
+    return level + (last - r);
+}
+
+void KVTProgressionManager::CrossTitleLevels(std::uint32_t fromLevel, std::uint32_t toLevel,
+                                             bool recordTitles, bool moveSelectedTitle) {
+    const auto* list = GetTitles();
+    if (!list || list->titles().empty()) return;
+    // Past one whole cycle of looping titles (counted from the start or from
+    // where they begin) nothing new can happen: every
+    // change of the cycle has been seen, and a selected title that is one of
+    // its titles already moves along.
+    const std::uint64_t last = list->titles().back().levelEarned;
+    const std::uint64_t settled = std::max<std::uint64_t>(fromLevel, last) + last + 1;
+    const KVTTitleData* current = GetNewestTitleForLevel(fromLevel);
+    std::uint64_t level = fromLevel;
+    while (true) {
+        const std::uint64_t next = NextTitleChange(level);
+        if (next > toLevel || level > settled) break;
+        const KVTTitleData* title = GetNewestTitleForLevel(static_cast<std::uint32_t>(next));
+        if (title != current) {
+            if (recordTitles && title) newTitleIDs.insert(title->titleID);
+            if (moveSelectedTitle && current && title && progressionProfile &&
+                GetSelectedTitleID() == current->titleID)
+                progressionProfile->SetSelectedProgressionTitleID(title->titleID);
+        }
+        current = title;
+        level = next;
+    }
+    if (level >= toLevel || !moveSelectedTitle || !current || !progressionProfile) return;
+    // The rest of the way in one step: a selected title that follows the
+    // newest one ends on the newest title of the level reached.
+    if (GetSelectedTitleID() == current->titleID)
+        if (const KVTTitleData* end = GetNewestTitleForLevel(toLevel))
+            progressionProfile->SetSelectedProgressionTitleID(end->titleID);
 }
 
 // --- The game award ---------------------------------------------------------------------
@@ -313,17 +364,18 @@ const KVTTitleData* KVTProgressionManager::GetNewestTitleForLevel(std::uint32_t 
     const auto* list = GetTitles();
     if (!list || list->titles().empty()) return nullptr;
     const auto& all = list->titles();
-    if (all.back().levelEarned < playerLevel) {
+    const std::uint32_t last = all.back().levelEarned;
+    if (last < playerLevel) {
         // Above the last title the titles loop: the one with the highest title
-        // level, later titles winning ties.
-        const KVTTitleData* best = nullptr;
-        std::uint32_t bestLevel = 0;
+        // level, later titles winning ties. A title's level is one more for
+        // the titles earned at or below the level modulo the last title
+        // level, so that is the last of those, else the list's last.
+        if (last == 0) return &all.back();
+        const std::uint32_t r = playerLevel % last;
+        const KVTTitleData* best = &all.back();
         for (const auto& t : all) {
-            const std::uint32_t l = GetLevelForTitle(t, playerLevel);
-            if (!best || l >= bestLevel) {
-                best = &t;
-                bestLevel = l;
-            }
+            if (t.levelEarned > r) break;
+            best = &t;
         }
         return best;
     }
@@ -482,6 +534,36 @@ void KVTProgressionManager::AttemptRestoreFromUrl(const std::string& level,
     MarkAllTitlesAsSeen();
 }
 
+// --- Login bonus ------------------------------------------------------------------------
+
+namespace {
+System::DateTime ServerNow() {
+    const auto* time = Common::KVTServerTimeManager::instance();
+    return time ? time->currentTime() : Common::KVTDateTime::Now();
+}
+// Whole calendar days from one date to the other's day.
+std::int64_t CalendarDaysBetween(System::DateTime from, System::DateTime to) {
+    return (to.Date().Ticks() - from.Date().Ticks()) / System::TimeSpan::TicksPerDay;
+}
+}  // namespace
+
+bool KVTProgressionManager::DoesUserHaveLoginBonusAvailable() const {
+    return CalendarDaysBetween(lastDateLoginBonusAwarded, ServerNow()) >= 1;
+}
+
+std::optional<KVTProgressionDelta> KVTProgressionManager::AwardLoginBonusIfAvailable() {
+    if (!DoesUserHaveLoginBonusAvailable() || !dailyLoginBonuses) return std::nullopt;
+    const System::DateTime now = ServerNow();
+    // A day missed starts the run of days again.
+    if (CalendarDaysBetween(lastDateLoginBonusAwarded, now) > 1) numConsecutiveDaysLoggedIn = 0;
+    const std::uint32_t xp = dailyLoginBonuses->GetBonusExperienceForDaysLoggedIn(
+        std::int64_t{numConsecutiveDaysLoggedIn} + 1);
+    const KVTProgressionDelta delta = AddExpToPlayer(xp, true, true);
+    if (numConsecutiveDaysLoggedIn < INT32_MAX) ++numConsecutiveDaysLoggedIn;
+    lastDateLoginBonusAwarded = now;
+    return delta;
+}
+
 // --- Other ------------------------------------------------------------------------------
 
 void KVTProgressionManager::ResetAllProgression() {
@@ -521,7 +603,13 @@ void KVTProgressionManager::DoFirstUpdate() {
             levelDataRefused_ = true;
         }
     }
+    progressionEvent.DoFirstUpdate();
     if (AreGenderNeutralTitlesSupported()) {
+        // A player new to the app starts on the gender-neutral titles.
+        if (isFreshInstall && isFreshInstall() && !isUsingGenderNeutralTitles) {
+            isUsingGenderNeutralTitles = true;
+            areTitlesGenderNeutral_.reset();
+        }
         if (isUsingGenderNeutralTitles && setGenderSelectionAvailable)
             setGenderSelectionAvailable(false);
     }
@@ -549,6 +637,10 @@ void KVTProgressionManager::LoadMyData(Common::KVTIStorageReader& r) {
     lastFirstWinOfTheDayTime = r.GetDateTime("LastFirstWinOfTheDayTime", System::DateTime());
     numWinsForCurrentDay = r.GetInt("numWinsForCurrentDay", 0);
     if (QualifiesForFirstWinOfTheDay()) numWinsForCurrentDay = 0;
+    lastDateLoginBonusAwarded = r.GetDateTime("Progression_LastLoginDate", System::DateTime());
+    numConsecutiveDaysLoggedIn = r.GetInt("Progression_ConsecutiveDays", 0);
+    progressionEvent = KVTProgressionEvent();
+    progressionEvent.LoadMyData(r);
 }
 
 void KVTProgressionManager::SaveMyData(Common::KVTIStorageWriter& w) {
@@ -558,6 +650,9 @@ void KVTProgressionManager::SaveMyData(Common::KVTIStorageWriter& w) {
     w.SetString("PROGRESSION_NEW_TITLES", ids);
     w.SetDateTime("LastFirstWinOfTheDayTime", lastFirstWinOfTheDayTime);
     w.SetInt("numWinsForCurrentDay", numWinsForCurrentDay);
+    w.SetDateTime("Progression_LastLoginDate", lastDateLoginBonusAwarded);
+    w.SetInt("Progression_ConsecutiveDays", numConsecutiveDaysLoggedIn);
+    progressionEvent.SaveMyData(w);
 }
 
 }  // namespace KVT::Progression

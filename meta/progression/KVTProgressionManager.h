@@ -19,6 +19,8 @@
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTIProgressionManager.h"
+#include "meta/progression/KVTDailyLoginBonusData.h"
+#include "meta/progression/KVTProgressionEvent.h"
 #include "meta/progression/KVTProgressionLevelData.h"
 #include "meta/progression/bar/KVTProgressionTitleData.h"
 #include "player/profile/KVTPlayerProfile.h"
@@ -53,6 +55,13 @@ public:
     // Turns the XP bar's gender tabs off (the first update does while
     // gender-neutral titles are in use).
     std::function<void(bool)> setGenderSelectionAvailable;
+    // Whether this run is the app's first on the device (empty: it is not);
+    // a fresh install takes the gender-neutral titles when they are supported.
+    std::function<bool()> isFreshInstall;
+    // The login bonus table; none: no login bonus.
+    std::shared_ptr<KVTDailyLoginBonusData> dailyLoginBonuses;
+    // The remote XP event, read at the first update.
+    KVTProgressionEvent progressionEvent;
 
     // --- KVTIProgressionManager ---
     bool HasProgressionData() const override;
@@ -136,6 +145,15 @@ public:
         std::uint32_t newLevel, std::uint32_t previousLevel) const;
     void AutoLevelTitleIfNeeded(std::uint32_t oldLevel, std::uint32_t newLevel);
 
+    // --- Login bonus ---
+    // At least one whole calendar day between the last award and the server's day.
+    bool DoesUserHaveLoginBonusAvailable() const;
+    std::int32_t GetNumConsecutiveDaysLoggedIn() const { return numConsecutiveDaysLoggedIn; }
+    // The day's bonus XP, added with a queued delta; none when no bonus is due.
+    std::optional<Common::KVTProgressionDelta> AwardLoginBonusIfAvailable();
+    System::DateTime lastDateLoginBonusAwarded;
+    std::int32_t numConsecutiveDaysLoggedIn = 0;
+
     // --- Other ---
     void ResetAllProgression();
     void ResetPlayerAccountData() override { ResetAllProgression(); }
@@ -163,6 +181,14 @@ protected:
     Profile::KVTIProgressionProfile* progressionProfile = nullptr;
 
 private:
+    // The first level above `level` whose newest title may differ from the
+    // one before it; the largest value when none does.
+    std::uint64_t NextTitleChange(std::uint64_t level) const;
+    // The titles newly earned between two levels, as crossing them one by one
+    // would record them, and the selected title moved along when asked.
+    void CrossTitleLevels(std::uint32_t fromLevel, std::uint32_t toLevel, bool recordTitles,
+                          bool moveSelectedTitle);
+
     struct ProfileTable : Profile::KVTIProgressionTable {
         explicit ProfileTable(KVTProgressionManager& m) : owner(m) {}
         std::uint64_t GetTotalExperiencePointsNeededForLevel(std::uint32_t level) const override;

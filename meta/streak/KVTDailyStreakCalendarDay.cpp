@@ -18,7 +18,8 @@ void KVTDailyStreakCalendarDay::DescribeFields(Engine::FieldTable<KVTDailyStreak
         .Field("boxBackground", &D::boxBackground)
         .Field("fadeDuration", &D::fadeDuration)
         .Field("confetti", &D::confetti)
-        .Field("giftBoxOpenClipLength", &D::giftBoxOpenClipLength);
+        .Field("animation", &D::animation)
+        .Field("clips", &D::clips);
 }
 
 void KVTDailyStreakCalendarDay::Init() {
@@ -141,10 +142,14 @@ void KVTDailyStreakCalendarDay::StartConfettiParticles() {
     if (auto* particles = confetti.Get()) particles->Play();
 }
 
+bool KVTDailyStreakCalendarDay::HasGiftBoxOpenClip() const {
+    return animation.Get() && FindClip(clips, GIFT_BOX_OPEN_CLIP);
+}
+
 void KVTDailyStreakCalendarDay::PlayGiftBoxOpenClip(std::function<void()> onComplete) {
-    auto tween = std::make_shared<KVTGenericTweener>(giftBoxOpenClipLength, std::move(onComplete));
-    tweeners_.push_back(tween);
-    tween->Start();
+    if (auto tween =
+            PlayStreakClip(animation.Get(), clips, GIFT_BOX_OPEN_CLIP, std::move(onComplete)))
+        tweeners_.push_back(std::move(tween));
 }
 
 void KVTDailyStreakCalendarDay::CancelTweeners() {

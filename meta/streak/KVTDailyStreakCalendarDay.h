@@ -5,16 +5,19 @@
 //
 // Data fields: "checkMarkCanvas", "iceCubeCanvas", "giftBoxCanvas"
 // (CanvasGroup ids), "boxBackground" (Object id), "fadeDuration",
-// "confetti" (ParticleEmitter id), "giftBoxOpenClipLength" (seconds of the
-// "ani_daily_streak_giftBoxOpen" clip; 0: the day has no such clip).
+// "confetti" (ParticleEmitter id), "animation" (the day's ClipAnimationComponent
+// id) and "clips" (its clips; "ani_daily_streak_giftBoxOpen" opens the gift).
 #include <functional>
 #include <vector>
 
+#include "engine/anim/AnimationClipField.h"
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/CanvasGroup.h"
+#include "meta/streak/KVTDailyStreakClips.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::DailyStreak {
@@ -44,7 +47,7 @@ public:
     // Every image under the background to the alpha, linearly.
     void FadeBackground(float alpha, float duration);
     void StartConfettiParticles();
-    bool HasGiftBoxOpenClip() const { return giftBoxOpenClipLength > 0.0f; }
+    bool HasGiftBoxOpenClip() const;
     // Plays the gift clip; onComplete when it ends.
     void PlayGiftBoxOpenClip(std::function<void()> onComplete);
     void CancelTweeners();
@@ -53,7 +56,8 @@ public:
     Engine::Handle<Engine::Object> boxBackground;
     float fadeDuration = 0.5f;
     Engine::Handle<Engine::ParticleEmitter> confetti;
-    float giftBoxOpenClipLength = 0.0f;
+    Engine::Handle<Engine::Anim::ClipAnimationComponent> animation;
+    KVTClipList clips;
     StreakDayState currentState = StreakDayState::Empty;
 
 private:

@@ -8,17 +8,18 @@
 
 #include "meta/streak/KVTDailyStreakEndGameElements.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/shell/screens/KVTIDailyStreakEndGameView.h"
 
 namespace KVT {
 
 class KVTDailyStreakEndGameController : public UI::KVTMultiLayoutUI<KVTDailyStreakEndGameElements>,
-                                        public virtual UI::KVTIPresentableUIView {
+                                        public virtual UI::KVTIDailyStreakEndGameView {
 public:
     static void DescribeFields(Engine::FieldTable<KVTDailyStreakEndGameController>& t) {
         KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<KVTDailyStreakEndGameElements>>());
     }
 
-    void Configure(std::function<void()> onViewDismiss);
+    void Configure(std::function<void()> onViewDismiss) override;
     void ViewWillBeShown() override;
     void ViewWasShown() override {}
     void ViewWillBeDismissed() override { CancelAnimationTweeners(false); }

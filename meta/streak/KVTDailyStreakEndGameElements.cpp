@@ -1,8 +1,10 @@
 #include "meta/streak/KVTDailyStreakEndGameElements.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/localization/KVTLocalization.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTIDailyStreakUITracker.h"
@@ -48,16 +50,30 @@ void KVTDailyStreakEndGameElements::DescribeFields(
         .Field("bannerAdsContainerText", &E::bannerAdsContainerText)
         .Field("bannerAdsPresentIconOpen", &E::bannerAdsPresentIconOpen)
         .Field("bannerAdsPresentIconClosed", &E::bannerAdsPresentIconClosed)
-        .Field("transitionInClipLength", &E::transitionInClipLength)
-        .Field("badgeClipLength", &E::badgeClipLength)
+        .Field("dailyStreakEndGameRewardAnimation", &E::dailyStreakEndGameRewardAnimation)
+        .Field("clips", &E::clips)
         .Field("scaleUpEnd", &E::scaleUpEnd)
+        .Field("scaleUpDelay", &E::scaleUpDelay)
         .Field("scaleUpDuration", &E::scaleUpDuration)
+        .Field("scaleUpCurve", &E::scaleUpCurve)
+        .Field("positionDownTweenDuration", &E::positionDownTweenDuration)
+        .Field("positionDownTweenDelay", &E::positionDownTweenDelay)
         .Field("positionUpTweenDuration", &E::positionUpTweenDuration)
+        .Field("downPosition", &E::downPosition)
         .Field("positionUpTweenDelay", &E::positionUpTweenDelay)
         .Field("fadeOutDuration", &E::fadeOutDuration)
         .Field("fadeOutDelay", &E::fadeOutDelay)
+        .Field("scaleDownDuration", &E::scaleDownDuration)
+        .Field("scaleDownDelay", &E::scaleDownDelay)
+        .Field("scaleDownScale", &E::scaleDownScale)
+        .Field("positionDownEasing", &E::positionDownEasing)
+        .Field("positionUpEasing", &E::positionUpEasing)
         .Field("useDunkingAnimation", &E::useDunkingAnimation)
         .Field("medalToProgressBarDuration", &E::medalToProgressBarDuration)
+        .Field("medalPositionCurve", &E::medalPositionCurve)
+        .Field("medalPositionOffsetCurve", &E::medalPositionOffsetCurve)
+        .Field("medalPositionOffsetValue", &E::medalPositionOffsetValue)
+        .Field("medalScaleCurve", &E::medalScaleCurve)
         .Field("postDunkDelay", &E::postDunkDelay);
 }
 
@@ -71,6 +87,14 @@ UI::KVTTweenerPtr KVTDailyStreakEndGameElements::After(float seconds,
     tweeners_.push_back(delay);
     delay->Start();
     return delay;
+}
+
+void KVTDailyStreakEndGameElements::PlayClip(std::string_view name,
+                                             std::function<void()> onComplete) {
+    lastClipPlayed = name;
+    if (auto tween = DailyStreak::PlayStreakClip(dailyStreakEndGameRewardAnimation.Get(), clips,
+                                                 name, std::move(onComplete)))
+        tweeners_.push_back(std::move(tween));
 }
 
 void KVTDailyStreakEndGameElements::Configure() {
@@ -115,12 +139,10 @@ void KVTDailyStreakEndGameElements::StartAnimations(
                            : m->IsPerfectWeek()    ? "dailyStreakPerfectWeekCelebration"
                                                    : "dailyStreakNormalCelebration";
     Play(m, lastCelebrationSound.c_str());
-    lastClipPlayed = TRANSITION_IN_CLIP;
-    m->SetLastSeenWinAnimationsDay();
     auto done = std::make_shared<std::function<void()>>(std::move(onRewardAnimationsComplete));
-    After(transitionInClipLength, [this, done] {
+    // The transition clip starts before the day is marked seen, as the flow reads.
+    PlayClip(TRANSITION_IN_CLIP, [this, done] {
         const bool award = ShouldPlayCalendarAwardAnimations();
-        lastClipPlayed = BadgeClipName();
         After(CHECKMARK_DELAY, [this, award, done] {
             auto* cal = dailyStreakCalendar.Get();
             if (award) {
@@ -134,8 +156,11 @@ void KVTDailyStreakEndGameElements::StartAnimations(
                 cal->MarkCurrentCompletedStreakDay(false);
             }
         });
-        if (!award) After(badgeClipLength, [this, done] { OnAwardAnimationsFinished(*done); });
+        PlayClip(BadgeClipName(), [this, award, done] {
+            if (!award) OnAwardAnimationsFinished(*done);
+        });
     });
+    m->SetLastSeenWinAnimationsDay();
 }
 
 bool KVTDailyStreakEndGameElements::ShouldPlayCalendarAwardAnimations() const {
@@ -191,42 +216,59 @@ void KVTDailyStreakEndGameElements::StartAwardFlight(KVTDailyStreakCalendarDay& 
                                                      bool freezeMessage, bool noAdsMessage) {
     earnedReward_ = &picture;
     picture.SetActive(true);
+    // Over everything else while it flies: under the canvas root.
+    Engine::Object* root = &GetObject();
+    while (root->Parent()) root = root->Parent();
+    picture.SetParent(root);
+    picture.SetAsLastSibling();
     auto& transform = picture.GetTransform();
     const Engine::Vector3 start = day.GetObject().GetTransform().Position();
     transform.SetPosition(start);
+    transform.SetLocalScale({1.0f, 1.0f, 1.0f});
     auto* trackerObject = uiTracker ? &uiTracker->GetObject() : nullptr;
     const Engine::Vector3 end = trackerObject ? trackerObject->GetTransform().Position() : start;
+    const Engine::Vector3 down = downPosition;
     auto* group = picture.Find<Engine::UI::CanvasGroup>();
     if (!group) group = &picture.Add<Engine::UI::CanvasGroup>();
     group->SetAlpha(1.0f);
     Engine::Handle<Engine::Object> target(&picture);
-    const float up = scaleUpEnd;
-    auto scale = std::make_shared<KVTGenericTweener>(
-        [target, up](float f, bool) {
-            if (auto* o = target.Get()) {
-                const float s = 1.0f + (up - 1.0f) * f;
-                o->GetTransform().SetLocalScale({s, s, 1.0f});
-            }
-        },
-        scaleUpDuration, 0.0f, KVTTweenerBase::TweenEasing::BackOut);
-    auto move = std::make_shared<KVTGenericTweener>(
-        [target, start, end](float f, bool) {
-            if (auto* o = target.Get()) o->GetTransform().SetPosition(start + (end - start) * f);
-        },
-        positionUpTweenDuration, positionUpTweenDelay, KVTTweenerBase::TweenEasing::SineInOut,
-        [this] {
+    Engine::Handle<Engine::UI::CanvasGroup> groupHandle(group);
+    const Engine::Vector3 one{1.0f, 1.0f, 1.0f}, up = scaleUpEnd, shrunk = scaleDownScale;
+    auto scaleTo = [target](Engine::Vector3 from, Engine::Vector3 to) {
+        return [target, from, to](float f, bool) {
+            if (auto* o = target.Get()) o->GetTransform().SetLocalScale(from + (to - from) * f);
+        };
+    };
+    auto moveTo = [target](Engine::Vector3 from, Engine::Vector3 to) {
+        return [target, from, to](float f, bool) {
+            if (auto* o = target.Get()) o->GetTransform().SetPosition(from + (to - from) * f);
+        };
+    };
+    using Easing = KVTTweenerBase::TweenEasing;
+    auto scaleUp = std::make_shared<KVTGenericTweener>(
+        scaleTo(one, up), scaleUpDuration, scaleUpDelay, Easing::Linear, nullptr,
+        KVTTweenerBase::PlayStyle::Once, scaleUpCurve);
+    auto drop = std::make_shared<KVTGenericTweener>(moveTo(start, down), positionDownTweenDuration,
+                                                    positionDownTweenDelay, positionDownEasing);
+    auto flight = std::make_shared<KVTGenericTweener>(
+        moveTo(down, end), positionUpTweenDuration, positionUpTweenDelay, positionUpEasing, [this] {
             Play(dailyStreakManager, "dailyStreakRewardEarn");
             if (auto* tracker = dynamic_cast<DailyStreak::KVTDailyStreakUITracker*>(uiTracker))
                 tracker->PlayAwardParticles();
         });
-    Engine::Handle<Engine::UI::CanvasGroup> groupHandle(group);
+    auto scaleDown = std::make_shared<KVTGenericTweener>(scaleTo(up, shrunk), scaleDownDuration,
+                                                         scaleDownDelay, Easing::Linear);
+    Engine::Handle<Engine::Object> layout(&GetObject());
     auto fade = std::make_shared<KVTGenericTweener>(
         [groupHandle](float f, bool) {
             if (auto* g = groupHandle.Get()) g->SetAlpha(1.0f - f);
         },
-        fadeOutDuration, fadeOutDelay, KVTTweenerBase::TweenEasing::Linear,
-        [this, target, finalAction, freezeMessage, noAdsMessage] {
-            if (auto* o = target.Get()) o->SetActive(false);
+        fadeOutDuration, fadeOutDelay, Easing::Linear,
+        [this, target, layout, finalAction, freezeMessage, noAdsMessage] {
+            if (auto* o = target.Get()) {
+                o->SetActive(false);
+                if (auto* l = layout.Get()) o->SetParent(l);
+            }
             earnedReward_ = nullptr;
             auto* m = dailyStreakManager;
             if (!m) return;
@@ -241,11 +283,9 @@ void KVTDailyStreakEndGameElements::StartAwardFlight(KVTDailyStreakCalendarDay& 
             else
                 After(DISMISS_DELAY, finish);
         });
-    for (const auto& t :
-         {UI::KVTTweenerPtr(scale), UI::KVTTweenerPtr(move), UI::KVTTweenerPtr(fade)}) {
-        tweeners_.push_back(t);
-        t->Start();
-    }
+    awardSequenceController_ = std::make_unique<UI::KVTTweenSequenceController>();
+    awardSequenceController_->AddTweeners({scaleUp, drop, flight, scaleDown, fade});
+    awardSequenceController_->StartSequence();
 }
 
 void KVTDailyStreakEndGameElements::OnAwardAnimationsFinished(std::function<void()> callback) {
@@ -264,29 +304,41 @@ void KVTDailyStreakEndGameElements::OnAwardAnimationsFinished(std::function<void
     });
 }
 
+namespace {
+
+float CurveAt(const UI::KVTAnimationCurvePtr& curve, float f, float fallback) {
+    return curve ? curve->Evaluate(f) : fallback;
+}
+
+}  // namespace
+
 void KVTDailyStreakEndGameElements::AnimateMedalToProgressBar(std::function<void()> next) {
     auto* medal = dailyStreakMedal.Get();
     if (!medal || !uiTracker) {
         if (next) next();
         return;
     }
-    if (auto* caption = dayStreakCollectedText.Get()) caption->GetObject().SetActive(false);
     Engine::Handle<Engine::Object> target(medal);
     const Engine::Vector3 start = medal->GetTransform().Position();
     const Engine::Vector3 end = uiTracker->GetObject().GetTransform().Position();
     auto flight = std::make_shared<KVTGenericTweener>(
-        [target, start, end](float f, bool) {
-            if (auto* o = target.Get()) {
-                o->GetTransform().SetPosition(start + (end - start) * f);
-                const float s = 1.0f - 0.5f * f;
-                o->GetTransform().SetLocalScale({s, s, 1.0f});
-            }
+        [this, target, start, end](float f, bool) {
+            auto* o = target.Get();
+            if (!o) return;
+            const float p = std::clamp(CurveAt(medalPositionCurve, f, f), 0.0f, 1.0f);
+            Engine::Vector3 at = start + (end - start) * p;
+            at.x += CurveAt(medalPositionOffsetCurve, f, 0.0f) * medalPositionOffsetValue;
+            o->GetTransform().SetPosition(at);
+            const float s = CurveAt(medalScaleCurve, f, 1.0f);
+            o->GetTransform().SetLocalScale({s, s, 1.0f});
         },
         medalToProgressBarDuration, 0.0f, KVTTweenerBase::TweenEasing::Linear,
-        [target, next] {
-            if (auto* o = target.Get()) o->SetActive(false);
+        [this, target, next] {
+            if (auto* o = target.Get()) GetWorld().Destroy(*o);
             if (next) next();
         });
+    // The flight begins at once (no delay): the collected caption goes as it does.
+    if (auto* caption = dayStreakCollectedText.Get()) caption->GetObject().SetActive(false);
     tweeners_.push_back(flight);
     flight->Start();
 }
@@ -295,6 +347,8 @@ void KVTDailyStreakEndGameElements::CancelTweeners(bool screenSizeChanged) {
     for (auto& t : tweeners_)
         if (t) t->Remove(false, false);
     tweeners_.clear();
+    if (awardSequenceController_ && awardSequenceController_->isPlaying())
+        awardSequenceController_->CancelSequence(false, false, false);
     if (auto* calendar = dailyStreakCalendar.Get()) calendar->CancelTweeners();
     if (auto* tracker = dynamic_cast<DailyStreak::KVTDailyStreakUITracker*>(uiTracker))
         tracker->StopAwardParticles();

@@ -9,11 +9,12 @@
 
 #include "meta/streak/KVTDailyStreakHubElements.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/shell/screens/KVTIDailyStreakHubView.h"
 
 namespace KVT {
 
 class KVTDailyStreakHubController : public UI::KVTMultiLayoutUI<KVTDailyStreakHubElements>,
-                                    public virtual UI::KVTIPresentableUIView {
+                                    public virtual UI::KVTIDailyStreakHubView {
 public:
     using DailyStreakHubEntryPoint = KVTDailyStreakHubElements::EntryPoint;
     static constexpr float FREEZE_ANIMATION_DELAY = 1.5f;
@@ -22,7 +23,8 @@ public:
         KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<KVTDailyStreakHubElements>>());
     }
 
-    void Configure(DailyStreakHubEntryPoint argEntryPoint, std::function<void()> onViewDismiss);
+    void Configure(DailyStreakHubEntryPoint argEntryPoint,
+                   std::function<void()> onViewDismiss) override;
     void DoUpdate(Common::KVTTimeVals timeVals) override;
     void ViewWillBeShown() override {}
     void ViewWasShown() override;

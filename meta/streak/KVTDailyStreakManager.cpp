@@ -8,6 +8,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTISmartNotificationScheduler.h"
+#include "meta/streak/KVTDailyStreakAnimationSequence.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::DailyStreak {
@@ -271,6 +272,11 @@ bool KVTDailyStreakManager::ShouldAvoidLoggingStreakForCurrentDeal(
 }
 
 // --- Start-up and frame -------------------------------------------------------------------
+
+std::shared_ptr<Common::KVTIWinningSequence>
+KVTDailyStreakManager::CreateDailyStreakAnimationSequence() {
+    return std::make_shared<KVTDailyStreakAnimationSequence>();
+}
 
 void KVTDailyStreakManager::DoFirstUpdate() {
     ActivateRemoteConfigValues();

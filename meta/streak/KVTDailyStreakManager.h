@@ -44,7 +44,7 @@ public:
 
     enum class RewardType : int { None = 0, Freeze = 1, Subscription = 2 };
     using DailyStreakNotificationTextureType = KVTDailyStreakNotificationTextureType;
-    enum class DailyStreakHubEntryPoint : int { Opening = 0, PlayMenu = 1 };
+    using Common::KVTIDailyStreakManager::DailyStreakHubEntryPoint;
 
     static constexpr std::int32_t ACTIVITY_DATES_SIZE_LIMIT = 7305;
     static constexpr std::int32_t ACTIVITY_DATES_DAYS_TO_REMOVE_ON_LIMIT = 730;
@@ -198,6 +198,8 @@ public:
     bool ShouldUpdateActiveSubscriptionTimers() const { return IsSubscriptionItemActive(); }
     void CheckForExpiredStreakSubscription();
     void OnGameDealt() override { CheckForExpiredStreakSubscription(); }
+    // A KVTDailyStreakAnimationSequence.
+    std::shared_ptr<Common::KVTIWinningSequence> CreateDailyStreakAnimationSequence() override;
     void OnWinningSequencesCompleted() override { CheckForExpiredStreakSubscription(); }
     std::optional<System::TimeSpan> NoAdsRewardRemaining() const override;
 

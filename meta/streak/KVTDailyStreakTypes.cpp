@@ -1,5 +1,6 @@
 #include "meta/streak/KVTDailyStreakTypes.h"
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "meta/streak/KVTDailyStreakCalendar.h"
@@ -14,6 +15,8 @@ namespace KVT::DailyStreak {
 
 void RegisterDailyStreakTypes(Engine::World& world) {
     auto& r = world.Registry();
+    // The screens' clips play on it (also registered by other features: once is enough).
+    r.Register<Engine::Anim::ClipAnimationComponent>("ClipAnimationComponent");
     r.Register<KVTDailyStreakCalendarDay>("KVTDailyStreakCalendarDay");
     r.Register<KVTDailyStreakCalendar>("KVTDailyStreakCalendar");
     r.Register<KVTDailyStreakUITracker>("KVTDailyStreakUITracker");

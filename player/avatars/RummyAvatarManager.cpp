@@ -8,7 +8,7 @@
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/services/TBXILeaguesManager.h"
-#include "competition/services/TBXSpecialOpponentManager.h"
+#include "competition/services/TBXISpecialOpponentManager.h"
 #include "content/localization/LocKeyNames.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"

@@ -5,7 +5,7 @@
 
 #include "competition/services/TBXILeaguesGameLogic.h"
 #include "competition/services/TBXILeaguesManager.h"
-#include "competition/services/TBXSpecialOpponentManager.h"
+#include "competition/services/TBXISpecialOpponentManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/logic/KVTGameLogic.h"
@@ -86,10 +86,11 @@ void TBXAnalyticsManager::PopulatePlayerData(KVT::Analytics::KVTAnalyticsDiction
     std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d", now.Month(), now.Day(), now.Year(),
                   now.Hour(), now.Minute());
     data.Set("local_device_time", std::string(text));
-    // Achievements and dynamic events have no manager in this app, and the
-    // leagues manager no player data yet; the avatar manager, online play
-    // and the emote manager add theirs when present.
+    // Achievements and dynamic events have no manager in this app; the
+    // leagues, the avatar manager, online play and the emote manager add
+    // theirs when present.
     KVT::Common::KVTPlayerData extra;
+    if (cardGameFacts.leaguesPlayerData) cardGameFacts.leaguesPlayerData(extra);
     if (cardGameFacts.avatarPlayerData) cardGameFacts.avatarPlayerData(extra);
     if (Online::TBXOnlineGameManager::IsOnlineEnabled()) {
         std::map<std::string, std::string, std::less<>> online;

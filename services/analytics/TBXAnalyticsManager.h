@@ -23,7 +23,9 @@ public:
         // The focused timed-tournament event's stages completed (none: no
         // tournament manager or no focused event).
         std::function<std::optional<int>()> timedTourneyStagesCompleted;
-        // The avatar manager's and the emote manager's player data.
+        // The leagues manager's, the avatar manager's and the emote
+        // manager's player data.
+        std::function<void(KVT::Common::KVTPlayerData&)> leaguesPlayerData;
         std::function<void(KVT::Common::KVTPlayerData&)> avatarPlayerData;
         std::function<void(KVT::Common::KVTPlayerData&)> emotePlayerData;
     };

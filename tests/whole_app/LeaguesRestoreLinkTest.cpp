@@ -55,7 +55,7 @@ void RunApp(const fs::path& data, const fs::path& log, const std::string& link,
         args.push_back("--launch-url");
         args.push_back(link);
     }
-    PlayAppProcess app(args, log.string());
+    PlayAppProcess app(args, log.string(), /*consentPopup=*/false, /*leagues=*/true);
     app.ReadUntil({}, std::chrono::seconds(150));
     ASSERT_EQ(app.Wait(), 0);
 }

@@ -13,16 +13,18 @@
 
 namespace PlayAppTest {
 
-std::string RummyCommand() {
-    return std::string(RUMMY_EXECUTABLE) + " --skip-consent-popup";
+std::string RummyCommand(bool leagues) {
+    return std::string(RUMMY_EXECUTABLE) + " --skip-consent-popup" +
+           (leagues ? "" : " --no-leagues");
 }
 
 PlayAppProcess::PlayAppProcess(const std::vector<std::string>& arguments,
-                               const std::string& stderrFile, bool consentPopup) {
+                               const std::string& stderrFile, bool consentPopup, bool leagues) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
     std::vector<std::string> args{RUMMY_EXECUTABLE};
     if (!consentPopup) args.push_back("--skip-consent-popup");
+    if (!leagues) args.push_back("--no-leagues");
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -12,17 +12,20 @@
 
 namespace PlayAppTest {
 
-// The executable and the option every run but the consent tests' takes: no
-// first-start consent popup over the loading screen.
-std::string RummyCommand();
+// The executable and the options every run but the consent tests' and the
+// leagues tests' takes: no first-start consent popup over the loading screen,
+// and (unless `leagues`) the leagues off, so that a start deals the relaxed
+// game that the command line chooses.
+std::string RummyCommand(bool leagues = false);
 
 class PlayAppProcess {
 public:
     // Starts the executable with the arguments; its standard error goes to
     // stderrFile (a file, so that a full pipe never holds it up). Without
-    // consentPopup the run shows no first-start consent popup.
+    // consentPopup the run shows no first-start consent popup; without
+    // leagues the leagues stay off.
     PlayAppProcess(const std::vector<std::string>& arguments, const std::string& stderrFile,
-                   bool consentPopup = false);
+                   bool consentPopup = false, bool leagues = false);
     ~PlayAppProcess();
     PlayAppProcess(const PlayAppProcess&) = delete;
     PlayAppProcess& operator=(const PlayAppProcess&) = delete;

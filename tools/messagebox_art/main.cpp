@@ -55,6 +55,8 @@ const std::array kPictures = {
     Picture{"Img_Popup_Icon_MessageBox_level-blocked", Badge::Disc, Mark::Cross, kGrey},
     Picture{"Img_Popup_Icon_AutoComplete_", Badge::Disc, Mark::Play, kBlue},
     Picture{"Img_Popup_Icon_MessageBox_Feature_Progression", Badge::Diamond, Mark::Star, kGold},
+    Picture{"Img_Popup_Icon_MessageBox_DCC_2x_xp_Royal", Badge::Diamond, Mark::Plus, kPurple},
+    Picture{"Img_Popup_Icon_MessageBox_DCC_2x_xp_Catch_Up", Badge::Diamond, Mark::Plus, kBlue},
     Picture{"ice_streak_badge", Badge::Diamond, Mark::Star, kIce},
     Picture{"streak_new_feature", Badge::Diamond, Mark::Star, kOrange},
     Picture{"img_no_ads", Badge::Disc, Mark::Cross, kRed},

@@ -7,7 +7,9 @@
 // "img_avatar_NNNN.png" (the sprite id in four digits) and "pictures.json",
 // the list of choosable picture avatars; with a leagues configuration, one
 // more portrait per leagues rival's avatar file id, "img_avatar_NNN.png"
-// (the file id in three digits, as the leagues pictures are named).
+// (the file id in three digits, as the leagues pictures are named); with the
+// special opponents' configuration, one per opponent's picture avatar id
+// ("img_avatar_NNNN.png", the id plus 1000).
 // Deterministic.
 //   picture-avatar-art <bot definitions file> <output folder> [<leagues configuration>]
 #include <algorithm>
@@ -256,10 +258,10 @@ std::string LeaguesFileName(int fileId) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
+    if (argc < 3 || argc > 5) {
         std::fprintf(stderr,
                      "usage: picture-avatar-art <bot definitions file> <output folder> "
-                     "[<leagues configuration>]\n");
+                     "[<leagues configuration> [<special opponents>]]\n");
         return 2;
     }
     const fs::path out = argv[2];
@@ -277,13 +279,23 @@ int main(int argc, char** argv) {
     // The leagues rivals' portraits follow in the same sequence, so none
     // repeats a relaxed one (the tile, skin and shirt alone repeat only
     // every 420 places).
-    if (argc == 4) {
+    if (argc >= 4) {
         const std::set<int> leaguesIds = NamedIds(argv[3], "uniqueFileId");
         if (leaguesIds.empty()) {
             std::fprintf(stderr, "picture-avatar-art: no avatar file ids in %s\n", argv[3]);
             return 1;
         }
         for (const int id : leaguesIds) files.push_back(LeaguesFileName(id));
+    }
+    // The special opponents' portraits: the picture avatars of their own
+    // "avatarAssetID", after the rivals in the same sequence.
+    if (argc == 5) {
+        const std::set<int> specialIds = NamedIds(argv[4], "avatarAssetID");
+        if (specialIds.empty()) {
+            std::fprintf(stderr, "picture-avatar-art: no avatar asset ids in %s\n", argv[4]);
+            return 1;
+        }
+        for (const int id : specialIds) files.push_back(FileName(kPictureSpriteOffset + id));
     }
     for (std::size_t n = 0; n < files.size(); ++n) {
         std::string error;

@@ -30,7 +30,35 @@ bool HasPersonActed(const Model::RummyModelRound& round) {
     return false;
 }
 
+// The person's row: its name is the app's current name of the person
+// whenever it is read (the name it was made with while there is none).
+class PersonDefinition final : public TBX::Leagues::TBXLeaguesParticipantDefinition {
+public:
+    PersonDefinition(std::int32_t id, std::string name, std::function<std::string()> current)
+        : TBXLeaguesParticipantDefinition(id, std::move(name)), current_(std::move(current)) {}
+    const std::string& GetName() const override {
+        shown_ = current_ ? current_() : std::string();
+        return shown_.empty() ? name : shown_;
+    }
+
+private:
+    std::function<std::string()> current_;
+    mutable std::string shown_;
+};
+
 }  // namespace
+
+// --- The person --------------------------------------------------------------------------
+
+std::string RummyLeaguesManager::GetUsersCurrentName() const {
+    std::string current = services_.usersCurrentName ? services_.usersCurrentName() : std::string();
+    return current.empty() ? TBXLeaguesManager::GetUsersCurrentName() : current;
+}
+
+RummyLeaguesManager::DefinitionPtr RummyLeaguesManager::CreateHumanParticipantDefinition(
+    std::int32_t id, const std::string& name) {
+    return std::make_shared<PersonDefinition>(id, name, services_.usersCurrentName);
+}
 
 // --- Starting deals and the controller ----------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/specialopponent/RummySpecialOpponentManager.h"
 #include "game/controller/services/RummyILeaguesManager.h"
 
 namespace Rummy::Leagues {
@@ -40,6 +41,8 @@ public:
         std::function<void()> dismissAllViews;
         std::function<std::string()> appTitle;
         std::function<void()> showPlayMenu;
+        // What the special opponent asks of the app.
+        TBX::Leagues::TBXSpecialOpponentManager::Services specialOpponent;
     };
 
     explicit RummyLeaguesManager(Services services = {}) : services_(std::move(services)) {}
@@ -104,13 +107,21 @@ public:
     std::int32_t GetDefaultLeaguesTierForMigration(bool isExistingUser) const {
         return isExistingUser ? GetHumanPlayerCurrentLeagueTier() : -1;
     }
+    // None without the special opponents' configuration, else Rummy's.
+    std::unique_ptr<TBX::Leagues::TBXISpecialOpponentManager> MakeSpecialOpponentManager()
+        override {
+        if (!specialOpponentConfiguration) return nullptr;
+        return std::make_unique<RummySpecialOpponentManager>(*this, specialOpponentConfiguration,
+                                                             services_.specialOpponent);
+    }
     std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> MakeUIManager() override {
         return services_.makeUIManager ? services_.makeUIManager() : nullptr;
     }
-    std::string GetUsersCurrentName() const override {
-        return services_.usersCurrentName ? services_.usersCurrentName()
-                                          : TBXLeaguesManager::GetUsersCurrentName();
-    }
+    std::string GetUsersCurrentName() const override;
+    // The person's definition reads the name live, so that a name changed
+    // in the profile shows in the rosters and at the seats at once.
+    DefinitionPtr CreateHumanParticipantDefinition(std::int32_t id,
+                                                   const std::string& name) override;
     void SaveAppData() override {
         if (services_.saveAppData) services_.saveAppData();
     }
@@ -132,6 +143,11 @@ public:
     // prompt. True when one showed.
     static bool HubPointsAnimationFinishedFor(Controller::RummyGameLogic* logic,
                                               const std::function<bool()>& leaguesFollowUp);
+
+    // The special opponents of every month (set before `Create`); none
+    // switches the feature off.
+    std::shared_ptr<const TBX::Leagues::TBXSpecialOpponentSystemConfiguration>
+        specialOpponentConfiguration;
 
 private:
     // Players of the game logic's current score, else the players setting.

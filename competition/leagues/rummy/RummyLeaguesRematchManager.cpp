@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
-#include "competition/services/TBXSpecialOpponentManager.h"
+#include "competition/services/TBXISpecialOpponentManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/RummyGameLogicState.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -14,7 +14,7 @@ RummyLeaguesRematchManager::RummyLeaguesRematchManager(RummyLeaguesManager& leag
     : TBXLeaguesRematchManager(leagues), rummyLeagues_(leagues) {}
 
 namespace {
-const TBX::Leagues::TBXSpecialOpponentManager* SpecialOpponentOfDeal(
+const TBX::Leagues::TBXISpecialOpponentManager* SpecialOpponentOfDeal(
     const RummyLeaguesManager& leagues) {
     if (!leagues.isSpecialOpponentCapabilityEnabled()) return nullptr;
     const auto* special = leagues.specialOpponentManager();

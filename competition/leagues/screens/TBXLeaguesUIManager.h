@@ -102,6 +102,28 @@ public:
                                       std::function<void()> onClosed) override {
         if (onClosed) onClosed();
     }
+    // The special opponent's popups, plain message boxes until their own
+    // screens exist (TBXLeaguesUIManagerSpecialOpponent.cpp); each runs the
+    // callback that closes it exactly once.
+    void ShowNewSpecialOpponentPopup(const std::string& opponentName, const std::string& title,
+                                     const std::string& body,
+                                     std::shared_ptr<const Engine::Texture> portrait,
+                                     std::function<void()> onPopupClosed) override;
+    void ShowSpecialOpponentOptOutPopup(const std::string& opponentName,
+                                        std::function<void()> onConfirm,
+                                        std::function<void()> onCancel) override;
+    bool ShowSpecialOpponentXPBoostEarnedPopup(std::function<void()> onComplete,
+                                               bool skipToAnimation,
+                                               const std::string& alternateText) override;
+    void ShowSpecialOpponentEquipRewardPopup(const std::string& rewardTypeName,
+                                             const std::string& alternateText,
+                                             std::function<void()> onEquip,
+                                             std::function<void()> onComplete) override;
+    void ShowSpecialOpponentRetroactiveRewardsPopup(const std::string& title,
+                                                    const std::string& body,
+                                                    std::function<void()> onClose) override;
+    void UpdateSpecialOpponentLeaderboardLineItemState() override { RefreshHubUI(false, false); }
+    void PlaySpecialOpponentAnimationsFromCompletingRV() override { RefreshHubUI(false, false); }
 
     // --- The rest of the leagues screens -----------------------------------------------
     // The menu form: ShowLeaguesHubUI(false, true, false).

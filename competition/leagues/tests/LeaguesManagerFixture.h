@@ -66,10 +66,53 @@ struct RecordingLeaguesUI : TBX::Leagues::TBXILeaguesUIManager {
         Popup("BadgeCollection:" + std::to_string(year) + "/" + std::to_string(month),
               std::move(done));
     }
-    bool holdPopups = false;
-    std::vector<std::function<void()>> held;
     void OnLeaguesHubPointsAnimationFinished() override { calls.push_back("AnimationFinished"); }
     void ShowLeaguesInfoPopup() override { calls.push_back("InfoPopup"); }
+    // The special opponent's popups: recorded; each closes at once unless
+    // `holdPopups`, which keeps the closing callback in `held`.
+    void ShowNewSpecialOpponentPopup(const std::string& name, const std::string&,
+                                     const std::string& body,
+                                     std::shared_ptr<const Engine::Texture>,
+                                     std::function<void()> done) override {
+        calls.push_back("Arrived:" + name);
+        lastBody = body;
+        Close(std::move(done));
+    }
+    void ShowSpecialOpponentOptOutPopup(const std::string& name, std::function<void()> confirm,
+                                        std::function<void()>) override {
+        calls.push_back("OptOut:" + name);
+        Close(std::move(confirm));
+    }
+    bool ShowSpecialOpponentXPBoostEarnedPopup(std::function<void()> done, bool skip,
+                                               const std::string&) override {
+        if (!canMakeBoostPopup) return false;
+        calls.push_back(skip ? "XPBoost" : "XPBoost(intro)");
+        Close(std::move(done));
+        return true;
+    }
+    void ShowSpecialOpponentEquipRewardPopup(const std::string& type, const std::string&,
+                                             std::function<void()>,
+                                             std::function<void()> done) override {
+        calls.push_back("Equip:" + type);
+        Close(std::move(done));
+    }
+    void ShowSpecialOpponentRetroactiveRewardsPopup(const std::string&, const std::string&,
+                                                    std::function<void()> done) override {
+        calls.push_back("Retroactive");
+        Close(std::move(done));
+    }
+    void UpdateSpecialOpponentLeaderboardLineItemState() override { calls.push_back("Row"); }
+    void PlaySpecialOpponentAnimationsFromCompletingRV() override { calls.push_back("PopIn"); }
+    void Close(std::function<void()> done) {
+        if (holdPopups)
+            held.push_back(std::move(done));
+        else if (done)
+            done();
+    }
+    bool holdPopups = false;
+    bool canMakeBoostPopup = true;
+    std::vector<std::function<void()>> held;
+    std::string lastBody;
     std::vector<std::string> calls;
     int refreshes = 0;
     bool showing = false;

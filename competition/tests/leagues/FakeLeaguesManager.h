@@ -44,6 +44,9 @@ public:
     TBXLeaguesParticipantData& Row(std::size_t seat) { return *participants.at(seat); }
 
     bool IsAvailable() const override { return available; }
+    void LoadFirebaseRemoteCallback(bool isFirstRun) override {
+        remoteCallbacks.push_back(isFirstRun);
+    }
     std::int32_t GetHumanPlayerCurrentLeagueTier() const override { return tier; }
     std::string GetCurrentLeagueTierName() const override { return "Tier " + std::to_string(tier); }
     const ParticipantList& GetSortedLeaguesParticipantsInTier() const override {
@@ -133,7 +136,7 @@ public:
     bool hasCompletedTutorialGame() const override { return tutorialCompleted; }
     void MarkTutorialAsCompleted() override { tutorialCompleted = true; }
     bool isSpecialOpponentCapabilityEnabled() const override { return specialCapability; }
-    TBX::Leagues::TBXSpecialOpponentManager* specialOpponentManager() const override {
+    TBX::Leagues::TBXISpecialOpponentManager* specialOpponentManager() const override {
         return &special;
     }
     bool isRematchCapabilityEnabled() const override { return rematchCapability; }
@@ -201,6 +204,8 @@ public:
     }
 
     bool available = true;
+    // The first-run flags of the remote-value callbacks, in order.
+    std::vector<bool> remoteCallbacks;
     std::int32_t tier = 0;
     std::int32_t requiredPoints = 100;
     std::int32_t totalTierPoints = 0;

@@ -581,12 +581,14 @@ TEST(SoftwareRaster, ARepeatedBackgroundComesOutAsDrawnAfresh) {
         {"other tile", &solid, &full, BlendMode::Opaque, false, false},
         {"other tile again", &solid, &full, BlendMode::Opaque, false, false},
     };
-    RenderTarget kept(kW, kH);
+    // A target that keeps no copy draws every frame afresh all the same.
+    RenderTarget kept(kW, kH), lean(kW, kH);
+    lean.KeepNoRepeatedDraws();
     int number = 0;
     for (const Frame& f : frames) {
         if (f.rewrite) tile.SetPixel(5, 7, Color32(next(), next(), next(), 255));
         RenderTarget fresh(kW, kH);
-        for (RenderTarget* t : {&kept, &fresh}) {
+        for (RenderTarget* t : {&kept, &lean, &fresh}) {
             // Something else on the target before the background.
             for (int y = 0; y < kH; ++y)
                 for (int x = 0; x < kW; ++x)
@@ -599,11 +601,14 @@ TEST(SoftwareRaster, ARepeatedBackgroundComesOutAsDrawnAfresh) {
                 t->Device().ResetClip();
             ASSERT_TRUE(t->Device().Draw(f.texture, f.blend, *f.vertices, quad));
         }
-        int differing = 0;
+        int differing = 0, leanDiffering = 0;
         for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
+            for (int x = 0; x < kW; ++x) {
                 differing += !(kept.GetPixel(x, y) == fresh.GetPixel(x, y));
+                leanDiffering += !(lean.GetPixel(x, y) == fresh.GetPixel(x, y));
+            }
         EXPECT_EQ(differing, 0) << f.what;
+        EXPECT_EQ(leanDiffering, 0) << f.what;
         ++number;
     }
 }

@@ -243,6 +243,41 @@ TEST(TextMesh, GlyphsAreCachedAndAFullAtlasStartsAgain) {
     EXPECT_EQ(mesh.atlasGeneration, atlas.Generation());
 }
 
+// Text seen at many sizes (a label growing in, one fitted to its box)
+// shares a few raster sizes: exact up to 24 pixels, then steps within about
+// 4% of the size; each glyph is drawn at its laid-out size all the same.
+TEST(TextMesh, TextSeenAtManySizesSharesAFewRasters) {
+    struct Case {
+        int seen, kept;
+    };
+    for (const Case& c : {Case{1, 1}, Case{24, 24}, Case{25, 26}, Case{47, 48}, Case{48, 48},
+                          Case{61, 60}, Case{90, 92}, Case{100, 104}, Case{300, 256}}) {
+        EXPECT_EQ(GlyphAtlas::RasterSize(c.seen), c.kept) << c.seen;
+        if (c.seen <= 256)
+            EXPECT_LE(std::abs(GlyphAtlas::RasterSize(c.seen) - c.seen), std::max(1, c.seen / 24))
+                << c.seen;
+    }
+    TestFonts fonts;
+    TextSettings settings;
+    settings.font = fonts.sans;
+    TextLayout layout;
+    TextMesh mesh;
+    for (int size = 80; size <= 95; ++size) {
+        settings.fontSize = static_cast<float>(size);
+        layout.Layout(settings, "W", Rect(0, 0, 500, 200));
+        layout.BuildMesh(mesh);
+        ASSERT_EQ(mesh.QuadCount(), 1u);
+        // The quad keeps the glyph's size as laid out.
+        float low = mesh.positions[0].y, high = low;
+        for (int k = 1; k < 4; ++k) {
+            low = std::min(low, mesh.positions[k].y);
+            high = std::max(high, mesh.positions[k].y);
+        }
+        EXPECT_NEAR(high - low, layout.Glyphs()[0].ink.height, 0.05f * size) << size;
+    }
+    EXPECT_LE(fonts.library.Atlas().GlyphCount(), 5u);
+}
+
 TEST(TextMesh, ArbitraryTextNeverBreaksLayout) {
     TestFonts fonts(256, 1);
     TextSpriteAssets sprites;

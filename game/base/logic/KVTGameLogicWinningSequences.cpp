@@ -229,7 +229,9 @@ bool KVTGameLogic::ShouldShowDailyStreakWinningSequence() const {
 
 Steps KVTGameLogic::GetFeaturesWinningSequences(const KVTDailyChallengeResults&) {
     if (!ShouldShowDailyStreakWinningSequence()) return {};
-    return {std::make_shared<KVTTimedSequence>(Kind::DailyStreak, 0.0f)};
+    auto step = KVTIDailyStreakManager::instance()->CreateDailyStreakAnimationSequence();
+    if (!step) return {};
+    return {std::move(step)};
 }
 
 bool KVTGameLogic::ShouldShowPersonalBest(const KVTGameWonResult* result) const {

@@ -5,6 +5,7 @@
 // no-ads reward. The streak manager registers as the instance; without it
 // (or while it is switched off) the streak is skipped.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,10 +17,14 @@
 namespace KVT::Common {
 
 class KVTDealBase;
+class KVTIWinningSequence;
 
 class KVTIDailyStreakManager : public KVTSingletonBehaviour<KVTIDailyStreakManager>,
                                public KVTILogicCloudData {
 public:
+    // Where the streak hub was opened from.
+    enum class DailyStreakHubEntryPoint : int { Opening = 0, PlayMenu = 1 };
+
     static bool IsFeatureAvailable() {
         return instance() != nullptr && instance()->IsFeatureEnabled();
     }
@@ -34,6 +39,9 @@ public:
     virtual bool HasSeenDailyStreakAnimationsToday() const = 0;
     virtual bool IsActivityLogged(System::DateTime day) const = 0;
     virtual void OnWinningSequencesCompleted() = 0;
+    // The streak's step of the end-of-game queue, which the game logic adds
+    // on the first game of a day that logs the day.
+    virtual std::shared_ptr<KVTIWinningSequence> CreateDailyStreakAnimationSequence() = 0;
     // The time left of the temporary no-ads reward; none while it is not running.
     virtual std::optional<System::TimeSpan> NoAdsRewardRemaining() const = 0;
     // Whether the hub opens at start-up: the feature on, a freeze used

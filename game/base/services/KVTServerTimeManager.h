@@ -23,6 +23,9 @@ public:
     // Asks the server for the latest time, even after a request succeeded;
     // the optional callback runs when the request ends.
     virtual void FetchLatestTime(TimeRequestCompleted callback = {}) = 0;
+    // At least that many minutes of real time since the last request made
+    // since start-up, and no request running.
+    virtual bool HasEnoughTimePassedSinceLastServerTimeRequest(float requiredMinutes) const = 0;
 
 protected:
     KVTServerTimeManager() = default;

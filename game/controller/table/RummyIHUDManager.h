@@ -33,6 +33,8 @@ public:
     // A leagues seat: its rank in the tier, the special opponent's mark and
     // the participant's picture.
     virtual void SetPlayerRank(int /*seat*/, int /*rank*/) {}
+    // A leagues participant's name under the seat's picture; empty: none.
+    virtual void SetPlayerName(int /*seat*/, const std::string& /*name*/) {}
     virtual void SetPlayerAvatarSpecialOpponent(int /*seat*/, bool /*isSpecialOpponent*/) {}
     virtual void SetPlayerAvatarPicture(int /*seat*/, const std::string& /*picture*/) {}
     // Stops the HUD's running animations (an undo's cancel completes them).

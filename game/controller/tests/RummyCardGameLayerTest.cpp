@@ -8,7 +8,6 @@
 #include <string>
 
 #include "competition/services/TBXLastMatchResult.h"
-#include "competition/services/TBXSpecialOpponentProgressArchive.h"
 #include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "game/controller/RummyGameLogicState.h"
@@ -142,39 +141,6 @@ TEST(LastMatchResult, ARecordedMatchRoundTripsUnderItsOwnersPrefix) {
     EXPECT_FALSE(other.HasMatch());
     EXPECT_FALSE(other.WasWinner());
     EXPECT_EQ(other.GetOptionalOpponentParticipantId(), -1);
-}
-
-TEST(LastMatchResult, ASpecialOpponentsArchiveKeepsItsLastMatchUnderSO) {
-    using TBX::Leagues::TBXSpecialOpponentProgressArchive;
-    const std::string at = "LEAGUES_SPECIAL_OPPONENT_PROGRESS_ARCHIVE_7_";
-    TBXSpecialOpponentProgressArchive archive(2, 5);
-    EXPECT_EQ(archive.lastMatchResult.SAVEABLE_PREFIX, "SO_");
-    KVTDictionaryStorage empty;
-    empty.SaveMyDataWithPrefix(archive, at);
-    EXPECT_FALSE(empty.HasKey(at + "SO_LAST_MATCH_RESULTS_DID_WIN"));
-
-    archive.lastMatchResult.SetWinner(true, 7);
-    KVTDictionaryStorage store;
-    store.SaveMyDataWithPrefix(archive, at);
-    EXPECT_TRUE(store.GetBool(at + "SO_LAST_MATCH_RESULTS_DID_WIN", false));
-    EXPECT_EQ(store.GetInt(at + "SO_LAST_MATCH_OPPONENT_ID", 0), 7);
-
-    TBXSpecialOpponentProgressArchive loaded;
-    store.LoadMyDataWithPrefix(loaded, at);
-    EXPECT_TRUE(loaded.lastMatchResult.WasWinner());
-    EXPECT_EQ(loaded.lastMatchResult.GetOptionalOpponentParticipantId(), 7);
-    // Read without the opponent's prefix, the archive finds no match.
-    loaded.LoadMyData(store);
-    EXPECT_FALSE(loaded.lastMatchResult.HasMatch());
-    EXPECT_EQ(loaded.lastMatchResult.GetOptionalOpponentParticipantId(), -1);
-
-    // A copy (as the results screen keeps one) carries the values.
-    TBXSpecialOpponentProgressArchive shown;
-    shown = archive;
-    EXPECT_EQ(shown.gamesWon, 2);
-    EXPECT_EQ(shown.gamesWonForReward, 5);
-    EXPECT_TRUE(shown.lastMatchResult.WasWinner());
-    EXPECT_EQ(shown.lastMatchResult.SAVEABLE_PREFIX, "SO_");
 }
 
 class CardGameDeal : public TBX::Common::TBXDealBase {

@@ -13,7 +13,7 @@
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
-#include "game/controller/services/RummySpecialOpponentManager.h"
+#include "game/controller/services/RummySpecialOpponentScore.h"
 #include "game/controller/table/RummySpecialTournamentViews.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/controller/tests/leagues/FakeRummyLeaguesManager.h"
@@ -37,9 +37,10 @@ public:
     void SetPlayerRank(int seat, int rank) override { ranks[seat] = rank; }
     void SetPlayerAvatarSpecialOpponent(int seat, bool on) override { special[seat] = on; }
     void SetPlayerAvatarPicture(int seat, const std::string& p) override { pictures[seat] = p; }
+    void SetPlayerName(int seat, const std::string& n) override { names[seat] = n; }
     std::map<int, bool> active, special;
     std::map<int, int> ranks;
-    std::map<int, std::string> pictures;
+    std::map<int, std::string> pictures, names;
 };
 
 std::shared_ptr<const Rummy::Bots::RummyBotParameters> Parameters(const std::string& name) {
@@ -134,6 +135,9 @@ TEST_F(Leagues, ALeaguesGameSeatsTheLaddersRivalsWithTheirParametersRanksAndSpec
     }
     EXPECT_EQ(game.GetPlayer(0)->bot->GetUniqueID(), game.playerHintsDefinition->uniqueID);
     EXPECT_EQ(hud.ranks, (std::map<int, int>{{0, 10}, {1, 11}, {2, 12}, {3, 13}}));
+    // The seats carry the participants' names, the person's own at seat 0.
+    EXPECT_EQ(hud.names, (std::map<int, std::string>{
+                             {0, "YOU"}, {1, "Rival 1"}, {2, "Rival 2"}, {3, "Rival 3"}}));
     EXPECT_FALSE(game.GetCurrentScriptedDeal());  // no starting deal is due
 
     // In the special opponent's game its reactions use its own emote.
@@ -307,21 +311,6 @@ TEST_F(Leagues, AFinishedLeaguesGameReportsItsResultAndTheLeaguesTakeOverItsEnd)
     EXPECT_EQ(table->dealsAdded, dealsBefore);  // no relaxed game follows
 }
 
-// Rummy's special opponent over a finished game; the archives' own parts are idle.
-class RummySpecialOpponents : public Rummy::Controller::RummySpecialOpponentManager {
-public:
-    using RummySpecialOpponentManager::RummySpecialOpponentManager;
-    bool IsCurrentDealSpecialOpponentGame() const override { return true; }
-    const TBX::Leagues::TBXLeaguesParticipantDefinition*
-    GetSpecialOpponentDefinitionFromCurrentDeal() const override {
-        return nullptr;
-    }
-    bool MakeEmoteRequestSpecialOpponentEmoteForSpecialOpponentId(std::int32_t&, bool&,
-                                                                  std::int32_t) override {
-        return false;
-    }
-};
-
 TEST_F(Leagues, TheSpecialOpponentIsBeatenWhenThePersonsTotalReachesItsOwn) {
     RummyGameLogic& game = MakePlayingLeaguesLogic(2, 53);
     auto special = std::make_shared<TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition>(
@@ -333,16 +322,17 @@ TEST_F(Leagues, TheSpecialOpponentIsBeatenWhenThePersonsTotalReachesItsOwn) {
     const int person = game.GetPlayer(0)->GetTotalScore();
     const int opponent = game.GetPlayer(1)->GetTotalScore();
     ASSERT_NE(person, opponent);
-    RummySpecialOpponents opponents(game);
-    EXPECT_EQ(opponents.GetSpecialOpponentIndexInMatch(), 1);
-    EXPECT_EQ(opponents.DidPlayerDefeatSpecialOpponent(), person >= opponent);
+    const auto isSpecial = [this](std::int32_t id) {
+        const auto definition = leagues->FindParticipantDefinitionFromConfig(id);
+        return TBX::Leagues::IsSpecialOpponentDefinition(definition.get());
+    };
+    using Rummy::Controller::RummySpecialOpponentScore;
+    EXPECT_EQ(RummySpecialOpponentScore::DidPersonDefeatSpecialOpponent(game, isSpecial),
+              person >= opponent);
     // Without a special opponent among the seats there is nobody to lose to.
     leagues->participants[1]->participantDefinition =
         std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(*special);
-    EXPECT_TRUE(opponents.DidPlayerDefeatSpecialOpponent());
-    // Nobody joins the next match while the special tournament is owed.
-    game.willStartWorldCupFlow = true;
-    EXPECT_FALSE(opponents.AttemptToAddSpecialOpponentToNextLeaguesMatch());
+    EXPECT_TRUE(RummySpecialOpponentScore::DidPersonDefeatSpecialOpponent(game, isSpecial));
 }
 
 TEST_F(Leagues, WithLeaguesUnavailableALeaguesGameTakesTheRelaxedPath) {
@@ -357,6 +347,9 @@ TEST_F(Leagues, WithLeaguesUnavailableALeaguesGameTakesTheRelaxedPath) {
     EXPECT_FALSE(game.DoesCurrentDealSupportLeaguesPoints());
     EXPECT_TRUE(game.WillStartFirstTutorialGame());
     EXPECT_EQ(hud.active, (std::map<int, bool>{{0, true}, {1, true}, {2, true}, {3, false}}));
+    // No names under the seats outside the ladder.
+    for (const auto& [seat, name] : hud.names) EXPECT_EQ(name, "") << seat;
+    EXPECT_EQ(hud.names.size(), 4u);
 }
 
 }  // namespace

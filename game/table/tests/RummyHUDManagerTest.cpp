@@ -447,6 +447,15 @@ TEST(HudSeatTemplate, TheShippedSeatTemplateBuildsAWorkingSeat) {
     c->SetPlayerActive(true);
     c->SetHUDVisibility(true);
     EXPECT_TRUE(seat->IsActiveSelf());
+    // A leagues participant's name shows under the picture; none hides it.
+    auto* name = avatar->avatarName.Get();
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->GetObject().IsActiveSelf());
+    avatar->SetAvatarNameValue("Coach Rosa");
+    EXPECT_TRUE(name->GetObject().IsActiveSelf());
+    EXPECT_EQ(name->GetText(), "Coach Rosa");
+    avatar->SetAvatarNameValue("");
+    EXPECT_FALSE(name->GetObject().IsActiveSelf());
 }
 
 }  // namespace

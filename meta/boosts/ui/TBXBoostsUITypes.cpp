@@ -2,9 +2,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "meta/boosts/ui/TBXBoostTravelBadge.h"
 #include "meta/boosts/ui/TBXBoostWidgetUIAnchor.h"
 #include "meta/boosts/ui/TBXMultiTrackerWidgetUIAnchor.h"
 #include "meta/boosts/ui/TBXPlayMenuBoostWidgetUI.h"
+#include "meta/boosts/ui/TBXSpecialOpponentXPBoostEarnedController.h"
 
 namespace TBX::Boosts {
 
@@ -15,6 +17,10 @@ void RegisterBoostsUITypes(Engine::World& world) {
     r.Register<TBXPlayMenuBoostWidgetUI>("TBXPlayMenuBoostWidgetUI");
     r.Register<TBXBoostWidgetUIAnchor>("TBXBoostWidgetUIAnchor");
     r.Register<TBX::UI::TBXMultiTrackerWidgetUIAnchor>("TBXMultiTrackerWidgetUIAnchor");
+    r.Register<TBXBoostTravelBadge>("TBXBoostTravelBadge");
+    r.Register<TBXSpecialOpponentXPBoostEarnedElement>("TBXSpecialOpponentXPBoostEarnedElement");
+    r.Register<TBXSpecialOpponentXPBoostEarnedController>(
+        "TBXSpecialOpponentXPBoostEarnedController");
 }
 
 }  // namespace TBX::Boosts

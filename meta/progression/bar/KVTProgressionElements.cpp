@@ -46,6 +46,7 @@ void KVTProgressionElements::DescribeFields(Engine::FieldTable<KVTProgressionEle
         .Field("levelUpAnim", &E::levelUpAnim)
         .Field("levelUpAnimDuration", &E::levelUpAnimDuration)
         .Field("progressBarMaterial", &E::progressBarMaterial)
+        .Field("stripeOverlay", &E::stripeOverlay)
         .Field("xpProgressCoinIcon", &E::xpProgressCoinIcon)
         .Field("progressBarFadeAnimation", &E::progressBarFadeAnimation)
         .Field("progressBarFadeDurationSeconds", &E::progressBarFadeDurationSeconds)
@@ -91,6 +92,7 @@ void KVTProgressionElements::Init(KVTIProgressionElementsDataSource& source) {
                 if (auto* image = fill->GetObject().Find<Engine::UI::Image>())
                     image->SetMaterial(editableProgressMaterial);
     }
+    SetStripeOverlayAlpha(0.0f);
     if (auto* group = titlesCanvasGroup.Get()) group->SetAlpha(0.0f);
     // The backdrop behind the list closes it when tapped.
     if (auto* backdrop = titlesDarkeningBG.Get()) {
@@ -277,9 +279,15 @@ void KVTProgressionElements::UpdateStripe(float dt, int direction) {
     const float alpha = KVTProgressionParticles::EvaluateCurve(
         progressBarFadeAnimation, span > 0.0f ? stripeAlphaTime / span : 0.0f);
     editableProgressMaterial->SetFloat(STRIPE_ALPHA, alpha);
-    // The renderer has no stripe effect: the stripe shows as a light glaze.
+    // The renderer has no stripe effect: the stripe picture over the fill
+    // takes the stripe's alpha, and the fill a light glaze with it.
     editableProgressMaterial->SetColor(Engine::Material::kColorAdd,
                                        Engine::Color(1, 1, 1, 0.45f * alpha));
+    SetStripeOverlayAlpha(alpha);
+}
+
+void KVTProgressionElements::SetStripeOverlayAlpha(float alpha) {
+    if (auto* overlay = stripeOverlay.Get()) overlay->SetAlpha(alpha);
 }
 
 void KVTProgressionElements::CompleteProgressAnimation(bool cancelled) {
@@ -295,6 +303,7 @@ void KVTProgressionElements::CompleteProgressAnimation(bool cancelled) {
         editableProgressMaterial->SetFloat(STRIPE_ALPHA, 0.0f);
         editableProgressMaterial->SetColor(Engine::Material::kColorAdd, Engine::Color(1, 1, 1, 0));
     }
+    SetStripeOverlayAlpha(0.0f);
     RemoveAwardBlocker();
 }
 

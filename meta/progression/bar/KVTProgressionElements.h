@@ -20,7 +20,10 @@
 // "interactableGraphics" (Image ids), "sliderXP" (Slider id),
 // "experienceParticles", "levelUpAnim" (an object shown for
 // "levelUpAnimDuration" seconds at each crossing), "progressBarMaterial" (a
-// material path), "xpProgressCoinIcon", "progressBarFadeAnimation" ([time,
+// material path), "stripeOverlay" (a CanvasGroup id over the fill holding
+// the stripe picture; its alpha is the material's "_StripeAlpha", since the
+// renderer has no stripe effect), "xpProgressCoinIcon",
+// "progressBarFadeAnimation" ([time,
 // value] points), "progressBarFadeDurationSeconds", "xpCoinPulseScale",
 // "xpCoinPulseDuration" (the coin's pulse while XP flows), the titles list's
 // "titlesCanvasGroup", "titlesShowHideDuration", "titlesShowHideAlphaTween",
@@ -38,6 +41,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/base/services/KVTIDailyStreakUITracker.h"
 #include "meta/progression/bar/KVTIProgressionElementsDataSource.h"
 #include "meta/progression/bar/KVTProgressionAwardCycles.h"
@@ -140,6 +144,7 @@ public:
     Engine::Handle<Engine::Object> levelUpAnim;
     float levelUpAnimDuration = 0.6f;
     std::shared_ptr<Engine::Material> progressBarMaterial;
+    Engine::Handle<Engine::UI::CanvasGroup> stripeOverlay;
     Engine::Handle<Engine::Object> xpProgressCoinIcon;
     std::vector<Engine::Vector2> progressBarFadeAnimation{{0, 0}, {1, 1}};
     float progressBarFadeDurationSeconds = 0.3f;
@@ -177,6 +182,7 @@ private:
     void PlayHook(std::string_view hook) const;
     void BeginAward();
     void UpdateStripe(float dt, int direction);
+    void SetStripeOverlayAlpha(float alpha);
     void StartCoinPulse();
     void StopCoinPulse();
     void StopLevelUpClip();

@@ -82,6 +82,86 @@ TEST_F(Progression, ATableWithANonPositiveEntryIsRefused) {
     EXPECT_EQ(profile.level, 1u);
 }
 
+TEST_F(Progression, ATableWithNoLevelAfterLevelZeroIsRefused) {
+    auto one = std::make_shared<KVTProgressionLevelData>();
+    one->ClearLevelData(1);
+    manager.levelData = one;
+    manager.DoFirstUpdate();
+    EXPECT_FALSE(KVT::Common::KVTIProgressionManager::IsInitialized());
+    EXPECT_EQ(manager.AddExpToPlayer(10, true, true).endingLevel, 0u);
+}
+
+// Crossing the levels one by one, as the XP award is defined: the reference
+// for the award that jumps over them.
+struct WalkedAward {
+    std::uint32_t level = 0, exp = 0;
+    std::int32_t title = 0;
+    std::set<std::int32_t> newTitles;
+};
+WalkedAward Walk(const KVTProgressionManager& m, std::uint32_t level, std::uint32_t exp,
+                 std::int32_t title, std::uint64_t xp, bool moveTitle) {
+    WalkedAward w{level, 0, title, {}};
+    std::uint64_t levelXp = exp + xp;
+    while (levelXp >= m.levelData->GetExperiencePointsNeededForLevel(w.level + 1ull)) {
+        const KVTTitleData* oldT = m.GetNewestTitleForLevel(w.level);
+        const KVTTitleData* newT = m.GetNewestTitleForLevel(w.level + 1);
+        if (oldT != newT) {
+            if (newT) w.newTitles.insert(newT->titleID);
+            if (moveTitle && oldT && newT && w.title == oldT->titleID) w.title = newT->titleID;
+        }
+        levelXp -= m.levelData->GetExperiencePointsNeededForLevel(w.level + 1ull);
+        ++w.level;
+    }
+    w.exp = static_cast<std::uint32_t>(levelXp);
+    return w;
+}
+
+TEST_F(Progression, AnAwardOverManyLevelsMatchesCrossingThemOneByOne) {
+    profile.gender = KVTGender::Male;
+    struct Case {
+        std::vector<std::pair<std::int32_t, std::uint32_t>> titles;  // id, level earned
+        std::uint32_t level, exp;
+        std::int32_t title;
+        std::uint64_t xp;
+    };
+    const std::vector<Case> cases{
+        {{{1, 1}, {2, 2}, {3, 4}}, 1, 80, 1, 200},
+        {{{1, 1}, {2, 2}, {3, 4}}, 1, 0, 1, 150 * 40},   // well into the looping titles
+        {{{1, 1}, {2, 2}, {3, 4}}, 3, 10, 2, 150 * 7},   // an older pick that comes round again
+        {{{1, 1}, {2, 2}, {3, 4}}, 9, 0, 99, 150 * 30},  // a pick that never comes round
+        {{{5, 0}, {1, 1}, {2, 3}, {3, 7}}, 0, 0, 5, 150 * 50},  // a title earned at level 0
+        {{{1, 3}}, 1, 0, 1, 150 * 12},                          // one title
+        {{{1, 0}}, 0, 0, 1, 150 * 5},                           // one title at level 0
+        {{{1, 1}, {2, 2}, {3, 4}}, 2, 149, 2, 1},               // exactly one level
+        {{{1, 1}, {2, 2}, {3, 4}}, 2, 0, 2, 10},                // no level
+    };
+    for (bool moveTitle : {false, true})
+        for (const auto& c : cases) {
+            auto t = std::make_shared<KVTProgressionTitleData>();
+            for (const auto& [id, level] : c.titles) t->AddNewTitle(id, level, "N", "N");
+            manager.titles = t;
+            manager.newTitleIDs.clear();
+            profile.level = c.level;
+            profile.exp = c.exp;
+            profile.title = c.title;
+            const WalkedAward want = Walk(manager, c.level, c.exp, c.title, c.xp, moveTitle);
+            manager.AddExpToPlayer(c.xp, !moveTitle, true);
+            SCOPED_TRACE(::testing::Message() << "from level " << c.level << " adding " << c.xp
+                                              << (moveTitle ? " moving the title" : ""));
+            EXPECT_EQ(profile.level, want.level);
+            EXPECT_EQ(profile.exp, want.exp);
+            EXPECT_EQ(profile.title, want.title);
+            EXPECT_EQ(manager.newTitleIDs, want.newTitles);
+        }
+}
+
+TEST_F(Progression, AnAwardStopsAtTheHighestLevelTheProfileHolds) {
+    profile.level = UINT32_MAX - 2;
+    const auto d = manager.AddExpToPlayer(UINT64_MAX, true, true);
+    EXPECT_EQ(d.endingLevel, UINT32_MAX);
+    EXPECT_EQ(profile.exp, UINT32_MAX);
+}
+
 TEST_F(Progression, WinsOfTheDayEarnTheirBonusAndMidnightStartsAgain) {
     KVT::System::DateTime now(2026, 3, 10, 22, 0, 0);
     KVT::Common::KVTDateTime::SetUtcSourceForTests([&now] { return now.ToUniversalTime(); });

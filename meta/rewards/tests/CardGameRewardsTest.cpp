@@ -218,7 +218,8 @@ TEST(ShippedRewards, EveryPermanentRewardLoadsWithItsOwnOption) {
     EXPECT_EQ(cardBacks, 5);
     // A locked reward sharing a back would hide it again after another unlocked it.
     EXPECT_EQ(backs.size(), 5u);
-    EXPECT_EQ(store.rewardDefinitions.size(), 8u);
+    // With the special opponents' emote, picture-avatar and hat rewards (33 opponents).
+    EXPECT_EQ(store.rewardDefinitions.size(), 8u + 3u * 33u);
 }
 
 // A picture avatar's sprite is the relaxed avatar numbered 1000 above it;

@@ -53,6 +53,7 @@ struct ServerTime : KVT::Common::KVTServerTimeManager {
     void PerformTimeDependentAction(TimeDependentAction) override {}
     bool IsServerTimeAvailableAndTrusted() const override { return trusted; }
     void FetchLatestTime(TimeRequestCompleted) override {}
+    bool HasEnoughTimePassedSinceLastServerTimeRequest(float) const override { return true; }
     DateTime time = kNow;
     bool trusted = false;
 };

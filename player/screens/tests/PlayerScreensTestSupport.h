@@ -53,9 +53,10 @@ struct ScreensFixture : ControlsTest::ControlsFixture {
         int x0, y0, x1, y1;
         int count;
     };
-    Box FindColour(int r, int g, int b) const {
+    // From row yFrom down (rows from the top).
+    Box FindColour(int r, int g, int b, int yFrom = 0) const {
         Box box{width, height, -1, -1, 0};
-        for (int y = 0; y < height; ++y)
+        for (int y = std::max(yFrom, 0); y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const Engine::Color32 c = frame.GetPixel(x, y);
                 if (std::abs(c.r - r) > 5 || std::abs(c.g - g) > 5 || std::abs(c.b - b) > 5)

@@ -153,7 +153,9 @@ TEST_P(PlayerScreensRender, ProfilePageShowsItsPanelButtonsAndXp) {
     EXPECT_NEAR((panel.y0 + panel.y1) / 2.0, p.height / 2.0, 3);
     EXPECT_GE(panel.x0, 0);
     EXPECT_LT(panel.x1, p.width);
-    const auto done = fx.FindColour(DONE[0], DONE[1], DONE[2]);
+    // The buttons sit below the XP bar, whose gold coin is left out.
+    const auto track = fx.FindColour(XP_BACK[0], XP_BACK[1], XP_BACK[2]);
+    const auto done = fx.FindColour(DONE[0], DONE[1], DONE[2], track.y1 + 1);
     const auto stats = fx.FindColour(STATS[0], STATS[1], STATS[2]);
     ASSERT_GT(done.count, 0);
     ASSERT_GT(stats.count, 0);

@@ -38,6 +38,7 @@ public:
     void FetchLatestTime(TimeRequestCompleted callback) override {
         if (callback) callback(time, true);
     }
+    bool HasEnoughTimePassedSinceLastServerTimeRequest(float) const override { return true; }
     DateTime time;
 };
 

@@ -9,6 +9,10 @@
 #include "engine/math/Vector3.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 
+namespace Engine {
+class Object;
+}
+
 namespace KVT::UI {
 
 class KVTIProgressionView : public virtual KVTIMultiLayoutUI {
@@ -56,6 +60,8 @@ public:
     // What runs whenever the titles list opens; a bar without the list
     // ignores it.
     virtual void SetOnTitleListShown(std::function<void()> action) { (void)action; }
+    // The shown layout's coin icon, where flying rewards land; none without one.
+    virtual Engine::Object* GetCoinIconTransform() const { return nullptr; }
 };
 
 }  // namespace KVT::UI

@@ -67,9 +67,9 @@
 #include "ui/shell/manager/KVTUIManagerLegalServices.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
 #include "ui/shell/screens/KVTDailyChallengesController.h"
-#include "ui/shell/screens/KVTDailyStreakEndGameController.h"
-#include "ui/shell/screens/KVTDailyStreakHubController.h"
 #include "ui/shell/screens/KVTICustomizePicker.h"
+#include "ui/shell/screens/KVTIDailyStreakEndGameView.h"
+#include "ui/shell/screens/KVTIDailyStreakHubView.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
 #include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
@@ -603,7 +603,7 @@ public:
     bool AttemptShowDailyStreakHubStartup(std::function<void()> onDismissed);
     // Nothing when a hub is open; its sound plays and the first-time flag
     // clears even when the hub's template is unset.
-    void ShowDailyStreakHub(KVTDailyStreakHubController::DailyStreakHubEntryPoint entryPoint,
+    void ShowDailyStreakHub(KVTIDailyStreakHubView::DailyStreakHubEntryPoint entryPoint,
                             std::function<void()> callback);
     void DismissDailyStreakHubController();
     void ShowNewPieceEarnedPopup(std::function<void()> callback);
@@ -612,8 +612,11 @@ public:
     void DismissCansEarnedPopup();
     // One gallery at a time; a non-empty name is logged as an event.
     void ShowPuzzleGallery(const std::string& analyticsEventName);
-    Engine::Handle<KVTDailyStreakEndGameController> dailyStreakEndGameScreenController;
-    Engine::Handle<KVTDailyStreakHubController> dailyStreakHubController;
+    // The streak's views (components of the streak's own types); none when closed.
+    Engine::Handle<Engine::Component> dailyStreakEndGameScreenController;
+    Engine::Handle<Engine::Component> dailyStreakHubController;
+    KVTIDailyStreakEndGameView* dailyStreakEndGameScreen() const;
+    KVTIDailyStreakHubView* dailyStreakHub() const;
     Engine::Handle<KVTJigsawPieceEarnedController> pieceEarnedController;
     Engine::Handle<KVTRoyalGardenCansEarnedController> wateringCansEarnedController;
 

@@ -19,44 +19,52 @@ void DismissAnywhere(KVTUIManager& ui, KVTIPresentableUIView* view, bool playSou
 
 }  // namespace
 
+KVTIDailyStreakEndGameView* KVTUIManager::dailyStreakEndGameScreen() const {
+    return dynamic_cast<KVTIDailyStreakEndGameView*>(dailyStreakEndGameScreenController.Get());
+}
+
+KVTIDailyStreakHubView* KVTUIManager::dailyStreakHub() const {
+    return dynamic_cast<KVTIDailyStreakHubView*>(dailyStreakHubController.Get());
+}
+
 void KVTUIManager::ShowDailyStreakEndGameController(std::function<void()> callback) {
-    auto* screen =
-        InstantiateEntry<KVTDailyStreakEndGameController>("dailyStreakEndGameControllerPath");
-    dailyStreakEndGameScreenController = screen;
+    auto* screen = InstantiateEntry<KVTIDailyStreakEndGameView>("dailyStreakEndGameControllerPath");
+    dailyStreakEndGameScreenController = dynamic_cast<Engine::Component*>(screen);
     if (screen) screen->Configure(std::move(callback));
     ShowHUD(false);
-    if (screen) ShowView(screen, nullptr, {}, false, true, false);
+    // A view without a streak manager ends the step inside Configure.
+    if ((screen = dailyStreakEndGameScreen())) ShowView(screen, nullptr, {}, false, true, false);
 }
 
 void KVTUIManager::DismissDailyStreakEndGameController() {
-    KVTDailyStreakEndGameController* screen = dailyStreakEndGameScreenController.Get();
+    KVTIDailyStreakEndGameView* screen = dailyStreakEndGameScreen();
     if (!screen) return;
     ShowHUD(true);
-    DismissAnywhere(*this, screen, false);
     dailyStreakEndGameScreenController = nullptr;
+    DismissAnywhere(*this, screen, false);
 }
 
 bool KVTUIManager::AttemptShowDailyStreakHubStartup(std::function<void()> onDismissed) {
     KVTIDailyStreakManager* streak = KVTIDailyStreakManager::instance();
     if (!streak || !streak->ShouldShowDailyStreakHubAtStartup()) return false;
-    ShowDailyStreakHub(KVTDailyStreakHubController::DailyStreakHubEntryPoint::Opening,
+    ShowDailyStreakHub(KVTIDailyStreakHubView::DailyStreakHubEntryPoint::Opening,
                        std::move(onDismissed));
     streak->SetLastDayAttemptedShowStreakHubStartup(Common::KVTDateTime::Today());
     return true;
 }
 
-void KVTUIManager::ShowDailyStreakHub(
-    KVTDailyStreakHubController::DailyStreakHubEntryPoint entryPoint,
-    std::function<void()> callback) {
-    if (dailyStreakHubController) return;
-    auto* hub = InstantiateEntry<KVTDailyStreakHubController>("dailyStreakHubPath");
-    dailyStreakHubController = hub;
+void KVTUIManager::ShowDailyStreakHub(KVTIDailyStreakHubView::DailyStreakHubEntryPoint entryPoint,
+                                      std::function<void()> callback) {
+    if (dailyStreakHub()) return;
+    auto* hub = InstantiateEntry<KVTIDailyStreakHubView>("dailyStreakHubPath");
+    dailyStreakHubController = dynamic_cast<Engine::Component*>(hub);
     if (hub) {
         hub->Configure(entryPoint, [this, callback = std::move(callback)] {
             DismissDailyStreakHubController();
             if (callback) callback();
         });
-        ShowView(hub, nullptr, {}, true, false, false);
+        // A hub without a streak manager closes inside Configure.
+        if ((hub = dailyStreakHub())) ShowView(hub, nullptr, {}, true, false, false);
     }
     if (playAudioHook) playAudioHook("dailyStreakHubShown");
     if (KVTIDailyStreakManager* streak = KVTIDailyStreakManager::instance())
@@ -64,11 +72,11 @@ void KVTUIManager::ShowDailyStreakHub(
 }
 
 void KVTUIManager::DismissDailyStreakHubController() {
-    KVTDailyStreakHubController* hub = dailyStreakHubController.Get();
+    KVTIDailyStreakHubView* hub = dailyStreakHub();
     if (!hub) return;
     ShowHUD(true);
-    DismissAnywhere(*this, hub, true);
     dailyStreakHubController = nullptr;
+    DismissAnywhere(*this, hub, true);
 }
 
 void KVTUIManager::ShowNewPieceEarnedPopup(std::function<void()> callback) {

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTICrossPromoManager.h"
+#include "meta/boosts/TBXBoostManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/bridges/KVTTableUIBridge.h"
 #include "ui/shell/bridges/RummyGameUIBridge.h"
@@ -138,6 +139,9 @@ void RummyUIManager::HandleScreenResize() {
         if (auto* multi = dynamic_cast<KVT::UI::KVTIMultiLayoutUI*>(menu))
             multi->HandleScreenSizeChanged(layout);
     if (victoryViews) victoryViews->HandleScreenSizeChanged(layout);
+    // The boosts' widgets follow the layout too.
+    if (auto* boosts = TBX::Boosts::TBXBoostManager::instance())
+        boosts->HandleScreenSizeChanged(layout);
     // The seats' HUD takes its layout from here only (the table re-lays its
     // cards, not the HUD's controls).
     if (playerHUDs) HUDCalls::HandleScreenSizeChanged(*playerHUDs, layout);

@@ -7,8 +7,6 @@
 #include "ui/shell/screens/KVTCustomImagePickerPreviewController.h"
 #include "ui/shell/screens/KVTCustomImageRepositionerController.h"
 #include "ui/shell/screens/KVTDailyChallengesController.h"
-#include "ui/shell/screens/KVTDailyStreakEndGameController.h"
-#include "ui/shell/screens/KVTDailyStreakHubController.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
 #include "ui/shell/screens/KVTGoalsController.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
@@ -28,8 +26,6 @@ void RegisterShellScreensTypes(Engine::World& world) {
     r.Register<KVTGoalsElements>("KVTGoalsElements");
     r.Register<KVTGoalsController>("KVTGoalsController");
     r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
-    r.Register<KVTDailyStreakEndGameController>("KVTDailyStreakEndGameController");
-    r.Register<KVTDailyStreakHubController>("KVTDailyStreakHubController");
     r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
     r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");
     r.Register<KVTPuzzleGalleryController>("KVTPuzzleGalleryController");

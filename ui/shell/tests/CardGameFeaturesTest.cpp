@@ -132,7 +132,7 @@ TEST(CardGameFeatures, ANewOnlineTicketBadgesThePlayButton) {
 
 // Leagues that answer only whether the special opponent is offered.
 struct SpecialOpponentLeagues : LeaguesTest::FakeLeaguesManager<> {
-    TBX::Leagues::TBXSpecialOpponentManager* specialOpponentManager() const override {
+    TBX::Leagues::TBXISpecialOpponentManager* specialOpponentManager() const override {
         return nullptr;
     }
 };

@@ -97,6 +97,9 @@ struct HeldServerTime : KVT::Common::KVTServerTimeManager {
     void FetchLatestTime(TimeRequestCompleted callback) override {
         fetches.push_back(std::move(callback));
     }
+    bool HasEnoughTimePassedSinceLastServerTimeRequest(float) const override {
+        return fetches.empty();
+    }
     // Answers the oldest held action.
     void Answer(bool valid) {
         auto action = std::move(waiting.front());

@@ -5,6 +5,13 @@
 // once a day through the streak manager.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ObjectTemplate.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTDailyChallengesArchives.h"
 #include "ui/controls/help/KVTDailyChallengeFTUEController.h"
@@ -15,20 +22,91 @@
 namespace {
 
 using namespace ShellTest;
-using EntryPoint = KVTDailyStreakHubController::DailyStreakHubEntryPoint;
+using EntryPoint = KVTIDailyStreakHubView::DailyStreakHubEntryPoint;
 using Slot = KVTFlowScreenController::ButtonSlot;
 
 using FakeStreak = FakeDailyStreak;
 
-TEST(RewardFlowScreens, StreakHubOpensOnceAndClosesThroughItsButton) {
-    ShellFixture fx;
+// The streak's views as the UI manager sees them: they keep what they are
+// configured with and close through it, as the streak's own views do.
+class FakeStreakView : public Engine::Component, public virtual KVTIPresentableUIView {
+public:
+    void DoFirstUpdate() override {}
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    void Init(const KVTLayout&, const KVTLayout&) {}
+    void HandleScreenSizeChanged(const KVTLayout&) {}
+    bool ShouldDoSpecialFullscreenDim() { return false; }
+    void ViewWillBeShown() override {}
+    void ViewWasShown() override {}
+    void ViewWillBeDismissed() override {}
+    void ViewWasDismissed() override { GetWorld().Destroy(GetObject()); }
+    bool HandleBackButtonPressed() override {
+        if (auto close = std::exchange(onDismiss, nullptr)) close();
+        return true;
+    }
+    const KVTPresentationParams* GetPresentationParams() override { return nullptr; }
+    Engine::Object* GetPresentationTarget() override { return nullptr; }
+    std::function<void()> onDismiss;
+};
+
+class FakeStreakHub : public FakeStreakView, public virtual KVTIDailyStreakHubView {
+public:
+    void Init(const KVTLayout& a, const KVTLayout& b) override { FakeStreakView::Init(a, b); }
+    void HandleScreenSizeChanged(const KVTLayout& l) override {
+        FakeStreakView::HandleScreenSizeChanged(l);
+    }
+    bool ShouldDoSpecialFullscreenDim() override { return false; }
+    void Configure(EntryPoint argEntryPoint, std::function<void()> onViewDismiss) override {
+        entryPoint = argEntryPoint;
+        onDismiss = std::move(onViewDismiss);
+    }
+    EntryPoint entryPoint = EntryPoint::PlayMenu;
+};
+
+class FakeStreakEndGame : public FakeStreakView, public virtual KVTIDailyStreakEndGameView {
+public:
+    void Init(const KVTLayout& a, const KVTLayout& b) override { FakeStreakView::Init(a, b); }
+    void HandleScreenSizeChanged(const KVTLayout& l) override {
+        FakeStreakView::HandleScreenSizeChanged(l);
+    }
+    bool ShouldDoSpecialFullscreenDim() override { return false; }
+    void Configure(std::function<void()> onViewDismiss) override {
+        onDismiss = std::move(onViewDismiss);
+    }
+};
+
+constexpr std::string_view kStreakDirectory =
+    R"({"entries": {"dailyStreakHubPath": "tests/StreakHub",
+                    "dailyStreakEndGameControllerPath": "tests/StreakEndGame"}})";
+
+// The fakes' templates at the paths the directory above names; the caller
+// keeps the handles while the test runs.
+std::vector<std::shared_ptr<Engine::ObjectTemplate>> AddStreakViews(ShellFixture& fx) {
+    fx.world.Registry().Register<FakeStreakHub>("FakeStreakHub");
+    fx.world.Registry().Register<FakeStreakEndGame>("FakeStreakEndGame");
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> kept;
+    for (const auto& [path, type] : {std::pair{"tests/StreakHub.json", "FakeStreakHub"},
+                                     std::pair{"tests/StreakEndGame.json", "FakeStreakEndGame"}}) {
+        kept.push_back(Engine::ObjectTemplate::FromText(
+            std::string(
+                R"({"objects":[{"name":"View","active":false,"components":[{"type":"RectTransform"},{"type":")") +
+                type + R"("}]}]})",
+            path));
+        fx.world.GetResources().Add<Engine::ObjectTemplate>(path, kept.back());
+    }
+    return kept;
+}
+
+TEST(RewardFlowScreens, StreakHubOpensOnceAndClosesThroughItsDismissal) {
+    ShellFixture fx(1080, 1920, true, false, kStreakDirectory);
+    const auto views = AddStreakViews(fx);
     FakeStreak streak;
     std::vector<std::string> sounds;
     fx.shell->playAudioHook = [&](std::string_view hook) { sounds.emplace_back(hook); };
     streak.shouldShowDailyStreakNewFeaturePopup = true;
     int dismissed = 0;
     EXPECT_TRUE(fx.shell->AttemptShowDailyStreakHubStartup([&] { ++dismissed; }));
-    KVTDailyStreakHubController* hub = fx.shell->dailyStreakHubController.Get();
+    auto* hub = dynamic_cast<FakeStreakHub*>(fx.shell->dailyStreakHub());
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->entryPoint, EntryPoint::Opening);
     EXPECT_EQ(fx.shell->GetTopDisplayedView(), hub);
@@ -37,7 +115,7 @@ TEST(RewardFlowScreens, StreakHubOpensOnceAndClosesThroughItsButton) {
     // A second opening while it is open does nothing, not even the sound.
     fx.shell->ShowDailyStreakHub(EntryPoint::PlayMenu, nullptr);
     EXPECT_EQ(sounds.size(), 1u);
-    EXPECT_EQ(fx.shell->dailyStreakHubController.Get(), hub);
+    EXPECT_EQ(fx.shell->dailyStreakHub(), hub);
     EXPECT_TRUE(hub->HandleBackButtonPressed());
     EXPECT_EQ(dismissed, 1);
     EXPECT_FALSE(fx.shell->dailyStreakHubController);
@@ -47,12 +125,15 @@ TEST(RewardFlowScreens, StreakHubOpensOnceAndClosesThroughItsButton) {
 }
 
 TEST(RewardFlowScreens, EndOfGameAndRewardPopupsHideTheHudUntilDismissed) {
-    ShellFixture fx;
+    ShellFixture fx(1080, 1920, true, false, kStreakDirectory);
+    const auto views = AddStreakViews(fx);
     int steps = 0;
     fx.shell->ShowDailyStreakEndGameController([&] { ++steps; });
-    ASSERT_NE(fx.shell->dailyStreakEndGameScreenController.Get(), nullptr);
+    auto* screen = dynamic_cast<FakeStreakEndGame*>(fx.shell->dailyStreakEndGameScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(fx.shell->GetTopDisplayedView(), screen);
     EXPECT_FALSE(fx.shell->IsHUDSetToShow());
-    fx.shell->dailyStreakEndGameScreenController->Press(Slot::Primary);
+    screen->onDismiss();
     EXPECT_EQ(steps, 1);
     fx.shell->DismissDailyStreakEndGameController();
     EXPECT_TRUE(fx.shell->IsHUDSetToShow());

@@ -68,3 +68,37 @@ TEST(RummyLeaguesManager, StoresItsSeatCountWithTheLeagues) {
 }
 
 }  // namespace
+
+namespace {
+
+// The person's row is named by the app's current name whenever it is read:
+// a name given before the load, a name changed later, and "YOU" while the
+// app has none.
+TEST(RummyLeaguesManager, ThePersonsRowCarriesTheAppsCurrentName) {
+    std::string current = "Alex";
+    RummyLeaguesManager::Services services;
+    services.usersCurrentName = [&current] { return current; };
+    RummyLeaguesManager m(std::move(services));
+    m.leaguesConfiguration = LeaguesTest::Ladder("AAB");
+    m.Create();
+    KVT::Common::KVTDictionaryStorage empty;
+    m.LoadMyData(empty);
+    const auto* person = m.GetHumanPlayerParticipantData();
+    ASSERT_NE(person, nullptr);
+    ASSERT_NE(person->participantDefinition, nullptr);
+    EXPECT_EQ(person->participantDefinition->GetName(), "Alex");
+    current = "Sam";
+    EXPECT_EQ(person->participantDefinition->GetName(), "Sam");
+    const auto& roster = m.GetSortedLeaguesParticipantsInTier();
+    EXPECT_EQ(std::count_if(roster.begin(), roster.end(),
+                            [](const auto& row) {
+                                return row && row->participantDefinition &&
+                                       row->participantDefinition->GetName() == "Sam";
+                            }),
+              1);
+    current.clear();
+    EXPECT_EQ(person->participantDefinition->GetName(), "Alex");
+    EXPECT_EQ(m.GetUsersCurrentName(), "YOU");
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/tests/recorders/RecordingPromptOffers.h"
 #include "game/base/tests/recorders/WithoutCloudData.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Testing {
 
@@ -33,6 +34,11 @@ public:
         return std::find(loggedDays.begin(), loggedDays.end(), day.Date()) != loggedDays.end();
     }
     void OnWinningSequencesCompleted() override {}
+    // A streak step that ends at once.
+    std::shared_ptr<Common::KVTIWinningSequence> CreateDailyStreakAnimationSequence() override {
+        return std::make_shared<Common::KVTTimedSequence>(
+            Common::KVTWinningSequenceKind::DailyStreak, 0.0f);
+    }
     std::optional<System::TimeSpan> NoAdsRewardRemaining() const override { return std::nullopt; }
     bool ShouldShowDailyStreakHubAtStartup() const override { return false; }
     void AttemptRestoreStreakFromUrl(const std::string&, const std::string&) override {}

@@ -9,6 +9,7 @@ namespace KVT::Testing {
 class RecordingServerTimeManager : public Common::KVTServerTimeManager {
 public:
     bool IsServerTimeAvailableAndTrusted() const override { return false; }
+    bool HasEnoughTimePassedSinceLastServerTimeRequest(float) const override { return true; }
     void FetchLatestTime(TimeRequestCompleted callback = {}) override {
         PerformTimeDependentAction(
             [callback = std::move(callback)](System::DateTime time, bool succeeded) {

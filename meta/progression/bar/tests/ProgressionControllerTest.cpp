@@ -4,6 +4,9 @@
 // shortened overlay and the daily-streak tracker's badge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/render/Material.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,6 +43,10 @@ struct FakeStreak : KVT::Common::KVTIDailyStreakManager {
     bool HasSeenDailyStreakAnimationsToday() const override { return false; }
     bool IsActivityLogged(KVT::System::DateTime) const override { return false; }
     void OnWinningSequencesCompleted() override {}
+    std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateDailyStreakAnimationSequence()
+        override {
+        return nullptr;
+    }
     std::optional<KVT::System::TimeSpan> NoAdsRewardRemaining() const override { return {}; }
     bool ShouldShowDailyStreakHubAtStartup() const override { return false; }
     void AttemptRestoreStreakFromUrl(const std::string&, const std::string&) override {}
@@ -93,10 +100,14 @@ struct BarFixture : ControlsTest::ControlsFixture {
         while (bar->IsAnimating() && frames < 2000) {
             Step(0.02f);
             bar->DoUpdate({0.02f, 0.02f});
+            if (auto* stripe = Shown().stripeOverlay.Get())
+                highestStripeAlpha = std::max(highestStripeAlpha, stripe->Alpha());
             ++frames;
         }
         return frames;
     }
+    // The stripe picture's highest alpha during the last award.
+    float highestStripeAlpha = 0.0f;
 };
 
 TEST(ProgressionController, WithoutProgressionTheLayoutsShowTheFallbacksAndStartHidden) {
@@ -164,6 +175,10 @@ TEST(ProgressionController, AnAwardAcrossTwoLevelsFillsEachAndEndsWithOneCallbac
     EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "progressionBarLevelUp"), 2);
     ASSERT_NE(f.Shown().editableMaterial(), nullptr);
     EXPECT_EQ(f.Shown().editableMaterial()->GetFloat("_StripeAlpha", -1.0f), 0.0f);
+    // The stripe picture showed over the fill while XP flowed, and went.
+    ASSERT_NE(f.Shown().stripeOverlay.Get(), nullptr);
+    EXPECT_GT(f.highestStripeAlpha, 0.5f);
+    EXPECT_EQ(f.Shown().stripeOverlay->Alpha(), 0.0f);
     EXPECT_FALSE(f.Shown().IsCoinPulsing());
 }
 

@@ -1,0 +1,130 @@
+// The streak's end-of-game view built from the shipped templates and played
+// on the tween engine: an ordinary day ticks today and ends with its badge
+// clip; a win that earns the first freeze opens today's gift, flies the
+// freeze, shows the freeze message box once and leaves today with gift and
+// tick; a screen change ends the step at once and clears the pending awards.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderTypes.h"
+#include "meta/streak/KVTDailyStreakEndGameController.h"
+#include "meta/streak/KVTDailyStreakTypes.h"
+#include "meta/streak/tests/StreakFixture.h"
+#include "ui/controls/tests/ControlsTestSupport.h"
+
+namespace StreakTest {
+namespace {
+
+using KVT::KVTDailyStreakEndGameController;
+using KVT::DailyStreak::StreakDayState;
+
+struct EndGameFlow : StreakFixture {
+    explicit EndGameFlow(int width = 1280, int height = 720) : screen(width, height) {
+        Engine::RegisterRenderTypes(screen.world);
+        KVT::DailyStreak::RegisterDailyStreakTypes(screen.world);
+        m.hooks.playAudioHook = [this](const char* hook) { sounds.emplace_back(hook); };
+        m.hooks.showDailyStreakFreezePopup = [this](std::function<void()> onDismissed) {
+            ++freezePopups;
+            onDismissed();
+        };
+    }
+    // Today (Wednesday 2026-06-10) won after `before` won days in a row.
+    void WinToday(int before) {
+        WinDays(Day(2026, 6, 10).AddDays(-before), before);
+        m.LogDailyWinStreak(KVT::Common::KVTDateTime::Now(), true, false);
+    }
+    KVTDailyStreakEndGameController* Show() {
+        auto* view = KVT::UI::InstantiateMultiLayoutUI<KVTDailyStreakEndGameController>(
+            *screen.ui, screen.world, "streak/KVTDailyStreakEndGame");
+        if (!view) return nullptr;
+        view->Configure([this] { ++ended; });
+        view->ViewWillBeShown();
+        return view;
+    }
+    // Frames of 0.05 s until the step ended, at most 40 s.
+    float RunUntilEnded() {
+        float t = 0;
+        while (ended == 0 && t < 40) {
+            screen.Step(0.05f);
+            t += 0.05f;
+        }
+        return t;
+    }
+    StreakDayState Today(KVTDailyStreakEndGameController& view) {
+        return view.currentlyDisplayedElement->dailyStreakCalendar->Day(3)->currentState;
+    }
+
+    ControlsTest::ControlsFixture screen;
+    std::vector<std::string> sounds;
+    int freezePopups = 0;
+    int ended = 0;
+};
+
+TEST_F(EndGameFlow, AnOrdinaryDayTicksTodayAndEndsWithItsBadgeClip) {
+    WinToday(1);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    auto& shown = *view->currentlyDisplayedElement;
+    EXPECT_EQ(shown.newStreakNumber->GetText(), "2");
+    EXPECT_EQ(shown.previousStreakNumber->GetText(), "1");
+    EXPECT_EQ(Today(*view), StreakDayState::Empty);
+    const float t = RunUntilEnded();
+    EXPECT_EQ(ended, 1);
+    EXPECT_GT(t, 3.3f) << "the step ended before today's tick (2.9 s after the transition)";
+    EXPECT_EQ(Today(*view), StreakDayState::Completed);
+    EXPECT_EQ(shown.lastClipPlayed, "ani_daily_streak_reward_day");
+    EXPECT_EQ(sounds.front(), "dailyStreakNormalCelebration");
+    EXPECT_EQ(freezePopups, 0);
+    EXPECT_TRUE(m.HasSeenDailyStreakAnimationsToday());
+}
+
+TEST_F(EndGameFlow, TheFirstFreezeOpensTheGiftFliesAndShowsItsMessageOnce) {
+    WinToday(2);  // the third day unlocks the first freeze
+    ASSERT_TRUE(m.pendingFreezeAward);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Today(*view), StreakDayState::Reward) << "today shows the gift";
+    RunUntilEnded();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(freezePopups, 1);
+    EXPECT_EQ(Today(*view), StreakDayState::RewardCompleted);
+    EXPECT_FALSE(m.pendingFreezeAward);
+    auto* award = view->currentlyDisplayedElement->freezeAward.Get();
+    ASSERT_NE(award, nullptr);
+    EXPECT_FALSE(award->IsActiveSelf()) << "the flown freeze is put away";
+    ASSERT_NE(award->Parent(), nullptr);
+    EXPECT_EQ(award->Parent(), &view->currentlyDisplayedElement->GetObject())
+        << "and back under its layout";
+    for (const char* s : {"dailyStreakGiftOpen", "dailyStreakRewardEarn"})
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), s), sounds.end()) << s;
+}
+
+TEST_F(EndGameFlow, AScreenChangeEndsTheStepAtOnceAndClearsThePendingAwards) {
+    WinToday(2);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    screen.Steps(10);
+    view->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(m.pendingFreezeAward);
+    screen.Steps(200);
+    EXPECT_EQ(ended, 1) << "the cancelled flow does not end the step again";
+}
+
+struct PortraitEndGameFlow : EndGameFlow {
+    PortraitEndGameFlow() : EndGameFlow(1080, 1920) {}
+};
+
+TEST_F(PortraitEndGameFlow, ThePortraitLayoutIsTheOneShown) {
+    WinToday(1);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->currentlyDisplayedElement->GetObject().Name(), "KVTDailyStreakEndGamePortrait");
+    RunUntilEnded();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(Today(*view), StreakDayState::Completed);
+}
+
+}  // namespace
+}  // namespace StreakTest

@@ -1,0 +1,128 @@
+// The daily streak in the real executable, headless at 1280x720 with the
+// zone pinned: one data folder, a game won on each of three consecutive days
+// (the app clock set per start), each showing the streak's end-of-game step
+// with the streak one higher; the stored streak record and the reminder
+// file afterwards; then a day skipped with the freeze the third win earned,
+// and the next start opens the hub by itself and animates the freeze onto
+// the missed day.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTStorageManager.h"
+#include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/ShotFolder.h"
+
+namespace fs = std::filesystem;
+using PlayAppTest::PlayAppProcess;
+
+namespace {
+
+// The runs' zone, without daylight saving so the days are plain.
+struct PinnedZone {
+    PinnedZone() {
+        if (const char* old = std::getenv("TZ")) saved = old;
+        setenv("TZ", "UTC0", 1);
+    }
+    ~PinnedZone() {
+        if (saved.empty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", saved.c_str(), 1);
+    }
+    std::string saved;
+};
+
+// One start of the app at a local time, until the shot of the event was taken
+// (the run then ends by itself). True when the event came.
+bool RunUntilShot(const fs::path& folder, const fs::path& data, const std::string& appTime,
+                  const std::string& event, const fs::path& shot, bool playAGame) {
+    std::vector<std::string> args{"--headless",
+                                  "--size",
+                                  "1280x720",
+                                  "--data-dir",
+                                  data.string(),
+                                  "--app-time",
+                                  appTime,
+                                  "--seed",
+                                  "5",
+                                  "--players",
+                                  "2",
+                                  "--target-score",
+                                  "10",
+                                  "--bot-delay",
+                                  "0",
+                                  "--frames",
+                                  playAGame ? "9000" : "900",
+                                  "--shot-at",
+                                  event + ":" + shot.string()};
+    if (playAGame) args.push_back("--auto-person");
+    PlayAppProcess app(args, (folder / ("stderr-" + shot.stem().string() + ".txt")).string());
+    bool saw = false;
+    app.ReadUntil(
+        [&](const std::string& l) {
+            saw = saw || l.find("layout " + event) != std::string::npos;
+            return false;
+        },
+        std::chrono::seconds(200));
+    return app.Wait() == 0 && saw;
+}
+
+TEST(DailyStreakInTheApp, ThreeDaysOfWinsThenAFreezeOpensTheHubAtStartUp) {
+    PinnedZone zone;
+    ShotFolder shots("rummy-streak-");
+    const fs::path data = shots.path() / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n";
+
+    // Monday to Wednesday, a game a day; each start is a new process.
+    const char* days[] = {"2026-06-01T10:00", "2026-06-02T10:00", "2026-06-03T10:00"};
+    for (int d = 0; d < 3; ++d) {
+        const fs::path shot = shots.path() / ("step" + std::to_string(d + 1) + ".png");
+        ASSERT_TRUE(RunUntilShot(shots.path(), data, days[d], "streak-step", shot, true))
+            << "no streak step on day " << d + 1;
+        std::string error;
+        EXPECT_TRUE(Engine::Texture::LoadFile(shot, &error)) << error;
+    }
+    {
+        ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
+        KVT::Common::KVTStorageManager storage;
+        auto& r = storage.GetAndReloadStorageReader(data.string());
+        EXPECT_EQ(r.GetInt("highestWinStreak", 0), 3);
+        const std::string won = r.GetString("dailyWinStreakWeekData", "").value_or("");
+        for (const char* day : {"20260601", "20260602", "20260603"})
+            EXPECT_NE(won.find(day), std::string::npos) << won;
+    }
+    {
+        // The reminders of a living streak sit in the notification file.
+        std::ifstream in(data / "notifications.json");
+        const auto file = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(file.is_object()) << "no notification file";
+        int streakReminders = 0;
+        for (const auto& n : file["scheduled"])
+            if (n.value("channelId", "") == "ComeBackNotificationChannelID" &&
+                n.value("userInfo", "").find("parameter_notification_time_interval") !=
+                    std::string::npos)
+                ++streakReminders;
+        EXPECT_GE(streakReminders, 1) << file.dump(2);
+    }
+    // Thursday is missed; on Friday the freeze covers it and the hub opens.
+    const fs::path hub = shots.path() / "hub.png";
+    ASSERT_TRUE(RunUntilShot(shots.path(), data, "2026-06-05T10:00", "streak-hub", hub, false))
+        << "the hub did not open at start-up after the freeze";
+    std::string error;
+    EXPECT_TRUE(Engine::Texture::LoadFile(hub, &error)) << error;
+    KVT::Common::KVTStorageManager storage;
+    auto& r = storage.GetAndReloadStorageReader(data.string());
+    const std::string frozen = r.GetString("dailyWinStreakFreezeWeekData", "").value_or("");
+    EXPECT_NE(frozen.find("20260604"), std::string::npos) << "Thursday was not frozen: " << frozen;
+}
+
+}  // namespace
