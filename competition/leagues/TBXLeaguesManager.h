@@ -36,7 +36,6 @@
 #include "competition/services/TBXILeaguesUIManager.h"
 #include "competition/services/TBXISpecialOpponentManager.h"
 #include "competition/services/TBXLastMatchResult.h"
-#include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTICloudSaveableAccountResettable.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/extensions/ListExtensions.h"
@@ -54,7 +53,6 @@ class TBXILeaguesSuspendGameLogic;
 
 class TBXLeaguesManager : public KVT::Common::KVTSingletonManagerBehaviour<TBXLeaguesManager>,
                           public TBXILeaguesManager,
-                          public KVT::Common::KVTICloudSaveable,
                           public KVT::Common::KVTICloudSaveableAccountResettable,
                           public KVT::Common::KVTINotificationProvider {
 public:

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "competition/services/TBXILeaguesRematchManager.h"
-#include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTICloudSaveableAccountResettable.h"
 #include "foundations/core/KVTISaveable.h"
 
@@ -20,7 +19,6 @@ class TBXLeaguesManager;
 
 class TBXLeaguesRematchManager : public TBXILeaguesRematchManager,
                                  public KVT::Common::KVTISaveable,
-                                 public KVT::Common::KVTICloudSaveable,
                                  public KVT::Common::KVTICloudSaveableAccountResettable {
 public:
     static constexpr std::string_view RV_LOCATION_ANALYTICS_NAME = "Rematch";

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "competition/leagues/TBXLeaguesSeasonsBadgeArchives.h"
-#include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTICloudSaveableAccountResettable.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/time/DateTime.h"
@@ -39,7 +38,6 @@ struct TBXLeaguesSeasonsChangeResult {
 
 class TBXLeaguesSeasonsManager : public KVT::Common::KVTINotificationProvider,
                                  public KVT::Common::KVTISaveable,
-                                 public KVT::Common::KVTICloudSaveable,
                                  public KVT::Common::KVTICloudSaveableAccountResettable {
 public:
     static constexpr std::string_view KEY_NUMBER_OF_FUTURE_RESETS =

@@ -334,3 +334,26 @@ TEST_F(RestoreLinks, WithoutASaltNoLinkIsTrusted) {
 
 }  // namespace
 }  // namespace LeaguesTest
+
+#include <type_traits>
+
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesRematchManager.h"
+#include "competition/leagues/TBXLeaguesSeasonsManager.h"
+
+namespace {
+
+// The game manager finds a manager's cloud merge by a cast to the cloud
+// contract; a manager that names the contract twice (directly and through the
+// resettable one) makes that cast ambiguous, and the merge never reaches it.
+TEST(LeaguesCloudContract, EachManagerIsReachedByTheCastToTheCloudContract) {
+    using KVT::Common::KVTICloudSaveable;
+    static_assert(std::is_convertible_v<TBX::Leagues::TBXLeaguesManager*, KVTICloudSaveable*>);
+    static_assert(
+        std::is_convertible_v<TBX::Leagues::TBXLeaguesRematchManager*, KVTICloudSaveable*>);
+    static_assert(
+        std::is_convertible_v<TBX::Leagues::TBXLeaguesSeasonsManager*, KVTICloudSaveable*>);
+    SUCCEED();
+}
+
+}  // namespace
