@@ -36,7 +36,8 @@ bool TBXPlayerProfileCustomizationsPageElements::emotesAvailable() const {
 TBX::Customization::TBXICustomizeEmotePicker*
 TBXPlayerProfileCustomizationsPageElements::EmotePicker() const {
     const auto* page = emotesPageEmbeddedController.Get();
-    return page ? page->Find<TBX::Customization::TBXICustomizeEmotePicker>() : nullptr;
+    return page ? page->FindInChildren<TBX::Customization::TBXICustomizeEmotePicker>(true)
+                : nullptr;
 }
 
 void TBXPlayerProfileCustomizationsPageElements::InitToggleAndPages(
@@ -56,7 +57,10 @@ void TBXPlayerProfileCustomizationsPageElements::InitToggleAndPages(
 
     auto* toggle = toggleMenuView.Get();
     if (toggle && tabs.size() > 1) {
-        for (const auto& tab : tabs) tab.page->SetActive(false);
+        // All three pages start hidden, also one whose tab is not offered.
+        if (auto* p = offlineAvatarsPageEmbeddedController.Get()) p->GetObject().SetActive(false);
+        if (auto* p = onlineAvatarsPageEmbeddedController.Get()) p->GetObject().SetActive(false);
+        if (auto* p = emotesPageEmbeddedController.Get()) p->SetActive(false);
         Engine::Handle<TBXPlayerProfileCustomizationsPageController> owner(controller);
         const auto badged = [this](Options tab) {
             const auto* s = controller->Services();

@@ -10,8 +10,8 @@
 // "offlineAvatarsPageEmbeddedController" (a
 // TBXPlayerProfileOfflineAvatarCustomizationsPage id) and
 // "onlineAvatarsPageEmbeddedController" (a TBXOnlineAvatarSelectorElements
-// id) and "emotesPageEmbeddedController" (the object that carries the
-// emote picker, a TBXICustomizeEmotePicker component), "offlineAvatarFooterButtons",
+// id) and "emotesPageEmbeddedController" (the object that holds the emote
+// picker, a TBXICustomizeEmotePicker component on it or below it), "offlineAvatarFooterButtons",
 // "onlineAvatarFooterButtons", "emotePickerFooterButtons" (object ids),
 // "buttonsAbleToCloseCustomizationsPopup" (KVTButton ids). Each may be
 // absent.

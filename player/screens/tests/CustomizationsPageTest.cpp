@@ -400,6 +400,21 @@ TEST(CustomizationsPage, EmotesTabHostsTheEmotePickerWhileEmotesAreSupported) {
         EXPECT_EQ(RecordingEmotePicker::updates, 0);
     }
 
+    // Without online play the editor's page stays hidden beside the two tabs.
+    {
+        CustomizationsFixture fx;
+        fx.emotes = true;
+        fx.online = false;
+        fx.Reopen();
+        auto* page = fx.Open(Options::Emotes);
+        for (auto* e : page->GetInstancedLayouts()) {
+            EXPECT_EQ(e->toggleMenuView->Tabs(),
+                      (std::vector<Options>{Options::OfflineAvatars, Options::Emotes}));
+            EXPECT_FALSE(e->onlineAvatarsPageEmbeddedController->GetObject().IsActiveSelf());
+        }
+        calls.clear();
+    }
+
     CustomizationsFixture fx;
     fx.emotes = fx.emotesUnseen = true;
     fx.Reopen();
