@@ -7,6 +7,8 @@
 #include "app/RummyGameManager.h"
 #include "content/images/KVTHttpWebImageTransfers.h"
 #include "content/localization/KVTLocalization.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/system/KVTDesktopPackageManager.h"
@@ -27,9 +29,19 @@ struct RummyPlayCrossPromo::Parts {
     KVT::Platform::KVTDesktopPackageManager packages;
     KVT::Common::KVTHttpWebImageTransfers transfers;
     std::unique_ptr<KVTCrossPromoManager> manager;
+    Engine::Handle<Engine::Object> pauseHook;
 };
 
 namespace {
+
+// The engine's pause callback, for the cross-promotion manager: coming back
+// after the resume rules' time asks for the configuration again.
+class CrossPromoPauseHook : public Engine::Component {
+public:
+    void OnPause(bool paused) override {
+        if (auto* promo = KVTCrossPromoManager::instance()) promo->OnApplicationPause(paused);
+    }
+};
 
 // The scene's settings of the manager: the spot tags and its switches.
 void ApplySettings(KVTCrossPromoManager& m, const std::filesystem::path& file) {
@@ -59,7 +71,9 @@ RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager&
       parts_(
           std::make_unique<Parts>(Parts{KVT::Platform::KVTDesktopPackageManager::FromConfiguration(
                                             KVT::Platform::KVTAppConfiguration::Current()),
-                                        KVT::Common::KVTHttpWebImageTransfers(http), nullptr})) {
+                                        KVT::Common::KVTHttpWebImageTransfers(http),
+                                        nullptr,
+                                        {}})) {
     KVT::Platform::KVTIPackageManager::SetInstance(&parts_->packages);
     KVT::CrossPromotion::RegisterCrossPromoTypes(world);
     KVTCrossPromoGameList::SetSourceFile(assets / "crosspromo" / "KVTCrossPromoGameList.json");
@@ -108,16 +122,16 @@ RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager&
     promo.alternativeTitleSwitchKey = KVTCrossPromoGameList::alternativeTitleSwitchKey();
     ApplySettings(promo, assets / "crosspromo" / "KVTCrossPromoSettings.json");
     manager.managers.Attach("KVTCrossPromoManager", promo);
+    Engine::Object& hook = world.CreateObject("CrossPromoPause");
+    hook.Add<CrossPromoPauseHook>();
+    parts_->pauseHook = Engine::Handle<Engine::Object>(&hook);
 }
 
 RummyPlayCrossPromo::~RummyPlayCrossPromo() {
     manager_.managers.Detach("KVTCrossPromoManager");
+    if (Engine::Object* hook = parts_->pauseHook.Get()) Engine::Destroy(*hook);
     parts_->manager.reset();
     KVT::Platform::KVTIPackageManager::SetInstance(nullptr);
-}
-
-void RummyPlayCrossPromo::OnPause(bool paused) {
-    if (parts_->manager) parts_->manager->OnApplicationPause(paused);
 }
 
 }  // namespace Rummy::App
