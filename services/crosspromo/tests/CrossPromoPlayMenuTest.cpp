@@ -12,7 +12,11 @@
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/system/KVTDesktopPackageManager.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
+#include "platform/tests/recorders/RecordingUrlOpener.h"
+#include "services/crosspromo/KVTCrossPromoTypes.h"
 #include "services/crosspromo/RummyCrossPromoPlayMenuManager.h"
+#include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/menus/playmenu/KVTPlayMenuController.h"
 
 namespace {
 
@@ -136,6 +140,57 @@ TEST_F(PlayMenuPromotion, TheStoreLinksAndNamesFollowThePackageIds) {
     EXPECT_EQ(m.GetNameForCrossPromoAppId("com.quorvant.spider"), "spider");
     EXPECT_EQ(m.GetNameForCrossPromoAppId("com.example.other"), std::nullopt);
     EXPECT_EQ(m.GetSpriteForCrossPromoAppId("com.example.other"), "");
+}
+
+// The button on its shipped template inside a play menu's column.
+struct PlayMenuButton : PlayMenuPromotion, ControlsTest::ControlsFixture {
+    KVT::Platform::RecordingUrlOpener opener;
+    PlayMenuButton() {
+        KVT::CrossPromotion::RegisterCrossPromoTypes(world);
+        KVT::Platform::KVTIUrlOpener::SetInstance(&opener);
+        KVT::Platform::KVTIAnalyticsManager::SetInstance(&this->PlayMenuPromotion::analytics);
+    }
+    ~PlayMenuButton() override { KVT::Platform::KVTIUrlOpener::SetInstance(nullptr); }
+};
+
+TEST_F(PlayMenuButton, TheButtonIsFilledFromThePromotionReportsOnceAndOpensTheStorePage) {
+    auto& m = Make();
+    m.layoutPrefabs.push_back(world.GetResources().Load<Engine::ObjectTemplate>(
+        "crosspromo/playmenu/KVTCrossPromoPlayMenuButton"));
+    ASSERT_TRUE(m.layoutPrefabs.back());
+    Engine::Object& menu = world.CreateObject("Menu", *canvasObject);
+    menu.Add<Engine::UI::RectTransform>();
+    auto& layout = menu.Add<KVT::UI::KVTPlayMenuElements>();
+    Engine::Object& column = world.CreateObject("Buttons", menu);
+    column.Add<Engine::UI::RectTransform>();
+    world.CreateObject("RandomDeal", column).Add<Engine::UI::RectTransform>();
+
+    m.AttachCrossPromoButtonIfNeeded(layout, column);
+    EXPECT_FALSE(m.IsCrossPromoButtonActive(layout)) << "no game since the choice";
+    m.OnNewGameStarted();
+    m.AttachCrossPromoButtonIfNeeded(layout, column);
+    ASSERT_TRUE(m.IsCrossPromoButtonActive(layout));
+    m.AttachCrossPromoButtonIfNeeded(layout, column);  // attached once
+    EXPECT_EQ(column.Children().size(), 2u);
+    auto* button = column.Children()[0].Find<KVT::CrossPromotion::KVTCrossPromoPlayMenuButtonUI>();
+    ASSERT_NE(button, nullptr) << "placed above the menu's buttons";
+    EXPECT_EQ(button->mainText->GetText(), "GX_MORE_GAMES");
+    EXPECT_EQ(button->buttonText->GetText(), "PLAY_NOW");
+    EXPECT_TRUE(m.currentPromoHasBeenSeen);
+    int shown = 0;
+    for (const auto& e : PlayMenuPromotion::analytics.events) shown += e.name == "TBX_Shown";
+    EXPECT_EQ(shown, 1);
+    m.UpdatePromotionUI(*button);
+    shown = 0;
+    for (const auto& e : PlayMenuPromotion::analytics.events) shown += e.name == "TBX_Shown";
+    EXPECT_EQ(shown, 1) << "the impression once";
+
+    button->downloadButton->onClick.Invoke();
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_NE(opener.opened[0].find("com.quorvant.solitaire"), std::string::npos);
+    m.DetachCrossPromoButton();
+    Step();
+    EXPECT_FALSE(m.IsCrossPromoButtonActive(layout));
 }
 
 }  // namespace
