@@ -13,8 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "game/base/hints/KVTHintManager.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/players/RummyScore.h"
@@ -116,8 +116,8 @@ KVT::UI::KVTUIManagerServices FrameworkServices(Controller::RummyGameLogic& logi
         logic.ReplaySolutionForDeal(std::move(deal));
     };
     s.hasInternetReachability = [] { return KVT::Common::KVTUtil::IsInternetAvailable(); };
-    s.isGoalsEnabled = [] { return KVT::Common::KVTGoalsManager::IsGoalsEnabled(); };
-    s.goalsVisibleToUser = [] { return KVT::Common::KVTGoalsManager::IsGoalsEnabled(); };
+    s.isGoalsEnabled = [] { return KVT::Common::KVTIGoalsManager::IsGoalsEnabled(); };
+    s.goalsVisibleToUser = [] { return KVT::Common::KVTIGoalsManager::IsGoalsEnabled(); };
     s.setDontShowNextInterstitial = [&logic] { logic.SetDontShowNextInterstitial(); };
     s.isCurrentGameWon = [&logic] { return logic.HasGameBeenWon(); };
     // Where the table wants the header's floating button.

@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "foundations/core/KVTISaveable.h"
-#include "game/base/services/KVTGoalBase.h"
+#include "game/base/services/KVTIGoalBase.h"
 #include "ui/menus/social/KVTSocialAchievementDefinition.h"
 
 namespace KVT::Social {
 
-class KVTSocialAchievement : public Common::KVTGoalBase, public Common::KVTISaveable {
+class KVTSocialAchievement : public Common::KVTIGoalBase, public Common::KVTISaveable {
 public:
     // Picks the first progressive statistic as its progress; with one, sets
     // its service definition (id: the achievement manager's service id of

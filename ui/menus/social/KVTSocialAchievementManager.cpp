@@ -6,7 +6,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTGoalLibrary.h"
+#include "game/base/services/KVTIGoalLibrary.h"
 
 namespace KVT::Social {
 
@@ -16,9 +16,9 @@ std::string KVTSocialAchievementManager::AchievementPrefix(std::int32_t goalId) 
 
 std::unique_ptr<KVTSocialAchievement> KVTSocialAchievementManager::CreateRuntimeCopy(
     const KVTSocialAchievement& achievementTemplate) {
-    auto* library = Common::KVTGoalLibrary::instance();
+    auto* library = Common::KVTIGoalLibrary::instance();
     if (!library) return nullptr;
-    std::unique_ptr<Common::KVTGoalBase> goal =
+    std::unique_ptr<Common::KVTIGoalBase> goal =
         library->CreateRuntimeGoalFromTemplateBase(achievementTemplate);
     auto* achievement = dynamic_cast<KVTSocialAchievement*>(goal.get());
     if (!achievement) return nullptr;

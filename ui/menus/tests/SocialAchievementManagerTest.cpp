@@ -6,8 +6,8 @@
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
-#include "game/base/services/KVTGoalLibrary.h"
 #include "game/base/services/KVTIGameLogicBase.h"
+#include "game/base/services/KVTIGoalLibrary.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "ui/menus/social/KVTEngineSocialPlatform.h"
 #include "ui/menus/social/RummySocialManager.h"
@@ -73,9 +73,9 @@ public:
     std::vector<std::string> events;
 };
 
-struct CopyingLibrary : KVT::Common::KVTGoalLibrary {
-    std::unique_ptr<KVT::Common::KVTGoalBase> CreateRuntimeGoalFromTemplateBase(
-        const KVT::Common::KVTGoalBase& t) override {
+struct CopyingLibrary : KVT::Common::KVTIGoalLibrary {
+    std::unique_ptr<KVT::Common::KVTIGoalBase> CreateRuntimeGoalFromTemplateBase(
+        const KVT::Common::KVTIGoalBase& t) override {
         const auto& from = dynamic_cast<const CountingAchievement&>(t);
         auto copy = std::make_unique<CountingAchievement>(from.goalID, from.maxValue,
                                                           from.onlyEvaluatePostMovePerformed);

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/tests/recorders/WithoutCloudData.h"
 
 namespace KVT::Testing {
 
-class RecordingGoalsManager : public WithoutCloudData<Common::KVTGoalsManager> {
+class RecordingGoalsManager : public WithoutCloudData<Common::KVTIGoalsManager> {
 public:
     bool AreDailyGoalsAvailable() const override { return dailyGoalsAvailable; }
     bool IsAnyGoalAwarded() const override { return goalAwarded; }

@@ -13,7 +13,7 @@
 
 namespace KVT::Common {
 
-class KVTGoalsManager : public KVTSingletonBehaviour<KVTGoalsManager>, public KVTILogicCloudData {
+class KVTIGoalsManager : public KVTSingletonBehaviour<KVTIGoalsManager>, public KVTILogicCloudData {
 public:
     static bool IsGoalsEnabled() {
         return instance() != nullptr && instance()->AreGoalsAvailable();
@@ -50,7 +50,7 @@ public:
     virtual void SetSkippingGoalAwardSequence(bool skipping) = 0;
 
 protected:
-    KVTGoalsManager() = default;
+    KVTIGoalsManager() = default;
 };
 
 }  // namespace KVT::Common

@@ -4,19 +4,19 @@
 #include <memory>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
-#include "game/base/services/KVTGoalBase.h"
+#include "game/base/services/KVTIGoalBase.h"
 
 namespace KVT::Common {
 
-class KVTGoalLibrary : public KVTSingletonBehaviour<KVTGoalLibrary> {
+class KVTIGoalLibrary : public KVTSingletonBehaviour<KVTIGoalLibrary> {
 public:
     // A working copy of the template with copies of its statistics (a
     // missing statistic is logged and left out).
-    virtual std::unique_ptr<KVTGoalBase> CreateRuntimeGoalFromTemplateBase(
-        const KVTGoalBase& goalTemplate) = 0;
+    virtual std::unique_ptr<KVTIGoalBase> CreateRuntimeGoalFromTemplateBase(
+        const KVTIGoalBase& goalTemplate) = 0;
 
 protected:
-    KVTGoalLibrary() = default;
+    KVTIGoalLibrary() = default;
 };
 
 }  // namespace KVT::Common

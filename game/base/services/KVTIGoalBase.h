@@ -7,9 +7,9 @@ namespace KVT::Common {
 
 class KVTIGameLogicBase;
 
-class KVTGoalBase {
+class KVTIGoalBase {
 public:
-    virtual ~KVTGoalBase() = default;
+    virtual ~KVTIGoalBase() = default;
     virtual void ProcessGameWon(KVTIGameLogicBase& logic) = 0;
     // The state of the game in progress, after a move or not.
     virtual void ProcessCurrentGameState(KVTIGameLogicBase& logic, bool notTriggeredByMove) = 0;
