@@ -35,7 +35,7 @@ rummy_layer(framework game_base_data game_base ui_framework ui_controls content_
             services_adcontrol)
 rummy_layer(framework services_rest services_privacy services_remoteconfig_dlc services_support)
 rummy_layer(card_game competition online content_assets_cardgame content_localization)
-rummy_layer(card_game meta_goals)
+rummy_layer(card_game meta_goals meta_achievements)
 rummy_layer(card_game meta_boosts meta_progression_bar)
 rummy_layer(card_game services_notifications_cardgame)
 rummy_layer(rummy game_model game_controller game_bots game_table game_results game_talk game_talk_views

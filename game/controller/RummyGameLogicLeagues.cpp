@@ -22,7 +22,7 @@
 #include "game/controller/table/RummyIPlayfield.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelPhasePlay.h"
-#include "meta/goals/TBXGoalsManager.h"
+#include "meta/achievements/TBXGoalsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {

@@ -5,6 +5,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "meta/goals/KVTGoalsText.h"
@@ -30,9 +31,25 @@ KVTGoalsManager::KVTGoalsManager(std::shared_ptr<KVTGoalLibrary> goalLibrary, bo
     oldGoals.resize(slots);
     starterGoals = std::make_unique<KVTStarterGoalsController>(goalLibrary_->starterGoals);
     nextGoalRefreshTime_ = Common::KVTDateTime::Now();
+    notificationPrompt_ = std::make_unique<KVTDailyGoalsNotificationPrompt>(*this);
+    onNewGoalsReady += [this] { AttemptShowNewGoalsToast(); };
+    onGoalWasAchieved += [this](KVTGoal* goal) { ShowGoalsProgressToast(goal); };
+    goalsProgressToastText =
+        Content::KVTLocalization::Get(Content::LocKey::KVT::GOALS_PROGRESS_TOAST);
+    using Link = Common::KVTLinkManager;
+    Link::RegisterLinkHandler(
+        *this, Link::LinkType::Notification, NOTIFICATION_FLAG,
+        Link::InterruptStartupPrompts | Link::ViewDismissed | Link::LinkReceived,
+        Link::LinkUsageLimit::Unlimited, "KVTGoalsManager");
 }
 
-KVTGoalsManager::~KVTGoalsManager() = default;
+KVTGoalsManager::~KVTGoalsManager() {
+    Common::KVTLinkManager::UnregisterLinkHandler(*this);
+    if (registeredAsProvider_) {
+        if (auto* n = Common::KVTINotificationManager::instance())
+            n->UnRegisterNotificationProvider(*this);
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Frame loop
@@ -42,12 +59,22 @@ void KVTGoalsManager::DoFirstUpdate() {
         RefreshGoalsIfNeeded(false);
         EvaluateGoals();
     }
+    if (auto* n = Common::KVTINotificationManager::instance();
+        n != nullptr && !registeredAsProvider_) {
+        n->RegisterNotificationProvider(*this);
+        registeredAsProvider_ = true;
+    }
+    VerifyNotificationsEligibility();
     // Awards of an earlier run of the app are not animated again.
     MarkAllAwardedGoalsAsShown();
 }
 
 void KVTGoalsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     const float dt = timeVals.deltaRealTime();
+    if (newGoalsToastCountdown_ >= 0.0f) {
+        newGoalsToastCountdown_ -= dt;
+        if (newGoalsToastCountdown_ < 0.0f) ShowNewGoalsToast(nullptr);
+    }
     secondsSinceLastTimeSync += dt;
     approxSecondsToRefreshTime -= dt;
     const bool due = approxSecondsToRefreshTime <= 0.0f;

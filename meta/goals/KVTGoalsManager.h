@@ -23,7 +23,10 @@
 #include "foundations/events/KVTEvent.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTILinkHandler.h"
+#include "game/base/services/KVTINotificationProvider.h"
 #include "game/base/services/KVTProgressionDelta.h"
+#include "meta/goals/KVTDailyGoalsNotificationPrompt.h"
 #include "meta/goals/KVTGoal.h"
 #include "meta/goals/KVTGoalLibrary.h"
 #include "meta/goals/KVTStarterGoalsController.h"
@@ -34,7 +37,9 @@ namespace KVT::Goals {
 class KVTIGoalGameLogic;
 
 class KVTGoalsManager : public Common::KVTIGoalsManager,
-                        public virtual Common::KVTISingletonManager {
+                        public virtual Common::KVTISingletonManager,
+                        public Common::KVTINotificationProvider,
+                        public Common::KVTILinkHandler {
 public:
     static constexpr std::int32_t MAX_NUM_GOAL_SLOTS = 4;
     static constexpr std::int32_t NORMAL_GOAL_SLOTS = 3;
@@ -61,6 +66,7 @@ public:
     void OnAppResume();
     // Where the goals read the game in play; none while no game exists.
     void SetGoalGameLogic(KVTIGoalGameLogic* logic) { goalGameLogic = logic; }
+    KVTIGoalGameLogic* GetGoalGameLogic() const { return goalGameLogic; }
 
     // --- Switches (virtual in the order subclasses override them) ---
     virtual bool allowSkipFirstLevelUpIfGoalsWillLevel() const { return false; }
@@ -142,6 +148,53 @@ public:
     void LogGoalAnalyticEvent(std::string_view eventName, const KVTGoal& goal,
                               Platform::AnalyticsParameters* parameters = nullptr) const;
 
+    // --- Reminders, the reminder prompt and the toasts ---
+    static constexpr std::array<std::int32_t, 5> NOTIFICATION_DAYS = {1, 2, 3, 7, 30};
+    std::vector<Common::KVTNotification> GetLocalNotificationsToSchedule() override;
+    void SetGoalNotificationsEnabled(bool on);
+    // Turns reminders on once the system allows notifications (asked when
+    // onlyEnableIfPermissionGranted); the callback receives the answer.
+    void EnableDailyGoalNotifications(std::function<void(bool)> callback,
+                                      bool onlyEnableIfPermissionGranted);
+    void DoSetGoalNotificationsEnabled(bool on);
+    void VerifyNotificationsEligibility();
+    void ShowOpenOSNotificationPagePrompt();
+    void SetGoalAnimationsEnabled(bool on);
+    virtual void AttemptShowNewGoalsToast();
+    virtual float GetNewGoalsToastDelay() const;
+    virtual void ShowNewGoalsToast(std::function<void()> onDismissed);
+    bool ShouldShowGoalsProgressToast(const KVTGoal& goal) const;
+    void ShowGoalsProgressToast(KVTGoal* goal);
+    KVTDailyGoalsNotificationPrompt& notificationPrompt() { return *notificationPrompt_; }
+    // A reminder link: refused while goals are off or the goals screen is
+    // on top, kept while another screen than the play menu is.
+    Common::KVTLinkManager::LinkStatus AttemptHandleLink(
+        Common::KVTLinkManager::PendingLink& pendingLink,
+        Common::KVTLinkManager::HandlingContext context) override;
+    // An event to Flurry and TreasureData without parameters.
+    void LogGoalsEvent(std::string_view name) const { LogEvent(name, nullptr); }
+
+    std::int32_t notificationHour = 20;
+    bool isNewGoalsToastQueued = false;
+    bool isGoalsProgressToastQueued = false;
+    // What the game answers and does for the messaging; unset: a fresh
+    // install is not, no multiplayer match runs, the screens are closed.
+    std::function<bool()> isFreshInstall;
+    std::function<bool()> isMultiplayerMatch;
+    std::function<std::string()> appTitle;
+    std::function<void()> refreshSettingsMenu;
+    std::function<void()> updateGoalsButtonBadge;
+    std::function<void()> playGoalProgressToastSound;
+    std::function<void()> showGoalsScreen;
+    std::function<void()> onGoalToastTapped;
+    // The screens a reminder link meets: the goals screen on top, another
+    // screen than the play menu on top, and whether the UI manager lets a
+    // link open a view now; then the play menu goes and the goals screen shows.
+    std::function<bool()> isGoalsScreenOnTop;
+    std::function<bool()> isOtherScreenThanPlayMenuOnTop;
+    std::function<bool()> canDeepLinkToView;
+    std::function<void()> openGoalsFromLink;
+
     // --- The stand-in operations the lower layers call ---
     bool AreGoalAnimationsEnabled() const override { return goalAnimationsEnabled; }
     bool IsPremiumGoalEnabled() const override { return extraGoalEnabled; }
@@ -218,6 +271,10 @@ protected:
     std::vector<std::unique_ptr<KVTGoal>> currentGoals;
     std::vector<std::unique_ptr<KVTGoal>> oldGoals;
     std::array<std::int32_t, MAX_NUM_RECORDED_GOALS_SKIPPED> skippedGoals_{};
+    std::unique_ptr<KVTDailyGoalsNotificationPrompt> notificationPrompt_;
+    // Seconds until the queued new-goals toast shows; negative: none queued.
+    float newGoalsToastCountdown_ = -1.0f;
+    bool registeredAsProvider_ = false;
 };
 
 }  // namespace KVT::Goals
