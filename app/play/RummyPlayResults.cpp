@@ -2,6 +2,7 @@
 
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayTable.h"
+#include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +38,9 @@ RummyPlayResults::RummyPlayResults(Engine::World& world, Rummy::UI::RummyUIManag
     : ui_(ui), table_(table) {
     Results::RummyResultsScreens& results = table.results();
     Results::RegisterResultsTypes(world);
+    // The results templates hold the leagues header contents, also when the
+    // leagues are off.
+    TBX::Leagues::RegisterLeaguesScreensTypes(world);
     results.AttachScreens(ui, world);
     // The UI manager's victory steps show these screens' banners.
     results.ProvideVictoryViews(ui);

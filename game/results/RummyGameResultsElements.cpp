@@ -67,8 +67,15 @@ void RummyGameResultsElements::Init(RummyGameResultsController& owner, bool inEn
     controller = &owner;
     displayedInEndGameFlow = inEndGameFlow;
     content = gameContent;
-    if (auto* view = headerView.Get())
+    if (auto* view = headerView.Get()) {
+        // The header shows the leagues content for a leagues game, the
+        // special opponent's for a game against it.
+        const bool leaguesGame = content.leagues.isLeaguesGame;
+        const bool specialGame = content.leagues.specialOpponentGame();
+        view->game.isLeaguesGame = [leaguesGame] { return leaguesGame; };
+        view->game.isSpecialOpponentGame = [specialGame] { return specialGame; };
         view->Populate([this](bool isLeft) { controller->OnPageButtonDown(isLeft, true); });
+    }
     Show(rematchButton, false);
     Show(rematchRVIcon, false);
     Show(rematchSubtitleLabel, false);

@@ -1,6 +1,7 @@
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
+#include "competition/leagues/screens/TBXLeaguesGenericTravelAnimationBadge.h"
 #include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
@@ -9,6 +10,7 @@
 #include "competition/leagues/screens/TBXLeaguesHubPlayerTierView.h"
 #include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
 #include "competition/leagues/screens/TBXLeaguesPromotionController.h"
+#include "competition/leagues/screens/TBXLeaguesResultsHeaderContentView.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
@@ -30,8 +32,12 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
     r.Register<TBXLeaguesHubElements>("TBXLeaguesHubElements");
     r.Register<TBXLeaguesHubController>("TBXLeaguesHubController");
     r.Register<TBXLeaguesPointsTallyBadge>("TBXLeaguesPointsTallyBadge");
+    r.Register<TBXLeaguesGenericTravelAnimationBadge>("TBXLeaguesGenericTravelAnimationBadge");
     r.Register<TBXLeaguesPromotionElement>("TBXLeaguesPromotionElement");
     r.Register<TBXLeaguesPromotionController>("TBXLeaguesPromotionController");
+    r.Register<TBXLeaguesResultsHeaderContentView>("TBXLeaguesResultsHeaderContentView");
+    r.Register<SpecialOpponent::TBXSpecialOpponentResultsHeaderContentView>(
+        "TBXSpecialOpponentResultsHeaderContentView");
 }
 
 }  // namespace TBX::Leagues

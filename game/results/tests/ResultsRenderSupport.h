@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -42,6 +43,8 @@ struct RenderFixture : ControlsTest::ControlsFixture {
         services->fonts = &fonts;
         Engine::RegisterRenderTypes(world);  // the banners' text materials
         Rummy::Results::RegisterResultsTypes(world);
+        // The leagues contents of the results templates.
+        TBX::Leagues::RegisterLeaguesScreensTypes(world);
         ui->DoFirstUpdate();
         ui->DoUpdate({0, 0});
     }

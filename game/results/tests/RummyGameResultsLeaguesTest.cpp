@@ -5,6 +5,7 @@
 // their sign.
 #include <gtest/gtest.h>
 
+#include "competition/leagues/screens/TBXLeaguesResultsHeaderContentView.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "game/results/RummyGameResultsController.h"
@@ -104,7 +105,14 @@ TEST(GameResultsLeagues, PlacementPointsShowAfterTheTrophyThenTheAnimationsFinis
     ASSERT_NE(run.screen, nullptr);
     auto* el = dynamic_cast<RummyGameResultsElements2Players*>(run.Shown());
     ASSERT_NE(el, nullptr);
-    EXPECT_EQ(el->headerLabel->GetText(), "You Beat the Special Guest!");
+    // The special opponent's header content carries the title.
+    ASSERT_NE(el->headerView.Get(), nullptr);
+    auto* special =
+        dynamic_cast<TBX::Leagues::SpecialOpponent::TBXSpecialOpponentResultsHeaderContentView*>(
+            el->headerView->specialOpponentHeaderContent.Get());
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(el->headerView->GetActiveContent(), &special->GetObject());
+    EXPECT_EQ(special->headerLabel->GetText(), "You Beat the Special Guest!");
     EXPECT_FALSE(el->podiumContainer->IsActiveSelf())
         << "the special opponent's game has no trophy";
     RummyScoreBox* first = el->pageTwoBoxes[0].Get();

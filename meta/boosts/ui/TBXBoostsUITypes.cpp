@@ -1,8 +1,8 @@
 #include "meta/boosts/ui/TBXBoostsUITypes.h"
 
+#include "competition/leagues/screens/TBXLeaguesGenericTravelAnimationBadge.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "meta/boosts/ui/TBXBoostTravelBadge.h"
 #include "meta/boosts/ui/TBXBoostWidgetUIAnchor.h"
 #include "meta/boosts/ui/TBXMultiTrackerWidgetUIAnchor.h"
 #include "meta/boosts/ui/TBXPlayMenuBoostWidgetUI.h"
@@ -17,7 +17,9 @@ void RegisterBoostsUITypes(Engine::World& world) {
     r.Register<TBXPlayMenuBoostWidgetUI>("TBXPlayMenuBoostWidgetUI");
     r.Register<TBXBoostWidgetUIAnchor>("TBXBoostWidgetUIAnchor");
     r.Register<TBX::UI::TBXMultiTrackerWidgetUIAnchor>("TBXMultiTrackerWidgetUIAnchor");
-    r.Register<TBXBoostTravelBadge>("TBXBoostTravelBadge");
+    // The popup's badge is the leagues screens' travelling badge.
+    r.Register<TBX::Leagues::TBXLeaguesGenericTravelAnimationBadge>(
+        "TBXLeaguesGenericTravelAnimationBadge");
     r.Register<TBXSpecialOpponentXPBoostEarnedElement>("TBXSpecialOpponentXPBoostEarnedElement");
     r.Register<TBXSpecialOpponentXPBoostEarnedController>(
         "TBXSpecialOpponentXPBoostEarnedController");

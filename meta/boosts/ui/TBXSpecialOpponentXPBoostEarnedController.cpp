@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "competition/leagues/screens/TBXLeaguesGenericTravelAnimationBadge.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
-#include "meta/boosts/ui/TBXIBoostTravelBadge.h"
 #include "meta/boosts/ui/TBXISpecialOpponentAudioHooks.h"
 #include "ui/shell/cardgame/TBXUIManager.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
@@ -16,6 +16,7 @@ namespace TBX::Boosts {
 
 using KVT::Content::KVTLocalization;
 using LocKey = KVT::Content::LocKey;
+using TravelBadge = TBX::Leagues::TBXLeaguesGenericTravelAnimationBadge;
 
 namespace {
 
@@ -81,10 +82,10 @@ void TBXSpecialOpponentXPBoostEarnedElement::StartBadgeFlight(bool skipping) {
         }
         // The badge outlives the popup: it moves under the UI root where it stands.
         badge->SetParent(&root->GetObject(), true);
-        if (auto* travel = badge->Find<TBXIBoostTravelBadge>()) travel->InitiateBadgeTransition();
+        if (auto* travel = badge->Find<TravelBadge>()) travel->InitiateBadgeTransition();
     }
-    const auto* travel = badge ? badge->Find<TBXIBoostTravelBadge>() : nullptr;
-    const float seconds = travel ? travel->beforeTransitionDelayTime() : 0.0f;
+    const auto* travel = badge ? badge->Find<TravelBadge>() : nullptr;
+    const float seconds = travel ? travel->beforeTransitionDelayTime : 0.0f;
     auto* timers = KVT::Timer::KVTTimerManager::instance();
     Engine::Handle<TBXSpecialOpponentXPBoostEarnedElement> self(this);
     if (!timers || seconds <= 0.0f) {
@@ -111,7 +112,7 @@ void TBXSpecialOpponentXPBoostEarnedElement::SendBadgeToTheBar() {
                                ? ui->progressionBarController->GetCoinIconTransform()
                                : nullptr;
     auto* destination = coin ? coin->Find<Engine::UI::RectTransform>() : nullptr;
-    auto* travel = badge.Get() ? badge.Get()->Find<TBXIBoostTravelBadge>() : nullptr;
+    auto* travel = badge.Get() ? badge.Get()->Find<TravelBadge>() : nullptr;
     auto arrived = [badge, complete = std::move(complete), hooks]() mutable {
         auto* ui = UIManager();
         auto* tbx = dynamic_cast<TBX::UI::TBXUIManager*>(ui);

@@ -13,7 +13,6 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
-#include "meta/boosts/ui/TBXBoostTravelBadge.h"
 #include "meta/boosts/ui/TBXBoostsUITypes.h"
 #include "meta/boosts/ui/TBXISpecialOpponentAudioHooks.h"
 #include "meta/boosts/ui/TBXSpecialOpponentXPBoostEarnedController.h"

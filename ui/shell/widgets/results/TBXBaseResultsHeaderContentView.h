@@ -19,15 +19,14 @@ public:
     KVT::UI::KVTLayout _layoutType;
 };
 
-class TBXSpecialOpponentResultsHeaderContentView : public TBXBaseResultsHeaderContentView {};
-
 class TBXTimedTourneyResultsHeaderContentView : public TBXBaseResultsHeaderContentView {
 public:
     virtual void SetSubHeaderLabel(const std::string& text) = 0;
 };
 
-// The leagues content: a component of its own with the same two operations.
-class TBXLeaguesResultsHeaderContentView : public Engine::Component {
+// The leagues content, a component of its own (not a card-game header
+// content) with the same two operations; the leagues screens implement it.
+class TBXILeaguesResultsHeaderContentView : public Engine::Component {
 public:
     virtual void Populate() = 0;
     virtual void SetHeaderLabel(const std::string& headerText) = 0;

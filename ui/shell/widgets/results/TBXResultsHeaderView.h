@@ -44,9 +44,9 @@ public:
 
     Engine::Handle<Engine::Object> defaultHeaderContent;
     Engine::Handle<Engine::UI::Label> headerLabel;
-    Engine::Handle<TBXLeaguesResultsHeaderContentView> leaguesHeaderContent;
+    Engine::Handle<TBXILeaguesResultsHeaderContentView> leaguesHeaderContent;
     Engine::Handle<TBXBaseResultsHeaderContentView> onlineHeaderContent;
-    Engine::Handle<TBXSpecialOpponentResultsHeaderContentView> specialOpponentHeaderContent;
+    Engine::Handle<TBXBaseResultsHeaderContentView> specialOpponentHeaderContent;
     Engine::Handle<TBXTimedTourneyResultsHeaderContentView> tournamentHeaderContent;
     Engine::Handle<KVT::UI::KVTTMPButton> leftArrowButton, rightArrowButton;
     std::function<void(bool)> onArrowDownAction;

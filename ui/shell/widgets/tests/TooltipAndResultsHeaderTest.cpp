@@ -120,13 +120,13 @@ TEST(Tooltip, ALiftedTooltipGoesBackEvenWhenItsDimmerHasGone) {
     EXPECT_FALSE(fx.tipRect->GetObject().IsActiveSelf());
 }
 
-struct FakeLeaguesContent : TBX::TBXLeaguesResultsHeaderContentView {
+struct FakeLeaguesContent : TBX::TBXILeaguesResultsHeaderContentView {
     int populated = 0;
     std::string title;
     void Populate() override { ++populated; }
     void SetHeaderLabel(const std::string& t) override { title = t; }
 };
-struct FakeSpecialContent : TBX::TBXSpecialOpponentResultsHeaderContentView {
+struct FakeSpecialContent : TBX::TBXBaseResultsHeaderContentView {
     int populated = 0;
     void Populate() override { ++populated; }
     void SetHeaderLabel(const std::string&) override {}
