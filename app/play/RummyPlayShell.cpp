@@ -25,6 +25,7 @@
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/RummyEmoteManager.h"
+#include "meta/achievements/TBXGoalsManager.h"
 #include "meta/customize/KVTMetaCustomizeTypes.h"
 #include "meta/emotes/TBXMetaEmotesTypes.h"
 #include "meta/progression/KVTProgressionScreensTypes.h"
@@ -118,7 +119,9 @@ KVT::UI::KVTUIManagerServices FrameworkServices(Controller::RummyGameLogic& logi
     };
     s.hasInternetReachability = [] { return KVT::Common::KVTUtil::IsInternetAvailable(); };
     s.isGoalsEnabled = [] { return KVT::Common::KVTIGoalsManager::IsGoalsEnabled(); };
-    s.goalsVisibleToUser = [] { return KVT::Common::KVTIGoalsManager::IsGoalsEnabled(); };
+    s.goalsVisibleToUser = [] {
+        return TBX::Goals::TBXGoalsManager::AreGoalsVisibleToTheUserThisSession();
+    };
     s.setDontShowNextInterstitial = [&logic] { logic.SetDontShowNextInterstitial(); };
     s.isCurrentGameWon = [&logic] { return logic.HasGameBeenWon(); };
     // Where the table wants the header's floating button.

@@ -101,10 +101,10 @@ bool KVTGoal::AreAnyStatsFailed() const {
                        [](const auto& s) { return s != nullptr && s->IsFailed(); });
 }
 
-std::vector<KVTDealDescription> KVTGoal::GetRequiredDealDescriptions() const {
-    std::vector<KVTDealDescription> list;
+std::vector<Common::KVTDealDescription> KVTGoal::GetRequiredDealDescriptions() const {
+    std::vector<Common::KVTDealDescription> list;
     for (const auto& stat : stats) {
-        KVTDealDescription d;
+        Common::KVTDealDescription d(Common::KVTDealBase::Type::Random, "");
         if (stat && stat->GetRequiredDealDescription(d)) list.push_back(d);
     }
     return list;

@@ -50,7 +50,7 @@ public:
     // Raises onGoalStateChanged when the state changes.
     void setCurrentGoalState(GoalState state);
     bool AreAnyStatsFailed() const;
-    std::vector<KVTDealDescription> GetRequiredDealDescriptions() const;
+    std::vector<Common::KVTDealDescription> GetRequiredDealDescriptions() const;
     bool MarkGoalAsExtra();
     const Content::LocString& locDisplayFormatString() const { return displayFormatString; }
 

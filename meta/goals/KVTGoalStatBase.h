@@ -8,17 +8,11 @@
 
 #include "foundations/core/KVTISaveable.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/data/KVTDealDescription.h"
 
 namespace KVT::Goals {
 
 class KVTIGoalGameLogic;
-
-// A deal a stat asks for: its type and, for particular deals, their info.
-struct KVTDealDescription {
-    Common::KVTDealBase::Type dealType = Common::KVTDealBase::Type::Random;
-    std::string dealInfo;
-    bool operator==(const KVTDealDescription&) const = default;
-};
 
 class KVTGoalStatBase : public Common::KVTISaveable {
 public:
@@ -60,8 +54,9 @@ public:
         GetDescriptionFormatParams(list);
     }
     virtual std::string GetGameDealList() const { return {}; }
-    virtual bool GetRequiredDealDescription(KVTDealDescription& description) const {
-        description = {};
+    // The deal the stat asks for; false (and a random deal) when none.
+    virtual bool GetRequiredDealDescription(Common::KVTDealDescription& description) const {
+        description = Common::KVTDealDescription(Common::KVTDealBase::Type::Random, "");
         return false;
     }
     virtual std::int32_t GetGoalStatCurrentProgress() const { return progressCurVal(); }

@@ -29,11 +29,11 @@ void KVTGoalStatWinCount::ResetGoalStatProgress() {
     completedDeals.Clear();
 }
 
-bool KVTGoalStatWinCount::GetRequiredDealDescription(KVTDealDescription& description) const {
-    description = {};
-    if (!requireSpecificDealType) return false;
-    description.dealType = requiredDealType;
-    return true;
+bool KVTGoalStatWinCount::GetRequiredDealDescription(
+    Common::KVTDealDescription& description) const {
+    description =
+        Common::KVTDealDescription(requireSpecificDealType ? requiredDealType : Type::Random, "");
+    return requireSpecificDealType;
 }
 
 void KVTGoalStatWinCount::LoadMyData(Common::KVTIStorageReader& reader) {

@@ -13,7 +13,7 @@ public:
     // A Tutorial deal counts where a Random one is asked for.
     virtual bool IsDealTypeRequirementSatisfied(Common::KVTDealBase::Type dealType) const;
     void ResetGoalStatProgress() override;
-    bool GetRequiredDealDescription(KVTDealDescription& description) const override;
+    bool GetRequiredDealDescription(Common::KVTDealDescription& description) const override;
     std::string GetGameDealList() const override { return completedDeals.ToText(); }
     std::string GetBackingLogicalOpName() const override { return "Num Game Wins"; }
     void LoadMyData(Common::KVTIStorageReader& reader) override;

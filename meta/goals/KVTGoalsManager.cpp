@@ -89,6 +89,7 @@ void KVTGoalsManager::DoUpdate(Common::KVTTimeVals timeVals) {
 
 void KVTGoalsManager::OnAppResume() {
     RefreshGoalsIfNeeded(false);
+    VerifyNotificationsEligibility();
 }
 
 // ---------------------------------------------------------------------------

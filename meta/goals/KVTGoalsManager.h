@@ -81,6 +81,7 @@ public:
     void ResetPlayerAccountData() override;
     virtual void AddParamsToDictionaryForGoalCompletedEvent(const KVTGoal& goal,
                                                             Platform::AnalyticsParameters& p) const;
+    std::shared_ptr<Common::KVTIWinningSequence> CreateGoalCompletedSequence() override;
     void EvaluateGoals() override;
     void MoveRecorded() override;
     void MovePerformed() override;
@@ -194,10 +195,19 @@ public:
     std::function<bool()> isOtherScreenThanPlayMenuOnTop;
     std::function<bool()> canDeepLinkToView;
     std::function<void()> openGoalsFromLink;
+    // The end-of-game goal step: the goals screen opened to animate the
+    // award (done, and leaving to deal a goal's game, reported back), the
+    // results' tap-to-skip setting, and the screen's skip of its award steps.
+    std::function<void(std::function<void()> onDone, std::function<void()> onCloseToDealGoalGame)>
+        showGoalsScreenForAward;
+    std::function<bool()> isTapToSkipEnabled;
+    std::function<bool()> skipGoalsScreenAwardSteps;
 
     // --- The stand-in operations the lower layers call ---
     bool AreGoalAnimationsEnabled() const override { return goalAnimationsEnabled; }
     bool IsPremiumGoalEnabled() const override { return extraGoalEnabled; }
+    // The oldest goal delta leaves the goals' own queue (its caller releases
+    // the progression manager's).
     bool DequeueGoalsProgressionDelta() override;
     void SetGoalsProgressToastText(std::string text) override {
         goalsProgressToastText = std::move(text);
@@ -262,7 +272,7 @@ protected:
     std::int32_t GamesWonForRoll() const;
     std::uint32_t ExperienceForRoll() const;
     void LogEvent(std::string_view name, const Platform::AnalyticsParameters* p) const;
-    KVTDealDescription CombinedDealDescription(const KVTGoal& goal) const;
+    Common::KVTDealDescription CombinedDealDescription(const KVTGoal& goal) const;
 
     std::shared_ptr<KVTGoalLibrary> goalLibrary_;
     std::unique_ptr<KVTStarterGoalsController> starterGoals;

@@ -3,6 +3,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "game/base/services/KVTIProgressionManager.h"
+#include "meta/goals/KVTGoalCompletedSequence.h"
 #include "meta/goals/KVTGoalsManager.h"
 #include "meta/goals/KVTIGoalGameLogic.h"
 
@@ -152,12 +153,17 @@ void KVTGoalsManager::ProcessCompletedGoalsOnGameWon() {
 // ---------------------------------------------------------------------------
 // Goal deals
 
-KVTDealDescription KVTGoalsManager::CombinedDealDescription(const KVTGoal& goal) const {
-    // The first particular deal any stat asks for; a random deal otherwise.
-    for (const auto& d : goal.GetRequiredDealDescriptions()) {
-        if (d.dealType != Common::KVTDealBase::Type::Random) return d;
-    }
-    return {};
+namespace {
+// A combined description without a deal type (none asked) or a random deal.
+bool RequiresParticularDeal(const Common::KVTDealDescription& d) {
+    return d.dealType != Common::KVTDealBase::Type::Random &&
+           d.dealType != Common::KVTDealBase::Type::Invalid;
+}
+}  // namespace
+
+Common::KVTDealDescription KVTGoalsManager::CombinedDealDescription(const KVTGoal& goal) const {
+    const auto list = goal.GetRequiredDealDescriptions();
+    return Common::KVTDealDescription::GetCombinedDealDescription(list);
 }
 
 void KVTGoalsManager::DealGameForGoalAtIndex(std::int32_t i) {
@@ -166,10 +172,9 @@ void KVTGoalsManager::DealGameForGoalAtIndex(std::int32_t i) {
 
 void KVTGoalsManager::DealGameForGoal(KVTGoal& goal) {
     if (goalGameLogic == nullptr) return;
-    const KVTDealDescription description = CombinedDealDescription(goal);
+    const Common::KVTDealDescription description = CombinedDealDescription(goal);
     goalGameLogic->SetLastKnownEntryPoint("Goal");
-    if (description.dealType == Common::KVTDealBase::Type::Random &&
-        goalGameLogic->TryDealDefaultGameFromTopScreen()) {
+    if (!RequiresParticularDeal(description) && goalGameLogic->TryDealDefaultGameFromTopScreen()) {
         return;
     }
     isCurrDealFromGoals = true;
@@ -188,7 +193,7 @@ bool KVTGoalsManager::IsSpecificDealRequiredForGoalAtIndex(std::int32_t i) const
     const auto* goal = GetActiveGoalAtIndex(i);
     if (goal == nullptr || goal->currentGoalState() != GoalState::InProgress) return false;
     const auto d = CombinedDealDescription(*goal);
-    return d.dealType != Common::KVTDealBase::Type::Random && !d.dealInfo.empty();
+    return RequiresParticularDeal(d) && !d.dealInfo.empty();
 }
 
 bool KVTGoalsManager::ShouldShowForfeitPromptForGoal(std::int32_t) const {
@@ -197,6 +202,10 @@ bool KVTGoalsManager::ShouldShowForfeitPromptForGoal(std::int32_t) const {
 
 // ---------------------------------------------------------------------------
 // Presentation
+
+std::shared_ptr<Common::KVTIWinningSequence> KVTGoalsManager::CreateGoalCompletedSequence() {
+    return std::make_shared<KVTGoalCompletedSequence>(*this);
+}
 
 void KVTGoalsManager::MarkAllAwardedGoalsAsShown() {
     for (auto* list : {&oldGoals, &currentGoals}) {
@@ -211,14 +220,15 @@ void KVTGoalsManager::MarkAllAwardedGoalsAsShown() {
 bool KVTGoalsManager::DequeueGoalsProgressionDelta() {
     if (goalsProgressionDeltas.empty()) return false;
     goalsProgressionDeltas.pop_front();
-    if (auto* progression = Common::KVTIProgressionManager::instance()) {
-        progression->DequeueProgressionDeltaQueue();
-    }
     return true;
 }
 
 void KVTGoalsManager::AwardAndUpdateGoalsDuringSimpleSkipOfGoalsAnimationSequence() {
+    // One progression delta leaves the progression manager's queue per goal delta.
     while (DequeueGoalsProgressionDelta()) {
+        if (auto* progression = Common::KVTIProgressionManager::instance()) {
+            progression->DequeueProgressionDeltaQueue();
+        }
     }
     isSkippingGoalAwardSequence = true;
     onAwardSequenceSkipped.Trigger();

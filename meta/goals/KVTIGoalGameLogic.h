@@ -55,9 +55,9 @@ public:
     // Dealing for a goal: whether the deal in play matches a description;
     // the topmost deal-choosing screen deals its own default game when it
     // can (true); otherwise the logic deals a game for the description.
-    virtual bool DoesCurrentDealMatch(const KVTDealDescription& description) const = 0;
+    virtual bool DoesCurrentDealMatch(const Common::KVTDealDescription& description) const = 0;
     virtual bool TryDealDefaultGameFromTopScreen() = 0;
-    virtual void DealGameForDescription(const KVTDealDescription& description) = 0;
+    virtual void DealGameForDescription(const Common::KVTDealDescription& description) = 0;
     // The entry point the next deal is reported with ("Goal").
     virtual void SetLastKnownEntryPoint(std::string_view entryPoint) = 0;
 };

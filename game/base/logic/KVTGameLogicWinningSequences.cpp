@@ -166,8 +166,7 @@ void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {
     auto* goals = KVTIGoalsManager::instance();
     if (!KVTIGoalsManager::IsGoalsEnabled() || !goals->AreDailyGoalsAvailable()) return;
     if (goals->AreGoalAnimationsEnabled()) {
-        if (goals->IsAnyGoalAwarded())
-            steps.push_back(std::make_shared<KVTTimedSequence>(Kind::GoalCompleted, 0.0f));
+        if (goals->IsAnyGoalAwarded()) steps.push_back(goals->CreateGoalCompletedSequence());
         return;
     }
     // Without goal animations the goal deltas are taken off the queues silently.

@@ -126,9 +126,11 @@ TEST(Achievement, CatchUpCountsClaimsMadeElsewhereOnce) {
 TEST(Achievement, SavedAchievementsReadBackAndDamagedOnesLoadSafely) {
     auto t = WinAchievement("Wins", 7, 5);
     auto a = Live(*t);
+    a->timesClaimed = 1;  // the tier from 1 to 3
+    a->Initialize();
     ScriptedGame game;
     Win(*a, game, 2);
-    a->timesClaimed = 1;
+    ASSERT_EQ(a->currentAchievementState(), AState::InProgress);
     KVT::Common::KVTDictionaryStorage store;
     store.SaveMyDataWithPrefix(*a, "A.");
     auto back = Live(*t, AState::Locked);

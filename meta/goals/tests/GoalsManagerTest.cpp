@@ -175,6 +175,25 @@ TEST_F(GoalsManagerTest, TheWinCompletingTheDayPaysTheGoalsAndTheBonusOnce) {
     EXPECT_FALSE(m->IsAnyGoalAwarded());
 }
 
+TEST_F(GoalsManagerTest, AQuickSkipOfTheAwardReleasesEveryDeltaOnceAndMarksTheGoalsSeen) {
+    auto m = Make();
+    m->DoFirstUpdate();
+    WinAGame(*m);
+    ASSERT_EQ(m->goalsProgressionDeltas.size(), 4u);  // three goals and the bonus
+    ASSERT_EQ(progression.deltas.size(), 4u);
+    int skipped = 0;
+    m->onAwardSequenceSkipped += [&] { ++skipped; };
+    m->AwardAndUpdateGoalsDuringSimpleSkipOfGoalsAnimationSequence();
+    EXPECT_TRUE(m->goalsProgressionDeltas.empty());
+    EXPECT_EQ(progression.dequeues, 4);
+    EXPECT_EQ(skipped, 1);
+    EXPECT_TRUE(m->isSkippingGoalAwardSequence);
+    EXPECT_FALSE(m->IsAnyGoalAwarded());
+    // The lower layers' own drain takes only the goals' queue.
+    WinAGame(*m, "NEXT");
+    EXPECT_FALSE(m->DequeueGoalsProgressionDelta());
+}
+
 TEST_F(GoalsManagerTest, TheBonusWaitsForTheLastNormalGoal) {
     auto m = Make(true, false);
     m->DoFirstUpdate();

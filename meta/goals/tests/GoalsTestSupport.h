@@ -38,14 +38,15 @@ struct ScriptedGame : KVT::Goals::KVTIGoalGameLogic {
     std::optional<KVT::Goals::KVTGoalDealInfo> CurrentDeal() const override { return deal; }
     std::optional<KVT::Goals::KVTGoalMoveInfo> LastMove() const override { return lastMove; }
     std::int32_t NumGamesEverWon() const override { return gamesWon; }
-    bool DoesCurrentDealMatch(const KVT::Goals::KVTDealDescription& d) const override {
-        return deal && (d.dealType == DealType::Random || d.dealType == deal->type);
+    bool DoesCurrentDealMatch(const KVT::Common::KVTDealDescription& d) const override {
+        return deal && (d.dealType == DealType::Random || d.dealType == DealType::Invalid ||
+                        d.dealType == deal->type);
     }
     bool TryDealDefaultGameFromTopScreen() override {
         ++defaultDeals;
         return topScreenDeals;
     }
-    void DealGameForDescription(const KVT::Goals::KVTDealDescription& d) override {
+    void DealGameForDescription(const KVT::Common::KVTDealDescription& d) override {
         dealtFor.push_back(d);
     }
     void SetLastKnownEntryPoint(std::string_view e) override { entryPoint = e; }
@@ -65,7 +66,7 @@ struct ScriptedGame : KVT::Goals::KVTIGoalGameLogic {
     std::optional<KVT::Goals::KVTGoalMoveInfo> lastMove;
     bool topScreenDeals = false;
     int defaultDeals = 0;
-    std::vector<KVT::Goals::KVTDealDescription> dealtFor;
+    std::vector<KVT::Common::KVTDealDescription> dealtFor;
     std::string entryPoint;
 };
 

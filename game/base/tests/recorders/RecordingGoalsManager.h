@@ -6,6 +6,7 @@
 
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/tests/recorders/WithoutCloudData.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Testing {
 
@@ -24,6 +25,10 @@ public:
     void MovePerformed() override { ++movesPerformed; }
     bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t) override {
         return skipFirstLevelUp;
+    }
+    std::shared_ptr<Common::KVTIWinningSequence> CreateGoalCompletedSequence() override {
+        return std::make_shared<Common::KVTTimedSequence>(
+            Common::KVTWinningSequenceKind::GoalCompleted, 0.0f);
     }
     void EvaluateGoals() override {}
     void PopulatePlayerData(Common::KVTPlayerData& data) const override {
