@@ -3,6 +3,7 @@
 #include "app/RummyGameManager.h"
 #include "services/cloud/KVTCloudSaveClientAppleFreeContainer.h"
 #include "services/cloud/KVTCloudSaveClientAppleGallionContainer.h"
+#include "services/cloud/cardgame/TBXCloudSaveClientQVCloud.h"
 
 namespace Rummy::App {
 
@@ -10,6 +11,7 @@ using KVT::Common::KVTCloudSaveManager;
 
 std::unique_ptr<KVTCloudSaveManager> RummyPlayCloudSave::MakeManager() {
     KVTCloudSaveManager::Clients clients;
+    clients.push_back(std::make_unique<TBX::Cloud::TBXCloudSaveClientQVCloud>());
     clients.push_back(std::make_unique<KVT::Common::KVTCloudSaveClientAppleGallionContainer>());
     clients.push_back(std::make_unique<KVT::Common::KVTCloudSaveClientAppleFreeContainer>());
     return std::make_unique<KVTCloudSaveManager>(std::move(clients));

@@ -29,6 +29,8 @@ const char* RummyPlayOptions::Usage() {
            "  --open-notification CODE  start as if the stored notification of CODE was tapped\n"
            "  --auto-person          a driver makes the person's moves (tests)\n"
            "  --skip-consent-popup   no first-start consent popup (automated runs)\n"
+           "  --wait-for-replies     headless frames wait for the replies of requests in\n"
+           "                         flight, so scripted input meets them (tests)\n"
            "  --report-saves         print every change of the table and every durable save\n"
            "  --save-stall-ms N      wait N ms inside each save file write (crash tests)\n"
            "  --shot-at EVENT:FILE   a screenshot when the event comes (repeatable): dealt,\n"
@@ -81,6 +83,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.noLeagues = true;
         } else if (a == "--skip-consent-popup") {
             out.skipConsentPopup = true;
+        } else if (a == "--wait-for-replies") {
+            out.waitForReplies = true;
         } else if (a == "--report-saves") {
             out.reportSaves = true;
         } else if (a == "--winning-animations-debug") {
