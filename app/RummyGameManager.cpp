@@ -18,10 +18,10 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIABTestManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
@@ -321,7 +321,7 @@ Rummy::Analytics::RummyAnalytics::Settings RummyGameManager::AnalyticsUserSettin
     report.showReactions = userSettings.emotesEnabled;
     report.showTextReactions = userSettings.textReactionsEnabled;
     report.rightHanded = userSettings.handedness() == RummyAppUserSettings::KVTHandedness::Right;
-    if (auto* goals = KVT::Common::KVTGoalsManager::instance())
+    if (auto* goals = KVT::Common::KVTIGoalsManager::instance())
         report.goalAnimations = goals->AreGoalAnimationsEnabled();
     report.sortBySuit = settings.isSortingBySuit;
     report.endScore = settings.winScorePointsSetting;
@@ -466,7 +466,7 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
     s.push_back(FirstUpdateOf("KVTAudioManager"));
     s.push_back(FirstUpdateOf("KVTNotificationManager"));
     s.push_back({"KVTGoalsManager", [this] {
-                     if (auto* goals = KVT::Common::KVTGoalsManager::instance())
+                     if (auto* goals = KVT::Common::KVTIGoalsManager::instance())
                          goals->SetGoalsProgressToastText(KVT::Content::KVTLocalization::Get(
                              KVT::Content::LocKey::Game::GOALS_PROGRESS_TOAST_FOR_GAME));
                      if (auto* m = managers.Find("KVTGoalsManager")) m->DoFirstUpdate();

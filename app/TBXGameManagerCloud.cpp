@@ -17,8 +17,8 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTILogicCloudData.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -101,8 +101,8 @@ void TBXGameManager::ResetPlayerAccountData() {
     Guarded("UserSettings", [this] { ResetUserSettingsAccountData(); });
     ResetAccountOf(KVTIProgressionManager::instance(), "KVTProgressionManager");
     ResetAccountOf(KVTDailyChallengesManager::instance(), "KVTDailyChallengesManager");
-    if (KVTGoalsManager::IsGoalsEnabled())
-        ResetAccountOf(KVTGoalsManager::instance(), "KVTGoalsManager");
+    if (KVTIGoalsManager::IsGoalsEnabled())
+        ResetAccountOf(KVTIGoalsManager::instance(), "KVTGoalsManager");
     if (KVTEventsHubManager::IsFeatureAvailable())
         ResetAccountOf(KVTEventsHubManager::instance(), "KVTEventsHubManager");
     if (KVTHolidayEventsManager::IsFeatureAvailable())

@@ -13,8 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "game/base/hints/KVTHintManager.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/players/RummyScore.h"
@@ -25,6 +25,7 @@
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/RummyEmoteManager.h"
+#include "meta/achievements/TBXGoalsManager.h"
 #include "meta/customize/KVTMetaCustomizeTypes.h"
 #include "meta/emotes/TBXMetaEmotesTypes.h"
 #include "meta/progression/KVTProgressionScreensTypes.h"
@@ -117,8 +118,10 @@ KVT::UI::KVTUIManagerServices FrameworkServices(Controller::RummyGameLogic& logi
         logic.ReplaySolutionForDeal(std::move(deal));
     };
     s.hasInternetReachability = [] { return KVT::Common::KVTUtil::IsInternetAvailable(); };
-    s.isGoalsEnabled = [] { return KVT::Common::KVTGoalsManager::IsGoalsEnabled(); };
-    s.goalsVisibleToUser = [] { return KVT::Common::KVTGoalsManager::IsGoalsEnabled(); };
+    s.isGoalsEnabled = [] { return KVT::Common::KVTIGoalsManager::IsGoalsEnabled(); };
+    s.goalsVisibleToUser = [] {
+        return TBX::Goals::TBXGoalsManager::AreGoalsVisibleToTheUserThisSession();
+    };
     s.setDontShowNextInterstitial = [&logic] { logic.SetDontShowNextInterstitial(); };
     s.isCurrentGameWon = [&logic] { return logic.HasGameBeenWon(); };
     // Where the table wants the header's floating button.

@@ -11,9 +11,9 @@
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 
@@ -216,7 +216,7 @@ std::vector<TBXInstancePtr> TBXDynamicEventCollectionManager::GetAllFinishedEven
 }
 
 bool TBXDynamicEventCollectionManager::isUserEligibleToExperienceAnyEventSystem() {
-    return instance() != nullptr && KVT::Common::KVTGoalsManager::IsGoalsEnabled();
+    return instance() != nullptr && KVT::Common::KVTIGoalsManager::IsGoalsEnabled();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -39,8 +39,8 @@
 #include <vector>
 
 #include "competition/services/TBXILeaguesGameLogic.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/winning/KVTWinningAnimations.h"

@@ -75,8 +75,8 @@ void RummyGameLogic::CheckForGameForfeit() {
     const RummyGameLogicState* s = logicState();
     if (s && s->gameInProgress && s->currentRoundIndex >= 1 && !model_->HasGameBeenWon()) {
         OnGameLost();
-        if (KVT::Common::KVTGoalsManager::IsGoalsEnabled())
-            KVT::Common::KVTGoalsManager::instance()->GameLost(false);
+        if (KVT::Common::KVTIGoalsManager::IsGoalsEnabled())
+            KVT::Common::KVTIGoalsManager::instance()->GameLost(false);
     }
 }
 

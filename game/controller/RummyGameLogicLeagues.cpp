@@ -22,7 +22,7 @@
 #include "game/controller/table/RummyIPlayfield.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelPhasePlay.h"
-#include "meta/goals/TBXGoalsManager.h"
+#include "meta/achievements/TBXGoalsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {
@@ -49,9 +49,9 @@ TBX::Leagues::TBXILeaguesRematchManager* RematchManager() {
 // The card-game goals manager when goals run; another kind of goals manager
 // is a wiring fault, reported once per call.
 TBX::Goals::TBXGoalsManager* CardGameGoals() {
-    if (!KVT::Common::KVTGoalsManager::IsGoalsEnabled()) return nullptr;
+    if (!KVT::Common::KVTIGoalsManager::IsGoalsEnabled()) return nullptr;
     auto* goals =
-        dynamic_cast<TBX::Goals::TBXGoalsManager*>(KVT::Common::KVTGoalsManager::instance());
+        dynamic_cast<TBX::Goals::TBXGoalsManager*>(KVT::Common::KVTIGoalsManager::instance());
     if (goals == nullptr)
         KVTLogger::LogErrorFormatAsException(
             "GoalsManager should inherit from TBXGoalsManager in games that use TBX features.");

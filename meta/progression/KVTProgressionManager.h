@@ -85,16 +85,16 @@ public:
     void AttemptRestoreFromUrl(const std::string& level, const std::string& hash) override;
 
     // --- Level and XP ---
-    std::uint32_t GetPlayerLevel() const;
+    std::uint32_t GetPlayerLevel() const override;
     std::uint32_t GetExpForCurrentPlayerLevel() const;
     std::uint32_t GetExpThresholdForLevel(std::uint64_t level) const;
     std::uint32_t GetExpThresholdForNextPlayerLevel() const;
     std::uint32_t GetRemainingExpThresholdForNextPlayerLevel() const;
     std::uint64_t GetTotalExperiencePointsNeededForLevel(std::uint32_t level) const;
-    std::uint64_t GetTotalPlayerExp() const;
+    std::uint64_t GetTotalPlayerExp() const override;
     bool GetIsOnSignificantLevel() const;
     Common::KVTProgressionDelta AddExpToPlayer(std::uint64_t xp, bool doQueueDelta,
-                                               bool allowUpdateNewTitleList);
+                                               bool allowUpdateNewTitleList) override;
 
     // --- The game award and its steps ---
     virtual Common::KVTGameWonExpResult CreateGameWonXPResultForGameWon(

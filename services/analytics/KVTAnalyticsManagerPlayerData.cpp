@@ -11,9 +11,9 @@
 #include "game/base/services/KVTAuthenticationManager.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
@@ -116,9 +116,9 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
         facts.remoteConfigTestBuckets(buckets);
         data.SetAll(buckets);
     }
-    if (Common::KVTGoalsManager::IsGoalsEnabled()) {
+    if (Common::KVTIGoalsManager::IsGoalsEnabled()) {
         Common::KVTPlayerData goals;
-        Common::KVTGoalsManager::instance()->PopulatePlayerData(goals);
+        Common::KVTIGoalsManager::instance()->PopulatePlayerData(goals);
         data.SetAll(goals);
     }
     if (appsFlyerManager != nullptr) data.Set("AppsFlyerId", appsFlyerManager->GetAppsFlyerId());

@@ -9,10 +9,10 @@
 #include "game/base/services/KVTConversionEventType.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTPlayerData.h"
@@ -63,7 +63,7 @@ void KVTGameLogic::ReportGameWonAnalytics(const KVTDealBase& deal, const KVTGame
     if (analytics) analytics->LogEvent(AnalyticsServices::Flurry, "Game won", &p);
 
     AddProgressionInformation(p);
-    if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->AddGoalsParameters(p);
+    if (KVTIGoalsManager::IsGoalsEnabled()) KVTIGoalsManager::instance()->AddGoalsParameters(p);
     if (auto* puzzle = KVTPuzzleManager::instance()) puzzle->AddPuzzleDealParameters(p);
     if (daily)
         p.try_emplace("totalDailyChallengeJeweledCrowns",

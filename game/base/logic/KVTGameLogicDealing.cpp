@@ -17,11 +17,11 @@
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTICloudSaveClient.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTISponsoredAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
@@ -95,7 +95,7 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
         ResumeDealAfterNoAd(reason);
     }
     // The deal animation starts on a later frame, so these run before it.
-    if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->GameDealt();
+    if (KVTIGoalsManager::IsGoalsEnabled()) KVTIGoalsManager::instance()->GameDealt();
     if (KVTBrainTrainingEventsManager::IsFeatureAvailable() &&
         KVTBrainTrainingEventsManager::instance()->IsPlayingEventDeal())
         KVTBrainTrainingEventsManager::instance()->OnEventGameDealt();
@@ -340,7 +340,7 @@ void KVTGameLogic::LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay
         p["DailyChallengeDate"] = text;
     }
     analytics->LogEvent(AnalyticsServices::Flurry, "Game dealt", &p);
-    if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->AddGoalsParameters(p);
+    if (KVTIGoalsManager::IsGoalsEnabled()) KVTIGoalsManager::instance()->AddGoalsParameters(p);
     if (auto* puzzle = KVTPuzzleManager::instance()) puzzle->AddPuzzleDealParameters(p);
     AddCustomTreasureDataDealParameters(p, deal, isReplay);
     analytics->LogEvent(AnalyticsServices::TreasureData, "Game dealt", &p);

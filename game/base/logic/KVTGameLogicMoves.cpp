@@ -9,9 +9,9 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTMultiplayerGhostMatchReplayer.h"
@@ -55,7 +55,7 @@ void KVTGameLogic::HandleMoveMade(const KVTMoveData& move, const OnMoveAttempted
     }
     RecordMoveMade(move, countAsMove);
     PerformMoveMade(move, callback);
-    if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->MovePerformed();
+    if (KVTIGoalsManager::IsGoalsEnabled()) KVTIGoalsManager::instance()->MovePerformed();
     AttemptToShowAutoCompletePopUp();
 }
 
@@ -73,7 +73,7 @@ void KVTGameLogic::RecordMoveMade(const KVTMoveData& move, bool countAsMove) {
     if (!move.isUndo) s->moveDataStack.push_back(move);
     s->totalMovesDataStack.push_back(move);
     if (IsPlayingMultiplayerMatch()) multiplayerReplayer->HandlePlayerMove(move);
-    if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->MoveRecorded();
+    if (KVTIGoalsManager::IsGoalsEnabled()) KVTIGoalsManager::instance()->MoveRecorded();
 }
 
 void KVTGameLogic::RecordMoveMadeAnalytics(const KVTMoveData&, bool countAsMove) {

@@ -8,8 +8,8 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTILogicCloudData.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
@@ -112,7 +112,7 @@ namespace {
 // export order: goals, weekly events, the events hub, the daily streak.
 std::vector<KVTILogicCloudData*> FeatureCloudData() {
     std::vector<KVTILogicCloudData*> list;
-    if (auto* goals = KVTGoalsManager::instance()) list.push_back(goals);
+    if (auto* goals = KVTIGoalsManager::instance()) list.push_back(goals);
     if (KVTWeeklyEventsManager::IsFeatureAvailable())
         list.push_back(KVTWeeklyEventsManager::instance());
     if (KVTEventsHubManager::IsFeatureAvailable()) list.push_back(KVTEventsHubManager::instance());

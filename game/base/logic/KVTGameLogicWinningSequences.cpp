@@ -11,8 +11,8 @@
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGameWonExpResult.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -163,17 +163,16 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
 }
 
 void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {
-    auto* goals = KVTGoalsManager::instance();
-    if (!KVTGoalsManager::IsGoalsEnabled() || !goals->AreDailyGoalsAvailable()) return;
+    auto* goals = KVTIGoalsManager::instance();
+    if (!KVTIGoalsManager::IsGoalsEnabled() || !goals->AreDailyGoalsAvailable()) return;
     if (goals->AreGoalAnimationsEnabled()) {
-        if (goals->IsAnyGoalAwarded())
-            steps.push_back(std::make_shared<KVTTimedSequence>(Kind::GoalCompleted, 0.0f));
+        if (goals->IsAnyGoalAwarded()) steps.push_back(goals->CreateGoalCompletedSequence());
         return;
     }
     // Without goal animations the goal deltas are taken off the queues silently.
     steps.push_back(std::make_shared<Sequences::KVTSequenceableAction>(
         [](std::function<void()> done) {
-            if (auto* g = KVTGoalsManager::instance()) {
+            if (auto* g = KVTIGoalsManager::instance()) {
                 while (g->DequeueGoalsProgressionDelta()) {
                     if (auto* p = KVTIProgressionManager::instance())
                         p->DequeueProgressionDeltaQueue();
@@ -191,14 +190,14 @@ Steps KVTGameLogic::GetProgressionWinningSequences(
     auto* ui = KVTIUIManagerBase::instance();
     if (!KVTIProgressionManager::IsProgressionEnabled() || exp == nullptr || ui == nullptr)
         return {};
-    bool goalsOn = KVTGoalsManager::IsGoalsEnabled();
+    bool goalsOn = KVTIGoalsManager::IsGoalsEnabled();
     bool willLevel = progression->GetDeltaWillLevel() &&
-                     (!goalsOn || KVTGoalsManager::instance()->AreGoalAnimationsEnabled());
+                     (!goalsOn || KVTIGoalsManager::instance()->AreGoalAnimationsEnabled());
     bool hideUI = ui->CanHideProgressionUIBetweenWinningSequences() && !willLevel &&
                   !ShouldShowDailyStreakWinningSequence();
     bool showLevelUp =
         willLevel &&
-        !(goalsOn && KVTGoalsManager::instance()->ShouldSkipFirstSequenceIfGoalsWillLevelUp(
+        !(goalsOn && KVTIGoalsManager::instance()->ShouldSkipFirstSequenceIfGoalsWillLevelUp(
                          progression->GetDeltaCurrentLevel()));
     auto levelUp = [progression] {
         return progression->CreateLevelUpSequence(progression->GetDeltaNextLevel(),

@@ -10,11 +10,11 @@
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -107,8 +107,8 @@ void KVTGameLogic::CheckForLostGame(const KVTGameLogicState& state, bool isRepla
     if ((!isReplayingSameDeal || ShouldSendDealCollectionReportOnReplay()) &&
         ShouldSendDealCollectionReport())
         SendDealCollectionReport(false, currDealBase());
-    if (KVTGoalsManager::IsGoalsEnabled())
-        KVTGoalsManager::instance()->GameLost(isReplayingSameDeal);
+    if (KVTIGoalsManager::IsGoalsEnabled())
+        KVTIGoalsManager::instance()->GameLost(isReplayingSameDeal);
     if (auto* m = PlayingEventManager<KVTHolidayEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
     if (auto* m = PlayingEventManager<KVTTravelEventsManager>())
@@ -261,7 +261,7 @@ void KVTGameLogic::OnGameWon() {
         if (KVTIProgressionManager::IsProgressionEnabled())
             wonFeatures_.expResult =
                 KVTIProgressionManager::instance()->AddExpForGameWon(deal, dailyChallengeResults);
-        if (KVTGoalsManager::IsGoalsEnabled()) KVTGoalsManager::instance()->GameWon();
+        if (KVTIGoalsManager::IsGoalsEnabled()) KVTIGoalsManager::instance()->GameWon();
         if (ShouldAttemptToAwardPuzzlePieces())
             wonFeatures_.puzzleResult = KVTPuzzleManager::instance()->AwardNewPieceIfPossible();
         if (auto* m = PlayingEventManager<KVTHolidayEventsManager>()) m->OnDealComplete();

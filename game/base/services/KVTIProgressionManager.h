@@ -49,6 +49,13 @@ public:
     virtual KVTGameWonExpResult AddExpForGameWon(const KVTDealBase* deal,
                                                  const KVTDailyChallengeResults& dc) = 0;
 
+    // Adds XP outside a game award (goals, achievements), queueing the
+    // level change for presentation when asked.
+    virtual KVTProgressionDelta AddExpToPlayer(std::uint64_t xp, bool doQueueDelta,
+                                               bool allowUpdateNewTitleList) = 0;
+    virtual std::uint64_t GetTotalPlayerExp() const = 0;
+    virtual std::uint32_t GetPlayerLevel() const = 0;
+
     // The queue of level changes, oldest first.
     virtual const KVTProgressionDelta* PeekProgressionDeltaQueue() const = 0;
     virtual std::optional<KVTProgressionDelta> DequeueProgressionDeltaQueue() = 0;

@@ -6,7 +6,8 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTGoalLibrary.h"
+#include "meta/goals/KVTGameLogicGoalView.h"
+#include "meta/goals/KVTGoalLibrary.h"
 
 namespace KVT::Social {
 
@@ -16,10 +17,8 @@ std::string KVTSocialAchievementManager::AchievementPrefix(std::int32_t goalId) 
 
 std::unique_ptr<KVTSocialAchievement> KVTSocialAchievementManager::CreateRuntimeCopy(
     const KVTSocialAchievement& achievementTemplate) {
-    auto* library = Common::KVTGoalLibrary::instance();
-    if (!library) return nullptr;
-    std::unique_ptr<Common::KVTGoalBase> goal =
-        library->CreateRuntimeGoalFromTemplateBase(achievementTemplate);
+    std::unique_ptr<Goals::KVTGoalBase> goal =
+        Goals::KVTGoalLibrary::CreateRuntimeGoalFromTemplateBase(achievementTemplate);
     auto* achievement = dynamic_cast<KVTSocialAchievement*>(goal.get());
     if (!achievement) return nullptr;
     goal.release();
@@ -34,7 +33,7 @@ void KVTSocialAchievementManager::LoadMyData(Common::KVTIStorageReader& reader) 
         std::unique_ptr<KVTSocialAchievement> copy = CreateRuntimeCopy(*achievementTemplate);
         if (!copy) continue;
         reader.LoadMyDataWithPrefix(*copy, AchievementPrefix(copy->goalID));
-        if (copy->Initialize()) runtimeAchievements.push_back(std::move(copy));
+        if (copy->Initialize(IdScheme())) runtimeAchievements.push_back(std::move(copy));
     }
 }
 
@@ -50,7 +49,7 @@ void KVTSocialAchievementManager::MergeNewDataFromCloud(Common::KVTIStorageReade
         if (!achievementTemplate) continue;
         std::unique_ptr<KVTSocialAchievement> cloud = CreateRuntimeCopy(*achievementTemplate);
         if (!cloud) continue;
-        cloud->Initialize();
+        cloud->Initialize(IdScheme());
         newData.LoadMyDataWithPrefix(*cloud, AchievementPrefix(cloud->goalID));
         auto local = std::find_if(runtimeAchievements.begin(), runtimeAchievements.end(),
                                   [&](const auto& a) { return a->goalID == cloud->goalID; });
@@ -83,11 +82,33 @@ Common::KVTIGameLogicBase* KVTSocialAchievementManager::LogicOfPlayedGame() cons
     return logic;
 }
 
+KVTSocialAchievement::IdScheme KVTSocialAchievementManager::IdScheme() {
+    return [this](const std::string& goalId) { return GetFormattediOSID(goalId); };
+}
+
+namespace {
+// Runs the action with the goals' view of the logic (none when the logic is
+// not a card game's).
+template <typename Action>
+void WithGoalView(Common::KVTIGameLogicBase& logic, Action&& action) {
+    auto* full = dynamic_cast<Common::KVTGameLogic*>(&logic);
+    if (full == nullptr) {
+        action(nullptr);
+        return;
+    }
+    Goals::KVTGameLogicGoalView view(*full);
+    action(&view);
+}
+}  // namespace
+
 void KVTSocialAchievementManager::EvaluateState(bool triggeredByMove, bool postMovePerformed) {
-    if (Common::KVTIGameLogicBase* logic = LogicOfPlayedGame())
-        for (const auto& a : runtimeAchievements)
-            if (!triggeredByMove || a->onlyEvaluatePostMovePerformed == postMovePerformed)
-                a->ProcessCurrentGameState(*logic, !triggeredByMove);
+    if (Common::KVTIGameLogicBase* logic = LogicOfPlayedGame()) {
+        WithGoalView(*logic, [&](const Goals::KVTIGoalGameLogic* view) {
+            for (const auto& a : runtimeAchievements)
+                if (!triggeredByMove || a->onlyEvaluatePostMovePerformed == postMovePerformed)
+                    a->ProcessCurrentGameState(view, !triggeredByMove);
+        });
+    }
     UpdateProgressForAllSocialAchievements();
 }
 
@@ -116,13 +137,18 @@ void KVTSocialAchievementManager::GameWon() {
 
 void KVTSocialAchievementManager::ProcessGameWonOnAllAchievements(
     Common::KVTIGameLogicBase& logic) {
-    for (const auto& a : runtimeAchievements) a->ProcessGameWon(logic);
+    WithGoalView(logic, [&](const Goals::KVTIGoalGameLogic* view) {
+        for (const auto& a : runtimeAchievements) a->ProcessGameWon(view);
+    });
     UpdateProgressForAllSocialAchievements();
 }
 
 void KVTSocialAchievementManager::GameLost(bool isReplayingSameDeal) {
-    if (Common::KVTIGameLogicBase* logic = Logic())
-        for (const auto& a : runtimeAchievements) a->ProcessGameLost(*logic, isReplayingSameDeal);
+    if (Common::KVTIGameLogicBase* logic = Logic()) {
+        WithGoalView(*logic, [&](const Goals::KVTIGoalGameLogic* view) {
+            for (const auto& a : runtimeAchievements) a->ProcessGameLost(view, isReplayingSameDeal);
+        });
+    }
     UpdateProgressForAllSocialAchievements();
 }
 

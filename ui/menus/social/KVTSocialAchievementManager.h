@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundations/core/KVTICloudSaveable.h"
-#include "ui/menus/social/KVTSocialAchievement.h"
+#include "meta/goals/KVTSocialAchievement.h"
 #include "ui/menus/social/KVTSocialManager.h"
 
 namespace KVT::Common {
@@ -66,6 +66,8 @@ protected:
     // A game in progress that is not being replayed.
     Common::KVTIGameLogicBase* LogicOfPlayedGame() const;
     void EvaluateState(bool triggeredByMove, bool postMovePerformed);
+    // The service ids of goal achievements, by this manager's scheme.
+    KVTSocialAchievement::IdScheme IdScheme();
 };
 
 }  // namespace KVT::Social

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
-#include "ui/menus/social/KVTSocialAchievementDefinition.h"
+#include "meta/goals/KVTSocialAchievementDefinition.h"
 #include "ui/menus/social/KVTSocialPlatform.h"
 
 namespace KVT::Social {

@@ -1,13 +1,15 @@
-// The goal-based achievements: working copies of the templates from the goal
-// library, their keys under each goal's prefix, the game's events with the
-// push of all progress after each, the cloud merge, and the game's manager.
+// The goal-based achievements: runtime copies of the goal templates, their
+// keys under each goal's prefix, the game's events with the push of all
+// progress after each, the cloud merge, and the game's manager.
 #include <gtest/gtest.h>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
-#include "game/base/services/KVTGoalLibrary.h"
 #include "game/base/services/KVTIGameLogicBase.h"
+#include "meta/goals/KVTGoalLibrary.h"
+#include "meta/goals/KVTGoalStatInt.h"
+#include "meta/goals/KVTSocialAchievement.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "ui/menus/social/KVTEngineSocialPlatform.h"
 #include "ui/menus/social/RummySocialManager.h"
@@ -18,71 +20,52 @@ namespace {
 
 using KVT::Common::KVTIGameLogicBase;
 
-// An achievement counting the events it is told of; a won game is one step.
-class CountingAchievement : public KVTSocialAchievement {
+// A stat that notes the events it is told of; a won game adds one.
+class NotingStat : public KVT::Goals::KVTGoalStatKind<NotingStat, KVT::Goals::KVTGoalStatInt> {
 public:
-    CountingAchievement(std::int32_t id, std::int32_t max, bool postMove = false) : maxValue(max) {
-        goalID = id;
-        onlyEvaluatePostMovePerformed = postMove;
+    bool Evaluate(const KVT::Goals::KVTIGoalGameLogic*) override {
+        events->push_back("evaluate");
+        return IsAchieved();
     }
-    void ProcessGameWon(KVTIGameLogicBase&) override {
-        events.push_back("won");
-        progress = std::min(maxValue, progress + 1);
+    void EvaluateGameDealt() override {
+        events->push_back("dealt");
+        KVTGoalStatInt::EvaluateGameDealt();
     }
-    void ProcessCurrentGameState(KVTIGameLogicBase&, bool notTriggeredByMove) override {
-        events.push_back(notTriggeredByMove ? "state" : "move");
+    bool EvaluateGameWin(const KVT::Goals::KVTIGoalGameLogic*) override {
+        events->push_back("won");
+        SetPendingValue(1);
+        return IsAchieved();
     }
-    void ProcessGameDealt() override { events.push_back("dealt"); }
-    void ProcessGameLost(KVTIGameLogicBase&, bool replaying) override {
-        events.push_back(replaying ? "lost replaying" : "lost");
+    using KVTGoalStatInt::EvaluateGameLoss;
+    bool EvaluateGameLoss(const KVT::Goals::KVTIGoalGameLogic*, bool replaying) override {
+        events->push_back(replaying ? "lost replaying" : "lost");
+        return IsAchieved();
     }
-    bool Initialize() override {
-        if (!hasProgressStat) return false;
-        definition.emplace(KVTSocialAchievementManager::achievementInstance()->GetFormattediOSID(
-                               std::to_string(goalID)),
-                           maxValue);
-        return true;
-    }
-    void CatchUpToExternalProgress(std::int32_t amount) override {
-        progress += amount;
-        achieved = progress >= maxValue;
-    }
-    void ResetAchievementProgress() override {
-        progress = 0;
-        achieved = false;
-    }
-    std::int32_t GetProgressCurValue() const override { return progress; }
-    std::int32_t GetProgressMaxValue() const override { return maxValue; }
-    const KVTSocialAchievementDefinition& achievementDefinition() const override {
-        return *definition;
-    }
-    void SaveMyData(KVT::Common::KVTIStorageWriter& w) override {
-        w.SetBool("IsAchieved", achieved);
-        w.SetInt("Progress", progress);
-    }
-    void LoadMyData(KVT::Common::KVTIStorageReader& r) override {
-        achieved = r.GetBool("IsAchieved", false);
-        progress = r.GetInt("Progress", 0);
-    }
-
-    std::int32_t maxValue;
-    std::int32_t progress = 0;
-    bool achieved = false;
-    bool hasProgressStat = true;
-    std::optional<KVTSocialAchievementDefinition> definition;
-    std::vector<std::string> events;
+    std::shared_ptr<std::vector<std::string>> events = std::make_shared<std::vector<std::string>>();
 };
 
-struct CopyingLibrary : KVT::Common::KVTGoalLibrary {
-    std::unique_ptr<KVT::Common::KVTGoalBase> CreateRuntimeGoalFromTemplateBase(
-        const KVT::Common::KVTGoalBase& t) override {
-        const auto& from = dynamic_cast<const CountingAchievement&>(t);
-        auto copy = std::make_unique<CountingAchievement>(from.goalID, from.maxValue,
-                                                          from.onlyEvaluatePostMovePerformed);
-        copy->hasProgressStat = from.hasProgressStat;
-        return copy;
-    }
-};
+// A platform achievement over one noting stat with the given target; a
+// template without a progress stat is left out by the manager.
+std::shared_ptr<KVTSocialAchievement> Template(std::int32_t id, std::int32_t max,
+                                               bool postMove = false, bool progressive = true) {
+    auto a = std::make_shared<KVTSocialAchievement>();
+    a->name = "Social" + std::to_string(id);
+    a->goalID = id;
+    a->onlyEvaluatePostMovePerformed = postMove;
+    auto stat = std::make_unique<NotingStat>();
+    stat->backingLogicalOp.logicOp = KVT::Goals::KVTGoalStatInt::Op::GreaterThanOrEqual;
+    stat->backingLogicalOp.storedRhs = max;
+    stat->isProgressive = progressive;
+    a->stats.push_back(std::move(stat));
+    return a;
+}
+
+constexpr const char* kProgressKey =
+    "KVTSocialAchievementManager.SocialAchievements.Id{0}.STAT0.StoredValue";
+std::string ProgressKey(int id) {
+    std::string key = kProgressKey;
+    return key.replace(key.find("{0}"), 3, std::to_string(id));
+}
 
 struct Game : KVTIGameLogicBase {
     void OnTouchStarted(Engine::Vector3) override {}
@@ -105,7 +88,6 @@ public:
 struct AchievementFixture : ::testing::Test {
     KVT::Platform::RecordingAnalyticsManager analytics;
     RecordingGameServicePlatform service;
-    CopyingLibrary library;
     Game game;
     std::unique_ptr<Achievements> manager;
 
@@ -119,10 +101,8 @@ struct AchievementFixture : ::testing::Test {
     }
     std::unique_ptr<Achievements> Make() {
         auto m = std::make_unique<Achievements>();
-        m->socialAchievements = {std::make_shared<CountingAchievement>(4, 5),
-                                 std::make_shared<CountingAchievement>(9, 2, true),
-                                 std::make_shared<CountingAchievement>(12, 3)};
-        static_cast<CountingAchievement&>(*m->socialAchievements[2]).hasProgressStat = false;
+        m->socialAchievements = {Template(4, 5), Template(9, 2, true),
+                                 Template(12, 3, false, false)};
         m->gameLogic = &game;
         m->adParamBool = [](const std::string&, bool) { return true; };
         m->isInternetReachable = [] { return true; };
@@ -134,26 +114,32 @@ struct AchievementFixture : ::testing::Test {
         m.AuthenticateUser([](bool) {}, true);
         ASSERT_TRUE(m.AreSocialFeaturesAvailable());
     }
-    CountingAchievement& Runtime(std::size_t i) {
-        return static_cast<CountingAchievement&>(*manager->runtimeAchievements.at(i));
+    KVTSocialAchievement& Runtime(std::size_t i) { return *manager->runtimeAchievements.at(i); }
+    // The events the achievement's stat noted.
+    std::vector<std::string>& Events(std::size_t i) {
+        return *static_cast<NotingStat&>(*Runtime(i).stats.at(0)).events;
+    }
+    static void SetProgress(KVTSocialAchievement& a, std::int32_t v) {
+        a.stats.at(0)->SetProgressCurrentValue(v);
     }
 };
 
 TEST_F(AchievementFixture, WorkingCopiesLoadUnderTheirPrefixAndSaveBack) {
     KVT::Common::KVTDictionaryStorage store;
-    store.SetInt("KVTSocialAchievementManager.SocialAchievements.Id4.Progress", 3);
+    store.SetInt(ProgressKey(4), 3);
     manager->LoadMyData(store);
     // The third template has no progress statistic and is left out.
     ASSERT_EQ(manager->runtimeAchievements.size(), 2u);
-    EXPECT_EQ(Runtime(0).progress, 3);
+    EXPECT_EQ(Runtime(0).GetProgressCurValue(), 3);
     EXPECT_EQ(Runtime(0).achievementDefinition().achievementID, "svc.4");
     EXPECT_EQ(Runtime(1).achievementDefinition().achievementTarget, 2);
     EXPECT_NE(&Runtime(0), manager->socialAchievements[0].get()) << "a copy, not the template";
 
-    Runtime(1).progress = 1;
+    SetProgress(Runtime(1), 1);
     KVT::Common::KVTDictionaryStorage saved;
     manager->SaveMyData(saved);
-    EXPECT_EQ(saved.GetInt("KVTSocialAchievementManager.SocialAchievements.Id9.Progress", 0), 1);
+    EXPECT_EQ(saved.GetInt(ProgressKey(9), 0), 1);
+    EXPECT_TRUE(saved.HasKey("KVTSocialAchievementManager.SocialAchievements.Id9.IsAchieved"));
     EXPECT_TRUE(saved.HasKey("SOCIAL_MANAGER_ENABLED")) << "the base keys too";
 }
 
@@ -167,10 +153,9 @@ TEST_F(AchievementFixture, GameEventsReachTheRightAchievementsAndPushAllProgress
     manager->EvaluateAchievements();
     manager->GameWon();
     manager->GameLost(true);
-    EXPECT_EQ(Runtime(0).events,
-              (std::vector<std::string>{"dealt", "move", "state", "won", "lost replaying"}));
-    EXPECT_EQ(Runtime(1).events,
-              (std::vector<std::string>{"dealt", "move", "state", "won", "lost replaying"}));
+    const std::vector<std::string> told{"dealt", "evaluate", "evaluate", "won", "lost replaying"};
+    EXPECT_EQ(Events(0), told);
+    EXPECT_EQ(Events(1), told);
     // Each event pushes every achievement; the service hears a change only.
     ASSERT_FALSE(service.reports.empty());
     EXPECT_EQ(service.reports.back().id, "svc.9");
@@ -178,10 +163,10 @@ TEST_F(AchievementFixture, GameEventsReachTheRightAchievementsAndPushAllProgress
 
     // No game in progress: the state is not evaluated, progress still pushed.
     game.inProgress = false;
-    Runtime(0).events.clear();
-    Runtime(0).progress = 4;
+    Events(0).clear();
+    SetProgress(Runtime(0), 4);
     manager->MoveRecorded();
-    EXPECT_TRUE(Runtime(0).events.empty());
+    EXPECT_TRUE(Events(0).empty());
     EXPECT_EQ(service.reports.back().id, "svc.4");
     EXPECT_DOUBLE_EQ(service.reports.back().percent, 80);
 }
@@ -193,12 +178,12 @@ TEST_F(AchievementFixture, TheCloudMergeCatchesUpWithoutGoingBackOrBeyondTheMaxi
     for (const Case& c : {Case{1, 3, 3}, Case{3, 1, 3}, Case{2, 9, 5}}) {
         SCOPED_TRACE(std::to_string(c.local) + " vs " + std::to_string(c.cloud));
         KVT::Common::KVTDictionaryStorage local, cloud, previous;
-        local.SetInt("KVTSocialAchievementManager.SocialAchievements.Id4.Progress", c.local);
-        cloud.SetInt("KVTSocialAchievementManager.SocialAchievements.Id4.Progress", c.cloud);
+        local.SetInt(ProgressKey(4), c.local);
+        cloud.SetInt(ProgressKey(4), c.cloud);
         manager->LoadMyData(local);
         manager->MergeNewDataFromCloud(cloud, previous);
-        EXPECT_EQ(Runtime(0).progress, c.expected);
-        EXPECT_EQ(Runtime(0).achieved, c.expected == 5);
+        EXPECT_EQ(Runtime(0).GetProgressCurValue(), c.expected);
+        EXPECT_EQ(Runtime(0).isAchieved, c.expected == 5);
     }
 }
 
@@ -210,14 +195,15 @@ TEST_F(AchievementFixture, TheGamesManagerRemovesItselfAndResetsEveryAchievement
     EXPECT_FALSE(KVTSocialAchievementManager::IsSocialAchievementsEnabled());
 
     // Its reset clears every working copy and pushes the progress again.
-    game.runtimeAchievements.push_back(std::make_unique<CountingAchievement>(4, 5));
-    auto& a = static_cast<CountingAchievement&>(*game.runtimeAchievements.back());
-    a.definition.emplace("svc.4", 5);
-    a.progress = 5;
-    a.achieved = true;
+    auto base = KVT::Goals::KVTGoalLibrary::CreateRuntimeGoalFromTemplateBase(*Template(4, 5));
+    game.runtimeAchievements.emplace_back(static_cast<KVTSocialAchievement*>(base.release()));
+    auto& a = *game.runtimeAchievements.back();
+    ASSERT_TRUE(a.Initialize([](const std::string& id) { return "svc." + id; }));
+    SetProgress(a, 5);
+    EXPECT_TRUE(a.CheckAchievedStatus());
     game.ResetAllAchievements();
-    EXPECT_EQ(a.progress, 0);
-    EXPECT_FALSE(a.achieved);
+    EXPECT_EQ(a.GetProgressCurValue(), 0);
+    EXPECT_FALSE(a.isAchieved);
 }
 
 TEST_F(AchievementFixture, AProgressLimitOfZeroReportsNothing) {

@@ -1,6 +1,6 @@
 // The level-up view and the goals screen of the progression and goals features.
 #include "engine/core/Component.h"
-#include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTISmartNotificationScheduler.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -31,7 +31,7 @@ KVTIGoalsScreen* KVTUIManager::goalsScreen() const {
 
 KVTIGoalsScreen* KVTUIManager::ShowGoalsUI(std::function<void()> onDonePressed,
                                            bool shouldAwardGoals) {
-    Common::KVTGoalsManager* goals = Common::KVTGoalsManager::instance();
+    Common::KVTIGoalsManager* goals = Common::KVTIGoalsManager::instance();
     if (!goals) return nullptr;
     PauseGameplayTimer();
     goals->EvaluateGoals();

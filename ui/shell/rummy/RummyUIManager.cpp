@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTICrossPromoManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "meta/boosts/TBXBoostManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/bridges/KVTTableUIBridge.h"
@@ -238,7 +238,7 @@ void RummyUIManager::OnHintButtonPressed() {
 
 void RummyUIManager::OnGoalsButtonPressed() {
     // Without the goals feature in the app the button does nothing at all.
-    if (!IsToolbarButtonsActive() || !KVT::Common::KVTGoalsManager::instance()) return;
+    if (!IsToolbarButtonsActive() || !KVT::Common::KVTIGoalsManager::instance()) return;
     if (!KVTUIManagerServices::Ask(services().isGoalsEnabled)) {
         if (KVT::UI::KVTMessageBoxController* box = CreateMessageBox()) {
             using Color = KVT::UI::KVTMessageBoxController::ButtonColor;

@@ -7,7 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTTextFormat.h"
-#include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
@@ -55,7 +55,7 @@ void RummyUIManager::ShowResultsMenu(bool isEndGameFlow, bool isShownAtLaunch) {
     if (IsGameResultsShowing()) return;
     ShowProgressionUI(true, {});
     if (KVTUIManagerServices::Ask(services().isGoalsEnabled))
-        if (auto* goals = KVT::Common::KVTGoalsManager::instance())
+        if (auto* goals = KVT::Common::KVTIGoalsManager::instance())
             goals->SetSkippingGoalAwardSequence(false);
     gameResults = InstantiateEntry<RummyIGameResultsView>("gameResultsPopupPath");
     if (!gameResults) return;

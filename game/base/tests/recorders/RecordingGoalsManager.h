@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "game/base/services/KVTGoalsManager.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/tests/recorders/WithoutCloudData.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Testing {
 
-class RecordingGoalsManager : public WithoutCloudData<Common::KVTGoalsManager> {
+class RecordingGoalsManager : public WithoutCloudData<Common::KVTIGoalsManager> {
 public:
     bool AreDailyGoalsAvailable() const override { return dailyGoalsAvailable; }
     bool IsAnyGoalAwarded() const override { return goalAwarded; }
@@ -24,6 +25,10 @@ public:
     void MovePerformed() override { ++movesPerformed; }
     bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t) override {
         return skipFirstLevelUp;
+    }
+    std::shared_ptr<Common::KVTIWinningSequence> CreateGoalCompletedSequence() override {
+        return std::make_shared<Common::KVTTimedSequence>(
+            Common::KVTWinningSequenceKind::GoalCompleted, 0.0f);
     }
     void EvaluateGoals() override {}
     void PopulatePlayerData(Common::KVTPlayerData& data) const override {

@@ -29,6 +29,18 @@ public:
             result.AddBonus(Common::KVTGameWonExpResult::BonusType::FirstWinOfTheDay, 0);
         return result;
     }
+    Common::KVTProgressionDelta AddExpToPlayer(std::uint64_t xp, bool doQueueDelta,
+                                               bool /*allowUpdateNewTitleList*/) override {
+        Common::KVTProgressionDelta delta;
+        delta.expAdded = static_cast<std::uint32_t>(xp);
+        delta.startingLevel = Level();
+        totalExp += static_cast<std::uint32_t>(xp);
+        delta.endingLevel = Level();
+        if (doQueueDelta) deltas.push_back(delta);
+        return delta;
+    }
+    std::uint64_t GetTotalPlayerExp() const override { return totalExp; }
+    std::uint32_t GetPlayerLevel() const override { return Level(); }
     const Common::KVTProgressionDelta* PeekProgressionDeltaQueue() const override {
         return deltas.empty() ? nullptr : &deltas.front();
     }

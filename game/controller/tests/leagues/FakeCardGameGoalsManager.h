@@ -2,7 +2,7 @@
 // A card-game goals manager for tests: counts the leagues games it was told
 // were set aside and taken back.
 #include "game/base/tests/recorders/WithoutCloudData.h"
-#include "meta/goals/TBXGoalsManager.h"
+#include "meta/achievements/TBXGoalsManager.h"
 
 namespace LeaguesTest {
 

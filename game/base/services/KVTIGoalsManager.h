@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
@@ -13,7 +14,9 @@
 
 namespace KVT::Common {
 
-class KVTGoalsManager : public KVTSingletonBehaviour<KVTGoalsManager>, public KVTILogicCloudData {
+class KVTIWinningSequence;
+
+class KVTIGoalsManager : public KVTSingletonBehaviour<KVTIGoalsManager>, public KVTILogicCloudData {
 public:
     static bool IsGoalsEnabled() {
         return instance() != nullptr && instance()->AreGoalsAvailable();
@@ -31,6 +34,8 @@ public:
     virtual void MoveRecorded() = 0;
     virtual void MovePerformed() = 0;
     virtual bool ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t sequenceCount) = 0;
+    // The end-of-game step that shows the goals this win awarded.
+    virtual std::shared_ptr<KVTIWinningSequence> CreateGoalCompletedSequence() = 0;
     // Brings the goals' progress up to date before the goals screen shows them.
     virtual void EvaluateGoals() = 0;
     // The goal counters of the analytics player data.
@@ -50,7 +55,7 @@ public:
     virtual void SetSkippingGoalAwardSequence(bool skipping) = 0;
 
 protected:
-    KVTGoalsManager() = default;
+    KVTIGoalsManager() = default;
 };
 
 }  // namespace KVT::Common

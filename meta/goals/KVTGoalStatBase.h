@@ -1,0 +1,102 @@
+#pragma once
+// One measured part of a goal's condition. Templates are authored data; the
+// program works on runtime copies (Clone), which the goal owns.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundations/core/KVTISaveable.h"
+#include "game/base/data/KVTDealBase.h"
+#include "game/base/data/KVTDealDescription.h"
+
+namespace KVT::Goals {
+
+class KVTIGoalGameLogic;
+
+class KVTGoalStatBase : public Common::KVTISaveable {
+public:
+    enum class StatValueSelection : std::int32_t { Primary = 0, Secondary = 1, Both = 2 };
+
+    ~KVTGoalStatBase() override = default;
+    // A runtime copy of this stat (name and authored values kept).
+    virtual std::unique_ptr<KVTGoalStatBase> Clone() const = 0;
+
+    virtual std::int32_t progressMaxVal() const { return 0; }
+    virtual void setProgressCurVal(std::int32_t v) { progressCurVal_ = v; }
+    virtual std::int32_t progressCurVal() const { return progressCurVal_; }
+    virtual bool requiresPostMoveEvaluation() const { return false; }
+    virtual bool canEvaluateAtAnyPoint() const { return !requiresPostMoveEvaluation(); }
+    virtual void ResetGoalStatProgress() {}
+    virtual bool Evaluate(const KVTIGoalGameLogic* /*logic*/) { return IsAchieved(); }
+    virtual void EvaluateGameDealt() {}
+    virtual bool EvaluateGameWin(const KVTIGoalGameLogic* logic) { return Evaluate(logic); }
+    virtual bool EvaluateGameLoss(const KVTIGoalGameLogic* logic, bool /*isReplayingSameDeal*/) {
+        return EvaluateGameLoss(logic);
+    }
+    virtual bool EvaluateGameLoss(const KVTIGoalGameLogic* logic) { return Evaluate(logic); }
+    virtual bool IsAchieved() const { return false; }
+    virtual bool CanBeAchievedThisDeal(const KVTIGoalGameLogic* /*logic*/) const { return true; }
+    virtual bool IsFailed() const { return false; }
+    virtual std::string GetBackingLogicalOpName() const { return "LogicalOp"; }
+    // Content chosen when a runtime copy is made (a random suit, a level).
+    virtual void DetermineDynamicGoalInfo() {}
+    virtual void UseAchievementGoalInfo() {}
+    virtual void UpdateGoalMaxProgress(std::int32_t /*newValue*/) {}
+    virtual void IncrementGoalProgressByValue(std::int32_t /*increment*/) {}
+    // The game ended: bank or reset the game's progress.
+    virtual void GameOver() {}
+    virtual void GetStringEditorDisplayParameters(std::vector<std::string>& list) const {
+        list.push_back(GetBackingLogicalOpName());
+    }
+    virtual void GetDescriptionFormatParams(std::vector<std::string>& /*list*/) const {}
+    virtual void GetDescriptionFormatParamsForAnalytics(std::vector<std::string>& list) const {
+        GetDescriptionFormatParams(list);
+    }
+    virtual std::string GetGameDealList() const { return {}; }
+    // The deal the stat asks for; false (and a random deal) when none.
+    virtual bool GetRequiredDealDescription(Common::KVTDealDescription& description) const {
+        description = Common::KVTDealDescription(Common::KVTDealBase::Type::Random, "");
+        return false;
+    }
+    virtual std::int32_t GetGoalStatCurrentProgress() const { return progressCurVal(); }
+    virtual std::int32_t GetGoalStatMaxProgress() const { return progressMaxVal(); }
+    virtual void SetProgressCurrentValue(std::int32_t amount) { setProgressCurVal(amount); }
+    // Extra conditions for offering the goal at all (some kinds record state).
+    virtual bool RequirementsForAllowingGoalMet() { return true; }
+    virtual void SuspendGoalProgressIfNeeded() {}
+    virtual void ResumeSuspendedGoalProgressIfNeeded(const KVTIGoalGameLogic* /*logic*/) {}
+    virtual void ImportStatValueFromDealObjective(std::int32_t /*value*/) {}
+
+    void LoadMyData(Common::KVTIStorageReader& reader) override;
+    void SaveMyData(Common::KVTIStorageWriter& writer) override;
+
+    bool ShouldUseForGoalProgress() const { return isProgressive || useStatProgress; }
+    bool HasSaveData() const { return saveGoalStatData || isProgressive; }
+    StatValueSelection GetStatValueSelection() const { return statValueToUse; }
+
+    std::string name;
+    bool isProgressive = false;
+    bool useStatProgress = false;
+    StatValueSelection statValueToUse = StatValueSelection::Both;
+    bool saveGoalStatData = false;
+    bool runtimeInstance = false;
+
+protected:
+    KVTGoalStatBase() = default;
+    KVTGoalStatBase(const KVTGoalStatBase&) = default;
+    KVTGoalStatBase& operator=(const KVTGoalStatBase&) = default;
+
+    std::int32_t progressCurVal_ = 0;
+};
+
+// The copy operation of a concrete stat kind.
+template <typename Derived, typename Base = KVTGoalStatBase>
+class KVTGoalStatKind : public Base {
+public:
+    std::unique_ptr<KVTGoalStatBase> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace KVT::Goals
