@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/localization/KVTLocalization.h"
+#include "content/localization/TextByKeyName.h"
 #include "engine/core/Object.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTTextFormat.h"
@@ -52,9 +52,8 @@ void KVTResultsElementsRow::Configure(const KVTResultsData::KVTResultDataRow& ro
     if (auto* rank = leaderboardRanking.Get()) {
         rank->GetObject().SetActive(ranked);
         if (ranked) {
-            std::string format;
-            if (!Content::KVTLocalization::TryGetStringFromLoc("LEADERBOARD_RANK", format, false))
-                format = "#{0}";
+            const std::string* text = Content::FindTextByKeyName("LEADERBOARD_RANK");
+            const std::string format = text && !text->empty() ? *text : std::string("#{0}");
             const std::array<std::string, 1> args{std::to_string(row.leaderboardRank)};
             rank->SetText(Common::FormatCompositeLenient(format, args));
         }

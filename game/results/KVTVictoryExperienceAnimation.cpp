@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/localization/KVTLocalization.h"
+#include "content/localization/TextByKeyName.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -77,9 +77,8 @@ std::string KVTVictoryExperienceAnimation::GetBonusXPString(
     for (KVTExpBonusType bonus : bonuses) {
         if (!Common::KVTGameWonExpResult::IsPriorityBonus(bonus)) continue;
         const std::string key = GetHeaderBonusText(bonus);
-        std::string line;
-        if (!Content::KVTLocalization::TryGetStringFromLoc(key, line, false)) line = key;
-        text += line;
+        const std::string* line = Content::FindTextByKeyName(key);
+        text += line && !line->empty() ? *line : key;
         text += '\n';
     }
     return text;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/localization/KVTLocalization.h"
+#include "content/localization/TextByKeyName.h"
 #include "engine/core/Object.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/services/KVTIProgressionManager.h"
@@ -33,8 +33,8 @@ KVTVictoryExperienceAnimationSequence::~KVTVictoryExperienceAnimationSequence() 
 }
 
 std::string KVTVictoryExperienceAnimationSequence::ExperienceText(std::uint32_t experience) {
-    std::string format;
-    if (!Content::KVTLocalization::TryGetStringFromLoc("ADD_XP", format, false)) format = "+{0} XP";
+    const std::string* text = Content::FindTextByKeyName("ADD_XP");
+    const std::string format = text && !text->empty() ? *text : std::string("+{0} XP");
     const std::array<std::string, 1> args{std::to_string(experience)};
     return Common::FormatCompositeLenient(format, args);
 }

@@ -1,6 +1,6 @@
 #include "game/results/RummyVictoryViews.h"
 
-#include "content/localization/KVTLocalization.h"
+#include "content/localization/TextByKeyName.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -34,8 +34,10 @@ RummyVictoryViews::RummyVictoryViews(KVTUIManagerBaseCore& ui, Engine::World& wo
 std::string RummyVictoryViews::Translated(const std::string& text) {
     // A banner without this line (no subheader) asks for no text key.
     if (text.empty()) return text;
-    std::string shown;
-    return KVT::Content::KVTLocalization::TryGetStringFromLoc(text, shown, false) ? shown : text;
+    // The header may come as a key name or as text already shown; only a key
+    // is looked up, so a ready text is no lookup error.
+    const std::string* shown = KVT::Content::FindTextByKeyName(text);
+    return shown && !shown->empty() ? *shown : text;
 }
 
 template <class View>

@@ -3,7 +3,7 @@
 // what a cancel resets.
 #include <gtest/gtest.h>
 
-#include "content/localization/KVTLocalization.h"
+#include "content/localization/TextByKeyName.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "game/base/winning/KVTWinningSequenceQueue.h"
@@ -240,8 +240,9 @@ TEST(ExperienceBanner, BonusLinesAreThePriorityBonusesInTypeOrder) {
              {KVTExpBonusType::FirstWinOfTheDay, KVTExpBonusType::FifthWinOfTheDay,
               KVTExpBonusType::TenthWinOfTheDay, KVTExpBonusType::XpBoost}) {
             const std::string key = KVTVictoryExperienceAnimation::GetHeaderBonusText(t);
-            std::string shown;
-            if (KVT::Content::KVTLocalization::TryGetStringFromLoc(key, shown, false))
+            const std::string* text = KVT::Content::FindTextByKeyName(key);
+            const std::string shown = text ? *text : std::string();
+            if (!shown.empty())
                 for (auto at = lines.find(shown); at != std::string::npos; at = lines.find(shown))
                     lines.replace(at, shown.size(), key);
         }
@@ -332,8 +333,6 @@ TEST(ExperienceBanner, SkippingTheBannerBeforeItStillShowsTheExperience) {
 
 namespace {
 
-// A banner without a subheader (or header) asks for no text key: nothing is
-// looked up and nothing is logged; other texts pass through.
 // The quick banner is laid out below the unsafe band when it is made and
 // again at every screen change.
 TEST(VictoryViews, TheQuickBannerTakesTheSafeAreaWhenMadeAndOnEveryScreenChange) {
@@ -350,12 +349,18 @@ TEST(VictoryViews, TheQuickBannerTakesTheSafeAreaWhenMadeAndOnEveryScreenChange)
     KVT::UI::KVTUIManagerBaseCore::safeAreaTopOffset = savedBand;
 }
 
-TEST(VictoryTexts, AnEmptyLineIsNoKeyAndOtherTextsPassThrough) {
+// A banner's texts come as key names or as texts already shown (an empty line
+// when it has no subheader): keys are translated, anything else passes through,
+// and neither logs a lookup error.
+TEST(VictoryTexts, KeysAreTranslatedAndReadyTextsPassThroughWithoutALookupError) {
+    using Rummy::Results::RummyVictoryViews;
     KVT::Testing::LogCapture log;
-    EXPECT_EQ(Rummy::Results::RummyVictoryViews::Translated(""), "");
+    EXPECT_EQ(RummyVictoryViews::Translated(""), "");
+    EXPECT_EQ(RummyVictoryViews::Translated("No such key here"), "No such key here");
+    EXPECT_EQ(RummyVictoryViews::Translated("Excellent!"), "Excellent!");
+    EXPECT_EQ(RummyVictoryViews::Translated("ROUND_END_EXCELLENT"), "Excellent!");
+    EXPECT_EQ(RummyVictoryViews::Translated("LEADERBOARD_RANK"), "#{0}");
     EXPECT_TRUE(log.errors.empty()) << log.All();
-    EXPECT_EQ(Rummy::Results::RummyVictoryViews::Translated("No such key here"),
-              "No such key here");
 }
 
 }  // namespace
