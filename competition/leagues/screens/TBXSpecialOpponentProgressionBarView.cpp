@@ -32,6 +32,23 @@ std::int32_t RequiredWins(const TBXSpecialOpponentProgressionBarPresentView& pre
     return present.rewardConfig ? present.rewardConfig->numberRequiredWins : 0;
 }
 
+// Where a reward stands in the track. A cosmetic the user already owned is
+// paid out as a new boost record on each reading of the track, so a record
+// of another reading is matched by its kind, option and wins.
+int IndexOfReward(const TBXSpecialOpponentRewardList& rewards, const RewardPtr& reward) {
+    if (!reward) return -1;
+    for (std::size_t i = 0; i < rewards.size(); ++i)
+        if (rewards[i] == reward) return static_cast<int>(i);
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        const auto& r = rewards[i];
+        if (r && r->rewardType == reward->rewardType &&
+            r->customizationOption == reward->customizationOption &&
+            r->numberRequiredWins == reward->numberRequiredWins)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 }  // namespace
 
 // --- Present ------------------------------------------------------------------------------------
@@ -118,9 +135,9 @@ void Bar::SetBarFill(float amount) {
 
 void Bar::Populate(const TBXSpecialOpponentProgressArchive& archive) {
     totalWinsAchieved = archive.GetTotalWins();
-    bool earned = false;
-    intendedToBeNextReward = archive.GetNextLockedRewardIndex(earned);
-    intendedToBeGranted = earned ? intendedToBeNextReward : -1;
+    const auto rewards = archive.GetAvailableRewards();
+    intendedToBeNextReward = IndexOfReward(rewards, archive.GetNextLockedReward(false));
+    intendedToBeGranted = IndexOfReward(rewards, archive.GetNextLockedReward(true));
 
     for (auto& present : presents)
         if (auto* p = present.Get()) {
@@ -129,7 +146,6 @@ void Bar::Populate(const TBXSpecialOpponentProgressArchive& archive) {
         }
     presents.clear();
 
-    const auto rewards = archive.GetAvailableRewards();
     auto* container = presentParentContainer.Get();
     auto* model = presentTemplate.Get();
     for (std::size_t i = 0; i < rewards.size(); ++i) {
