@@ -610,8 +610,8 @@ public:
     // The cloud chain: a newer cloud copy merged into every manager, the
     // export for the other edition, the account switch's reset, and the
     // current deal cleared.
-    void MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData);
-    void SaveFreeToGallionCloudData(KVTIStorageWriter& writer);
+    void MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData) override;
+    void SaveFreeToGallionCloudData(KVTIStorageWriter& writer) override;
     void ResetPlayerAccountData();
     virtual void ClearCurrDeal();
     // The unlockable rewards that cross-promotion grants: none here.

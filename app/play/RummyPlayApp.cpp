@@ -24,6 +24,7 @@
 #include "app/play/RummyPlayAds.h"
 #include "app/play/RummyPlayAnalytics.h"
 #include "app/play/RummyPlayAppServices.h"
+#include "app/play/RummyPlayCloudSave.h"
 #include "app/play/RummyPlayCommandLine.h"
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/play/RummyPlayCrossPromo.h"
@@ -799,6 +800,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     });
 
     RummyPlayNetServices net(host, world, manager);
+    // Cloud save: its manager destroys itself at creation, so saves stay local.
+    RummyPlayCloudSave cloudSave(manager, RummyPlayCloudSave::MakeManager());
     // The maker's other apps: the toolbar's tray, the results spot, get-X.
     RummyPlayCrossPromo crossPromo(world, manager, shell->ui(), net.http(), assets,
                                    world.FilesFolder());

@@ -45,7 +45,6 @@
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummyPictureAvatarFolder.h"
 #include "player/avatars/RummySeatAvatars.h"
-#include "player/emotes/TBXCustomizeEmotePicker.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/profile/RummyPlayerProfileManager.h"
 #include "player/profile/TBXIRewardsSeenStore.h"
@@ -581,11 +580,9 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
         p.pages->ShowCustomizationsPageFromSpecificTab(TabOf(tab));
     };
     screens.showAvatarSelector = [self] { self->ShowAvatarSelector(); };
-    // The emote picker as a screen of its own, where this build has one.
-    screens.showEmotePicker = [](std::string_view entryPoint) {
-        if (auto* picker = TBX::Customization::TBXCustomizeEmotePicker::instance())
-            picker->ShowAsScreen(entryPoint, {});
-        else
+    // The emote picker as a screen of its own, from the emote template.
+    screens.showEmotePicker = [&ui](std::string_view entryPoint) {
+        if (!ui.ShowEmotePickerMenu(entryPoint, {}))
             KVT::Common::KVTLogger::LogWarning("No emote picker to open");
     };
 

@@ -26,6 +26,7 @@
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "meta/customize/KVTMetaCustomizeTypes.h"
+#include "meta/emotes/TBXMetaEmotesTypes.h"
 #include "meta/progression/KVTProgressionScreensTypes.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
 #include "ui/controls/KVTUIControlsTypes.h"
@@ -246,6 +247,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     Rummy::UI::RegisterRummyShellWidgetsTypes(world);
     TBX::UI::RegisterCardGameShellScreensTypes(world);
     KVT::UI::RegisterMetaCustomizeTypes(world);
+    TBX::Customization::RegisterMetaEmotesTypes(world);
     KVT::Progression::RegisterProgressionScreensTypes(world);
 
     // Drawn as the HUD is, by a camera of its own over the table's.

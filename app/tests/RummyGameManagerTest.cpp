@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/RummyGameManager.h"
+#include "app/play/RummyPlayCloudSave.h"
 #include "app/prompts/KVTTapMovePrompt.h"
 #include "app/tests/GameManagerTestFolder.h"
 #include "competition/tests/leagues/FakeLeaguesManager.h"
@@ -41,6 +42,7 @@
 #include "platform/tests/recorders/RecordingAndroidCallBridge.h"
 #include "platform/tests/recorders/RecordingAndroidPlugin.h"
 #include "platform/tests/recorders/RecordingCrashReportClient.h"
+#include "services/cloud/tests/CloudSaveTestSupport.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
@@ -1033,3 +1035,49 @@ TEST_F(GameManagerTest, ASaveChainThatFailsWritesNothingAndLaterSavesWork) {
     KVT::Common::KVTSaveWriter::WaitForAll();
     EXPECT_EQ(text(file) + "|" + text(other), saved);
 }
+
+namespace {
+
+// A scene whose cloud-save manager keeps the clients it is given.
+class KeepingCloudSaveManager : public KVT::Common::KVTCloudSaveManager {
+public:
+    using KVTCloudSaveManager::KVTCloudSaveManager;
+
+protected:
+    bool KeepsClientsAfterCreation() const override { return true; }
+};
+
+TEST_F(GameManagerTest, CloudSaveStaysAbsentHereWhileAKeptManagerTakesItsPlaceInTheOrders) {
+    using CloudSaveType = KVT::Common::KVTGameManagerBase::CloudSaveType;
+    using Rummy::App::RummyPlayCloudSave;
+    manager->managers.Detach("KVTCloudSaveManager");
+    manager->cloudSaveLoadLatestAndSaveToCloud = nullptr;
+    {
+        RummyPlayCloudSave cloud(*manager, RummyPlayCloudSave::MakeManager());
+        EXPECT_EQ(cloud.manager(), nullptr);
+        EXPECT_FALSE(manager->IsCloudSaveAvailable());
+        EXPECT_EQ(KVT::Common::KVTCloudSaveManager::instance(), nullptr);
+        EXPECT_FALSE(manager->cloudSaveLoadLatestAndSaveToCloud);
+    }
+
+    KVT::Common::KVTCloudSaveManager::Clients clients;
+    auto scripted = std::make_unique<CloudTest::ScriptedClient>();
+    CloudTest::ScriptedClient* client = scripted.get();
+    client->filesFolder = folder.string();
+    clients.push_back(std::move(scripted));
+    {
+        RummyPlayCloudSave cloud(*manager,
+                                 std::make_unique<KeepingCloudSaveManager>(std::move(clients)));
+        ASSERT_NE(cloud.manager(), nullptr);
+        EXPECT_TRUE(manager->IsCloudSaveAvailable());
+        manager->Frame(0.016f);
+        ASSERT_EQ(client->reads, 1) << "the first update reads the cloud copy";
+        client->AnswerRead(false, CloudTest::CloudCopy(1));
+        EXPECT_TRUE(manager->SavePreferences(true, false, CloudSaveType::SaveWithoutLoading));
+        EXPECT_EQ(client->writes.size(), 1u) << "a written save with a cloud rule uploads";
+    }
+    EXPECT_FALSE(manager->IsCloudSaveAvailable());
+    EXPECT_FALSE(manager->cloudSaveLoadLatestAndSaveToCloud);
+}
+
+}  // namespace

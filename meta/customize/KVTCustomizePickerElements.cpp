@@ -194,7 +194,9 @@ void KVTCustomizePickerElements::GetCustomizationOptionsForType(CustomizationTyp
     std::erase_if(currentOptions, [](const Definition& d) {
         return !d || !d->IsOptionAvailableForDeviceType() || !d->IsActive();
     });
-    std::sort(
+    // Options of the same display order keep the catalogue's order, so the
+    // grid does not reshuffle when the set of available options changes.
+    std::stable_sort(
         currentOptions.begin(), currentOptions.end(),
         [](const Definition& a, const Definition& b) { return a->displayOrder < b->displayOrder; });
 }

@@ -120,6 +120,9 @@ protected:
     void OnFrame() override;
     void OnDestroyed() override;
 
+    // Lays the grid out on the next frame, then frames the selection.
+    void StartFrameDelayLayout();
+
 private:
     enum class LayoutStep { None, Scroll, Select };
 
@@ -127,7 +130,6 @@ private:
     void ApplyGrid(CustomizationType type);
     KVTCustomizeItem* FetchView();
     KVTCustomizeRowItem* FetchRowButton();
-    void StartFrameDelayLayout();
     void LayoutScrollStep();
     void LayoutSelectStep();
     KVTCustomizeItem* GetCurrentlyDisplayedCustomizeItem();

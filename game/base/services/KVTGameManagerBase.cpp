@@ -100,14 +100,18 @@ KVTGameManagerBase::SaveHold::~SaveHold() {
     }
 }
 
+void KVTGameManagerBase::WriteSaveChain(KVTIStorageWriter& writer) {
+    if (auto* logic = gameLogicBase()) logic->SaveMyData(writer);
+    for (auto* s : saveables)
+        if (s) s->SaveMyData(writer);
+}
+
 bool KVTGameManagerBase::SaveOnce() {
     auto* storage = KVTStorageManager::instance();
     if (storage == nullptr) return false;
     KVTIStorageWriter& writer = storage->GetAndResetStorageWriter(storageFolder);
     try {
-        if (auto* logic = gameLogicBase()) logic->SaveMyData(writer);
-        for (auto* s : saveables)
-            if (s) s->SaveMyData(writer);
+        WriteSaveChain(writer);
     } catch (...) {
         // The store was emptied for this save and is only partly refilled:
         // writing it would erase what the failed part saved before.

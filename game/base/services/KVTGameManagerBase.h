@@ -26,6 +26,7 @@ class KVTCardLoader;
 class KVTGameLogic;
 class KVTISaveable;
 class KVTIStorageReader;
+class KVTIStorageWriter;
 
 class KVTGameManagerBase : public KVTSingletonBehaviour<KVTGameManagerBase>,
                            public KVTIFrameRateLimiterBlockers {
@@ -76,6 +77,18 @@ public:
     // A written save with a cloud rule: the latest cloud copy is loaded and
     // the data saved to the cloud under that rule, where there is cloud save.
     virtual void LoadLatestAndSaveToCloud(CloudSaveType /*cloudRules*/) {}
+    // Writes the whole save chain (the game logic first, then every saveable)
+    // into the writer; throws what a part of the chain throws. The cloud copy
+    // of the store is built through it.
+    void WriteSaveChain(KVTIStorageWriter& writer);
+    // Hands a newer cloud copy and the copy merged last time (an empty store
+    // when there was none) to every manager that merges cloud data (nothing
+    // here).
+    virtual void MergeNewDataFromCloud(KVTIStorageReader& /*newDataFromCloud*/,
+                                       KVTIStorageReader& /*prevDataFromCloud*/) {}
+    // Writes what the managers export to the cloud copy another edition of
+    // the app takes over (nothing here).
+    virtual void SaveFreeToGallionCloudData(KVTIStorageWriter& /*writer*/) {}
     // The store read back from disk on first use.
     KVTIStorageReader& GetDefaultStorageReader();
     // Loads every saveable (the game logic first) from the store.
@@ -135,6 +148,10 @@ public:
     KVTCardLoader* cardLoader = nullptr;  // the card art loader of the scene
     KVTPlayerNickname nickname;           // the player's nickname (its manager's stand-in)
     bool shouldAlwaysSkipCloudSavePointDuringGameWon = false;
+    // Set at every resume until a cloud copy has been merged since.
+    bool cloudCallbackAfterStartOrResume = false;
+    // True only while a cloud copy is merged against no previous copy.
+    bool isPrevCloudDataBeingMergedEmpty = false;
     bool isInitialized = true;
     // False once the player's data was deleted on request: no save runs.
     bool savingIsAllowed = true;

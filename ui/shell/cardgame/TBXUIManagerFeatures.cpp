@@ -8,6 +8,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "online/TBXOnlineGameManager.h"
+#include "player/emotes/TBXICustomizeEmotePicker.h"
 #include "ui/controls/toasts/KVTToastConfig.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
@@ -105,10 +106,16 @@ KVT::UI::KVTICustomizePicker* TBXUIManager::ShowEmotePickerMenu(std::string_view
     }
     auto* picker = KVT::UI::InstantiateControllerFromTemplate<Picker>(*this, World(), path);
     if (!picker) return nullptr;
+    // The emote picker is set up with no hosting page before it is configured.
+    auto* emotePicker = dynamic_cast<TBX::Customization::TBXICustomizeEmotePicker*>(picker);
+    if (emotePicker) emotePicker->Init(nullptr);
     picker->Configure(Picker::CustomizationPage::SingleExtension,
                       customizationHost ? customizationHost->CustomizationOptions() : nullptr,
                       Picker::CustomizationType::Extension);
-    picker->SetPreviewButtonCB(std::move(argOnSave));
+    if (emotePicker)
+        emotePicker->SetOnSaveCallback(std::move(argOnSave));
+    else
+        picker->SetPreviewButtonCB(std::move(argOnSave));
     ShowView(picker, nullptr, {}, true, true, false);
     return picker;
 }

@@ -182,7 +182,8 @@ constexpr const char* kEmoteDirectory =
 TEST(CardGameFeatures, TheEmotePickerShowsOnceFromItsSubDefinition) {
     {
         ErrorLog errors;
-        ShellFixture fx;
+        ShellFixture fx{1080, 1920, true, false,
+                        R"({"subDefinitions": {"emoteDefinitions": {"customizeEmoteMenu": ""}}})"};
         EXPECT_EQ(fx.shell->ShowEmotePickerMenu("settings", {}), nullptr);
         EXPECT_EQ(errors.Count("customizeEmoteMenu"), 1) << "the missing template is logged";
     }

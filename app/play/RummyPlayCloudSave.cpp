@@ -1,0 +1,48 @@
+#include "app/play/RummyPlayCloudSave.h"
+
+#include "app/RummyGameManager.h"
+#include "services/cloud/KVTCloudSaveClientAppleFreeContainer.h"
+#include "services/cloud/KVTCloudSaveClientAppleGallionContainer.h"
+
+namespace Rummy::App {
+
+using KVT::Common::KVTCloudSaveManager;
+
+std::unique_ptr<KVTCloudSaveManager> RummyPlayCloudSave::MakeManager() {
+    KVTCloudSaveManager::Clients clients;
+    clients.push_back(std::make_unique<KVT::Common::KVTCloudSaveClientAppleGallionContainer>());
+    clients.push_back(std::make_unique<KVT::Common::KVTCloudSaveClientAppleFreeContainer>());
+    return std::make_unique<KVTCloudSaveManager>(std::move(clients));
+}
+
+RummyPlayCloudSave::RummyPlayCloudSave(RummyGameManager& game,
+                                       std::unique_ptr<KVTCloudSaveManager> manager)
+    : game_(game), manager_(std::move(manager)) {
+    if (!manager_ || !manager_->OnCreated()) {
+        manager_.reset();
+        return;
+    }
+    KVTCloudSaveManager& m = *manager_;
+    entry_ = std::make_unique<Entry>(m);
+    game.managers.Attach("KVTCloudSaveManager", *entry_,
+                         [] { return KVTCloudSaveManager::IsFeatureAvailable(); });
+    game.SetAction("KVTCloudSaveManager.OnResume", [&m] { m.OnAppResume(); });
+    game.SetAction("KVTCloudSaveManager.LoadCachedCloudFiles", [&m] { m.LoadFilesFromDisk(); });
+    game.SetAction("KVTCloudSaveManager.DeleteAllCloudData",
+                   [&m] { m.DeleteAllCachedAndSubmittedDataOnDisk(); });
+    game.cloudSaveLoadLatestAndSaveToCloud =
+        [&m](KVT::Common::KVTGameManagerBase::CloudSaveType rules) {
+            m.LoadLatestAndSaveToCloud(rules);
+        };
+}
+
+RummyPlayCloudSave::~RummyPlayCloudSave() {
+    if (!entry_) return;
+    game_.managers.Detach("KVTCloudSaveManager");
+    game_.SetAction("KVTCloudSaveManager.OnResume", {});
+    game_.SetAction("KVTCloudSaveManager.LoadCachedCloudFiles", {});
+    game_.SetAction("KVTCloudSaveManager.DeleteAllCloudData", {});
+    game_.cloudSaveLoadLatestAndSaveToCloud = nullptr;
+}
+
+}  // namespace Rummy::App

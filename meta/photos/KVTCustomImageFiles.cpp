@@ -1,0 +1,132 @@
+#include "meta/photos/KVTCustomImageFiles.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/render/Texture.h"
+#include "foundations/logging/KVTLogger.h"
+#include "meta/photos/KVTImagePickerCrop.h"
+
+namespace KVT::Photos {
+
+namespace {
+
+using Common::KVTLogger;
+
+constexpr const char* kOrientations[] = {KVTCustomImageFiles::LANDSCAPE,
+                                         KVTCustomImageFiles::PORTRAIT};
+
+void SetError(std::string* error, std::string text) {
+    KVTLogger::LogError(text);
+    if (error) *error = std::move(text);
+}
+
+}  // namespace
+
+std::filesystem::path KVTCustomImageFiles::BackgroundFile(const char* orientation, bool thumbnail,
+                                                          bool work) const {
+    std::string word = orientation;
+    if (work) word += "_temp";
+    if (thumbnail) word += "_thumb";
+    return folder_ / ("CustomBackground_" + word + ".jpg");
+}
+
+bool KVTCustomImageFiles::SaveCustomCardBack(const KVTImagePickerCropParams& params,
+                                             std::string* error) const {
+    if (!params.previewImage) {
+        SetError(error, "Custom card back: no picture to crop");
+        return false;
+    }
+    auto image = CreateCustomImage(*params.previewImage, params.portraitTransformation,
+                                   CUSTOM_CARD_BACK_WIDTH, CUSTOM_CARD_BACK_HEIGHT, false);
+    if (!image) {
+        SetError(error, "Custom card back: the picture could not be rendered");
+        return false;
+    }
+    // The writer's answer is the save's: a file not written is a failure.
+    const std::filesystem::path work = folder_ / "CustomBack_temp.png";
+    std::string why;
+    if (!image->SavePng(work, &why)) {
+        std::error_code ignored;
+        std::filesystem::remove(work, ignored);
+        SetError(error, "Custom card back not written: " + why);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(work, CardBackFile(), ec);
+    if (ec) {
+        std::filesystem::remove(work, ec);
+        SetError(error, "Custom card back not written: " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool KVTCustomImageFiles::WriteOrientation(const KVTImagePickerCropParams& params,
+                                           const char* orientation,
+                                           const KVTImagePickerCropTransformation& t, int width,
+                                           int height, std::string* error) const {
+    auto image = CreateCustomImage(*params.previewImage, t, width, height, true);
+    if (!image) {
+        SetError(error, "Custom background: the picture could not be rendered");
+        return false;
+    }
+    auto thumbnail =
+        CreateCustomImage(*image, GetThumbnailCropTransformation({float(width), float(height)}),
+                          THUMBNAIL_SIDE, THUMBNAIL_SIDE, true);
+    std::string why;
+    if (!thumbnail ||
+        !image->SaveJpeg(BackgroundFile(orientation, false, true), JPEG_QUALITY, &why) ||
+        !thumbnail->SaveJpeg(BackgroundFile(orientation, true, true), JPEG_QUALITY, &why)) {
+        SetError(error, "Custom background not written: " + why);
+        return false;
+    }
+    return true;
+}
+
+bool KVTCustomImageFiles::SaveCustomBackground(const KVTImagePickerCropParams& params,
+                                               int screenWidth, int screenHeight,
+                                               std::string* error) const {
+    if (!params.previewImage || screenWidth <= 0 || screenHeight <= 0) {
+        SetError(error, "Custom background: no picture or no screen size");
+        return false;
+    }
+    const int longSide = std::max(screenWidth, screenHeight);
+    const int shortSide = std::min(screenWidth, screenHeight);
+    bool ok = WriteOrientation(params, LANDSCAPE, params.landscapeTransformation, longSide,
+                               shortSide, error) &&
+              WriteOrientation(params, PORTRAIT, params.portraitTransformation, shortSide, longSide,
+                               error);
+    std::error_code ec;
+    if (ok) {
+        // Each work file replaces its final file in one rename.
+        for (const char* o : kOrientations)
+            for (bool thumbnail : {false, true}) {
+                std::filesystem::rename(BackgroundFile(o, thumbnail, true),
+                                        BackgroundFile(o, thumbnail), ec);
+                if (ec && ok) {
+                    ok = false;
+                    SetError(error, "Custom background not replaced: " + ec.message());
+                }
+            }
+    }
+    for (const char* o : kOrientations)
+        for (bool thumbnail : {false, true})
+            std::filesystem::remove(BackgroundFile(o, thumbnail, true), ec);
+    return ok;
+}
+
+void KVTCustomImageFiles::DeleteCustomImages() const {
+    const std::filesystem::path files[] = {
+        BackgroundFile(LANDSCAPE, false), BackgroundFile(LANDSCAPE, true),
+        BackgroundFile(PORTRAIT, false), BackgroundFile(PORTRAIT, true), CardBackFile()};
+    for (const auto& file : files) {
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec)) std::filesystem::remove(file, ec);
+        if (ec)
+            KVTLogger::LogException("CustomImageDelete", "a custom picture was not deleted",
+                                    ec.message());
+    }
+}
+
+}  // namespace KVT::Photos

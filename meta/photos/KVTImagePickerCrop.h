@@ -1,0 +1,34 @@
+#pragma once
+// The custom picture's framing and its render into an output picture. The
+// crop samples the source at ((p - 0.5 + offset) / scale), turned by the
+// rotation about the centre, + 0.5 for an output point p in [0, 1] on each
+// axis (y up); what falls outside the source is transparent black. The
+// renderer's cropping effect follows the same rule, so what a framing screen
+// shows is what is saved.
+#include <memory>
+
+#include "engine/math/Vector2.h"
+#include "meta/photos/KVTImagePickerRecords.h"
+
+namespace Engine {
+class Texture;
+}
+
+namespace KVT::Photos {
+
+// The undistorted starting framing: the picture's full height meets the
+// display's when the display is taller than wide, its full width otherwise.
+// A zero or negative size on either side gives the default framing (logged).
+KVTImagePickerCropTransformation GetBestFitCropTransformation(Engine::Vector2 sizeToDisplay,
+                                                              Engine::Vector2 imageSize);
+// The framing of a square thumbnail: the best fit for 256 x 256 with both
+// scales divided by the smaller, so the picture fills the square.
+KVTImagePickerCropTransformation GetThumbnailCropTransformation(Engine::Vector2 imageSize);
+
+// The source rendered through the framing at width x height; with `opaque`
+// the alpha is dropped (an RGB picture). None for an empty source or size.
+std::unique_ptr<Engine::Texture> CreateCustomImage(const Engine::Texture& source,
+                                                   const KVTImagePickerCropTransformation& t,
+                                                   int width, int height, bool opaque);
+
+}  // namespace KVT::Photos

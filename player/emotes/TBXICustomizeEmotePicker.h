@@ -1,0 +1,28 @@
+#pragma once
+// What the screens that host the emote picker ask of it: the UI manager's
+// emote picker screen and the emote page of the profile's customizations.
+// The picker itself (header, grid, taps, drags, swaps) lives with the
+// customization screens, which register its component type.
+#include <functional>
+
+namespace Engine {
+class Object;
+}
+
+namespace TBX::Customization {
+
+class TBXICustomizeEmotePicker {
+public:
+    virtual ~TBXICustomizeEmotePicker() = default;
+    // Set-up before the picker is configured: `hostingElement` is the profile
+    // page's layout element that embeds it, none for a screen of its own.
+    virtual void Init(Engine::Object* hostingElement) = 0;
+    // Runs after a save has handed the new order to the emote manager.
+    virtual void SetOnSaveCallback(std::function<void()> callback) = 0;
+    // The shown layout loads the emotes again (keeping an edited order).
+    virtual void ReloadContentForType() = 0;
+    virtual void MarkEmoteRewardsAsSeen() = 0;
+    virtual void ClearAllEmoteRewardBadges() = 0;
+};
+
+}  // namespace TBX::Customization
