@@ -39,6 +39,9 @@ const char* RummyPlayOptions::Usage() {
            "                         rematch-offered (the game results offer a rematch),\n"
            "                         versus (the leagues' versus intro), leagues-hub,\n"
            "                         leagues-hub-end (the hub after a leagues game),\n"
+           "                         leagues-hub-panel (that hub once its animation has\n"
+           "                         run, the next-game panel in; says \"leagues panel\n"
+           "                         ready\" or \"waiting\"),\n"
            "                         streak-step (the daily streak's end-of-game step),\n"
            "                         streak-hub (the daily streak's hub)\n"
            "  --winning-animations-debug  open the winning animations debug screen\n"
@@ -121,8 +124,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                  event != "game-results" && event != "xp-bar" && event != "level-up" &&
                  event != "titles" && event != "ad" && event != "dealt-after-ad" &&
                  event != "message-after-ad" && event != "rematch-offered" && event != "versus" &&
-                 event != "leagues-hub" && event != "leagues-hub-end" && event != "streak-step" &&
-                 event != "streak-hub"))
+                 event != "leagues-hub" && event != "leagues-hub-end" &&
+                 event != "leagues-hub-panel" && event != "streak-step" && event != "streak-hub"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {
