@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "app/KVTGuardedCallback.h"
-#include "app/services/TBXDynamicEventCollectionManager.h"
+#include "competition/dynamicevents/TBXDynamicEventCollectionManager.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "content/assets/KVTLoadingCPXDataStoreAccess.h"
@@ -616,7 +616,7 @@ void TBXGameManager::OnRemoteConfigValuesActivated(bool isFirstRun) {
     if (auto* ui = dynamic_cast<TBX::UI::TBXUIManager*>(UI::KVTUIManager::instance()))
         Guarded("TBXUIManager.LoadFirebaseRemoteCallback",
                 [ui, isFirstRun] { ui->LoadFirebaseRemoteCallback(isFirstRun); });
-    if (auto* events = TBX::Events::TBXDynamicEventCollectionManager::instance())
+    if (auto* events = TBX::DynamicEvent::TBXDynamicEventCollectionManager::instance())
         Guarded("TBXDynamicEventCollectionManager.LoadFirebaseRemoteCallback",
                 [events, isFirstRun] { events->LoadFirebaseRemoteCallback(isFirstRun); });
     if (auto* profile = TBX::Profile::TBXPlayerProfileManager::instance();

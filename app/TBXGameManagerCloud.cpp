@@ -3,8 +3,8 @@
 // switches account, and the clearing of the current deal.
 #include "app/KVTGuardedCallback.h"
 #include "app/TBXGameManager.h"
-#include "app/services/TBXDynamicEventCollectionManager.h"
 #include "app/services/TBXTimedTourneyManager.h"
+#include "competition/dynamicevents/TBXDynamicEventCollectionManager.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTICloudSaveableAccountResettable.h"
@@ -119,7 +119,7 @@ void TBXGameManager::ResetPlayerAccountData() {
         for (const auto& e : subManagers.entries())
             if (e.resettable) e.resettable->ResetPlayerAccountData();
     });
-    using TBX::Events::TBXDynamicEventCollectionManager;
+    using TBX::DynamicEvent::TBXDynamicEventCollectionManager;
     if (auto* events = TBXDynamicEventCollectionManager::instance())
         Guarded("TBXDynamicEventCollectionManager", [events] { events->ResetPlayerAccountData(); });
     if (TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled())

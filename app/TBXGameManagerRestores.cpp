@@ -6,7 +6,7 @@
 
 #include "app/TBXGameManager.h"
 #include "app/links/KVTLaunchLinks.h"
-#include "app/services/TBXDynamicEventCollectionManager.h"
+#include "competition/dynamicevents/TBXDynamicEventCollectionManager.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTUrlEncode.h"
@@ -215,7 +215,7 @@ bool TBXGameManager::AttemptMultiRestore(const Query& parameters) {
                 KVTEventsHubManager::instance()->HandleMultiRestoreParameters(parameters);
     if (auto* leagues = TBX::Leagues::TBXILeaguesManager::instance())
         used = leagues->HandleMultiRestoreParameters(parameters) || used;
-    if (auto* events = TBX::Events::TBXDynamicEventCollectionManager::instance())
+    if (auto* events = TBX::DynamicEvent::TBXDynamicEventCollectionManager::instance())
         used = events->HandleMultiRestoreParameters(parameters) || used;
     return used;
 }

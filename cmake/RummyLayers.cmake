@@ -38,13 +38,16 @@ rummy_layer(framework services_rest services_privacy services_remoteconfig_dlc s
 rummy_layer(card_game competition online meta content_assets_cardgame content_localization)
 rummy_layer(card_game meta_boosts meta_progression_bar)
 rummy_layer(card_game services_notifications_cardgame)
+rummy_layer(card_game competition_dynamicevents)
 rummy_layer(rummy game_model game_controller game_bots game_table game_results game_talk game_talk_views
             content_audio content_types player_statistics player_profile player_reportcard player_avatars
             player_emotes player_screens ui_shell_widget_interfaces ui_shell_widgets ui_shell ui_menus
             meta_customize meta_rewards meta_emotes
             services_analytics services_crosspromo)
 rummy_layer(rummy meta_progression meta_streak meta_boosts_ui)
+rummy_layer(rummy services_sponsored)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)
 rummy_layer(rummy services_notifications_rummy services_remoteconfig_rummy services_support_rummy)
+rummy_layer(rummy competition_dynamicevents_tournament)
 rummy_layer(app app)

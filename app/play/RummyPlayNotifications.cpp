@@ -1,6 +1,7 @@
 #include "app/play/RummyPlayNotifications.h"
 
 #include "app/RummyGameManager.h"
+#include "competition/dynamicevents/TBXDynamicEventCollectionManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "platform/system/KVTDesktopLaunchIntent.h"
@@ -22,7 +23,10 @@ RummyPlayNotifications::RummyPlayNotifications(RummyGameManager& manager,
       device_(dataFolder / KVT::Platform::KVTDesktopLocalNotifications::FILE_NAME,
               KVT::Platform::KVTDesktopLocalNotifications::PermissionFromConfiguration(), UtcNowMs),
       notifications_(std::make_unique<Rummy::Notifications::RummyNotificationManager>(
-          [this] { return &device_; })) {
+          [this] { return &device_; },
+          [] {
+              return TBX::DynamicEvent::TBXDynamicEventCollectionManager::instance() != nullptr;
+          })) {
     auto* n = notifications_.get();
     manager_.managers.Attach("KVTNotificationManager", *n);
     manager_.SetAction("KVTNotificationManager.OnResume", [n] { n->OnAppResume(); });

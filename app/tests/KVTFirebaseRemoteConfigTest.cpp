@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/services/TBXDynamicEventCollectionManager.h"
 #include "app/tests/GameManagerFixture.h"
+#include "competition/dynamicevents/tests/DynamicEventTestKind.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
@@ -307,19 +307,20 @@ TEST_F(WrapperTest, ClampedReadsAndLongTextsAreReported) {
     EXPECT_EQ(reporting.reports.size(), 4u);
 }
 
-// A dynamic-event collection that reads one remote switch at every run.
-struct ReadingEventCollection : TBX::Events::TBXDynamicEventCollectionManager {
-    void ResetPlayerAccountData() override {}
-    bool HandleMultiRestoreParameters(
-        const std::map<std::string, std::string, std::less<>>&) override {
-        return false;
-    }
+// A dynamic-event collection whose one event kind reads one remote switch at
+// every run.
+struct ReadingEventKind : TBX::DynamicEvent::Testing::TestManager {
     void LoadFirebaseRemoteCallback(bool firstRun) override {
         const auto* remote = Libraries::FirebaseRemoteConfig::Instance();
         runs.emplace_back(
             firstRun, remote && remote->GetRemoteConfigValueBool("special_events_enabled", false));
     }
     std::vector<std::pair<bool, bool>> runs;
+};
+struct ReadingEventCollection : TBX::DynamicEvent::Testing::TestCollection {
+    ReadingEventCollection() { Register(kind); }
+    std::shared_ptr<ReadingEventKind> kind = std::make_shared<ReadingEventKind>();
+    std::vector<std::pair<bool, bool>>& runs = kind->runs;
 };
 
 class RemoteConfigWiringTest : public AppTest::GameManagerFixture {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/services/TBXDynamicEventCollectionManager.h"
 #include "app/tests/GameManagerFixture.h"
+#include "competition/dynamicevents/tests/DynamicEventTestKind.h"
 #include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "content/assets/KVTAssetBundleAssetLoader.h"
 #include "content/assets/KVTLoadingCPXView.h"
@@ -33,15 +33,16 @@ namespace fs = std::filesystem;
 using KVT::Assets::KVTLoadingCPXView;
 using KVT::Common::KVTGameManagerBase;
 
-// A dynamic-event collection that records the remote-value runs it is given.
-struct RecordingEventCollection : TBX::Events::TBXDynamicEventCollectionManager {
-    void ResetPlayerAccountData() override {}
-    bool HandleMultiRestoreParameters(
-        const std::map<std::string, std::string, std::less<>>&) override {
-        return false;
-    }
+// A dynamic-event collection whose one event kind records the remote-value
+// runs it is given.
+struct RecordingEventKind : TBX::DynamicEvent::Testing::TestManager {
     void LoadFirebaseRemoteCallback(bool firstRun) override { runs.push_back(firstRun); }
     std::vector<bool> runs;
+};
+struct RecordingEventCollection : TBX::DynamicEvent::Testing::TestCollection {
+    RecordingEventCollection() { Register(kind); }
+    std::shared_ptr<RecordingEventKind> kind = std::make_shared<RecordingEventKind>();
+    std::vector<bool>& runs = kind->runs;
 };
 
 // The engine's preferences of this test alone, put back afterwards.

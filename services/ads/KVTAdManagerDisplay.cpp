@@ -9,6 +9,7 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
+#include "game/base/services/KVTISponsoredAdManager.h"
 #include "services/adcontrol/AdControl.h"
 #include "services/ads/KVTAdManager.h"
 
@@ -100,9 +101,26 @@ bool KVTAdManager::DisplayAd(AdDisplayMethod adDisplayMethod, Action argOnAdShow
             }
         });
     }
-    // The sponsored-ad manager that would stand in for a missing
-    // interstitial is not part of this game: nothing takes its place.
-    if (adDisplayMethod) isShowingSponsorAd = false;
+    // The sponsored-ad manager stands in for an interstitial the library did
+    // not fill, where the app has one (this game creates none).
+    if (adDisplayMethod) {
+        isShowingSponsorAd = false;
+        auto* sponsored = KVTISponsoredAdManager::instance();
+        if (sponsored && !isShowingAd_ && interstitial &&
+            (sponsored->sponsoredAdsEnabled() || sponsored->sponsoredHouseAdsEnabled())) {
+            isShowingSponsorAd = true;
+            isShowingAd_ = true;
+            argOnAdShowStarted = nullptr;
+            StopLoadingOverlay();
+            sponsored->ShowSponsoredAd([alive = alive_] {
+                if (auto* self = *alive) {
+                    self->OnAdNoLongerShowing();
+                    self->isShowingSponsorAd = false;
+                    self->UpdateInputGuard();
+                }
+            });
+        }
+    }
     if (!isShowingAd_) {
         UpdateInputGuard();
         if (services_.restoreScreenToSupportedOrientation)

@@ -111,7 +111,7 @@ public:
     bool ShouldUseAnimatedPromos() const;
     // Fills "[QVID]", "[appLanguage]", "[deviceOsVersion]" and "[GAID]" with
     // encoded values and sends the link; nothing offline or for an empty link.
-    void TryPopulateAndSendHardcodedQVXLink(const std::string& trackingUrl);
+    void TryPopulateAndSendHardcodedQVXLink(const std::string& trackingUrl) override;
 
     // --- spots ---
     bool IsCrossPromoAdReady(const std::string& tag) const override;

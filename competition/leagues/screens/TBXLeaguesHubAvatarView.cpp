@@ -1,6 +1,8 @@
 #include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
 
+#include "competition/dynamicevents/TBXDynamicEventAvatarRewardElement.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 namespace TBX::Leagues {
 
@@ -13,7 +15,17 @@ void TBXLeaguesHubAvatarView::DescribeFields(Engine::FieldTable<TBXLeaguesHubAva
 
 void TBXLeaguesHubAvatarView::OnCreated() {
     SetOutlineEnabled(false);
-    if (auto* reward = avatarRewardContainer.Get()) reward->SetActive(false);
+    // The avatar-trophy element sits in the reward slot (made here when the
+    // template has none); no trophy is granted, so it stays hidden and empty.
+    auto* reward = avatarRewardContainer.Get();
+    if (!reward) {
+        reward = &GetWorld().CreateObject("avatarRewardContainer", GetObject());
+        avatarRewardContainer = reward;
+    }
+    using TBX::DynamicEvent::TBXDynamicEventAvatarRewardElement;
+    auto* element = reward->Find<TBXDynamicEventAvatarRewardElement>();
+    if (!element) element = &reward->Add<TBXDynamicEventAvatarRewardElement>();
+    element->SetDisplayedReward(nullptr);
 }
 
 void TBXLeaguesHubAvatarView::SetAvatar(const std::shared_ptr<Engine::Sprite>& sprite) {

@@ -1,7 +1,8 @@
 #pragma once
 // One avatar slot of the next-game panel and of a leaderboard row: the
 // picture, the special opponent's outline (disabled at creation) and the
-// slot of the avatar-trophy element, which stays empty in this game.
+// slot of the avatar-trophy element, which stays hidden and empty in this
+// game (the slot is made at creation when the template has none).
 //
 // Data fields: "avatarIcon" (Image id), "specialOpponentAvatarOutlineComponent"
 // (Object id, optional), "avatarRewardContainer" (Object id, optional).

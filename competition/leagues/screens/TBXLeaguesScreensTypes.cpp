@@ -1,5 +1,6 @@
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 
+#include "competition/dynamicevents/TBXDynamicEventAvatarRewardElement.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesGenericTravelAnimationBadge.h"
 #include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
@@ -28,6 +29,8 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
     r.Register<TBXLeaguesBadgeLaurel>("TBXLeaguesBadgeLaurel");
     r.Register<TBXLeaguesBadge>("TBXLeaguesBadge");
     r.Register<TBXLeaguesHubAvatarView>("TBXLeaguesHubAvatarView");
+    r.Register<TBX::DynamicEvent::TBXDynamicEventAvatarRewardElement>(
+        "TBXDynamicEventAvatarRewardElement");
     r.Register<TBXLeaguesHubLeaderboardLineItemView>("TBXLeaguesHubLeaderboardLineItemView");
     r.Register<TBXLeaguesHubLeaderboardListView>("TBXLeaguesHubLeaderboardListView");
     r.Register<TBXLeaguesHubNextGameView>("TBXLeaguesHubNextGameView");

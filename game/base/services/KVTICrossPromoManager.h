@@ -34,6 +34,9 @@ public:
     // with room for it.
     virtual float resultsScreenTrayMinAspectRatioPhone() const = 0;
     virtual bool useAlternateResultScreenUIForCrossPromoTray() const = 0;
+    // Fills the link's placeholders with encoded values and sends it (the
+    // house ads' attribution and impression links).
+    virtual void TryPopulateAndSendHardcodedQVXLink(const std::string& trackingUrl) = 0;
 
     // Raised with a tag when a promotion was assigned to it.
     KVTEvent<std::string> CrossPromoAdReady;

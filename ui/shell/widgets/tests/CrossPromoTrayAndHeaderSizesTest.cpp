@@ -86,6 +86,7 @@ struct FakeCrossPromo : KVT::Common::KVTICrossPromoManager {
     void ReloadCrossPromoAd(const std::string&) override {}
     float resultsScreenTrayMinAspectRatioPhone() const override { return 1.75f; }
     bool useAlternateResultScreenUIForCrossPromoTray() const override { return false; }
+    void TryPopulateAndSendHardcodedQVXLink(const std::string&) override {}
 };
 
 TEST(CrossPromoTray, TheManagerHearsOfOpeningsAndItsReadyCreativesBadgeMoreGames) {

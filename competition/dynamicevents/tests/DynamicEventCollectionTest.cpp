@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "competition/dynamicevents/tests/DynamicEventTestKind.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "game/base/services/KVTIMultiRestoreHandler.h"
+
+namespace TBX::DynamicEvent::Testing {
+namespace {
+
+using KVT::Common::KVTDictionaryStorage;
+
+DateTime Day(int d, int hour = 0) {
+    return DateTime(2026, 6, 10, 0, 0, 0).AddDays(d).AddHours(hour);
+}
+
+class RestoringManager : public TestManager, public KVT::Common::KVTIMultiRestoreHandler {
+public:
+    using TestManager::TestManager;
+    bool answer = false;
+    int asked = 0;
+    bool HandleMultiRestoreParameters(const Parameters& p) override {
+        ++asked;
+        return answer && p.count("tto");
+    }
+};
+
+// A manager whose storage steps fail halfway.
+class FailingManager : public TestManager {
+public:
+    using TestManager::TestManager;
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override {
+        writer.SetBool("HALF_WRITTEN", true);
+        throw std::runtime_error("disk full");
+    }
+    void LoadMyData(KVT::Common::KVTIStorageReader&) override { throw std::runtime_error("bad"); }
+    void MergeNewDataFromCloud(KVT::Common::KVTIStorageReader&,
+                               KVT::Common::KVTIStorageReader&) override {
+        throw std::runtime_error("bad");
+    }
+};
+
+class TestWidget : public TBXIDynamicEventWidget {
+public:
+    bool button = true;
+    std::function<void()> onClick;
+    int replaced = 0;
+    bool HasButton() const override { return button; }
+    void ReplaceClickListeners(std::function<void()> click) override {
+        ++replaced;
+        onClick = std::move(click);
+    }
+};
+
+class TestTracker : public TBXIDynamicEventWidgetTracker {
+public:
+    explicit TestTracker(std::string key) : key_(std::move(key)) {}
+    TestWidget widget;
+    bool hasTemplate = true;
+    TBXInstancePtr shown;
+    int cleared = 0;
+    std::vector<std::string>* updates = nullptr;
+    std::string GetLocationStringKey() const override { return key_; }
+    TBXIDynamicEventWidget* AssignDynamicEvent(const TBXInstancePtr& event) override {
+        shown = event;
+        return hasTemplate ? &widget : nullptr;
+    }
+    void Clear() override {
+        shown = nullptr;
+        ++cleared;
+    }
+    void DoUpdate(KVT::Common::KVTTimeVals) override {
+        if (updates) updates->push_back(key_);
+    }
+
+private:
+    std::string key_;
+};
+
+TEST(DynamicEventCollection, WithoutConfigurationThereIsNoCollection) {
+    EXPECT_EQ(TBXDynamicEventCollectionManager::Create(std::nullopt), nullptr);
+    EXPECT_EQ(TBXDynamicEventCollectionManager::instance(), nullptr);
+    EXPECT_FALSE(TBXDynamicEventCollectionManager::isUserEligibleToExperienceAnyEventSystem());
+    auto made = TBXDynamicEventCollectionManager::Create(TBXDynamicEventCollectionConfiguration());
+    EXPECT_EQ(TBXDynamicEventCollectionManager::instance(), made.get());
+    EXPECT_EQ(made->configuration().numberOfHoursFinishedEventVisibleAfterViewing, 4);
+    EXPECT_EQ(made->configuration().minutesBetweenServerTimeChecks, 1);
+}
+
+TEST(DynamicEventCollection, AnEmptyRegistryAnswersEmptyAndStoresNothing) {
+    DynamicEventWorld world;
+    auto& c = world.collection;
+    c.DoFirstUpdate();
+    c.DoUpdate(KVT::Common::KVTTimeVals::ONE);
+    EXPECT_TRUE(c.GetAllActiveEvents().empty());
+    EXPECT_TRUE(c.GetAllFinishedEvents().empty());
+    EXPECT_FALSE(c.ShouldBadgeToolbarPlayButton());
+    EXPECT_FALSE(c.AttemptToDoDynamicEventActionsOnPlayerTurn());
+    EXPECT_TRUE(c.CheckPlayMenuButtonsBadgeStatus().empty());
+    EXPECT_TRUE(c.GetLocalNotificationsToSchedule().empty());
+    EXPECT_FALSE(c.HandleMultiRestoreParameters({{"tto", "1"}}));
+    EXPECT_EQ(c.GetEventManager<TestManager>(), nullptr);
+    EXPECT_EQ(TestManager::instance(), nullptr);
+    KVTDictionaryStorage store;
+    c.SaveMyData(store);
+    EXPECT_TRUE(store.GetDictionary().Empty());
+}
+
+TEST(DynamicEventCollection, AsksManagersInOrderAndStopsAtTheFirstThatActs) {
+    DynamicEventWorld world;
+    auto first = std::make_shared<TestManager>(MakeSchedule(), "ONE");
+    auto second = std::make_shared<TestManager>(MakeSchedule(), "TWO");
+    world.collection.Register(first);
+    world.collection.Register(second);
+    EXPECT_EQ(TestManager::instance(), first.get());
+
+    first->actsInLeaguesHub = second->actsInLeaguesHub = true;
+    EXPECT_TRUE(world.collection.AttemptToDoDynamicEventActionsWhileLeaguesHubIsOpen({}, {}, 0));
+    EXPECT_EQ(first->leaguesHubAsks, 1);
+    EXPECT_EQ(second->leaguesHubAsks, 0);
+
+    second->actsOnPlayerTurn = true;
+    EXPECT_TRUE(world.collection.AttemptToDoDynamicEventActionsOnPlayerTurn());
+    EXPECT_EQ(second->playerTurnAsks, 1);
+
+    // Goals off: no player-turn question is asked; the leagues hub still is.
+    world.goals.goalsAvailable = false;
+    EXPECT_FALSE(world.collection.AttemptToDoDynamicEventActionsOnPlayerTurn());
+    EXPECT_EQ(first->playerTurnAsks + second->playerTurnAsks, 2);
+    EXPECT_TRUE(world.collection.AttemptToDoDynamicEventActionsWhileLeaguesHubIsOpen({}, {}, 0));
+    EXPECT_EQ(first->leaguesHubAsks, 2);
+}
+
+TEST(DynamicEventCollection, EveryRestoreHandlerGetsTheParameters) {
+    DynamicEventWorld world;
+    auto first = std::make_shared<RestoringManager>(MakeSchedule(), "ONE");
+    auto second = std::make_shared<RestoringManager>(MakeSchedule(), "TWO");
+    world.collection.Register(first);
+    world.collection.Register(std::make_shared<TestManager>(MakeSchedule(), "PLN"));
+    world.collection.Register(second);
+    first->answer = true;
+    EXPECT_TRUE(world.collection.HandleMultiRestoreParameters({{"tto", "3"}}));
+    EXPECT_EQ(first->asked, 1);
+    EXPECT_EQ(second->asked, 1);
+    first->answer = false;
+    EXPECT_FALSE(world.collection.HandleMultiRestoreParameters({{"tto", "3"}}));
+}
+
+TEST(DynamicEventCollection, BadgesNotificationsAndAnalyticsComeFromTheActiveEvents) {
+    DynamicEventWorld world;
+    auto tournament = std::make_shared<TestManager>(MakeSchedule(), "ONE");
+    auto idle = std::make_shared<TestManager>(MakeSchedule(), "TWO");
+    tournament->playMenuButton = 9;
+    idle->playMenuButton = 3;
+    idle->badgeToolbar = true;  // but no active event
+    world.collection.Register(tournament);
+    world.collection.Register(idle);
+    tournament->AttemptToActivateNewEvent(Day(0, 13), false);
+    EXPECT_FALSE(world.collection.ShouldBadgeToolbarPlayButton());
+    EXPECT_EQ(world.collection.CheckPlayMenuButtonsBadgeStatus(),
+              (std::map<TBXPlayMenuButton, bool>{{9, false}}));
+    tournament->badgeToolbar = true;
+    EXPECT_TRUE(world.collection.ShouldBadgeToolbarPlayButton());
+    EXPECT_EQ(world.collection.GetLocalNotificationsToSchedule().size(), 1u);
+    TBXAnalyticsParameters parameters;
+    world.collection.AddRoundEndAnalyticsParametersToDictionary(parameters);
+    EXPECT_EQ(parameters.at("parameter_test_event"), "daily");
+}
+
+TEST(DynamicEventCollection, GameEventsReachTheObjectivesLastEventFirst) {
+    DynamicEventWorld world;
+    std::vector<std::string> calls;
+    TestObjective a, b;
+    a.name = "a";
+    b.name = "b";
+    a.calls = b.calls = &calls;
+    b.postMove = true;
+    auto first = std::make_shared<TestManager>(MakeSchedule(), "ONE");
+    auto second = std::make_shared<TestManager>(MakeSchedule(), "TWO");
+    auto third = std::make_shared<TestManager>(MakeSchedule(), "THR");  // no objective
+    for (auto& m : {first, second, third}) {
+        world.collection.Register(m);
+        m->AttemptToActivateNewEvent(Day(0, 13), false);
+    }
+    first->activeEventOfKind()->objective = &a;
+    second->activeEventOfKind()->objective = &b;
+    world.collection.GameDealt();
+    world.collection.GameWon();
+    world.collection.GameLost(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b:dealt", "a:dealt", "b:won", "a:won",
+                                               "b:lost-replay", "a:lost-replay"}));
+    // No game in progress (no game manager here): moves evaluate nothing.
+    calls.clear();
+    world.collection.MoveRecorded();
+    world.collection.MovePerformed();
+    world.collection.EvaluateObjectives();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST(DynamicEventCollection, TrackersShowTheActiveEventFirstAndTheirTapsFollowTheEvent) {
+    DynamicEventWorld world;
+    std::vector<std::string> taps;
+    auto first = std::make_shared<TestManager>(MakeSchedule(), "ONE");
+    auto second = std::make_shared<TestManager>(MakeSchedule(), "TWO");
+    world.collection.Register(first);
+    world.collection.Register(second);
+    // A finished event of the first kind and an active one of the second.
+    first->AttemptToActivateNewEvent(Day(0, 13), false);
+    auto result = first->activeEventOfKind();
+    first->FinishEvent(result);
+    second->AttemptToActivateNewEvent(Day(0, 13), false);
+    auto running = second->activeEventOfKind();
+    result->taps = running->taps = &taps;
+
+    TestTracker playfield("PLAYFIELD"), duplicate("PLAYFIELD"), menu("MENU");
+    world.collection.SubscribeTracker(&playfield);
+    world.collection.SubscribeTracker(&duplicate);
+    world.collection.SubscribeTracker(&menu);
+    EXPECT_EQ(world.collection.TryGetTrackerForKey("PLAYFIELD"), &playfield);
+    EXPECT_EQ(duplicate.shown, nullptr);
+    EXPECT_EQ(playfield.shown, running);
+
+    playfield.widget.onClick();
+    EXPECT_EQ(taps, (std::vector<std::string>{"active:Playfield_Active"}));
+
+    // The running event finishes: the same widget's tap takes the finished path.
+    second->FinishEvent(running);
+    playfield.widget.onClick();
+    EXPECT_EQ(taps.back(), "finished");
+    second->RemoveFinishedEvent();
+    taps.clear();
+    playfield.widget.onClick();
+    EXPECT_TRUE(taps.empty());
+
+    // Updates: trackers get the event first to last, their updates last to first.
+    std::vector<std::string> updates;
+    playfield.updates = menu.updates = &updates;
+    world.serverTime.trusted = false;  // keep the frame from starting new events
+    world.collection.DoUpdate(KVT::Common::KVTTimeVals::ONE);
+    EXPECT_EQ(playfield.shown, result);  // now the only event left
+    EXPECT_EQ(updates, (std::vector<std::string>{"MENU", "PLAYFIELD"}));
+
+    // A suppressed widget or a hidden kind clears the tracker.
+    result->suppressWidget = true;
+    world.collection.DoUpdate(KVT::Common::KVTTimeVals::ONE);
+    EXPECT_EQ(playfield.shown, nullptr);
+    result->suppressWidget = false;
+    first->SetEventsViewable(false);
+    EXPECT_EQ(world.collection.FindEventToDisplayInWidgets(), nullptr);
+
+    world.collection.UnsubscribeTracker(&menu);
+    const int cleared = menu.cleared;
+    world.collection.UnsubscribeTracker(&menu);
+    EXPECT_EQ(menu.cleared, cleared);
+    EXPECT_EQ(world.collection.TryGetTrackerForKey("MENU"), nullptr);
+}
+
+TEST(DynamicEventCollection, OneManagersFailureLeavesTheOthersAndWritesNothingOfIts) {
+    DynamicEventWorld world;
+    auto failing = std::make_shared<FailingManager>(MakeSchedule(), "BAD");
+    auto good = std::make_shared<TestManager>(MakeSchedule(), "TST");
+    world.collection.Register(failing);
+    world.collection.Register(good);
+    KVTDictionaryStorage empty;
+    world.collection.LoadMyData(empty);
+    EXPECT_TRUE(good->GetHistory());  // loaded after the failure
+    good->AttemptToActivateNewEvent(Day(0, 13), false);
+
+    KVTDictionaryStorage store;
+    world.collection.SaveMyData(store);
+    EXPECT_FALSE(store.HasKey("TBXEVENT_BAD_HALF_WRITTEN"));
+    EXPECT_EQ(store.GetDateTime("TBXEVENT_TST_ACTIVE_START_DATE", DateTime()), Day(0));
+
+    KVTDictionaryStorage cloud, previous;
+    cloud.SetBool("TBXEVENT_TST_SUPPRESS_VIEWING_EVENT", true);
+    world.collection.MergeNewDataFromCloud(cloud, previous);
+    EXPECT_TRUE(good->suppressesViewingOfEvent);
+    EXPECT_EQ(cloud.GetKeyWithCurrPrefix("K"), "K");
+    EXPECT_EQ(previous.GetKeyWithCurrPrefix("K"), "K");
+}
+
+TEST(DynamicEventCollection, TheFirstUpdateClearsSeenResultsOnceTheServerTimeIsKnown) {
+    DynamicEventWorld world;
+    auto manager = std::make_shared<TestManager>();
+    world.collection.Register(manager);
+    manager->AttemptToActivateNewEvent(Day(0, 13), false);
+    auto result = manager->activeEventOfKind();
+    manager->FinishEvent(result);
+    result->progressArchive().viewedFinishedEvent = Day(1);
+    world.serverTime.now = Day(1, 1);
+    world.collection.DoFirstUpdate();
+    EXPECT_EQ(manager->lifecycle, (std::vector<std::string>{"first"}));
+    EXPECT_FALSE(manager->finishedEventOfKind());
+
+    // Untrusted time: the frame asks the server again.
+    world.serverTime.trusted = false;
+    world.collection.DoUpdate(KVT::Common::KVTTimeVals::ONE);
+    EXPECT_EQ(world.serverTime.fetches, 1);
+}
+
+}  // namespace
+}  // namespace TBX::DynamicEvent::Testing

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "competition/dynamicevents/TBXDynamicEventScheduleDefinitionSingularDay.h"
+#include "competition/dynamicevents/tests/DynamicEventTestKind.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+
+namespace TBX::DynamicEvent::Testing {
+namespace {
+
+using KVT::System::DayOfWeek;
+
+// Wednesday 10 June 2026.
+DateTime D(int dayOffset, int hour, int minute = 0) {
+    return DateTime(2026, 6, 10, 0, 0, 0).AddDays(dayOffset).AddHours(hour).AddMinutes(minute);
+}
+
+TEST(DailySchedule, ResetHoursOfADay) {
+    struct Case {
+        int hour, period;
+        std::vector<std::int32_t> hours;
+    };
+    const Case cases[] = {
+        {0, 24, {0}}, {6, 12, {6, 18}}, {5, 8, {5, 13, 21}}, {3, 0, {3}}, {20, 8, {4, 12, 20}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TBXDayEventSchedule(c.hour, c.period).GetDailyResetHours(), c.hours)
+            << c.hour << "/" << c.period;
+}
+
+TEST(DailySchedule, WindowAroundATimeAndTheNextOne) {
+    struct Case {
+        int hour, period;
+        DateTime now, start, end, nextStart, nextEnd;
+    };
+    const Case cases[] = {
+        {0, 24, D(0, 13), D(0, 0), D(1, 0), D(1, 0), D(2, 0)},
+        {6, 12, D(0, 3), D(-1, 18), D(0, 6), D(0, 6), D(0, 18)},
+        {6, 12, D(0, 10), D(0, 6), D(0, 18), D(0, 18), D(1, 6)},
+        {6, 12, D(0, 20), D(0, 18), D(1, 6), D(1, 6), D(1, 18)},
+        {6, 12, D(0, 6), D(0, 6), D(0, 18), D(0, 18), D(1, 6)},
+        {5, 8, D(0, 12, 59), D(0, 5), D(0, 13), D(0, 13), D(0, 21)},
+        // Over a month's end.
+        {0, 24, DateTime(2026, 6, 30, 23, 0, 0), DateTime(2026, 6, 30, 0, 0, 0),
+         DateTime(2026, 7, 1, 0, 0, 0), DateTime(2026, 7, 1, 0, 0, 0),
+         DateTime(2026, 7, 2, 0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        auto schedule = MakeSchedule(c.hour, c.period);
+        DateTime start, end;
+        EXPECT_EQ(schedule->AttemptToFindEventToBeActivated(c.now, start, end),
+                  schedule->eventDefinition.get());
+        EXPECT_EQ(start, c.start) << c.hour << "/" << c.period;
+        EXPECT_EQ(end, c.end) << c.hour << "/" << c.period;
+        const auto upcoming = schedule->GetUpcomingEvents(c.now);
+        ASSERT_EQ(upcoming.size(), 1u);
+        EXPECT_EQ(upcoming[0].eventStartDate, c.nextStart);
+        EXPECT_EQ(upcoming[0].eventEndDate, c.nextEnd);
+        EXPECT_EQ(schedule->GetStartDateOfNextEvent(c.now), c.nextStart);
+        EXPECT_EQ(schedule->GetEndDateOfNextEvent(c.now), c.nextEnd);
+    }
+}
+
+TEST(DailySchedule, AChangeHandsOffAtTheNextResetAndKeepsTheRunningWindow) {
+    auto schedule = MakeSchedule(0, 24);
+    schedule->ChangeCurrentSchedule(D(0, 10), 6, 12);
+    EXPECT_EQ(schedule->scheduleChangeHandoffDate, D(1, 0));
+    EXPECT_EQ(TBXDynamicEventDailyResetSchedule::GetCompositeDailyResetHours(
+                  0, schedule->oldSchedule, schedule->currentSchedule),
+              (std::vector<std::int32_t>{0, 6, 18}));
+
+    struct Case {
+        DateTime now, start, end, nextStart, nextEnd;
+    };
+    const Case cases[] = {
+        {D(0, 15), D(0, 0), D(1, 0), D(1, 0), D(1, 6)},
+        {D(1, 0), D(1, 0), D(1, 6), D(1, 6), D(1, 18)},
+    };
+    for (const auto& c : cases) {
+        DateTime start, end;
+        schedule->AttemptToFindEventToBeActivated(c.now, start, end);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(end, c.end);
+        EXPECT_EQ(schedule->GetUpcomingEvents(c.now)[0].eventStartDate, c.nextStart);
+        EXPECT_EQ(schedule->GetUpcomingEvents(c.now)[0].eventEndDate, c.nextEnd);
+    }
+    // After the hand-off only the new hours count, and the change is cleared.
+    DateTime start, end;
+    schedule->AttemptToFindEventToBeActivated(D(1, 3), start, end);
+    EXPECT_EQ(start, D(0, 18));
+    EXPECT_EQ(end, D(1, 6));
+    EXPECT_EQ(schedule->scheduleChangeHandoffDate, DateTime());
+    EXPECT_EQ(schedule->oldSchedule.dailyResetHour, 6);
+
+    // Back to the asset's values the same way.
+    schedule->ResetCurrentScheduleToOriginalValues(D(1, 10));
+    EXPECT_EQ(schedule->scheduleChangeHandoffDate, D(1, 18));
+    EXPECT_EQ(schedule->currentSchedule.resetPeriodInHours, 24);
+}
+
+TEST(DailySchedule, SavesAndLoadsItsChangeAndFallsBackToTheAssetValues) {
+    DynamicEventWorld world;
+    world.serverTime.now = D(0, 12);
+    auto schedule = MakeSchedule(0, 24);
+    schedule->ChangeCurrentSchedule(D(0, 10), 6, 12);
+    KVT::Common::KVTDictionaryStorage store;
+    schedule->SaveMyData(store);
+    EXPECT_EQ(store.GetInt("CURRENT_DAILY_RESET_HOUR", -5), 6);
+    EXPECT_EQ(store.GetInt("OLD_RESET_PERIOD_IN_HOURS", -5), 24);
+
+    auto loaded = MakeSchedule(0, 24);
+    loaded->LoadMyData(store);
+    EXPECT_EQ(loaded->scheduleChangeHandoffDate, D(1, 0));
+    EXPECT_EQ(loaded->currentSchedule.resetPeriodInHours, 12);
+
+    // Loaded after the hand-off: the change is over.
+    world.serverTime.now = D(1, 2);
+    auto late = MakeSchedule(0, 24);
+    late->LoadMyData(store);
+    EXPECT_EQ(late->scheduleChangeHandoffDate, DateTime());
+    EXPECT_EQ(late->oldSchedule.dailyResetHour, 6);
+
+    // Nothing stored, or a stored hour outside the day: the asset's values.
+    for (int storedHour : {-100, 24, 31}) {
+        KVT::Common::KVTDictionaryStorage other;
+        if (storedHour != -100) other.SetInt("CURRENT_DAILY_RESET_HOUR", storedHour);
+        auto fresh = MakeSchedule(5, 8);
+        fresh->currentSchedule = TBXDayEventSchedule();
+        fresh->LoadMyData(other);
+        EXPECT_EQ(fresh->currentSchedule.dailyResetHour, 5) << storedHour;
+        EXPECT_EQ(fresh->currentSchedule.resetPeriodInHours, 8) << storedHour;
+    }
+}
+
+// Windows are built from calendar dates, so a daylight-saving change moves
+// no window: each still starts at the reset hour of its own date and ends
+// where the next begins.
+TEST(DailySchedule, DaylightSavingChangesNeitherSkipNorDoubleAWindow) {
+    const char* previous = std::getenv("TZ");
+    const std::string saved = previous ? previous : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    struct Case {
+        DateTime utcBefore;  // an hour before the change, in UTC
+        int hour, period;
+    };
+    const Case cases[] = {
+        {DateTime(2026, 3, 29, 0, 30, 0, KVT::System::DateTimeKind::Utc), 2, 24},
+        {DateTime(2026, 10, 25, 0, 30, 0, KVT::System::DateTimeKind::Utc), 2, 24},
+        {DateTime(2026, 3, 29, 0, 30, 0, KVT::System::DateTimeKind::Utc), 0, 6},
+    };
+    for (const auto& c : cases) {
+        // The zone is in force: two real hours are one or three on the wall clock.
+        EXPECT_NE((c.utcBefore.AddHours(2).ToLocalTime() - c.utcBefore.ToLocalTime()).TotalHours(),
+                  2.0);
+        auto schedule = MakeSchedule(c.hour, c.period);
+        DateTime lastStart;
+        std::vector<DateTime> starts;
+        // Every half hour across the change, in local wall-clock time.
+        for (int step = 0; step < 96; ++step) {
+            const DateTime local = c.utcBefore.AddMinutes(30.0 * step).ToLocalTime();
+            DateTime start, end;
+            schedule->AttemptToFindEventToBeActivated(local, start, end);
+            EXPECT_LE(start, local);
+            EXPECT_GT(end, local);
+            if (start != lastStart) {
+                if (!starts.empty()) {
+                    EXPECT_EQ(start, schedule->GetUpcomingEvents(lastStart)[0].eventStartDate);
+                }
+                starts.push_back(start);
+                lastStart = start;
+            }
+        }
+        for (std::size_t i = 1; i < starts.size(); ++i)
+            EXPECT_EQ((starts[i] - starts[i - 1]).TotalHours(), c.period);
+    }
+    if (previous)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+TEST(SingleDayRangeSchedule, WeeklyWindows) {
+    using W = DayOfWeek;
+    struct Case {
+        W startDay, endDay;
+        DateTime now;
+        bool runs;
+        DateTime start, end, nextStart, nextEnd;
+    };
+    // D(0) is a Wednesday: Monday is D(-2), Thursday D(1).
+    const Case cases[] = {
+        {W::Monday, W::Thursday, D(0, 15), true, D(-2, 0), D(1, 0), D(5, 0), D(8, 0)},
+        {W::Monday, W::Thursday, D(1, 9), false, DateTime(), DateTime(), D(5, 0), D(8, 0)},
+        {W::Friday, W::Tuesday, D(4, 15), true, D(2, 0), D(6, 0), D(9, 0), D(13, 0)},
+        {W::Wednesday, W::Wednesday, D(0, 1), false, DateTime(), DateTime(), D(7, 0), D(14, 0)},
+        {W::Wednesday, W::Friday, D(0, 0), true, D(0, 0), D(2, 0), D(7, 0), D(9, 0)},
+    };
+    for (const auto& c : cases) {
+        TBXDynamicEventScheduleDefinitionSingularDay<TestDefinition> schedule;
+        schedule.schedule.startDay = c.startDay;
+        schedule.schedule.endDay = c.endDay;
+        schedule.eventDefinition = std::make_shared<TestDefinition>();
+        schedule.eventDefinition->eventId = "weekly";
+        DateTime start, end;
+        auto* found = schedule.AttemptToFindEventToBeActivated(c.now, start, end);
+        EXPECT_EQ(found != nullptr, c.runs);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(end, c.end);
+        EXPECT_EQ(schedule.GetStartDateOfNextEvent(c.now), c.nextStart);
+        EXPECT_EQ(schedule.GetEndDateOfNextEvent(c.now), c.nextEnd);
+        EXPECT_EQ(schedule.GetEventDefinitionById("weekly"), schedule.eventDefinition.get());
+        EXPECT_EQ(schedule.GetEventDefinitionById("other"), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace TBX::DynamicEvent::Testing

@@ -1,0 +1,75 @@
+#pragma once
+// The asset of one daily bracket tournament kind: the entry-point names, the
+// table look, the templates of its screens, popups and banners, its sounds,
+// and the bracket's shape (supplied by a game's subclass).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "competition/dynamicevents/TBXDynamicEventDefinitionBase.h"
+
+namespace TBX::DynamicEvent::TimedTourney {
+
+// The tournament's sound hooks, by resource path; empty plays nothing.
+struct TBXTimedTourneyAudioHooks {
+    std::string bracketAdvance;
+    std::string matchWon;
+    std::string matchLost;
+    std::string tournamentWon;
+};
+
+class TBXTimedTourneyEventDefinition : public TBXDynamicEventDefinitionBase {
+public:
+    static constexpr const char* ENTRY_POINT_LOCATION_LEAGUES_MENU_BUTTON = "LeagueHubPlayMenu";
+    static constexpr const char* ENTRY_POINT_LOCATION_ANNOUNCEMENT_LEAGUES =
+        "Daily Tournament Available Pop-up";
+    static constexpr const char* ENTRY_POINT_LOCATION_PLAY_MENU = "Play Menu";
+    static constexpr const char* ENTRY_POINT_LOCATION_RESULTS_SCREEN_OUT_OF_FLOW =
+        "Results Out of Flow";
+    static constexpr const char* ENTRY_POINT_LOCATION_RESULTS_SCREEN_IN_FLOW = "Game Flow";
+    static constexpr const char* ENTRY_POINT_LOCATION_EXPIRED_POPUP = "Expired Popup";
+
+    std::int32_t _tournamentCustomizationId = 0;
+    std::string qualifierDecalAsset;
+    std::string finalDecalAsset;
+    float decalAlpha = 1.0f;
+    std::string eventScreenControllerPrefabAsset;
+    std::string eventStartPopupControllerAsset;
+    std::string eventStatsPopupControllerAsset;
+    std::string eventBannerViewAsset;
+    // One template per layout, each naming its layout.
+    struct LayoutTemplate {
+        std::string layout;
+        std::string prefabAsset;
+    };
+    std::vector<LayoutTemplate> eventVSViewsByLayoutAssets;
+    TBXTimedTourneyAudioHooks tourneyAudioHooks;
+
+    std::int32_t tournamentCustomizationId() const { return _tournamentCustomizationId; }
+
+    // The qualifier and the final.
+    std::int32_t GetTotalNumberOfStages() const { return 2; }
+    // The user's match is the first of every stage.
+    std::int32_t GetAppUserMatchIndex() const { return 0; }
+    std::int32_t GetMaximumRetries() const { return 1; }
+
+    std::string GetScreenControllerPrefab() const override {
+        return eventScreenControllerPrefabAsset;
+    }
+    // The tournament has no goals-screen card.
+    std::string GetSupportedEventCardType() const override { return {}; }
+    std::string GetTimerDisplay(KVT::System::TimeSpan timeLeft) const override;
+    virtual std::int32_t GetNumberOfMatchesForQualifier() const = 0;
+    virtual std::int32_t GetNumberOfWinningTeamsPerMatch() const = 0;
+    virtual std::int32_t GetNumberOfPlayersPerTeam() const = 0;
+    virtual std::int32_t GetNumberOfTeamsPerMatch() const = 0;
+
+    // Every entry point but the play menu's goes back to the leagues hub.
+    static bool DoesHubEntryPointReturnToLeaguesHub(const std::string& entryPoint) {
+        return entryPoint != ENTRY_POINT_LOCATION_PLAY_MENU;
+    }
+    // The VS view template of the layout; none when no template names it.
+    std::string GetVSViewPrefab(const std::string& currentLayout) const;
+};
+
+}  // namespace TBX::DynamicEvent::TimedTourney

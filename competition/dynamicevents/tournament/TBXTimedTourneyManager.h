@@ -1,0 +1,171 @@
+#pragma once
+// The manager of the daily bracket tournament (event type "TTO"): on the
+// dynamic-event manager base it opens a tournament in each window of the
+// daily schedule and adds the tournament's game questions, its end (forfeit,
+// placement count), the automatic announcement, badges, reminders, player
+// data and the restore link. Abstract: a game that offers the tournament
+// derives it, with the definition and the instance, and registers it.
+//
+// Index: slot operations, tournament-game queries, game-layer operations,
+// announcement and reminders (in that order in the .cpp).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "competition/dynamicevents/TBXDynamicEventManagerBase.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyEventInstance.h"
+#include "competition/services/TBXSuspendedGame.h"
+#include "game/base/services/KVTIMultiRestoreHandler.h"
+
+namespace KVT::Common {
+class KVTDealBase;
+}
+namespace TBX::Leagues {
+class TBXLeaguesParticipantDefinition;
+}
+
+namespace TBX::DynamicEvent::TimedTourney {
+
+class TBXTimedTourneyManager
+    : public TBXDynamicEventManagerBase<
+          TBXTimedTourneyManager, TBXTimedTourneyScheduleDefinition, TBXTimedTourneyEventDefinition,
+          TBXTimedTourneyProgressArchive, TBXTimedTourneyEventInstance>,
+      public KVT::Common::KVTIMultiRestoreHandler {
+public:
+    static constexpr std::int32_t MAX_TIMES_AUTO_POPUP = 3;
+    static constexpr std::int32_t MIN_DAYS_BETWEEN_AUTO_POPUP = 3;
+    static constexpr const char* NOTIFICATION_FLAG = "isTimedTourneyReminder";
+    static constexpr const char* EVENT_TYPE_ID = "TTO";
+    static constexpr std::int32_t PLAY_MENU_BUTTON_DAILY_TOURNAMENT = 9;
+
+    static constexpr const char* KEY_NUM_TIMES_START_POPUP_AUTO_SHOWN =
+        "NUM_TIMES_START_POPUP_AUTO_SHOWN";
+    static constexpr const char* KEY_RECENT_AUTO_POPUP_DATE = "RECENT_AUTO_POPUP_DATE";
+    static constexpr const char* KEY_HAS_EVER_VIEWED_EVENT_HUB = "HAS_EVER_VIEWED_EVENT_HUB";
+    static constexpr const char* KEY_PLAY_BADGE_REENGAGEMENT = "PLAY_BADGE_REENGAGEMENT";
+    static constexpr const char* KEY_NUM_PLACEMENT = "NUM_{0}";
+    static constexpr const char* KEY_HAS_SEEN_ANNOUNCE = "HAS_SEEN_ANNOUNCE";
+    static constexpr const char* KEY_LAST_PLACEMENT = "LAST_PLACEMENT";
+    static constexpr const char* KEY_MOST_RECENT_DATE = "MOST_RECENT_DATE";
+    static constexpr const char* RESTORE_PLACEMENT_KEY_FORMAT = "tbx_tourn_award{0}";
+
+    using InstancePtr = std::shared_ptr<TBXTimedTourneyEventInstance>;
+
+    // --- Saved and session state --------------------------------------------------------
+    std::int32_t numTimesStartPopupAutoShown = 0;
+    KVT::System::DateTime recentAutoPopupDate;
+    bool hasEverViewedEventHub = false;
+    bool isBadgingPlayMenuForReEngagement = false;
+    std::array<std::int32_t, 3> collectedRewardsPerPlacement{0, 0, 0};
+    bool hasSeenAnnouncementPopup = false;
+    std::int32_t lastRewardPlacement = -1;
+    KVT::System::DateTime mostRecentTournamentCompletion;
+    bool needsToShowExpirationPopup = false;
+
+    // --- Slot operations ----------------------------------------------------------------
+    void DoFirstUpdate() override;
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
+    void Reset() override;
+    bool HasSeenEventsAtLeastOnce() const override;
+    bool IsAnyEventBlockingActivationOfNewEvent() const override;
+    TBXDynamicEventDefinitionBase* AttemptToFindEventToBeActivated(
+        KVT::System::DateTime now, KVT::System::DateTime& start,
+        KVT::System::DateTime& end) override;
+    void FinishEvent(const TBXDynamicEventManagerCore::InstancePtr& instance) override;
+    void RemoveFinishedEvent() override;
+    void MarkEventHubViewed() override { hasEverViewedEventHub = true; }
+    bool HasEventHubEverBeenViewed() const override { return hasEverViewedEventHub; }
+    std::string GetEventNameForAnalytics() const override { return "Daily Tournament"; }
+    std::string GetEntryPointParameterForAnalytics() const override {
+        return "parameter_tournament_entry_point";
+    }
+    bool SupportsWidgets() const override { return false; }
+    bool AttemptToDoDynamicEventActionsWhileLeaguesHubIsOpen(
+        std::function<void()> onContinueHubAnimations,
+        const TBXLeaguesAnimationConditions& previousConditions, int currentActionDepth) override;
+    void AddEventNotifications(std::vector<KVT::Common::KVTNotification>& list) override;
+    bool ShouldBadgeToolbarPlayButton() const override;
+    bool ShouldBadgePlayMenuEntry() const override;
+    void DidOpenPlayMenu() override { isBadgingPlayMenuForReEngagement = false; }
+    bool SupportsFinishedEventState() const override { return true; }
+    KVT::Content::LocString GetEventScheduleTitle() const override;
+    std::string GetEventTypeId() const override { return EVENT_TYPE_ID; }
+    std::optional<TBXPlayMenuButton> GetEventPlayMenuButton() const override {
+        return PLAY_MENU_BUTTON_DAILY_TOURNAMENT;
+    }
+    void PopulatePlayerData(KVT::Common::KVTPlayerData& data) override;
+    bool HandleMultiRestoreParameters(const Parameters& parameters) override;
+
+    virtual bool suppressChangingSchedules() const { return true; }
+    virtual bool doubleLeaguesPointsForFinalMatch() const { return false; }
+    virtual bool allowsRVReplay() const { return false; }
+    virtual std::int32_t _GetTournamentPoints_tournamentWinnerThreshold() const { return 0; }
+    // The game layer's part.
+    virtual std::int32_t GetGamePlacementOnLastTournamentGame() const = 0;
+    virtual void CancelAndCleanupActiveTournamentGame() = 0;
+    virtual std::string GetPlayfieldBannerSubText() const = 0;
+    // How many leagues tiers there are (the leagues keep their tier list to
+    // themselves, so the game supplies the count).
+    virtual std::int32_t GetNumberOfLeaguesTierDefinitions() const = 0;
+
+    // --- Tournament-game queries ------------------------------------------------------
+    InstancePtr focusedEvent() const;
+    // The current deal is of the tournament's deal type (no manager needed).
+    static bool IsCurrentDealTournamentGame();
+    static bool IsTournamentGameActive();
+    std::int32_t GetDifficultyTierAdjustment(std::int32_t currentLevel) const;
+    std::int32_t GetTournamentPoints(std::int32_t placement, std::int32_t originalPoints) const;
+    bool IsACurrentTournamentWinner(const TBX::Leagues::TBXLeaguesParticipantDefinition& p) const;
+    std::int32_t GetNumberOfTournamentWins() const;
+    std::int32_t GetNumberOfTournamentLosses() const;
+    std::int32_t GetSummationOfRewardsAtIndex(std::int32_t index) const;
+    const TBXTimedTourneyAudioHooks& GetAudioHooks() const;
+
+    // --- Game-layer operations ----------------------------------------------------------
+    void OnTimedTourneyGameCompleted(bool didWin);
+    void InitSuspendedGame(std::shared_ptr<TBX::Leagues::TBXSuspendedGame> suspended) {
+        suspendedTournamentGame = std::move(suspended);
+    }
+    bool HasSuspendedTournamentGameSaved() const {
+        return suspendedTournamentGame && suspendedTournamentGame->HasSuspendedGameSaved();
+    }
+    void SuspendTournamentGame(const TBX::Leagues::TBXSuspendedGame::GameData& data);
+    TBX::Leagues::TBXSuspendedGame::GameData ResumeCurrentTournamentGame();
+    void DeleteSuspendedTournamentGame();
+    void ResumeTournamentGame();
+    bool AttemptToAutoExpireActiveTournamentGame(const KVT::Common::KVTDealBase* deal);
+    void ShowEventScreen(const std::string& entryPoint, std::function<void()> onComplete);
+    void AddEventEntryPointToAnalytics(TBXAnalyticsParameters& parameters) const;
+    bool ShouldAutoShowAnnouncement() const;
+    void MarkAnnouncementPopupShown();
+    void TryChangeUpcomingSchedule(std::int32_t dailyResetHour, std::int32_t resetPeriodInHours);
+    void ResetScheduleToDefault();
+    bool IsEngagingWithPastEvents() const;
+    static bool HasTimePassedForReminder(KVT::System::DateTime lastDate, int days);
+    bool AddAwardForPlacement(std::int32_t placement);
+    static std::string restorePlacementKeyForIndex(std::size_t index);
+    bool ShouldShowNewTTOAvailableToast() const;
+
+protected:
+    explicit TBXTimedTourneyManager(std::shared_ptr<TBXTimedTourneyScheduleDefinition> schedule)
+        : TBXDynamicEventManagerBase(std::move(schedule)) {}
+    // The announcement popup of the active tournament, with the try-later
+    // button (its screens draw it); false when it could not be shown.
+    virtual bool ShowAnnouncementPopup(const InstancePtr&, std::function<void()> onLetsGo,
+                                       std::function<void()> onTryLater) {
+        (void)onLetsGo;
+        (void)onTryLater;
+        return false;
+    }
+
+    std::shared_ptr<TBX::Leagues::TBXSuspendedGame> suspendedTournamentGame;
+
+private:
+    void ForfeitAndDeleteSuspendedGame(const InstancePtr& instance);
+};
+
+}  // namespace TBX::DynamicEvent::TimedTourney

@@ -1,0 +1,111 @@
+#pragma once
+// A game's daily tournament for tests: a definition with a chosen bracket
+// shape, an instance that counts the games it deals, a manager that lets the
+// tests choose its switches, in a world with a collection, a trusted server
+// clock, goals on and a leagues ladder.
+#include <memory>
+#include <string>
+
+#include "competition/dynamicevents/tests/DynamicEventTestKind.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyManager.h"
+#include "competition/tests/leagues/FakeLeaguesManager.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+
+namespace TBX::DynamicEvent::TimedTourney::Testing {
+
+using KVT::System::DateTime;
+
+class TestTourneyDefinition : public TBXTimedTourneyEventDefinition {
+public:
+    int matches = 2, winners = 1, players = 1, teams = 2;
+    std::int32_t GetNumberOfMatchesForQualifier() const override { return matches; }
+    std::int32_t GetNumberOfWinningTeamsPerMatch() const override { return winners; }
+    std::int32_t GetNumberOfPlayersPerTeam() const override { return players; }
+    std::int32_t GetNumberOfTeamsPerMatch() const override { return teams; }
+};
+
+class TestTourneyInstance : public TBXTimedTourneyEventInstance {
+public:
+    using TBXTimedTourneyEventInstance::TBXTimedTourneyEventInstance;
+    int started = 0, dealt = 0;
+    void OnNewLeaguesGameStarted() override { ++started; }
+    void DealNewLeaguesRound() override { ++dealt; }
+};
+
+class TestTourneyManager : public TBXTimedTourneyManager {
+public:
+    explicit TestTourneyManager(std::shared_ptr<TBXTimedTourneyScheduleDefinition> schedule)
+        : TBXTimedTourneyManager(std::move(schedule)) {}
+    bool rvReplay = false;
+    bool doublePoints = false;
+    bool changesSchedules = false;
+    int cancelled = 0;
+    bool announcementShown = false;
+    std::function<void()> letsGo, tryLater;
+
+    std::shared_ptr<TBXTimedTourneyEventInstance> CreateRunner(const std::string& id) override {
+        auto* definition = schedule().GetEventDefinitionById(id);
+        if (!definition) return nullptr;
+        return std::make_shared<TestTourneyInstance>(this, definition, &schedule());
+    }
+    ScreenPtr InitScreenPrefab(TBXDynamicEventDefinitionBase*) override { return nullptr; }
+    std::int32_t GetGamePlacementOnLastTournamentGame() const override { return 0; }
+    void CancelAndCleanupActiveTournamentGame() override { ++cancelled; }
+    std::string GetPlayfieldBannerSubText() const override { return {}; }
+    std::int32_t GetNumberOfLeaguesTierDefinitions() const override { return 5; }
+    bool allowsRVReplay() const override { return rvReplay; }
+    bool doubleLeaguesPointsForFinalMatch() const override { return doublePoints; }
+    bool suppressChangingSchedules() const override { return !changesSchedules; }
+
+protected:
+    bool ShowAnnouncementPopup(const InstancePtr&, std::function<void()> onLetsGo,
+                               std::function<void()> onTryLater) override {
+        announcementShown = true;
+        letsGo = std::move(onLetsGo);
+        tryLater = std::move(onTryLater);
+        return true;
+    }
+};
+
+// Hour 0, period 24: one tournament a day.
+inline std::shared_ptr<TBXTimedTourneyScheduleDefinition> MakeTourneySchedule(int matches = 2) {
+    auto schedule = std::make_shared<TBXTimedTourneyScheduleDefinition>();
+    schedule->originalSchedule = TBXDayEventSchedule(0, 24);
+    schedule->currentSchedule = schedule->originalSchedule;
+    schedule->oldSchedule = schedule->originalSchedule;
+    auto definition = std::make_shared<TestTourneyDefinition>();
+    definition->eventId = "daily_tournament";
+    definition->matches = matches;
+    schedule->eventDefinition = definition;
+    return schedule;
+}
+
+struct TourneyWorld {
+    explicit TourneyWorld(int matches = 2, int ladder = 12) {
+        leagues.SetLadder(ladder);
+        leagues.tier = 1;  // above the lowest tier: the tournament is not locked
+        manager = std::make_shared<TestTourneyManager>(MakeTourneySchedule(matches));
+        events.collection.Register(manager);
+        KVT::Common::KVTDictionaryStorage empty;
+        events.collection.LoadMyData(empty);
+    }
+    TestTourneyDefinition& definition() {
+        return static_cast<TestTourneyDefinition&>(*manager->schedule().eventDefinition);
+    }
+    std::shared_ptr<TestTourneyInstance> active() const {
+        return std::static_pointer_cast<TestTourneyInstance>(manager->activeEventOfKind());
+    }
+    std::shared_ptr<TestTourneyInstance> finished() const {
+        return std::static_pointer_cast<TestTourneyInstance>(manager->finishedEventOfKind());
+    }
+    void At(DateTime now) {
+        events.serverTime.now = now;
+        events.collection.DoUpdate(KVT::Common::KVTTimeVals::ONE);
+    }
+
+    DynamicEvent::Testing::DynamicEventWorld events;
+    LeaguesTest::FakeLeaguesManager<> leagues;
+    std::shared_ptr<TestTourneyManager> manager;
+};
+
+}  // namespace TBX::DynamicEvent::TimedTourney::Testing
