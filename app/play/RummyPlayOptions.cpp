@@ -29,6 +29,8 @@ const char* RummyPlayOptions::Usage() {
            "  --open-notification CODE  start as if the stored notification of CODE was tapped\n"
            "  --auto-person          a driver makes the person's moves (tests)\n"
            "  --skip-consent-popup   no first-start consent popup (automated runs)\n"
+           "  --wait-for-replies     headless frames wait for the replies of requests in\n"
+           "                         flight, so scripted input meets them (tests)\n"
            "  --report-saves         print every change of the table and every durable save\n"
            "  --save-stall-ms N      wait N ms inside each save file write (crash tests)\n"
            "  --shot-at EVENT:FILE   a screenshot when the event comes (repeatable): dealt,\n"
@@ -39,9 +41,6 @@ const char* RummyPlayOptions::Usage() {
            "                         rematch-offered (the game results offer a rematch),\n"
            "                         versus (the leagues' versus intro), leagues-hub,\n"
            "                         leagues-hub-end (the hub after a leagues game),\n"
-           "                         leagues-hub-panel (that hub once its animation has\n"
-           "                         run, the next-game panel in; says \"leagues panel\n"
-           "                         ready\" or \"waiting\"),\n"
            "                         streak-step (the daily streak's end-of-game step),\n"
            "                         streak-hub (the daily streak's hub)\n"
            "  --winning-animations-debug  open the winning animations debug screen\n"
@@ -84,6 +83,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.noLeagues = true;
         } else if (a == "--skip-consent-popup") {
             out.skipConsentPopup = true;
+        } else if (a == "--wait-for-replies") {
+            out.waitForReplies = true;
         } else if (a == "--report-saves") {
             out.reportSaves = true;
         } else if (a == "--winning-animations-debug") {
@@ -124,8 +125,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                  event != "game-results" && event != "xp-bar" && event != "level-up" &&
                  event != "titles" && event != "ad" && event != "dealt-after-ad" &&
                  event != "message-after-ad" && event != "rematch-offered" && event != "versus" &&
-                 event != "leagues-hub" && event != "leagues-hub-end" &&
-                 event != "leagues-hub-panel" && event != "streak-step" && event != "streak-hub"))
+                 event != "leagues-hub" && event != "leagues-hub-end" && event != "streak-step" &&
+                 event != "streak-hub"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

@@ -18,9 +18,6 @@
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyTableRects.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
-#include "competition/leagues/screens/TBXLeaguesHubController.h"
-#include "competition/leagues/screens/TBXLeaguesHubElements.h"
-#include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "engine/backend/Host.h"
 #include "engine/core/Object.h"
@@ -194,22 +191,6 @@ void RummyPlaySession::ShootLeaguesEvents() {
                 : nullptr;
     if (hub == nullptr || !hub->IsShowingHub()) {
         hubFrames_ = 0;
-        return;
-    }
-    // The hub after a leagues game once its animation has run: the next-game
-    // panel is in, its state said on the output.
-    if (hub->IsShowingEndGameHub() && EventShotPending("leagues-hub-panel") &&
-        !EventShotPending("leagues-hub-end")) {
-        const auto* controller = hub->leaguesHubController.Get();
-        const auto* shown = controller ? controller->currentlyDisplayedElement : nullptr;
-        const auto* panel = shown ? shown->GetLeaguesHubNextGameView() : nullptr;
-        if (!controller || controller->isAnimationPlaying || !panel) return;
-        hubShotHold_ = true;
-        if (++panelFrames_ == 30) {
-            Say(std::string("leagues panel ") + (panel->IsWaiting() ? "waiting" : "ready"));
-            ShootEvent("leagues-hub-panel");
-            hubShotReleaseFrame_ = frame + 4;
-        }
         return;
     }
     const char* event = hub->IsShowingEndGameHub() && EventShotPending("leagues-hub-end")

@@ -64,7 +64,6 @@ private:
     bool EventShotPending(const std::string& event) const;
     int versusFrames_ = 0;
     int hubFrames_ = 0;
-    int panelFrames_ = 0;
     bool hubShotHold_ = false;
     std::int64_t hubShotReleaseFrame_ = -1;
     int streakStepFrames_ = 0;

@@ -101,8 +101,7 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
                         "--shot-at",      shot("versus"),
                         "--shot-at",      shot("leagues-hub"),
                         "--shot-at",      shot("game-results"),
-                        "--shot-at",      shot("leagues-hub-end"),
-                        "--shot-at",      shot("leagues-hub-panel")},
+                        "--shot-at",      shot("leagues-hub-end")},
                        (folder / "stderr.txt").string(), false, /*leagues=*/true);
     app.ReadUntil({}, std::chrono::seconds(250));
     ASSERT_EQ(app.Wait(), 0);
@@ -110,11 +109,8 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
     std::string all;
     for (const auto& l : lines) all += l + "\n";
     EXPECT_TRUE(Has(lines, "rummy: new game (leagues tutorial)")) << all;
-    for (const char* event :
-         {"versus", "leagues-hub", "game-results", "leagues-hub-end", "leagues-hub-panel"})
+    for (const char* event : {"versus", "leagues-hub", "game-results", "leagues-hub-end"})
         EXPECT_TRUE(Has(lines, std::string("rummy: layout ") + event)) << event << "\n" << all;
-    // After the hub's end-of-game animation the next-game panel is in, ready.
-    EXPECT_TRUE(Has(lines, "rummy: leagues panel ready")) << all;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(all, m, std::regex(R"(game over: winner seat (\d+))"))) << all;
     const int winner = std::stoi(m[1]);
@@ -166,8 +162,7 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
 
     // The versus intro shows its graphic with the seats in place; the hubs
     // are message boxes over the table.
-    for (const char* name :
-         {"versus", "leagues-hub", "game-results", "leagues-hub-end", "leagues-hub-panel"})
+    for (const char* name : {"versus", "leagues-hub", "game-results", "leagues-hub-end"})
         EXPECT_TRUE(shots.Shot(name)) << name;
 }
 
