@@ -355,6 +355,8 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
     auto& facts = analytics.facts;
     facts.oldestAppVersionRan = [this] { return oldestAppVersionRan; };
     facts.freshInstallDateTime = [this] { return freshInstallDateTime; };
+    // The Android package id, as the table of the maker's apps lists this game.
+    facts.ownPackageId = [] { return std::string("com.quorvant.Rummy"); };
     facts.gameOverPromptEnabled = [this] { return baseSettings.outOfMovesDetectionEnabled; };
     facts.seasonalPromptNotificationsEnabled = [this]() -> std::optional<bool> {
         return seasonalPromptNotificationsEnabled();

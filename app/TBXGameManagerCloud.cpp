@@ -70,6 +70,10 @@ void TBXGameManager::MergeNewDataFromCloud(KVTIStorageReader& newData,
         for (const auto& e : subManagers.entries())
             if (e.cloudSaveable) e.cloudSaveable->MergeNewDataFromCloud(newData, prevData);
     });
+    if (TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled())
+        if (auto* leagues = CloudOf(TBX::Leagues::TBXILeaguesManager::instance()))
+            Guarded("TBXLeaguesManager",
+                    [&] { leagues->MergeNewDataFromCloud(newData, prevData); });
 }
 
 void TBXGameManager::SaveFreeToGallionCloudData(KVTIStorageWriter& writer) {
@@ -84,6 +88,9 @@ void TBXGameManager::SaveFreeToGallionCloudData(KVTIStorageWriter& writer) {
         for (const auto& e : subManagers.entries())
             if (e.cloudSaveable) e.cloudSaveable->SaveFreeToGallionCloudData(writer);
     });
+    if (TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled())
+        if (auto* leagues = CloudOf(TBX::Leagues::TBXILeaguesManager::instance()))
+            Guarded("TBXLeaguesManager", [&] { leagues->SaveFreeToGallionCloudData(writer); });
 }
 
 void TBXGameManager::ResetPlayerAccountData() {

@@ -10,6 +10,7 @@
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/events/KVTEvent.h"
 #include "online/TBXOnlineAppAttachment.h"
+#include "online/TBXOnlineGameServiceDataManager.h"
 
 namespace TBX::Online {
 
@@ -51,6 +52,8 @@ public:
     virtual bool UsesInterstitialsInPlaceOfRewardedAds() const { return false; }
     // The room's ticket already covers that round (1 for the first).
     virtual bool RoomTicketHasEntryForRound(int /*round*/) const { return true; }
+    // What the manager keeps for customer support; none by default.
+    virtual TBXOnlineGameServiceDataManager* serviceDataManager() const { return nullptr; }
     // Online games the player has started, for analytics.
     virtual std::int32_t onlineGamesStarted() const { return 0; }
     // Online play's entries of the analytics player data; none by default.

@@ -567,6 +567,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             problems.push_back(std::move(notice));
 
     Host host(std::move(created.backend), world);
+    host.SetWaitsForHttpReplies(play.waitForReplies);
     Text::FontLibrary fonts;
     if (!fonts.AddDefaultFont(&error)) Warn(error);
     std::shared_ptr<Engine::UI::UiServices> uiServices = Engine::UI::UiServices::Install(world);

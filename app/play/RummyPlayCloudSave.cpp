@@ -1,15 +1,22 @@
 #include "app/play/RummyPlayCloudSave.h"
 
 #include "app/RummyGameManager.h"
+#include "platform/config/KVTAppConfiguration.h"
 #include "services/cloud/KVTCloudSaveClientAppleFreeContainer.h"
 #include "services/cloud/KVTCloudSaveClientAppleGallionContainer.h"
+#include "services/cloud/cardgame/TBXCloudSaveClientQVCloud.h"
 
 namespace Rummy::App {
 
 using KVT::Common::KVTCloudSaveManager;
 
 std::unique_ptr<KVTCloudSaveManager> RummyPlayCloudSave::MakeManager() {
+    const auto& config = KVT::Platform::KVTAppConfiguration::Current();
+    auto server = std::make_unique<TBX::Cloud::TBXCloudSaveClientQVCloud>();
+    server->cloudLoadURL = config.GetString(CLOUD_LOAD_URL_SETTING).value_or("");
+    server->cloudSaveURL = config.GetString(CLOUD_SAVE_URL_SETTING).value_or("");
     KVTCloudSaveManager::Clients clients;
+    clients.push_back(std::move(server));
     clients.push_back(std::make_unique<KVT::Common::KVTCloudSaveClientAppleGallionContainer>());
     clients.push_back(std::make_unique<KVT::Common::KVTCloudSaveClientAppleFreeContainer>());
     return std::make_unique<KVTCloudSaveManager>(std::move(clients));

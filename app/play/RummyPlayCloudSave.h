@@ -16,6 +16,10 @@ class RummyGameManager;
 
 class RummyPlayCloudSave {
 public:
+    // The game server's cloud load and save addresses (unset by default).
+    static constexpr const char* CLOUD_LOAD_URL_SETTING = "GameServerCloudLoadUrl";
+    static constexpr const char* CLOUD_SAVE_URL_SETTING = "GameServerCloudSaveUrl";
+
     // The game's manager, with the clients this scene gives it.
     static std::unique_ptr<KVT::Common::KVTCloudSaveManager> MakeManager();
 

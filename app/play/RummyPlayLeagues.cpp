@@ -15,6 +15,8 @@
 #include "competition/leagues/specialopponent/TBXSpecialOpponentConfigurationReader.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/timers/KVTTimerManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "game/bots/data/RummyBotAssetReader.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "game/controller/RummyGameLogic.h"
@@ -215,6 +217,31 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(
     };
     services.remoteBool = [&manager](std::string_view key, bool fallback) {
         return manager.remoteConfigBool ? manager.remoteConfigBool(key, fallback) : fallback;
+    };
+    // A rematch is taken on the game results; restores run after the first
+    // update, one frame after their link; a restore's game starts on a
+    // clean screen.
+    services.isGameResultsShowing = [&table] {
+        return table.results().showing() == Results::RummyResultsScreens::Showing::GameResults;
+    };
+    services.isInitialized = [&manager] { return manager.initialized(); };
+    services.runNextFrame = [](std::function<void()> action) {
+        if (auto* timers = KVT::Timer::KVTTimerManager::instance())
+            timers->StartFrameTimer(1, [action](KVT::Timer::KVTTimerBase&) {
+                if (action) action();
+            });
+        else if (action)
+            action();
+    };
+    services.dismissAllViews = [] {
+        if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) {
+            ui->DismissAllViewsImmediately();
+            ui->HideProgressionView();
+        }
+    };
+    services.appTitle = [&manager] { return manager.GetAppTitle(); };
+    services.showPlayMenu = [] {
+        if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->ShowPlayMenu({});
     };
     auto& special = services.specialOpponent;
     special.remoteBool = services.remoteBool;

@@ -92,11 +92,12 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
             leagues->CallForfeitLeaguesGame();
     };
     s.setAsideLeaguesGame = [&logic] { logic.SuspendLeaguesGame(); };
-    // The hub, after the promotion a game left pending.
+    // The hub (a leagues game on the table given up first), after the
+    // promotion a game left pending.
     s.openLeaguesFromPlayMenu = [] {
         auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
         if (leagues == nullptr || !leagues->IsAvailable()) return;
-        if (auto* ui = leagues->GetUIManager()) ui->ShowLeaguesHubUI(false, true, false);
+        leagues->OpenLeaguesFromPlayMenu();
         leagues->CheckForMissedPromotionFlow({});
     };
     s.dismissPlayMenu = [&shell] { shell.ui().DismissPlayMenu(); };

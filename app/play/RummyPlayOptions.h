@@ -65,6 +65,8 @@ struct RummyPlayOptions {
     bool noLeagues = false;
     std::optional<float> botDelay;
     bool skipConsentPopup = false;
+    // Each headless frame waits for the replies of the requests in flight.
+    bool waitForReplies = false;
     bool reportSaves = false;
     bool winningAnimationsDebug = false;
     // A lost game offers a rematch paid by a rewarded video without the

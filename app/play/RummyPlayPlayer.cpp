@@ -314,6 +314,8 @@ struct RummyPlayPlayer::Impl {
     // What the composed-avatar editor screens draw and play with.
     TBX::Profile::TBXPlayerProfileCustomizationsServices editorServices;
     Engine::Handle<Engine::Object> watch;
+    // The avatar button's services on every XP bar the UI manager builds.
+    std::unique_ptr<RummyPlayProgressionBar::BarDecoration> barServices;
 };
 
 std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyPlayPlayer::Impl::HighlightsStep() {
@@ -588,11 +590,16 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
 
     // The XP bar's avatar button and picture; the profile pages reload the
     // bar when they reload their own.
-    if (auto* bar = p.ProgressionBar()) {
-        bar->SetPlayerServices(
-            [self] { self->ShowAvatarSelector(); },
-            [self](const std::string& location) { self->ShowPlayerProfilePage(location, false); },
-            [&p] { return Avatars::GetSeatAvatarForPerson(*p.avatars, 0); });
+    if (auto* view = dynamic_cast<RummyPlayProgressionBar*>(shell.ui().progressionBarController)) {
+        p.barServices = view->DecorateEveryBar([self, &p](RummyPlayProgressionBar& b) {
+            if (auto* bar = b.avatarBar())
+                bar->SetPlayerServices(
+                    [self] { self->ShowAvatarSelector(); },
+                    [self](const std::string& location) {
+                        self->ShowPlayerProfilePage(location, false);
+                    },
+                    [&p] { return Avatars::GetSeatAvatarForPerson(*p.avatars, 0); });
+        });
         p.pages->reloadAppProgressionBar = [&p] {
             if (auto* b = p.ProgressionBar()) b->ReloadView();
         };
@@ -617,6 +624,7 @@ RummyPlayPlayer::~RummyPlayPlayer() {
     p.table.results().avatarPicture = {};
     p.table.hud().avatarSpriteByName = {};
     p.manager.avatarOffsetIndex = {};
+    p.barServices.reset();
     if (auto* bar = p.ProgressionBar()) bar->SetPlayerServices({}, {}, {});
     p.manager.managers.Detach("TBXPlayerProfileManager");
     p.manager.subManagers.Remove(p.avatars.get());

@@ -26,10 +26,28 @@ namespace Rummy::App {
 using KVT::Progression::KVTProgressionController;
 using TBX::Profile::TBXProgressionBarController;
 
+// The decorations shared by a bar and every bar built in its place.
+struct RummyPlayProgressionBar::Decorations {
+    int nextKey = 1;
+    std::vector<std::pair<int, std::function<void(RummyPlayProgressionBar&)>>> list;
+    void ApplyTo(RummyPlayProgressionBar& view) {
+        const auto snapshot = list;
+        for (const auto& [key, decorate] : snapshot) decorate(view);
+    }
+};
+
+RummyPlayProgressionBar::BarDecoration::~BarDecoration() {
+    if (auto d = decorations.lock())
+        std::erase_if(d->list, [this](const auto& entry) { return entry.first == key; });
+}
+
 struct RummyPlayProgressionBar::Impl {
     Rummy::UI::RummyUIManager& ui;
     Engine::Handle<KVTProgressionController> bar;
     bool ownsObject = false;
+    std::shared_ptr<Decorations> decorations;
+    // The app's own decorations of the bar (particle minimum, gender tabs).
+    std::vector<std::unique_ptr<BarDecoration>> own;
     // The points an award's particles leave from: one hidden marker each,
     // kept for the next award.
     std::vector<Engine::Handle<Engine::Object>> origins;
@@ -61,22 +79,42 @@ void AnchorBoostWidgetsOnTheCoin(KVTProgressionController& bar) {
 std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Attach(
     Engine::World& world, Rummy::UI::RummyUIManager& ui) {
     // The bar with the avatar button: the player part fills it in.
+    auto decorations = std::make_shared<Decorations>();
     std::unique_ptr<RummyPlayProgressionBar> view =
-        Build(world, ui, "player/TBXProgressionBarWithProfile");
+        Build(world, ui, "player/TBXProgressionBarWithProfile", decorations);
     if (!view) return nullptr;
     view->impl_->ownsObject = false;
     ui.progressionBarController = view.get();
+    // The bars the UI manager builds in its place take the same decorations.
+    if (auto inner = ui.progressionViewBuilder)
+        ui.progressionViewBuilder =
+            [inner, decorations](
+                const std::string& path) -> std::unique_ptr<KVT::UI::KVTIProgressionView> {
+            auto built = inner(path);
+            if (auto* rebuilt = dynamic_cast<RummyPlayProgressionBar*>(built.get())) {
+                rebuilt->impl_->decorations = decorations;
+                decorations->ApplyTo(*rebuilt);
+            }
+            return built;
+        };
     if (auto* progression = dynamic_cast<Rummy::Progression::RummyProgressionManager*>(
             KVT::Progression::KVTProgressionManager::instance())) {
-        KVTProgressionController* bar = view->bar();
+        RummyPlayProgressionBar* self = view.get();
         // The award's particles: at least the manager's minimum on every layout.
-        progression->decorateProgressionBar = [bar](std::int32_t minParticles) {
-            for (auto* e : bar->GetInstancedLayouts())
-                if (auto* particles = e->experienceParticles.Get())
-                    particles->setMinParticlesCount(minParticles);
+        progression->decorateProgressionBar = [self](std::int32_t minParticles) {
+            self->impl_->own.push_back(
+                self->DecorateEveryBar([minParticles](RummyPlayProgressionBar& b) {
+                    if (auto* bar = b.bar())
+                        for (auto* e : bar->GetInstancedLayouts())
+                            if (auto* particles = e->experienceParticles.Get())
+                                particles->setMinParticlesCount(minParticles);
+                }));
         };
-        progression->setGenderSelectionAvailable = [v = view.get()](bool available) {
-            v->SetGenderSelectionAvailable(available);
+        progression->setGenderSelectionAvailable = [self](bool available) {
+            self->impl_->own.push_back(
+                self->DecorateEveryBar([available](RummyPlayProgressionBar& b) {
+                    b.SetGenderSelectionAvailable(available);
+                }));
         };
     }
     if (auto* boosts = TBX::Boosts::TBXBoostManager::instance()) {
@@ -93,8 +131,25 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Attach(
     return view;
 }
 
+std::unique_ptr<RummyPlayProgressionBar::BarDecoration> RummyPlayProgressionBar::DecorateEveryBar(
+    std::function<void(RummyPlayProgressionBar&)> decorate) {
+    auto& d = impl_->decorations;
+    const int key = d->nextKey++;
+    d->list.emplace_back(key, decorate);
+    // The bar shown now: this one, or the one the UI manager built in its place.
+    auto* shown = dynamic_cast<RummyPlayProgressionBar*>(impl_->ui.progressionBarController);
+    decorate(shown && shown->impl_->decorations == d ? *shown : *this);
+    return std::unique_ptr<BarDecoration>(new BarDecoration(d, key));
+}
+
 std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Build(
     Engine::World& world, Rummy::UI::RummyUIManager& ui, const std::string& templatePath) {
+    return Build(world, ui, templatePath, std::make_shared<Decorations>());
+}
+
+std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Build(
+    Engine::World& world, Rummy::UI::RummyUIManager& ui, const std::string& templatePath,
+    std::shared_ptr<Decorations> decorations) {
     Rummy::Avatars::RegisterRummyPlayerScreensTypes(world);
     TBX::Boosts::RegisterBoostsUITypes(world);
     // The bar reads the progression manager through the shared source, which
@@ -120,13 +175,20 @@ std::unique_ptr<RummyPlayProgressionBar> RummyPlayProgressionBar::Build(
         };
         avatars->Init(std::move(services));
     }
-    return std::unique_ptr<RummyPlayProgressionBar>(new RummyPlayProgressionBar(ui, *bar, true));
+    return std::unique_ptr<RummyPlayProgressionBar>(
+        new RummyPlayProgressionBar(ui, *bar, true, std::move(decorations)));
 }
 
 RummyPlayProgressionBar::RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,
-                                                 KVTProgressionController& bar, bool ownsObject)
-    : impl_(std::make_unique<Impl>(
-          Impl{ui, Engine::Handle<KVTProgressionController>(&bar), ownsObject, {}, nullptr})) {}
+                                                 KVTProgressionController& bar, bool ownsObject,
+                                                 std::shared_ptr<Decorations> decorations)
+    : impl_(std::make_unique<Impl>(Impl{ui,
+                                        Engine::Handle<KVTProgressionController>(&bar),
+                                        ownsObject,
+                                        std::move(decorations),
+                                        {},
+                                        {},
+                                        nullptr})) {}
 
 RummyPlayProgressionBar::~RummyPlayProgressionBar() {
     if (!impl_->ownsObject) {

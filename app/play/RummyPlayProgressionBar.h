@@ -5,6 +5,13 @@
 // it. Without progression it shows the fallback figures. What the avatar
 // button opens and the picture it shows come from the player part once the
 // avatar manager exists (RummyPlayPlayer).
+//
+// The UI manager builds the bar again at its first update and whenever the
+// template it wants changes (the profile page becoming viewable). What the
+// app's parts add to the bar (the avatar's services, the streak's tracker,
+// the particle minimum) they add through DecorateEveryBar, so that each bar
+// built later in its place has it too.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +35,22 @@ namespace Rummy::App {
 
 class RummyPlayProgressionBar final : public KVT::UI::KVTIProgressionView {
 public:
+    struct Decorations;
+    // Kept by who decorates: while it lives, every bar built in the place of
+    // the one decorated gets the decoration too.
+    class BarDecoration {
+    public:
+        ~BarDecoration();
+        BarDecoration(const BarDecoration&) = delete;
+        BarDecoration& operator=(const BarDecoration&) = delete;
+
+    private:
+        friend class RummyPlayProgressionBar;
+        BarDecoration(std::weak_ptr<Decorations> d, int k) : decorations(std::move(d)), key(k) {}
+        std::weak_ptr<Decorations> decorations;
+        int key = 0;
+    };
+
     // The bar with the avatar button, given to the UI manager as its bar
     // (while no progression manager has it build its own); none when the
     // template is missing.
@@ -41,6 +64,11 @@ public:
     ~RummyPlayProgressionBar() override;
     RummyPlayProgressionBar(const RummyPlayProgressionBar&) = delete;
     RummyPlayProgressionBar& operator=(const RummyPlayProgressionBar&) = delete;
+
+    // Runs the decoration on the bar the UI manager shows now (this one, or
+    // the one built in its place) and on every bar it builds later.
+    [[nodiscard]] std::unique_ptr<BarDecoration> DecorateEveryBar(
+        std::function<void(RummyPlayProgressionBar&)> decorate);
 
     KVT::Progression::KVTProgressionController* bar() const;
     // The bar with the avatar button; none for the framework's bar.
@@ -76,7 +104,12 @@ public:
 
 private:
     RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,
-                            KVT::Progression::KVTProgressionController& bar, bool ownsObject);
+                            KVT::Progression::KVTProgressionController& bar, bool ownsObject,
+                            std::shared_ptr<Decorations> decorations);
+    static std::unique_ptr<RummyPlayProgressionBar> Build(Engine::World& world,
+                                                          Rummy::UI::RummyUIManager& ui,
+                                                          const std::string& templatePath,
+                                                          std::shared_ptr<Decorations> decorations);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -22,19 +22,20 @@ bool RummyPlayStandInRematch::IsCompletedGameEligibleForRematch() const {
     return results_.gameContent().humanPlacement != 0;
 }
 
-void RummyPlayStandInRematch::Rematch(std::function<void(bool success)> onDone) {
+bool RummyPlayStandInRematch::Rematch(std::function<void()> onSuccessfulRematch) {
     auto* ads = KVT::Common::KVTIAdManager::instance();
-    if (ads == nullptr) return;
+    if (ads == nullptr) return false;
     // The request keeps its parameters only for the call.
     KVT::Common::KVTRewardedAdEventParams params(ENTRY_POINT, REWARD_TYPE, 1);
-    auto done = std::make_shared<std::function<void(bool)>>(std::move(onDone));
+    auto done = std::make_shared<std::function<void()>>(std::move(onSuccessfulRematch));
     ads->DisplayRewardedVideo(
         {},
         [this, done] {
             ++rematchesTaken_;
-            if (*done) (*done)(true);
+            if (*done) (*done)();
         },
         {}, {}, &params);
+    return true;
 }
 
 }  // namespace Rummy::App

@@ -6,7 +6,7 @@
 // is dealt); a skipped video shows the ad manager's no-skipping message and
 // the results stay, so the rematch can be asked for again; no video at all
 // shows the not-available message.
-#include "competition/services/TBXLeaguesRematchManager.h"
+#include "competition/services/TBXILeaguesRematchManager.h"
 
 namespace Rummy::Results {
 class RummyResultsScreens;
@@ -14,7 +14,7 @@ class RummyResultsScreens;
 
 namespace Rummy::App {
 
-class RummyPlayStandInRematch final : public TBX::Leagues::TBXLeaguesRematchManager {
+class RummyPlayStandInRematch final : public TBX::Leagues::TBXILeaguesRematchManager {
 public:
     static constexpr const char* ENTRY_POINT = "LeaguesRematch";
     static constexpr const char* REWARD_TYPE = "Rematch";
@@ -28,7 +28,10 @@ public:
     bool hasFreeRematchTicket() const override { return false; }
     // The game just completed was lost by the person.
     bool IsCompletedGameEligibleForRematch() const override;
-    void Rematch(std::function<void(bool success)> onDone) override;
+    bool shouldRematchShowRewardedVideo() const override { return true; }
+    bool Rematch(std::function<void()> onSuccessfulRematch) override;
+    bool needsToEmoteInDealForRematch() const override { return false; }
+    void SetNeedsToEmoteInDealForRematch(bool /*needs*/) override {}
 
     int rematchesTaken() const { return rematchesTaken_; }
 

@@ -1,15 +1,18 @@
 #include "app/play/RummyPlayStreak.h"
 
 #include "app/RummyGameManager.h"
+#include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/progression/bar/KVTProgressionController.h"
+#include "meta/streak/KVTDailyStreakPromptController.h"
 #include "meta/streak/KVTDailyStreakSceneData.h"
 #include "meta/streak/RummyDailyStreakManager.h"
 #include "ui/shell/rummy/RummyUIManager.h"
@@ -68,24 +71,47 @@ void WireScreens(KVTDailyStreakManager& streak, RummyGameManager& manager,
     };
 }
 
+// The reminders' invitation to allow notifications: the prompt screen of the
+// directory, shown over a dim; its buttons run the streak's actions, which
+// dismiss it through the answer given back (nothing once it is gone).
+void WirePrompt(KVTDailyStreakManager& streak, KVT::UI::KVTUIManager& ui) {
+    using Prompt = KVT::UI::KVTDailyStreakPromptController;
+    streak.hooks.showDailyStreakPrompt =
+        [&ui](const KVTDailyStreakManager::PromptTexts& texts, std::int32_t count, bool generic,
+              std::function<void()> onEnable,
+              std::function<void()> onClose) -> std::function<void()> {
+        auto* prompt = ui.InstantiateEntry<Prompt>("dailyStreakPopUpPromptPath");
+        if (!prompt) return {};
+        prompt->Configure(texts.title, texts.mainText, texts.enableText, texts.closeText, count,
+                          generic, std::move(onEnable), std::move(onClose), nullptr);
+        // The streak plays its own show sound.
+        ui.ShowView(prompt, nullptr, {}, true, false);
+        Engine::Handle<Prompt> handle(prompt);
+        return [&ui, handle] {
+            if (auto* shown = handle.Get()) ui.DismissView(shown, nullptr, {}, true, true, true);
+        };
+    };
+    streak.hooks.openAppNotificationsPage = [] {
+        KVT::Common::KVTUtil::OpenAppNotificationsPage();
+    };
+}
+
 // The streak tracker on every layout of the XP bar, from its template.
-void AddTrackerToBar(KVT::UI::KVTUIManager& ui) {
-    auto* bar = Bar(ui);
-    if (!bar) return;
-    auto& world = bar->GetWorld();
+void AddTrackerToBar(KVT::Progression::KVTProgressionController& bar) {
+    auto& world = bar.GetWorld();
     const auto tracker =
         world.GetResources().Load<Engine::ObjectTemplate>("streak/KVTDailyStreakUITracker");
     if (!tracker) {
         KVT::Common::KVTLogger::LogError("The streak tracker's template does not load");
         return;
     }
-    for (auto* layout : bar->GetInstancedLayouts()) {
+    for (auto* layout : bar.GetInstancedLayouts()) {
         if (layout->dailyStreakContainer) continue;
         auto* object = world.Instantiate(*tracker, &layout->GetObject());
         layout->dailyStreakContainer =
             object ? object->Find<KVT::UI::KVTIDailyStreakUITracker>() : nullptr;
     }
-    bar->UpdateDailyStreakUITracker();
+    bar.UpdateDailyStreakUITracker();
 }
 
 }  // namespace
@@ -94,6 +120,8 @@ struct RummyPlayStreak::Impl {
     explicit Impl(RummyGameManager& m) : manager(m) {}
     RummyGameManager& manager;
     DailyStreak::RummyDailyStreakManager streak;
+    // The tracker on every XP bar the UI manager builds.
+    std::unique_ptr<RummyPlayProgressionBar::BarDecoration> tracker;
 };
 
 RummyPlayStreak::RummyPlayStreak(RummyGameManager& manager)
@@ -125,6 +153,10 @@ std::unique_ptr<RummyPlayStreak> RummyPlayStreak::Attach(RummyGameManager& manag
         ui.ShowDailyStreakHub(entry, nullptr);
     };
     WireScreens(streak, manager, ui);
+    WirePrompt(streak, ui);
+    hooks.isPlayMenuVisible = [&ui] {
+        return ui.playMenu && ui.playMenu->gameObject().IsActiveInHierarchy();
+    };
     hooks.isGameResultsShowing = [&ui] { return ui.IsResultsUIShowing(); };
     hooks.isLevelUpViewShowing = [&ui] { return ui.IsLevelUpViewShowing(); };
     hooks.setOnRemoteConfigManagerInitialized = [&manager](std::function<void()> callback) {
@@ -144,7 +176,10 @@ std::unique_ptr<RummyPlayStreak> RummyPlayStreak::Attach(RummyGameManager& manag
         if (ui.playAudioHook) ui.playAudioHook(hook);
     };
     manager.managers.Attach("KVTDailyStreakManager", streak);
-    AddTrackerToBar(ui);
+    if (auto* view = dynamic_cast<RummyPlayProgressionBar*>(ui.progressionBarController))
+        self->impl_->tracker = view->DecorateEveryBar([](RummyPlayProgressionBar& b) {
+            if (auto* bar = b.bar()) AddTrackerToBar(*bar);
+        });
     return self;
 }
 

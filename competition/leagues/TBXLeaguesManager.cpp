@@ -6,7 +6,9 @@
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/services/TBXILeaguesGameLogic.h"
 #include "content/localization/KVTLocalization.h"
+#include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/services/KVTINotificationManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace TBX::Leagues {
@@ -14,16 +16,25 @@ namespace TBX::Leagues {
 using KVT::Common::KVTLogger;
 
 TBXLeaguesManager::TBXLeaguesManager() = default;
-TBXLeaguesManager::~TBXLeaguesManager() = default;
+TBXLeaguesManager::~TBXLeaguesManager() {
+    if (registeredAsNotificationProvider_)
+        if (auto* notifications = KVT::Common::KVTINotificationManager::instance())
+            notifications->UnRegisterNotificationProvider(*this);
+}
 
 // --- Creation and lifecycle ------------------------------------------------------------------
 
 void TBXLeaguesManager::Create() {
     uiManager = MakeUIManager();
     pointsAllocationManager = MakePointsAllocation(leaguesConfiguration);
+    rematchManager_ = MakeRematch();
     dynamicDifficultyManager = MakeDifficultyManager();
+    seasonsManager = MakeSeasons();
     specialOpponentManager_ = MakeSpecialOpponentManager();
     historicParticipantArchive = TBXLeaguesHistoryArchive{};
+    // The sub-managers' remote values start at their defaults; the game
+    // reads the remote ones again after every activation.
+    LoadFirebaseRemoteCallback(true);
 }
 
 std::unique_ptr<TBXLeaguesDynamicDifficultyManager> TBXLeaguesManager::MakeDifficultyManager() {
@@ -37,6 +48,12 @@ std::unique_ptr<TBXLeaguesDynamicDifficultyManager> TBXLeaguesManager::MakeDiffi
 void TBXLeaguesManager::DoFirstUpdate() {
     if (!IsLeaguesEnabled()) return;
     if (uiManager) uiManager->InitUI();
+    if (auto* notifications = KVT::Common::KVTINotificationManager::instance();
+        notifications && !registeredAsNotificationProvider_) {
+        notifications->RegisterNotificationProvider(*this);
+        registeredAsNotificationProvider_ = true;
+    }
+    if (seasonsManager) seasonsManager->DoFirstUpdate();
     if (specialOpponentManager_) specialOpponentManager_->DoFirstUpdate();
 }
 
@@ -56,6 +73,8 @@ void TBXLeaguesManager::LoadFirebaseRemoteCallback(bool isFirstRun) {
         GetRemoteString(KEY_FIREBASE_BOT_TRACK_ID, defaultInAppBotTrackId());
     firebaseBotWeightingEnabled =
         GetRemoteBool(KEY_FIREBASE_BOT_WEIGHTING_ENABLED, defaultBotWeightingEnabled());
+    if (rematchManager_) rematchManager_->LoadFirebaseRemoteCallback(isFirstRun);
+    if (seasonsManager) seasonsManager->LoadFirebaseRemoteCallback(isFirstRun);
     if (pointsAllocationManager) {
         pointsAllocationManager->LoadFirebaseRemoteCallback(isFirstRun);
         if (humanPlayerTotalTierPoints < 1)
@@ -66,6 +85,11 @@ void TBXLeaguesManager::LoadFirebaseRemoteCallback(bool isFirstRun) {
             isFirstRun,
             [this](std::string_view key, bool fallback) { return GetRemoteBool(key, fallback); });
     if (specialOpponentManager_) specialOpponentManager_->LoadFirebaseRemoteCallback(isFirstRun);
+}
+
+std::int32_t TBXLeaguesManager::GetRemoteInt(std::string_view key, std::int32_t fallback) const {
+    const std::string text = GetRemoteString(key, std::to_string(fallback));
+    return KVT::Extensions::ToInt32(text, fallback);
 }
 
 void TBXLeaguesManager::AttemptToMakeLeaguesAvailable() {
@@ -300,6 +324,7 @@ void TBXLeaguesManager::PopulatePlayerData(
         if (at + 1 != sortedParticipantsInTier.end() && *(at + 1))
             d["parameter_league_opponent_below_player"] = (*(at + 1))->currentPoints;
     }
+    if (seasonsManager) seasonsManager->PopulatePlayerData(data);
 }
 
 }  // namespace TBX::Leagues

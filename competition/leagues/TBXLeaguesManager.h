@@ -12,7 +12,10 @@
 //   TBXLeaguesManagerGames.cpp     starting, resuming, dealing, results, promotion
 //   TBXLeaguesManagerRosters.cpp   ranking, rosters, next-game players, offline progression
 //   TBXLeaguesManagerBots.cpp      bot difficulty level and the bots of a game
-//   TBXLeaguesManagerStorage.cpp   the stored keys
+//   TBXLeaguesManagerStorage.cpp   the stored keys, the grand-master migration, the cloud
+//                                  merge and the account reset
+//   TBXLeaguesManagerRestores.cpp  support restore links (tier, badges)
+//   TBXLeaguesManagerHub.cpp       the hub's hooks and step chain, the notifications
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,21 +30,33 @@
 #include "competition/leagues/TBXLeaguesHistoryArchive.h"
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/leagues/TBXLeaguesPointsAllocationManager.h"
+#include "competition/leagues/TBXLeaguesRematchManager.h"
+#include "competition/leagues/TBXLeaguesSeasonsManager.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "competition/services/TBXILeaguesUIManager.h"
 #include "competition/services/TBXISpecialOpponentManager.h"
 #include "competition/services/TBXLastMatchResult.h"
+#include "foundations/core/KVTICloudSaveable.h"
+#include "foundations/core/KVTICloudSaveableAccountResettable.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/extensions/ListExtensions.h"
 #include "foundations/time/DateTime.h"
 #include "foundations/util/KVTRandom.h"
+#include "game/base/services/KVTINotificationProvider.h"
+
+namespace Engine {
+class Texture;
+}
 
 namespace TBX::Leagues {
 
 class TBXILeaguesSuspendGameLogic;
 
 class TBXLeaguesManager : public KVT::Common::KVTSingletonManagerBehaviour<TBXLeaguesManager>,
-                          public TBXILeaguesManager {
+                          public TBXILeaguesManager,
+                          public KVT::Common::KVTICloudSaveable,
+                          public KVT::Common::KVTICloudSaveableAccountResettable,
+                          public KVT::Common::KVTINotificationProvider {
 public:
     using ParticipantPtr = std::shared_ptr<TBXLeaguesParticipantData>;
     using DefinitionPtr = std::shared_ptr<TBXLeaguesParticipantDefinition>;
@@ -95,6 +110,10 @@ public:
     static constexpr std::string_view KEY_AUTO_SHOW_INFO = "LeaguesAutoShowLeaguesInfoPopup";
     static constexpr std::string_view KEY_PENDING_RESULTS = "LeaguesPendingResults";
     static constexpr std::string_view KEY_GM_MIGRATION = "GRANDMASTER_MIGRATION_KEY";
+    // The app configuration's setting that holds the tier restore links' salt.
+    static constexpr std::string_view LEAGUES_RESTORE_MD5_SALT_SETTING = "LeaguesRestoreMD5Salt";
+    // The deepest run of consecutive hub steps after the waiting animation.
+    static constexpr int MAX_HUB_STEP_DEPTH = 5;
 
     ~TBXLeaguesManager() override;
 
@@ -106,7 +125,27 @@ public:
     void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
-    void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter& writer) { SaveMyData(writer); }
+    void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter& writer) override {
+        SaveMyData(writer);
+    }
+    // A newer cloud copy merged into the local state (prevDataFromCloud is
+    // an empty store when there was no previous copy).
+    void MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& newDataFromCloud,
+                               KVT::Common::KVTIStorageReader& prevDataFromCloud) override;
+    // The user switched cloud accounts: a fresh start at tier 0.
+    void ResetPlayerAccountData() override;
+    virtual std::int32_t CalculateNewLocalPoints(const AllParticipantData& cloudNew,
+                                                 const AllParticipantData* cloudOld) const;
+    virtual bool CanLeagueTierUpdateDuringCloudSync(const AllParticipantData& cloudNew,
+                                                    const AllParticipantData* cloudOld) const;
+    virtual bool cloudAutoPromoteLeaguesTierIfTierHasBeenSeenPreviously() const { return false; }
+    virtual bool cloudUseSavePointAfterLeaguesHubCompletesActivationsInFlow() const {
+        return false;
+    }
+    // No caller in this game: the next-game players become the given ones,
+    // with the local user's entry in place of theirs.
+    void SyncCloudParticipantData(const AllParticipantData& data);
+    void MigratePlayerToNewGrandMasterTiersIfNecessary();
     void LoadFirebaseRemoteCallback(bool isFirstRun) override;
     // The tests' and the app's seed of the rosters' and draws' random source.
     void SetRandomSeed(std::int32_t seed) { random.Reseed(seed); }
@@ -157,12 +196,20 @@ public:
     bool IsCurrentDealLeaguesGame() const override;
     bool IsLeaguesGameActive() const override;
     bool HasLeaguesGameInProgress() const;
-    bool isRematchCapabilityEnabled() const override { return false; }
-    bool isSeasonsCapabilityEnabled() const { return false; }
+    bool isRematchCapabilityEnabled() const override {
+        return rematchManager_ != nullptr && rematchManager_->isRematchCapabilityEnabled();
+    }
+    bool isSeasonsCapabilityEnabled() const {
+        return seasonsManager != nullptr && seasonsManager->isSeasonsCapabilityEnabled();
+    }
     bool isChampionsCapabilityEnabled() const override { return false; }
     bool isRulesetCapabilityEnabled() const override { return false; }
-    bool areSeasonsActive() const override { return false; }
-    void AttemptToMarkGameAsCompletedThisSeason() override {}
+    bool areSeasonsActive() const override {
+        return seasonsManager != nullptr && seasonsManager->areSeasonsActive();
+    }
+    void AttemptToMarkGameAsCompletedThisSeason() override {
+        if (seasonsManager) seasonsManager->AttemptToMarkGameAsCompletedThisSeason();
+    }
     // A special-opponent manager exists and has an active opponent or its
     // switch on.
     bool isSpecialOpponentCapabilityEnabled() const override;
@@ -175,7 +222,9 @@ public:
     TBXISpecialOpponentManager* specialOpponentManager() const override {
         return specialOpponentManager_.get();
     }
-    TBXLeaguesRematchManager* rematchManager() const override { return nullptr; }
+    TBXILeaguesRematchManager* rematchManager() const override { return rematchManager_.get(); }
+    TBXLeaguesRematchManager* GetRematchManager() const { return rematchManager_.get(); }
+    TBXLeaguesSeasonsManager* GetSeasonsManager() const { return seasonsManager.get(); }
     TBXLeaguesRulesetManager* rulesetManager() const override { return nullptr; }
     DefinitionPtr CreateHumanParticipantDefinition(std::int32_t id,
                                                    const std::string& name) override;
@@ -349,12 +398,78 @@ public:
 
     void SetLeaguesGameLogic(TBXILeaguesGameLogic* logic) override;
     TBXILeaguesGameLogic* leaguesGameLogic() const override { return gameLogic_; }
-    void AttemptRestoreFromUrl(const std::string&) override {}
-    void AttemptPendingRestore() override {}
+    // --- Support restore links ------------------------------------------------------------
+    // The tier restore of a launch URL ("lrst" with "lrsth"): checked one
+    // update later when initialised, else kept until AttemptPendingRestore.
+    void AttemptRestoreFromUrl(const std::string& launchUrl) override;
+    // The held restore, used once.
+    void AttemptPendingRestore() override;
+    virtual void AttemptLeaguesRestoreFromUrl(const std::string& tier, const std::string& hash);
+    void AttemptLeagueRestoreToTier(std::int32_t tierToRestore);
+    virtual void CancelLeaguesGameForTierRestore();
+    virtual bool ShouldStartLeaguesGameAfterTierRestore() const { return true; }
     bool HandleMultiRestoreParameters(
-        const std::map<std::string, std::string, std::less<>>&) override {
-        return false;
+        const std::map<std::string, std::string, std::less<>>& parameters) override;
+    virtual std::string leaguesTierRestoreKey() const { return "lrst"; }
+    virtual std::string leaguesTierRestoreHashKey() const { return "lrsth"; }
+    // Whether the app has finished its first update (restores then run a
+    // frame later); the game answers it.
+    virtual bool IsGameManagerInitialized() const { return true; }
+    // Runs the action after the next update (the game's one-frame timer).
+    virtual void RunNextFrame(std::function<void()> action) {
+        if (action) action();
     }
+    // Dismisses every view at once and hides the progression bar before a
+    // restore's game.
+    virtual void DismissAllViewsForRestore() {}
+    std::string pendingLeaguesRestoreCode;
+    std::string pendingLeaguesRestoreHash;
+
+    // --- Notifications ---------------------------------------------------------------------
+    // Registered with the notification manager at the first update; empty
+    // unless the game supports leagues notifications.
+    std::vector<KVT::Common::KVTNotification> GetLocalNotificationsToSchedule() override;
+    virtual bool supportsNotifications() const { return false; }
+    void AddLeaguesNotifications(std::vector<KVT::Common::KVTNotification>& list);
+    void CreateEligibleNextTierNotifications(std::vector<KVT::Common::KVTNotification>& list);
+    void CreateEligibleMatchResultsNotifications(std::vector<KVT::Common::KVTNotification>& list);
+    KVT::Common::KVTNotification CreateAlmostTierNotification(std::int32_t requestCode,
+                                                              const std::string& body,
+                                                              KVT::System::DateTime fireDate);
+    KVT::Common::KVTNotification CreateOpponentNotification(
+        std::int32_t requestCode, const std::string& body, KVT::System::DateTime fireDate,
+        const TBXLeaguesParticipantDefinition& opponent);
+    // The large icon of a notification about a rival: its avatar's
+    // texture (none by default: the default icon).
+    virtual std::function<std::shared_ptr<Engine::Texture>()> GetParticipantAvatarTexture(
+        const TBXLeaguesParticipantDefinition& /*definition*/) const {
+        return {};
+    }
+    // The texts the notifications are formatted with (empty by default).
+    virtual std::string GetAppTitleForNotifications() const { return {}; }
+    virtual std::string GetGameEmojiRepresentation() const { return {}; }
+
+    // --- The hub's hooks --------------------------------------------------------------------
+    bool ShowLeaguesInfoPopupIfNeeded();
+    virtual bool CheckForAnyActionsBeforeLeaguesHubWillOpen(std::function<void()> callIfSwizzle);
+    // The steps after the hub's waiting-for-players animation: the first
+    // that applies takes over and continues the chain when done; at most
+    // MAX_HUB_STEP_DEPTH steps in a row.
+    virtual bool OnLeaguesHubWaitingForPlayersAnimationFinished(
+        std::function<void()> onContinueHubAnimations,
+        const std::vector<LeaguesAnimationConditions>& previousConditions);
+    virtual bool CheckForAnyAnimationsAfterWaitingForPlayersAnimationFinished(
+        std::function<void()> next, const std::vector<LeaguesAnimationConditions>& conditions,
+        int depth);
+    virtual void OnLeaguesHubUIShown() {}
+    virtual void OnLeaguesHubClosedThroughCancelButton() {}
+    // The play menu's leagues entry: forfeits an active leagues game where
+    // the game allows, then opens the hub.
+    void OpenLeaguesFromPlayMenu();
+    virtual bool ShouldShowMenuButtonOnLeaguesHubUI() const { return false; }
+    virtual void OnMenuButtonOnLeaguesHubUIPressed();
+    // Opens the play menu (the game's UI).
+    virtual void ShowPlayMenu() {}
 
     // --- Virtual hooks of the game --------------------------------------------------------------
     virtual int GetAppUserIndex() const = 0;
@@ -372,20 +487,11 @@ public:
     virtual bool CanForfeitLeaguesGame() const { return false; }
     virtual void ForfeitLeaguesGame();
     virtual void UpdateNumPlayersInLeaguesGameIfNeeded() {}
-    // The end of the hub's animation reaches the hub, then the pending help
-    // popup shows (true when it did).
+    // The end of the hub's animation reaches the hub; then the info popup,
+    // the ruleset's steps or the cloud-save reminder; true when one took over.
     virtual bool OnLeaguesHubPointsAnimationFinished();
-    // When the auto-show flag is set: clears it and shows the help popup.
-    bool ShowLeaguesInfoPopupIfNeeded();
-    // The hub steps queued after its animation (points-change, rebalance,
-    // champions, seasons, special-opponent and event steps) one after
-    // another, then the continuation; true when the continuation is taken.
-    // None of those steps is queued yet: the continuation runs at once.
-    virtual bool OnLeaguesHubWaitingForPlayersAnimationFinished(
-        std::function<void()> continuation,
-        const std::vector<LeaguesAnimationConditions>& conditions);
-    virtual void OnLeaguesHubUIShown() {}
-    virtual void OnLeaguesHubClosedThroughCancelButton() {}
+    virtual std::unique_ptr<TBXLeaguesRematchManager> MakeRematch() { return nullptr; }
+    virtual std::unique_ptr<TBXLeaguesSeasonsManager> MakeSeasons() { return nullptr; }
     virtual bool SuppressLeaguesAnimatonsForOpponentsDuringThisInFlow() const { return false; }
     // Remote values (the defaults until the game reads them remotely).
     virtual std::string GetRemoteString(std::string_view /*key*/,
@@ -393,6 +499,8 @@ public:
         return fallback;
     }
     virtual bool GetRemoteBool(std::string_view /*key*/, bool fallback) const { return fallback; }
+    // The remote text read as an integer; the fallback when it is none.
+    std::int32_t GetRemoteInt(std::string_view key, std::int32_t fallback) const;
     // Saves the app's data at once (the game routes it to its game manager).
     virtual void SaveAppData() {}
     // Logs an analytics event to the maker's event service.
@@ -402,6 +510,7 @@ public:
     std::unique_ptr<TBXLeaguesPointsAllocationManager> pointsAllocationManager;
     std::unique_ptr<TBXLeaguesDynamicDifficultyManager> dynamicDifficultyManager;
     std::unique_ptr<TBXILeaguesUIManager> uiManager;
+    std::unique_ptr<TBXLeaguesSeasonsManager> seasonsManager;
     TBXLeaguesConfiguration leaguesConfiguration;
     std::vector<std::shared_ptr<const TBXDealScriptableObject>> leaguesStartingDeals;
     std::vector<TBXScriptedDealCollection> alternateLeaguesStartingDealsTracks;
@@ -441,9 +550,22 @@ protected:
     bool IsTopTier() const;
     std::optional<AllParticipantData> LoadAllParticipantData(
         KVT::Common::KVTIStorageReader& reader);
+    // The special opponent's share of storage, the cloud merge and the
+    // account reset: its manager takes part through whichever of the
+    // save, cloud and reset contracts it implements.
+    void LoadSpecialOpponentData(KVT::Common::KVTIStorageReader& reader);
+    void SaveSpecialOpponentData(KVT::Common::KVTIStorageWriter& writer);
+    void MergeSpecialOpponentDataFromCloud(KVT::Common::KVTIStorageReader& newData,
+                                           KVT::Common::KVTIStorageReader& prevData);
+    void ResetSpecialOpponentAccountData();
+    bool Recurse_OnLeaguesHubWaitingForPlayersAnimationFinished(
+        std::shared_ptr<std::function<void()>> onContinue,
+        std::vector<LeaguesAnimationConditions> conditions, int depth);
 
     KVT::Common::KVTRandom random{20240101};
     std::unique_ptr<TBXSuspendedGame> suspendedGame_;
+    std::unique_ptr<TBXLeaguesRematchManager> rematchManager_;
+    bool registeredAsNotificationProvider_ = false;
     std::unique_ptr<TBXISpecialOpponentManager> specialOpponentManager_;
     TBXILeaguesGameLogic* gameLogic_ = nullptr;
     TBXILeaguesSuspendGameLogic* suspendLogic_ = nullptr;

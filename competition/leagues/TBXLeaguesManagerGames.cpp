@@ -56,18 +56,18 @@ bool TBXLeaguesManager::ShouldShowAdForDeal(const KVT::Common::KVTDealBase& /*de
         reason = "RecentRestore";
         return false;
     }
-    // The rematch ticket comes with that feature.
+    // A paid rematch's deal shows no interstitial; the ticket is used up.
+    if (isRematchCapabilityEnabled() && rematchManager_->hasFreeRematchTicket()) {
+        rematchManager_->ConsumeFreeRematchTicket();
+        reason = "RematchTicket";
+        return false;
+    }
+    // So does the special opponent's match bought with a video.
     if (isSpecialOpponentCapabilityEnabled() && specialOpponentManager_->ConsumeFreeAdTicket()) {
         reason = "SpecialOpponentTicket";
         return false;
     }
     return true;
-}
-
-bool TBXLeaguesManager::OnLeaguesHubWillOpenSoon(std::function<void()> callback) {
-    return isSpecialOpponentCapabilityEnabled() &&
-           specialOpponentManager_->AttemptToDoSpecialOpponentActionsBeforeOpeningHub(
-               std::move(callback));
 }
 
 // --- Starting deals ------------------------------------------------------------------------
@@ -334,6 +334,7 @@ void TBXLeaguesManager::UpdateLeaguesPointsForAppUserFromPlacement(
 void TBXLeaguesManager::ProcessPendingLeaguesResultsIfNeeded(
     const std::vector<std::int32_t>& totals) {
     if (!pendingLeaguesGameResults_) return;
+    if (areSeasonsActive()) AttemptToMarkGameAsCompletedThisSeason();
     UpdateLeaguesPointsForGameResult(totals);
     pendingLeaguesGameResults_ = false;
     OnLeaguesGameCompleted();
@@ -355,25 +356,6 @@ void TBXLeaguesManager::OnLeaguesGameCompleted() {
 void TBXLeaguesManager::IncrementGamesPlayedSinceBotProgression() {
     ++numGamesPlayedSinceLastDailyBotProgression;
     SaveAppData();
-}
-
-bool TBXLeaguesManager::OnLeaguesHubPointsAnimationFinished() {
-    if (uiManager) uiManager->OnLeaguesHubPointsAnimationFinished();
-    return ShowLeaguesInfoPopupIfNeeded();
-}
-
-bool TBXLeaguesManager::ShowLeaguesInfoPopupIfNeeded() {
-    if (!autoShowLeaguesInfoPopup) return false;
-    autoShowLeaguesInfoPopup = false;
-    if (uiManager) uiManager->ShowLeaguesInfoPopup();
-    return true;
-}
-
-bool TBXLeaguesManager::OnLeaguesHubWaitingForPlayersAnimationFinished(
-    std::function<void()> continuation,
-    const std::vector<LeaguesAnimationConditions>& /*conditions*/) {
-    if (continuation) continuation();
-    return true;
 }
 
 void TBXLeaguesManager::OnEndGameFlowFinishedForLeaguesDeal() {

@@ -1,5 +1,7 @@
 // The leagues manager's stored keys: what SaveMyData writes, in order, and
-// how LoadMyData reads it back and repairs a roster that cannot be played.
+// how LoadMyData reads it back and repairs a roster that cannot be played;
+// the one-time grand-master migration; the merge of a newer cloud copy; and
+// the account reset.
 #include <algorithm>
 
 #include "competition/leagues/TBXLeaguesManager.h"
@@ -7,6 +9,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "meta/boosts/TBXBoostManager.h"
 
 namespace TBX::Leagues {
 
@@ -55,7 +58,9 @@ void TBXLeaguesManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     if (IsDynamicDifficultyEnabled() && dynamicDifficultyManager)
         dynamicDifficultyManager->SaveMyData(writer);
     if (pointsAllocationManager) pointsAllocationManager->SaveMyData(writer);
-    if (specialOpponentManager_) specialOpponentManager_->SaveMyData(writer);
+    if (IsLeaguesEnabled() && isRematchCapabilityEnabled()) rematchManager_->SaveMyData(writer);
+    if (seasonsManager) seasonsManager->SaveMyData(writer);
+    SaveSpecialOpponentData(writer);
 }
 
 std::optional<TBXLeaguesManager::AllParticipantData> TBXLeaguesManager::LoadAllParticipantData(
@@ -177,6 +182,7 @@ void TBXLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
         sortedParticipantsInTier.insert(sortedParticipantsInTier.begin(),
                                         humanPlayerParticipantData);
     }
+    MigratePlayerToNewGrandMasterTiersIfNecessary();
     const auto size = static_cast<std::size_t>(NUM_PARTICIPANTS_IN_LEAGUE_TIER());
     if (sortedParticipantsInTier.size() != size) {
         KVTLogger::LogError(
@@ -196,12 +202,145 @@ void TBXLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     if (suspendedGame_) suspendedGame_->LoadMyData(reader);
     if (IsDynamicDifficultyEnabled() && dynamicDifficultyManager)
         dynamicDifficultyManager->LoadMyData(reader);
-    if (specialOpponentManager_) specialOpponentManager_->LoadMyData(reader);
+    if (IsLeaguesEnabled() && isRematchCapabilityEnabled()) rematchManager_->LoadMyData(reader);
+    if (seasonsManager) seasonsManager->LoadMyData(reader);
+    LoadSpecialOpponentData(reader);
     if (pointsAllocationManager && humanPlayerTotalTierPoints < 1)
         pointsAllocationManager->AttemptToUpdatePointsDefinition();
     UpdateDailyBotProgressIfNeeded();
     RefreshPointsAndRanks();
     RefreshIsPromoting();
+}
+
+// --- The grand-master migration --------------------------------------------------------------
+
+void TBXLeaguesManager::MigratePlayerToNewGrandMasterTiersIfNecessary() {
+    const auto tiers = Tiers();
+    const auto count = static_cast<std::int32_t>(tiers.size());
+    if (count <= GRANDMASTER_STARTING_TIER) return;
+    const auto& user = humanPlayerParticipantData;
+    const auto threshold = [&](std::int32_t t) {
+        const auto& tier = tiers[static_cast<std::size_t>(t)];
+        return tier ? tier->pointsToCompleteTier() : 0;
+    };
+    if (needsGMMigrationCheck && humanPlayerCurrentLeagueTier > GRANDMASTER_STARTING_TIER - 1 &&
+        user && !user->isPromoting && user->currentPoints > threshold(GRANDMASTER_STARTING_TIER)) {
+        std::int32_t tier = std::min(humanPlayerCurrentLeagueTier, count - 1);
+        while (tier < count - 1 && user->currentPoints >= threshold(tier)) ++tier;
+        humanPlayerCurrentLeagueTier = tier;
+    }
+    needsGMMigrationCheck = false;
+}
+
+// --- The cloud merge --------------------------------------------------------------------------
+
+namespace {
+std::int32_t UserPoints(const TBXLeaguesManager::AllParticipantData* data) {
+    return data && data->humanPlayerParticipantData
+               ? data->humanPlayerParticipantData->currentPoints
+               : 0;
+}
+}  // namespace
+
+std::int32_t TBXLeaguesManager::CalculateNewLocalPoints(const AllParticipantData& cloudNew,
+                                                        const AllParticipantData* cloudOld) const {
+    const std::int32_t local = GetPlayerCurrentPoints();
+    const std::int32_t fresh = UserPoints(&cloudNew);
+    // Without a previous cloud copy nothing says which points the two sides
+    // share: the larger side wins (adding them would count shared points twice).
+    if (cloudOld == nullptr) return std::max(local, fresh);
+    const std::int32_t old = UserPoints(cloudOld);
+    if (leaguesConfiguration.DoesGameSupportNegativePoints())
+        return std::max(0, fresh + local - old);
+    const std::int32_t d = std::max(fresh - old, fresh - local);
+    return d < 0 ? local : local + d;
+}
+
+bool TBXLeaguesManager::CanLeagueTierUpdateDuringCloudSync(
+    const AllParticipantData& cloudNew, const AllParticipantData* /*cloudOld*/) const {
+    return cloudAutoPromoteLeaguesTierIfTierHasBeenSeenPreviously() &&
+           humanPlayerCurrentLeagueTier < cloudNew.humanPlayerCurrentLeagueTier;
+}
+
+void TBXLeaguesManager::MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& newDataFromCloud,
+                                              KVT::Common::KVTIStorageReader& prevDataFromCloud) {
+    const auto cloudNew = LoadAllParticipantData(newDataFromCloud);
+    if (!cloudNew) return;
+    const auto cloudOld = LoadAllParticipantData(prevDataFromCloud);
+    const AllParticipantData* old = cloudOld ? &*cloudOld : nullptr;
+    const std::int32_t local = GetPlayerCurrentPoints();
+    const std::int32_t merged = CalculateNewLocalPoints(*cloudNew, old);
+    if (merged != local && humanPlayerParticipantData) {
+        humanPlayerParticipantData->SetPoints(merged, true, 0, true);
+        if (CanLeagueTierUpdateDuringCloudSync(*cloudNew, old) &&
+            humanPlayerParticipantData->ShouldPromote()) {
+            PromoteLeaguesTier();
+            RefreshIsPromoting();
+            humanPlayerParticipantData->isPromoting = false;
+        }
+        UpdateRanking();
+        RefreshPointsAndRanks();
+    }
+    humanPlayerTotalTierPoints = std::max(humanPlayerTotalTierPoints, merged);
+    if (!newDataFromCloud.GetBool(KEY_AUTO_SHOW_INFO, true)) autoShowLeaguesInfoPopup = false;
+    if (seasonsManager) seasonsManager->MergeNewDataFromCloud(newDataFromCloud, prevDataFromCloud);
+    if (pointsAllocationManager)
+        pointsAllocationManager->MergeNewDataFromCloud(newDataFromCloud, &prevDataFromCloud);
+    MergeSpecialOpponentDataFromCloud(newDataFromCloud, prevDataFromCloud);
+    if (auto* boosts = TBX::Boosts::TBXBoostManager::instance())
+        boosts->MergeNewDataFromCloud(newDataFromCloud, &prevDataFromCloud);
+}
+
+void TBXLeaguesManager::SyncCloudParticipantData(const AllParticipantData& data) {
+    activeLeaguesPlayers = data.activeLeaguesPlayers;
+    for (auto& player : activeLeaguesPlayers)
+        if (player && player->isHumanPlayer) player = humanPlayerParticipantData;
+}
+
+// --- The account reset ----------------------------------------------------------------------
+
+void TBXLeaguesManager::ResetPlayerAccountData() {
+    DeleteSuspendedLeaguesGame();
+    humanPlayerParticipantData = NewHumanParticipant();
+    humanPlayerCurrentLeagueTier = 0;
+    humanPlayerTotalTierPoints = 0;
+    botsSeenByPlayer.clear();
+    botsPromotedSeenByPlayer.clear();
+    sortedParticipantsInTier.clear();
+    lastMatchResult.Clear();
+    GenerateNewActiveParticipantsForTierPromotion(false);
+    GenerateNewNextMatchParticipants();
+    RefreshPointsAndRanks();
+    RefreshIsPromoting();
+    autoShowLeaguesInfoPopup = true;
+    needsGMMigrationCheck = false;
+    pendingLeaguesGameResults_ = false;
+    if (dynamicDifficultyManager) dynamicDifficultyManager->ResetPlayerAccountData();
+    if (rematchManager_) rematchManager_->ResetPlayerAccountData();
+    if (seasonsManager) seasonsManager->ResetPlayerAccountData();
+    ResetSpecialOpponentAccountData();
+    if (auto* boosts = TBX::Boosts::TBXBoostManager::instance()) boosts->ResetPlayerAccountData();
+}
+
+// --- The special opponent's share -----------------------------------------------------------
+// Its manager lives in a library above this one; its save, cloud and reset
+// run here, in the leagues' order.
+
+void TBXLeaguesManager::LoadSpecialOpponentData(KVT::Common::KVTIStorageReader& reader) {
+    if (specialOpponentManager_) specialOpponentManager_->LoadMyData(reader);
+}
+
+void TBXLeaguesManager::SaveSpecialOpponentData(KVT::Common::KVTIStorageWriter& writer) {
+    if (specialOpponentManager_) specialOpponentManager_->SaveMyData(writer);
+}
+
+void TBXLeaguesManager::MergeSpecialOpponentDataFromCloud(
+    KVT::Common::KVTIStorageReader& newData, KVT::Common::KVTIStorageReader& prevData) {
+    if (specialOpponentManager_) specialOpponentManager_->MergeNewDataFromCloud(newData, prevData);
+}
+
+void TBXLeaguesManager::ResetSpecialOpponentAccountData() {
+    if (specialOpponentManager_) specialOpponentManager_->ResetPlayerAccountData();
 }
 
 }  // namespace TBX::Leagues

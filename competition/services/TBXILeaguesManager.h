@@ -33,7 +33,7 @@ class TBXILeaguesGameLogic;
 class TBXLastMatchResult;
 class TBXLeaguesParticipantData;
 class TBXLeaguesParticipantDefinition;
-class TBXLeaguesRematchManager;
+class TBXILeaguesRematchManager;
 class TBXLeaguesRulesetManager;
 class TBXISpecialOpponentManager;
 
@@ -107,7 +107,7 @@ public:
     virtual bool isSpecialOpponentCapabilityEnabled() const = 0;
     virtual TBXISpecialOpponentManager* specialOpponentManager() const = 0;
     virtual bool isRematchCapabilityEnabled() const = 0;
-    virtual TBXLeaguesRematchManager* rematchManager() const = 0;
+    virtual TBXILeaguesRematchManager* rematchManager() const = 0;
     virtual bool isRulesetCapabilityEnabled() const = 0;
     virtual TBXLeaguesRulesetManager* rulesetManager() const = 0;
     virtual bool areSeasonsActive() const = 0;

@@ -3,16 +3,32 @@
 // plainly or in the end-of-game mode with its points animation), its refresh
 // and the promotion popup naming the new tier. The screens' manager is made
 // by the game's leagues manager; without it nothing is shown and every
-// completion runs at once.
+// completion runs at once. Every popup calls its completion once, when it
+// closes.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "foundations/time/DateTime.h"
 
 namespace Engine {
 class Texture;
 }
 
 namespace TBX::Leagues {
+
+class TBXLeaguesSeasonsMonthArchive;
+
+// A leagues message popup: texts are text keys (or plain texts), one button.
+struct TBXLeaguesMessagePopup {
+    std::string title;
+    std::string body;
+    std::string button;
+    std::string image;
+    // The analytics name of the popup ("PopupShown"); empty for none.
+    std::string popupName;
+};
 
 class TBXILeaguesUIManager {
 public:
@@ -34,6 +50,27 @@ public:
     // The first-time help popup.
     virtual void ShowLeaguesInfoPopup() = 0;
 
+    // --- Popups of the hub's steps ---------------------------------------------------------
+    // The seasons' message boxes (seasons removed, tier rebalance, resets removed).
+    virtual void ShowLeaguesMessagePopup(const TBXLeaguesMessagePopup& popup,
+                                         std::function<void()> onClosed) = 0;
+    virtual void ShowSeasonsFTUEPopup(std::function<void()> onClosed) = 0;
+    // "Season completed" for the month of the date.
+    virtual void ShowSeasonCompletedText(KVT::System::DateTime completedSeason,
+                                         std::function<void()> onClosed) = 0;
+    virtual void ShowSeasonsSummary(const TBXLeaguesSeasonsMonthArchive& month, std::int32_t year,
+                                    bool isShowingSummaryFromBadgeCollection,
+                                    std::function<void()> onClosed) = 0;
+    // The badge earned for the month: the season start/end popup when the
+    // month knows no season start (withSummary false), else the summary's
+    // badge popup.
+    virtual void ShowSeasonsBadgeAwardedPopup(const TBXLeaguesSeasonsMonthArchive& month,
+                                              std::int32_t year, bool withSummary,
+                                              std::function<void()> onClosed) = 0;
+    // The badge collection at the year with the new badge landing in its
+    // month's slot, then dismissed towards the hub's season badge.
+    virtual void ShowSeasonsBadgeCollectionUI(std::int32_t year, std::int32_t landingMonth,
+                                              std::function<void()> onClosed) = 0;
     // --- The special opponent's popups and hub pieces ------------------------------------
     // Each popup calls each of its callbacks at most once, and the one that
     // closes it exactly once (at once when it cannot be shown).

@@ -4,6 +4,7 @@
 #include "engine/backend/DeepLinks.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
+#include "foundations/logging/KVTLogger.h"
 
 #include <optional>
 #include <thread>
@@ -61,7 +62,17 @@ bool Host::RunFrame(std::string* error) {
         if (lowMemoryHandler_) lowMemoryHandler_();
     for (const std::string& link : backend_->TakeDeepLinks()) DeepLinks::Raise(link);
     SyncScreen();
-    if (http_) http_->Update();
+    if (http_) {
+        const bool fixed = backend_->IsHeadless() || fixedStep_;
+        if (waitsForHttpReplies_ && fixed && http_->PendingCount() > 0 &&
+            !http_->WaitForReplies(kHttpReplyWait)) {
+            KVT::Common::KVTLogger::LogError(
+                "Host: HTTP replies still missing after the wait; "
+                "frames no longer wait for them");
+            waitsForHttpReplies_ = false;
+        }
+        http_->Update();
+    }
     if (sound_) sound_->Update(step);
     world_.RunFrame(step);
     stats_ = renderer_.Render(world_, backend_->Device());

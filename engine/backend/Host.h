@@ -63,6 +63,12 @@ public:
     // Steps the clock by kFixedStep in a window too, for runs that must
     // repeat exactly (headless backends always do).
     void SetFixedStep(bool fixed) { fixedStep_ = fixed; }
+    // On the fixed step, each frame first waits for the replies of the HTTP
+    // requests in flight (up to kHttpReplyWait), so that a scripted run meets
+    // each reply at the same frame however loaded the machine is. A wait
+    // that runs out is logged and ends the waiting for the rest of the run.
+    void SetWaitsForHttpReplies(bool waits) { waitsForHttpReplies_ = waits; }
+    static constexpr std::chrono::seconds kHttpReplyWait{90};
     // The most frames a second a window runs: RunFrame sleeps until the
     // frame is due. 0 or less: no limit. Runs on the fixed step never wait.
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -89,6 +95,7 @@ private:
     std::chrono::steady_clock::time_point lastFrame_;
     bool started_ = false;
     bool fixedStep_ = false;
+    bool waitsForHttpReplies_ = false;
     int targetFrameRate_ = 0;
 };
 

@@ -70,8 +70,21 @@ void HttpClient::Cancel(RequestId id) {
 }
 
 void HttpClient::Deliver(RequestId id, HttpResponse response) {
-    std::lock_guard lock(repliesMutex_);
-    replies_.push_back({id, std::move(response)});
+    {
+        std::lock_guard lock(repliesMutex_);
+        replies_.push_back({id, std::move(response)});
+    }
+    repliesArrived_.notify_all();
+}
+
+bool HttpClient::WaitForReplies(std::chrono::milliseconds limit) {
+    // Only the main thread changes the handlers, and it is the one waiting.
+    std::unique_lock lock(repliesMutex_);
+    return repliesArrived_.wait_for(lock, limit, [this] {
+        std::size_t arrived = 0;
+        for (const Reply& reply : replies_) arrived += handlers_.count(reply.id);
+        return arrived >= handlers_.size();
+    });
 }
 
 int HttpClient::Update() {

@@ -2,6 +2,8 @@
 // HTTP GET and POST through libcurl on one worker thread. Replies wait in a
 // queue until the frame loop calls Update(), which runs each reply's handler on
 // the calling (main) thread. Send, Cancel and Update belong to the main thread.
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +45,11 @@ public:
     // Requests sent whose handler has not run yet (cancelled ones excluded).
     std::size_t PendingCount() const { return handlers_.size(); }
 
+    // Blocks until the reply of every pending request has arrived (their
+    // handlers still wait for Update), or until the limit has passed; true
+    // when every reply came.
+    bool WaitForReplies(std::chrono::milliseconds limit);
+
 private:
     struct Reply {
         RequestId id;
@@ -57,6 +64,7 @@ private:
 
     std::mutex repliesMutex_;
     std::vector<Reply> replies_;
+    std::condition_variable repliesArrived_;
 
     std::unique_ptr<HttpWorker> worker_;
 };

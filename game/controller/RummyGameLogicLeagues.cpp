@@ -9,8 +9,8 @@
 
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "competition/services/TBXILeaguesRematchManager.h"
 #include "competition/services/TBXISpecialOpponentManager.h"
-#include "competition/services/TBXLeaguesRematchManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/bots/data/RummyBotParametersLookupObject.h"
@@ -41,7 +41,7 @@ RummyILeaguesManager* EnabledRummyLeagues() {
     return TBXILeaguesManager::IsLeaguesEnabled() ? RummyILeaguesManager::Get() : nullptr;
 }
 
-TBX::Leagues::TBXLeaguesRematchManager* RematchManager() {
+TBX::Leagues::TBXILeaguesRematchManager* RematchManager() {
     auto* leagues = EnabledLeagues();
     return leagues ? leagues->rematchManager() : nullptr;
 }
@@ -327,13 +327,13 @@ void RummyGameLogic::UpdateTutorialDealToExitTutorial(bool wasGameCompleted) {
 
 bool RummyGameLogic::HasFreeLeaguesRematchTicket() const {
     const auto* rematch = RematchManager();
-    return TBX::Leagues::TBXLeaguesRematchManager::StaticHasRematchFeatureAvailableInApp() &&
+    return TBX::Leagues::TBXILeaguesRematchManager::StaticHasRematchFeatureAvailableInApp() &&
            rematch && rematch->hasFreeRematchTicket();
 }
 
 void RummyGameLogic::ClearRematchEmoteForDealOutsideLeagues(const RummyDeal* deal) {
     if (deal == nullptr || deal->isLeaguesDeal) return;
-    if (auto* rematch = RematchManager()) rematch->needsToEmoteInDealForRematch = false;
+    if (auto* rematch = RematchManager()) rematch->SetNeedsToEmoteInDealForRematch(false);
 }
 
 bool RummyGameLogic::LeaguesDeclineAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,

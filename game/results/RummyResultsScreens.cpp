@@ -2,8 +2,8 @@
 
 #include "competition/leagues/TBXLeaguesParticipantDefinition.h"
 #include "competition/services/TBXILeaguesManager.h"
+#include "competition/services/TBXILeaguesRematchManager.h"
 #include "competition/services/TBXISpecialOpponentManager.h"
-#include "competition/services/TBXLeaguesRematchManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -148,8 +148,8 @@ RummyGameResultsLeagues LeaguesPart(bool isWorldCupGame, bool supportsLeaguesPoi
 
 }  // namespace
 
-TBX::Leagues::TBXLeaguesRematchManager* RummyResultsScreens::RematchManager() const {
-    if (TBX::Leagues::TBXLeaguesRematchManager::StaticHasRematchFeatureAvailableInApp())
+TBX::Leagues::TBXILeaguesRematchManager* RummyResultsScreens::RematchManager() const {
+    if (TBX::Leagues::TBXILeaguesRematchManager::StaticHasRematchFeatureAvailableInApp())
         if (auto* leagues = TBX::Leagues::TBXILeaguesManager::instance())
             if (auto* rematch = leagues->rematchManager()) return rematch;
     return standInRematch_;
@@ -167,7 +167,7 @@ void RummyResultsScreens::ShowGameResults() {
         LeaguesPart(score && score->isWorldCupGame, game_.DoesCurrentDealSupportLeaguesPoints());
     if (const auto* rematch = RematchManager()) {
         gameContent_.leagues.rematchEligible = rematch->IsCompletedGameEligibleForRematch();
-        gameContent_.leagues.rematchNeedsVideo = rematch->IsRewardedVideoRequiredForRematch();
+        gameContent_.leagues.rematchNeedsVideo = rematch->shouldRematchShowRewardedVideo();
     }
     // The person's points: those of the person's placement among the
     // players ranked by their totals.
@@ -197,8 +197,7 @@ void RummyResultsScreens::ShowGameResults() {
         auto* rematch = RematchManager();
         if (!rematch) return;
         const bool leaguesRematch = rematch != standInRematch_;
-        rematch->Rematch([this, leaguesRematch](bool success) {
-            if (!success) return;
+        rematch->Rematch([this, leaguesRematch] {
             showing_ = Showing::None;
             // A video's reward may come while the ad's loading overlay still
             // stands above the results.

@@ -22,7 +22,7 @@ namespace KVT::UI {
 class KVTUIManager;
 }
 namespace TBX::Leagues {
-class TBXLeaguesRematchManager;
+class TBXILeaguesRematchManager;
 }
 
 namespace Rummy::Results {
@@ -58,7 +58,7 @@ public:
     // A rematch manager of the app's own, asked while the leagues offer none
     // (the leagues' own rematch needs the leagues); its rematch deals a new
     // game. Null: the leagues' alone.
-    void SetStandInRematchManager(TBX::Leagues::TBXLeaguesRematchManager* rematch) {
+    void SetStandInRematchManager(TBX::Leagues::TBXILeaguesRematchManager* rematch) {
         standInRematch_ = rematch;
     }
 
@@ -100,7 +100,7 @@ private:
     void AddAvatars(std::vector<RummyScoreBoxContent>& boxes) const;
     // The leagues' rematch manager while their rematch is available, else
     // the stand-in; none without either.
-    TBX::Leagues::TBXLeaguesRematchManager* RematchManager() const;
+    TBX::Leagues::TBXILeaguesRematchManager* RematchManager() const;
 
     Controller::RummyGameLogic& game_;
     RummyRoundResultsTimingParameters timing_;
@@ -118,7 +118,7 @@ private:
     KVT::UI::KVTUIManagerBaseCore* attachedUI_ = nullptr;
     Engine::World* attachedWorld_ = nullptr;
     std::vector<RummyCountUpStep> countUp_;
-    TBX::Leagues::TBXLeaguesRematchManager* standInRematch_ = nullptr;
+    TBX::Leagues::TBXILeaguesRematchManager* standInRematch_ = nullptr;
     bool alreadyPressedNextButton_ = false;
     int scoringPresentations_ = 0;
 };

@@ -175,6 +175,10 @@ void KVTProgressionManager::CrossTitleLevels(std::uint32_t fromLevel, std::uint3
                                              bool recordTitles, bool moveSelectedTitle) {
     const auto* list = GetTitles();
     if (!list || list->titles().empty()) return;
+    if (!recordTitles) {
+        MoveSelectedTitleAcross(fromLevel, toLevel, moveSelectedTitle);
+        return;
+    }
     // Past one whole cycle of looping titles (counted from the start or from
     // where they begin) nothing new can happen: every
     // change of the cycle has been seen, and a selected title that is one of
@@ -202,6 +206,44 @@ void KVTProgressionManager::CrossTitleLevels(std::uint32_t fromLevel, std::uint3
     if (GetSelectedTitleID() == current->titleID)
         if (const KVTTitleData* end = GetNewestTitleForLevel(toLevel))
             progressionProfile->SetSelectedProgressionTitleID(end->titleID);
+}
+
+void KVTProgressionManager::MoveSelectedTitleAcross(std::uint32_t fromLevel, std::uint32_t toLevel,
+                                                    bool moveSelectedTitle) {
+    if (!moveSelectedTitle || !progressionProfile) return;
+    // Crossed level by level, a selected title follows every change of the
+    // newest title from the first level at which it is the newest one, so it
+    // ends on the newest title of the level reached, or stays when it is never
+    // the newest on the way. The newest title is constant over runs of levels,
+    // and a run of the selected title begins at its own level, or above the
+    // last title level where the level modulo that level is its own level or
+    // 0; so these levels and the start of each part of the way tell.
+    const std::int32_t selected = GetSelectedTitleID();
+    const KVTTitleData* pick = GetTitleWithTitleID(selected);
+    if (!pick) return;
+    const std::uint64_t last = GetTitles()->titles().back().levelEarned;
+    const std::uint64_t from = fromLevel, to = toLevel;
+    std::uint64_t candidates[5] = {from, pick->levelEarned, UINT64_MAX, UINT64_MAX, UINT64_MAX};
+    const std::uint64_t loopStart = std::max(from, last + 1);
+    candidates[2] = loopStart;
+    if (last != 0) {
+        // The first level from loopStart whose remainder is r.
+        auto firstWithRemainder = [&](std::uint64_t r) {
+            const std::uint64_t at = loopStart % last;
+            return loopStart + (r >= at ? r - at : last - at + r);
+        };
+        candidates[3] = firstWithRemainder(pick->levelEarned % last);
+        candidates[4] = firstWithRemainder(0);
+    }
+    bool follows = false;
+    for (const std::uint64_t level : candidates) {
+        if (level < from || level > to) continue;
+        const KVTTitleData* newest = GetNewestTitleForLevel(static_cast<std::uint32_t>(level));
+        if (newest && newest->titleID == selected) follows = true;
+    }
+    if (!follows) return;
+    if (const KVTTitleData* end = GetNewestTitleForLevel(toLevel))
+        progressionProfile->SetSelectedProgressionTitleID(end->titleID);
 }
 
 // --- The game award ---------------------------------------------------------------------
@@ -530,7 +572,9 @@ void KVTProgressionManager::AttemptRestoreFromUrl(const std::string& level,
     if (!progressionProfile || GetPlayerLevel() >= target) return;
     const std::uint64_t goal = GetTotalExperiencePointsNeededForLevel(target);
     const std::uint64_t have = GetTotalPlayerExp();
-    if (goal > have) AddExpToPlayer(goal - have, false, true);
+    // Every title is marked seen right after, so the titles crossed are not
+    // recorded on the way: the restore then costs the same at any level.
+    if (goal > have) AddExpToPlayer(goal - have, false, false);
     MarkAllTitlesAsSeen();
 }
 

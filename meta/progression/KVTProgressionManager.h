@@ -188,6 +188,9 @@ private:
     // would record them, and the selected title moved along when asked.
     void CrossTitleLevels(std::uint32_t fromLevel, std::uint32_t toLevel, bool recordTitles,
                           bool moveSelectedTitle);
+    // The same with no titles recorded: the selected title moved in one step.
+    void MoveSelectedTitleAcross(std::uint32_t fromLevel, std::uint32_t toLevel,
+                                 bool moveSelectedTitle);
 
     struct ProfileTable : Profile::KVTIProgressionTable {
         explicit ProfileTable(KVTProgressionManager& m) : owner(m) {}

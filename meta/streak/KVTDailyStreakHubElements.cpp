@@ -1,8 +1,10 @@
 #include "meta/streak/KVTDailyStreakHubElements.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/localization/KVTLocalization.h"
+#include "engine/anim/AnimationClipField.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundations/time/KVTDateTime.h"
@@ -30,7 +32,7 @@ void SetText(const Engine::Handle<Engine::UI::Label>& label, const std::string& 
 
 // A pulse of the label's scale from 1 to `peak` and back.
 UI::KVTTweenerPtr Pulse(Engine::UI::Label* label, float peak, float duration, float delay,
-                        std::function<void()> onStart) {
+                        KVTTweenerBase::TweenEasing easing, std::function<void()> onStart) {
     Engine::Handle<Engine::Object> target(label ? &label->GetObject() : nullptr);
     auto started = std::make_shared<bool>(false);
     return std::make_shared<KVTGenericTweener>(
@@ -44,8 +46,19 @@ UI::KVTTweenerPtr Pulse(Engine::UI::Label* label, float peak, float duration, fl
                 o->GetTransform().SetLocalScale({s, s, 1.0f});
             }
         },
+        duration, delay, easing, nullptr, KVTTweenerBase::PlayStyle::PingPongOnce);
+}
+
+// A tween of the object's scale between two scales.
+UI::KVTTweenerPtr ScaleBetween(const Engine::Handle<Engine::Object>& target, Engine::Vector3 from,
+                               Engine::Vector3 to, float duration, float delay,
+                               UI::KVTAnimationCurvePtr curve = nullptr) {
+    return std::make_shared<KVTGenericTweener>(
+        [target, from, to](float f, bool) {
+            if (auto* o = target.Get()) o->GetTransform().SetLocalScale(from + (to - from) * f);
+        },
         duration, delay, KVTTweenerBase::TweenEasing::Linear, nullptr,
-        KVTTweenerBase::PlayStyle::PingPongOnce);
+        KVTTweenerBase::PlayStyle::Once, std::move(curve));
 }
 
 }  // namespace
@@ -71,14 +84,24 @@ void KVTDailyStreakHubElements::DescribeFields(Engine::FieldTable<KVTDailyStreak
         .Field("freezeBox", &E::freezeBox)
         .Field("noAdsBody", &E::noAdsBody)
         .Field("noAdsBox", &E::noAdsBox)
-        .Field("freezeIcon", &E::freezeIcon)
         .Field("scaleUpScale", &E::scaleUpScale)
+        .Field("scaleUpDelay", &E::scaleUpDelay)
         .Field("scaleUpDuration", &E::scaleUpDuration)
+        .Field("scaleUpCurve", &E::scaleUpCurve)
         .Field("toPositionYOffset", &E::toPositionYOffset)
         .Field("positionTweenDuration", &E::positionTweenDuration)
         .Field("positionTweenDelay", &E::positionTweenDelay)
         .Field("fadeOutDuration", &E::fadeOutDuration)
-        .Field("fadeOutDelay", &E::fadeOutDelay);
+        .Field("fadeOutDelay", &E::fadeOutDelay)
+        .Field("scaleDownDuration", &E::scaleDownDuration)
+        .Field("scaleDownDelay", &E::scaleDownDelay)
+        .Field("scaleDownScale", &E::scaleDownScale)
+        .Field("positionEasing", &E::positionEasing)
+        .Field("freezesUsedTextScale", &E::freezesUsedTextScale)
+        .Field("freezesUsedTextDuration", &E::freezesUsedTextDuration)
+        .Field("freezesUsedTextDelay", &E::freezesUsedTextDelay)
+        .Field("freezesUsedTextEasing", &E::freezesUsedTextEasing)
+        .Field("freezeIcon", &E::freezeIcon);
 }
 
 int KVTDailyStreakHubElements::GetNextEarnedValue(int nextEarnedStreak, int currentStreak,
@@ -127,6 +150,8 @@ void KVTDailyStreakHubElements::Configure(EntryPoint entryPoint, bool shouldAnim
                 if (GetObject().IsActiveSelf() && onDismissed_) onDismissed_();
             });
     }
+    if (!freezeSequenceController)
+        freezeSequenceController = std::make_unique<UI::KVTTweenSequenceController>();
     const bool opening = entryPoint == EntryPoint::Opening;
     const std::int32_t s = m->GetCurrentStreak();
     SetText(dailyStreakNumNotEarned, std::to_string(s));
@@ -196,14 +221,16 @@ void KVTDailyStreakHubElements::OnNoAdsTimerReachedZero() {
 }
 
 void KVTDailyStreakHubElements::StartFreezeUsedAnimation() {
-    CancelTweeners();
+    if (IsFreezeSequencePlaying()) CancelTweeners();
     auto* m = dailyStreakManager;
     if (m && m->hooks.playAudioHook) m->hooks.playAudioHook("dailyStreakFreezeUsedStart");
     auto* icon = freezeIcon.Get();
     auto* calendar = dailyStreakCalendar.Get();
     if (!icon || !calendar) return;
+    if (auto* old = flyingFreeze_.Get()) GetWorld().Destroy(*old);
+    startingFreezePosition = icon->GetTransform().Position();
     Engine::Object& copy = GetWorld().Clone(*icon, &GetObject());
-    copy.GetTransform().SetPosition(icon->GetTransform().Position());
+    copy.GetTransform().SetPosition(startingFreezePosition);
     copy.SetActive(true);
     flyingFreeze_ = &copy;
     auto* group = copy.Find<Engine::UI::CanvasGroup>();
@@ -211,70 +238,69 @@ void KVTDailyStreakHubElements::StartFreezeUsedAnimation() {
     group->SetAlpha(1.0f);
     auto* yesterday = calendar->GetYesterdayDayPosition();
     if (!yesterday) return;
-    Engine::Handle<Engine::Object> target(&copy);
-    Engine::Handle<DailyStreak::KVTDailyStreakCalendarDay> day(yesterday);
-    const Engine::Vector3 start = copy.GetTransform().Position();
+    if (!freezeSequenceController)
+        freezeSequenceController = std::make_unique<UI::KVTTweenSequenceController>();
+
+    using Easing = KVTTweenerBase::TweenEasing;
+    const Engine::Handle<Engine::Object> target(&copy);
+    const Engine::Vector3 one{1.0f, 1.0f, 1.0f};
+    // 1 and 2: the pop up along its curve, then the shrink.
+    auto scaleUp =
+        ScaleBetween(target, one, scaleUpScale, scaleUpDuration, scaleUpDelay, scaleUpCurve);
+    auto scaleDown =
+        ScaleBetween(target, scaleUpScale, scaleDownScale, scaleDownDuration, scaleDownDelay);
+    // 3: the flight in world space to below yesterday's day; its landing
+    // freezes the day and pulses the caption.
     Engine::Vector3 end = yesterday->GetObject().GetTransform().Position();
     end.y += toPositionYOffset;
     end.z = 1.0f;
-    const float up = scaleUpScale, down = scaleDownScale;
-    auto scaleUp = std::make_shared<KVTGenericTweener>(
-        [target, up](float f, bool) {
-            if (auto* o = target.Get()) {
-                const float s = 1.0f + (up - 1.0f) * f;
-                o->GetTransform().SetLocalScale({s, s, 1.0f});
-            }
-        },
-        scaleUpDuration, scaleUpDelay, KVTTweenerBase::TweenEasing::BackOut);
-    auto scaleDown = std::make_shared<KVTGenericTweener>(
-        [target, up, down](float f, bool) {
-            if (auto* o = target.Get()) {
-                const float s = up + (down - up) * f;
-                o->GetTransform().SetLocalScale({s, s, 1.0f});
-            }
-        },
-        scaleDownDuration, scaleDownDelay, KVTTweenerBase::TweenEasing::Linear);
-    Engine::Handle<Engine::UI::Label> caption = textDayStreakUnCollected;
+    const Engine::Vector3 start = startingFreezePosition;
+    Engine::Handle<DailyStreak::KVTDailyStreakCalendarDay> day(yesterday);
     auto move = std::make_shared<KVTGenericTweener>(
         [target, start, end](float f, bool) {
             if (auto* o = target.Get()) o->GetTransform().SetPosition(start + (end - start) * f);
         },
-        positionTweenDuration, positionTweenDelay, KVTTweenerBase::TweenEasing::SineInOut,
-        [this, day, caption] {
-            auto pulse = Pulse(caption.Get(), 1.1f, 0.3f, 0.0f, [caption] {
-                SetText(caption, KVTLocalization::Get(Key::DAILY_STREAK_HUB_DAY_STREAK_PROTECTED));
-            });
-            tweeners_.push_back(pulse);
-            pulse->Start();
-            if (auto* d = day.Get()) d->SetState(StreakDayState::Frozen, true);
-            auto* manager = KVTDailyStreakManager::instance();
-            if (manager && manager->hooks.playAudioHook)
-                manager->hooks.playAudioHook("dailyStreakFreezeUsedLands");
-        });
+        positionTweenDuration, positionTweenDelay, positionEasing,
+        [this, day] { OnFreezeLanded(day); });
+    // 4: the fade of the copy.
     Engine::Handle<Engine::UI::CanvasGroup> groupHandle(group);
     auto fade = std::make_shared<KVTGenericTweener>(
         [groupHandle](float f, bool) {
             if (auto* g = groupHandle.Get()) g->SetAlpha(1.0f - f);
         },
-        fadeOutDuration, fadeOutDelay, KVTTweenerBase::TweenEasing::Linear);
+        fadeOutDuration, fadeOutDelay, Easing::Linear);
+    // 5: the freezes line pulses and shows the real count as it starts.
     Engine::Handle<Engine::UI::Label> count = freezesUsed;
-    auto pulse = Pulse(
+    auto countPulse = Pulse(
         freezesUsed.Get(), freezesUsedTextScale, freezesUsedTextDuration, freezesUsedTextDelay,
-        [count] {
+        freezesUsedTextEasing, [count] {
             if (auto* manager = KVTDailyStreakManager::instance())
                 SetText(count, manager->streakFreezeInventory->GetFreezesAvailableDescription());
         });
-    for (const auto& t : {UI::KVTTweenerPtr(scaleUp), UI::KVTTweenerPtr(scaleDown),
-                          UI::KVTTweenerPtr(move), UI::KVTTweenerPtr(fade), pulse}) {
-        tweeners_.push_back(t);
-        t->Start();
-    }
+    std::vector<UI::KVTTweenerPtr> tweens{scaleUp, scaleDown, move, fade, countPulse};
+    std::stable_sort(tweens.begin(), tweens.end(),
+                     [](const auto& a, const auto& b) { return a->delay < b->delay; });
+    freezeSequenceController->AddTweeners(tweens);
+    freezeSequenceController->StartSequence();
+}
+
+void KVTDailyStreakHubElements::OnFreezeLanded(
+    const Engine::Handle<DailyStreak::KVTDailyStreakCalendarDay>& day) {
+    Engine::Handle<Engine::UI::Label> caption = textDayStreakUnCollected;
+    captionPulse_ = Pulse(caption.Get(), 1.1f, 0.3f, 0.0f, freezesUsedTextEasing, [caption] {
+        SetText(caption, KVTLocalization::Get(Key::DAILY_STREAK_HUB_DAY_STREAK_PROTECTED));
+    });
+    captionPulse_->Start();
+    if (auto* d = day.Get()) d->SetState(StreakDayState::Frozen, true);
+    auto* manager = KVTDailyStreakManager::instance();
+    if (manager && manager->hooks.playAudioHook)
+        manager->hooks.playAudioHook("dailyStreakFreezeUsedLands");
 }
 
 void KVTDailyStreakHubElements::CancelTweeners() {
-    for (auto& t : tweeners_)
-        if (t) t->Remove(false, false);
-    tweeners_.clear();
+    if (IsFreezeSequencePlaying()) freezeSequenceController->CancelSequence(false, false, false);
+    if (captionPulse_) captionPulse_->Remove(false, false);
+    captionPulse_ = nullptr;
     if (auto* calendar = dailyStreakCalendar.Get()) calendar->CancelTweeners();
     if (auto* copy = flyingFreeze_.Get()) GetWorld().Destroy(*copy);
     flyingFreeze_ = nullptr;

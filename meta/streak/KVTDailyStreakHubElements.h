@@ -11,8 +11,10 @@
 // "freezeBody", "noAdsBody" (Label ids), "dailyStreakNotEarned",
 // "dailyStreakEarned", "noAdsTimerContainer", "freezeBox", "noAdsBox",
 // "freezeIcon" (Object ids), "closeBtn" (Button id), "dailyStreakCalendar",
-// "noAdsTimer", and the tween values of the freeze flight.
+// "noAdsTimer", and the tween values of the freeze flight (names as the
+// fields below; scales as [x, y, z], curves as lists of keys, easings by number).
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "meta/streak/KVTDailyStreakManager.h"
 #include "meta/streak/KVTDailyStreakNoAdsTimer.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT {
@@ -43,7 +46,9 @@ public:
     static const char* GetNextEarnedInDaysLocKey(int value);
     void ConfigureBadge();
     void OnNoAdsTimerReachedZero();
-    bool IsFreezeSequencePlaying() const { return !tweeners_.empty(); }
+    bool IsFreezeSequencePlaying() const {
+        return freezeSequenceController && freezeSequenceController->isPlaying();
+    }
 
     Engine::Handle<Engine::UI::Label> dailyStreakNumNotEarned, dailyStreakNumEarned;
     Engine::Handle<Engine::Object> dailyStreakNotEarned, dailyStreakEarned;
@@ -56,22 +61,32 @@ public:
     Engine::Handle<UI::KVTDailyStreakNoAdsTimer> noAdsTimer;
     Engine::Handle<Engine::UI::Label> freezeTitle, freezeBody, noAdsBody;
     Engine::Handle<Engine::Object> freezeBox, noAdsBox;
-    Engine::Handle<Engine::Object> freezeIcon;
-
-    float scaleUpScale = 1.35f;
+    // The start-up flight of a freeze onto yesterday: five tweens started
+    // together, each placed in time by its delay.
+    std::unique_ptr<UI::KVTTweenSequenceController> freezeSequenceController;
+    Engine::Vector3 scaleUpScale{1.35f, 1.35f, 1.0f};
     float scaleUpDelay = 0.0f, scaleUpDuration = 0.3f;
+    UI::KVTAnimationCurvePtr scaleUpCurve;
     float toPositionYOffset = -50.0f;
     float positionTweenDuration = 0.35f, positionTweenDelay = 0.35f;
     float fadeOutDuration = 0.5f, fadeOutDelay = 0.8f;
     float scaleDownDuration = 0.5f, scaleDownDelay = 0.15f;
-    float scaleDownScale = 0.6f;
+    Engine::Vector3 scaleDownScale{0.6f, 0.6f, 1.0f};
+    UI::KVTTweenerBase::TweenEasing positionEasing = UI::KVTTweenerBase::TweenEasing::SineInOut;
     float freezesUsedTextScale = 1.2f, freezesUsedTextDuration = 0.3f, freezesUsedTextDelay = 0.0f;
+    UI::KVTTweenerBase::TweenEasing freezesUsedTextEasing = UI::KVTTweenerBase::TweenEasing::Linear;
+    Engine::Handle<Engine::Object> freezeIcon;
+    // Where the last flight started: the icon's world position.
+    Engine::Vector3 startingFreezePosition{0.0f, 0.0f, 0.0f};
 
 private:
     void SetNextEarned(Engine::UI::Label* label, int value, bool atCapacity);
+    // The flight's end: yesterday turns iced and the caption says so.
+    void OnFreezeLanded(const Engine::Handle<DailyStreak::KVTDailyStreakCalendarDay>& day);
     bool closeBound_ = false;
     std::function<void()> onDismissed_;
-    std::vector<UI::KVTTweenerPtr> tweeners_;
+    // The caption's pulse, started when the freeze lands.
+    UI::KVTTweenerPtr captionPulse_;
     Engine::Handle<Engine::Object> flyingFreeze_;
 };
 

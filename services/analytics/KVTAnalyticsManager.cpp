@@ -18,6 +18,7 @@
 #include "services/analytics/KVTConversionValueAnalytics.h"
 #include "services/analytics/KVTFirebaseAnalyticsManager.h"
 #include "services/analytics/TreasureDataManager.h"
+#include "services/crosspromo/KVTCrossPromoGameList.h"
 
 namespace KVT::Analytics {
 
@@ -622,7 +623,8 @@ void KVTAnalyticsManager::DoFirstUpdate() {
                                        [this, alive = std::weak_ptr<int>(alive_)] {
                                            if (!alive.expired()) OnAdParamsReady();
                                        });
-    // No cross-promotion game list runs in this app: no installed-game check.
+    CrossPromotion::KVTCrossPromoGameList::SendInstalledGameCheckEvent(
+        facts.ownPackageId ? facts.ownPackageId() : std::string());
 }
 
 void KVTAnalyticsManager::DoUpdate(Common::KVTTimeVals timeVals) {

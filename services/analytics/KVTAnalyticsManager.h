@@ -76,6 +76,8 @@ public:
         // Saves now (the minimum interval ignored, the initialised rule kept).
         std::function<void()> savePreferences;
         std::function<std::string()> appStoreId;
+        // This app's own package id, left out of the installed-game check.
+        std::function<std::string()> ownPackageId;
     };
 
     // [routing]

@@ -1,6 +1,7 @@
 #include "services/cloud/KVTCloudSaveManager.h"
 
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/services/KVTICloudSaveClient.h"
 #include "services/cloud/KVTCloudSaveClientAppleFreeContainer.h"
 
 namespace KVT::Common {
@@ -8,7 +9,11 @@ namespace KVT::Common {
 KVTCloudSaveManager::KVTCloudSaveManager(Clients clientList) : clients(std::move(clientList)) {}
 
 KVTCloudSaveManager::~KVTCloudSaveManager() {
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance != this) return;
+    s_instance = nullptr;
+    for (const auto& client : clients)
+        if (KVTICloudSaveClient::instance() == dynamic_cast<KVTICloudSaveClient*>(client.get()))
+            KVTICloudSaveClient::SetInstance(nullptr);
 }
 
 bool KVTCloudSaveManager::OnCreated() {
@@ -19,8 +24,16 @@ bool KVTCloudSaveManager::OnCreated() {
         clients.clear();
         return false;
     }
-    if (s_instance == nullptr) s_instance = this;
-    return s_instance == this;
+    if (s_instance != nullptr && s_instance != this) return false;
+    s_instance = this;
+    // The game server's client is what the game logic reaches at every deal.
+    for (const auto& client : clients)
+        if (auto* server = dynamic_cast<KVTICloudSaveClient*>(client.get())) {
+            if (KVTICloudSaveClient::instance() == nullptr)
+                KVTICloudSaveClient::SetInstance(server);
+            break;
+        }
+    return true;
 }
 
 bool KVTCloudSaveManager::IsFeatureAvailable() {

@@ -72,7 +72,9 @@ TEST(AnalyticsLog, APlayedGameReachesTheSinksItsFlagsNameAndAKillSwitchSilencesO
     fs::create_directories(data);
     std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
                                                   << "AdParamsFile = ad-params.json\n"
-                                                  << "RemoteConfigFile = remote-config.json\n";
+                                                  << "RemoteConfigFile = remote-config.json\n"
+                                                  << "InstalledApps = com.quorvant.Rummy, "
+                                                     "com.quorvant.freecell\n";
     // The report card's highlights popup shows at the game's end.
     std::ofstream(data / "remote-config.json") << R"({"player_profile_highlights_viewable": true})";
     std::ofstream(data / "ad-params.json") << R"({"params": {"treasuredata": true}})";
@@ -97,6 +99,14 @@ TEST(AnalyticsLog, APlayedGameReachesTheSinksItsFlagsNameAndAKillSwitchSilencesO
                             "setting_players", "setting_endscore", "local_device_time"})
         EXPECT_TRUE(p.contains(key)) << key << " in " << p.dump();
     EXPECT_EQ(p.value("setting_players", 0), 2);
+
+    // The first update's installed-game check names the maker's other app
+    // that the configuration installs, never this one.
+    const Line* check = Find(first, "event_service", "InstalledGameCheck");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->parameters.value("parameter_freecell", ""), "Yes");
+    EXPECT_FALSE(check->parameters.contains("parameter_rummy")) << check->parameters.dump();
+    EXPECT_FALSE(check->parameters.contains("parameter_nogames"));
 
     // A deal: at the event service (with its parameters) and at app analytics.
     const Line* dealt = Find(first, "event_service", "RoundDealt");

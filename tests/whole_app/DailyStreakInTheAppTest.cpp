@@ -4,7 +4,8 @@
 // with the streak one higher; the stored streak record and the reminder
 // file afterwards; then a day skipped with the freeze the third win earned,
 // and the next start opens the hub by itself and animates the freeze onto
-// the missed day.
+// the missed day. Between them, on the third day, a click on the XP bar's
+// tracker over the play menu opens the hub.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,7 +44,8 @@ struct PinnedZone {
 // One start of the app at a local time, until the shot of the event was taken
 // (the run then ends by itself). True when the event came.
 bool RunUntilShot(const fs::path& folder, const fs::path& data, const std::string& appTime,
-                  const std::string& event, const fs::path& shot, bool playAGame) {
+                  const std::string& event, const fs::path& shot, bool playAGame,
+                  const fs::path& inputScript = {}) {
     std::vector<std::string> args{"--headless",
                                   "--size",
                                   "1280x720",
@@ -64,6 +66,7 @@ bool RunUntilShot(const fs::path& folder, const fs::path& data, const std::strin
                                   "--shot-at",
                                   event + ":" + shot.string()};
     if (playAGame) args.push_back("--auto-person");
+    if (!inputScript.empty()) args.insert(args.end(), {"--input-script", inputScript.string()});
     PlayAppProcess app(args, (folder / ("stderr-" + shot.stem().string() + ".txt")).string());
     bool saw = false;
     app.ReadUntil(
@@ -112,6 +115,26 @@ TEST(DailyStreakInTheApp, ThreeDaysOfWinsThenAFreezeOpensTheHubAtStartUp) {
                     std::string::npos)
                 ++streakReminders;
         EXPECT_GE(streakReminders, 1) << file.dump(2);
+    }
+    {
+        // Later on Wednesday: the toolbar's Play shows the play menu under the
+        // XP bar, and the tracker left of the bar opens the hub (input
+        // coordinates from the bottom left).
+        const fs::path script = shots.path() / "tracker-clicks.txt";
+        std::ofstream(script) << PlayAppTest::ClickScript(7.0, 640, 48)
+                              << PlayAppTest::ClickScript(9.0, 344, 668);
+        const fs::path shot = shots.path() / "hub-from-tracker.png";
+        ASSERT_TRUE(
+            RunUntilShot(shots.path(), data, "2026-06-03T18:00", "streak-hub", shot, false, script))
+            << "the tracker did not open the hub";
+        std::string error;
+        auto picture = Engine::Texture::LoadFile(shot, &error);
+        ASSERT_TRUE(picture) << error;
+        // The hub's panel covers the middle of the screen.
+        const Engine::Color32 c = picture->GetPixel(320, 380);
+        EXPECT_NEAR(c.r, 28, 24);
+        EXPECT_NEAR(c.g, 51, 24);
+        EXPECT_NEAR(c.b, 102, 24);
     }
     // Thursday is missed; on Friday the freeze covers it and the hub opens.
     const fs::path hub = shots.path() / "hub.png";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "competition/leagues/rummy/RummyLeaguesRematchManager.h"
+#include "competition/leagues/rummy/RummyLeaguesSeasonsManager.h"
 #include "competition/leagues/rummy/RummyLeaguesSuspendedGame.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -190,6 +192,14 @@ void RummyLeaguesManager::ForfeitLeaguesGameOf(RummyGameLogic& logic,
     logic.OnGameForfeited();
     leagues.GenerateNewNextMatchParticipants();
     if (personActed) leagues.OnLeaguesGameLost();
+}
+
+std::unique_ptr<TBX::Leagues::TBXLeaguesRematchManager> RummyLeaguesManager::MakeRematch() {
+    return std::make_unique<RummyLeaguesRematchManager>(*this);
+}
+
+std::unique_ptr<TBX::Leagues::TBXLeaguesSeasonsManager> RummyLeaguesManager::MakeSeasons() {
+    return std::make_unique<RummyLeaguesSeasonsManager>(*this);
 }
 
 }  // namespace Rummy::Leagues

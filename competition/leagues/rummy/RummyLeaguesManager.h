@@ -32,6 +32,15 @@ public:
         std::function<void()> saveAppData;
         std::function<std::string(std::string_view key, const std::string& fallback)> remoteString;
         std::function<bool(std::string_view key, bool fallback)> remoteBool;
+        // The game results screen is showing (a rematch is taken there).
+        std::function<bool()> isGameResultsShowing;
+        // The app finished its first update; an action after the next update.
+        std::function<bool()> isInitialized;
+        std::function<void(std::function<void()>)> runNextFrame;
+        // Every view dismissed at once and the progression bar hidden.
+        std::function<void()> dismissAllViews;
+        std::function<std::string()> appTitle;
+        std::function<void()> showPlayMenu;
         // What the special opponent asks of the app.
         TBX::Leagues::TBXSpecialOpponentManager::Services specialOpponent;
     };
@@ -63,6 +72,29 @@ public:
     void UpdateNumPlayersInLeaguesGameIfNeeded() override;
     std::int32_t GetPointsForGameResultPlacement(int placement) const override;
     bool IsDynamicDifficultyEnabled() const override { return true; }
+    std::unique_ptr<TBX::Leagues::TBXLeaguesRematchManager> MakeRematch() override;
+    std::unique_ptr<TBX::Leagues::TBXLeaguesSeasonsManager> MakeSeasons() override;
+    bool IsGameResultsShowing() const {
+        return services_.isGameResultsShowing && services_.isGameResultsShowing();
+    }
+    bool IsGameManagerInitialized() const override {
+        return !services_.isInitialized || services_.isInitialized();
+    }
+    void RunNextFrame(std::function<void()> action) override {
+        if (services_.runNextFrame)
+            services_.runNextFrame(std::move(action));
+        else if (action)
+            action();
+    }
+    void DismissAllViewsForRestore() override {
+        if (services_.dismissAllViews) services_.dismissAllViews();
+    }
+    std::string GetAppTitleForNotifications() const override {
+        return services_.appTitle ? services_.appTitle() : std::string();
+    }
+    void ShowPlayMenu() override {
+        if (services_.showPlayMenu) services_.showPlayMenu();
+    }
     bool CanForfeitLeaguesGame() const override { return true; }
     bool OnLeaguesHubPointsAnimationFinished() override;
     void AssignLeaguesPlayers(std::vector<ParticipantPtr>& newPlayers,

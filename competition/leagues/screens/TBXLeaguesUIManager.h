@@ -76,6 +76,32 @@ public:
     void DimissLeaguesHubUI(bool dismissImmediately) override;
     void OnLeaguesHubPointsAnimationFinished() override;
     void ShowLeaguesInfoPopup() override;
+    // The seasons' popups are not drawn by these screens yet: each closes at
+    // once, so the hub's steps go on.
+    void ShowLeaguesMessagePopup(const TBXLeaguesMessagePopup& /*popup*/,
+                                 std::function<void()> onClosed) override {
+        if (onClosed) onClosed();
+    }
+    void ShowSeasonsFTUEPopup(std::function<void()> onClosed) override {
+        if (onClosed) onClosed();
+    }
+    void ShowSeasonCompletedText(KVT::System::DateTime /*completedSeason*/,
+                                 std::function<void()> onClosed) override {
+        if (onClosed) onClosed();
+    }
+    void ShowSeasonsSummary(const TBXLeaguesSeasonsMonthArchive& /*month*/, std::int32_t /*year*/,
+                            bool /*fromBadgeCollection*/, std::function<void()> onClosed) override {
+        if (onClosed) onClosed();
+    }
+    void ShowSeasonsBadgeAwardedPopup(const TBXLeaguesSeasonsMonthArchive& /*month*/,
+                                      std::int32_t /*year*/, bool /*withSummary*/,
+                                      std::function<void()> onClosed) override {
+        if (onClosed) onClosed();
+    }
+    void ShowSeasonsBadgeCollectionUI(std::int32_t /*year*/, std::int32_t /*landingMonth*/,
+                                      std::function<void()> onClosed) override {
+        if (onClosed) onClosed();
+    }
     // The special opponent's popups, plain message boxes until their own
     // screens exist (TBXLeaguesUIManagerSpecialOpponent.cpp); each runs the
     // callback that closes it exactly once.

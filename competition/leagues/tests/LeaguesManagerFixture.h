@@ -28,6 +28,44 @@ struct RecordingLeaguesUI : TBX::Leagues::TBXILeaguesUIManager {
     }
     bool IsShowingHub() const override { return showing; }
     void DimissLeaguesHubUI(bool) override { showing = false; }
+    // Popups close at once unless held (then `Close` closes the oldest).
+    void Popup(std::string name, std::function<void()> done) {
+        calls.push_back(std::move(name));
+        if (holdPopups)
+            held.push_back(std::move(done));
+        else if (done)
+            done();
+    }
+    void Close() {
+        if (held.empty()) return;
+        auto done = std::move(held.front());
+        held.erase(held.begin());
+        if (done) done();
+    }
+    void ShowLeaguesMessagePopup(const TBX::Leagues::TBXLeaguesMessagePopup& popup,
+                                 std::function<void()> done) override {
+        Popup("Message:" + popup.title, std::move(done));
+    }
+    void ShowSeasonsFTUEPopup(std::function<void()> done) override {
+        Popup("SeasonsFTUE", std::move(done));
+    }
+    void ShowSeasonCompletedText(KVT::System::DateTime, std::function<void()> done) override {
+        Popup("SeasonCompleted", std::move(done));
+    }
+    void ShowSeasonsSummary(const TBX::Leagues::TBXLeaguesSeasonsMonthArchive&, std::int32_t, bool,
+                            std::function<void()> done) override {
+        Popup("SeasonSummary", std::move(done));
+    }
+    void ShowSeasonsBadgeAwardedPopup(const TBX::Leagues::TBXLeaguesSeasonsMonthArchive&,
+                                      std::int32_t, bool withSummary,
+                                      std::function<void()> done) override {
+        Popup(withSummary ? "SummaryBadge" : "StartEndBadge", std::move(done));
+    }
+    void ShowSeasonsBadgeCollectionUI(std::int32_t year, std::int32_t month,
+                                      std::function<void()> done) override {
+        Popup("BadgeCollection:" + std::to_string(year) + "/" + std::to_string(month),
+              std::move(done));
+    }
     void OnLeaguesHubPointsAnimationFinished() override { calls.push_back("AnimationFinished"); }
     void ShowLeaguesInfoPopup() override { calls.push_back("InfoPopup"); }
     // The special opponent's popups: recorded; each closes at once unless

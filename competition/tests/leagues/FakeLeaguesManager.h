@@ -140,7 +140,7 @@ public:
         return &special;
     }
     bool isRematchCapabilityEnabled() const override { return rematchCapability; }
-    TBX::Leagues::TBXLeaguesRematchManager* rematchManager() const override { return &rematch; }
+    TBX::Leagues::TBXILeaguesRematchManager* rematchManager() const override { return &rematch; }
     bool isRulesetCapabilityEnabled() const override { return false; }
     TBX::Leagues::TBXLeaguesRulesetManager* rulesetManager() const override { return nullptr; }
     bool areSeasonsActive() const override { return false; }

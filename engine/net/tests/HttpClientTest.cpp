@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -420,4 +421,33 @@ TEST(HttpClient, DownloadGoesIntoTheFileOnlyWhenAWholeSuccessArrives) {
     unwritable.downloadPath = (dir / "no-such-folder" / "x").string();
     EXPECT_EQ(Fetch(client, unwritable).result, HttpResult::Error);
     std::filesystem::remove_all(dir);
+}
+
+// A scripted run waits for the replies in flight: the wait ends once every
+// pending request's reply is queued (a cancelled one is not waited for), and
+// runs out when a reply is held back longer than the limit.
+TEST(HttpClient, WaitForRepliesEndsWhenEveryPendingReplyHasArrived) {
+    std::atomic<int> holdMs{300};
+    LoopbackHttpServer server([&](const ReceivedRequest& req) {
+        if (req.target == "/slow") std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+        return Echo(req);
+    });
+    HttpClient client;
+    EXPECT_TRUE(client.WaitForReplies(0ms));  // nothing pending
+    int handled = 0;
+    client.Send(Get(server.Url("/slow")), [&](const HttpResponse&) { ++handled; });
+    client.Send(Get(server.Url("/fast")), [&](const HttpResponse&) { ++handled; });
+    const auto forgotten = client.Send(Get(server.Url("/slow")), [&](const HttpResponse&) {
+        ADD_FAILURE() << "a cancelled request's handler ran";
+    });
+    client.Cancel(forgotten);
+    ASSERT_TRUE(client.WaitForReplies(60s));
+    EXPECT_EQ(handled, 0);  // the handlers still wait for Update
+    EXPECT_EQ(client.Update(), 2);
+    EXPECT_EQ(handled, 2);
+
+    holdMs = 1000;
+    client.Send(Get(server.Url("/slow")), [&](const HttpResponse&) { ++handled; });
+    EXPECT_FALSE(client.WaitForReplies(50ms));
+    EXPECT_TRUE(PumpUntil(client, [&] { return handled == 3; }));
 }

@@ -14,13 +14,13 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
-#include "game/base/services/KVTCloudSaveClient.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGoalsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTICloudSaveClient.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTISponsoredAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -39,7 +39,7 @@ using Platform::KVTIAnalyticsManager;
 
 void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
     if (!isReplay) currReplayFromSMHTW = false;
-    if (KVTCloudSaveClient::IsAvailable()) KVTCloudSaveClient::instance()->LoadLatestCloud();
+    if (KVTICloudSaveClient::IsAvailable()) KVTICloudSaveClient::instance()->LoadLatestCloud();
     FinishDealAnimationImmediately();
     if (KVTIDailyStreakManager::IsFeatureAvailable())
         KVTIDailyStreakManager::instance()->OnGameDealt();

@@ -7,13 +7,13 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTAuthenticationManager.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
-#include "game/base/services/KVTCloudSaveClient.h"
 #include "game/base/services/KVTDailyChallengeStatus.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTICloudSaveClient.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -282,9 +282,9 @@ bool KVTGameLogic::ShowAfterGamePrompts() {
     if (KVTIDailyStreakManager::IsFeatureAvailable() &&
         KVTIDailyStreakManager::instance()->AttemptToShowDailyStreakNotification())
         return true;
-    if (KVTCloudSaveClient::IsAvailable() && KVTAuthenticationManager::IsAvailable()) {
+    if (KVTICloudSaveClient::IsAvailable() && KVTAuthenticationManager::IsAvailable()) {
         if (daily ? daily->AttemptToShowDCCloudSavePopup(dailyChallengeResults)
-                  : KVTCloudSaveClient::instance()->AttemptToShowCloudSaveAfterGamePopup())
+                  : KVTICloudSaveClient::instance()->AttemptToShowCloudSaveAfterGamePopup())
             return true;
     }
     if (auto* n = KVTINotificationManager::instance();

@@ -248,9 +248,9 @@ TEST_F(Leagues, AFreeRematchTicketMarksTheGameAndReplacesTheSavedGame) {
     EXPECT_FALSE(game.logicState()->isCurrentGameRematch);  // a relaxed game is no rematch
 
     // A relaxed deal owes no rematch emote.
-    leagues->rematch.needsToEmoteInDealForRematch = true;
+    leagues->rematch.needsToEmote = true;
     game.DealNextRound();
-    EXPECT_FALSE(leagues->rematch.needsToEmoteInDealForRematch);
+    EXPECT_FALSE(leagues->rematch.needsToEmote);
 
     // At start-up a waiting ticket drops the saved game for a new leagues game.
     Frames(6);

@@ -99,14 +99,14 @@ struct WalkedAward {
     std::set<std::int32_t> newTitles;
 };
 WalkedAward Walk(const KVTProgressionManager& m, std::uint32_t level, std::uint32_t exp,
-                 std::int32_t title, std::uint64_t xp, bool moveTitle) {
+                 std::int32_t title, std::uint64_t xp, bool moveTitle, bool recordTitles) {
     WalkedAward w{level, 0, title, {}};
     std::uint64_t levelXp = exp + xp;
     while (levelXp >= m.levelData->GetExperiencePointsNeededForLevel(w.level + 1ull)) {
         const KVTTitleData* oldT = m.GetNewestTitleForLevel(w.level);
         const KVTTitleData* newT = m.GetNewestTitleForLevel(w.level + 1);
         if (oldT != newT) {
-            if (newT) w.newTitles.insert(newT->titleID);
+            if (newT && recordTitles) w.newTitles.insert(newT->titleID);
             if (moveTitle && oldT && newT && w.title == oldT->titleID) w.title = newT->titleID;
         }
         levelXp -= m.levelData->GetExperiencePointsNeededForLevel(w.level + 1ull);
@@ -134,25 +134,31 @@ TEST_F(Progression, AnAwardOverManyLevelsMatchesCrossingThemOneByOne) {
         {{{1, 0}}, 0, 0, 1, 150 * 5},                           // one title at level 0
         {{{1, 1}, {2, 2}, {3, 4}}, 2, 149, 2, 1},               // exactly one level
         {{{1, 1}, {2, 2}, {3, 4}}, 2, 0, 2, 10},                // no level
+        {{{1, 1}, {2, 2}, {4, 2}, {3, 4}}, 1, 0, 2, 150 * 30},  // a pick that a tie hides
+        {{{1, 1}, {2, 2}, {3, 4}}, 41, 0, 3, 150 * 9},          // the last title, come round
+        {{{1, 2}, {2, 5}}, 0, 0, 1, 150 * 3},                   // from below the first title
     };
-    for (bool moveTitle : {false, true})
-        for (const auto& c : cases) {
-            auto t = std::make_shared<KVTProgressionTitleData>();
-            for (const auto& [id, level] : c.titles) t->AddNewTitle(id, level, "N", "N");
-            manager.titles = t;
-            manager.newTitleIDs.clear();
-            profile.level = c.level;
-            profile.exp = c.exp;
-            profile.title = c.title;
-            const WalkedAward want = Walk(manager, c.level, c.exp, c.title, c.xp, moveTitle);
-            manager.AddExpToPlayer(c.xp, !moveTitle, true);
-            SCOPED_TRACE(::testing::Message() << "from level " << c.level << " adding " << c.xp
-                                              << (moveTitle ? " moving the title" : ""));
-            EXPECT_EQ(profile.level, want.level);
-            EXPECT_EQ(profile.exp, want.exp);
-            EXPECT_EQ(profile.title, want.title);
-            EXPECT_EQ(manager.newTitleIDs, want.newTitles);
-        }
+    for (bool recordTitles : {true, false})
+        for (bool moveTitle : {false, true})
+            for (const auto& c : cases) {
+                auto t = std::make_shared<KVTProgressionTitleData>();
+                for (const auto& [id, level] : c.titles) t->AddNewTitle(id, level, "N", "N");
+                manager.titles = t;
+                manager.newTitleIDs.clear();
+                profile.level = c.level;
+                profile.exp = c.exp;
+                profile.title = c.title;
+                const WalkedAward want =
+                    Walk(manager, c.level, c.exp, c.title, c.xp, moveTitle, recordTitles);
+                manager.AddExpToPlayer(c.xp, !moveTitle, recordTitles);
+                SCOPED_TRACE(::testing::Message() << "from level " << c.level << " adding " << c.xp
+                                                  << (moveTitle ? " moving the title" : "")
+                                                  << (recordTitles ? "" : " recording no titles"));
+                EXPECT_EQ(profile.level, want.level);
+                EXPECT_EQ(profile.exp, want.exp);
+                EXPECT_EQ(profile.title, want.title);
+                EXPECT_EQ(manager.newTitleIDs, want.newTitles);
+            }
 }
 
 TEST_F(Progression, AnAwardStopsAtTheHighestLevelTheProfileHolds) {

@@ -76,10 +76,15 @@ protected:
     void Save() { analytics->SaveMyData(store); }
     void Load() { analytics->LoadMyData(store); }
 
-    // The events the event service was given, parsed.
+    // The events the event service was given, parsed; without the first
+    // update's installed-game check, which its own test looks at.
     std::vector<nlohmann::json> ServiceEvents() const {
         std::vector<nlohmann::json> events;
-        for (const auto& e : qves.events) events.push_back(nlohmann::json::parse(e));
+        for (const auto& e : qves.events) {
+            auto event = nlohmann::json::parse(e);
+            if (event.value("td_session_event", "") != "InstalledGameCheck")
+                events.push_back(std::move(event));
+        }
         return events;
     }
     std::vector<std::string> ServiceEventNames() const {

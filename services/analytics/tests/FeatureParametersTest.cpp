@@ -47,8 +47,9 @@ TEST_F(AnalyticsFixture, TheFeatureManagersAddTheirEntriesInTheirOrderWhileAvail
     };
     Start();
     analytics->LogEvent(AnalyticsServices::TreasureData, "Td", nullptr);
-    ASSERT_EQ(qves.events.size(), 1u);
-    const std::string& text = qves.events[0];
+    // After the first update's installed-game check.
+    ASSERT_EQ(qves.events.size(), 2u);
+    const std::string& text = qves.events[1];
     const auto at = Positions(text, {"migrated_user", "timed_event", "weekly_event", "jigsaw_event",
                                      "test_bucket", "parameter_badge_num_showed_toolbar", "idfa",
                                      "setting_event_popup", "td_locale_lang", "account_signed_in"});

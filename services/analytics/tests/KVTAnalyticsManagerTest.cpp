@@ -1,12 +1,18 @@
 // The analytics manager's routing, kill switches, block lists, advertising
 // id, sink start-up and session count.
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/system/KVTDesktopPackageManager.h"
 #include "services/analytics/KVTPostbackAnalyticsConfig.h"
 #include "services/analytics/tests/AnalyticsTestFixture.h"
+#include "services/crosspromo/KVTCrossPromoGameList.h"
 
 namespace AnalyticsTest {
 namespace {
@@ -40,8 +46,9 @@ TEST_F(AnalyticsFixture, EachSinkGetsTheEventsItsFlagsName) {
     EXPECT_EQ(td.at("qves_session_event"), "Td");
     EXPECT_EQ(td.at("DataSource_Name"), "BOTH_TD_QVES_ON");
     EXPECT_EQ(td.at("idfa"), "ad-id");
-    EXPECT_EQ(td.at("eventsequence"), 0);
-    EXPECT_EQ(ServiceEvents().at(1).at("eventsequence"), 1);
+    // The first update's installed-game check took number 0.
+    EXPECT_EQ(td.at("eventsequence"), 1);
+    EXPECT_EQ(ServiceEvents().at(1).at("eventsequence"), 2);
     EXPECT_EQ(appClient.events.at(0).parameters.at(0).name, "a");
     EXPECT_EQ(attributionClient.events.at(0).second.at("parameter_b"), "2");
 }
@@ -56,8 +63,9 @@ TEST_F(AnalyticsFixture, ProgressionEntriesFollowTheMigrationAndPrecedeTheTestBu
     };
     Start();
     analytics->LogEvent(AnalyticsServices::TreasureData, "Td", nullptr);
-    ASSERT_EQ(qves.events.size(), 1u);
-    const std::string& text = qves.events[0];
+    // After the first update's installed-game check.
+    ASSERT_EQ(qves.events.size(), 2u);
+    const std::string& text = qves.events[1];
     std::vector<std::size_t> at;
     for (const char* key : {"\"migrated_user\":", "\"stat_level\":\"4\"",
                             "\"stat_totalxp\":\"900\"", "\"test_bucket\":", "\"idfa\":"}) {
@@ -115,7 +123,8 @@ TEST_F(AnalyticsFixture, KillSwitchesClearTheirBitsAndAreKeptForTheNextLaunch) {
     Start();
     ads.NotifyAdParamsReceived();
     analytics->LogEvent(AnalyticsServices::All, "AfterSwitch", nullptr);
-    EXPECT_TRUE(qves.events.empty() || ServiceEventNames().back() != "AfterSwitch");
+    const auto names = ServiceEventNames();
+    EXPECT_TRUE(names.empty() || names.back() != "AfterSwitch");
     EXPECT_FALSE(analytics->IsServiceEnabled(AnalyticsServices::TreasureData));
     EXPECT_TRUE(analytics->IsServiceEnabled(AnalyticsServices::AppsFlyer));
     Save();
@@ -184,6 +193,43 @@ TEST_F(AnalyticsFixture, AdvertisingIdAndTheCallbacksWaitingForTheSinks) {
     EXPECT_EQ(after, 1);
     EXPECT_EQ(before, 1);
     EXPECT_THAT(ServiceEventNames(), ElementsAre("Early"));
+}
+
+// The first update reports which of the maker's other apps are installed,
+// leaving this app out, to the event service alone.
+TEST_F(AnalyticsFixture, TheFirstUpdateReportsTheMakersOtherInstalledApps) {
+    const auto table = std::filesystem::temp_directory_path() /
+                       ("analytics-games-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(table) << R"({"games": [
+        {"appName": "Rummy", "androidPackageName": "com.example.rummy"},
+        {"appName": "FreeCell", "androidPackageName": "com.example.freecell"},
+        {"appName": "Spades", "androidPackageName": "com.example.spades"}]})";
+    KVT::CrossPromotion::KVTCrossPromoGameList::SetSourceFile(table);
+    analytics->facts.ownPackageId = [] { return std::string("com.example.rummy"); };
+    struct Case {
+        std::vector<std::string> installed;
+        KVT::Platform::AnalyticsParameters expected;
+    };
+    for (const Case& c :
+         {Case{{"com.example.rummy"}, {{"parameter_nogames", "Yes"}}},
+          Case{{"com.example.rummy", "com.example.freecell"}, {{"parameter_freecell", "Yes"}}}}) {
+        KVT::Platform::KVTDesktopPackageManager packages(c.installed);
+        KVT::Platform::KVTIPackageManager::SetInstance(&packages);
+        qves.events.clear();
+        appClient.events.clear();
+        Start();
+        KVT::Platform::KVTIPackageManager::SetInstance(nullptr);
+        ASSERT_EQ(qves.events.size(), 1u);
+        const auto check = nlohmann::json::parse(qves.events[0]);
+        EXPECT_EQ(check.at("td_session_event"), "InstalledGameCheck");
+        for (const auto& [key, value] : c.expected) EXPECT_EQ(check.value(key, ""), value) << key;
+        EXPECT_FALSE(check.contains("parameter_rummy"));
+        EXPECT_FALSE(check.contains(c.expected.count("parameter_nogames") ? "parameter_freecell"
+                                                                          : "parameter_nogames"));
+        EXPECT_TRUE(appClient.events.empty());
+    }
+    KVT::CrossPromotion::KVTCrossPromoGameList::SetSourceFile({});
+    std::filesystem::remove(table);
 }
 
 TEST_F(AnalyticsFixture, WithoutAnAdvertisingIdTheSinksNeverStart) {

@@ -8,6 +8,7 @@
 #include "services/cloud/KVTCloudKitUtil.h"
 #include "services/cloud/KVTCloudSaveClientAppleFreeContainer.h"
 #include "services/cloud/KVTCloudSaveClientAppleGallionContainer.h"
+#include "services/cloud/KVTCloudSaveClientQVCloud.h"
 #include "services/cloud/KVTCloudSaveManager.h"
 #include "services/cloud/KVTCloudServerHostedDeviceHistory.h"
 #include "services/cloud/tests/CloudSaveTestSupport.h"
@@ -24,6 +25,12 @@ public:
 
 protected:
     bool KeepsClientsAfterCreation() const override { return true; }
+};
+
+// The game server's client in a scene that keeps it.
+class KeptServerClient : public KVT::Common::KVTCloudSaveClientQVCloud {
+public:
+    bool CheckIfShouldBeDestroyed() const override { return false; }
 };
 
 KVTCloudSaveManager::Clients TwoClients(bool firstGoes) {
@@ -63,6 +70,22 @@ TEST(CloudSaveManager, AKeepingSceneDropsMissingClientsAndThoseThatAskToGo) {
     KeepingManager other(std::move(platform));
     other.OnCreated();
     EXPECT_FALSE(KVTCloudSaveManager::IsFeatureAvailable());
+}
+
+TEST(CloudSaveManager, AKeptServerClientIsWhatTheGameLogicReachesWhileTheManagerLives) {
+    EXPECT_FALSE(KVT::Common::KVTICloudSaveClient::IsAvailable());
+    {
+        KVTCloudSaveManager::Clients clients;
+        clients.push_back(std::make_unique<ScriptedClient>());
+        clients.push_back(std::make_unique<KeptServerClient>());
+        KeepingManager manager(std::move(clients));
+        ASSERT_TRUE(manager.OnCreated());
+        EXPECT_EQ(KVT::Common::KVTICloudSaveClient::instance(),
+                  manager.GetClient<KVT::Common::KVTCloudSaveClientQVCloud>());
+        EXPECT_TRUE(KVT::Common::KVTCloudSaveClientQVCloud::IsFeatureAvailable());
+    }
+    EXPECT_FALSE(KVT::Common::KVTICloudSaveClient::IsAvailable());
+    EXPECT_FALSE(KVT::Common::KVTCloudSaveClientQVCloud::IsFeatureAvailable());
 }
 
 class CloudManagerFlow : public CloudEnvironment {};
@@ -275,6 +298,26 @@ TEST_F(PlatformContainers, TheFreeContainerSendsTheManagersExportAndNeverForAnAc
     KVTPlayerPrefs saved;
     free.SaveMyData(saved);
     EXPECT_TRUE(saved.GetBool("needsToConfirmMergeDataFromFreeToGallion", false));
+}
+
+}  // namespace
+}  // namespace CloudTest
+
+#include "services/cloud/KVTGallionDataAssets.h"
+
+namespace CloudTest {
+namespace {
+
+TEST(GallionAssets, ASavedDealPacksOneBytePerCharacterAndAManifestStartsIn2020) {
+    KVT::Gallion::KVTGallionSavedDeal deal(7, u"AcKd", u"x\u0141");
+    EXPECT_EQ(deal.d, (std::vector<std::uint8_t>{'A', 'c', 'K', 'd'}));
+    EXPECT_EQ(deal.deckString(), u"AcKd");
+    EXPECT_EQ(deal.solutionString(), u"x\u0041") << "a character above 255 keeps its low byte";
+    EXPECT_EQ(deal.id(), 7);
+    KVT::Gallion::KVTGallionDailyChallengesManifest manifest;
+    EXPECT_EQ(manifest.GetDailyChallengeStartDate(), KVT::System::DateTime(2020, 1, 1));
+    manifest.SetDailyChallengeStartDate(KVT::System::DateTime(2023, 5, 9, 13, 0, 0));
+    EXPECT_EQ(manifest.GetDailyChallengeStartDate(), KVT::System::DateTime(2023, 5, 9));
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #pragma once
-#include "game/base/services/KVTCloudSaveClient.h"
+// A cloud-save client that records the reloads and offers the after-game
+// invitation; the instance while it lives.
+#include "game/base/services/KVTICloudSaveClient.h"
 #include "game/base/tests/recorders/RecordingPromptOffers.h"
 
 namespace KVT::Testing {
 
-class RecordingCloudSaveClient : public Common::KVTCloudSaveClient, public RecordingPromptOffers {
+class RecordingCloudSaveClient : public Common::KVTICloudSaveClient, public RecordingPromptOffers {
 public:
+    RecordingCloudSaveClient() { SetInstance(this); }
+    ~RecordingCloudSaveClient() override {
+        if (instance() == this) SetInstance(nullptr);
+    }
     bool AttemptToShowCloudSaveAfterGamePopup() override {
         return Offer("CloudSaveAfterGamePopup");
     }

@@ -1,0 +1,25 @@
+#pragma once
+// What online play keeps for customer support: the ids of the player's last
+// online sessions and the support texts of the current and last online
+// games. Held by the online game manager; no behaviour here.
+#include <string>
+
+namespace TBX::Online {
+
+class TBXOnlineGameServiceDataManager {
+public:
+    virtual ~TBXOnlineGameServiceDataManager() = default;
+
+    // The previous cross-app custom id, backup custom id and entity id
+    // (empty when unknown).
+    virtual std::string previousQVXCustomId() const = 0;
+    virtual std::string previousBackupCustomId() const = 0;
+    virtual std::string previousEntityId() const = 0;
+    // Refreshes the current online game's support text.
+    virtual void UpdateGameInfoForCS() = 0;
+    virtual std::string RetrieveCurrentGameInfoForCS() const = 0;
+    // The last online games, most recent first, or "None".
+    virtual std::string RetrieveLastGameInfoForCS() const = 0;
+};
+
+}  // namespace TBX::Online

@@ -1,0 +1,1 @@
+#include "services/cloud/cardgame/TBXCloudSaveClientQVCloud.h"
