@@ -3,8 +3,8 @@
 // switches account, and the clearing of the current deal.
 #include "app/KVTGuardedCallback.h"
 #include "app/TBXGameManager.h"
-#include "app/services/TBXTimedTourneyManager.h"
 #include "competition/dynamicevents/TBXDynamicEventCollectionManager.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyManager.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTICloudSaveableAccountResettable.h"
@@ -164,7 +164,7 @@ void TBXGameManager::ClearCurrDeal() {
     // customisation.
     if (auto* tbx = dynamic_cast<TBX::Common::TBXGameLogic*>(logic))
         Guarded("CleanupGameToEmptyState", [tbx] { tbx->CleanupGameToEmptyState(); });
-    if (auto* tourneys = TBX::Competitions::TBXTimedTourneyManager::instance())
+    if (auto* tourneys = TBX::DynamicEvent::TimedTourney::TBXTimedTourneyManager::instance())
         Guarded("TBXTimedTourneyManager.PrepareCustomizationForTournamentGameIfNeeded",
                 [tourneys] { tourneys->PrepareCustomizationForTournamentGameIfNeeded(); });
 }

@@ -37,7 +37,8 @@ rummy_layer(framework services_rest services_privacy services_remoteconfig_dlc s
             services_cloud)
 rummy_layer(card_game competition online meta content_assets_cardgame content_localization)
 rummy_layer(card_game meta_boosts meta_progression_bar)
-rummy_layer(card_game services_notifications_cardgame services_cloud_cardgame)
+rummy_layer(card_game services_notifications_cardgame services_cloud_cardgame
+            services_support_cardgame)
 rummy_layer(card_game competition_dynamicevents)
 rummy_layer(rummy game_model game_controller game_bots game_table game_results game_talk game_talk_views
             content_audio content_types player_statistics player_profile player_reportcard player_avatars

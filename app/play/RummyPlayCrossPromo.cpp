@@ -1,5 +1,6 @@
 #include "app/play/RummyPlayCrossPromo.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -7,13 +8,21 @@
 #include "app/RummyGameManager.h"
 #include "content/images/KVTHttpWebImageTransfers.h"
 #include "content/localization/KVTLocalization.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "game/base/data/KVTDealBase.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTStatisticsBase.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/system/KVTDesktopPackageManager.h"
 #include "services/analytics/KVTAnalyticsManager.h"
 #include "services/crosspromo/KVTCrossPromoGameList.h"
 #include "services/crosspromo/KVTCrossPromoManager.h"
 #include "services/crosspromo/KVTCrossPromoTypes.h"
+#include "services/crosspromo/RummyCrossPromoPlayMenuManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::App {
@@ -27,9 +36,21 @@ struct RummyPlayCrossPromo::Parts {
     KVT::Platform::KVTDesktopPackageManager packages;
     KVT::Common::KVTHttpWebImageTransfers transfers;
     std::unique_ptr<KVTCrossPromoManager> manager;
+    std::unique_ptr<Rummy::RummyCrossPromoPlayMenuManager> playMenu;
+    std::int32_t newDealListener = -1;
+    Engine::Handle<Engine::Object> pauseHook;
 };
 
 namespace {
+
+// The engine's pause callback, for the cross-promotion manager: coming back
+// after the resume rules' time asks for the configuration again.
+class CrossPromoPauseHook : public Engine::Component {
+public:
+    void OnPause(bool paused) override {
+        if (auto* promo = KVTCrossPromoManager::instance()) promo->OnApplicationPause(paused);
+    }
+};
 
 // The scene's settings of the manager: the spot tags and its switches.
 void ApplySettings(KVTCrossPromoManager& m, const std::filesystem::path& file) {
@@ -49,6 +70,41 @@ void ApplySettings(KVTCrossPromoManager& m, const std::filesystem::path& file) {
     m.animatedPromosSupported = json.value("animatedPromosSupported", false);
 }
 
+// The play menu's promotions: the shipped list, shown once a game was won,
+// moving on at the first game start after one was seen.
+std::unique_ptr<Rummy::RummyCrossPromoPlayMenuManager> MakePlayMenuPromotion(
+    Engine::World& world, RummyGameManager& manager, const std::filesystem::path& folder) {
+    using Promotion = TBX::TBXCrossPromoPlayMenuButtonScriptableObject;
+    std::vector<Promotion> promotions;
+    std::ifstream in(folder / "CrossPromoPlayMenuPromotions.json");
+    const auto json = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (json.is_object() && json.contains("promotions") && json["promotions"].is_array())
+        for (const auto& row : json["promotions"])
+            if (auto promotion = Promotion::FromJson(row))
+                promotions.push_back(std::move(*promotion));
+    Promotion::translate = [](const std::string& key) {
+        return KVT::Content::KVTLocalization::Get(key);
+    };
+    Rummy::RummyCrossPromoPlayMenuManager::Services s;
+    s.numGamesEverWon = [&manager] {
+        const auto* stats = manager.gameLogic ? manager.gameLogic->statisticsBase() : nullptr;
+        return stats ? stats->numGamesEverWon : 0;
+    };
+    // The avatar pictures by number, as the avatar selector names them.
+    s.relaxedAvatarPicture = s.leaguesAvatarPicture = [](int id) -> std::optional<std::string> {
+        char name[40];
+        std::snprintf(name, sizeof name, "avatars/pictures/img_avatar_%03d.png", id);
+        return std::string(name);
+    };
+    auto playMenu =
+        std::make_unique<Rummy::RummyCrossPromoPlayMenuManager>(s, std::move(promotions));
+    playMenu->featureSupported = true;
+    if (auto button = world.GetResources().Load<Engine::ObjectTemplate>(
+            "crosspromo/playmenu/KVTCrossPromoPlayMenuButton"))
+        playMenu->layoutPrefabs.push_back(button);
+    return playMenu;
+}
+
 }  // namespace
 
 RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager& manager,
@@ -59,7 +115,9 @@ RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager&
       parts_(
           std::make_unique<Parts>(Parts{KVT::Platform::KVTDesktopPackageManager::FromConfiguration(
                                             KVT::Platform::KVTAppConfiguration::Current()),
-                                        KVT::Common::KVTHttpWebImageTransfers(http), nullptr})) {
+                                        KVT::Common::KVTHttpWebImageTransfers(http),
+                                        nullptr,
+                                        {}})) {
     KVT::Platform::KVTIPackageManager::SetInstance(&parts_->packages);
     KVT::CrossPromotion::RegisterCrossPromoTypes(world);
     KVTCrossPromoGameList::SetSourceFile(assets / "crosspromo" / "KVTCrossPromoGameList.json");
@@ -108,16 +166,27 @@ RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager&
     promo.alternativeTitleSwitchKey = KVTCrossPromoGameList::alternativeTitleSwitchKey();
     ApplySettings(promo, assets / "crosspromo" / "KVTCrossPromoSettings.json");
     manager.managers.Attach("KVTCrossPromoManager", promo);
+    parts_->playMenu = MakePlayMenuPromotion(world, manager, assets / "crosspromo" / "playmenu");
+    manager.managers.Attach("KVTCrossPromoPlayMenuManager", *parts_->playMenu);
+    if (auto* logic = manager.gameLogic)
+        parts_->newDealListener = logic->AddOnNewDeal(
+            [playMenu = parts_->playMenu.get()](KVT::Common::KVTDealBase&, bool isReplay) {
+                if (!isReplay) playMenu->OnNewGameStarted();
+            });
+    Engine::Object& hook = world.CreateObject("CrossPromoPause");
+    hook.Add<CrossPromoPauseHook>();
+    parts_->pauseHook = Engine::Handle<Engine::Object>(&hook);
 }
 
 RummyPlayCrossPromo::~RummyPlayCrossPromo() {
+    if (parts_->newDealListener >= 0 && manager_.gameLogic)
+        manager_.gameLogic->RemoveOnNewDeal(parts_->newDealListener);
+    manager_.managers.Detach("KVTCrossPromoPlayMenuManager");
+    parts_->playMenu.reset();
     manager_.managers.Detach("KVTCrossPromoManager");
+    if (Engine::Object* hook = parts_->pauseHook.Get()) Engine::Destroy(*hook);
     parts_->manager.reset();
     KVT::Platform::KVTIPackageManager::SetInstance(nullptr);
-}
-
-void RummyPlayCrossPromo::OnPause(bool paused) {
-    if (parts_->manager) parts_->manager->OnApplicationPause(paused);
 }
 
 }  // namespace Rummy::App

@@ -5,9 +5,11 @@
 // configuration from the ad param "CpxEndpointUrl" once the ad params and the
 // advertising id are there, its image cache rides on the app's HTTP client,
 // its get-X popup is a message box of the UI manager; the play-menu
-// promotion rotates through assets/crosspromo/playmenu. The toolbar builds
+// promotion rotates through assets/crosspromo/playmenu and attaches its
+// button to the play menu once a game was won. The toolbar builds
 // its tray from its template; the spot tags and scene settings are
-// assets/crosspromo/KVTCrossPromoSettings.json. Undone when destroyed.
+// assets/crosspromo/KVTCrossPromoSettings.json. The engine's pause and resume
+// reach the manager through a small scene component. Undone when destroyed.
 #include <filesystem>
 #include <memory>
 
@@ -33,9 +35,6 @@ public:
     ~RummyPlayCrossPromo();
     RummyPlayCrossPromo(const RummyPlayCrossPromo&) = delete;
     RummyPlayCrossPromo& operator=(const RummyPlayCrossPromo&) = delete;
-
-    // The engine's pause (true) or resume (false).
-    void OnPause(bool paused);
 
 private:
     struct Parts;

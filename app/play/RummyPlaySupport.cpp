@@ -68,6 +68,7 @@ KVTServiceDataCenter::Sources FrameworkSources(RummyGameManager& m) {
     };
     s.lastAdNetworks = [&m] { return m.lastAdNetworks ? m.lastAdNetworks() : std::string(); };
     s.appIdentifier = [] { return std::string("com.quorvant.rummy"); };
+    s.manufacturer = [] { return KVT::Common::KVTServiceDataCenter::AndroidManufacturer(); };
     s.environment = [] {
         return std::string(KVT::Common::TBXGameManager::EnvName(KVT::Common::TBXGameManager::ENV));
     };

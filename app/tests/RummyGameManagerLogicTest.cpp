@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/services/TBXTimedTourneyManager.h"
 #include "app/tests/GameManagerFixture.h"
+#include "competition/dynamicevents/tournament/tests/TimedTourneyTestKind.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTCountupTimer.h"
 #include "game/base/data/KVTGameLogicState.h"
@@ -174,13 +174,18 @@ TEST_F(GameManagerWithLogic, ClearingTheDealZeroesTheHeaderThenReadiesATournamen
     EXPECT_EQ(order, std::vector<std::string>{"header"});
     EXPECT_FALSE(logic->IsGameInProgress());
 
-    struct Tourneys : TBX::Competitions::TBXTimedTourneyManager {
-        explicit Tourneys(std::vector<std::string>& o) : order(o) {}
+    // A registered tournament kind readies the look of a tournament game.
+    struct Tourneys : TBX::DynamicEvent::TimedTourney::Testing::TestTourneyManager {
+        explicit Tourneys(std::vector<std::string>& o)
+            : TestTourneyManager(TBX::DynamicEvent::TimedTourney::Testing::MakeTourneySchedule()),
+              order(o) {}
         void PrepareCustomizationForTournamentGameIfNeeded() override {
             order.push_back("tournament");
         }
         std::vector<std::string>& order;
-    } tourneys(order);
+    };
+    TBX::DynamicEvent::Testing::TestCollection events;
+    events.Register(std::make_shared<Tourneys>(order));
     order.clear();
     manager->ClearCurrDeal();
     EXPECT_EQ(order, (std::vector<std::string>{"header", "tournament"}));

@@ -1,6 +1,7 @@
 #pragma once
 // One running boost: its definition and its expiry on the app clock.
 #include <memory>
+#include <optional>
 
 #include "foundations/time/DateTime.h"
 #include "meta/boosts/TBXBoostDefinition.h"
@@ -16,6 +17,10 @@ public:
 
     const TBXBoostDefinition& definition() const { return *definition_; }
     const std::string& boostTypeKey() const { return definition_->boostTypeKey; }
+    // The widget template of the definition for a screen location, if any.
+    std::optional<std::string> TryGetPrefabToInstantiate(const std::string& locationKey) const {
+        return definition_->GetPrefabForLocationStringIfAny(locationKey);
+    }
     KVT::System::DateTime expirationTime;
 
 private:

@@ -27,8 +27,11 @@ bool IsMinDate(KVT::System::DateTime d) {
 }  // namespace
 
 void TBXBoostManager::DoFirstUpdate() {
-    if (!TryGetTrackerForKey(PLAY_MENU_WIDGET_TRACKER_KEY) && subscribePlayMenuWidget)
-        subscribePlayMenuWidget(*this);
+    SubscribePlayMenuWidgetIfNeeded();
+}
+
+void TBXBoostManager::SubscribePlayMenuWidgetIfNeeded() {
+    if (!GetPlayMenuTracker() && subscribePlayMenuWidget) subscribePlayMenuWidget(*this);
 }
 
 void TBXBoostManager::DoUpdate(KVT::Common::KVTTimeVals) {

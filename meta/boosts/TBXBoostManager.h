@@ -35,6 +35,12 @@ public:
     std::function<void(TBXBoostManager&)> subscribePlayMenuWidget;
 
     void DoFirstUpdate() override;
+    // Without a play-menu tracker yet, has one made and attached.
+    void SubscribePlayMenuWidgetIfNeeded();
+    // The tracker of the play menu, when one is subscribed.
+    TBXIBoostWidgetTracker* GetPlayMenuTracker() const {
+        return TryGetTrackerForKey(PLAY_MENU_WIDGET_TRACKER_KEY);
+    }
     void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;

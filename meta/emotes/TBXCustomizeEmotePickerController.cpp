@@ -83,6 +83,13 @@ void TBXCustomizeEmotePickerController::ClearAllEmoteRewardBadges() {
             emote->ClearAllEmoteBadges();
 }
 
+void TBXCustomizeEmotePickerController::ConfigureAsEmotePage() {
+    auto* ui = KVT::UI::KVTUIManager::instance();
+    auto* host = ui ? ui->customizationHost : nullptr;
+    Configure(Page::SingleExtension, host ? host->CustomizationOptions() : nullptr,
+              CustomizationType::Extension);
+}
+
 // [SECTION] the customize picker's overrides
 
 void TBXCustomizeEmotePickerController::ConfigureLayout(
@@ -202,6 +209,8 @@ void TBXCustomizeEmotePickerController::SaveCurrentSelection() {
 void TBXCustomizeEmotePickerController::OnCancelButtonClicked() {
     pendingEquippedEmotes.reset();
     if (auto* ui = KVT::UI::KVTUIManager::instance()) ui->DismissView(this);
+    // An embedded picker stays on its page: it shows the equipped order again.
+    if (parentElement) ReloadContentForType();
 }
 
 void TBXCustomizeEmotePickerController::ViewWasDismissed() {

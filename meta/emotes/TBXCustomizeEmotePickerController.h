@@ -47,6 +47,7 @@ public:
     void ReloadContentForType() override;
     void MarkEmoteRewardsAsSeen() override;
     void ClearAllEmoteRewardBadges() override;
+    void ConfigureAsEmotePage() override;
 
     // [SECTION] the customize picker's overrides
     void ConfigureLayout(KVT::UI::KVTCustomizePickerElements& elements, CustomizationPage page,

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "meta/emotes/TBXCustomizeEmotePickerController.h"
+#include "meta/emotes/TBXEmoteEquipMenuController.h"
 
 namespace TBX::Customization {
 
@@ -11,6 +12,8 @@ void RegisterMetaEmotesTypes(Engine::World& world) {
     r.Register<TBXCustomizeItem>("TBXCustomizeItem");
     r.Register<TBXCustomizeEmotePickerElements>("TBXCustomizeEmotePickerElements");
     r.Register<TBXCustomizeEmotePickerController>("TBXCustomizeEmotePickerController");
+    r.Register<TBXEmoteEquipMenuElement>("TBXEmoteEquipMenuElement");
+    r.Register<TBXEmoteEquipMenuController>("TBXEmoteEquipMenuController");
 }
 
 }  // namespace TBX::Customization

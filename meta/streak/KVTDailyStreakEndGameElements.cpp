@@ -206,14 +206,14 @@ void KVTDailyStreakEndGameElements::StartOpenGiftAnimation(std::function<void()>
             OnAwardAnimationsFinished(finalAction);
             return;
         }
-        StartAwardFlight(*d, *picture, finalAction, freezeMessage, noAdsMessage);
+        StartAwardToProgressionBarAnimations(*d, *picture, finalAction, freezeMessage,
+                                             noAdsMessage);
     });
 }
 
-void KVTDailyStreakEndGameElements::StartAwardFlight(KVTDailyStreakCalendarDay& day,
-                                                     Engine::Object& picture,
-                                                     std::function<void()> finalAction,
-                                                     bool freezeMessage, bool noAdsMessage) {
+void KVTDailyStreakEndGameElements::StartAwardToProgressionBarAnimations(
+    KVTDailyStreakCalendarDay& day, Engine::Object& picture, std::function<void()> finalAction,
+    bool freezeMessage, bool noAdsMessage) {
     earnedReward_ = &picture;
     picture.SetActive(true);
     // Over everything else while it flies: under the canvas root.

@@ -108,8 +108,10 @@ public:
 private:
     UI::KVTTweenerPtr After(float seconds, std::function<void()> action);
     void PlayClip(std::string_view name, std::function<void()> onComplete);
-    void StartAwardFlight(DailyStreak::KVTDailyStreakCalendarDay& day, Engine::Object& picture,
-                          std::function<void()> finalAction, bool freezeMessage, bool noAdsMessage);
+    void StartAwardToProgressionBarAnimations(DailyStreak::KVTDailyStreakCalendarDay& day,
+                                              Engine::Object& picture,
+                                              std::function<void()> finalAction, bool freezeMessage,
+                                              bool noAdsMessage);
     void AnimateMedalToProgressBar(std::function<void()> next);
     bool IsActiveLayout() const;
     std::vector<UI::KVTTweenerPtr> tweeners_;

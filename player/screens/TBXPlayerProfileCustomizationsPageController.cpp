@@ -1,7 +1,5 @@
 #include "player/screens/TBXPlayerProfileCustomizationsPageController.h"
 
-#include "player/emotes/TBXCustomizeEmotePicker.h"
-
 #include "engine/core/FieldTable.h"
 
 namespace TBX::Profile {
@@ -64,6 +62,7 @@ void TBXPlayerProfileCustomizationsPageController::HandleSubmenuToggleChanged(Op
     if (wasBadged) {
         if (tab == Options::OfflineAvatars) MarkAllOfflineAvatarRewardsAsSeen();
         if (tab == Options::OnlineAvatars) MarkAllOnlineAvatarRewardsAsSeen();
+        if (tab == Options::Emotes) MarkAllEmoteRewardsAsSeen();
     }
     for (auto* element : instancedLayouts)
         if (auto* toggle = element->toggleMenuView.Get()) toggle->SetLastKnownTab(tab);
@@ -78,11 +77,9 @@ void TBXPlayerProfileCustomizationsPageController::OnTabSelected(Options tab) {
         for (auto* element : instancedLayouts)
             if (auto* page = element->offlineAvatarsPageEmbeddedController.Get())
                 page->LoadContentForType();
-    if (auto* picker = TBX::Customization::TBXCustomizeEmotePicker::instance();
-        picker && tab == Options::Emotes)
+    if (tab == Options::Emotes)
         for (auto* element : instancedLayouts)
-            if (auto* page = element->emotesPageEmbeddedController.Get())
-                picker->LoadContent(*page);
+            if (auto* picker = element->EmotePicker()) picker->ReloadContentForType();
     HandleSubmenuToggleChanged(tab);
     if (services && services->playTabChangeSound) services->playTabChangeSound();
 }
@@ -103,19 +100,16 @@ void TBXPlayerProfileCustomizationsPageController::MarkAllOnlineAvatarRewardsAsS
             editor->MarkAllHatRewardsAsSeen();
 }
 
-void TBXPlayerProfileCustomizationsPageController::DoUpdate(KVT::Common::KVTTimeVals) {
-    auto* picker = TBX::Customization::TBXCustomizeEmotePicker::instance();
+void TBXPlayerProfileCustomizationsPageController::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
     auto* shown = currentlyDisplayedElement;
-    if (!picker || !shown || !shown->emotesAvailable()) return;
-    if (auto* page = shown->emotesPageEmbeddedController.Get()) picker->DoUpdate(*page);
+    if (!shown || !shown->emotesAvailable()) return;
+    if (auto* picker = dynamic_cast<KVT::Common::KVTIUpdatable*>(shown->EmotePicker()))
+        picker->DoUpdate(timeVals);
 }
 
 void TBXPlayerProfileCustomizationsPageController::MarkAllEmoteRewardsAsSeen() {
-    auto* picker = TBX::Customization::TBXCustomizeEmotePicker::instance();
-    if (!picker) return;
     for (auto* element : instancedLayouts)
-        if (auto* page = element->emotesPageEmbeddedController.Get())
-            picker->MarkAllEmoteRewardsAsSeen(*page);
+        if (auto* picker = element->EmotePicker()) picker->MarkEmoteRewardsAsSeen();
 }
 
 void TBXPlayerProfileCustomizationsPageController::ResyncEditors() {
@@ -132,6 +126,10 @@ void TBXPlayerProfileCustomizationsPageController::HandleScreenSizeChanged(
         if (auto* page = shown->offlineAvatarsPageEmbeddedController.Get())
             page->LoadContentForType();
     ResyncEditors();
+    // Every layout's emote picker follows the change (keeping an edited order).
+    for (auto* element : instancedLayouts)
+        if (auto* picker = dynamic_cast<KVT::UI::KVTIMultiLayoutUI*>(element->EmotePicker()))
+            picker->HandleScreenSizeChanged(currentLayout);
 }
 
 void TBXPlayerProfileCustomizationsPageController::Close() {

@@ -3,8 +3,8 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
-#include "player/emotes/TBXCustomizeEmotePicker.h"
 #include "player/screens/TBXPlayerProfileCustomizationsPageController.h"
+#include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace TBX::Profile {
 
@@ -30,8 +30,14 @@ bool TBXPlayerProfileCustomizationsPageElements::onlineAvatarsAvailable() const 
 
 bool TBXPlayerProfileCustomizationsPageElements::emotesAvailable() const {
     const auto* s = controller ? controller->Services() : nullptr;
-    return emotesPageEmbeddedController.Get() && s && s->emotesSupported && s->emotesSupported() &&
-           TBX::Customization::TBXCustomizeEmotePicker::instance();
+    return s && s->emotesSupported && s->emotesSupported() && EmotePicker();
+}
+
+TBX::Customization::TBXICustomizeEmotePicker*
+TBXPlayerProfileCustomizationsPageElements::EmotePicker() const {
+    const auto* page = emotesPageEmbeddedController.Get();
+    return page ? page->FindInChildren<TBX::Customization::TBXICustomizeEmotePicker>(true)
+                : nullptr;
 }
 
 void TBXPlayerProfileCustomizationsPageElements::InitToggleAndPages(
@@ -51,7 +57,10 @@ void TBXPlayerProfileCustomizationsPageElements::InitToggleAndPages(
 
     auto* toggle = toggleMenuView.Get();
     if (toggle && tabs.size() > 1) {
-        for (const auto& tab : tabs) tab.page->SetActive(false);
+        // All three pages start hidden, also one whose tab is not offered.
+        if (auto* p = offlineAvatarsPageEmbeddedController.Get()) p->GetObject().SetActive(false);
+        if (auto* p = onlineAvatarsPageEmbeddedController.Get()) p->GetObject().SetActive(false);
+        if (auto* p = emotesPageEmbeddedController.Get()) p->SetActive(false);
         Engine::Handle<TBXPlayerProfileCustomizationsPageController> owner(controller);
         const auto badged = [this](Options tab) {
             const auto* s = controller->Services();
@@ -146,9 +155,14 @@ void TBXPlayerProfileCustomizationsPageElements::SetUpPage(Options tab) {
         editor->SetCloseButtonVisible(true);
     } else if (tab == Options::Emotes) {
         if (auto* f = emotePickerFooterButtons.Get()) f->SetActive(true);
-        auto* picker = TBX::Customization::TBXCustomizeEmotePicker::instance();
-        if (auto* page = emotesPageEmbeddedController.Get(); page && picker)
-            picker->InitEmbedded(*page);
+        auto* picker = EmotePicker();
+        if (!picker) return;
+        // The picker's layouts follow this layout, then it is set up with
+        // this element as its host and shows the emotes.
+        if (auto* layouts = dynamic_cast<KVT::UI::KVTIMultiLayoutUI*>(picker))
+            layouts->Init(layoutType(), layoutType());
+        picker->Init(&GetObject());
+        picker->ConfigureAsEmotePage();
     }
 }
 
@@ -158,9 +172,7 @@ void TBXPlayerProfileCustomizationsPageElements::ClearBadgesForPage(Options tab)
     } else if (tab == Options::OnlineAvatars) {
         if (auto* editor = onlineAvatarsPageEmbeddedController.Get()) editor->ClearAllHatBadges();
     } else if (tab == Options::Emotes) {
-        auto* picker = TBX::Customization::TBXCustomizeEmotePicker::instance();
-        if (auto* page = emotesPageEmbeddedController.Get(); page && picker)
-            picker->ClearBadges(*page);
+        if (auto* picker = EmotePicker()) picker->ClearAllEmoteRewardBadges();
     }
 }
 

@@ -10,8 +10,8 @@
 // "offlineAvatarsPageEmbeddedController" (a
 // TBXPlayerProfileOfflineAvatarCustomizationsPage id) and
 // "onlineAvatarsPageEmbeddedController" (a TBXOnlineAvatarSelectorElements
-// id) and "emotesPageEmbeddedController" (the object the emote picker
-// builds its page in), "offlineAvatarFooterButtons",
+// id) and "emotesPageEmbeddedController" (the object that holds the emote
+// picker, a TBXICustomizeEmotePicker component on it or below it), "offlineAvatarFooterButtons",
 // "onlineAvatarFooterButtons", "emotePickerFooterButtons" (object ids),
 // "buttonsAbleToCloseCustomizationsPopup" (KVTButton ids). Each may be
 // absent.
@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "player/emotes/TBXICustomizeEmotePicker.h"
 #include "player/screens/TBXOnlineAvatarSelectorElements.h"
 #include "player/screens/TBXPlayerProfileCustomizationsToggleMenuView.h"
 #include "player/screens/TBXPlayerProfileOfflineAvatarCustomizationsPage.h"
@@ -43,6 +44,8 @@ public:
         return onlyValidContentWithoutToggleContentType;
     }
     void ClearBadgesForPage(Options tab);
+    // The emote picker on this layout's emote page, or none.
+    TBX::Customization::TBXICustomizeEmotePicker* EmotePicker() const;
 
     Engine::Handle<TBXPlayerProfileCustomizationsToggleMenuView> toggleMenuView;
     Engine::Handle<TBXPlayerProfileOfflineAvatarCustomizationsPage>

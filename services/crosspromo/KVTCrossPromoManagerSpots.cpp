@@ -10,6 +10,7 @@
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "services/crosspromo/KVTCrossPromoButton.h"
 #include "services/crosspromo/KVTCrossPromoManager.h"
+#include "services/crosspromo/KVTCrossPromoOrdering.h"
 #include "services/rest/KVTNetworkingUtil.h"
 
 namespace KVT::CrossPromotion {
@@ -31,28 +32,6 @@ std::string Joined(const std::vector<std::string>& parts) {
         out += p;
     }
     return out;
-}
-
-bool GoesToBack(const KVTCrossPromoSpotData& p) {
-    return p.sortToBackWhenInstalled && p.appIsAlreadyInstalledOnClient;
-}
-
-// The promotions of `list` in the ordering's order (first match per id),
-// normal ones first, then those that go to the back; the count of the first
-// group through `firstGroup`.
-std::vector<KVTCrossPromoManager::SpotPtr> GetOrderedPromoList(
-    const std::vector<KVTCrossPromoManager::SpotPtr>& list,
-    const CrossPromoTrayPromotionOrdering& ordering, std::int32_t* firstGroup) {
-    std::vector<KVTCrossPromoManager::SpotPtr> front, back;
-    for (std::int32_t id : ordering.orderedPromotionIds) {
-        auto it =
-            std::find_if(list.begin(), list.end(), [id](const auto& p) { return p->id == id; });
-        if (it == list.end()) continue;
-        (GoesToBack(**it) ? back : front).push_back(*it);
-    }
-    if (firstGroup) *firstGroup = static_cast<std::int32_t>(front.size());
-    front.insert(front.end(), back.begin(), back.end());
-    return front;
 }
 
 }  // namespace

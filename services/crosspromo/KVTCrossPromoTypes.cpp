@@ -7,6 +7,8 @@
 #include "services/crosspromo/KVTCrossPromoResultScreenTray.h"
 #include "services/crosspromo/KVTCrossPromoTrayScrolling.h"
 #include "services/crosspromo/KVTCrossPromoTrayScrollingResultsElement.h"
+#include "services/crosspromo/KVTGallionCrossPromoButton.h"
+#include "services/crosspromo/KVTGallionCrossPromoPopupController.h"
 #include "services/crosspromo/RotateOverTime.h"
 
 namespace KVT::CrossPromotion {
@@ -21,6 +23,9 @@ void RegisterCrossPromoTypes(Engine::World& world) {
     r.Register<KVTCrossPromoResultScreenTray>("KVTCrossPromoResultScreenTray");
     r.Register<KVTCrossPromoPlayMenuButtonUI>("KVTCrossPromoPlayMenuButtonUI");
     r.Register<Quorvant::RDT::RotateOverTime>("RotateOverTime");
+    r.Register<KVTGallionCrossPromoButton>("KVTGallionCrossPromoButton");
+    r.Register<KVTGallionCrossPromoPopupController>("KVTGallionCrossPromoPopupController");
+    r.Register<KVTGallionCrossPromoPopupElement>("KVTGallionCrossPromoPopupElement");
 }
 
 }  // namespace KVT::CrossPromotion

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <numeric>
 #include <set>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "platform/android/KVTAndroidBridge.h"
+#include "platform/android/KVTIAndroidCallBridge.h"
 #include "platform/android/KVTIAndroidSystem.h"
 #include "platform/events/QVESManager.h"
 #include "services/privacy/KVTUserDataRightsFlags.h"
@@ -84,6 +86,17 @@ KVTServiceDataCenter::KVTServiceDataCenter(Sources sources) : sources_(std::move
 
 KVTServiceDataCenter::KVTServiceDataCenter(Sources sources, Deferred)
     : sources_(std::move(sources)) {}
+
+std::string KVTServiceDataCenter::AndroidManufacturer() {
+    using namespace Platform::Android;
+    KVTIAndroidCallBridge* bridge = KVTIAndroidCallBridge::Instance();
+    if (bridge == nullptr) return {};
+    try {
+        return AsText(bridge->GetStatic("android.os.Build", "MANUFACTURER", KVTAndroidKind::Text));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 std::string KVTServiceDataCenter::N2(double value) {
     return Detail::FormatN2(value, KVTCulture::Current().Name());

@@ -100,6 +100,9 @@ public:
     static std::string OnOff(bool on) { return on ? "On" : "Off"; }
     static std::string TrueFalse(bool value) { return value ? "True" : "False"; }
     static std::string N2(double value);
+    // The Android build's "MANUFACTURER" through the by-name bridge; empty
+    // without a bridge (off a device) or when the call fails.
+    static std::string AndroidManufacturer();
     // A card back or background id: "Custom" for a photo of the person's own.
     static std::string CustomizationId(int id);
     static constexpr int CUSTOM_PHOTO_ID = -2147483647 - 1;

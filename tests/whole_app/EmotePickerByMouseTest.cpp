@@ -4,7 +4,9 @@
 // skull), a long press on the grid's angry face dragged onto the second
 // slot (the slot takes it), then Save. The saves hold the new order, and a
 // second start shows it in the picker again and in the table's emote menu
-// (opened from the person's seat). Screenshots are kept on failure.
+// (opened from the person's seat). With the profile page offered, the same
+// entry opens the profile's customizations page on its emote tab, whose
+// embedded picker saves a tap swap. Screenshots are kept on failure.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -166,4 +168,48 @@ TEST(EmotePickerByMouse, TapsAndADragReorderTheEmotesAndTheOrderIsKeptAfterARest
     EXPECT_GT(CountInBox(*menu, kSeatX - 300, top, kSeatX + 300, bottom, White), 800);
     EXPECT_GT(CountInBox(*menu, kSeatX - 300, top, kSeatX + 300, bottom, Red), 1000);
     EXPECT_LT(CountInBox(*defaultMenu, kSeatX - 300, top, kSeatX + 300, bottom, Red), 100);
+}
+
+// The profile's customizations page hosts the picker on its emote tab: a tap
+// on the first header slot, a tap on the skull, Save.
+TEST(EmotePickerByMouse, TheProfileCustomizationsPageHostsThePickerOnItsEmoteTab) {
+    ShotFolder shots("rummy-emote-page-");
+    const fs::path& folder = shots.path();
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    // The profile page is offered by the remote values (the desktop's file).
+    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
+                                                  << "RemoteConfigFile = remote-config.json\n";
+    std::ofstream(data / "remote-config.json") << R"({"player_profile_screen_viewable": true})";
+    // Window points at 1280x720: the Emotes row sits below the profile rows.
+    constexpr int kPageEmotesRowY = 264, kPageSlot1X = 498, kPageSlotY = 450;
+    constexpr int kPageSkullX = 551, kPageGridRow2Y = 253, kPageSaveX = 986, kPageSaveY = 118;
+    std::ofstream(folder / "page.txt")
+        << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY)
+        << PlayAppTest::ClickScript(8.0, kEmotesRowX, kPageEmotesRowY)
+        << PlayAppTest::ClickScript(9.5, kPageSlot1X, kPageSlotY)
+        << PlayAppTest::ClickScript(10.5, kPageSkullX, kPageGridRow2Y)
+        << PlayAppTest::ClickScript(13.5, kPageSaveX, kPageSaveY);
+    const auto shot = [&](int frame, const char* name) {
+        return std::to_string(frame) + ":" + (folder / (std::string(name) + ".png")).string();
+    };
+    {
+        PlayAppProcess app(
+            {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir", data.string(),
+             "--input-script", (folder / "page.txt").string(), "--frames", "900", "--screenshot",
+             shot(560, "page"), "--screenshot", shot(780, "page-swapped")},
+            (folder / "stderr.txt").string());
+        app.ReadUntil({}, std::chrono::seconds(150));
+        ASSERT_EQ(app.Wait(), 0);
+    }
+    auto page = shots.Shot("page");
+    auto swapped = shots.Shot("page-swapped");
+    ASSERT_TRUE(page && swapped);
+    // The first slot shows the grinning face, then the skull.
+    EXPECT_LT(CountAround(*page, kPageSlot1X, kPageSlotY, White), 200);
+    EXPECT_GT(CountAround(*swapped, kPageSlot1X, kPageSlotY, White), 400);
+    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
+    KVT::Common::KVTStorageManager storage;
+    auto& reader = storage.GetAndReloadStorageReader(data.string());
+    EXPECT_EQ(reader.GetInt("EquippedEmote_0_0", -1), kSkull);
 }

@@ -10,12 +10,45 @@
 
 namespace TBX::DynamicEvent::TimedTourney {
 
-// The tournament's sound hooks, by resource path; empty plays nothing.
+// The tournament's 35 named sounds, each the resource path of its sound
+// hook (played with default settings by the tournament's views); empty
+// plays nothing.
 struct TBXTimedTourneyAudioHooks {
-    std::string bracketAdvance;
-    std::string matchWon;
-    std::string matchLost;
-    std::string tournamentWon;
+    std::string announcementShown;
+    std::string announcementPlayNowButton;
+    std::string announcementTryLayerButton;
+    std::string vsQualifier;
+    std::string vsFinal;
+    std::string hubShownDefault;
+    std::string hubShownWithEnterAnimation;
+    std::string hubShownWithEnterIdle;
+    std::string hubPlayQualifierButton;
+    std::string hubPlayFinalButton;
+    std::string hubXCloseButton;
+    std::string hubStatsButton;
+    std::string hubRvReplayButton;
+    std::string hubDoneButton;
+    std::string hubDoneWinnerButton;
+    std::string hubOnImmediateQualifierLoss;
+    std::string hubOnImmediateFinalLoss;
+    std::string hubOnImmediateQualifierWin;
+    std::string hubOnImmediateFinalWin;
+    std::string hubOnPodiumLoss;
+    std::string hubOnBannerQualifierWin;
+    std::string hubOnBannerFinalWin;
+    std::string hubOnPlayerQualifierWin;
+    std::string hubOnPlayerQualifierMoveUp;
+    std::string hubOnPlayerQualifierReachNext;
+    std::string hubOnPlayerFinalWin;
+    std::string hubOnPlayerFinalMoveUp;
+    std::string hubOnPlayerFinalReachNext;
+    std::string hubDoubleLeaguesAnimation;
+    std::string hubLeaguesMiniPanelFinal;
+    std::string hubLeaguesMiniPanelDefault;
+    std::string statsShown;
+    std::string statsDoneButton;
+    std::string expirationShown;
+    std::string expirationCloseButton;
 };
 
 class TBXTimedTourneyEventDefinition : public TBXDynamicEventDefinitionBase {

@@ -8,12 +8,16 @@
 #include "content/localization/LocString.h"
 #include "foundations/extensions/ListExtensions.h"
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTNotificationRequestCodes.h"
 #include "services/notifications/cardgame/TBXNotificationManager.h"
+#include "ui/controls/toasts/KVTToastConfig.h"
+#include "ui/controls/toasts/KVTToastManager.h"
 
 namespace TBX::DynamicEvent::TimedTourney {
 
@@ -371,6 +375,20 @@ void TBXTimedTourneyManager::TryChangeUpcomingSchedule(std::int32_t hour, std::i
         daily.ChangeCurrentSchedule(Config::CurrentServerTime(), hour, period);
 }
 
+void TBXTimedTourneyManager::PrepareCustomizationForTournamentGameIfNeeded() {
+    using KVT::Common::KVTGameLogic;
+    auto* logic = dynamic_cast<KVTGameLogic*>(GameLogic());
+    if (!logic) return;
+    // The logic's current choices, read back through its own storage form.
+    KVT::Common::KVTDictionaryStorage current;
+    logic->SaveCustomizationData(current);
+    if (auto background = logic->LoadBackground(KVTGameLogic::CURRENT_BACKGROUND_CHOICE, current))
+        logic->ChangeBackground(background);
+    logic->ChangeCardVisuals(
+        logic->LoadCardFace(KVTGameLogic::CURRENT_CARD_FACE_CHOICE, current, true),
+        logic->LoadCardBack(KVTGameLogic::CURRENT_CARD_BACK_CHOICE, current, false), false);
+}
+
 void TBXTimedTourneyManager::ResetScheduleToDefault() {
     schedule().ResetCurrentScheduleToOriginalValues(Config::CurrentServerTime());
 }
@@ -418,6 +436,29 @@ bool TBXTimedTourneyManager::ShouldShowNewTTOAvailableToast() const {
     const auto& archive = active->progressArchive();
     return !archive.hasViewedEventHub && !archive.IsCompleted() && !archive.didShowAvailableToast &&
            !isBadgingPlayMenuForReEngagement && IsEngagingWithPastEvents();
+}
+
+void TBXTimedTourneyManager::AttemptToShowAnyRelevantToasts() {
+    TBXDynamicEventManagerBase::AttemptToShowAnyRelevantToasts();
+    if (ShouldShowNewTTOAvailableToast()) ShowNewTTOAvailableToast();
+}
+
+void TBXTimedTourneyManager::ShowNewTTOAvailableToast() {
+    const auto active = activeEventOfKind();
+    auto* toasts = KVT::UI::KVTToastManager::instance();
+    if (!active || !toasts) return;
+    std::weak_ptr<TBXTimedTourneyEventInstance> shown = active;
+    auto config = std::make_shared<KVT::UI::KVTToastConfig>(
+        KVT::Content::LocString(LocTBX::NEW_TTO_AVAILABLE_TOAST).Get(), KVT::UI::ToastImages::None,
+        4.0f, nullptr,
+        [this, shown] {
+            if (auto tournament = shown.lock())
+                tournament->progressArchive().didShowAvailableToast = true;
+            isBadgingPlayMenuForReEngagement = true;
+        },
+        true, [] {});
+    config->canBeDismissedEarly = false;
+    toasts->EnqueueToast(KVT::UI::KVTToastManager::ToastType::TimedTourneyAvailable, config);
 }
 
 void TBXTimedTourneyManager::AddEventNotifications(

@@ -88,6 +88,7 @@ public:
         std::function<void()> onContinueHubAnimations,
         const TBXLeaguesAnimationConditions& previousConditions, int currentActionDepth) override;
     void AddEventNotifications(std::vector<KVT::Common::KVTNotification>& list) override;
+    void AttemptToShowAnyRelevantToasts() override;
     bool ShouldBadgeToolbarPlayButton() const override;
     bool ShouldBadgePlayMenuEntry() const override;
     void DidOpenPlayMenu() override { isBadgingPlayMenuForReEngagement = false; }
@@ -149,6 +150,13 @@ public:
     bool AddAwardForPlacement(std::int32_t placement);
     static std::string restorePlacementKeyForIndex(std::size_t index);
     bool ShouldShowNewTTOAvailableToast() const;
+    // Queues the toast announcing the active tournament (type
+    // TimedTourneyAvailable); its dismissal marks it shown and badges the play
+    // buttons again.
+    void ShowNewTTOAvailableToast();
+    // Re-applies the game logic's current background and card visuals, so
+    // that a tournament game's own look takes effect.
+    virtual void PrepareCustomizationForTournamentGameIfNeeded();
 
 protected:
     explicit TBXTimedTourneyManager(std::shared_ptr<TBXTimedTourneyScheduleDefinition> schedule)

@@ -37,7 +37,7 @@ void TBXBoostWidgetTrackerDynamic::Clear() {
 
 bool TBXBoostWidgetTrackerDynamic::TryAssignBoost(const TBXActiveBoost& boost) {
     if (widget_) return false;
-    const auto prefab = boost.definition().GetPrefabForLocationStringIfAny(locationStringKey);
+    const auto prefab = boost.TryGetPrefabToInstantiate(locationStringKey);
     auto* into = parent.Get();
     if (!prefab || !into) return false;
     Clear();

@@ -8,7 +8,6 @@
 
 #include "engine/render/Texture.h"
 #include "player/avatars/RummyAvatarManager.h"
-#include "player/emotes/TBXCustomizeEmotePicker.h"
 #include "player/screens/TBXOnlineAvatarSelectorController.h"
 #include "player/screens/TBXPlayerProfilePages.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
@@ -382,50 +381,60 @@ TEST(CustomizationsPage, StandaloneEditorOpenedByTheAvatarManager) {
     EXPECT_EQ(manager.GetUsersOnlineAvatarData().hatId, 7) << "cancelled: unchanged";
 }
 
-// The emote picker of the customization screens, recording what the page asks.
-struct RecordingEmotePicker : TBX::Customization::TBXCustomizeEmotePicker {
-    std::vector<std::string> calls;
-    void Record(const char* what, Engine::Object& page) {
-        calls.push_back(std::string(what) + " " + page.Name());
-    }
-    void InitEmbedded(Engine::Object& page) override { Record("init", page); }
-    void LoadContent(Engine::Object& page) override { Record("load", page); }
-    void ClearBadges(Engine::Object& page) override { Record("clear", page); }
-    void MarkAllEmoteRewardsAsSeen(Engine::Object& page) override { Record("seen", page); }
-    void DoUpdate(Engine::Object&) override { ++updates; }
-    void ShowAsScreen(std::string_view entryPoint, std::function<void()>) override {
-        calls.push_back("screen " + std::string(entryPoint));
-    }
-    int updates = 0;
-};
-
 TEST(CustomizationsPage, EmotesTabHostsTheEmotePickerWhileEmotesAreSupported) {
-    // Without the picker, or with emotes not supported, there is no emotes tab.
-    for (const bool withPicker : {false, true}) {
+    std::vector<std::string> calls;
+    RecordingEmotePicker::log = &calls;
+    // With emotes not supported there is no emotes tab and the pickers on
+    // the emote pages are never set up.
+    {
         CustomizationsFixture fx;
-        std::unique_ptr<RecordingEmotePicker> picker;
-        if (withPicker) picker = std::make_unique<RecordingEmotePicker>();
-        fx.emotes = !withPicker;
+        fx.emotes = false;
         fx.Reopen();
         auto* page = fx.Open(Options::OfflineAvatars);
         for (auto* e : page->GetInstancedLayouts())
             EXPECT_EQ(e->toggleMenuView->Tabs(),
                       (std::vector<Options>{Options::OfflineAvatars, Options::OnlineAvatars}));
-        if (picker) {
-            EXPECT_TRUE(picker->calls.empty());
-            EXPECT_EQ(picker->updates, 0);
+        RecordingEmotePicker::updates = 0;
+        page->DoUpdate({0.05f, 0.05f});
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(RecordingEmotePicker::updates, 0);
+    }
+
+    // Without online play the editor's page stays hidden beside the two tabs.
+    {
+        CustomizationsFixture fx;
+        fx.emotes = true;
+        fx.online = false;
+        fx.Reopen();
+        auto* page = fx.Open(Options::Emotes);
+        for (auto* e : page->GetInstancedLayouts()) {
+            EXPECT_EQ(e->toggleMenuView->Tabs(),
+                      (std::vector<Options>{Options::OfflineAvatars, Options::Emotes}));
+            EXPECT_FALSE(e->onlineAvatarsPageEmbeddedController->GetObject().IsActiveSelf());
         }
+        calls.clear();
     }
 
     CustomizationsFixture fx;
-    RecordingEmotePicker picker;
     fx.emotes = fx.emotesUnseen = true;
     fx.Reopen();
     auto* page = fx.Open(Options::OfflineAvatars);
     ASSERT_NE(page, nullptr);
-    const std::size_t layouts = page->GetInstancedLayouts().size();
-    EXPECT_EQ(picker.calls, std::vector<std::string>(layouts, "init EmotesPage"))
-        << "every layout's emote page is built by the picker";
+    std::vector<std::string> setUp, loads, clears, seen;
+    for (auto* e : page->GetInstancedLayouts()) {
+        const std::string& name = e->GetObject().Name();
+        setUp.insert(setUp.end(), {"init " + name, "configure " + name});
+        loads.push_back("load " + name);
+        clears.push_back("clear " + name);
+        seen.push_back("seen " + name);
+        // The template's picker reads the emote picker's layout.
+        auto* picker = dynamic_cast<RecordingEmotePicker*>(e->EmotePicker());
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->layoutPrefabs,
+                  std::vector<std::string>{"emotes/picker/TBXCustomizeEmotePickerElement"});
+        EXPECT_EQ(picker->headerText, "TBX_EMOTE_SELECTION");
+    }
+    EXPECT_EQ(calls, setUp) << "every layout's picker is set up with its layout element as host";
     auto& shown = CustomizationsFixture::Shown(*page);
     auto& toggle = *shown.toggleMenuView;
     EXPECT_EQ(toggle.Tabs(), (std::vector<Options>{Options::OfflineAvatars, Options::OnlineAvatars,
@@ -434,23 +443,27 @@ TEST(CustomizationsPage, EmotesTabHostsTheEmotePickerWhileEmotesAreSupported) {
     EXPECT_EQ(toggle.TabButton(Options::Emotes)->button->label->GetText(), "Emotes");
     EXPECT_FALSE(shown.emotesPageEmbeddedController->IsActiveSelf());
 
-    picker.calls.clear();
+    // Entering the badged tab reloads every picker and marks its emotes seen.
+    calls.clear();
     toggle.TabButton(Options::Emotes)->button->onClick.Invoke();
-    EXPECT_EQ(picker.calls, std::vector<std::string>(layouts, "load EmotesPage"));
+    std::vector<std::string> entered = loads;
+    entered.insert(entered.end(), seen.begin(), seen.end());
+    EXPECT_EQ(calls, entered);
     EXPECT_TRUE(shown.emotesPageEmbeddedController->IsActiveSelf());
     EXPECT_TRUE(shown.emotePickerFooterButtons->IsActiveSelf());
     EXPECT_FALSE(shown.offlineAvatarFooterButtons->IsActiveSelf());
     EXPECT_FALSE(toggle.TabButton(Options::Emotes)->IsBadgeVisible());
-    picker.updates = 0;
+    RecordingEmotePicker::updates = 0;
     page->DoUpdate({0.05f, 0.05f});
-    EXPECT_EQ(picker.updates, 1) << "the shown layout's page";
-    // Leaving the tab clears the emote page's badges.
-    picker.calls.clear();
+    EXPECT_EQ(RecordingEmotePicker::updates, 1) << "the shown layout's picker";
+    // Leaving the tab clears the emote pages' badges.
+    calls.clear();
     toggle.TabButton(Options::OfflineAvatars)->button->onClick.Invoke();
-    EXPECT_EQ(picker.calls, std::vector<std::string>(layouts, "clear EmotesPage"));
-    picker.calls.clear();
+    EXPECT_EQ(calls, clears);
+    calls.clear();
     page->MarkAllEmoteRewardsAsSeen();
-    EXPECT_EQ(picker.calls, std::vector<std::string>(layouts, "seen EmotesPage"));
+    EXPECT_EQ(calls, seen);
+    RecordingEmotePicker::log = nullptr;
 }
 
 TEST(CustomizationsPage, ClosingReturnsToTheProfilePageOnlyWhenOpenedFromIt) {

@@ -15,6 +15,7 @@
 #include "engine/ui/UiServices.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/RummyPlayerScreensTypes.h"
+#include "player/screens/tests/RecordingEmotePicker.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace PlayerScreensTest {
@@ -31,6 +32,7 @@ struct ScreensFixture : ControlsTest::ControlsFixture {
         // Pictures load as in the app (the statistic icons among them).
         Engine::RegisterRenderTypes(world);
         Rummy::Avatars::RegisterRummyPlayerScreensTypes(world);
+        world.Registry().Register<RecordingEmotePicker>("TBXCustomizeEmotePickerController");
         fonts.AddDefaultFont();
         // The world's resources keep the services only while someone holds them.
         uiServices = Engine::UI::UiServices::Find(world);

@@ -3,6 +3,8 @@
 // panel, its buttons and its XP bar where the layout puts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Slider.h"
 
 #include <filesystem>
@@ -17,6 +19,13 @@
 
 namespace PlayerScreensTest {
 namespace {
+
+// A text key ("TBX_EMOTE_SELECTION"): capitals, digits and underscores.
+bool IsTextKey(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
 
 using namespace TBX::Profile;
 
@@ -73,7 +82,8 @@ TEST(PlayerScreenTemplates, EveryTemplateFindsThePartsItNames) {
 
 // Every template under assets/player loads and instantiates, and every part
 // a component names (a string field other than its type and text, or a list
-// of them, that is no resource path) is an object id of the same document.
+// of them, that is no resource path nor a text key) is an object id of the
+// same document.
 TEST(PlayerScreenTemplates, EveryNamedPartExistsInItsDocument) {
     ScreensFixture fx;
     const std::filesystem::path dir = std::filesystem::path(RUMMY_SOURCE_DIR) / "assets/player";
@@ -94,7 +104,8 @@ TEST(PlayerScreenTemplates, EveryNamedPartExistsInItsDocument) {
                     if (key == "type" || key == "text") continue;
                     auto note = [&](const nlohmann::json& v) {
                         if (v.is_string() && !v.get<std::string>().empty() &&
-                            v.get<std::string>().find('/') == std::string::npos)
+                            v.get<std::string>().find('/') == std::string::npos &&
+                            !IsTextKey(v.get<std::string>()))
                             references.emplace_back(key, v.get<std::string>());
                     };
                     if (value.is_array())

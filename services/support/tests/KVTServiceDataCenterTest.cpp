@@ -11,6 +11,8 @@
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTCulture.h"
+#include "platform/android/KVTIAndroidCallBridge.h"
+#include "platform/tests/recorders/RecordingAndroidCallBridge.h"
 
 namespace {
 
@@ -160,3 +162,20 @@ TEST(ServiceDataCenter, ARepeatedTitleIsReported) {
 }
 
 }  // namespace
+
+// "Manufacturer" reads the Android build's field through the by-name bridge;
+// off a device (no bridge) it stays empty.
+TEST(ServiceDataCenter, TheManufacturerComesFromTheAndroidBuildThroughTheBridge) {
+    using KVT::Platform::Android::KVTIAndroidCallBridge;
+    EXPECT_EQ(KVTServiceDataCenter::AndroidManufacturer(), "");
+    KVT::Platform::Android::Testing::RecordingAndroidCallBridge bridge;
+    bridge.statics["android.os.Build.MANUFACTURER"] = std::string("Fairphone");
+    KVTIAndroidCallBridge::SetInstance(&bridge);
+    auto sources = BaseSources();
+    sources.manufacturer = [] { return KVTServiceDataCenter::AndroidManufacturer(); };
+    const KVTServiceDataCenter center(sources);
+    EXPECT_EQ(center.RetrieveHelpshiftData().at("Manufacturer"), "Fairphone");
+    bridge.statics["android.os.Build.MANUFACTURER"] = 7;  // not a text: empty
+    EXPECT_EQ(KVTServiceDataCenter::AndroidManufacturer(), "");
+    KVTIAndroidCallBridge::SetInstance(nullptr);
+}

@@ -3,6 +3,7 @@
 #include "content/assets/KVTHotSwapper.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "services/ads/KVTAdsTypes.h"
 #include "ui/framework/KVTUIFrameworkTypes.h"
 #include "ui/shell/widgets/dealnumber/KVTDealNumberLabelController.h"
 #include "ui/shell/widgets/header/KVTHeaderController.h"
@@ -23,6 +24,8 @@ void RegisterShellWidgetsTypes(Engine::World& world) {
     // the deal-number label show and hide through the framework's containers.
     Assets::RegisterHotSwapTypes(world);
     RegisterUiFrameworkTypes(world);
+    // The bars' banner slots.
+    KVT::Common::RegisterAdsTypes(world);
     r.Register<KVTHeaderElements>("KVTHeaderElements");
     r.Register<KVTHeaderController>("KVTHeaderController");
     r.Register<KVTToolbarElements>("KVTToolbarElements");

@@ -83,7 +83,9 @@ TEST(TimedTourneyBracket, TooFewRivalsForfeitAndTheSpecialOpponentIsNeverSeated)
         EXPECT_EQ(archive.didForfeitTournament, c.forfeited) << c.ladder;
         EXPECT_EQ(archive.IsCompleted(), c.forfeited);
         EXPECT_EQ(archive.didGenerate, !c.forfeited);
-        if (!c.forfeited) EXPECT_FALSE(SeatIds(archive).count(900));
+        if (!c.forfeited) {
+            EXPECT_FALSE(SeatIds(archive).count(900));
+        }
         EXPECT_EQ(archive.GetProjectedAwardPlacement(), -1);
     }
 }

@@ -192,5 +192,33 @@ TEST(TimedTourneyManager, StateSurvivesSavingUnderTheTournamentsPrefix) {
     EXPECT_FALSE(other.active());
 }
 
+TEST(TimedTourneyManager, TheNewTournamentToastIsForThoseWhoPlayedTodayOrYesterday) {
+    struct Case {
+        const char* name;
+        int lastCompletionDay;  // -100: never
+        bool viewed, toastShown, badging, expected;
+    };
+    const Case cases[] = {
+        {"finished yesterday", -1, false, false, false, true},
+        {"finished today", 0, false, false, false, true},
+        {"finished two days ago", -2, false, false, false, false},
+        {"never finished one", -100, false, false, false, false},
+        {"already opened the screen", -1, true, false, false, false},
+        {"already saw the toast", -1, false, true, false, false},
+        {"play buttons already badged", -1, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        TourneyWorld world;
+        world.At(Day(0, 13));
+        if (c.lastCompletionDay > -100)
+            world.manager->mostRecentTournamentCompletion = Day(c.lastCompletionDay);
+        auto& archive = world.active()->progressArchive();
+        archive.hasViewedEventHub = c.viewed;
+        archive.didShowAvailableToast = c.toastShown;
+        world.manager->isBadgingPlayMenuForReEngagement = c.badging;
+        EXPECT_EQ(world.manager->ShouldShowNewTTOAvailableToast(), c.expected) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace TBX::DynamicEvent::TimedTourney::Testing

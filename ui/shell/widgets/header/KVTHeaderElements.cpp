@@ -16,6 +16,7 @@
 #include "foundations/engine_bound/extensions/KVTUtilScreenUI.h"
 #include "foundations/engine_bound/extensions/RectTransformExtensions.h"
 #include "foundations/logging/KVTLogger.h"
+#include "services/ads/KVTBannerAd.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
 #include "ui/framework/layout/KVTOrientationContainers.h"
@@ -365,6 +366,7 @@ void KVTHeaderElements::ShowEmptyBannerSpace() {
     Engine::Object* slot = _bannerAd.Get();
     if (!slot || !areBannerAdsSupported()) return;
     slot->SetActive(true);
+    if (auto* banner = slot->Find<Common::KVTBannerAd>()) banner->ShowEmptyBannerSpace();
     HandleScreenSizeChanged(nullptr);
 }
 bool KVTHeaderElements::BannerAdSpaceActive() const {

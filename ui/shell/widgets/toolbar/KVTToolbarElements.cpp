@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "foundations/logging/KVTLogger.h"
+#include "services/ads/KVTBannerAd.h"
 #include "ui/controls/buttons/KVTPressReleaseTMPButton.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/badges/KVTBadge.h"
@@ -434,12 +435,13 @@ void KVTToolbarElements::ShowBannerAd() {
     Engine::Object* slot = _bannerAd.Get();
     if (!slot || !areBannerAdsSupported()) return;
     ToggleBannerAdSpace(true);
-    for (Engine::Object& child : slot->Children()) child.SetActive(true);
+    // No internal banner is given: the slot shows its empty room.
+    if (auto* banner = slot->Find<Common::KVTBannerAd>()) banner->Show(nullptr);
 }
 void KVTToolbarElements::HideBannerAd() {
-    // The banner's own content goes; the space stays as the layout has it.
+    // The slot collapses; its object stays as ToggleBannerAdSpace left it.
     if (Engine::Object* slot = _bannerAd.Get())
-        for (Engine::Object& child : slot->Children()) child.SetActive(false);
+        if (auto* banner = slot->Find<Common::KVTBannerAd>()) banner->Hide();
 }
 void KVTToolbarElements::ToggleBannerAdSpace(bool active) {
     Engine::Object* slot = _bannerAd.Get();

@@ -1,0 +1,152 @@
+// The emote picker embedded in a hosting page (as the profile's
+// customizations page holds it): built from its layout template under the
+// host, configured with the game's emotes, a tap swap saved to the emote
+// manager while the picker stays on its page, and cancel showing the
+// equipped order again.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/base/services/KVTUserSettings.h"
+#include "meta/emotes/TBXCustomizeEmotePickerController.h"
+#include "meta/emotes/TBXMetaEmotesTypes.h"
+#include "player/avatars/TBXCustomizationOptions.h"
+#include "player/emotes/TBXEmoteManager.h"
+#include "ui/shell/tests/ShellFixture.h"
+
+namespace {
+
+using namespace ShellTest;
+using TBX::Customization::TBXCustomizeEmotePickerController;
+using TBX::Customization::TBXCustomizeEmotePickerElements;
+using TBX::Emotes::TBXEmoteConfiguration;
+
+class Emotes : public TBX::Emotes::TBXEmoteManager {
+public:
+    using TBXEmoteManager::TBXEmoteManager;
+    bool SupportsEquippedEmoteMenu() const override { return true; }
+    int GetAppUserIndex() const override { return 0; }
+    int GetCurrentNumberOfPlayers() const override { return 2; }
+};
+
+std::shared_ptr<TBXEmoteConfiguration> Configuration() {
+    auto c = std::make_shared<TBXEmoteConfiguration>();
+    for (std::int32_t id = 1000; id < 1012; ++id)
+        c->definitions.push_back({id, "emote" + std::to_string(id), false, false, {}, ""});
+    TBX::Emotes::TBXEmoteButtonPage first, second;
+    for (std::int32_t id = 1000; id < 1004; ++id) first.buttonConfigs.push_back({id});
+    for (std::int32_t id = 1004; id < 1008; ++id) second.buttonConfigs.push_back({id});
+    c->pages = {first, second};
+    return c;
+}
+
+// The game's customization options with the configuration's emotes.
+struct Host : KVTICustomizationHost {
+    std::shared_ptr<TBX::Common::TBXCustomizationOptions> options =
+        std::make_shared<TBX::Common::TBXCustomizationOptions>();
+    KVT::Common::KVTUserSettings settings;
+    std::shared_ptr<const KVT::Common::KVTCustomizationOptions> CustomizationOptions()
+        const override {
+        return options;
+    }
+    KVTCustomizationChoice CurrentCustomization() const override { return {}; }
+    KVTCustomizationChoice LastSavedCustomization() const override { return {}; }
+    KVT::Common::KVTUserSettings* UserSettings() override { return &settings; }
+    void LockScreenToCurrentOrientation() override {}
+    void RestoreSupportedScreenOrientation() override {}
+    std::string AppTitle() const override { return "Rummy"; }
+    void CacheCurrentCustomizationOptions() override {}
+    void ChangeBackground(std::shared_ptr<KVT::Common::KVTBackgroundDefinition>) override {}
+    void ChangeCardVisuals(std::shared_ptr<KVT::Common::KVTCardFaceDefinition>,
+                           std::shared_ptr<KVT::Common::KVTCardBackDefinition>, bool) override {}
+    void SavePreferencesNow() override {}
+    void ReportAnalyticsForVisuals() override {}
+    void UpdateLayout() override {}
+};
+
+std::vector<std::int32_t> Shown(const TBXCustomizeEmotePickerElements& e) {
+    std::vector<std::int32_t> ids;
+    for (const auto& h : e.headerElements)
+        ids.push_back(h.Get() && h.Get()->Model() ? h.Get()->Model()->UniqueId : -1);
+    return ids;
+}
+
+std::vector<std::int32_t> Equipped(const Emotes& emotes) {
+    std::vector<std::int32_t> ids;
+    for (const auto& page : emotes.equippedEmotes)
+        for (const auto& slot : page) ids.push_back(slot.id);
+    return ids;
+}
+
+struct EmbeddedFixture : ShellFixture {
+    Host host;
+    Emotes emotes{Configuration()};
+    TBXCustomizeEmotePickerController* picker = nullptr;
+    Engine::Object* page = nullptr;
+    EmbeddedFixture() : ShellFixture(1280, 720) {
+        TBX::Customization::RegisterMetaEmotesTypes(world);
+        emotes.AssignEquippedEmotes({});
+        for (const auto& d : emotes.configuration().definitions)
+            host.options->emotes.push_back(std::make_shared<TBX::Emotes::TBXEmoteDefinition>(d));
+        shell->customizationHost = &host;
+        page = &world.CreateObject("HostingPage", *canvasObject);
+        page->Add<Engine::UI::RectTransform>();
+        Engine::Object& holder = world.CreateObject("EmotesPage", *page);
+        holder.Add<Engine::UI::RectTransform>();
+        picker = &holder.Add<TBXCustomizeEmotePickerController>();
+        picker->layoutPrefabs.push_back(world.GetResources().Load<Engine::ObjectTemplate>(
+            "emotes/picker/TBXCustomizeEmotePickerElement"));
+        // As the hosting page sets it up: layouts, host, the emotes.
+        const KVT::UI::KVTLayout layout;
+        static_cast<KVT::UI::KVTIMultiLayoutUI&>(*picker).Init(layout, layout);
+        picker->Init(page);
+        picker->ConfigureAsEmotePage();
+        Step();
+    }
+    TBXCustomizeEmotePickerElements& Elements() {
+        return *dynamic_cast<TBXCustomizeEmotePickerElements*>(picker->currentlyDisplayedElement);
+    }
+    // A tap on header slot 0, then on the grid tile of `id`; the swap runs out.
+    void TapSwap(std::int32_t id) {
+        auto& e = Elements();
+        e.OnCustomizationTileTapped(*e.headerElements[0].Get(), true);
+        for (auto& h : e.inventoryElements)
+            if (h.Get() && h.Get()->Model() && h.Get()->Model()->UniqueId == id)
+                e.OnCustomizationTileTapped(*h.Get(), true);
+        // A scroll may come first; the selection is reset once the swap ends.
+        for (int i = 0; i < 400 && (e.isPlayingSwapAnimation || e.lastSelectedItem.Get()); ++i) {
+            picker->DoUpdate({0.05f, 0.05f});
+            Step();
+        }
+        ASSERT_FALSE(e.isPlayingSwapAnimation);
+        ASSERT_EQ(e.lastSelectedItem.Get(), nullptr);
+    }
+};
+
+TEST(EmbeddedEmotePicker, ShowsTheGameEmotesAndSavesATapSwapWhileStayingOnItsPage) {
+    EmbeddedFixture fx;
+    ASSERT_NE(fx.picker->currentlyDisplayedElement, nullptr);
+    EXPECT_EQ(fx.picker->parentElement, fx.page);
+    auto& e = fx.Elements();
+    EXPECT_EQ(Shown(e),
+              (std::vector<std::int32_t>{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007}));
+    EXPECT_EQ(e.inventoryElements.size(), 12u);
+
+    int saved = 0;
+    fx.picker->SetOnSaveCallback([&saved] { ++saved; });
+    fx.TapSwap(1010);
+    EXPECT_EQ(Shown(e).front(), 1010);
+    fx.picker->OnSaveClicked();
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(Equipped(fx.emotes).front(), 1010);
+    EXPECT_TRUE(fx.picker->GetObject().IsActiveInHierarchy()) << "the page keeps its picker";
+
+    // Cancel forgets the next edit and shows the equipped order again.
+    fx.TapSwap(1011);
+    EXPECT_EQ(Shown(fx.Elements()).front(), 1011);
+    fx.picker->OnCancelButtonClicked();
+    EXPECT_EQ(Shown(fx.Elements()).front(), 1010);
+    EXPECT_EQ(Equipped(fx.emotes).front(), 1010);
+}
+
+}  // namespace

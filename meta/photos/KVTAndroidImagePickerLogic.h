@@ -1,0 +1,53 @@
+#pragma once
+// The picker logic over the app's picture-picker plug-in: `Show` keeps the
+// callbacks and asks the plug-in's picker to show; its answers (from any
+// thread) run the kept callbacks on the main thread. The crops render the
+// framed picture into the files folder (KVTCustomImageFiles).
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "meta/photos/KVTCustomImageFiles.h"
+#include "meta/photos/KVTIImagePickerLogic.h"
+
+namespace KVT::Photos {
+
+// The plug-in's picker class: shows the picker for one picture no larger
+// than `maxSize` on a side. It answers every Show with exactly one success
+// (source and preview path) or failure, through the game manager.
+class KVTIImagePickerPlugin {
+public:
+    virtual ~KVTIImagePickerPlugin() = default;
+    virtual void Show(const std::string& title, std::int32_t maxSize,
+                      const std::string& outputName) = 0;
+};
+
+class KVTAndroidImagePickerLogic : public KVTIImagePickerLogic {
+public:
+    static constexpr const char* ANDROID_PICKER_CLASS_NAME =
+        "com.kvt.nativeutilities.KVTImagePicker";
+
+    // `screenSize` gives the screen's pixel size at the moment of a save.
+    KVTAndroidImagePickerLogic(KVTIImagePickerPlugin& plugin, std::filesystem::path filesFolder,
+                               std::function<std::pair<int, int>()> screenSize);
+
+    bool HasPermissions() const override { return true; }
+    bool CanAskForPermissions() const override { return false; }
+    void Show(const std::string& title, std::int32_t maxSize, const std::string& outputPath,
+              OnImagePickedCB onSuccess, OnImagePickFailedCB onFailure) override;
+    void OnImagePicked(const std::string& sourcePath, const std::string& previewPath) override;
+    void OnImagePickerFailed(const std::string& message) override;
+    void CreateCustomCardBack(const KVTImagePickerCropParams& params,
+                              OnCustomImageCreated onCreated) override;
+    void CreateCustomBackground(const KVTImagePickerCropParams& params,
+                                OnCustomImageCreated onCreated) override;
+
+private:
+    KVTIImagePickerPlugin& plugin_;
+    KVTCustomImageFiles files_;
+    std::function<std::pair<int, int>()> screenSize_;
+    OnImagePickedCB onImagePickedCB;
+    OnImagePickFailedCB onImageLoadFailedCB;
+};
+
+}  // namespace KVT::Photos

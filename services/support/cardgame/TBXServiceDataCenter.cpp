@@ -1,0 +1,51 @@
+#include "services/support/cardgame/TBXServiceDataCenter.h"
+
+#include "online/TBXOnlineGameManager.h"
+#include "online/TBXOnlineGameServiceDataManager.h"
+
+namespace TBX::Support {
+
+using Online::TBXOnlineGameServiceDataManager;
+
+TBXServiceDataCenter::TBXServiceDataCenter(Sources sources)
+    : KVTServiceDataCenter(std::move(sources), Deferred{}) {
+    PopulateServiceData();
+}
+
+TBXServiceDataCenter::TBXServiceDataCenter(Sources sources, Deferred)
+    : KVTServiceDataCenter(std::move(sources), Deferred{}) {}
+
+void TBXServiceDataCenter::PopulateServiceData() {
+    KVTServiceDataCenter::PopulateServiceData();
+    PopulateOnlineGameInformation();
+}
+
+void TBXServiceDataCenter::PopulateOnlineGameInformation() {
+    const auto wrapped = [](OnlineRead read) {
+        return [read = std::move(read)] { return WrapOnlineManager(read); };
+    };
+    Add("Online PlayFab ID",
+        wrapped([](TBXOnlineGameServiceDataManager& m) { return m.previousQVXCustomId(); }));
+    Add("Online Backup PlayFab ID",
+        wrapped([](TBXOnlineGameServiceDataManager& m) { return m.previousBackupCustomId(); }));
+    Add("Online Title ID",
+        wrapped([](TBXOnlineGameServiceDataManager& m) { return m.previousEntityId(); }));
+    Add("Online Current Game", wrapped([](TBXOnlineGameServiceDataManager& m) {
+            m.UpdateGameInfoForCS();
+            return m.RetrieveCurrentGameInfoForCS();
+        }));
+    Add("Online Last Games", wrapped([](TBXOnlineGameServiceDataManager& m) {
+            m.UpdateGameInfoForCS();
+            return m.RetrieveLastGameInfoForCS();
+        }));
+}
+
+std::string TBXServiceDataCenter::WrapOnlineManager(const OnlineRead& read) {
+    const Online::TBXOnlineGameManager* manager = Online::TBXOnlineGameManager::instance();
+    if (manager == nullptr) return "Disabled";
+    TBXOnlineGameServiceDataManager* data = manager->serviceDataManager();
+    std::string value = data && read ? read(*data) : std::string();
+    return value.empty() ? "None" : value;
+}
+
+}  // namespace TBX::Support

@@ -1,0 +1,55 @@
+// The bars' banner slots, from the shipped templates: the toolbar's slot
+// shows its empty room and collapses, the header's slot reserves its room,
+// and neither shows an internal banner (none is given in this game).
+#include <gtest/gtest.h>
+
+#include "services/ads/KVTBannerAd.h"
+#include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
+
+namespace ShellWidgetsTest {
+namespace {
+
+using KVT::Common::KVTBannerAd;
+
+float ScaleY(const Engine::Object& o) {
+    return o.GetTransform().LocalScale().y;
+}
+
+TEST(BannerSlots, TheToolbarShowsAndCollapsesItsSlotAndTheHeaderReservesItsRoom) {
+    ShellFixture fx;
+    fx.widgetsHost.toolbarPlayfieldBannerAdEnabled = [] { return true; };
+    fx.widgetsHost.headerPlayfieldBannerAdEnabled = [] { return true; };
+    fx.widgetsHost.playfieldBannerAdsAvailable = [] { return true; };
+    KVTToolbarController* toolbar = fx.MakeToolbar();
+    ASSERT_NE(toolbar, nullptr);
+    Engine::Object* slot = toolbar->currentlyDisplayedElement->bannerAd();
+    ASSERT_NE(slot, nullptr);
+    auto* banner = slot->Find<KVTBannerAd>();
+    ASSERT_NE(banner, nullptr) << "the toolbar's slot has no banner component";
+    ASSERT_TRUE(banner->internalAdButton && banner->internalAdImage);
+
+    toolbar->ShowBannerAd();
+    EXPECT_TRUE(slot->IsActiveSelf());
+    EXPECT_FLOAT_EQ(ScaleY(*slot), 1.0f);
+    EXPECT_FALSE(banner->internalAdButton->GetObject().IsActiveSelf());
+    toolbar->HideBannerAd();
+    EXPECT_FLOAT_EQ(ScaleY(*slot), 0.0f) << "a hidden slot collapses";
+    toolbar->ShowBannerAd();
+    EXPECT_FLOAT_EQ(ScaleY(*slot), 1.0f);
+
+    KVTHeaderController* header = fx.MakeHeader();
+    ASSERT_NE(header, nullptr);
+    KVTHeaderElements& e = *header->currentlyDisplayedElement;
+    Engine::Object* headerSlot = e.bannerAd();
+    ASSERT_NE(headerSlot, nullptr);
+    auto* headerBanner = headerSlot->Find<KVTBannerAd>();
+    ASSERT_NE(headerBanner, nullptr) << "the header's slot has no banner component";
+    EXPECT_TRUE(headerBanner->spacer) << "the header's spacer reserves the room";
+    header->ShowEmptyBannerSpace();
+    EXPECT_TRUE(headerSlot->IsActiveSelf());
+    EXPECT_FLOAT_EQ(ScaleY(*headerSlot), 1.0f);
+    EXPECT_FALSE(headerBanner->internalAdButton->GetObject().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace ShellWidgetsTest
