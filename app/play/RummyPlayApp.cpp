@@ -31,6 +31,7 @@
 #include "app/play/RummyPlayDownloadableContent.h"
 #include "app/play/RummyPlayFrameDriver.h"
 #include "app/play/RummyPlayLeagues.h"
+#include "app/play/RummyPlayLeaguesScreens.h"
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayNetServices.h"
@@ -746,6 +747,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     auto talkViews = AttachTalk(world, manager, *table, assets);
     const auto player = RummyPlayPlayer::Attach(world, manager, *table, *shell, *menus, *audio,
                                                 assets, std::move(profile));
+    const RummyPlayLeaguesScreens leaguesScreens(shell->ui(), *player);
     AttachWinningAnimations(world, assets, *table);
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
         play.winningAnimationsDebug, world, shell->ui(), table->table(),

@@ -225,9 +225,7 @@ void RummyGameResultsElements::SetupPageTwoCommon() {
     const RummyGameResultsLeagues& leagues = content.leagues;
     if (!leagues.specialOpponentGame()) return;
     widget->GetObject().SetActive(true);
-    widget->Populate(leagues.specialOpponentName, leagues.hasSpecialOpponentProgress
-                                                      ? &leagues.specialOpponentProgress
-                                                      : nullptr);
+    widget->PopulateForSpecialOpponent(leagues.specialOpponentId);
     DrawSpecialOpponentBarBeforeWin();
     widget->SetGodraysEnabled(leagues.didBeatSpecialOpponent);
 }

@@ -13,7 +13,7 @@
 #include "game/results/RummyResultsContent.h"
 #include "game/results/RummyResultsSound.h"
 #include "game/results/RummyScoreBox.h"
-#include "game/results/TBXSpecialOpponentProgressionContentView.h"
+#include "game/results/TBXISpecialOpponentProgressionContentView.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
@@ -79,7 +79,7 @@ public:
     Engine::Handle<Engine::UI::Label> pageOneMessage;
     Engine::Handle<Engine::UI::Label> pageOneRoundNumberLabel;
     // The progress bar of a special opponent's reward (optional).
-    Engine::Handle<TBXSpecialOpponentProgressionContentView> specialOpponentProgressionWidget;
+    Engine::Handle<TBXISpecialOpponentProgressionContentView> specialOpponentProgressionWidget;
 
     // Called when the page-two animations finish (none allowed).
     Action onAnimationCompleteAction;

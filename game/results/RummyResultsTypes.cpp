@@ -14,7 +14,6 @@
 #include "game/results/RummyScoringPointView.h"
 #include "game/results/RummyScoringViewController.h"
 #include "game/results/RummyScoringViewElement.h"
-#include "game/results/TBXSpecialOpponentProgressionContentView.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "ui/shell/widgets/results/TBXResultsHeaderView.h"
 
@@ -43,8 +42,6 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<RummyScoringViewController>("RummyScoringViewController");
     r.Register<RummyScoringViewElement>("RummyScoringViewElement");
     r.Register<RummyScoringPointView>("RummyScoringPointView");
-    r.Register<TBXSpecialOpponentProgressionContentView>(
-        "TBXSpecialOpponentProgressionContentView");
 }
 
 }  // namespace Rummy::Results

@@ -3,8 +3,9 @@
 // the prizes I-III (one to three small stars), the laurel of the final
 // category, three crowns, the points badges (a rounded tag in the category's
 // colour), twelve month badges (a ring in the month's colour with as many
-// dots as the month's number), the up and down arrows of the rows and a
-// plain avatar. Deterministic.
+// dots as the month's number), the up and down arrows of the rows, a
+// plain avatar and the special opponent's reward present, closed (a box with
+// a ribbon) and open (the lid lifted off, a star inside). Deterministic.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -160,6 +161,23 @@ Texture Avatar() {
     return t;
 }
 
+// The reward present of the special opponent's bar; open, its lid lifts
+// off and a star shows.
+Texture Present(bool open) {
+    Texture t(160, 160);
+    const Color32 box{200, 50, 80, 255}, ribbon{255, 214, 80, 255};
+    Fill(t, RoundRect(24, 70, 136, 150, 10), box);
+    Fill(t, RoundRect(72, 70, 88, 150, 2), ribbon);
+    const float lid = open ? 22.0f : 48.0f;
+    Fill(t, RoundRect(16, lid, 144, lid + 26, 8), {230, 70, 100, 255});
+    Fill(t, RoundRect(72, lid, 88, lid + 26, 2), ribbon);
+    if (open)
+        Fill(t, Star(80, 62, 26, 11), {255, 240, 150, 255});
+    else
+        Fill(t, Union({Disc(64, 40, 12), Disc(96, 40, 12)}), ribbon);
+    return t;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,5 +209,7 @@ int main(int argc, char** argv) {
     ok = SavePicture(Arrow(true), out / "leagues_arrow_up.png") && ok;
     ok = SavePicture(Arrow(false), out / "leagues_arrow_down.png") && ok;
     ok = SavePicture(Avatar(), out / "leagues_avatar_default.png") && ok;
+    ok = SavePicture(Present(false), out / "special_opponent_present_closed.png") && ok;
+    ok = SavePicture(Present(true), out / "special_opponent_present_open.png") && ok;
     return ok ? 0 : 1;
 }

@@ -8,14 +8,21 @@
 
 namespace TBX::Leagues {
 
+std::shared_ptr<Engine::Sprite> LoadSpriteAtPath(Engine::World& world, std::string_view path) {
+    if (path.empty()) return nullptr;
+    auto& resources = world.GetResources();
+    const std::string at(path);
+    if (!resources.Exists(at)) return nullptr;
+    auto texture = resources.Load<Engine::Texture>(at);
+    if (!texture) return nullptr;
+    return std::make_shared<Engine::Sprite>(Engine::Sprite::FromTexture(texture));
+}
+
 std::optional<Engine::Sprite> LoadLeaguesSprite(Engine::World& world, std::string_view name) {
     if (name.empty()) return std::nullopt;
-    const std::string path = std::string(LEAGUES_ART_FOLDER) + std::string(name);
-    auto& resources = world.GetResources();
-    if (!resources.Exists(path)) return std::nullopt;
-    auto texture = resources.Load<Engine::Texture>(path);
-    if (!texture) return std::nullopt;
-    return Engine::Sprite::FromTexture(texture);
+    auto sprite = LoadSpriteAtPath(world, std::string(LEAGUES_ART_FOLDER) + std::string(name));
+    if (!sprite) return std::nullopt;
+    return *sprite;
 }
 
 }  // namespace TBX::Leagues

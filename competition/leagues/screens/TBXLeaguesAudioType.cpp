@@ -1,8 +1,11 @@
 #include "competition/leagues/screens/TBXLeaguesAudioType.h"
 
+#include <string>
+
 #include "content/audio/KVTAudioHook.h"
 #include "content/audio/KVTCoreAudioHooks.h"
 #include "content/audio/TBXLeaguesAudioHooks.h"
+#include "content/audio/TBXSpecialOpponentAudioHooks.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace TBX::Leagues {
@@ -77,6 +80,21 @@ std::vector<KVT::Audio::KVTAudioHook*> GetHookArray(TBXLeaguesAudioType type) {
 KVT::Audio::KVTAudioHook* GetNamedHook(std::string_view name) {
     auto* hooks = LeaguesAudioHooks();
     return hooks ? hooks->Hook(name) : nullptr;
+}
+
+KVT::Audio::KVTAudioHook* GetSpecialOpponentHook(std::string_view name) {
+    auto* all = KVT::Audio::KVTCoreAudioHooks::instance();
+    auto* hooks = all ? all->GetSubHooks<KVT::Audio::TBXSpecialOpponentAudioHooks>() : nullptr;
+    return hooks ? hooks->Hook(name) : nullptr;
+}
+
+void PlaySpecialOpponentHook(std::string_view name) {
+    if (auto* hook = GetSpecialOpponentHook(name)) {
+        hook->Play();
+        return;
+    }
+    KVT::Common::KVTLogger::LogWarning("Special Opponent | Audio hook undefined: " +
+                                       std::string(name));
 }
 
 void PlayAudio(TBXLeaguesAudioType type) {

@@ -42,6 +42,10 @@ KVT::Audio::KVTAudioHook* GetHook(TBXLeaguesAudioType type);
 std::vector<KVT::Audio::KVTAudioHook*> GetHookArray(TBXLeaguesAudioType type);
 // A named hook of the leagues set that has no type ("rulesetClose").
 KVT::Audio::KVTAudioHook* GetNamedHook(std::string_view name);
+// A special-opponent sound by its hook name; none (logged when played) when
+// the bank lacks it.
+KVT::Audio::KVTAudioHook* GetSpecialOpponentHook(std::string_view name);
+void PlaySpecialOpponentHook(std::string_view name);
 
 // Plays the type's hook; logs "Leagues | Audio hook undefined." without one.
 void PlayAudio(TBXLeaguesAudioType type);

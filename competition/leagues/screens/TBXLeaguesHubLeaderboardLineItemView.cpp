@@ -1,5 +1,9 @@
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
 
+#include "competition/dynamicevents/TBXDynamicEventAvatarRewardElement.h"
+#include "meta/rewards/TBXAvatarTrophyReward.h"
+#include "meta/rewards/TBXUnlockableRewardsManager.h"
+
 #include <algorithm>
 
 #include "competition/leagues/TBXLeaguesManager.h"
@@ -51,6 +55,30 @@ void LineItem::DescribeFields(Engine::FieldTable<LineItem>& t) {
 
 LineItem::~TBXLeaguesHubLeaderboardLineItemView() {
     if (auto c = std::move(celebration_); c && !c->tweenCompleted()) c->Remove(false, false);
+}
+
+void LineItem::UpdatePlayerAvatarReward() {
+    auto* rewards = TBX::Rewards::TBXUnlockableRewardsManager::instance();
+    auto* avatar = avatarView.Get();
+    auto* slot = avatar ? avatar->avatarRewardContainer.Get() : nullptr;
+    using TBX::DynamicEvent::TBXDynamicEventAvatarRewardElement;
+    auto* element = slot ? slot->Find<TBXDynamicEventAvatarRewardElement>() : nullptr;
+    if (!rewards || !element || !IsHuman()) return;
+    using TBX::Rewards::TBXAvatarTrophyReward;
+    const auto trophy = rewards->GetUnlockedRewardForChannel<TBXAvatarTrophyReward>(
+        std::string(TBXAvatarTrophyReward::REWARD_CHANNEL));
+    if (!trophy) {
+        element->SetDisplayedReward(nullptr);
+        return;
+    }
+    Engine::World& world = GetWorld();
+    const auto load = [&world](const std::string& name) -> std::optional<Engine::Sprite> {
+        auto sprite = LoadSpriteAtPath(world, name);
+        return sprite ? std::optional<Engine::Sprite>(*sprite) : std::nullopt;
+    };
+    const TBX::DynamicEvent::TBXAvatarTrophySprites sprites{load(trophy->avatarTrophy),
+                                                            load(trophy->avatarTrophyFrame)};
+    element->SetDisplayedReward(&sprites);
 }
 
 void LineItem::Populate(const TBXLeaguesTierDefinition* tierDefinition,

@@ -87,7 +87,9 @@ public:
     void ClearCelebrationAnimation();
     bool IsInPromoZone() const;
     void SetPromotionZoneColorsIfNeeded();
-    void UpdatePlayerAvatarReward() {}
+    // The user's row shows the unlocked avatar trophy (none: the element
+    // hides), when the expiring-rewards store exists.
+    void UpdatePlayerAvatarReward();
     void SetAllButtonsInteractable(bool interactable);
     Engine::UI::RectTransform* GetPointsReceivedLabelRect() const;
     Engine::UI::Image* GetPointsReceivedBadgeImage() const {

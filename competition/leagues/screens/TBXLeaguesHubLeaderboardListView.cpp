@@ -1,5 +1,7 @@
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
 
+#include "meta/rewards/TBXUnlockableRewardsManager.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -274,6 +276,24 @@ void List::ForceUpdateLeaguesHub(std::int32_t points) {
         row->SetPointsBadgeActive(false);
     }
     PositionLeaderboardParticipants();
+}
+
+void TBXLeaguesHubLeaderboardListView::OnViewWillBeShown() {
+    auto* rewards = TBX::Rewards::TBXUnlockableRewardsManager::instance();
+    if (!rewards || rewardSubscription) return;
+    rewardSubscription = std::make_unique<RewardSubscription>();
+    Engine::Handle<TBXLeaguesHubLeaderboardListView> self(this);
+    rewards->onRewardUnlockedOrExpired +=
+        KVT::Common::KVTDelegate<TBX::Rewards::TBXUnlockableRewardsManager::Reward, bool>(
+            *rewardSubscription, [self](const auto&, const bool&) {
+                if (auto* list = self.Get())
+                    if (auto* row = list->GetLeaderboardPlayer()) row->UpdatePlayerAvatarReward();
+            });
+}
+
+void TBXLeaguesHubLeaderboardListView::OnViewDismissed() {
+    // The listener goes with its subscription.
+    rewardSubscription.reset();
 }
 
 }  // namespace TBX::Leagues

@@ -12,6 +12,7 @@
 // "scrollAreaRectTransform" (RectTransform id).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "foundations/events/KVTEventTarget.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace TBX::Leagues {
@@ -54,8 +56,10 @@ public:
     void SetAllButtonsInteractable(bool interactable);
     void UpdateSpecialOpponentLeaderboardLineItemState() {}
     void OnLeaguesHubPointsAnimationFinished() {}
-    void OnViewWillBeShown() {}
-    void OnViewDismissed() {}
+    // While the hub shows, a trophy unlocked or expired redraws the user's
+    // row's trophy.
+    void OnViewWillBeShown();
+    void OnViewDismissed();
     // The user's row shows `points`, the rivals lose their markers, every
     // row stands at its current rank.
     void ForceUpdateLeaguesHub(std::int32_t points);
@@ -79,7 +83,9 @@ public:
     KVT::UI::KVTTweenerPtr scrollTween;
 
 private:
+    struct RewardSubscription : KVT::Common::KVTEventTarget {};
     Row* NextBotRow(std::size_t used);
+    std::unique_ptr<RewardSubscription> rewardSubscription;
     float ViewportHeight() const;
     void SetContentY(float y);
     float ContentY() const;

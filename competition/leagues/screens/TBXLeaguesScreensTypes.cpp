@@ -12,9 +12,13 @@
 #include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
 #include "competition/leagues/screens/TBXLeaguesPromotionController.h"
 #include "competition/leagues/screens/TBXLeaguesResultsHeaderContentView.h"
+#include "competition/leagues/screens/TBXSpecialOpponentProgressionContentView.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "ui/controls/layout/KVTHorizontalFill.h"
+#include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/shell/widgets/tooltip/TBXTooltipView.h"
 
 namespace TBX::Leagues {
 
@@ -41,6 +45,17 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
     r.Register<TBXLeaguesResultsHeaderContentView>("TBXLeaguesResultsHeaderContentView");
     r.Register<SpecialOpponent::TBXSpecialOpponentResultsHeaderContentView>(
         "TBXSpecialOpponentResultsHeaderContentView");
+    // The progress bar's fill and tooltip, also where those libraries'
+    // own types are not registered.
+    r.Register<KVT::UI::KVTHorizontalFill>("KVTHorizontalFill");
+    r.Register<KVT::UI::KVTBackgroundDimmer>("KVTBackgroundDimmer");
+    r.Register<TBX::TBXTooltipView>("TBXTooltipView");
+    r.Register<SpecialOpponent::TBXSpecialOpponentProgressionBarPresentView>(
+        "TBXSpecialOpponentProgressionBarPresentView");
+    r.Register<SpecialOpponent::TBXSpecialOpponentProgressionBarView>(
+        "TBXSpecialOpponentProgressionBarView");
+    r.Register<SpecialOpponent::TBXSpecialOpponentProgressionContentView>(
+        "TBXSpecialOpponentProgressionContentView");
 }
 
 }  // namespace TBX::Leagues

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "competition/leagues/screens/TBXSpecialOpponentProgressionContentView.h"
+#include "competition/leagues/specialopponent/tests/SpecialOpponentFixture.h"
 #include "content/audio/RummyAudioManager.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Object.h"
@@ -162,30 +164,61 @@ TEST(GameResultsFlows, ALostGamesTrophyTakesTheLostTrophyMaterial) {
     }
 }
 
+// A leagues model with the special opponent "Duchess" (participant 100001)
+// met, three presents at 1, 3 and 5 wins, and `wins` won against it.
+struct DuchessMet : SpecialOpponentTest::SpecialOpponentFixture {
+    explicit DuchessMet(int wins) {
+        auto duchess = SpecialOpponentTest::Opponent(100001, 3, 2026, "Duchess");
+        duchess->specialOpponentRewards = {SpecialOpponentTest::Boost(1),
+                                           SpecialOpponentTest::Boost(3),
+                                           SpecialOpponentTest::Boost(5)};
+        config->specialOpponentConfigurations = {duchess};
+        Make();
+        EXPECT_TRUE(OpenHub());
+        auto& archive = *special().GetActiveSpecialOpponentProgressArchive();
+        archive.totalWins = wins;
+        archive.totalConsumablesGranted = wins >= 3 ? 1 : 0;  // the first present is open
+    }
+    void TestBody() override {}
+};
+
 TEST(GameResultsFlows, ABeatenSpecialOpponentsBarFillsFromBeforeTheWin) {
-    FlowRun run(kWon, SpecialOpponent(true));
+    DuchessMet model(3);
+    RummyGameResultsLeagues leagues = SpecialOpponent(true);
+    leagues.specialOpponentId = 100001;
+    FlowRun run(kWon, leagues);
     ASSERT_NE(run.screen, nullptr);
-    auto* widget = run.Shown()->specialOpponentProgressionWidget.Get();
+    auto* widget =
+        dynamic_cast<TBX::Leagues::SpecialOpponent::TBXSpecialOpponentProgressionContentView*>(
+            run.Shown()->specialOpponentProgressionWidget.Get());
     ASSERT_NE(widget, nullptr);
+    auto& bar = *widget->progressionBar;
     EXPECT_TRUE(widget->GetObject().IsActiveSelf());
-    EXPECT_TRUE(widget->godRays->IsActiveSelf());
-    EXPECT_NEAR(widget->shownProgress(), 2.0f / 5.0f, 1e-5f) << "drawn before this win";
+    EXPECT_TRUE(widget->godraysImage->IsActiveSelf());
+    ASSERT_EQ(bar.Presents().size(), 3u);
+    EXPECT_NEAR(bar.barFill(), 1.0f / 3.0f + 1.0f / 6.0f, 1e-4f) << "drawn before this win";
+    EXPECT_FALSE(bar.Presents()[1]->unlocked);
     run.fx.Steps(46, 0.05f);  // the screen, the points delay and the points
     EXPECT_EQ(run.completions, 0) << "the bar is still filling";
-    EXPECT_TRUE(widget->isAnimating());
-    run.fx.Steps(20, 0.05f);
+    EXPECT_TRUE(bar.isAnimatingProgress());
+    run.fx.Steps(40, 0.05f);
     EXPECT_EQ(run.completions, 1);
-    EXPECT_NEAR(widget->shownProgress(), 3.0f / 5.0f, 1e-5f);
-    EXPECT_EQ(widget->progressLabel->GetText(), "3/5");
+    EXPECT_NEAR(bar.barFill(), 2.0f / 3.0f, 1e-4f);
+    EXPECT_TRUE(bar.Presents()[1]->unlocked) << "the present of the third win opened";
+    EXPECT_EQ(model.ui().calls.back(), "XPBoost(intro)") << "its reward was offered";
     run.fx.Render();
     run.fx.Save("game_results_2_seats_special_opponent");
 
     // A lost game shows the bar as it stands, without rays or a fill.
-    FlowRun lost(kLost, SpecialOpponent(false));
-    auto* bar = lost.Shown()->specialOpponentProgressionWidget.Get();
-    ASSERT_NE(bar, nullptr);
-    EXPECT_FALSE(bar->godRays->IsActiveSelf());
-    EXPECT_NEAR(bar->shownProgress(), 3.0f / 5.0f, 1e-5f);
+    RummyGameResultsLeagues lostLeagues = SpecialOpponent(false);
+    lostLeagues.specialOpponentId = 100001;
+    FlowRun lost(kLost, lostLeagues);
+    auto* shown =
+        dynamic_cast<TBX::Leagues::SpecialOpponent::TBXSpecialOpponentProgressionContentView*>(
+            lost.Shown()->specialOpponentProgressionWidget.Get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->godraysImage->IsActiveSelf());
+    EXPECT_NEAR(shown->progressionBar->barFill(), 2.0f / 3.0f, 1e-4f);
     // No special opponent: no bar.
     FlowRun plain(kWon, {});
     EXPECT_FALSE(plain.Shown()->specialOpponentProgressionWidget->GetObject().IsActiveSelf());

@@ -4,14 +4,18 @@
 // the dismissal.
 #include <algorithm>
 
+#include "competition/dynamicevents/TBXDynamicEventAvatarRewardElement.h"
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesHubPlayerTierView.h"
 #include "competition/leagues/screens/tests/LeaguesScreensFixture.h"
 #include "foundations/time/KVTDateTime.h"
+#include "meta/rewards/TBXAvatarTrophyReward.h"
+#include "meta/rewards/TBXUnlockableRewardsManager.h"
 
 namespace LeaguesScreensTest {
 namespace {
@@ -181,6 +185,34 @@ TEST(LeaguesHub, TheSeasonCountdownRewritesItsLabelOnlyWhenTheMinutesChange) {
     KVT::Common::KVTDateTime::SetUtcSourceForTests({});
     EXPECT_EQ(TBX::Leagues::FormatLeaguesRemainingTime(KVT::System::TimeSpan::FromMinutes(-3)),
               "0d 0h 0m");
+}
+
+// The person's row wears the unlocked avatar trophy and follows its
+// changes while the hub shows, not after it is gone.
+TEST(LeaguesHub, ThePersonsRowWearsTheUnlockedTrophyWhileTheHubShows) {
+    ScreensFixture f;
+    TBX::Rewards::TBXUnlockableRewardsManager::Settings settings;
+    settings.rewardsFolder = std::string(RUMMY_SOURCE_DIR) + "/assets/UnlockableRewards";
+    settings.saveNow = [] {};
+    TBX::Rewards::TBXUnlockableRewardsManager rewards(settings);
+    KVT::Common::KVTDictionaryStorage empty;
+    rewards.LoadMyData(empty);
+    f.screens->ShowLeaguesHubUI();
+    f.Run(0.5f);
+    auto* user = f.Shown().leaderboard->GetLeaderboardPlayer();
+    ASSERT_NE(user, nullptr);
+    auto* element = user->avatarView->avatarRewardContainer
+                        ->Find<TBX::DynamicEvent::TBXDynamicEventAvatarRewardElement>();
+    ASSERT_NE(element, nullptr);
+    EXPECT_FALSE(element->currentRewardShown().has_value());
+    const auto later = KVT::Common::KVTDateTime::UtcNow().AddDays(3);
+    rewards.UnlockReward("AvatarTrophy_Gold", later);
+    EXPECT_TRUE(element->currentRewardShown().has_value());
+    EXPECT_TRUE(element->GetObject().IsActiveSelf());
+    f.screens->DimissLeaguesHubUI(true);
+    f.Run(0.5f);
+    rewards.RemoveReward("AvatarTrophy_Gold");
+    rewards.UnlockReward("AvatarTrophy_Gold", later);  // no listener left to call
 }
 
 }  // namespace
