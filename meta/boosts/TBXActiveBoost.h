@@ -17,6 +17,11 @@ public:
 
     const TBXBoostDefinition& definition() const { return *definition_; }
     const std::string& boostTypeKey() const { return definition_->boostTypeKey; }
+    // The definition's play-menu widget template for the layout, if any.
+    std::optional<std::string> TryGetPlayMenuPrefabToInstantiate(
+        const KVT::UI::KVTLayout& layout) const {
+        return definition_->GetPrefabForPlayMenuLayout(layout);
+    }
     // The widget template of the definition for a screen location, if any.
     std::optional<std::string> TryGetPrefabToInstantiate(const std::string& locationKey) const {
         return definition_->GetPrefabForLocationStringIfAny(locationKey);

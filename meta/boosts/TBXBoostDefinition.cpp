@@ -4,6 +4,38 @@
 
 namespace TBX::Boosts {
 
+std::optional<KVT::UI::KVTLayout> TBXBoostDefinition::LayoutFromName(const std::string& name) {
+    using KVT::UI::KVTLayout;
+    using D = KVTLayout::LayoutDevices;
+    using O = KVTLayout::LayoutOrientations;
+    struct Named {
+        const char* name;
+        D device;
+        O orientation;
+    };
+    static constexpr Named kNames[] = {{"PhonePortrait", D::Phone, O::Portrait},
+                                       {"PhoneLandscape", D::Phone, O::Landscape},
+                                       {"TabletPortrait", D::Tablet, O::Portrait},
+                                       {"TabletLandscape", D::Tablet, O::Landscape}};
+    for (const auto& n : kNames)
+        if (name == n.name) {
+            KVTLayout layout;
+            layout.device = n.device;
+            layout.orientation = n.orientation;
+            return layout;
+        }
+    return std::nullopt;
+}
+
+std::optional<std::string> TBXBoostDefinition::GetPrefabForPlayMenuLayout(
+    const KVT::UI::KVTLayout& layout) const {
+    for (const auto& w : playMenuBoostWidgets) {
+        const auto named = LayoutFromName(w.layoutType);
+        if (named && KVT::UI::KVTLayout::IsMatch(&*named, &layout)) return w.prefab;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> TBXBoostDefinition::GetPrefabForLocationStringIfAny(
     const std::string& location) const {
     for (const auto& pair : prefabLocationPairs)

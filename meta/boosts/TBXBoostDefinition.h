@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "foundations/time/TimeSpan.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace TBX::Boosts {
 
@@ -32,6 +33,11 @@ struct TBXBoostDefinition {
     KVT::System::TimeSpan duration() const {
         return KVT::System::TimeSpan::FromMinutes(durationInMinutes);
     }
+    // The first play-menu template whose layout matches the given one.
+    std::optional<std::string> GetPrefabForPlayMenuLayout(const KVT::UI::KVTLayout& layout) const;
+    // The layout a template's name stands for ("PhonePortrait", ...); none
+    // for another name.
+    static std::optional<KVT::UI::KVTLayout> LayoutFromName(const std::string& name);
     // The template of the first pair whose key equals the location (exact).
     std::optional<std::string> GetPrefabForLocationStringIfAny(const std::string& location) const;
     const std::string& GetBoostIconSmall() const { return boostIconSmall; }

@@ -349,6 +349,13 @@ const KVTProgressionTitleData* KVTProgressionManager::GetTitles() const {
     return titles.get();
 }
 
+std::vector<const KVTTitleData*> KVTProgressionManager::GetAllTitles() const {
+    std::vector<const KVTTitleData*> all;
+    if (const auto* list = GetTitles())
+        for (const auto& title : list->titles()) all.push_back(&title);
+    return all;
+}
+
 bool KVTProgressionManager::AreGenderNeutralTitlesSupported() const {
     return canUseGenderNeutralTitles && genderNeutralTitles != nullptr;
 }

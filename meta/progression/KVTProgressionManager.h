@@ -115,6 +115,8 @@ public:
 
     // --- Titles ---
     const KVTProgressionTitleData* GetTitles() const;
+    // Every title of the table in use; empty without one.
+    std::vector<const KVTTitleData*> GetAllTitles() const;
     const KVTTitleData* GetTitleWithTitleID(std::int32_t id) const;
     const KVTTitleData* GetTitleForLevel(std::uint32_t level, bool includeLooping) const;
     std::vector<const KVTTitleData*> GetTitlesAvailableForLevel(std::uint32_t level) const;

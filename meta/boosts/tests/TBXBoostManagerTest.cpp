@@ -138,3 +138,28 @@ TEST_F(Boosts, StoredExpiriesTooFarAheadAreCutToTheBound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoostDefinition, APlayMenuWidgetIsTheFirstTemplateWhoseLayoutMatches) {
+    using KVT::UI::KVTLayout;
+    TBX::Boosts::TBXBoostDefinition d;
+    d.boostTypeKey = "XP_BOOST";
+    d.playMenuBoostWidgets = {{"Nowhere", "bad"},
+                              {"TabletLandscape", "tablet_landscape"},
+                              {"PhonePortrait", "phone_portrait"},
+                              {"PhonePortrait", "second_phone_portrait"}};
+    KVTLayout phone;
+    phone.device = KVTLayout::LayoutDevices::Phone;
+    phone.orientation = KVTLayout::LayoutOrientations::Portrait;
+    KVTLayout tabletPortrait;
+    tabletPortrait.device = KVTLayout::LayoutDevices::Tablet;
+    tabletPortrait.orientation = KVTLayout::LayoutOrientations::Portrait;
+    EXPECT_EQ(d.GetPrefabForPlayMenuLayout(phone), "phone_portrait");
+    EXPECT_EQ(d.GetPrefabForPlayMenuLayout(tabletPortrait), std::nullopt);
+    const TBX::Boosts::TBXActiveBoost boost(std::make_shared<TBX::Boosts::TBXBoostDefinition>(d),
+                                            KVT::System::DateTime(2026, 5, 1));
+    EXPECT_EQ(boost.TryGetPlayMenuPrefabToInstantiate(phone), "phone_portrait");
+}
+
+}  // namespace

@@ -36,28 +36,6 @@ std::string TBXBoostWidgetTrackerPlayMenu::GetLocationStringKey() const {
     return TBXBoostManager::PLAY_MENU_WIDGET_TRACKER_KEY;
 }
 
-std::optional<KVTLayout> TBXBoostWidgetTrackerPlayMenu::LayoutFromName(const std::string& name) {
-    using D = KVTLayout::LayoutDevices;
-    using O = KVTLayout::LayoutOrientations;
-    struct Named {
-        const char* name;
-        D device;
-        O orientation;
-    };
-    static constexpr Named kNames[] = {{"PhonePortrait", D::Phone, O::Portrait},
-                                       {"PhoneLandscape", D::Phone, O::Landscape},
-                                       {"TabletPortrait", D::Tablet, O::Portrait},
-                                       {"TabletLandscape", D::Tablet, O::Landscape}};
-    for (const auto& n : kNames)
-        if (name == n.name) {
-            KVTLayout layout;
-            layout.device = n.device;
-            layout.orientation = n.orientation;
-            return layout;
-        }
-    return std::nullopt;
-}
-
 TBXPlayMenuBoostWidgetUI* TBXBoostWidgetTrackerPlayMenu::WidgetFor(const KVTLayout& layout) const {
     for (const auto& [l, w] : widgets)
         if (l == layout) return w.Get();
@@ -73,14 +51,7 @@ bool TBXBoostWidgetTrackerPlayMenu::TryAssignBoost(const TBXActiveBoost& boost) 
 bool TBXBoostWidgetTrackerPlayMenu::TryShowForLayout(KVT::UI::KVTPlayMenuElements& layout,
                                                      Engine::Object& parent) {
     if (!activeBoost || WidgetFor(layout.layoutType())) return false;
-    const std::string* prefab = nullptr;
-    for (const auto& w : activeBoost->definition().playMenuBoostWidgets) {
-        const auto named = LayoutFromName(w.layoutType);
-        if (named && KVTLayout::IsMatch(&*named, &layout.layoutType())) {
-            prefab = &w.prefab;
-            break;
-        }
-    }
+    const auto prefab = activeBoost->TryGetPlayMenuPrefabToInstantiate(layout.layoutType());
     if (!prefab) return false;
     auto* made = dynamic_cast<TBXPlayMenuBoostWidgetUI*>(InstantiateBoostWidget(*prefab, parent));
     if (!made) return false;

@@ -39,9 +39,6 @@ public:
     void UpdateForTopButtonStatus(KVT::UI::KVTPlayMenuElements& layout, bool isTopButton) override;
     bool IsShowing(KVT::UI::KVTPlayMenuElements& layout) override;
 
-    // A layout name of the definitions ("PhonePortrait", "TabletLandscape")
-    // as a layout; none for an unknown name.
-    static std::optional<KVT::UI::KVTLayout> LayoutFromName(const std::string& name);
     TBXPlayMenuBoostWidgetUI* WidgetFor(const KVT::UI::KVTLayout& layout) const;
 
 private:

@@ -208,6 +208,9 @@ TEST_F(Progression, NewTitlesNeedAChosenGenderWhileTitlesAreGendered) {
 }
 
 TEST_F(Progression, TitlesLoopAboveTheLastTitleLevel) {
+    std::vector<std::int32_t> all;
+    for (const KVTTitleData* title : manager.GetAllTitles()) all.push_back(title->titleID);
+    EXPECT_EQ(all, (std::vector<std::int32_t>{1, 2, 3})) << "every title of the table in use";
     EXPECT_EQ(manager.GetTitleForLevel(3, true), nullptr);
     EXPECT_EQ(manager.GetTitleForLevel(6, true)->titleID, 2);  // 6 % 4 = 2
     EXPECT_EQ(manager.GetTitleForLevel(8, true)->titleID, 3);  // 8 % 4 = 0: the last
