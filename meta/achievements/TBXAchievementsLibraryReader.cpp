@@ -8,6 +8,7 @@
 
 #include "foundations/logging/KVTLogger.h"
 #include "meta/goals/KVTGoalLibraryReader.h"
+#include "meta/goals/KVTLibraryJsonValue.h"
 
 namespace TBX::Achievements {
 
@@ -18,15 +19,7 @@ namespace {
 
 template <typename T>
 T Value(const json& j, const char* key, T fallback) {
-    const auto it = j.find(key);
-    if (it == j.end()) return fallback;
-    try {
-        return it->get<T>();
-    } catch (const json::exception&) {
-        KVTLogger::LogWarningFormat(
-            "Achievement data: \"{0}\" has the wrong type; its default is used.", std::string(key));
-        return fallback;
-    }
+    return KVT::Goals::LibraryJsonValue(j, key, std::move(fallback), "Achievement");
 }
 
 std::shared_ptr<TBXAchievementCurve> ReadCurve(const std::string& name, const json& j) {

@@ -16,6 +16,7 @@
 #include "meta/goals/KVTGoalStatWinCount.h"
 #include "meta/goals/KVTGoalStatWinReplay.h"
 #include "meta/goals/KVTGoalStatWinStreak.h"
+#include "meta/goals/KVTLibraryJsonValue.h"
 
 namespace KVT::Goals {
 
@@ -26,15 +27,7 @@ namespace {
 
 template <typename T>
 T Value(const json& j, const char* key, T fallback) {
-    const auto it = j.find(key);
-    if (it == j.end()) return fallback;
-    try {
-        return it->get<T>();
-    } catch (const json::exception&) {
-        KVTLogger::LogWarningFormat("Goal data: \"{0}\" has the wrong type; its default is used.",
-                                    std::string(key));
-        return fallback;
-    }
+    return KVT::Goals::LibraryJsonValue(j, key, std::move(fallback), "Goal");
 }
 
 KVTGoalStatInt::Op ReadOp(const json& j) {
