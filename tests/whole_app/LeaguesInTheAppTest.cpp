@@ -166,4 +166,71 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
         EXPECT_TRUE(shots.Shot(name)) << name;
 }
 
+// A ladder whose first tier is completed by any placement: the leagues'
+// first real game promotes the person, the promotion screen comes up over
+// the hub of the next tier (its analytics event, a screenshot of it), and
+// the saves hold the next tier. The run takes no event shots, so it goes on
+// past the hub's points animation to the promotion.
+TEST(LeaguesInTheApp, ALowFirstThresholdPromotesThePersonAfterOneGameWithTheirPopup) {
+    ShotFolder shots("rummy-leagues-promotion-");
+    const fs::path& folder = shots.path();
+    const fs::path data = folder / "data";
+    const fs::path ladder = folder / "ladder";
+    fs::remove_all(data);
+    fs::create_directories(ladder);
+    const fs::path leagues = fs::path(RUMMY_SOURCE_DIR) / "assets" / "leagues";
+    fs::copy(leagues / "StartingDeals.json", ladder / "StartingDeals.json");
+    fs::copy(leagues / "deals", ladder / "deals", fs::copy_options::recursive);
+    {
+        std::ifstream in(leagues / "LeaguesConfiguration.json");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The first tier's "pointsToCompleteTier" drops to 5, below the 10
+        // of the last placement.
+        const std::regex first(R"("pointsToCompleteTier":\s*\d+)");
+        text = std::regex_replace(text, first, R"("pointsToCompleteTier": 5)",
+                                  std::regex_constants::format_first_only);
+        std::ofstream(ladder / "LeaguesConfiguration.json") << text;
+    }
+    const fs::path script = folder / "clicks.txt";
+    std::ofstream(script) << PlayAppTest::ClickScript(7.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(8.0, kMenuX, kMenuY)
+                          << PlayAppTest::ClickScript(11.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(12.0, kMenuX, kMenuY)
+                          << PlayAppTest::ClickScript(14.0, kResumeX, kResumeY);
+    const fs::path promoted = folder / "promoted.png";
+    PlayAppProcess app({"--headless",       "--size",
+                        "1280x720",         "--data-dir",
+                        data.string(),      "--auto-person",
+                        "--seed",           "5",
+                        "--players",        "2",
+                        "--target-score",   "60",
+                        "--bot-delay",      "0.05",
+                        "--app-time",       "2026-03-10T10:00",
+                        "--leagues-config", (ladder / "LeaguesConfiguration.json").string(),
+                        "--input-script",   script.string(),
+                        "--frames",         "30000",
+                        "--screenshot",     "29990:" + promoted.string()},
+                       (folder / "stderr.txt").string(), false, /*leagues=*/true);
+    app.ReadUntil({}, std::chrono::seconds(280));
+    ASSERT_EQ(app.Wait(), 0);
+    std::string all;
+    for (const auto& l : app.lines()) all += l + "\n";
+    ASSERT_TRUE(std::regex_search(all, std::regex(R"(game over: winner seat \d+)"))) << all;
+
+    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
+    KVT::Common::KVTStorageManager storage;
+    auto& reader = storage.GetAndReloadStorageReader(data.string());
+    EXPECT_FALSE(reader.GetBool("LeaguesPendingResults", true));
+    EXPECT_EQ(reader.GetInt("CurrentTierIndex", 0), 1);
+    std::ifstream logFile(data / "analytics.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)),
+                          std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find(R"("name":"LeaguesLevelUpShown")"), std::string::npos);
+    // The popup's blue button sits at the middle of the screen's lower part.
+    const auto shot = shots.Shot("promoted");
+    ASSERT_TRUE(shot);
+    const Engine::Color32 button = shot->GetPixel(560, 610);
+    EXPECT_TRUE(button.b > 200 && button.r < 120) << int(button.r) << " " << int(button.b);
+}
+
 }  // namespace
