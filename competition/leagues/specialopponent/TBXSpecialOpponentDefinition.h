@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/leagues/TBXLeaguesSeasonsMonthArchive.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentRewardDefinition.h"
 #include "foundations/time/DateTime.h"
@@ -19,20 +20,8 @@ namespace TBX::Leagues {
 class TBXSpecialOpponentManager;
 class TBXSpecialOpponentProgressArchive;
 
-enum class TBXSpecialOpponentMonth : std::int32_t {
-    JAN = 1,
-    FEB = 2,
-    MAR = 3,
-    APR = 4,
-    MAY = 5,
-    JUN = 6,
-    JUL = 7,
-    AUG = 8,
-    SEP = 9,
-    OCT = 10,
-    NOV = 11,
-    DEC = 12,
-};
+// The calendar months as the leagues' seasons number them (1 to 12).
+using TBXSpecialOpponentMonth = TBXLeaguesSeasonsMonth;
 
 struct SpecialOpponentRewardTrack {
     std::string rewardTrackName;
