@@ -1,6 +1,5 @@
 #pragma once
-// The account sign-in as the cloud-save screens use it (the identity manager
-// implements it): the platform account
+// The account sign-in as the cloud-save flows use it: the platform account
 // (Google) and the Apple account, sign-in with a result, sign-out with
 // unlinking, and the account-switch timing and result the analytics report.
 #include <functional>
