@@ -110,6 +110,8 @@
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "services/cloud/KVTCloudSaveTypes.h"
+#include "services/identity/KVTIdentityTypes.h"
 #include "services/remoteconfig/rummy/RummyABTestManager.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/bridges/KVTGameLogicCustomizationHost.h"
@@ -712,6 +714,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     };
     // The streak's screen types first: the XP bar carries the streak tracker.
     KVT::DailyStreak::RegisterDailyStreakTypes(world);
+    // The cloud-save screens (never shown here: their managers go away).
+    KVT::UI::RegisterCloudSaveTypes(world);
+    KVT::UI::RegisterIdentityTypes(world);
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
     // The boosts' widget anchors of the table and their pause callback.
     const auto progressionTable =
