@@ -238,7 +238,13 @@ void KVTCloudSaveClientQVCloud::OnLoadAnswer(const KVTRESTResponse& r,
         fail(CloudLoadResult::DataNotFoundOrInvalid, "Load response game data missing");
         return;
     }
-    if (!gameData->is_array() || gameData->empty()) {
+    // Only an empty list says the container is missing; anything else that
+    // is not a list is a broken answer, which keeps the baseline.
+    if (!gameData->is_array()) {
+        fail(CloudLoadResult::DataNotFoundOrInvalid, "Load response game data invalid");
+        return;
+    }
+    if (gameData->empty()) {
         fail(CloudLoadResult::ContainerDoesNotExist, "Load response data does not exist on cloud");
         return;
     }
