@@ -32,6 +32,8 @@ RummyPlayIdentity::RummyPlayIdentity(RummyGameManager& game,
         return ads ? ads->GetQVXID() : std::string();
     };
     m.hooks.deleteGameDataWithoutSaving = [&game] { game.DeleteGameData(false); };
+    m.hooks.resetPlayerAccountData = [&game] { game.ResetPlayerAccountData(); };
+    m.hooks.clearCurrDeal = [&game] { game.ClearCurrDeal(); };
     game.managers.Attach("KVTAuthenticationManager", m,
                          [] { return KVTAuthenticationManager::IsFeatureAvailable(); });
     game.SetAction("KVTAuthenticationManager.OnResume", [&m] { m.CheckPendingLoginState(); });

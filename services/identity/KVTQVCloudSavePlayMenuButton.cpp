@@ -3,6 +3,7 @@
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "services/cloud/KVTCloudSaveClientQVCloud.h"
 #include "services/identity/KVTAuthenticationManager.h"
+#include "ui/controls/KVTUIControlsHost.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {
@@ -39,8 +40,8 @@ void KVTQVCloudSavePlayMenuButton::OnCreated() {
             if (auto* me = self.Get()) me->OnButtonTapped();
         });
     }
-    SetBodyText(KVTUIManager::Text("CLOUD_SAVE_PLAY_MENU_BUTTON_BODY_TEXT"));
-    SetButtonText(KVTUIManager::Text("CLOUD_SAVE_SAVE_AND_LOAD"));
+    SetBodyText(KVTUIControlsHost::Text("CLOUD_SAVE_PLAY_MENU_BUTTON_BODY_TEXT"));
+    SetButtonText(KVTUIControlsHost::Text("CLOUD_SAVE_SAVE_AND_LOAD"));
     HandleScreenSizeChanged();
 }
 

@@ -7,6 +7,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "services/identity/KVTAuthenticationManager.h"
+#include "ui/controls/KVTUIControlsHost.h"
 #include "ui/menus/playmenu/KVTPlayMenuController.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -179,8 +180,8 @@ void KVTQVCloudSaveSignInPopupController::RefreshViews() {
     const bool ready = auth && auth->HasValidSessionToken();
     isNotSignedIn = !google && !apple;
     const std::string body =
-        KVTUIManager::Text(isNotSignedIn ? "CLOUD_SAVE_SCREEN_SIGN_IN_BODY_TEXT"
-                                         : "CLOUD_SAVE_SCREEN_SIGN_OUT_BODY_TEXT");
+        KVTUIControlsHost::Text(isNotSignedIn ? "CLOUD_SAVE_SCREEN_SIGN_IN_BODY_TEXT"
+                                              : "CLOUD_SAVE_SCREEN_SIGN_OUT_BODY_TEXT");
     ForEach([&](auto& e) {
         e.SetGoogleSignInButtonVisible(isNotSignedIn);
         e.SetAppleSignInButtonVisible(isNotSignedIn);

@@ -7,6 +7,7 @@
 // sign-in and sign-out steps that need message boxes are the UI manager's.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Object.h"

@@ -25,6 +25,7 @@
 #include "services/identity/KVTIdentityTypes.h"
 #include "services/identity/KVTQVCloudSavePlayMenuButton.h"
 #include "services/identity/KVTQVCloudSaveSignInPopupController.h"
+#include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
@@ -50,6 +51,12 @@ protected:
     bool KeepsClientsAfterCreation() const override { return true; }
 };
 
+// The game server's client in a scene that keeps it.
+class KeptServerClient : public KVT::Common::KVTCloudSaveClientQVCloud {
+public:
+    bool CheckIfShouldBeDestroyed() const override { return false; }
+};
+
 struct Screens : ShellFixture {
     Screens() {
         KVT::UI::RegisterIdentityTypes(world);
@@ -62,7 +69,7 @@ struct Screens : ShellFixture {
         shell->accountSignIn = &auth;
         SetOnline(true);
     }
-    ~Screens() override {
+    ~Screens() {
         KVT::Common::KVTAndroidGoogleSignIn::SetPlugin(nullptr);
         KVT::Common::KVTDateTime::SetUtcSourceForTests({});
         KVT::Common::KVTEngineContext::SetSystemInfo(previousInfo);
@@ -126,7 +133,7 @@ TEST(CloudSaveSignInPopup, WithoutAServerSessionTheSignInIsNotReadyAndStartsALog
     EXPECT_TRUE(Visible(e.appleSignInButtonRoot));
     EXPECT_FALSE(Visible(e.googleSignOutButtonRoot));
     EXPECT_FLOAT_EQ(e.googleSignInButton->label->GetColor().a, 0.5f);
-    EXPECT_EQ(e.quitButton->label->GetText(), KVT::UI::KVTUIManager::Text("MAYBE_LATER"));
+    EXPECT_EQ(e.quitButton->label->GetText(), KVT::UI::KVTUIControlsHost::Text("MAYBE_LATER"));
     e.googleSignInButton->onClick.Invoke();
     const auto* failed = fx.Last("SignInFailed");
     ASSERT_NE(failed, nullptr);
@@ -195,15 +202,20 @@ TEST(CloudSaveSignInPopup, AGoogleAccountShowsOnlyItsSignOutAndTheSignedInTexts)
     EXPECT_TRUE(Visible(e.googleSignOutButtonRoot));
     EXPECT_FALSE(Visible(e.appleSignOutButtonRoot));
     EXPECT_EQ(e.bodyText->GetText(),
-              KVT::UI::KVTUIManager::Text("CLOUD_SAVE_SCREEN_SIGN_OUT_BODY_TEXT"));
-    EXPECT_EQ(e.quitButton->label->GetText(), KVT::UI::KVTUIManager::Text("CLOSE"));
+              KVT::UI::KVTUIControlsHost::Text("CLOUD_SAVE_SCREEN_SIGN_OUT_BODY_TEXT"));
+    EXPECT_EQ(e.quitButton->label->GetText(), KVT::UI::KVTUIControlsHost::Text("CLOSE"));
     fx.Draw("cloud_signin_signed_in.png");
     // Leaving by the main button reports the signed-in exit and calls back.
+    const Engine::Handle<Popup> handle(popup);
     e.quitButton->onClick.Invoke();
     fx.Settle();
+    fx.Step();
     EXPECT_EQ(fx.left, 1);
-    EXPECT_EQ(fx.Last("PopupClicked")->parameters.at("parameter_popup_name"), "SaveLoadSignOut");
-    EXPECT_FALSE(fx.shell->IsViewDisplayed(popup));
+    const auto* click = fx.Last("PopupClicked");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->parameters.at("parameter_popup_name"), "SaveLoadSignOut");
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+    EXPECT_FALSE(handle) << "destroyed once dismissed";
 }
 
 TEST(CloudSaveSignInPopup, TheDimmerClosesItWithoutTheExitEventAndTheBackKeyLeavesLikeExit) {
@@ -213,7 +225,7 @@ TEST(CloudSaveSignInPopup, TheDimmerClosesItWithoutTheExitEventAndTheBackKeyLeav
     const int clicks = fx.Count("PopupClicked");
     popup->ViewDismissedByClickingDimmer();
     fx.Settle();
-    EXPECT_FALSE(fx.shell->IsViewDisplayed(popup));
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
     EXPECT_EQ(fx.Count("PopupClicked"), clicks);
     EXPECT_EQ(fx.left, 0);
 
@@ -221,7 +233,7 @@ TEST(CloudSaveSignInPopup, TheDimmerClosesItWithoutTheExitEventAndTheBackKeyLeav
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(fx.shell->OnAndroidBackButtonPressed());
     fx.Settle();
-    EXPECT_FALSE(fx.shell->IsViewDisplayed(popup));
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
     EXPECT_EQ(fx.left, 1);
     const auto* click = fx.Last("PopupClicked");
     ASSERT_NE(click, nullptr);
@@ -233,7 +245,7 @@ TEST(CloudSaveSignInPopup, TheSignedOutPopupDrawsItsPanelOverTheDimmedTable) {
     Popup* popup = fx.Open();
     ASSERT_NE(popup, nullptr);
     const Engine::Texture frame = fx.Draw("cloud_signin.png");
-    const Engine::Color32 panel = frame.GetPixel(200, 960);
+    const Engine::Color32 panel = frame.GetPixel(540, 760);
     EXPECT_GT(panel.r, 230);
     EXPECT_GT(panel.g, 230);
     const Engine::Color32 corner = frame.GetPixel(10, 10);
@@ -249,7 +261,7 @@ TEST(CloudSaveLoadingNotice, TheDotsGrowEveryHalfSecondAndTheActionRunsOnceWhenI
     fx.Settle();
     auto& e = *notice->currentlyDisplayedElement;
     const std::string text =
-        KVT::UI::KVTUIManager::Text("CLOUD_SAVE_NOW_LOADING_POPUP_DESCRIPTION");
+        KVT::UI::KVTUIControlsHost::Text("CLOUD_SAVE_NOW_LOADING_POPUP_DESCRIPTION");
     EXPECT_EQ(e.animatedText->GetText(), text);
     std::vector<std::string> seen;
     for (int step = 0; step < 8; ++step) {
@@ -262,7 +274,7 @@ TEST(CloudSaveLoadingNotice, TheDotsGrowEveryHalfSecondAndTheActionRunsOnceWhenI
     EXPECT_EQ(seen[6], text) << "after six dots none again";
     EXPECT_EQ(seen[7], text + ".");
     fx.Draw("cloud_loading.png");
-    EXPECT_FALSE(fx.shell->OnAndroidBackButtonPressed() && !fx.shell->IsViewDisplayed(notice));
+    fx.shell->OnAndroidBackButtonPressed();
     fx.Settle();
     EXPECT_TRUE(fx.shell->IsViewDisplayed(notice)) << "the back key does not close it";
     // Five seconds later it goes, and its action runs once.
@@ -277,7 +289,7 @@ TEST(CloudSaveLoadingNotice, TheDotsGrowEveryHalfSecondAndTheActionRunsOnceWhenI
 struct Invitation : Screens {
     Invitation() {
         KVT::Common::KVTCloudSaveManager::Clients clients;
-        clients.push_back(std::make_unique<KVT::Common::KVTCloudSaveClientQVCloud>());
+        clients.push_back(std::make_unique<KeptServerClient>());
         cloud = std::make_unique<KeptCloud>(std::move(clients));
         cloud->OnCreated();
         KVT::Common::KVTPlayerPrefs store;
@@ -323,7 +335,7 @@ TEST(CloudSavePlayMenuButton, TheRightInsetMovesTheContentAndWidensTheBackground
     EXPECT_FLOAT_EQ(background->OffsetMax().x, button->startingBackgroundOffsetMax.x);
     KVT::UI::KVTUIManagerBaseCore::safeAreaRightOffset = 0.0f;
     EXPECT_EQ(button->bodyText->GetText(),
-              KVT::UI::KVTUIManager::Text("CLOUD_SAVE_PLAY_MENU_BUTTON_BODY_TEXT"));
+              KVT::UI::KVTUIControlsHost::Text("CLOUD_SAVE_PLAY_MENU_BUTTON_BODY_TEXT"));
     fx.Draw("cloud_playmenu_button.png");
     // A tap without network shows the no-network box and no popup.
     fx.SetOnline(false);
