@@ -65,9 +65,10 @@ std::string Configuration(const std::string& base) {
              {"iOsStoreId", std::to_string(100000 + i)},
              {"kochavaAttribution", "https://attr.example/" + std::to_string(i)},
              {"analyticsAppName", "app" + std::to_string(i)}});
-    for (int o = 0; o < 4; ++o) {
+    // Each ordering a permutation of all 50 (steps prime to 50).
+    for (int step : {3, 7, 9, 11}) {
         nlohmann::json ids = nlohmann::json::array();
-        for (int i = 0; i < kPromotions; ++i) ids.push_back((i * (2 * o + 3)) % kPromotions + 1);
+        for (int i = 0; i < kPromotions; ++i) ids.push_back((i * step) % kPromotions + 1);
         tray["promotionOrderings"].push_back({{"orderedPromotionIds", ids}});
     }
     nlohmann::json results = {{"resetIndexId", "r1"}, {"promotions", tray["promotions"]}};
