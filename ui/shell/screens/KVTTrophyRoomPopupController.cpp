@@ -27,7 +27,8 @@ void KVTTrophyRoomPopupController::ResetTrophyRoom() {
 
 void KVTTrophyRoomPopupController::ShowSolvedText() {
     std::string text = solvedFormat_;
-    const std::string solved = std::to_string(archives_ ? archives_->totalChallengesCompleted() : 0);
+    const std::string solved =
+        std::to_string(archives_ ? archives_->totalChallengesCompleted() : 0);
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, solved);
     SetBody(text);
 }
