@@ -124,7 +124,7 @@ std::int32_t KVTDailyChallengesArchives::GetMaxNumCrownsForMonth(DateTime month)
 }
 
 std::int32_t KVTDailyChallengesArchives::GetNumCrownsNeededForTrophy(
-    KVTDailyChallengeTrophyType trophy, DateTime month) {
+    KVTDailyChallengeTrophyType trophy, DateTime month) const {
     switch (trophy) {
         case KVTDailyChallengeTrophyType::Bronze:
             return NUM_CROWNS_FOR_BRONZE_TROPHY;

@@ -52,12 +52,12 @@ public:
     std::int32_t GetNumTimesDealAttempted(DateTime date, bool useDealTypeFromCurrentDeal) override;
 
     // Crowns and trophies.
-    std::int32_t GetNumEarnedCrownsForMonth(DateTime month, bool jeweledOnly) const;
+    std::int32_t GetNumEarnedCrownsForMonth(DateTime month, bool jeweledOnly) const override;
     std::int32_t GetTotalNumberOfCrownsEarned() const;
     std::int32_t GetNumberOfJeweledCrowns() const override;
     static std::int32_t GetMaxNumCrownsForMonth(DateTime month);
-    static std::int32_t GetNumCrownsNeededForTrophy(KVTDailyChallengeTrophyType trophy,
-                                                    DateTime month);
+    std::int32_t GetNumCrownsNeededForTrophy(KVTDailyChallengeTrophyType trophy,
+                                             DateTime month) const override;
     // progressModifier shifts the month's crowns (-1 shows the state one
     // crown earlier during an animation).
     KVTDailyChallengeTrophyType GetCurrentTrophyForMonth(DateTime month,
@@ -67,7 +67,7 @@ public:
 
     // Dates (server time unless said otherwise).
     static DateTime GetOldestPlayableDate(DateTime dateFrom);
-    bool CheckIfDateIsPlayable(DateTime date) const;
+    bool CheckIfDateIsPlayable(DateTime date) const override;
     bool AreAllPlayableDatesCompleted() const;
     std::vector<DateTime> GetNextAvailableDailyChallengeDates(
         DateTime dateFrom, DateTime currentDate, std::int32_t numDates,

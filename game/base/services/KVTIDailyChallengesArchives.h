@@ -35,6 +35,14 @@ public:
     virtual std::int32_t GetNumberOfJeweledCrowns() const = 0;
     // Days completed (crowns).
     virtual std::int32_t totalChallengesCompleted() const = 0;
+    // Crowns earned in the month of a day (only the jeweled ones when asked),
+    // the crowns a trophy of that month needs, and whether a day's challenge
+    // can be played now.
+    virtual std::int32_t GetNumEarnedCrownsForMonth(System::DateTime month,
+                                                    bool jeweledOnly) const = 0;
+    virtual std::int32_t GetNumCrownsNeededForTrophy(KVTDailyChallengeTrophyType trophy,
+                                                     System::DateTime month) const = 0;
+    virtual bool CheckIfDateIsPlayable(System::DateTime day) const = 0;
 };
 
 }  // namespace KVT::Common

@@ -64,8 +64,8 @@ TEST(DailyChallengesArchives, TrophiesFollowTheMonthsCrowns) {
         EXPECT_EQ(a.GetNextTrophyForMonth(c.month.AddDays(3)), c.next);
         EXPECT_EQ(a.GetTotalNumberOfTrophiesEarned(), c.crowns >= 10);
     }
-    EXPECT_EQ(KVTDailyChallengesArchives::GetNumCrownsNeededForTrophy(Trophy::Gold, leapFeb), 29);
-    EXPECT_EQ(KVTDailyChallengesArchives::GetNumCrownsNeededForTrophy(Trophy::None, leapFeb), -1);
+    EXPECT_EQ(KVTDailyChallengesArchives().GetNumCrownsNeededForTrophy(Trophy::Gold, leapFeb), 29);
+    EXPECT_EQ(KVTDailyChallengesArchives().GetNumCrownsNeededForTrophy(Trophy::None, leapFeb), -1);
 }
 
 TEST(DailyChallengesArchives, StatusesOnlyClimbAndTheTotalsCountEachDayOnce) {

@@ -40,6 +40,12 @@ struct FakeArchives : KVT::Common::KVTIDailyChallengesArchives {
     std::int32_t GetNumTimesDealAttempted(DateTime, bool) override { return 0; }
     std::int32_t GetNumberOfJeweledCrowns() const override { return 0; }
     std::int32_t totalChallengesCompleted() const override { return 0; }
+    std::int32_t GetNumEarnedCrownsForMonth(DateTime, bool) const override { return 0; }
+    std::int32_t GetNumCrownsNeededForTrophy(KVT::Common::KVTDailyChallengeTrophyType,
+                                             DateTime) const override {
+        return 0;
+    }
+    bool CheckIfDateIsPlayable(DateTime) const override { return true; }
 };
 
 struct FakeDailyChallenges : KVT::Testing::RecordingDailyChallengesManager {

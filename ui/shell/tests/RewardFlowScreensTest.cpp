@@ -193,6 +193,12 @@ struct FakeArchives : KVT::Common::KVTIDailyChallengesArchives {
     std::int32_t GetNumberOfJeweledCrowns() const override { return 0; }
     std::int32_t totalChallengesCompleted() const override { return completed; }
     std::int32_t completed = 0;
+    std::int32_t GetNumEarnedCrownsForMonth(Day, bool) const override { return 0; }
+    std::int32_t GetNumCrownsNeededForTrophy(KVT::Common::KVTDailyChallengeTrophyType,
+                                             Day) const override {
+        return 0;
+    }
+    bool CheckIfDateIsPlayable(Day) const override { return true; }
 };
 
 TEST(RewardFlowScreens, TrophyRoomIsKeptAndItsHelpOpensTheIntroductionOnItsLastPage) {
