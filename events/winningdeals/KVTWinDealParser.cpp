@@ -47,20 +47,30 @@ bool IsLeaf(const pugi::xml_node& node) {
     return true;
 }
 
+void LogNodeError(const std::exception& e) {
+    KVTLogger::LogError(std::string("Winning deal document: ") + e.what());
+}
+
+// Reads each child element; a node that fails is logged and the next one read.
+template <typename ReadOne>
+void ForEachElement(const pugi::xml_node& node, ReadOne readOne) {
+    for (const auto& child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        try {
+            readOne(child);
+        } catch (const std::exception& e) {
+            LogNodeError(e);
+        }
+    }
+}
+
 // The property-list form: keys, values and leaderboard arrays in document order.
 class PropertyListReader {
 public:
     explicit PropertyListReader(KVTWinDealParserResult& result) : result_(result) {}
 
     void Read(const pugi::xml_node& node) {
-        for (const auto& child : node.children()) {
-            if (child.type() != pugi::node_element) continue;
-            try {
-                ReadNode(child);
-            } catch (const std::exception& e) {
-                KVTLogger::LogError(std::string("Winning deal document: ") + e.what());
-            }
-        }
+        ForEachElement(node, [this](const pugi::xml_node& child) { ReadNode(child); });
     }
 
 private:
@@ -97,7 +107,7 @@ private:
             name = std::string(TextOf(next()));
             for (std::int32_t& value : values) value = IntOf(next());
         } catch (const std::exception& e) {
-            KVTLogger::LogError(std::string("Winning deal document: ") + e.what());
+            LogNodeError(e);
         }
         board.entries.emplace_back(name, values[0], values[2], values[1]);
     }
@@ -112,27 +122,16 @@ public:
     explicit DealElementReader(KVTWinDealParserResult& result) : result_(result) {}
 
     void Read(const pugi::xml_node& node) {
-        for (const auto& child : node.children()) {
-            if (child.type() != pugi::node_element) continue;
-            try {
-                ReadNode(child);
-            } catch (const std::exception& e) {
-                KVTLogger::LogError(std::string("Winning deal document: ") + e.what());
-            }
-        }
+        ForEachElement(node, [this](const pugi::xml_node& child) { ReadNode(child); });
     }
 
 private:
     void ReadNode(const pugi::xml_node& node) {
         if (Named(node, "scores") || Named(node, "bestmoves") || Named(node, "firstplayscores")) {
             KVTWinDealLeaderboard* board = result_.GetLeaderboardForKey(node.name());
-            for (const auto& entry : node.children("i")) {
-                try {
-                    ReadEntry(entry, *board);
-                } catch (const std::exception& e) {
-                    KVTLogger::LogError(std::string("Winning deal document: ") + e.what());
-                }
-            }
+            ForEachElement(node, [board](const pugi::xml_node& entry) {
+                if (Named(entry, "i")) ReadEntry(entry, *board);
+            });
         } else if (IsLeaf(node)) {
             result_.UpdateWithKeyValue(node.name(), TextOf(node));
         } else {
@@ -150,7 +149,7 @@ private:
                 try {
                     target = IntOf(field);
                 } catch (const std::exception& e) {
-                    KVTLogger::LogError(std::string("Winning deal document: ") + e.what());
+                    LogNodeError(e);
                 }
             };
             if (Named(field, "alias"))
