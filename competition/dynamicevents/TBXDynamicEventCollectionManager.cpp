@@ -4,7 +4,10 @@
 #include <exception>
 #include <variant>
 
+#include "competition/dynamicevents/TBXDynamicEventDefinitionBase.h"
 #include "competition/dynamicevents/TBXDynamicEventHistoricArchiveBase.h"
+#include "competition/dynamicevents/TBXDynamicEventResultsBanner.h"
+#include "competition/dynamicevents/TBXDynamicEventWidget.h"
 #include "competition/dynamicevents/TBXIDynamicEventObjective.h"
 #include "competition/dynamicevents/TBXIDynamicEventWidgetTracker.h"
 #include "foundations/logging/KVTLogger.h"
@@ -16,6 +19,7 @@
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
 
 namespace TBX::DynamicEvent {
 
@@ -112,6 +116,40 @@ void TBXDynamicEventCollectionManager::AddEventManager(ManagerPtr manager) {
 
 // ---------------------------------------------------------------------------------------
 // Lifecycle and storage
+
+std::unique_ptr<TBXIDynamicEventWidgetTracker>
+TBXDynamicEventCollectionManager::CreatePlayfieldWidgetTracker() {
+    const PlayfieldWidgetAnchor anchor =
+        playfieldWidgetAnchor ? playfieldWidgetAnchor() : PlayfieldWidgetAnchor{};
+    if (!anchor.parent) return nullptr;
+    auto tracker = std::make_unique<TBXDynamicEventWidgetTrackerDynamic>(PLAYFIELD_LOCATION_KEY,
+                                                                         anchor.parent);
+    if (anchor.pushTracker) anchor.pushTracker(tracker.get());
+    return tracker;
+}
+
+TBXDynamicEventResultsBannerController*
+TBXDynamicEventCollectionManager::TryGetDynamicEventResultsBanner(
+    Engine::Object* parent, KVT::UI::KVTUIManagerBaseCore* uiManager) {
+    if (!parent || !uiManager) return nullptr;
+    for (const auto& event : GetAllActiveEvents()) {
+        auto* definition = event ? event->GetEventDefinition() : nullptr;
+        const auto path = definition ? definition->GetResultsBannerIfSupported() : std::nullopt;
+        if (!path) continue;
+        auto* banner = KVT::UI::InstantiateMultiLayoutUI<TBXDynamicEventResultsBannerController>(
+            *uiManager, parent->GetWorld(), *path, parent);
+        if (!banner) {
+            KVT::Common::KVTLogger::LogError(
+                "TBXDynamicEventCollectionManager: no results banner in \"" + *path + "\"");
+            return nullptr;
+        }
+        banner->uiManager = uiManager;
+        banner->Populate(event);
+        banner->GetObject().SetActive(false);
+        return banner;
+    }
+    return nullptr;
+}
 
 void TBXDynamicEventCollectionManager::DoFirstUpdate() {
     if (auto* notifications = KVT::Common::KVTINotificationManager::instance())

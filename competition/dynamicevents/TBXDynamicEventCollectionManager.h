@@ -20,11 +20,22 @@
 #include "game/base/services/KVTIMultiRestoreHandler.h"
 #include "game/base/services/KVTINotificationProvider.h"
 
+namespace Engine {
+class Object;
+}
 namespace KVT::Common {
 class KVTIGameLogicBase;
 }
+namespace KVT::UI {
+class KVTUIManagerBaseCore;
+}
+namespace TBX::UI {
+class TBXIWidgetTracker;
+}
 
 namespace TBX::DynamicEvent {
+
+class TBXDynamicEventResultsBannerController;
 
 class TBXDynamicEventCollectionManager
     : public KVT::Common::KVTSingletonManagerBehaviour<TBXDynamicEventCollectionManager>,
@@ -95,6 +106,11 @@ public:
     std::map<TBXPlayMenuButton, bool> CheckPlayMenuButtonsBadgeStatus() const;
     void AddStatisticsEntries(std::vector<TBXDynamicEventArchiveStatLine>& entries);
     void AddRoundEndAnalyticsParametersToDictionary(TBXAnalyticsParameters& parameters);
+    // The banner of the first active event whose definition has a banner
+    // template, made under the parent through the UI manager, populated with
+    // that event and deactivated; none without one.
+    TBXDynamicEventResultsBannerController* TryGetDynamicEventResultsBanner(
+        Engine::Object* parent, KVT::UI::KVTUIManagerBaseCore* uiManager);
 
     // --- Widget trackers ----------------------------------------------------------------
     void SubscribeTracker(TBXIDynamicEventWidgetTracker* tracker);
@@ -102,16 +118,27 @@ public:
     TBXIDynamicEventWidgetTracker* TryGetTrackerForKey(const std::string& locationKey) const;
     TBXInstancePtr FindEventToDisplayInWidgets() const;
     bool AssignEventToTracker(const TBXInstancePtr& event, TBXIDynamicEventWidgetTracker* tracker);
+    TBXIDynamicEventWidgetTracker* playfieldWidgetTracker() const {
+        return eventWidgetTracker.get();
+    }
+
+    // The card-game UI manager's playfield widget anchor: the parent of the
+    // playfield widgets and how a tracker joins the anchor.
+    struct PlayfieldWidgetAnchor {
+        Engine::Object* parent = nullptr;
+        std::function<void(TBX::UI::TBXIWidgetTracker*)> pushTracker;
+    };
+    // Read at the first update; unset, or without a parent: no playfield tracker.
+    std::function<PlayfieldWidgetAnchor()> playfieldWidgetAnchor;
 
 protected:
     explicit TBXDynamicEventCollectionManager(TBXDynamicEventCollectionConfiguration configuration);
     // Appends the manager (no duplicate test); the registry only grows.
     void AddEventManager(ManagerPtr manager);
-    // The playfield widget tracker of the first update; none in a scene
-    // without a playfield widget anchor.
-    virtual std::unique_ptr<TBXIDynamicEventWidgetTracker> CreatePlayfieldWidgetTracker() {
-        return nullptr;
-    }
+    // The playfield widget tracker of the first update ("PLAYFIELD" under the
+    // anchor's parent, pushed onto the anchor); none in a scene without a
+    // playfield widget anchor.
+    virtual std::unique_ptr<TBXIDynamicEventWidgetTracker> CreatePlayfieldWidgetTracker();
 
 private:
     template <typename Action>

@@ -4,7 +4,10 @@
 #include <charconv>
 
 #include "competition/dynamicevents/TBXDynamicEventCollectionConfiguration.h"
+#include "competition/dynamicevents/tournament/TBXITimedTourneySuspendGameLogic.h"
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/services/TBXILeaguesManager.h"
+#include "competition/services/TBXILeaguesUIManager.h"
 #include "content/localization/LocString.h"
 #include "foundations/extensions/ListExtensions.h"
 #include "foundations/logging/KVTLogger.h"
@@ -308,8 +311,9 @@ void TBXTimedTourneyManager::ResumeTournamentGame() {
         active->DealNewLeaguesRound();
         return;
     }
-    // Restoring a stored tournament game is the game logic's business; no
-    // game logic here implements it.
+    // Restoring the stored game is the game logic's business.
+    if (auto* logic = dynamic_cast<TBXITimedTourneySuspendGameLogic*>(GameLogic()))
+        logic->ResumeSuspendedTournamentGame();
 }
 
 bool TBXTimedTourneyManager::AttemptToAutoExpireActiveTournamentGame(
@@ -416,11 +420,16 @@ bool TBXTimedTourneyManager::AttemptToDoDynamicEventActionsWhileLeaguesHubIsOpen
         return false;
     MarkAnnouncementPopupShown();
     auto onLetsGo = [this] {
+        auto* leagues = dynamic_cast<TBX::Leagues::TBXLeaguesManager*>(
+            TBX::Leagues::TBXILeaguesManager::instance());
+        if (auto* screens = leagues ? leagues->GetUIManager() : nullptr)
+            screens->DimissLeaguesHubUI(false);
         ShowEventScreen(TBXTimedTourneyEventDefinition::ENTRY_POINT_LOCATION_ANNOUNCEMENT_LEAGUES,
                         nullptr);
     };
     auto onTryLater = [this, onContinueHubAnimations] {
         isBadgingPlayMenuForReEngagement = true;
+        if (playMenu.refreshPlayMenuBadges) playMenu.refreshPlayMenuBadges();
         if (onContinueHubAnimations) onContinueHubAnimations();
     };
     if (!ShowAnnouncementPopup(active, onLetsGo, onTryLater)) {
@@ -455,6 +464,7 @@ void TBXTimedTourneyManager::ShowNewTTOAvailableToast() {
             if (auto tournament = shown.lock())
                 tournament->progressArchive().didShowAvailableToast = true;
             isBadgingPlayMenuForReEngagement = true;
+            if (playMenu.refreshPlayMenuBadges) playMenu.refreshPlayMenuBadges();
         },
         true, [] {});
     config->canBeDismissedEarly = false;

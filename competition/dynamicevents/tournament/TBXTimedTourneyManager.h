@@ -11,17 +11,31 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "competition/dynamicevents/TBXDynamicEventManagerBase.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyBannerView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyEventInstance.h"
 #include "competition/services/TBXSuspendedGame.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
+#include "ui/shell/widgets/timers/TBXTimerTextUpdater.h"
 
 namespace KVT::Common {
+class KVTBackgroundDefinition;
+class KVTCardBackDefinition;
+class KVTCustomizationOptions;
 class KVTDealBase;
+}  // namespace KVT::Common
+namespace KVT::UI {
+class KVTPlayMenuController;
+class KVTPlayMenuElements;
+class KVTUIManagerBaseCore;
+}  // namespace KVT::UI
+namespace TBX::Model {
+class TBXIModelRules;
 }
 namespace TBX::Leagues {
 class TBXLeaguesParticipantDefinition;
@@ -51,6 +65,8 @@ public:
     static constexpr const char* KEY_LAST_PLACEMENT = "LAST_PLACEMENT";
     static constexpr const char* KEY_MOST_RECENT_DATE = "MOST_RECENT_DATE";
     static constexpr const char* RESTORE_PLACEMENT_KEY_FORMAT = "tbx_tourn_award{0}";
+    static constexpr const char* EXPIRED_POPUP_IMAGE =
+        "Message Box Images/img_messagebox_tournament_expired";
 
     using InstancePtr = std::shared_ptr<TBXTimedTourneyEventInstance>;
 
@@ -64,9 +80,33 @@ public:
     std::int32_t lastRewardPlacement = -1;
     KVT::System::DateTime mostRecentTournamentCompletion;
     bool needsToShowExpirationPopup = false;
+    // The UI manager the tournament's views and message boxes go through;
+    // none (the default) shows nothing and completes at once. The game that
+    // registers the manager sets it.
+    KVT::UI::KVTUIManagerBaseCore* uiManager = nullptr;
+    // The playfield banner on screen.
+    Engine::Handle<TBXTimedTourneyBannerView> existingBannerView;
+    // What the play-menu entry reaches of the play menu; unset parts do nothing.
+    struct PlayMenuAccess {
+        std::function<KVT::UI::KVTPlayMenuController*()> shownPlayMenu;  // none while hidden
+        std::function<void()> dismissPlayMenu;
+        std::function<void()> showNetworkNotAvailable;
+        // The card-game UI manager's refresh of the play buttons' badges.
+        std::function<void()> refreshPlayMenuBadges;
+    };
+    PlayMenuAccess playMenu;
+    // The countdown labels of the play menu's tournament buttons by layout,
+    // the countdown they show (none: no countdown) and the state shown last.
+    std::map<const KVT::UI::KVTPlayMenuElements*, Engine::Handle<Engine::UI::Label>>
+        allLayoutsTimerLabels;
+    std::optional<KVT::System::DateTime> timerLabelsCountdownDate;
+    std::optional<bool> _UpdatePlayMenuEntryUI_lastShownPlayMenuButtonStateWasActive;
+    TBX::TBXTimerTextUpdater _UpdatePlayMenuEntryUI_timerTextUpdater;
 
     // --- Slot operations ----------------------------------------------------------------
     void DoFirstUpdate() override;
+    // The base's, then the play-menu entry while the play menu is shown.
+    void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     void Reset() override;
@@ -112,6 +152,8 @@ public:
     // How many leagues tiers there are (the leagues keep their tier list to
     // themselves, so the game supplies the count).
     virtual std::int32_t GetNumberOfLeaguesTierDefinitions() const = 0;
+    // The rules of a tournament game, for the game layer.
+    virtual std::shared_ptr<const TBX::Model::TBXIModelRules> GetTournamentRules() const = 0;
 
     // --- Tournament-game queries ------------------------------------------------------
     InstancePtr focusedEvent() const;
@@ -158,6 +200,41 @@ public:
     // that a tournament game's own look takes effect.
     virtual void PrepareCustomizationForTournamentGameIfNeeded();
 
+    // --- Views ----------------------------------------------------------------------------
+    // The definition's winner or loser banner under the UI root; the
+    // completion runs once its animation has ended (at once without a
+    // focused tournament or a banner). A banner still on screen goes first.
+    void ShowEventBanner(TBXTimedTourneyBannerView::State state,
+                         std::function<void()> onCompletion);
+    void ClearEventBanner(bool ignoreCallbacks);
+    void ClearAllBanners(bool ignoreCallbacks);
+    bool IsAnyBannerVisible() const;
+    // The message box of a tournament that ended unfinished (clears
+    // needsToShowExpirationPopup); its close button brings the user back to
+    // the current tournament, or to the leagues hub.
+    void ShowEventExpirationPopup();
+    // The definition's statistics popup ("DailyTournamentStatShown"); the
+    // completion runs when its close button has dismissed it (at once when
+    // it cannot be shown).
+    void ShowEventStatsPopup(std::function<void()> onCompletion);
+    void ShowTournamentCustomizationEnterPopup();
+    void ShowTournamentCustomizationUpdatePopup();
+    // Dismisses every queued toast announcing a new tournament.
+    void ClearScheduledToasts();
+    // The table look of a tournament game: the definition's background and
+    // card back among the options, none when the options lack them.
+    std::shared_ptr<KVT::Common::KVTBackgroundDefinition> GetTournamentBackground(
+        const KVT::Common::KVTCustomizationOptions& options) const;
+    std::shared_ptr<KVT::Common::KVTCardBackDefinition> GetTournamentCardBack(
+        const KVT::Common::KVTCustomizationOptions& options) const;
+    // The play menu's tournament button on every layout: hidden without a
+    // focused tournament the user may open; a completed one shows its
+    // countdown to the tournament's end; a tap opens the tournament screen.
+    void UpdatePlayMenuEntryUI(KVT::UI::KVTPlayMenuController& menu);
+    void OnPlayMenuEntryClicked();
+    // Plays one of the tournament's sound hooks (nothing for an empty one).
+    static void PlayTourneySound(const std::string& hook);
+
 protected:
     explicit TBXTimedTourneyManager(std::shared_ptr<TBXTimedTourneyScheduleDefinition> schedule)
         : TBXDynamicEventManagerBase(std::move(schedule)) {}
@@ -174,6 +251,8 @@ protected:
 
 private:
     void ForfeitAndDeleteSuspendedGame(const InstancePtr& instance);
+    void OnExpirationPopupClosed();
+    void ShowCustomizationMessageBox(const std::string& title, const std::string& text);
 };
 
 }  // namespace TBX::DynamicEvent::TimedTourney

@@ -114,6 +114,12 @@ KVT::Content::LocKey::TBX TBXTimedTourneyProgressArchive::GetTitleForCurrentOrNe
                : KVT::Content::LocKey::TBX::TBX_TTO_TOURNAMENT_QUALIFIER;
 }
 
+KVT::Content::LocKey::TBX
+TBXTimedTourneyProgressArchive::GetTitleForCurrentOrNextMatchWithoutTournamentTitle() const {
+    return IsPlayingOrWillPlayFinalMatch() ? KVT::Content::LocKey::TBX::TBX_TTO_HUB_NODE_FINAL
+                                           : KVT::Content::LocKey::TBX::TBX_TTO_HUB_NODE_QUALIFIER;
+}
+
 KVT::Content::LocKey::TBX TBXTimedTourneyProgressArchive::GetTitleForCompletedMatch() const {
     return IsCompletedMatchTheFinalMatch()
                ? KVT::Content::LocKey::TBX::TBX_TTO_TOURNAMENT_FINAL

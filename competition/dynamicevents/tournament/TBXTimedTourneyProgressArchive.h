@@ -71,6 +71,8 @@ public:
     std::int32_t GetMatchesCompletedByTeam(const TBXTimedTourneyTeamPtr& team,
                                            bool constrictToUserView) const;
     KVT::Content::LocKey::TBX GetTitleForCurrentOrNextMatch() const;
+    // The match's name alone ("Final", "Qualifier"), as the play button shows it.
+    KVT::Content::LocKey::TBX GetTitleForCurrentOrNextMatchWithoutTournamentTitle() const;
     KVT::Content::LocKey::TBX GetTitleForCompletedMatch() const;
     int GetEventHistoryChartProgress() const override { return 0; }
 

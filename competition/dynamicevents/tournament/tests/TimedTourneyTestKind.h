@@ -5,6 +5,7 @@
 // clock, goals on and a leagues ladder.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "competition/dynamicevents/tests/DynamicEventTestKind.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyManager.h"
@@ -49,10 +50,21 @@ public:
         return std::make_shared<TestTourneyInstance>(this, definition, &schedule());
     }
     ScreenPtr InitScreenPrefab(TBXDynamicEventDefinitionBase*) override { return nullptr; }
+    // The entry points the tournament screen was opened with.
+    std::vector<std::string> screensOpened;
+    ScreenPtr CreateAndShowEventScreen(TBXDynamicEventDefinitionBase*, TBXInstancePtr,
+                                       const std::string& entry, std::function<void()>,
+                                       std::function<void()>, bool, bool) override {
+        screensOpened.push_back(entry);
+        return nullptr;
+    }
     std::int32_t GetGamePlacementOnLastTournamentGame() const override { return 0; }
     void CancelAndCleanupActiveTournamentGame() override { ++cancelled; }
     std::string GetPlayfieldBannerSubText() const override { return {}; }
     std::int32_t GetNumberOfLeaguesTierDefinitions() const override { return 5; }
+    std::shared_ptr<const TBX::Model::TBXIModelRules> GetTournamentRules() const override {
+        return nullptr;
+    }
     bool allowsRVReplay() const override { return rvReplay; }
     bool doubleLeaguesPointsForFinalMatch() const override { return doublePoints; }
     bool suppressChangingSchedules() const override { return !changesSchedules; }

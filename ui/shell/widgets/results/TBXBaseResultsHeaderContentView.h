@@ -19,7 +19,9 @@ public:
     KVT::UI::KVTLayout _layoutType;
 };
 
-class TBXTimedTourneyResultsHeaderContentView : public TBXBaseResultsHeaderContentView {
+// The tournament content: the title and, under it, the header's sub-header
+// text; the tournament library implements it.
+class TBXITimedTourneyResultsHeaderContentView : public TBXBaseResultsHeaderContentView {
 public:
     virtual void SetSubHeaderLabel(const std::string& text) = 0;
 };

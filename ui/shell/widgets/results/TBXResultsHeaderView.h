@@ -47,7 +47,7 @@ public:
     Engine::Handle<TBXILeaguesResultsHeaderContentView> leaguesHeaderContent;
     Engine::Handle<TBXBaseResultsHeaderContentView> onlineHeaderContent;
     Engine::Handle<TBXBaseResultsHeaderContentView> specialOpponentHeaderContent;
-    Engine::Handle<TBXTimedTourneyResultsHeaderContentView> tournamentHeaderContent;
+    Engine::Handle<TBXITimedTourneyResultsHeaderContentView> tournamentHeaderContent;
     Engine::Handle<KVT::UI::KVTTMPButton> leftArrowButton, rightArrowButton;
     std::function<void(bool)> onArrowDownAction;
     TBXResultsHeaderGameQueries game;

@@ -1,0 +1,21 @@
+#include "competition/dynamicevents/tournament/TBXTimedTourneyTypes.h"
+
+#include "competition/dynamicevents/tournament/TBXTimedTourneyBannerView.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyResultsHeaderContentView.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyStatsPopup.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "ui/framework/mecanim/KVTMecanimComponent.h"
+
+namespace TBX::DynamicEvent::TimedTourney {
+
+void RegisterTimedTourneyTypes(Engine::World& world) {
+    auto& r = world.Registry();
+    r.Register<KVT::Mecanim::KVTMecanimComponent>("KVTMecanimComponent");
+    r.Register<TBXTimedTourneyBannerView>("TBXTimedTourneyBannerView");
+    r.Register<TBXTimedTourneyResultsHeaderContentView>("TBXTimedTourneyResultsHeaderContentView");
+    r.Register<TBXTimedTourneyStatsElement>("TBXTimedTourneyStatsElement");
+    r.Register<TBXTimedTourneyStatsController>("TBXTimedTourneyStatsController");
+}
+
+}  // namespace TBX::DynamicEvent::TimedTourney
