@@ -96,6 +96,14 @@ std::string ParseEvent(const std::vector<std::string_view>& w, InputEvent& e) {
         e.key = *key;
         return {};
     }
+    if (kind == "drop") {
+        if (w.size() < 3) return "missing path for 'drop'";
+        e.kind = InputEvent::Kind::Drop;
+        // The words are views into one line: the path runs from the first
+        // word after "drop" to the end of the last.
+        e.path.assign(w[2].data(), w.back().data() + w.back().size());
+        return {};
+    }
     if (kind == "back") {
         if (auto r = expectCount(2, 2); !r.empty()) return r;
         e.kind = InputEvent::Kind::Back;
@@ -169,6 +177,9 @@ void InputScript::Deliver(double time, Input& input) {
                 break;
             case InputEvent::Kind::Back:
                 input.BackPressed();
+                break;
+            case InputEvent::Kind::Drop:
+                input.FileDropped(e.path);
                 break;
         }
     }

@@ -8,6 +8,8 @@
 //   <seconds> touch begin|move|end|cancel <finger> <x> <y>
 //   <seconds> key down|up <KeyName>          (names as in Key.h: Space, A, Digit1...)
 //   <seconds> back
+//   <seconds> drop <path>                    (a file dropped on the window; the
+//                                             rest of the line, spaces kept)
 //
 // Positions are screen pixels from the bottom-left corner, y up. An event is
 // delivered at the first frame whose time is at or after its own; events keep
@@ -24,7 +26,7 @@
 namespace Engine {
 
 struct InputEvent {
-    enum class Kind : std::uint8_t { MouseMove, MouseButton, Wheel, Touch, KeyChange, Back };
+    enum class Kind : std::uint8_t { MouseMove, MouseButton, Wheel, Touch, KeyChange, Back, Drop };
     double time = 0;
     Kind kind = Kind::MouseMove;
     float x = 0;
@@ -34,6 +36,7 @@ struct InputEvent {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Key key = Key::Unknown;
+    std::string path;  // Drop
 };
 
 class InputScript {
