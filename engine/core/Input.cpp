@@ -23,7 +23,6 @@ void Input::BeginFrame() {
     released_.reset();
     wheelX_ = wheelY_ = 0;
     typed_.clear();
-    dropped_.clear();
     if (pendingRelease_.any()) {
         released_ = pendingRelease_ & held_;
         held_ &= ~pendingRelease_;

@@ -13,9 +13,6 @@
 // typed (any script, after an input method's composition) and the text being
 // composed. Where no platform text comes (headless runs, scripted keys), the
 // letter, digit and space keys spell their text instead.
-//
-// Files dropped on the window are this frame's too: their paths, in the order
-// they came, until the next frame begins.
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -65,8 +62,6 @@ public:
     void TextComposing(std::string_view utf8, int cursor, int selectionLength);
     // Set by a platform that delivers typed text: keys then spell none.
     void SetPlatformTextInput(bool delivers) { platformText_ = delivers; }
-    // A file dropped on the window (its path as the platform gave it).
-    void FileDropped(std::string path) { dropped_.push_back(std::move(path)); }
 
     // Touches in the order they began.
     int TouchCount() const { return static_cast<int>(touches_.size()); }
@@ -92,8 +87,6 @@ public:
     std::string_view CompositionText() const { return composition_; }
     int CompositionCursor() const { return compositionCursor_; }
     int CompositionSelectionLength() const { return compositionSelection_; }
-    // This frame's dropped files, oldest first.
-    const std::vector<std::string>& DroppedFiles() const { return dropped_; }
 
 private:
     static constexpr size_t kButtonBase = static_cast<size_t>(Key::Count);
@@ -126,7 +119,6 @@ private:
     int compositionCursor_ = 0;
     int compositionSelection_ = 0;
     bool platformText_ = false;
-    std::vector<std::string> dropped_;
 };
 
 }  // namespace Engine

@@ -149,26 +149,6 @@ TEST(InputScript, ParsesEveryKindAndDeliversByTime) {
     EXPECT_TRUE(script->Finished());
 }
 
-TEST(InputScript, ADroppedFileIsSeenForItsFrameOnlyWithTheSpacesOfItsPath) {
-    std::string error;
-    auto script = InputScript::Parse(
-        "0.1 drop /tmp/my pictures/beach.jpg   # a comment\n"
-        "0.1 drop /tmp/b.png\n",
-        "drop.txt", &error);
-    ASSERT_TRUE(script) << error;
-    Input in;
-    in.BeginFrame();
-    script->Deliver(0, in);
-    EXPECT_TRUE(in.DroppedFiles().empty());
-    in.BeginFrame();
-    script->Deliver(0.1, in);
-    EXPECT_EQ(in.DroppedFiles(),
-              (std::vector<std::string>{"/tmp/my pictures/beach.jpg", "/tmp/b.png"}));
-    in.BeginFrame();
-    script->Deliver(0.2, in);
-    EXPECT_TRUE(in.DroppedFiles().empty());
-}
-
 TEST(InputScript, BadLinesNameTheSourceAndLine) {
     struct Case {
         const char* text;
@@ -188,7 +168,6 @@ TEST(InputScript, BadLinesNameTheSourceAndLine) {
         {"0 key down Hyper", "unknown key"},
         {"0 key push A", "unknown key action"},
         {"0 back now", "too many"},
-        {"0 drop", "missing path"},
         {"0 mouse move 1,5 2", "bad position"},  // numbers are C-locale
     };
     for (const Case& c : cases) {
