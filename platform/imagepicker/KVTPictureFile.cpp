@@ -30,18 +30,18 @@ bool SizeAllowed(std::int64_t width, std::int64_t height, const KVTPictureLimits
         SetError(error, "The picture has no pixels.");
         return false;
     }
-    if (width > limits.maxSide || height > limits.maxSide ||
-        width * height > limits.maxPixels) {
+    if (width > limits.maxSide || height > limits.maxSide || width * height > limits.maxPixels) {
         SetError(error, "The picture is too large (" + std::to_string(width) + " x " +
-                            std::to_string(height) + "; at most " +
-                            std::to_string(limits.maxSide) + " pixels a side).");
+                            std::to_string(height) + "; at most " + std::to_string(limits.maxSide) +
+                            " pixels a side).");
         return false;
     }
     return true;
 }
 
 bool IsPng(const std::string& bytes) {
-    return bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+    return bytes.size() >= 8 &&
+           png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
 }
 
 bool IsJpeg(const std::string& bytes) {

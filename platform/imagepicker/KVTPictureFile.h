@@ -34,8 +34,7 @@ std::optional<KVTPicture> ReadPictureFile(const std::filesystem::path& path,
 // when it already fits.
 KVTPicture ScaleToFit(KVTPicture picture, int maxSide);
 // Written as a PNG; false with the reason when the file could not be written.
-bool WritePngFile(const KVTPicture& picture, const std::filesystem::path& path,
-                  std::string* error);
+bool WritePngFile(const KVTPicture& picture, const std::filesystem::path& path, std::string* error);
 
 // Written as a JPEG of the given quality (1-100; alpha dropped).
 bool WriteJpegFile(const KVTPicture& picture, const std::filesystem::path& path, int quality,

@@ -132,10 +132,10 @@ TEST_F(DesktopPicker, ABadFileFailsThePickWithAClearMessageAndWritesNothing) {
         std::string name;
         std::string says;
     };
-    const Case cases[] = {{"missing.png", "not found"}, {"folder.png", "not found"},
-                          {"cut.png", "could not be read"}, {"cut.jpg", "could not be read"},
+    const Case cases[] = {{"missing.png", "not found"},       {"folder.png", "not found"},
+                          {"cut.png", "could not be read"},   {"cut.jpg", "could not be read"},
                           {"notes.jpg", "not a PNG or JPEG"}, {"empty.png", "not a PNG or JPEG"},
-                          {"huge.png", "too large"},         {"heavy.png", "too large"}};
+                          {"huge.png", "too large"},          {"heavy.png", "too large"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         failures.clear();

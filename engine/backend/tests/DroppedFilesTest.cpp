@@ -22,8 +22,8 @@ TEST(DroppedFiles, AScriptedDropReachesTheListenersOnceInItsFrame) {
     EXPECT_EQ(script->Events()[0].path, "/tmp/my pictures/beach.jpg");
 
     Engine::World world;
-    Engine::Host host(Engine::CreateHeadlessBackend(
-                          {64, 64, 0, "drops"}, std::make_unique<Engine::InputScript>(*script)),
+    Engine::Host host(Engine::CreateHeadlessBackend({64, 64, 0, "drops"},
+                                                    std::make_unique<Engine::InputScript>(*script)),
                       world);
     std::vector<std::string> seen;
     std::vector<std::int64_t> frames;
