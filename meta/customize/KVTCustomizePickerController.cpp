@@ -9,9 +9,9 @@
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIDownloadableContentManager.h"
 #include "meta/customize/KVTButtonText.h"
+#include "meta/customize/KVTCustomImageFlows.h"
 #include "meta/photos/KVTImagePickerHandler.h"
 #include "ui/controls/KVTUIControlsHost.h"
-#include "ui/shell/flows/KVTCustomImageCrop.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {
@@ -281,17 +281,13 @@ void KVTCustomizePickerController::OnCustomImageButtonPressed() {
     auto onLoaded = [self, tab, restoreOrientation](const Photos::KVTImagePickerResults& picked) {
         auto* shown = KVTUIManager::instance();
         if (!shown || !self.Get()) return restoreOrientation();
-        KVTImagePickerResults results;
-        results.previewTexture = picked.previewTexture;
-        results.previewFile =
-            Photos::KVTImagePickerHandler::PathOfAddress(picked.pickedFiles.previewFileName);
         auto onSaved = [self](bool) {
             if (auto* c = self.Get()) c->OnCustomImageSaved();
         };
         if (tab == Type::Backgrounds)
-            shown->ShowCustomBackgroundImagePreview(std::move(results), onSaved);
+            ShowCustomBackgroundImageFlow(*shown, picked, onSaved);
         else if (tab == Type::CardBack)
-            shown->ShowCustomCardBackImagePreview(std::move(results), onSaved);
+            ShowCustomCardBackImageFlow(*shown, picked, onSaved);
         else
             restoreOrientation();
     };
