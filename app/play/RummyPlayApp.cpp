@@ -31,6 +31,7 @@
 #include "app/play/RummyPlayCrossPromo.h"
 #include "app/play/RummyPlayDownloadableContent.h"
 #include "app/play/RummyPlayFrameDriver.h"
+#include "app/play/RummyPlayImagePicker.h"
 #include "app/play/RummyPlayLeagues.h"
 #include "app/play/RummyPlayLeaguesScreens.h"
 #include "app/play/RummyPlayLines.h"
@@ -67,6 +68,7 @@
 #include "engine/host/HostBackend.h"
 #include "engine/host/HostOptions.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiServices.h"
@@ -800,6 +802,12 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     });
 
     RummyPlayNetServices net(host, world, manager);
+    // The person's own pictures: dropped on the window or typed as a path.
+    RummyPlayImagePicker imagePicker(
+        manager, shell->ui(), KVT::Platform::KVTAppFolders::PersistentDataPath(),
+        static_cast<int>(Engine::Texture::kMaxDecodedSize), [&world] {
+            return std::pair<int, int>{world.GetScreen().Width(), world.GetScreen().Height()};
+        });
     // Cloud save: its manager destroys itself at creation, so saves stay local.
     RummyPlayCloudSave cloudSave(manager, RummyPlayCloudSave::MakeManager());
     // The identity on the game server: its manager goes away at creation too,

@@ -63,6 +63,10 @@ public:
     // tests note them on a headless backend), oldest first, since the last call.
     std::vector<std::string> TakeDeepLinks() { return std::exchange(deepLinks_, {}); }
     void NoteDeepLink(std::string url) { deepLinks_.push_back(std::move(url)); }
+    // The files dropped on the window (headless: the script's drops), oldest
+    // first, since the last call.
+    std::vector<std::string> TakeDroppedFiles() { return std::exchange(droppedFiles_, {}); }
+    void NoteDroppedFile(std::string path) { droppedFiles_.push_back(std::move(path)); }
 
     // Size of the drawing area in pixels (changes when a window is resized).
     virtual int PixelWidth() const = 0;
@@ -86,6 +90,7 @@ public:
 private:
     int lowMemoryWarnings_ = 0;
     std::vector<std::string> deepLinks_;
+    std::vector<std::string> droppedFiles_;
 };
 
 // Headless: draws into an offscreen image with our CPU rasteriser; input

@@ -11,8 +11,7 @@ namespace {
 
 struct Links {
     std::string launchUrl;
-    std::vector<std::pair<int, DeepLinks::Listener>> listeners;
-    int nextId = 1;
+    EngineEvent<std::string> opened;
 };
 
 Links& TheLinks() {
@@ -35,20 +34,15 @@ void DeepLinks::SetLaunchUrl(std::string url) {
 }
 
 int DeepLinks::Subscribe(Listener listener) {
-    auto& l = TheLinks();
-    l.listeners.emplace_back(l.nextId, std::move(listener));
-    return l.nextId++;
+    return TheLinks().opened.Subscribe(std::move(listener));
 }
 
 void DeepLinks::Unsubscribe(int id) {
-    std::erase_if(TheLinks().listeners, [id](const auto& entry) { return entry.first == id; });
+    TheLinks().opened.Unsubscribe(id);
 }
 
 void DeepLinks::Raise(const std::string& url) {
-    // A listener may unsubscribe (or subscribe another) while being told.
-    const auto listeners = TheLinks().listeners;
-    for (const auto& [id, listener] : listeners)
-        if (listener) listener(url);
+    TheLinks().opened.Raise(url);
 }
 
 bool DeepLinks::LooksLikeUrl(std::string_view text) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/backend/EngineEvent.h"
+
 namespace Engine {
 
 class DeepLinks {
@@ -32,30 +34,6 @@ public:
 };
 
 // A subscription that ends with its owner.
-class DeepLinkSubscription {
-public:
-    DeepLinkSubscription() = default;
-    explicit DeepLinkSubscription(DeepLinks::Listener listener)
-        : id_(DeepLinks::Subscribe(std::move(listener))) {}
-    ~DeepLinkSubscription() { Reset(); }
-    DeepLinkSubscription(const DeepLinkSubscription&) = delete;
-    DeepLinkSubscription& operator=(const DeepLinkSubscription&) = delete;
-    DeepLinkSubscription& operator=(DeepLinkSubscription&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            id_ = other.id_;
-            other.id_ = 0;
-        }
-        return *this;
-    }
-    void Reset() {
-        if (id_ != 0) DeepLinks::Unsubscribe(id_);
-        id_ = 0;
-    }
-    bool active() const { return id_ != 0; }
-
-private:
-    int id_ = 0;
-};
+using DeepLinkSubscription = EventSubscription<DeepLinks>;
 
 }  // namespace Engine

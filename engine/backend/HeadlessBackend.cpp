@@ -21,7 +21,9 @@ public:
 
     bool IsHeadless() const override { return true; }
     bool PollEvents(Input& input, double time) override {
-        if (script_) script_->Deliver(time, input);
+        if (script_)
+            script_->Deliver(time, input,
+                             [this](const std::string& path) { NoteDroppedFile(path); });
         return !backgroundAsked_;
     }
     void MoveToBackground() override { backgroundAsked_ = true; }

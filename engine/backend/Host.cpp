@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/backend/DeepLinks.h"
+#include "engine/backend/DroppedFiles.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
 #include "foundations/logging/KVTLogger.h"
@@ -61,6 +62,7 @@ bool Host::RunFrame(std::string* error) {
     for (int warnings = backend_->TakeLowMemoryWarnings(); warnings > 0; --warnings)
         if (lowMemoryHandler_) lowMemoryHandler_();
     for (const std::string& link : backend_->TakeDeepLinks()) DeepLinks::Raise(link);
+    for (const std::string& file : backend_->TakeDroppedFiles()) DroppedFiles::Raise(file);
     SyncScreen();
     if (http_) {
         const bool fixed = backend_->IsHeadless() || fixedStep_;

@@ -96,6 +96,14 @@ std::string ParseEvent(const std::vector<std::string_view>& w, InputEvent& e) {
         e.key = *key;
         return {};
     }
+    if (kind == "drop") {
+        if (w.size() < 3) return "missing path for 'drop'";
+        e.kind = InputEvent::Kind::Drop;
+        // The words are views into one line: the path runs from the first
+        // word after "drop" to the end of the last, spaces inside kept.
+        e.path.assign(w[2].data(), w.back().data() + w.back().size());
+        return {};
+    }
     if (kind == "back") {
         if (auto r = expectCount(2, 2); !r.empty()) return r;
         e.kind = InputEvent::Kind::Back;
@@ -148,7 +156,8 @@ std::optional<InputScript> InputScript::LoadFile(const std::filesystem::path& pa
     return Parse(text, path.string(), error);
 }
 
-void InputScript::Deliver(double time, Input& input) {
+void InputScript::Deliver(double time, Input& input,
+                          const std::function<void(const std::string&)>& onDrop) {
     while (next_ < events_.size() && events_[next_].time <= time + 1e-9) {
         const InputEvent& e = events_[next_++];
         switch (e.kind) {
@@ -169,6 +178,9 @@ void InputScript::Deliver(double time, Input& input) {
                 break;
             case InputEvent::Kind::Back:
                 input.BackPressed();
+                break;
+            case InputEvent::Kind::Drop:
+                if (onDrop) onDrop(e.path);
                 break;
         }
     }

@@ -8,12 +8,15 @@
 //   <seconds> touch begin|move|end|cancel <finger> <x> <y>
 //   <seconds> key down|up <KeyName>          (names as in Key.h: Space, A, Digit1...)
 //   <seconds> back
+//   <seconds> drop <path>                    (a file dropped on the window; the
+//                                             path is the rest of the line)
 //
 // Positions are screen pixels from the bottom-left corner, y up. An event is
 // delivered at the first frame whose time is at or after its own; events keep
 // their file order.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +27,7 @@
 namespace Engine {
 
 struct InputEvent {
-    enum class Kind : std::uint8_t { MouseMove, MouseButton, Wheel, Touch, KeyChange, Back };
+    enum class Kind : std::uint8_t { MouseMove, MouseButton, Wheel, Touch, KeyChange, Back, Drop };
     double time = 0;
     Kind kind = Kind::MouseMove;
     float x = 0;
@@ -34,6 +37,7 @@ struct InputEvent {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Key key = Key::Unknown;
+    std::string path;  // Drop
 };
 
 class InputScript {
@@ -47,8 +51,10 @@ public:
     static std::optional<InputScript> LoadFile(const std::filesystem::path& path,
                                                std::string* error);
 
-    // Delivers every event due at or before `time` that was not yet delivered.
-    void Deliver(double time, Input& input);
+    // Delivers every event due at or before `time` that was not yet
+    // delivered; dropped files go to `onDrop` (skipped without one).
+    void Deliver(double time, Input& input,
+                 const std::function<void(const std::string& path)>& onDrop = {});
     bool Finished() const { return next_ >= events_.size(); }
     const std::vector<InputEvent>& Events() const { return events_; }
 

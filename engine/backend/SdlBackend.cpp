@@ -231,6 +231,7 @@ public:
                     SDL_free(e.drop.file);
                     break;
                 case SDL_DROPFILE:
+                    if (e.drop.file != nullptr) NoteDroppedFile(e.drop.file);
                     SDL_free(e.drop.file);
                     break;
                 case SDL_WINDOWEVENT:

@@ -9,9 +9,9 @@
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIDownloadableContentManager.h"
 #include "meta/customize/KVTButtonText.h"
-#include "platform/imagepicker/KVTIImagePicker.h"
+#include "meta/customize/KVTCustomImageFlows.h"
+#include "meta/photos/KVTImagePickerHandler.h"
 #include "ui/controls/KVTUIControlsHost.h"
-#include "ui/shell/flows/KVTCustomImageCrop.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {
@@ -273,25 +273,34 @@ void KVTCustomizePickerController::OnCustomImageButtonPressed() {
     }
     KVTICustomizationHost* host = ui->customizationHost;
     if (host) host->LockScreenToCurrentOrientation();
-    Platform::KVTIImagePicker* picker = Platform::KVTIImagePicker::Instance();
-    if (!picker) {
-        // No photo access on this device: the permission message box.
-        if (host) host->RestoreSupportedScreenOrientation();
-        ui->OnImagePickerPermissionsFailed();
-        return;
-    }
-    KVTImagePickerResults results = PickImage(*picker, KVTUIControlsHost::Text("PICK_IMAGE"));
-    if (!results.previewTexture) {
-        if (host) host->RestoreSupportedScreenOrientation();
-        return;
-    }
-    auto onSaved = [self](bool) {
-        if (auto* c = self.Get()) c->OnCustomImageSaved();
+    auto restoreOrientation = [] {
+        auto* shown = KVTUIManager::instance();
+        if (shown && shown->customizationHost)
+            shown->customizationHost->RestoreSupportedScreenOrientation();
     };
-    if (tab == Type::Backgrounds)
-        ui->ShowCustomBackgroundImagePreview(std::move(results), onSaved);
-    else if (tab == Type::CardBack)
-        ui->ShowCustomCardBackImagePreview(std::move(results), onSaved);
+    auto onLoaded = [self, tab, restoreOrientation](const Photos::KVTImagePickerResults& picked) {
+        auto* shown = KVTUIManager::instance();
+        if (!shown || !self.Get()) return restoreOrientation();
+        auto onSaved = [self](bool) {
+            if (auto* c = self.Get()) c->OnCustomImageSaved();
+        };
+        if (tab == Type::Backgrounds)
+            ShowCustomBackgroundImageFlow(*shown, picked, onSaved);
+        else if (tab == Type::CardBack)
+            ShowCustomCardBackImageFlow(*shown, picked, onSaved);
+        else
+            restoreOrientation();
+    };
+    Photos::KVTImagePickerHandler::PickImage(
+        KVTUIControlsHost::Text("PICK_IMAGE"), std::move(onLoaded),
+        [restoreOrientation](const std::string& message) {
+            Common::KVTLogger::LogWarning("Custom image pick failed: " + message);
+            restoreOrientation();
+        },
+        [restoreOrientation] {
+            restoreOrientation();
+            if (auto* shown = KVTUIManager::instance()) shown->OnImagePickerPermissionsFailed();
+        });
 }
 
 void KVTCustomizePickerController::OnCustomImageSaved() {

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "meta/customize/KVTCustomizePickerController.h"
 #include "meta/customize/KVTCustomizePreviewController.h"
+#include "meta/photos/KVTMetaPhotosTypes.h"
 
 namespace KVT::UI {
 
@@ -16,6 +17,8 @@ void RegisterMetaCustomizeTypes(Engine::World& world) {
     r.Register<KVTCustomizePickerController>("KVTCustomizePickerController");
     r.Register<KVTCustomizePreviewElements>("KVTCustomizePreviewElements");
     r.Register<KVTCustomizePreviewController>("KVTCustomizePreviewController");
+    // The photo tile's framing screens.
+    Photos::RegisterMetaPhotosTypes(world);
 }
 
 }  // namespace KVT::UI

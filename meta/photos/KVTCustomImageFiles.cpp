@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
 #include "meta/photos/KVTImagePickerCrop.h"
+#include "platform/imagepicker/KVTPictureFile.h"
 
 namespace KVT::Photos {
 
@@ -19,6 +20,17 @@ constexpr const char* kOrientations[] = {KVTCustomImageFiles::LANDSCAPE,
 void SetError(std::string* error, std::string text) {
     KVTLogger::LogError(text);
     if (error) *error = std::move(text);
+}
+
+// Written through libjpeg-turbo at the background's quality.
+bool SaveJpeg(const Engine::Texture& texture, const std::filesystem::path& path,
+              std::string* error) {
+    Platform::KVTPicture picture{texture.Width(), texture.Height(), {}};
+    const auto pixels = texture.Pixels();
+    picture.rgba.reserve(pixels.size() * 4);
+    for (const Engine::Color32& c : pixels)
+        picture.rgba.insert(picture.rgba.end(), {c.r, c.g, c.b, c.a});
+    return Platform::WriteJpegFile(picture, path, KVTCustomImageFiles::JPEG_QUALITY, error);
 }
 
 }  // namespace
@@ -75,9 +87,8 @@ bool KVTCustomImageFiles::WriteOrientation(const KVTImagePickerCropParams& param
         CreateCustomImage(*image, GetThumbnailCropTransformation({float(width), float(height)}),
                           THUMBNAIL_SIDE, THUMBNAIL_SIDE, true);
     std::string why;
-    if (!thumbnail ||
-        !image->SaveJpeg(BackgroundFile(orientation, false, true), JPEG_QUALITY, &why) ||
-        !thumbnail->SaveJpeg(BackgroundFile(orientation, true, true), JPEG_QUALITY, &why)) {
+    if (!thumbnail || !SaveJpeg(*image, BackgroundFile(orientation, false, true), &why) ||
+        !SaveJpeg(*thumbnail, BackgroundFile(orientation, true, true), &why)) {
         SetError(error, "Custom background not written: " + why);
         return false;
     }

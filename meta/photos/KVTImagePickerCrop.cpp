@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -77,6 +78,32 @@ std::unique_ptr<Engine::Texture> CreateCustomImage(const Engine::Texture& source
     }
     out->Apply();
     return out;
+}
+
+void UpdateCropperMaterialProperties(Engine::Material& material,
+                                     const KVTImagePickerCropTransformation& t) {
+    material.SetFloat(CROP_MAT_HORIZONTAL_SCALE_NAME, t.scale.x);
+    material.SetFloat(CROP_MAT_VERTICAL_SCALE_NAME, t.scale.y);
+    material.SetFloat(CROP_MAT_ROTATION_NAME, t.rotation);
+    material.SetFloat(CROP_MAT_HORIZONTAL_OFFSET_NAME, t.offset.x);
+    material.SetFloat(CROP_MAT_VERTICAL_OFFSET_NAME, t.offset.y);
+}
+
+KVTImagePickerCropTransformation CropTransformationOf(const Engine::Material& material) {
+    return {{material.GetFloat(CROP_MAT_HORIZONTAL_SCALE_NAME, 1),
+             material.GetFloat(CROP_MAT_VERTICAL_SCALE_NAME, 1)},
+            material.GetFloat(CROP_MAT_ROTATION_NAME, 0),
+            {material.GetFloat(CROP_MAT_HORIZONTAL_OFFSET_NAME, 0),
+             material.GetFloat(CROP_MAT_VERTICAL_OFFSET_NAME, 0)}};
+}
+
+std::unique_ptr<Engine::Texture> CreateCustomImage(const Engine::Texture& source,
+                                                   const Engine::Material* material, int width,
+                                                   int height, bool opaque) {
+    return CreateCustomImage(source,
+                             material ? CropTransformationOf(*material)
+                                      : KVTImagePickerCropTransformation::DEFAULT_TRANSFORMATION,
+                             width, height, opaque);
 }
 
 }  // namespace KVT::Photos

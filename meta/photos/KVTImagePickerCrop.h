@@ -11,8 +11,9 @@
 #include "meta/photos/KVTImagePickerRecords.h"
 
 namespace Engine {
+class Material;
 class Texture;
-}
+}  // namespace Engine
 
 namespace KVT::Photos {
 
@@ -30,5 +31,21 @@ KVTImagePickerCropTransformation GetThumbnailCropTransformation(Engine::Vector2 
 std::unique_ptr<Engine::Texture> CreateCustomImage(const Engine::Texture& source,
                                                    const KVTImagePickerCropTransformation& t,
                                                    int width, int height, bool opaque);
+
+// The cropping material's five properties: the framing written into them,
+// and read back (the default framing where a property is missing).
+constexpr const char* CROP_MAT_HORIZONTAL_SCALE_NAME = "_MainTexHorizontalScale";
+constexpr const char* CROP_MAT_VERTICAL_SCALE_NAME = "_MainTexVerticalScale";
+constexpr const char* CROP_MAT_ROTATION_NAME = "_MainTexRotation";
+constexpr const char* CROP_MAT_HORIZONTAL_OFFSET_NAME = "_MainTexHorizontalOffset";
+constexpr const char* CROP_MAT_VERTICAL_OFFSET_NAME = "_MainTexVerticalOffset";
+void UpdateCropperMaterialProperties(Engine::Material& material,
+                                     const KVTImagePickerCropTransformation& t);
+KVTImagePickerCropTransformation CropTransformationOf(const Engine::Material& material);
+// The source rendered through the material's framing (the default
+// framing without a material).
+std::unique_ptr<Engine::Texture> CreateCustomImage(const Engine::Texture& source,
+                                                   const Engine::Material* material, int width,
+                                                   int height, bool opaque);
 
 }  // namespace KVT::Photos

@@ -4,8 +4,6 @@
 #include "engine/core/World.h"
 #include "ui/shell/screens/KVTAnimationCollectionMenuController.h"
 #include "ui/shell/screens/KVTAnimationCollectionPopupController.h"
-#include "ui/shell/screens/KVTCustomImagePickerPreviewController.h"
-#include "ui/shell/screens/KVTCustomImageRepositionerController.h"
 #include "ui/shell/screens/KVTDailyChallengesController.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
 #include "ui/shell/screens/KVTGoalsController.h"
@@ -39,8 +37,6 @@ void RegisterShellScreensTypes(Engine::World& world) {
     r.Register<KVTWeeklyEventsBadgesScreenController>("KVTWeeklyEventsBadgesScreenController");
     r.Register<KVTWeeklyEventsPlayfieldButtonController>(
         "KVTWeeklyEventsPlayfieldButtonController");
-    r.Register<KVTCustomImageRepositionerController>("KVTCustomImageRepositionerController");
-    r.Register<KVTCustomImagePickerPreviewController>("KVTCustomImagePickerPreviewController");
     r.Register<KVTAnimationCollectionPopupController>("KVTAnimationCollectionPopupController");
     r.Register<KVTAnimationCollectionMenuController>("KVTAnimationCollectionMenuController");
     r.Register<KVTJigsawExtraPiecesPromptController>("KVTJigsawExtraPiecesPromptController");

@@ -1,0 +1,132 @@
+#include "app/play/RummyPlayImagePicker.h"
+
+#include "app/RummyGameManager.h"
+#include "content/localization/KVTLocalization.h"
+#include "foundations/logging/KVTLogger.h"
+#include "meta/photos/KVTAndroidImagePickerLogic.h"
+#include "meta/photos/KVTImagePickerHandler.h"
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/shell/manager/KVTUIManager.h"
+
+namespace Rummy::App {
+
+namespace {
+
+using KVT::Photos::KVTImagePickerHandler;
+using KVT::Platform::Android::KVTDesktopImagePicker;
+using KVT::UI::KVTMessageBoxController;
+
+// The logic's plug-in class: its Show opens the desktop picker.
+class DesktopPickerPlugin : public KVT::Photos::KVTIImagePickerPlugin {
+public:
+    explicit DesktopPickerPlugin(KVTDesktopImagePicker& picker) : picker_(picker) {}
+    void Show(const std::string& title, std::int32_t maxSize,
+              const std::string& outputName) override {
+        picker_.Show(title, maxSize, outputName);
+    }
+
+private:
+    KVTDesktopImagePicker& picker_;
+};
+
+// The logic that owns its plug-in (the plug-in outlives no logic).
+class DesktopImagePickerLogic : public KVT::Photos::KVTAndroidImagePickerLogic {
+public:
+    DesktopImagePickerLogic(std::unique_ptr<DesktopPickerPlugin> plugin,
+                            std::filesystem::path folder,
+                            std::function<std::pair<int, int>()> screenSize)
+        : KVTAndroidImagePickerLogic(*plugin, std::move(folder), std::move(screenSize)),
+          plugin_(std::move(plugin)) {}
+
+private:
+    std::unique_ptr<DesktopPickerPlugin> plugin_;
+};
+
+}  // namespace
+
+RummyPlayImagePicker::RummyPlayImagePicker(RummyGameManager& manager, KVT::UI::KVTUIManager& ui,
+                                           std::filesystem::path filesFolder, int maxTextureSize,
+                                           std::function<std::pair<int, int>()> screenSize)
+    : manager_(manager), ui_(ui) {
+    // The plug-in answers through the game manager, as on the phone.
+    picker_ = std::make_unique<KVTDesktopImagePicker>(
+        filesFolder, KVTDesktopImagePicker::Answers{[this](const std::string& text) {
+                                                        CloseDialog();
+                                                        manager_.OnImagePickerSucceeded(text);
+                                                    },
+                                                    [this](const std::string& message) {
+                                                        CloseDialog();
+                                                        manager_.OnImagePickerFailed(message);
+                                                    }});
+    picker_->SetDialog([this](const std::string& title) { ShowDialog(title); });
+    drops_ = Engine::DroppedFileSubscription([this](const std::string& path) {
+        if (!picker_->Choose(path))
+            KVT::Common::KVTLogger::Log("A file dropped while no picture is being picked: " + path);
+    });
+    manager.onImagePicked = [](const std::string& source, const std::string& preview) {
+        KVTImagePickerHandler::imagePickerLogic().OnImagePicked(source, preview);
+    };
+    manager.onImagePickerFailed = [](const std::string& message) {
+        KVTImagePickerHandler::imagePickerLogic().OnImagePickerFailed(message);
+    };
+    manager.SetAction("KVTCustomImages.DeleteAll",
+                      [] { KVTImagePickerHandler::DeleteCustomImages(); });
+
+    KVT::Photos::KVTImagePickerHandlerServices services;
+    services.startLoading = [&ui] { return ui.StartLoading(nullptr, 0.1f, false, false); };
+    services.stopLoading = [&ui](std::uint32_t id) { ui.StopLoading(id); };
+    services.filesFolder = filesFolder;
+    services.maxTextureSize = maxTextureSize;
+    KVTImagePickerHandler::SetServices(std::move(services));
+    KVTImagePickerHandler::SetImagePickerLogic(std::make_unique<DesktopImagePickerLogic>(
+        std::make_unique<DesktopPickerPlugin>(*picker_), filesFolder, std::move(screenSize)));
+}
+
+RummyPlayImagePicker::~RummyPlayImagePicker() {
+    KVTImagePickerHandler::CleanupLastLoadedImage();
+    KVTImagePickerHandler::SetImagePickerLogic(nullptr);
+    KVTImagePickerHandler::SetServices({});
+    manager_.onImagePicked = nullptr;
+    manager_.onImagePickerFailed = nullptr;
+}
+
+void RummyPlayImagePicker::ShowDialog(const std::string& title) {
+    using KVT::Content::KVTLocalization;
+    CloseDialog();
+    KVTMessageBoxController* box = ui_.CreateMessageBox();
+    if (box == nullptr) return;
+    dialog_ = Engine::Handle<KVTMessageBoxController>(box);
+    Engine::Handle<KVTMessageBoxController> self(box);
+    box->SetTitle(title).SetMainText(DIALOG_TEXT);
+    box->SetInputFieldActive(true);
+    box->SetInputField(Engine::UI::InputContentType::Standard, [self](const std::string& typed) {
+        if (auto* b = self.Get()) b->SetButton2Interactable(!typed.empty());
+    });
+    box->SetInputFieldCharacterLimit(1024);
+    box->SetInputFieldText("", true);
+    // The box closes itself after either button; the answer comes after.
+    box->SetButton1(
+        KVTLocalization::Get(KVT::Content::LocKey::KVT::CANCEL),
+        [this] {
+            dialog_ = {};
+            picker_->Cancel();
+        },
+        KVTMessageBoxController::ButtonColor::Red);
+    box->SetButton2(
+        KVTLocalization::Get(KVT::Content::LocKey::KVT::OK),
+        [this, self] {
+            const std::string typed = self.Get() ? self.Get()->GetInputFieldText() : std::string();
+            dialog_ = {};
+            picker_->Choose(typed);
+        },
+        KVTMessageBoxController::ButtonColor::Blue);
+    ui_.ShowMessageBox(*box);
+}
+
+void RummyPlayImagePicker::CloseDialog() {
+    KVTMessageBoxController* box = dialog_.Get();
+    dialog_ = {};
+    if (box) ui_.DismissMessageBox(*box);
+}
+
+}  // namespace Rummy::App

@@ -1,0 +1,51 @@
+#pragma once
+// The custom-image pick on this desktop: the picker logic over the plug-in's
+// desktop picker (a picture file dropped on the window, or a path typed in a
+// small dialog), the handler's loading indicator, files folder and texture
+// limit, and the route of the picker's answers through the game manager to
+// the logic. Removing the data deletes the custom pictures.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/backend/DroppedFiles.h"
+#include "engine/core/Handle.h"
+#include "platform/android/KVTDesktopImagePicker.h"
+
+namespace KVT::UI {
+class KVTMessageBoxController;
+class KVTUIManager;
+}  // namespace KVT::UI
+
+namespace Rummy::App {
+
+class RummyGameManager;
+
+class RummyPlayImagePicker {
+public:
+    static constexpr const char* DIALOG_TEXT =
+        "Drop a picture on this window, or type the path of a PNG or JPEG file.";
+
+    // `screenSize` gives the screen's pixel size when a background is saved.
+    RummyPlayImagePicker(RummyGameManager& manager, KVT::UI::KVTUIManager& ui,
+                         std::filesystem::path filesFolder, int maxTextureSize,
+                         std::function<std::pair<int, int>()> screenSize);
+    ~RummyPlayImagePicker();
+    RummyPlayImagePicker(const RummyPlayImagePicker&) = delete;
+    RummyPlayImagePicker& operator=(const RummyPlayImagePicker&) = delete;
+
+    KVT::Platform::Android::KVTDesktopImagePicker& picker() { return *picker_; }
+
+private:
+    void ShowDialog(const std::string& title);
+    void CloseDialog();
+
+    RummyGameManager& manager_;
+    KVT::UI::KVTUIManager& ui_;
+    std::unique_ptr<KVT::Platform::Android::KVTDesktopImagePicker> picker_;
+    Engine::DroppedFileSubscription drops_;
+    Engine::Handle<KVT::UI::KVTMessageBoxController> dialog_;
+};
+
+}  // namespace Rummy::App
