@@ -264,8 +264,9 @@ TEST(FeatureScreens, TheGameResultsEndASkippedGoalsPresentationOnlyWithGoalsOn) 
 }
 
 // The thin screens drawn offscreen (RUMMY_SHELL_RENDER_DIR keeps the
-// pictures): each panel white in the middle of the screen, its button blue
-// below the panel's centre, the table dimmed beside it.
+// pictures): the level-up panel white in the middle of the screen, the goals
+// screen's cards white, each button blue below the panel's centre, the
+// table beside them.
 TEST(FeatureScreens, ThinScreensDrawTheirPanelAndButton) {
     for (const bool goals : {false, true}) {
         SCOPED_TRACE(goals ? "goals" : "level-up");
@@ -291,19 +292,27 @@ TEST(FeatureScreens, ThinScreensDrawTheirPanelAndButton) {
             frame.SavePng(std::filesystem::path(dir) / (goals ? "goals.png" : "levelup.png"));
         // Rows from the top of the picture.
         const auto at = [&](int x, int y) { return frame.GetPixel(x, y); };
-        const Engine::Color32 panel = at(540, goals ? 1200 : 1000);
+        // The level-up panel is white in the middle; the goals screen's
+        // second card is, left of its middle.
+        const Engine::Color32 panel = goals ? at(240, 797) : at(540, 1000);
         EXPECT_GT(panel.r, 240);
         EXPECT_GT(panel.g, 240);
         EXPECT_GT(panel.b, 240);
-        // The button: 290 (level-up) or 620 (goals) canvas units below the centre.
-        const int buttonRow = 960 + static_cast<int>((goals ? 620 : 290) * 1080 / 2048.0f);
+        // The button: 290 (level-up) or 1450 (goals' done) canvas units below the centre.
+        const int buttonRow = 960 + static_cast<int>((goals ? 1450 : 290) * 1080 / 2048.0f);
         const Engine::Color32 button = at(540 - 120, buttonRow);
         EXPECT_LT(button.r, 80);
-        EXPECT_GT(button.b, 180);
-        // Beside the panel the table shows dimmed.
+        // The goals screen's buttons wait untouchable (tinted) while it opens.
+        EXPECT_GT(button.b, goals ? 140 : 180);
+        // Beside the panel the table shows, dimmed by the level-up view; the
+        // goals screen dims only on tablets.
         const Engine::Color32 table = at(10, 960);
         EXPECT_GT(table.g, 10);
-        EXPECT_LT(table.g, 90);
+        if (goals) {
+            EXPECT_GT(table.g, 90);
+        } else {
+            EXPECT_LT(table.g, 90);
+        }
         EXPECT_LT(table.r, 10);
     }
 }

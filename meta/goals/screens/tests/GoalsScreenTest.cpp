@@ -20,6 +20,7 @@
 #include "meta/goals/screens/KVTGoalsScreensTypes.h"
 #include "meta/goals/screens/KVTGoalsTutorialController.h"
 #include "meta/goals/tests/GoalsTestSupport.h"
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -53,7 +54,9 @@ struct GoalsScreenFixture : ShellTest::ShellFixture {
     std::vector<std::string> journal;
     KVTGoalsController* screen = nullptr;
 
-    GoalsScreenFixture() {
+    // extraDirectory: entries read over the shipped screen directory.
+    explicit GoalsScreenFixture(std::string_view extraDirectory = {})
+        : ShellFixture(1080, 1920, true, false, extraDirectory) {
         GoalsTest::PinnedZone::SetNow(2026, 6, 1, 14, 54);
         RegisterGoalsScreensTypes(world);
         auto lib = std::make_shared<KVTGoalLibrary>();
@@ -122,6 +125,12 @@ TEST(GoalsScreen, AwardedGoalsAreTickedInTurnThenTheBonusFliesAndTheButtonsRetur
     fx.Run(12.0f);
     EXPECT_EQ(fx.journal, (std::vector<std::string>{"bar shown", "xp 50", "xp 100", "xp 200",
                                                     "xp 300", "bar hidden"}));
+    // The day's set is complete: the reminders prompt waits on top.
+    auto* prompt = dynamic_cast<KVT::UI::KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(fx.ButtonsTouchable());
+    fx.shell->DismissView(prompt);
+    fx.Run(1.0f);
     for (auto* g : fx.goals->GetActiveGoals())
         EXPECT_EQ(g->currentGoalState(), GoalState::AwardedAndSeen);
     EXPECT_TRUE(fx.goals->goalsProgressionDeltas.empty());
@@ -170,7 +179,7 @@ TEST(GoalsScreen, ACardShowsItsGoalAndAFullBarForProgressBeyondItsTarget) {
 }
 
 // Drawn offscreen after the first goal's XP has flown: the first summary
-// cell is ticked (green), the second still open (dark), the first card
+// cell is ticked (green), the third still open (dark), the first card
 // dimmed while the others wait their turn.
 TEST(GoalsScreen, MidAwardTheFirstCellIsTickedAndTheOthersWait) {
     GoalsScreenFixture fx;
@@ -191,8 +200,8 @@ TEST(GoalsScreen, MidAwardTheFirstCellIsTickedAndTheOthersWait) {
                                    GoalState::AwardedAndSeen;
          ++i)
         fx.Run(0.05f);
-    fx.Run(0.5f);
-    ASSERT_EQ(fx.goals->GetActiveGoalAtIndex(1)->currentGoalState(), GoalState::Awarded);
+    fx.Run(0.05f);
+    ASSERT_EQ(fx.goals->GetActiveGoalAtIndex(2)->currentGoalState(), GoalState::Awarded);
     Engine::Texture frame(1080, 1920);
     Engine::UI::Canvas::ForceUpdateCanvases(fx.world);
     Engine::SoftwareRenderDevice out(frame);
@@ -202,12 +211,12 @@ TEST(GoalsScreen, MidAwardTheFirstCellIsTickedAndTheOthersWait) {
     // Canvas units to pixels: the reference width 2048 maps to 1080.
     const auto px = [](float x) { return 540 + static_cast<int>(x * 1080 / 2048.0f); };
     const auto py = [](float y) { return 960 - static_cast<int>(y * 1080 / 2048.0f); };
-    // Cell centres at x = -750 and -490, y = 1270; a point up and left of
-    // the check mark.
+    // Cell centres at x = -750, -490 and -230, y = 1270; a point up and left
+    // of the check mark. The third cell waits its turn.
     const Engine::Color32 ticked = frame.GetPixel(px(-750 - 35), py(1270 + 35));
     EXPECT_GT(ticked.g, 150);
     EXPECT_LT(ticked.r, 120);
-    const Engine::Color32 open = frame.GetPixel(px(-490 - 35), py(1270 + 35));
+    const Engine::Color32 open = frame.GetPixel(px(-230 - 35), py(1270 + 35));
     EXPECT_LT(open.g, 100);
     EXPECT_GT(open.b, 60);
 }
@@ -216,12 +225,12 @@ TEST(GoalsScreen, MidAwardTheFirstCellIsTickedAndTheOthersWait) {
 
 namespace {
 
-// The goals tutorial from the shell's directory: the sample card shows the
+// The goals tutorial from a directory that names its template: the sample card shows the
 // game's sample goal, the first cell ticks and unticks in a loop, showing
 // it records that the tutorial was seen, and closing it stops the loop with
 // the cell open.
 TEST(GoalsTutorial, LoopsTheSampleGoalUntilClosed) {
-    GoalsScreenFixture fx;
+    GoalsScreenFixture fx(R"({"entries": {"goalsTutorialPopupPath": "goals/KVTGoalsTutorial"}})");
     ASSERT_FALSE(fx.goals->hasEverShownGoalsTutorial);
     int done = 0;
     fx.shell->ShowGoalsTutorialPopup([&] { ++done; });
