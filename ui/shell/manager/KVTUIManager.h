@@ -42,6 +42,8 @@
 #include "engine/math/Vector3.h"
 #include "foundations/events/KVTEvent.h"
 #include "game/base/services/KVTILinkHandler.h"
+#include "meta/goals/screens/KVTGoalsScreenServices.h"
+#include "meta/goals/screens/KVTIGoalsScreen.h"
 #include "platform/accounts/KVTIAccountSignIn.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/loading/KVTLoadingScreenBackgroundDummy.h"
@@ -58,7 +60,6 @@
 #include "ui/shell/flows/KVTCustomImageCrop.h"
 #include "ui/shell/flows/KVTDailyChallengeCalendarRequests.h"
 #include "ui/shell/manager/KVTICustomizationHost.h"
-#include "ui/shell/manager/KVTIGoalsScreen.h"
 #include "ui/shell/manager/KVTILevelUpView.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/manager/KVTIQVCloudSaveSignInPopup.h"
@@ -416,6 +417,9 @@ public:
     virtual KVTIGoalsScreen* ShowGoalsUI(std::function<void()> onDonePressed,
                                          bool shouldAwardGoals);
     KVTIGoalsScreen* goalsScreen() const;
+    // What the daily goals screen asks of the shell: this view stack, the XP
+    // bar, the tutorial and forfeit popups, the game's state and the sounds.
+    Goals::KVTGoalsScreenServices GoalsScreenServices();
     // A goal game dealt from the goals screen closes the saga maps; this
     // build has none.
     // The manager's own saga map; the holiday and travel events, whose maps

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTISmartNotificationScheduler.h"
+#include "meta/goals/screens/KVTGoalsController.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {
@@ -45,12 +46,48 @@ KVTIGoalsScreen* KVTUIManager::ShowGoalsUI(std::function<void()> onDonePressed,
             goals->IsPremiumGoalEnabled() ? "premiumGoalsMainMenuPath" : "goalsMainMenuPath");
         if (!screen) return nullptr;
         goalController = dynamic_cast<Engine::Component*>(screen);
+        if (auto* daily = dynamic_cast<Goals::KVTGoalsController*>(screen))
+            daily->services = GoalsScreenServices();
     }
     screen->SetDoneCallback(std::move(onDonePressed));
     screen->SetShouldAwardGoalsIfNeeded(shouldAwardGoals);
     screen->SetGoalGameDealtCallback([this] { DismissAllSagaMaps(); });
     ShowView(screen, nullptr, {}, true, true, false);
     return screen;
+}
+
+Goals::KVTGoalsScreenServices KVTUIManager::GoalsScreenServices() {
+    Goals::KVTGoalsScreenServices s;
+    s.viewStack = this;
+    s.showProgressionUI = [this](std::function<void()> onShown) {
+        ShowProgressionUI(false, std::move(onShown));
+    };
+    s.startProgressionAnimation = [this](Engine::Object* origin, std::uint32_t xp,
+                                         std::function<void()> onLanded) {
+        const Engine::Vector3 from =
+            origin ? origin->GetTransform().Position() : Engine::Vector3{0, 0, 0};
+        StartProgressionAnimation(from, xp, std::move(onLanded));
+    };
+    s.cancelProgressionAnimations = [this](bool tapToSkip) {
+        CancelProgressionAnimations(false, tapToSkip);
+    };
+    s.hideProgressionUI = [this](std::function<void()> onHidden) {
+        HideProgressionUI(std::move(onHidden));
+    };
+    s.showGoalsTutorialPopup = [this](std::function<void()> onDone) {
+        // Without a tutorial in the directory the step does not wait for one.
+        if (!prefabDefs().IsSet("goalsTutorialPopupPath")) {
+            if (onDone) onDone();
+            return;
+        }
+        ShowGoalsTutorialPopup(std::move(onDone));
+    };
+    s.showDealForfeitPopup = [this](std::function<void()> onDeal, bool goalsVariant) {
+        ShowDealForfeitPopup(std::move(onDeal), goalsVariant);
+    };
+    s.isGameInProgress = [this] { return KVTUIManagerServices::Ask(services().isGameInProgress); };
+    s.playAudioHook = playAudioHook;
+    return s;
 }
 
 bool KVTUIManager::DoSimpleSkipOfGoalsAnimationsSequence() {

@@ -2,9 +2,9 @@
 // replay controls' hand-back of the HUD and the loading-screen background copy.
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "meta/goals/screens/KVTIGoalsTutorialPopup.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
-#include "ui/shell/manager/KVTIGoalsTutorialPopup.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {

@@ -2,11 +2,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "meta/goals/screens/KVTGoalsScreensTypes.h"
 #include "ui/shell/screens/KVTAnimationCollectionMenuController.h"
 #include "ui/shell/screens/KVTAnimationCollectionPopupController.h"
 #include "ui/shell/screens/KVTDailyChallengesController.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
-#include "ui/shell/screens/KVTGoalsController.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
 #include "ui/shell/screens/KVTPuzzleDetailController.h"
 #include "ui/shell/screens/KVTPuzzleGalleryController.h"
@@ -21,8 +21,7 @@ namespace KVT::UI {
 
 void RegisterShellScreensTypes(Engine::World& world) {
     auto& r = world.Registry();
-    r.Register<KVTGoalsElements>("KVTGoalsElements");
-    r.Register<KVTGoalsController>("KVTGoalsController");
+    KVT::Goals::RegisterGoalsScreensTypes(world);
     r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
     r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
     r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");

@@ -2,6 +2,8 @@
 // picker over the game's flag model, the level-up view and the goals screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "game/base/services/KVTISmartNotificationScheduler.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
+#include "meta/goals/screens/KVTGoalsController.h"
 #include "meta/progression/KVTLevelUpController.h"
 #include "meta/progression/KVTProgressionScreensTypes.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
@@ -27,7 +30,6 @@
 #include "player/screens/RummyPlayerScreensTypes.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "ui/shell/cardgame/TBXGoalsScreenController.h"
-#include "ui/shell/screens/KVTGoalsController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -145,8 +147,8 @@ struct GoalsFixture : ShellFixture {
 class CountingCardGameGoals : public TBX::UI::TBXGoalsScreenController {
 public:
     static void DescribeFields(Engine::FieldTable<CountingCardGameGoals>& t) {
-        auto base = t.As<KVT::UI::KVTGoalsController>();
-        KVT::UI::KVTGoalsController::DescribeFields(base);
+        auto base = t.As<KVT::Goals::KVTGoalsController>();
+        KVT::Goals::KVTGoalsController::DescribeFields(base);
     }
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) override {
         ++resizes;
@@ -163,13 +165,13 @@ public:
 std::shared_ptr<Engine::ObjectTemplate> AddCountingCardGameGoals(GoalsFixture& fx) {
     fx.world.Registry().Register<CountingCardGameGoals>("CountingCardGameGoals");
     auto goalsTemplate = Engine::ObjectTemplate::FromText(
-        R"({"objects":[{"name":"Goals","active":false,"components":[{"type":"RectTransform"},{"type":"CountingCardGameGoals","layoutPrefabs":["shell/screens/KVTGoalsElement"]}]}]})",
+        R"({"objects":[{"name":"Goals","active":false,"components":[{"type":"RectTransform"},{"type":"CountingCardGameGoals","layoutPrefabs":["goals/KVTGoalsScreenPortrait","goals/KVTGoalsScreenLandscape"]}]}]})",
         "tests/CardGameGoals.json");
     fx.world.GetResources().Add<Engine::ObjectTemplate>("tests/CardGameGoals.json", goalsTemplate);
     return goalsTemplate;
 }
 
-TEST(FeatureScreens, TheCardGameGoalsScreenIsRecognisedAndKeptInStepWithTheScreen) {
+TEST(FeatureScreens, TheCardGameGoalsScreenIsRecognisedAndFollowsATurnOfTheScreen) {
     GoalsFixture fx(R"({"entries": {"goalsMainMenuPath": "tests/CardGameGoals"}})");
     const auto goalsTemplate = AddCountingCardGameGoals(fx);
     EXPECT_EQ(fx.shell->goalsScreenController(), nullptr) << "none before the first opening";
@@ -177,20 +179,24 @@ TEST(FeatureScreens, TheCardGameGoalsScreenIsRecognisedAndKeptInStepWithTheScree
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(fx.shell->goalsScreenController(), screen);
     fx.Settle();
-    screen->currentlyDisplayedElement->doneButton->onClick.Invoke();
-    fx.Settle();
-    // Kept off screen, it still follows a turn of the screen.
     const int before = screen->resizes;
     fx.world.GetScreen().SetSize(1920, 1080);
     fx.shell->HandleScreenResize();
     EXPECT_GT(screen->resizes, before);
+    // Closed, the goals screen goes; the next opening builds it again.
+    Engine::Handle<CountingCardGameGoals> alive(screen);
+    screen->currentlyDisplayedElement->buttonDone->onClick.Invoke();
+    fx.Settle();
+    fx.Step();
+    EXPECT_FALSE(alive.Get());
+    EXPECT_EQ(fx.shell->goalsScreenController(), nullptr);
 }
 
-TEST(FeatureScreens, GoalsScreenIsKeptAndTakesEachOpeningsCallbacks) {
+TEST(FeatureScreens, GoalsScreenTakesEachOpeningsCallbacks) {
     GoalsFixture fx;
     int first = 0, second = 0;
     KVTIGoalsScreen* screen = fx.shell->ShowGoalsUI([&] { ++first; }, false);
-    auto* goals = dynamic_cast<KVT::UI::KVTGoalsController*>(screen);
+    auto* goals = dynamic_cast<KVT::Goals::KVTGoalsController*>(screen);
     ASSERT_NE(goals, nullptr);
     EXPECT_EQ(fx.shell->goalsScreenController(),
               dynamic_cast<TBX::UI::TBXGoalsScreenController*>(goals))
@@ -201,20 +207,25 @@ TEST(FeatureScreens, GoalsScreenIsKeptAndTakesEachOpeningsCallbacks) {
     EXPECT_EQ(fx.scheduler.tags, (std::vector{KVT::Common::KVTSmartNotificationTag::Goals}));
     EXPECT_FALSE(goals->shouldAwardGoalsIfNeeded);
     // The game deals goal games from the play menu: no play buttons here.
-    EXPECT_FALSE(goals->currentlyDisplayedElement->playButtons->IsActiveSelf());
+    auto* card = goals->currentlyDisplayedElement->GetGoalViewAtIndex(0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->buttonPlay->GetObject().IsActiveSelf());
     fx.Settle();
-    goals->currentlyDisplayedElement->doneButton->onClick.Invoke();
+    goals->currentlyDisplayedElement->buttonDone->onClick.Invoke();
     fx.Settle();
     EXPECT_EQ(first, 1);
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
-    // Opened again to award: the same screen with the new callback and flag;
+    fx.Step();
+    // Opened again to award: a new screen with the new callback and flag;
     // an award is no engagement with the goals' notifications.
-    EXPECT_EQ(fx.shell->ShowGoalsUI([&] { ++second; }, true), screen);
-    EXPECT_TRUE(goals->shouldAwardGoalsIfNeeded);
+    auto* again = dynamic_cast<KVT::Goals::KVTGoalsController*>(
+        fx.shell->ShowGoalsUI([&] { ++second; }, true));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->shouldAwardGoalsIfNeeded);
     EXPECT_EQ(fx.scheduler.tags.size(), 1u);
     fx.Settle();
-    goals->currentlyDisplayedElement->doneButton->onClick.Invoke();
-    goals->currentlyDisplayedElement->doneButton->onClick.Invoke();
+    again->currentlyDisplayedElement->buttonDone->onClick.Invoke();
+    again->currentlyDisplayedElement->buttonDone->onClick.Invoke();
     fx.Settle();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
@@ -237,7 +248,8 @@ TEST(FeatureScreens, GoalsButtonOpensTheScreenOnlyWithGoals) {
     fx.shell->DismissAllViewsImmediately();
     fx.game.goalsEnabled = true;
     fx.toolbar().Press(Buttons::Goals);
-    EXPECT_NE(dynamic_cast<KVT::UI::KVTGoalsController*>(fx.shell->GetTopDisplayedView()), nullptr);
+    EXPECT_NE(dynamic_cast<KVT::Goals::KVTGoalsController*>(fx.shell->GetTopDisplayedView()),
+              nullptr);
     EXPECT_EQ(fx.game.events.back(), "ToolbarGoals");
 }
 
@@ -252,8 +264,9 @@ TEST(FeatureScreens, TheGameResultsEndASkippedGoalsPresentationOnlyWithGoalsOn) 
 }
 
 // The thin screens drawn offscreen (RUMMY_SHELL_RENDER_DIR keeps the
-// pictures): each panel white in the middle of the screen, its button blue
-// below the panel's centre, the table dimmed beside it.
+// pictures): the level-up panel white in the middle of the screen, the goals
+// screen's cards white, each button blue below the panel's centre, the
+// table beside them.
 TEST(FeatureScreens, ThinScreensDrawTheirPanelAndButton) {
     for (const bool goals : {false, true}) {
         SCOPED_TRACE(goals ? "goals" : "level-up");
@@ -279,19 +292,27 @@ TEST(FeatureScreens, ThinScreensDrawTheirPanelAndButton) {
             frame.SavePng(std::filesystem::path(dir) / (goals ? "goals.png" : "levelup.png"));
         // Rows from the top of the picture.
         const auto at = [&](int x, int y) { return frame.GetPixel(x, y); };
-        const Engine::Color32 panel = at(540, goals ? 1200 : 1000);
+        // The level-up panel is white in the middle; the goals screen's
+        // second card is, left of its middle.
+        const Engine::Color32 panel = goals ? at(240, 797) : at(540, 1000);
         EXPECT_GT(panel.r, 240);
         EXPECT_GT(panel.g, 240);
         EXPECT_GT(panel.b, 240);
-        // The button: 290 (level-up) or 620 (goals) canvas units below the centre.
-        const int buttonRow = 960 + static_cast<int>((goals ? 620 : 290) * 1080 / 2048.0f);
+        // The button: 290 (level-up) or 1450 (goals' done) canvas units below the centre.
+        const int buttonRow = 960 + static_cast<int>((goals ? 1450 : 290) * 1080 / 2048.0f);
         const Engine::Color32 button = at(540 - 120, buttonRow);
         EXPECT_LT(button.r, 80);
-        EXPECT_GT(button.b, 180);
-        // Beside the panel the table shows dimmed.
+        // The goals screen's buttons wait untouchable (tinted) while it opens.
+        EXPECT_GT(button.b, goals ? 140 : 180);
+        // Beside the panel the table shows, dimmed by the level-up view; the
+        // goals screen dims only on tablets.
         const Engine::Color32 table = at(10, 960);
         EXPECT_GT(table.g, 10);
-        EXPECT_LT(table.g, 90);
+        if (goals) {
+            EXPECT_GT(table.g, 90);
+        } else {
+            EXPECT_LT(table.g, 90);
+        }
         EXPECT_LT(table.r, 10);
     }
 }
@@ -361,9 +382,7 @@ TEST(FeatureScreens, ATurnReachesTheGoalsScreenThenTheProfileThenTheEmotes) {
     const auto goalsTemplate = AddCountingCardGameGoals(fx);
     auto* goals = dynamic_cast<CountingCardGameGoals*>(fx.shell->ShowGoalsUI(nullptr, false));
     ASSERT_NE(goals, nullptr);
-    fx.Settle();
-    goals->currentlyDisplayedElement->doneButton->onClick.Invoke();
-    fx.Settle();  // kept off screen: only the card-game layer hands it the layout
+    fx.Settle();  // shown: the view stack and the card-game layer both hand it the layout
     std::vector<std::string> order;
     goals->order = &order;
 
@@ -388,6 +407,7 @@ TEST(FeatureScreens, ATurnReachesTheGoalsScreenThenTheProfileThenTheEmotes) {
         relaid.clear();
         fx.world.GetScreen().SetSize(1920, 1080);
         fx.shell->HandleScreenResize();
+        order.erase(std::unique(order.begin(), order.end()), order.end());
         if (viewable) {
             EXPECT_EQ(order, (std::vector<std::string>{"goals", "profile", "emotes"}));
             EXPECT_EQ(relaid, std::vector{KVT::UI::KVTLayout::LayoutOrientations::Landscape})

@@ -7,9 +7,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
+#include "meta/goals/screens/KVTIGoalsTutorialPopup.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
-#include "ui/shell/manager/KVTIGoalsTutorialPopup.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// The goals screen as the UI manager keeps, configures and shows it; the
-// goals feature may supply its own through the directory's template.
+// The goals screen as the UI manager configures and shows it: the daily
+// goals screen (KVT::Goals::KVTGoalsController) and the card game's.
 #include <functional>
 
 #include "ui/framework/views/KVTViewInterfaces.h"

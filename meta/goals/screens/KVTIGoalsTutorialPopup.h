@@ -1,6 +1,6 @@
 #pragma once
 // The goals tutorial as the UI manager fills it: the sample goal's text.
-// The goals feature's tutorial screen implements it.
+// KVT::Goals::KVTGoalsTutorialController implements it.
 #include <string>
 
 namespace KVT::UI {
