@@ -277,6 +277,17 @@ TEST(ShippedRewards, TheTrophiesLoadIntoTheirChannel) {
     EXPECT_EQ(manager.rewardsByChannel[std::string(TBXAvatarTrophyReward::REWARD_CHANNEL)].size(),
               3u);
     EXPECT_TRUE(manager.trackedRewards.empty());
+    // Every picture a shipped trophy names is a picture of the assets.
+    for (const std::string& key :
+         manager.rewardsByChannel[std::string(TBXAvatarTrophyReward::REWARD_CHANNEL)]) {
+        const auto* trophy =
+            dynamic_cast<const TBXAvatarTrophyReward*>(manager.rewardDefinitions[key].get());
+        ASSERT_NE(trophy, nullptr);
+        for (const std::string& picture :
+             {trophy->avatarTrophy, trophy->avatarTrophyFrame, trophy->wonEventBackgroundBanner})
+            EXPECT_TRUE(fs::is_regular_file(fs::path(RUMMY_SOURCE_DIR) / "assets" / picture))
+                << picture;
+    }
 }
 
 }  // namespace
