@@ -16,6 +16,7 @@
 #include "competition/leagues/screens/TBXLeaguesSeasonsPopups.h"
 #include "competition/leagues/screens/TBXLeaguesSeasonsSummaryController.h"
 #include "competition/leagues/screens/TBXLeaguesTravelAnimationLeaguesBadge.h"
+#include "competition/leagues/screens/TBXSpecialOpponentLeaguesHubLeaderboardLineItemView.h"
 #include "competition/leagues/screens/TBXSpecialOpponentPopups.h"
 #include "competition/leagues/screens/TBXSpecialOpponentProgressionContentView.h"
 #include "engine/anim/ClipAnimationComponent.h"
@@ -37,6 +38,8 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
     r.Register<TBX::DynamicEvent::TBXDynamicEventAvatarRewardElement>(
         "TBXDynamicEventAvatarRewardElement");
     r.Register<TBXLeaguesHubLeaderboardLineItemView>("TBXLeaguesHubLeaderboardLineItemView");
+    r.Register<SpecialOpponent::TBXSpecialOpponentLeaguesHubLeaderboardLineItemView>(
+        "TBXSpecialOpponentLeaguesHubLeaderboardLineItemView");
     r.Register<TBXLeaguesHubLeaderboardListView>("TBXLeaguesHubLeaderboardListView");
     r.Register<TBXLeaguesHubNextGameView>("TBXLeaguesHubNextGameView");
     r.Register<TBXLeaguesHub1v1NextGameView>("TBXLeaguesHub1v1NextGameView");

@@ -6,8 +6,12 @@
 #include <sstream>
 
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/screens/TBXLeaguesHubController.h"
+#include "competition/leagues/screens/TBXLeaguesHubElements.h"
+#include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
+#include "competition/leagues/screens/TBXSpecialOpponentLeaguesHubLeaderboardLineItemView.h"
 #include "competition/leagues/screens/TBXSpecialOpponentPopups.h"
 #include "competition/leagues/specialopponent/tests/SpecialOpponentFixture.h"
 #include "content/localization/KVTLocalization.h"
@@ -192,6 +196,31 @@ TEST_F(Popups, TheEquipOfferLinksOnlyARealEmoteAndClosesOnceItIsEquipped) {
     // Closed once: the back key after it does nothing more.
     popup->HandleBackButtonPressed();
     EXPECT_EQ(completed, 2);
+}
+
+// The opponent on the leaderboard takes the hub's special-opponent row, not
+// a bot row, and its line under the name follows the opponent's state.
+TEST_F(Popups, TheOpponentOnTheLeaderboardTakesTheSpecialRow) {
+    ASSERT_TRUE(OpenHub());
+    ASSERT_EQ(SpecialRows(), 1);
+    if (auto* announcement = Top<TBXSpecialOpponentAppearsController>())
+        announcement->HandleBackButtonPressed();
+    screen.Steps(10);
+    screens->ShowLeaguesHubUI(false, false, false);
+    auto* hub = screens->leaguesHubController.Get();
+    ASSERT_NE(hub, nullptr);
+    auto* list = hub->currentlyDisplayedElement->leaderboard.Get();
+    ASSERT_NE(list, nullptr);
+    auto* row = list->GetSpecialOpponentLineItemView();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->GetObject().IsActiveSelf());
+    EXPECT_EQ(row->avatarName->GetText(), "Ada");
+    EXPECT_EQ(row->currentSpecialOpponentLineItemState,
+              special().GetSpecialOpponentStateForLeaderboardLineItem());
+    for (const auto* bot : list->GetLeaderboardBots())
+        if (bot != row) EXPECT_NE(bot->avatarName->GetText(), "Ada");
+    screen.Steps(10);
+    Render("special_opponent_hub_row");
 }
 
 }  // namespace
