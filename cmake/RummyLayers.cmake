@@ -34,9 +34,9 @@ rummy_layer(framework game_base_data game_base ui_framework ui_controls content_
             content_text player_sheets services_remoteconfig services_notifications services_ads
             services_adcontrol)
 rummy_layer(framework services_rest services_privacy services_remoteconfig_dlc services_support meta_photos
-            services_cloud)
+            services_cloud meta_dailychallenges events_winningdeals)
 rummy_layer(card_game competition online content_assets_cardgame content_localization)
-rummy_layer(card_game meta_goals meta_achievements)
+rummy_layer(card_game meta_goals meta_achievements meta_dailychallenges_challenger)
 rummy_layer(card_game meta_boosts meta_progression_bar)
 rummy_layer(card_game services_notifications_cardgame services_cloud_cardgame
             services_support_cardgame)
@@ -47,7 +47,7 @@ rummy_layer(rummy game_model game_controller game_bots game_table game_results g
             meta_customize meta_rewards meta_emotes
             services_analytics services_crosspromo)
 rummy_layer(rummy meta_progression meta_streak meta_boosts_ui)
-rummy_layer(rummy services_sponsored)
+rummy_layer(rummy services_sponsored services_identity)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)
 rummy_layer(rummy services_notifications_rummy services_remoteconfig_rummy services_support_rummy)

@@ -3,12 +3,13 @@
 // gold after one, two and three completed days of a month.
 #include <algorithm>
 #include <map>
+#include <set>
 
-#include "game/base/services/KVTDailyChallengesArchives.h"
+#include "game/base/services/KVTIDailyChallengesArchives.h"
 
 namespace KVT::Testing {
 
-class RecordingDailyChallengesArchives : public Common::KVTDailyChallengesArchives {
+class RecordingDailyChallengesArchives : public Common::KVTIDailyChallengesArchives {
 public:
     using Status = Common::KVTDailyChallengeStatus;
     using Trophy = Common::KVTDailyChallengeTrophyType;
@@ -64,18 +65,41 @@ public:
         }
         return dates;
     }
-    std::int32_t GetNumTimesDealAttempted(System::DateTime day, bool) const override {
+    std::int32_t GetNumTimesDealAttempted(System::DateTime day, bool) override {
         auto it = days.find(day.Date());
         return it == days.end() ? 0 : it->second.attempts;
     }
-    std::int32_t GetNumJeweledCrowns() const override {
+    std::int32_t GetNumberOfJeweledCrowns() const override {
         std::int32_t n = 0;
         for (const auto& [day, data] : days)
             if (data.status == Status::CompletedOnTimePerfect) ++n;
         return n;
     }
 
+    std::int32_t GetNumEarnedCrownsForMonth(System::DateTime month,
+                                            bool jeweledOnly) const override {
+        std::int32_t n = 0;
+        for (const auto& [day, data] : days) {
+            if (day.Year() != month.Year() || day.Month() != month.Month()) continue;
+            if (jeweledOnly ? data.status == Status::CompletedOnTimePerfect
+                            : Common::IsCompletedStatus(data.status))
+                ++n;
+        }
+        return n;
+    }
+    // One, two and three crowns, as GetNextTrophyForMonth counts them.
+    std::int32_t GetNumCrownsNeededForTrophy(Trophy trophy, System::DateTime) const override {
+        return static_cast<std::int32_t>(trophy);
+    }
+    bool CheckIfDateIsPlayable(System::DateTime day) const override {
+        return !unplayableDays.contains(day.Date());
+    }
+
+    std::int32_t totalChallengesCompleted() const override { return totalCompleted; }
+
     std::map<System::DateTime, DayData> days;  // by calendar date
+    std::set<System::DateTime> unplayableDays;
+    std::int32_t totalCompleted = 0;
 };
 
 }  // namespace KVT::Testing
