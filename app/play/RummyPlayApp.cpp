@@ -55,6 +55,7 @@
 #include "app/play/RummyPlayWorld.h"
 #include "app/play/RummyTableRects.h"
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
 #include "content/audio/RummyAudioManager.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -196,6 +197,14 @@ std::shared_ptr<const TBX::Rewards::TBXRewardKindServices> MakeRewardKinds(
         auto* screens = leagues ? leagues->GetUIManager() : nullptr;
         if (screens == nullptr) {
             if (content.onComplete) content.onComplete();
+            return;
+        }
+        // The leagues screens show the reward's picture and emote link.
+        if (auto* full = dynamic_cast<TBX::Leagues::TBXLeaguesUIManager*>(screens)) {
+            full->ShowSpecialOpponentEquipRewardPopup(
+                content.rewardTypeName, content.emoteId, std::move(content.texture),
+                content.alternateRewardText, std::move(content.onEquip),
+                std::move(content.onComplete));
             return;
         }
         screens->ShowSpecialOpponentEquipRewardPopup(

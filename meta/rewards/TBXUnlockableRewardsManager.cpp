@@ -56,6 +56,18 @@ TBXUnlockableRewardsManager::TBXUnlockableRewardsManager(Settings settings)
             if (auto* manager = Base::instance())
                 manager->SavePreferences(true, false, Base::CloudSaveType::DontSave);
         };
+    TBX::Online::TBXOnlineAvatarRewardSource::SetSource(this);
+}
+
+TBXUnlockableRewardsManager::~TBXUnlockableRewardsManager() {
+    if (TBX::Online::TBXOnlineAvatarRewardSource::Source() == this)
+        TBX::Online::TBXOnlineAvatarRewardSource::SetSource(nullptr);
+}
+
+std::string TBXUnlockableRewardsManager::GetAppUserAvatarRewardKey() {
+    const auto trophy = GetUnlockedRewardForChannel<TBXAvatarTrophyReward>(
+        std::string(TBXAvatarTrophyReward::REWARD_CHANNEL));
+    return trophy ? trophy->rewardKey() : std::string();
 }
 
 std::string TBXUnlockableRewardsManager::PrefixOf(const std::string& key) {

@@ -20,12 +20,14 @@
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/events/KVTEvent.h"
 #include "meta/rewards/TBXUnlockableReward.h"
+#include "online/TBXOnlineAvatarRewardSource.h"
 
 namespace TBX::Rewards {
 
 class TBXUnlockableRewardsManager
     : public KVT::Common::KVTSingletonManagerBehaviour<TBXUnlockableRewardsManager>,
-      public KVT::Common::KVTICloudSaveableAccountResettable {
+      public KVT::Common::KVTICloudSaveableAccountResettable,
+      public TBX::Online::TBXOnlineAvatarRewardSource {
 public:
     static constexpr std::string_view TRACKED_REWARDS_KEYS_KEY =
         "TBXUnlockableRewards_TrackedRewards_Keys";
@@ -45,7 +47,11 @@ public:
         std::function<void()> saveNow;
     };
 
+    // Answers the online layer's avatar-trophy key while it lives.
     explicit TBXUnlockableRewardsManager(Settings settings);
+    ~TBXUnlockableRewardsManager() override;
+    // The unlocked avatar trophy's key; empty without one.
+    std::string GetAppUserAvatarRewardKey() override;
 
     // [SECTION] the frame loop and saving
     void DoFirstUpdate() override { RunExpiryCheck(); }

@@ -1,6 +1,9 @@
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 
+#include <algorithm>
+
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesSeasonsMonthArchive.h"
 #include "competition/leagues/screens/TBXLeaguesArt.h"
 #include "engine/core/Object.h"
 
@@ -59,6 +62,12 @@ void TBXLeaguesBadge::SetPointsContainer(int index) {
     ShowOnly(finalGemPointsContainers, index);
 }
 
+void TBXLeaguesBadge::SetPointsLabel(int index, const std::string& text) {
+    if (index >= 0 && static_cast<std::size_t>(index) < pointsTextLabels.size())
+        if (auto* label = pointsTextLabels[static_cast<std::size_t>(index)].Get())
+            label->SetText(text);
+}
+
 void TBXLeaguesBadge::SetLaurel(int index, const std::optional<Engine::Sprite>& prize) {
     ShowOnly(leagueTierBadgeLaurels, index);
     if (index >= 0 && static_cast<std::size_t>(index) < leagueTierBadgeLaurels.size())
@@ -107,6 +116,53 @@ void TBXLeaguesBadge::SetUpLeagueBadgeIcon(const TBXLeaguesManager* leaguesManag
             prize->GetObject().SetActive(false);
         else
             prize->SetSprite(sprite);
+    }
+}
+
+void TBXLeaguesBadge::SetUpLeagueBadgeIconForMonth(const TBXLeaguesManager* leaguesManager,
+                                                   const TBXLeaguesSeasonsMonthArchive* month) {
+    if (!leaguesManager || !month) return;
+    const auto& configuration = leaguesManager->leaguesConfiguration;
+    const auto tiers = configuration.tierDefinitions();
+    if (tiers.empty()) return;
+    const auto count = static_cast<std::int32_t>(tiers.size());
+    std::int32_t tierIndex = month->tierReached;
+    if (tierIndex >= count && month->championsSeries >= 1) {
+        // A champions tier: without a champions badge it draws as the last
+        // tier of the ladder, and only when the champions list holds it.
+        const std::int32_t champion = tierIndex - configuration.GetStartOfChampionsTiers();
+        if (champion < 0 ||
+            champion >= static_cast<std::int32_t>(configuration.championsTierDefinitions().size()))
+            return;
+    }
+    tierIndex = std::clamp(tierIndex, 0, count - 1);
+    const auto& tier = tiers[static_cast<std::size_t>(tierIndex)];
+    if (!tier) return;
+    Engine::World& world = GetWorld();
+    const std::int32_t category = configuration.FindGemCategoryIndexOfGivenTier(tierIndex);
+    const bool final = configuration.IsGemTierTheFinal(category);
+    const std::int32_t step =
+        tierIndex - configuration.FindStartingTierOfGemTierOfGivenTier(tierIndex);
+    SetBase(category);
+    if (final) {
+        SetCrown(step >= 1 ? step : -1);
+        if (auto* s = sparkles.Get()) s->SetActive(step >= 1);
+        SetPointsContainer(step);
+        SetPointsLabel(step, std::to_string(month->points));
+        SetLaurel(-1, std::nullopt);
+    } else {
+        if (auto* s = sparkles.Get()) s->SetActive(false);
+        SetPointsContainer(-1);
+        SetCrown(-1);
+        SetLaurel(category, LoadLeaguesSprite(world, tier->prizeSprite));
+    }
+    if (auto* prize = GetPrizeImage(final)) {
+        const auto index = static_cast<std::int32_t>(month->month);
+        const auto& pictures = configuration.seasonBadgeSprites;
+        if (index >= 1 && index <= static_cast<std::int32_t>(pictures.size()))
+            if (auto sprite =
+                    LoadLeaguesSprite(world, pictures[static_cast<std::size_t>(index - 1)]))
+                prize->SetSprite(sprite);
     }
 }
 

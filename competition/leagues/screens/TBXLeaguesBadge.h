@@ -2,8 +2,10 @@
 // A tier badge: one base per gem category, one laurel per category, the
 // centre prize (a final-category one and the other), and for the steps of
 // the final category a crown each, sparkles and a points holder each. It
-// draws the badge of a tier index of the ladder; an index past the ladder
-// leaves it as it was.
+// draws the badge of a tier index of the ladder, or the season badge of a
+// month; an index past the ladder leaves it as it was. This game's badge
+// templates hold no champions badge and no prize materials, so champions
+// tiers draw as gem tiers and the season materials are not applied.
 //
 // Data fields: "leagueTierBadgeBases" (Image ids), "leagueTierBadgeLaurels"
 // (TBXLeaguesBadgeLaurel ids), "leagueTierBadgePrize", "finalGemBadgePrize"
@@ -11,6 +13,7 @@
 // (Object ids), "pointsTextLabels" (Label ids), "sparkles" (Object id).
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,6 +26,7 @@
 namespace TBX::Leagues {
 
 class TBXLeaguesManager;
+class TBXLeaguesSeasonsMonthArchive;
 
 class TBXLeaguesBadgeLaurel : public Engine::Component {
 public:
@@ -41,6 +45,13 @@ public:
     // Nothing without the manager or for an index past the ladder.
     void SetUpLeagueBadgeIcon(const TBXLeaguesManager* leaguesManager, std::int32_t tierIndex,
                               std::int32_t championsSeries, bool showChampionsRibbon);
+    // The season badge of a month: the tier reached (clamped to the ladder),
+    // in the final category its crown, sparkles and the month's points,
+    // elsewhere the laurel with the tier's prize, and the month's picture
+    // as prize. Nothing without the manager or for a champions tier outside
+    // the champions list.
+    void SetUpLeagueBadgeIconForMonth(const TBXLeaguesManager* leaguesManager,
+                                      const TBXLeaguesSeasonsMonthArchive* monthArchive);
 
     std::vector<Engine::Handle<Engine::UI::Image>> leagueTierBadgeBases;
     std::vector<Engine::Handle<TBXLeaguesBadgeLaurel>> leagueTierBadgeLaurels;
@@ -55,6 +66,7 @@ private:
     void SetBase(int index);
     void SetCrown(int index);
     void SetPointsContainer(int index);
+    void SetPointsLabel(int index, const std::string& text);
     void SetLaurel(int index, const std::optional<Engine::Sprite>& prize);
     Engine::UI::Image* GetPrizeImage(bool isFinalGemTier);
 };

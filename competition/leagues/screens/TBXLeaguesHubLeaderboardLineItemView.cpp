@@ -29,7 +29,7 @@ std::string FormatSignedLeaguesPoints(std::int32_t points) {
     return std::to_string(points);
 }
 
-void LineItem::DescribeFields(Engine::FieldTable<LineItem>& t) {
+void LineItem::DescribeFields(Engine::FieldTable<LineItem> t) {
     t.Field("rankNumberLabel", &LineItem::rankNumberLabel)
         .Field("avatarView", &LineItem::avatarView)
         .Field("avatarName", &LineItem::avatarName)

@@ -47,7 +47,7 @@ public:
     static constexpr float POINTS_RECEIVED_LABEL_BASE_ALPHA = 1.0f;
     static constexpr float MOVEMENT_ICON_BASE_ALPHA = 0.6f;
 
-    static void DescribeFields(Engine::FieldTable<TBXLeaguesHubLeaderboardLineItemView>& t);
+    static void DescribeFields(Engine::FieldTable<TBXLeaguesHubLeaderboardLineItemView> t);
     ~TBXLeaguesHubLeaderboardLineItemView() override;
 
     virtual void Populate(const TBXLeaguesTierDefinition* tierDefinition,

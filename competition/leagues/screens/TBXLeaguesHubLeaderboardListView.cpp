@@ -1,5 +1,8 @@
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
 
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "competition/leagues/screens/TBXSpecialOpponentLeaguesHubLeaderboardLineItemView.h"
+
 #include "meta/rewards/TBXUnlockableRewardsManager.h"
 
 #include <algorithm>
@@ -26,6 +29,7 @@ void List::DescribeFields(Engine::FieldTable<List>& t) {
         .Field("alwaysCenterPlayerInScroll", &List::alwaysCenterPlayerInScroll)
         .Field("bots", &List::bots)
         .Field("player", &List::player)
+        .Field("theSpecialOpponent", &List::theSpecialOpponent)
         .Field("promoteZoneIndicator", &List::promoteZoneIndicator)
         .Field("scrollRect", &List::scrollRect)
         .Field("scrollAreaRectTransform", &List::scrollAreaRectTransform);
@@ -52,8 +56,11 @@ void List::Populate(bool positionsBeforeAnimation) {
     allBotLinesInList.clear();
     for (auto& handle : bots)
         if (Row* row = handle.Get()) row->GetObject().SetActive(false);
+    auto* special = theSpecialOpponent.Get();
+    if (special) special->GetObject().SetActive(false);
     const auto* leagues = TheLeaguesManager();
     if (!leagues) return;
+    const bool specialOn = special && leagues->isSpecialOpponentCapabilityEnabled();
     const auto tier = leagues->GetCurrentLeagueTier();
     std::size_t usedBots = 0;
     std::size_t index = 0;
@@ -62,6 +69,10 @@ void List::Populate(bool positionsBeforeAnimation) {
         Row* row = nullptr;
         if (participant->isHumanPlayer) {
             row = player.Get();
+        } else if (specialOn &&
+                   IsSpecialOpponentDefinition(participant->participantDefinition.get())) {
+            special->isShowingFromEndGameFlow = positionsBeforeAnimation;
+            row = special;
         } else {
             row = NextBotRow(usedBots);
             if (row) ++usedBots;
@@ -294,6 +305,32 @@ void TBXLeaguesHubLeaderboardListView::OnViewWillBeShown() {
 void TBXLeaguesHubLeaderboardListView::OnViewDismissed() {
     // The listener goes with its subscription.
     rewardSubscription.reset();
+}
+
+SpecialOpponent::TBXSpecialOpponentLeaguesHubLeaderboardLineItemView*
+List::GetSpecialOpponentLineItemView() const {
+    auto* special = theSpecialOpponent.Get();
+    const auto* leagues = TheLeaguesManager();
+    if (!special || !leagues || !leagues->isSpecialOpponentCapabilityEnabled()) return nullptr;
+    const auto& participants = leagues->GetSortedLeaguesParticipantsInTier();
+    const auto size = std::min<std::size_t>(
+        participants.size(),
+        static_cast<std::size_t>(std::max(0, leagues->NUM_PARTICIPANTS_IN_LEAGUE_TIER())));
+    for (std::size_t i = 0; i < size; ++i)
+        if (participants[i] &&
+            IsSpecialOpponentDefinition(participants[i]->participantDefinition.get()))
+            return special;
+    return nullptr;
+}
+
+void List::UpdateSpecialOpponentLeaderboardLineItemState() {
+    if (auto* special = GetSpecialOpponentLineItemView())
+        special->UpdateSpecialOpponentLeaderboardLineItemFromCurrentState();
+}
+
+void List::OnLeaguesHubPointsAnimationFinished() {
+    if (auto* special = GetSpecialOpponentLineItemView())
+        special->OnLeaguesHubPointsAnimationFinished();
 }
 
 }  // namespace TBX::Leagues

@@ -8,7 +8,8 @@
 //
 // Data fields: "playerIndexAutoScrollCutoff", "spaceBetweenListItemParticipants",
 // "alwaysCenterPlayerInScroll", "bots" (row ids), "player" (row id),
-// "promoteZoneIndicator" (row id, optional), "scrollRect" (ScrollRect id),
+// "theSpecialOpponent" (special-opponent row id, optional; the opponent takes
+// a bot row without it), "promoteZoneIndicator" (row id, optional), "scrollRect" (ScrollRect id),
 // "scrollAreaRectTransform" (RectTransform id).
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,10 @@
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace TBX::Leagues {
+
+namespace SpecialOpponent {
+class TBXSpecialOpponentLeaguesHubLeaderboardLineItemView;
+}
 
 class TBXLeaguesHubLeaderboardListView : public Engine::Component {
 public:
@@ -54,8 +59,13 @@ public:
     float GetBotPositionBeforeAnimation(const Row& row) const;
     void CancelAnimationsOnEachLineView();
     void SetAllButtonsInteractable(bool interactable);
-    void UpdateSpecialOpponentLeaderboardLineItemState() {}
-    void OnLeaguesHubPointsAnimationFinished() {}
+    // Forwarded to the special opponent's row while the capability is on.
+    void UpdateSpecialOpponentLeaderboardLineItemState();
+    void OnLeaguesHubPointsAnimationFinished();
+    // The special opponent's row while the capability is on and the tier
+    // holds the opponent; none otherwise.
+    SpecialOpponent::TBXSpecialOpponentLeaguesHubLeaderboardLineItemView*
+    GetSpecialOpponentLineItemView() const;
     // While the hub shows, a trophy unlocked or expired redraws the user's
     // row's trophy.
     void OnViewWillBeShown();
@@ -75,6 +85,8 @@ public:
     bool alwaysCenterPlayerInScroll = false;
     std::vector<Engine::Handle<Row>> bots;
     Engine::Handle<Row> player;
+    Engine::Handle<SpecialOpponent::TBXSpecialOpponentLeaguesHubLeaderboardLineItemView>
+        theSpecialOpponent;
     Engine::Handle<Row> promoteZoneIndicator;
     Engine::Handle<Engine::UI::ScrollRect> scrollRect;
     Engine::Handle<Engine::UI::RectTransform> scrollAreaRectTransform;

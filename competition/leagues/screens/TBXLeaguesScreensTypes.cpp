@@ -2,6 +2,7 @@
 
 #include "competition/dynamicevents/TBXDynamicEventAvatarRewardElement.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
+#include "competition/leagues/screens/TBXLeaguesBadgeCollectionController.h"
 #include "competition/leagues/screens/TBXLeaguesGenericTravelAnimationBadge.h"
 #include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
@@ -12,6 +13,11 @@
 #include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
 #include "competition/leagues/screens/TBXLeaguesPromotionController.h"
 #include "competition/leagues/screens/TBXLeaguesResultsHeaderContentView.h"
+#include "competition/leagues/screens/TBXLeaguesSeasonsPopups.h"
+#include "competition/leagues/screens/TBXLeaguesSeasonsSummaryController.h"
+#include "competition/leagues/screens/TBXLeaguesTravelAnimationLeaguesBadge.h"
+#include "competition/leagues/screens/TBXSpecialOpponentLeaguesHubLeaderboardLineItemView.h"
+#include "competition/leagues/screens/TBXSpecialOpponentPopups.h"
 #include "competition/leagues/screens/TBXSpecialOpponentProgressionContentView.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/ComponentRegistry.h"
@@ -32,6 +38,8 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
     r.Register<TBX::DynamicEvent::TBXDynamicEventAvatarRewardElement>(
         "TBXDynamicEventAvatarRewardElement");
     r.Register<TBXLeaguesHubLeaderboardLineItemView>("TBXLeaguesHubLeaderboardLineItemView");
+    r.Register<SpecialOpponent::TBXSpecialOpponentLeaguesHubLeaderboardLineItemView>(
+        "TBXSpecialOpponentLeaguesHubLeaderboardLineItemView");
     r.Register<TBXLeaguesHubLeaderboardListView>("TBXLeaguesHubLeaderboardListView");
     r.Register<TBXLeaguesHubNextGameView>("TBXLeaguesHubNextGameView");
     r.Register<TBXLeaguesHub1v1NextGameView>("TBXLeaguesHub1v1NextGameView");
@@ -56,6 +64,38 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
         "TBXSpecialOpponentProgressionBarView");
     r.Register<SpecialOpponent::TBXSpecialOpponentProgressionContentView>(
         "TBXSpecialOpponentProgressionContentView");
+    // The special opponent's popups.
+    r.Register<SpecialOpponent::TBXSpecialOpponentAppearsElement>(
+        "TBXSpecialOpponentAppearsElement");
+    r.Register<SpecialOpponent::TBXSpecialOpponentAppearsController>(
+        "TBXSpecialOpponentAppearsController");
+    r.Register<SpecialOpponent::TBXSpecialOpponentOptOutElement>("TBXSpecialOpponentOptOutElement");
+    r.Register<SpecialOpponent::TBXSpecialOpponentOptOutController>(
+        "TBXSpecialOpponentOptOutController");
+    r.Register<SpecialOpponent::TBXSpecialOpponentEquipRewardElement>(
+        "TBXSpecialOpponentEquipRewardElement");
+    r.Register<SpecialOpponent::TBXSpecialOpponentEquipRewardController>(
+        "TBXSpecialOpponentEquipRewardController");
+    // The seasons' screens, the badge collection and the travelling season badge.
+    r.Register<TBXLeaguesSeasonsFTUEElements>("TBXLeaguesSeasonsFTUEElements");
+    r.Register<TBXLeaguesSeasonsFTUEController>("TBXLeaguesSeasonsFTUEController");
+    r.Register<TBXLeaguesSeasonsStartEndElement>("TBXLeaguesSeasonsStartEndElement");
+    r.Register<TBXLeaguesSeasonsStartEndController>("TBXLeaguesSeasonsStartEndController");
+    r.Register<TBXLeaguesSeasonsSummaryBadgeElement>("TBXLeaguesSeasonsSummaryBadgeElement");
+    r.Register<TBXLeaguesSummaryBadgeController>("TBXLeaguesSummaryBadgeController");
+    r.Register<TBXLeaguesSeasonsSummaryTextAnimationElement>(
+        "TBXLeaguesSeasonsSummaryTextAnimationElement");
+    r.Register<TBXLeaguesSeasonsSummaryTextAnimationController>(
+        "TBXLeaguesSeasonsSummaryTextAnimationController");
+    r.Register<TBXLeaguesSeasonsSummaryElements>("TBXLeaguesSeasonsSummaryElements");
+    r.Register<TBXLeaguesSeasonsSummaryController>("TBXLeaguesSeasonsSummaryController");
+    r.Register<TBXLeaguesSeasonBadgeTile>("TBXLeaguesSeasonBadgeTile");
+    r.Register<TBXLeaguesBadgeCollectionElementsInteractable>(
+        "TBXLeaguesBadgeCollectionElementsInteractable");
+    r.Register<TBXLeaguesBadgeCollectionElementsNonInteractable>(
+        "TBXLeaguesBadgeCollectionElementsNonInteractable");
+    r.Register<TBXLeaguesBadgeCollectionController>("TBXLeaguesBadgeCollectionController");
+    r.Register<TBXLeaguesTravelAnimationLeaguesBadge>("TBXLeaguesTravelAnimationLeaguesBadge");
 }
 
 }  // namespace TBX::Leagues

@@ -300,12 +300,6 @@ void TBXLeaguesUIManager::ShowChampionsFirstTimePointsPromotionPopup(
     KVT::UI::ShowMessageBox(ui_, *box);
 }
 
-void TBXLeaguesUIManager::ShowSeasonsBadgeCollectionUI(std::int32_t /*selectedYear*/,
-                                                       bool /*showPopupVersion*/) {
-    // This game's leagues manager keeps no season archives: no collection to show.
-    KVT::Common::KVTLogger::LogWarning("Leagues: no season badge collection in this game.");
-}
-
 void TBXLeaguesUIManager::HandleScreenResize(const KVT::UI::KVTLayout& currentLayout) {
     if (auto* hub = leaguesHubController.Get()) hub->HandleScreenSizeChanged(currentLayout);
     if (auto* badge = leaguesPointsTallyBadge.Get()) badge->CancelTransitionAnimation();

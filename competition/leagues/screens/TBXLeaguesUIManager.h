@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "competition/services/TBXILeaguesUIManager.h"
 #include "engine/core/Handle.h"
@@ -34,11 +35,14 @@ class KVTCountdownTimer;
 }
 namespace TBX::UI {
 class TBXLeaguesLazyLoadingDefinitions;
-}
+class TBXSpecialOpponentLazyLoadingDefinitions;
+}  // namespace TBX::UI
 
 namespace TBX::Leagues {
 
+class TBXLeaguesBadgeCollectionController;
 class TBXLeaguesHubController;
+class TBXLeaguesTravelAnimationLeaguesBadge;
 class TBXLeaguesHubNextGameView;
 class TBXLeaguesManager;
 
@@ -76,35 +80,26 @@ public:
     void DimissLeaguesHubUI(bool dismissImmediately) override;
     void OnLeaguesHubPointsAnimationFinished() override;
     void ShowLeaguesInfoPopup() override;
-    // The seasons' popups are not drawn by these screens yet: each closes at
-    // once, so the hub's steps go on.
-    void ShowLeaguesMessagePopup(const TBXLeaguesMessagePopup& /*popup*/,
-                                 std::function<void()> onClosed) override {
-        if (onClosed) onClosed();
-    }
-    void ShowSeasonsFTUEPopup(std::function<void()> onClosed) override {
-        if (onClosed) onClosed();
-    }
-    void ShowSeasonCompletedText(KVT::System::DateTime /*completedSeason*/,
-                                 std::function<void()> onClosed) override {
-        if (onClosed) onClosed();
-    }
-    void ShowSeasonsSummary(const TBXLeaguesSeasonsMonthArchive& /*month*/, std::int32_t /*year*/,
-                            bool /*fromBadgeCollection*/, std::function<void()> onClosed) override {
-        if (onClosed) onClosed();
-    }
-    void ShowSeasonsBadgeAwardedPopup(const TBXLeaguesSeasonsMonthArchive& /*month*/,
-                                      std::int32_t /*year*/, bool /*withSummary*/,
-                                      std::function<void()> onClosed) override {
-        if (onClosed) onClosed();
-    }
-    void ShowSeasonsBadgeCollectionUI(std::int32_t /*year*/, std::int32_t /*landingMonth*/,
-                                      std::function<void()> onClosed) override {
-        if (onClosed) onClosed();
-    }
-    // The special opponent's popups, plain message boxes until their own
-    // screens exist (TBXLeaguesUIManagerSpecialOpponent.cpp); each runs the
-    // callback that closes it exactly once.
+    // The seasons' screens (TBXLeaguesUIManagerSeasons.cpp): each made from
+    // the screen table; one that does not load is logged and its completion
+    // runs at once, so the hub's steps go on.
+    void ShowLeaguesMessagePopup(const TBXLeaguesMessagePopup& popup,
+                                 std::function<void()> onClosed) override;
+    void ShowSeasonsFTUEPopup(std::function<void()> onClosed) override;
+    void ShowSeasonCompletedText(KVT::System::DateTime completedSeason,
+                                 std::function<void()> onClosed) override;
+    void ShowSeasonsSummary(const TBXLeaguesSeasonsMonthArchive& month, std::int32_t year,
+                            bool fromBadgeCollection, std::function<void()> onClosed) override;
+    // The popup's button starts the travelling season badge over the popup's
+    // badge; the badge collection then lands it.
+    void ShowSeasonsBadgeAwardedPopup(const TBXLeaguesSeasonsMonthArchive& month, std::int32_t year,
+                                      bool withSummary, std::function<void()> onClosed) override;
+    void ShowSeasonsBadgeCollectionUI(std::int32_t year, std::int32_t landingMonth,
+                                      std::function<void()> onClosed) override;
+    // The special opponent's popups (TBXLeaguesUIManagerSpecialOpponent.cpp):
+    // the announcement, opt-out and equip-reward screens; each runs the
+    // callback that closes it exactly once (at once when its template does
+    // not load). The XP-boost and retroactive-rewards popups are message boxes.
     void ShowNewSpecialOpponentPopup(const std::string& opponentName, const std::string& title,
                                      const std::string& body,
                                      std::shared_ptr<const Engine::Texture> portrait,
@@ -119,6 +114,13 @@ public:
                                              const std::string& alternateText,
                                              std::function<void()> onEquip,
                                              std::function<void()> onComplete) override;
+    // The reward's popup with its emote (-1 for none) and picture.
+    void ShowSpecialOpponentEquipRewardPopup(const std::string& rewardTypeName,
+                                             std::int32_t rewardedEmoteId,
+                                             std::shared_ptr<const Engine::Texture> rewardImage,
+                                             const std::string& alternateText,
+                                             std::function<void()> onEquip,
+                                             std::function<void()> onComplete);
     void ShowSpecialOpponentRetroactiveRewardsPopup(const std::string& title,
                                                     const std::string& body,
                                                     std::function<void()> onClose) override;
@@ -136,8 +138,11 @@ public:
     bool IsShowingMiniLeagueHub() const;
     void CallDismissalOfMiniPanelHubUI();
     void ShowChampionsFirstTimePointsPromotionPopup(std::function<void()> argOnComplete);
-    void ShowSeasonsBadgeCollectionUI(std::int32_t selectedYear, bool showPopupVersion);
-    void DismissSeasonsBadgeCollectionUI() {}
+    // Makes each version once; the screen version closes with its back key
+    // and close button.
+    TBXLeaguesBadgeCollectionController* ShowSeasonsBadgeCollectionUI(std::int32_t selectedYear,
+                                                                      bool showPopupVersion);
+    void DismissSeasonsBadgeCollectionUI();
     void HandleScreenResize(const KVT::UI::KVTLayout& currentLayout);
     void ShowLeagueModePopup(std::function<void()> onDenyCallback);
     void ShowLeagueModeDonePopup(std::function<void()> onDenyCallback);
@@ -158,9 +163,23 @@ public:
     std::function<void()> onUserRowTapped;
     std::function<KVT::System::DateTime()> currentSeasonEndsDate;
     std::function<void()> pauseGameplayTimer;
+    // The emote's picture, and the emote picker opened from an entry point
+    // whose answer says whether it was saved and which emotes are equipped.
+    std::function<std::shared_ptr<Engine::Sprite>(std::int32_t emoteId)> emoteSprite;
+    using ReactionsAnswer = std::function<void(bool saved, const std::vector<std::int32_t>&)>;
+    std::function<void(const std::string& entryPoint, ReactionsAnswer)> showMyReactions;
+    // The special opponent's screen table; the UI manager's own when unset.
+    const TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions* specialOpponentTable = nullptr;
+
+    Engine::Handle<TBXLeaguesBadgeCollectionController> badgeCollectionController;
+    Engine::Handle<TBXLeaguesBadgeCollectionController> badgeCollectionPopupController;
+    Engine::Handle<TBXLeaguesTravelAnimationLeaguesBadge> seasonTravelBadge;
 
 private:
     void LogEvent(const char* name) const;
+    const TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions* SpecialOpponentTable() const;
+    TBXLeaguesBadgeCollectionController* MakeBadgeCollection(bool popupVersion);
+    TBXLeaguesTravelAnimationLeaguesBadge* SeasonTravelBadge();
     void FinishMiniHub();
 
     KVT::UI::KVTUIManagerBaseCore& ui_;

@@ -1,11 +1,22 @@
-// The special opponent's popups of the leagues screens manager: plain
-// message boxes, each running the callback that closes it exactly once.
+// The special opponent's popups of the leagues screens manager: the
+// announcement, opt-out and equip-reward screens of the special opponent's
+// screen table, and the XP-boost and retroactive-rewards message boxes;
+// each runs the callback that closes it exactly once.
 #include <memory>
 
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
+#include "competition/leagues/screens/TBXSpecialOpponentPopups.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentDefinition.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentManager.h"
 #include "engine/render/Texture.h"
+#include "foundations/logging/KVTLogger.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/shell/directory/TBXLeaguesLazyLoadingDefinitions.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace TBX::Leagues {
 
@@ -28,47 +39,75 @@ private:
     std::shared_ptr<bool> done_ = std::make_shared<bool>(false);
 };
 
+TBXSpecialOpponentManager* SpecialManager() {
+    auto* leagues = TheLeaguesManager();
+    return leagues ? dynamic_cast<TBXSpecialOpponentManager*>(leagues->specialOpponentManager())
+                   : nullptr;
+}
+
+// The configured opponent of that name; none when there is none.
+std::shared_ptr<TBXSpecialOpponentDefinition> FindDefinition(const std::string& name) {
+    const auto* special = SpecialManager();
+    if (!special) return nullptr;
+    for (const auto& definition : special->configuration().GetSpecialOpponentDefinitions())
+        if (definition && definition->Name() == name) return definition;
+    return nullptr;
+}
+
 }  // namespace
 
+namespace SO = SpecialOpponent;
+
+const TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions* TBXLeaguesUIManager::SpecialOpponentTable()
+    const {
+    if (specialOpponentTable) return specialOpponentTable;
+    auto* shell = dynamic_cast<KVT::UI::KVTUIManager*>(&ui_);
+    return shell ? shell->prefabDefs()
+                       .GetSubDefinition<TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions>()
+                 : nullptr;
+}
+
 void TBXLeaguesUIManager::ShowNewSpecialOpponentPopup(
-    const std::string& /*opponentName*/, const std::string& title, const std::string& body,
-    std::shared_ptr<const Engine::Texture> portrait, std::function<void()> onPopupClosed) {
-    KVT::UI::KVTMessageBoxController* box = KVT::UI::CreateMessageBox(ui_, world_);
-    if (box == nullptr) {
+    const std::string& opponentName, const std::string& /*title*/, const std::string& /*body*/,
+    std::shared_ptr<const Engine::Texture> /*portrait*/, std::function<void()> onPopupClosed) {
+    const auto* table = SpecialOpponentTable();
+    auto found =
+        table ? table->GetNewSpecialOpponentPopupControllerPrefab(world_.GetResources()) : nullptr;
+    auto* popup = found
+                      ? KVT::UI::InstantiateMultiLayoutUI<SO::TBXSpecialOpponentAppearsController>(
+                            ui_, *found)
+                      : nullptr;
+    if (!popup) {
+        KVT::Common::KVTLogger::LogError(
+            "Special Opponent: the announcement popup template does not load.");
         if (onPopupClosed) onPopupClosed();
         return;
     }
-    box->SetTitle(title).SetMainText(body).SetButton1(LeaguesText("OK"), nullptr, Color::Green);
-    if (portrait) {
-        // The texture overload by name: a shared texture also converts to a
-        // resource handle.
-        using SetTexture = KVT::UI::KVTMessageBoxController& (
-            KVT::UI::KVTMessageBoxController::*)(const std::shared_ptr<Engine::Texture>&);
-        const std::shared_ptr<Engine::Texture> texture =
-            std::const_pointer_cast<Engine::Texture>(portrait);
-        (box->*static_cast<SetTexture>(&KVT::UI::KVTMessageBoxController::SetImage))(texture);
-    }
-    box->SetOnDismissedAction(OnceOnly().Wrap(std::move(onPopupClosed)));
-    KVT::UI::ShowMessageBox(ui_, *box);
+    popup->Populate(FindDefinition(opponentName), std::move(onPopupClosed));
+    ui_.ShowView(popup);
+    PlaySpecialOpponentHook("newOpponentPopupShown");
 }
 
 void TBXLeaguesUIManager::ShowSpecialOpponentOptOutPopup(const std::string& opponentName,
                                                          std::function<void()> onConfirm,
                                                          std::function<void()> onCancel) {
-    KVT::UI::KVTMessageBoxController* box = KVT::UI::CreateMessageBox(ui_, world_);
-    if (box == nullptr) {
+    const auto* table = SpecialOpponentTable();
+    auto found =
+        table ? table->GetSpecialOpponentOptOutControllerPrefab(world_.GetResources()) : nullptr;
+    auto* popup = found ? KVT::UI::InstantiateMultiLayoutUI<SO::TBXSpecialOpponentOptOutController>(
+                              ui_, *found)
+                        : nullptr;
+    if (!popup) {
+        KVT::Common::KVTLogger::LogError(
+            "Special Opponent: the opt-out popup template does not load.");
         if (onCancel) onCancel();
         return;
     }
-    OnceOnly once;
-    auto cancel = once.Wrap(std::move(onCancel));
-    box->SetTitle(opponentName)
-        .SetMainText(LeaguesTextFormat("TBX_SPECIAL_OPPONENT_OPT_OUT_MESSAGE", opponentName))
-        .SetButton1(LeaguesText("OK"), once.Wrap(std::move(onConfirm)), Color::Green)
-        .SetButton2(LeaguesText("CANCEL"), cancel, Color::Grey)
-        .SetCancelable(true)
-        .SetOnDismissedAction(cancel);
-    KVT::UI::ShowMessageBox(ui_, *box);
+    auto* special = SpecialManager();
+    popup->Populate(special ? special->GetActiveSpecialOpponentProgressArchive() : nullptr,
+                    opponentName, std::move(onConfirm), std::move(onCancel));
+    ui_.ShowView(popup);
+    PlaySpecialOpponentHook("optOutPopupShown");
 }
 
 bool TBXLeaguesUIManager::ShowSpecialOpponentXPBoostEarnedPopup(std::function<void()> onComplete,
@@ -91,20 +130,31 @@ void TBXLeaguesUIManager::ShowSpecialOpponentEquipRewardPopup(const std::string&
                                                               const std::string& alternateText,
                                                               std::function<void()> onEquip,
                                                               std::function<void()> onComplete) {
-    KVT::UI::KVTMessageBoxController* box = KVT::UI::CreateMessageBox(ui_, world_);
-    if (box == nullptr) {
+    ShowSpecialOpponentEquipRewardPopup(rewardTypeName, -1, nullptr, alternateText,
+                                        std::move(onEquip), std::move(onComplete));
+}
+
+void TBXLeaguesUIManager::ShowSpecialOpponentEquipRewardPopup(
+    const std::string& rewardTypeName, std::int32_t rewardedEmoteId,
+    std::shared_ptr<const Engine::Texture> rewardImage, const std::string& alternateText,
+    std::function<void()> onEquip, std::function<void()> onComplete) {
+    const auto* table = SpecialOpponentTable();
+    auto found =
+        table ? table->GetRewardEquipPopupControllerPrefab(world_.GetResources()) : nullptr;
+    auto* popup =
+        found ? KVT::UI::InstantiateMultiLayoutUI<SO::TBXSpecialOpponentEquipRewardController>(
+                    ui_, *found)
+              : nullptr;
+    if (!popup) {
+        KVT::Common::KVTLogger::LogError(
+            "Special Opponent: the equip-reward popup template does not load.");
         if (onComplete) onComplete();
         return;
     }
-    box->SetTitle(LeaguesText("TBX_SPECIAL_OPPONENT_RESULTS_HEADER_WIN"))
-        .SetMainText(alternateText.empty()
-                         ? LeaguesTextFormat("TBX_SPECIAL_OPPONENT_REWARD_EARNED", rewardTypeName)
-                         : alternateText)
-        .SetButton1(LeaguesText("TBX_SPECIAL_OPPONENT_EQUIP"), std::move(onEquip), Color::Green)
-        .SetButton2(LeaguesText("CLOSE"), nullptr, Color::Grey)
-        .SetCancelable(true)
-        .SetOnDismissedAction(OnceOnly().Wrap(std::move(onComplete)));
-    KVT::UI::ShowMessageBox(ui_, *box, "EquipReward");
+    popup->Populate(rewardTypeName, rewardedEmoteId, std::move(rewardImage), std::move(onComplete),
+                    std::move(onEquip), alternateText);
+    ui_.ShowView(popup);
+    PlaySpecialOpponentHook("earnedRewardPopupShown");
 }
 
 void TBXLeaguesUIManager::ShowSpecialOpponentRetroactiveRewardsPopup(

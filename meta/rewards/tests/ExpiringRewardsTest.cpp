@@ -15,6 +15,7 @@
 #include "game/base/services/KVTServerTimeManager.h"
 #include "meta/rewards/TBXAvatarTrophyReward.h"
 #include "meta/rewards/TBXUnlockableRewardsManager.h"
+#include "online/TBXOnlineAvatarRewardSource.h"
 
 using namespace TBX::Rewards;
 using KVT::Common::KVTDateTime;
@@ -140,6 +141,19 @@ TEST_F(Expiring, ATrophyReplacesTheOtherAndEachUnlockRaisesOneEvent) {
     manager->UnlockReward("A", DateTime());
     EXPECT_EQ(Tracked(), (std::vector<std::string>{"B"}));
     EXPECT_EQ(saves, 2);
+}
+
+// The online layer sends the key of the trophy the user wears, through the
+// store while it lives.
+TEST_F(Expiring, TheOnlineLayerReadsTheWornTrophysKeyWhileTheStoreLives) {
+    using TBX::Online::TBXOnlineAvatarRewardSource;
+    EXPECT_EQ(TBXOnlineAvatarRewardSource::AppUserAvatarRewardKey(), "");
+    manager->UnlockReward("B", kNow.AddDays(3));
+    EXPECT_EQ(TBXOnlineAvatarRewardSource::AppUserAvatarRewardKey(), "B");
+    KVTDateTime::SetUtcSourceForTests([] { return kNow.AddDays(4); });
+    EXPECT_EQ(TBXOnlineAvatarRewardSource::AppUserAvatarRewardKey(), "");
+    manager.reset();
+    EXPECT_EQ(TBXOnlineAvatarRewardSource::Source(), nullptr);
 }
 
 TEST_F(Expiring, TheChannelQueryTakesTheSmallestNonNegativePriority) {
@@ -277,6 +291,17 @@ TEST(ShippedRewards, TheTrophiesLoadIntoTheirChannel) {
     EXPECT_EQ(manager.rewardsByChannel[std::string(TBXAvatarTrophyReward::REWARD_CHANNEL)].size(),
               3u);
     EXPECT_TRUE(manager.trackedRewards.empty());
+    // Every picture a shipped trophy names is a picture of the assets.
+    for (const std::string& key :
+         manager.rewardsByChannel[std::string(TBXAvatarTrophyReward::REWARD_CHANNEL)]) {
+        const auto* trophy =
+            dynamic_cast<const TBXAvatarTrophyReward*>(manager.rewardDefinitions[key].get());
+        ASSERT_NE(trophy, nullptr);
+        for (const std::string& picture :
+             {trophy->avatarTrophy, trophy->avatarTrophyFrame, trophy->wonEventBackgroundBanner})
+            EXPECT_TRUE(fs::is_regular_file(fs::path(RUMMY_SOURCE_DIR) / "assets" / picture))
+                << picture;
+    }
 }
 
 }  // namespace

@@ -42,7 +42,12 @@ inline TBX::UI::TBXLeaguesLazyLoadingDefinitions GameTable() {
 class ScreensLeaguesManager : public TBX::Leagues::TBXLeaguesManager {
 public:
     using Factory = std::function<std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager>()>;
-    explicit ScreensLeaguesManager(Factory f) : factory_(std::move(f)) {}
+    explicit ScreensLeaguesManager(Factory f, bool withSeasons = false)
+        : factory_(std::move(f)), withSeasons_(withSeasons) {}
+    std::unique_ptr<TBX::Leagues::TBXLeaguesSeasonsManager> MakeSeasons() override {
+        return withSeasons_ ? std::make_unique<TBX::Leagues::TBXLeaguesSeasonsManager>(*this)
+                            : nullptr;
+    }
     int GetAppUserIndex() const override { return 0; }
     std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> MakeUIManager() override {
         return factory_();
@@ -74,6 +79,7 @@ public:
 
 private:
     Factory factory_;
+    bool withSeasons_;
 };
 
 struct ScreensFixture : ControlsTest::ControlsFixture {
@@ -84,7 +90,8 @@ struct ScreensFixture : ControlsTest::ControlsFixture {
     TBX::Leagues::TBXLeaguesUIManager* screens = nullptr;
     Engine::SceneRenderer renderer;
 
-    explicit ScreensFixture(int width = 720, int height = 1280, const char* gems = "AAABBBCCC")
+    explicit ScreensFixture(int width = 720, int height = 1280, const char* gems = "AAABBBCCC",
+                            bool withSeasons = false)
         : ControlsFixture(width, height) {
         Engine::RegisterRenderTypes(world);
         TBX::Leagues::RegisterLeaguesScreensTypes(world);
@@ -94,11 +101,13 @@ struct ScreensFixture : ControlsTest::ControlsFixture {
         if (!uiServices) uiServices = Engine::UI::UiServices::Install(world);
         uiServices->fonts = &fonts;
         ui->DoUpdate({0, 0});
-        leagues = std::make_unique<ScreensLeaguesManager>([this] {
-            auto made = std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(*ui, world, &table);
-            screens = made.get();
-            return made;
-        });
+        leagues = std::make_unique<ScreensLeaguesManager>(
+            [this] {
+                auto made = std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(*ui, world, &table);
+                screens = made.get();
+                return made;
+            },
+            withSeasons);
         leagues->leaguesConfiguration = LeaguesTest::Ladder(gems);
         for (const auto& tier : leagues->leaguesConfiguration._baseTierDefinitions)
             tier->pointsBadgeSprite = "leagues_points_gold";

@@ -1,0 +1,61 @@
+#pragma once
+// The special opponent's row of the hub leaderboard: a row whose line under
+// the name says what the opponent offers now (a match earned by a rewarded
+// video, or the cooldown until the next one) and whose tap asks for that
+// match. After a leagues game its watch-ad icon fades in once the hub's
+// points animation ends. This game has no talk bubble on the rows, so the
+// opponent's emotes on the row are recorded as played and draw nothing.
+//
+// Data fields: those of TBXLeaguesHubLeaderboardLineItemView,
+// "textBelowSpecialOpponentName" (Label id), "watchAdIcon" (Image id),
+// "clockObject", "textContainerBelowSpecialOpponentName" (Object ids).
+#include <cstdint>
+
+#include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentManager.h"
+#include "ui/shell/widgets/timers/TBXTimerTextUpdater.h"
+
+namespace TBX::Leagues::SpecialOpponent {
+
+class TBXSpecialOpponentLeaguesHubLeaderboardLineItemView
+    : public TBXLeaguesHubLeaderboardLineItemView {
+public:
+    static constexpr float RV_ICON_REAPPEAR_DURATION = 0.3f;
+    static constexpr std::int32_t EMOTE_SLEEPING = 1019;
+
+    static void DescribeFields(
+        Engine::FieldTable<TBXSpecialOpponentLeaguesHubLeaderboardLineItemView>& t);
+    ~TBXSpecialOpponentLeaguesHubLeaderboardLineItemView() override;
+
+    void Populate(const TBXLeaguesTierDefinition* tierDefinition,
+                  const TBXLeaguesParticipantData* participant) override;
+    void DoUpdate(float deltaTime) override;
+    void HandleLineItemButtonClicked() override;
+    void CancelAnimations() override;
+
+    void UpdateSpecialOpponentLeaderboardLineItemFromCurrentState();
+    void OnLeaguesHubPointsAnimationFinished();
+    void PlaySpecialOpponentEmote();
+    void ToggleSpecialOpponentLeaderboardLineItemEmote(std::int32_t emoteId, bool played);
+    void SetupSpecialOpponentRVIconAppearTweener();
+    void OnSpecialOpponentRVAnimationCompleted();
+    // The emotes the row asked to play, in order (none drawn in this game).
+    const std::vector<std::int32_t>& EmotesPlayed() const { return emotesPlayed_; }
+
+    bool isShowingFromEndGameFlow = false;
+    Engine::Handle<Engine::UI::Label> textBelowSpecialOpponentName;
+    Engine::Handle<Engine::UI::Image> watchAdIcon;
+    Engine::Handle<Engine::Object> clockObject;
+    Engine::Handle<Engine::Object> textContainerBelowSpecialOpponentName;
+    bool hasPlayedSpecialOpponentLineItemEmoteThisSession = false;
+    SpecialOpponentState currentSpecialOpponentLineItemState = SpecialOpponentState::DEFAULT;
+    TBX::TBXTimerTextUpdater specialOpponentTimer;
+    KVT::UI::KVTTweenerPtr specialOpponentRVIconAppearTweener;
+
+private:
+    void SetRVAlphas(float f);
+    void EndAppearTween(bool callCompletion);
+    std::vector<std::int32_t> emotesPlayed_;
+};
+
+}  // namespace TBX::Leagues::SpecialOpponent

@@ -1,0 +1,227 @@
+// The special opponent's popups on the game's templates: the announcement
+// (days left or a countdown, the back key continuing the caller's flow), the
+// opt-out (each button once) and the equip-reward offer (its emote link,
+// the equip and close paths, the emote picker's answer).
+#include <fstream>
+#include <sstream>
+
+#include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/screens/TBXLeaguesHubController.h"
+#include "competition/leagues/screens/TBXLeaguesHubElements.h"
+#include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
+#include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
+#include "competition/leagues/screens/TBXSpecialOpponentLeaguesHubLeaderboardLineItemView.h"
+#include "competition/leagues/screens/TBXSpecialOpponentPopups.h"
+#include "competition/leagues/specialopponent/tests/SpecialOpponentFixture.h"
+#include "content/localization/KVTLocalization.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/UiServices.h"
+#include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/shell/directory/TBXLeaguesLazyLoadingDefinitions.h"
+
+#include <nlohmann/json.hpp>
+
+namespace SpecialOpponentTest {
+namespace {
+
+using namespace TBX::Leagues::SpecialOpponent;
+
+template <typename Table>
+Table GameTable(const char* entry) {
+    Table table;
+    std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/shell/directories/rummy.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto doc = nlohmann::json::parse(text.str());
+    EXPECT_TRUE(table.Load(doc["subDefinitions"][entry], "rummy.json"));
+    return table;
+}
+
+class ScreensSpecialLeagues : public SpecialLeagues {
+public:
+    std::function<std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager>()> makeUI;
+    std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> MakeUIManager() override {
+        return makeUI();
+    }
+};
+
+struct Popups : SpecialOpponentFixture {
+    ControlsTest::ControlsFixture screen{720, 1280};
+    Engine::Text::FontLibrary fonts;
+    std::shared_ptr<Engine::UI::UiServices> uiServices;
+    TBX::UI::TBXLeaguesLazyLoadingDefinitions table =
+        GameTable<TBX::UI::TBXLeaguesLazyLoadingDefinitions>("leaguesDefinitions");
+    TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions specialTable =
+        GameTable<TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions>("specialOpponentDefinitions");
+    TBX::Leagues::TBXLeaguesUIManager* screens = nullptr;
+    std::shared_ptr<TBXSpecialOpponentDefinition> ada;
+    Engine::SceneRenderer renderer;
+
+    Popups() {
+        Engine::RegisterRenderTypes(screen.world);
+        TBX::Leagues::RegisterLeaguesScreensTypes(screen.world);
+        fonts.AddDefaultFont();
+        uiServices = Engine::UI::UiServices::Find(screen.world);
+        if (!uiServices) uiServices = Engine::UI::UiServices::Install(screen.world);
+        uiServices->fonts = &fonts;
+        ada = Opponent(100001, 3, 2026, "Ada");
+        ada->specialOpponentRewards = {Emote("a", 1), Boost(3)};
+        config->specialOpponentConfigurations = {ada};
+        auto made = std::make_unique<ScreensSpecialLeagues>();
+        made->makeUI = [this] {
+            auto ui = std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(*screen.ui, screen.world,
+                                                                          &table);
+            ui->specialOpponentTable = &specialTable;
+            screens = ui.get();
+            return ui;
+        };
+        leagues = std::move(made);
+        leagues->config = config;
+        leagues->leaguesConfiguration = LeaguesTest::Ladder("AAB");
+        leagues->Create();
+        KVT::Common::KVTDictionaryStorage empty;
+        leagues->LoadMyData(empty);
+        leagues->LoadFirebaseRemoteCallback(true);
+        screen.Steps(1);
+    }
+    template <typename T>
+    T* Top() {
+        std::vector<T*> all;
+        screen.world.CollectComponents(all);
+        return all.empty() ? nullptr : all.back();
+    }
+    void Render(const std::string& name) {
+        Engine::UI::Canvas::ForceUpdateCanvases(screen.world);
+        Engine::Texture frame(screen.world.GetScreen().Width(), screen.world.GetScreen().Height());
+        Engine::SoftwareRenderDevice out(frame);
+        renderer.Render(screen.world, out);
+        if (const char* dir = std::getenv("LEAGUES_SCREENS_SHOTS"))
+            frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
+    }
+};
+
+TEST(SpecialOpponentAnnouncement, TheTitleRoundsTheDaysLeftUpOrCountsDownTheLastDay) {
+    std::string countdown;
+    EXPECT_EQ(AnnouncementTitle("Ada", 1.2, &countdown),
+              TBX::Leagues::LeaguesTextFormat("TBX_SPECIAL_OPPONENT_POPUP_BODY_1", "Ada", 2));
+    EXPECT_TRUE(countdown.empty());
+    EXPECT_EQ(AnnouncementTitle("Ada", 1.0, &countdown),
+              TBX::Leagues::LeaguesTextFormat("TBX_SPECIAL_OPPONENT_POPUP_BODY_1", "Ada", 1));
+    EXPECT_EQ(AnnouncementTitle("Ada", 20.0 / 24.0, &countdown), "");
+    EXPECT_EQ(countdown, TBX::Leagues::LeaguesTextFormat("TBX_SPECIAL_OPPONENT_ALT_POPUP_BODY_1",
+                                                         "Ada", "{0}"));
+}
+
+TEST_F(Popups, TheAnnouncementsBackKeyContinuesTheFlowOnceAsItsCloseButtonDoes) {
+    // The hub's step announces Ada through this popup.
+    ASSERT_TRUE(OpenHub());
+    auto* popup = Top<TBXSpecialOpponentAppearsController>();
+    ASSERT_NE(popup, nullptr);
+    Engine::Handle<TBXSpecialOpponentAppearsController> shown(popup);
+    const int continued = hubContinued;
+    auto& e = *popup->currentlyDisplayedElement;
+    EXPECT_EQ(e.headerLabel->GetText(), TBX::Leagues::LeaguesTextFormat(
+                                            "TBX_SPECIAL_OPPONENT_POPUP_TITLE",
+                                            KVT::Content::KVTLocalization::GetMonthName(3, true)));
+    EXPECT_FALSE(e.titleText->GetText().empty());
+
+    screen.Steps(10);
+    Render("special_opponent_appears");
+    EXPECT_TRUE(popup->HandleBackButtonPressed());
+    e.closeButton->onClick.Invoke();
+    EXPECT_EQ(hubContinued, continued + 1);
+    screen.Steps(10);
+    EXPECT_EQ(shown.Get(), nullptr);
+}
+
+TEST_F(Popups, TheOptOutRunsOneOfItsActionsOnce) {
+    ASSERT_TRUE(OpenHub());
+    int confirmed = 0, cancelled = 0;
+    screens->ShowSpecialOpponentOptOutPopup(
+        "Ada", [&confirmed] { ++confirmed; }, [&cancelled] { ++cancelled; });
+    auto* popup = Top<TBXSpecialOpponentOptOutController>();
+    ASSERT_NE(popup, nullptr);
+    screen.Steps(10);
+    Render("special_opponent_opt_out");
+    auto& e = *popup->currentlyDisplayedElement;
+    e.optOutButton->onClick.Invoke();
+    e.closeButton->onClick.Invoke();
+    popup->HandleBackButtonPressed();
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(cancelled, 0);
+    // The back key cancels.
+    screens->ShowSpecialOpponentOptOutPopup(
+        "Ada", [&confirmed] { ++confirmed; }, [&cancelled] { ++cancelled; });
+    EXPECT_TRUE(Top<TBXSpecialOpponentOptOutController>()->HandleBackButtonPressed());
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(Popups, TheEquipOfferLinksOnlyARealEmoteAndClosesOnceItIsEquipped) {
+    int equipped = 0, completed = 0;
+    screens->ShowSpecialOpponentEquipRewardPopup(
+        "emote", -1, nullptr, "", [&equipped] { ++equipped; }, [&completed] { ++completed; });
+    auto* popup = Top<TBXSpecialOpponentEquipRewardController>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->currentlyDisplayedElement->linkbutton->GetObject().IsActiveSelf());
+    popup->currentlyDisplayedElement->equipButton->onClick.Invoke();
+    EXPECT_EQ(equipped, 1);
+    EXPECT_EQ(completed, 1);
+    screen.Steps(10);
+
+    // An emote with a link: the picker saved without it leaves the offer open.
+    TBX::Leagues::TBXLeaguesUIManager::ReactionsAnswer answer;
+    screens->showMyReactions = [&answer](const std::string& entry,
+                                         TBX::Leagues::TBXLeaguesUIManager::ReactionsAnswer a) {
+        EXPECT_EQ(entry, "SpecialOpponentReward");
+        answer = std::move(a);
+    };
+    screens->ShowSpecialOpponentEquipRewardPopup("emote", 7, nullptr, "", nullptr,
+                                                 [&completed] { ++completed; });
+    popup = Top<TBXSpecialOpponentEquipRewardController>();
+    auto& e = *popup->currentlyDisplayedElement;
+    ASSERT_TRUE(e.linkbutton->GetObject().IsActiveSelf());
+    screen.Steps(10);
+    Render("special_opponent_equip_reward");
+    e.linkbutton->onClick.Invoke();
+    ASSERT_TRUE(answer);
+    answer(true, {1, 2, 3});
+    EXPECT_EQ(completed, 1);
+    answer(true, {1, 7, 3});
+    EXPECT_EQ(completed, 2);
+    // Closed once: the back key after it does nothing more.
+    popup->HandleBackButtonPressed();
+    EXPECT_EQ(completed, 2);
+}
+
+// The opponent on the leaderboard takes the hub's special-opponent row, not
+// a bot row, and its line under the name follows the opponent's state.
+TEST_F(Popups, TheOpponentOnTheLeaderboardTakesTheSpecialRow) {
+    ASSERT_TRUE(OpenHub());
+    ASSERT_EQ(SpecialRows(), 1);
+    if (auto* announcement = Top<TBXSpecialOpponentAppearsController>())
+        announcement->HandleBackButtonPressed();
+    screen.Steps(10);
+    screens->ShowLeaguesHubUI(false, false, false);
+    auto* hub = screens->leaguesHubController.Get();
+    ASSERT_NE(hub, nullptr);
+    auto* list = hub->currentlyDisplayedElement->leaderboard.Get();
+    ASSERT_NE(list, nullptr);
+    auto* row = list->GetSpecialOpponentLineItemView();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->GetObject().IsActiveSelf());
+    EXPECT_EQ(row->avatarName->GetText(), "Ada");
+    EXPECT_EQ(row->currentSpecialOpponentLineItemState,
+              special().GetSpecialOpponentStateForLeaderboardLineItem());
+    for (const auto* bot : list->GetLeaderboardBots())
+        if (bot != row) EXPECT_NE(bot->avatarName->GetText(), "Ada");
+    screen.Steps(10);
+    Render("special_opponent_hub_row");
+}
+
+}  // namespace
+}  // namespace SpecialOpponentTest
