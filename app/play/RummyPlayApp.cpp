@@ -105,6 +105,7 @@
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/android/AndroidBridge.h"
+#include "platform/android/KVTDesktopAndroid.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/config/KVTAppFolders.h"
 #include "platform/crash/KVTEngineServicesUtils.h"
@@ -127,6 +128,9 @@ namespace Rummy::App {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The configuration setting naming the desktop device facts' JSON file.
+constexpr std::string_view kDesktopDeviceSettingsFileSetting = "DesktopDeviceSettingsFile";
 
 // A component that runs a function every frame; the objects are made in
 // the order their frames must run.
@@ -566,6 +570,17 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const auto configuration =
         SetUpAppConfiguration(world.FilesFolder(), assets / kAppConfigurationFile);
     if (!configuration.message.empty()) problems.push_back(configuration.message);
+    // The device facts (country, locale, ids) of the desktop's Android
+    // stand-ins, from the JSON file the configuration names below the files
+    // folder; unset, the desktop reports none.
+    if (const auto device = KVT::Platform::KVTAppConfiguration::Current().GetString(
+            kDesktopDeviceSettingsFileSetting);
+        device && !device->empty())
+        KVT::Platform::Android::InstallDesktopAndroid(
+            {(world.FilesFolder() / fs::path(*device)).string(),
+             world.FilesFolder().string(),
+             (world.FilesFolder() / "shared_prefs").string(),
+             {}});
 
     // The run's save store: the game manager finds it as the instance.
     KVT::Common::KVTStorageManager storage;

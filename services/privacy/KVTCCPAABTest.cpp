@@ -11,7 +11,7 @@ void KVTCCPAABTest::Init(bool, bool) {
 void KVTCCPAABTest::InitializeBucket(bool, bool) {
     // The default bucket is none; every group would be named by its test ids,
     // and this test defines none, so nobody is ever placed in A or B.
-    _bucket.reset();
+    _bucket = DEFAULT_BUCKET_ID;
 }
 
 }  // namespace KVT::Common

@@ -12,6 +12,8 @@ class KVTCCPAABTest {
 public:
     static constexpr std::string_view BUCKET_A_ID = "A";
     static constexpr std::string_view BUCKET_B_ID = "B";
+    // No bucket.
+    static inline const std::optional<std::string> DEFAULT_BUCKET_ID;
 
     // Once per process; both arguments are ignored.
     static void Init(bool argIsFreshInstall, bool argIsInEU);

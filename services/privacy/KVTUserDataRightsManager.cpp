@@ -110,64 +110,85 @@ void KVTUserDataRightsManager::ShowPortabilityPrompt() {
     c.titleKey = "GDPR_SETTINGS_PORTABILITY";
     c.bodyKey = "GDPR_CONFIRMATION_PORTABILITY_BODY";
     c.codeKey = "GDPR_CCPA_CONFIRMATION_PORTABILITY_CODE";
-    c.onConfirm = [this] {
-        MakeGDPRServiceAPICallWithAppToken(
-            [this](const ActionHandle& a) {
-                GiveGDPRConsent(a, [this] {
-                    MakeGDPRServiceAPICallWithAppToken(
-                        [this](const ActionHandle& b) { MakePortabilityRequest(b); }, true, true);
-                });
-            },
-            true, true);
-        const Designation d = KVTUserDataRightsFlags::currentUserDataRightsDesignation;
-        Log(AnalyticsServices::FlurryAndTD, d == Designation::CCPA   ? "CCPADataRequest"
-                                            : d == Designation::GDPR ? "gdpr_portability_submit"
-                                                                     : "PrivacyDataRequest");
-    };
+    c.onConfirm = [this] { BeginPortabilityRequest(); };
     ui_.ShowConfirmation(c);
+}
+
+void KVTUserDataRightsManager::BeginPortabilityRequest() {
+    SendConsentThen([this](const ActionHandle& b) { MakePortabilityRequest(b); });
+    const Designation d = KVTUserDataRightsFlags::currentUserDataRightsDesignation;
+    Log(AnalyticsServices::FlurryAndTD, d == Designation::CCPA   ? "CCPADataRequest"
+                                        : d == Designation::GDPR ? "gdpr_portability_submit"
+                                                                 : "PrivacyDataRequest");
 }
 
 void KVTUserDataRightsManager::StartDeleteMyDataFlow() {
     const unsigned loading = ui_.StartLoading();
-    StartGDPRServiceFlow([this] { ShowDeleteOrRevokePrompt(true); }, loading);
+    StartGDPRServiceFlow([this] { ShowDeleteMyDataPrompt(); }, loading);
 }
 
 void KVTUserDataRightsManager::StartRevocationFlow() {
     const unsigned loading = ui_.StartLoading();
-    StartGDPRServiceFlow([this] { ShowDeleteOrRevokePrompt(false); }, loading);
+    StartGDPRServiceFlow([this] { ShowRevocationPrompt(); }, loading);
 }
 
-void KVTUserDataRightsManager::ShowDeleteOrRevokePrompt(bool deletion) {
-    const std::string title =
-        deletion ? "GDPR_SETTINGS_RTBF" : "GDPR_SETTINGS_REVOKE_CONSENT_TITLE";
+void KVTUserDataRightsManager::ShowDeleteMyDataPrompt() {
+    ShowWarning("GDPR_RTBF_HEADER", "GDPR_RTBF_BODY", [this] { ShowDeleteMyDataConfirmation(); });
+}
+
+void KVTUserDataRightsManager::ShowRevocationPrompt() {
+    ShowWarning("GDPR_SETTINGS_REVOKE_CONSENT_TITLE", "GDPR_REVOKE_WARNING_BODY",
+                [this] { ShowRevocationConfirmation(); });
+}
+
+void KVTUserDataRightsManager::ShowDeleteMyDataConfirmation() {
+    ShowDeleteConfirmation("GDPR_SETTINGS_RTBF", "GDPR_CONFIRMATION_RTBF_CODE",
+                           [this] { BeginDeleteMyDataRequest(); });
+}
+
+void KVTUserDataRightsManager::ShowRevocationConfirmation() {
+    ShowDeleteConfirmation("GDPR_SETTINGS_REVOKE_CONSENT_TITLE", "GDPR_SETTINGS_REVOKE_CONSENT",
+                           [this] { BeginGDPRRevokeConsentRequest(); });
+}
+
+void KVTUserDataRightsManager::BeginDeleteMyDataRequest() {
+    SendConsentThen([this](const ActionHandle& b) { MakeDeleteMyDataRequest(b); });
+}
+
+void KVTUserDataRightsManager::BeginGDPRRevokeConsentRequest() {
+    SendConsentThen([this](const ActionHandle& b) { MakeGDPRRevokeConsentRequest(b); });
+}
+
+void KVTUserDataRightsManager::ShowWarning(const char* titleKey, const char* bodyKey,
+                                           std::function<void()> onContinue) {
     KVTIUserDataRightsUI::MessageBox box;
-    box.titleKey = deletion ? "GDPR_RTBF_HEADER" : "GDPR_SETTINGS_REVOKE_CONSENT_TITLE";
-    box.bodyKey = deletion ? "GDPR_RTBF_BODY" : "GDPR_REVOKE_WARNING_BODY";
+    box.titleKey = titleKey;
+    box.bodyKey = bodyKey;
     box.button1Key = "GDPR_RTBF_GO_BACK";
     box.button1Blue = false;
     box.button2Key = "GDPR_RTBF_CONTINUE";
-    box.button2Action = [this, deletion, title] {
-        KVTIUserDataRightsUI::Confirmation c;
-        c.titleKey = title;
-        c.bodyKey = "GDPR_CONFIRMATION_RTBF_BODY";
-        c.codeKey = deletion ? "GDPR_CONFIRMATION_RTBF_CODE" : "GDPR_SETTINGS_REVOKE_CONSENT";
-        c.deleteButtonLabelKey = title;
-        c.onConfirm = [this, deletion] {
-            MakeGDPRServiceAPICallWithAppToken(
-                [this, deletion](const ActionHandle& a) {
-                    GiveGDPRConsent(a, [this, deletion] {
-                        MakeGDPRServiceAPICallWithAppToken(
-                            [this, deletion](const ActionHandle& b) {
-                                MakeRevokeRequest(b, deletion);
-                            },
-                            true, true);
-                    });
-                },
-                true, true);
-        };
-        ui_.ShowConfirmation(c);
-    };
+    box.button2Action = std::move(onContinue);
     ui_.ShowMessageBox(box);
+}
+
+void KVTUserDataRightsManager::ShowDeleteConfirmation(const char* titleKey, const char* codeKey,
+                                                      std::function<void()> onConfirm) {
+    KVTIUserDataRightsUI::Confirmation c;
+    c.titleKey = titleKey;
+    c.bodyKey = "GDPR_CONFIRMATION_RTBF_BODY";
+    c.codeKey = codeKey;
+    c.deleteButtonLabelKey = titleKey;
+    c.onConfirm = std::move(onConfirm);
+    ui_.ShowConfirmation(c);
+}
+
+void KVTUserDataRightsManager::SendConsentThen(std::function<void(const ActionHandle&)> request) {
+    MakeGDPRServiceAPICallWithAppToken(
+        [this, request = std::move(request)](const ActionHandle& a) {
+            GiveGDPRConsent(
+                a, [this, request] { MakeGDPRServiceAPICallWithAppToken(request, true, true); });
+        },
+        true, true);
 }
 
 void KVTUserDataRightsManager::ShowCaliforniaRightsPopup() {
@@ -268,6 +289,16 @@ void KVTUserDataRightsManager::GetGDPRPortabilityRequestStatus(const ActionHandl
         false);
 }
 
+void KVTUserDataRightsManager::MakeDeleteMyDataRequest(const ActionHandle& action) {
+    MakeRevokeRequest(action, true);
+}
+
+void KVTUserDataRightsManager::MakeGDPRRevokeConsentRequest(const ActionHandle& action) {
+    MakeRevokeRequest(action, false);
+}
+
+// Deletion and revocation are one request on the wire; they differ in what
+// the person is shown.
 void KVTUserDataRightsManager::MakeRevokeRequest(const ActionHandle& action, bool deletion) {
     MakeGDPRServerAPICall(
         deletion ? GDPRRequestType::Delete : GDPRRequestType::Revoke, KVTRESTMethod::POST,

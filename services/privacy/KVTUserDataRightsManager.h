@@ -133,10 +133,24 @@ private:
     std::vector<UserDataIdentifier> GetAllUserDataIdentifiers(GDPRRequestType type) const;
     void GetGDPRPortabilityRequestStatus(const ActionHandle& action);
     void MakePortabilityRequest(const ActionHandle& action);
+    void MakeDeleteMyDataRequest(const ActionHandle& action);
+    void MakeGDPRRevokeConsentRequest(const ActionHandle& action);
     void MakeRevokeRequest(const ActionHandle& action, bool deletion);
+    // A confirmed request: the consent, then the request as its follow-up.
+    void BeginPortabilityRequest();
+    void BeginDeleteMyDataRequest();
+    void BeginGDPRRevokeConsentRequest();
+    void SendConsentThen(std::function<void(const ActionHandle&)> request);
     void ShowPortabilityPrompt();
     void ShowPortabilityStatus(std::string_view statusKey, const std::string& claimCode);
-    void ShowDeleteOrRevokePrompt(bool deletion);
+    // The warning box (go back, continue) and the typed-word confirmation.
+    void ShowDeleteMyDataPrompt();
+    void ShowDeleteMyDataConfirmation();
+    void ShowRevocationPrompt();
+    void ShowRevocationConfirmation();
+    void ShowWarning(const char* titleKey, const char* bodyKey, std::function<void()> onContinue);
+    void ShowDeleteConfirmation(const char* titleKey, const char* codeKey,
+                                std::function<void()> onConfirm);
     void ShowRevocationFinal();
     void ShowProcessError();
     void EndLoading(const ActionHandle& action);

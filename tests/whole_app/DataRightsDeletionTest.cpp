@@ -3,7 +3,8 @@
 // Delete My Data, the confirmation popup whose button stays unusable while
 // the typed word differs ("delet") and turns usable once it matches
 // ("delete" for DELETE), the consent and the deletion sent with the
-// application token, the final screen, and the saves gone. The run waits for
+// application token from a device in Germany (its country in each request),
+// the final screen, and the saves gone. The run waits for
 // the service's replies frame by frame, so the clicks meet them.
 #include <gtest/gtest.h>
 
@@ -80,7 +81,10 @@ TEST(DataRightsDeletion, AWrongWordIsRefusedAndTheRightOneAsksTheServiceAndEndsO
         << "IdentityAppId = app\nIdentityAppSharedKey = k\nIdentitySecretKey = s\n"
         << "IdentitySemanticVersion = 1.0.0\n"
         << "DataRightsBaseUrl = " << base << "/rights\nDataRightsVersionPath = /version\n"
-        << "DataRightsConsentPath = /consent\nDataRightsRevokePath = /revoke\n";
+        << "DataRightsConsentPath = /consent\nDataRightsRevokePath = /revoke\n"
+        << "DesktopDeviceSettingsFile = device.json\n";
+    // A device in Germany: its locale's country goes with every request.
+    std::ofstream(data / "device.json") << R"({"countryCode": "DE", "localeCountryCode": "DE"})";
     const fs::path script = shots.path() / "input.txt";
     {
         std::ofstream in(script);
@@ -131,6 +135,7 @@ TEST(DataRightsDeletion, AWrongWordIsRefusedAndTheRightOneAsksTheServiceAndEndsO
                                                "POST /rights/consent", "POST /rights/revoke"}));
     for (const auto& r : signedRequests) {
         EXPECT_EQ(r.Header("ApplicationToken"), "tok-1") << r.path;
+        EXPECT_EQ(r.Query("c"), "DE") << r.path;
         EXPECT_EQ(r.Query("r"), "GDPR") << r.path;
         EXPECT_NE(r.body.find(R"("type":"GAID")"), std::string::npos) << r.body;
     }
