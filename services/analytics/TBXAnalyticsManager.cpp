@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "competition/dynamicevents/TBXDynamicEventCollectionManager.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyManager.h"
 #include "competition/services/TBXILeaguesGameLogic.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "competition/services/TBXISpecialOpponentManager.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTTextFormat.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
@@ -16,6 +19,22 @@
 namespace TBX::Analytics {
 
 using KVT::Common::KVTDealBase;
+
+namespace {
+
+// "Daily Tournament" with the stage being played (stages completed plus one)
+// of the focused tournament; none without a tournament manager or a focused
+// tournament.
+std::optional<std::string> TimedTourneyDealTypeName() {
+    using DynamicEvent::TimedTourney::TBXTimedTourneyManager;
+    const auto* tourneys = TBXTimedTourneyManager::instance();
+    const auto focused = tourneys ? tourneys->focusedEvent() : nullptr;
+    if (!focused) return std::nullopt;
+    return KVT::Common::Format(TBXAnalyticsKeys::DEAL_TYPE_TIMED_TOURNEY_FORMATTER,
+                               focused->progressArchive().numberOfStagesCompleted + 1);
+}
+
+}  // namespace
 
 TBXAnalyticsManager* TBXAnalyticsManager::AsTBX() {
     return dynamic_cast<TBXAnalyticsManager*>(KVTAnalyticsManager::instance());
@@ -51,10 +70,7 @@ std::string TBXAnalyticsManager::GetCurrentDealTypeAnalyticsName() const {
                                        : TBXAnalyticsKeys::DEAL_TYPE_COMPETITIVE);
         }
         if (deal->type == KVTDealBase::Type::TimedTourneyGame) {
-            const auto stages = cardGameFacts.timedTourneyStagesCompleted
-                                    ? cardGameFacts.timedTourneyStagesCompleted()
-                                    : std::nullopt;
-            if (stages) return "Daily Tournament" + std::to_string(*stages + 1);
+            if (auto name = TimedTourneyDealTypeName()) return std::move(*name);
         } else if (deal->type == KVTDealBase::Type::OnlineGame) {
             return std::string(TBXAnalyticsKeys::DEAL_TYPE_ONLINE);
         }
@@ -86,9 +102,9 @@ void TBXAnalyticsManager::PopulatePlayerData(KVT::Analytics::KVTAnalyticsDiction
     std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d", now.Month(), now.Day(), now.Year(),
                   now.Hour(), now.Minute());
     data.Set("local_device_time", std::string(text));
-    // Achievements and dynamic events have no manager in this app; the
-    // leagues, the avatar manager, online play and the emote manager add
-    // theirs when present.
+    // Achievements have no manager in this app; the leagues, the avatar
+    // manager, online play, the emote manager and each dynamic-event manager
+    // add theirs when present (a later key replaces an earlier one).
     KVT::Common::KVTPlayerData extra;
     if (cardGameFacts.leaguesPlayerData) cardGameFacts.leaguesPlayerData(extra);
     if (cardGameFacts.avatarPlayerData) cardGameFacts.avatarPlayerData(extra);
@@ -98,6 +114,9 @@ void TBXAnalyticsManager::PopulatePlayerData(KVT::Analytics::KVTAnalyticsDiction
         for (auto& [key, value] : online) extra[key] = std::move(value);
     }
     if (cardGameFacts.emotePlayerData) cardGameFacts.emotePlayerData(extra);
+    if (auto* events = DynamicEvent::TBXDynamicEventCollectionManager::instance())
+        for (const auto& manager : events->GetAllEventManagers())
+            manager->PopulatePlayerData(extra);
     data.SetAll(extra);
 }
 

@@ -3,7 +3,8 @@
 // deal for analytics ("Tutorial", "Competitive", "Special Opponent",
 // "Daily Tournament{0}", "Online" or the deal's description), that kind added
 // to event parameters, the card game's user properties and its common player
-// parameters.
+// parameters. The daily tournament's stage and the dynamic events' player data
+// come from the dynamic-event collection, when one exists.
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,9 +21,6 @@ public:
         std::function<std::optional<int>()> leagueTier;
         std::function<std::optional<unsigned>()> playerLevel;
         std::function<std::optional<int>()> onlineGamesStarted;
-        // The focused timed-tournament event's stages completed (none: no
-        // tournament manager or no focused event).
-        std::function<std::optional<int>()> timedTourneyStagesCompleted;
         // The leagues manager's, the avatar manager's and the emote
         // manager's player data.
         std::function<void(KVT::Common::KVTPlayerData&)> leaguesPlayerData;

@@ -75,7 +75,8 @@ TEST(WinningAnimationsDebug, TheBounceTrailsLeaveTheirImagesOnTheTable) {
     const int start = static_cast<int>((at + 0.15) * 60), later = start + 78;
     int status = -1;
     const std::string out = RunRummy(
-        "--headless --size 1280x720 --seed 7 --winning-animations-debug --data-dir " +
+        "--headless --size 1280x720 --seed 7 --app-time 2026-12-10T11:30 "
+        "--winning-animations-debug --data-dir " +
             (run.path() / "data").string() + " --input-script " +
             (run.path() / "input.txt").string() + " --screenshot " + std::to_string(start) + ":" +
             (run.path() / "start.png").string() + " --screenshot " + std::to_string(later) + ":" +
@@ -87,9 +88,11 @@ TEST(WinningAnimationsDebug, TheBounceTrailsLeaveTheirImagesOnTheTable) {
     // A few cards in the piles at first; then, besides the twenty-odd cards
     // in flight, the trails of their earlier images cover much of the table
     // (a sixth of it is card white without them).
-    // The run is seeded, so the cards take the same paths each time (about
-    // 0.07 and 0.30 of the table card white; an unseeded run once gave 0.23
-    // at the later frame).
+    // The run is seeded and its clock fixed (the date changes which draws
+    // the app makes from the shared generator before the play), so the cards
+    // take the same paths each time (about 0.05 and 0.31 of the table card
+    // white; other seeds and dates give 0.28 to 0.36, an unseeded run once
+    // gave 0.23 at the later frame).
     EXPECT_LT(CardWhiteShare(*first), 0.1);
     EXPECT_GT(CardWhiteShare(*second), 0.25);
 }
