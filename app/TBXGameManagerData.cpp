@@ -8,7 +8,7 @@
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTAuthenticationManager.h"
+#include "game/base/services/KVTIAuthenticationManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "platform/analytics/KVTIThirdPartyDataControl.h"
 
@@ -64,7 +64,7 @@ void TBXGameManager::DeleteGameData(bool allowSaving) {
     for (const char* name :
          {"KVTCustomImages.DeleteAll", "KVTUserDataRightsManager.DeleteNativeData"})
         Guarded(name, Action(name).run);
-    if (KVTAuthenticationManager::IsAvailable())
+    if (KVTIAuthenticationManager::IsFeatureAvailable())
         Guarded("KVTAuthenticationManager.ResetAccountData",
                 Action("KVTAuthenticationManager.ResetAccountData").run);
     if (IsCloudSaveAvailable())

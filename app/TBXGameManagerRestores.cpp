@@ -11,11 +11,11 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTUrlEncode.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTAuthenticationManager.h"
 #include "game/base/services/KVTDailyChallengesCrownRestore.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTIABTestManager.h"
+#include "game/base/services/KVTIAuthenticationManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
@@ -99,8 +99,8 @@ void TBXGameManager::LaunchUrl(std::string_view url) {
     const std::string test = Get(query, "abtest"), bucket = Get(query, "abbucket");
     if (!test.empty() && !bucket.empty())
         if (auto* abTests = KVTIABTestManager::instance()) abTests->HandleLaunchUrl(test, bucket);
-    if (KVTAuthenticationManager::IsAvailable())
-        KVTAuthenticationManager::instance()->HandleAppleSignInUrl(url);
+    if (KVTIAuthenticationManager::IsFeatureAvailable())
+        KVTIAuthenticationManager::instance()->HandleAppleSignInUrl(url);
     if (auto* dc = KVTDailyChallengesManager::instance()) {
         // The crowns are restored at once, initialised or not.
         const auto crowns = RestoreOf(query, "dccr", "dccrh");

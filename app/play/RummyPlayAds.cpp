@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "app/TBXGameManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -25,8 +28,11 @@
 #include "services/adcontrol/DesktopAdControl2Client.h"
 #include "services/ads/KVTAdManager.h"
 #include "services/ads/KVTAdsTypes.h"
+#include "services/ads/KVTInternalAdsConfigs.h"
+#include "services/ads/KVTInternalBannerAdDefinition.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::App {
 
@@ -183,18 +189,53 @@ bool RummyPlayAds::SkipButtonCentre(float& x, float& y) const {
     return view_ && view_->SkipButtonCentre(x, y);
 }
 
+namespace {
+
+// The first of the app's own banners (assets/ads/InternalBannerAds.json)
+// whose picture loads from the house ads' image folder; none without one.
+std::shared_ptr<const KVT::Common::KVTInternalBannerAdDefinition> FirstInternalBanner(
+    Engine::Resources& resources, const std::filesystem::path& assets) {
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    std::string error;
+    std::vector<std::string> warnings, missing;
+    const auto configs = KVT::Common::KVTInternalAdsConfigs::Parse(
+        read(assets / "ads" / "InternalAds.json"), error, warnings);
+    auto banners = KVT::Common::ParseInternalBannerAdDefinitions(
+        read(assets / "ads" / "InternalBannerAds.json"), error, warnings);
+    if (!configs || !banners) {
+        KVT::Common::KVTLogger::LogWarning("internal banners: " + error);
+        return nullptr;
+    }
+    KVT::Common::LoadInternalBannerAdImages(*banners, resources, configs->internalAdsImageDirectory,
+                                            missing);
+    for (auto& banner : *banners)
+        if (banner.image)
+            return std::make_shared<const KVT::Common::KVTInternalBannerAdDefinition>(
+                std::move(banner));
+    return nullptr;
+}
+
+}  // namespace
+
 void RummyPlayAds::AttachBanners(KVT::UI::KVTUIManagerBaseCore& ui) {
     if (!view_) return;
     banners_ = std::make_unique<BannerService>(*ads_);
     ui.bannerAdService = banners_.get();
     ui_ = &ui;
+    // While the library has no banner, the toolbar's room shows one of the
+    // app's own.
+    if (auto* shell = dynamic_cast<KVT::UI::KVTUIManager*>(&ui))
+        shell->playfieldInternalBannerAd = FirstInternalBanner(world_.GetResources(), assets_);
 }
 
 RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& manager,
                            const std::filesystem::path& assets,
                            const std::filesystem::path& filesFolder, bool headless,
                            Engine::Camera& camera)
-    : manager_(manager) {
+    : manager_(manager), world_(world), assets_(assets) {
     // Layouts may hold banner slots.
     KVT::Common::RegisterAdsTypes(world);
     auto setting = KVT::Platform::KVTAppConfiguration::Current().GetString(PARAMS_FILE_SETTING);

@@ -47,6 +47,8 @@ private:
     class DesktopAdView;
     class BannerService;
     KVT::Common::TBXGameManager& manager_;
+    Engine::World& world_;
+    std::filesystem::path assets_;
     std::unique_ptr<DesktopAdView> view_;
     std::unique_ptr<KVT::Common::KVTAdManager> ads_;
     std::unique_ptr<BannerService> banners_;

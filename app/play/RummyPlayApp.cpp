@@ -25,6 +25,7 @@
 #include "app/play/RummyPlayAnalytics.h"
 #include "app/play/RummyPlayAppServices.h"
 #include "app/play/RummyPlayCloudSave.h"
+#include "app/play/RummyPlayCloudSaveIdentity.h"
 #include "app/play/RummyPlayCommandLine.h"
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/play/RummyPlayCrossPromo.h"
@@ -98,8 +99,6 @@
 #include "meta/rewards/TBXCardGameRewardAssets.h"
 #include "meta/rewards/TBXVisualCustomizationUnlockableRewards.h"
 #include "meta/streak/KVTDailyStreakTypes.h"
-#include "platform/accounts/KVTAccountAuthentication.h"
-#include "platform/accounts/KVTDesktopAccountProvider.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/android/AndroidBridge.h"
@@ -111,6 +110,8 @@
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "services/cloud/KVTCloudSaveTypes.h"
+#include "services/identity/KVTIdentityTypes.h"
 #include "services/remoteconfig/rummy/RummyABTestManager.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/bridges/KVTGameLogicCustomizationHost.h"
@@ -220,13 +221,11 @@ std::unique_ptr<TBX::Rewards::TBXVisualCustomizationUnlockableRewards> MakeRewar
 }
 
 // The UI manager with the header and toolbar around the table, and what it
-// asks of the game manager and the device: the app's title, the account
-// sign-in (the desktop has no accounts: every sign-in fails, saying so), the
+// asks of the game manager and the device: the app's title, the
 // system screens it would open (none on the desktop: the request is logged),
 // the XP bar it builds and the settings menu's scroll to the sorting entry.
 std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManager& manager,
-                                            RummyPlayTable& table,
-                                            KVT::Platform::KVTIAccountSignIn& accounts) {
+                                            RummyPlayTable& table) {
     auto shell = std::make_unique<RummyPlayShell>(world, table);
     Rummy::UI::RummyUIManager& ui = shell->ui();
     auto& services = ui.services();
@@ -297,7 +296,6 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
             analytics->FirePopupShownEvent(popup, &params);
         }
     };
-    ui.accountSignIn = &accounts;
     ui.progressionViewBuilder =
         [&world, &ui](const std::string& path) -> std::unique_ptr<KVT::UI::KVTIProgressionView> {
         return RummyPlayProgressionBar::Build(world, ui, path);
@@ -675,13 +673,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     abTests.isFreshInstall = [&manager] { return manager.isFreshInstall(); };
     abTests.runtimePlatform = KVT::Common::KVTABTest::ANDROID;
     manager.managers.Attach("KVTABTestManager", abTests);
-    KVT::Platform::KVTAccountAuthentication accounts(
-        std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Google"),
-        std::make_unique<KVT::Platform::KVTDesktopAccountProvider>("Apple"),
-        [&world] { return world.Clock().TimeSinceStart(); });
     std::unique_ptr<RummyPlayShell> shell;
     try {
-        shell = AttachShell(world, manager, *table, accounts);
+        shell = AttachShell(world, manager, *table);
         // Toasts and banners wait for the loading screen to go.
         shell->ui().services().isLoadingScreenVisible = [l = loading.get()] { return !l->done(); };
         results = AttachResultsScreens(world, *shell, *table);
@@ -720,6 +714,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     };
     // The streak's screen types first: the XP bar carries the streak tracker.
     KVT::DailyStreak::RegisterDailyStreakTypes(world);
+    // The cloud-save screens (never shown here: their managers go away).
+    KVT::UI::RegisterCloudSaveTypes(world);
+    KVT::UI::RegisterIdentityTypes(world);
     const auto progressionBar = RummyPlayProgressionBar::Attach(world, shell->ui());
     // The boosts' widget anchors of the table and their pause callback.
     const auto progressionTable =
@@ -810,6 +807,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     RummyPlayNetServices net(host, world, manager);
     // Cloud save: its manager destroys itself at creation, so saves stay local.
     RummyPlayCloudSave cloudSave(manager, RummyPlayCloudSave::MakeManager());
+    // The identity on the game server: its manager goes away at creation too,
+    // so the sign-in screens have nobody to sign in with.
+    RummyPlayIdentity identity(manager, RummyPlayIdentity::MakeManager());
+    shell->ui().accountSignIn = identity.manager();
     // The maker's other apps: the toolbar's tray, the results spot, get-X.
     RummyPlayCrossPromo crossPromo(world, manager, shell->ui(), net.http(), assets,
                                    world.FilesFolder());

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "services/privacy/KVTUserDataRightsConsentHandler.h"
+#include "services/privacy/KVTUserDataRightsConsentHandler_Legacy.h"
 #include "ui/controls/privacy/KVTUserDataRightsConsentPopups.h"
 
 namespace Engine {
@@ -24,5 +25,18 @@ KVT::Common::KVTUserDataRightsConsentHandler::PopupFactory MakeConsentPopupFacto
     Engine::World& world, Engine::Object& canvasObject,
     const KVT::Common::KVTUserDataRightsLazyLoadingDefinitions& definitions,
     KVT::UI::KVTConsentPopupServices services);
+
+// The older consent flow's popups, each from its template
+// "ui/consent/legacy/<kind>_Legacy<Portrait|Landscape|Tablet>" under the
+// parent; none (logged) when the template does not load.
+KVT::Common::KVTUserDataRightsConsentHandler_Legacy::PopupFactory MakeLegacyConsentPopupFactory(
+    Engine::World& world, Engine::Object& parentObject, KVT::UI::KVTConsentPopupServices services);
+
+// The older flow's backdrop: the backgrounds bundle's "img_bg_greenfelt.jpg"
+// as a picture of the given name, and its release with everything loaded
+// from the bundle.
+std::shared_ptr<Engine::Texture> LoadLegacyConsentBackground(const char* imageName,
+                                                             const char* textureName);
+void UnloadLegacyConsentBackground();
 
 }  // namespace Rummy::App

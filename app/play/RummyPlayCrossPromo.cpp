@@ -21,6 +21,7 @@
 #include "services/analytics/KVTAnalyticsManager.h"
 #include "services/crosspromo/KVTCrossPromoGameList.h"
 #include "services/crosspromo/KVTCrossPromoManager.h"
+#include "services/crosspromo/KVTCrossPromoResultScreenTray.h"
 #include "services/crosspromo/KVTCrossPromoTypes.h"
 #include "services/crosspromo/RummyCrossPromoPlayMenuManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -147,6 +148,12 @@ RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager&
         box->SetOnDismissedCompleteAction(popup.onDismissed);
         ui.ShowMessageBox(*box);
         return true;
+    };
+    // The results tray reports how it opened ("None" without one).
+    s.resultsTrayOpenAnimationType = [&ui] {
+        auto* host = dynamic_cast<KVT::CrossPromotion::KVTCrossPromoResultScreenTray*>(
+            ui.resultsScreenCrossPromoTray());
+        return host ? host->GetTrayOpenImpressionAnimationType() : std::string("None");
     };
     s.showNetworkNotAvailableMessageBox = [&ui] { ui.ShowNetworkNotAvailableMessageBox(nullptr); };
     s.noThanksText = [] {

@@ -21,6 +21,7 @@
 #include "services/privacy/ConsentManagementHandler.h"
 #include "services/privacy/KVTUserDataRightsAnalytics.h"
 #include "services/privacy/KVTUserDataRightsConsentHandler.h"
+#include "services/privacy/KVTUserDataRightsConsentHandler_Legacy.h"
 #include "services/privacy/KVTUserDataRightsFlags.h"
 #include "services/privacy/KVTUserDataRightsManager.h"
 #include "services/privacy/KVTUserDataRightsPlatformHooks.h"
@@ -39,6 +40,8 @@ struct RummyPlayPrivacy::Parts {
     KVTUserDataRightsAnalyticsService postbacks;
     KVTConsentManagementHandler notice;
     KVTUserDataRightsConsentHandler consent;
+    // The older flow, kept beside the current one for the bucket that never asks for it.
+    KVTUserDataRightsConsentHandler_Legacy legacyConsent;
     KVTUserDataRightsUIBridge bridge;
     KVTUserDataRightsManager rights;
     RummyGameManager* manager = nullptr;
@@ -190,6 +193,15 @@ void RummyPlayPrivacy::AttachConsentPopups(Engine::World& world, RummyGameManage
         return std::pair<float, float>(std::abs(area.width), std::abs(area.height));
     };
     controller.userDataRightsConsentHandler = &p.consent;
+
+    p.legacyConsent.createPopup =
+        MakeLegacyConsentPopupFactory(world, controller.GetObject(), services);
+    p.legacyConsent.isLandscape = [&world] {
+        return world.GetScreen().Width() > world.GetScreen().Height();
+    };
+    p.legacyConsent.loadBackground = LoadLegacyConsentBackground;
+    p.legacyConsent.unloadBackground = UnloadLegacyConsentBackground;
+    controller.userDataRightsConsentHandlerLegacy = &p.legacyConsent;
 }
 
 RummyPlayPrivacy::~RummyPlayPrivacy() {

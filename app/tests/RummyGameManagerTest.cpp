@@ -14,6 +14,7 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayCloudSave.h"
+#include "app/play/RummyPlayCloudSaveIdentity.h"
 #include "app/prompts/KVTTapMovePrompt.h"
 #include "app/tests/GameManagerTestFolder.h"
 #include "competition/tests/leagues/FakeLeaguesManager.h"
@@ -1078,6 +1079,31 @@ TEST_F(GameManagerTest, CloudSaveStaysAbsentHereWhileAKeptManagerTakesItsPlaceIn
     }
     EXPECT_FALSE(manager->IsCloudSaveAvailable());
     EXPECT_FALSE(manager->cloudSaveLoadLatestAndSaveToCloud);
+}
+
+class KeepingAuthenticationManager : public KVT::Common::KVTAuthenticationManager {
+protected:
+    bool KeepsManagerAfterCreation() const override { return true; }
+};
+
+TEST_F(GameManagerTest, TheIdentityManagerGoesAwayHereWhileAKeptOneJoinsTheOrders) {
+    using Rummy::App::RummyPlayIdentity;
+    manager->managers.Detach("KVTAuthenticationManager");
+    {
+        RummyPlayIdentity identity(*manager, RummyPlayIdentity::MakeManager());
+        EXPECT_EQ(identity.manager(), nullptr);
+        EXPECT_FALSE(KVT::Common::KVTIAuthenticationManager::IsFeatureAvailable());
+    }
+    {
+        RummyPlayIdentity identity(*manager, std::make_unique<KeepingAuthenticationManager>());
+        ASSERT_NE(identity.manager(), nullptr);
+        EXPECT_EQ(KVT::Common::KVTIAuthenticationManager::instance(), identity.manager());
+        EXPECT_EQ(identity.manager()->filesFolder, manager->storageFolder);
+        // Without a cross-app id its first update sends nothing.
+        manager->Frame(0.016f);
+        EXPECT_FALSE(identity.manager()->isLoggingIn());
+    }
+    EXPECT_FALSE(KVT::Common::KVTIAuthenticationManager::IsFeatureAvailable());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "foundations/time/KVTDateTime.h"
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 
 namespace KVT::Common {
@@ -10,8 +11,11 @@ std::mutex& SourceMutex() {
     static std::mutex m;
     return m;
 }
-KVTDateTime::UtcSource& Source() {
-    static KVTDateTime::UtcSource source;
+// Held through a shared pointer so that a clock read copies the pointer, not
+// the function: copying a function whose captures exceed its small buffer
+// allocates, and the goals' countdown reads the clock every few seconds.
+std::shared_ptr<const KVTDateTime::UtcSource>& Source() {
+    static std::shared_ptr<const KVTDateTime::UtcSource> source;
     return source;
 }
 
@@ -24,12 +28,12 @@ System::DateTime SystemUtcNow() {
 }  // namespace
 
 System::DateTime KVTDateTime::UtcNow() {
-    UtcSource source;
+    std::shared_ptr<const UtcSource> source;
     {
         std::lock_guard lock(SourceMutex());
         source = Source();
     }
-    System::DateTime now = source ? source() : SystemUtcNow();
+    System::DateTime now = source ? (*source)() : SystemUtcNow();
     return System::DateTime::SpecifyKind(now, System::DateTimeKind::Utc);
 }
 
@@ -42,8 +46,9 @@ System::DateTime KVTDateTime::Today() {
 }
 
 void KVTDateTime::SetUtcSourceForTests(UtcSource source) {
+    auto held = source ? std::make_shared<const UtcSource>(std::move(source)) : nullptr;
     std::lock_guard lock(SourceMutex());
-    Source() = std::move(source);
+    Source() = std::move(held);
 }
 
 }  // namespace KVT::Common

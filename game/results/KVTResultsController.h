@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
-#include "game/results/KVTICrossPromoResultScreenTray.h"
 #include "game/results/KVTResultsElements.h"
 #include "game/results/KVTResultsModularContent.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/shell/manager/KVTIResultsScreen.h"
+#include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 
 namespace KVT::UI {
 

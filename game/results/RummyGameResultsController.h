@@ -5,10 +5,10 @@
 // displayed layout animates page two and then runs the completion action.
 #include <functional>
 
-#include "game/results/KVTICrossPromoResultScreenTray.h"
 #include "game/results/RummyGameResultsElements.h"
 #include "game/results/RummyResultsSound.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
+#include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 
 namespace Rummy::Results {
 

@@ -29,13 +29,20 @@ void RummyResultsScreenHost::ShowRoundResults(const RummyResultsContent& content
         if (playSound) playSound(hook, RummyResultsSounds::kSingleSound);
     };
     roundScreen_->Populate(content);
+    roundScreen_->resultsScreenCrossPromoTray = Tray();
+    roundScreen_->trayScreen = trayScreen;
     ui_.ShowView(roundScreen_);
     if (winnerSeat >= 0)
         roundScreen_->PerformRoundResultsAnimation(timing, winnerSeat, roundScore, total);
 }
 
+void RummyResultsScreenHost::DetachTray() const {
+    if (auto* tray = Tray(); tray && tray->IsAttached()) tray->Detach();
+}
+
 void RummyResultsScreenHost::DismissRoundResults(bool immediately) {
     if (!roundScreen_ || !ui_.IsViewDisplayed(roundScreen_)) return;
+    DetachTray();
     if (immediately) {
         ui_.DismissViewImmediately(roundScreen_);
     } else {
@@ -61,10 +68,13 @@ void RummyResultsScreenHost::ShowGameResults(const RummyGameResultsContent& cont
     gameScreen_->onRematch = std::move(actions.onRematch);
     gameScreen_->onShowSpecialOpponentRewards = std::move(actions.onShowSpecialOpponentRewards);
     gameScreen_->leaguesPointsTallyBadge = leaguesPointsTallyBadge;
+    gameScreen_->resultsScreenCrossPromoTray = Tray();
+    gameScreen_->trayScreen = trayScreen;
     ui_.ShowView(gameScreen_);
 }
 
 void RummyResultsScreenHost::DismissGameResults(bool underOtherViews) {
+    if (gameScreen_) DetachTray();
     if (gameScreen_ && ui_.IsViewDisplayed(gameScreen_))
         ui_.DismissView(gameScreen_, nullptr, {}, true, underOtherViews);
     gameScreen_ = nullptr;

@@ -9,6 +9,7 @@
 #include "game/results/RummyResultsContent.h"
 #include "game/results/RummyResultsSound.h"
 #include "game/results/RummyRoundResultsTiming.h"
+#include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 
 namespace Engine {
 class World;
@@ -72,6 +73,12 @@ public:
     // The leagues' points tally badge for the game results (none: no flight).
     std::function<TBXILeaguesPointsTallyBadge*()> leaguesPointsTallyBadge;
 
+    // The UI manager's results tray (none: the screens show none), attached
+    // while either screen shows and detached when it goes, and what decides
+    // whether the screen has room for it.
+    std::function<KVT::UI::KVTICrossPromoResultScreenTray*()> crossPromoTray;
+    std::function<KVT::UI::KVTResultsTrayScreen()> trayScreen;
+
     // The templates of the two screens: the UI's screen directory names them
     // (its round and game results entries); these stand for a UI without one.
     std::string roundResultsPath = "results/RummyRoundResults";
@@ -81,6 +88,10 @@ public:
     RummyGameResultsController* gameResultsScreen() const { return gameScreen_; }
 
 private:
+    KVT::UI::KVTICrossPromoResultScreenTray* Tray() const {
+        return crossPromoTray ? crossPromoTray() : nullptr;
+    }
+    void DetachTray() const;
     KVT::UI::KVTUIManagerBaseCore& ui_;
     Engine::World& world_;
     RummyRoundResultsController* roundScreen_ = nullptr;

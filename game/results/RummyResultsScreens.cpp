@@ -4,6 +4,7 @@
 #include "competition/services/TBXILeaguesManager.h"
 #include "competition/services/TBXILeaguesRematchManager.h"
 #include "competition/services/TBXISpecialOpponentManager.h"
+#include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -34,6 +35,14 @@ void RummyResultsScreens::AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engin
             host_->gameResultsPath = defs.Path("gameResultsPopupPath");
         // The round results' Menu opens the play menu over them.
         host_->onMenu = [manager] { manager->ShowPlayMenu(nullptr); };
+        host_->crossPromoTray = [manager] { return manager->resultsScreenCrossPromoTray(); };
+        host_->trayScreen = [manager, &world] {
+            const auto& screen = world.GetScreen();
+            const float width = static_cast<float>(screen.Width());
+            return KVT::UI::KVTResultsTrayScreen{
+                manager->isTablet(), !manager->isLandscape(),
+                width > 0 ? static_cast<float>(screen.Height()) / width : 0.0f};
+        };
     }
     attachedUI_ = &ui;
     attachedWorld_ = &world;

@@ -4,9 +4,9 @@
 // count-up. Next works once per showing. The back key does nothing here.
 #include <functional>
 
-#include "game/results/KVTICrossPromoResultScreenTray.h"
 #include "game/results/RummyRoundResultsElement.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
+#include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 
 namespace Rummy::Results {
 

@@ -7,6 +7,7 @@
 #include "meta/achievements/TBXGoal.h"
 #include "meta/achievements/TBXIGoalEventObjectives.h"
 #include "meta/goals/KVTIGoalGameLogic.h"
+#include "meta/goals/KVTISocialAchievementGoals.h"
 
 namespace TBX::Goals {
 
@@ -64,6 +65,8 @@ void TBXGoalsManager::OnLeaguesGameSuspended() {
     if (auto* achievements = EnabledAchievements()) {
         achievements->RunOnCurrentAchievements([](auto& a) { a.OnLeaguesGameSuspended(); });
     }
+    if (auto* social = KVT::Goals::KVTISocialAchievementGoals::instance())
+        social->ProcessGameWonOnAllAchievements();
 }
 
 void TBXGoalsManager::OnLeaguesGameResumed() {
@@ -127,6 +130,8 @@ void TBXGoalsManager::GameWon() {
     if (AreDailyGoalsAvailable()) {
         for (auto* goal : GetActiveGoals()) goal->ProcessGameWon(goalGameLogic);
     }
+    if (auto* social = KVT::Goals::KVTISocialAchievementGoals::instance())
+        social->ProcessGameWonOnAllAchievements();
     if (auto* a = EnabledAchievements()) a->ProcessGameWonOnAllAchievements(goalGameLogic);
     if (auto* e = EventObjectives()) e->ProcessGameWonOnAllEvents(goalGameLogic);
 }

@@ -50,7 +50,7 @@ std::optional<std::int32_t> KVTGameLogicGoalView::WonScore() const {
 std::optional<KVTGoalDealInfo> KVTGameLogicGoalView::CurrentDeal() const {
     const auto* deal = logic_.currentDeal();
     if (deal == nullptr) return std::nullopt;
-    return KVTGoalDealInfo{deal->type, deal->GetEncodedDealOrder(), deal->isDealReplay};
+    return KVTGoalDealInfo{deal->type, deal->GetEncodedDealOrder(), deal->isDealReplay, deal->date};
 }
 
 std::optional<KVTGoalMoveInfo> KVTGameLogicGoalView::LastMove() const {

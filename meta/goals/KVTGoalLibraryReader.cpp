@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "foundations/logging/KVTLogger.h"
+#include "meta/goals/KVTGoalStatCompletePuzzle.h"
+#include "meta/goals/KVTGoalStatEarnTrophy.h"
+#include "meta/goals/KVTGoalStatEventGame.h"
 #include "meta/goals/KVTGoalStatHints.h"
 #include "meta/goals/KVTGoalStatLevel.h"
 #include "meta/goals/KVTGoalStatMoves.h"
@@ -144,6 +147,19 @@ std::unique_ptr<KVTGoalStatBase> KVTGoalLibraryReader::ReadStat(const json& j) {
         stat = std::move(s);
     } else if (kind == "WinReplay") {
         stat = std::make_unique<KVTGoalStatWinReplay>();
+    } else if (kind == "CompletePuzzle") {
+        stat = std::make_unique<KVTGoalStatCompletePuzzle>();
+    } else if (kind == "EarnTrophy") {
+        auto s = std::make_unique<KVTGoalStatEarnTrophy>();
+        const std::int32_t trophy = Value<std::int32_t>(j, "trophyToEarn", 0);
+        s->trophyToEarn = trophy >= 0 && trophy <= 3
+                              ? static_cast<Common::KVTDailyChallengeTrophyType>(trophy)
+                              : Common::KVTDailyChallengeTrophyType::None;
+        stat = std::move(s);
+    } else if (kind == "WinHolidayEventGame") {
+        stat = std::make_unique<KVTGoalStatWinHolidayEventGame>();
+    } else if (kind == "WinWeeklyEventGame") {
+        stat = std::make_unique<KVTGoalStatWinWeeklyEventGame>();
     } else {
         KVTLogger::LogWarningFormat("Goal data: unknown stat kind \"{0}\"; the stat is left out.",
                                     kind);

@@ -6,6 +6,7 @@
 #include "meta/goals/KVTGoalCompletedSequence.h"
 #include "meta/goals/KVTGoalsManager.h"
 #include "meta/goals/KVTIGoalGameLogic.h"
+#include "meta/goals/KVTISocialAchievementGoals.h"
 
 namespace KVT::Goals {
 
@@ -18,24 +19,32 @@ void KVTGoalsManager::EvaluateGoals() {
     for (auto& goal : currentGoals) {
         if (goal) goal->ProcessCurrentGameState(goalGameLogic, true);
     }
+    if (auto* social = KVTISocialAchievementGoals::instance()) social->EvaluateAchievements();
 }
 
 void KVTGoalsManager::MoveRecorded() {
-    if (!AreDailyGoalsAvailable() || !ShouldGoalsProcessCurrentGameState()) return;
-    for (auto& goal : currentGoals) {
-        if (goal && !goal->onlyEvaluatePostMovePerformed) {
-            goal->ProcessCurrentGameState(goalGameLogic, false);
+    if (!AreDailyGoalsAvailable()) return;
+    if (ShouldGoalsProcessCurrentGameState()) {
+        for (auto& goal : currentGoals) {
+            if (goal && !goal->onlyEvaluatePostMovePerformed) {
+                goal->ProcessCurrentGameState(goalGameLogic, false);
+            }
         }
     }
+    // The platform achievements test the game's state themselves.
+    if (auto* social = KVTISocialAchievementGoals::instance()) social->MoveRecorded();
 }
 
 void KVTGoalsManager::MovePerformed() {
-    if (!AreDailyGoalsAvailable() || !ShouldGoalsProcessCurrentGameState()) return;
-    for (auto& goal : currentGoals) {
-        if (goal && goal->onlyEvaluatePostMovePerformed) {
-            goal->ProcessCurrentGameState(goalGameLogic, false);
+    if (!AreDailyGoalsAvailable()) return;
+    if (ShouldGoalsProcessCurrentGameState()) {
+        for (auto& goal : currentGoals) {
+            if (goal && goal->onlyEvaluatePostMovePerformed) {
+                goal->ProcessCurrentGameState(goalGameLogic, false);
+            }
         }
     }
+    if (auto* social = KVTISocialAchievementGoals::instance()) social->MovePerformed();
 }
 
 void KVTGoalsManager::GameDealt() {
@@ -45,6 +54,7 @@ void KVTGoalsManager::GameDealt() {
     for (auto& goal : currentGoals) {
         if (goal) goal->ProcessGameDealt();
     }
+    if (auto* social = KVTISocialAchievementGoals::instance()) social->GameDealt();
 }
 
 void KVTGoalsManager::GameWon() {
@@ -61,6 +71,7 @@ void KVTGoalsManager::GameWon() {
     }
     ProcessCompletedGoalsOnGameWon();
     isCurrDealFromGoals = false;
+    if (auto* social = KVTISocialAchievementGoals::instance()) social->GameWon();
 }
 
 void KVTGoalsManager::GameLost(bool isReplayingSameDeal) {
@@ -69,6 +80,8 @@ void KVTGoalsManager::GameLost(bool isReplayingSameDeal) {
         if (goal) goal->ProcessGameLost(goalGameLogic, isReplayingSameDeal);
     }
     isCurrDealFromGoals = false;
+    // The platform achievements always hear of a loss as not a replay.
+    if (auto* social = KVTISocialAchievementGoals::instance()) social->GameLost(false);
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,8 @@ struct KVTGoalDealInfo {
     // The deal's card order in its encoded text form.
     std::string encodedOrder;
     bool isDealReplay = false;
+    // The deal's calendar date (a daily challenge's day).
+    System::DateTime date{};
 };
 
 // The last move made, read when the move is recorded (before its cards move,

@@ -104,7 +104,9 @@ public:
     bool AreAdsEnabled() const override { return AreAdsEnabled(true); }
     virtual bool AreAdsEnabled(bool argCheckNullAdController) const;
     virtual bool AreRewardedVideoAdsEnabled() const { return AreAdsEnabled(true); }
-    virtual bool AreBannerAdsEnabled() const { return AreAdsEnabled(true); }
+    // Also off while the sponsored-ad manager, where the app has one, shows a
+    // campaign's look: its sponsor's screens carry no other ads.
+    virtual bool AreBannerAdsEnabled() const;
     virtual bool AreInterstitialAdsEnabled() const { return AreAdsEnabled(true); }
 
     // Interstitials and the shared display step.

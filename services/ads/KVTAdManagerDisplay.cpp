@@ -92,6 +92,8 @@ bool KVTAdManager::DisplayAd(AdDisplayMethod adDisplayMethod, Action argOnAdShow
     if (!isShowingAd_ && CanShowCustomHouseAd() && interstitial) {
         isShowingAd_ = true;
         isCustomHouseAdShowing = true;
+        // A house ad of the app's own is not an ad the caller waits to start.
+        argOnAdShowStarted = nullptr;
         StopLoadingOverlay();
         ShowCustomHouseAd([alive = alive_] {
             if (auto* self = *alive) {

@@ -13,6 +13,7 @@
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTIntervalTimer.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTISponsoredAdManager.h"
 #include "game/base/services/KVTIUIManager.h"
 #include "platform/android/KVTIAndroidCallBridge.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
@@ -394,6 +395,11 @@ bool KVTAdManager::ShouldShowNoInternetRestriction() const {
                      noInternetRestrictedCountryCodes.end(),
                      code) != noInternetRestrictedCountryCodes.end() &&
            !IsInternetAvailable();
+}
+
+bool KVTAdManager::AreBannerAdsEnabled() const {
+    const auto* sponsored = KVTISponsoredAdManager::instance();
+    return AreAdsEnabled(true) && !(sponsored && sponsored->ShouldBannerAdsBeDisabled());
 }
 
 void KVTAdManager::ShowBannerAd(BannerAdPosition argPosition) {

@@ -8,11 +8,11 @@
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/extensions/DateTimeExtensions.h"
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTAuthenticationManager.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIAuthenticationManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
@@ -162,9 +162,9 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
     if (facts.eventPopupsEnabled)
         if (const auto on = facts.eventPopupsEnabled())
             data.Set("setting_event_popup", std::string(OnOff(*on)));
-    if (Common::KVTAuthenticationManager::IsAvailable()) {
+    if (Common::KVTIAuthenticationManager::IsFeatureAvailable()) {
         Common::KVTPlayerData account;
-        Common::KVTAuthenticationManager::instance()->PopulatePlayerData(account);
+        Common::KVTIAuthenticationManager::instance()->PopulatePlayerData(account);
         data.SetAll(account);
     }
 }

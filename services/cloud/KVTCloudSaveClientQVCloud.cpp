@@ -11,7 +11,7 @@
 #include "foundations/storage/KVTPlayerPrefs.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/services/KVTAuthenticationManager.h"
+#include "game/base/services/KVTIAuthenticationManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "services/cloud/KVTCloudSaveManager.h"
@@ -26,8 +26,8 @@ using nlohmann::json;
 
 constexpr std::string_view kPendingSwitchText = "Attempted Load during pending Account Switch";
 
-KVTAuthenticationManager* Auth() {
-    return KVTAuthenticationManager::instance();
+KVTIAuthenticationManager* Auth() {
+    return KVTIAuthenticationManager::instance();
 }
 
 // A chunk version as the client keeps it: missing, not an integer or out of
@@ -164,7 +164,7 @@ void KVTCloudSaveClientQVCloud::MarkDidAttemptToReadFromCloud(bool error, CloudL
 
 std::string KVTCloudSaveClientQVCloud::IdentityJson(bool withDevice,
                                                     const std::string* chunkData) const {
-    const KVTAuthenticationManager* auth = Auth();
+    const KVTIAuthenticationManager* auth = Auth();
     json body = json::object();
     body["AppId"] = auth ? auth->quorvantServerAppId() : std::string();
     body["GamePlayerId"] = auth ? auth->currGamePlayerID() : std::string();
@@ -194,7 +194,7 @@ void KVTCloudSaveClientQVCloud::Send(const std::string& url, std::string body,
 }
 
 void KVTCloudSaveClientQVCloud::ReadDataFromCloudServer(OnReadDataCallback onRead) {
-    const KVTAuthenticationManager* auth = Auth();
+    const KVTIAuthenticationManager* auth = Auth();
     if (auth == nullptr || !auth->HasValidSessionToken()) {
         onRead(true, std::string(), CloudLoadResult::NotLoggedIn,
                "Can't load cloud data because QV authentication is not logged in");
@@ -238,7 +238,13 @@ void KVTCloudSaveClientQVCloud::OnLoadAnswer(const KVTRESTResponse& r,
         fail(CloudLoadResult::DataNotFoundOrInvalid, "Load response game data missing");
         return;
     }
-    if (!gameData->is_array() || gameData->empty()) {
+    // Only an empty list says the container is missing; anything else that
+    // is not a list is a broken answer, which keeps the baseline.
+    if (!gameData->is_array()) {
+        fail(CloudLoadResult::DataNotFoundOrInvalid, "Load response game data invalid");
+        return;
+    }
+    if (gameData->empty()) {
         fail(CloudLoadResult::ContainerDoesNotExist, "Load response data does not exist on cloud");
         return;
     }
@@ -331,7 +337,7 @@ bool KVTCloudSaveClientQVCloud::HasSubmittedData() const {
 }
 
 bool KVTCloudSaveClientQVCloud::SaveCurrentDataToCloud(CloudSaveType rules) {
-    const KVTAuthenticationManager* auth = Auth();
+    const KVTIAuthenticationManager* auth = Auth();
     if (auth == nullptr || !auth->HasValidSessionToken()) return false;
     return KVTCloudSaveClientBase::SaveCurrentDataToCloud(rules);
 }
@@ -462,7 +468,7 @@ void KVTCloudSaveClientQVCloud::OnAccountSwitchCancelled() {
 // ---- Invitations -------------------------------------------------------------
 
 bool KVTCloudSaveClientQVCloud::AttemptToShowCloudSaveNewFeaturePopup() {
-    const KVTAuthenticationManager* auth = Auth();
+    const KVTIAuthenticationManager* auth = Auth();
     if ((auth && auth->HasEverLoggedIn()) || !ShouldShowNewFeaturePopup()) return false;
     if (hooks.showCloudSaveReminderPopup)
         hooks.showCloudSaveReminderPopup("Message Box Images/img_messagebox_cloudsave",
@@ -472,7 +478,7 @@ bool KVTCloudSaveClientQVCloud::AttemptToShowCloudSaveNewFeaturePopup() {
 }
 
 bool KVTCloudSaveClientQVCloud::AttemptToShowCloudSaveAfterGamePopup() {
-    const KVTAuthenticationManager* auth = Auth();
+    const KVTIAuthenticationManager* auth = Auth();
     if ((auth && auth->HasEverLoggedIn()) || !ShouldShowAfterGamePopup()) return false;
     const std::int32_t won = hooks.nonEventGamesEverWon ? hooks.nonEventGamesEverWon() : 0;
     if (won < numGamesWonForAfterGamePopup) return false;

@@ -147,9 +147,13 @@ public:
     std::vector<std::string> migratedLastSentDataHashes;
     std::unique_ptr<PendingAccountSwitchCloudInfo> pendingAccountSwitchCloudInfo;
 
-private:
+protected:
+    // The server's answers to a load and to a save (reached by subclasses
+    // that feed them directly, as the fuzz targets do).
     void OnLoadAnswer(const KVTRESTResponse& response, const OnReadDataCallback& onRead);
     void OnSaveAnswer(const KVTRESTResponse& response, const OnWriteDataCallback& onWrite);
+
+private:
     void ClearMigratedHashes();
     std::string IdentityJson(bool withDevice, const std::string* chunkData) const;
     void Send(const std::string& url, std::string body,

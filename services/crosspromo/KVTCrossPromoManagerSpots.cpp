@@ -3,6 +3,7 @@
 // trackers and the More Games badge.
 #include <algorithm>
 
+#include "content/assets/KVTFileAssetLoader.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTCountdownTimer.h"
@@ -11,6 +12,7 @@
 #include "services/crosspromo/KVTCrossPromoButton.h"
 #include "services/crosspromo/KVTCrossPromoManager.h"
 #include "services/crosspromo/KVTCrossPromoOrdering.h"
+#include "services/crosspromo/KVTCrossPromoPicture.h"
 #include "services/rest/KVTNetworkingUtil.h"
 
 namespace KVT::CrossPromotion {
@@ -212,10 +214,20 @@ void KVTCrossPromoManager::AssignQvxAdForTag(const std::string& tag) {
 }
 
 void KVTCrossPromoManager::ReassignAllQvxAdTags() {
-    for (auto& [tag, promo] : qvxAssignedPromos_) promo->UnloadResources();
+    // One more reference on every assigned picture while the tags are
+    // assigned again: a promotion that stays on (or moves to another tag)
+    // takes its loaded picture instead of reading the file again; only the
+    // pictures of newly assigned promotions are read.
+    std::vector<std::unique_ptr<Assets::KVTFileLoadAsset>> held;
+    held.reserve(qvxAssignedPromos_.size());
+    for (auto& [tag, promo] : qvxAssignedPromos_) {
+        held.push_back(Assets::KVTFileAssetLoader::LoadTexture(promo->imageCacheFilepath));
+        promo->UnloadResources();
+    }
     qvxAssignedPromos_.clear();
     crossPromoImages_.clear();
     for (const std::string& tag : crossPromoAdTags) AssignQvxAdForTag(tag);
+    for (auto& handle : held) UnloadCachedPicture(handle);
 }
 
 // --- orderings ---

@@ -19,9 +19,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
-#include "game/results/KVTICrossPromoResultScreenTray.h"
 #include "services/crosspromo/KVTCrossPromoTrayScrollingResultsElement.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 
 namespace KVT::CrossPromotion {
 
@@ -33,7 +33,7 @@ public:
     static void DescribeFields(Engine::FieldTable<KVTCrossPromoResultScreenTray>& t);
 
     void SetupCrossPromoTray(bool argOverrideTrayWithToolbarPlacements,
-                             std::function<void()> argForceAllCrossPromoTraysClosed);
+                             std::function<void()> argForceAllCrossPromoTraysClosed) override;
     void AttachCrossPromoTray();
     void DetachCrossPromoTray();
     void DetachCrossPromoTrayWithoutClosing() { trayIsAttached = false; }
@@ -52,11 +52,12 @@ public:
     ResultsTrayOpenAnimType GetResultsTrayOpenAnimationType(int seed) const;
     static bool AreAnimWeightsValid(const std::array<float, 3>& weights);
     void OnUserInputScroll();
-    void DoUpdate(float realDeltaTime);
+    void DoUpdate(float realDeltaTime) override;
 
     // The results screens' interface.
     void Attach() override { AttachCrossPromoTray(); }
     void Detach() override { DetachCrossPromoTray(); }
+    void Close(bool animate) override { CloseCrossPromoTray(animate); }
     bool IsAttached() const override { return trayIsAttached; }
     void UpdateOpenPosition() override { UpdateTrayOpenedPosition(false); }
     void Open(bool animated) override { OpenCrossPromoTray(animated); }

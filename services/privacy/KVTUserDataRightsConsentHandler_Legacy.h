@@ -12,7 +12,12 @@
 #include <memory>
 #include <optional>
 
+#include "platform/privacy/KVTIUserDataRightsConsentHandler.h"
 #include "services/privacy/KVTUserDataRightsFlags.h"
+
+namespace Engine {
+class Texture;
+}
 
 namespace KVT::Common {
 
@@ -24,12 +29,12 @@ public:
     virtual void HidePopup() = 0;
 };
 
-class KVTUserDataRightsConsentHandler_Legacy {
+class KVTUserDataRightsConsentHandler_Legacy : public Platform::KVTIUserDataRightsConsentHandler {
 public:
     using Action = std::function<void()>;
     using Popup = KVTIUserDataRightsLegacyConsentPopup;
-    // An opaque handle of the backdrop picture; none when it did not load.
-    using Picture = std::shared_ptr<const void>;
+    // The backdrop picture; none when it did not load.
+    using Picture = std::shared_ptr<Engine::Texture>;
 
     enum class PopupKind { GDPRConsent, GDPRRevoked, CCPAConsent, CCPAOptOut };
     enum class PopupVariant { PhonePortrait, PhoneLandscape, Tablet };
@@ -52,10 +57,10 @@ public:
     static inline bool didShowInitialRevokePopup = false;
 
     // False for no designation, else whether consent is still missing.
-    static bool ShouldShowUserDataRightsConsent();
+    bool ShouldShowUserDataRightsConsent() override;
 
     // Builds the device's popups and shows the consent popup.
-    void Init(bool argDeviceIsTablet, Action argConsentConfirmedAction);
+    void Init(bool argDeviceIsTablet, Action argConsentConfirmedAction) override;
     // Phones only: the showing popups take the variant of the orientation.
     void SetPortraitOrientation();
     void SetLandscapeOrientation();

@@ -34,6 +34,7 @@
 #include "ui/controls/popups/KVTTextScrollViewController.h"
 #include "ui/controls/privacy/KVTUserDataRightsConfirmationController.h"
 #include "ui/controls/privacy/KVTUserDataRightsConsentPopups.h"
+#include "ui/controls/privacy/KVTUserDataRightsConsentPopups_Legacy.h"
 #include "ui/controls/privacy/KVTUserDataRightsStatusScreens.h"
 #include "ui/controls/safearea/KVTSafeAreaOffset.h"
 #include "ui/controls/toasts/KVTGoalProgressToastElement.h"
@@ -112,6 +113,13 @@ void RegisterUiControlsTypes(Engine::World& world) {
         "KVTUserDataRightsROWConsentPopupElements");
     r.Register<KVTUserDataRightsROWConsentPopupController>(
         "KVTUserDataRightsROWConsentPopupController");
+    r.Register<KVTUserDataRightsGDPRConsentPopup_Legacy>(
+        "KVTUserDataRightsGDPRConsentPopup_Legacy");
+    r.Register<KVTUserDataRightsConsentRevokedPopup_Legacy>(
+        "KVTUserDataRightsConsentRevokedPopup_Legacy");
+    r.Register<KVTUserDataRightsCCPAConsentPopup_Legacy>(
+        "KVTUserDataRightsCCPAConsentPopup_Legacy");
+    r.Register<KVTUserDataRightsOptOutPopup_Legacy>("KVTUserDataRightsOptOutPopup_Legacy");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
     r.Register<KVTGoalColors>("KVTGoalColors");

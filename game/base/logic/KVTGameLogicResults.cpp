@@ -5,7 +5,6 @@
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/logic/KVTDealTypeName.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTAuthenticationManager.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTDailyChallengeStatus.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
@@ -13,6 +12,7 @@
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTIAuthenticationManager.h"
 #include "game/base/services/KVTICloudSaveClient.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTINotificationManager.h"
@@ -282,7 +282,7 @@ bool KVTGameLogic::ShowAfterGamePrompts() {
     if (KVTIDailyStreakManager::IsFeatureAvailable() &&
         KVTIDailyStreakManager::instance()->AttemptToShowDailyStreakNotification())
         return true;
-    if (KVTICloudSaveClient::IsAvailable() && KVTAuthenticationManager::IsAvailable()) {
+    if (KVTICloudSaveClient::IsAvailable() && KVTIAuthenticationManager::IsFeatureAvailable()) {
         if (daily ? daily->AttemptToShowDCCloudSavePopup(dailyChallengeResults)
                   : KVTICloudSaveClient::instance()->AttemptToShowCloudSaveAfterGamePopup())
             return true;

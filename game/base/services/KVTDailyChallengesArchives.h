@@ -30,6 +30,14 @@ public:
                                                   bool useCurrentDealType) const = 0;
     // Days completed on time with a perfect game.
     virtual std::int32_t GetNumJeweledCrowns() const = 0;
+    // Crowns earned in the month of a day (only the jeweled ones when asked),
+    // the crowns a trophy of that month needs, and whether a day's challenge
+    // can be played now.
+    virtual std::int32_t GetNumEarnedCrownsForMonth(System::DateTime month,
+                                                    bool jeweledOnly) const = 0;
+    virtual std::int32_t GetNumCrownsNeededForTrophy(KVTDailyChallengeTrophyType trophy,
+                                                     System::DateTime month) const = 0;
+    virtual bool CheckIfDateIsPlayable(System::DateTime day) const = 0;
 
     std::int32_t totalChallengesCompleted = 0;
 };

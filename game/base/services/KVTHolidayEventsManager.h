@@ -9,6 +9,8 @@ namespace KVT::Common {
 class KVTHolidayEventsManager : public KVTEventManagerKind<KVTHolidayEventsManager> {
 public:
     virtual void ShowEventFailedPopup() = 0;
+    // The running holiday event's week index.
+    virtual std::int32_t GetCurrentWeekIndex() const = 0;
     // The deals completed in holiday events (the statistics' games won
     // outside the events leave them out).
     virtual std::int32_t GetNumDealsCompleted() const = 0;

@@ -1,8 +1,10 @@
 #pragma once
 // The puzzle pieces a win may earn, as the game logic sees them. The manager
 // registers as its instance; without it no piece is awarded.
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,13 @@ public:
     // Whether a win now may award a new piece.
     virtual bool CanAwardNewPieceNow() const = 0;
     virtual bool HasIncompletePuzzles() const = 0;
+    // The puzzle in progress: its completed pieces and the pieces of its
+    // shape; none while no puzzle is in progress.
+    struct PuzzleProgress {
+        std::int32_t completedPieces = 0;
+        std::int32_t numPieces = 0;
+    };
+    virtual std::optional<PuzzleProgress> GetPuzzleProgress() const = 0;
     // Today is the install day and no piece is awarded on it.
     virtual bool IsInstallDayWithoutPiece() const = 0;
     // Marks a puzzle deal in the deal's analytics.

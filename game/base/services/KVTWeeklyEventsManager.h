@@ -1,5 +1,6 @@
 #pragma once
 // The weekly events: their deals are the WeeklyEvent deals.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,8 @@ public:
     // True once the current objective has been replayed at least once: the
     // next deal eases the objective.
     virtual bool WillNextDealEase() const = 0;
+    // The running weekly event's week index.
+    virtual std::int32_t GetCurrentWeekIndex() const = 0;
     // The current deal's objective, as the failure boxes show it.
     virtual std::string GetObjectiveText() const = 0;
     virtual std::string GetDealObjectiveSoftFailPopupBodyText() const = 0;

@@ -11,10 +11,10 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/render/Texture.h"
-#include "game/results/KVTICrossPromoResultScreenTray.h"
 #include "game/results/RummyScoreBox.h"
 #include "game/results/RummyScoringViewElement.h"
 #include "game/results/tests/ResultsRenderSupport.h"
+#include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 
 namespace ResultsTest {
 namespace {

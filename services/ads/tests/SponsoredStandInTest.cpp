@@ -59,3 +59,55 @@ TEST_F(AdManagerFixture, TheSponsoredAdIsNotAskedWithItsSwitchesOffOrWhenTheLibr
 
 }  // namespace
 }  // namespace AdsTest
+
+namespace AdsTest {
+namespace {
+
+// A subclass with a house ad of its own, as the display step's hooks allow.
+struct HouseAdManager : KVTAdManager {
+    using KVTAdManager::KVTAdManager;
+    bool CanShowCustomHouseAd() const override { return true; }
+    void ShowCustomHouseAd(Action argOnAdDismissed) override {
+        ++shown;
+        dismiss = std::move(argOnAdDismissed);
+    }
+    int shown = 0;
+    Action dismiss;
+};
+
+TEST_F(AdManagerFixture, AnUnfilledInterstitialShowsTheHouseAdWithoutItsStartCallback) {
+    interstitialShows = false;
+    auto house = std::make_unique<HouseAdManager>(services);
+    HouseAdManager& m = *house;
+    ads = std::move(house);
+    ads->Start();
+    ads->DoFirstUpdate();
+    ads->InitializeAds(true, false);
+    Calls calls;
+    EXPECT_TRUE(ads->DisplayAd(calls.Add("started"), calls.Add("finished"), calls.Add("no ad")));
+    EXPECT_EQ(m.shown, 1);
+    EXPECT_TRUE(calls.list.empty()) << "neither the start nor the no-ad callback runs";
+    EXPECT_TRUE(ads->isCustomHouseAdShowing);
+    EXPECT_TRUE(ads->ShouldIgnoreInputBelowAd());
+    EXPECT_EQ(ads->adsShownInSession, 1);
+    ASSERT_TRUE(m.dismiss);
+    m.dismiss();
+    EXPECT_EQ(calls.list, std::vector<std::string>{"finished"});
+    EXPECT_FALSE(ads->isShowingAd());
+    EXPECT_FALSE(ads->isCustomHouseAdShowing);
+}
+
+TEST_F(AdManagerFixture, BannersAreOffWhileTheSponsoredAdManagerShowsACampaignsLook) {
+    Started();
+    EXPECT_TRUE(ads->AreBannerAdsEnabled()) << "without a sponsored-ad manager";
+    KVT::Testing::RecordingSponsoredAdManager sponsored;
+    EXPECT_TRUE(ads->AreBannerAdsEnabled()) << "no campaign reward in use";
+    sponsored.bannersDisabled = true;
+    EXPECT_FALSE(ads->AreBannerAdsEnabled());
+    ads->ShowBannerAd(KVTIAdManager::BannerAdPosition::BottomCenter);
+    const auto calls = client().Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "showBanner(5)"), 0);
+}
+
+}  // namespace
+}  // namespace AdsTest

@@ -64,7 +64,7 @@ TEST_F(AnalyticsFixture, TheFeatureManagersAddTheirEntriesInTheirOrderWhileAvail
     // Off or gone, a feature adds nothing.
     qves.events.clear();
     weekly.featureEnabled = false;
-    account.available = false;
+    account.SetAvailable(false);
     analytics->LogEvent(AnalyticsServices::TreasureData, "Td", nullptr);
     ASSERT_EQ(qves.events.size(), 1u);
     EXPECT_EQ(qves.events[0].find("weekly_event"), std::string::npos);

@@ -7,7 +7,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTAuthenticationManager.h"
+#include "game/base/services/KVTIAuthenticationManager.h"
 #include "services/cloud/KVTCloudSaveClientQVCloud.h"
 
 namespace TBX::Cloud {
@@ -17,7 +17,7 @@ namespace {
 using KVT::System::DateTime;
 
 bool HasEverSignedIn() {
-    const auto* auth = KVT::Common::KVTAuthenticationManager::instance();
+    const auto* auth = KVT::Common::KVTIAuthenticationManager::instance();
     return auth != nullptr && auth->HasEverLoggedIn();
 }
 

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/images/KVTHttpWebImageTransfers.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Texture.h"
@@ -52,6 +54,19 @@ inline std::string PngBytes(int w = 4, int h = 4) {
     Engine::Texture picture(w, h);
     const auto png = picture.EncodePng();
     return std::string(png.begin(), png.end());
+}
+
+// A promotion of the configuration with every field a spot needs.
+inline nlohmann::json PromotionJson(int id, const std::string& picture, bool sortBack = false) {
+    return {{"id", id},
+            {"titleText", "App " + std::to_string(id)},
+            {"imageUrl", picture},
+            {"androidBundleId", "com.quorvant.app" + std::to_string(id)},
+            {"androidStoreUrl", "https://store.example/app" + std::to_string(id)},
+            {"iOsStoreId", "12345"},
+            {"kochavaAttribution", "https://attr.example/" + std::to_string(id)},
+            {"clientSortWhenInstalled", sortBack},
+            {"analyticsAppName", "app" + std::to_string(id)}};
 }
 
 struct CrossPromoFixture : ::testing::Test {

@@ -3,6 +3,8 @@
 // change, the flags each choice stores and the backdrop's life.
 #include "services/privacy/KVTUserDataRightsConsentHandler_Legacy.h"
 
+#include "engine/render/Texture.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -50,7 +52,7 @@ protected:
         };
         handler.loadBackground = [this](const char* image, const char* texture) {
             loads.push_back(std::string(image) + " as " + texture);
-            return Handler::Picture(std::make_shared<int>(1));
+            return std::make_shared<Engine::Texture>(1, 1);
         };
         handler.unloadBackground = [this] { ++unloads; };
         handler.Init(tablet, [this] { ++accepted; });
@@ -173,9 +175,9 @@ TEST_F(LegacyConsent, PhonesFollowTheOrientationAndTabletsIgnoreIt) {
 
 TEST_F(LegacyConsent, NoDesignationAsksNothingAndConsentAsksNoMore) {
     KVTUserDataRightsFlags::currentUserDataRightsDesignation = Designation::NONE;
-    EXPECT_FALSE(Handler::ShouldShowUserDataRightsConsent());
+    EXPECT_FALSE(handler.ShouldShowUserDataRightsConsent());
     KVTUserDataRightsFlags::currentUserDataRightsDesignation = Designation::GDPR;
-    EXPECT_TRUE(Handler::ShouldShowUserDataRightsConsent());
+    EXPECT_TRUE(handler.ShouldShowUserDataRightsConsent());
     KVTUserDataRightsFlags::UserConsentApproved();
-    EXPECT_FALSE(Handler::ShouldShowUserDataRightsConsent());
+    EXPECT_FALSE(handler.ShouldShowUserDataRightsConsent());
 }

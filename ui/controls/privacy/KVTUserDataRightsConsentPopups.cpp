@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "ui/controls/KVTTextLinkLookup.h"
+#include "ui/controls/privacy/KVTConsentButtonBinding.h"
 
 namespace KVT::UI {
 
@@ -77,12 +78,7 @@ void KVTUserDataRightsConsentPopupElements::OnPrivacyPolicyClicked() {
 
 template <typename Self>
 void KVTUserDataRightsConsentPopupElements::Bind(KVTTMPButton* button, void (Self::*handler)()) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    Engine::Handle<Self> self(static_cast<Self*>(this));
-    button->onClick.AddListener([self, handler] {
-        if (auto* s = self.Get()) (s->*handler)();
-    });
+    BindButtonToHandler(button, static_cast<Self&>(*this), handler);
 }
 
 void KVTUserDataRightsConsentPopupElements::SetText(Engine::UI::Label* label,

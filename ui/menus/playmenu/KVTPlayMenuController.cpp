@@ -449,8 +449,8 @@ void KVTPlayMenuElements::UpdateWeeklyEventsBadgeSimpleMenuPosition(float offset
 void KVTPlayMenuElements::RefreshCloudSaveButton() {
     auto* button = cloudSaveButton.Get();
     if (!button) return;
-    button->GetObject().SetActive(KVTQVCloudSavePlayMenuButton::shouldDisplay);
-    if (KVTQVCloudSavePlayMenuButton::shouldDisplay) button->UpdatePosition();
+    button->GetObject().SetActive(KVTIQVCloudSavePlayMenuButton::shouldDisplay());
+    if (KVTIQVCloudSavePlayMenuButton::shouldDisplay()) button->UpdatePosition();
 }
 
 void KVTPlayMenuElements::AttachCrossPromoButtonIfNeeded() {

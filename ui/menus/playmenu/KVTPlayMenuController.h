@@ -38,8 +38,8 @@
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/menus/playmenu/KVTEventBadgeWidget.h"
+#include "ui/menus/playmenu/KVTIQVCloudSavePlayMenuButton.h"
 #include "ui/menus/playmenu/KVTNativeAdsDisplay.h"
-#include "ui/menus/playmenu/KVTQVCloudSavePlayMenuButton.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 #include "ui/shell/widgets/interfaces/KVTPlayMenuButtons.h"
 
@@ -163,7 +163,7 @@ public:
     Engine::Handle<KVTEventBadgeWidget> weeklyEventBadgeWidget;
     Engine::Handle<KVTNativeAdsDisplay> nativeAdsObject;
     bool nativeAdRequired = false;
-    Engine::Handle<KVTQVCloudSavePlayMenuButton> cloudSaveButton;
+    Engine::Handle<KVTIQVCloudSavePlayMenuButton> cloudSaveButton;
     KVTIPlayMenuWidget* playMenuWidget = nullptr;
 
 private:

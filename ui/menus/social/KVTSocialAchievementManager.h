@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundations/core/KVTICloudSaveable.h"
+#include "meta/goals/KVTISocialAchievementGoals.h"
 #include "meta/goals/KVTSocialAchievement.h"
 #include "ui/menus/social/KVTSocialManager.h"
 
@@ -18,13 +19,18 @@ class KVTIGameLogicBase;
 
 namespace KVT::Social {
 
-class KVTSocialAchievementManager : public KVTSocialManager, public Common::KVTICloudSaveable {
+class KVTSocialAchievementManager : public KVTSocialManager,
+                                    public Common::KVTICloudSaveable,
+                                    public Goals::KVTISocialAchievementGoals {
 public:
     static constexpr const char* CURRENT_ACHIEVEMENTS_ID_FORMAT =
         "KVTSocialAchievementManager.SocialAchievements.Id{0}.";
     // The social singleton when it keeps achievements, and whether there is one.
+    // The social singleton; the goals' view of this manager is registered
+    // beside it (KVTISocialAchievementGoals::instance).
+    using KVTSocialManager::instance;
     static KVTSocialAchievementManager* achievementInstance() {
-        return dynamic_cast<KVTSocialAchievementManager*>(instance());
+        return dynamic_cast<KVTSocialAchievementManager*>(KVTSocialManager::instance());
     }
     static bool IsSocialAchievementsEnabled() { return achievementInstance() != nullptr; }
     static std::string AchievementPrefix(std::int32_t goalId);
@@ -39,14 +45,16 @@ public:
     void MergeNewDataFromCloud(Common::KVTIStorageReader& newData,
                                Common::KVTIStorageReader& previousData) override;
 
-    // The game's events, each followed by a push of all progress.
-    void EvaluateAchievements();
-    void MoveRecorded();
-    void MovePerformed();
-    void GameDealt();
-    virtual void GameWon();
+    // The game's events, each followed by a push of all progress; the goals
+    // managers forward them (KVTISocialAchievementGoals).
+    void EvaluateAchievements() override;
+    void MoveRecorded() override;
+    void MovePerformed() override;
+    void GameDealt() override;
+    void GameWon() override;
     void ProcessGameWonOnAllAchievements(Common::KVTIGameLogicBase& logic);
-    void GameLost(bool isReplayingSameDeal);
+    void ProcessGameWonOnAllAchievements() override { GameWon(); }
+    void GameLost(bool isReplayingSameDeal) override;
     void UpdateProgressForAllSocialAchievements();
 
     // The service's achievement id of a goal.

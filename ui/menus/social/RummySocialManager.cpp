@@ -6,7 +6,9 @@ namespace KVT::Social {
 
 RummySocialManager::RummySocialManager() {
     // This game has no game services: the manager takes itself out at once.
-    if (instance() == this) SetInstance(nullptr);
+    if (instance() == this) KVTSocialManager::SetInstance(nullptr);
+    if (Goals::KVTISocialAchievementGoals::instance() == this)
+        Goals::KVTISocialAchievementGoals::SetInstance(nullptr);
     removed = true;
 }
 

@@ -224,18 +224,31 @@ TEST(PlayMenuFeatures, PuzzlePieceIconsShowOnlyWhenEveryPartAgrees) {
     }
 }
 
+// A cloud-save button that counts its placements.
+class InvitationButton : public KVTIQVCloudSavePlayMenuButton {
+public:
+    void UpdatePosition() override { ++placed; }
+    void HandleScreenSizeChanged() override { UpdatePosition(); }
+    int placed = 0;
+};
+
 TEST(PlayMenuFeatures, CloudSaveInvitationFlashingAndTheNativeAdSlot) {
     FeatureFixture fx;
     ASSERT_NE(fx.menu, nullptr);
     // The cloud-save invitation follows its feature's switch.
     Engine::Object& cloud = fx.Child("CloudSave");
-    fx.e->cloudSaveButton = &cloud.Add<KVTQVCloudSavePlayMenuButton>();
-    KVTQVCloudSavePlayMenuButton::shouldDisplay = true;
+    auto& button = cloud.Add<InvitationButton>();
+    fx.e->cloudSaveButton = &button;
+    bool display = true;
+    KVTIQVCloudSavePlayMenuButton::displayRule = [&display] { return display; };
     fx.menu->RefreshCloudSaveButton();
     EXPECT_TRUE(cloud.IsActiveSelf());
-    KVTQVCloudSavePlayMenuButton::shouldDisplay = false;
+    EXPECT_EQ(button.placed, 1);
+    display = false;
     fx.menu->ViewWillBeShown();
     EXPECT_FALSE(cloud.IsActiveSelf());
+    KVTIQVCloudSavePlayMenuButton::displayRule = nullptr;
+    EXPECT_FALSE(KVTIQVCloudSavePlayMenuButton::shouldDisplay()) << "no feature, no invitation";
 
     // Buttons with a flasher pulse; the others are skipped.
     auto& flasher = fx.e->numberedDealButton->GetObject().Add<KVT::Effects::KVTImageFlasher>();

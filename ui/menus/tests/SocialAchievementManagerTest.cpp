@@ -3,6 +3,8 @@
 // progress after each, the cloud merge, and the game's manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -124,6 +126,21 @@ struct AchievementFixture : ::testing::Test {
     }
 };
 
+// The goals managers reach the achievements through their own view of this
+// manager: the events they forward advance the working copies.
+TEST_F(AchievementFixture, TheGoalsManagersForwardedEventsReachTheAchievements) {
+    ASSERT_EQ(KVT::Goals::KVTISocialAchievementGoals::instance(), manager.get());
+    KVT::Common::KVTDictionaryStorage empty;
+    manager->LoadMyData(empty);
+    KVT::Goals::KVTISocialAchievementGoals& goals = *manager;
+    goals.GameDealt();
+    goals.GameWon();
+    const auto& events = Events(0);
+    EXPECT_NE(std::find(events.begin(), events.end(), "won"), events.end());
+    manager.reset();
+    EXPECT_EQ(KVT::Goals::KVTISocialAchievementGoals::instance(), nullptr);
+}
+
 TEST_F(AchievementFixture, WorkingCopiesLoadUnderTheirPrefixAndSaveBack) {
     KVT::Common::KVTDictionaryStorage store;
     store.SetInt(ProgressKey(4), 3);
@@ -193,6 +210,8 @@ TEST_F(AchievementFixture, TheGamesManagerRemovesItselfAndResetsEveryAchievement
     EXPECT_TRUE(game.removedItself());
     EXPECT_THROW(game.GetFormattediOSID("4"), std::logic_error);
     EXPECT_FALSE(KVTSocialAchievementManager::IsSocialAchievementsEnabled());
+    EXPECT_FALSE(KVT::Goals::KVTISocialAchievementGoals::IsSocialAchievementsEnabled())
+        << "the goals managers have nothing to forward to";
 
     // Its reset clears every working copy and pushes the progress again.
     auto base = KVT::Goals::KVTGoalLibrary::CreateRuntimeGoalFromTemplateBase(*Template(4, 5));

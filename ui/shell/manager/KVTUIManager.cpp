@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTICrossPromoManager.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/controls/KVTControllerTemplates.h"
@@ -78,12 +80,32 @@ void KVTUIManager::DoFirstUpdate() {
     if (services_.watchHandedness)
         services_.watchHandedness([this](KVTHandedness hand) { HandleHandednessChanged(hand); });
     if (toastManager) toastManager->DoFirstUpdate();
+    if (root && Common::KVTICrossPromoManager::instance()) CreateResultsScreenCrossPromoTray(*root);
     // The banner waits for the ad parameters; without an ad manager to say
     // when they are ready, it is tried once now.
     if (services_.whenAdParamsReady)
         services_.whenAdParamsReady([this] { TryToShowPlayfieldBannerAd(); });
     else if (bannerAdService)
         TryToShowPlayfieldBannerAd();
+}
+
+void KVTUIManager::CreateResultsScreenCrossPromoTray(Engine::Object& root) {
+    const char* entry = "resultsScreenCrossPromoTrayPath";
+    if (!prefabDefs().IsSet(entry)) return;
+    auto tmpl = World().GetResources().Load<Engine::ObjectTemplate>(prefabDefs().Path(entry));
+    Engine::Object* built = tmpl ? World().Instantiate(*tmpl, &root) : nullptr;
+    auto* tray = built ? built->Find<KVTICrossPromoResultScreenTray>() : nullptr;
+    if (!tray) {
+        if (built) Engine::Destroy(*built);
+        return;
+    }
+    resultsTrayObject_ = Engine::Handle<Engine::Object>(built);
+    resultsTray_ = tray;
+    tray->SetupCrossPromoTray(false, {});
+}
+
+KVTICrossPromoResultScreenTray* KVTUIManager::resultsScreenCrossPromoTray() const {
+    return resultsTrayObject_.Get() ? resultsTray_ : nullptr;
 }
 
 void KVTUIManager::CreateInGameHeader() {
@@ -107,6 +129,7 @@ void KVTUIManager::DoUpdate(Common::KVTTimeVals timeVals) {
     if (progressionBarController) progressionBarController->DoUpdate(timeVals);
     if (toastManager) toastManager->DoUpdate(timeVals);
     if (toolBar) toolBar->DoUpdate(timeVals);
+    if (auto* tray = resultsScreenCrossPromoTray()) tray->DoUpdate(timeVals.deltaRealTime());
     if (timedEventToolbar) timedEventToolbar->DoUpdate(timeVals);
     if (auto* button = weeklyEventsPlayfieldButton.Get()) button->DoUpdate(timeVals);
 }

@@ -77,6 +77,7 @@
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPromptController.h"
+#include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 #include "ui/shell/widgets/interfaces/KVTIReplayControls.h"
@@ -557,9 +558,16 @@ public:
 
     // Persistent UI and settings (scene values are plain fields set by the app).
     KVTIToolbarController* toolBar = nullptr;
+    // The app's own banner that fills the toolbar's banner room while the ad
+    // library has none (none: the room stays empty).
+    std::shared_ptr<const Common::KVTInternalBannerAdDefinition> playfieldInternalBannerAd;
     KVTIHeaderController* inGameHeader = nullptr;
     KVTIPlayMenuController* playMenu = nullptr;
     KVTIProgressionView* progressionBarController = nullptr;
+    // The results screens' cross-promotion tray host, built at the first
+    // update when the cross-promotion manager exists and the directory names
+    // its template; none otherwise.
+    KVTICrossPromoResultScreenTray* resultsScreenCrossPromoTray() const;
     // Makes the XP bar from its template path; the UI manager owns the bar
     // it makes. Without a builder the app sets progressionBarController itself.
     std::function<std::unique_ptr<KVTIProgressionView>(const std::string& templatePath)>
@@ -853,6 +861,10 @@ public:
     Engine::Handle<KVTListViewController> userDataRightsSettings;
 
 private:
+    void CreateResultsScreenCrossPromoTray(Engine::Object& root);
+    // The host's object (it lives under the UI root) and its tray interface.
+    Engine::Handle<Engine::Object> resultsTrayObject_;
+    KVTICrossPromoResultScreenTray* resultsTray_ = nullptr;
     // Expires with the manager: an apply still waiting then does nothing.
     std::shared_ptr<bool> customizationFlowsAlive_ = std::make_shared<bool>(true);
     std::unique_ptr<KVTIProgressionView> ownedProgressionBar_;

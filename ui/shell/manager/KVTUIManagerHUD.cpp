@@ -132,7 +132,8 @@ void KVTUIManager::ShowToolbarPlayfieldBannerAd() {
     toolBar->ToggleBannerAdSpace(true);
     if (!bannerAdService) return;
     bannerAdService->ShowBannerAd(toolBar->GetBannerAdPosition());
-    if (!bannerAdService->HasReceivedBannerAd()) toolBar->ShowBannerAd();
+    if (!bannerAdService->HasReceivedBannerAd())
+        toolBar->ShowInternalBannerAd(playfieldInternalBannerAd);
 }
 
 bool KVTUIManager::IsPlayfieldBannerAdObjectActive() const {

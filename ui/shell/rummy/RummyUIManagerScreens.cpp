@@ -81,6 +81,7 @@ void RummyUIManager::DismissResultsMenu(bool animate) {
     } else if (gameResults && IsGameResultsShowing()) {
         gameResults->Dismiss(animate);
     }
+    if (auto* tray = resultsScreenCrossPromoTray(); tray && tray->IsAttached()) tray->Detach();
     for (auto b : {KVTToolbarButtons::Settings, KVTToolbarButtons::MoreGames,
                    KVTToolbarButtons::Play, KVTToolbarButtons::Goals, KVTToolbarButtons::Help})
         SetToolBarButtonInteraction(b, true);

@@ -39,6 +39,12 @@ struct FakeArchives : KVT::Common::KVTDailyChallengesArchives {
     }
     std::int32_t GetNumTimesDealAttempted(DateTime, bool) const override { return 0; }
     std::int32_t GetNumJeweledCrowns() const override { return 0; }
+    std::int32_t GetNumEarnedCrownsForMonth(DateTime, bool) const override { return 0; }
+    std::int32_t GetNumCrownsNeededForTrophy(KVT::Common::KVTDailyChallengeTrophyType,
+                                             DateTime) const override {
+        return 0;
+    }
+    bool CheckIfDateIsPlayable(DateTime) const override { return true; }
 };
 
 struct FakeDailyChallenges : KVT::Testing::RecordingDailyChallengesManager {

@@ -191,6 +191,12 @@ struct FakeArchives : KVT::Common::KVTDailyChallengesArchives {
     }
     std::int32_t GetNumTimesDealAttempted(Day, bool) const override { return 0; }
     std::int32_t GetNumJeweledCrowns() const override { return 0; }
+    std::int32_t GetNumEarnedCrownsForMonth(Day, bool) const override { return 0; }
+    std::int32_t GetNumCrownsNeededForTrophy(KVT::Common::KVTDailyChallengeTrophyType,
+                                             Day) const override {
+        return 0;
+    }
+    bool CheckIfDateIsPlayable(Day) const override { return true; }
 };
 
 TEST(RewardFlowScreens, TrophyRoomIsKeptAndItsHelpOpensTheIntroductionOnItsLastPage) {

@@ -28,7 +28,7 @@ TEST(ScreenDirectory, ShippedDocumentsLoadCleanlyAndNameTheWidgets) {
     EXPECT_TRUE(errors.lines.empty());
     EXPECT_EQ(defs.Path("defaultToolbarPath"), "shell/widgets/RummyToolbar");
     EXPECT_TRUE(defs.IsSet("cardActionButtonPath"));
-    EXPECT_FALSE(defs.IsSet("resultsScreenCrossPromoTrayPath"));  // null: unset
+    EXPECT_FALSE(defs.IsSet("backgroundFadeMaterialPath"));  // null: unset
     // Every named template exists.
     for (const char* entry :
          {"infoViewPath", "tutorialViewPath", "nickNamePromptPath", "roundResultsPopupPath",
@@ -135,13 +135,13 @@ TEST(ScreenDirectory, FrameworkLayerHandsOutNoSubDefinition) {
 TEST(ScreenDirectory, UnsetEntryShowsNoScreenAndLogsOnce) {
     ShellTest::ShellFixture fx;
     ErrorLog errors;
-    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>(
-                  "resultsScreenCrossPromoTrayPath"),
-              nullptr);
-    EXPECT_EQ(fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>(
-                  "resultsScreenCrossPromoTrayPath"),
-              nullptr);
-    EXPECT_EQ(errors.Count("resultsScreenCrossPromoTrayPath"), 1);
+    EXPECT_EQ(
+        fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("backgroundFadeMaterialPath"),
+        nullptr);
+    EXPECT_EQ(
+        fx.shell->InstantiateEntry<KVT::UI::KVTMessageBoxController>("backgroundFadeMaterialPath"),
+        nullptr);
+    EXPECT_EQ(errors.Count("backgroundFadeMaterialPath"), 1);
     EXPECT_EQ(fx.shell->ShowTutorialView(0, true, true), nullptr);  // no world-cup help
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
 }

@@ -1,11 +1,20 @@
 #pragma once
-#include "game/base/services/KVTAuthenticationManager.h"
+#include "game/base/services/KVTIAuthenticationManager.h"
 
 namespace KVT::Testing {
 
-class RecordingAuthenticationManager : public Common::KVTAuthenticationManager {
+// Registers as the instance while it lives (and while available).
+class RecordingAuthenticationManager : public Common::KVTIAuthenticationManager {
 public:
-    bool IsServiceAvailable() const override { return available; }
+    RecordingAuthenticationManager() { SetAvailable(true); }
+    ~RecordingAuthenticationManager() override { SetAvailable(false); }
+    void SetAvailable(bool on) {
+        if (on)
+            SetInstance(this);
+        else if (instance() == this)
+            SetInstance(nullptr);
+    }
+
     void HandleAppleSignInUrl(std::string_view) override {}
     void PopulatePlayerData(Common::KVTPlayerData& data) const override {
         for (const auto& [key, value] : playerData) data[key] = value;
@@ -18,7 +27,6 @@ public:
     bool HasEverLoggedIn() const override { return everLoggedIn; }
 
     Common::KVTPlayerData playerData;
-    bool available = true;
     std::string appId = "app", gamePlayerId = "player", sessionToken;
     bool everLoggedIn = false;
 };

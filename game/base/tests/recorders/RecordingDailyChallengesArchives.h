@@ -3,6 +3,7 @@
 // gold after one, two and three completed days of a month.
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "game/base/services/KVTDailyChallengesArchives.h"
 
@@ -75,7 +76,27 @@ public:
         return n;
     }
 
+    std::int32_t GetNumEarnedCrownsForMonth(System::DateTime month,
+                                            bool jeweledOnly) const override {
+        std::int32_t n = 0;
+        for (const auto& [day, data] : days) {
+            if (day.Year() != month.Year() || day.Month() != month.Month()) continue;
+            if (jeweledOnly ? data.status == Status::CompletedOnTimePerfect
+                            : Common::IsCompletedStatus(data.status))
+                ++n;
+        }
+        return n;
+    }
+    // One, two and three crowns, as GetNextTrophyForMonth counts them.
+    std::int32_t GetNumCrownsNeededForTrophy(Trophy trophy, System::DateTime) const override {
+        return static_cast<std::int32_t>(trophy);
+    }
+    bool CheckIfDateIsPlayable(System::DateTime day) const override {
+        return !unplayableDays.contains(day.Date());
+    }
+
     std::map<System::DateTime, DayData> days;  // by calendar date
+    std::set<System::DateTime> unplayableDays;
 };
 
 }  // namespace KVT::Testing

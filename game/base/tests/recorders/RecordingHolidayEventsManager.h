@@ -9,6 +9,7 @@ class RecordingHolidayEventsManager
 public:
     void ShowEventFailedPopup() override { ++failedPopupsShown; }
     std::int32_t GetNumDealsCompleted() const override { return 0; }
+    std::int32_t GetCurrentWeekIndex() const override { return weekIndex; }
     bool HasReplacedWeeklyEventsDealAfterMigration() const override {
         return hasReplacedWeeklyEventsDealAfterMigration;
     }
@@ -16,6 +17,7 @@ public:
         hasReplacedWeeklyEventsDealAfterMigration = false;
     }
     std::int32_t failedPopupsShown = 0;
+    std::int32_t weekIndex = 0;
     bool hasReplacedWeeklyEventsDealAfterMigration = false;
 };
 

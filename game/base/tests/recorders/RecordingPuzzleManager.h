@@ -20,8 +20,9 @@ public:
         return {pieceAvailable};
     }
     bool ShouldShowPuzzlePieceVisuals() const override { return showVisuals; }
-    bool CanAwardNewPieceNow() const override { return false; }
+    bool CanAwardNewPieceNow() const override { return canAwardNow; }
     bool HasIncompletePuzzles() const override { return false; }
+    std::optional<PuzzleProgress> GetPuzzleProgress() const override { return progress; }
     bool IsInstallDayWithoutPiece() const override { return false; }
     void AttemptPuzzleRestoreFromUrl(const std::string&, const std::string&) override {}
     void AddPuzzleDealParameters(
@@ -33,6 +34,8 @@ public:
     bool puzzleDeal = false;
     bool pieceAvailable = true;
     bool showVisuals = true;
+    bool canAwardNow = false;
+    std::optional<PuzzleProgress> progress;
     std::int32_t awardAttempts = 0;
 };
 

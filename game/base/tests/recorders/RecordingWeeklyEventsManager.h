@@ -18,6 +18,7 @@ public:
         return nullptr;
     }
     bool WillNextDealEase() const override { return false; }
+    std::int32_t GetCurrentWeekIndex() const override { return weekIndex; }
     std::string GetObjectiveText() const override { return {}; }
     std::string GetDealObjectiveSoftFailPopupBodyText() const override { return {}; }
     const Common::KVTWeeklyEventDefinition* GetPreviousEventDefinition() const override {
@@ -48,6 +49,7 @@ public:
     int highestUnlockedLevel = 0;
     int dealsInCurrentEvent = 0;
     bool endingSoonPopupHighPriority = false;
+    std::int32_t weekIndex = 0;
     System::DateTime currentEventStartDate;
     Common::KVTISagaMapWorldSpace* sagaMapWorldSpaceController = nullptr;
 };

@@ -5,6 +5,7 @@
 // of the game; every setter applies to all of its layout elements, queries
 // answer for the displayed one.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -18,6 +19,9 @@ namespace Engine {
 class Camera;
 class Object;
 }  // namespace Engine
+namespace KVT::Common {
+struct KVTInternalBannerAdDefinition;
+}
 
 namespace KVT::UI {
 
@@ -93,6 +97,12 @@ public:
     virtual int GetBannerAdPosition() const = 0;
     // Fills the space with the toolbar's own content when no banner arrived.
     virtual void ShowBannerAd() = 0;
+    // The same with a banner of the app's own in the space (none: empty).
+    virtual void ShowInternalBannerAd(
+        std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) {
+        (void)definition;
+        ShowBannerAd();
+    }
     virtual void HideBannerAd() = 0;
     virtual void ToggleBannerAdSpace(bool active) = 0;
     virtual bool IsBannerAdGameObjectActive() const = 0;

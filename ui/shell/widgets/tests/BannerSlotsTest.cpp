@@ -1,8 +1,9 @@
 // The bars' banner slots, from the shipped templates: the toolbar's slot
 // shows its empty room and collapses, the header's slot reserves its room,
-// and neither shows an internal banner (none is given in this game).
+// and the toolbar's slot shows a banner of the app's own when given one.
 #include <gtest/gtest.h>
 
+#include "engine/render/Texture.h"
 #include "services/ads/KVTBannerAd.h"
 #include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
 
@@ -49,6 +50,33 @@ TEST(BannerSlots, TheToolbarShowsAndCollapsesItsSlotAndTheHeaderReservesItsRoom)
     EXPECT_TRUE(headerSlot->IsActiveSelf());
     EXPECT_FLOAT_EQ(ScaleY(*headerSlot), 1.0f);
     EXPECT_FALSE(headerBanner->internalAdButton->GetObject().IsActiveSelf());
+}
+
+TEST(BannerSlots, TheToolbarSlotShowsAnInternalBannersPictureUntilShownEmptyAgain) {
+    ShellFixture fx;
+    fx.widgetsHost.toolbarPlayfieldBannerAdEnabled = [] { return true; };
+    fx.widgetsHost.playfieldBannerAdsAvailable = [] { return true; };
+    KVTToolbarController* toolbar = fx.MakeToolbar();
+    ASSERT_NE(toolbar, nullptr);
+    Engine::Object* slot = toolbar->currentlyDisplayedElement->bannerAd();
+    ASSERT_NE(slot, nullptr);
+    auto* banner = slot->Find<KVTBannerAd>();
+    ASSERT_NE(banner, nullptr);
+    auto picture = std::make_shared<Engine::Texture>(32, 8);
+    auto definition = std::make_shared<KVT::Common::KVTInternalBannerAdDefinition>();
+    definition->name = "SolitaireBanner";
+    definition->image = Engine::Sprite::FromTexture(picture);
+    definition->androidClickUrl = "https://store.example/solitaire";
+
+    toolbar->ShowInternalBannerAd(definition);
+    EXPECT_FLOAT_EQ(ScaleY(*slot), 1.0f);
+    EXPECT_TRUE(banner->internalAdButton->GetObject().IsActiveSelf());
+    EXPECT_EQ(banner->internalAdDefinition, definition);
+    const auto& shown = banner->internalAdImage->GetSprite();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetTexture(), picture);
+    toolbar->ShowBannerAd();
+    EXPECT_FALSE(banner->internalAdButton->GetObject().IsActiveSelf()) << "none given: empty room";
 }
 
 }  // namespace

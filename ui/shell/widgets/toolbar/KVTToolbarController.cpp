@@ -80,6 +80,10 @@ int KVTToolbarController::GetBannerAdPosition() const {
 void KVTToolbarController::ShowBannerAd() {
     ForEach([](KVTToolbarElements& e) { e.ShowBannerAd(); });
 }
+void KVTToolbarController::ShowInternalBannerAd(
+    std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) {
+    ForEach([&definition](KVTToolbarElements& e) { e.ShowBannerAd(definition); });
+}
 void KVTToolbarController::HideBannerAd() {
     ForEach([](KVTToolbarElements& e) { e.HideBannerAd(); });
 }

@@ -47,6 +47,8 @@ public:
     int GetBannerAdPosition() override;
     int GetBannerAdPosition() const override;
     void ShowBannerAd() override;
+    void ShowInternalBannerAd(
+        std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) override;
     void HideBannerAd() override;
     std::string GetBannerTrackingName() override { return {}; }
     void ToggleBannerAdSpace(bool active) override;

@@ -431,12 +431,13 @@ bool KVTToolbarElements::IsCrossPromoTrayClosed() const {
 
 // [SECTION] banner space
 
-void KVTToolbarElements::ShowBannerAd() {
+void KVTToolbarElements::ShowBannerAd(
+    std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) {
     Engine::Object* slot = _bannerAd.Get();
     if (!slot || !areBannerAdsSupported()) return;
     ToggleBannerAdSpace(true);
-    // No internal banner is given: the slot shows its empty room.
-    if (auto* banner = slot->Find<Common::KVTBannerAd>()) banner->Show(nullptr);
+    // Without an internal banner the slot shows its empty room.
+    if (auto* banner = slot->Find<Common::KVTBannerAd>()) banner->Show(std::move(definition));
 }
 void KVTToolbarElements::HideBannerAd() {
     // The slot collapses; its object stays as ToggleBannerAdSpace left it.

@@ -56,6 +56,10 @@ class VerticalLayoutGroup;
 }  // namespace UI
 }  // namespace Engine
 
+namespace KVT::Common {
+struct KVTInternalBannerAdDefinition;
+}
+
 namespace KVT::UI {
 
 class KVTBadge;
@@ -144,7 +148,8 @@ public:
     KVTICrossPromoTray* tray() const { return crossPromoTray.Get(); }
 
     // [banner space]
-    void ShowBannerAd();
+    // With a definition the slot shows that banner of the app's own.
+    void ShowBannerAd(std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition = {});
     void HideBannerAd();
     void ToggleBannerAdSpace(bool active);
     bool BannerAdSpaceActive() const;

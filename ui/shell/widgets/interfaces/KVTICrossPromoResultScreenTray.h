@@ -1,8 +1,9 @@
 #pragma once
-// The cross-promotion tray of the results screens, as they use it: attached
-// while a results screen shows, opened at the toolbar's offset, shown or
-// hidden by whether the screen has room for it. The cross-promotion feature
-// provides the tray; without it (none given) the screens show none.
+// The cross-promotion tray of the results screens, as the UI manager and the
+// screens use it: built once by the UI manager, attached while a results
+// screen shows, opened at the toolbar's offset, shown or hidden by whether
+// the screen has room for it. The cross-promotion feature provides the tray;
+// without it (none given) the screens show none.
 #include <functional>
 
 namespace KVT::UI {
@@ -10,6 +11,12 @@ namespace KVT::UI {
 class KVTICrossPromoResultScreenTray {
 public:
     virtual ~KVTICrossPromoResultScreenTray() = default;
+    // Builds the trays for the device, closed and hidden; toolbarPlacements
+    // keeps the toolbar's spot tags, close runs when a tap outside closes it.
+    virtual void SetupCrossPromoTray(bool /*toolbarPlacements*/, std::function<void()> /*close*/) {}
+    // Every frame: the tap-outside rule of the open tray.
+    virtual void DoUpdate(float /*realDeltaTime*/) {}
+    virtual void Close(bool /*animate*/) {}
     virtual bool IsResultScreenTrayReady() const = 0;
     virtual void Attach() = 0;
     virtual void Detach() = 0;

@@ -1,19 +1,22 @@
 #pragma once
-// The player's sign-in to the maker's account service; present when the
-// manager registers as its instance.
+// What the game and the cloud save use of the player's identity on the
+// maker's game server. The identity manager registers as the instance only
+// when a game keeps it; without one (this game) every caller skips it.
 #include <string>
 #include <string_view>
 
-#include "foundations/core/KVTSingletonBehaviour.h"
 #include "game/base/services/KVTPlayerData.h"
 
 namespace KVT::Common {
 
-class KVTAuthenticationManager : public KVTSingletonBehaviour<KVTAuthenticationManager> {
+class KVTIAuthenticationManager {
 public:
-    static bool IsAvailable() { return instance() != nullptr && instance()->IsServiceAvailable(); }
-    // Whether the account service can be used on this device.
-    virtual bool IsServiceAvailable() const = 0;
+    virtual ~KVTIAuthenticationManager() = default;
+
+    static KVTIAuthenticationManager* instance() { return s_instance; }
+    static void SetInstance(KVTIAuthenticationManager* manager) { s_instance = manager; }
+    static bool IsFeatureAvailable() { return s_instance != nullptr; }
+
     // Every launch URL, for the sign-in callback it may carry.
     virtual void HandleAppleSignInUrl(std::string_view url) = 0;
     // The account's entries of the analytics player data.
@@ -29,8 +32,8 @@ public:
     // Whether the player ever signed in on this install.
     virtual bool HasEverLoggedIn() const = 0;
 
-protected:
-    KVTAuthenticationManager() = default;
+private:
+    static inline KVTIAuthenticationManager* s_instance = nullptr;
 };
 
 }  // namespace KVT::Common

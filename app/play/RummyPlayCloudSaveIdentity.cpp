@@ -1,0 +1,50 @@
+#include "app/play/RummyPlayCloudSaveIdentity.h"
+
+#include "app/RummyGameManager.h"
+#include "game/base/services/KVTIAdManager.h"
+#include "platform/config/KVTAppConfiguration.h"
+
+namespace Rummy::App {
+
+using KVT::Common::KVTAuthenticationManager;
+
+std::unique_ptr<KVTAuthenticationManager> RummyPlayIdentity::MakeManager() {
+    const auto& config = KVT::Platform::KVTAppConfiguration::Current();
+    auto manager = std::make_unique<KVTAuthenticationManager>();
+    manager->quorvantServerAppIdSetting = config.GetString(APP_ID_SETTING).value_or("");
+    manager->quorvantLoginURL = config.GetString(LOGIN_URL_SETTING).value_or("");
+    manager->quorvantLinkURL = config.GetString(LINK_URL_SETTING).value_or("");
+    manager->quorvantUnlinkURL = config.GetString(UNLINK_URL_SETTING).value_or("");
+    return manager;
+}
+
+RummyPlayIdentity::RummyPlayIdentity(RummyGameManager& game,
+                                     std::unique_ptr<KVTAuthenticationManager> manager)
+    : game_(game), manager_(std::move(manager)) {
+    if (!manager_ || !manager_->OnCreated()) {
+        manager_.reset();
+        return;
+    }
+    KVTAuthenticationManager& m = *manager_;
+    m.filesFolder = game.storageFolder;
+    m.hooks.qvxid = [] {
+        auto* ads = KVT::Common::KVTIAdManager::instance();
+        return ads ? ads->GetQVXID() : std::string();
+    };
+    m.hooks.deleteGameDataWithoutSaving = [&game] { game.DeleteGameData(false); };
+    m.hooks.resetPlayerAccountData = [&game] { game.ResetPlayerAccountData(); };
+    m.hooks.clearCurrDeal = [&game] { game.ClearCurrDeal(); };
+    game.managers.Attach("KVTAuthenticationManager", m,
+                         [] { return KVTAuthenticationManager::IsFeatureAvailable(); });
+    game.SetAction("KVTAuthenticationManager.OnResume", [&m] { m.CheckPendingLoginState(); });
+    game.SetAction("KVTAuthenticationManager.ResetAccountData", [&m] { m.ResetAccountData(); });
+}
+
+RummyPlayIdentity::~RummyPlayIdentity() {
+    if (!manager_) return;
+    game_.managers.Detach("KVTAuthenticationManager");
+    game_.SetAction("KVTAuthenticationManager.OnResume", {});
+    game_.SetAction("KVTAuthenticationManager.ResetAccountData", {});
+}
+
+}  // namespace Rummy::App

@@ -1,0 +1,201 @@
+// The results screens' tray host over the shipped templates and a loaded
+// configuration: no tray on a phone below the minimum aspect ratio, the
+// results tags and their promotions, opening only while attached and ready,
+// the ten-position impression gate, and the weighted open animation.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiTypes.h"
+#include "game/base/services/KVTIUIManager.h"
+#include "services/crosspromo/KVTCrossPromoResultScreenTray.h"
+#include "services/crosspromo/KVTCrossPromoTypes.h"
+#include "services/crosspromo/tests/CrossPromoFixture.h"
+#include "ui/controls/KVTUIControlsTypes.h"
+#include "ui/framework/tween/KVTTweenManager.h"
+#include "ui/framework/tween/tests/TweenTestSupport.h"
+
+namespace CrossPromoTest {
+namespace {
+
+// The device and canvas the host asks about.
+struct FakeUI : KVT::UI::KVTIUIManager {
+    bool tablet = false, landscape = false;
+    Engine::Vector2 canvas{2048, 3641};
+    KVT::UI::KVTLayout layout;
+    std::string noMaterial;
+    bool isTablet() const override { return tablet; }
+    bool isLandscape() const override { return landscape; }
+    const KVT::UI::KVTLayout& currentLayout() const override { return layout; }
+    Engine::Vector2 GetCanvasSize() const override { return canvas; }
+    Engine::Vector2 GetCanvasSizeForOrientation(bool) const override { return canvas; }
+    float GetHeaderButtonWidth() const override { return 0; }
+    float GetTopPanelSize() const override { return 0; }
+    float GetLeftPanelSize() const override { return 0; }
+    float GetRightPanelSize() const override { return 0; }
+    float GetBottomBarHeight() const override { return 0; }
+    bool IsScreenPointBlockedByUI(Engine::Vector2) const override { return false; }
+    bool IsObjectiveHeaderAnimationPlaying() const override { return false; }
+    bool useQuickVictoryAnimation() const override { return false; }
+    const std::string& backgroundFadeMaterialPath() const override { return noMaterial; }
+    Engine::Object* uiRoot() const override { return nullptr; }
+    Engine::Camera* uiCamera() const override { return nullptr; }
+    float rootCanvasPlaneDistance() const override { return 0; }
+    Engine::Rect uiRootWorldRect() const override { return {}; }
+    Engine::Rect uiRootScreenRect() const override { return {}; }
+    Engine::Vector2 ScreenPointToUIRootLocalPoint(Engine::Vector2 p,
+                                                  const Engine::Camera&) const override {
+        return p;
+    }
+};
+
+Engine::WorldSettings AssetWorld() {
+    Engine::WorldSettings s = UiFrameworkTest::WorldSettingsForTests();
+    s.resourceRoot = std::string(RUMMY_SOURCE_DIR) + "/assets";
+    return s;
+}
+
+struct ResultsTray : CrossPromoFixture {
+    ResultsTray() {
+        world.GetScreen().SetSize(1080, 1920);
+        Engine::UI::RegisterUiTypes(world);
+        KVT::UI::RegisterUiControlsTypes(world);
+        RegisterCrossPromoTypes(world);
+        Engine::Object& root = world.CreateObject("Canvas");
+        root.Add<Engine::UI::RectTransform>();
+        root.Add<Engine::UI::Canvas>();
+        canvas = &root;
+    }
+    // `promos` results promotions with the results tray on, then the host.
+    KVTCrossPromoResultScreenTray& Build(int promos) {
+        nlohmann::json list = nlohmann::json::array();
+        for (int i = 0; i < promos; ++i)
+            list.push_back(
+                PromotionJson(i + 1, Url(std::string("/pic/") + char('a' + i % 5) + ".png")));
+        server.Reply(
+            "/config",
+            ScriptedReply{200, nlohmann::json{{"resultscreen", {{"promotions", list}}}}.dump()});
+        Make({"results-0", "results-1", "results-2", "results-3", "results-4"});
+        manager->resultsScreenTrayEnabled = true;
+        bool cached = false;
+        manager->CrossPromoImagesCachedEvent += [&] { cached = true; };
+        ParamsAndIdArrive();
+        EXPECT_TRUE(PumpUntil([&] { return cached; }));
+        const auto made = world.GetResources().Load<Engine::ObjectTemplate>(
+            "crosspromo/KVTCrossPromoResultScreenTray");
+        EXPECT_TRUE(made);
+        Engine::Object* built = world.Instantiate(*made, canvas);
+        host = built->Find<KVTCrossPromoResultScreenTray>();
+        host->SetupCrossPromoTray(false, {});
+        TweenFrames(1, 0.016f);  // the trays' closing slides of Init
+        return *host;
+    }
+    void TweenFrames(int n, float dt) {
+        for (int i = 0; i < n; ++i) tweens.DoUpdate(KVT::Common::KVTTimeVals(dt, dt));
+    }
+    int ShownButtons() const {
+        int n = 0;
+        for (const auto& b : host->crossPromoTray.Get()->crossPromoButtons)
+            n += b.Get()->GetObject().IsActiveSelf();
+        return n;
+    }
+
+    FakeUI ui;
+    UiFrameworkTest::TweenFixture tweenFixture;
+    KVT::UI::KVTTweenManager& tweens = tweenFixture.manager;
+    Engine::World world{AssetWorld()};
+    Engine::Object* canvas = nullptr;
+    KVTCrossPromoResultScreenTray* host = nullptr;
+};
+
+TEST_F(ResultsTray, APhoneBelowTheMinimumAspectRatioGetsNoTray) {
+    ui.canvas = {2048, 3000};  // 1.46, below 1.75
+    Build(3);
+    EXPECT_FALSE(host->isTrayInstantiated);
+    EXPECT_FALSE(host->IsResultScreenTrayReady());
+    EXPECT_EQ(host->GetResultsTrayHeight(true), 0.0f);
+    host->AttachCrossPromoTray();
+    host->OpenCrossPromoTray(false);
+    EXPECT_FALSE(host->TrayIsOpen());
+    EXPECT_EQ(host->GetTrayOpenImpressionAnimationType(), "None");
+}
+
+TEST_F(ResultsTray, TheTrayTakesResultsTagsAndOpensOnlyWhileAttachedWithEveryReadyButton) {
+    Build(3);
+    auto* tray = host->crossPromoTray.Get();
+    ASSERT_NE(tray, nullptr);
+    EXPECT_TRUE(tray->trayIsForResultsScreen);
+    for (const auto& b : tray->crossPromoButtons)
+        EXPECT_EQ(b.Get()->crossPromoTag.rfind("results-", 0), 0u) << b.Get()->crossPromoTag;
+    EXPECT_FALSE(tray->GetObject().IsActiveSelf()) << "hidden after set-up";
+    EXPECT_TRUE(host->IsResultScreenTrayReady());
+    EXPECT_GT(host->GetResultsTrayHeight(false), 0.0f);
+
+    host->OpenCrossPromoTray(false);
+    EXPECT_FALSE(host->TrayIsOpen()) << "not attached";
+    host->AttachCrossPromoTray();
+    EXPECT_EQ(host->GetObject().SiblingIndex(), host->GetObject().Parent()->ChildCount() - 1);
+    host->UpdateTrayOpenedPosition(Engine::Vector2{0, 40});
+    host->OpenCrossPromoTray(false);
+    TweenFrames(1, 0.016f);
+    EXPECT_TRUE(host->TrayIsOpen());
+    EXPECT_TRUE(tray->GetObject().IsActiveSelf());
+    EXPECT_EQ(ShownButtons(), 3) << "three promotions: the other two buttons stay hidden";
+    EXPECT_FLOAT_EQ(tray->GetObject().GetTransform().LocalPosition().y, tray->openedPosition.y);
+    const KVT::Platform::RecordingAnalyticsManager::Event* opened = nullptr;
+    for (const auto& e : analytics.events)
+        if (e.name == "CP_Results_Tray_Impression") opened = &e;
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->parameters.at("cp_animation"), "None") << "no selector, no auto-scroll";
+    EXPECT_EQ(host->GetTrayOpenImpressionAnimationType(), "None");
+
+    host->DetachCrossPromoTray();
+    TweenFrames(1, 0.016f);
+    EXPECT_FALSE(host->trayIsAttached);
+    EXPECT_FALSE(host->TrayIsOpen());
+    EXPECT_FALSE(tray->GetObject().IsActiveSelf());
+    host->UpdateCrossPromoTrayVisibility(true);
+    EXPECT_FALSE(tray->GetObject().IsActiveSelf()) << "detached: stays hidden";
+}
+
+TEST(ResultsTrayGate, EachOfTheFirstTenPositionsPassesOncePerOpening) {
+    KVTCrossPromoResultScreenTray host;
+    EXPECT_FALSE(host.AttemptTriggerPromoImpression(-1));
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(host.AttemptTriggerPromoImpression(i)) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(host.AttemptTriggerPromoImpression(i)) << i;
+    EXPECT_FALSE(host.AttemptTriggerPromoImpression(10)) << "an eleventh button never reports";
+}
+
+TEST(ResultsTrayWeights, TheOpenAnimationIsAWeightedDrawOfValidWeights) {
+    KVTCrossPromoResultScreenTray host;
+    int none = 0, scroll = 0, bounce = 0;
+    for (int seed = 0; seed < 200; ++seed) {
+        switch (host.GetResultsTrayOpenAnimationType(seed)) {
+            case ResultsTrayOpenAnimType::None:
+                ++none;
+                break;
+            case ResultsTrayOpenAnimType::Scroll:
+                ++scroll;
+                break;
+            case ResultsTrayOpenAnimType::Bounce:
+                ++bounce;
+                break;
+        }
+    }
+    EXPECT_EQ(none, 0) << "the default weights 0, 50, 50 never give None";
+    EXPECT_GT(scroll, 0);
+    EXPECT_GT(bounce, 0);
+    host.animWeights = {30, 30, 30};
+    EXPECT_FALSE(KVTCrossPromoResultScreenTray::AreAnimWeightsValid(host.animWeights));
+    for (int seed = 0; seed < 50; ++seed)
+        EXPECT_EQ(host.GetResultsTrayOpenAnimationType(seed), ResultsTrayOpenAnimType::None);
+    host.animWeights = {100, 0, 0};
+    EXPECT_EQ(host.GetResultsTrayOpenAnimationType(7), ResultsTrayOpenAnimType::None);
+    host.animWeights = {0, 0, 99.5f};
+    EXPECT_TRUE(KVTCrossPromoResultScreenTray::AreAnimWeightsValid(host.animWeights));
+    EXPECT_EQ(host.GetResultsTrayOpenAnimationType(7), ResultsTrayOpenAnimType::Bounce);
+}
+
+}  // namespace
+}  // namespace CrossPromoTest

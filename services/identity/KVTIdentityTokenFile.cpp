@@ -1,0 +1,83 @@
+#include "services/identity/KVTIdentityTokenFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "foundations/logging/KVTLogger.h"
+
+namespace KVT::Common::KVTIdentityTokenFile {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool WriteOwnerOnly(const fs::path& path, const std::string& text) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return false;
+    // A file left by an older write keeps its mode through O_CREAT: narrow it.
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+}  // namespace
+
+Tokens Load(const std::string& folder) {
+    Tokens tokens;
+    std::ifstream in(fs::path(folder) / FILENAME, std::ios::binary);
+    if (!in) return tokens;
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) {
+        KVTLogger::LogWarning("[KVTAuth] The sign-in token file cannot be read; it is ignored");
+        return tokens;
+    }
+    for (const auto& [key, value] : json.items())
+        if (value.is_string()) tokens[key] = value.get<std::string>();
+    return tokens;
+}
+
+bool Save(const std::string& folder, const Tokens& tokens) {
+    const fs::path path = fs::path(folder) / FILENAME;
+    std::error_code ec;
+    bool any = false;
+    for (const auto& [key, value] : tokens) any = any || !value.empty();
+    if (!any) {
+        fs::remove(path, ec);
+        return !ec;
+    }
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : tokens)
+        if (!value.empty()) json[key] = value;
+    const fs::path temp = fs::path(folder) / (std::string(FILENAME) + ".tmp");
+    if (!WriteOwnerOnly(temp, json.dump())) {
+        fs::remove(temp, ec);
+        KVTLogger::LogError("[KVTAuth] The sign-in token file cannot be written");
+        return false;
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        KVTLogger::LogError("[KVTAuth] The sign-in token file cannot be replaced");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace KVT::Common::KVTIdentityTokenFile
