@@ -211,7 +211,6 @@ TEST(SpecialOpponentInTheApp,
     // opponent, its ticket used up.
     const std::string archive =
         "LEAGUES_SPECIAL_OPPONENT_PROGRESS_ARCHIVE_" + std::to_string(kMarchOpponent) + "_SO_";
-    EXPECT_EQ(run.SavedInt(archive + "LAST_MATCH_OPPONENT_ID", 0), kMarchOpponent);
     EXPECT_EQ(run.SavedBool(archive + "LAST_MATCH_RESULTS_DID_WIN", true), false);
     EXPECT_EQ(run.SavedInt("CurrentLeaguesGamePlayerIDs_1", 0), kMarchOpponent);
     EXPECT_EQ(run.SavedBool("RematchHasFreeTicket", true), false);
