@@ -15,6 +15,7 @@
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/services/KVTDailyChallengesCrownRestore.h"
 #include "game/base/services/KVTIABTestManager.h"
@@ -180,6 +181,8 @@ TEST_F(GameManagerRestores, CrownsAreRestoredAtOnceOverTheSignedDateRange) {
     const Case cases[] = {
         {text, "0123", nullptr},
         {"12x", KVT::Common::KVTUtil::CalcMD5("12xsalt"), nullptr},
+        {"5", KVT::Common::KVTUtil::CalcMD5("5salt"),
+         "Attempted to restore crowns with a code that names no dates."},
         {std::to_string(reversed), KVT::Common::KVTUtil::CalcMD5(std::to_string(reversed) + "salt"),
          "Attempted to restore crowns for an invalid date range (2024-03-02 - 2024-02-28)."},
     };
@@ -204,6 +207,14 @@ TEST_F(GameManagerRestores, CrownsAreRestoredAtOnceOverTheSignedDateRange) {
     EXPECT_EQ(daily.archivesData.days.begin()->first, DateTime(2014, 7, 1));
     EXPECT_EQ(daily.archives().GetStatusForDay(DateTime(2014, 7, 2)),
               KVT::Common::KVTDailyChallengeStatus::CompletedOnTime);
+
+    // The latest day restored is today: no crown for a day still to come.
+    daily.archivesData.days.clear();
+    const DateTime today = KVT::Common::KVTDateTime::Today();
+    KVT::Common::KVTDailyChallengesCrownRestore::RestoreCrownsBetweenDates(daily, today.AddDays(-2),
+                                                                           DateTime(2099, 1, 1));
+    ASSERT_EQ(daily.archivesData.days.size(), 3u);
+    EXPECT_EQ(daily.archivesData.days.rbegin()->first, today);
 }
 
 TEST_F(GameManagerRestores, AFreshInstallLogsItsCampaignOnceAndALaterRunLeavesTheLinkWaiting) {

@@ -67,7 +67,7 @@ void KVTGameLogic::ReportGameWonAnalytics(const KVTDealBase& deal, const KVTGame
     if (auto* puzzle = KVTPuzzleManager::instance()) puzzle->AddPuzzleDealParameters(p);
     if (daily)
         p.try_emplace("totalDailyChallengeJeweledCrowns",
-                      std::to_string(daily->archives().GetNumJeweledCrowns()));
+                      std::to_string(daily->archives().GetNumberOfJeweledCrowns()));
     if (streak) {
         p["parameter_current_daily_streak"] = std::to_string(streak->GetCurrentStreak());
         if (streak->IsPerfectWeek()) p["parameter_daily_streak_perfect_week"] = "True";
@@ -84,7 +84,7 @@ void KVTGameLogic::ReportGameWonAnalytics(const KVTDealBase& deal, const KVTGame
     ReportGameWonAnalyticConversionEvent();
     if (deal.type == Type::Daily && !deal.isDealReplay && daily)
         LogConversion(KVTConversionEventType::DailyChallengeCompleted,
-                      daily->archives().totalChallengesCompleted);
+                      daily->archives().totalChallengesCompleted());
 }
 
 KVTGameLogic::AnalyticsParameters KVTGameLogic::GetParamsForGameWonAnalyticEvent(

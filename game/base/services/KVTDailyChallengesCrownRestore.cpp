@@ -6,8 +6,10 @@
 #include <string>
 
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTServerTimeManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 
 namespace KVT::Common::KVTDailyChallengesCrownRestore {
@@ -35,14 +37,19 @@ bool RestoreCrowns(KVTDailyChallengesManager& manager, std::string_view restoreC
     const auto salt = Platform::KVTAppConfiguration::Current().GetString(MD5_SALT_SETTING);
     // Without a salt anyone could sign a restore.
     if (!salt || salt->empty()) return false;
-    if (restoreHash != KVTUtil::CalcMD5(std::string(restoreCode) + *salt)) return false;
+    if (!KVTUtil::ConstantTimeEquals(restoreHash,
+                                     KVTUtil::CalcMD5(std::string(restoreCode) + *salt)))
+        return false;
     std::int64_t code = 0;
     const auto [end, error] =
         std::from_chars(restoreCode.data(), restoreCode.data() + restoreCode.size(), code);
     if (error != std::errc() || end != restoreCode.data() + restoreCode.size()) return false;
     const auto startDate = DateOf(code, 32);
     const auto endDate = DateOf(code, 0);
-    if (!startDate || !endDate) return false;
+    if (!startDate || !endDate) {
+        KVTLogger::LogError("Attempted to restore crowns with a code that names no dates.");
+        return false;
+    }
     if (*startDate > *endDate) {
         KVTLogger::LogErrorFormat(
             "Attempted to restore crowns for an invalid date range ({0} - {1}).",
@@ -57,6 +64,10 @@ void RestoreCrownsBetweenDates(KVTDailyChallengesManager& manager, System::DateT
                                System::DateTime end) {
     const System::DateTime minDate(2014, 7, 1);
     if (start < minDate) start = minDate;
+    // No crown for a day still to come: the walk ends today at the latest.
+    const auto* serverTime = KVTServerTimeManager::instance();
+    const auto today = serverTime ? serverTime->currentTime().Date() : KVTDateTime::Today();
+    if (end > today) end = today;
     const auto status = manager.DoesGameSupportPerfectGames()
                             ? KVTDailyChallengeStatus::CompletedOnTimePerfect
                             : KVTDailyChallengeStatus::CompletedOnTime;

@@ -22,8 +22,9 @@ constexpr std::int64_t RightShiftAndMaskBits(std::int64_t value, int rightShift,
 }
 
 // True when the hash matched and the dates formed a range: every day of it
-// (from 1 July 2014 at the earliest) is then completed on time, perfectly
-// when the game has perfect games.
+// (from 1 July 2014 at the earliest, to today at the latest) is then
+// completed on time, perfectly when the game has perfect games. Without a
+// configured salt every link is refused.
 bool RestoreCrowns(KVTDailyChallengesManager& manager, std::string_view restoreCode,
                    std::string_view restoreHash);
 void RestoreCrownsBetweenDates(KVTDailyChallengesManager& manager, System::DateTime start,

@@ -11,7 +11,7 @@
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
-#include "game/base/services/KVTDailyChallengesArchives.h"
+#include "game/base/services/KVTIDailyChallengesArchives.h"
 #include "game/base/services/KVTIWinningDealsManagerBase.h"
 
 namespace KVT::Common {
@@ -46,9 +46,26 @@ public:
     virtual void MarkChallengeAttempted(System::DateTime day) = 0;
     virtual void RemoveDealFromCache(const KVTDealBase& deal) = 0;
     virtual void FillCache() = 0;
-    virtual const KVTDailyChallengesArchives& archives() const = 0;
+    virtual KVTIDailyChallengesArchives& archives() = 0;
+    // Reading the archives changes nothing the caller can see (counting a
+    // day's attempts only gives the day an empty record).
+    const KVTIDailyChallengesArchives& archives() const {
+        return const_cast<KVTDailyChallengesManager*>(this)->archives();
+    }
     // Restored crowns are perfect ones when the game has perfect games.
     virtual bool DoesGameSupportPerfectGames() const = 0;
+    // The length in days of the window of future days that may be played.
+    static constexpr std::int32_t numPremiumsDays = 7;
+    // The daily deal types (one attempt counter each per day) and the index of
+    // the current deal's type (0 when not asked for the current deal).
+    virtual std::int32_t GetNumDailyChallengeDealTypes() const { return 1; }
+    virtual std::int32_t GetDailyChallengeDealTypeIndex(bool useDealTypeFromCurrentDeal) const {
+        (void)useDealTypeFromCurrentDeal;
+        return 0;
+    }
+    // How many months may be played and viewed back from the current one:
+    // the campaign's available months, 2 without a campaign.
+    virtual std::int32_t numViewableMonths() const { return 2; }
     // Whether the play menu's daily-challenge button wants a badge, and the
     // note that the badge was shown.
     virtual bool ShouldBadgeFeature() const = 0;

@@ -86,7 +86,7 @@ TEST_F(GameLogicAnalytics, DailyWinCarriesTheReportDateStreakAndCrowns) {
     RecordingDailyStreakManager streak;
     streak.currentStreak = 4;
     streak.perfectWeek = true;
-    daily.archivesData.totalChallengesCompleted = 7;
+    daily.archivesData.totalCompleted = 7;
     daily.archivesData.days[KVT::System::DateTime(2024, 3, 1)].status =
         KVTDailyChallengeStatus::CompletedOnTimePerfect;
     game.shouldSendFirebaseDealEvents = true;

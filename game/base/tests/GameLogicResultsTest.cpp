@@ -129,7 +129,7 @@ TEST_F(GameLogicResults, ResultIconLeaderboardButtonAndEventScreens) {
         game.ShowCongrats(&result);
         EXPECT_EQ(ui.resultsView.resultIcon, c.icon);
         EXPECT_TRUE(ui.resultsView.leaderboardButtonShown);
-        EXPECT_EQ(ui.resultsView.numRankedLeaderboards, 2);
+        EXPECT_EQ(ui.resultsView.numRankedLeaderboards, 1);  // the time rank counts for none
         EXPECT_EQ(ui.resultsView.leaderboardImage, c.image);
         EXPECT_EQ(ui.calls.back(), "ShowHUD");
     }

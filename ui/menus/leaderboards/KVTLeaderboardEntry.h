@@ -1,41 +1,13 @@
 #pragma once
-// The base of every leaderboard entry: score, time (seconds) and moves,
-// stored under "Score", "Time" and "Moves".
+// The leaderboard entry base as the screens name it, and the pictures of the
+// results screen's leaderboard button.
 #include <cstdint>
-#include <string>
 
-#include "foundations/core/KVTISaveable.h"
-#include "foundations/storage/KVTIStorageReader.h"
-#include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/data/services/KVTLeaderboardEntry.h"
 
 namespace KVT::UI {
 
-class KVTLeaderboardEntry : public Common::KVTISaveable {
-public:
-    virtual std::string ToString() const = 0;
-    void SaveMyData(Common::KVTIStorageWriter& writer) override {
-        writer.SetInt("Score", score);
-        writer.SetInt("Time", time);
-        writer.SetInt("Moves", moves);
-    }
-    void LoadMyData(Common::KVTIStorageReader& reader) override {
-        score = reader.GetInt("Score", 0);
-        time = reader.GetInt("Time", 0);
-        moves = reader.GetInt("Moves", 0);
-    }
-    void Update(std::int32_t argScore, std::int32_t argTime, std::int32_t argMoves) {
-        score = argScore;
-        time = argTime;
-        moves = argMoves;
-    }
-    void UpdateScore(std::int32_t v) { score = v; }
-    void UpdateTime(std::int32_t v) { time = v; }
-    void UpdateMoves(std::int32_t v) { moves = v; }
-
-    std::int32_t score = 0;
-    std::int32_t time = 0;
-    std::int32_t moves = 0;
-};
+using Common::KVTLeaderboardEntry;
 
 // The pictures of the results screen's leaderboard button, by deal kind.
 enum class LeaderboardImages : std::int32_t { Winning = 0, Daily = 1, Local = 2 };

@@ -631,7 +631,7 @@ public:
     // [SECTION] daily-challenge screens            KVTUIManagerDailyChallenges.cpp
     // Made once and kept; opened again it goes back to today's year and month.
     KVTTrophyRoomPopupController* ShowTrophyRoom(
-        const Common::KVTDailyChallengesArchives* archives);
+        const Common::KVTIDailyChallengesArchives* archives);
     virtual std::string GetTrophyRoomSolvedTextFormat() const;
     // The paged introduction, on its last page when asked; none without its entry.
     virtual KVTDailyChallengeFTUEController* ShowDailyChallengeFTUE(bool openToLastPage);

@@ -7,7 +7,7 @@
 namespace KVT::UI {
 
 KVTTrophyRoomPopupController* KVTUIManager::ShowTrophyRoom(
-    const Common::KVTDailyChallengesArchives* archives) {
+    const Common::KVTIDailyChallengesArchives* archives) {
     KVTTrophyRoomPopupController* room = trophyRoom.Get();
     if (room) {
         room->ResetTrophyRoom();

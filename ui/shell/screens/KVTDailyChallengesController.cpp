@@ -35,7 +35,7 @@ Engine::UI::Button* ExtraButton(KVTFlowScreenElements* element,
 
 }  // namespace
 
-void KVTDailyChallengesController::Init(const Common::KVTDailyChallengesArchives* archives,
+void KVTDailyChallengesController::Init(const Common::KVTIDailyChallengesArchives* archives,
                                         std::function<System::DateTime()> timeProvider,
                                         Callbacks callbacks) {
     archives_ = archives;

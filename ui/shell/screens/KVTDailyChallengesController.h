@@ -16,7 +16,7 @@
 #include "ui/shell/screens/KVTFlowScreenController.h"
 
 namespace KVT::Common {
-class KVTDailyChallengesArchives;
+class KVTIDailyChallengesArchives;
 }
 
 namespace KVT::UI {
@@ -40,7 +40,7 @@ public:
 
     using KVTFlowScreenController::Init;
     // Today comes from the time provider each time the calendar is populated.
-    void Init(const Common::KVTDailyChallengesArchives* archives,
+    void Init(const Common::KVTIDailyChallengesArchives* archives,
               std::function<System::DateTime()> timeProvider, Callbacks callbacks);
     void SetLeaderboardButtonVisible(bool visible);
     // Selects a day and shows its month.
@@ -67,7 +67,7 @@ private:
     void ShowSelection();
     void BindExtra(CalendarButton button, std::function<void()> action);
 
-    const Common::KVTDailyChallengesArchives* archives_ = nullptr;
+    const Common::KVTIDailyChallengesArchives* archives_ = nullptr;
     std::function<System::DateTime()> timeProvider_;
     Callbacks callbacks_;
     System::DateTime selected_ = System::DateTime::MinValue();

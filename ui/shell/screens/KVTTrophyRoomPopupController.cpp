@@ -1,11 +1,11 @@
 #include "ui/shell/screens/KVTTrophyRoomPopupController.h"
 
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTDailyChallengesArchives.h"
+#include "game/base/services/KVTIDailyChallengesArchives.h"
 
 namespace KVT::UI {
 
-void KVTTrophyRoomPopupController::Init(const Common::KVTDailyChallengesArchives* archives,
+void KVTTrophyRoomPopupController::Init(const Common::KVTIDailyChallengesArchives* archives,
                                         std::function<void()> dismiss) {
     archives_ = archives;
     SetButtonAction(ButtonSlot::Close, std::move(dismiss));
@@ -27,7 +27,8 @@ void KVTTrophyRoomPopupController::ResetTrophyRoom() {
 
 void KVTTrophyRoomPopupController::ShowSolvedText() {
     std::string text = solvedFormat_;
-    const std::string solved = std::to_string(archives_ ? archives_->totalChallengesCompleted : 0);
+    const std::string solved =
+        std::to_string(archives_ ? archives_->totalChallengesCompleted() : 0);
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, solved);
     SetBody(text);
 }

@@ -9,7 +9,7 @@
 #include "ui/shell/screens/KVTFlowScreenController.h"
 
 namespace KVT::Common {
-class KVTDailyChallengesArchives;
+class KVTIDailyChallengesArchives;
 }
 
 namespace KVT::UI {
@@ -22,7 +22,7 @@ public:
 
     using KVTFlowScreenController::Init;
     // Close (and the back key) runs dismiss.
-    void Init(const Common::KVTDailyChallengesArchives* archives, std::function<void()> dismiss);
+    void Init(const Common::KVTIDailyChallengesArchives* archives, std::function<void()> dismiss);
     void SetHelpAction(std::function<void()> help) {
         SetButtonAction(ButtonSlot::Secondary, std::move(help));
     }
@@ -39,7 +39,7 @@ public:
 private:
     void ShowSolvedText();
 
-    const Common::KVTDailyChallengesArchives* archives_ = nullptr;
+    const Common::KVTIDailyChallengesArchives* archives_ = nullptr;
     std::string solvedFormat_;
     int year_ = 0;
     int month_ = 0;

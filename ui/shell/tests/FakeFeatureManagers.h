@@ -20,7 +20,7 @@ namespace ShellTest {
 
 using KVT::System::DateTime;
 
-struct FakeArchives : KVT::Common::KVTDailyChallengesArchives {
+struct FakeArchives : KVT::Common::KVTIDailyChallengesArchives {
     std::set<DateTime> completed;
     DateTime nextAvailable;
     bool HasChallengeBeenCompleted(DateTime day) const override {
@@ -37,8 +37,9 @@ struct FakeArchives : KVT::Common::KVTDailyChallengesArchives {
         DateTime, DateTime, std::int32_t, const std::vector<DateTime>&) const override {
         return {};
     }
-    std::int32_t GetNumTimesDealAttempted(DateTime, bool) const override { return 0; }
-    std::int32_t GetNumJeweledCrowns() const override { return 0; }
+    std::int32_t GetNumTimesDealAttempted(DateTime, bool) override { return 0; }
+    std::int32_t GetNumberOfJeweledCrowns() const override { return 0; }
+    std::int32_t totalChallengesCompleted() const override { return 0; }
     std::int32_t GetNumEarnedCrownsForMonth(DateTime, bool) const override { return 0; }
     std::int32_t GetNumCrownsNeededForTrophy(KVT::Common::KVTDailyChallengeTrophyType,
                                              DateTime) const override {
@@ -84,7 +85,7 @@ struct FakeDailyChallenges : KVT::Testing::RecordingDailyChallengesManager {
     void MarkChallengeAttempted(DateTime) override {}
     void RemoveDealFromCache(const KVT::Common::KVTDealBase&) override {}
     void FillCache() override {}
-    const KVT::Common::KVTDailyChallengesArchives& archives() const override { return archive; }
+    KVT::Common::KVTIDailyChallengesArchives& archives() override { return archive; }
     void OnUIShown() override { ++uiShown; }
     bool IsChallengeCached(DateTime day) const override { return cached.count(day) > 0; }
 };

@@ -13,7 +13,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTDailyChallengesArchives.h"
+#include "game/base/services/KVTIDailyChallengesArchives.h"
 #include "ui/controls/help/KVTDailyChallengeFTUEController.h"
 #include "ui/shell/screens/KVTPuzzleGalleryController.h"
 #include "ui/shell/tests/FakeDailyStreak.h"
@@ -177,7 +177,7 @@ TEST(RewardFlowScreens, OnePuzzleGalleryAtATimeAndItsEventLogged) {
     EXPECT_EQ(fx.shell->GetShowingUI<KVTPuzzleGalleryController>(), nullptr);
 }
 
-struct FakeArchives : KVT::Common::KVTDailyChallengesArchives {
+struct FakeArchives : KVT::Common::KVTIDailyChallengesArchives {
     using Day = KVT::System::DateTime;
     bool HasChallengeBeenCompleted(Day) const override { return false; }
     KVT::Common::KVTDailyChallengeTrophyType GetNextTrophyForMonth(Day) const override {
@@ -189,8 +189,10 @@ struct FakeArchives : KVT::Common::KVTDailyChallengesArchives {
                                                          const std::vector<Day>&) const override {
         return {};
     }
-    std::int32_t GetNumTimesDealAttempted(Day, bool) const override { return 0; }
-    std::int32_t GetNumJeweledCrowns() const override { return 0; }
+    std::int32_t GetNumTimesDealAttempted(Day, bool) override { return 0; }
+    std::int32_t GetNumberOfJeweledCrowns() const override { return 0; }
+    std::int32_t totalChallengesCompleted() const override { return completed; }
+    std::int32_t completed = 0;
     std::int32_t GetNumEarnedCrownsForMonth(Day, bool) const override { return 0; }
     std::int32_t GetNumCrownsNeededForTrophy(KVT::Common::KVTDailyChallengeTrophyType,
                                              Day) const override {
@@ -206,7 +208,7 @@ TEST(RewardFlowScreens, TrophyRoomIsKeptAndItsHelpOpensTheIntroductionOnItsLastP
         events.emplace_back(e);
     };
     FakeArchives archives;
-    archives.totalChallengesCompleted = 7;
+    archives.completed = 7;
     KVTTrophyRoomPopupController* room = fx.shell->ShowTrophyRoom(&archives);
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->shownYear(), KVT::Common::KVTDateTime::Today().Year());

@@ -5,11 +5,11 @@
 #include <map>
 #include <set>
 
-#include "game/base/services/KVTDailyChallengesArchives.h"
+#include "game/base/services/KVTIDailyChallengesArchives.h"
 
 namespace KVT::Testing {
 
-class RecordingDailyChallengesArchives : public Common::KVTDailyChallengesArchives {
+class RecordingDailyChallengesArchives : public Common::KVTIDailyChallengesArchives {
 public:
     using Status = Common::KVTDailyChallengeStatus;
     using Trophy = Common::KVTDailyChallengeTrophyType;
@@ -65,11 +65,11 @@ public:
         }
         return dates;
     }
-    std::int32_t GetNumTimesDealAttempted(System::DateTime day, bool) const override {
+    std::int32_t GetNumTimesDealAttempted(System::DateTime day, bool) override {
         auto it = days.find(day.Date());
         return it == days.end() ? 0 : it->second.attempts;
     }
-    std::int32_t GetNumJeweledCrowns() const override {
+    std::int32_t GetNumberOfJeweledCrowns() const override {
         std::int32_t n = 0;
         for (const auto& [day, data] : days)
             if (data.status == Status::CompletedOnTimePerfect) ++n;
@@ -95,8 +95,11 @@ public:
         return !unplayableDays.contains(day.Date());
     }
 
+    std::int32_t totalChallengesCompleted() const override { return totalCompleted; }
+
     std::map<System::DateTime, DayData> days;  // by calendar date
     std::set<System::DateTime> unplayableDays;
+    std::int32_t totalCompleted = 0;
 };
 
 }  // namespace KVT::Testing

@@ -60,7 +60,7 @@ public:
     }
     void RemoveDealFromCache(const Common::KVTDealBase&) override {}
     void FillCache() override { ++cacheFills; }
-    const Common::KVTDailyChallengesArchives& archives() const override { return archivesData; }
+    Common::KVTIDailyChallengesArchives& archives() override { return archivesData; }
     // Without a badge, a viewable leaderboard, a cache or replays; the calendar's
     // notes are not kept.
     bool ShouldBadgeFeature() const override { return false; }

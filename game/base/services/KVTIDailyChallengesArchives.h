@@ -1,5 +1,7 @@
 #pragma once
-// The record of past daily challenges, as the game logic reads it.
+// What the game logic and the screens read of the record of daily challenges
+// (and the few writes the game logic makes through the manager). The
+// archives of the daily challenges library implement it.
 #include <cstdint>
 #include <vector>
 
@@ -9,27 +11,30 @@
 
 namespace KVT::Common {
 
-class KVTDailyChallengesArchives {
+class KVTIDailyChallengesArchives {
 public:
-    virtual ~KVTDailyChallengesArchives() = default;
+    virtual ~KVTIDailyChallengesArchives() = default;
     virtual bool HasChallengeBeenCompleted(System::DateTime day) const = 0;
-    // The trophy the next completed day of the day's month earns.
+    // The trophy the month of the day reaches next (none after gold).
     virtual KVTDailyChallengeTrophyType GetNextTrophyForMonth(System::DateTime day) const = 0;
     virtual KVTDailyChallengeStatus GetStatusForDay(System::DateTime day) const = 0;
-    // The first day after `from`, up to `current`, whose challenge is not
-    // completed; `from` when none is left.
+    // The first open day of the search from `from` (see the archives); `from`
+    // when none is left.
     virtual System::DateTime GetNextAvailableDailyChallengeDate(System::DateTime from,
                                                                 System::DateTime current) const = 0;
-    // Up to `count` days from `from` to `current` (both included) whose
-    // challenge is not completed and that are not ignored.
+    // Up to `count` open days of the playable window that are not ignored:
+    // from `from` onward first, then the latest ones before it.
     virtual std::vector<System::DateTime> GetNextAvailableDailyChallengeDates(
         System::DateTime from, System::DateTime current, std::int32_t count,
         const std::vector<System::DateTime>& ignored) const = 0;
-    // How often the day's deal was attempted.
+    // How often the day's deal of the manager's current deal type was
+    // attempted (the day's record comes into being when missing).
     virtual std::int32_t GetNumTimesDealAttempted(System::DateTime day,
-                                                  bool useCurrentDealType) const = 0;
-    // Days completed on time with a perfect game.
-    virtual std::int32_t GetNumJeweledCrowns() const = 0;
+                                                  bool useDealTypeFromCurrentDeal) = 0;
+    // Days completed on time (jeweled crowns).
+    virtual std::int32_t GetNumberOfJeweledCrowns() const = 0;
+    // Days completed (crowns).
+    virtual std::int32_t totalChallengesCompleted() const = 0;
     // Crowns earned in the month of a day (only the jeweled ones when asked),
     // the crowns a trophy of that month needs, and whether a day's challenge
     // can be played now.
@@ -38,8 +43,6 @@ public:
     virtual std::int32_t GetNumCrownsNeededForTrophy(KVTDailyChallengeTrophyType trophy,
                                                      System::DateTime month) const = 0;
     virtual bool CheckIfDateIsPlayable(System::DateTime day) const = 0;
-
-    std::int32_t totalChallengesCompleted = 0;
 };
 
 }  // namespace KVT::Common
