@@ -94,10 +94,13 @@ BENCHMARK(BM_CloudLoadOf5000Keys)->Unit(benchmark::kMillisecond);
 void BM_BuildSubmittedCopyOf5000Keys(benchmark::State& state) {
     Game game;
     KVT::Common::KVTCloudSaveClientQVCloud client;
+    std::size_t bytes = 0;
     for (auto _ : state) {
         std::string copy = client.CreateSubmittedDataToBeSentToCloud();
+        bytes = copy.size();
         benchmark::DoNotOptimize(copy);
     }
+    state.counters["copy_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_BuildSubmittedCopyOf5000Keys)->Unit(benchmark::kMillisecond);
 

@@ -59,17 +59,38 @@ bool Reddish(Engine::Color32 c) {
     return c.r > 180 && c.g < 120 && c.b < 120;
 }
 
-}  // namespace
-
-TEST(CrossPromoInTheApp, TheTrayShowsThePromotionsAndTheGetXPopupComesADayLater) {
-    ScriptedHttpServer server;
-    const std::string base = server.BaseUrl();
+// The app token, three pictures (the first red, the others blue) and the
+// trackers' target on the server.
+void ServeTokenAndPictures(ScriptedHttpServer& server) {
     server.Reply("/v1/apptoken",
                  ScriptedReply{200, R"({"token":"tok","expiresAt":"2099-01-01T00:00:00Z"})"});
     for (int i = 1; i <= 3; ++i)
         server.Reply(
             "/pic/" + std::to_string(i) + ".png",
             ScriptedReply{200, Png(i == 1 ? 230 : 40, 60, i == 1 ? 50 : 220), "image/png"});
+    server.Reply("/attr", ScriptedReply{200, "ok", "text/plain"});
+}
+
+// A data folder whose configuration names the server's identity service and
+// whose ad params name its cross-promotion endpoint.
+void WriteDataFolder(const fs::path& data, const std::string& base) {
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt")
+        << "SaveStoreCipherKey = 0123456789abcdef\nAdParamsFile = ads.json\nIdentityServiceBaseUrl "
+           "= "
+        << base << "\nIdentityServiceAppTokenRequest = /v1/apptoken\nIdentityAppId = app\n"
+        << "IdentityAppSharedKey = k\nIdentitySecretKey = s\nIdentitySemanticVersion = 1.0.0\n";
+    std::ofstream(data / "ads.json")
+        << R"({"client": {}, "params": {"CpxEndpointUrl": ")" << base
+        << R"(/config?v=[configValidationId]", "CpxTrayResults": true}})";
+}
+
+}  // namespace
+
+TEST(CrossPromoInTheApp, TheTrayShowsThePromotionsAndTheGetXPopupComesADayLater) {
+    ScriptedHttpServer server;
+    const std::string base = server.BaseUrl();
+    ServeTokenAndPictures(server);
     server.Reply(
         "/config",
         ScriptedReply{
@@ -81,18 +102,9 @@ TEST(CrossPromoInTheApp, TheTrayShowsThePromotionsAndTheGetXPopupComesADayLater)
                 Day(-1) + R"(T00:00","endDate":")" + Day(10) + R"(T23:59","imageUrl":")" + base +
                 R"(/pic/1.png","bundleId":"com.quorvant.solitaire","androidStoreUrl":"https://store.example/solitaire","kochavaAttribution":")" +
                 base + R"(/attr","analyticsAppName":"solitaire"}]})"});
-    server.Reply("/attr", ScriptedReply{200, "ok", "text/plain"});
     ShotFolder shots{"rummy-crosspromo-"};
     const fs::path data = shots.path() / "data";
-    fs::create_directories(data);
-    std::ofstream(data / "app-configuration.txt")
-        << "SaveStoreCipherKey = 0123456789abcdef\nAdParamsFile = ads.json\nIdentityServiceBaseUrl "
-           "= "
-        << base << "\nIdentityServiceAppTokenRequest = /v1/apptoken\nIdentityAppId = app\n"
-        << "IdentityAppSharedKey = k\nIdentitySecretKey = s\nIdentitySemanticVersion = 1.0.0\n";
-    std::ofstream(data / "ads.json")
-        << R"({"client": {}, "params": {"CpxEndpointUrl": ")" << base
-        << R"(/config?v=[configValidationId]", "CpxTrayResults": true}})";
+    WriteDataFolder(data, base);
     const fs::path script = shots.path() / "clicks.txt";
     // More Games (1280x720, from the bottom left), then the tray's first promotion.
     std::ofstream(script) << PlayAppTest::ClickScript(7.0, 128, 48)
@@ -131,4 +143,42 @@ TEST(CrossPromoInTheApp, TheTrayShowsThePromotionsAndTheGetXPopupComesADayLater)
     ASSERT_TRUE(popup) << "no screenshot of the second run";
     // The popup's picture: the promotion's red square in the box's middle.
     EXPECT_TRUE(Reddish(popup->GetPixel(640, 292)));
+}
+
+// A phone held upright: the results screen carries the results tray with
+// the configuration's results promotions (the first one's picture is red).
+TEST(CrossPromoInTheApp, TheRoundResultsCarryTheResultsTrayInPortrait) {
+    ScriptedHttpServer server;
+    const std::string base = server.BaseUrl();
+    ServeTokenAndPictures(server);
+    server.Reply(
+        "/config",
+        ScriptedReply{200,
+                      R"({"validationId":"v1","tray":{"promotions":[)" + Promo(2, "spades", base) +
+                          R"(]},"resultscreen":{"resetIndexId":"r1","promotions":[)" +
+                          Promo(1, "solitaire", base) + "," + Promo(3, "hearts", base) + "]}}"});
+    ShotFolder shots{"rummy-crosspromo-results-"};
+    const fs::path data = shots.path() / "data";
+    WriteDataFolder(data, base);
+    const fs::path shot = shots.path() / "crosspromo_results.png";
+    PlayAppProcess app(
+        {"--headless", "--size", "720x1280", "--seed", "5", "--players", "2", "--data-dir",
+         data.string(), "--app-time", AppTime(0), "--auto-person", "--bot-delay", "0", "--frames",
+         "20000", "--shot-at", "round-results:" + shot.string()},
+        (shots.path() / "stderr.txt").string());
+    app.ReadUntil({}, std::chrono::seconds(240));
+    ASSERT_EQ(app.Wait(), 0);
+    const auto picture = shots.Shot("crosspromo_results");
+    ASSERT_TRUE(picture) << "no screenshot of the round results";
+    // The tray along the bottom: the first results promotion's red picture
+    // at its left end, a blue one beside it.
+    int red = 0, blue = 0;
+    for (int y = 1280 - 130; y < 1280 - 20; y += 4)
+        for (int x = 10; x < 240; x += 4) {
+            const Engine::Color32 c = picture->GetPixel(x, y);
+            red += Reddish(c);
+            blue += c.b > 180 && c.r < 90;
+        }
+    EXPECT_GT(red, 40);
+    EXPECT_GT(blue, 40);
 }
