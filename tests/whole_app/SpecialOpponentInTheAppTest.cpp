@@ -179,8 +179,8 @@ private:
 
 // Disabled for now: the run needs the person to lose the game against the
 // opponent, and which deals it gets depends on every draw the app makes from
-// the shared generator before it (a results screen that draws its tray's
-// animation turned the loss into a win). It waits for a run whose outcome
+// the shared generator before it (merged with the results screen's
+// cross-promotion tray, the person won). It waits for a run whose outcome
 // does not hang on the deals.
 TEST(SpecialOpponentInTheApp,
      DISABLED_TheMonthsOpponentArrivesBeatsThePersonIsRematchedAndTheSeasonEndsWithItsBadge) {
