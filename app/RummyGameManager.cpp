@@ -393,9 +393,7 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
         const auto* leagues = dynamic_cast<const TBX::Leagues::TBXLeaguesManager*>(
             TBX::Leagues::TBXILeaguesManager::instance());
         if (leagues == nullptr) return;
-        std::map<std::string, std::int32_t, std::less<>> entries;
-        leagues->PopulatePlayerData(&entries);
-        for (const auto& [key, value] : entries) data[key] = value;
+        leagues->PopulatePlayerData(&data);
     };
     analytics.cardGameFacts.avatarPlayerData = [this](KVT::Common::KVTPlayerData& data) {
         if (avatarManager == nullptr) return;

@@ -226,6 +226,12 @@ void RummyAutoPerson::Update() {
         idleFrames_ = 0;
         return;
     }
+    if (playLeaguesFromHub_ && results_.LeaguesHubPlayButtonCentre(x, y)) {
+        ++clicks_;
+        PlanTap(x, y);
+        idleFrames_ = 0;
+        return;
+    }
     if (!PersonToMove()) return;
     auto* human = logic.GetHumanPlayer();
     if (human == nullptr || !human->bot) return;

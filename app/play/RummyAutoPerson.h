@@ -46,6 +46,9 @@ public:
         skipsLeft_ = skips;
         adSkipButton_ = std::move(skipButton);
     }
+    // Presses the leagues hub's Play once the hub takes clicks, so that one
+    // leagues game follows another.
+    void SetPlayLeaguesFromHub(bool play) { playLeaguesFromHub_ = play; }
     int pointerMoves() const { return pointerMoves_; }
     int directMoves() const { return directMoves_; }
     int clicks() const { return clicks_; }
@@ -74,6 +77,7 @@ private:
     int waitFrames_ = 0;
     int idleFrames_ = 0;
     bool lookAtTitles_ = false, titlesLooked_ = false;
+    bool playLeaguesFromHub_ = false;
     // Videos still to be asked for by the Rematch button, and whether an ad
     // showed last frame (a new one is counted when it starts).
     int rematchVideos_ = 0;

@@ -797,6 +797,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             driver->SetTakeRematch(1, [ads = ads.get()](float& x, float& y) {
                 return ads && ads->SkipButtonCentre(x, y);
             });
+        else if (leagues)
+            // The leagues offer a rematch after a game lost to the month's
+            // special opponent: the driver takes it and watches its video.
+            driver->SetTakeRematch(0, {});
+        driver->SetPlayLeaguesFromHub(play.autoLeaguesPlay);
     }
     // A driven game asks nobody to rate the app.
     manager.isDrivenGame = play.autoPerson;

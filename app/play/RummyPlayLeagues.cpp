@@ -240,6 +240,11 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(
         }
     };
     services.appTitle = [&manager] { return manager.GetAppTitle(); };
+    services.leaguesAvatar = [&manager](int seat) -> std::shared_ptr<Engine::Texture> {
+        return manager.avatarManager
+                   ? manager.avatarManager->FindAvatarForPlayerUsedInLeaguesGames(seat)
+                   : nullptr;
+    };
     services.showPlayMenu = [] {
         if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->ShowPlayMenu({});
     };
@@ -261,6 +266,17 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(
     leagues->specialOpponentConfiguration = LoadSpecialOpponents(assets, rewards);
     LoadStartingDeals(*leagues, configuration.parent_path(), *bots);
     leagues->Create();
+    // The reminders to sign in to cloud save (they run only with the game
+    // server's cloud client, which this app has not; no schedule is set).
+    leagues->cloudSavePopupLogic.oldestAppVersionRan = [&manager] {
+        return manager.oldestAppVersionRan;
+    };
+    leagues->cloudSavePopupLogic.showCloudSaveReminderPopup =
+        [](const std::string& image, const std::string& body, const std::string& entryPoint,
+           const std::string& first, const std::string& second) {
+            if (auto* shellUI = KVT::UI::KVTUIManager::instance())
+                shellUI->ShowCloudSaveReminderPopup(image, body, entryPoint, first, second);
+        };
     if (auto* screens =
             dynamic_cast<TBX::Leagues::TBXLeaguesUIManager*>(leagues->uiManager.get())) {
         // Play does not resume a running game while its round results show.

@@ -28,6 +28,8 @@ const char* RummyPlayOptions::Usage() {
            "  --app-time YYYY-MM-DDTHH:MM  the app clock starts at that local time\n"
            "  --open-notification CODE  start as if the stored notification of CODE was tapped\n"
            "  --auto-person          a driver makes the person's moves (tests)\n"
+           "  --auto-leagues-play    the driver also starts each next leagues game from\n"
+           "                         the hub (tests)\n"
            "  --skip-consent-popup   no first-start consent popup (automated runs)\n"
            "  --wait-for-replies     headless frames wait for the replies of requests in\n"
            "                         flight, so scripted input meets them (tests)\n"
@@ -42,7 +44,9 @@ const char* RummyPlayOptions::Usage() {
            "                         versus (the leagues' versus intro), leagues-hub,\n"
            "                         leagues-hub-end (the hub after a leagues game),\n"
            "                         streak-step (the daily streak's end-of-game step),\n"
-           "                         streak-hub (the daily streak's hub)\n"
+           "                         streak-hub (the daily streak's hub),\n"
+           "                         special-opponent (the month's opponent arrives),\n"
+           "                         season-badge (a season's badge popup)\n"
            "  --winning-animations-debug  open the winning animations debug screen\n"
            "  --test-rematch         a lost game offers a rematch paid by a video, without\n"
            "                         the leagues; a driver skips the first video (tests)\n";
@@ -79,6 +83,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.openNotification = n;
         } else if (a == "--auto-person") {
             out.autoPerson = true;
+        } else if (a == "--auto-leagues-play") {
+            out.autoLeaguesPlay = true;
         } else if (a == "--no-leagues") {
             out.noLeagues = true;
         } else if (a == "--skip-consent-popup") {
@@ -126,7 +132,7 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                  event != "titles" && event != "ad" && event != "dealt-after-ad" &&
                  event != "message-after-ad" && event != "rematch-offered" && event != "versus" &&
                  event != "leagues-hub" && event != "leagues-hub-end" && event != "streak-step" &&
-                 event != "streak-hub"))
+                 event != "streak-hub" && event != "special-opponent" && event != "season-badge"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

@@ -56,6 +56,7 @@ struct RummyPlayOptions {
     // The local start time of the app clock.
     std::optional<KVT::System::DateTime> appTime;
     bool autoPerson = false;
+    bool autoLeaguesPlay = false;
     std::optional<std::int32_t> seed;
     std::optional<int> players;
     std::optional<std::int32_t> targetScore;

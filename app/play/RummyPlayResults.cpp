@@ -2,6 +2,9 @@
 
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayTable.h"
+#include "competition/leagues/screens/TBXLeaguesHubController.h"
+#include "competition/leagues/screens/TBXLeaguesHubElements.h"
+#include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
@@ -145,6 +148,16 @@ bool RummyPlayResults::MessageBoxButtonCentre(float& x, float& y) const {
     if (box == nullptr || ui_.IsDismissing(box) || box->currentlyDisplayedElement == nullptr)
         return false;
     return CentreOf(box->currentlyDisplayedElement->button1.Get(), x, y);
+}
+
+bool RummyPlayResults::LeaguesHubPlayButtonCentre(float& x, float& y) const {
+    if (ui_.IsViewAnimating()) return false;
+    const auto* hub =
+        dynamic_cast<const TBX::Leagues::TBXLeaguesHubController*>(ui_.GetTopDisplayedView());
+    if (hub == nullptr || ui_.IsDismissing(hub) || hub->currentlyDisplayedElement == nullptr)
+        return false;
+    const auto* panel = hub->currentlyDisplayedElement->nextGame.Get();
+    return panel != nullptr && CentreOf(panel->buttonPlay.Get(), x, y);
 }
 
 bool RummyPlayResults::LevelUpButtonCentre(float& x, float& y) const {

@@ -47,6 +47,9 @@ public:
     bool MessageBoxButtonCentre(float& x, float& y) const;
     // The game results' Rematch button, while they offer a rematch.
     bool RematchButtonCentre(float& x, float& y) const;
+    // The leagues hub's Play (or Resume) in its next-game panel, while the
+    // hub is on top and takes clicks.
+    bool LeaguesHubPlayButtonCentre(float& x, float& y) const;
     // The level-up view's continue button, when that view is on top.
     bool LevelUpButtonCentre(float& x, float& y) const;
     // The XP bar's title button while the level-up view is on top and the

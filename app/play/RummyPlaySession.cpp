@@ -206,6 +206,31 @@ void RummyPlaySession::ShootLeaguesEvents() {
     }
 }
 
+void RummyPlaySession::ShootLeaguesPopupEvents() {
+    const auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
+    if (eventShots_.empty() || leagues == nullptr) return;
+    const auto* special = dynamic_cast<const TBX::Leagues::TBXSpecialOpponentManager*>(
+        leagues->specialOpponentManager());
+    const auto* seasons = leagues->GetSeasonsManager();
+    const int arrivals = special ? special->newOpponentPopupsShown() : 0;
+    const int badges = seasons ? seasons->badgePopupsShown() : 0;
+    if (arrivals > arrivalsSeen_ && EventShotPending("special-opponent"))
+        popupEvent_ = "special-opponent", popupFrames_ = 0;
+    if (badges > badgesSeen_ && EventShotPending("season-badge"))
+        popupEvent_ = "season-badge", popupFrames_ = 0;
+    arrivalsSeen_ = arrivals;
+    badgesSeen_ = badges;
+    if (popupEvent_.empty()) return;
+    hubShotHold_ = true;
+    float x = 0, y = 0;
+    // The box has come in by then.
+    if (parts_.results.MessageBoxButtonCentre(x, y) && ++popupFrames_ == 45) {
+        ShootEvent(popupEvent_);
+        popupEvent_.clear();
+        hubShotReleaseFrame_ = parts_.world.Clock().FrameCount() + 4;
+    }
+}
+
 bool RummyPlaySession::EventShotPending(const std::string& event) const {
     return std::any_of(eventShots_.begin(), eventShots_.end(),
                        [&](const auto& s) { return s.event == event; });
@@ -261,6 +286,7 @@ void RummyPlaySession::Frame() {
     results.Update();
     ShootProgressionEvents();
     ShootLeaguesEvents();
+    ShootLeaguesPopupEvents();
     if (play_.reportSaves) {
         const std::string state = GameFingerprint(logic);
         if (state != lastState_) {

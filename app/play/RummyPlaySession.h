@@ -68,6 +68,13 @@ private:
     std::int64_t hubShotReleaseFrame_ = -1;
     int streakStepFrames_ = 0;
     int streakHubFrames_ = 0;
+    // "special-opponent" once the arrival popup of the month's opponent has
+    // come in, "season-badge" once a season's badge popup has; the driver
+    // waits for the picture before it closes the box.
+    void ShootLeaguesPopupEvents();
+    int arrivalsSeen_ = 0, badgesSeen_ = 0;
+    std::string popupEvent_;
+    int popupFrames_ = 0;
 
     Parts parts_;
     const RummyPlayOptions& play_;

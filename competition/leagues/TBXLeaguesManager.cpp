@@ -5,11 +5,14 @@
 
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/services/TBXILeaguesGameLogic.h"
+#include "content/audio/KVTCoreAudioHooks.h"
+#include "content/audio/TBXLeaguesAudioHooks.h"
 #include "content/localization/KVTLocalization.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "services/cloud/KVTCloudSaveClientQVCloud.h"
 
 namespace TBX::Leagues {
 
@@ -306,8 +309,7 @@ TBXLeaguesManager::ParticipantPtr TBXLeaguesManager::NewHumanParticipant() {
                                          GetUsersCurrentName()));
 }
 
-void TBXLeaguesManager::PopulatePlayerData(
-    std::map<std::string, std::int32_t, std::less<>>* data) const {
+void TBXLeaguesManager::PopulatePlayerData(KVT::Common::KVTPlayerData* data) const {
     if (data == nullptr) return;
     auto& d = *data;
     d["parameter_leaguetier"] = GetHumanPlayerCurrentLeagueTier();
@@ -325,6 +327,20 @@ void TBXLeaguesManager::PopulatePlayerData(
             d["parameter_league_opponent_below_player"] = (*(at + 1))->currentPoints;
     }
     if (seasonsManager) seasonsManager->PopulatePlayerData(data);
+}
+
+KVT::Common::KVTCloudSaveClientQVCloud* TBXLeaguesManager::TryGetTBXCloudSaveClient() {
+    return KVT::Common::KVTCloudSaveClientQVCloud::IsFeatureAvailable()
+               ? KVT::Common::KVTCloudSaveClientQVCloud::instance()
+               : nullptr;
+}
+
+KVT::Audio::TBXLeaguesAudioHooks* TBXLeaguesManager::GetAudioHooks() {
+    auto* all = KVT::Audio::KVTCoreAudioHooks::instance();
+    auto* hooks = all ? all->GetSubHooks<KVT::Audio::TBXLeaguesAudioHooks>() : nullptr;
+    if (hooks == nullptr)
+        KVT::Common::KVTLogger::LogError("Leagues | audio hooks are not defined.");
+    return hooks;
 }
 
 }  // namespace TBX::Leagues

@@ -42,9 +42,17 @@
 #include "foundations/time/DateTime.h"
 #include "foundations/util/KVTRandom.h"
 #include "game/base/services/KVTINotificationProvider.h"
+#include "game/base/services/KVTPlayerData.h"
+#include "services/cloud/cardgame/TBXCloudSaveNewFeaturePopupLogic.h"
 
 namespace Engine {
 class Texture;
+}
+namespace KVT::Common {
+class KVTCloudSaveClientQVCloud;
+}
+namespace KVT::Audio {
+class TBXLeaguesAudioHooks;
 }
 
 namespace TBX::Leagues {
@@ -216,7 +224,14 @@ public:
     std::int32_t GetChampionsSeries() const { return -1; }
     bool NeedsGrandMasterMigrationCheck() const { return needsGMMigrationCheck; }
     void UpdateTotalTierPointsAchieved(std::int32_t delta) override;
-    void PopulatePlayerData(std::map<std::string, std::int32_t, std::less<>>* data) const;
+    // The analytics player data of the leagues and their seasons.
+    void PopulatePlayerData(KVT::Common::KVTPlayerData* data) const;
+    // The game server's cloud-save client while cloud save has it, else none:
+    // the sign-in reminders run, save, merge and reset only with it.
+    static KVT::Common::KVTCloudSaveClientQVCloud* TryGetTBXCloudSaveClient();
+    // The leagues set of the sound hooks; none (logged) when the hook data
+    // has no leagues layer.
+    static KVT::Audio::TBXLeaguesAudioHooks* GetAudioHooks();
     TBXISpecialOpponentManager* specialOpponentManager() const override {
         return specialOpponentManager_.get();
     }
@@ -434,15 +449,15 @@ public:
     KVT::Common::KVTNotification CreateAlmostTierNotification(std::int32_t requestCode,
                                                               const std::string& body,
                                                               KVT::System::DateTime fireDate);
-    KVT::Common::KVTNotification CreateOpponentNotification(
-        std::int32_t requestCode, const std::string& body, KVT::System::DateTime fireDate,
-        const TBXLeaguesParticipantDefinition& opponent);
-    // The large icon of a notification about a rival: its avatar's
-    // texture (none by default: the default icon).
+    KVT::Common::KVTNotification CreateOpponentNotification(std::int32_t requestCode,
+                                                            const std::string& body,
+                                                            KVT::System::DateTime fireDate,
+                                                            const DefinitionPtr& opponent);
+    // The large icon of a notification about a rival: a loader of its
+    // avatar's texture, read when the notification is scheduled (none when
+    // the rival has no picture: the default icon).
     virtual std::function<std::shared_ptr<Engine::Texture>()> GetParticipantAvatarTexture(
-        const TBXLeaguesParticipantDefinition& /*definition*/) const {
-        return {};
-    }
+        const DefinitionPtr& definition) const;
     // The texts the notifications are formatted with (empty by default).
     virtual std::string GetAppTitleForNotifications() const { return {}; }
     virtual std::string GetGameEmojiRepresentation() const { return {}; }
@@ -464,6 +479,11 @@ public:
     // The play menu's leagues entry: forfeits an active leagues game where
     // the game allows, then opens the hub.
     void OpenLeaguesFromPlayMenu();
+    // The picture of a seat of the next leagues game: the person's chosen
+    // avatar for the person (none in the base: the game's avatars answer),
+    // else the next-game player's avatar; none for a seat without a player.
+    virtual std::shared_ptr<Engine::Texture> GetActiveLeaguesPlayerAvatar(int playerIndex,
+                                                                          bool isAppUserAvatar);
     virtual bool ShouldShowMenuButtonOnLeaguesHubUI() const { return false; }
     virtual void OnMenuButtonOnLeaguesHubUIPressed();
     // Opens the play menu (the game's UI).
@@ -529,6 +549,9 @@ public:
     bool willDisableNextAdDueToRestore = false;
     bool willDisableDealIntroAnimationDueToRestore = false;
     bool needsGMMigrationCheck = true;
+    // The schedule of the reminders to sign in to cloud save, offered when
+    // the hub's points animation ends (its settings are the game's).
+    TBX::Cloud::TBXCloudSaveNewFeaturePopupLogic cloudSavePopupLogic;
     bool firebaseBotWeightingEnabled = false;
     std::string firebaseAppAlternateBotTrackId;
 

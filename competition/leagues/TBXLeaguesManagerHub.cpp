@@ -7,6 +7,7 @@
 
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "engine/render/Sprite.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTINotificationManager.h"
@@ -42,9 +43,12 @@ bool TBXLeaguesManager::CheckForAnyActionsBeforeLeaguesHubWillOpen(
 
 bool TBXLeaguesManager::OnLeaguesHubPointsAnimationFinished() {
     if (uiManager) uiManager->OnLeaguesHubPointsAnimationFinished();
-    // No ruleset manager and no cloud-save reminder in this family: only
-    // the info popup may take over.
-    return ShowLeaguesInfoPopupIfNeeded();
+    // The info popup first; no ruleset manager in this family; then the
+    // reminder to sign in to cloud save, while the game server's client is
+    // there.
+    if (ShowLeaguesInfoPopupIfNeeded()) return true;
+    return TryGetTBXCloudSaveClient() != nullptr &&
+           cloudSavePopupLogic.AttemptToShowNewFeaturePopup();
 }
 
 bool TBXLeaguesManager::OnLeaguesHubWaitingForPlayersAnimationFinished(
@@ -119,6 +123,15 @@ void TBXLeaguesManager::OpenLeaguesFromPlayMenu() {
     if (uiManager) uiManager->ShowLeaguesHubUI(false, true, false);
 }
 
+std::shared_ptr<Engine::Texture> TBXLeaguesManager::GetActiveLeaguesPlayerAvatar(
+    int playerIndex, bool isAppUserAvatar) {
+    if (isAppUserAvatar) return nullptr;
+    const auto* player = GetActiveLeaguesPlayer(playerIndex);
+    if (player == nullptr || !player->participantDefinition) return nullptr;
+    const auto sprite = player->participantDefinition->GetAvatarSprite();
+    return sprite ? std::const_pointer_cast<Engine::Texture>(sprite->GetTexture()) : nullptr;
+}
+
 void TBXLeaguesManager::OnMenuButtonOnLeaguesHubUIPressed() {
     LogLeaguesEvent("LeagueHubPlay");
     ShowPlayMenu();
@@ -164,16 +177,26 @@ KVTNotification TBXLeaguesManager::CreateAlmostTierNotification(std::int32_t req
         GetAppTitleForNotifications(), body, {}, fireDate, {});
 }
 
-KVTNotification TBXLeaguesManager::CreateOpponentNotification(
-    std::int32_t requestCode, const std::string& body, KVT::System::DateTime fireDate,
-    const TBXLeaguesParticipantDefinition& opponent) {
+std::function<std::shared_ptr<Engine::Texture>()> TBXLeaguesManager::GetParticipantAvatarTexture(
+    const DefinitionPtr& definition) const {
+    if (!definition) return {};
+    return [definition]() -> std::shared_ptr<Engine::Texture> {
+        const auto sprite = definition->GetAvatarSprite();
+        return sprite ? std::const_pointer_cast<Engine::Texture>(sprite->GetTexture()) : nullptr;
+    };
+}
+
+KVTNotification TBXLeaguesManager::CreateOpponentNotification(std::int32_t requestCode,
+                                                              const std::string& body,
+                                                              KVT::System::DateTime fireDate,
+                                                              const DefinitionPtr& opponent) {
     using TBX::Notifications::TBXNotificationManager;
     const bool won =
         requestCode == static_cast<std::int32_t>(KVT::Common::KVTRequestCodes::Leagues_PostVictory);
     return TBXNotificationManager::GenerateNotificationWithCustomImage(
         requestCode, won ? "Leagues_PostVictory" : "Leagues_PostLoss",
         TBX::Notifications::TBXNotificationManager::NOTIFICATION_CHANNEL_ID_COME_BACK,
-        GetAppTitleForNotifications(), body, {}, fireDate, std::to_string(opponent.uniqueId),
+        GetAppTitleForNotifications(), body, {}, fireDate, std::to_string(opponent->uniqueId),
         "NOTI_LEAGUES_OPPONENT", GetParticipantAvatarTexture(opponent), {});
 }
 
@@ -213,7 +236,7 @@ void TBXLeaguesManager::CreateEligibleMatchResultsNotifications(
                                             "TBX_NOTI_LEAGUES_LOST_GENERIC_2"};
     for (const char* key : won ? kWon : kLost)
         list.push_back(CreateOpponentNotification(code, LeaguesTextFormat(key, app),
-                                                  TomorrowMorning(), *opponent));
+                                                  TomorrowMorning(), opponent));
 }
 
 }  // namespace TBX::Leagues

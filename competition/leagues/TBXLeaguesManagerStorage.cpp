@@ -61,6 +61,7 @@ void TBXLeaguesManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     if (IsLeaguesEnabled() && isRematchCapabilityEnabled()) rematchManager_->SaveMyData(writer);
     if (seasonsManager) seasonsManager->SaveMyData(writer);
     SaveSpecialOpponentData(writer);
+    if (TryGetTBXCloudSaveClient()) cloudSavePopupLogic.SaveMyData(writer);
 }
 
 std::optional<TBXLeaguesManager::AllParticipantData> TBXLeaguesManager::LoadAllParticipantData(
@@ -207,6 +208,7 @@ void TBXLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     LoadSpecialOpponentData(reader);
     if (pointsAllocationManager && humanPlayerTotalTierPoints < 1)
         pointsAllocationManager->AttemptToUpdatePointsDefinition();
+    if (TryGetTBXCloudSaveClient()) cloudSavePopupLogic.LoadMyData(reader);
     UpdateDailyBotProgressIfNeeded();
     RefreshPointsAndRanks();
     RefreshIsPromoting();
@@ -289,6 +291,8 @@ void TBXLeaguesManager::MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& ne
     MergeSpecialOpponentDataFromCloud(newDataFromCloud, prevDataFromCloud);
     if (auto* boosts = TBX::Boosts::TBXBoostManager::instance())
         boosts->MergeNewDataFromCloud(newDataFromCloud, &prevDataFromCloud);
+    if (TryGetTBXCloudSaveClient())
+        cloudSavePopupLogic.MergeNewDataFromCloud(newDataFromCloud, prevDataFromCloud);
 }
 
 void TBXLeaguesManager::SyncCloudParticipantData(const AllParticipantData& data) {
@@ -320,6 +324,7 @@ void TBXLeaguesManager::ResetPlayerAccountData() {
     if (seasonsManager) seasonsManager->ResetPlayerAccountData();
     ResetSpecialOpponentAccountData();
     if (auto* boosts = TBX::Boosts::TBXBoostManager::instance()) boosts->ResetPlayerAccountData();
+    if (TryGetTBXCloudSaveClient()) cloudSavePopupLogic.ResetPlayerAccountData();
 }
 
 // --- The special opponent's share -----------------------------------------------------------

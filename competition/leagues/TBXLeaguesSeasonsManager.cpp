@@ -315,6 +315,7 @@ void TBXLeaguesSeasonsManager::ShowSeasonsBadgeAwardedPopup(
         if (onCompletion) onCompletion();
         return;
     }
+    ++badgePopupsShown_;
     ui->ShowSeasonsBadgeAwardedPopup(month, year, month.IsSeasonsDataValidForSummaryScreen(),
                                      std::move(onCompletion));
 }
@@ -491,9 +492,10 @@ std::string TBXLeaguesSeasonsManager::LastSeasonBadgeText() const {
     return _archives ? _archives->GetLastEarnedBadgeFormattedText() : std::string();
 }
 
-void TBXLeaguesSeasonsManager::PopulatePlayerData(
-    std::map<std::string, std::int32_t, std::less<>>* data) const {
-    if (data != nullptr) (*data)["parameter_SeasonsFutureResets"] = numberOfFutureResets;
+void TBXLeaguesSeasonsManager::PopulatePlayerData(KVT::Common::KVTPlayerData* data) const {
+    if (data == nullptr) return;
+    (*data)["parameter_SeasonsFutureResets"] = numberOfFutureResets;
+    (*data)["parameter_LastSeasonBadge"] = LastSeasonBadgeText();
 }
 
 void TBXLeaguesSeasonsManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {

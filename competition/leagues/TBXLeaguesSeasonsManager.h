@@ -22,6 +22,7 @@
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTINotificationProvider.h"
+#include "game/base/services/KVTPlayerData.h"
 
 namespace TBX::Leagues {
 
@@ -137,7 +138,8 @@ public:
     bool AttemptBadgeRestoreFromUrl(const std::map<std::string, std::string, std::less<>>& p);
     // Registers as a notification provider.
     void DoFirstUpdate();
-    void PopulatePlayerData(std::map<std::string, std::int32_t, std::less<>>* data) const;
+    // The future resets and the last badge's text ("parameter_LastSeasonBadge").
+    void PopulatePlayerData(KVT::Common::KVTPlayerData* data) const;
     std::string LastSeasonBadgeText() const;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
@@ -158,6 +160,10 @@ public:
     bool firebaseAppSupportsSeasons = true;
     std::int32_t firebaseTierRequirement = 4;
 
+    // How many season badge popups this run has shown (the app's scripted
+    // runs take their pictures by it).
+    int badgePopupsShown() const { return badgePopupsShown_; }
+
 protected:
     TBXLeaguesManager& leagues() const { return leagues_; }
 
@@ -171,6 +177,7 @@ private:
     TBXLeaguesManager& leagues_;
     std::unique_ptr<TBXLeaguesSeasonsBadgeArchives> _archives;
     bool registeredAsProvider_ = false;
+    int badgePopupsShown_ = 0;
 };
 
 }  // namespace TBX::Leagues

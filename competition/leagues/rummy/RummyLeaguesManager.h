@@ -41,6 +41,8 @@ public:
         std::function<void()> dismissAllViews;
         std::function<std::string()> appTitle;
         std::function<void()> showPlayMenu;
+        // The avatar manager's leagues picture of a seat (seat 0 the person's).
+        std::function<std::shared_ptr<Engine::Texture>(int seat)> leaguesAvatar;
         // What the special opponent asks of the app.
         TBX::Leagues::TBXSpecialOpponentManager::Services specialOpponent;
     };
@@ -103,6 +105,14 @@ public:
                               ParticipantList* invalidatedPlayers) override;
     void ForfeitLeaguesGame() override;
     int GetAppUserIndex() const override { return 0; }
+    // The avatar manager's leagues picture of the seat (the person's chosen
+    // avatar at the person's seat); the card game's answer without it.
+    std::shared_ptr<Engine::Texture> GetActiveLeaguesPlayerAvatar(int playerIndex,
+                                                                  bool isAppUserAvatar) override {
+        if (!services_.leaguesAvatar)
+            return TBXLeaguesManager::GetActiveLeaguesPlayerAvatar(playerIndex, isAppUserAvatar);
+        return services_.leaguesAvatar(isAppUserAvatar ? GetAppUserIndex() : playerIndex);
+    }
     // For an existing user the clamped tier, else -1 (no caller).
     std::int32_t GetDefaultLeaguesTierForMigration(bool isExistingUser) const {
         return isExistingUser ? GetHumanPlayerCurrentLeagueTier() : -1;

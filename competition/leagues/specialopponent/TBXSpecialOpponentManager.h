@@ -32,6 +32,13 @@
 #include "foundations/util/KVTRandom.h"
 #include "game/base/services/KVTINotificationProvider.h"
 
+namespace KVT::Audio {
+class TBXSpecialOpponentAudioHooks;
+}
+namespace TBX::UI {
+class TBXSpecialOpponentLazyLoadingDefinitions;
+}
+
 namespace TBX::Leagues {
 
 class TBXLeaguesManager;
@@ -238,6 +245,13 @@ public:
                                         std::function<void()> onConfirm,
                                         std::function<void()> onCancel);
 
+    // The special opponent's part of the screen table; none without the
+    // app's UI manager or its table.
+    static const TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions* GetPrefabDefinitions();
+    // The special opponent's set of the sound hooks; none (logged) when the
+    // hook data has no such layer.
+    static KVT::Audio::TBXSpecialOpponentAudioHooks* GetAudioHooks();
+
     // --- Notifications ------------------------------------------------------------------------
     std::vector<KVT::Common::KVTNotification> GetLocalNotificationsToSchedule() override;
     void AddSpecialOpponentNotifications(std::vector<KVT::Common::KVTNotification>& notifications);
@@ -255,6 +269,10 @@ public:
     std::int32_t firebaseAppSpecialOpponentCooldownHours = 4;
     std::string firebaseAppSpecialOpponentRewardTrackName;
 
+    // How many arrival popups this run has shown (the app's scripted runs
+    // take their pictures by it).
+    int newOpponentPopupsShown() const { return newOpponentPopupsShown_; }
+
 protected:
     static std::string MarkerKey(std::int32_t uniqueId);
     static std::string RepeatIndexKey(int monthIndex);
@@ -269,6 +287,7 @@ private:
     std::shared_ptr<const TBXSpecialOpponentSystemConfiguration> config_;
     Services services_;
     KVT::Common::KVTRandom notificationRandom_{20241015};
+    int newOpponentPopupsShown_ = 0;
 };
 
 }  // namespace TBX::Leagues

@@ -5,11 +5,16 @@
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentManager.h"
 #include "competition/services/TBXILeaguesGameLogic.h"
+#include "content/audio/KVTCoreAudioHooks.h"
+#include "content/audio/TBXSpecialOpponentAudioHooks.h"
 #include "engine/render/Sprite.h"
+#include "foundations/logging/KVTLogger.h"
 #include "meta/rewards/TBXEmoteReward.h"
 #include "meta/rewards/TBXOfflineAvatarReward.h"
 #include "meta/rewards/TBXOnlineHatsReward.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "ui/shell/directory/TBXLeaguesLazyLoadingDefinitions.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace TBX::Leagues {
 
@@ -200,6 +205,7 @@ void TBXSpecialOpponentManager::ShowNewSpecialOpponentPopup(const DefinitionPtr&
     if (!rewards.empty()) body += "\n" + rewards;
     const auto sprite = argDefinition->GetSpecialOpponentAvatarSprite();
     std::shared_ptr<const Engine::Texture> portrait = sprite ? sprite->GetTexture() : nullptr;
+    ++newOpponentPopupsShown_;
     ui->ShowNewSpecialOpponentPopup(
         name,
         LeaguesTextFormat("TBX_SPECIAL_OPPONENT_POPUP_TITLE",
@@ -209,6 +215,22 @@ void TBXSpecialOpponentManager::ShowNewSpecialOpponentPopup(const DefinitionPtr&
         const KVT::Platform::AnalyticsParameters parameters{{"parameter_popup_name", argPopupName}};
         analytics->LogEvent(AnalyticsServices::FlurryAndTD, "PopupShown", &parameters);
     }
+}
+
+const TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions*
+TBXSpecialOpponentManager::GetPrefabDefinitions() {
+    const auto* ui = KVT::UI::KVTUIManager::instance();
+    return ui ? ui->prefabDefs()
+                    .GetSubDefinition<TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions>()
+              : nullptr;
+}
+
+KVT::Audio::TBXSpecialOpponentAudioHooks* TBXSpecialOpponentManager::GetAudioHooks() {
+    auto* all = KVT::Audio::KVTCoreAudioHooks::instance();
+    auto* hooks = all ? all->GetSubHooks<KVT::Audio::TBXSpecialOpponentAudioHooks>() : nullptr;
+    if (hooks == nullptr)
+        KVT::Common::KVTLogger::LogError("Special Opponent | audio hooks are not defined.");
+    return hooks;
 }
 
 void TBXSpecialOpponentManager::ShowSpecialOpponentOptOutPopup(
