@@ -5,20 +5,13 @@
 
 #include <memory>
 
+#include "bench/competition_leagues/BenchLadder.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesRematchManager.h"
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
-#include "game/bots/data/TBXBotParametersScriptableObject.h"
-#include "game/bots/data/TBXIBotParameters.h"
 
 namespace {
-
-struct Parameters : TBX::Bots::TBXIBotParameters {};
-struct Set : TBX::Bots::TBXBotParametersScriptableObject {
-    const TBX::Bots::TBXIBotParameters* GetBotParameters() const override { return &parameters; }
-    Parameters parameters;
-};
 
 struct Rematch : TBX::Leagues::TBXLeaguesRematchManager {
     using TBXLeaguesRematchManager::TBXLeaguesRematchManager;
@@ -39,19 +32,7 @@ public:
 
 std::unique_ptr<BenchLeagues> Make() {
     auto m = std::make_unique<BenchLeagues>();
-    auto& c = m->leaguesConfiguration;
-    for (int i = 0; i < 3; ++i) {
-        auto tier = std::make_shared<TBX::Leagues::TBXLeaguesTierDefinition>();
-        tier->gemTier = "final";  // one category: every roster holds 20 entries
-        tier->tierTitle = "Tier";
-        tier->_pointsToCompleteTier = 500 * (i + 1);
-        tier->botsParameters = {std::make_shared<Set>()};
-        c._baseTierDefinitions.push_back(tier);
-    }
-    for (int i = 0; i < 200; ++i)
-        c.participantDefinitions.push_back(
-            std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(1001 + i, "Rival"));
-    c.pointsForGamePlacement = {100, 60, 30, 10};
+    BenchLeaguesLadder::Fill(m->leaguesConfiguration);
     m->Create();
     m->SetRandomSeed(1);
     KVT::Common::KVTDictionaryStorage empty;

@@ -7,24 +7,17 @@
 #include <memory>
 #include <string>
 
+#include "bench/competition_leagues/BenchLadder.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
-#include "game/bots/data/TBXBotParametersScriptableObject.h"
-#include "game/bots/data/TBXIBotParameters.h"
 
 namespace {
 
 using TBX::Leagues::TBXSpecialOpponentDefinition;
 using TBX::Leagues::TBXSpecialOpponentRewardDefinition;
-
-struct Parameters : TBX::Bots::TBXIBotParameters {};
-struct Set : TBX::Bots::TBXBotParametersScriptableObject {
-    const TBX::Bots::TBXIBotParameters* GetBotParameters() const override { return &parameters; }
-    Parameters parameters;
-};
 
 constexpr int kOpponents = 24;
 
@@ -80,19 +73,7 @@ public:
 
 std::unique_ptr<BenchLeagues> MakeEmpty() {
     auto m = std::make_unique<BenchLeagues>();
-    auto& c = m->leaguesConfiguration;
-    for (int i = 0; i < 3; ++i) {
-        auto tier = std::make_shared<TBX::Leagues::TBXLeaguesTierDefinition>();
-        tier->gemTier = "final";  // one category: every roster holds 20 entries
-        tier->tierTitle = "Tier";
-        tier->_pointsToCompleteTier = 500 * (i + 1);
-        tier->botsParameters = {std::make_shared<Set>()};
-        c._baseTierDefinitions.push_back(tier);
-    }
-    for (int i = 0; i < 200; ++i)
-        c.participantDefinitions.push_back(
-            std::make_shared<TBX::Leagues::TBXLeaguesParticipantDefinition>(1001 + i, "Rival"));
-    c.pointsForGamePlacement = {100, 60, 30, 10};
+    BenchLeaguesLadder::Fill(m->leaguesConfiguration);
     m->Create();
     m->SetRandomSeed(1);
     return m;
