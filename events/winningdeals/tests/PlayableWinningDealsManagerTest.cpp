@@ -264,8 +264,10 @@ TEST_F(PlayableWinningDeals, OnlyWonRandomDealsAreReportedWithTheirMovesAndResul
     manager_.ReportNewDealOrSolution(state, &won);
     ASSERT_TRUE(RunUntil([&] { return Idle(); }));
 
-    const auto reports = RequestsTo("/wd/random");
+    // The two reports travel side by side: the one with the nickname is the first.
+    auto reports = RequestsTo("/wd/random");
     ASSERT_EQ(reports.size(), 2u);
+    if (reports.front().Query("a") != "uuid-1") std::swap(reports.front(), reports.back());
     const auto& r = reports.front();
     EXPECT_EQ(r.method, "GET");
     const std::map<std::string, std::string> expected{{"s", state.GetEncodedMoves()},
