@@ -37,6 +37,7 @@ rummy_layer(framework services_rest services_privacy services_remoteconfig_dlc s
             services_cloud meta_dailychallenges events_winningdeals)
 rummy_layer(card_game competition online content_assets_cardgame content_localization)
 rummy_layer(card_game meta_goals meta_achievements meta_goals_screens meta_dailychallenges_challenger)
+rummy_layer(card_game meta_achievements_screens)
 rummy_layer(card_game meta_boosts meta_progression_bar)
 rummy_layer(card_game services_notifications_cardgame services_cloud_cardgame
             services_support_cardgame)
