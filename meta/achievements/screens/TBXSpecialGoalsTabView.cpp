@@ -105,9 +105,8 @@ TBXSpecialGoalsTabView::GetDisplayableDynamicEvents(bool refresh) {
     return *displayableDynamicEventUICards;
 }
 
-std::map<const TBXDynamicEventDefinitionBase*, TBXIDynamicEventManager*>
-TBXSpecialGoalsTabView::GetUpcomingEventsData() {
-    std::map<const TBXDynamicEventDefinitionBase*, TBXIDynamicEventManager*> upcoming;
+TBXSpecialGoalsTabView::UpcomingEvents TBXSpecialGoalsTabView::GetUpcomingEventsData() {
+    UpcomingEvents upcoming;
     auto* collection = TBXDynamicEventCollectionManager::instance();
     if (!collection) return upcoming;
     const auto now = DynamicEvent::TBXDynamicEventCollectionConfiguration::CurrentServerTime();
@@ -116,8 +115,10 @@ TBXSpecialGoalsTabView::GetUpcomingEventsData() {
         if (!manager) continue;
         for (const auto& occurrence : manager->GetUpcomingEvents(now)) {
             if (occurrence.eventStartDate > last) break;
-            if (occurrence.eventDefinition)
-                upcoming.emplace(occurrence.eventDefinition, manager.get());
+            const auto* definition = occurrence.eventDefinition;
+            const bool known = std::any_of(upcoming.begin(), upcoming.end(),
+                                           [definition](const auto& u) { return u.first == definition; });
+            if (definition && !known) upcoming.emplace_back(definition, manager.get());
         }
     }
     return upcoming;

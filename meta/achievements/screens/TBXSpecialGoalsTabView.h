@@ -7,7 +7,7 @@
 //
 // Data fields: "specialOpponentCard" (a TBXSpecialGoalsUICard id),
 // "availableEventCardObjects" (TBXSpecialGoalsEventUICard ids).
-#include <map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,9 +43,10 @@ public:
     const std::vector<DynamicEventCardContent>& GetDisplayableDynamicEvents(bool refresh);
     // The definitions of every manager's occurrences up to the first that
     // starts more than two days after the server time, each with its manager.
-    static std::map<const DynamicEvent::TBXDynamicEventDefinitionBase*,
-                    DynamicEvent::TBXIDynamicEventManager*>
-    GetUpcomingEventsData();
+    // In the order of the managers and their occurrences.
+    using UpcomingEvents = std::vector<std::pair<const DynamicEvent::TBXDynamicEventDefinitionBase*,
+                                                 DynamicEvent::TBXIDynamicEventManager*>>;
+    static UpcomingEvents GetUpcomingEventsData();
     bool SupportsEvent(const DynamicEvent::TBXDynamicEventDefinitionBase& definition) const;
     DynamicEvent::TBXSpecialGoalsEventUICard* GetSupportingCard(
         const DynamicEvent::TBXDynamicEventDefinitionBase& definition) const;

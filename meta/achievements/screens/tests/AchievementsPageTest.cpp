@@ -132,34 +132,37 @@ TEST(AchievementsPage, AResizeMidClaimEndsItsTweensAndFreesTheButtons) {
     fx.Run(4.0f);
     EXPECT_EQ(fx.achievements->GetNumberOfUnclaimedAchievements(), 0) << "the claim itself stands";
     EXPECT_EQ(fx.Identifiers(),
-              (std::vector<std::string>{"ACHIEVEMENT:A", "ACHIEVEMENT:B", "ACHIEVEMENT:C"}));
+              (std::vector<std::string>{"ACHIEVEMENT:A", "ACHIEVEMENT:C", "ACHIEVEMENT:B"}))
+        << "the maxed row last";
 }
 
 TEST(AchievementsPage, ClaimAllWithNothingClaimableLogsAndRefreshes) {
     PageFixture fx;
-    fx.OpenOnAchievements(0);
+    fx.Open();
+    ASSERT_NE(fx.screen, nullptr);
+    fx.Settle();
     ShellTest::ErrorLog errors;
     fx.Shown().achievementParent->HandleClaimAllButtonClicked(false);
     EXPECT_EQ(errors.Count("there are no claimable achievements"), 1);
     EXPECT_TRUE(fx.journal.empty());
 }
 
-// Drawn offscreen: the claim-all row on top, then A's row with its green
-// claim button and the claimable (green) bar full.
+// Drawn offscreen: the claim-all row on top, then A's and B's rows with
+// their green claim buttons, C's locked row without one.
 TEST(AchievementsPage, ThePageShowsTheClaimAllRowAndAClaimableRow) {
     PageFixture fx;
     fx.OpenOnAchievements();
     fx.Run(0.5f);
     const Engine::Texture frame = fx.Render(1080, 1920, "achievements_page.png");
-    auto* a = fx.Row(1);
-    ASSERT_NE(a, nullptr);
-    // Canvas units to pixels: the reference width 2048 maps to 1080.
-    const auto px = [](float x) { return 540 + static_cast<int>(x * 1080 / 2048.0f); };
-    const auto py = [](float y) { return 960 - static_cast<int>(y * 1080 / 2048.0f); };
-    const Engine::Vector3 bg = a->buttonClaimBg->GetObject().GetTransform().Position();
-    const Engine::Color32 button = frame.GetPixel(px(bg.x - 100), py(bg.y + 50));
-    EXPECT_GT(button.g, 130);
-    EXPECT_LT(button.r, 100);
+    // The layout's rows: the claim-all button across the top, A's green
+    // claim button at the right of the first row, C's row without one.
+    const auto green = [&frame](int x, int y) {
+        const Engine::Color32 c = frame.GetPixel(x, y);
+        return c.g > 130 && c.r < 100 && c.b < 130;
+    };
+    EXPECT_TRUE(green(540, 350)) << "the claim-all row";
+    EXPECT_TRUE(green(870, 470)) << "A's claim button";
+    EXPECT_FALSE(green(870, 765)) << "C is locked: no claim button";
 }
 
 }  // namespace

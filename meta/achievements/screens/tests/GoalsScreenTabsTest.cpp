@@ -134,7 +134,14 @@ TEST(GoalsScreenTabs, TheLandscapeScreenShowsTheTabsAboveTheDailyGoals) {
     auto* first = menu->dailyLifeTimeToggle->GetToggleAtIndex(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->label->GetText(), "Daily Goals");
-    (void)frame;
+    // The selected tab's yellow bar under the first tab; the second tab
+    // plain.
+    const Engine::Color32 bar = frame.GetPixel(475, 120);
+    EXPECT_GT(bar.r, 200);
+    EXPECT_GT(bar.g, 150);
+    EXPECT_LT(bar.b, 100);
+    const Engine::Color32 second = frame.GetPixel(660, 120);
+    EXPECT_LT(second.r, 120);
 }
 
 }  // namespace

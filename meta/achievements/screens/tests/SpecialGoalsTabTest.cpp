@@ -157,11 +157,12 @@ TEST(SpecialGoalsTab, EventsGetCardsOnceWithinTwoDaysAndOnlyWhenViewableWithATem
     for (auto* d :
          std::initializer_list<TestDefinition*>{edge.get(), late.get(), after.get(), noCard.get()})
         d->AttachToEventManager(upcoming.get());
-    const auto upcomingData = TBXSpecialGoalsTabView::GetUpcomingEventsData();
-    EXPECT_EQ(upcomingData.size(), 3u) << "soon, nocard and edge";
-    EXPECT_TRUE(upcomingData.count(edge.get()));
-    EXPECT_FALSE(upcomingData.count(late.get()));
-    EXPECT_FALSE(upcomingData.count(after.get()));
+    std::vector<std::string> upcomingIds;
+    for (const auto& [definition, owner] : TBXSpecialGoalsTabView::GetUpcomingEventsData())
+        upcomingIds.push_back(definition->eventId);
+    // The daily definition's next run is upcoming too (its manager's own
+    // schedule); it runs now, so it gets no upcoming card.
+    EXPECT_EQ(upcomingIds, (std::vector<std::string>{"daily", "soon", "nocard", "edge"}));
 
     EXPECT_EQ(fx.States(),
               (std::vector<std::string>{"Active:daily", "Upcoming:soon", "Upcoming:edge"}));
