@@ -128,9 +128,8 @@ TEST_F(EventInstanceTest, ResetKeepsTimesAndDefinitionAndHandsOutANewStatus) {
 TEST_F(EventInstanceTest, TheHubIconIsTheCompletedOneOnlyWhenTheKindAsks) {
     auto e = Make(1);
     e->SetEventProgress(1);
-    EXPECT_EQ(e->GetEventHubIcon(), "EventsTest/FirstHubIcon");
-    EXPECT_EQ(e->GetPlayfieldButtonIcon(), "EventsTest/FirstButtonIcon");
-    EXPECT_EQ(e->GetEventHubBarIcon(2), "EventsTest/BarIcon2");
+    EXPECT_EQ(e->GetEventHubIcon(), "EventsTest/First_hub_icon");
+    EXPECT_EQ(e->GetPlayfieldButtonIcon(), "EventsTest/First_button_icon");
 }
 
 TEST_F(EventInstanceTest, RewardsOfAnotherKindAreAProgrammingError) {

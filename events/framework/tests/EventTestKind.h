@@ -54,24 +54,24 @@ private:
     DateTime now_;
 };
 
+// The art of a test event: pictures named after the event in a folder.
 struct TestAssets : KVTIEventAssets {
     std::string name = "Test";
-    std::string eventHubIcon() const override { return "EventsTest/" + name + "HubIcon"; }
+    std::string artFolder = "EventsTest/";
+    std::string eventHubIcon() const override { return artFolder + name + "_hub_icon"; }
     std::string eventHubIconCompleted() const override {
-        return "EventsTest/" + name + "HubIconDone";
+        return artFolder + name + "_hub_icon_done";
     }
     std::string eventHubIconShadow() const override { return shadow; }
     std::string eventHubLockedOverlay() const override { return overlay; }
-    std::string eventHubBackground() const override {
-        return "EventsTest/" + name + "HubBackground";
-    }
+    std::string eventHubBackground() const override { return artFolder + "event_card_background"; }
     std::string playfieldButtonIcon() const override {
-        return buttonIcon.empty() ? "EventsTest/" + name + "ButtonIcon" : buttonIcon;
+        return buttonIcon.empty() ? artFolder + name + "_button_icon" : buttonIcon;
     }
-    std::string eventPromptIcon() const override { return "EventsTest/" + name + "PromptIcon"; }
+    std::string eventPromptIcon() const override { return artFolder + name + "_prompt_icon"; }
     std::string eventHubIconBarEmptyIcon() const override { return emptyBarIcon; }
     std::string GetEventHubBarIcon(int argIndex) const override {
-        return "EventsTest/BarIcon" + std::to_string(argIndex);
+        return argIndex < 0 ? std::string() : artFolder + name + "_button_icon";
     }
     std::string shadow, overlay, emptyBarIcon, buttonIcon;
 };
@@ -79,7 +79,7 @@ struct TestAssets : KVTIEventAssets {
 struct TestBadge : KVTIEventBadgeRewardDefinition {
     std::string GetBadgeSprite(const KVTIEventDefinition*,
                                const KVTIEventRewardsStatus*) const override {
-        return "EventsTest/Badge";
+        return "Images/Events/event_badge";
     }
     std::string GetBadgeBorderSprite(const KVTIEventDefinition*,
                                      const KVTIEventRewardsStatus*) const override {
@@ -98,7 +98,7 @@ struct TestBadge : KVTIEventBadgeRewardDefinition {
     }
     float GetBadgeIconAspectRatioScale() const override { return 1.0f; }
     Engine::Vector3 GetBadgeBorderRectTransformScale() const override { return {1.1f, 1.1f, 1}; }
-    std::string border = "EventsTest/BadgeBorder";
+    std::string border = "Images/Events/event_badge_border";
     Engine::Color color{0.9f, 0.6f, 0.1f, 1}, borderColor{1, 1, 1, 1};
 };
 
