@@ -116,8 +116,9 @@ TBXSpecialGoalsTabView::UpcomingEvents TBXSpecialGoalsTabView::GetUpcomingEvents
         for (const auto& occurrence : manager->GetUpcomingEvents(now)) {
             if (occurrence.eventStartDate > last) break;
             const auto* definition = occurrence.eventDefinition;
-            const bool known = std::any_of(upcoming.begin(), upcoming.end(),
-                                           [definition](const auto& u) { return u.first == definition; });
+            const bool known =
+                std::any_of(upcoming.begin(), upcoming.end(),
+                            [definition](const auto& u) { return u.first == definition; });
             if (definition && !known) upcoming.emplace_back(definition, manager.get());
         }
     }

@@ -7,10 +7,10 @@
 //
 // Data fields: "specialOpponentCard" (a TBXSpecialGoalsUICard id),
 // "availableEventCardObjects" (TBXSpecialGoalsEventUICard ids).
-#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "competition/dynamicevents/TBXSpecialGoalsEventUICard.h"
