@@ -30,7 +30,7 @@
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTLinkManager.h"
@@ -81,7 +81,7 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     SetStartupServiceActions();
     SetAction("KVTServerTimeManager.RequestLatestTime", [] {
         // Only the daily challenges need the server's day at start-up.
-        if (KVTDailyChallengesManager::instance() == nullptr) return;
+        if (KVTIDailyChallengesManager::instance() == nullptr) return;
         if (auto* serverTime = KVTServerTimeManager::instance()) serverTime->FetchLatestTime({});
     });
     // The crash-report keys are set once the analytics services have started.

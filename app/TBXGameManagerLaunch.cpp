@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/TBXGameManager.h"
-#include "app/prompts/KVTDailyChallengesIntroPrompter.h"
+#include "meta/dailychallenges/KVTDailyChallengesIntroPrompter.h"
 #include "engine/backend/DeepLinks.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundations/logging/KVTLogger.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIProgressionManager.h"
@@ -398,7 +398,7 @@ void KVTPlayMenuElements::ShowWidgetIfNeeded() {
 }
 
 void KVTPlayMenuElements::HandleDailyChallengeButtonBadging() {
-    auto* challenges = Common::KVTDailyChallengesManager::instance();
+    auto* challenges = Common::KVTIDailyChallengesManager::instance();
     if (!challenges) return;
     const bool want = challenges->ShouldBadgeFeature();
     if (want == IsBadged(PlayMenuButtons::DailyChallenge)) return;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesArchives.h"
 #include "game/base/tests/recorders/RecordingPromptOffers.h"
 #include "game/base/tests/recorders/RecordingWinningDealLeaderboards.h"
@@ -12,7 +12,7 @@
 namespace KVT::Testing {
 
 class RecordingDailyChallengesManager
-    : public RecordingWinningDealLeaderboards<Common::KVTDailyChallengesManager>,
+    : public RecordingWinningDealLeaderboards<Common::KVTIDailyChallengesManager>,
       public RecordingPromptOffers {
 public:
     using Status = Common::KVTDailyChallengeStatus;
