@@ -6,7 +6,6 @@
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTIUIManagerBase.h"
-#include "game/base/services/KVTStatisticsBase.h"
 #include "meta/dailychallenges/KVTDailyChallengesManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
@@ -28,9 +27,7 @@ void LogIntroEvent(std::string_view name) {
 bool KVTDailyChallengesIntroPrompter::AttemptToShowDailyChallengeIntroPrompt() {
     auto* manager = KVTDailyChallengesManager::instance();
     if (manager == nullptr || !manager->AreDailyChallengesUnlocked()) return false;
-    const KVTGameLogic* logic = manager->gameLogic();
-    const KVTStatisticsBase* stats = logic ? logic->statisticsBase() : nullptr;
-    if (stats == nullptr || stats->numGamesEverWon < NORMAL_GAMES_WON_REQ) return false;
+    if (manager->NumGamesEverWon() < NORMAL_GAMES_WON_REQ) return false;
     if (manager->archives().hasPlayedAnyChallenges()) return false;
     if (KVTDateTime::UtcNow() < nextShowDateTime) return false;
     ShowDailyChallengeIntroPrompt();

@@ -6,6 +6,7 @@
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
+#include "game/base/services/KVTStatisticsBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
@@ -112,6 +113,12 @@ bool KVTDailyChallengesManager::HintFoundNoUsefulMove() const {
     const KVTGameLogic* logic = gameLogic();
     auto* hints = logic ? logic->hintManagerBase() : nullptr;
     return hints != nullptr && hints->numUsefulMoves() == 0;
+}
+
+std::int32_t KVTDailyChallengesManager::NumGamesEverWon() const {
+    const KVTGameLogic* logic = gameLogic();
+    const KVTStatisticsBase* stats = logic ? logic->statisticsBase() : nullptr;
+    return stats ? stats->numGamesEverWon : 0;
 }
 
 bool KVTDailyChallengesManager::IsCurrentDealDailyChallenge() const {

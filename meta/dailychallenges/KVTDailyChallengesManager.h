@@ -294,6 +294,8 @@ public:
     virtual const KVTDealBase* currentDeal() const;
     virtual bool IsGameInProgress() const;
     virtual bool HintFoundNoUsefulMove() const;
+    // Games ever won, from the game's statistics (0 without a game).
+    virtual std::int32_t NumGamesEverWon() const;
     bool IsCurrentDealDailyChallenge() const;
 
     // The server's time, the app clock without a server-time manager.

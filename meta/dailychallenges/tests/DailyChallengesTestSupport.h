@@ -61,6 +61,7 @@ public:
     const KVTDealBase* currentDeal() const override { return deal.get(); }
     bool IsGameInProgress() const override { return inProgress; }
     bool HintFoundNoUsefulMove() const override { return noUsefulMove; }
+    std::int32_t NumGamesEverWon() const override { return gamesWon; }
 
     // Deals a daily challenge of the day (with a how-to-win view) and tells
     // the manager.
@@ -77,6 +78,7 @@ public:
     bool inProgress = false;
     bool noUsefulMove = false;
     bool perfectGames = false;
+    std::int32_t gamesWon = 0;
 };
 
 struct SettableServerTime : KVT::Testing::RecordingServerTimeManager {
