@@ -59,10 +59,9 @@ void KVTDailyChallengeCampaign::DoFirstUpdate() {
     }
     std::int32_t months = number(AD_PARAMS_KEY_NUM_MONTHS, _availableMonths);
     if (months > MAX_AVAILABLE_MONTHS) {
-        KVTLogger::LogError("DCC_NumberOfMonthsAvailable " + std::to_string(months) +
-                            " is above " + std::to_string(MAX_AVAILABLE_MONTHS) +
-                            "; the campaign opens " + std::to_string(MAX_AVAILABLE_MONTHS) +
-                            " months");
+        KVTLogger::LogError("DCC_NumberOfMonthsAvailable " + std::to_string(months) + " is above " +
+                            std::to_string(MAX_AVAILABLE_MONTHS) + "; the campaign opens " +
+                            std::to_string(MAX_AVAILABLE_MONTHS) + " months");
         months = MAX_AVAILABLE_MONTHS;
     }
     startDateWarning = number(AD_PARAMS_KEY_PRIOR_DAYS, startDateWarning);
@@ -111,10 +110,14 @@ bool KVTDailyChallengeCampaign::CampaignIsRunning() const {
 
 bool KVTDailyChallengeCampaign::CanShowCampaignMessage(Status status) const {
     switch (status) {
-        case Status::Upcoming: return showUpcomingMessage;
-        case Status::Active: return showActiveMessage;
-        case Status::Ending: return showEndingMessage;
-        case Status::Inactive: break;
+        case Status::Upcoming:
+            return showUpcomingMessage;
+        case Status::Active:
+            return showActiveMessage;
+        case Status::Ending:
+            return showEndingMessage;
+        case Status::Inactive:
+            break;
     }
     return false;
 }
@@ -135,10 +138,14 @@ bool KVTDailyChallengeCampaign::ShouldShowCampaignMessage() {
 
 std::string KVTDailyChallengeCampaign::GetCampaignMessageTitle(Status status) const {
     switch (status) {
-        case Status::Ending: return titleEnding;
-        case Status::Active: return titleActive;
-        case Status::Upcoming: return titleUpcoming;
-        case Status::Inactive: break;
+        case Status::Ending:
+            return titleEnding;
+        case Status::Active:
+            return titleActive;
+        case Status::Upcoming:
+            return titleUpcoming;
+        case Status::Inactive:
+            break;
     }
     return {};
 }
@@ -156,7 +163,8 @@ std::string KVTDailyChallengeCampaign::GetCampaignMessageMainText(Status status)
             second = KVTLocalization::Get(Key::EXTRA_DAILY_CHALLENGES_MESSAGE_START_SOON,
                                           GetCampaignDateStartString());
             break;
-        case Status::Inactive: return {};
+        case Status::Inactive:
+            return {};
     }
     const std::string first =
         _availableMonths >= 4
@@ -221,7 +229,8 @@ void KVTDailyChallengeCampaign::ShowCampaignMessage(Status status, const std::st
             showUpcomingMessage = false;
             LogCampaignEvent("DCCampaignPromptIntro");
             break;
-        case Status::Inactive: break;
+        case Status::Inactive:
+            break;
     }
     if (auto* ui = KVTIUIManagerBase::instance()) ui->ShowMessageBox(std::move(box));
 }
@@ -232,10 +241,18 @@ void KVTDailyChallengeCampaign::DebugForceShowCampaignMessage(std::int32_t promp
     _availableMonths = 12;
     imageID = promptNum;
     switch (promptNum) {
-        case 0: ShowCampaignMessage(Status::Upcoming, "Test Upcoming"); break;
-        case 1: ShowCampaignMessage(Status::Active, "Test Active"); break;
-        case 2: ShowCampaignMessage(Status::Ending, "Test Ending"); break;
-        default: ShowCampaignMessage(Status::Inactive, "Test Inactive"); break;
+        case 0:
+            ShowCampaignMessage(Status::Upcoming, "Test Upcoming");
+            break;
+        case 1:
+            ShowCampaignMessage(Status::Active, "Test Active");
+            break;
+        case 2:
+            ShowCampaignMessage(Status::Ending, "Test Ending");
+            break;
+        default:
+            ShowCampaignMessage(Status::Inactive, "Test Inactive");
+            break;
     }
     _availableMonths = months;
     imageID = image;

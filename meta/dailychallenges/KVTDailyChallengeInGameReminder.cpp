@@ -34,8 +34,7 @@ void KVTDailyChallengeInGameReminder::Show() {
     box.title = KVTLocalization::Get(Key::DAILY_CHALLENGE_IN_GAME_REMINDER_TITLE);
     box.message = KVTLocalization::Get(Key::DAILY_CHALLENGE_IN_GAME_REMINDER_TEXT);
     box.image = "Message Box Images/img_messagebox_icon_daily_challenges_";
-    box.button1 = {KVTLocalization::Get(Key::DAILY_CHALLENGE_IN_GAME_REMINDER_NO), {},
-                   Color::Grey};
+    box.button1 = {KVTLocalization::Get(Key::DAILY_CHALLENGE_IN_GAME_REMINDER_NO), {}, Color::Grey};
     box.button2 = {KVTLocalization::Get(Key::DAILY_CHALLENGE_IN_GAME_REMINDER_YES),
                    [&manager] {
                        if (auto* ui = KVTIUIManagerBase::instance()) {

@@ -59,8 +59,8 @@ void KVTDailyChallengeNotificationPrompt::Show() {
     box.title = KVTLocalization::Get(Key::DAILY_CHALLENGE_NOTIFICATION_PROMPT_TITLE);
     box.message = manager.GetDailyChallengeNotificationPromptBodyText();
     box.image = "Message Box Images/Img_Popup_Icon_ThumbsUp_";
-    box.button1 = {KVTLocalization::Get(Key::DAILY_CHALLENGE_NOTIFICATION_PROMPT_NO), {},
-                   Color::Grey};
+    box.button1 = {
+        KVTLocalization::Get(Key::DAILY_CHALLENGE_NOTIFICATION_PROMPT_NO), {}, Color::Grey};
     box.button2 = {KVTLocalization::Get(Key::DAILY_CHALLENGE_NOTIFICATION_PROMPT_YES),
                    [this, &manager] {
                        const bool wasOn = manager.notificationsEnabled;

@@ -37,8 +37,10 @@ bool KVTDailyChallengeStuckPrompt::ShouldShow(Trigger trigger) const {
     if (deal == nullptr || !deal->CanViewShowMeHowToWin() || manager_.hasShownStuckPromptThisDeal)
         return false;
     switch (trigger) {
-        case Trigger::HintOverride: return true;
-        case Trigger::Replay: return !hasShownForReplays;
+        case Trigger::HintOverride:
+            return true;
+        case Trigger::Replay:
+            return !hasShownForReplays;
         case Trigger::Hint: {
             if (!hasBeenDismissed) return true;
             const DateTime now = KVTDateTime::Now();
@@ -46,7 +48,8 @@ bool KVTDailyChallengeStuckPrompt::ShouldShow(Trigger trigger) const {
                 return false;
             return (now - shownForHintTimes.back()).TotalDays() >= TIMESPAN_DAYS;
         }
-        case Trigger::Debug: break;
+        case Trigger::Debug:
+            break;
     }
     KVTLogger::LogError(
         "KVTDailyChallengeStuckPrompt.ShouldShow tried to handle an unknown Trigger: " +
@@ -108,9 +111,9 @@ void KVTDailyChallengeStuckPrompt::LoadMyData(KVTIStorageReader& reader) {
     hasShownForReplays = reader.GetBool(HAS_SHOWN_FOR_REPLAYS_KEY, false);
     hasBeenDismissed = reader.GetBool(HAS_BEEN_DISMISSED_KEY, false);
     for (std::size_t i = 0; i < shownForHintTimes.size(); ++i)
-        shownForHintTimes[i] = reader.GetDateTime(
-            GetShownForHintTimeSerializationKey(static_cast<std::int32_t>(i)),
-            DateTime::MinValue());
+        shownForHintTimes[i] =
+            reader.GetDateTime(GetShownForHintTimeSerializationKey(static_cast<std::int32_t>(i)),
+                               DateTime::MinValue());
 }
 
 }  // namespace KVT::Common

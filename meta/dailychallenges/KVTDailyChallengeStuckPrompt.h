@@ -28,8 +28,7 @@ public:
     static constexpr std::string_view HAS_BEEN_DISMISSED_KEY = "HasBeenDismissed";
     static constexpr std::string_view LAST_TIME_SHOWN_KEY = "LastTimeShown{0}";
 
-    explicit KVTDailyChallengeStuckPrompt(KVTDailyChallengesManager& manager)
-        : manager_(manager) {}
+    explicit KVTDailyChallengeStuckPrompt(KVTDailyChallengesManager& manager) : manager_(manager) {}
 
     bool hasShownForReplays = false;
     bool hasBeenDismissed = false;

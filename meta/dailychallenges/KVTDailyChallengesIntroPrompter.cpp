@@ -55,8 +55,8 @@ void KVTDailyChallengesIntroPrompter::ShowDailyChallengeIntroPrompt() {
                        LogIntroEvent("DailyPromptFirstTime_Played");
                        if (auto* dc = KVTDailyChallengesManager::instance()) {
                            if (auto* logic = dc->gameLogic())
-                               logic->SetLastKnownEntryPoint(std::string(
-                                   KVTGameLogic::DealEntryPoint::DailyChallengePrompt));
+                               logic->SetLastKnownEntryPoint(
+                                   std::string(KVTGameLogic::DealEntryPoint::DailyChallengePrompt));
                        }
                        PlayDailyChallenge();
                    },

@@ -16,10 +16,10 @@ using System::DateTime;
 
 KVTDailyChallengesManager::KVTDailyChallengesManager() {
     using Link = KVTLinkManager;
-    Link::RegisterLinkHandler(*this, Link::LinkType::Notification, NOTIFICATION_FLAG,
-                              Link::InterruptStartupPrompts | Link::ViewDismissed |
-                                  Link::LinkReceived,
-                              Link::LinkUsageLimit::Unlimited, "KVTDailyChallengesManager");
+    Link::RegisterLinkHandler(
+        *this, Link::LinkType::Notification, NOTIFICATION_FLAG,
+        Link::InterruptStartupPrompts | Link::ViewDismissed | Link::LinkReceived,
+        Link::LinkUsageLimit::Unlimited, "KVTDailyChallengesManager");
     CreatePromptsAndCampaign();
 }
 
@@ -44,8 +44,7 @@ KVTDailyChallengesArchives& KVTDailyChallengesManager::archives() {
 }
 
 DateTime KVTDailyChallengesManager::ServerNow() {
-    if (const auto* serverTime = KVTServerTimeManager::instance())
-        return serverTime->currentTime();
+    if (const auto* serverTime = KVTServerTimeManager::instance()) return serverTime->currentTime();
     return KVTDateTime::Now();
 }
 
@@ -89,7 +88,9 @@ void KVTDailyChallengesManager::SubscribeToGame() {
     }
 }
 
-void KVTDailyChallengesManager::OnAppResume() { VerifyNotificationsEligibility(); }
+void KVTDailyChallengesManager::OnAppResume() {
+    VerifyNotificationsEligibility();
+}
 
 // ---------------------------------------------------------------------------
 // The game in play
@@ -144,7 +145,9 @@ bool KVTDailyChallengesManager::CanPlayFutureDailyChallenges() const {
                                             defaultRVForFutureDailyChallenges);
 }
 
-bool KVTDailyChallengesManager::ShouldShowRVForDate(DateTime) const { return false; }
+bool KVTDailyChallengesManager::ShouldShowRVForDate(DateTime) const {
+    return false;
+}
 
 bool KVTDailyChallengesManager::DateIsValidReplay(DateTime date) const {
     return IsChallengeInProgress(date);
@@ -159,8 +162,7 @@ bool KVTDailyChallengesManager::CanViewLeaderboardForChallenge(DateTime day, Dat
 }
 
 std::int32_t KVTDailyChallengesManager::numViewableMonths() const {
-    return dailyChallengeCampaign ? dailyChallengeCampaign->availableMonths()
-                                  : NUM_VIEWABLE_MONTHS;
+    return dailyChallengeCampaign ? dailyChallengeCampaign->availableMonths() : NUM_VIEWABLE_MONTHS;
 }
 
 bool KVTDailyChallengesManager::HasUnplayedDailyChallengesAvailable() {

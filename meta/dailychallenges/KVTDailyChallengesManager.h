@@ -140,7 +140,9 @@ public:
     bool featureIsBadged = false;
     bool defaultRVForFutureDailyChallenges = false;
     DateTime selectedCalendarDate = DateTime::MinValue();
-    bool shouldSelectDateFromDeeplink() const { return selectedCalendarDate > DateTime::MinValue(); }
+    bool shouldSelectDateFromDeeplink() const {
+        return selectedCalendarDate > DateTime::MinValue();
+    }
 
     KVTDailyChallengesArchives& archives() override;
     using KVTIDailyChallengesManager::archives;
@@ -172,7 +174,7 @@ public:
     void LoadMyData(KVTIStorageReader& reader) override;
     void SaveMyData(KVTIStorageWriter& writer) override;
     std::int32_t RequestTimeout() const override { return 5; }
-    void OnAppResume();
+    void OnAppResume() override;
 
     // --- Availability ---
     virtual bool CanPlayFutureDailyChallenges() const;
@@ -285,7 +287,7 @@ public:
     bool AttemptToShowDCCloudSavePopup(const KVTDailyChallengeResults& results) override;
     bool AttemptToShowInGameReminder() override;
     bool AttemptToShowNotificationPrompt() override;
-    bool AttemptToShowCampaignMessage();
+    bool AttemptToShowCampaignMessage() override;
 
     // --- The game in play (through the game manager) ---
     // The game logic, none without a game; the deal it plays, whether a game

@@ -39,7 +39,8 @@ KVTRESTRequestHandle KVTDailyChallengesManager::RequestWinningDealAsynch(
 }
 
 std::optional<KVTDailyChallengesManager::QueryDictionary>
-KVTDailyChallengesManager::GetRequestParams(const WinningDeals::KVTWinningDealRequestInfoBase& info) {
+KVTDailyChallengesManager::GetRequestParams(
+    const WinningDeals::KVTWinningDealRequestInfoBase& info) {
     const auto* daily = dynamic_cast<const KVTDailyChallengeRequestInfo*>(&info);
     if (daily == nullptr) {
         KVTLogger::LogError("Info object is null or an incorrect type.");
@@ -90,8 +91,7 @@ bool KVTDailyChallengesManager::CacheContainsDate(DateTime date) const {
     return GetDailyChallengeFromCache(date) != nullptr;
 }
 
-bool KVTDailyChallengesManager::CacheContainsDate(DateTime date,
-                                                  std::int32_t dealTypeIndex) const {
+bool KVTDailyChallengesManager::CacheContainsDate(DateTime date, std::int32_t dealTypeIndex) const {
     return GetDailyChallengeFromCache(date, dealTypeIndex) != nullptr;
 }
 

@@ -18,10 +18,10 @@ using System::DateTime;
 
 namespace {
 
-constexpr std::array kRequestCodes{KVTRequestCodes::DailyChallenge, KVTRequestCodes::DailyChallenge_2,
-                                   KVTRequestCodes::DailyChallenge_3,
-                                   KVTRequestCodes::DailyChallenge_4,
-                                   KVTRequestCodes::DailyChallenge_5};
+constexpr std::array kRequestCodes{
+    KVTRequestCodes::DailyChallenge, KVTRequestCodes::DailyChallenge_2,
+    KVTRequestCodes::DailyChallenge_3, KVTRequestCodes::DailyChallenge_4,
+    KVTRequestCodes::DailyChallenge_5};
 
 }  // namespace
 
@@ -104,7 +104,9 @@ void KVTDailyChallengesManager::EnableNotifications(std::function<void(bool)> on
     handler(true);
 }
 
-void KVTDailyChallengesManager::DisableNotifications() { SetNotificationsEnabled(false); }
+void KVTDailyChallengesManager::DisableNotifications() {
+    SetNotificationsEnabled(false);
+}
 
 void KVTDailyChallengesManager::VerifyNotificationsEligibility() {
     const auto* notifications = KVTINotificationManager::instance();

@@ -54,8 +54,7 @@ void KVTDailyChallengesManager::ShowNonJeweledCrownPrompt() {
     box.title = KVTLocalization::Get(Key::JEWELED_CROWN_PROMPT_TITLE);
     box.message = GetDailyChallengeNonJeweledCrownBodyText();
     box.image = "Message Box Images/img_messagebox_icon_daily_challenges_";
-    box.button1 = {KVTLocalization::Get(Key::JEWELED_CROWN_PROMPT_DISMISS_BUTTON), {},
-                   Color::Blue};
+    box.button1 = {KVTLocalization::Get(Key::JEWELED_CROWN_PROMPT_DISMISS_BUTTON), {}, Color::Blue};
     box.button2Hidden = true;
     if (auto* ui = KVTIUIManagerBase::instance()) ui->ShowMessageBox(std::move(box));
     needsToSeeNonJeweledPrompt = false;
@@ -74,8 +73,7 @@ void KVTDailyChallengesManager::ShowNonPerfectCrownPrompt() {
     box.title = KVTLocalization::Get(Key::DAILY_CHALLENGE_PERFECT_POPUP_TITLE);
     box.message = KVTLocalization::Get(Key::DAILY_CHALLENGE_PERFECT_POPUP_BODY);
     box.image = "Message Box Images/img_messagebox_icon_purple_crowns";
-    box.button1 = {KVTLocalization::Get(Key::JEWELED_CROWN_PROMPT_DISMISS_BUTTON), {},
-                   Color::Blue};
+    box.button1 = {KVTLocalization::Get(Key::JEWELED_CROWN_PROMPT_DISMISS_BUTTON), {}, Color::Blue};
     box.button2Hidden = true;
     if (auto* ui = KVTIUIManagerBase::instance()) ui->ShowMessageBox(std::move(box));
     needsToShowNonPerfectPrompt = false;

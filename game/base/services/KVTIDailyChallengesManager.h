@@ -33,6 +33,10 @@ public:
     virtual bool AttemptToShowLateCrownPrompt(System::DateTime day) = 0;
     virtual bool AttemptToShowNonPerfectCrownPrompt(System::DateTime day) = 0;
     virtual bool AttemptToShowNotificationPrompt() = 0;
+    // The start-up campaign message, when one is due.
+    virtual bool AttemptToShowCampaignMessage() = 0;
+    // The app came back to the front.
+    virtual void OnAppResume() = 0;
     virtual bool AttemptToShowStuckPromptOnDeal(const KVTDealBase& deal) = 0;
     using OnChallengeLoaded = std::function<void(std::shared_ptr<KVTDealBase>)>;
     // The reply carries no deal when the challenge could not be fetched.

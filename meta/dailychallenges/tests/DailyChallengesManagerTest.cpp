@@ -139,8 +139,8 @@ TEST_F(DailyChallengesManager, ReminderLinksOpenTheCalendarAtTheirDay) {
         link.queryParameters[link.handledKey] = "2024-03-15";
         link.linkType = KVTLinkManager::LinkType::DeepLink;
         EXPECT_EQ(dc.AttemptHandleLink(link, KVTLinkManager::LinkReceived), Status::Handle);
-        EXPECT_TRUE(log.Contains(
-            "Failed to parse date \"2024-03-15\" from Daily Challenge deep link"));
+        EXPECT_TRUE(
+            log.Contains("Failed to parse date \"2024-03-15\" from Daily Challenge deep link"));
         EXPECT_FALSE(dc.shouldSelectDateFromDeeplink());
         EXPECT_EQ(shown.back(), "DCDeepLink");
     }
@@ -225,21 +225,29 @@ TEST_F(DailyChallengesManager, SavesEveryKeyAndLoadsDefaultsForMissingOnes) {
     cached->LoadEncodedDealOrder("14T1");
     dc.AddWinningDealToCache(cached);
     dc.SaveMyData(store);
-    for (const char* key :
-         {"HasViewedDailyChallengeMenu", "DailyChallengeMenuLastShown",
-          "DailyChallengeCurrentDealIsReplay", "DailyChallengeNumConsecutiveFailedHints",
-          "DailyChallengeHasShownStuckPromptThisDeal", "DailyChallengeHasViewedFirstTrophy",
-          "DailyChallengeNeedToSeeNonJeweledPrompt", "DailyChallengeNeedToSeePerfectPrompt",
-          "DailyChallengeLastDealtAtTime", "DailyChallengeLastCalendarViewTime",
-          "DailyChallengeBadgeRemovedCount", "DailyChallengeHasSeenCloudSavePromptForJeweledCrown",
-          "DailyChallengeHasSeenCloudSavePromptForTrophy", "DailyChallengeNotificationsEnabled",
-          "DailyChallengeNotificationTime_Hour", "DailyChallengeNotificationTime_Minute",
-          "DailyChallengeNotificationScheduledDate", "DCDealCount",
-          "DailyChallengeNotificationPromptNumTimesDisplayed",
-          "DailyChallengeStuckPromptHasBeenDismissed",
-          "DailyChallengeCampaignCurrentDailyChallengeCampaignID",
-          "DailyChallengeInGameReminderLastDisplayedDate",
-          "DailyChallengesArchivesOldestMonthArchiveCode"})
+    for (const char* key : {"HasViewedDailyChallengeMenu",
+                            "DailyChallengeMenuLastShown",
+                            "DailyChallengeCurrentDealIsReplay",
+                            "DailyChallengeNumConsecutiveFailedHints",
+                            "DailyChallengeHasShownStuckPromptThisDeal",
+                            "DailyChallengeHasViewedFirstTrophy",
+                            "DailyChallengeNeedToSeeNonJeweledPrompt",
+                            "DailyChallengeNeedToSeePerfectPrompt",
+                            "DailyChallengeLastDealtAtTime",
+                            "DailyChallengeLastCalendarViewTime",
+                            "DailyChallengeBadgeRemovedCount",
+                            "DailyChallengeHasSeenCloudSavePromptForJeweledCrown",
+                            "DailyChallengeHasSeenCloudSavePromptForTrophy",
+                            "DailyChallengeNotificationsEnabled",
+                            "DailyChallengeNotificationTime_Hour",
+                            "DailyChallengeNotificationTime_Minute",
+                            "DailyChallengeNotificationScheduledDate",
+                            "DCDealCount",
+                            "DailyChallengeNotificationPromptNumTimesDisplayed",
+                            "DailyChallengeStuckPromptHasBeenDismissed",
+                            "DailyChallengeCampaignCurrentDailyChallengeCampaignID",
+                            "DailyChallengeInGameReminderLastDisplayedDate",
+                            "DailyChallengesArchivesOldestMonthArchiveCode"})
         EXPECT_TRUE(store.HasKey(key)) << key;
 
     TestDailyChallenges loaded;
@@ -396,9 +404,8 @@ TEST_F(DailyChallengesDeals, ADayIsFetchedAsASignedRequestAndOnlyAGoodReplyGives
     EXPECT_TRUE(dc.CacheContainsDate(DateTime(2024, 3, 15)));
     EXPECT_EQ(server.Requests().size(), requests + 1);
     bool answered = false;
-    dc.GetChallengeForDay(DateTime(2024, 3, 15), serverTime.now, [&](auto deal) {
-        answered = deal != nullptr && deal->isFromCache;
-    });
+    dc.GetChallengeForDay(DateTime(2024, 3, 15), serverTime.now,
+                          [&](auto deal) { answered = deal != nullptr && deal->isFromCache; });
     EXPECT_TRUE(answered);
     EXPECT_EQ(server.Requests().size(), requests + 1);
 }
@@ -407,7 +414,8 @@ TEST_F(DailyChallengesDeals, ARequestInfoOfAnotherKindSendsNoParameters) {
     KVT::Testing::LogCapture log(KVT::Testing::LogCapture::ErrorText::WithoutPrefix);
     EXPECT_FALSE(dc.GetRequestParams(KVT::WinningDeals::KVTWinningDealRequestInfoBase(0)));
     EXPECT_TRUE(log.Contains("Info object is null or an incorrect type."));
-    const auto params = dc.GetRequestParams(KVT::Common::KVTDailyChallengeRequestInfo(0, DateTime(2024, 2, 9)));
+    const auto params =
+        dc.GetRequestParams(KVT::Common::KVTDailyChallengeRequestInfo(0, DateTime(2024, 2, 9)));
     ASSERT_TRUE(params.has_value());
     EXPECT_EQ(params->front().second, "2-9-2024");
 }

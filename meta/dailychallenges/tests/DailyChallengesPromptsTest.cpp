@@ -62,12 +62,11 @@ TEST_F(DailyChallengePrompts, TheCampaignOpensItsMonthsOnlyWhileRunningOnTrusted
         bool trusted;
         std::int32_t available;
     };
-    for (const Case& c : {Case{"1", DateTime(2024, 3, 15), true, 2},
-                          Case{"5", DateTime(2024, 3, 15), true, 5},
-                          Case{"5", DateTime(2024, 3, 20), true, 5},
-                          Case{"5", DateTime(2024, 3, 8), true, 2},
-                          Case{"5", DateTime(2024, 3, 15), false, 2},
-                          Case{"500", DateTime(2024, 3, 15), true, Campaign::MAX_AVAILABLE_MONTHS}}) {
+    for (const Case& c :
+         {Case{"1", DateTime(2024, 3, 15), true, 2}, Case{"5", DateTime(2024, 3, 15), true, 5},
+          Case{"5", DateTime(2024, 3, 20), true, 5}, Case{"5", DateTime(2024, 3, 8), true, 2},
+          Case{"5", DateTime(2024, 3, 15), false, 2},
+          Case{"500", DateTime(2024, 3, 15), true, Campaign::MAX_AVAILABLE_MONTHS}}) {
         SetNow(c.now);
         serverTime.trusted = c.trusted;
         ScheduleCampaign("spring", c.months);
@@ -82,8 +81,8 @@ TEST_F(DailyChallengePrompts, TheCampaignOpensItsMonthsOnlyWhileRunningOnTrusted
     EXPECT_EQ(dc.dailyChallengeCampaign->GetCampaignMessageMainText(CampaignStatus::Active),
               "Plus 3 more months of challenges to explore Extra challenges are here for a "
               "limited time!");
-    EXPECT_TRUE(dc.dailyChallengeCampaign->GetCampaignMessageMainText(CampaignStatus::Inactive)
-                    .empty());
+    EXPECT_TRUE(
+        dc.dailyChallengeCampaign->GetCampaignMessageMainText(CampaignStatus::Inactive).empty());
     // With a campaign of five months, December is viewable from March.
     SetNow(DateTime(2024, 3, 15));
     ScheduleCampaign("spring", "5");
@@ -251,7 +250,8 @@ TEST_F(DailyChallengePrompts, TheIntroShowsAfterTheThirdWinThenWaitsAWeek) {
 }
 
 TEST_F(DailyChallengePrompts, TheInGameReminderComesOnceOnAReminderDayBeforeItsTime) {
-    notifications.permissionStatus = KVT::Common::KVTINotificationManager::PermissionStatus::Allowed;
+    notifications.permissionStatus =
+        KVT::Common::KVTINotificationManager::PermissionStatus::Allowed;
     dc.notificationsEnabled = true;
     SetNow(DateTime(2024, 3, 14, 10, 0, 0));
     dc.RefreshNotifications();

@@ -39,8 +39,8 @@ public:
         const KVTDealBase&, const KVT::Common::KVTGameWonResult&) override {
         return {-1, -1, -1, -1};
     }
-    void ReportWinningDealResults(const KVTDealBase&, const KVT::Common::KVTGameWonResult&) override {
-    }
+    void ReportWinningDealResults(const KVTDealBase&,
+                                  const KVT::Common::KVTGameWonResult&) override {}
     DealPtr CreateDealFromParserResult(const KVT::Common::KVTWinDealParserResult& result,
                                        DateTime date) override {
         auto deal = std::make_shared<KVT::Testing::PlainDeal>(DealType::Daily, &deck, date);
@@ -50,9 +50,8 @@ public:
     std::optional<QueryDictionary> GetDailyChallengeRequestParams(
         const KVT::Common::KVTDailyChallengeRequestInfo& info) override {
         const DateTime d = info.date;
-        return QueryDictionary{
-            {"date", std::to_string(d.Month()) + "-" + std::to_string(d.Day()) + "-" +
-                         std::to_string(d.Year())}};
+        return QueryDictionary{{"date", std::to_string(d.Month()) + "-" + std::to_string(d.Day()) +
+                                            "-" + std::to_string(d.Year())}};
     }
     bool doesGameSupportPerfectGames() const override { return perfectGames; }
 

@@ -31,6 +31,8 @@ public:
         return Offer("NonPerfectCrownPrompt");
     }
     bool AttemptToShowNotificationPrompt() override { return Offer("DCNotificationPrompt"); }
+    bool AttemptToShowCampaignMessage() override { return Offer("DCCampaignMessage"); }
+    void OnAppResume() override { ++resumes; }
     bool AttemptToShowStuckPromptOnDeal(const Common::KVTDealBase&) override {
         return Offer("DCStuckPromptOnDeal");
     }
@@ -90,6 +92,7 @@ public:
     bool futureDaysPopup = false;
     std::optional<System::DateTime> challengeInProgress;
     std::int32_t cacheFills = 0;
+    std::int32_t resumes = 0;
 };
 
 }  // namespace KVT::Testing
