@@ -242,9 +242,8 @@ bool KVTDailyChallengesManager::AttemptToShowStuckPromptOnDeal(const KVTDealBase
 }
 
 void KVTDailyChallengesManager::OnUIShown() {
-    hasViewedDailyChallengeMenu = true;
+    RefreshNotifications();
     uiLastShown = ServerNow();
-    lastDailyChallengeCalendarViewTime = uiLastShown;
 }
 
 void KVTDailyChallengesManager::OnTrophyRoomViewed() {

@@ -239,8 +239,9 @@ public:
     void SetCurrentDailyChallengeIsReplay(bool isReplay) override {
         currentDailyChallengeIsReplay = isReplay;
     }
-    // The calendar and the trophy room were shown.
+    // The calendar was shown: the reminders are counted from today.
     void OnUIShown() override;
+    void ResetCalendarViewedTimer() { lastDailyChallengeCalendarViewTime = ServerNow(); }
     void OnTrophyRoomViewed() override;
 
     // --- Reminders ---
@@ -250,6 +251,10 @@ public:
     virtual KVTNotification ScheduleNotification(DateTime time, std::int32_t requestCode,
                                                  std::int32_t day);
     bool IsNotificationScheduledForDate(DateTime date) const;
+    // The daily challenges badge the app icon with no notification of their own.
+    virtual std::optional<KVTNotification> ScheduleIconBadgingNotification(DateTime) {
+        return std::nullopt;
+    }
     void EnableNotifications(std::function<void(bool)> onRequestProcessed,
                              bool onlyEnableIfPermissionGranted);
     void DisableNotifications();
