@@ -15,7 +15,9 @@ namespace {
 
 namespace Restore = KVT::Common::KVTDailyChallengesCrownRestore;
 
-std::int64_t Pack(int y, int m, int d) { return (std::int64_t{y} << 16) | (m << 8) | d; }
+std::int64_t Pack(int y, int m, int d) {
+    return (std::int64_t{y} << 16) | (m << 8) | d;
+}
 
 void BM_WidestCrownRestore(benchmark::State& state) {
     KVT::Platform::KVTAppConfiguration config;
