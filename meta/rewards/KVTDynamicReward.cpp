@@ -70,7 +70,16 @@ std::shared_ptr<KVTDynamicReward> KVTDynamicReward::ParseRewardKey(std::string_v
 void KVTDynamicReward::Init(std::string type, std::string resourceId) {
     _rewardType = std::move(type);
     _resourceId = std::move(resourceId);
-    _rewardKey = std::string(SAVE_PREFIX) + SPLITTER + _rewardType + SPLITTER + _resourceId;
+    _rewardKey = BuildRewardKey(_rewardType, _resourceId);
+}
+
+std::string KVTDynamicReward::BuildRewardKey(std::string_view type, std::string_view resourceId) {
+    std::string key(SAVE_PREFIX);
+    key += SPLITTER;
+    key += type;
+    key += SPLITTER;
+    key += resourceId;
+    return key;
 }
 
 std::shared_ptr<KVTResourceDefinition> KVTDynamicReward::GetCorrespondingCustomizationOption()

@@ -34,6 +34,8 @@ public:
     static std::string EnumToString(KVTVisualCustomizationRewardType type);
 
     void Init(std::string type, std::string resourceId);
+    // "DYNAMICREWARD%<type>%<resource id>".
+    static std::string BuildRewardKey(std::string_view type, std::string_view resourceId);
     const std::string& rewardType() const { return _rewardType; }
     const std::string& resourceId() const { return _resourceId; }
     std::shared_ptr<KVTResourceDefinition> GetResourceDefinition() const {

@@ -142,8 +142,16 @@ std::int32_t RummyLeaguesManager::GetPointsForGameResultPlacement(int placement)
 }
 
 bool RummyLeaguesManager::OnLeaguesHubPointsAnimationFinished() {
-    return HubPointsAnimationFinishedFor(
-        gameLogic(), [this] { return TBXLeaguesManager::OnLeaguesHubPointsAnimationFinished(); });
+    bool hubTold = false;
+    const bool tookOver = HubPointsAnimationFinishedFor(gameLogic(), [this, &hubTold] {
+        hubTold = true;
+        return TBXLeaguesManager::OnLeaguesHubPointsAnimationFinished();
+    });
+    // The settings' first-time popup in front holds the leagues' follow-up
+    // back, but the hub still hears that its animation has ended, so that
+    // its back key and the special opponent's row work again.
+    if (!hubTold && uiManager) uiManager->OnLeaguesHubPointsAnimationFinished();
+    return tookOver;
 }
 
 bool RummyLeaguesManager::HubPointsAnimationFinishedFor(
