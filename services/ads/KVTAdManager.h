@@ -251,7 +251,8 @@ public:
                      const Quorvant::Engine::AdControl2::AdControlEventArgs& args);
     void OnCrashData(const void* sender,
                      const Quorvant::Engine::AdControl2::AdControlEventArgs& args);
-    void OnAdClick(const void* sender, const Quorvant::Engine::AdControl2::AdControlEventArgs& args);
+    void OnAdClick(const void* sender,
+                   const Quorvant::Engine::AdControl2::AdControlEventArgs& args);
     void OnBannerAdReady(const void* sender,
                          const Quorvant::Engine::AdControl2::AdControlEventArgs& args);
 
@@ -266,8 +267,6 @@ private:
     void SubscribeToController();
     void HandleAdParamsReady();
     void OnTrackingPopupComplete();
-    void OnTrackingPopupComplete(const void* sender,
-                                 const Quorvant::Engine::AdControl2::AdControlEventArgs& args);
     void OnMainThread(std::function<void(KVTAdManager&)> work) const;
     void HandleReadyOnMainThread();
     void StartLoadingOverlay();

@@ -129,9 +129,16 @@ void KVTAdManager::SubscribeToController() {
     c.adCrashData.Add(this, kCrashData, handler(&KVTAdManager::OnCrashData));
     c.adClick.Add(this, kClick, handler(&KVTAdManager::OnAdClick));
     c.adBannerReady.Add(this, kBanner, handler(&KVTAdManager::OnBannerAdReady));
+    // The static event outlives this manager: its handler holds no pointer
+    // to it, only the flag that says whether it still lives.
     AdControl::trackingPopupComplete.Remove(this, kTracking);
     AdControl::trackingPopupComplete.Add(this, kTracking,
-                                         handler(&KVTAdManager::OnTrackingPopupComplete));
+                                         [alive = alive_](const void*, const AdControlEventArgs&) {
+                                             KVTThreadManager::ExecuteOnMainThread([alive] {
+                                                 if (auto* self = *alive)
+                                                     self->OnTrackingPopupComplete();
+                                             });
+                                         });
 }
 
 void KVTAdManager::OnAdDismissed(const void* /*sender*/, const AdControlEventArgs& /*args*/) {
@@ -140,9 +147,8 @@ void KVTAdManager::OnAdDismissed(const void* /*sender*/, const AdControlEventArg
 
 void KVTAdManager::OnLogAdData(const void* /*sender*/, const AdControlEventArgs& args) {
     const auto* data = dynamic_cast<const AdDataEventArgs*>(&args);
-    OnMainThread([json = data ? data->json : std::string()](KVTAdManager& m) {
-        m.HandleAdData(json);
-    });
+    OnMainThread(
+        [json = data ? data->json : std::string()](KVTAdManager& m) { m.HandleAdData(json); });
 }
 
 void KVTAdManager::OnCrashData(const void* /*sender*/, const AdControlEventArgs& args) {
@@ -173,11 +179,6 @@ void KVTAdManager::OnAdClick(const void* /*sender*/, const AdControlEventArgs& a
 void KVTAdManager::OnBannerAdReady(const void* /*sender*/, const AdControlEventArgs& /*args*/) {
     hasReceivedBannerAd_ = true;
     OnMainThread([](KVTAdManager& m) { m.onBannerAdReady.Trigger(); });
-}
-
-void KVTAdManager::OnTrackingPopupComplete(const void* /*sender*/,
-                                           const AdControlEventArgs& /*args*/) {
-    OnMainThread([](KVTAdManager& m) { m.OnTrackingPopupComplete(); });
 }
 
 void KVTAdManager::InitializeAdsWithInternetCheck() {
