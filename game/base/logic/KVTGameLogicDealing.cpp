@@ -14,13 +14,13 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTICloudSaveClient.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTISponsoredAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -58,7 +58,7 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
         KVTLogger::LogError("Could not deal the requested deal");
         return;
     }
-    if (auto* daily = KVTDailyChallengesManager::instance();
+    if (auto* daily = KVTIDailyChallengesManager::instance();
         daily && deal->type == KVTDealBase::Type::Daily) {
         daily->SetCurrentDailyChallengeIsReplay(daily->IsChallengeInProgress(deal->date));
         daily->MarkChallengeViewed(deal->date);
@@ -260,8 +260,8 @@ void KVTGameLogic::HandleDealFinished() {
          KVTTravelSouvenirEventsManager::instance()->ShouldPlayObjectiveIntroAnimation());
     if (auto* ui = KVTIUIManagerBase::instance(); ui && objectiveIntro)
         ui->PlayObjectiveIntroAnimation(ui->GetReduceHeaderIntroAnimSpeedByPercentage());
-    if (KVTEventsHubManager::IsFeatureAvailable())
-        KVTEventsHubManager::instance()->SetPlayfieldButtonInteractable(true);
+    if (KVTIEventsHubManager::IsFeatureAvailable())
+        KVTIEventsHubManager::instance()->SetPlayfieldButtonInteractable(true);
     if (KVTJigsawEventsManager::IsFeatureAvailable() &&
         KVTJigsawEventsManager::instance()->ShouldShowJigsawToast())
         KVTJigsawEventsManager::instance()->ShowPlayfieldButtonToast();
@@ -347,7 +347,7 @@ void KVTGameLogic::LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay
     if (shouldSendFirebaseDealEvents)
         analytics->LogEvent(AnalyticsServices::Firebase, "Game dealt", &p);
     if (daily) {
-        auto* dc = KVTDailyChallengesManager::instance();
+        auto* dc = KVTIDailyChallengesManager::instance();
         Platform::AnalyticsParameters d{
             {"Notifications", dc && dc->AreNotificationsEnabled() ? "On" : "Off"},
             {"isReplay", isReplay ? "Yes" : "No"}};
