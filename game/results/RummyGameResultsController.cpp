@@ -1,5 +1,7 @@
 #include "game/results/RummyGameResultsController.h"
 
+#include "game/results/RummyResultsTrayRoom.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
@@ -98,12 +100,7 @@ void RummyGameResultsController::Recenter() {
     if (!rect) return;
     const float h = visibleXpBarHeight ? visibleXpBarHeight() : 0.0f;
     const float t = ShouldShowTray() ? resultsScreenCrossPromoTray->TrayHeight() : 0.0f;
-    Engine::Vector2 size = rect->SizeDelta();
-    size.y = -(h + t);
-    rect->SetSizeDelta(size);
-    Engine::Vector2 at = rect->AnchoredPosition();
-    at.y = -h / 2.0f + t / 2.0f;
-    rect->SetAnchoredPosition(at);
+    LeaveResultsRoom(*rect, h, t);
 }
 
 void RummyGameResultsController::ViewWillBeDismissed() {

@@ -1,6 +1,7 @@
 #include "game/results/RummyRoundResultsController.h"
 
 #include "content/localization/KVTLocalization.h"
+#include "game/results/RummyResultsTrayRoom.h"
 
 namespace Rummy::Results {
 
@@ -31,6 +32,13 @@ void RummyRoundResultsController::HandleScreenSizeChanged(const KVT::UI::KVTLayo
         if (show) tray->UpdateOpenPosition();
         tray->SetVisibility(show);
     }
+    Recenter();
+}
+
+void RummyRoundResultsController::Recenter() {
+    if (auto* rect = Engine::UI::RectTransform::Of(GetObject()))
+        LeaveResultsRoom(*rect, 0.0f,
+                         ShouldShowTray() ? resultsScreenCrossPromoTray->TrayHeight() : 0.0f);
 }
 
 bool RummyRoundResultsController::ShouldShowTray() const {
@@ -73,6 +81,7 @@ void RummyRoundResultsController::ViewWillBeShown() {
             tray->Open(false);
         }
     }
+    Recenter();
     if (currentlyDisplayedElement) currentlyDisplayedElement->SetCanvasAlpha(1.0f);
 }
 

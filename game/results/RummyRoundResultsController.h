@@ -52,6 +52,8 @@ public:
     std::function<KVT::UI::KVTResultsTrayScreen()> trayScreen;
     std::function<bool()> isOnlineGameInProgress;
     bool ShouldShowTray() const;
+    // Leaves the shown tray's height free below the content.
+    void Recenter();
 
     void OnNextButton();
 };

@@ -20,7 +20,7 @@ State& TheState() {
 }
 struct Queue {
     std::mutex lock;
-    std::deque<AndroidBridge::Action> actions;
+    std::deque<AndroidBridge::Action> executionQueue;
     bool isProcessing = false;
 };
 Queue& TheQueue() {
@@ -64,14 +64,14 @@ void AndroidBridge::Reset() {
     AndroidCallbackProxyHandler::ResetInstance();
     auto& q = TheQueue();
     std::lock_guard lock(q.lock);
-    q.actions.clear();
+    q.executionQueue.clear();
     q.isProcessing = false;
 }
 
 void AndroidBridge::AndroidBridgeRunner::Enqueue(Action action) {
     auto& q = TheQueue();
     std::lock_guard lock(q.lock);
-    q.actions.push_back(std::move(action));
+    q.executionQueue.push_back(std::move(action));
     if (!q.isProcessing && TheState().runner) q.isProcessing = true;
 }
 
@@ -81,13 +81,13 @@ void AndroidBridge::AndroidBridgeRunner::DrainOnce() {
     {
         std::lock_guard lock(q.lock);
         if (!q.isProcessing) return;
-        if (q.actions.empty()) {
+        if (q.executionQueue.empty()) {
             q.isProcessing = false;
             return;
         }
-        batch.assign(std::make_move_iterator(q.actions.begin()),
-                     std::make_move_iterator(q.actions.end()));
-        q.actions.clear();
+        batch.assign(std::make_move_iterator(q.executionQueue.begin()),
+                     std::make_move_iterator(q.executionQueue.end()));
+        q.executionQueue.clear();
     }
     for (auto& action : batch) {
         if (!action) continue;
@@ -104,7 +104,7 @@ void AndroidBridge::AndroidBridgeRunner::DrainOnce() {
 void AndroidBridge::AndroidBridgeRunner::OnApplicationQuit() {
     auto& q = TheQueue();
     std::lock_guard lock(q.lock);
-    q.actions.clear();
+    q.executionQueue.clear();
 }
 
 bool AndroidBridge::AndroidBridgeRunner::isProcessing() {

@@ -13,15 +13,15 @@ namespace {
 // One listener: the callback runs with the task's result or exception
 // object (nothing without one), and the kept pair is released afterwards,
 // also when the callback throws.
-class TaskListenerProxy final : public KVTIAndroidProxy {
+class TaskListenerProxy : public KVTIAndroidProxy {
 public:
-    TaskListenerProxy(std::string interfaceName, std::string method,
+    TaskListenerProxy(const char* interfaceName, const char* method,
                       AndroidGMSTasks::Callback callback,
                       std::shared_ptr<AndroidCallbackProxyHandler::Id> id,
                       AndroidCallbackProxyHandler& handler)
-        : interface_(std::move(interfaceName)),
-          method_(std::move(method)),
-          callback_(std::move(callback)),
+        : interface_(interfaceName),
+          method_(method),
+          _callback(std::move(callback)),
           id_(std::move(id)),
           handler_(handler) {}
     std::string interfaceName() const override { return interface_; }
@@ -34,26 +34,41 @@ public:
             std::shared_ptr<AndroidCallbackProxyHandler::Id> id;
         } release{handler_, id_};
         const auto object = args.empty() ? KVTAndroidObject{} : AsObject(args[0]);
-        if (object && callback_) callback_(object);
+        if (object && _callback) _callback(object);
         return {};
     }
 
 private:
-    std::string interface_, method_;
-    AndroidGMSTasks::Callback callback_;
+    const char* interface_;
+    const char* method_;
+    AndroidGMSTasks::Callback _callback;
     std::shared_ptr<AndroidCallbackProxyHandler::Id> id_;
     AndroidCallbackProxyHandler& handler_;
 };
 
 }  // namespace
 
+class AndroidGMSTasks::OnSuccessProxy final : public TaskListenerProxy {
+public:
+    OnSuccessProxy(Callback callback, std::shared_ptr<AndroidCallbackProxyHandler::Id> id,
+                   AndroidCallbackProxyHandler& handler)
+        : TaskListenerProxy(SUCCESS_LISTENER, "onSuccess", std::move(callback), std::move(id),
+                            handler) {}
+};
+
+class AndroidGMSTasks::OnFailureProxy final : public TaskListenerProxy {
+public:
+    OnFailureProxy(Callback callback, std::shared_ptr<AndroidCallbackProxyHandler::Id> id,
+                   AndroidCallbackProxyHandler& handler)
+        : TaskListenerProxy(FAILURE_LISTENER, "onFailure", std::move(callback), std::move(id),
+                            handler) {}
+};
+
 void AndroidGMSTasks::Attach(KVTAndroidObject task, Callback onSuccess, Callback onFailure) {
     if (!task) return;
     auto id = std::make_shared<AndroidCallbackProxyHandler::Id>(AndroidCallbackProxyHandler::kNoId);
-    auto success = std::make_shared<TaskListenerProxy>(SUCCESS_LISTENER, "onSuccess",
-                                                       std::move(onSuccess), id, _handler);
-    auto failure = std::make_shared<TaskListenerProxy>(FAILURE_LISTENER, "onFailure",
-                                                       std::move(onFailure), id, _handler);
+    auto success = std::make_shared<OnSuccessProxy>(std::move(onSuccess), id, _handler);
+    auto failure = std::make_shared<OnFailureProxy>(std::move(onFailure), id, _handler);
     *id = _handler.KeepAlive(
         std::make_shared<
             std::pair<std::shared_ptr<KVTIAndroidProxy>, std::shared_ptr<KVTIAndroidProxy>>>(

@@ -32,6 +32,10 @@ public:
     void Call(KVTAndroidObject task, const std::string& functionName,
               const std::string& rawFunctionSignature, std::shared_ptr<KVTIAndroidProxy> proxy);
 
+    // The app-side implementations of the two listener interfaces.
+    class OnSuccessProxy;
+    class OnFailureProxy;
+
 private:
     KVTAndroidObject _activity;
     AndroidCallbackProxyHandler& _handler;

@@ -142,6 +142,9 @@ public:
                               Action argOnAdSkipped, Action argOnNoAdShown,
                               KVTRewardedAdEventParams* adEventParams) override;
     bool IsIncentivizedAdAvailable() const override;
+    // Reward arguments with the rewarded code (0); a skip, another code or
+    // none is no reward.
+    static bool ShouldRewardUser(const Quorvant::Engine::AdControl2::AdControlEventArgs* args);
     void ShowAdNotAvailableMessage(Action onConfirm) override;
     void ShowNoSkippingAdMessage(Action onConfirm) override;
     void TryShowAdNotAvailableMessage(Action argOnNoAdShown);
@@ -237,6 +240,22 @@ public:
         inputGuardTimer, qvxIDCacheTimer;
     float qvxIDCacheTimeAccumulated = 0.0f;
 
+    // The library's events, on its thread: each hands its work to the main
+    // thread (the banner flag aside). A rewarded video subscribes its own
+    // reward handler, so OnAdAwarded does nothing here.
+    virtual void OnAdDismissed(const void* sender,
+                               const Quorvant::Engine::AdControl2::AdControlEventArgs& args);
+    virtual void OnAdAwarded(const void* /*sender*/,
+                             const Quorvant::Engine::AdControl2::AdControlEventArgs& /*args*/) {}
+    void OnLogAdData(const void* sender,
+                     const Quorvant::Engine::AdControl2::AdControlEventArgs& args);
+    void OnCrashData(const void* sender,
+                     const Quorvant::Engine::AdControl2::AdControlEventArgs& args);
+    void OnAdClick(const void* sender,
+                   const Quorvant::Engine::AdControl2::AdControlEventArgs& args);
+    void OnBannerAdReady(const void* sender,
+                         const Quorvant::Engine::AdControl2::AdControlEventArgs& args);
+
 protected:
     void UpdateInputGuard();
 
@@ -248,6 +267,7 @@ private:
     void SubscribeToController();
     void HandleAdParamsReady();
     void OnTrackingPopupComplete();
+    void OnMainThread(std::function<void(KVTAdManager&)> work) const;
     void HandleReadyOnMainThread();
     void StartLoadingOverlay();
     void StopLoadingOverlay();

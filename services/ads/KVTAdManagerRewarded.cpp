@@ -67,6 +67,11 @@ bool KVTAdManager::ActivatePendingRewardedTiersWhenInternetIsAvailable() {
     return true;
 }
 
+bool KVTAdManager::ShouldRewardUser(const AdControlEventArgs* args) {
+    const auto* reward = dynamic_cast<const AdRewardEventArgs*>(args);
+    return reward && reward->errCode == AD_REWARDED_CODE;
+}
+
 bool KVTAdManager::IsIncentivizedAdAvailable() const {
     return AreAdsEnabled() && adController_->isRewardedAdAvailable();
 }
@@ -150,9 +155,8 @@ bool KVTAdManager::DisplayRewardedVideo(Action argOnAdShowStarted, Action argOnA
                         auto* self = *alive;
                         if (!self) return;
                         self->adRewardEventArgs = held;
-                        const auto* reward = dynamic_cast<const AdRewardEventArgs*>(held.get());
                         const auto* p = hasParams ? params.get() : nullptr;
-                        if (reward && reward->errCode == AD_REWARDED_CODE) {
+                        if (ShouldRewardUser(held.get())) {
                             self->lastTimeRVRewarded = KVTDateTime::UtcNow();
                             self->RunGuarded(argOnAdRewarded);
                             handler->OnAdRewarded(p);

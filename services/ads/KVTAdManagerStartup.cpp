@@ -108,56 +108,77 @@ void KVTAdManager::InitializeAdParams(bool argDoLoadAds, const std::string& para
                                                 [this] { OnAdParamsReady(); });
 }
 
+void KVTAdManager::OnMainThread(std::function<void(KVTAdManager&)> work) const {
+    KVTThreadManager::ExecuteOnMainThread([alive = alive_, work = std::move(work)] {
+        if (auto* self = *alive) work(*self);
+    });
+}
+
 // The library's events arrive on its thread: each handler takes its
 // arguments and hands the work to the main thread.
 void KVTAdManager::SubscribeToController() {
-    auto onMain = [alive = alive_](std::function<void(KVTAdManager&)> work) {
-        KVTThreadManager::ExecuteOnMainThread([alive, work = std::move(work)] {
-            if (auto* self = *alive) work(*self);
-        });
-    };
     auto& c = *adController_;
-    c.adDismissed.Add(this, kDismissed, [onMain](const void*, const AdControlEventArgs&) {
-        onMain([](KVTAdManager& m) { m.OnAdNoLongerShowing(); });
-    });
-    c.adRewarded.Add(this, kRewarded, [](const void*, const AdControlEventArgs&) {});
-    c.logAdData.Add(this, kAdData, [onMain](const void*, const AdControlEventArgs& args) {
-        const auto* data = dynamic_cast<const AdDataEventArgs*>(&args);
-        std::string json = data ? data->json : std::string();
-        onMain([json](KVTAdManager& m) { m.HandleAdData(json); });
-    });
-    c.adCrashData.Add(this, kCrashData, [onMain](const void*, const AdControlEventArgs& args) {
-        const auto* crash = dynamic_cast<const AdCrashDataEventArgs*>(&args);
-        if (!crash) return;
-        onMain([key = crash->key, value = crash->value](KVTAdManager&) {
-            if (!key.empty()) Platform::KVTFirebaseCrashlyticsHandler::SetCustomKey(key, value);
-        });
-    });
-    c.adClick.Add(this, kClick, [onMain](const void*, const AdControlEventArgs& args) {
-        const auto* click = dynamic_cast<const AdClickEventArgs*>(&args);
-        if (!click) return;
-        onMain([click = *click](KVTAdManager&) {
-            try {
-                if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
-                    Platform::AnalyticsParameters p{{"AdSource", click.adSource},
-                                                    {"AdNet", click.adNet},
-                                                    {"Placement", click.placement}};
-                    analytics->LogEvent(Platform::AnalyticsServices::Flurry, "AdClick", &p);
-                }
-            } catch (const std::exception& e) {
-                KVTLogger::LogException(e);
-            }
-        });
-    });
-    c.adBannerReady.Add(this, kBanner, [this, onMain](const void*, const AdControlEventArgs&) {
-        hasReceivedBannerAd_ = true;
-        onMain([](KVTAdManager& m) { m.onBannerAdReady.Trigger(); });
-    });
+    const auto handler = [this](void (KVTAdManager::*h)(const void*, const AdControlEventArgs&)) {
+        return [this, h](const void* sender, const AdControlEventArgs& args) {
+            (this->*h)(sender, args);
+        };
+    };
+    c.adDismissed.Add(this, kDismissed, handler(&KVTAdManager::OnAdDismissed));
+    c.adRewarded.Add(this, kRewarded, handler(&KVTAdManager::OnAdAwarded));
+    c.logAdData.Add(this, kAdData, handler(&KVTAdManager::OnLogAdData));
+    c.adCrashData.Add(this, kCrashData, handler(&KVTAdManager::OnCrashData));
+    c.adClick.Add(this, kClick, handler(&KVTAdManager::OnAdClick));
+    c.adBannerReady.Add(this, kBanner, handler(&KVTAdManager::OnBannerAdReady));
+    // The static event outlives this manager: its handler holds no pointer
+    // to it, only the flag that says whether it still lives.
     AdControl::trackingPopupComplete.Remove(this, kTracking);
-    AdControl::trackingPopupComplete.Add(
-        this, kTracking, [onMain](const void*, const AdControlEventArgs&) {
-            onMain([](KVTAdManager& m) { m.OnTrackingPopupComplete(); });
-        });
+    AdControl::trackingPopupComplete.Add(this, kTracking,
+                                         [alive = alive_](const void*, const AdControlEventArgs&) {
+                                             KVTThreadManager::ExecuteOnMainThread([alive] {
+                                                 if (auto* self = *alive)
+                                                     self->OnTrackingPopupComplete();
+                                             });
+                                         });
+}
+
+void KVTAdManager::OnAdDismissed(const void* /*sender*/, const AdControlEventArgs& /*args*/) {
+    OnMainThread([](KVTAdManager& m) { m.OnAdNoLongerShowing(); });
+}
+
+void KVTAdManager::OnLogAdData(const void* /*sender*/, const AdControlEventArgs& args) {
+    const auto* data = dynamic_cast<const AdDataEventArgs*>(&args);
+    OnMainThread(
+        [json = data ? data->json : std::string()](KVTAdManager& m) { m.HandleAdData(json); });
+}
+
+void KVTAdManager::OnCrashData(const void* /*sender*/, const AdControlEventArgs& args) {
+    const auto* crash = dynamic_cast<const AdCrashDataEventArgs*>(&args);
+    if (!crash) return;
+    OnMainThread([key = crash->key, value = crash->value](KVTAdManager&) {
+        if (!key.empty()) Platform::KVTFirebaseCrashlyticsHandler::SetCustomKey(key, value);
+    });
+}
+
+void KVTAdManager::OnAdClick(const void* /*sender*/, const AdControlEventArgs& args) {
+    const auto* click = dynamic_cast<const AdClickEventArgs*>(&args);
+    if (!click) return;
+    OnMainThread([click = *click](KVTAdManager&) {
+        try {
+            if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
+                Platform::AnalyticsParameters p{{"AdSource", click.adSource},
+                                                {"AdNet", click.adNet},
+                                                {"Placement", click.placement}};
+                analytics->LogEvent(Platform::AnalyticsServices::Flurry, "AdClick", &p);
+            }
+        } catch (const std::exception& e) {
+            KVTLogger::LogException(e);
+        }
+    });
+}
+
+void KVTAdManager::OnBannerAdReady(const void* /*sender*/, const AdControlEventArgs& /*args*/) {
+    hasReceivedBannerAd_ = true;
+    OnMainThread([](KVTAdManager& m) { m.onBannerAdReady.Trigger(); });
 }
 
 void KVTAdManager::InitializeAdsWithInternetCheck() {

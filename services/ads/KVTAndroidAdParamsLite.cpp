@@ -20,12 +20,7 @@ public:
     KVTAndroidValue Invoke(const std::string& method,
                            const std::vector<KVTAndroidValue>&) override {
         if (method != "OnAdParamsReady") return {};
-        KVTThreadManager::ExecuteOnMainThread([state = state_] {
-            if (auto cb = std::move(state->cb)) {
-                state->cb = nullptr;
-                cb();
-            }
-        });
+        KVTThreadManager::ExecuteOnMainThread([state = state_] { state->CallAdParamReadyCB(); });
         return {};
     }
 

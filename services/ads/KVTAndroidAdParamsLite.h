@@ -32,6 +32,13 @@ public:
     // The callback proxy's own state: `cb` runs once on the main thread.
     struct Callback {
         std::function<void()> cb;
+        // On the main thread: runs `cb` when it is still set, then clears it.
+        void CallAdParamReadyCB() {
+            if (auto run = std::move(cb)) {
+                cb = nullptr;
+                run();
+            }
+        }
     };
 
 private:

@@ -27,8 +27,10 @@ void Host::DescribeFields(Engine::FieldTable<Host>& t) {
         .Field("buttonAnimUp1Duration", &Host::buttonAnimUp1Duration)
         .Field("buttonAnimUp2Duration", &Host::buttonAnimUp2Duration)
         .Field("buttonAnimDropDuration", &Host::buttonAnimDropDuration)
+        .Field("buttonAnimEasing", &Host::buttonAnimEasing)
         .Field("buttonAnimInBetweenDelay", &Host::buttonAnimInBetweenDelay)
-        .Field("toggleTweenSpeed", &Host::toggleTweenSpeed);
+        .Field("toggleTweenSpeed", &Host::toggleTweenSpeed)
+        .Field("animWeights", &Host::animWeights);
 }
 
 namespace {
@@ -196,7 +198,8 @@ std::string Host::GetTrayOpenImpressionAnimationType() {
     }
 }
 
-bool Host::AreAnimWeightsValid(const std::array<float, 3>& weights) {
+bool Host::AreAnimWeightsValid(const std::vector<float>& weights) {
+    if (weights.size() != static_cast<std::size_t>(NUM_COMBINED_ANIM_WEIGHTS)) return false;
     float sum = 0.0f;
     for (float w : weights) sum += w;
     return std::fabs(sum - 100.0f) < 1.0f;

@@ -9,10 +9,11 @@
 // "scrollingTrayTabletPrefab" (template paths), "bufferAboveToolbar",
 // "startAnimDelay", "buttonAnimHeight1", "buttonAnimHeight2", "buttonDropHeight",
 // "buttonAnimUp1Duration", "buttonAnimUp2Duration", "buttonAnimDropDuration",
-// "buttonAnimEasing" (easing name), "buttonAnimInBetweenDelay", "toggleTweenSpeed",
-// "animWeights" ([None, Scroll, Bounce] in percent).
+// "buttonAnimEasing" (the easing's number), "buttonAnimInBetweenDelay",
+// "toggleTweenSpeed", "animWeights" ([None, Scroll, Bounce] in percent).
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
@@ -50,7 +51,7 @@ public:
     bool AttemptTriggerPromoImpression(int index);
     std::string GetTrayOpenImpressionAnimationType();
     ResultsTrayOpenAnimType GetResultsTrayOpenAnimationType(int seed) const;
-    static bool AreAnimWeightsValid(const std::array<float, 3>& weights);
+    static bool AreAnimWeightsValid(const std::vector<float>& weights);
     void OnUserInputScroll();
     void DoUpdate(float realDeltaTime) override;
 
@@ -77,7 +78,7 @@ public:
     UI::KVTTweenerBase::TweenEasing buttonAnimEasing = UI::KVTTweenerBase::TweenEasing::QuadOut;
     float buttonAnimInBetweenDelay = 0.1f;
     float toggleTweenSpeed = 0.25f;
-    std::array<float, 3> animWeights{0.0f, 50.0f, 50.0f};
+    std::vector<float> animWeights{0.0f, 50.0f, 50.0f};
 
     Engine::Handle<KVTCrossPromoTrayScrollingResultsElement> crossPromoTray;
     Engine::Handle<KVTCrossPromoTrayScrollingResultsElement> optionalLandscapeCrossPromoTray;

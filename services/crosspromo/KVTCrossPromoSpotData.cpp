@@ -1,6 +1,5 @@
 #include "services/crosspromo/KVTCrossPromoSpotData.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "content/assets/KVTFileAssetLoader.h"
@@ -11,19 +10,6 @@
 #include "services/crosspromo/KVTCrossPromoPicture.h"
 
 namespace KVT::CrossPromotion {
-
-namespace {
-
-// The store id as a 64-bit number; throws when it is none.
-std::int64_t ParseStoreId(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("iOsStoreId is no number");
-    return value;
-}
-
-}  // namespace
 
 KVTCrossPromoSpotData::KVTCrossPromoSpotData(const SpotPromoJsonObject& promo,
                                              const KVTCrossPromoBuildContext& context) {

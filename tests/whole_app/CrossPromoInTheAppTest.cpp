@@ -181,4 +181,16 @@ TEST(CrossPromoInTheApp, TheRoundResultsCarryTheResultsTrayInPortrait) {
         }
     EXPECT_GT(red, 40);
     EXPECT_GT(blue, 40);
+    // Where it opened: the tray's bottom 20 canvas units above the screen's
+    // (a canvas 2048 units wide, 0.3516 px each), its 250-unit pictures
+    // from 365 to 115 units up, so the red one spans rows 1152 to 1240 of
+    // its column, wholly on the screen with room for its title below.
+    int top = -1, bottom = -1;
+    for (int y = 900; y < 1280; ++y)
+        if (Reddish(picture->GetPixel(58, y))) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    EXPECT_NEAR(top, 1152, 4) << "the picture's top row";
+    EXPECT_NEAR(bottom, 1240, 4) << "the picture's bottom row";
 }

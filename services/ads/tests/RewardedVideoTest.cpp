@@ -1,3 +1,4 @@
+#include "services/adcontrol/AdControlEventArgs.h"
 #include "services/ads/tests/AdManagerFixture.h"
 
 using namespace AdsTest;
@@ -85,6 +86,21 @@ TEST_F(RewardedVideo, OnlyCodeZeroRewards) {
         EXPECT_EQ(ads->lastTimeRVRewarded, rewardedBefore);
         EXPECT_TRUE(ui.messageBoxes.empty()) << "the skip callback alone";
     }
+}
+
+TEST(RewardedVideoReward, OnlyRewardArgumentsWithCodeZeroReward) {
+    using Quorvant::Engine::AdControl2::AdControlEventArgs;
+    using Quorvant::Engine::AdControl2::AdRewardEventArgs;
+    const AdRewardEventArgs rewarded{0}, skipped{1}, other{2};
+    const AdControlEventArgs& empty = AdControlEventArgs::Empty();
+    const struct {
+        const AdControlEventArgs* args;
+        bool reward;
+    } cases[] = {
+        {&rewarded, true}, {&skipped, false}, {&other, false}, {&empty, false}, {nullptr, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(KVT::Common::KVTAdManager::ShouldRewardUser(c.args), c.reward)
+            << (c.args == nullptr ? "none" : "args");
 }
 
 TEST_F(RewardedVideo, ASkipWithoutCallbackShowsTheNoSkippingMessage) {

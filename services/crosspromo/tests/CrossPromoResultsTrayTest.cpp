@@ -1,7 +1,8 @@
 // The results screens' tray host over the shipped templates and a loaded
 // configuration: no tray on a phone below the minimum aspect ratio, the
 // results tags and their promotions, opening only while attached and ready,
-// the ten-position impression gate, and the weighted open animation.
+// the template's bounce easing and weights, the ten-position impression
+// gate, and the weighted open animation.
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ObjectTemplate.h"
@@ -143,6 +144,14 @@ TEST_F(ResultsTray, TheTrayTakesResultsTagsAndOpensOnlyWhileAttachedWithEveryRea
     EXPECT_TRUE(tray->GetObject().IsActiveSelf());
     EXPECT_EQ(ShownButtons(), 3) << "three promotions: the other two buttons stay hidden";
     EXPECT_FLOAT_EQ(tray->GetObject().GetTransform().LocalPosition().y, tray->openedPosition.y);
+    // The panel with the pictures covers the tray where it opened.
+    const auto placed = Engine::UI::RectTransform::Of(tray->GetObject())->GetWorldCorners();
+    const auto panel =
+        Engine::UI::RectTransform::Of(*tray->trayBackground.Get())->GetWorldCorners();
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_NEAR(panel[i].x, placed[i].x, 0.01f) << "corner " << i;
+        EXPECT_NEAR(panel[i].y, placed[i].y, 0.01f) << "corner " << i;
+    }
     const KVT::Platform::RecordingAnalyticsManager::Event* opened = nullptr;
     for (const auto& e : analytics.events)
         if (e.name == "CP_Results_Tray_Impression") opened = &e;
@@ -157,6 +166,62 @@ TEST_F(ResultsTray, TheTrayTakesResultsTagsAndOpensOnlyWhileAttachedWithEveryRea
     EXPECT_FALSE(tray->GetObject().IsActiveSelf());
     host->UpdateCrossPromoTrayVisibility(true);
     EXPECT_FALSE(tray->GetObject().IsActiveSelf()) << "detached: stays hidden";
+}
+
+// Each results template's panel fills its tray, whose pivot is its bottom
+// edge, so an opened tray shows all of its pictures and titles.
+TEST_F(ResultsTray, EachTemplatesPanelFillsItsTray) {
+    for (const char* path : {"crosspromo/results/KVTCrossPromoResultsTrayPhonePortrait",
+                             "crosspromo/results/KVTCrossPromoResultsTrayPhoneLandscape",
+                             "crosspromo/results/KVTCrossPromoResultsTrayTablet"}) {
+        const auto made = world.GetResources().Load<Engine::ObjectTemplate>(path);
+        ASSERT_TRUE(made) << path;
+        Engine::Object* built = world.Instantiate(*made, canvas);
+        const auto* tray = built->Find<KVTCrossPromoTrayScrollingResultsElement>();
+        ASSERT_NE(tray, nullptr) << path;
+        const auto placed = Engine::UI::RectTransform::Of(*built)->GetWorldCorners();
+        const auto panel =
+            Engine::UI::RectTransform::Of(*tray->trayBackground.Get())->GetWorldCorners();
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_NEAR(panel[i].x, placed[i].x, 0.01f) << path << " corner " << i;
+            EXPECT_NEAR(panel[i].y, placed[i].y, 0.01f) << path << " corner " << i;
+        }
+    }
+}
+
+// The bounce easing and the open-animation weights come from the host's
+// template; weights of the wrong count or sum give no animation.
+TEST_F(ResultsTray, TheHostReadsItsEasingAndWeightsFromItsTemplate) {
+    using Easing = KVT::UI::KVTTweenerBase::TweenEasing;
+    struct Case {
+        const char* fields;
+        Easing easing;
+        ResultsTrayOpenAnimType seven;  // the choice for seed 7
+    } cases[] = {
+        {R"("buttonAnimEasing": 2, "animWeights": [0, 0, 100])", Easing::BackOut,
+         ResultsTrayOpenAnimType::Bounce},
+        {R"("buttonAnimEasing": 21, "animWeights": [0, 100, 0])", Easing::IOSEaseInOut,
+         ResultsTrayOpenAnimType::Scroll},
+        {R"("animWeights": [0, 100])", Easing::QuadOut, ResultsTrayOpenAnimType::None},
+        {R"("animWeights": [0, 50, 50, 0])", Easing::QuadOut, ResultsTrayOpenAnimType::None},
+    };
+    for (const Case& c : cases) {
+        const auto made = Engine::ObjectTemplate::FromText(
+            std::string(R"({"objects": [{"name": "Host", "components": [{"type": "RectTransform"},
+                {"type": "KVTCrossPromoResultScreenTray", )") +
+                c.fields + "}]}]}",
+            "host.json");
+        ASSERT_TRUE(made) << c.fields;
+        Engine::Object* built = world.Instantiate(*made, canvas);
+        const auto* read = built->Find<KVTCrossPromoResultScreenTray>();
+        EXPECT_EQ(read->buttonAnimEasing, c.easing) << c.fields;
+        EXPECT_EQ(read->GetResultsTrayOpenAnimationType(7), c.seven) << c.fields;
+    }
+    const auto shipped = world.GetResources().Load<Engine::ObjectTemplate>(
+        "crosspromo/KVTCrossPromoResultScreenTray");
+    ASSERT_TRUE(shipped);
+    const auto* host = world.Instantiate(*shipped, canvas)->Find<KVTCrossPromoResultScreenTray>();
+    EXPECT_TRUE(KVTCrossPromoResultScreenTray::AreAnimWeightsValid(host->animWeights));
 }
 
 TEST(ResultsTrayGate, EachOfTheFirstTenPositionsPassesOncePerOpening) {
