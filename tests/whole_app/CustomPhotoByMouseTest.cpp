@@ -7,8 +7,6 @@
 // the framing screens and the table are kept on failure.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +16,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/ShotFolder.h"
 
 namespace fs = std::filesystem;
 using PlayAppTest::PlayAppProcess;
@@ -58,17 +57,10 @@ Size SizeOf(const fs::path& file) {
     return picture ? Size{picture->Width(), picture->Height()} : Size{};
 }
 
-struct RunFolder {
-    fs::path folder;
-    explicit RunFolder(const std::string& name)
-        : folder(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    std::string Shot(int frame, const char* name) const {
-        return std::to_string(frame) + ":" + (folder / (std::string(name) + ".png")).string();
-    }
-};
+// The app's screenshot of a frame, written into the run's folder.
+std::string Shot(const ShotFolder& run, int frame, const char* name) {
+    return std::to_string(frame) + ":" + (run.path() / (std::string(name) + ".png")).string();
+}
 
 int SavedInt(const fs::path& data, const char* key) {
     EXPECT_TRUE(PlayAppTest::InstallRunConfiguration(data));
@@ -80,21 +72,21 @@ int SavedInt(const fs::path& data, const char* key) {
 }  // namespace
 
 TEST(CustomPhotoByMouse, ADroppedPictureBecomesTheBackgroundInBothOrientations) {
-    const RunFolder run("rummy-photo-background");
-    const fs::path photo = WritePhoto(run.folder);
-    std::ofstream(run.folder / "input.txt")
+    const ShotFolder run("rummy-photo-background-");
+    const fs::path photo = WritePhoto(run.path());
+    std::ofstream(run.path() / "input.txt")
         << Click(7.0, kSettingsX, kSettingsY) << Click(8.0, kBackgroundRowX, kBackgroundRowY)
         << Click(9.5, kBackgroundPhotoTileX, kBackgroundPhotoTileY) << "10.8 drop "
         << photo.string() << "\n"
         << Click(12.5, kUseThisLookX, kUseThisLookY) << Click(14.0, kAllDoneX, kAllDoneY);
-    const fs::path data = run.folder / "data";
+    const fs::path data = run.path() / "data";
     {
         PlayAppProcess app(
             {"--headless", "--size", "1280x720", "--seed", "3", "--app-time", kAppTime,
-             "--data-dir", data.string(), "--input-script", (run.folder / "input.txt").string(),
-             "--frames", "960", "--screenshot", run.Shot(630, "dialog"), "--screenshot",
-             run.Shot(720, "preview"), "--screenshot", run.Shot(940, "table")},
-            (run.folder / "stderr.txt").string());
+             "--data-dir", data.string(), "--input-script", (run.path() / "input.txt").string(),
+             "--frames", "960", "--screenshot", Shot(run, 630, "photo_dialog"), "--screenshot",
+             Shot(run, 720, "photo_preview"), "--screenshot", Shot(run, 940, "photo_table")},
+            (run.path() / "stderr.txt").string());
         app.ReadUntil({}, std::chrono::seconds(150));
         ASSERT_EQ(app.Wait(), 0);
     }
@@ -114,32 +106,32 @@ TEST(CustomPhotoByMouse, ADroppedPictureBecomesTheBackgroundInBothOrientations) 
         EXPECT_EQ(entry.path().filename().string().find("_temp"), std::string::npos)
             << entry.path();
     std::string error;
-    auto table = Engine::Texture::LoadFile(run.folder / "table.png", &error);
+    auto table = Engine::Texture::LoadFile(run.path() / "photo_table.png", &error);
     ASSERT_TRUE(table) << error;
     const Engine::Color32 felt = table->GetPixel(100, 300);
     EXPECT_TRUE(felt.r > 150 && felt.g < 90 && felt.b > 130)
         << int(felt.r) << "," << int(felt.g) << "," << int(felt.b);
     EXPECT_EQ(SavedInt(data, "KVTGameLogic.CurrentBackgroundID"), INT32_MIN);
-    if (!HasFailure()) fs::remove_all(run.folder);
 }
 
 TEST(CustomPhotoByMouse, ADroppedPictureFramedOnTheRepositionerBecomesTheCardBack) {
-    const RunFolder run("rummy-photo-cardback");
-    const fs::path photo = WritePhoto(run.folder);
-    std::ofstream(run.folder / "input.txt")
+    const ShotFolder run("rummy-photo-cardback-");
+    const fs::path photo = WritePhoto(run.path());
+    std::ofstream(run.path() / "input.txt")
         << Click(7.0, kSettingsX, kSettingsY) << Click(8.0, kBackgroundRowX, kBackgroundRowY)
         << Click(9.3, kCardBackTabX, kCardBackTabY)
         << Click(10.3, kCardBackPhotoTileX, kCardBackPhotoTileY) << "11.5 drop " << photo.string()
         << "\n"
         << Click(13.0, kDoneX, kDoneY) << Click(14.5, kAllDoneX, kAllDoneY);
-    const fs::path data = run.folder / "data";
+    const fs::path data = run.path() / "data";
     {
         PlayAppProcess app(
             {"--headless", "--size", "1280x720", "--seed", "3", "--app-time", kAppTime,
-             "--data-dir", data.string(), "--input-script", (run.folder / "input.txt").string(),
-             "--frames", "1000", "--screenshot", run.Shot(600, "cardbacks"), "--screenshot",
-             run.Shot(760, "repositioner"), "--screenshot", run.Shot(980, "table")},
-            (run.folder / "stderr.txt").string());
+             "--data-dir", data.string(), "--input-script", (run.path() / "input.txt").string(),
+             "--frames", "1000", "--screenshot", Shot(run, 600, "photo_cardbacks"), "--screenshot",
+             Shot(run, 760, "photo_repositioner"), "--screenshot",
+             Shot(run, 980, "photo_cardback_table")},
+            (run.path() / "stderr.txt").string());
         app.ReadUntil({}, std::chrono::seconds(150));
         ASSERT_EQ(app.Wait(), 0);
     }
@@ -151,6 +143,11 @@ TEST(CustomPhotoByMouse, ADroppedPictureFramedOnTheRepositionerBecomesTheCardBac
     const Engine::Color32 middle = back->GetPixel(51, 76);
     EXPECT_TRUE(middle.r > 200 && middle.g < 60 && middle.b > 170)
         << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
+    // The opponent's hand on the table shows the photo's backs.
+    auto table = Engine::Texture::LoadFile(run.path() / "photo_cardback_table.png", &error);
+    ASSERT_TRUE(table) << error;
+    const Engine::Color32 hand = table->GetPixel(400, 140);
+    EXPECT_TRUE(hand.r > 150 && hand.g < 90 && hand.b > 130)
+        << int(hand.r) << "," << int(hand.g) << "," << int(hand.b);
     EXPECT_EQ(SavedInt(data, "KVTGameLogic.CurrentCardBackID"), INT32_MIN);
-    if (!HasFailure()) fs::remove_all(run.folder);
 }
