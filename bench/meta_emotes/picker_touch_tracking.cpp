@@ -36,7 +36,7 @@ std::shared_ptr<TBXEmoteConfiguration> Configuration() {
     return c;
 }
 
-struct Host : KVTICustomizationHost {
+struct Host : KVT::UI::KVTICustomizationHost {
     std::shared_ptr<TBX::Common::TBXCustomizationOptions> options =
         std::make_shared<TBX::Common::TBXCustomizationOptions>();
     KVT::Common::KVTUserSettings settings;
@@ -44,8 +44,8 @@ struct Host : KVTICustomizationHost {
         const override {
         return options;
     }
-    KVTCustomizationChoice CurrentCustomization() const override { return {}; }
-    KVTCustomizationChoice LastSavedCustomization() const override { return {}; }
+    KVT::UI::KVTCustomizationChoice CurrentCustomization() const override { return {}; }
+    KVT::UI::KVTCustomizationChoice LastSavedCustomization() const override { return {}; }
     KVT::Common::KVTUserSettings* UserSettings() override { return &settings; }
     void LockScreenToCurrentOrientation() override {}
     void RestoreSupportedScreenOrientation() override {}

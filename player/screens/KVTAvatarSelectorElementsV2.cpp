@@ -1,6 +1,8 @@
 #include "player/screens/KVTAvatarSelectorElementsV2.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/FieldTable.h"
 #include "engine/render/Camera.h"
@@ -227,6 +229,18 @@ void KVTAvatarSelectorElementsV2::OnCarouselTapped(float t) {
 void KVTAvatarSelectorElementsV2::DoUpdate() {
     auto* c = carousel.Get();
     if (!c || !GetObject().IsActiveInHierarchy() || !c->HasValidLayout()) return;
+    // The cells are drawn again three frames after the carousel last moved.
+    if (pendingScrollPosUpdateCount >= 0 && pendingScrollPosUpdateCount-- == 0) {
+        lastKnownScrollPosition = c->ScrollPosition();
+        c->DecorateActiveCells();
+    }
+    if (pendingScrollPosUpdateCount < 0) {
+        const float now = c->ScrollPosition();
+        const float tolerance =
+            std::max(1e-6f * std::max(std::abs(now), std::abs(lastKnownScrollPosition)),
+                     8.0f * std::numeric_limits<float>::denorm_min());
+        if (std::abs(now - lastKnownScrollPosition) > tolerance) pendingScrollPosUpdateCount = 2;
+    }
     if (resyncPending) {
         resyncPending = false;
         ResyncCarousel();

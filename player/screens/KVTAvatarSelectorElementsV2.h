@@ -15,6 +15,7 @@
 // ids), "sideTouchAreaSizeRatio", "carouselSlideTweenTime",
 // "carouselSlideTweenType" (an easing number).
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -125,6 +126,9 @@ private:
     std::shared_ptr<KVTVector3Tweener> slideTween;
     int lastKnownDataIndex = -1;
     float savedCellViewSize = 0.0f;
+    // Frames until the cells are drawn again after a move; -1 when none is due.
+    int pendingScrollPosUpdateCount = -1;
+    float lastKnownScrollPosition = std::numeric_limits<float>::lowest();
     bool currentlyDisabled = false;
     // Enabled again before the carousel had its layout: resync on the next update.
     bool resyncPending = false;

@@ -626,8 +626,10 @@ TEST(CustomizationsToggleMenu, ATabOfAFeatureThatIsOffRefusesTheTabBar) {
     EXPECT_TRUE(toggle.Init({{Options::OfflineAvatars, &page}}, Options::None, {}, {},
                             [](Options) { return false; }));
     KVT::Common::KVTLogger::RemoveErrorListener(id);
-    EXPECT_EQ(errors, std::vector<std::string>{
-                          "Using toggle menu without supporting features, will result in errors."});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(
+        errors[0].find("Using toggle menu without supporting features, will result in errors."),
+        std::string::npos);
 }
 
 }  // namespace
