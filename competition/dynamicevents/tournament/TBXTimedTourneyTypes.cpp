@@ -1,8 +1,10 @@
 #include "competition/dynamicevents/tournament/TBXTimedTourneyTypes.h"
 
+#include "competition/dynamicevents/tournament/TBXTimedTourneyAnnouncementPopup.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyBannerView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyResultsHeaderContentView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyStatsPopup.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyToast.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "ui/framework/mecanim/KVTMecanimComponent.h"
@@ -12,10 +14,14 @@ namespace TBX::DynamicEvent::TimedTourney {
 void RegisterTimedTourneyTypes(Engine::World& world) {
     auto& r = world.Registry();
     r.Register<KVT::Mecanim::KVTMecanimComponent>("KVTMecanimComponent");
+    r.Register<TBXTimedTourneyAnnouncementElement>("TBXTimedTourneyAnnouncementElement");
+    r.Register<TBXTimedTourneyAnnouncementController>("TBXTimedTourneyAnnouncementController");
     r.Register<TBXTimedTourneyBannerView>("TBXTimedTourneyBannerView");
     r.Register<TBXTimedTourneyResultsHeaderContentView>("TBXTimedTourneyResultsHeaderContentView");
     r.Register<TBXTimedTourneyStatsElement>("TBXTimedTourneyStatsElement");
     r.Register<TBXTimedTourneyStatsController>("TBXTimedTourneyStatsController");
+    r.Register<TBXTimedTourneyToastElement>("TBXTimedTourneyToastElement");
+    r.Register<TBXTimedTourneyToastController>("TBXTimedTourneyToastController");
 }
 
 }  // namespace TBX::DynamicEvent::TimedTourney

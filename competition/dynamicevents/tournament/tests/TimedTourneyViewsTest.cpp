@@ -1,16 +1,20 @@
 // The tournament's views on the test templates of the framework's tests
 // folder: the winner and loser banner over the table, the results header
 // content, the expiration and customization message boxes, the queued
-// new-tournament toasts, the table look and the play button's match name.
+// new-tournament toasts and the toast's flight, the announcement popup, the
+// table look and the play button's match name.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "competition/dynamicevents/tournament/TBXITimedTourneySuspendGameLogic.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyAnnouncementPopup.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyResultsHeaderContentView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyStatsPopup.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyToast.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyTypes.h"
 #include "competition/dynamicevents/tournament/tests/TimedTourneyTestKind.h"
 #include "competition/services/TBXSuspendedGame.h"
@@ -31,6 +35,7 @@
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/controls/toasts/KVTGoalToastHost.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/menus/playmenu/KVTPlayMenuController.h"
 #include "ui/menus/tests/MenusTestSupport.h"
@@ -58,10 +63,13 @@ struct TourneyViews : ControlsTest::ControlsFixture {
         if (!services) services = Engine::UI::UiServices::Install(world);
         services->fonts = &fonts;
         for (const char* name : {"TestTourneyBanner", "TestTourneyResultsHeader",
-                                 "TestTourneyStats", "TestTourneyStatsElement"})
+                                 "TestTourneyStats", "TestTourneyStatsElement",
+                                 "TestTourneyAnnouncement", "TestTourneyAnnouncementElement"})
             AddTemplate(name);
         tourney.definition().eventBannerViewAsset = "DynamicEventsTest/TestTourneyBanner";
         tourney.definition().eventStatsPopupControllerAsset = "DynamicEventsTest/TestTourneyStats";
+        tourney.definition().eventStartPopupControllerAsset =
+            "DynamicEventsTest/TestTourneyAnnouncement";
         tourney.manager->uiManager = ui.get();
         tourney.At(Day(0, 13));
     }
@@ -228,6 +236,63 @@ TEST(TimedTourneyViews, TheStatisticsAreCumulativeAndTheCloseButtonCompletesOnce
     EXPECT_EQ(completions, 2);
 }
 
+TEST(TimedTourneyViews, TheAnnouncementNamesTheAppAndItsPointsAndReportsTheChoice) {
+    struct Case {
+        bool doublePoints;
+        bool tryLater;
+        const char* line;
+        const char* option;
+    };
+    for (const Case c :
+         {Case{false, true, "Earn league points in every tournament game.", "SkipDailyTournament"},
+          Case{true, false, "Earn double points in tournament games.", "TryDailyTournament"}}) {
+        SCOPED_TRACE(c.option);
+        TourneyViews views;
+        KVT::Testing::RecordingAudioManager audio;
+        auto& sounds = views.tourney.definition().tourneyAudioHooks;
+        sounds.announcementShown = "announce/shown";
+        sounds.announcementPlayNowButton = "announce/play";
+        sounds.announcementTryLayerButton = "announce/later";
+        views.tourney.manager->doublePoints = c.doublePoints;
+        auto instance = views.tourney.manager->activeEventOfKind();
+        ASSERT_NE(instance, nullptr);
+        std::vector<std::string> calls;
+        ASSERT_TRUE(instance->ShowEventAnnouncementPopup(
+            [&] { calls.push_back("letsGo"); }, c.tryLater, [&] { calls.push_back("later"); }));
+        views.Steps(12);
+        EXPECT_TRUE(views.tourney.manager->hasSeenAnnouncementPopup);
+        auto* popup = views.world.FindComponent<TBXTimedTourneyAnnouncementController>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->GetObject().Name(), "DailyTournamentAvailablePopup");
+        auto& element = *popup->currentlyDisplayedElement;
+        EXPECT_EQ(element.headerLabel->GetText(), "Rummy Tournament");
+        EXPECT_EQ(element.descriptionLabel->GetText(),
+                  std::string(c.line) + "\n\nFinish at the top to win a trophy.");
+        EXPECT_EQ(element.tryLaterButton->GetObject().IsActiveSelf(), c.tryLater);
+        ASSERT_FALSE(views.analytics.events.empty());
+        EXPECT_EQ(views.analytics.events.back().name, "PopupShown");
+        EXPECT_EQ(views.analytics.events.back().parameters.at("parameter_popup_name"),
+                  "DailyTournamentAvailablePopup");
+        if (c.tryLater) views.Render("tournament_announcement");
+
+        (c.tryLater ? element.tryLaterButton : element.letsGoButton)->onClick.Invoke();
+        views.Steps(12);
+        EXPECT_EQ(calls, std::vector<std::string>{c.tryLater ? "later" : "letsGo"});
+        EXPECT_EQ(audio.played,
+                  (std::vector<std::string>{"announce/shown",
+                                            c.tryLater ? "announce/later" : "announce/play"}));
+        EXPECT_EQ(views.analytics.events.back().name, "PopupClicked");
+        EXPECT_EQ(views.analytics.events.back().parameters.at("parameter_popup_option"), c.option);
+        EXPECT_EQ(views.world.FindComponent<TBXTimedTourneyAnnouncementController>(true), nullptr)
+            << "dismissed and destroyed";
+    }
+    TourneyViews views;
+    views.tourney.definition().eventStartPopupControllerAsset.clear();
+    EXPECT_FALSE(views.tourney.manager->activeEventOfKind()->ShowEventAnnouncementPopup(
+        nullptr, true, nullptr))
+        << "no template, no popup";
+}
+
 TEST(TimedTourneyViews, TheCustomizationBoxesHaveOneOkayButton) {
     TourneyViews views;
     views.tourney.manager->ShowTournamentCustomizationEnterPopup();
@@ -253,6 +318,72 @@ TEST(TimedTourneyViews, OpeningTheScreenClearsTheQueuedNewTournamentToasts) {
     EXPECT_TRUE(toasts.IsToastOfTypeInToastQueue(Type::TimedTourneyAvailable));
     views.tourney.manager->ClearScheduledToasts();
     EXPECT_FALSE(toasts.IsToastOfTypeInToastQueue(Type::TimedTourneyAvailable));
+}
+
+TEST(TimedTourneyViews, TheNewTournamentToastFliesIntoThePlayButtonWithoutABadge) {
+    TourneyViews views;
+    // The new-goals toast's layout with the tournament's classes.
+    for (const char* name : {"KVTNewGoalToast", "KVTNewGoalToastElement"}) {
+        std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/ui/toasts/" + name + ".json");
+        std::stringstream read;
+        read << in.rdbuf();
+        std::string text = read.str();
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{"ui/toasts/KVTNewGoalToastElement",
+                                                  "DynamicEventsTest/TourneyToastElement"},
+              {"KVTNewGoalToastController", "TBXTimedTourneyToastController"},
+              {"KVTNewGoalToastElement", "TBXTimedTourneyToastElement"}})
+            for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at))
+                text.replace(at, from.size(), to);
+        const std::string path =
+            std::string("DynamicEventsTest/") +
+            (std::string(name) == "KVTNewGoalToast" ? "TourneyToast" : "TourneyToastElement");
+        views.templates.push_back(Engine::ObjectTemplate::FromText(text, path));
+        views.world.GetResources().Add(path, views.templates.back());
+    }
+    using Type = KVT::UI::KVTToastManager::ToastType;
+    KVT::UI::KVTToastManager toasts{*views.ui};
+    toasts.toastPrefabs[static_cast<int>(Type::TimedTourneyAvailable)] =
+        views.world.GetResources().Load<Engine::ObjectTemplate>("DynamicEventsTest/TourneyToast");
+    KVT::UI::KVTGoalToastHost host;
+    host.toolbarWidth = [] { return 800.0f; };
+    host.bottomBarHeight = [] { return 150.0f; };
+    auto& play = views.world.CreateObject("Play", *views.canvasObject);
+    play.Add<Engine::UI::RectTransform>().SetAnchoredPosition({-300, -800});
+    auto& glyph = views.world.CreateObject("Glyph", play);
+    glyph.Add<Engine::UI::RectTransform>().SetSizeDelta({40, 40});
+    host.toolbarPlayButton = [&play] { return &play; };
+    std::vector<std::string> journal;
+    views.host.playAudioHook = [&](std::string_view s) { journal.emplace_back(s); };
+    int badges = 0;
+    host.attachToolbarGoalsBadge = [&] { ++badges; };
+
+    views.tourney.manager->ShowNewTTOAvailableToast();
+    auto frame = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            views.Step(0.05f);
+            toasts.DoUpdate({0.05f, 0.05f});
+        }
+    };
+    frame(2);
+    auto* controller = toasts.currentToastInstance();
+    ASSERT_NE(dynamic_cast<TBXTimedTourneyToastController*>(controller), nullptr);
+    auto* element =
+        dynamic_cast<TBXTimedTourneyToastElement*>(controller->currentlyDisplayedElement);
+    ASSERT_NE(element, nullptr);
+    frame(10 + 46 + 8 + 8);  // slid in, the pause, the slide, the check's bounce
+    bool reachedGlyph = false;
+    const auto glyphAt = glyph.GetTransform().Position();
+    for (int i = 0; i < 20 && element->animating(); ++i) {
+        frame(1);
+        const auto p = element->presentationTarget->GetTransform().Position();
+        reachedGlyph |= std::abs(p.x - glyphAt.x) < 1 && std::abs(p.y - glyphAt.y) < 1;
+    }
+    EXPECT_TRUE(reachedGlyph) << "the toast flies into the play button";
+    EXPECT_FALSE(element->animating());
+    EXPECT_EQ(journal, (std::vector<std::string>{"newGoalsNotify", "newGoalsFlyUp"}));
+    EXPECT_EQ(badges, 0) << "no goals badge for a tournament";
+    EXPECT_FLOAT_EQ(glyph.GetTransform().LocalScale().x, 1.0f) << "its bounce is over";
 }
 
 TEST(TimedTourneyViews, ATournamentGameUsesTheDefinitionsLookWhenTheOptionsHaveIt) {
