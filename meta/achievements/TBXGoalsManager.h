@@ -12,6 +12,7 @@
 #include "game/base/services/KVTNotification.h"
 
 #include "meta/achievements/TBXGoalsScreenOptions.h"
+#include "meta/achievements/TBXGoalsScreenServices.h"
 #include "meta/goals/KVTGoalsManager.h"
 
 namespace TBX::Goals {
@@ -74,6 +75,9 @@ public:
     std::function<bool()> isGameCompleted;
     std::function<std::optional<bool>()> allowSkipFirstLevelUpSetting;
     std::function<bool()> hasGoalsScreen;
+    // What the goals screen asks of the card game (badge counts, tutorials,
+    // the special opponent), filled before the screen is built.
+    TBXGoalsScreenServices goalsScreenServices;
 
     TBXGoalsScreenOptions lastKnownScreenTabContentType = TBXGoalsScreenOptions::Daily;
 

@@ -170,6 +170,158 @@ def layout(p, layout_type, panel, cards):
     return {"objects": [obj(f"KVTGoalsScreen{p}", [fill(), elements], [panel_obj], oid=p)]}
 
 
+def tab(p, name, x):
+    """One tab of the tab menu: its face, the selection bar and the label."""
+    t = f"{p}Tab{name}"
+    return obj(name, [rect(anchor=(0, 0), anchor_max=(0, 1)),
+                      {"type": "LayoutElement", "minWidth": 300, "preferredWidth": 340},
+                      image([0.2, 0.28, 0.48, 1]),
+                      {"type": "KVTToggle", "graphic": f"{t}Sel", "label": f"{t}Label"}], [
+        obj("Selected", [rect((0, 10), (0, 20), anchor=(0, 0), anchor_max=(1, 0)),
+                         image([1, 0.8, 0.2, 1])], oid=f"{t}Sel"),
+        obj("Label", [fill(), {"type": "Label", "text": "", "color": WHITE, "fontSize": 44,
+                               "horizontalAlignment": 1, "verticalAlignment": 1}],
+            oid=f"{t}Label"),
+    ], oid=t)
+
+
+def achievement_row(p, width):
+    """The achievements list's row template (260 high)."""
+    r = f"{p}Row"
+    h = 240
+    bar_w = width - 700
+    progress = obj("Progress", [rect((-width / 2 + 60 + bar_w / 2, -40), (bar_w, 44))], [
+        obj("Back", [fill(), image([0.78, 0.8, 0.86, 1])]),
+        obj("FillIn", [rect(anchor=(0, 0), anchor_max=(0, 1), pivot=(0, 0.5)),
+                       image([0.3, 0.5, 0.9, 1])], oid=f"{r}FillInImg"),
+        obj("FillClaim", [rect(anchor=(0, 0), anchor_max=(0, 1), pivot=(0, 0.5)),
+                          image([0.22, 0.7, 0.36, 1])], oid=f"{r}FillClaimImg"),
+        obj("InDriver", [fill(), {"type": "KVTHorizontalFill", "image": f"{r}FillInImg"}],
+            oid=f"{r}SliderIn"),
+        obj("ClaimDriver", [fill(), {"type": "KVTHorizontalFill", "image": f"{r}FillClaimImg"}],
+            oid=f"{r}SliderClaim", active=False),
+        label(f"{r}ProgressText", (0, -60), (bar_w, 60), 40, DARK),
+    ], oid=f"{r}Progress")
+    button = obj("Claim", [rect((width / 2 - 200, 0), (300, 150)), image([0.55, 0.6, 0.7, 1]),
+                           {"type": "KVTTMPButton"}], [
+        obj("Bg", [fill(), image([0.2, 0.66, 0.32, 1])], oid=f"{r}ClaimBg", active=False),
+        label(f"{r}ClaimText", (0, 30), (280, 70), 42, DARK),
+        picture("Coin", (-60, -35), (60, 60), "goal_xp_coin", oid=f"{r}Coin"),
+        label(f"{r}RewardText", (30, -35), (140, 60), 40, DARK, align=0),
+    ], oid=f"{r}Claim")
+    done = obj("Completed", [rect((width / 2 - 200, -50), (300, 70))], [
+        label(f"{r}TimesText", (0, 0), (300, 70), 44, WHITE)], oid=f"{r}Completed", active=False)
+    view = {"type": "TBXAchievementView", "incompleteBg": f"{r}Incomplete",
+            "completeBg": f"{r}Complete", "textDescription": f"{r}Desc",
+            "parentProgress": f"{r}Progress", "textProgress": f"{r}ProgressText",
+            "sliderInProgress": f"{r}SliderIn", "sliderClaimable": f"{r}SliderClaim",
+            "buttonClaim": f"{r}Claim", "buttonClaimBg": f"{r}ClaimBg",
+            "buttonClaimTxt": f"{r}ClaimText", "buttonTextColorClaimable": WHITE,
+            "buttonTextColorInProgress": DARK, "coinIconTransform": f"{r}Coin",
+            "buttonRewardTxt": f"{r}RewardText", "parentCompletedText": f"{r}Completed",
+            "timesCompletedText": f"{r}TimesText", "lockImg": f"{r}Lock",
+            "lockLevelTxt": f"{r}LockText", "parentCheckmarkScale": f"{r}Check",
+            "disableOverlay": f"{r}Dim"}
+    return obj("RowTemplate", [rect((0, 0), (width, 260), anchor=(0.5, 1)), view], [
+        obj("Incomplete", [rect((0, 0), (width, h)), image([0.95, 0.96, 1, 1])],
+            oid=f"{r}Incomplete"),
+        obj("Complete", [rect((0, 0), (width, h)), image([0.2, 0.64, 0.34, 1])],
+            oid=f"{r}Complete", active=False),
+        label(f"{r}Desc", (-width / 2 + 60 + bar_w / 2, 50), (bar_w, 80), 48, DARK, align=0),
+        progress, button, done,
+        picture("Check", (width / 2 - 200, 30), (90, 90), "goal_checkmark", oid=f"{r}Check",
+                active=False),
+        obj("Lock", [rect((width / 2 - 200, 40), (70, 70)), image([0.45, 0.48, 0.56, 1])],
+            oid=f"{r}Lock", active=False),
+        label(f"{r}LockText", (width / 2 - 200, -40), (320, 70), 34, DARK),
+        obj("Dim", [rect((0, 0), (width, h)), image([0.05, 0.07, 0.15, 0.55]),
+                    {"type": "CanvasGroup", "alpha": 0}], oid=f"{r}Dim", active=False),
+    ], oid=r, active=False)
+
+
+def achievements_page(p, width, height):
+    a = f"{p}Ach"
+    claim_all = obj("ClaimAllTemplate", [rect((0, 0), (width, 200), anchor=(0.5, 1)),
+                                         {"type": "KVTRecyclingCellView"}], [
+        obj("Button", [rect((0, 0), (700, 150)), image([0.2, 0.66, 0.32, 1]),
+                       {"type": "KVTTMPButton"}],
+            [label(f"{a}ClaimAllText", (0, 0), (680, 140), 56, text="Claim all")]),
+    ], oid=f"{a}ClaimAll", active=False)
+    spacer = obj("SpacerTemplate", [rect((0, 0), (width, 260), anchor=(0.5, 1)),
+                                    {"type": "KVTRecyclingCellView"}], oid=f"{a}Spacer",
+                 active=False)
+    listing = obj("List", [rect((0, 0), (width, height)), {"type": "RectMask"},
+                           {"type": "KVTRecyclingScrollList", "content": f"{a}Content",
+                            "spacing": 20, "padding": [10, 10]},
+                           {"type": "TBXAchievementsListView", "scrollList": f"{a}List",
+                            "rowTemplate": f"{p}Row", "claimAllTemplate": f"{a}ClaimAll",
+                            "spacerTemplate": f"{a}Spacer",
+                            "animationContainer": f"{a}Floating"}], [
+        obj("Content", [rect(anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1))],
+            oid=f"{a}Content"),
+        achievement_row(p, width), claim_all, spacer,
+    ], oid=f"{a}List")
+    floating = obj("Floating", [rect((0, 0), (width, height))], oid=f"{a}Floating")
+    return obj("AchievementsPage", [rect((0, -60), (width, height)),
+                                    {"type": "TBXAchievementsScreenPageView",
+                                     "achievementList": f"{a}List"}],
+               [listing, floating], oid=f"{a}Page", active=False)
+
+
+def special_tab(p, width, height):
+    s = f"{p}Special"
+    column = obj("Column", [rect((0, 0), (width, height), pivot=(0.5, 1), anchor=(0.5, 1)),
+                            {"type": "VerticalLayoutGroup", "spacing": 30,
+                             "childControlWidth": True, "childControlHeight": False,
+                             "childForceExpandWidth": True, "childForceExpandHeight": False}],
+                 oid=f"{s}Column")
+    return obj("SpecialTab", [rect((0, -60), (width, height)),
+                              {"type": "TBXSpecialGoalsTabView"}],
+               [obj("ColumnHolder", [rect((0, height / 2), (width, height), anchor=(0.5, 0.5))],
+                    [column])], oid=s, active=False)
+
+
+def card_game_layout(p, layout_type, panel, cards):
+    """The card game's layout: the daily goals layout inside a content object,
+    the tab menu at the top of the panel, the achievements page and the
+    special tab in the list's place."""
+    pw, ph = panel
+    doc = layout(p, layout_type, panel, cards)
+    root = doc["objects"][0]
+    root["name"] = f"TBXGoalsScreen{p}"
+    elements = root["components"][1]
+    elements["type"] = "TBXGoalsScreenElements"
+    elements["toggleMenuView"] = f"{p}Tabs"
+    elements["dailyGoalsParent"] = f"{p}Daily"
+    elements["achievementParent"] = f"{p}AchPage"
+    elements["specialParent"] = f"{p}Special"
+    panel_obj = root["children"][0]
+    kept, daily = [], []
+    for child in panel_obj["children"]:
+        (kept if child["name"] in ("Done", "Info") else daily).append(child)
+    # The countdown moves to the right of the tabs.
+    for child in daily:
+        if child.get("id") == f"{p}Countdown":
+            child["components"][0] = rect((pw / 2 - 500, ph / 2 - 100), (640, 110))
+    tabs_width = 3 * 340 + 16
+    menu = obj("TabMenu", [rect((-pw / 2 + 60 + tabs_width / 2, ph / 2 - 100), (tabs_width, 130)),
+                           {"type": "TBXGoalsScreenToggleMenuView", "toggleParent": f"{p}TabRow",
+                            "dailyLifeTimeToggle": f"{p}TabRow"}], [
+        obj("Tabs", [fill(), {"type": "HorizontalLayoutGroup", "spacing": 8,
+                              "childControlWidth": True, "childControlHeight": True,
+                              "childForceExpandWidth": False},
+                     {"type": "KVTToggleGroup", "leftEndToggle": f"{p}TabLeft",
+                      "middleToggle": f"{p}TabMiddle", "rightEndToggle": f"{p}TabRight"}],
+            [tab(p, "Left", 0), tab(p, "Middle", 1), tab(p, "Right", 2)], oid=f"{p}TabRow"),
+    ], oid=f"{p}Tabs")
+    content_w, content_h = pw - 100, ph - 560
+    panel_obj["children"] = [
+        menu, obj("DailyContent", [fill()], daily, oid=f"{p}Daily"),
+        achievements_page(p, content_w, content_h), special_tab(p, content_w, content_h),
+    ] + kept
+    return doc
+
+
 def screen():
     dim = obj("Dimmer", [fill(), image([0, 0, 0, 0]), {"type": "KVTBackgroundDimmer"}],
               oid="GoalsDim")
@@ -254,6 +406,13 @@ def main():
     docs["KVTGoalColors.json"] = {
         "goal1Color": [0.2, 0.6, 0.95, 1], "goal2Color": [0.3, 0.8, 0.35, 1],
         "goal3Color": [0.95, 0.6, 0.15, 1], "goal4Color": [0.8, 0.3, 0.85, 1]}
+    docs["TBXGoalsScreenPortrait.json"] = card_game_layout(
+        "TGP", [-1, 1, -1, -1], (1900, 3200), (1700, 560))
+    docs["TBXGoalsScreenLandscape.json"] = card_game_layout(
+        "TGL", [-1, 2, -1, -1], (2300, 1900), (2100, 380))
+    docs["TBXSpecialGoalsTutorial.json"] = tutorial_screen(
+        "TBXSpecialGoalsTutorial", "TBXSpecialGoalsTutorialController",
+        ["ui/paginated/KVTPaginatedPopupPortrait", "ui/paginated/KVTPaginatedPopupLandscape"])
     docs["KVTAchievementsTutorial.json"] = tutorial_screen(
         "KVTAchievementsTutorial", "KVTAchievementsTutorialController",
         ["ui/paginated/KVTPaginatedPopupPortrait", "ui/paginated/KVTPaginatedPopupLandscape"])

@@ -2,14 +2,14 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "ui/shell/cardgame/TBXGoalsScreenController.h"
+#include "meta/achievements/screens/TBXAchievementsScreensTypes.h"
 #include "ui/shell/screens/KVTShellScreensTypes.h"
 
 namespace TBX::UI {
 
 void RegisterCardGameShellScreensTypes(Engine::World& world) {
     KVT::UI::RegisterShellScreensTypes(world);
-    world.Registry().Register<TBXGoalsScreenController>("TBXGoalsScreenController");
+    TBX::Goals::RegisterAchievementsScreensTypes(world);
 }
 
 }  // namespace TBX::UI

@@ -8,12 +8,13 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
+#include "meta/achievements/TBXGoalsManager.h"
+#include "meta/achievements/screens/TBXGoalsScreenController.h"
 #include "online/TBXOnlineGameManager.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXIEmoteUIManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
-#include "ui/shell/cardgame/TBXGoalsScreenController.h"
 #include "ui/shell/directory/TBXSubDefinitions.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
 
@@ -34,6 +35,34 @@ TBXUIManager* TBXUIManager::TBXInstance() {
 
 TBXGoalsScreenController* TBXUIManager::goalsScreenController() const {
     return dynamic_cast<TBXGoalsScreenController*>(goalsScreen());
+}
+
+KVT::UI::KVTIGoalsScreen* TBXUIManager::ShowGoalsUI(std::function<void()> onDonePressed,
+                                                    bool shouldAwardGoals) {
+    if (auto* goals = TBX::Goals::TBXGoalsManager::tbxInstance())
+        goals->goalsScreenServices = GoalsScreenCardGameServices();
+    return KVTUIManager::ShowGoalsUI(std::move(onDonePressed), shouldAwardGoals);
+}
+
+TBX::Goals::TBXGoalsScreenServices TBXUIManager::GoalsScreenCardGameServices() {
+    TBX::Goals::TBXGoalsScreenServices s;
+    s.dailyTabBadgeCount = [this] { return GetAmountShouldShowOnSubmenuGoalsBadge(); };
+    s.specialOpponentBadgeCount = specialOpponentGoalsBadgeCount;
+    s.updateGoalsButtonBadge = [this] { UpdateGoalsButtonBadgeIfNeeded(); };
+    s.showAchievementsTutorialPopup = [this](std::function<void()> onDone) {
+        // Without a tutorial in the directory the step does not wait for one.
+        if (!prefabDefs().IsSet("goalsAchievementsTutorialPopupPath")) {
+            if (onDone) onDone();
+            return;
+        }
+        ShowGoalsAchievementsTutorialPopup(std::move(onDone));
+    };
+    s.showSpecialGoalsTutorial = [this] {
+        if (!prefabDefs().IsSet("specialGoalsTutorialPopupPath")) return false;
+        ShowTutorialPopup("specialGoalsTutorialPopupPath", "special_goals_info_panel", nullptr);
+        return true;
+    };
+    return s;
 }
 
 void TBXUIManager::HandleScreenResize() {
@@ -95,7 +124,7 @@ void TBXUIManager::UpdateHeaderButtonForGameType() {
     // A daily deal opens the daily challenges calendar, where there are daily
     // challenges; every other deal keeps the mid-game score.
     if (deal && deal->type == Deal::Type::Daily &&
-        KVT::Common::KVTDailyChallengesManager::instance()) {
+        KVT::Common::KVTIDailyChallengesManager::instance()) {
         inGameHeader->SetDealTypeButtonImage(KVT::Assets::WinningDealImages::Daily);
         inGameHeader->SetDealTypeButtonCallback([this] {
             if (IsToolbarButtonsActive()) ShowDailyChallengesUI();

@@ -22,6 +22,10 @@ namespace KVT::UI {
 class KVTFlowScreenController;
 }
 
+namespace TBX::Goals {
+struct TBXGoalsScreenServices;
+}
+
 namespace TBX::UI {
 
 class TBXCurtainTransitionView;
@@ -71,6 +75,11 @@ public:
     std::function<int()> specialOpponentGoalsBadgeCount;
 
     void DoFirstUpdate() override;
+    // The card-game goals manager is given the goals screen's card-game
+    // services before the screen is built.
+    KVT::UI::KVTIGoalsScreen* ShowGoalsUI(std::function<void()> onDonePressed,
+                                          bool shouldAwardGoals) override;
+    TBX::Goals::TBXGoalsScreenServices GoalsScreenCardGameServices();
     // After the base: the new layout goes to the kept card-game goals screen,
     // then to the profile manager while its page is viewable, then to the
     // emote screens where emotes are supported.

@@ -18,6 +18,7 @@
 #include "game/base/services/KVTISmartNotificationScheduler.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
+#include "meta/achievements/screens/TBXGoalsScreenController.h"
 #include "meta/goals/screens/KVTGoalsController.h"
 #include "meta/progression/KVTLevelUpController.h"
 #include "meta/progression/KVTProgressionScreensTypes.h"
@@ -29,7 +30,6 @@
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/RummyPlayerScreensTypes.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
-#include "ui/shell/cardgame/TBXGoalsScreenController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
