@@ -26,6 +26,7 @@
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "meta/achievements/TBXGoalsManager.h"
+#include "meta/collection/KVTMetaCollectionTypes.h"
 #include "meta/customize/KVTMetaCustomizeTypes.h"
 #include "meta/emotes/TBXMetaEmotesTypes.h"
 #include "meta/progression/KVTProgressionScreensTypes.h"
@@ -251,6 +252,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     TBX::UI::RegisterCardGameShellScreensTypes(world);
     KVT::UI::RegisterMetaCustomizeTypes(world);
     TBX::Customization::RegisterMetaEmotesTypes(world);
+    KVT::Collection::RegisterCollectionTypes(world);
     KVT::Progression::RegisterProgressionScreensTypes(world);
 
     // Drawn as the HUD is, by a camera of its own over the table's.

@@ -1,5 +1,7 @@
 #include "player/screens/KVTAvatarSelectorControllerV2.h"
 
+#include "content/localization/KVTLocalization.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::UI {
@@ -39,6 +41,45 @@ void KVTAvatarSelectorControllerV2::SetSounds(std::function<void()> scrollTick,
         e->playScrollTick = scrollTick;
         e->playArrowTap = arrowTap;
     }
+}
+
+void KVTAvatarSelectorControllerV2::DisablePlayerNameEditBox() {
+    for (auto* e : instancedLayouts)
+        if (auto* c = e->editNameButtonContainer.Get()) c->SetActive(false);
+}
+void KVTAvatarSelectorControllerV2::SetCanPlayerEditNickname(bool canEdit) {
+    for (auto* e : instancedLayouts)
+        if (auto* b = e->editNameButton.Get()) b->SetInteractable(canEdit);
+}
+void KVTAvatarSelectorControllerV2::SetTitleTextOverrideId(Content::LocKey::KVT key) {
+    for (auto* e : instancedLayouts)
+        if (auto* l = e->titleText.Get()) l->SetText(Content::KVTLocalization::Get(key));
+}
+void KVTAvatarSelectorControllerV2::SetHeaderOverrideId(Content::LocKey::KVT key) {
+    for (auto* e : instancedLayouts)
+        if (auto* l = e->headerText.Get()) l->SetText(Content::KVTLocalization::Get(key));
+}
+
+void KVTAvatarSelectorControllerV2::ViewWasShown() {
+    Engine::Handle<KVTAvatarSelectorControllerV2> self(this);
+    if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance())
+        limiter->AddFrameRateLimiterBlocker(this, [self] {
+            auto* c = self.Get();
+            auto* e = c ? c->currentlyDisplayedElement : nullptr;
+            return e && e->ShouldBlockFrameRateLimiter();
+        });
+}
+
+void KVTAvatarSelectorControllerV2::ViewWasDismissed() {
+    if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance())
+        limiter->RemoveFrameRateLimiterBlocker(this);
+    GetWorld().Destroy(GetObject());
+}
+
+void KVTAvatarSelectorControllerV2::OnDestroyed() {
+    // A selector destroyed without its dismissal leaves no question behind.
+    if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance())
+        limiter->RemoveFrameRateLimiterBlocker(this);
 }
 
 void KVTAvatarSelectorControllerV2::ViewWillBeShown() {

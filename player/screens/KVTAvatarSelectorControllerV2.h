@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "content/localization/LocKey.h"
 #include "player/screens/KVTAvatarSelectorElementsV2.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
@@ -32,12 +33,20 @@ public:
     void SetEditNameText(const std::string& name);
     void SetEditNameVisible(bool visible);
     void SetSounds(std::function<void()> scrollTick, std::function<void()> arrowTap);
+    // Hides the edit-name button's container.
+    void DisablePlayerNameEditBox();
+    void SetCanPlayerEditNickname(bool canEdit);
+    // The title's and header's text from another key, when they exist.
+    void SetTitleTextOverrideId(Content::LocKey::KVT key);
+    void SetHeaderOverrideId(Content::LocKey::KVT key);
     void HandleScreenSizeChanged(const KVTLayout& currentLayout) override;
 
     void ViewWillBeShown() override;
-    void ViewWasShown() override {}
+    // While shown, the frame-rate limiter keeps full speed whenever the shown
+    // layout's carousel moves.
+    void ViewWasShown() override;
     void ViewWillBeDismissed() override {}
-    void ViewWasDismissed() override { GetWorld().Destroy(GetObject()); }
+    void ViewWasDismissed() override;
     bool HandleBackButtonPressed() override {
         if (onBackButtonPressed) onBackButtonPressed();
         return true;
@@ -51,6 +60,7 @@ public:
 
 protected:
     void OnFrame() override;
+    void OnDestroyed() override;
 
 private:
     void SyncIndex(int index);

@@ -1,6 +1,8 @@
 #include "player/screens/KVTAvatarSelectorElementsV2.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/FieldTable.h"
 #include "engine/render/Camera.h"
@@ -65,7 +67,8 @@ void KVTAvatarSelectorElementsV2::DescribeFields(
         .Field("optionalXButton", &E::optionalXButton)
         .Field("editNameButton", &E::editNameButton)
         .Field("sideTouchAreaSizeRatio", &E::sideTouchAreaSizeRatio)
-        .Field("carouselSlideTweenTime", &E::carouselSlideTweenTime);
+        .Field("carouselSlideTweenTime", &E::carouselSlideTweenTime)
+        .Field("carouselSlideTweenType", &E::carouselSlideTweenType);
 }
 
 void KVTAvatarSelectorElementsV2::Init(std::function<void(int)> onIndexChanged) {
@@ -207,7 +210,7 @@ void KVTAvatarSelectorElementsV2::JumpToDataIndex(int index, float time, bool pl
             if (playSound && before != e->GetCurrDataIndexFromCarousel() && e->playScrollTick)
                 e->playScrollTick();
         },
-        time, 0.0f, KVTTweenerBase::TweenEasing::QuadOut);
+        time, 0.0f, carouselSlideTweenType);
     slideTween->Start();
 }
 
@@ -226,10 +229,57 @@ void KVTAvatarSelectorElementsV2::OnCarouselTapped(float t) {
 void KVTAvatarSelectorElementsV2::DoUpdate() {
     auto* c = carousel.Get();
     if (!c || !GetObject().IsActiveInHierarchy() || !c->HasValidLayout()) return;
-    if (!IsSliding() && !c->IsSnapTweenRunning() && !c->IsScrolling()) {
+    // The cells are drawn again three frames after the carousel last moved.
+    if (pendingScrollPosUpdateCount >= 0 && pendingScrollPosUpdateCount-- == 0) {
+        lastKnownScrollPosition = c->ScrollPosition();
+        c->DecorateActiveCells();
+    }
+    if (pendingScrollPosUpdateCount < 0) {
+        const float now = c->ScrollPosition();
+        const float tolerance =
+            std::max(1e-6f * std::max(std::abs(now), std::abs(lastKnownScrollPosition)),
+                     8.0f * std::numeric_limits<float>::denorm_min());
+        if (std::abs(now - lastKnownScrollPosition) > tolerance) pendingScrollPosUpdateCount = 2;
+    }
+    if (resyncPending) {
+        resyncPending = false;
+        ResyncCarousel();
+        if (auto* group = c->GetObject().Find<Engine::UI::CanvasGroup>()) group->SetAlpha(1.0f);
+    }
+    // The middle avatar follows a drag (ticking as avatars pass), not a tween.
+    if (!IsSliding() && !c->IsSnapTweenRunning()) {
         const int current = GetCurrDataIndexFromCarousel();
         if (current >= 0) SetLastKnownDataIndex(current, true);
     }
+}
+
+bool KVTAvatarSelectorElementsV2::ShouldBlockFrameRateLimiter() const {
+    const auto* c = carousel.Get();
+    return c && (IsSliding() || c->IsSnapTweenRunning() || c->IsScrolling());
+}
+
+void KVTAvatarSelectorElementsV2::ResyncCarousel() {
+    auto* c = carousel.Get();
+    if (!c || IsSliding() || c->IsSnapTweenRunning() || lastKnownDataIndex < 0) return;
+    JumpToDataIndex(lastKnownDataIndex, 0.0f, false);
+    c->RefreshActiveCells();
+    c->DecorateActiveCells();
+}
+
+void KVTAvatarSelectorElementsV2::OnEnabled() {
+    if (!currentlyDisabled) return;
+    currentlyDisabled = false;
+    auto* c = carousel.Get();
+    if (!c) return;
+    if (c->HasValidLayout()) {
+        ResyncCarousel();
+        return;
+    }
+    // Hidden until the next update puts it on the avatar.
+    auto* group = c->GetObject().Find<Engine::UI::CanvasGroup>();
+    if (!group) group = &c->GetObject().Add<Engine::UI::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    resyncPending = true;
 }
 
 void KVTAvatarSelectorElementsV2::PressDone() {

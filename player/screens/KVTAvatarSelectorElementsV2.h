@@ -12,8 +12,10 @@
 // KVTCarouselScroller id), "titleText", "headerText", "editNameText" (Label
 // ids), "editNameContainer", "editNameButtonContainer" (object ids),
 // "doneButton", "backButton", "optionalXButton", "editNameButton" (KVTButton
-// ids), "sideTouchAreaSizeRatio", "carouselSlideTweenTime".
+// ids), "sideTouchAreaSizeRatio", "carouselSlideTweenTime",
+// "carouselSlideTweenType" (an easing number).
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -85,6 +87,11 @@ public:
     void PressBack();
     void DoUpdate();
     bool IsSliding() const { return slideTween && !slideTween->tweenCompleted(); }
+    // The frame-rate limiter's question: while the carousel moves.
+    bool ShouldBlockFrameRateLimiter() const;
+    // The carousel back on the last known avatar at once, its cells redrawn;
+    // nothing while it tweens or while no avatar is known.
+    void ResyncCarousel();
 
     int GetNumberOfCells(KVTRecyclingScrollList& list) override;
     float GetCellViewSize(KVTRecyclingScrollList& list, int dataIndex) override;
@@ -100,6 +107,7 @@ public:
     Engine::Handle<KVTButton> doneButton, backButton, optionalXButton, editNameButton;
     float sideTouchAreaSizeRatio = 0.3f;
     float carouselSlideTweenTime = 0.25f;
+    KVTTweenerBase::TweenEasing carouselSlideTweenType = KVTTweenerBase::TweenEasing::QuadOut;
 
     std::function<void()> onBackButtonPressed;
     std::function<void(std::int32_t)> onDoneButtonPressed;
@@ -108,6 +116,8 @@ public:
 
 protected:
     void OnDestroyed() override;
+    void OnEnabled() override;
+    void OnDisabled() override { currentlyDisabled = true; }
 
 private:
     std::shared_ptr<const AvatarList> avatars;
@@ -116,6 +126,12 @@ private:
     std::shared_ptr<KVTVector3Tweener> slideTween;
     int lastKnownDataIndex = -1;
     float savedCellViewSize = 0.0f;
+    // Frames until the cells are drawn again after a move; -1 when none is due.
+    int pendingScrollPosUpdateCount = -1;
+    float lastKnownScrollPosition = std::numeric_limits<float>::lowest();
+    bool currentlyDisabled = false;
+    // Enabled again before the carousel had its layout: resync on the next update.
+    bool resyncPending = false;
 };
 
 }  // namespace KVT::UI

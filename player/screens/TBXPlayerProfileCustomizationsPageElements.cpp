@@ -74,9 +74,19 @@ void TBXPlayerProfileCustomizationsPageElements::InitToggleAndPages(
             if (tab == Options::Emotes && s->emotesNeedToBeSeen) return s->emotesNeedToBeSeen();
             return false;
         };
-        if (!toggle->Init(tabs, startingTab, badged, [owner](Options tab) {
-                if (auto* c = owner.Get()) c->OnTabSelected(tab);
-            }))
+        const auto supported = [this](Options tab) {
+            const auto* s = controller->Services();
+            if (tab == Options::OnlineAvatars)
+                return s && s->onlinePlayEnabled && s->onlinePlayEnabled();
+            if (tab == Options::Emotes) return s && s->emotesSupported && s->emotesSupported();
+            return true;
+        };
+        if (!toggle->Init(
+                tabs, startingTab, badged,
+                [owner](Options tab) {
+                    if (auto* c = owner.Get()) c->OnTabSelected(tab);
+                },
+                supported))
             toggle = nullptr;
     } else if (toggle) {
         GetWorld().DestroyNow(toggle->GetObject());

@@ -39,11 +39,17 @@ void TBXPlayerProfileCustomizationsToggleMenuView::DescribeFields(
 
 bool TBXPlayerProfileCustomizationsToggleMenuView::Init(
     std::vector<Tab> tabs, Options startingTab, const std::function<bool(Options)>& needsToBeSeen,
-    std::function<void(Options)> argOnSelected) {
+    std::function<void(Options)> argOnSelected, const std::function<bool(Options)>& supported) {
     if (tabs.empty()) {
         KVT::Common::KVTLogger::LogError("Cannot Init Toggle With No Content");
         return false;
     }
+    for (const Tab& tab : tabs)
+        if (tab.option != Options::OfflineAvatars && supported && !supported(tab.option)) {
+            KVT::Common::KVTLogger::LogError(
+                "Using toggle menu without supporting features, will result in errors.");
+            return false;
+        }
     onSelected = std::move(argOnSelected);
     auto* original = tabTemplate.Get();
     if (original) original->GetObject().SetActive(false);

@@ -28,11 +28,13 @@ public:
     static void DescribeFields(Engine::FieldTable<TBXPlayerProfileCustomizationsToggleMenuView>& t);
 
     // Builds one tab per entry; `needsToBeSeen` tells which tabs show their
-    // badge, `onSelected` runs when the player picks a tab. False when the
-    // tabs cannot be shown (logged).
+    // badge, `onSelected` runs when the player picks a tab, `supported` tells
+    // whether a tab's feature is on (picture avatars always are). False when
+    // the tabs cannot be shown (logged).
     bool Init(std::vector<Tab> tabs, Options startingTab,
               const std::function<bool(Options)>& needsToBeSeen,
-              std::function<void(Options)> onSelected);
+              std::function<void(Options)> onSelected,
+              const std::function<bool(Options)>& supported = {});
     // The starting tab, `None` replaced by the first badged tab, else the
     // picture avatars.
     Options ResolveStartingTab(Options startingTab) const;

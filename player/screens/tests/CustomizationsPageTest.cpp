@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/render/Texture.h"
+#include "foundations/logging/KVTLogger.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/screens/TBXOnlineAvatarSelectorController.h"
 #include "player/screens/TBXPlayerProfilePages.h"
@@ -602,6 +603,33 @@ TEST(CustomizationsPage, TheProfilePagesTurnBothOpenPages) {
         for (std::uint8_t id = 10; id <= 14; ++id)
             EXPECT_GT(fx.FindColour(id * 10, 200, 90).count, 100) << int(id);
     }
+}
+
+}  // namespace
+}  // namespace PlayerScreensTest
+
+namespace PlayerScreensTest {
+namespace {
+
+// A tab whose feature is off refuses the whole tab bar (logged); the picture
+// avatars need no feature.
+TEST(CustomizationsToggleMenu, ATabOfAFeatureThatIsOffRefusesTheTabBar) {
+    Engine::World world;
+    auto& toggle = world.CreateObject("Toggle").Add<TBXPlayerProfileCustomizationsToggleMenuView>();
+    std::vector<std::string> errors;
+    const auto id = KVT::Common::KVTLogger::AddErrorListener(
+        [&](const std::string& line) { errors.push_back(line); });
+    Engine::Object& page = world.CreateObject("Page");
+    const auto onlyPictures = [](Options tab) { return tab == Options::OfflineAvatars; };
+    EXPECT_FALSE(toggle.Init({{Options::OfflineAvatars, &page}, {Options::Emotes, &page}},
+                             Options::None, {}, {}, onlyPictures));
+    EXPECT_TRUE(toggle.Init({{Options::OfflineAvatars, &page}}, Options::None, {}, {},
+                            [](Options) { return false; }));
+    KVT::Common::KVTLogger::RemoveErrorListener(id);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(
+        errors[0].find("Using toggle menu without supporting features, will result in errors."),
+        std::string::npos);
 }
 
 }  // namespace

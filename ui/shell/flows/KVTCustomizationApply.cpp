@@ -17,12 +17,4 @@ void ApplyCustomizationChoice(KVTICustomizationTarget& target, KVTCustomizeMode 
     if (settings && settings->isDarkModeEnabled) settings->isDarkModeEnabled = false;
 }
 
-bool FinishCustomImage(const KVTCustomImageSteps& steps) {
-    const bool succeeded = steps.cropAndSave && steps.cropAndSave();
-    if (succeeded && steps.applySaved) steps.applySaved();
-    if (steps.dismiss) steps.dismiss();
-    if (steps.onSet) steps.onSet(succeeded);
-    return succeeded;
-}
-
 }  // namespace KVT::UI

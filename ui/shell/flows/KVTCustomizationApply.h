@@ -54,15 +54,4 @@ void ApplyCustomizationChoice(KVTICustomizationTarget& target, KVTCustomizeMode 
                               const KVTCustomizationChoice& choice,
                               Common::KVTUserSettings* settings);
 
-// Finishing a custom image: the crop and save first; only when they
-// succeeded is the result applied; the screen is dismissed (removing the
-// temporary preview) either way, and the caller learns whether it worked.
-struct KVTCustomImageSteps {
-    std::function<bool()> cropAndSave;
-    std::function<void()> applySaved;
-    std::function<void()> dismiss;
-    std::function<void(bool succeeded)> onSet;
-};
-bool FinishCustomImage(const KVTCustomImageSteps& steps);
-
 }  // namespace KVT::UI

@@ -57,7 +57,6 @@
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/playmenu/KVTIPlayMenuHost.h"
 #include "ui/shell/directory/KVTLazyLoadingDefinitions.h"
-#include "ui/shell/flows/KVTCustomImageCrop.h"
 #include "ui/shell/flows/KVTDailyChallengeCalendarRequests.h"
 #include "ui/shell/manager/KVTICustomizationHost.h"
 #include "ui/shell/manager/KVTILevelUpView.h"
@@ -68,6 +67,7 @@
 #include "ui/shell/manager/KVTUIManagerLegalServices.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
 #include "ui/shell/screens/KVTDailyChallengesController.h"
+#include "ui/shell/screens/KVTIAnimationCollectionMenu.h"
 #include "ui/shell/screens/KVTICustomizePicker.h"
 #include "ui/shell/screens/KVTIDailyStreakEndGameView.h"
 #include "ui/shell/screens/KVTIDailyStreakHubView.h"
@@ -107,10 +107,6 @@ class KVTNicknamePopupController;
 class KVTLoadingIndicator;
 class KVTDailyChallengeFTUEController;
 class KVTICustomizePreview;
-class KVTCustomImageRepositionerController;
-class KVTCustomImagePickerPreviewController;
-class KVTAnimationCollectionPopupController;
-class KVTAnimationCollectionMenuController;
 class KVTJigsawExtraPiecesPromptController;
 class KVTRoyalGardenExtraCansPromptController;
 class KVTWinningDealsSettingMenuController;
@@ -803,16 +799,6 @@ public:
     static constexpr float CUSTOMIZATION_APPLY_DELAY = 0.5f;
     KVTICustomizationHost* customizationHost = nullptr;
 
-    // [SECTION] custom images from photos          KVTUIManagerCustomizationImages.cpp
-    // onSet learns whether the photo became the card back or background. A
-    // photo that cannot be read takes the failure path at once: no screen,
-    // its temporary copy removed, nothing changed.
-    KVTCustomImageRepositionerController* ShowCustomCardBackImagePreview(
-        KVTImagePickerResults results, std::function<void(bool succeeded)> onSet);
-    KVTCustomImagePickerPreviewController* ShowCustomBackgroundImagePreview(
-        KVTImagePickerResults results, std::function<void(bool succeeded)> onSet);
-    KVTCustomImageRepositionerController* ShowCustomImageRepositioner(bool argAnimate = false);
-
     // [SECTION] reward and collection popups       KVTUIManagerRewards.cpp
     void ShowWinAnimationCollectionPopup(const std::string& newAnimationName);
     void DismissWinAnimationCollectionPopup();
@@ -834,7 +820,11 @@ public:
                                  PuzzlePageFunction onChangePage);
     // Whether the royal-garden event runs; the garden is not part of this build.
     virtual bool IsRoyalGardenEventActive() const { return false; }
-    Engine::Handle<KVTAnimationCollectionPopupController> animationCollectionPopup;
+    // The collection popup shown (its object); none while none is.
+    Engine::Handle<Engine::Object> animationCollectionPopup;
+    KVTIAnimationCollectionPopup* ShownAnimationCollectionPopup() const;
+    // What the collection screens ask of the app, filled from the manager's services.
+    KVTAnimationCollectionHooks AnimationCollectionHooks(Engine::Handle<Engine::Object> screen);
     Engine::Handle<KVTJigsawExtraPiecesPromptController> extraPiecePromptController;
 
     // [SECTION] legal and data-rights menus        KVTUIManagerLegal.cpp
@@ -853,7 +843,7 @@ public:
         std::function<float()> getter, std::function<void(float)> setter,
         const std::string& templatePath);
     // None while one is displayed.
-    virtual KVTAnimationCollectionMenuController* ShowAnimationCollectionMenu(
+    virtual KVTIAnimationCollectionMenu* ShowAnimationCollectionMenu(
         const std::string& templatePath);
     KVTTextBlockMenuController* ShowTextBlockMenu(const std::string& title,
                                                   const std::string& description,

@@ -9,7 +9,6 @@
 #include "ui/menus/dialogs/KVTWinningDealsSettingMenuController.h"
 #include "ui/menus/listview/KVTListViewEntryModels.h"
 #include "ui/shell/manager/KVTUIManager.h"
-#include "ui/shell/screens/KVTAnimationCollectionMenuController.h"
 
 namespace KVT::UI {
 
@@ -112,24 +111,6 @@ KVTWinningDealsSettingMenuController* KVTUIManager::ShowWinningDealsSettingMenu(
     if (!menu) return nullptr;
     menu->SetWinningDealsSettingAccessors(std::move(getter), std::move(setter));
     menu->SetOnDoneButtonPressed([this] {
-        if (isTablet()) ShowSettingsMenu();
-    });
-    if (isTablet()) DismissSettingsMenu(true);
-    ShowView(menu);
-    return menu;
-}
-
-KVTAnimationCollectionMenuController* KVTUIManager::ShowAnimationCollectionMenu(
-    const std::string& templatePath) {
-    if (IsShowingUI<KVTAnimationCollectionMenuController>()) return nullptr;
-    auto* menu = InstantiateControllerFromTemplate<KVTAnimationCollectionMenuController>(
-        *this, World(), templatePath);
-    if (!menu) return nullptr;
-    menu->SetWinningAnimationPacks(
-        legalServices.winningAnimations ? legalServices.winningAnimations() : nullptr);
-    Engine::Handle<KVTAnimationCollectionMenuController> handle = menu;
-    menu->SetDoneAction([this, handle] {
-        if (auto* m = handle.Get()) DismissView(m, nullptr, {}, true, true, true);
         if (isTablet()) ShowSettingsMenu();
     });
     if (isTablet()) DismissSettingsMenu(true);

@@ -5,6 +5,7 @@
 // data header, and the winning-animation record. Every member is optional;
 // a missing one makes its step do nothing.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,9 @@
 
 namespace KVT::Common {
 class KVTWinningAnimations;
-}
+class KVTWinningAnimationBase;
+class KVTWinningAnimationObject;
+}  // namespace KVT::Common
 
 namespace KVT::UI {
 
@@ -28,6 +31,14 @@ struct KVTUIManagerLegalServices {
     std::function<void(bool collapsed)> setDataHeaderCollapsed;
     // The game logic's winning-animation record; none without one.
     std::function<Common::KVTWinningAnimations*()> winningAnimations;
+    // The collection menu's preview of a collected animation on the table:
+    // the cards laid out for it and back, and the animation built over the
+    // game logic's deck and the playfield's rectangles.
+    std::function<void()> prepareCardsForWinningAnimationPreview;
+    std::function<void()> resetCardsAfterWinningAnimationPreview;
+    std::function<std::shared_ptr<Common::KVTWinningAnimationBase>(
+        const Common::KVTWinningAnimationObject& object)>
+        buildWinningAnimationPreview;
 };
 
 }  // namespace KVT::UI

@@ -5,7 +5,6 @@
 #include "game/base/winning/KVTWinningAnimations.h"
 #include "ui/menus/listview/KVTListViewEntryViews.h"
 #include "ui/shell/manager/KVTUIManager.h"
-#include "ui/shell/screens/KVTAnimationCollectionPopupController.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
 #include "ui/shell/screens/KVTPuzzleDetailController.h"
 
@@ -38,32 +37,6 @@ Prompt* ShowExtraRewardPrompt(KVTUIManager& ui, std::string_view entry, std::fun
 }
 
 }  // namespace
-
-void KVTUIManager::ShowWinAnimationCollectionPopup(const std::string& newAnimationName) {
-    // One popup at a time: a second earned animation is marked on the one shown.
-    KVTAnimationCollectionPopupController* popup = animationCollectionPopup.Get();
-    if (!popup) {
-        popup = InstantiateEntry<KVTAnimationCollectionPopupController>(
-            "winningAnimationCollectionPopupPath");
-        if (!popup) return;
-        animationCollectionPopup = popup;
-        popup->SetCloseAction([this] { DismissWinAnimationCollectionPopup(); });
-        popup->SetNewlyUnlockedAnimation(newAnimationName);
-        ShowView(popup);
-        return;
-    }
-    popup->SetNewlyUnlockedAnimation(newAnimationName);
-}
-
-void KVTUIManager::DismissWinAnimationCollectionPopup() {
-    KVTAnimationCollectionPopupController* popup = animationCollectionPopup.Get();
-    if (!popup) return;
-    if (Common::KVTWinningAnimations* record =
-            legalServices.winningAnimations ? legalServices.winningAnimations() : nullptr)
-        record->hasShownWinningAnimationCollectionPopup = true;
-    animationCollectionPopup = nullptr;
-    DismissAnywhere(*this, popup);
-}
 
 void KVTUIManager::ShowWinningAnimationCollectionNewFeaturePrompt() {
     KVTMessageBoxController* box = CreateMessageBox();

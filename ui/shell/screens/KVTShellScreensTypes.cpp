@@ -3,8 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "meta/goals/screens/KVTGoalsScreensTypes.h"
-#include "ui/shell/screens/KVTAnimationCollectionMenuController.h"
-#include "ui/shell/screens/KVTAnimationCollectionPopupController.h"
 #include "ui/shell/screens/KVTDailyChallengesController.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
@@ -36,8 +34,6 @@ void RegisterShellScreensTypes(Engine::World& world) {
     r.Register<KVTWeeklyEventsBadgesScreenController>("KVTWeeklyEventsBadgesScreenController");
     r.Register<KVTWeeklyEventsPlayfieldButtonController>(
         "KVTWeeklyEventsPlayfieldButtonController");
-    r.Register<KVTAnimationCollectionPopupController>("KVTAnimationCollectionPopupController");
-    r.Register<KVTAnimationCollectionMenuController>("KVTAnimationCollectionMenuController");
     r.Register<KVTJigsawExtraPiecesPromptController>("KVTJigsawExtraPiecesPromptController");
     r.Register<KVTRoyalGardenExtraCansPromptController>("KVTRoyalGardenExtraCansPromptController");
     r.Register<KVTPuzzleDetailController>("KVTPuzzleDetailController");

@@ -1,14 +1,12 @@
 // The customization flows of the UI manager on the shipped templates: the
 // picker previews its pending choice and the previewer applies it half a
 // second later behind the loading indicator; dark mode keeps the look from
-// before it; the custom photo flows change the table only when the crop was
-// saved and always remove the picked copy.
+// before it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/Texture.h"
 #include "game/base/customization/KVTCustomBackgroundDefinition.h"
 #include "game/base/customization/KVTCustomCardBackDefinition.h"
 #include "game/base/customization/KVTCustomizationOptions.h"
@@ -19,10 +17,7 @@
 #include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
 #include "meta/customize/KVTCustomizePickerController.h"
 #include "meta/customize/KVTCustomizePreviewController.h"
-#include "platform/imagepicker/KVTFolderImagePicker.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
-#include "ui/shell/screens/KVTCustomImagePickerPreviewController.h"
-#include "ui/shell/screens/KVTCustomImageRepositionerController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -121,15 +116,6 @@ struct CustomizationFixture : ShellFixture {
     void Wait(float seconds) {
         for (float t = 0.0f; t < seconds; t += 0.05f) Step(0.05f);
     }
-    // A picked copy of a photo of the given size (a plain colour).
-    KVTImagePickerResults Picked(int width, int height) {
-        Engine::Texture photo(width, height);
-        photo.Fill({200, 40, 40, 255});
-        const fs::path file = dir / ("picked" + std::to_string(++picks) + ".png");
-        EXPECT_TRUE(photo.SavePng(file));
-        return LoadImagePickerResults(file);
-    }
-    int picks = 0;
 };
 
 TEST(CustomizationFlows, PickerPreviewsThePendingChoiceAndAppliesItAfterTheWait) {

@@ -173,32 +173,6 @@ TEST(CustomizationApply, CachesChangesSavesAndReportsAndDarkModeKeepsTheCache) {
               (std::vector<std::string>{"bg night", "cards dark black", "save", "report"}));
 }
 
-TEST(CustomImage, SuccessIsReportedOnlyWhenTheCropAndSaveSucceeded) {
-    for (const bool cropOk : {true, false}) {
-        std::vector<std::string> calls;
-        std::optional<bool> reported;
-        KVTCustomImageSteps steps;
-        steps.cropAndSave = [&] {
-            calls.push_back("crop");
-            return cropOk;
-        };
-        steps.applySaved = [&] { calls.push_back("apply"); };
-        steps.dismiss = [&] { calls.push_back("dismiss"); };
-        steps.onSet = [&](bool ok) { reported = ok; };
-        EXPECT_EQ(FinishCustomImage(steps), cropOk);
-        EXPECT_EQ(reported, cropOk);
-        const std::vector<std::string> expected =
-            cropOk ? std::vector<std::string>{"crop", "apply", "dismiss"}
-                   : std::vector<std::string>{"crop", "dismiss"};
-        EXPECT_EQ(calls, expected);
-    }
-    KVTCustomImageSteps noCrop;
-    bool reported = true;
-    noCrop.onSet = [&](bool ok) { reported = ok; };
-    EXPECT_FALSE(FinishCustomImage(noCrop));
-    EXPECT_FALSE(reported);
-}
-
 }  // namespace
 
 namespace {

@@ -7,14 +7,14 @@
 
 #include "game/base/tests/recorders/RecordingJigsawEventsManager.h"
 #include "game/base/winning/KVTWinningAnimations.h"
+#include "meta/collection/KVTMetaCollectionTypes.h"
 #include "ui/controls/popups/KVTTextBlockMenuController.h"
 #include "ui/menus/KVTUIMenusTypes.h"
 #include "ui/menus/dialogs/KVTWinningDealsSettingMenuController.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/listview/KVTListViewEntryModels.h"
-#include "ui/shell/screens/KVTAnimationCollectionMenuController.h"
-#include "ui/shell/screens/KVTAnimationCollectionPopupController.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
+#include "ui/shell/screens/KVTIAnimationCollectionMenu.h"
 #include "ui/shell/screens/KVTPuzzleDetailController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
@@ -26,15 +26,16 @@ using Designation = KVTUserDataRightsDesignation;
 
 TEST(RewardPopups, CollectionPopupDismissedTwiceSetsTheFlagOnceAndDismissesOnce) {
     ShellFixture fx;
+    KVT::Collection::RegisterCollectionTypes(fx.world);
     KVT::Common::KVTWinningAnimations record;
     fx.shell->legalServices.winningAnimations = [&] { return &record; };
     fx.shell->ShowWinAnimationCollectionPopup("Fireworks");
-    KVTAnimationCollectionPopupController* popup = fx.shell->animationCollectionPopup.Get();
+    KVTIAnimationCollectionPopup* popup = fx.shell->ShownAnimationCollectionPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->newlyUnlockedAnimation, "Fireworks");
-    fx.shell->ShowWinAnimationCollectionPopup("Cascade");  // marked on the same popup
-    EXPECT_EQ(fx.shell->animationCollectionPopup.Get(), popup);
-    EXPECT_EQ(popup->newlyUnlockedAnimation, "Cascade");
+    EXPECT_EQ(popup->newlyUnlockedAnimation(), "Fireworks");
+    fx.shell->ShowWinAnimationCollectionPopup("Cascade");  // named on the same popup
+    EXPECT_EQ(fx.shell->ShownAnimationCollectionPopup(), popup);
+    EXPECT_EQ(popup->newlyUnlockedAnimation(), "Cascade");
     fx.Settle();
     std::vector<std::string> sounds;
     fx.shell->playAudioHook = [&](std::string_view hook) { sounds.emplace_back(hook); };
@@ -254,18 +255,18 @@ TEST(LegalMenus, TabletShowsOneSettingsLevelAtATime) {
 
 TEST(LegalMenus, SubScreensFromTemplates) {
     LegalFixture fx;
+    KVT::Collection::RegisterCollectionTypes(fx.world);
     KVT::Common::KVTWinningAnimations record;
     fx.shell->legalServices.winningAnimations = [&] { return &record; };
     auto* collection =
-        fx.shell->ShowAnimationCollectionMenu("shell/flows/KVTAnimationCollectionMenu");
+        fx.shell->ShowAnimationCollectionMenu("collection/KVTAnimationCollectionMenu");
     ASSERT_NE(collection, nullptr);
-    EXPECT_EQ(collection->packs, &record);
-    EXPECT_EQ(fx.shell->ShowAnimationCollectionMenu("shell/flows/KVTAnimationCollectionMenu"),
+    EXPECT_EQ(fx.shell->ShowAnimationCollectionMenu("collection/KVTAnimationCollectionMenu"),
               nullptr);
     fx.Settle();
-    collection->Press(Slot::Close);
+    EXPECT_TRUE(collection->HandleBackButtonPressed());
     fx.Settle();
-    EXPECT_FALSE(fx.shell->IsShowingUI<KVTAnimationCollectionMenuController>());
+    EXPECT_FALSE(fx.shell->IsShowingUI<KVTIAnimationCollectionMenu>());
 
     float value = 0.25f;
     auto* deals = fx.shell->ShowWinningDealsSettingMenu(

@@ -1,0 +1,153 @@
+// The person's own photo in the running app, headless at 1280x720: the
+// settings' Background entry, the picker's photo tile, a picture file dropped
+// on the window, the preview's "Use This Look"; the table then lies on the
+// photo and the four background files have the screen's sizes. The same for
+// the card back: the Card Back tab, the photo tile, a drop, the
+// repositioner's Done; the card back is the photo. Screenshots of the dialog,
+// the framing screens and the table are kept on failure.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTStorageManager.h"
+#include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/ShotFolder.h"
+
+namespace fs = std::filesystem;
+using PlayAppTest::PlayAppProcess;
+
+namespace {
+
+std::string Click(double at, int x, int y) {
+    return PlayAppTest::ClickScript(at, x, y);
+}
+
+// Window pixels (origin at the bottom left) at 1280x720.
+constexpr int kSettingsX = 39, kSettingsY = 687;
+constexpr int kBackgroundRowX = 200, kBackgroundRowY = 631;
+constexpr int kCardBackTabX = 806, kCardBackTabY = 585;
+constexpr int kBackgroundPhotoTileX = 340, kBackgroundPhotoTileY = 449;
+constexpr int kCardBackPhotoTileX = 474, kCardBackPhotoTileY = 435;
+constexpr int kUseThisLookX = 989, kUseThisLookY = 81;
+constexpr int kDoneX = 1094, kDoneY = 54;
+constexpr int kAllDoneX = 640, kAllDoneY = 39;
+// The app's clock, fixed so the date-dependent start-up is the same every run.
+constexpr const char* kAppTime = "2026-06-01T12:00";
+
+// A 400 x 300 picture of plain magenta: easy to find on the table.
+fs::path WritePhoto(const fs::path& folder) {
+    Engine::Texture photo(400, 300);
+    photo.Fill({230, 20, 200, 255});
+    const fs::path file = folder / "my photo.png";
+    EXPECT_TRUE(photo.SavePng(file));
+    return file;
+}
+
+struct Size {
+    int width = 0, height = 0;
+};
+Size SizeOf(const fs::path& file) {
+    std::string error;
+    auto picture = Engine::Texture::LoadFile(file, &error);
+    return picture ? Size{picture->Width(), picture->Height()} : Size{};
+}
+
+// The app's screenshot of a frame, written into the run's folder.
+std::string Shot(const ShotFolder& run, int frame, const char* name) {
+    return std::to_string(frame) + ":" + (run.path() / (std::string(name) + ".png")).string();
+}
+
+int SavedInt(const fs::path& data, const char* key) {
+    EXPECT_TRUE(PlayAppTest::InstallRunConfiguration(data));
+    KVT::Common::KVTStorageManager storage;
+    auto& reader = storage.GetAndReloadStorageReader(data.string());
+    return reader.GetInt(key, -1);
+}
+
+}  // namespace
+
+TEST(CustomPhotoByMouse, ADroppedPictureBecomesTheBackgroundInBothOrientations) {
+    const ShotFolder run("rummy-photo-background-");
+    const fs::path photo = WritePhoto(run.path());
+    std::ofstream(run.path() / "input.txt")
+        << Click(7.0, kSettingsX, kSettingsY) << Click(8.0, kBackgroundRowX, kBackgroundRowY)
+        << Click(9.5, kBackgroundPhotoTileX, kBackgroundPhotoTileY) << "10.8 drop "
+        << photo.string() << "\n"
+        << Click(12.5, kUseThisLookX, kUseThisLookY) << Click(14.0, kAllDoneX, kAllDoneY);
+    const fs::path data = run.path() / "data";
+    {
+        PlayAppProcess app(
+            {"--headless", "--size", "1280x720", "--seed", "3", "--app-time", kAppTime,
+             "--data-dir", data.string(), "--input-script", (run.path() / "input.txt").string(),
+             "--frames", "960", "--screenshot", Shot(run, 630, "photo_dialog"), "--screenshot",
+             Shot(run, 720, "photo_preview"), "--screenshot", Shot(run, 940, "photo_table")},
+            (run.path() / "stderr.txt").string());
+        app.ReadUntil({}, std::chrono::seconds(150));
+        ASSERT_EQ(app.Wait(), 0);
+    }
+    struct File {
+        const char* name;
+        int width, height;
+    };
+    for (const File& f : {File{"CustomBackground_ls.jpg", 1280, 720},
+                          File{"CustomBackground_ls_thumb.jpg", 256, 256},
+                          File{"CustomBackground_por.jpg", 720, 1280},
+                          File{"CustomBackground_por_thumb.jpg", 256, 256}}) {
+        const Size size = SizeOf(data / f.name);
+        EXPECT_EQ(size.width, f.width) << f.name;
+        EXPECT_EQ(size.height, f.height) << f.name;
+    }
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find("_temp"), std::string::npos)
+            << entry.path();
+    std::string error;
+    auto table = Engine::Texture::LoadFile(run.path() / "photo_table.png", &error);
+    ASSERT_TRUE(table) << error;
+    const Engine::Color32 felt = table->GetPixel(100, 300);
+    EXPECT_TRUE(felt.r > 150 && felt.g < 90 && felt.b > 130)
+        << int(felt.r) << "," << int(felt.g) << "," << int(felt.b);
+    EXPECT_EQ(SavedInt(data, "KVTGameLogic.CurrentBackgroundID"), INT32_MIN);
+}
+
+TEST(CustomPhotoByMouse, ADroppedPictureFramedOnTheRepositionerBecomesTheCardBack) {
+    const ShotFolder run("rummy-photo-cardback-");
+    const fs::path photo = WritePhoto(run.path());
+    std::ofstream(run.path() / "input.txt")
+        << Click(7.0, kSettingsX, kSettingsY) << Click(8.0, kBackgroundRowX, kBackgroundRowY)
+        << Click(9.3, kCardBackTabX, kCardBackTabY)
+        << Click(10.3, kCardBackPhotoTileX, kCardBackPhotoTileY) << "11.5 drop " << photo.string()
+        << "\n"
+        << Click(13.0, kDoneX, kDoneY) << Click(14.5, kAllDoneX, kAllDoneY);
+    const fs::path data = run.path() / "data";
+    {
+        PlayAppProcess app(
+            {"--headless", "--size", "1280x720", "--seed", "3", "--app-time", kAppTime,
+             "--data-dir", data.string(), "--input-script", (run.path() / "input.txt").string(),
+             "--frames", "1000", "--screenshot", Shot(run, 600, "photo_cardbacks"), "--screenshot",
+             Shot(run, 760, "photo_repositioner"), "--screenshot",
+             Shot(run, 980, "photo_cardback_table")},
+            (run.path() / "stderr.txt").string());
+        app.ReadUntil({}, std::chrono::seconds(150));
+        ASSERT_EQ(app.Wait(), 0);
+    }
+    std::string error;
+    auto back = Engine::Texture::LoadFile(data / "CustomBack.png", &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->Width(), 102);
+    EXPECT_EQ(back->Height(), 152);
+    const Engine::Color32 middle = back->GetPixel(51, 76);
+    EXPECT_TRUE(middle.r > 200 && middle.g < 60 && middle.b > 170)
+        << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
+    // The opponent's hand on the table shows the photo's backs.
+    auto table = Engine::Texture::LoadFile(run.path() / "photo_cardback_table.png", &error);
+    ASSERT_TRUE(table) << error;
+    const Engine::Color32 hand = table->GetPixel(400, 140);
+    EXPECT_TRUE(hand.r > 150 && hand.g < 90 && hand.b > 130)
+        << int(hand.r) << "," << int(hand.g) << "," << int(hand.b);
+    EXPECT_EQ(SavedInt(data, "KVTGameLogic.CurrentCardBackID"), INT32_MIN);
+}
