@@ -1,5 +1,6 @@
 #include "app/play/RummyAutoPerson.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "app/play/RummyPlayResults.h"
@@ -12,6 +13,8 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelInput.h"
 #include "game/model/rummy/RummyModelPhaseDeckSearch.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+#include "game/model/rummy/RummyModelPhasePlay.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 #include "game/table/RummyDiscardStack.h"
@@ -58,6 +61,37 @@ bool RummyAutoPerson::PersonToMove() const {
            round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
            !round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDeckSearch)) &&
            logic.CanCardsBeTouchedRightNow();
+}
+
+std::shared_ptr<Model::RummyModelInput> RummyAutoPerson::LosingMove() const {
+    auto& logic = table_.logic();
+    const auto* round = logic.activeGameModel().currentRound();
+    const int person = logic.GetAppUserIndex();
+    if (round == nullptr || person < 0 || static_cast<std::size_t>(person) >= round->hands.size())
+        return nullptr;
+    const auto& hand = round->hands[static_cast<std::size_t>(person)];
+    if (round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw))) {
+        const auto top = round->drawStack.GetTopCard();
+        if (!top) return nullptr;
+        auto draw = std::make_shared<Model::RummyModelInput>(
+            Model::RummyCardList{*top}, round->drawStack.id, hand.id);
+        return round->CheckInputValidity(draw.get()) ? draw : nullptr;
+    }
+    if (!round->IsWaitingForInputOfType(typeid(Model::RummyModelPhasePlay))) return nullptr;
+    // The highest loose card the round lets go (the first of equal ones),
+    // a card of a meld in the hand only when none is loose: breaking a meld
+    // asks first.
+    Model::RummyCardList cards = hand.allCards;
+    std::stable_sort(cards.begin(), cards.end(), [&hand](const auto& a, const auto& b) {
+        const bool meldA = hand.IsCardInAMeld(a), meldB = hand.IsCardInAMeld(b);
+        return meldA != meldB ? meldB : a.ScoreValue() > b.ScoreValue();
+    });
+    for (const auto& card : cards) {
+        auto discard = std::make_shared<Model::RummyModelInput>(
+            Model::RummyCardList{card}, hand.id, round->discardStack.id);
+        if (round->CheckInputValidity(discard.get())) return discard;
+    }
+    return nullptr;
 }
 
 std::string RummyAutoPerson::StateKey() const {
@@ -122,12 +156,13 @@ void RummyAutoPerson::Plan(const Model::RummyModelInput& input) {
     }
     if (input.fromStackIdx != person) return;
     if (to == RummyPlayfield::DISCARD_STACK_INDEX) {
-        // A card of a meld in a manually arranged hand asks before it goes
-        // (the break-meld warning), which the driver does not answer: such a
-        // discard is handed over directly.
+        // A card of a meld in a manually arranged hand (or any hand, for a
+        // losing person) may ask before it goes (the break-meld warning),
+        // which the driver does not answer: such a discard is handed over
+        // directly.
         const auto* hand = table.handStack(person);
         const auto* model = hand ? hand->handModel() : nullptr;
-        if (hand && hand->IsInManualSortMode() && model &&
+        if (hand && (hand->IsInManualSortMode() || playToLose_) && model &&
             model->IsCardInAMeld(input.Cards().front()))
             return;
         if (ScreenOf(table.discardStack()->GetTransform().Position(), tx, ty))
@@ -196,8 +231,9 @@ void RummyAutoPerson::Update() {
         return;
     }
     // A message box on top (a start-up notice) is closed with its first
-    // button before anything else.
-    if (results_.MessageBoxButtonCentre(x, y)) {
+    // button before anything else, and a leagues popup with the button that
+    // goes on.
+    if (results_.MessageBoxButtonCentre(x, y) || results_.LeaguesPopupButtonCentre(x, y)) {
         ++boxesClosed_;
         PlanTap(x, y);
         idleFrames_ = 0;
@@ -235,7 +271,10 @@ void RummyAutoPerson::Update() {
     if (!PersonToMove()) return;
     auto* human = logic.GetHumanPlayer();
     if (human == nullptr || !human->bot) return;
-    auto input = human->bot->DecideMove(logic.activeGameModel(), true);
+    // A losing person's move; the hint bot's where it has none (a deck flip
+    // or search).
+    std::shared_ptr<Model::RummyModelInput> input = playToLose_ ? LosingMove() : nullptr;
+    if (!input) input = human->bot->DecideMove(logic.activeGameModel(), true);
     if (!input) return;
     pending_ = input;
     keyBefore_ = StateKey();

@@ -193,7 +193,7 @@ TEST(SpecialOpponentInTheApp,
                              KVT::Common::KVTUtil::CalcMD5(std::to_string(kOpponentsTier) + kSalt);
     const auto march = run.Run(
         "march", "2026-03-20T10:00", UnixSeconds(2026, 3, 20, 10),
-        {"--launch-url", link, "--auto-person", "--auto-leagues-play", "--frames", "200000",
+        {"--launch-url", link, "--auto-person-loses", "--auto-leagues-play", "--frames", "200000",
          "--shot-at", run.Shot("special-opponent", "arrival.png"), "--shot-at",
          run.Shot("rematch-offered", "rematch-offered.png"), "--shot-at",
          run.Shot("ad", "video.png"), "--shot-at", run.Shot("dealt-after-ad", "rematch.png")},
@@ -230,7 +230,7 @@ TEST(SpecialOpponentInTheApp,
     // the season and awards March's badge (the seasons' popups are not drawn
     // yet: the sequence runs through at once), which the saves then hold.
     run.Run("april", "2026-04-16T10:00", UnixSeconds(2026, 4, 16, 10),
-            {"--auto-person", "--frames", "20000", "--screenshot",
+            {"--auto-person-loses", "--frames", "20000", "--screenshot",
              "19990:" + (run.folder() / "april-hub.png").string()},
             std::chrono::seconds(250));
     EXPECT_NE(run.Analytics().find(R"("parameter_SeasonBadgeType":"2026MARBronze III")"),
