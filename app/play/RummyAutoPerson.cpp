@@ -73,8 +73,8 @@ std::shared_ptr<Model::RummyModelInput> RummyAutoPerson::LosingMove() const {
     if (round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw))) {
         const auto top = round->drawStack.GetTopCard();
         if (!top) return nullptr;
-        auto draw = std::make_shared<Model::RummyModelInput>(
-            Model::RummyCardList{*top}, round->drawStack.id, hand.id);
+        auto draw = std::make_shared<Model::RummyModelInput>(Model::RummyCardList{*top},
+                                                             round->drawStack.id, hand.id);
         return round->CheckInputValidity(draw.get()) ? draw : nullptr;
     }
     if (!round->IsWaitingForInputOfType(typeid(Model::RummyModelPhasePlay))) return nullptr;
@@ -87,8 +87,8 @@ std::shared_ptr<Model::RummyModelInput> RummyAutoPerson::LosingMove() const {
         return meldA != meldB ? meldB : a.ScoreValue() > b.ScoreValue();
     });
     for (const auto& card : cards) {
-        auto discard = std::make_shared<Model::RummyModelInput>(
-            Model::RummyCardList{card}, hand.id, round->discardStack.id);
+        auto discard = std::make_shared<Model::RummyModelInput>(Model::RummyCardList{card}, hand.id,
+                                                                round->discardStack.id);
         if (round->CheckInputValidity(discard.get())) return discard;
     }
     return nullptr;

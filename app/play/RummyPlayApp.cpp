@@ -844,6 +844,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         });
     // Cloud save: its manager destroys itself at creation, so saves stay local.
     RummyPlayCloudSave cloudSave(manager, RummyPlayCloudSave::MakeManager());
+    cloudSave.AttachScreens(shell->ui(), world);
     // The identity on the game server: its manager goes away at creation too,
     // so the sign-in screens have nobody to sign in with.
     RummyPlayIdentity identity(manager, RummyPlayIdentity::MakeManager());

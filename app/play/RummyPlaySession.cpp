@@ -4,9 +4,9 @@
 #include "game/base/services/KVTIProgressionManager.h"
 
 #include <algorithm>
-#include <utility>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyGameFingerprint.h"

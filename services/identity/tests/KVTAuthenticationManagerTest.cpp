@@ -290,9 +290,9 @@ TEST_F(Identity, TheEditorSwitchesStopLoginAndGoogleSignInOnlyInTheEditor) {
         bool editor, authentication, google;
         bool loginSent, pluginStarted;
     };
-    for (const Case c : {Case{true, false, false, false, false}, Case{true, true, false, true, false},
-                         Case{true, false, true, false, true},
-                         Case{false, false, false, true, true}}) {
+    for (const Case c :
+         {Case{true, false, false, false, false}, Case{true, true, false, true, false},
+          Case{true, false, true, false, true}, Case{false, false, false, true, true}}) {
         SCOPED_TRACE(testing::Message() << "editor " << c.editor << " authentication "
                                         << c.authentication << " google " << c.google);
         auth.reset();
