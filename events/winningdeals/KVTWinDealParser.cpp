@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
@@ -167,6 +168,27 @@ private:
     KVTWinDealParserResult& result_;
 };
 
+// The deepest nesting of elements, walked without recursion.
+int ElementDepth(const pugi::xml_node& root) {
+    int depth = 0, deepest = 0;
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element) deepest = std::max(deepest, depth + 1);
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+            if (node == root) return deepest;
+        }
+        if (node) node = node.next_sibling();
+    }
+    return deepest;
+}
+
 // The first element named plist, dict or deal, in document order.
 pugi::xml_node FindStart(const pugi::xml_node& node) {
     for (const auto& child : node.children()) {
@@ -182,11 +204,21 @@ pugi::xml_node FindStart(const pugi::xml_node& node) {
 std::unique_ptr<KVTWinDealParserResult> KVTWinDealParser::ParseXml(std::string_view document) {
     auto result = CreateWinDealParserResult();
     const std::string_view text = Trim(document);
+    if (text.size() > MAX_DOCUMENT_BYTES) {
+        KVTLogger::LogError("Winning deal document: too large, " + std::to_string(text.size()) +
+                            " bytes");
+        return nullptr;
+    }
     pugi::xml_document xml;
     // Whitespace-only text is dropped; a document type is accepted; nothing
     // external is ever fetched.
     if (!xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
         return nullptr;
+    // The readers recurse into nested elements: deeper documents are refused.
+    if (ElementDepth(xml) > MAX_ELEMENT_DEPTH) {
+        KVTLogger::LogError("Winning deal document: elements nested too deeply");
+        return nullptr;
+    }
     if (const pugi::xml_node start = FindStart(xml)) {
         if (Named(start, "deal"))
             DealElementReader(*result).Read(start);

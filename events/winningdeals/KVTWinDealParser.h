@@ -4,6 +4,8 @@
 // four-value arrays) or a deal element (values as named elements,
 // leaderboards as sections of "i" entries). A document without an id, a card
 // order or a solution gives none; a bad node is logged and passed over.
+// Oversized or deeply nested documents are refused.
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -26,6 +28,10 @@ public:
     static constexpr std::string_view BEST_SCORES_KEY = "scores";
     static constexpr std::string_view BEST_MOVES_KEY = "bestmoves";
     static constexpr std::string_view BEST_FIRST_PLAYS_KEY = "firstplayscores";
+    // Documents from outside are refused above these (a deal with full
+    // leaderboards is a few kilobytes, nested five deep).
+    static constexpr std::size_t MAX_DOCUMENT_BYTES = 1 << 20;
+    static constexpr int MAX_ELEMENT_DEPTH = 32;
 
     virtual ~KVTWinDealParser() = default;
 

@@ -40,4 +40,9 @@ void KVTDesktopAndroidSystem::StartLaunchIntentForPackage(std::string_view packa
     }
 }
 
+std::optional<std::string> KVTDesktopAndroidSystem::GetInstallerPackageName() {
+    if (settings_.installerPackageName.empty()) return std::nullopt;
+    return settings_.installerPackageName;
+}
+
 }  // namespace KVT::Platform::Android

@@ -21,6 +21,9 @@ public:
     std::string GetBuildBrand() override { return settings_.brand; }
     std::string GetBuildDevice() override { return settings_.device; }
     std::string GetBuildModel() override { return settings_.model; }
+    std::string GetBuildBoard() override { return settings_.board; }
+    std::string GetBuildDisplay() override { return settings_.display; }
+    std::optional<std::string> GetInstallerPackageName() override;
     int GetBuildSdkInt() override { return settings_.sdkInt; }
     std::string GetBuildRelease() override { return settings_.osVersion; }
     std::optional<std::string> GetDefaultLocaleLanguage() override;

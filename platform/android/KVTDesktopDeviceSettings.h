@@ -6,6 +6,7 @@
 //
 //   {
 //     "brand": "Desktop", "device": "desktop", "model": "Desktop",
+//     "board": "desktop", "display": "", "installerPackageName": "",
 //     "sdkInt": 34, "osVersion": "14", "androidId": "", "versionCode": 1,
 //     "countryCode": "US", "localeCountryCode": "US", "localeLanguage": "en",
 //     "lowMemoryDevice": false, "chromeOS": false, "dontKeepActivities": false,
@@ -33,6 +34,10 @@ struct KVTDesktopDeviceSettings {
     std::string brand = "Desktop";
     std::string device = "desktop";
     std::string model = "Desktop";
+    std::string board = "desktop";
+    std::string display;
+    // Empty: no installer is named, as for a side-loaded app.
+    std::string installerPackageName;
     int sdkInt = 34;
     std::string osVersion = "14";
     std::string androidId;

@@ -39,6 +39,12 @@ public:
     virtual std::string GetBuildBrand() = 0;
     virtual std::string GetBuildDevice() = 0;
     virtual std::string GetBuildModel() = 0;
+    // Build.BOARD and Build.DISPLAY (the display build id).
+    virtual std::string GetBuildBoard() = 0;
+    virtual std::string GetBuildDisplay() = 0;
+    // PackageManager.getInstallerPackageName of the app's own package; none
+    // when Android names no installer (a side-loaded app).
+    virtual std::optional<std::string> GetInstallerPackageName() = 0;
     // Build.VERSION.SDK_INT.
     virtual int GetBuildSdkInt() = 0;
     // Build.VERSION.RELEASE.

@@ -60,7 +60,8 @@ TEST(AndroidDesktopStandInTest, DeviceSettingsOverrideDefaultsAndReportWhatTheyI
               "Desktop");
 
     folder.Write("device.json", R"({
-        "model": "Pixel 7", "sdkInt": 33, "osVersion": "13", "countryCode": "",
+        "model": "Pixel 7", "board": "panther", "installerPackageName": "com.android.vending",
+        "sdkInt": 33, "osVersion": "13", "countryCode": "",
         "localeCountryCode": "FR", "lowMemoryDevice": true, "dontKeepActivities": true,
         "userAgent": "UA", "grantedPermissions": ["p.one"],
         "externalFilesDirs": [{"path": "/sd", "removable": true}],
@@ -69,6 +70,8 @@ TEST(AndroidDesktopStandInTest, DeviceSettingsOverrideDefaultsAndReportWhatTheyI
     EngineLogCapture log;
     const auto s = KVTDesktopDeviceSettings::LoadFromFile((folder.path / "device.json").string());
     EXPECT_EQ(s.model, "Pixel 7");
+    EXPECT_EQ(s.board, "panther");
+    EXPECT_EQ(s.installerPackageName, "com.android.vending");
     EXPECT_EQ(s.sdkInt, 33);
     EXPECT_EQ(s.osVersion, "13");
     EXPECT_EQ(s.countryCode, "");

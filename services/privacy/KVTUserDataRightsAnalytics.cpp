@@ -9,6 +9,8 @@
 #include "foundations/extensions/DateTimeExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
+#include "platform/android/KVTAndroidException.h"
+#include "platform/android/KVTIAndroidSystem.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/crypto/KVTRandomId.h"
 #include "platform/prefs/KVTEnginePreferences.h"
@@ -36,11 +38,31 @@ constexpr std::string_view kLastSaveFileKey = "KVT_LastSaveFile";
 
 }  // namespace
 
+std::optional<KVTPostbackAnalyticsConfig> KVTPostbackAnalyticsConfig::FromJsonText(
+    std::string_view text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    KVTPostbackAnalyticsConfig config;
+    const auto read = [&json](const char* key) {
+        const auto found = json.find(key);
+        return found != json.end() && found->is_string() ? found->get<std::string>()
+                                                         : std::string();
+    };
+    config.treasureDataApiKey = read("treasureDataApiKey");
+    config.gameIdentifier = read("gameIdentifier");
+    return config;
+}
+
 KVTUserDataRightsAnalytics::KVTUserDataRightsAnalytics(Designation designation, std::string keyName)
     : providerDesignation(designation),
       DEVICE_FRESH_INSTALL_PREF_KEY("device_" + keyName + "_fresh_install"),
       DEVICE_FLOW_ID_PREF_KEY("device_" + keyName + "_flow_id"),
+      TRIGGER_COUNT_PREF_KEY_FORMAT("device_" + keyName + "_trigger_count_{0}"),
       keyName_(std::move(keyName)) {}
+
+KVTUserDataRightsAnalytics::Designation KVTUserDataRightsAnalytics::currentDesignation() {
+    return KVTUserDataRightsFlags::currentUserDataRightsDesignation;
+}
 
 std::vector<KVTUserDataRightsAnalytics>& KVTUserDataRightsAnalytics::analyticsProviders() {
     static std::vector<KVTUserDataRightsAnalytics> providers{{Designation::CCPA, "ccpa_v5"},
@@ -55,13 +77,14 @@ const std::optional<std::string>& KVTUserDataRightsAnalytics::sessionId() {
 void KVTUserDataRightsAnalytics::ResetForTests() {
     SessionId() = Platform::RandomUuid();
     staticInitialized = false;
+    cachedDiagnosticInfo.reset();
     for (auto& p : analyticsProviders())
         p = KVTUserDataRightsAnalytics(p.providerDesignation, p.keyName_);
 }
 
 void KVTUserDataRightsAnalytics::LogEventIfSupported(
     Trigger argTrigger, std::optional<nlohmann::ordered_json> argParameterValue) {
-    const Designation current = KVTUserDataRightsFlags::currentUserDataRightsDesignation;
+    const Designation current = currentDesignation();
     for (auto& provider : analyticsProviders()) {
         if (provider.providerDesignation == current) {
             provider.LogEvent(argTrigger, argParameterValue);
@@ -74,8 +97,25 @@ std::string_view KVTUserDataRightsAnalytics::Name(Trigger trigger) {
     return trigger == Trigger::start ? "start" : "complete";
 }
 
+std::string KVTUserDataRightsAnalytics::ColumnNameForTriggerCount(Trigger trigger) {
+    return "count_" + std::string(Name(trigger));
+}
+
+std::string KVTUserDataRightsAnalytics::ColumnNameForTriggerParameter(Trigger trigger) {
+    return "param_" + std::string(Name(trigger));
+}
+
 std::string KVTUserDataRightsAnalytics::PlayerPrefKeyForTriggerCount(Trigger trigger) const {
-    return "device_" + keyName_ + "_trigger_count_" + std::string(Name(trigger));
+    std::string key = TRIGGER_COUNT_PREF_KEY_FORMAT;
+    key.replace(key.find("{0}"), 3, Name(trigger));
+    return key;
+}
+
+void KVTUserDataRightsAnalytics::AddTriggerCountsToDictionary(
+    nlohmann::ordered_json& dictionary) const {
+    for (Trigger t : {Trigger::start, Trigger::complete}) {
+        dictionary[ColumnNameForTriggerCount(t)] = GetTriggerCount(t);
+    }
 }
 
 int KVTUserDataRightsAnalytics::GetTriggerCount(Trigger argTrigger) const {
@@ -84,7 +124,7 @@ int KVTUserDataRightsAnalytics::GetTriggerCount(Trigger argTrigger) const {
 
 void KVTUserDataRightsAnalytics::LogEvent(
     Trigger argTrigger, const std::optional<nlohmann::ordered_json>& argParameterValue) {
-    if (providerDesignation != KVTUserDataRightsFlags::currentUserDataRightsDesignation) return;
+    if (providerDesignation != currentDesignation()) return;
     if (argTrigger != Trigger::start &&
         !(KVTUserDataRightsFlags::HasUserConsented() && Store().HasKey(DEVICE_FLOW_ID_PREF_KEY))) {
         return;
@@ -101,10 +141,8 @@ void KVTUserDataRightsAnalytics::LogEvent(
     event["app_version"] = KVTUtil::versionFull();
     event["fresh_install"] = freshInstall;
     event["trigger"] = Name(argTrigger);
-    for (Trigger t : {Trigger::start, Trigger::complete}) {
-        event["count_" + std::string(Name(t))] = GetTriggerCount(t);
-    }
-    if (argParameterValue) event["param_" + std::string(Name(argTrigger))] = *argParameterValue;
+    AddTriggerCountsToDictionary(event);
+    if (argParameterValue) event[ColumnNameForTriggerParameter(argTrigger)] = *argParameterValue;
     const auto country = KVTUtil::GetCountryCode(true);
     event["device_country"] = country ? nlohmann::ordered_json(*country) : nlohmann::ordered_json();
     event["device_model"] = KVTUtil::GetEngineDeviceModel();
@@ -123,26 +161,32 @@ void KVTUserDataRightsAnalytics::LogEvent(
 void KVTUserDataRightsAnalytics::StaticInit() {
     if (staticInitialized) return;
     staticInitialized = true;
-    // The asset names the game; the write key, a secret, is a setting.
-    std::string gameIdentifier;
-    std::string assetKey;
+    std::optional<KVTPostbackAnalyticsConfig> config;
     if (loadResourceText) {
         if (const auto text = loadResourceText(CONFIG_RESOURCE)) {
-            const auto json = nlohmann::json::parse(*text, nullptr, false);
-            if (json.is_object()) {
-                gameIdentifier = json.value("gameIdentifier", "");
-                assetKey = json.value("treasureDataApiKey", "");
-            } else {
+            config = KVTPostbackAnalyticsConfig::FromJsonText(*text);
+            if (!config) {
                 KVTLogger::LogWarning(
                     "KVTUserDataRightsAnalytics: the postback configuration is not JSON");
             }
         }
     }
-    const auto& config = Platform::KVTAppConfiguration::Current();
-    apiKey_ = !Blank(assetKey) ? assetKey : config.GetString(WRITE_KEY_SETTING).value_or("");
-    databaseAndTable_ = std::string(kTablePrefix) +
-                        (Blank(gameIdentifier) ? std::string() : gameIdentifier + "_") + "prod";
-    endpoint_ = config.GetString(ENDPOINT_SETTING).value_or("");
+    InitializePostbackApi(config);
+}
+
+void KVTUserDataRightsAnalytics::InitializePostbackApi(
+    const std::optional<KVTPostbackAnalyticsConfig>& config) {
+    // The write key, a secret, falls back to a setting rather than a built-in value.
+    const auto& settings = Platform::KVTAppConfiguration::Current();
+    apiKey_ = config && !Blank(config->treasureDataApiKey)
+                  ? config->treasureDataApiKey
+                  : settings.GetString(WRITE_KEY_SETTING).value_or("");
+    const std::string environment(GetEnvironmentString());
+    databaseAndTable_ =
+        std::string(kTablePrefix) + (config && !Blank(config->gameIdentifier)
+                                         ? config->gameIdentifier + "_" + environment
+                                         : environment);
+    endpoint_ = settings.GetString(ENDPOINT_SETTING).value_or("");
 }
 
 void KVTUserDataRightsAnalytics::Init() {
@@ -175,9 +219,24 @@ void KVTUserDataRightsAnalytics::IncrementTriggerCount(Trigger trigger) {
 }
 
 const nlohmann::ordered_json& KVTUserDataRightsAnalytics::GetDiagnosticInfo() {
-    // The installer's name and the build fields exist only on a device; a
-    // desktop run has none of them, so the columns are left out.
-    static const nlohmann::ordered_json info = nlohmann::ordered_json::object();
+    if (cachedDiagnosticInfo) return *cachedDiagnosticInfo;
+    cachedDiagnosticInfo = nlohmann::ordered_json::object();
+    auto& info = *cachedDiagnosticInfo;
+    // Android's classes exist only on a device (or its desktop stand-in); off
+    // one there is neither an installer nor build facts.
+    Platform::Android::KVTIAndroidSystem* activity = KVTUtil::AndroidGetCurrentActivity();
+    if (activity == nullptr) return info;
+    try {
+        if (const auto installer = activity->GetInstallerPackageName()) {
+            info["diag_application_installer_name"] = *installer;
+        }
+        info["diag_android_os_build_board"] = activity->GetBuildBoard();
+        info["diag_android_os_build_brand"] = activity->GetBuildBrand();
+        info["diag_android_os_build_device"] = activity->GetBuildDevice();
+        info["diag_android_os_build_display"] = activity->GetBuildDisplay();
+    } catch (const Platform::Android::KVTAndroidException&) {
+        // What was read before the failure stays.
+    }
     return info;
 }
 

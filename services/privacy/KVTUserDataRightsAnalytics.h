@@ -20,6 +20,16 @@
 
 namespace KVT::Common {
 
+// The postback configuration asset: the collection service's write key and the
+// name of the game's table. Either may be empty.
+struct KVTPostbackAnalyticsConfig {
+    std::string treasureDataApiKey;
+    std::string gameIdentifier;
+
+    // None for a text that is no JSON object.
+    static std::optional<KVTPostbackAnalyticsConfig> FromJsonText(std::string_view text);
+};
+
 class KVTUserDataRightsAnalytics {
 public:
     using Trigger = Platform::KVTIUserDataRightsAnalytics::Trigger;
@@ -33,6 +43,8 @@ public:
     static constexpr std::string_view POSTBACK_PATH = "/postback/v3/event";
 
     KVTUserDataRightsAnalytics(Designation designation, std::string keyName);
+
+    static Designation currentDesignation();
 
     // The first provider of the current designation logs; none for GDPR and NONE.
     static void LogEventIfSupported(Trigger argTrigger,
@@ -55,11 +67,18 @@ public:
     Designation providerDesignation;
     std::string DEVICE_FRESH_INSTALL_PREF_KEY;
     std::string DEVICE_FLOW_ID_PREF_KEY;
+    // "{0}" stands for the trigger's name.
+    std::string TRIGGER_COUNT_PREF_KEY_FORMAT;
 
 private:
     static void StaticInit();
+    static void InitializePostbackApi(const std::optional<KVTPostbackAnalyticsConfig>& config);
+    static std::string_view GetEnvironmentString() { return "prod"; }
     static std::string_view Name(Trigger trigger);
+    static std::string ColumnNameForTriggerCount(Trigger trigger);
+    static std::string ColumnNameForTriggerParameter(Trigger trigger);
     std::string PlayerPrefKeyForTriggerCount(Trigger trigger) const;
+    void AddTriggerCountsToDictionary(nlohmann::ordered_json& dictionary) const;
     void Init();
     bool GetOrCheckFreshInstallStatus() const;
     std::string GetOrCreateDeviceId() const;
@@ -76,6 +95,8 @@ private:
     static inline std::string apiKey_;
     static inline std::string databaseAndTable_;
     static inline std::string endpoint_;
+    // Built by the first event of the process and kept.
+    static inline std::optional<nlohmann::ordered_json> cachedDiagnosticInfo;
 };
 
 // The platform hook the loading screen calls; its instance while it lives.

@@ -33,7 +33,7 @@ void KVTUserDataRightsConsentHandler::Init(bool argDeviceIsTablet, float safeAre
     supportedLayouts.aspectRatio = AspectRatioOf(safeAreaWidth, safeAreaHeight);
     consentApproveAction = std::move(argConsentConfirmedAction);
     flow = KVTUserDataRightsFlags::currentUserDataRightsDesignation;
-    if (showBackground) showBackground(true);
+    if (consentPopupBackground) consentPopupBackground(true);
     ShowConsentPopup();
 }
 
@@ -87,7 +87,7 @@ void KVTUserDataRightsConsentHandler::ConsentApproved() {
     KVTUserDataRightsFlags::UserConsentApproved();
     if (consentApproveAction) consentApproveAction();
     HideConsentPopup();
-    if (showBackground) showBackground(false);
+    if (consentPopupBackground) consentPopupBackground(false);
 }
 
 void KVTUserDataRightsConsentHandler::GDPR_ConsentRevoked() {

@@ -68,8 +68,9 @@ public:
 
     KVTUserDataRightsLazyLoadingDefinitions consentPopupDefinitions;
     PopupFactory createPopup;
-    // The full-screen backdrop while the flow runs.
-    std::function<void(bool shown)> showBackground;
+    // Shows (true) or hides the full-screen backdrop behind the flow; the
+    // loading scene sets it.
+    std::function<void(bool shown)> consentPopupBackground;
     // The safe area's size in pixels, read at Init.
     std::function<std::pair<float, float>()> safeAreaSize;
 

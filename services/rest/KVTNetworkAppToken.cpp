@@ -120,19 +120,29 @@ void KVTNetworkAppToken::AppTokenContext::HandleTokenRefreshResponse(
     }
 }
 
-void KVTNetworkAppToken::AppTokenContext::InitializeFromJson(std::string_view json) {
+std::optional<KVTNetworkAppToken::AppTokenContext::AppTokenJsonObject>
+KVTNetworkAppToken::AppTokenContext::AppTokenJsonObject::Parse(std::string_view json) {
     const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-    std::optional<System::DateTime> expiresAt;
-    if (parsed.is_object() && parsed.contains("token") && parsed["token"].is_string() &&
-        parsed.contains("expiresAt") && parsed["expiresAt"].is_string()) {
-        expiresAt = ParseIsoUtc(parsed["expiresAt"].get<std::string>());
+    if (!parsed.is_object()) return std::nullopt;
+    const auto token = parsed.find("token");
+    const auto expiresAt = parsed.find("expiresAt");
+    if (token == parsed.end() || !token->is_string() || expiresAt == parsed.end() ||
+        !expiresAt->is_string()) {
+        return std::nullopt;
     }
+    return AppTokenJsonObject{token->get<std::string>(), expiresAt->get<std::string>()};
+}
+
+void KVTNetworkAppToken::AppTokenContext::InitializeFromJson(std::string_view json) {
+    const std::optional<AppTokenJsonObject> reply = AppTokenJsonObject::Parse(json);
+    const std::optional<System::DateTime> expiresAt =
+        reply ? ParseIsoUtc(reply->expiresAt) : std::nullopt;
     if (!expiresAt) {
         KVTLogger::LogWarning("KVTNetworkAppToken: the token reply could not be read");
         currentToken.clear();
         return;
     }
-    currentToken = parsed["token"].get<std::string>();
+    currentToken = reply->token;
     tokenExpiration = expiresAt->AddTicks(-System::TimeSpan::TicksPerMinute);
 }
 

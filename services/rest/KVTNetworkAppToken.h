@@ -5,6 +5,7 @@
 // request that waits for it. Memory only; main thread only.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,15 @@ public:
 
     class AppTokenContext {
     public:
+        // The token reply: the text fields "token" and "expiresAt".
+        struct AppTokenJsonObject {
+            std::string token;
+            std::string expiresAt;
+
+            // None unless the text is an object with both fields as texts.
+            static std::optional<AppTokenJsonObject> Parse(std::string_view json);
+        };
+
         AppTokenContext(KVTNetworkAppTokenAppIdentityIDs ids, std::string baseUrl,
                         std::string tokenRequest);
         ~AppTokenContext();

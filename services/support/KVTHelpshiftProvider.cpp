@@ -131,7 +131,7 @@ nlohmann::json KVTHelpshiftProvider::GetCustomMetaData() const {
 // [SECTION] unread replies
 
 void KVTHelpshiftProvider::GetUnreadMessagesCount(std::function<void(int)> callback) {
-    if (callback) onNotificationCountFetched_.push_back(std::move(callback));
+    onNotificationCountFetched.AddOneShotListener(std::move(callback));
     if (ApiLevelMeetsRequirements() && service_) {
         service_->RequestUnreadMessageCount(false);
         return;
@@ -143,10 +143,9 @@ void KVTHelpshiftProvider::GetUnreadMessageCount(std::function<void(int count)> 
     GetUnreadMessagesCount(std::move(answer));
 }
 
-void KVTHelpshiftProvider::DidReceiveUnreadMessagesCount(std::int32_t count) {
-    // One-shot listeners: taken before they run, so one may ask again.
-    auto listeners = std::move(onNotificationCountFetched_);
-    onNotificationCountFetched_.clear();
+void KVTHelpshiftProvider::NotificationCountEvent::Trigger(int count) {
+    auto listeners = std::move(listeners_);
+    listeners_.clear();
     for (auto& l : listeners) {
         try {
             l(count);
@@ -154,6 +153,10 @@ void KVTHelpshiftProvider::DidReceiveUnreadMessagesCount(std::int32_t count) {
             KVTLogger::LogException("KVTHelpshiftProvider", "unread count listener failed", &e);
         }
     }
+}
+
+void KVTHelpshiftProvider::DidReceiveUnreadMessagesCount(std::int32_t count) {
+    onNotificationCountFetched.Trigger(count);
 }
 
 void KVTHelpshiftProvider::DidReceiveInAppNotificationCount(std::int32_t count) {

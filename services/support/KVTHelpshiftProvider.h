@@ -81,6 +81,19 @@ public:
     void ContactUs() override;
     bool HasFaqs() const override { return true; }
 
+    // An event with the unread count whose listeners each hear it once: a
+    // listener is removed before it runs, so it may ask again.
+    class NotificationCountEvent {
+    public:
+        void AddOneShotListener(std::function<void(int)> listener) {
+            if (listener) listeners_.push_back(std::move(listener));
+        }
+        void Trigger(int count);
+
+    private:
+        std::vector<std::function<void(int)>> listeners_;
+    };
+
     void GetUnreadMessagesCount(std::function<void(int)> callback);
     virtual nlohmann::json GetConfigurationValues() const;
     virtual nlohmann::json GetCustomMetaData() const;
@@ -117,8 +130,8 @@ protected:
     Platform::KVTIHelpshiftService* service_ = nullptr;
 
 private:
-    // The one-shot listeners of onNotificationCountFetched.
-    std::vector<std::function<void(int)>> onNotificationCountFetched_;
+    // The one-shot callbacks of GetUnreadMessagesCount.
+    NotificationCountEvent onNotificationCountFetched;
     KVTCustomerServiceBase::ListenerId viewedListener_ = 0;
     std::function<void()> stopWatchingDeals_;
     // Cleared when the provider goes: queued events then do nothing.

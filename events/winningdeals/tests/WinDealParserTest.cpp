@@ -1,6 +1,8 @@
 // The deal documents of the winning-deals service in both forms.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "events/winningdeals/KVTWinDealParser.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 
@@ -91,7 +93,33 @@ TEST(WinDealParser, ADocumentWithoutIdDeckOrSolutionIsRejected) {
         SCOPED_TRACE(c.document);
         const auto result = KVTWinDealParser().ParseXml(c.document);
         EXPECT_EQ(result != nullptr, c.accepted);
-        if (result) EXPECT_EQ(result->gameId, 0);
+        if (result) {
+            EXPECT_EQ(result->gameId, 0);
+        }
+    }
+}
+
+TEST(WinDealParser, OversizedAndDeeplyNestedDocumentsAreRefused) {
+    const std::string valid = "<id>1</id><deck>d</deck><solution>s</solution>";
+    const auto nested = [&](int depth) {
+        std::string open, close;
+        for (int i = 0; i < depth; ++i) {
+            open += "<a>";
+            close += "</a>";
+        }
+        return "<deal>" + valid + open + close + "</deal>";
+    };
+    struct Case {
+        std::string document;
+        bool accepted;
+    };
+    const std::string padding(KVTWinDealParser::MAX_DOCUMENT_BYTES, 'x');
+    for (const Case& c :
+         {Case{nested(KVTWinDealParser::MAX_ELEMENT_DEPTH - 1), true},
+          Case{nested(KVTWinDealParser::MAX_ELEMENT_DEPTH), false}, Case{nested(200000), false},
+          Case{"<deal>" + valid + "<pad>" + padding + "</pad></deal>", false}}) {
+        SCOPED_TRACE(c.document.substr(0, 80));
+        EXPECT_EQ(KVTWinDealParser().ParseXml(c.document) != nullptr, c.accepted);
     }
 }
 

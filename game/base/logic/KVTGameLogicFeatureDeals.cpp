@@ -14,8 +14,8 @@
 #include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIPlayableWinningDealsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
-#include "game/base/services/KVTPlayableWinningDealsManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
@@ -94,8 +94,8 @@ bool HasOpenEvent() {
 void KVTGameLogic::DealNewWinningGame() {}
 
 void KVTGameLogic::DealClassicGameAfterDaily() {
-    auto* winning = KVTPlayableWinningDealsManager::instance();
-    if (winning && winning->HasCachedDeals()) {
+    auto* winning = KVTIPlayableWinningDealsManager::instance();
+    if (winning && winning->HasCachedWinningDeals()) {
         DealNewWinningGame();
         return;
     }
@@ -216,7 +216,7 @@ void KVTGameLogic::LoadChallengeForDay(System::DateTime day,
 }
 
 void KVTGameLogic::DealWinningGame(std::int32_t gameId, Callback onFinished, bool cancellable) {
-    auto* winning = KVTPlayableWinningDealsManager::instance();
+    auto* winning = KVTIPlayableWinningDealsManager::instance();
     if (winning == nullptr) {
         DealNextGame();
         Call(onFinished, true);

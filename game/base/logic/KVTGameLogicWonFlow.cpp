@@ -16,11 +16,11 @@
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
+#include "game/base/services/KVTIPlayableWinningDealsManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWinningDealsManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
-#include "game/base/services/KVTPlayableWinningDealsManager.h"
 #include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
@@ -197,7 +197,7 @@ KVTIWinningDealsManagerBase* KVTGameLogic::GetWinningDealManagerForDeal(
     const KVTDealBase* deal) const {
     if (deal == nullptr) return nullptr;
     if (deal->type == DealType::Daily) return KVTDailyChallengesManager::instance();
-    if (deal->type == DealType::Winning) return KVTPlayableWinningDealsManager::instance();
+    if (deal->type == DealType::Winning) return KVTIPlayableWinningDealsManager::instance();
     return nullptr;
 }
 
@@ -279,7 +279,7 @@ void KVTGameLogic::OnGameWon() {
     }
     StopAutoComplete();
     HandleUIForGameWon(deal, result, dailyChallengeResults);
-    if (auto* winning = KVTPlayableWinningDealsManager::instance()) winning->FillCache();
+    if (auto* winning = KVTIPlayableWinningDealsManager::instance()) winning->FillCache();
     if (auto* timed = KVTTimedEventLibraryManager::instance()) timed->OnGameWon();
     QueueWinningSequences(deal, dailyChallengeResults);
     lastGameScoreInfo = std::string(LAST_GAME_INFO_WON);

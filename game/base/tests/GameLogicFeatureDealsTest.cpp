@@ -2,7 +2,7 @@
 
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/data/KVTDealDescription.h"
-#include "game/base/services/KVTPlayableWinningDealsManager.h"
+#include "game/base/services/KVTIPlayableWinningDealsManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
@@ -176,9 +176,9 @@ TEST(FeatureDeals, AnAttemptedDayIsAReplayAndACancelledLoadDealsNothing) {
 TEST(FeatureDeals, DescriptionsDealByTypeAndDate) {
     {
         Scene s;
-        struct Winning : RecordingWinningDealLeaderboards<KVTPlayableWinningDealsManager> {
-            bool HasCachedDeals() const override { return true; }
-            void GetWinningDealForGameID(std::int32_t id, const OnDealLoaded&) override {
+        struct Winning : RecordingWinningDealLeaderboards<KVTIPlayableWinningDealsManager> {
+            bool HasCachedWinningDeals() const override { return true; }
+            void GetWinningDealForGameID(std::int32_t id, WinningDealReceived) override {
                 ids.push_back(id);
             }
             void FillCache() override {}

@@ -6,7 +6,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
-#include "game/base/services/KVTPlayableWinningDealsManager.h"
+#include "game/base/services/KVTIPlayableWinningDealsManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/tests/recorders/RecordingAudioManager.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
@@ -156,10 +156,10 @@ TEST_F(GameLogicWonFlow, ADailyChallengeEarnsItsCrownAndTrophyOnceButIsRecordedE
 }
 
 TEST_F(GameLogicWonFlow, AWinWithoutANicknameUpdatesTheLeaderboardsButDoesNotReport) {
-    class Winning : public RecordingWinningDealLeaderboards<KVTPlayableWinningDealsManager> {
+    class Winning : public RecordingWinningDealLeaderboards<KVTIPlayableWinningDealsManager> {
     public:
-        bool HasCachedDeals() const override { return false; }
-        void GetWinningDealForGameID(std::int32_t, const OnDealLoaded&) override {}
+        bool HasCachedWinningDeals() const override { return false; }
+        void GetWinningDealForGameID(std::int32_t, WinningDealReceived) override {}
         void FillCache() override {}
     } winning;
     winning.ranks = KVTWinningDealLeaderboardResults(1, 2, -1, -1);

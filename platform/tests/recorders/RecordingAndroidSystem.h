@@ -20,6 +20,11 @@ public:
     std::string GetBuildBrand() override { return Call("GetBuildBrand"), brand; }
     std::string GetBuildDevice() override { return Call("GetBuildDevice"), device; }
     std::string GetBuildModel() override { return Call("GetBuildModel"), model; }
+    std::string GetBuildBoard() override { return Call("GetBuildBoard"), board; }
+    std::string GetBuildDisplay() override { return Call("GetBuildDisplay"), display; }
+    std::optional<std::string> GetInstallerPackageName() override {
+        return Call("GetInstallerPackageName"), installerPackageName;
+    }
     int GetBuildSdkInt() override { return Call("GetBuildSdkInt"), sdkInt; }
     std::string GetBuildRelease() override { return Call("GetBuildRelease"), release; }
     std::optional<std::string> GetDefaultLocaleLanguage() override {
@@ -63,6 +68,9 @@ public:
     std::string brand;
     std::string device;
     std::string model;
+    std::string board;
+    std::string display;
+    std::optional<std::string> installerPackageName;
     int sdkInt = 0;
     std::string release;
     std::optional<std::string> localeLanguage;

@@ -79,10 +79,12 @@ TEST_F(ConsentPostbacks, ACcpaFlowReportsStartThenThreeCompletionsAndForgets) {
     const auto ordered = nlohmann::ordered_json::parse(request.body);
     for (const auto& [k, v] : ordered.items()) columns.push_back(k);
     EXPECT_EQ(columns,
-              (std::vector<std::string>{"session_id", "device_time", "bundle_id", "app_version",
-                                        "fresh_install", "trigger", "count_start", "count_complete",
-                                        "device_country", "device_model", "device_designation",
-                                        "device_flow_id", "device_platform", "device_os"}));
+              (std::vector<std::string>{
+                  "session_id", "device_time", "bundle_id", "app_version", "fresh_install",
+                  "trigger", "count_start", "count_complete", "device_country", "device_model",
+                  "device_designation", "device_flow_id", "device_platform", "device_os",
+                  "diag_android_os_build_board", "diag_android_os_build_brand",
+                  "diag_android_os_build_device", "diag_android_os_build_display"}));
 
     // Not consented yet: no completion.
     events = Log(Trigger::complete, 1);
@@ -134,5 +136,36 @@ TEST_F(ConsentPostbacks, TheTableNamesTheGameOnlyWhenTheAssetDoes) {
         Log(Trigger::start, before + 1);
         EXPECT_EQ(KVTUserDataRightsAnalytics::databaseAndTable(), c.table);
         EXPECT_EQ(server.Requests().back().path, "/postback/v3/event/" + std::string(c.table));
+    }
+}
+
+TEST_F(ConsentPostbacks, DiagnosticColumnsAreReadOnceAndKeepWhatPrecededAFailure) {
+    device.system->installerPackageName = "com.android.vending";
+    device.system->board = "panther";
+    device.system->brand = "google";
+    device.system->failing.insert("GetBuildDevice");
+    KVTUserDataRightsFlags::currentUserDataRightsDesignation = Designation::ROW;
+    KVTUserDataRightsFlags::UserConsentApproved();
+    Log(Trigger::start, 1);
+    device.system->board = "changed";
+    device.system->failing.clear();
+    const auto events = Log(Trigger::complete, 2);
+    ASSERT_EQ(events.size(), 2u);
+    for (const auto& event : events) {
+        EXPECT_EQ(event["diag_application_installer_name"], "com.android.vending");
+        EXPECT_EQ(event["diag_android_os_build_board"], "panther");
+        EXPECT_EQ(event["diag_android_os_build_brand"], "google");
+        EXPECT_FALSE(event.contains("diag_android_os_build_device"));
+        EXPECT_FALSE(event.contains("diag_android_os_build_display"));
+    }
+    EXPECT_EQ(device.system->CountOf("GetBuildBoard"), 1);
+
+    // Off a device there are no diagnostic columns at all.
+    KVT::Platform::Android::KVTAndroidBridge::Uninstall();
+    KVTUserDataRightsAnalytics::ResetForTests();
+    KVTUserDataRightsFlags::currentUserDataRightsDesignation = Designation::ROW;
+    const auto offDevice = Log(Trigger::start, 3);
+    for (const auto& [key, value] : offDevice.back().items()) {
+        EXPECT_NE(key.rfind("diag_", 0), 0u) << key;
     }
 }

@@ -43,7 +43,7 @@ struct ConsentFlow : ::testing::Test {
             lastLayout = layout;
             return std::make_unique<FakePopup>(r);
         };
-        handler.showBackground = [this](bool shown) { backgroundShown = shown; };
+        handler.consentPopupBackground = [this](bool shown) { backgroundShown = shown; };
     }
     void Start(Designation d) {
         Flags::currentUserDataRightsDesignation = d;

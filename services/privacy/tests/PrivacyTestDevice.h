@@ -19,8 +19,8 @@ struct PrivacyTestDevice {
         KVT::Platform::KVTEnginePreferences::Install(nullptr);
         plugin = std::make_shared<KVT::Platform::Android::RecordingAndroidPlugin>();
         plugin->localeCountryCode = std::move(country);
-        KVT::Platform::Android::KVTAndroidBridge::Install(
-            plugin, std::make_shared<KVT::Platform::Android::RecordingAndroidSystem>());
+        system = std::make_shared<KVT::Platform::Android::RecordingAndroidSystem>();
+        KVT::Platform::Android::KVTAndroidBridge::Install(plugin, system);
         KVT::Common::KVTUserDataRightsFlags::currentUserDataRightsDesignation =
             KVT::Common::KVTUserDataRightsFlags::UserDataRightsDesignation::NONE;
     }
@@ -48,6 +48,7 @@ struct PrivacyTestDevice {
     }
 
     std::shared_ptr<KVT::Platform::Android::RecordingAndroidPlugin> plugin;
+    std::shared_ptr<KVT::Platform::Android::RecordingAndroidSystem> system;
 };
 
 }  // namespace Services::Testing
