@@ -34,6 +34,17 @@ constexpr int kSettleFrames = 6;
 // Frames a person spends reading a list they opened.
 constexpr int kLookFrames = 60;
 
+// The table asks before this discard: the card of a hand meld, or one that
+// could be laid off or swapped for a joker on the table.
+bool AsksBeforeDiscard(const Model::RummyModelRound& round, const Model::RummyModelStackHand& hand,
+                       const Model::RummyCard& card) {
+    if (hand.IsCardInAMeld(card) || !round.meldTable.GetAllPossibleJokerSwapLocations(card).empty())
+        return true;
+    for (const auto& [stack, position] : round.meldTable.GetAllPossibleStackIdxLocation({card}))
+        if (round.meldTable.CanLayoffCardOnMeld(stack, card, position)) return true;
+    return false;
+}
+
 }  // namespace
 
 RummyAutoPerson::RummyAutoPerson(Engine::World& world, RummyPlayTable& table,
@@ -78,13 +89,15 @@ std::shared_ptr<Model::RummyModelInput> RummyAutoPerson::LosingMove() const {
         return round->CheckInputValidity(draw.get()) ? draw : nullptr;
     }
     if (!round->IsWaitingForInputOfType(typeid(Model::RummyModelPhasePlay))) return nullptr;
-    // The highest loose card the round lets go (the first of equal ones),
-    // a card of a meld in the hand only when none is loose: breaking a meld
-    // asks first.
+    // The highest card the round lets go (the first of equal ones); a joker,
+    // or a card the table asks about before it goes (see AsksBeforeDiscard),
+    // only when nothing else is left.
     Model::RummyCardList cards = hand.allCards;
-    std::stable_sort(cards.begin(), cards.end(), [&hand](const auto& a, const auto& b) {
-        const bool meldA = hand.IsCardInAMeld(a), meldB = hand.IsCardInAMeld(b);
-        return meldA != meldB ? meldB : a.ScoreValue() > b.ScoreValue();
+    const auto rank = [&](const Model::RummyCard& card) {
+        return (AsksBeforeDiscard(*round, hand, card) ? 2 : 0) + (card.IsJoker() ? 1 : 0);
+    };
+    std::stable_sort(cards.begin(), cards.end(), [&rank](const auto& a, const auto& b) {
+        return rank(a) != rank(b) ? rank(a) < rank(b) : a.ScoreValue() > b.ScoreValue();
     });
     for (const auto& card : cards) {
         auto discard = std::make_shared<Model::RummyModelInput>(Model::RummyCardList{card}, hand.id,
@@ -156,14 +169,18 @@ void RummyAutoPerson::Plan(const Model::RummyModelInput& input) {
     }
     if (input.fromStackIdx != person) return;
     if (to == RummyPlayfield::DISCARD_STACK_INDEX) {
-        // A card of a meld in a manually arranged hand (or any hand, for a
-        // losing person) may ask before it goes (the break-meld warning),
-        // which the driver does not answer: such a discard is handed over
-        // directly.
+        // A card of a meld in a manually arranged hand asks before it goes
+        // (the break-meld warning), which the driver does not answer: such a
+        // discard is handed over directly, as is a losing person's discard
+        // that the table would ask about.
         const auto* hand = table.handStack(person);
         const auto* model = hand ? hand->handModel() : nullptr;
-        if (hand && (hand->IsInManualSortMode() || playToLose_) && model &&
+        if (hand && hand->IsInManualSortMode() && model &&
             model->IsCardInAMeld(input.Cards().front()))
+            return;
+        const auto* round = table_.logic().activeGameModel().currentRound();
+        if (playToLose_ && model && round &&
+            AsksBeforeDiscard(*round, *model, input.Cards().front()))
             return;
         if (ScreenOf(table.discardStack()->GetTransform().Position(), tx, ty))
             PlanDrag(fx, fy, tx, ty);
