@@ -56,7 +56,6 @@
 #include "app/play/RummyTableRects.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
-#include "content/assets/KVTAssetBundleAssetLoader.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
 #include "content/audio/RummyAudioManager.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -535,9 +534,6 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // Pictures that screens load by resource path (a page's picture, for
     // one) come from the same folder, wherever the app was started from.
     KVT::Assets::KVTResourcesAssetLoader::SetResourcesRoot(assets);
-    // The asset bundles (the avatar pictures the asset-bundle manager finds
-    // by id) lie under assets/AssetBundles.
-    KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(assets);
 
     const fs::path data = ResolveDataFolder(options->dataDir);
     if (data.empty()) {
