@@ -496,6 +496,7 @@ void TBXGameManager::RunFirstUpdate() {
                                     std::to_string(numFailedInitializations) + " attempts",
                                 "KVTGameManagerBase.DoFirstUpdate()");
     isInitialized = true;
+    if (onFirstUpdateDone) Guarded("onFirstUpdateDone", onFirstUpdateDone);
     Guarded("OnFirstUpdateFinished", [this] { OnFirstUpdateFinished(); });
 }
 

@@ -235,6 +235,9 @@ public:
     // Every shown avatar composed again, and the emotes' art reloaded in the
     // new style (set by the screens that show them).
     std::function<void()> updateAllAvatars;
+    // Told once the first update is done, before a held launch link acts
+    // (a link may deal a game at once); set by the app.
+    std::function<void()> onFirstUpdateDone;
     std::function<void()> reloadEmoteAssets;
 
     // --- App-wide services ---

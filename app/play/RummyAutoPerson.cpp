@@ -1,5 +1,6 @@
 #include "app/play/RummyAutoPerson.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "app/play/RummyPlayResults.h"
@@ -12,6 +13,8 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelInput.h"
 #include "game/model/rummy/RummyModelPhaseDeckSearch.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
+#include "game/model/rummy/RummyModelPhasePlay.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 #include "game/table/RummyDiscardStack.h"
@@ -30,6 +33,17 @@ constexpr int kTakeFrames = 60;
 constexpr int kSettleFrames = 6;
 // Frames a person spends reading a list they opened.
 constexpr int kLookFrames = 60;
+
+// The table asks before this discard: the card of a hand meld, or one that
+// could be laid off or swapped for a joker on the table.
+bool AsksBeforeDiscard(const Model::RummyModelRound& round, const Model::RummyModelStackHand& hand,
+                       const Model::RummyCard& card) {
+    if (hand.IsCardInAMeld(card) || !round.meldTable.GetAllPossibleJokerSwapLocations(card).empty())
+        return true;
+    for (const auto& [stack, position] : round.meldTable.GetAllPossibleStackIdxLocation({card}))
+        if (round.meldTable.CanLayoffCardOnMeld(stack, card, position)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -58,6 +72,39 @@ bool RummyAutoPerson::PersonToMove() const {
            round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
            !round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDeckSearch)) &&
            logic.CanCardsBeTouchedRightNow();
+}
+
+std::shared_ptr<Model::RummyModelInput> RummyAutoPerson::LosingMove() const {
+    auto& logic = table_.logic();
+    const auto* round = logic.activeGameModel().currentRound();
+    const int person = logic.GetAppUserIndex();
+    if (round == nullptr || person < 0 || static_cast<std::size_t>(person) >= round->hands.size())
+        return nullptr;
+    const auto& hand = round->hands[static_cast<std::size_t>(person)];
+    if (round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw))) {
+        const auto top = round->drawStack.GetTopCard();
+        if (!top) return nullptr;
+        auto draw = std::make_shared<Model::RummyModelInput>(Model::RummyCardList{*top},
+                                                             round->drawStack.id, hand.id);
+        return round->CheckInputValidity(draw.get()) ? draw : nullptr;
+    }
+    if (!round->IsWaitingForInputOfType(typeid(Model::RummyModelPhasePlay))) return nullptr;
+    // The highest card the round lets go (the first of equal ones); a joker,
+    // or a card the table asks about before it goes (see AsksBeforeDiscard),
+    // only when nothing else is left.
+    Model::RummyCardList cards = hand.allCards;
+    const auto rank = [&](const Model::RummyCard& card) {
+        return (AsksBeforeDiscard(*round, hand, card) ? 2 : 0) + (card.IsJoker() ? 1 : 0);
+    };
+    std::stable_sort(cards.begin(), cards.end(), [&rank](const auto& a, const auto& b) {
+        return rank(a) != rank(b) ? rank(a) < rank(b) : a.ScoreValue() > b.ScoreValue();
+    });
+    for (const auto& card : cards) {
+        auto discard = std::make_shared<Model::RummyModelInput>(Model::RummyCardList{card}, hand.id,
+                                                                round->discardStack.id);
+        if (round->CheckInputValidity(discard.get())) return discard;
+    }
+    return nullptr;
 }
 
 std::string RummyAutoPerson::StateKey() const {
@@ -124,11 +171,16 @@ void RummyAutoPerson::Plan(const Model::RummyModelInput& input) {
     if (to == RummyPlayfield::DISCARD_STACK_INDEX) {
         // A card of a meld in a manually arranged hand asks before it goes
         // (the break-meld warning), which the driver does not answer: such a
-        // discard is handed over directly.
+        // discard is handed over directly, as is a losing person's discard
+        // that the table would ask about.
         const auto* hand = table.handStack(person);
         const auto* model = hand ? hand->handModel() : nullptr;
         if (hand && hand->IsInManualSortMode() && model &&
             model->IsCardInAMeld(input.Cards().front()))
+            return;
+        const auto* round = table_.logic().activeGameModel().currentRound();
+        if (playToLose_ && model && round &&
+            AsksBeforeDiscard(*round, *model, input.Cards().front()))
             return;
         if (ScreenOf(table.discardStack()->GetTransform().Position(), tx, ty))
             PlanDrag(fx, fy, tx, ty);
@@ -196,8 +248,9 @@ void RummyAutoPerson::Update() {
         return;
     }
     // A message box on top (a start-up notice) is closed with its first
-    // button before anything else.
-    if (results_.MessageBoxButtonCentre(x, y)) {
+    // button before anything else, and a leagues popup with the button that
+    // goes on.
+    if (results_.MessageBoxButtonCentre(x, y) || results_.LeaguesPopupButtonCentre(x, y)) {
         ++boxesClosed_;
         PlanTap(x, y);
         idleFrames_ = 0;
@@ -235,7 +288,10 @@ void RummyAutoPerson::Update() {
     if (!PersonToMove()) return;
     auto* human = logic.GetHumanPlayer();
     if (human == nullptr || !human->bot) return;
-    auto input = human->bot->DecideMove(logic.activeGameModel(), true);
+    // A losing person's move; the hint bot's where it has none (a deck flip
+    // or search).
+    std::shared_ptr<Model::RummyModelInput> input = playToLose_ ? LosingMove() : nullptr;
+    if (!input) input = human->bot->DecideMove(logic.activeGameModel(), true);
     if (!input) return;
     pending_ = input;
     keyBefore_ = StateKey();

@@ -7,7 +7,10 @@
 // closed with its first button, and the results screens' Next button is
 // clicked. A move the mouse cannot express on this table (a deck flip, a card
 // placed inside a meld) or one the table did not take within a second is
-// handed to the controller directly and counted.
+// handed to the controller directly and counted. A driver set to lose
+// makes the moves of a person who lays nothing down: it draws from the stock
+// and discards its highest card, so the game's outcome does not hang on the
+// deals.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,6 +52,8 @@ public:
     // Presses the leagues hub's Play once the hub takes clicks, so that one
     // leagues game follows another.
     void SetPlayLeaguesFromHub(bool play) { playLeaguesFromHub_ = play; }
+    // Never lays down: draws from the stock and discards the highest card.
+    void SetPlayToLose(bool lose) { playToLose_ = lose; }
     int pointerMoves() const { return pointerMoves_; }
     int directMoves() const { return directMoves_; }
     int clicks() const { return clicks_; }
@@ -61,6 +66,7 @@ private:
     };
     bool Busy() const;
     bool PersonToMove() const;
+    std::shared_ptr<Model::RummyModelInput> LosingMove() const;
     void Plan(const Model::RummyModelInput& input);
     void PlanTap(float x, float y);
     void PlanDrag(float fromX, float fromY, float toX, float toY);
@@ -78,6 +84,7 @@ private:
     int idleFrames_ = 0;
     bool lookAtTitles_ = false, titlesLooked_ = false;
     bool playLeaguesFromHub_ = false;
+    bool playToLose_ = false;
     // Videos still to be asked for by the Rematch button, and whether an ad
     // showed last frame (a new one is counted when it starts).
     int rematchVideos_ = 0;

@@ -802,6 +802,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             // special opponent: the driver takes it and watches its video.
             driver->SetTakeRematch(0, {});
         driver->SetPlayLeaguesFromHub(play.autoLeaguesPlay);
+        driver->SetPlayToLose(play.autoPersonLoses);
     }
     // A driven game asks nobody to rate the app.
     manager.isDrivenGame = play.autoPerson;
@@ -839,6 +840,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         });
     // Cloud save: its manager destroys itself at creation, so saves stay local.
     RummyPlayCloudSave cloudSave(manager, RummyPlayCloudSave::MakeManager());
+    cloudSave.AttachScreens(shell->ui(), world);
     // The identity on the game server: its manager goes away at creation too,
     // so the sign-in screens have nobody to sign in with.
     RummyPlayIdentity identity(manager, RummyPlayIdentity::MakeManager());

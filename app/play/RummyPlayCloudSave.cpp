@@ -4,7 +4,10 @@
 #include "platform/config/KVTAppConfiguration.h"
 #include "services/cloud/KVTCloudSaveClientAppleFreeContainer.h"
 #include "services/cloud/KVTCloudSaveClientAppleGallionContainer.h"
+#include "services/cloud/KVTCloudSaveClientQVCloud.h"
+#include "services/cloud/KVTQVCloudSaveLoadingController.h"
 #include "services/cloud/cardgame/TBXCloudSaveClientQVCloud.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::App {
 
@@ -41,6 +44,17 @@ RummyPlayCloudSave::RummyPlayCloudSave(RummyGameManager& game,
         [&m](KVT::Common::KVTGameManagerBase::CloudSaveType rules) {
             m.LoadLatestAndSaveToCloud(rules);
         };
+}
+
+void RummyPlayCloudSave::AttachScreens(KVT::UI::KVTUIManager& ui, Engine::World& world) {
+    auto* server =
+        manager_ ? manager_->GetClient<KVT::Common::KVTCloudSaveClientQVCloud>() : nullptr;
+    if (server == nullptr) return;
+    server->hooks.showLoadingNotice = [&ui, &world](std::function<void()> action) {
+        const std::string& path = ui.prefabDefs().Path(LOADING_NOTICE_ENTRY);
+        return !path.empty() && KVT::UI::KVTQVCloudSaveLoadingController::Show(
+                                    ui, world, path, std::move(action)) != nullptr;
+    };
 }
 
 RummyPlayCloudSave::~RummyPlayCloudSave() {

@@ -10,6 +10,13 @@
 #include "foundations/core/KVTISingletonManager.h"
 #include "services/cloud/KVTCloudSaveManager.h"
 
+namespace Engine {
+class World;
+}
+namespace KVT::UI {
+class KVTUIManager;
+}
+
 namespace Rummy::App {
 
 class RummyGameManager;
@@ -28,6 +35,12 @@ public:
     ~RummyPlayCloudSave();
     RummyPlayCloudSave(const RummyPlayCloudSave&) = delete;
     RummyPlayCloudSave& operator=(const RummyPlayCloudSave&) = delete;
+
+    // The screen directory's entry of the loading notice.
+    static constexpr const char* LOADING_NOTICE_ENTRY = "qvCloudSaveLoadingNowPopupPath";
+    // The server-hosted client shows its loading notice (the directory's
+    // template) over these views; nothing without a kept client.
+    void AttachScreens(KVT::UI::KVTUIManager& ui, Engine::World& world);
 
     // The manager that stayed after its creation; none in this game.
     KVT::Common::KVTCloudSaveManager* manager() const { return manager_.get(); }

@@ -28,6 +28,8 @@ const char* RummyPlayOptions::Usage() {
            "  --app-time YYYY-MM-DDTHH:MM  the app clock starts at that local time\n"
            "  --open-notification CODE  start as if the stored notification of CODE was tapped\n"
            "  --auto-person          a driver makes the person's moves (tests)\n"
+           "  --auto-person-loses    the driver never lays down: it draws from the stock and\n"
+           "                         discards its highest card, a game it loses (tests)\n"
            "  --auto-leagues-play    the driver also starts each next leagues game from\n"
            "                         the hub (tests)\n"
            "  --skip-consent-popup   no first-start consent popup (automated runs)\n"
@@ -84,6 +86,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.openNotification = n;
         } else if (a == "--auto-person") {
             out.autoPerson = true;
+        } else if (a == "--auto-person-loses") {
+            out.autoPerson = out.autoPersonLoses = true;
         } else if (a == "--auto-leagues-play") {
             out.autoLeaguesPlay = true;
         } else if (a == "--no-leagues") {

@@ -11,6 +11,9 @@
 //   --auto-person        the person's moves are made by a driver that taps and
 //                        drags the cards at their places on the table (tests);
 //                        headless without --frames it plays to the game's end
+//   --auto-person-loses  as --auto-person, but the driver never lays down: it
+//                        draws from the stock and discards its highest card,
+//                        so it loses whatever the deals (tests)
 //   --seed N             successive deal seeds from N
 //   --players N          2 to 4 seats for a new game (the settings otherwise)
 //   --target-score N     the points that end a new game
@@ -60,6 +63,8 @@ struct RummyPlayOptions {
     // The local start time of the app clock.
     std::optional<KVT::System::DateTime> appTime;
     bool autoPerson = false;
+    // The driver plays a person who never lays down (a lost game).
+    bool autoPersonLoses = false;
     bool autoLeaguesPlay = false;
     std::optional<std::int32_t> seed;
     std::optional<int> players;

@@ -2,10 +2,14 @@
 
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayTable.h"
+#include "competition/leagues/screens/TBXLeaguesBadgeCollectionController.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesHubElements.h"
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
+#include "competition/leagues/screens/TBXLeaguesSeasonsPopups.h"
+#include "competition/leagues/screens/TBXLeaguesSeasonsSummaryController.h"
+#include "competition/leagues/screens/TBXSpecialOpponentPopups.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -158,6 +162,55 @@ bool RummyPlayResults::LeaguesHubPlayButtonCentre(float& x, float& y) const {
         return false;
     const auto* panel = hub->currentlyDisplayedElement->nextGame.Get();
     return panel != nullptr && CentreOf(panel->buttonPlay.Get(), x, y);
+}
+
+namespace {
+
+// The shown layout's button of a popup of type T on top, read by `button`.
+template <typename T, typename UI, typename Read>
+bool TopPopupButton(const UI& ui, const KVT::UI::KVTIPresentableUIView* top, Read button,
+                    const Engine::UI::Button*& found) {
+    const auto* popup = dynamic_cast<const T*>(top);
+    if (popup == nullptr) return false;
+    if (!ui.IsDismissing(popup) && popup->currentlyDisplayedElement != nullptr)
+        found = button(*popup->currentlyDisplayedElement);
+    return true;
+}
+
+}  // namespace
+
+bool RummyPlayResults::LeaguesPopupButtonCentre(float& x, float& y) const {
+    if (ui_.IsViewAnimating()) return false;
+    namespace L = TBX::Leagues;
+    namespace SO = TBX::Leagues::SpecialOpponent;
+    const auto* top = ui_.GetTopDisplayedView();
+    const Engine::UI::Button* button = nullptr;
+    const bool known =
+        TopPopupButton<SO::TBXSpecialOpponentAppearsController>(
+            ui_, top, [](const auto& e) { return e.closeButton.Get(); }, button) ||
+        TopPopupButton<SO::TBXSpecialOpponentOptOutController>(
+            ui_, top, [](const auto& e) { return e.closeButton.Get(); }, button) ||
+        TopPopupButton<SO::TBXSpecialOpponentEquipRewardController>(
+            ui_, top, [](const auto& e) { return e.closeButton.Get(); }, button) ||
+        TopPopupButton<L::TBXLeaguesSeasonsFTUEController>(
+            ui_, top, [](const auto& e) { return e.closeButton.Get(); }, button) ||
+        TopPopupButton<L::TBXLeaguesSeasonsSummaryTextAnimationController>(
+            ui_, top, [](const auto& e) { return e.backgroundButton.Get(); }, button) ||
+        TopPopupButton<L::TBXLeaguesSeasonsSummaryController>(
+            ui_, top, [](const auto& e) { return e.nextButton.Get(); }, button) ||
+        TopPopupButton<L::TBXLeaguesSummaryBadgeController>(
+            ui_, top, [](const auto& e) { return e.nextButton.Get(); }, button) ||
+        TopPopupButton<L::TBXLeaguesSeasonsStartEndController>(
+            ui_, top, [](const auto& e) { return e.closeButton.Get(); }, button) ||
+        TopPopupButton<L::TBXLeaguesBadgeCollectionController>(
+            ui_, top,
+            [](const auto& e) -> const Engine::UI::Button* {
+                const auto* shown =
+                    dynamic_cast<const L::TBXLeaguesBadgeCollectionElementsInteractable*>(&e);
+                return shown ? shown->closeButton.Get() : nullptr;
+            },
+            button);
+    return known && CentreOf(button, x, y);
 }
 
 bool RummyPlayResults::LevelUpButtonCentre(float& x, float& y) const {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyGameFingerprint.h"
@@ -130,7 +131,18 @@ RummyPlaySession::RummyPlaySession(Parts parts, const RummyPlayOptions& play, bo
       play_(play),
       playToTheEnd_(playToTheEnd),
       watch_(watch),
-      eventShots_(play.eventShots) {}
+      eventShots_(play.eventShots) {
+    parts_.manager.onFirstUpdateDone = [this] { ApplyGameChoicesOnce(); };
+}
+
+RummyPlaySession::~RummyPlaySession() {
+    parts_.manager.onFirstUpdateDone = {};
+}
+
+void RummyPlaySession::ApplyGameChoicesOnce() {
+    if (std::exchange(choicesApplied_, true)) return;
+    ApplyGameChoices(play_, parts_.manager, parts_.table.logic());
+}
 
 void RummyPlaySession::ShootEvent(const std::string& event) {
     auto& world = parts_.world;
@@ -252,8 +264,10 @@ void RummyPlaySession::ShootLeaguesPopupEvents() {
     if (popupEvent_.empty()) return;
     hubShotHold_ = true;
     float x = 0, y = 0;
-    // The box has come in by then.
-    if (parts_.results.MessageBoxButtonCentre(x, y) && ++popupFrames_ == 45) {
+    // The popup has come in by then.
+    if ((parts_.results.LeaguesPopupButtonCentre(x, y) ||
+         parts_.results.MessageBoxButtonCentre(x, y)) &&
+        ++popupFrames_ == 45) {
         ShootEvent(popupEvent_);
         popupEvent_.clear();
         hubShotReleaseFrame_ = parts_.world.Clock().FrameCount() + 4;
@@ -291,7 +305,7 @@ void RummyPlaySession::Frame() {
     logic.SetDealResumeHeld(!loading.done());
     if (!started_) {
         started_ = true;
-        ApplyGameChoices(play_, manager, logic);
+        ApplyGameChoicesOnce();
         using Flow = Controller::RummyGameLogic::GameFlowState;
         if (logic.IsGameInProgress()) {
             Say("resumed " + GameFingerprint(logic));

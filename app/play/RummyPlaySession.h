@@ -44,8 +44,13 @@ public:
     };
     // playToTheEnd: a driven headless run without a frame count, which ends
     // a few frames after the game results have come.
+    // The command line's game choices apply once the manager's first
+    // update is done, before a launch link can deal a game.
     RummyPlaySession(Parts parts, const RummyPlayOptions& play, bool playToTheEnd,
                      const RummyPlayWatch* watch);
+    ~RummyPlaySession();
+    RummyPlaySession(const RummyPlaySession&) = delete;
+    RummyPlaySession& operator=(const RummyPlaySession&) = delete;
 
     void Frame();
     // The watch has asked the driver to keep its hands off the table.
@@ -91,6 +96,8 @@ private:
     const RummyPlayWatch* watch_;
     std::vector<RummyPlayOptions::EventShot> eventShots_;
     bool started_ = false;
+    void ApplyGameChoicesOnce();
+    bool choicesApplied_ = false;
     bool gameOverSaid_ = false;
     bool driverHeld_ = false;
     bool quit_ = false;

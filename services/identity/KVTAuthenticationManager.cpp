@@ -217,6 +217,7 @@ std::string KVTAuthenticationManager::GetQVID() const {
 
 void KVTAuthenticationManager::LoginToGameServer(bool loadCloud, CloudLoadedCallback callback) {
     if (HasValidSessionToken() || isLoggingIn_) return;
+    if (runsInEditor && !authenticationEnabledInEditor) return;
     const std::string qvId = GetQVID();
     if (qvId.empty()) {
         KVTLogger::LogError(kNoQvId);
@@ -487,6 +488,10 @@ bool KVTAuthenticationManager::IsLoggedIntoAppleAuth() const {
 
 void KVTAuthenticationManager::AttemptGoogleAuthLogin(bool silently, Result callback,
                                                       SwitchPrompt prompt) {
+    if (runsInEditor && !googleSignInEnabledInEditor) {
+        if (callback) callback(false, GOOGLE_SIGN_IN_OFF_IN_EDITOR_REASON, 0.0f);
+        return;
+    }
     googleSignInCallback = std::move(callback);
     accountSwitchPromptCallback = std::move(prompt);
     std::weak_ptr<int> alive = alive_;

@@ -95,6 +95,14 @@ public:
     std::string appleSignInAndroidClientID, appleSignInRedirectURL;
     // The Apple authorisation service's HTTPS origin; "/auth/authorize" follows.
     std::string appleAuthorizationEndpoint = "https://appleid.apple.com";
+    // Development switches, read only when the manager runs in a development
+    // build (`runsInEditor`), never on a device: with authentication off no
+    // login goes out; with Google sign-in off every sign-in fails at once.
+    bool runsInEditor = false;
+    bool authenticationEnabledInEditor = true;
+    bool googleSignInEnabledInEditor = true;
+    static constexpr const char* GOOGLE_SIGN_IN_OFF_IN_EDITOR_REASON =
+        "Google sign-in is switched off in the editor";
     // The folder of the token file (the save store's folder).
     std::string filesFolder;
     KVTAuthenticationGameHooks hooks;

@@ -35,8 +35,8 @@ std::int32_t StoredTier(const fs::path& data) {
     return storage.GetAndReloadStorageReader(data.string()).GetInt("CurrentTierIndex", -1);
 }
 
-void RunApp(const fs::path& data, const fs::path& log, const std::string& link,
-            const std::string& appTime) {
+std::vector<std::string> RunApp(const fs::path& data, const fs::path& log, const std::string& link,
+                                const std::string& appTime, std::vector<std::string> extra = {}) {
     std::vector<std::string> args{
         "--headless",
         "--size",
@@ -55,9 +55,18 @@ void RunApp(const fs::path& data, const fs::path& log, const std::string& link,
         args.push_back("--launch-url");
         args.push_back(link);
     }
+    args.insert(args.end(), extra.begin(), extra.end());
     PlayAppProcess app(args, log.string(), /*consentPopup=*/false, /*leagues=*/true);
     app.ReadUntil({}, std::chrono::seconds(150));
-    ASSERT_EQ(app.Wait(), 0);
+    EXPECT_EQ(app.Wait(), 0);
+    return app.lines();
+}
+
+// The app's line about the game it found dealt at its first frame.
+std::string DealtLine(const std::vector<std::string>& lines) {
+    for (const auto& line : lines)
+        if (line.rfind("rummy: resumed ", 0) == 0) return line;
+    return {};
 }
 
 }  // namespace
@@ -82,4 +91,24 @@ TEST(LeaguesRestoreLink, ASignedLinkRaisesTheTierAndTheSaveKeepsItAcrossRestarts
     const std::string first((std::istreambuf_iterator<char>(err1)), {});
     EXPECT_EQ(first.find(kSalt), std::string::npos);
     EXPECT_EQ(text.find(kSalt), std::string::npos);
+}
+
+// The game a link starts at the first frame is dealt with the command line's
+// game choices: its seats, and the seed, so two fresh starts deal alike.
+TEST(LeaguesRestoreLink, TheLinksGameIsDealtWithTheCommandLinesSeatsAndSeed) {
+    ShotFolder shots("rummy-leagues-restore-deal-");
+    std::vector<std::string> dealt;
+    for (const char* name : {"first", "second"}) {
+        const fs::path data = shots.path() / name;
+        fs::create_directories(data);
+        std::ofstream(data / "app-configuration.txt")
+            << "SaveStoreCipherKey = 0123456789abcdef\nLeaguesRestoreMD5Salt = " << kSalt << "\n";
+        dealt.push_back(
+            DealtLine(RunApp(data, shots.path() / (std::string(name) + ".txt"), SignedTierLink("2"),
+                             "2026-03-20T10:00", {"--players", "3", "--target-score", "20"})));
+    }
+    ASSERT_FALSE(dealt[0].empty());
+    // Three seats' totals.
+    EXPECT_NE(dealt[0].find(" t0,0,0,"), std::string::npos) << dealt[0];
+    EXPECT_EQ(dealt[0], dealt[1]);
 }

@@ -177,13 +177,10 @@ private:
 
 }  // namespace
 
-// Disabled for now: the run needs the person to lose the game against the
-// opponent, and which deals it gets depends on every draw the app makes from
-// the shared generator before it (merged with the results screen's
-// cross-promotion tray, the person won). It waits for a run whose outcome
-// does not hang on the deals.
+// The driver plays a person who never lays down (it draws from the stock and
+// discards its highest card), so every game is lost whatever the deals.
 TEST(SpecialOpponentInTheApp,
-     DISABLED_TheMonthsOpponentArrivesBeatsThePersonIsRematchedAndTheSeasonEndsWithItsBadge) {
+     TheMonthsOpponentArrivesBeatsThePersonIsRematchedAndTheSeasonEndsWithItsBadge) {
     PinnedZone zone;
     SpecialOpponentRun run;
 
@@ -193,7 +190,7 @@ TEST(SpecialOpponentInTheApp,
                              KVT::Common::KVTUtil::CalcMD5(std::to_string(kOpponentsTier) + kSalt);
     const auto march = run.Run(
         "march", "2026-03-20T10:00", UnixSeconds(2026, 3, 20, 10),
-        {"--launch-url", link, "--auto-person", "--auto-leagues-play", "--frames", "200000",
+        {"--launch-url", link, "--auto-person-loses", "--auto-leagues-play", "--frames", "200000",
          "--shot-at", run.Shot("special-opponent", "arrival.png"), "--shot-at",
          run.Shot("rematch-offered", "rematch-offered.png"), "--shot-at",
          run.Shot("ad", "video.png"), "--shot-at", run.Shot("dealt-after-ad", "rematch.png")},
@@ -227,18 +224,18 @@ TEST(SpecialOpponentInTheApp,
     EXPECT_EQ(run.Saved(), afterMarch);
 
     // 16 April: the driver finishes the rematch; the hub after it changes
-    // the season and awards March's badge (the seasons' popups are not drawn
-    // yet: the sequence runs through at once), which the saves then hold.
-    run.Run("april", "2026-04-16T10:00", UnixSeconds(2026, 4, 16, 10),
-            {"--auto-person", "--frames", "20000", "--screenshot",
-             "19990:" + (run.folder() / "april-hub.png").string()},
-            std::chrono::seconds(250));
+    // the season and shows March's badge, which the saves then hold.
+    const auto april = run.Run("april", "2026-04-16T10:00", UnixSeconds(2026, 4, 16, 10),
+                               {"--auto-person-loses", "--frames", "20000", "--shot-at",
+                                run.Shot("season-badge", "april-badge.png")},
+                               std::chrono::seconds(250));
+    EXPECT_EQ(Count(april, "rummy: layout season-badge "), 1) << Joined(april);
     EXPECT_NE(run.Analytics().find(R"("parameter_SeasonBadgeType":"2026MARBronze III")"),
               std::string::npos);
     // March 2026 (month index 2) holds the badge of the tier the person reached.
     EXPECT_EQ(run.SavedInt("SeasonsBadgeArchives20262TIER", -1), kOpponentsTier);
     EXPECT_EQ(run.SavedInt("CurrentTierIndex", -1), kOpponentsTier);
 
-    for (const char* name : {"arrival", "rematch-offered", "video", "rematch", "april-hub"})
+    for (const char* name : {"arrival", "rematch-offered", "video", "rematch", "april-badge"})
         EXPECT_TRUE(run.shots().Shot(name)) << name;
 }

@@ -285,6 +285,39 @@ TEST_F(Identity, AGoogleSignInWithoutAServerSessionFailsInsteadOfReportingSucces
     EXPECT_EQ(server.RequestCount(), 0u);
 }
 
+TEST_F(Identity, TheEditorSwitchesStopLoginAndGoogleSignInOnlyInTheEditor) {
+    struct Case {
+        bool editor, authentication, google;
+        bool loginSent, pluginStarted;
+    };
+    for (const Case c :
+         {Case{true, false, false, false, false}, Case{true, true, false, true, false},
+          Case{true, false, true, false, true}, Case{false, false, false, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "editor " << c.editor << " authentication "
+                                        << c.authentication << " google " << c.google);
+        auth.reset();
+        auth = MakeManager();
+        const std::size_t sentBefore = server.RequestCount();
+        const std::size_t startsBefore = plugin.starts.size();
+        outcomes.clear();
+        auth->runsInEditor = c.editor;
+        auth->authenticationEnabledInEditor = c.authentication;
+        auth->googleSignInEnabledInEditor = c.google;
+        auth->LoginToGameServer(false, nullptr);
+        EXPECT_EQ(auth->isLoggingIn(), c.loginSent);
+        if (c.loginSent) Settle(sentBefore + 1);
+        EXPECT_EQ(server.RequestCount() - sentBefore, c.loginSent ? 1u : 0u);
+        auth->AttemptGoogleAuthLogin(false, Record(), nullptr);
+        EXPECT_EQ(plugin.starts.size() - startsBefore, c.pluginStarted ? 1u : 0u);
+        if (!c.pluginStarted) {
+            ASSERT_EQ(outcomes.size(), 1u);
+            EXPECT_FALSE(outcomes[0].success);
+            EXPECT_EQ(outcomes[0].message,
+                      KVTAuthenticationManager::GOOGLE_SIGN_IN_OFF_IN_EDITOR_REASON);
+        }
+    }
+}
+
 TEST_F(Identity, AFailedGoogleSignInUnlinksTheHeldAccountAndReportsThePluginsReason) {
     LogIn();
     server.Reply("/link", {200, R"({"GamePlayerId":"player-1"})"});
