@@ -6,6 +6,7 @@
 // every completion runs on the main thread from Update.
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "content/assets/KVTResourceDefinitions.h"
+#include "platform/analytics/AnalyticsServices.h"
 #include "platform/privacy/KVTIConsentManagementHandler.h"
 
 namespace KVT::Platform {
@@ -132,6 +134,14 @@ public:
     bool autoRotateToLandscapeLeft = false;
     bool autoRotateToLandscapeRight = false;
     bool rotationLocked = false;
+
+    // An analytics event that would wait for the user's consent. Declared for
+    // that use; nothing queues events yet.
+    struct QueuedEvent {
+        Platform::AnalyticsServices servicesToLogTo{};
+        std::string eventName;
+        std::map<std::string, std::string> parameters;
+    };
 
     std::optional<std::string> GetTreasureDataDatabaseString();
     std::optional<std::string> GetTreasureDataTableString();
