@@ -114,7 +114,7 @@ void KVTUIManager::DismissCansEarnedPopup() {
     wateringCansEarnedController = nullptr;
 }
 
-void KVTUIManager::ShowPuzzleGallery(const std::string& analyticsEventName) {
+void KVTUIManager::ShowPuzzleGallery(std::string_view analyticsEventName) {
     if (IsShowingUI<KVTPuzzleGalleryController>()) return;
     auto* gallery = InstantiateEntry<KVTPuzzleGalleryController>("puzzleGalleryPrefab");
     if (!gallery) return;
