@@ -62,6 +62,8 @@ public:
     virtual void DismissCurrentToast(bool animated) = 0;
     virtual void DismissToasts(std::string_view toastType) = 0;
     virtual void HidePlayfieldBannerAds(bool collapse) = 0;
+    // Shows the play-area banner again where the game state allows it.
+    virtual void TryToShowPlayfieldBannerAd() {}
     virtual void ShowWeeklyEventObjectiveFailedPopup() = 0;
     // End-of-game presentation.
     virtual bool IsLevelUpViewShowing() const = 0;

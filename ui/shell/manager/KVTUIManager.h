@@ -340,7 +340,7 @@ public:
     virtual void HidePlayfieldBannerAds(bool collapseSpace);
     virtual bool CurrentGameStateAllowsPlayfieldBannerAds();
     virtual bool ArePlayfieldBannerAdsEnabledForAnyLayout() const;
-    void TryToShowPlayfieldBannerAd();
+    void TryToShowPlayfieldBannerAd() override;
     void TryToShowHeaderPlayfieldBannerAd();
     void TryToShowToolbarPlayfieldBannerAd();
     void ShowHeaderPlayfieldBannerAd();
