@@ -340,7 +340,7 @@ public:
     virtual void HidePlayfieldBannerAds(bool collapseSpace);
     virtual bool CurrentGameStateAllowsPlayfieldBannerAds();
     virtual bool ArePlayfieldBannerAdsEnabledForAnyLayout() const;
-    void TryToShowPlayfieldBannerAd() override;
+    void TryToShowPlayfieldBannerAd();
     void TryToShowHeaderPlayfieldBannerAd();
     void TryToShowToolbarPlayfieldBannerAd();
     void ShowHeaderPlayfieldBannerAd();
@@ -623,7 +623,7 @@ public:
     void ShowCansEarnedPopup(std::function<void()> callback);
     void DismissCansEarnedPopup();
     // One gallery at a time; a non-empty name is logged as an event.
-    void ShowPuzzleGallery(std::string_view analyticsEventName) override;
+    void ShowPuzzleGallery(const std::string& analyticsEventName);
     // The streak's views (components of the streak's own types); none when closed.
     Engine::Handle<Engine::Component> dailyStreakEndGameScreenController;
     Engine::Handle<Engine::Component> dailyStreakHubController;

@@ -114,7 +114,7 @@ void KVTUIManager::DismissCansEarnedPopup() {
     wateringCansEarnedController = nullptr;
 }
 
-void KVTUIManager::ShowPuzzleGallery(std::string_view analyticsEventName) {
+void KVTUIManager::ShowPuzzleGallery(const std::string& analyticsEventName) {
     if (IsShowingUI<KVTPuzzleGalleryController>()) return;
     auto* gallery = InstantiateEntry<KVTPuzzleGalleryController>("puzzleGalleryPrefab");
     if (!gallery) return;
