@@ -166,12 +166,12 @@ bool KVTPuzzleManager::AttemptToShowFirstPieceEarnedExplanationPopup() {
     auto* ui = KVTIUIManagerBase::instance();
     if (!ui) return false;
     KVTMessageBoxConfig box;
-    box.title = Translate("PUZZLE_FIRST_PIECE_EARNED_TITLE");
-    box.message = Translate("PUZZLE_FIRST_PIECE_EARNED_MESSAGE");
+    // The box translates its keys; a text with a value is translated here.
+    box.title = "PUZZLE_FIRST_PIECE_EARNED_TITLE";
+    box.message = "PUZZLE_FIRST_PIECE_EARNED_MESSAGE";
     box.image = std::string(PUZZLE_PIECE_IMAGE);
-    box.button1 = {Translate("PUZZLE_FIRST_PIECE_EARNED_CLOSE_TEXT"),
-                   {},
-                   KVTMessageBoxButton::ButtonColor::Blue};
+    box.button1 = {
+        "PUZZLE_FIRST_PIECE_EARNED_CLOSE_TEXT", {}, KVTMessageBoxButton::ButtonColor::Blue};
     box.button2Hidden = true;
     ui->ShowMessageBox(std::move(box));
     return true;
@@ -182,10 +182,10 @@ bool KVTPuzzleManager::AttemptToShowEndOfContentPrompt() {
     auto* ui = KVTIUIManagerBase::instance();
     if (!ui) return false;
     KVTMessageBoxConfig box;
-    box.title = Translate("GREAT_JOB");
+    box.title = "GREAT_JOB";
     box.message = Format(Translate("PUZZLE_END_OF_CONTENT_MESSAGE"), AppTitle());
     box.image = std::string(PUZZLE_PIECE_IMAGE);
-    box.button1 = {Translate("CLOSE"), {}, KVTMessageBoxButton::ButtonColor::Grey};
+    box.button1 = {"CLOSE", {}, KVTMessageBoxButton::ButtonColor::Grey};
     box.button2Hidden = true;
     ui->ShowMessageBox(std::move(box));
     hasSeenEndOfContentPopup = true;
