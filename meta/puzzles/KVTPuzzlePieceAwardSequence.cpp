@@ -14,12 +14,19 @@ KVTPuzzlePieceAwardSequence::KVTPuzzlePieceAwardSequence(KVTPuzzleUpdateResult r
 
 void KVTPuzzlePieceAwardSequence::StartSequence(std::function<void()> onComplete) {
     KVTIPuzzleProgressView* view = view_ ? view_() : nullptr;
-    // Without a view there is nothing to show: the step ends at once.
+    // Without a view there is nothing to show: the step ends at its first update.
     if (view == nullptr) {
-        if (onComplete) onComplete();
+        endWithoutView_ = std::move(onComplete);
         return;
     }
     view->StartPieceAwardAnimationSequence(puzzleUpdateResult, std::move(onComplete));
+}
+
+void KVTPuzzlePieceAwardSequence::DoUpdate(KVTTimeVals) {
+    if (!endWithoutView_) return;
+    auto end = std::move(endWithoutView_);
+    endWithoutView_ = nullptr;
+    end();
 }
 
 float KVTPuzzlePieceAwardSequence::GetDuration() const {

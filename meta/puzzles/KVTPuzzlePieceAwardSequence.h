@@ -21,7 +21,7 @@ public:
     void CancelSequence(bool, bool) override {}
     void SkipSequence() override {}
     float GetDuration() const override;
-    void DoUpdate(KVTTimeVals) override {}
+    void DoUpdate(KVTTimeVals timeVals) override;
     bool PerformTapToSkip() override { return false; }
     void AdvanceAnimation(bool isScreenSizeChange) override;
 
@@ -29,6 +29,7 @@ public:
 
 private:
     ViewLookup view_;
+    std::function<void()> endWithoutView_;
 };
 
 }  // namespace KVT::Common

@@ -157,6 +157,16 @@ TEST(PuzzleAwardStep, TheStepPlaysOnTheManagersViewAndEndsWhenTheViewDoes) {
     view.complete();
     EXPECT_TRUE(done);
 
+    // Without a view the step ends at its first update.
+    s.manager.puzzleProgressView = nullptr;
+    bool ended = false;
+    const auto bare = s.manager.CreatePuzzlePieceAwardSequence(result);
+    bare->StartSequence([&] { ended = true; });
+    EXPECT_FALSE(ended);
+    bare->DoUpdate(KVT::Common::KVTTimeVals::ONE);
+    EXPECT_TRUE(ended);
+    s.manager.puzzleProgressView = &view;
+
     // The completion at once: the view presents it, and its end brings the
     // after-game screen back.
     s.SetNow(DateTime(2024, 3, 6, 9, 0, 0, DateTimeKind::Utc));
