@@ -3,6 +3,7 @@
 #include "competition/dynamicevents/TBXDynamicEventAvatarRewardElement.h"
 #include "competition/dynamicevents/TBXDynamicEventResultsBanner.h"
 #include "competition/dynamicevents/TBXDynamicEventWidget.h"
+#include "competition/dynamicevents/screens/TBXDynamicEventScreenPagedButtonView.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 
@@ -14,6 +15,7 @@ void RegisterDynamicEventTypes(Engine::World& world) {
     r.Register<TBXDynamicEventResultsBannerElement>("TBXDynamicEventResultsBannerElement");
     r.Register<TBXDynamicEventResultsBannerController>("TBXDynamicEventResultsBannerController");
     r.Register<TBXDynamicEventWidgetUI>("TBXDynamicEventWidgetUI");
+    r.Register<TBXDynamicEventScreenPagedButtonView>("TBXDynamicEventScreenPagedButtonView");
 }
 
 }  // namespace TBX::DynamicEvent

@@ -26,4 +26,12 @@ public:
     virtual void DismissImmediately() = 0;
 };
 
+class TBXDynamicEventScreenPagedElementBase;
+
+// A screen with several pages under a common footer.
+class TBXIDynamicEventScreenPagedController : public virtual TBXIDynamicEventScreenController {
+public:
+    virtual TBXDynamicEventScreenPagedElementBase* GetCurrentlyDisplayedElement() = 0;
+};
+
 }  // namespace TBX::DynamicEvent

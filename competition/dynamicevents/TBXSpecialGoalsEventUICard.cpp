@@ -33,11 +33,8 @@ void Card::Init(TBXDynamicEventDefinitionBase* argEventDefinition,
 
 void Card::SortCards(std::vector<Card*>& cards) {
     std::erase(cards, nullptr);
-    std::stable_sort(cards.begin(), cards.end(), [](const Card* a, const Card* b) {
-        const int pa = a->GetFixedPriority(), pb = b->GetFixedPriority();
-        if (pa != pb) return pa > pb;
-        return a->GetExpirationDate() < b->GetExpirationDate();
-    });
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const Card* a, const Card* b) { return SortsBefore(*a, *b); });
 }
 
 }  // namespace TBX::DynamicEvent

@@ -9,32 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "foundations/time/DateTime.h"
+#include "meta/achievements/TBXSpecialGoalsUICard.h"
 
 namespace TBX::DynamicEvent {
 
 class TBXDynamicEventDefinitionBase;
 class TBXIDynamicEventInstance;
 
-class TBXSpecialGoalsEventUICard : public Engine::Component {
+class TBXSpecialGoalsEventUICard : public TBX::Goals::TBXSpecialGoalsUICard {
 public:
     static constexpr const char* CARD_STATE_ACTIVE = "Active";
     static constexpr const char* CARD_STATE_FINISHED = "Finished";
     static constexpr const char* CARD_STATE_UPCOMING = "Upcoming";
     static constexpr const char* CARD_STATE_LOCKED = "Locked";
-    static constexpr int ACTIVE_EVENTS_BASE_PRIORITY = 400;
-    static constexpr int SPECIAL_OPPONENTS_PRIORITY = 300;
-    static constexpr int FINISHED_EVENTS_BASE_PRIORITY = 200;
-    static constexpr int UPCOMING_EVENTS_BASE_PRIORITY = 100;
-    static constexpr int LOCKED_EVENTS_BASE_PRIORITY = 50;
 
     // An unknown state is logged and takes the lowest priority.
-    virtual int GetFixedPriority() const;
+    int GetFixedPriority() const override;
     // The event's expiration date; the smallest date without an event.
-    virtual KVT::System::DateTime GetExpirationDate() const;
-    virtual void Init() {}
-    virtual void Populate() = 0;
+    KVT::System::DateTime GetExpirationDate() const override;
+    void Init() override {}
     virtual void Init(TBXDynamicEventDefinitionBase* argEventDefinition,
                       std::shared_ptr<TBXIDynamicEventInstance> argEventInstance,
                       std::string argState);

@@ -250,6 +250,10 @@ def main():
     docs["KVTGoalsTutorial.json"] = tutorial_screen(
         "KVTGoalsTutorial", "KVTGoalsTutorialController",
         ["goals/KVTGoalsTutorialPortrait", "goals/KVTGoalsTutorialLandscape"])
+    # The goal slots' colours (the goal progress toast tints with them).
+    docs["KVTGoalColors.json"] = {
+        "goal1Color": [0.2, 0.6, 0.95, 1], "goal2Color": [0.3, 0.8, 0.35, 1],
+        "goal3Color": [0.95, 0.6, 0.15, 1], "goal4Color": [0.8, 0.3, 0.85, 1]}
     docs["KVTAchievementsTutorial.json"] = tutorial_screen(
         "KVTAchievementsTutorial", "KVTAchievementsTutorialController",
         ["ui/paginated/KVTPaginatedPopupPortrait", "ui/paginated/KVTPaginatedPopupLandscape"])

@@ -1,5 +1,7 @@
 #include "ui/controls/KVTUIControlsTypes.h"
 
+#include <typeindex>
+
 #include "content/assets/KVTRawImageResourceLoader.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
@@ -122,7 +124,8 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTUserDataRightsOptOutPopup_Legacy>("KVTUserDataRightsOptOutPopup_Legacy");
     r.Register<KVTToastElement>("KVTToastElement");
     r.Register<KVTToastController>("KVTToastController");
-    r.Register<KVTGoalColors>("KVTGoalColors");
+    if (!r.Find(std::type_index(typeid(KVTGoalProgressToastElement))))
+        RegisterGoalColorsLoader(world.GetResources());
     r.Register<KVTGoalProgressToastElement>("KVTGoalProgressToastElement");
     r.Register<KVTNewGoalToastElement>("KVTNewGoalToastElement");
     r.Register<KVTNewGoalToastController>("KVTNewGoalToastController");

@@ -179,7 +179,8 @@ public:
         return std::make_shared<TestInstance>(this, definition, &schedule());
     }
     ScreenPtr InitScreenPrefab(TBXDynamicEventDefinitionBase*) override { return nullptr; }
-    bool HasSeenEventsAtLeastOnce() const override { return false; }
+    bool HasSeenEventsAtLeastOnce() const override { return seenEventsAtLeastOnce; }
+    bool seenEventsAtLeastOnce = false;
     std::string GetEventNameForAnalytics() const override { return "Test Event"; }
     bool SupportsWidgets() const override { return widgets; }
     KVT::Content::LocString GetEventScheduleTitle() const override { return {}; }

@@ -8,13 +8,6 @@
 
 namespace KVT::UI {
 
-void KVTGoalColors::DescribeFields(Engine::FieldTable<KVTGoalColors>& t) {
-    t.Field("goal1Color", &KVTGoalColors::goal1Color)
-        .Field("goal2Color", &KVTGoalColors::goal2Color)
-        .Field("goal3Color", &KVTGoalColors::goal3Color)
-        .Field("goal4Color", &KVTGoalColors::goal4Color);
-}
-
 void PlaceAboveToolbar(Engine::Object& element, float yOffsetFromToolbar) {
     auto* host = KVTGoalToastHost::instance();
     auto* rect = Engine::UI::RectTransform::Of(element);
@@ -57,11 +50,9 @@ void KVTGoalProgressToastElement::SetToastText(const KVTToastConfig& config) {
 void KVTGoalProgressToastElement::SetToastGoalNumber(const KVTGoalProgressToastConfig& config) {
     const int n = std::clamp(config.goalNumber, 1, 4);
     if (auto* label = goalNumberLabel.Get()) label->SetText(std::to_string(n));
-    if (auto* colors = goalColors.Get()) {
-        const Engine::Color slot[] = {colors->goal1Color, colors->goal2Color, colors->goal3Color,
-                                      colors->goal4Color};
+    if (goalColors) {
         for (auto& image : colorImages)
-            if (auto* i = image.Get()) i->SetColor(slot[n - 1]);
+            if (auto* i = image.Get()) i->SetColor(goalColors->ColorOfGoalNumber(n));
     }
     // The premium gem icons are always shown in this game.
     if (auto* premium = premiumGoalImage.Get()) {

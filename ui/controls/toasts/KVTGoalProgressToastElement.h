@@ -5,20 +5,15 @@
 //
 // Data fields: those of KVTToastElement, "goalNumberLabel", "colorImages",
 // "goalColors", "premiumGoalImage", "yOffsetFromToolbar".
-// Colours data fields: "goal1Color" to "goal4Color".
+// "goalColors" is the path of a KVTGoalColors data asset.
 #include <vector>
 
+#include "engine/core/Resources.h"
+#include "ui/controls/toasts/KVTGoalColors.h"
 #include "ui/controls/toasts/KVTGoalProgressToastConfig.h"
 #include "ui/controls/toasts/KVTToastController.h"
 
 namespace KVT::UI {
-
-class KVTGoalColors : public Engine::Component {
-public:
-    static void DescribeFields(Engine::FieldTable<KVTGoalColors>& t);
-    Engine::Color goal1Color{1, 1, 1, 1}, goal2Color{1, 1, 1, 1}, goal3Color{1, 1, 1, 1},
-        goal4Color{1, 1, 1, 1};
-};
 
 // The placement both goal toasts share: above the bottom bar at the
 // toolbar's width.
@@ -36,7 +31,7 @@ public:
 
     Engine::Handle<Engine::UI::Label> goalNumberLabel;
     std::vector<Engine::Handle<Engine::UI::Image>> colorImages;
-    Engine::Handle<KVTGoalColors> goalColors;
+    Engine::ResourceHandle<KVTGoalColors> goalColors;
     Engine::Handle<Engine::UI::Image> premiumGoalImage;
     float yOffsetFromToolbar = 40;
 };

@@ -418,7 +418,8 @@ public:
                                          bool shouldAwardGoals);
     KVTIGoalsScreen* goalsScreen() const;
     // What the daily goals screen asks of the shell: this view stack, the XP
-    // bar, the tutorial and forfeit popups, the game's state and the sounds.
+    // bar, the level-up step of the progression feature, the tutorial and
+    // forfeit popups, the game's state and the sounds.
     Goals::KVTGoalsScreenServices GoalsScreenServices();
     // A goal game dealt from the goals screen closes the saga maps; this
     // build has none.

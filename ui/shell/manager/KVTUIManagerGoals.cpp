@@ -1,6 +1,7 @@
 // The level-up view and the goals screen of the progression and goals features.
 #include "engine/core/Component.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTISmartNotificationScheduler.h"
 #include "meta/goals/screens/KVTGoalsController.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -73,6 +74,12 @@ Goals::KVTGoalsScreenServices KVTUIManager::GoalsScreenServices() {
     };
     s.hideProgressionUI = [this](std::function<void()> onHidden) {
         HideProgressionUI(std::move(onHidden));
+    };
+    // The progression feature makes the step; without it there is none.
+    s.createLevelUpSequence = [](std::uint32_t from, std::uint32_t to) {
+        auto* progression = Common::KVTIProgressionManager::instance();
+        return progression ? progression->CreateLevelUpSequence(to, from)
+                           : std::shared_ptr<Common::KVTIWinningSequence>();
     };
     s.showGoalsTutorialPopup = [this](std::function<void()> onDone) {
         // Without a tutorial in the directory the step does not wait for one.

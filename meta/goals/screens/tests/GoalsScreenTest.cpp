@@ -101,6 +101,7 @@ struct GoalsScreenFixture : ShellTest::ShellFixture {
             tutorialDone = std::move(done);
         };
         s.playAudioHook = [this](std::string_view hook) { sounds.emplace_back(hook); };
+        s.createLevelUpSequence = createLevelUpSequence;
         screen->SetShouldAwardGoalsIfNeeded(award);
         shell->ShowView(screen);
     }
@@ -111,6 +112,7 @@ struct GoalsScreenFixture : ShellTest::ShellFixture {
     bool ButtonsTouchable() const { return Shown().GetDoneButtonInteractable(); }
     std::function<void()> tutorialDone;
     std::vector<std::string> sounds;
+    decltype(KVTGoalsScreenServices::createLevelUpSequence) createLevelUpSequence;
 };
 
 TEST(GoalsScreen, AwardedGoalsAreTickedInTurnThenTheBonusFliesAndTheButtonsReturn) {
@@ -141,6 +143,36 @@ TEST(GoalsScreen, AwardedGoalsAreTickedInTurnThenTheBonusFliesAndTheButtonsRetur
     EXPECT_NE(std::find(fx.sounds.begin(), fx.sounds.end(), "goalBonus"), fx.sounds.end());
     EXPECT_FALSE(fx.screen->DoSimpleSkipOfGoalsAnimationsSequence())
         << "nothing to skip once the XP bar has gone";
+}
+
+// The award's XP (50 + 100 + 200 + 300 at 100 a level) lifts the player from
+// level 1 to 7: the shell's level-up step comes from the progression feature
+// and runs after the XP bar has gone, before the reminders prompt.
+TEST(GoalsScreen, AnAwardThatLevelsThePlayerUpEndsWithTheProgressionsLevelUpStep) {
+    GoalsScreenFixture fx;
+    fx.WinAGame();
+    fx.WinAGame();
+    auto shellLevelUp = fx.shell->GoalsScreenServices().createLevelUpSequence;
+    ASSERT_TRUE(shellLevelUp);
+    fx.createLevelUpSequence = [&](std::uint32_t from, std::uint32_t to) {
+        auto step = shellLevelUp(from, to);
+        auto* timed = dynamic_cast<KVT::Common::KVTTimedSequence*>(step.get());
+        fx.journal.push_back(timed ? "level " + std::to_string(timed->valueB) + " to " +
+                                         std::to_string(timed->valueA)
+                                   : "no level-up step");
+        return step;
+    };
+    fx.Open(true);
+    ASSERT_NO_FATAL_FAILURE();
+    fx.Run(12.0f);
+    EXPECT_EQ(fx.journal, (std::vector<std::string>{"level 1 to 7", "bar shown", "xp 50", "xp 100",
+                                                    "xp 200", "xp 300", "bar hidden"}));
+}
+
+TEST(GoalsScreen, WithoutTheProgressionFeatureTheShellMakesNoLevelUpStep) {
+    ShellTest::ShellFixture fx(1080, 1920, true, false, {});
+    ASSERT_EQ(KVT::Common::KVTIProgressionManager::instance(), nullptr);
+    EXPECT_EQ(fx.shell->GoalsScreenServices().createLevelUpSequence(1, 2), nullptr);
 }
 
 TEST(GoalsScreen, AFirstShowingWithoutAwardsShowsTheTutorialAndTheFailsafeFreesTheButtons) {
