@@ -31,8 +31,12 @@ void KVTMiniGameMemoryBoard::Deal(Common::KVTRandom& random) {
             cards.push_back({rank, static_cast<KVTCardSuit>(s), false});
         }
     }
-    Extensions::SortShuffle(cards, random);
-    cardDataList = std::move(cards);
+    // The framework's shuffle, on the places of the cards.
+    std::vector<std::int32_t> order;
+    for (std::int32_t k = 0; k < NUM_CARDS; ++k) order.push_back(k);
+    Extensions::SortShuffle(order, random);
+    cardDataList.clear();
+    for (const std::int32_t k : order) cardDataList.push_back(cards[static_cast<std::size_t>(k)]);
 }
 
 bool KVTMiniGameMemoryBoard::AreAllMatchesMade() const {
@@ -95,7 +99,7 @@ bool KVTMiniGameMemoryBoard::Load(const Common::KVTIStorageReader& reader) {
         reader.GetString(IS_FACING_FRONT_DATA_STRING_KEY, std::string()).value_or(std::string());
     if (codes.empty() || flags.empty()) return true;
     const auto refuse = [this](const char* why) {
-        Common::KVTLogger::LogWarning(std::string("Stored memory game discarded: ") + why);
+        Common::KVTLogger::LogError(std::string("Stored memory game discarded: ") + why);
         cardDataList.clear();
         return false;
     };
