@@ -16,8 +16,8 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTILogicCloudData.h"
 #include "game/base/services/KVTIProgressionManager.h"
@@ -103,8 +103,8 @@ void TBXGameManager::ResetPlayerAccountData() {
     ResetAccountOf(KVTDailyChallengesManager::instance(), "KVTDailyChallengesManager");
     if (KVTIGoalsManager::IsGoalsEnabled())
         ResetAccountOf(KVTIGoalsManager::instance(), "KVTGoalsManager");
-    if (KVTEventsHubManager::IsFeatureAvailable())
-        ResetAccountOf(KVTEventsHubManager::instance(), "KVTEventsHubManager");
+    if (KVTIEventsHubManager::IsFeatureAvailable())
+        ResetAccountOf(KVTIEventsHubManager::instance(), "KVTEventsHubManager");
     if (KVTHolidayEventsManager::IsFeatureAvailable())
         ResetAccountOf(KVTHolidayEventsManager::instance(), "KVTHolidayEventsManager");
     if (KVTJigsawEventsManager::IsFeatureAvailable())

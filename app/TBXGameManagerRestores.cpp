@@ -13,10 +13,10 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTDailyChallengesCrownRestore.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTIABTestManager.h"
 #include "game/base/services/KVTIAuthenticationManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
@@ -211,8 +211,8 @@ void TBXGameManager::AttemptMultiRestoreFromUrl(std::string data, std::string_vi
 
 bool TBXGameManager::AttemptMultiRestore(const Query& parameters) {
     // Every owner is offered the pairs, whichever used them.
-    bool used = KVTEventsHubManager::IsFeatureAvailable() &&
-                KVTEventsHubManager::instance()->HandleMultiRestoreParameters(parameters);
+    bool used = KVTIEventsHubManager::IsFeatureAvailable() &&
+                KVTIEventsHubManager::instance()->HandleMultiRestoreParameters(parameters);
     if (auto* leagues = TBX::Leagues::TBXILeaguesManager::instance())
         used = leagues->HandleMultiRestoreParameters(parameters) || used;
     if (auto* events = TBX::DynamicEvent::TBXDynamicEventCollectionManager::instance())

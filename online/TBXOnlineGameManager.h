@@ -14,6 +14,13 @@
 
 namespace TBX::Online {
 
+// The play menu's pictures of online play (asset paths): the game earned by
+// watching an ad, and the free game of a ticket held.
+struct TBXOnlineConfiguration {
+    std::string playMenuWatchAdSprite;
+    std::string playMenuFreePlaySprite;
+};
+
 class TBXOnlineGameManager : public KVT::Common::KVTSingletonBehaviour<TBXOnlineGameManager> {
 public:
     virtual bool IsOnlinePlayAvailable() const = 0;
@@ -48,6 +55,8 @@ public:
     // The player asked for an online game from a menu location; a manager
     // that starts no games from the menus ignores it.
     virtual void OnPlayerInitiatesOnlineGameThroughUI(const std::string& /*location*/) {}
+    // The player holds a ticket for a free online game.
+    virtual bool HasOnlineTicket() const { return false; }
     // Interstitials stand in for rewarded ads in online play.
     virtual bool UsesInterstitialsInPlaceOfRewardedAds() const { return false; }
     // The room's ticket already covers that round (1 for the first).
@@ -60,6 +69,7 @@ public:
     virtual void PopulatePlayerData(
         std::map<std::string, std::string, std::less<>>& /*data*/) const {}
 
+    TBXOnlineConfiguration configuration;
     // The manager showed its own first-time prompt of online play.
     bool showedFTUEPrompt = false;
     // The play menu's online ticket carries a badge.

@@ -770,7 +770,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     auto talkViews = AttachTalk(world, manager, *table, assets);
     const auto player = RummyPlayPlayer::Attach(world, manager, *table, *shell, *menus, *audio,
                                                 assets, std::move(profile));
-    const RummyPlayLeaguesScreens leaguesScreens(shell->ui(), *player);
+    const RummyPlayLeaguesScreens leaguesScreens(shell->ui(), *player, assets);
     AttachWinningAnimations(world, assets, *table);
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
         play.winningAnimationsDebug, world, shell->ui(), table->table(),

@@ -43,6 +43,7 @@ const char* RummyPlayOptions::Usage() {
            "                         rematch-offered (the game results offer a rematch),\n"
            "                         versus (the leagues' versus intro), leagues-hub,\n"
            "                         leagues-hub-end (the hub after a leagues game),\n"
+           "                         leagues-hub-panel (that hub with its next-game panel in),\n"
            "                         streak-step (the daily streak's end-of-game step),\n"
            "                         streak-hub (the daily streak's hub),\n"
            "                         special-opponent (the month's opponent arrives),\n"
@@ -131,8 +132,9 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                  event != "game-results" && event != "xp-bar" && event != "level-up" &&
                  event != "titles" && event != "ad" && event != "dealt-after-ad" &&
                  event != "message-after-ad" && event != "rematch-offered" && event != "versus" &&
-                 event != "leagues-hub" && event != "leagues-hub-end" && event != "streak-step" &&
-                 event != "streak-hub" && event != "special-opponent" && event != "season-badge"))
+                 event != "leagues-hub" && event != "leagues-hub-end" &&
+                 event != "leagues-hub-panel" && event != "streak-step" && event != "streak-hub" &&
+                 event != "special-opponent" && event != "season-badge"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

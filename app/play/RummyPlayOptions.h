@@ -37,7 +37,11 @@
 //                        overlay offering to skip a winning sequence),
 //                        "round-results", "game-results", "ad" (an ad on
 //                        screen), "dealt-after-ad" (the first turn after an
-//                        ad); with it the app
+//                        ad), "leagues-hub-end" (the hub after a leagues
+//                        game, mid-animation), "leagues-hub-panel" (that
+//                        hub once its next-game panel is in; the panel's
+//                        status, play label and button state are printed);
+//                        with it the app
 //                        prints where the
 //                        table's key places are on the screen, and leaves
 //                        once the last one asked for is taken (tests)

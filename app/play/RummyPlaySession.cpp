@@ -18,6 +18,9 @@
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyTableRects.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
+#include "competition/leagues/screens/TBXLeaguesHubController.h"
+#include "competition/leagues/screens/TBXLeaguesHubElements.h"
+#include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "engine/backend/Host.h"
 #include "engine/core/Object.h"
@@ -191,6 +194,12 @@ void RummyPlaySession::ShootLeaguesEvents() {
                 : nullptr;
     if (hub == nullptr || !hub->IsShowingHub()) {
         hubFrames_ = 0;
+        panelFrames_ = 0;
+        return;
+    }
+    if (hub->IsShowingEndGameHub() && !EventShotPending("leagues-hub-end") &&
+        EventShotPending("leagues-hub-panel")) {
+        ShootLeaguesPanelEvent(*hub, frame);
         return;
     }
     const char* event = hub->IsShowingEndGameHub() && EventShotPending("leagues-hub-end")
@@ -204,6 +213,26 @@ void RummyPlaySession::ShootLeaguesEvents() {
         ShootEvent(event);
         hubShotReleaseFrame_ = frame + 4;
     }
+}
+
+void RummyPlaySession::ShootLeaguesPanelEvent(const TBX::Leagues::TBXLeaguesUIManager& hub,
+                                              std::int64_t frame) {
+    hubShotHold_ = true;
+    const auto* controller = hub.leaguesHubController.Get();
+    const auto* shown = controller ? controller->currentlyDisplayedElement : nullptr;
+    const auto* panel = shown ? shown->GetLeaguesHubNextGameView() : nullptr;
+    const bool settled =
+        panel && !controller->isAnimationPlaying && !panel->IsWaiting() &&
+        (!panel->contentInAnimationTweener || panel->contentInAnimationTweener->tweenCompleted());
+    panelFrames_ = settled ? panelFrames_ + 1 : 0;
+    // Half a second after the panel has come in and the animation has ended.
+    if (panelFrames_ != 30) return;
+    const auto* play = panel->buttonPlayLabel.Get();
+    Say("leagues panel ready: " + panel->StatusText() + " | " +
+        (play ? play->GetText() : std::string()) + " | " +
+        (panel->buttonPlay.Get() && panel->buttonPlay->IsInteractable() ? "enabled" : "disabled"));
+    ShootEvent("leagues-hub-panel");
+    hubShotReleaseFrame_ = frame + 4;
 }
 
 void RummyPlaySession::ShootLeaguesPopupEvents() {

@@ -16,6 +16,10 @@ class Host;
 class World;
 }  // namespace Engine
 
+namespace TBX::Leagues {
+class TBXLeaguesUIManager;
+}
+
 namespace Rummy::App {
 
 class RummyGameManager;
@@ -64,6 +68,11 @@ private:
     bool EventShotPending(const std::string& event) const;
     int versusFrames_ = 0;
     int hubFrames_ = 0;
+    // "leagues-hub-panel" once the end-of-game hub's animation has ended and
+    // its next-game panel has come in (after "leagues-hub-end" when both are
+    // asked): the panel's status, play label and button state are said.
+    void ShootLeaguesPanelEvent(const TBX::Leagues::TBXLeaguesUIManager& hub, std::int64_t frame);
+    int panelFrames_ = 0;
     bool hubShotHold_ = false;
     std::int64_t hubShotReleaseFrame_ = -1;
     int streakStepFrames_ = 0;

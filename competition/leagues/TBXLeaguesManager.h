@@ -221,6 +221,10 @@ public:
     bool isSpecialOpponentCapabilityEnabled() const override;
     bool IsPointsAllocationSupported() const { return pointsAllocationManager != nullptr; }
     bool IsInChampionsTier() const override { return false; }
+    // The user's champions tier promotes by a weekly promotion zone, and how
+    // many places of it promote (never here: there is no champions manager).
+    virtual bool IsInChampionsTierWithPromotionZone() const { return false; }
+    virtual std::int32_t GetCurrentChampionTierNumPromotingParticipants() const { return 0; }
     std::int32_t GetChampionsSeries() const { return -1; }
     bool NeedsGrandMasterMigrationCheck() const { return needsGMMigrationCheck; }
     void UpdateTotalTierPointsAchieved(std::int32_t delta) override;

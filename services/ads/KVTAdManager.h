@@ -186,7 +186,7 @@ public:
     std::string lastRewardedAdSource() const;
     std::int32_t rvsWatchedInCurrentSession() const override { return rvsWatchedInCurrentSession_; }
     void ResetRvsWatchedInGame() { rvsWatchedInCurrentGame = 0; }
-    bool ShouldShowNoInternetRestriction() const;
+    bool ShouldShowNoInternetRestriction() const override;
     std::string connectionType() const {
         return services_.connectionType ? services_.connectionType() : "Unknown";
     }

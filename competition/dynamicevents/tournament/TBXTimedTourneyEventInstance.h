@@ -57,6 +57,10 @@ public:
     bool IsEligibleToStartARVReplay() const;
     // Shows the rewarded video; its reward draws the bracket again.
     void ActivateRVReplay(std::function<void()> onCompletion);
+    // The announcement popup from the definition's start-popup template,
+    // with its sounds and analytics; false without a template or a UI.
+    bool ShowEventAnnouncementPopup(std::function<void()> onLetsGoAction, bool useTryLater,
+                                    std::function<void()> onTryLaterAction);
 
 private:
     // Both removal questions: not before trusted time or a seen end; marks

@@ -234,18 +234,16 @@ public:
     void OnPlayMenuEntryClicked();
     // Plays one of the tournament's sound hooks (nothing for an empty one).
     static void PlayTourneySound(const std::string& hook);
+    // The world of the UI manager's views; none without a UI manager.
+    Engine::World* GetViewsWorld() const;
 
 protected:
     explicit TBXTimedTourneyManager(std::shared_ptr<TBXTimedTourneyScheduleDefinition> schedule)
         : TBXDynamicEventManagerBase(std::move(schedule)) {}
     // The announcement popup of the active tournament, with the try-later
-    // button (its screens draw it); false when it could not be shown.
-    virtual bool ShowAnnouncementPopup(const InstancePtr&, std::function<void()> onLetsGo,
-                                       std::function<void()> onTryLater) {
-        (void)onLetsGo;
-        (void)onTryLater;
-        return false;
-    }
+    // button; false when it could not be shown.
+    virtual bool ShowAnnouncementPopup(const InstancePtr& instance, std::function<void()> onLetsGo,
+                                       std::function<void()> onTryLater);
 
     std::shared_ptr<TBX::Leagues::TBXSuspendedGame> suspendedTournamentGame;
 

@@ -33,12 +33,6 @@ using LocKVT = KVT::Content::LocKey::KVT;
 using LocTBX = KVT::Content::LocKey::TBX;
 using ButtonColor = KVT::UI::KVTMessageBoxController::ButtonColor;
 
-// The world of the UI manager's views (its root's).
-Engine::World* ViewsWorld(KVT::UI::KVTUIManagerBaseCore* ui) {
-    auto* root = ui ? ui->GetUiRoot() : nullptr;
-    return root ? &root->GetObject().GetWorld() : nullptr;
-}
-
 std::string Text(LocTBX key) {
     return KVT::Content::LocString(key).Get();
 }
@@ -63,7 +57,7 @@ void TBXTimedTourneyManager::ShowEventBanner(TBXTimedTourneyBannerView::State st
     const auto focused = focusedEvent();
     auto* definition = focused ? focused->eventDefinition() : nullptr;
     TBXTimedTourneyBannerView* banner = nullptr;
-    if (auto* viewsWorld = definition ? ViewsWorld(uiManager) : nullptr) {
+    if (auto* viewsWorld = definition ? GetViewsWorld() : nullptr) {
         auto& world = *viewsWorld;
         const auto& path = definition->eventBannerViewAsset;
         auto bannerTemplate =
@@ -116,7 +110,7 @@ bool TBXTimedTourneyManager::IsAnyBannerVisible() const {
 
 void TBXTimedTourneyManager::ShowEventExpirationPopup() {
     needsToShowExpirationPopup = false;
-    auto* world = ViewsWorld(uiManager);
+    auto* world = GetViewsWorld();
     auto* box = world ? KVT::UI::CreateMessageBox(*uiManager, *world) : nullptr;
     if (!box) return;
     box->SetTitle(Text(LocTBX::TBX_TTO_TOURNAMENT_ONLY))
@@ -152,11 +146,23 @@ void TBXTimedTourneyManager::OnExpirationPopupClosed() {
         screens->ShowLeaguesHubUI(false, true, false);
 }
 
+Engine::World* TBXTimedTourneyManager::GetViewsWorld() const {
+    auto* root = uiManager ? uiManager->GetUiRoot() : nullptr;
+    return root ? &root->GetObject().GetWorld() : nullptr;
+}
+
+bool TBXTimedTourneyManager::ShowAnnouncementPopup(const InstancePtr& instance,
+                                                   std::function<void()> onLetsGo,
+                                                   std::function<void()> onTryLater) {
+    return instance &&
+           instance->ShowEventAnnouncementPopup(std::move(onLetsGo), true, std::move(onTryLater));
+}
+
 void TBXTimedTourneyManager::ShowEventStatsPopup(std::function<void()> onCompletion) {
     const auto& sounds = GetAudioHooks();
     PlayTourneySound(sounds.hubStatsButton);
     const auto* definition = schedule().eventDefinition.get();
-    auto* world = definition ? ViewsWorld(uiManager) : nullptr;
+    auto* world = definition ? GetViewsWorld() : nullptr;
     auto* popup = world ? KVT::UI::InstantiateMultiLayoutUI<TBXTimedTourneyStatsController>(
                               *uiManager, *world, definition->eventStatsPopupControllerAsset)
                         : nullptr;
@@ -184,7 +190,7 @@ void TBXTimedTourneyManager::ShowTournamentCustomizationUpdatePopup() {
 
 void TBXTimedTourneyManager::ShowCustomizationMessageBox(const std::string& title,
                                                          const std::string& text) {
-    auto* world = ViewsWorld(uiManager);
+    auto* world = GetViewsWorld();
     auto* box = world ? KVT::UI::CreateMessageBox(*uiManager, *world) : nullptr;
     if (!box) return;
     box->SetTitle(title).SetMainText(text).SetButton1(Text(LocKVT::OK), nullptr, ButtonColor::Blue);

@@ -1,5 +1,6 @@
 #include "competition/dynamicevents/tournament/TBXTimedTourneyTypes.h"
 
+#include "competition/dynamicevents/tournament/TBXTimedTourneyAnnouncementPopup.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyBannerView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyResultsHeaderContentView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyStatsPopup.h"
@@ -12,6 +13,8 @@ namespace TBX::DynamicEvent::TimedTourney {
 void RegisterTimedTourneyTypes(Engine::World& world) {
     auto& r = world.Registry();
     r.Register<KVT::Mecanim::KVTMecanimComponent>("KVTMecanimComponent");
+    r.Register<TBXTimedTourneyAnnouncementElement>("TBXTimedTourneyAnnouncementElement");
+    r.Register<TBXTimedTourneyAnnouncementController>("TBXTimedTourneyAnnouncementController");
     r.Register<TBXTimedTourneyBannerView>("TBXTimedTourneyBannerView");
     r.Register<TBXTimedTourneyResultsHeaderContentView>("TBXTimedTourneyResultsHeaderContentView");
     r.Register<TBXTimedTourneyStatsElement>("TBXTimedTourneyStatsElement");

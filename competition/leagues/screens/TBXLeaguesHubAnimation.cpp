@@ -324,6 +324,13 @@ void Elements::AnimateParticipantsNewRankPositions() {
             [index, pushedDown] { PlayPlayerPassBotsSound(index, pushedDown); });
         sequence.AddTweener(slide);
     }
+    // Crossing into a champions tier's promotion zone celebrates once the slide is done.
+    const auto* leagues = TheLeaguesManager();
+    if (leagues && leagues->IsInChampionsTierWithPromotionZone()) {
+        const std::int32_t zone = leagues->GetCurrentChampionTierNumPromotingParticipants();
+        if (zone >= user->GetRank() && zone < user->GetPreviousRank())
+            sequence.AddTweener(user->DoCelebrationAnimation(duration));
+    }
     Engine::Handle<Elements> self(this);
     sequence.onSequenceCompleted = [self](bool, bool) {
         auto* e = self.Get();

@@ -95,8 +95,10 @@ void Hub::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
     KVTPresentedMultiLayoutUI::HandleScreenSizeChanged(currentLayout);
     auto* now = currentlyDisplayedElement;
     if (!now) return;
-    if (auto* panel = now->GetLeaguesHubNextGameView())
+    if (auto* panel = now->GetLeaguesHubNextGameView()) {
         panel->HandleScreenSizeChanged(currentLayout);
+        if (shown && shown != now) panel->SyncFromOldLayout(shown->GetLeaguesHubNextGameView());
+    }
     // The animation ran on the layout shown before: it ends there too, so
     // its end is reported now and nothing plays on in a hidden layout.
     if (shown && shown != now) shown->CancelAllLeaderboardHubAnimations();

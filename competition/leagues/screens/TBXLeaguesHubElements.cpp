@@ -1,5 +1,7 @@
 #include "competition/leagues/screens/TBXLeaguesHubElements.h"
 
+#include "ui/framework/tween/KVTClipAnimationTweener.h"
+
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
@@ -28,6 +30,7 @@ void Elements::DescribeFields(Engine::FieldTable<Elements>& t) {
         .Field("nextGameAnimationComponent", &Elements::nextGameAnimationComponent)
         .Field("nextGameInAnimation", &Elements::nextGameInAnimation)
         .Field("nextGameOutHoldAnimation", &Elements::nextGameOutHoldAnimation)
+        .Field("rulesetAnimation", &Elements::rulesetAnimation)
         .Field("minimumPointsNumberLabelTravelDuration",
                &Elements::minimumPointsNumberLabelTravelDuration)
         .Field("intendedTotalPointsNumberLabelTravelDuration",
@@ -39,7 +42,7 @@ Elements::~TBXLeaguesHubElements() {
     // tweens themselves stop here without running anything.
     for (auto* t :
          {&pointsBadgeAnimationTweener, &nextGameAnimationTweener, &pointsDisappearGenericTweener,
-          &scrollAboveFooter, &tallyBadgeTimer, &promotionFlowTimer})
+          &scrollAboveFooter, &tallyBadgeTimer, &promotionFlowTimer, &rulesetAnimationTweener})
         EndTweener(*t, false, false);
 }
 
@@ -113,6 +116,24 @@ void Elements::Refresh(bool shouldScrollToPlayer, bool needsToPlayRankAnimation)
 void Elements::DoUpdate(float deltaTime) {
     if (auto* header = GetActiveHeader()) header->DoUpdate();
     if (auto* list = leaderboard.Get()) list->DoUpdate(deltaTime);
+    if (auto* panel = nextGame.Get()) panel->DoUpdate(deltaTime);
+}
+
+void Elements::PlayRulesetAnimation(bool forwards, bool skipToEnd,
+                                    std::function<void()> onComplete) {
+    EndTweener(rulesetAnimationTweener, true, false);
+    auto* player = nextGameAnimationComponent.Get();
+    if (!player || !rulesetAnimation) {
+        if (onComplete) onComplete();
+        return;
+    }
+    rulesetAnimationTweener = KVT::UI::KVTClipAnimationTweener::Create(
+        player, rulesetAnimation, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+        [onComplete = std::move(onComplete)] {
+            if (onComplete) onComplete();
+        });
+    rulesetAnimationTweener->Play(forwards);
+    if (skipToEnd) rulesetAnimationTweener->EndTween(true, true);
 }
 
 void Elements::HandleCloseButtonClicked(bool userPressedCloseButton) {
@@ -124,7 +145,13 @@ void Elements::HandleCloseButtonClicked(bool userPressedCloseButton) {
 }
 
 void Elements::HandleHelpButtonClicked() {
-    if (auto* ui = TBXLeaguesUIManager::Current()) ui->ShowLeaguesInfoPopup();
+    auto* ui = TBXLeaguesUIManager::Current();
+    if (!ui) return;
+    const auto* leagues = TheLeaguesManager();
+    if (leagues && leagues->IsInChampionsTierWithPromotionZone())
+        ui->ShowChampionsLeaguesInfoPopup();
+    else
+        ui->ShowLeaguesInfoPopup();
 }
 
 void Elements::ScrollToPlayer() {

@@ -16,7 +16,7 @@
 // (TBXLeaguesHubPlayerTierView ids), "nextGameFooterContainer",
 // "widgetPlacements" (Object ids), "leaderboard" (list id),
 // "nextGameAnimationComponent" (ClipAnimationComponent id),
-// "nextGameInAnimation", "nextGameOutHoldAnimation" (clips),
+// "nextGameInAnimation", "nextGameOutHoldAnimation", "rulesetAnimation" (clips),
 // "minimumPointsNumberLabelTravelDuration", "intendedTotalPointsNumberLabelTravelDuration".
 #include <cstdint>
 #include <functional>
@@ -68,6 +68,11 @@ public:
     void OnViewDismissed();
     void ForceUpdateLeaguesHub(std::int32_t points);
     TBXLeaguesHubNextGameView* GetLeaguesHubNextGameView() const;
+    // The panel's ruleset editor slides open (forwards) or shut by
+    // `rulesetAnimation` on the panel's clip player (a running slide ends at
+    // its end first; at once when skipToEnd); without a clip or player
+    // onComplete runs at once.
+    void PlayRulesetAnimation(bool forwards, bool skipToEnd, std::function<void()> onComplete);
 
     // --- The end-of-game animation (TBXLeaguesHubAnimation.cpp) -----------------------
     void HandleEndGameLeaguesHubAnimation();
@@ -102,6 +107,8 @@ public:
     Engine::Handle<Engine::Anim::ClipAnimationComponent> nextGameAnimationComponent;
     ClipPtr nextGameInAnimation;
     ClipPtr nextGameOutHoldAnimation;
+    ClipPtr rulesetAnimation;
+    KVT::UI::KVTTweenerPtr rulesetAnimationTweener;
     float minimumPointsNumberLabelTravelDuration = 0.1f;
     float intendedTotalPointsNumberLabelTravelDuration = 2.0f;
     KVT::UI::KVTTweenSequenceController pointsNumberedLabelTweenerSequence;

@@ -267,10 +267,11 @@ void LineItem::ClearCelebrationAnimation() {
 }
 
 bool LineItem::IsInPromoZone() const {
-    // Promotion zones belong to the champions tiers with a weekly zone; the
-    // leagues manager of this game has no champions manager, so no row is
-    // ever inside one.
-    return false;
+    // Promotion zones belong to the champions tiers with a weekly zone (none
+    // in this game: it has no champions manager).
+    const auto* leagues = TheLeaguesManager();
+    return leagues && leagues->IsInChampionsTierWithPromotionZone() &&
+           leagues->GetCurrentChampionTierNumPromotingParticipants() >= tierRank;
 }
 
 void LineItem::SetPromotionZoneColorsIfNeeded() {

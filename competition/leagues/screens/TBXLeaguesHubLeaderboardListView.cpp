@@ -84,8 +84,7 @@ void List::Populate(bool positionsBeforeAnimation) {
         allLinesInList.push_back(row);
         if (row != player.Get()) allBotLinesInList.push_back(row);
     }
-    // Without the champions tiers' weekly promotion zone the separator stays hidden.
-    if (Row* separator = promoteZoneIndicator.Get()) separator->GetObject().SetActive(false);
+    PlacePromotionZoneSeparator(*leagues);
     if (auto* content = scrollAreaRectTransform.Get()) {
         auto size = content->SizeDelta();
         size.y = ContentHeight();
@@ -95,6 +94,21 @@ void List::Populate(bool positionsBeforeAnimation) {
         PositionLeaderboardParticipantsBeforeAnimation();
     else
         PositionLeaderboardParticipants();
+}
+
+void List::PlacePromotionZoneSeparator(const TBXLeaguesManager& leagues) {
+    Row* separator = promoteZoneIndicator.Get();
+    if (!separator) return;
+    const std::int32_t places = leagues.IsInChampionsTierWithPromotionZone()
+                                    ? leagues.GetCurrentChampionTierNumPromotingParticipants()
+                                    : -1;
+    separator->GetObject().SetActive(places >= 0);
+    if (places < 0) return;
+    // Right below the last promoting place (above rank 1 when none promotes).
+    separator->GetObject().SetSiblingIndex(places + 1);
+    separator->OverrideRank(places + 1);
+    const auto at = std::min(static_cast<std::size_t>(places), allLinesInList.size());
+    allLinesInList.insert(allLinesInList.begin() + static_cast<std::ptrdiff_t>(at), separator);
 }
 
 float List::ContentHeight() const {

@@ -27,6 +27,8 @@
 
 namespace TBX::Leagues {
 
+class TBXLeaguesManager;
+
 namespace SpecialOpponent {
 class TBXSpecialOpponentLeaguesHubLeaderboardLineItemView;
 }
@@ -97,6 +99,9 @@ public:
 private:
     struct RewardSubscription : KVT::Common::KVTEventTarget {};
     Row* NextBotRow(std::size_t used);
+    // In a champions tier with a weekly promotion zone the separator row
+    // stands below its last promoting place; hidden otherwise.
+    void PlacePromotionZoneSeparator(const TBXLeaguesManager& leagues);
     std::unique_ptr<RewardSubscription> rewardSubscription;
     float ViewportHeight() const;
     void SetContentY(float y);

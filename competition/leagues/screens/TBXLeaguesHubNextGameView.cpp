@@ -1,17 +1,34 @@
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 
+#include <exception>
+
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/screens/TBXIDailyChallengerLeaguesHubToast.h"
+#include "competition/leagues/screens/TBXILeaguesRulesetViews.h"
+#include "competition/leagues/screens/TBXLeaguesArt.h"
+#include "competition/leagues/screens/TBXLeaguesEmoteBubbleView.h"
 #include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesHubElements.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentDefinition.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentProgressArchive.h"
 #include "engine/anim/AnimationClipField.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTIAdManager.h"
+#include "online/TBXOnlineGameManager.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+#include "player/emotes/TBXEmoteRequest.h"
+#include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
 #include "ui/framework/tween/KVTClipAnimationTweener.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/shell/cardgame/TBXUIManager.h"
 
 namespace TBX::Leagues {
 
@@ -35,11 +52,42 @@ void Panel::DescribeFields(Engine::FieldTable<Panel> t) {
         .Field("contentAnimationComponent", &Panel::contentAnimationComponent)
         .Field("contentInAnimation", &Panel::contentInAnimation)
         .Field("contentOutHoldAnimation", &Panel::contentOutHoldAnimation)
-        .Field("specialOpponentOptOutButton", &Panel::specialOpponentOptOutButton);
+        .Field("specialOpponentOptOutButton", &Panel::specialOpponentOptOutButton)
+        .Field("watchAdIcon", &Panel::watchAdIcon)
+        .Field("specialOpponentEmoteBubble", &Panel::specialOpponentEmoteBubble)
+        .Field("specialOpponentBloopAnimation", &Panel::specialOpponentBloopAnimation)
+        .Field("specialOpponentBloopClip", &Panel::specialOpponentBloopClip)
+        .Field("rulesetView", &Panel::rulesetView)
+        .Field("dividerObject", &Panel::dividerObject)
+        .Field("rulesetEditView", &Panel::rulesetEditView)
+        .Field("containerGroup", &Panel::containerGroup)
+        .Field("rulesetTweenDuration", &Panel::rulesetTweenDuration)
+        .Field("newRulesetAnimation", &Panel::newRulesetAnimation)
+        .Field("dailyChallengerLeaguesHubToastContainer",
+               &Panel::dailyChallengerLeaguesHubToastContainer)
+        .Field("dailyChallengerLeaguesHubToastBanner",
+               &Panel::dailyChallengerLeaguesHubToastBanner);
+}
+
+namespace {
+
+using TBX::Online::TBXOnlineGameManager;
+
+void RemoveTween(KVT::UI::KVTTweenerPtr& tween, bool withCompletion) {
+    if (auto running = std::move(tween); running && !running->tweenCompleted())
+        running->Remove(true, withCompletion);
+}
+
+}  // namespace
+
+bool Panel::IsOnlineLeaguesHubActive() {
+    return TBXOnlineGameManager::IsOnlineEnabled() && TBXOnlineGameManager::IsPlayingAnOnlineGame();
 }
 
 Panel::~TBXLeaguesHubNextGameView() {
     CancelContentInAnimation();
+    RemoveTween(bloopAnimationDelayTween, false);
+    RemoveTween(newRulesetAnimationTweener, false);
 }
 
 const std::string& Panel::StatusText() const {
@@ -55,40 +103,38 @@ void Panel::Populate() {
     if (auto* status = leagueGameStatusContainer.Get()) status->SetActive(true);
     if (auto* play = buttonPlay.Get()) play->onClick.RemoveAllListeners();
     if (auto* menu = optionalMenuButton.Get()) menu->onClick.RemoveAllListeners();
-    if (auto* opponents = leagueOpponentsContainer.Get()) opponents->SetActive(true);
     std::string status;
     std::string label;
-    if (leagues && resuming_) {
-        status = LeaguesText(leagues->leaguesConfiguration.nextGameResumeStatusText);
-        label = LeaguesText(leagues->leaguesConfiguration.nextGameResumeButtonText);
-    } else {
-        status = leagues ? LeaguesText(leagues->leaguesConfiguration.nextGameReadyStatusText)
-                         : std::string();
-        label = LeaguesText("PLAY");
-    }
-    // The special opponent's mark: its capability is off in this game's manager.
-    const bool special = leagues && !resuming_ && leagues->isSpecialOpponentCapabilityEnabled() &&
-                         TBXLeaguesUIManager::IsNextMatchASpecialOpponentMatch();
-    if (auto* optOut = specialOpponentOptOutButton.Get()) {
-        optOut->GetObject().SetActive(special);
-        optOut->onClick.RemoveAllListeners();
-        Engine::Handle<Panel> self(this);
-        optOut->onClick.AddListener([self] {
-            if (auto* panel = self.Get(); panel && panel->onSpecialOpponentOptOutButtonPressed)
-                panel->onSpecialOpponentOptOutButtonPressed();
-        });
-    }
-    if (auto* rays = firstOpponentGodrayContainer.Get()) rays->SetActive(special);
+    if (IsOnlineLeaguesHubActive())
+        PopulateOnlineState(status, label);
+    else
+        PopulateLeaguesState(status, label);
     SetNextGameLabel(false, status);
     if (auto* text = buttonPlayLabel.Get()) text->SetText(label);
-    if (auto* play = buttonPlay.Get()) {
-        Engine::Handle<Panel> self(this);
+    Engine::Handle<Panel> self(this);
+    if (auto* play = buttonPlay.Get())
         play->onClick.AddListener([self] {
             if (auto* panel = self.Get()) panel->OnPlayButtonClicked();
         });
+    if (auto* menu = optionalMenuButton.Get()) {
+        const bool shown = ShouldShowMenuButton();
+        menu->GetObject().SetActive(shown);
+        menu->onClick.AddListener([self] {
+            if (auto* manager = TheLeaguesManager()) manager->OnMenuButtonOnLeaguesHubUIPressed();
+            if (auto* panel = self.Get()) {
+                panel->CancelDailyChallengerToastAnimation(true);
+                panel->RefreshBadges();
+            }
+        });
+        if (shown) RefreshBadges();
     }
-    // The menu button is never shown in this game.
-    if (auto* menu = optionalMenuButton.Get()) menu->GetObject().SetActive(false);
+    if (auto* rulesets = GetRulesetView()) {
+        const bool shown =
+            leagues && leagues->isRulesetCapabilityEnabled() && !IsOnlineLeaguesHubActive();
+        rulesets->SetShown(shown);
+        if (shown) rulesets->Populate();
+    }
+    AttemptToAnimateDailyChallengerToast();
     UpdateAvatars();
     if (auto* flasher = nextDealFlasher.Get())
         flasher->SetFlashing(true, 0.8f, 1.5f, 0.2f, true,
@@ -99,9 +145,77 @@ void Panel::Populate() {
         Engine::Handle<TBXLeaguesHubElements>(hub ? hub->currentlyDisplayedElement : nullptr);
 }
 
+void Panel::PopulateOnlineState(std::string& status, std::string& label) {
+    auto* online = TBXOnlineGameManager::instance();
+    if (auto* icon = watchAdIcon.Get()) {
+        const auto* ads = KVT::Common::KVTIAdManager::instance();
+        const bool shown = ads && ads->AreAdsEnabled() && online &&
+                           !online->UsesInterstitialsInPlaceOfRewardedAds();
+        icon->GetObject().SetActive(shown);
+        if (online) {
+            const auto& pictures = online->configuration;
+            if (auto sprite = LoadSpriteAtPath(GetWorld(), online->HasOnlineTicket()
+                                                               ? pictures.playMenuFreePlaySprite
+                                                               : pictures.playMenuWatchAdSprite))
+                icon->SetSprite(*sprite);
+        }
+    }
+    if (auto* opponents = leagueOpponentsContainer.Get()) opponents->SetActive(false);
+    status = LeaguesText("TBX_ONLINE_LEAGUES_HUB_NEXT_GAME");
+    label = LeaguesText("PLAY");
+    playAction_ = [] {
+        if (auto* manager = TBXOnlineGameManager::instance())
+            manager->OnPlayerInitiatesOnlineGameThroughUI("MPGameResults");
+    };
+}
+
+void Panel::PopulateLeaguesState(std::string& status, std::string& label) {
+    auto* leagues = TheLeaguesManager();
+    if (auto* icon = watchAdIcon.Get()) icon->GetObject().SetActive(false);
+    if (auto* opponents = leagueOpponentsContainer.Get()) opponents->SetActive(true);
+    if (leagues && resuming_) {
+        status = LeaguesText(leagues->leaguesConfiguration.nextGameResumeStatusText);
+        label = LeaguesText(leagues->leaguesConfiguration.nextGameResumeButtonText);
+    } else {
+        status = leagues ? LeaguesText(leagues->leaguesConfiguration.nextGameReadyStatusText)
+                         : std::string();
+        label = LeaguesText("PLAY");
+    }
+    Engine::Handle<Panel> self(this);
+    playAction_ = [self] {
+        if (auto* panel = self.Get()) panel->OnLeaguesDealPlayButton();
+    };
+    const bool special = leagues && !resuming_ && leagues->isSpecialOpponentCapabilityEnabled() &&
+                         TBXLeaguesUIManager::IsNextMatchASpecialOpponentMatch();
+    if (auto* optOut = specialOpponentOptOutButton.Get()) {
+        optOut->GetObject().SetActive(special);
+        optOut->onClick.RemoveAllListeners();
+        optOut->onClick.AddListener([self] {
+            if (auto* panel = self.Get(); panel && panel->onSpecialOpponentOptOutButtonPressed)
+                panel->onSpecialOpponentOptOutButtonPressed();
+        });
+    }
+    if (auto* rays = firstOpponentGodrayContainer.Get()) rays->SetActive(special);
+}
+
 void Panel::OnPlayButtonClicked() {
+    const auto restricted = [] {
+        const auto* ads = KVT::Common::KVTIAdManager::instance();
+        return ads && ads->ShouldShowNoInternetRestriction();
+    };
+    const auto* manager = TheLeaguesManager();
+    if (manager && manager->enableNoInternetRestrictionsForRestrictedCountries && restricted()) {
+        auto* ui = TBXLeaguesUIManager::Current();
+        if (auto* shell = ui ? dynamic_cast<KVT::UI::KVTUIManager*>(&ui->ui()) : nullptr)
+            shell->ShowRepeatableNetworkNotAvailableMessageBox(
+                [restricted] { return !restricted(); }, nullptr);
+        return;
+    }
     if (dismissRootViewAction) dismissRootViewAction();
-    OnLeaguesDealPlayButton();
+    if (playAction_)
+        playAction_();
+    else
+        OnLeaguesDealPlayButton();
     if (auto* leagues = TheLeaguesManager()) {
         leagues->RefreshPointsAndRanks();
         leagues->RefreshIsPromoting();
@@ -158,6 +272,10 @@ void Panel::SetIsWaiting(bool isWaiting) {
     SetNextGameLabel(isWaiting,
                      isWaiting ? GetWaitingStatusNextGameText() : GetReadyStatusNextGameText());
     SetButtonsEnabled(!isWaiting);
+    if (isWaiting)
+        CancelDailyChallengerToastAnimation(false);
+    else
+        AttemptToAnimateDailyChallengerToast();
 }
 
 void Panel::SetAllButtonsInteractable(bool interactable) {
@@ -176,7 +294,9 @@ void Panel::PlayOutHoldAnimation() {
 
 void Panel::SetupContentInAnimation(float delay, std::function<void()> onCompleted) {
     CancelContentInAnimation();
-    auto done = [onCompleted = std::move(onCompleted)] {
+    Engine::Handle<Panel> self(this);
+    auto done = [self, onCompleted = std::move(onCompleted)] {
+        if (auto* panel = self.Get()) panel->AttemptToAnimateDailyChallengerToast();
         if (onCompleted) onCompleted();
     };
     auto* player = contentAnimationComponent.Get();
@@ -258,6 +378,232 @@ void Panel::OnViewDismissed() {
                              KVT::UI::KVTTweenerBase::NO_RUNTIME_LIMIT);
     CancelBloopDelayTweenAndSpecialOpponentEmote();
     CancelContentInAnimation();
+    if (auto* rulesets = GetRulesetView()) rulesets->OnViewDismissed();
+    CancelDailyChallengerToastAnimation(true);
+}
+
+// --- Menu button badge, layout change --------------------------------------------------
+
+bool Panel::ShouldShowMenuButton() const {
+    const auto* leagues = TheLeaguesManager();
+    return optionalMenuButton.Get() && leagues && leagues->ShouldShowMenuButtonOnLeaguesHubUI();
+}
+
+void Panel::RefreshBadges() {
+    auto* ui = TBX::UI::TBXUIManager::TBXInstance();
+    auto* menu = optionalMenuButton.Get();
+    if (!ui || !menu) return;
+    if (!optionalMenuButtonBadge.Get()) {
+        try {
+            optionalMenuButtonBadge =
+                Engine::Handle<KVT::UI::KVTBadge>(KVT::UI::KVTBadge::Attach(&menu->GetObject()));
+        } catch (const std::exception& e) {
+            KVT::Common::KVTLogger::LogErrorFormat("Leagues hub: the menu badge does not load: {0}",
+                                                   e.what());
+            return;
+        }
+    }
+    if (auto* badge = optionalMenuButtonBadge.Get())
+        badge->GetObject().SetActive(ui->ShouldBadgePlayMenu());
+}
+
+void Panel::HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) {
+    if (auto* rulesets = GetRulesetView()) rulesets->HandleScreenSizeChanged(layout);
+    CancelDailyChallengerToastAnimation(true);
+    RefreshBadges();
+}
+
+// --- The special opponent's pop-in and emote --------------------------------------------
+
+void Panel::PlaySpecialOpponentAnimationsFromCompletingRV(
+    const TBXSpecialOpponentProgressArchive* archive) {
+    auto* player = specialOpponentBloopAnimation.Get();
+    if (!player) return;
+    PlaySpecialOpponentBloopAnimationInLeaguesHub();
+    RemoveTween(bloopAnimationDelayTween, false);
+    // The archive lives with the special-opponent manager; it is looked up
+    // again when the delay ends, in case it went away meanwhile.
+    const std::int32_t opponentId =
+        archive && archive->specialOpponentConfig ? archive->specialOpponentConfig->UniqueId() : -1;
+    Engine::Handle<Panel> self(this);
+    const float length = specialOpponentBloopClip ? specialOpponentBloopClip->Length() : 0.0f;
+    bloopAnimationDelayTween =
+        std::make_shared<KVT::UI::KVTGenericTweener>(length, [self, opponentId] {
+            auto* panel = self.Get();
+            if (!panel) return;
+            panel->bloopAnimationDelayTween.reset();
+            panel->PlaySpecialOpponentEmoteFromLeaguesHUB(
+                TBXLeaguesUIManager::FindSpecialOpponentArchive(opponentId));
+        });
+    bloopAnimationDelayTween->Start();
+}
+
+void Panel::PlaySpecialOpponentBloopAnimationInLeaguesHub() {
+    auto* player = specialOpponentBloopAnimation.Get();
+    if (!player || !specialOpponentBloopClip) return;
+    KVT::UI::KVTClipAnimationTweener::Create(player, specialOpponentBloopClip)->Play(true);
+}
+
+void Panel::PlaySpecialOpponentEmoteFromLeaguesHUB(
+    const TBXSpecialOpponentProgressArchive* archive) {
+    auto* bubble = specialOpponentEmoteBubble.Get();
+    if (!bubble || !archive || !archive->specialOpponentConfig) return;
+    const std::int32_t emote = archive->specialOpponentConfig->GetEmoteId();
+    if (emote > 0) bubble->TryPlayEmote(TBX::Emotes::TBXEmoteRequest::GetDefaultRequest(emote));
+}
+
+void Panel::CancelBloopDelayTweenAndSpecialOpponentEmote() {
+    RemoveTween(bloopAnimationDelayTween, false);
+    if (auto* bubble = specialOpponentEmoteBubble.Get()) bubble->CancelCurrentEmote();
+}
+
+// --- The daily challenger's toast (no daily challenger in this game) ----------------------
+
+TBXIDailyChallengerLeaguesHubToastBanner* Panel::ToastBanner() const {
+    return dynamic_cast<TBXIDailyChallengerLeaguesHubToastBanner*>(
+        dailyChallengerLeaguesHubToastBanner.Get());
+}
+
+void Panel::AttemptToAnimateDailyChallengerToast() {
+    auto* container = dailyChallengerLeaguesHubToastContainer.Get();
+    auto* banner = ToastBanner();
+    const auto* source = TBXIDailyChallengerLeaguesHubToastSource::instance();
+    if (!ShouldShowMenuButton() || !container || !banner || !source ||
+        !source->ShouldShowLeaguesHubDailyChallengerToast())
+        return;
+    container->SetActive(true);
+    banner->AnimateToastToMenu(&optionalMenuButton->GetObject());
+    if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
+        analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData, "DCToastShow", nullptr);
+}
+
+void Panel::CancelDailyChallengerToastAnimation(bool markAsSeen) {
+    auto* container = dailyChallengerLeaguesHubToastContainer.Get();
+    auto* banner = ToastBanner();
+    if (!container || !banner || !container->IsActiveSelf()) return;
+    container->SetActive(false);
+    banner->CancelAnimation();
+    if (auto* source = TBXIDailyChallengerLeaguesHubToastSource::instance(); source && markAsSeen)
+        source->SetLastSeenLeaguesHubToastDate(KVT::Common::KVTDateTime::Today());
+}
+
+// --- The ruleset parts ---------------------------------------------------------------------
+
+TBXILeaguesRulesetNextGameView* Panel::GetRulesetView() const {
+    return dynamic_cast<TBXILeaguesRulesetNextGameView*>(rulesetView.Get());
+}
+
+TBXILeaguesRulesetEditMenu* Panel::GetRulesetEditView() const {
+    return dynamic_cast<TBXILeaguesRulesetEditMenu*>(rulesetEditView.Get());
+}
+
+void Panel::DoUpdate(float /*deltaTime*/) {
+    auto* editor = GetRulesetEditView();
+    if (!editor || rulesetEditViewInitialized || !GetObject().IsActiveInHierarchy()) return;
+    rulesetEditViewInitialized = true;
+    editor->SetActive(true);
+    RulesetEditViewDelayedInit(0.1f, nullptr);
+}
+
+void Panel::RulesetEditViewDelayedInit(float delay, std::function<void()> onComplete) {
+    Engine::Handle<Panel> self(this);
+    auto wait = std::make_shared<KVT::UI::KVTGenericTweener>(
+        delay, [self, onComplete = std::move(onComplete)] {
+            auto* panel = self.Get();
+            auto* editor = panel ? panel->GetRulesetEditView() : nullptr;
+            if (!editor) return;
+            editor->Init();
+            // Without a ruleset manager there is no ruleset to save on closing.
+            editor->SetActive(false);
+            if (onComplete) onComplete();
+        });
+    wait->Start();
+}
+
+void Panel::StartAnimationsForRulesetEditView(bool forwards, bool skipToEnd,
+                                              std::function<void()> onComplete) {
+    auto* editor = GetRulesetEditView();
+    if (!editor) return;
+    const auto* leagues = TheLeaguesManager();
+    const bool capability = leagues && leagues->isRulesetCapabilityEnabled();
+    if (!capability) {
+        if (forwards || !rulesetEditViewActive) return;
+        rulesetEditViewActive = false;
+        editor->RefreshCells();
+    } else if (forwards) {
+        rulesetEditViewActive = true;
+        editor->Populate();
+        editor->JumpToSelectedRuleset();
+    } else {
+        rulesetEditViewActive = false;
+        editor->RefreshCells();
+    }
+    Engine::Handle<Panel> self(this);
+    auto finished = [self, forwards, capability, onComplete = std::move(onComplete)] {
+        if (auto* panel = self.Get()) {
+            if (forwards) {
+                if (auto* e = panel->GetRulesetEditView()) e->OnViewWasShown();
+            } else {
+                if (auto* view = panel->GetRulesetView()) view->OnRulesetEditClosed();
+                if (!capability) panel->Populate();
+            }
+        }
+        if (onComplete) onComplete();
+    };
+    auto* hub = leaguesHubElement.Get();
+    if (!hub) {
+        finished();
+        return;
+    }
+    hub->PlayRulesetAnimation(forwards, skipToEnd, std::move(finished));
+}
+
+void Panel::SyncFromOldLayout(TBXLeaguesHubNextGameView* oldElement) {
+    auto* oldEditor = oldElement ? oldElement->GetRulesetEditView() : nullptr;
+    auto* editor = GetRulesetEditView();
+    if (!oldEditor || !editor) return;
+    const std::int32_t index = oldEditor->GetCardIndex();
+    Engine::Handle<Panel> self(this);
+    if (oldElement->rulesetEditViewActive) {
+        auto later = std::make_shared<KVT::UI::KVTGenericTweener>(0.25f, [self, index] {
+            auto* panel = self.Get();
+            auto* e = panel ? panel->GetRulesetEditView() : nullptr;
+            if (!e) return;
+            e->SetCardIndex(index);
+            const auto* leagues = TheLeaguesManager();
+            if (panel->rulesetEditViewActive) {
+                e->ResyncCarousel();
+            } else if (leagues && leagues->isRulesetCapabilityEnabled()) {
+                e->SetActive(true);
+                panel->StartAnimationsForRulesetEditView(true, true, nullptr);
+            }
+        });
+        later->Start();
+    } else if (rulesetEditViewActive) {
+        auto later = std::make_shared<KVT::UI::KVTGenericTweener>(0.01f, [self, index] {
+            auto* panel = self.Get();
+            auto* e = panel ? panel->GetRulesetEditView() : nullptr;
+            if (!e) return;
+            e->SetCardIndex(index);
+            panel->StartAnimationsForRulesetEditView(false, true, nullptr);
+        });
+        later->Start();
+    }
+}
+
+void Panel::StartNewRulesetUnlockedAnimation() {
+    auto* player = contentAnimationComponent.Get();
+    if (!player || !newRulesetAnimation) return;
+    if (!newRulesetAnimationTweener)
+        newRulesetAnimationTweener = KVT::UI::KVTClipAnimationTweener::Create(
+            player, newRulesetAnimation, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear, {},
+            KVT::UI::KVTTweenerBase::PlayStyle::Loop);
+    newRulesetAnimationTweener->Play(true);
+}
+
+void Panel::StopNewRulesetUnlockedAnimation() {
+    if (newRulesetAnimationTweener && !newRulesetAnimationTweener->tweenCompleted())
+        newRulesetAnimationTweener->Remove(true, false);
 }
 
 }  // namespace TBX::Leagues

@@ -3,6 +3,8 @@
 #include "competition/dynamicevents/TBXDynamicEventAvatarRewardElement.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesBadgeCollectionController.h"
+#include "competition/leagues/screens/TBXLeaguesChampionsInfoController.h"
+#include "competition/leagues/screens/TBXLeaguesEmoteBubbleView.h"
 #include "competition/leagues/screens/TBXLeaguesGenericTravelAnimationBadge.h"
 #include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
@@ -50,6 +52,9 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
     r.Register<TBXLeaguesGenericTravelAnimationBadge>("TBXLeaguesGenericTravelAnimationBadge");
     r.Register<TBXLeaguesPromotionElement>("TBXLeaguesPromotionElement");
     r.Register<TBXLeaguesPromotionController>("TBXLeaguesPromotionController");
+    r.Register<TBXLeaguesChampionInfoElements>("TBXLeaguesChampionInfoElements");
+    r.Register<TBXLeaguesChampionsInfoController>("TBXLeaguesChampionsInfoController");
+    r.Register<TBXLeaguesEmoteBubbleView>("TBXLeaguesEmoteBubbleView");
     r.Register<TBXLeaguesResultsHeaderContentView>("TBXLeaguesResultsHeaderContentView");
     r.Register<SpecialOpponent::TBXSpecialOpponentResultsHeaderContentView>(
         "TBXSpecialOpponentResultsHeaderContentView");

@@ -10,6 +10,8 @@
 #include "engine/anim/AnimationClipField.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
+#include "ui/shell/manager/KVTUIManager.h"
+#include "ui/shell/widgets/interfaces/KVTToolbarButtons.h"
 
 namespace TBX::Leagues {
 
@@ -24,6 +26,13 @@ std::string TierTitle(const TBXLeaguesManager* leagues, std::int32_t tier) {
     if (!leagues) return {};
     auto definition = leagues->GetLeagueTier(tier);
     return definition ? LeaguesText(definition->tierTitle) : std::string();
+}
+
+// The season-end popups held the toolbar's "MoreGames" button while they showed.
+void EnableMoreGamesButton() {
+    auto* screens = TBXLeaguesUIManager::Current();
+    if (auto* shell = screens ? dynamic_cast<KVT::UI::KVTUIManager*>(&screens->ui()) : nullptr)
+        shell->SetToolBarButtonInteraction(KVT::UI::KVTToolbarButtons::MoreGames, true);
 }
 
 }  // namespace
@@ -173,6 +182,10 @@ void StartEnd::ViewWillBeShown() {
     PlayNamedAudio("seasonsEndPopupAppear");
 }
 
+void StartEnd::ViewWillBeDismissed() {
+    EnableMoreGamesButton();
+}
+
 // --- Badge-earned popup --------------------------------------------------------------------------
 
 using BadgeElement = TBXLeaguesSeasonsSummaryBadgeElement;
@@ -214,6 +227,10 @@ TBXLeaguesBadge* BadgeEarned::GetCurrentBadgeObject() const {
 
 void BadgeEarned::ViewWillBeShown() {
     PlayNamedAudio("seasonsEndPopupAppear");
+}
+
+void BadgeEarned::ViewWillBeDismissed() {
+    EnableMoreGamesButton();
 }
 
 // --- "Season completed" text

@@ -88,6 +88,8 @@ public:
     // The shown layout's badge; none without a shown layout.
     TBXLeaguesBadge* GetCurrentBadgeObject() const;
     void ViewWillBeShown() override;
+    // The toolbar's "MoreGames" button is interactive again.
+    void ViewWillBeDismissed() override;
 };
 
 class TBXLeaguesSeasonsSummaryBadgeElement : public KVT::UI::KVTMultiLayoutElementBase {
@@ -109,6 +111,7 @@ public:
                                     std::function<void()> completion);
     TBXLeaguesBadge* GetCurrentBadgeObject() const;
     void ViewWillBeShown() override;
+    void ViewWillBeDismissed() override;
 };
 
 class TBXLeaguesSeasonsSummaryTextAnimationElement : public KVT::UI::KVTMultiLayoutElementBase {

@@ -7,6 +7,7 @@
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/screens/TBXLeaguesAudioType.h"
+#include "competition/leagues/screens/TBXLeaguesChampionsInfoController.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
 #include "competition/leagues/screens/TBXLeaguesPromotionController.h"
@@ -298,6 +299,22 @@ void TBXLeaguesUIManager::ShowChampionsFirstTimePointsPromotionPopup(
     if (table_ && !table_->championFirstTimePointsPromotionPopupImage().empty())
         box->SetImage(table_->championFirstTimePointsPromotionPopupImage());
     KVT::UI::ShowMessageBox(ui_, *box);
+}
+
+TBXLeaguesChampionsInfoController* TBXLeaguesUIManager::ShowChampionsLeaguesInfoPopup() {
+    auto found =
+        table_ ? table_->GetChampionsLeaguesInfoController(world_.GetResources()) : nullptr;
+    auto* popup =
+        found ? KVT::UI::InstantiateMultiLayoutUI<TBXLeaguesChampionsInfoController>(ui_, *found)
+              : nullptr;
+    if (!popup) {
+        KVT::Common::KVTLogger::LogError(
+            "Leagues: the champions information popup template does not load.");
+        return nullptr;
+    }
+    PlayNamedAudio("championsInfoButton");
+    ui_.ShowView(popup, nullptr, {}, true, false, false);
+    return popup;
 }
 
 void TBXLeaguesUIManager::HandleScreenResize(const KVT::UI::KVTLayout& currentLayout) {

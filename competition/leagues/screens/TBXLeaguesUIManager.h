@@ -48,8 +48,10 @@ class TBXLeaguesManager;
 
 // The leagues manager, when there is one.
 TBXLeaguesManager* TheLeaguesManager();
+class TBXLeaguesChampionsInfoController;
 class TBXLeaguesPointsTallyBadge;
 class TBXLeaguesPromotionController;
+class TBXSpecialOpponentProgressArchive;
 
 class TBXLeaguesUIManager : public TBXILeaguesUIManager {
 public:
@@ -63,6 +65,9 @@ public:
     static std::shared_ptr<Engine::Sprite> GetActiveLeaguesPlayerAvatar(int index, bool isAppUser);
     static bool IsSpecialOpponent(int activePlayerIndex);
     static bool IsNextMatchASpecialOpponentMatch();
+    // The special opponent's archive of that unique id; none without one.
+    static const TBXSpecialOpponentProgressArchive* FindSpecialOpponentArchive(
+        std::int32_t uniqueId);
 
     const TBX::UI::TBXLeaguesLazyLoadingDefinitions* GetPrefabDefinitions() const { return table_; }
     KVT::UI::KVTUIManagerBaseCore& ui() { return ui_; }
@@ -125,7 +130,9 @@ public:
                                                     const std::string& body,
                                                     std::function<void()> onClose) override;
     void UpdateSpecialOpponentLeaderboardLineItemState() override { RefreshHubUI(false, false); }
-    void PlaySpecialOpponentAnimationsFromCompletingRV() override { RefreshHubUI(false, false); }
+    // The hub is refreshed, then its shown panel plays the opponent's pop-in
+    // and emote (TBXLeaguesUIManagerSpecialOpponent.cpp).
+    void PlaySpecialOpponentAnimationsFromCompletingRV() override;
 
     // --- The rest of the leagues screens -----------------------------------------------
     // The menu form: ShowLeaguesHubUI(false, true, false).
@@ -138,6 +145,9 @@ public:
     bool IsShowingMiniLeagueHub() const;
     void CallDismissalOfMiniPanelHubUI();
     void ShowChampionsFirstTimePointsPromotionPopup(std::function<void()> argOnComplete);
+    // The champions information popup (none, logged, when its template does
+    // not load); shown without the default sound after `championsInfoButton`.
+    TBXLeaguesChampionsInfoController* ShowChampionsLeaguesInfoPopup();
     // Makes each version once; the screen version closes with its back key
     // and close button.
     TBXLeaguesBadgeCollectionController* ShowSeasonsBadgeCollectionUI(std::int32_t selectedYear,

@@ -7,6 +7,9 @@
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/screens/TBXLeaguesAudioType.h"
+#include "competition/leagues/screens/TBXLeaguesHubController.h"
+#include "competition/leagues/screens/TBXLeaguesHubElements.h"
+#include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "competition/leagues/screens/TBXSpecialOpponentPopups.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentDefinition.h"
@@ -65,6 +68,23 @@ const TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions* TBXLeaguesUIManager::Sp
     return shell ? shell->prefabDefs()
                        .GetSubDefinition<TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions>()
                  : nullptr;
+}
+
+const TBXSpecialOpponentProgressArchive* TBXLeaguesUIManager::FindSpecialOpponentArchive(
+    std::int32_t uniqueId) {
+    const auto* special = SpecialManager();
+    return special ? special->GetSpecialOpponentProgressArchiveById(uniqueId) : nullptr;
+}
+
+void TBXLeaguesUIManager::PlaySpecialOpponentAnimationsFromCompletingRV() {
+    RefreshHubUI(false, false);
+    auto* hub = leaguesHubController.Get();
+    auto* shown = hub ? hub->currentlyDisplayedElement : nullptr;
+    auto* panel = shown ? shown->GetLeaguesHubNextGameView() : nullptr;
+    const auto* special = SpecialManager();
+    if (panel && special)
+        panel->PlaySpecialOpponentAnimationsFromCompletingRV(
+            special->GetActiveSpecialOpponentProgressArchive());
 }
 
 void TBXLeaguesUIManager::ShowNewSpecialOpponentPopup(

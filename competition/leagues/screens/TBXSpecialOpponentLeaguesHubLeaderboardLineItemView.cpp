@@ -4,11 +4,13 @@
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/leagues/TBXLeaguesParticipantDefinition.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/screens/TBXLeaguesEmoteBubbleView.h"
 #include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "engine/core/Object.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "player/emotes/TBXEmoteRequest.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace TBX::Leagues::SpecialOpponent {
@@ -43,8 +45,14 @@ void Row::DescribeFields(Engine::FieldTable<Row>& t) {
     t.Field("textBelowSpecialOpponentName", &Row::textBelowSpecialOpponentName)
         .Field("watchAdIcon", &Row::watchAdIcon)
         .Field("clockObject", &Row::clockObject)
-        .Field("textContainerBelowSpecialOpponentName",
-               &Row::textContainerBelowSpecialOpponentName);
+        .Field("textContainerBelowSpecialOpponentName", &Row::textContainerBelowSpecialOpponentName)
+        .Field("specialOpponentEmoteBubble", &Row::specialOpponentEmoteBubble);
+}
+
+void Row::PlayEmoteInBubble(std::int32_t emoteId) {
+    emotesPlayed_.push_back(emoteId);
+    if (auto* bubble = specialOpponentEmoteBubble.Get())
+        bubble->TryPlayEmote(TBX::Emotes::TBXEmoteRequest::GetDefaultRequest(emoteId));
 }
 
 Row::~TBXSpecialOpponentLeaguesHubLeaderboardLineItemView() {
@@ -140,7 +148,7 @@ void Row::HandleLineItemButtonClicked() {
     if (currentSpecialOpponentLineItemState == SpecialOpponentState::READY_TO_CHALLENGE_RV)
         special->AttemptToPlayRVForPaidSpecialOpponentMatchAndDistributeTicket();
     else if (currentSpecialOpponentLineItemState == SpecialOpponentState::IN_COOLDOWN)
-        emotesPlayed_.push_back(EMOTE_SLEEPING);
+        PlayEmoteInBubble(EMOTE_SLEEPING);
 }
 
 void Row::PlaySpecialOpponentEmote() {
@@ -159,7 +167,7 @@ void Row::ToggleSpecialOpponentLeaderboardLineItemEmote(std::int32_t emoteId, bo
     // Drawn above the other rows while its emote shows.
     if (auto* parent = GetObject().Parent())
         GetObject().SetSiblingIndex(static_cast<int>(parent->ChildCount()) - 1);
-    emotesPlayed_.push_back(emoteId);
+    PlayEmoteInBubble(emoteId);
 }
 
 void Row::SetRVAlphas(float f) {

@@ -3,17 +3,23 @@
 // the name says what the opponent offers now (a match earned by a rewarded
 // video, or the cooldown until the next one) and whose tap asks for that
 // match. After a leagues game its watch-ad icon fades in once the hub's
-// points animation ends. This game has no talk bubble on the rows, so the
-// opponent's emotes on the row are recorded as played and draw nothing.
+// points animation ends. The opponent's emotes play in the row's bubble
+// when its template has one ("specialOpponentEmoteBubble"); each is also
+// recorded as played.
 //
 // Data fields: those of TBXLeaguesHubLeaderboardLineItemView,
 // "textBelowSpecialOpponentName" (Label id), "watchAdIcon" (Image id),
-// "clockObject", "textContainerBelowSpecialOpponentName" (Object ids).
+// "clockObject", "textContainerBelowSpecialOpponentName" (Object ids),
+// "specialOpponentEmoteBubble" (TBXLeaguesEmoteBubbleView id, optional).
 #include <cstdint>
 
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentManager.h"
 #include "ui/shell/widgets/timers/TBXTimerTextUpdater.h"
+
+namespace TBX::Leagues {
+class TBXLeaguesEmoteBubbleView;
+}
 
 namespace TBX::Leagues::SpecialOpponent {
 
@@ -39,7 +45,7 @@ public:
     void ToggleSpecialOpponentLeaderboardLineItemEmote(std::int32_t emoteId, bool played);
     void SetupSpecialOpponentRVIconAppearTweener();
     void OnSpecialOpponentRVAnimationCompleted();
-    // The emotes the row asked to play, in order (none drawn in this game).
+    // The emotes the row asked to play, in order.
     const std::vector<std::int32_t>& EmotesPlayed() const { return emotesPlayed_; }
 
     bool isShowingFromEndGameFlow = false;
@@ -47,6 +53,7 @@ public:
     Engine::Handle<Engine::UI::Image> watchAdIcon;
     Engine::Handle<Engine::Object> clockObject;
     Engine::Handle<Engine::Object> textContainerBelowSpecialOpponentName;
+    Engine::Handle<TBXLeaguesEmoteBubbleView> specialOpponentEmoteBubble;
     bool hasPlayedSpecialOpponentLineItemEmoteThisSession = false;
     SpecialOpponentState currentSpecialOpponentLineItemState = SpecialOpponentState::DEFAULT;
     TBX::TBXTimerTextUpdater specialOpponentTimer;
@@ -54,6 +61,7 @@ public:
 
 private:
     void SetRVAlphas(float f);
+    void PlayEmoteInBubble(std::int32_t emoteId);
     void EndAppearTween(bool callCompletion);
     std::vector<std::int32_t> emotesPlayed_;
 };

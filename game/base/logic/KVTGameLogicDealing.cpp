@@ -15,12 +15,12 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTICloudSaveClient.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTISponsoredAdManager.h"
@@ -260,8 +260,8 @@ void KVTGameLogic::HandleDealFinished() {
          KVTTravelSouvenirEventsManager::instance()->ShouldPlayObjectiveIntroAnimation());
     if (auto* ui = KVTIUIManagerBase::instance(); ui && objectiveIntro)
         ui->PlayObjectiveIntroAnimation(ui->GetReduceHeaderIntroAnimSpeedByPercentage());
-    if (KVTEventsHubManager::IsFeatureAvailable())
-        KVTEventsHubManager::instance()->SetPlayfieldButtonInteractable(true);
+    if (KVTIEventsHubManager::IsFeatureAvailable())
+        KVTIEventsHubManager::instance()->SetPlayfieldButtonInteractable(true);
     if (KVTJigsawEventsManager::IsFeatureAvailable() &&
         KVTJigsawEventsManager::instance()->ShouldShowJigsawToast())
         KVTJigsawEventsManager::instance()->ShowPlayfieldButtonToast();

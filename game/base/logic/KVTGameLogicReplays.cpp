@@ -4,10 +4,10 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/replay/KVTDealReplayer.h"
-#include "game/base/services/KVTEventManagerBase.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIEventDealManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTMultiplayerManager.h"
@@ -25,7 +25,7 @@ void KVTGameLogic::DealReplay(bool fromSMHTW) {
     currReplayFromSMHTW = fromSMHTW;
     if (fromSMHTW) SetLastKnownEntryPoint(KVTDealReplayer::ENTRY_POINT_SHOW_ME_HOW_TO_WIN);
     // An event playing its own deal replays it (or eases its objective) itself.
-    KVTEventManagerBase* event = nullptr;
+    KVTIEventDealManager* event = nullptr;
     if (KVTHolidayEventsManager::IsFeatureAvailable() &&
         KVTHolidayEventsManager::instance()->IsPlayingEventDeal())
         event = KVTHolidayEventsManager::instance();

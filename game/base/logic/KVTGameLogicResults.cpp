@@ -8,13 +8,13 @@
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTDailyChallengeStatus.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIAuthenticationManager.h"
 #include "game/base/services/KVTICloudSaveClient.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -225,7 +225,7 @@ void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
 void KVTGameLogic::ShowPuzzleUIFromResults() {
     if (auto* jigsaw = KVTJigsawEventsManager::instance(); jigsaw && jigsaw->HasActiveEvent()) {
         jigsaw->ShowPuzzleView("ResultsScreen");
-    } else if (auto* hub = KVTEventsHubManager::instance()) {
+    } else if (auto* hub = KVTIEventsHubManager::instance()) {
         hub->ShowEventsHub(false, {});
     }
 }

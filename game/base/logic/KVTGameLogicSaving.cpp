@@ -6,9 +6,9 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTILogicCloudData.h"
 #include "game/base/services/KVTStatisticsBase.h"
@@ -115,7 +115,8 @@ std::vector<KVTILogicCloudData*> FeatureCloudData() {
     if (auto* goals = KVTIGoalsManager::instance()) list.push_back(goals);
     if (KVTWeeklyEventsManager::IsFeatureAvailable())
         list.push_back(KVTWeeklyEventsManager::instance());
-    if (KVTEventsHubManager::IsFeatureAvailable()) list.push_back(KVTEventsHubManager::instance());
+    if (KVTIEventsHubManager::IsFeatureAvailable())
+        list.push_back(KVTIEventsHubManager::instance());
     if (KVTIDailyStreakManager::IsFeatureAvailable())
         list.push_back(KVTIDailyStreakManager::instance());
     return list;

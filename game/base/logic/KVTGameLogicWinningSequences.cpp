@@ -8,10 +8,10 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
-#include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTGameWonExpResult.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
@@ -151,7 +151,7 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
         KVTJigsawEventsManager::instance()->HasActiveEvent()) {
         if (KVTJigsawEventsManager::instance()->ShouldShowJigsawWinningSequence(false))
             steps.push_back(std::make_shared<KVTTimedSequence>(Kind::JigsawEarned, 0.0f));
-        if (auto* hub = KVTEventsHubManager::instance()) hub->RefreshPlayfieldButtonBadge();
+        if (auto* hub = KVTIEventsHubManager::instance()) hub->RefreshPlayfieldButtonBadge();
     }
 
     if (deal && deal->type == DealType::Daily && dc.DidEarnCrown() && ui) {

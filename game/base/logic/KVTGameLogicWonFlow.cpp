@@ -8,12 +8,12 @@
 #include "game/base/services/KVTDailyChallengeStatus.h"
 #include "game/base/services/KVTDailyChallengeTrophyType.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIPlayableWinningDealsManager.h"
@@ -52,9 +52,9 @@ bool IsTopViewShowing() {
 }  // namespace
 
 KVTIObjectiveEventManager* KVTGameLogic::GetObjectiveEventWinManager() const {
-    if (!KVTEventsHubManager::IsFeatureAvailable()) return nullptr;
+    if (!KVTIEventsHubManager::IsFeatureAvailable()) return nullptr;
     auto* objective = dynamic_cast<KVTIObjectiveEventManager*>(
-        KVTEventsHubManager::instance()->GetEventManagerForDeal(currDealBase()));
+        KVTIEventsHubManager::instance()->GetEventManagerForDeal(currDealBase()));
     if (objective && objective->IsFeatureEnabled() &&
         objective->ShouldShowObjectiveWinningSequence())
         return objective;

@@ -1,12 +1,14 @@
 #pragma once
-// One singleton per event kind, with its static availability test.
+// The seam of one event kind whose deals the game logic plays, until that
+// kind's manager is built on the events framework: one singleton per kind,
+// with its static presence test.
 #include "foundations/core/KVTSingletonBehaviour.h"
-#include "game/base/services/KVTEventManagerBase.h"
+#include "game/base/services/KVTIEventDealManager.h"
 
 namespace KVT::Common {
 
 template <typename Manager>
-class KVTEventManagerKind : public KVTSingletonBehaviour<Manager>, public KVTEventManagerBase {
+class KVTEventManagerKind : public KVTSingletonBehaviour<Manager>, public KVTIEventDealManager {
 public:
     static bool IsFeatureAvailable() {
         auto* m = KVTSingletonBehaviour<Manager>::instance();

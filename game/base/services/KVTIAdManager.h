@@ -40,6 +40,9 @@ public:
 
     // Starts the ad library and the ad params once, or again when forced.
     virtual void InitializeAds(bool argDoLoadAds, bool forceNewAdParams) = 0;
+    // The device's country is on the no-internet restricted list and there is
+    // no connection: features that need the network are held back.
+    virtual bool ShouldShowNoInternetRestriction() const { return false; }
     virtual bool AreAdsEnabled() const = 0;
 
     // Interstitials between deals.

@@ -8,6 +8,7 @@
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIPlayableWinningDealsManager.h"
 #include "game/base/tests/GameLogicTestGame.h"
+#include "game/base/tests/recorders/NeutralEventManager.h"
 #include "game/base/tests/recorders/RecordingAudioManager.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
 #include "game/base/tests/recorders/RecordingDailyStreakManager.h"
@@ -219,8 +220,9 @@ TEST_F(GameLogicWonFlow, SkippingCardAnimationsLeavesTheBannerAndTheQuickWait) {
 }
 
 TEST_F(GameLogicWonFlow, AnObjectiveEventWinOfAWeeklyDealHasTwoObjectiveSteps) {
-    struct Objective : KVTIObjectiveEventManager {
-        bool IsFeatureEnabled() const override { return true; }
+    struct Objective : NeutralEventManager<KVTIObjectiveEventManager> {
+        void PlayObjectiveHeaderIntroInAudio() override {}
+        void PlayObjectiveHeaderIntroUpAudio() override {}
         bool ShouldShowObjectiveWinningSequence() const override { return true; }
         float GetObjectiveWinningSequenceDelay() const override { return 2.5f; }
         void PlayObjectiveVictorySound() override { ++sounds; }

@@ -8,10 +8,11 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "events/framework/KVTIEventInstance.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTDailyChallengesManager.h"
-#include "game/base/services/KVTEventsHubManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
@@ -686,12 +687,12 @@ void KVTPlayMenuController::PlaceAtPresentedState(KVTPlayMenuElements& element) 
 }
 
 void KVTPlayMenuController::ShowEventBadge() {
-    if (!Common::KVTEventsHubManager::IsFeatureAvailable()) {
+    if (!Common::KVTIEventsHubManager::IsFeatureAvailable()) {
         UpdateWeeklyEventsBadgeImage();
         return;
     }
-    const auto* event = Common::KVTEventsHubManager::instance()->GetEventToShowOnPlayfieldButton();
-    auto icon = event ? LoadTexture(GetWorld(), event->playfieldButtonIconPath) : nullptr;
+    const auto event = Common::KVTIEventsHubManager::instance()->GetEventToShowOnPlayfieldButton();
+    auto icon = event ? LoadTexture(GetWorld(), event->GetPlayfieldButtonIcon()) : nullptr;
     for (KVTPlayMenuElements* e : instancedLayouts) e->SetWeeklyEventsBadge(icon != nullptr, icon);
 }
 

@@ -4,6 +4,7 @@
 // invitation, flashing buttons and the native-ad slot.
 #include <gtest/gtest.h>
 
+#include "events/framework/tests/EventTestKind.h"
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
 #include "game/base/tests/recorders/RecordingGameManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
@@ -33,11 +34,16 @@ struct WeeklyEvents : KVT::Testing::RecordingWeeklyEventsManager {
     KVT::Common::KVTWeeklyEventDefinition definition{kBadgePicture};
 };
 
+// A hub whose button shows an event of the framework's test kind with the
+// given button icon, or no event without one.
 struct Hub : KVT::Testing::RecordingEventsHubManager {
-    const KVT::Common::KVTEventsHubEvent* GetEventToShowOnPlayfieldButton() const override {
-        return event.playfieldButtonIconPath.empty() ? nullptr : &event;
+    InstancePtr GetEventToShowOnPlayfieldButton() const override {
+        if (buttonIcon.empty()) return nullptr;
+        auto definition = std::make_shared<KVT::Events::Testing::TestDefinition>(1, "Hub");
+        definition->art.buttonIcon = buttonIcon;
+        return std::make_shared<KVT::Events::Testing::TestInstance>(definition);
     }
-    KVT::Common::KVTEventsHubEvent event;
+    std::string buttonIcon;
 };
 
 struct GameManager : KVT::Testing::RecordingGameManager {
@@ -178,7 +184,7 @@ TEST(PlayMenuFeatures, TheEventBadgeComesFromTheHubElseFromTheWeeklyEvents) {
         std::optional<Hub> hub;
         if (c.hub) {
             hub.emplace();
-            hub->event.playfieldButtonIconPath = c.hubIcon;
+            hub->buttonIcon = c.hubIcon;
         }
         fx.menu->ViewWillBeShown();
         EXPECT_EQ(widget.GetObject().IsActiveSelf(), c.shown);

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/services/KVTEventsHubManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 #include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
@@ -212,7 +212,7 @@ void KVTUIManager::InitPlayMenu() {
     playMenu->SetButtonCallback(PlayMenuButtons::Close, [this] { DismissPlayMenu(); });
     playMenu->SetButtonVisible(PlayMenuButtons::Events,
                                Common::KVTWeeklyEventsManager::IsFeatureAvailable() ||
-                                   Common::KVTEventsHubManager::IsFeatureAvailable());
+                                   Common::KVTIEventsHubManager::IsFeatureAvailable());
     playMenu->gameObject().SetActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "competition/dynamicevents/tournament/TBXITimedTourneySuspendGameLogic.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyAnnouncementPopup.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyResultsHeaderContentView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyStatsPopup.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyTypes.h"
@@ -58,10 +59,13 @@ struct TourneyViews : ControlsTest::ControlsFixture {
         if (!services) services = Engine::UI::UiServices::Install(world);
         services->fonts = &fonts;
         for (const char* name : {"TestTourneyBanner", "TestTourneyResultsHeader",
-                                 "TestTourneyStats", "TestTourneyStatsElement"})
+                                 "TestTourneyStats", "TestTourneyStatsElement",
+                                 "TestTourneyAnnouncement", "TestTourneyAnnouncementElement"})
             AddTemplate(name);
         tourney.definition().eventBannerViewAsset = "DynamicEventsTest/TestTourneyBanner";
         tourney.definition().eventStatsPopupControllerAsset = "DynamicEventsTest/TestTourneyStats";
+        tourney.definition().eventStartPopupControllerAsset =
+            "DynamicEventsTest/TestTourneyAnnouncement";
         tourney.manager->uiManager = ui.get();
         tourney.At(Day(0, 13));
     }
@@ -226,6 +230,63 @@ TEST(TimedTourneyViews, TheStatisticsAreCumulativeAndTheCloseButtonCompletesOnce
     views.tourney.definition().eventStatsPopupControllerAsset.clear();
     views.tourney.manager->ShowEventStatsPopup([&] { ++completions; });
     EXPECT_EQ(completions, 2);
+}
+
+TEST(TimedTourneyViews, TheAnnouncementNamesTheAppAndItsPointsAndReportsTheChoice) {
+    struct Case {
+        bool doublePoints;
+        bool tryLater;
+        const char* line;
+        const char* option;
+    };
+    for (const Case c :
+         {Case{false, true, "Earn league points in every tournament game.", "SkipDailyTournament"},
+          Case{true, false, "Earn double points in tournament games.", "TryDailyTournament"}}) {
+        SCOPED_TRACE(c.option);
+        TourneyViews views;
+        KVT::Testing::RecordingAudioManager audio;
+        auto& sounds = views.tourney.definition().tourneyAudioHooks;
+        sounds.announcementShown = "announce/shown";
+        sounds.announcementPlayNowButton = "announce/play";
+        sounds.announcementTryLayerButton = "announce/later";
+        views.tourney.manager->doublePoints = c.doublePoints;
+        auto instance = views.tourney.manager->activeEventOfKind();
+        ASSERT_NE(instance, nullptr);
+        std::vector<std::string> calls;
+        ASSERT_TRUE(instance->ShowEventAnnouncementPopup(
+            [&] { calls.push_back("letsGo"); }, c.tryLater, [&] { calls.push_back("later"); }));
+        views.Steps(12);
+        EXPECT_TRUE(views.tourney.manager->hasSeenAnnouncementPopup);
+        auto* popup = views.world.FindComponent<TBXTimedTourneyAnnouncementController>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->GetObject().Name(), "DailyTournamentAvailablePopup");
+        auto& element = *popup->currentlyDisplayedElement;
+        EXPECT_EQ(element.headerLabel->GetText(), "Rummy Tournament");
+        EXPECT_EQ(element.descriptionLabel->GetText(),
+                  std::string(c.line) + "\n\nFinish at the top to win a trophy.");
+        EXPECT_EQ(element.tryLaterButton->GetObject().IsActiveSelf(), c.tryLater);
+        ASSERT_FALSE(views.analytics.events.empty());
+        EXPECT_EQ(views.analytics.events.back().name, "PopupShown");
+        EXPECT_EQ(views.analytics.events.back().parameters.at("parameter_popup_name"),
+                  "DailyTournamentAvailablePopup");
+        if (c.tryLater) views.Render("tournament_announcement");
+
+        (c.tryLater ? element.tryLaterButton : element.letsGoButton)->onClick.Invoke();
+        views.Steps(12);
+        EXPECT_EQ(calls, std::vector<std::string>{c.tryLater ? "later" : "letsGo"});
+        EXPECT_EQ(audio.played,
+                  (std::vector<std::string>{"announce/shown",
+                                            c.tryLater ? "announce/later" : "announce/play"}));
+        EXPECT_EQ(views.analytics.events.back().name, "PopupClicked");
+        EXPECT_EQ(views.analytics.events.back().parameters.at("parameter_popup_option"), c.option);
+        EXPECT_EQ(views.world.FindComponent<TBXTimedTourneyAnnouncementController>(true), nullptr)
+            << "dismissed and destroyed";
+    }
+    TourneyViews views;
+    views.tourney.definition().eventStartPopupControllerAsset.clear();
+    EXPECT_FALSE(views.tourney.manager->activeEventOfKind()->ShowEventAnnouncementPopup(
+        nullptr, true, nullptr))
+        << "no template, no popup";
 }
 
 TEST(TimedTourneyViews, TheCustomizationBoxesHaveOneOkayButton) {

@@ -69,6 +69,14 @@ public:
     }
     void StartGame() override { ++gamesStarted; }
     void ResumeGame() override { ++gamesResumed; }
+    bool ShouldShowMenuButtonOnLeaguesHubUI() const override { return showMenuButton; }
+    void ShowPlayMenu() override { ++playMenusShown; }
+    // A champions tier with a weekly promotion zone of `promotionZonePlaces`
+    // places (below 0: no such tier).
+    bool IsInChampionsTierWithPromotionZone() const override { return promotionZonePlaces >= 0; }
+    std::int32_t GetCurrentChampionTierNumPromotingParticipants() const override {
+        return promotionZonePlaces;
+    }
 
     std::vector<std::vector<LeaguesAnimationConditions>> queuedStepConditions;
     bool holdQueuedSteps = false;
@@ -76,6 +84,9 @@ public:
     int animationsFinished = 0;
     int gamesStarted = 0;
     int gamesResumed = 0;
+    bool showMenuButton = false;
+    int playMenusShown = 0;
+    std::int32_t promotionZonePlaces = -1;
 
 private:
     Factory factory_;

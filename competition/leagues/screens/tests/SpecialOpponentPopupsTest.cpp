@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/screens/TBXLeaguesEmoteBubbleView.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesHubElements.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
+#include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "competition/leagues/screens/TBXSpecialOpponentLeaguesHubLeaderboardLineItemView.h"
@@ -221,6 +223,57 @@ TEST_F(Popups, TheOpponentOnTheLeaderboardTakesTheSpecialRow) {
         if (bot != row) EXPECT_NE(bot->avatarName->GetText(), "Ada");
     screen.Steps(10);
     Render("special_opponent_hub_row");
+}
+
+// After a rewarded video the panel pops the opponent in and, once the
+// pop-in's clip has played, its emote shows in the panel's bubble with the
+// emote's picture; an opponent without an emote pops in silently.
+TEST_F(Popups, TheBoughtMatchPopsTheOpponentInThenPlaysItsEmoteInThePanel) {
+    ASSERT_TRUE(OpenHub());
+    if (auto* announcement = Top<TBXSpecialOpponentAppearsController>())
+        announcement->HandleBackButtonPressed();
+    screen.Steps(10);
+    screens->ShowLeaguesHubUI(false, false, false);
+    screen.Steps(10);
+    auto* panel =
+        screens->leaguesHubController->currentlyDisplayedElement->GetLeaguesHubNextGameView();
+    ASSERT_NE(panel, nullptr);
+    auto clip = std::make_shared<Engine::Anim::AnimationClip>("bloop");
+    clip->SetLength(0.5f);
+    panel->specialOpponentBloopClip = clip;
+    panel->specialOpponentBloopAnimation = panel->contentAnimationComponent;
+    auto& bubbleObject = screen.world.CreateObject("Bubble", panel->GetObject());
+    bubbleObject.Add<Engine::UI::RectTransform>();
+    auto& body = screen.world.CreateObject("Body", bubbleObject);
+    body.Add<Engine::UI::RectTransform>();
+    auto* bubble = &bubbleObject.Add<TBX::Leagues::TBXLeaguesEmoteBubbleView>();
+    bubble->body = Engine::Handle<Engine::Object>(&body);
+    bubble->emoteImage = Engine::Handle<Engine::UI::Image>(&body.Add<Engine::UI::Image>());
+    panel->specialOpponentEmoteBubble =
+        Engine::Handle<TBX::Leagues::TBXLeaguesEmoteBubbleView>(bubble);
+    std::vector<std::int32_t> pictured;
+    screens->emoteSprite = [&pictured](std::int32_t id) {
+        pictured.push_back(id);
+        return std::make_shared<Engine::Sprite>();
+    };
+
+    screens->PlaySpecialOpponentAnimationsFromCompletingRV();
+    screen.Steps(4);
+    EXPECT_EQ(bubble->model().shownEmoteId(), 0) << "not before the pop-in has played";
+    screen.Steps(10);
+    EXPECT_EQ(bubble->model().shownEmoteId(), 1301);
+    EXPECT_TRUE(body.IsActiveSelf());
+    EXPECT_EQ(pictured, std::vector<std::int32_t>{1301});
+    // A dismissal cancels what shows.
+    panel->CancelBloopDelayTweenAndSpecialOpponentEmote();
+    screen.Steps(2);
+    EXPECT_FALSE(body.IsActiveSelf());
+
+    ada->specialOpponentRewards = {Boost(3)};
+    screens->PlaySpecialOpponentAnimationsFromCompletingRV();
+    screen.Steps(20);
+    EXPECT_EQ(bubble->model().shownEmoteId(), 0) << "emote id 0: no emote";
+    EXPECT_EQ(pictured.size(), 1u);
 }
 
 }  // namespace

@@ -1,26 +1,34 @@
 #pragma once
-#include "game/base/services/KVTEventsHubManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/tests/recorders/WithoutCloudData.h"
 
 namespace KVT::Testing {
 
-class RecordingEventsHubManager : public WithoutCloudData<Common::KVTEventsHubManager> {
+class RecordingEventsHubManager : public WithoutCloudData<Common::KVTIEventsHubManager> {
 public:
+    bool RegisterEventManager(Common::KVTIEventManager&) override { return false; }
     Common::KVTIEventManager* GetEventManagerForDeal(const Common::KVTDealBase*) const override {
         return dealOwner;
     }
+    bool IsDealAnEventDeal(const Common::KVTDealBase*) const override {
+        return dealOwner != nullptr;
+    }
+    bool IsPlayingEvent(const Events::KVTIEventInstance*) const override { return false; }
+    bool ShouldSuppressAllEventPopups() const override { return false; }
+    bool AreReducedPopupEnabled() const override { return false; }
+    bool hasEventEverBeenAttempted() const override { return false; }
+    void MarkFirstEventEverHasBeenAttempted() override {}
     void RefreshPlayfieldButtonBadge() override { ++badgeRefreshes; }
     void ShowEventsHub(bool, std::function<void()>) override {}
+    void DismissEventsHub(bool) override {}
+    bool IsEventsHubDisplayed() const override { return false; }
+    void HandleEventsHubEventsUpdated() override {}
+    void UpdatePlayfieldButton() override {}
     void SetPlayfieldButtonInteractable(bool interactable) override {
         if (hasPlayfieldButton) playfieldButtonInteractable = interactable;
     }
-    const Common::KVTEventsHubEvent* GetEventToShowOnPlayfieldButton() const override {
-        return nullptr;
-    }
-    bool HandleMultiRestoreParameters(
-        const std::map<std::string, std::string, std::less<>>&) override {
-        return false;
-    }
+    InstancePtr GetEventToShowOnPlayfieldButton() const override { return nullptr; }
+    bool HandleMultiRestoreParameters(const Parameters&) override { return false; }
     bool IsFeatureEnabled() const override { return featureEnabled; }
     bool featureEnabled = true;
     bool hasPlayfieldButton = true;

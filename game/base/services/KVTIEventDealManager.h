@@ -1,7 +1,8 @@
 #pragma once
-// The shared part of the event managers that deal their own games, as the
-// game logic sees it.
-#include "game/base/services/KVTIEventManager.h"
+// What the game logic asks of the event kinds that deal their own games: the
+// event deal's replay, reset and completion, its objective's hooks, and the
+// analytics parameters of the event. No data: each kind's manager of the
+// events framework implements it.
 #include "game/base/services/KVTILogicCloudData.h"
 #include "game/base/services/KVTPlayerData.h"
 
@@ -10,8 +11,9 @@ namespace KVT::Common {
 class KVTIGameLogicBase;
 class KVTTouchCardGroup;
 
-class KVTEventManagerBase : public KVTIEventManager, public KVTILogicCloudData {
+class KVTIEventDealManager : public KVTILogicCloudData {
 public:
+    virtual bool IsFeatureEnabled() const = 0;
     virtual bool IsPlayingEventDeal() const = 0;
     // The event's map of levels, the next one unlocked when asked.
     virtual void ShowSagaMap(bool unlockNextLevel, bool withTransition) = 0;

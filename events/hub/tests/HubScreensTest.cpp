@@ -1,0 +1,323 @@
+// The hub's screens through the hub's operations on the real templates,
+// rendered offscreen (EVENTS_SHOTS=<folder> writes the PNGs): the hub screen
+// with its cards and its refresh, the in-game events button with its
+// visibility tests and countdown, the events prompt with its buttons and
+// check box, and the reward collection by year.
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "events/hub/KVTEventsHubController.h"
+#include "events/hub/KVTEventsPlayfieldButtonController.h"
+#include "events/hub/KVTEventsPromptController.h"
+#include "events/hub/KVTEventsRewardCollectionController.h"
+#include "events/hub/KVTEventsRewardCollectionPrefabsSO.h"
+#include "events/hub/tests/HubScreensFixture.h"
+
+namespace KVT::Events::Testing {
+namespace {
+
+using UI::KVTEventsHubElements;
+using UI::KVTEventsPlayfieldButtonElements;
+using UI::KVTEventsPromptElements;
+using UI::KVTEventsRewardCollectionElements;
+
+// Counts the rendered pixels close to a colour.
+int PixelsNear(const Engine::Texture& t, Engine::Color32 c, int tolerance = 12) {
+    int n = 0;
+    for (int y = 0; y < t.Height(); ++y)
+        for (int x = 0; x < t.Width(); ++x) {
+            const auto p = t.GetPixel(x, y);
+            if (std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
+                std::abs(p.b - c.b) <= tolerance)
+                ++n;
+        }
+    return n;
+}
+
+class HubScreensTest : public ::testing::Test, public HubScreensFixture {
+protected:
+    long Logged(const std::string& name) const {
+        return std::count_if(analytics.events.begin(), analytics.events.end(),
+                             [&](const auto& e) { return e.name == name; });
+    }
+};
+
+TEST_F(HubScreensTest, TheHubListsItsEventsAsCardsAndShowsOnce) {
+    Begin();
+    first->Active()->SetEventProgress(2);
+    auto* screen = hub.ShowEventsHubScreen(false, {});
+    ASSERT_NE(screen, nullptr);
+    Steps(20);
+    auto* e = screen->currentlyDisplayedElement;
+    ASSERT_NE(e, nullptr);
+    // Two active events, then the first upcoming one.
+    EXPECT_EQ(e->activeCardCount(), 3u);
+    auto* card = e->CardFor(first->Active().get());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->progressionText->GetText(), "2/5");
+    EXPECT_TRUE(card->playButton->GetObject().IsActiveSelf());
+    EXPECT_EQ(card->playButton->label->GetText(), "<PLAY_NOW>");
+    auto* soon = e->CardFor(hub.GetSortedListOfEventsForEventsHub().back().get());
+    ASSERT_NE(soon, nullptr);
+    EXPECT_FALSE(soon->playButton->GetObject().IsActiveSelf());
+    EXPECT_TRUE(soon->eventComingSoonImage->IsActiveSelf());
+    EXPECT_TRUE(soon->previewLock->GetObject().IsActiveSelf());
+    EXPECT_FALSE(soon->progressionSlider->GetObject().IsActiveSelf());
+    EXPECT_EQ(soon->eventTimerText->GetText().rfind("<EVENTS_HUB_TIME_BEGIN> ", 0), 0u);
+    const auto shown = Logged("EventHubShown");
+    EXPECT_EQ(hub.ShowEventsHubScreen(false, {}), screen);
+    EXPECT_EQ(Logged("EventHubShown"), shown);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "eventHubOpen"), 1);
+    auto frame = Render("events_hub_portrait");
+    // Both active events run the autumn definition this week.
+    EXPECT_GT(PixelsNear(*frame, {140, 64, 26, 255}), 2000) << "the autumn cards' headers";
+}
+
+TEST_F(HubScreensTest, ACardPlayTapReachesTheKindAndTheHubGoesAway) {
+    Begin();
+    auto* screen = hub.ShowEventsHubScreen(false, {});
+    ASSERT_NE(screen, nullptr);
+    Steps(20);
+    auto* card = screen->currentlyDisplayedElement->CardFor(first->Active().get());
+    ASSERT_NE(card, nullptr);
+    card->playButton->onClick.Invoke();
+    Steps(20);
+    EXPECT_EQ(first->calls.back(), "selected 12");
+    EXPECT_FALSE(hub.IsEventsHubDisplayed());
+    EXPECT_EQ(hub.eventsHubController(), nullptr) << "destroyed once dismissed";
+}
+
+TEST_F(HubScreensTest, CardsOfEventsThatLeftTheListGoWithinASecondWhileOpen) {
+    Begin();
+    auto* screen = hub.ShowEventsHubScreen(true, {});
+    ASSERT_NE(screen, nullptr);
+    Steps(5);
+    const auto before = screen->currentlyDisplayedElement->activeCardCount();
+    second->activeEvents.clear();  // gone without the kind reporting it
+    Steps(25, 0.05f);
+    EXPECT_EQ(screen->currentlyDisplayedElement->activeCardCount(), before - 1);
+}
+
+TEST_F(HubScreensTest, TheCloseButtonShowsThePlayMenuOnlyOutsideAGame) {
+    Begin();
+    bool inGame = false;
+    int playMenus = 0;
+    hub.services.isGameInProgress = [&] { return inGame; };
+    hub.services.showPlayMenu = [&] { ++playMenus; };
+    for (bool game : {true, false}) {
+        inGame = game;
+        int closed = 0;
+        auto* screen = hub.ShowEventsHubScreen(true, [&] { ++closed; });
+        ASSERT_NE(screen, nullptr);
+        Steps(5);
+        EXPECT_TRUE(screen->HandleBackButtonPressed());
+        Steps(20);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(hub.IsEventsHubDisplayed());
+    }
+    EXPECT_EQ(playMenus, 1);
+    EXPECT_EQ(Logged("ClickedEventHubClose"), 2);
+}
+
+TEST_F(HubScreensTest, TheButtonShowsTheSoonestUnfinishedEventWithItsCountdown) {
+    Begin();
+    auto* button = hub.eventsPlayfieldButton();
+    ASSERT_NE(button, nullptr);
+    // The UI manager drives the button's frame.
+    auto frameOfButton = [&] {
+        Step();
+        button->DoUpdate({0.05f, 0.05f});
+    };
+    frameOfButton();
+    // The first kind's event ends first (Monday before Wednesday).
+    EXPECT_EQ(button->GetDisplayedEvent(), first->Active());
+    EXPECT_TRUE(button->IsButtonVisibleForCurrentLayout());
+    first->Active()->SetEventProgress(5);
+    hub.UpdatePlayfieldButton();
+    EXPECT_EQ(button->GetDisplayedEvent(), second->Active());
+    clock.Set(second->Active()->GetEventEndTime().AddHours(-2).AddMinutes(-5));
+    frameOfButton();
+    auto* e = button->currentlyDisplayedElement;
+    EXPECT_EQ(e->iconWidget->timerLabel->GetText(), "<HM 2 5>");
+    EXPECT_TRUE(e->iconWidget->timerContainer->IsActiveSelf());
+    auto frame = Render("events_button_portrait");
+    EXPECT_GT(PixelsNear(*frame, {180, 80, 40, 255}), 300) << "the autumn icon";
+    clock.Set(second->Active()->GetEventEndTime().AddSeconds(1));
+    frameOfButton();
+    EXPECT_FALSE(e->iconWidget->timerContainer->IsActiveSelf());
+}
+
+TEST_F(HubScreensTest, TheButtonHidesByEachOfItsTests) {
+    Begin();
+    auto* button = hub.eventsPlayfieldButton();
+    ASSERT_NE(button, nullptr);
+    bool existing = true, enabled = true, tray = false, replay = false, multi = false,
+         collection = false, winning = false;
+    TestDeal tutorial(Common::KVTDealBase::Type::Tutorial);
+    hub.services.isExistingUser = [&] { return existing; };
+    hub.services.eventsEnabled = [&] { return enabled; };
+    hub.services.isCrossPromoTrayOpen = [&] { return tray; };
+    hub.services.isReplaying = [&] { return replay; };
+    hub.services.isMultiplayerMatch = [&] { return multi; };
+    hub.services.isAnimationCollectionShowing = [&] { return collection; };
+    hub.services.isWinningSequencePlaying = [&] { return winning; };
+    struct Case {
+        const char* name;
+        std::function<void()> set, reset;
+    } cases[] = {
+        {"new player in the window", [&] { existing = false; }, [&] { existing = true; }},
+        {"events off", [&] { enabled = false; }, [&] { enabled = true; }},
+        {"a kind's map on screen", [&] { first->hidesPlayfieldButton = true; },
+         [&] { first->hidesPlayfieldButton = false; }},
+        {"tutorial deal", [&] { deal = &tutorial; }, [&] { deal = nullptr; }},
+        {"tray open in portrait", [&] { tray = true; }, [&] { tray = false; }},
+        {"replay", [&] { replay = true; }, [&] { replay = false; }},
+        {"multiplayer", [&] { multi = true; }, [&] { multi = false; }},
+        {"winning animation collection", [&] { collection = true; }, [&] { collection = false; }},
+        {"winning sequence", [&] { winning = true; }, [&] { winning = false; }},
+    };
+    EXPECT_TRUE(hub.ShouldShowPlayfieldButton());
+    for (const auto& c : cases) {
+        c.set();
+        EXPECT_FALSE(hub.ShouldShowPlayfieldButton()) << c.name;
+        button->SetButtonVisible(true);
+        EXPECT_FALSE(button->IsButtonVisibleForCurrentLayout()) << c.name;
+        c.reset();
+        button->SetButtonVisible(true);
+        EXPECT_TRUE(button->IsButtonVisibleForCurrentLayout()) << c.name;
+    }
+    // Events that ask to stay keep the button.
+    auto shown = std::dynamic_pointer_cast<TestInstance>(button->GetDisplayedEvent());
+    ASSERT_NE(shown, nullptr);
+    shown->showDuringSuppression = shown->showDuringTutorial = shown->showForWinSequence = true;
+    existing = false;
+    deal = &tutorial;
+    winning = true;
+    EXPECT_TRUE(hub.ShouldShowPlayfieldButton());
+    // A press during a winning sequence does nothing.
+    hub.HandlePlayfieldButtonPressed();
+    EXPECT_EQ(hub.eventsHubController(), nullptr);
+}
+
+TEST_F(HubScreensTest, RightHandModeUsesTheContainerNamedLeft) {
+    Begin();
+    auto* button = hub.eventsPlayfieldButton();
+    ASSERT_NE(button, nullptr);
+    auto* e = button->currentlyDisplayedElement;
+    for (bool right : {true, false}) {
+        rightHanded = right;
+        button->HandleHandednessChanged();
+        EXPECT_EQ(e->currentButtonContainer(),
+                  right ? e->leftButtonContainerRect() : e->rightButtonContainerRect());
+        EXPECT_EQ(e->buttonRoot->GetObject().Parent(), &e->currentButtonContainer()->GetObject());
+    }
+}
+
+TEST_F(HubScreensTest, LandscapePhonesFollowTheToolbarOnlyBelowTheRatio) {
+    using L = KVT::UI::KVTLayout;
+    L phoneLandscape(L::LayoutDevices::Phone, L::LayoutOrientations::Landscape,
+                     L::LayoutAspectRatios::SixteenNine, L::LayoutPlatforms::Android);
+    L tabletLandscape = phoneLandscape;
+    tabletLandscape.device = L::LayoutDevices::Tablet;
+    L portrait = phoneLandscape;
+    portrait.orientation = L::LayoutOrientations::Portrait;
+    float aspect = 1.33f;
+    hub.services.screenAspect = [&] { return aspect; };
+    EXPECT_FALSE(hub.ShouldPlayfieldButtonMatchToolbarHeight(phoneLandscape));
+    aspect = 1.25f;
+    EXPECT_TRUE(hub.ShouldPlayfieldButtonMatchToolbarHeight(phoneLandscape));
+    EXPECT_FALSE(hub.ShouldPlayfieldButtonMatchToolbarHeight(tabletLandscape));
+    EXPECT_TRUE(hub.ShouldPlayfieldButtonMatchToolbarHeight(portrait));
+    EXPECT_TRUE(hub.ShouldShowPlayfieldButtonWithCrossPromo(phoneLandscape));
+    EXPECT_FALSE(hub.ShouldShowPlayfieldButtonWithCrossPromo(portrait));
+}
+
+TEST_F(HubScreensTest, ThePromptReportsItsOptionAndTellsTheCheckBoxBeforeTheAction) {
+    Begin();
+    std::vector<std::string> steps;
+    KVTEventsHubManager::PromptArguments a;
+    a.titleText = "A new event!";
+    a.mainText = "Play the summer festival this week.";
+    a.button1Text = "Play";
+    a.button2Text = "Later";
+    a.image = "Images/Events/summer_prompt_icon";
+    a.showTimer = true;
+    a.setYearText = true;
+    a.eventInstance = first->Active();
+    a.popupName = "EventStart";
+    a.optionOneAnalytics = "play";
+    a.optionTwoAnalytics = "later";
+    a.optionTwoCheckBoxAnalytics = "later_dont_show";
+    a.checkBoxEnabled = true;
+    a.checkBoxText = "Don't show again";
+    a.checkBoxCallback = [&](bool ticked) { steps.push_back(ticked ? "box on" : "box off"); };
+    a.closeAction = [&] { steps.push_back("close"); };
+    clock.Set(
+        first->Active()->GetEventEndTime().AddDays(-2).AddHours(-3).AddMinutes(-4).AddSeconds(-5));
+    auto* prompt = hub.ShowEventsPrompt(a);
+    ASSERT_NE(prompt, nullptr);
+    Steps(20);
+    auto* e = prompt->currentlyDisplayedElement;
+    EXPECT_EQ(e->textCountdownTimer->GetText(), "<TIME_LEFT> <DH 2 3> <MS 4 5>");
+    EXPECT_EQ(e->iconWidget->yearLabel->GetText(), "2026");
+    Render("events_prompt_portrait");
+    // Ticking one layout's box ticks every layout's.
+    e->checkBoxToggle->SetIsOn(true);
+    prompt->ForEachLayout([](KVTEventsPromptElements& other) { EXPECT_TRUE(other.IsChecked()); });
+    e->closeButton->onClick.Invoke();
+    Steps(20);
+    EXPECT_EQ(steps, (std::vector<std::string>{"box on", "close"}));
+    ASSERT_EQ(Logged("PopupClicked"), 1);
+    const auto click = std::find_if(analytics.events.begin(), analytics.events.end(),
+                                    [](const auto& ev) { return ev.name == "PopupClicked"; });
+    EXPECT_EQ(click->parameters.at("parameter_popup_option"), "later_dont_show");
+    EXPECT_EQ(Logged("PopupShown"), 1);
+}
+
+TEST_F(HubScreensTest, APromptWithoutButtonsIsRefused) {
+    Begin();
+    KVTEventsHubManager::PromptArguments a;
+    a.titleText = "Nothing to press";
+    a.popupName = "Empty";
+    EXPECT_EQ(hub.ShowEventsPrompt(a), nullptr);
+    EXPECT_FALSE(ui->IsViewDisplayed());
+}
+
+TEST_F(HubScreensTest, TheRewardCollectionPagesByYearAndClearsNewMarksOnClose) {
+    Begin();
+    auto prefabs = std::make_shared<UI::KVTEventsRewardCollectionPrefabsSO>();
+    prefabs->badgeRewardPrefab = "events/KVTEventsRewardCollectionBadgeReward";
+    hub.eventsRewardCollectionPrefabs = prefabs;
+    // Three earned badges this year, one two years before, one not earned.
+    for (int week : {1, 2, 3, -100, 4}) {
+        auto e = first->Make(static_cast<std::size_t>((week + 300) % 3),
+                             DateTime(2026, 3, 2).AddDays(7.0 * week),
+                             DateTime(2026, 3, 9).AddDays(7.0 * week));
+        if (week != 4) static_cast<TestRewardsStatus*>(e->GetRewardsStatus())->Earn(1);
+        first->RecordEventArchive(*e);
+    }
+    auto* screen = hub.ShowEventsRewardCollection(System::DateTime());
+    ASSERT_NE(screen, nullptr);
+    Steps(20);
+    auto* e = screen->currentlyDisplayedElement;
+    EXPECT_EQ(e->rewardScreenYearText->GetText(), "2026");
+    ASSERT_EQ(e->rowCount(), 2u);
+    EXPECT_EQ(e->rowSize(1), 1u);
+    EXPECT_TRUE(e->rewardPageLeftArrowButton->Interactable());
+    EXPECT_FALSE(e->rewardPageRightArrowButton->Interactable());
+    Render("events_rewards_portrait");
+    e->rewardPageLeftArrowButton->onClick.Invoke();
+    EXPECT_EQ(e->rewardScreenYearText->GetText(), "2025");
+    EXPECT_TRUE(e->rewardScreenEmptyContainer->IsActiveSelf());
+    e->rewardPageLeftArrowButton->onClick.Invoke();
+    EXPECT_EQ(e->rowCount(), 1u);
+    EXPECT_FALSE(e->rewardPageLeftArrowButton->Interactable());
+    EXPECT_TRUE(hub.ShouldBadgeRewardCollection());
+    e->buttonClose->onClick.Invoke();
+    Steps(20);
+    EXPECT_FALSE(hub.ShouldBadgeRewardCollection());
+    EXPECT_EQ(hub.eventsRewardCollectionController(), nullptr);
+}
+
+}  // namespace
+}  // namespace KVT::Events::Testing
