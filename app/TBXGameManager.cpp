@@ -30,8 +30,8 @@
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTLinkManager.h"
@@ -82,7 +82,7 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     SetStartupServiceActions();
     SetAction("KVTServerTimeManager.RequestLatestTime", [] {
         // Only the daily challenges need the server's day at start-up.
-        if (KVTDailyChallengesManager::instance() == nullptr) return;
+        if (KVTIDailyChallengesManager::instance() == nullptr) return;
         if (auto* serverTime = KVTServerTimeManager::instance()) serverTime->FetchLatestTime({});
     });
     // The crash-report keys are set once the analytics services have started.
@@ -134,6 +134,21 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     SetPromptAttempt("KVTLinkManager.HandleInterruptStartupPromptsLinks", [] {
         auto* links = KVTLinkManager::instance();
         return links && links->AttemptHandleLink(KVTLinkManager::InterruptStartupPrompts);
+    });
+    // The daily challenges, when a game keeps their manager: the resume check
+    // of the reminders, the campaign message and, with no game in progress,
+    // the reminder of today's challenge.
+    SetAction("KVTDailyChallengesManager.OnResume", [] {
+        if (auto* dc = KVTIDailyChallengesManager::instance()) dc->OnAppResume();
+    });
+    SetPromptAttempt("KVTDailyChallengesManager.CampaignMessage", [] {
+        auto* dc = KVTIDailyChallengesManager::instance();
+        return dc && dc->AttemptToShowCampaignMessage();
+    });
+    SetPromptAttempt("KVTDailyChallengesManager.InGameReminder", [this] {
+        auto* dc = KVTIDailyChallengesManager::instance();
+        const auto* logic = gameLogicBase();
+        return dc && !(logic && logic->IsGameInProgress()) && dc->AttemptToShowInGameReminder();
     });
 }
 

@@ -15,8 +15,8 @@
 #include "game/base/data/KVTGameLogicState.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTILogicCloudData.h"
@@ -55,7 +55,7 @@ void TBXGameManager::MergeNewDataFromCloud(KVTIStorageReader& newData,
                                            KVTIStorageReader& prevData) {
     if (auto* logic = gameLogicBase())
         Guarded("gameLogic", [&] { logic->MergeNewDataFromCloud(newData, prevData); });
-    if (auto* dc = CloudOf(KVTDailyChallengesManager::instance()))
+    if (auto* dc = CloudOf(KVTIDailyChallengesManager::instance()))
         Guarded("KVTDailyChallengesManager", [&] { dc->MergeNewDataFromCloud(newData, prevData); });
     Guarded("KVTThemeEvents", [&] { themeEventPrompts.MergeNewDataFromCloud(newData, prevData); });
     if (auto* rewards = CloudOf(KVTIVisualCustomizationUnlockableRewards::instance()))
@@ -79,7 +79,7 @@ void TBXGameManager::MergeNewDataFromCloud(KVTIStorageReader& newData,
 void TBXGameManager::SaveFreeToGallionCloudData(KVTIStorageWriter& writer) {
     if (auto* logic = gameLogicBase())
         Guarded("gameLogic", [&] { logic->SaveFreeToGallionCloudData(writer); });
-    if (auto* dc = CloudOf(KVTDailyChallengesManager::instance()))
+    if (auto* dc = CloudOf(KVTIDailyChallengesManager::instance()))
         Guarded("KVTDailyChallengesManager", [&] { dc->SaveFreeToGallionCloudData(writer); });
     if (auto* rewards = CloudOf(KVTIVisualCustomizationUnlockableRewards::instance()))
         Guarded("KVTVisualCustomizationUnlockableRewards",
@@ -100,7 +100,7 @@ void TBXGameManager::ResetPlayerAccountData() {
     Guarded("KVTThemeEvents", [this] { themeEventPrompts.ResetPlayerAccountData(); });
     Guarded("UserSettings", [this] { ResetUserSettingsAccountData(); });
     ResetAccountOf(KVTIProgressionManager::instance(), "KVTProgressionManager");
-    ResetAccountOf(KVTDailyChallengesManager::instance(), "KVTDailyChallengesManager");
+    ResetAccountOf(KVTIDailyChallengesManager::instance(), "KVTDailyChallengesManager");
     if (KVTIGoalsManager::IsGoalsEnabled())
         ResetAccountOf(KVTIGoalsManager::instance(), "KVTGoalsManager");
     if (KVTIEventsHubManager::IsFeatureAvailable())

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/TBXGameManager.h"
-#include "app/prompts/KVTDailyChallengesIntroPrompter.h"
 #include "engine/backend/DeepLinks.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -13,6 +12,7 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTLinkManager.h"
+#include "meta/dailychallenges/KVTDailyChallengesIntroPrompter.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
 #include "platform/events/QVESManager.h"

@@ -12,9 +12,9 @@
 #include "foundations/util/KVTUrlEncode.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTDailyChallengesCrownRestore.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTIABTestManager.h"
 #include "game/base/services/KVTIAuthenticationManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
@@ -101,7 +101,7 @@ void TBXGameManager::LaunchUrl(std::string_view url) {
         if (auto* abTests = KVTIABTestManager::instance()) abTests->HandleLaunchUrl(test, bucket);
     if (KVTIAuthenticationManager::IsFeatureAvailable())
         KVTIAuthenticationManager::instance()->HandleAppleSignInUrl(url);
-    if (auto* dc = KVTDailyChallengesManager::instance()) {
+    if (auto* dc = KVTIDailyChallengesManager::instance()) {
         // The crowns are restored at once, initialised or not.
         const auto crowns = RestoreOf(query, "dccr", "dccrh");
         if (!crowns.empty())

@@ -34,10 +34,11 @@ rummy_layer(framework game_base_data game_base ui_framework ui_controls content_
             content_text player_sheets services_remoteconfig services_notifications services_ads
             services_adcontrol)
 rummy_layer(framework services_rest services_privacy services_remoteconfig_dlc services_support meta_photos
-            services_cloud meta_dailychallenges events_winningdeals events_framework events_hub)
+            services_cloud events_winningdeals events_framework events_hub)
 rummy_layer(framework meta_puzzles meta_minigames)
 rummy_layer(card_game competition online content_assets_cardgame content_localization)
-rummy_layer(card_game meta_goals meta_achievements meta_goals_screens meta_dailychallenges_challenger)
+rummy_layer(card_game meta_goals meta_achievements meta_goals_screens meta_dailychallenges
+            meta_dailychallenges_challenger)
 rummy_layer(card_game meta_boosts meta_progression_bar)
 rummy_layer(card_game services_notifications_cardgame services_cloud_cardgame
             services_support_cardgame)

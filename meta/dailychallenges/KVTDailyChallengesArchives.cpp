@@ -7,7 +7,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 
 namespace KVT::Common {
 
@@ -18,7 +18,7 @@ namespace {
 // The counter of the manager's deal type, grown when the manager reports a
 // type the record had no counter for.
 std::int32_t& AttemptCounter(KVTDailyChallengesDayArchive& day, bool useDealTypeFromCurrentDeal) {
-    const auto* manager = KVTDailyChallengesManager::instance();
+    const auto* manager = KVTIDailyChallengesManager::instance();
     const auto index = static_cast<std::size_t>(std::max(
         manager ? manager->GetDailyChallengeDealTypeIndex(useDealTypeFromCurrentDeal) : 0, 0));
     if (index >= day.attemptedGameTypes.size()) day.attemptedGameTypes.resize(index + 1, 0);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "meta/dailychallenges/KVTDailyChallengesArchives.h"
 
@@ -15,11 +15,11 @@ namespace {
 
 // The months that may be played, counted back from the current one.
 std::int32_t PlayableMonths() {
-    const auto* manager = KVTDailyChallengesManager::instance();
+    const auto* manager = KVTIDailyChallengesManager::instance();
     return std::max(manager ? manager->numViewableMonths() : 2, 1);
 }
 
-constexpr std::int32_t kFutureDays = KVTDailyChallengesManager::numPremiumsDays;
+constexpr std::int32_t kFutureDays = KVTIDailyChallengesManager::numPremiumsDays;
 
 }  // namespace
 

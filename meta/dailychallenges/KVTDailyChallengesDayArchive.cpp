@@ -6,7 +6,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 
 namespace KVT::Common {
 
@@ -15,7 +15,7 @@ namespace {
 using S = KVTDailyChallengeStatus;
 
 std::size_t NumDealTypes() {
-    const auto* manager = KVTDailyChallengesManager::instance();
+    const auto* manager = KVTIDailyChallengesManager::instance();
     const std::int32_t n = manager ? manager->GetNumDailyChallengeDealTypes() : 1;
     return static_cast<std::size_t>(std::max(n, 1));
 }

@@ -1,7 +1,7 @@
 #include "meta/goals/KVTGoalStatEarnTrophy.h"
 
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "meta/goals/KVTIGoalGameLogic.h"
 
 namespace KVT::Goals {
@@ -26,7 +26,7 @@ const char* TrophyName(Trophy t) {
 
 bool KVTGoalStatEarnTrophy::EvaluateGameWin(const KVTIGoalGameLogic* logic) {
     const auto deal = logic != nullptr ? logic->CurrentDeal() : std::nullopt;
-    const auto* challenges = Common::KVTDailyChallengesManager::instance();
+    const auto* challenges = Common::KVTIDailyChallengesManager::instance();
     if (!deal || deal->type != Common::KVTDealBase::Type::Daily || challenges == nullptr)
         return Evaluate(logic);
     // The game's crown is recorded before the goals see the win.
@@ -37,7 +37,7 @@ bool KVTGoalStatEarnTrophy::EvaluateGameWin(const KVTIGoalGameLogic* logic) {
 }
 
 bool KVTGoalStatEarnTrophy::RequirementsForAllowingGoalMet() {
-    const auto* challenges = Common::KVTDailyChallengesManager::instance();
+    const auto* challenges = Common::KVTIDailyChallengesManager::instance();
     if (challenges == nullptr) return false;
     const System::DateTime today = Common::KVTDateTime::Now().Date();
     const System::DateTime first = today.AddDays(1 - today.Day());

@@ -9,10 +9,10 @@
 #include "foundations/extensions/DateTimeExtensions.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAuthenticationManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
@@ -84,7 +84,7 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
     data.Set("data_rights", facts.dataRights ? facts.dataRights() : std::string("ROWConsent"));
     if (facts.gameOverPromptEnabled)
         data.Set("parameter_game_over_prompt_enabled", facts.gameOverPromptEnabled());
-    if (auto* daily = Common::KVTDailyChallengesManager::instance();
+    if (auto* daily = Common::KVTIDailyChallengesManager::instance();
         daily != nullptr && daily->GetLastDailyChallengeDealtAtTime() != System::DateTime())
         data.Set("last_daily_challenge_date", Seconds(daily->GetLastDailyChallengeDealtAtTime()));
     if (facts.seasonalPromptNotificationsEnabled)

@@ -4,6 +4,7 @@
 #include "competition/dynamicevents/tournament/TBXTimedTourneyBannerView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyResultsHeaderContentView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyStatsPopup.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyToast.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "ui/framework/mecanim/KVTMecanimComponent.h"
@@ -19,6 +20,8 @@ void RegisterTimedTourneyTypes(Engine::World& world) {
     r.Register<TBXTimedTourneyResultsHeaderContentView>("TBXTimedTourneyResultsHeaderContentView");
     r.Register<TBXTimedTourneyStatsElement>("TBXTimedTourneyStatsElement");
     r.Register<TBXTimedTourneyStatsController>("TBXTimedTourneyStatsController");
+    r.Register<TBXTimedTourneyToastElement>("TBXTimedTourneyToastElement");
+    r.Register<TBXTimedTourneyToastController>("TBXTimedTourneyToastController");
 }
 
 }  // namespace TBX::DynamicEvent::TimedTourney

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
+#include "events/hub/KVTEventHubBadgeWidget.h"
 #include "events/hub/KVTEventsHubController.h"
 #include "events/hub/KVTEventsPlayfieldButtonController.h"
 #include "events/hub/KVTEventsPromptController.h"
@@ -317,6 +319,49 @@ TEST_F(HubScreensTest, TheRewardCollectionPagesByYearAndClearsNewMarksOnClose) {
     Steps(20);
     EXPECT_FALSE(hub.ShouldBadgeRewardCollection());
     EXPECT_EQ(hub.eventsRewardCollectionController(), nullptr);
+}
+
+}  // namespace
+}  // namespace KVT::Events::Testing
+
+namespace KVT::Events::Testing {
+namespace {
+
+class BadgeWidgetTest : public ::testing::Test, public HubScreensFixture {};
+
+TEST_F(BadgeWidgetTest, TintingSwitchesTheEffectOnForAnyColourButOpaqueWhite) {
+    auto made = world.GetResources().Load<Engine::ObjectTemplate>(
+        "events/KVTEventsRewardCollectionBadgeReward");
+    ASSERT_NE(made, nullptr);
+    Engine::Object* tile = world.Instantiate(*made, canvasObject);
+    ASSERT_NE(tile, nullptr);
+    auto* badge = tile->FindInChildren<UI::KVTEventHubBadgeWidget>(true);
+    ASSERT_NE(badge, nullptr);
+    struct Case {
+        Engine::Color color;
+        float effect;
+    } cases[] = {{{1, 1, 1, 1}, 0}, {{1, 1, 1, 0.5f}, 1}, {{0.9f, 0.6f, 0.1f, 1}, 1}};
+    for (const auto& c : cases) {
+        badge->SetBadgeColor(c.color);
+        const auto& material = badge->icon()->GetMaterial();
+        ASSERT_NE(material, nullptr);
+        EXPECT_FLOAT_EQ(material->GetFloat("_EffectToggle", -1), c.effect) << c.color.a;
+        EXPECT_EQ(material->GetColor("_Color"), c.color);
+    }
+    // Each tint makes a material of its own.
+    const auto before = badge->icon()->GetMaterial();
+    badge->SetBadgeColor({0.2f, 0.3f, 0.4f, 1});
+    EXPECT_NE(badge->icon()->GetMaterial(), before);
+    // No border sprite disables the border; a later colour still tints it.
+    badge->SetBorderSprite("");
+    EXPECT_FALSE(badge->badgeBorderImage()->IsEnabled());
+    badge->SetBorderColor({0, 1, 0, 1});
+    EXPECT_EQ(badge->badgeBorderImage()->GetColor(), Engine::Color(0, 1, 0, 1));
+    // The year text stays hidden on a badge.
+    badge->SetEvent("Images/Events/event_badge", "Images/Events/event_badge_border", {1, 1, 1, 1},
+                    {1, 1, 1, 1}, "2026");
+    EXPECT_FALSE(badge->yearLabel->GetObject().IsActiveSelf());
+    EXPECT_TRUE(badge->badgeBorderImage()->IsEnabled());
 }
 
 }  // namespace

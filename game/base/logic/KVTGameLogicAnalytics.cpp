@@ -8,9 +8,9 @@
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTConversionEventType.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
@@ -53,7 +53,7 @@ void KVTGameLogic::ReportGameWonAnalytics(const KVTDealBase& deal, const KVTGame
     auto* analytics = Platform::KVTIAnalyticsManager::Instance();
     auto* streak =
         KVTIDailyStreakManager::IsFeatureAvailable() ? KVTIDailyStreakManager::instance() : nullptr;
-    auto* daily = KVTDailyChallengesManager::instance();
+    auto* daily = KVTIDailyChallengesManager::instance();
     AnalyticsParameters p = GameEndAnalyticsParameters(deal, &result);
     // The date of the report, not of the challenge.
     if (deal.type == Type::Daily)
@@ -125,7 +125,7 @@ void KVTGameLogic::PopulatePlayerData(KVTPlayerData& data) {
         data[Format("parameter_{0}", "game_type")] =
             std::string(IsCurrGameReplay() ? "Replay" : "NewGame");
         if (deal->type == Type::Daily) {
-            auto* daily = KVTDailyChallengesManager::instance();
+            auto* daily = KVTIDailyChallengesManager::instance();
             data["parameter_is_future_dc"] =
                 daily != nullptr &&
                 deal->date.Date() >= daily->GetLastDailyChallengeDealtAtTime().Date();

@@ -14,11 +14,11 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTICloudSaveClient.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
@@ -58,7 +58,7 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
         KVTLogger::LogError("Could not deal the requested deal");
         return;
     }
-    if (auto* daily = KVTDailyChallengesManager::instance();
+    if (auto* daily = KVTIDailyChallengesManager::instance();
         daily && deal->type == KVTDealBase::Type::Daily) {
         daily->SetCurrentDailyChallengeIsReplay(daily->IsChallengeInProgress(deal->date));
         daily->MarkChallengeViewed(deal->date);
@@ -347,7 +347,7 @@ void KVTGameLogic::LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay
     if (shouldSendFirebaseDealEvents)
         analytics->LogEvent(AnalyticsServices::Firebase, "Game dealt", &p);
     if (daily) {
-        auto* dc = KVTDailyChallengesManager::instance();
+        auto* dc = KVTIDailyChallengesManager::instance();
         Platform::AnalyticsParameters d{
             {"Notifications", dc && dc->AreNotificationsEnabled() ? "On" : "Off"},
             {"isReplay", isReplay ? "Yes" : "No"}};

@@ -11,9 +11,9 @@
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/data/KVTDealDescription.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIPlayableWinningDealsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTServerTimeManager.h"
@@ -104,7 +104,7 @@ void KVTGameLogic::DealClassicGameAfterDaily() {
 }
 
 void KVTGameLogic::DealNextDailyChallenge(System::DateTime currentDate, Callback callback) {
-    if (auto* daily = KVTDailyChallengesManager::instance()) {
+    if (auto* daily = KVTIDailyChallengesManager::instance()) {
         const System::DateTime day =
             daily->archives().GetNextAvailableDailyChallengeDate(currentDate, ServerNow().Date());
         if (!daily->archives().HasChallengeBeenCompleted(day)) {
@@ -124,7 +124,7 @@ void KVTGameLogic::DealNextDailyChallenge(System::DateTime currentDate, Callback
 }
 
 bool KVTGameLogic::IsDailyChallengeReplay(const KVTDealBase& deal) const {
-    auto* daily = KVTDailyChallengesManager::instance();
+    auto* daily = KVTIDailyChallengesManager::instance();
     return daily && daily->archives().GetNumTimesDealAttempted(deal.date, false) > 0;
 }
 
@@ -166,7 +166,7 @@ void KVTGameLogic::DealDailyChallengeAfterRV(System::DateTime day, std::string e
 }
 
 void KVTGameLogic::DealDailyChallenge(System::DateTime day, Callback callback) {
-    if (KVTDailyChallengesManager::instance() == nullptr) {
+    if (KVTIDailyChallengesManager::instance() == nullptr) {
         DealNextGame();
         Call(callback, true);
         return;
@@ -198,7 +198,7 @@ void KVTGameLogic::OnLoadDailyChallengeFailed(Callback callback) {
 void KVTGameLogic::LoadChallengeForDay(System::DateTime day,
                                        std::function<void(std::shared_ptr<KVTDealBase>)> onLoaded,
                                        std::function<void()> onFailed) {
-    auto* daily = KVTDailyChallengesManager::instance();
+    auto* daily = KVTIDailyChallengesManager::instance();
     if (daily == nullptr) {
         if (onFailed) onFailed();
         return;
@@ -320,7 +320,7 @@ void KVTGameLogic::DealDailyChallengeBasedOnDescriptionDate(const KVTDealDescrip
                 DealDailyChallenge(today, {});
                 return;
             }
-            auto* daily = KVTDailyChallengesManager::instance();
+            auto* daily = KVTIDailyChallengesManager::instance();
             if (succeeded && daily) {
                 const auto dates =
                     daily->archives().GetNextAvailableDailyChallengeDates(today, today, 1, {});

@@ -7,10 +7,10 @@
 #include "game/base/KVTTouchCardGroup.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
@@ -64,7 +64,7 @@ void KVTGameLogic::RecordMoveMade(const KVTMoveData& move, bool countAsMove) {
     if (s == nullptr) return;
     if (countAsMove && ++s->movesMade == 1) {
         const KVTDealBase* deal = currDealBase();
-        auto* daily = KVTDailyChallengesManager::instance();
+        auto* daily = KVTIDailyChallengesManager::instance();
         if (deal && deal->type == KVTDealBase::Type::Daily && daily)
             daily->MarkChallengeAttempted(deal->date);
     }

@@ -7,12 +7,12 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTDailyChallengeStatus.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIAuthenticationManager.h"
 #include "game/base/services/KVTICloudSaveClient.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTINotificationManager.h"
@@ -107,7 +107,7 @@ void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
             } else if (jigsaw != nullptr && jigsaw->ShouldShowJigsawWinningSequence(true)) {
                 ConfigureJigsawResults(*view);
             } else if (type == Type::Daily) {
-                auto* daily = KVTDailyChallengesManager::instance();
+                auto* daily = KVTIDailyChallengesManager::instance();
                 view->SetResultIcon(
                     DailyChallengeStatusToIcon(daily ? daily->archives().GetStatusForDay(deal->date)
                                                      : KVTDailyChallengeStatus::NeverAttempted));
@@ -188,7 +188,7 @@ void KVTGameLogic::OnResultScreenNewDealButtonPressed() {
 
 void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
     SetLastKnownEntryPoint(std::string(DealEntryPoint::NextDeal));
-    auto* daily = KVTDailyChallengesManager::instance();
+    auto* daily = KVTIDailyChallengesManager::instance();
     auto* deal = currDealBase();
     auto* ui = KVTIUIManagerBase::instance();
     if (daily && deal && ui && daily->ShouldShowFutureDCEndGamePopup(*deal)) {
@@ -277,7 +277,7 @@ bool KVTGameLogic::CheckForNicknamePromptOnGameWon() {
 
 bool KVTGameLogic::ShowAfterGamePrompts() {
     auto* gm = KVTGameManagerBase::instance();
-    auto* daily = KVTDailyChallengesManager::instance();
+    auto* daily = KVTIDailyChallengesManager::instance();
     auto* deal = currDealBase();
     if (KVTIDailyStreakManager::IsFeatureAvailable() &&
         KVTIDailyStreakManager::instance()->AttemptToShowDailyStreakNotification())
@@ -369,7 +369,7 @@ bool KVTGameLogic::ShowPromptForDeal(bool) {
     auto* gm = KVTGameManagerBase::instance();
     if (gm && gm->AttemptToShowTapMovePrompt()) return true;
     auto* deal = currDealBase();
-    if (auto* daily = KVTDailyChallengesManager::instance();
+    if (auto* daily = KVTIDailyChallengesManager::instance();
         daily && deal && daily->AttemptToShowStuckPromptOnDeal(*deal))
         return true;
     if (auto* timed = KVTTimedEventLibraryManager::instance(); timed && timed->ShowPromptForDeal())

@@ -7,11 +7,11 @@
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTDailyChallengeStatus.h"
 #include "game/base/services/KVTDailyChallengeTrophyType.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
@@ -196,7 +196,7 @@ bool KVTGameLogic::HasWinningDealLeaderboards(const KVTDealBase* deal) const {
 KVTIWinningDealsManagerBase* KVTGameLogic::GetWinningDealManagerForDeal(
     const KVTDealBase* deal) const {
     if (deal == nullptr) return nullptr;
-    if (deal->type == DealType::Daily) return KVTDailyChallengesManager::instance();
+    if (deal->type == DealType::Daily) return KVTIDailyChallengesManager::instance();
     if (deal->type == DealType::Winning) return KVTIPlayableWinningDealsManager::instance();
     return nullptr;
 }
@@ -214,7 +214,7 @@ void KVTGameLogic::UpdateWinningDealLeaderboardOnGameWon(const KVTDealBase* deal
 
 KVTDailyChallengeStatus KVTGameLogic::GetDailyChallengeStatusForResult(
     const KVTDealBase& deal, const KVTGameWonResult*) const {
-    auto* daily = KVTDailyChallengesManager::instance();
+    auto* daily = KVTIDailyChallengesManager::instance();
     if (daily && daily->GetLastDailyChallengeDealtAtTime().Date() <= deal.date.Date())
         return KVTDailyChallengeStatus::CompletedOnTime;
     return KVTDailyChallengeStatus::CompletedLate;
@@ -224,7 +224,7 @@ KVTDailyChallengeResults KVTGameLogic::GetGameWonDailyChallengeResults(
     const KVTDealBase* deal, const KVTGameWonResult* result) {
     KVTDailyChallengeResults out{KVTDailyChallengeStatus::Viewed,
                                  KVTDailyChallengeTrophyType::None};
-    auto* daily = KVTDailyChallengesManager::instance();
+    auto* daily = KVTIDailyChallengesManager::instance();
     if (deal == nullptr || deal->type != DealType::Daily || daily == nullptr) return out;
     bool wasCompleted = daily->archives().HasChallengeBeenCompleted(deal->date);
     auto trophyBefore = daily->archives().GetNextTrophyForMonth(deal->date);

@@ -8,7 +8,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 
@@ -32,7 +32,7 @@ std::string DateText(System::DateTime d) {
 
 }  // namespace
 
-bool RestoreCrowns(KVTDailyChallengesManager& manager, std::string_view restoreCode,
+bool RestoreCrowns(KVTIDailyChallengesManager& manager, std::string_view restoreCode,
                    std::string_view restoreHash) {
     const auto salt = Platform::KVTAppConfiguration::Current().GetString(MD5_SALT_SETTING);
     // Without a salt anyone could sign a restore.
@@ -60,7 +60,7 @@ bool RestoreCrowns(KVTDailyChallengesManager& manager, std::string_view restoreC
     return true;
 }
 
-void RestoreCrownsBetweenDates(KVTDailyChallengesManager& manager, System::DateTime start,
+void RestoreCrownsBetweenDates(KVTIDailyChallengesManager& manager, System::DateTime start,
                                System::DateTime end) {
     const System::DateTime minDate(2014, 7, 1);
     if (start < minDate) start = minDate;

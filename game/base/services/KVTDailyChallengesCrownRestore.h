@@ -10,7 +10,7 @@
 
 namespace KVT::Common {
 
-class KVTDailyChallengesManager;
+class KVTIDailyChallengesManager;
 
 namespace KVTDailyChallengesCrownRestore {
 
@@ -25,9 +25,9 @@ constexpr std::int64_t RightShiftAndMaskBits(std::int64_t value, int rightShift,
 // (from 1 July 2014 at the earliest, to today at the latest) is then
 // completed on time, perfectly when the game has perfect games. Without a
 // configured salt every link is refused.
-bool RestoreCrowns(KVTDailyChallengesManager& manager, std::string_view restoreCode,
+bool RestoreCrowns(KVTIDailyChallengesManager& manager, std::string_view restoreCode,
                    std::string_view restoreHash);
-void RestoreCrownsBetweenDates(KVTDailyChallengesManager& manager, System::DateTime start,
+void RestoreCrownsBetweenDates(KVTIDailyChallengesManager& manager, System::DateTime start,
                                System::DateTime end);
 
 }  // namespace KVTDailyChallengesCrownRestore

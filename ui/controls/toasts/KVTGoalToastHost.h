@@ -33,6 +33,8 @@ public:
     // toolbar's goals button (its child 0 is the check).
     std::function<Engine::Object*()> headerSettingsButton;
     std::function<Engine::Object*()> toolbarGoalsButton;
+    // The toolbar's play button (its child 0 is what a toast flies into).
+    std::function<Engine::Object*()> toolbarPlayButton;
     std::function<void()> showHeaderSettingsBadge;
     // Attaches the goals badge with the amount the UI manager would show.
     std::function<void()> attachToolbarGoalsBadge;

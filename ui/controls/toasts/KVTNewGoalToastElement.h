@@ -49,6 +49,10 @@ public:
 
 protected:
     void OnDestroyed() override;
+    // The check mark the toast flies into, which bounces at the arrival.
+    virtual Engine::Object* GoalButtonCheck() const;
+    // After the arrival's bounce: the goals button's badge, then the clean-up.
+    virtual void Badge();
 
 private:
     // Runs the step, or cleans up when the animation should stop.
@@ -57,10 +61,8 @@ private:
     void BounceToastCheck();
     void Fly();
     void BounceButtonCheck();
-    void Badge();
     void Bounce(Engine::Object& target, void (KVTNewGoalToastElement::*next)());
     KVTTweenerPtr Track(KVTTweenerPtr tweener);
-    Engine::Object* GoalButtonCheck() const;
     Engine::UI::CanvasGroup* TargetGroup() const;
 
     bool _animating = false;

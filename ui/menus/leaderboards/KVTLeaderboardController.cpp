@@ -10,7 +10,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
@@ -336,7 +336,7 @@ void KVTLeaderboardController::UpdateDayButtons() {
     // Only a daily challenge steps between days; a day that may not be
     // viewed keeps its button with the disabled look.
     const bool daily = IsDailyChallenge(currentDeal.get());
-    auto* challenges = Common::KVTDailyChallengesManager::instance();
+    auto* challenges = Common::KVTIDailyChallengesManager::instance();
     for (auto* e : instancedLayouts)
         for (auto [button, step] : {std::pair{e->previousLeaderboardButton.Get(), -1},
                                     std::pair{e->nextLeaderboardButton.Get(), 1}}) {
@@ -353,7 +353,7 @@ void KVTLeaderboardController::ShowAnotherDay(int step) {
     if (!IsDailyChallenge(currentDeal.get())) return;
     KVTUIControlsHost::PlayAudioHook("defaultButtonTapSound");
     const System::DateTime day = currentDeal->date.AddDays(step);
-    auto* challenges = Common::KVTDailyChallengesManager::instance();
+    auto* challenges = Common::KVTIDailyChallengesManager::instance();
     if (challenges && challenges->CanViewLeaderboardForChallenge(day, Now())) {
         ++leaderboardsChangeCount;
         RefreshForDate(day);
@@ -395,7 +395,7 @@ void KVTLeaderboardController::RefreshForDate(System::DateTime day) {
         }
     }
     ShowSMHTWButton(false);
-    auto* challenges = Common::KVTDailyChallengesManager::instance();
+    auto* challenges = Common::KVTIDailyChallengesManager::instance();
     if (!challenges) return;
     const std::uint64_t request = ++lastDayRequest;
     pendingRESTRequest = request;

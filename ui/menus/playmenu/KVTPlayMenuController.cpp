@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "events/framework/KVTIEventInstance.h"
 #include "foundations/logging/KVTLogger.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
@@ -399,7 +399,7 @@ void KVTPlayMenuElements::ShowWidgetIfNeeded() {
 }
 
 void KVTPlayMenuElements::HandleDailyChallengeButtonBadging() {
-    auto* challenges = Common::KVTDailyChallengesManager::instance();
+    auto* challenges = Common::KVTIDailyChallengesManager::instance();
     if (!challenges) return;
     const bool want = challenges->ShouldBadgeFeature();
     if (want == IsBadged(PlayMenuButtons::DailyChallenge)) return;

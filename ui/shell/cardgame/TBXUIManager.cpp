@@ -8,7 +8,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "online/TBXOnlineGameManager.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXIEmoteUIManager.h"
@@ -95,7 +95,7 @@ void TBXUIManager::UpdateHeaderButtonForGameType() {
     // A daily deal opens the daily challenges calendar, where there are daily
     // challenges; every other deal keeps the mid-game score.
     if (deal && deal->type == Deal::Type::Daily &&
-        KVT::Common::KVTDailyChallengesManager::instance()) {
+        KVT::Common::KVTIDailyChallengesManager::instance()) {
         inGameHeader->SetDealTypeButtonImage(KVT::Assets::WinningDealImages::Daily);
         inGameHeader->SetDealTypeButtonCallback([this] {
             if (IsToolbarButtonsActive()) ShowDailyChallengesUI();

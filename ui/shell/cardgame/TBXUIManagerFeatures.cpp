@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "online/TBXOnlineGameManager.h"
 #include "player/emotes/TBXICustomizeEmotePicker.h"
 #include "ui/controls/toasts/KVTToastConfig.h"
@@ -244,7 +244,7 @@ void TBXUIManager::ShowDailyChallengeToast() {
 }
 
 void TBXUIManager::ShowDailyChallengerToast(bool isDealing) {
-    const auto* dc = KVT::Common::KVTDailyChallengesManager::instance();
+    const auto* dc = KVT::Common::KVTIDailyChallengesManager::instance();
     const KVT::Common::KVTDealBase* deal = CurrentDeal();
     if (!dc || !deal || !dc->IsChallengeInProgress(deal->date) ||
         KVTUIManagerServices::Ask(services().isReplayRunning))

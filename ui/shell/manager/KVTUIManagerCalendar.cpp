@@ -8,7 +8,7 @@
 #include "foundations/extensions/DateTimeExtensions.h"
 #include "foundations/util/KVTCulture.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -17,7 +17,7 @@ namespace KVT::UI {
 namespace {
 
 using Color = KVTMessageBoxController::ButtonColor;
-using Common::KVTDailyChallengesManager;
+using Common::KVTIDailyChallengesManager;
 using Common::KVTServerTimeManager;
 using Token = KVTRequestTokens::Token;
 constexpr float kLoadingShowDelay = 0.5f;
@@ -36,8 +36,8 @@ Token BeginWait(KVTUIManager& ui, const std::shared_ptr<KVTRequestTokens>& token
     return token;
 }
 
-const KVTDailyChallengesManager* Challenges() {
-    return KVTDailyChallengesManager::instance();
+const KVTIDailyChallengesManager* Challenges() {
+    return KVTIDailyChallengesManager::instance();
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ KVTDailyChallengesController* KVTUIManager::CreateDailyChallengesMenu() {
     callbacks.help = [this] { ShowDailyChallengeFTUE(false); };
     callbacks.trophyMeter = [this] { OnDailyChallengesTrophyMeterPressed(); };
     callbacks.done = [this] { DismissDailyChallengesUI(); };
-    const KVTDailyChallengesManager* dc = Challenges();
+    const KVTIDailyChallengesManager* dc = Challenges();
     menu->Init(
         dc ? &dc->archives() : nullptr,
         [] {
@@ -96,7 +96,7 @@ KVTDailyChallengesController* KVTUIManager::ShowDailyChallengesUI(std::function<
             menu->SelectDay(GetBestDailyChallengeSelection());
             ShowView(menu, nullptr, onTweenIn, true, true, false);
             menu->analyticsDealEntryPoint = entryPoint;
-            if (auto* dc = KVTDailyChallengesManager::instance()) dc->OnUIShown();
+            if (auto* dc = KVTIDailyChallengesManager::instance()) dc->OnUIShown();
         });
     LogEvent("ShowDailyDeals");
     return asCalled;
@@ -116,7 +116,7 @@ System::DateTime KVTUIManager::GetBestDailyChallengeSelection() const {
     const KVTServerTimeManager* time = KVTServerTimeManager::instance();
     const System::DateTime now = time ? time->currentTime() : System::DateTime::MinValue();
     const System::DateTime today = now.Date();
-    const KVTDailyChallengesManager* dc = Challenges();
+    const KVTIDailyChallengesManager* dc = Challenges();
     if (!dc) return today;
     System::DateTime best = today;
     const Common::KVTDealBase* deal = CurrentDeal();
@@ -139,7 +139,7 @@ void KVTUIManager::OnDailyChallengePlayFuturePressed() {
 
 void KVTUIManager::PlaySelectedCalendarDay(std::string (*entryPoint)(bool, bool)) {
     const System::DateTime date = GetSelectedDate();
-    const KVTDailyChallengesManager* dc = Challenges();
+    const KVTIDailyChallengesManager* dc = Challenges();
     const bool completed = dc && dc->archives().HasChallengeBeenCompleted(date);
     const bool replayable = dc && dc->IsValidReplayDate(date);
     if (auto* menu = dailyChallengesMenu.Get())
@@ -155,7 +155,7 @@ void KVTUIManager::SendDailyChallengeButtonAnalytics(System::DateTime date) {
 KVTUIManagerServices::Params KVTUIManager::GetDailyChallengeButtonAnalyticsParameters(
     System::DateTime date) const {
     KVTUIManagerServices::Params params;
-    const KVTDailyChallengesManager* dc = Challenges();
+    const KVTIDailyChallengesManager* dc = Challenges();
     if (!dc) return params;
     if (dc->GetLastDailyChallengeDealtAtTime() != System::DateTime())
         params["last_daily_challenge_date"] =
@@ -170,7 +170,7 @@ void KVTUIManager::OnDailyChallengesMenuPlayPressed() {
     if (menu && !menu->analyticsDealEntryPoint.empty() && services().setLastKnownEntryPoint)
         services().setLastKnownEntryPoint(menu->analyticsDealEntryPoint);
     const System::DateTime selected = GetSelectedDate();
-    const KVTDailyChallengesManager* dc = Challenges();
+    const KVTIDailyChallengesManager* dc = Challenges();
     if (dc && dc->IsChallengeInProgress(selected) &&
         !KVTUIManagerServices::Ask(services().isCurrentDealOutOfSyncWithSettings)) {
         DismissDailyChallengesUI();
@@ -205,7 +205,7 @@ void KVTUIManager::OnDailyChallengesMenuPlayPressed() {
 
 void KVTUIManager::AttemptDealSelectedDailyChallenge(System::DateTime currentDate,
                                                      System::DateTime selectedDate) {
-    const KVTDailyChallengesManager* dc = Challenges();
+    const KVTIDailyChallengesManager* dc = Challenges();
     const bool canView = dc && dc->CanViewMonth(selectedDate, currentDate);
     if (ChooseSelectedDayAction(currentDate, selectedDate, canView) == KVTSelectedDayAction::Deal) {
         DealSelectedDailyChallenge();
@@ -219,7 +219,7 @@ void KVTUIManager::AttemptDealSelectedDailyChallenge(System::DateTime currentDat
 
 void KVTUIManager::DealSelectedDailyChallenge() {
     const System::DateTime day = GetSelectedDate();
-    const KVTDailyChallengesManager* dc = Challenges();
+    const KVTIDailyChallengesManager* dc = Challenges();
     if (dc && dc->ShouldShowRVForDate(day)) {
         if (services().dealDailyChallengeAfterRV)
             services().dealDailyChallengeAfterRV(day, "CalendarPlayFutureDC");
@@ -237,7 +237,7 @@ void KVTUIManager::DealCurrentDailyChallenge(int daysOffset) {
         };
         hooks.stopLoading = [this, loadingId] { StopLoading(*loadingId); };
         hooks.isCached = [](System::DateTime day) {
-            const KVTDailyChallengesManager* dc = Challenges();
+            const KVTIDailyChallengesManager* dc = Challenges();
             return dc && dc->IsChallengeCached(day);
         };
         hooks.dealChallenge = [this](System::DateTime day) {
@@ -261,7 +261,7 @@ void KVTUIManager::OnDailyChallengesMenuLeaderboardPressed() {
         OnWinningDealsLeaderboardButtonPressed(services().currentDealShared(), true);
         return;
     }
-    KVTDailyChallengesManager* dc = KVTDailyChallengesManager::instance();
+    KVTIDailyChallengesManager* dc = KVTIDailyChallengesManager::instance();
     if (!dc) return;
     const KVTServerTimeManager* time = KVTServerTimeManager::instance();
     const System::DateTime now = time ? time->currentTime() : System::DateTime::MinValue();
@@ -280,7 +280,7 @@ void KVTUIManager::OnDailyChallengesMenuLeaderboardPressed() {
 }
 
 void KVTUIManager::OnDailyChallengesTrophyMeterPressed() {
-    const KVTDailyChallengesManager* dc = Challenges();
+    const KVTIDailyChallengesManager* dc = Challenges();
     ShowTrophyRoom(dc ? &dc->archives() : nullptr);
 }
 
@@ -295,7 +295,7 @@ void KVTUIManager::DismissDailyChallengesUI() {
 }
 
 void KVTUIManager::ShowDailyChallengeToast() {
-    const KVTDailyChallengesManager* dc = Challenges();
+    const KVTIDailyChallengesManager* dc = Challenges();
     const Common::KVTDealBase* deal = CurrentDeal();
     if (!dc || !deal || deal->type != Common::KVTDealBase::Type::Daily ||
         !dc->IsChallengeInProgress(deal->date) ||

@@ -1,6 +1,6 @@
 // The daily challenges' trophy room and their paged introduction. Both are
 // reached only through a daily-challenge manager, which this game lacks.
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "ui/controls/help/KVTDailyChallengeFTUEController.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -24,7 +24,7 @@ KVTTrophyRoomPopupController* KVTUIManager::ShowTrophyRoom(
         room->SetSolvedTextFormat(GetTrophyRoomSolvedTextFormat());
     }
     ShowView(room);
-    if (auto* dc = Common::KVTDailyChallengesManager::instance()) dc->OnTrophyRoomViewed();
+    if (auto* dc = Common::KVTIDailyChallengesManager::instance()) dc->OnTrophyRoomViewed();
     return room;
 }
 

@@ -6,7 +6,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTCulture.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "ui/shell/flows/KVTSolutionReplayFlow.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -90,7 +90,7 @@ std::string KVTUIManager::GetLeaderboardSubHeader(const Common::KVTDealBase& dea
 
 std::string KVTUIManager::GetLeaderboardSubHeaderForDailyChallengeDate(
     System::DateTime date) const {
-    const auto* dc = Common::KVTDailyChallengesManager::instance();
+    const auto* dc = Common::KVTIDailyChallengesManager::instance();
     return TextFormat("DEAL_DATE", dc ? dc->FormatDailyChallengeDateRegionAware(date)
                                       : Common::KVTCulture::Current().FormatShortDate(date));
 }

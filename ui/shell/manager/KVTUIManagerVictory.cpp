@@ -3,7 +3,7 @@
 // daily challenges' crown and trophy, over the views the results side
 // supplies.
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {
@@ -61,13 +61,13 @@ std::shared_ptr<Common::KVTIWinningSequence> KVTUIManager::CreateExperienceVicto
 
 std::shared_ptr<Common::KVTIWinningSequence> KVTUIManager::CreateCrownVictorySequence(
     const Common::KVTDealBase& completedDeal) {
-    if (!Common::KVTDailyChallengesManager::instance() || !victoryViews) return nullptr;
+    if (!Common::KVTIDailyChallengesManager::instance() || !victoryViews) return nullptr;
     return victoryViews->MakeCrown(completedDeal);
 }
 
 std::shared_ptr<Common::KVTIWinningSequence> KVTUIManager::CreateTrophyVictorySequence(
     const Common::KVTDealBase& completedDeal) {
-    if (!Common::KVTDailyChallengesManager::instance() || !victoryViews) return nullptr;
+    if (!Common::KVTIDailyChallengesManager::instance() || !victoryViews) return nullptr;
     return victoryViews->MakeTrophy(completedDeal);
 }
 

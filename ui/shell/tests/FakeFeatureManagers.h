@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTISagaMapWorldSpace.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"

@@ -1,9 +1,11 @@
 // The tournament's views on the test templates of the framework's tests
 // folder: the winner and loser banner over the table, the results header
 // content, the expiration and customization message boxes, the queued
-// new-tournament toasts, the table look and the play button's match name.
+// new-tournament toasts and the toast's flight, the announcement popup, the
+// table look and the play button's match name.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "competition/dynamicevents/tournament/TBXTimedTourneyAnnouncementPopup.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyResultsHeaderContentView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyStatsPopup.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyToast.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyTypes.h"
 #include "competition/dynamicevents/tournament/tests/TimedTourneyTestKind.h"
 #include "competition/services/TBXSuspendedGame.h"
@@ -32,6 +35,7 @@
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/controls/toasts/KVTGoalToastHost.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/menus/playmenu/KVTPlayMenuController.h"
 #include "ui/menus/tests/MenusTestSupport.h"
@@ -314,6 +318,72 @@ TEST(TimedTourneyViews, OpeningTheScreenClearsTheQueuedNewTournamentToasts) {
     EXPECT_TRUE(toasts.IsToastOfTypeInToastQueue(Type::TimedTourneyAvailable));
     views.tourney.manager->ClearScheduledToasts();
     EXPECT_FALSE(toasts.IsToastOfTypeInToastQueue(Type::TimedTourneyAvailable));
+}
+
+TEST(TimedTourneyViews, TheNewTournamentToastFliesIntoThePlayButtonWithoutABadge) {
+    TourneyViews views;
+    // The new-goals toast's layout with the tournament's classes.
+    for (const char* name : {"KVTNewGoalToast", "KVTNewGoalToastElement"}) {
+        std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/ui/toasts/" + name + ".json");
+        std::stringstream read;
+        read << in.rdbuf();
+        std::string text = read.str();
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{"ui/toasts/KVTNewGoalToastElement",
+                                                  "DynamicEventsTest/TourneyToastElement"},
+              {"KVTNewGoalToastController", "TBXTimedTourneyToastController"},
+              {"KVTNewGoalToastElement", "TBXTimedTourneyToastElement"}})
+            for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at))
+                text.replace(at, from.size(), to);
+        const std::string path =
+            std::string("DynamicEventsTest/") +
+            (std::string(name) == "KVTNewGoalToast" ? "TourneyToast" : "TourneyToastElement");
+        views.templates.push_back(Engine::ObjectTemplate::FromText(text, path));
+        views.world.GetResources().Add(path, views.templates.back());
+    }
+    using Type = KVT::UI::KVTToastManager::ToastType;
+    KVT::UI::KVTToastManager toasts{*views.ui};
+    toasts.toastPrefabs[static_cast<int>(Type::TimedTourneyAvailable)] =
+        views.world.GetResources().Load<Engine::ObjectTemplate>("DynamicEventsTest/TourneyToast");
+    KVT::UI::KVTGoalToastHost host;
+    host.toolbarWidth = [] { return 800.0f; };
+    host.bottomBarHeight = [] { return 150.0f; };
+    auto& play = views.world.CreateObject("Play", *views.canvasObject);
+    play.Add<Engine::UI::RectTransform>().SetAnchoredPosition({-300, -800});
+    auto& glyph = views.world.CreateObject("Glyph", play);
+    glyph.Add<Engine::UI::RectTransform>().SetSizeDelta({40, 40});
+    host.toolbarPlayButton = [&play] { return &play; };
+    std::vector<std::string> journal;
+    views.host.playAudioHook = [&](std::string_view s) { journal.emplace_back(s); };
+    int badges = 0;
+    host.attachToolbarGoalsBadge = [&] { ++badges; };
+
+    views.tourney.manager->ShowNewTTOAvailableToast();
+    auto frame = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            views.Step(0.05f);
+            toasts.DoUpdate({0.05f, 0.05f});
+        }
+    };
+    frame(2);
+    auto* controller = toasts.currentToastInstance();
+    ASSERT_NE(dynamic_cast<TBXTimedTourneyToastController*>(controller), nullptr);
+    auto* element =
+        dynamic_cast<TBXTimedTourneyToastElement*>(controller->currentlyDisplayedElement);
+    ASSERT_NE(element, nullptr);
+    frame(10 + 46 + 8 + 8);  // slid in, the pause, the slide, the check's bounce
+    bool reachedGlyph = false;
+    const auto glyphAt = glyph.GetTransform().Position();
+    for (int i = 0; i < 20 && element->animating(); ++i) {
+        frame(1);
+        const auto p = element->presentationTarget->GetTransform().Position();
+        reachedGlyph |= std::abs(p.x - glyphAt.x) < 1 && std::abs(p.y - glyphAt.y) < 1;
+    }
+    EXPECT_TRUE(reachedGlyph) << "the toast flies into the play button";
+    EXPECT_FALSE(element->animating());
+    EXPECT_EQ(journal, (std::vector<std::string>{"newGoalsNotify", "newGoalsFlyUp"}));
+    EXPECT_EQ(badges, 0) << "no goals badge for a tournament";
+    EXPECT_FLOAT_EQ(glyph.GetTransform().LocalScale().x, 1.0f) << "its bounce is over";
 }
 
 TEST(TimedTourneyViews, ATournamentGameUsesTheDefinitionsLookWhenTheOptionsHaveIt) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/base/services/KVTDailyChallengesManager.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesArchives.h"
 #include "game/base/tests/recorders/RecordingPromptOffers.h"
 #include "game/base/tests/recorders/RecordingWinningDealLeaderboards.h"
@@ -12,7 +12,7 @@
 namespace KVT::Testing {
 
 class RecordingDailyChallengesManager
-    : public RecordingWinningDealLeaderboards<Common::KVTDailyChallengesManager>,
+    : public RecordingWinningDealLeaderboards<Common::KVTIDailyChallengesManager>,
       public RecordingPromptOffers {
 public:
     using Status = Common::KVTDailyChallengeStatus;
@@ -31,6 +31,8 @@ public:
         return Offer("NonPerfectCrownPrompt");
     }
     bool AttemptToShowNotificationPrompt() override { return Offer("DCNotificationPrompt"); }
+    bool AttemptToShowCampaignMessage() override { return Offer("DCCampaignMessage"); }
+    void OnAppResume() override { ++resumes; }
     bool AttemptToShowStuckPromptOnDeal(const Common::KVTDealBase&) override {
         return Offer("DCStuckPromptOnDeal");
     }
@@ -90,6 +92,7 @@ public:
     bool futureDaysPopup = false;
     std::optional<System::DateTime> challengeInProgress;
     std::int32_t cacheFills = 0;
+    std::int32_t resumes = 0;
 };
 
 }  // namespace KVT::Testing

@@ -1,7 +1,9 @@
 #pragma once
-// The daily-challenge service: a day's challenge deal, fetched asynchronously,
-// the record of each day played and the prompts it offers. The manager
-// registers as its instance; without it there are no daily challenges.
+// What the game, the shell and the other features use of the daily
+// challenges: a day's challenge deal, fetched asynchronously, the record of
+// each day played and the prompts it offers. The framework's manager registers
+// as the instance when a game creates one; without it (this game) every caller
+// skips the feature.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,8 +20,8 @@ namespace KVT::Common {
 
 class KVTDealBase;
 
-class KVTDailyChallengesManager : public KVTSingletonBehaviour<KVTDailyChallengesManager>,
-                                  public KVTIWinningDealsManagerBase {
+class KVTIDailyChallengesManager : public KVTSingletonBehaviour<KVTIDailyChallengesManager>,
+                                   public virtual KVTIWinningDealsManagerBase {
 public:
     // Prompts after a game and at a deal; true when one shows.
     virtual bool AttemptToShowDCCloudSavePopup(const KVTDailyChallengeResults& results) = 0;
@@ -31,6 +33,10 @@ public:
     virtual bool AttemptToShowLateCrownPrompt(System::DateTime day) = 0;
     virtual bool AttemptToShowNonPerfectCrownPrompt(System::DateTime day) = 0;
     virtual bool AttemptToShowNotificationPrompt() = 0;
+    // The start-up campaign message, when one is due.
+    virtual bool AttemptToShowCampaignMessage() = 0;
+    // The app came back to the front.
+    virtual void OnAppResume() = 0;
     virtual bool AttemptToShowStuckPromptOnDeal(const KVTDealBase& deal) = 0;
     using OnChallengeLoaded = std::function<void(std::shared_ptr<KVTDealBase>)>;
     // The reply carries no deal when the challenge could not be fetched.
@@ -50,7 +56,7 @@ public:
     // Reading the archives changes nothing the caller can see (counting a
     // day's attempts only gives the day an empty record).
     const KVTIDailyChallengesArchives& archives() const {
-        return const_cast<KVTDailyChallengesManager*>(this)->archives();
+        return const_cast<KVTIDailyChallengesManager*>(this)->archives();
     }
     // Restored crowns are perfect ones when the game has perfect games.
     virtual bool DoesGameSupportPerfectGames() const = 0;
@@ -83,9 +89,18 @@ public:
     virtual bool IsChallengeCached(System::DateTime day) const = 0;
     virtual bool IsValidReplayDate(System::DateTime day) const = 0;
     virtual std::string GetDCType(System::DateTime day) const = 0;
-    // Whether the month of a day may be shown at `now` (never past the
-    // current month), and the day as the player's region writes it.
+    // Whether the day lies in the window of future days open at `now`: after
+    // today and at most numPremiumsDays days ahead.
+    static bool IsDateWithinPremiumDateRange(System::DateTime dateToCheck,
+                                             System::DateTime currentTime);
+    // Whether the month of a day may be shown at `now`: a later month once its
+    // first day is in the future-day window, else one of the manager's
+    // viewable months back from the current one (2 without a manager).
     static bool CanViewMonth(System::DateTime day, System::DateTime now);
+    // Whether the day may be played at `now`: its month may be viewed and the
+    // day is today or earlier or in the future-day window.
+    static bool CanPlayChallenge(System::DateTime day, System::DateTime now);
+    // The day as the player's region writes it ("M/d/yy" in the US).
     static std::string FormatDailyChallengeDateRegionAware(System::DateTime day);
 
     // When the last challenge was dealt (none: the default date).
@@ -96,7 +111,7 @@ public:
     virtual bool AreNotificationsEnabled() const = 0;
 
 protected:
-    KVTDailyChallengesManager() = default;
+    KVTIDailyChallengesManager() = default;
 };
 
 }  // namespace KVT::Common

@@ -1,0 +1,57 @@
+// The events hub and every event kind are dormant in this game: the app
+// places none of them, so every presence test answers absent, nothing is
+// stored under the hub's keys or a kind's prefix, and no hub screen, button
+// or prompt is ever reported to analytics.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "app/tests/GameManagerFixture.h"
+#include "events/hub/KVTEventsHubManager.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "game/base/services/KVTBrainTrainingEventsManager.h"
+#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
+#include "game/base/services/KVTJigsawEventsManager.h"
+#include "game/base/services/KVTTravelEventsManager.h"
+#include "game/base/services/KVTTravelSouvenirEventsManager.h"
+
+namespace {
+
+class EventsHubAbsentTest : public AppTest::GameManagerFixture {
+protected:
+    void SetUp() override { Start("rummy-events-hub-absent"); }
+};
+
+TEST_F(EventsHubAbsentTest, AStartedAndSavedGameHasNoHubNoKindAndNoEventKey) {
+    for (int i = 0; i < 5; ++i) manager->Frame(0.016f);
+    EXPECT_FALSE(KVT::Common::KVTIEventsHubManager::IsFeatureAvailable());
+    EXPECT_EQ(KVT::Common::KVTIEventsHubManager::instance(), nullptr);
+    EXPECT_FALSE(KVT::Events::KVTEventsHubManager::IsFeatureAvailable());
+    EXPECT_FALSE(KVT::Common::KVTTravelEventsManager::IsFeatureAvailable());
+    EXPECT_FALSE(KVT::Common::KVTTravelSouvenirEventsManager::IsFeatureAvailable());
+    EXPECT_FALSE(KVT::Common::KVTHolidayEventsManager::IsFeatureAvailable());
+    EXPECT_FALSE(KVT::Common::KVTBrainTrainingEventsManager::IsFeatureAvailable());
+    EXPECT_FALSE(KVT::Common::KVTJigsawEventsManager::IsFeatureAvailable());
+    ASSERT_TRUE(manager->SavePreferences(true, false,
+                                         KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave));
+    KVT::Common::KVTSaveWriter::WaitForAll();
+    auto* saved = dynamic_cast<KVT::Common::KVTDictionaryStorage*>(
+        &storage.GetAndReloadStorageReader(folder.string()));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_FALSE(saved->GetDictionary().Empty());
+    constexpr std::string_view kEventKeys[] = {
+        "suppressFeaturesDate",      "eventSuppressInstallDate",
+        "hasEventEverBeenAttempted", "TravelEvents",
+        "TravelSouvenirEvents",      "HolidayEvents",
+        "BrainTrainingEvents",       "PuzzleEvents",
+        "RoyalGardensEvents"};
+    for (const auto& entry : saved->GetDictionary())
+        for (std::string_view key : kEventKeys) EXPECT_NE(entry.key.rfind(key, 0), 0u) << entry.key;
+    for (const auto& event : analytics.events) {
+        EXPECT_NE(event.name, "EventHubShown");
+        EXPECT_NE(event.name, "ClickedEventHubInGame");
+    }
+}
+
+}  // namespace

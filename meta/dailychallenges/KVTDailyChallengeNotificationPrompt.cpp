@@ -1,0 +1,98 @@
+#include "meta/dailychallenges/KVTDailyChallengeNotificationPrompt.h"
+
+#include <algorithm>
+
+#include "content/localization/KVTLocalization.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTIUIManagerBase.h"
+#include "meta/dailychallenges/KVTDailyChallengesManager.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+
+namespace KVT::Common {
+
+using Content::KVTLocalization;
+using Key = Content::LocKey::KVT;
+using Color = KVTMessageBoxButton::ButtonColor;
+using System::DateTime;
+
+namespace {
+
+void LogPromptEvent(std::string_view name, const Platform::AnalyticsParameters* parameters) {
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
+        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, name, parameters);
+}
+
+// "NotificationPrompt{n}DC" with the suffix, for the first three showings.
+void LogShowingEvent(std::int32_t showing, std::string_view suffix) {
+    if (showing < 1 || showing > KVTDailyChallengeNotificationPrompt::MAX_NUM_TIMES_SHOWN) return;
+    LogPromptEvent("NotificationPrompt" + std::to_string(showing) + "DC" + std::string(suffix),
+                   nullptr);
+}
+
+}  // namespace
+
+bool KVTDailyChallengeNotificationPrompt::ShouldShow(std::int32_t timesDisplayed,
+                                                     bool notificationsEnabled, DateTime currTime,
+                                                     DateTime earliest, DateTime lastDisplayed) {
+    if (timesDisplayed >= MAX_NUM_TIMES_SHOWN || notificationsEnabled || currTime < earliest)
+        return false;
+    return (currTime - lastDisplayed).TotalDays() >= MIN_DAYS_BETWEEN_PROMPTS;
+}
+
+bool KVTDailyChallengeNotificationPrompt::ShouldShow() const {
+    return ShouldShow(numTimesDisplayed, manager_.notificationsEnabled, KVTDateTime::Now(),
+                      earliestDisplayDate, lastTimeDisplayed);
+}
+
+bool KVTDailyChallengeNotificationPrompt::AttemptToShow() {
+    if (!ShouldShow()) return false;
+    LogShowingEvent(numTimesDisplayed + 1, "");
+    Show();
+    return true;
+}
+
+void KVTDailyChallengeNotificationPrompt::Show() {
+    KVTDailyChallengesManager& manager = manager_;
+    KVTMessageBoxConfig box;
+    box.title = KVTLocalization::Get(Key::DAILY_CHALLENGE_NOTIFICATION_PROMPT_TITLE);
+    box.message = manager.GetDailyChallengeNotificationPromptBodyText();
+    box.image = "Message Box Images/Img_Popup_Icon_ThumbsUp_";
+    box.button1 = {
+        KVTLocalization::Get(Key::DAILY_CHALLENGE_NOTIFICATION_PROMPT_NO), {}, Color::Grey};
+    box.button2 = {KVTLocalization::Get(Key::DAILY_CHALLENGE_NOTIFICATION_PROMPT_YES),
+                   [this, &manager] {
+                       const bool wasOn = manager.notificationsEnabled;
+                       manager.EnableNotifications(
+                           [&manager, wasOn](bool) {
+                               if (wasOn || !manager.notificationsEnabled) return;
+                               const Platform::AnalyticsParameters p{{"Activation Type", "Intro"}};
+                               LogPromptEvent("TurnedOnDailyNotifications", &p);
+                           },
+                           true);
+                       LogShowingEvent(numTimesDisplayed, "Yes");
+                   },
+                   Color::Blue};
+    lastTimeDisplayed = KVTDateTime::Now();
+    ++numTimesDisplayed;
+    if (auto* ui = KVTIUIManagerBase::instance()) ui->ShowMessageBox(std::move(box));
+}
+
+void KVTDailyChallengeNotificationPrompt::ForbidPromptUntilDate(DateTime allowedDate) {
+    earliestDisplayDate = std::max(earliestDisplayDate, allowedDate);
+}
+
+void KVTDailyChallengeNotificationPrompt::SaveMyData(KVTIStorageWriter& writer) {
+    writer.SetInt(NUM_TIMES_DISPLAYED_KEY, numTimesDisplayed);
+    writer.SetDateTime(LAST_TIME_DISPLAYED_KEY, lastTimeDisplayed);
+    writer.SetDateTime(EARLIEST_DISPLAY_DATE_KEY, earliestDisplayDate);
+}
+
+void KVTDailyChallengeNotificationPrompt::LoadMyData(KVTIStorageReader& reader) {
+    numTimesDisplayed = reader.GetInt(NUM_TIMES_DISPLAYED_KEY, 0);
+    lastTimeDisplayed = reader.GetDateTime(LAST_TIME_DISPLAYED_KEY, DateTime::MinValue());
+    earliestDisplayDate = reader.GetDateTime(EARLIEST_DISPLAY_DATE_KEY, DateTime::MinValue());
+}
+
+}  // namespace KVT::Common
