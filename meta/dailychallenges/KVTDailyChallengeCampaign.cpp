@@ -23,11 +23,6 @@ using System::DateTime;
 
 namespace {
 
-void LogCampaignEvent(std::string_view name) {
-    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
-        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, name, nullptr);
-}
-
 // A remote date "3/15/2024"; none for an empty or unreadable text (the
 // date parser logs the bad text).
 DateTime ParseCampaignDate(const std::string& text) {
@@ -210,7 +205,7 @@ void KVTDailyChallengeCampaign::ShowCampaignMessage(Status status, const std::st
                            if (auto* manager = KVTDailyChallengesManager::instance();
                                manager && manager->showCalendarOrDealDailyChallenge)
                                manager->showCalendarOrDealDailyChallenge();
-                           LogCampaignEvent(playEvent);
+                           KVTDailyChallengesManager::LogPromptEvent(playEvent);
                        },
                        Color::Green};
     } else {
@@ -219,15 +214,15 @@ void KVTDailyChallengeCampaign::ShowCampaignMessage(Status status, const std::st
     switch (status) {
         case Status::Ending:
             showEndingMessage = false;
-            LogCampaignEvent("DCCampaignPromptEnding");
+            KVTDailyChallengesManager::LogPromptEvent("DCCampaignPromptEnding");
             break;
         case Status::Active:
             showActiveMessage = false;
-            LogCampaignEvent("DCCampaignPromptActive");
+            KVTDailyChallengesManager::LogPromptEvent("DCCampaignPromptActive");
             break;
         case Status::Upcoming:
             showUpcomingMessage = false;
-            LogCampaignEvent("DCCampaignPromptIntro");
+            KVTDailyChallengesManager::LogPromptEvent("DCCampaignPromptIntro");
             break;
         case Status::Inactive:
             break;

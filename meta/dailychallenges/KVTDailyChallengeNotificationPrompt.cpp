@@ -19,16 +19,11 @@ using System::DateTime;
 
 namespace {
 
-void LogPromptEvent(std::string_view name, const Platform::AnalyticsParameters* parameters) {
-    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
-        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, name, parameters);
-}
-
 // "NotificationPrompt{n}DC" with the suffix, for the first three showings.
 void LogShowingEvent(std::int32_t showing, std::string_view suffix) {
     if (showing < 1 || showing > KVTDailyChallengeNotificationPrompt::MAX_NUM_TIMES_SHOWN) return;
-    LogPromptEvent("NotificationPrompt" + std::to_string(showing) + "DC" + std::string(suffix),
-                   nullptr);
+    KVTDailyChallengesManager::LogPromptEvent(
+        "NotificationPrompt" + std::to_string(showing) + "DC" + std::string(suffix), nullptr);
 }
 
 }  // namespace
@@ -68,7 +63,8 @@ void KVTDailyChallengeNotificationPrompt::Show() {
                            [&manager, wasOn](bool) {
                                if (wasOn || !manager.notificationsEnabled) return;
                                const Platform::AnalyticsParameters p{{"Activation Type", "Intro"}};
-                               LogPromptEvent("TurnedOnDailyNotifications", &p);
+                               KVTDailyChallengesManager::LogPromptEvent(
+                                   "TurnedOnDailyNotifications", &p);
                            },
                            true);
                        LogShowingEvent(numTimesDisplayed, "Yes");

@@ -17,15 +17,6 @@ using Key = Content::LocKey::KVT;
 using Color = KVTMessageBoxButton::ButtonColor;
 using System::DateTime;
 
-namespace {
-
-void LogStuckEvent(std::string_view name) {
-    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
-        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, name, nullptr);
-}
-
-}  // namespace
-
 bool KVTDailyChallengeStuckPrompt::AttemptToShow(Trigger trigger) {
     const bool show = ShouldShow(trigger);
     if (show) Show(trigger, nullptr);
@@ -59,7 +50,7 @@ bool KVTDailyChallengeStuckPrompt::ShouldShow(Trigger trigger) const {
 
 void KVTDailyChallengeStuckPrompt::Show(Trigger trigger, std::function<void()>) {
     KVTMessageBoxConfig box = CreateStuckPrompt(nullptr);
-    LogStuckEvent("DailyStuckPrompt");
+    KVTDailyChallengesManager::LogPromptEvent("DailyStuckPrompt");
     if (trigger == Trigger::Hint) AddShownForHintTime(KVTDateTime::Now());
     if (trigger == Trigger::Replay) hasShownForReplays = true;
     manager_.hasShownStuckPromptThisDeal = true;
@@ -74,14 +65,14 @@ KVTMessageBoxConfig KVTDailyChallengeStuckPrompt::CreateStuckPrompt(
     box.image = "Message Box Images/Img_Popup_Icon_MessageBox_Cry_";
     box.button1 = {KVTLocalization::Get(Key::DAILY_CHALLENGE_STUCK_PROMPT_NO),
                    [this, onDismissed = std::move(onDismissed)] {
-                       LogStuckEvent("DailyStuckPrompt_Replay");
+                       KVTDailyChallengesManager::LogPromptEvent("DailyStuckPrompt_Replay");
                        hasBeenDismissed = true;
                        if (onDismissed) onDismissed();
                    },
                    Color::Grey};
     box.button2 = {KVTLocalization::Get(Key::DAILY_CHALLENGE_STUCK_PROMPT_YES),
                    [this] {
-                       LogStuckEvent("DailyStuckPrompt_ShowHow");
+                       KVTDailyChallengesManager::LogPromptEvent("DailyStuckPrompt_ShowHow");
                        if (auto* ui = KVTIUIManagerBase::instance()) ui->DismissCurrentToast(false);
                        if (auto* logic = manager_.gameLogic()) logic->ReplaySolutionForCurentDeal();
                    },

@@ -15,15 +15,6 @@ using Content::KVTLocalization;
 using Key = Content::LocKey::KVT;
 using Color = KVTMessageBoxButton::ButtonColor;
 
-namespace {
-
-void LogIntroEvent(std::string_view name) {
-    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
-        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, name, nullptr);
-}
-
-}  // namespace
-
 bool KVTDailyChallengesIntroPrompter::AttemptToShowDailyChallengeIntroPrompt() {
     auto* manager = KVTDailyChallengesManager::instance();
     if (manager == nullptr || !manager->AreDailyChallengesUnlocked()) return false;
@@ -40,19 +31,21 @@ void KVTDailyChallengesIntroPrompter::SetNextShowDateTime() {
 
 void KVTDailyChallengesIntroPrompter::ShowDailyChallengeIntroPrompt() {
     SetNextShowDateTime();
-    LogIntroEvent("DailyPromptFirstTime");
+    KVTDailyChallengesManager::LogPromptEvent("DailyPromptFirstTime");
     auto* manager = KVTDailyChallengesManager::instance();
     KVTMessageBoxConfig box;
     box.title = KVTLocalization::Get(Key::DAILY_CHALLENGE_INTRO_TITLE);
     box.message = manager ? manager->GetDailyChallengeIntroPromptBodyText()
                           : KVTLocalization::Get(Key::DAILY_CHALLENGE_INTRO_BODY);
     box.image = "Message Box Images/img_messagebox_icon_daily_challenges_";
-    auto dismissed = [] { LogIntroEvent("DailyPromptFirstTime_Dismissed"); };
+    auto dismissed = [] {
+        KVTDailyChallengesManager::LogPromptEvent("DailyPromptFirstTime_Dismissed");
+    };
     box.button1 = {KVTLocalization::Get(Key::DAILY_CHALLENGE_INTRO_NO), dismissed, Color::Red};
     box.cancelAction = dismissed;
     box.button2 = {KVTLocalization::Get(Key::DAILY_CHALLENGE_INTRO_YES),
                    [this] {
-                       LogIntroEvent("DailyPromptFirstTime_Played");
+                       KVTDailyChallengesManager::LogPromptEvent("DailyPromptFirstTime_Played");
                        if (auto* dc = KVTDailyChallengesManager::instance()) {
                            if (auto* logic = dc->gameLogic())
                                logic->SetLastKnownEntryPoint(

@@ -48,6 +48,12 @@ DateTime KVTDailyChallengesManager::ServerNow() {
     return KVTDateTime::Now();
 }
 
+void KVTDailyChallengesManager::LogPromptEvent(std::string_view name,
+                                               const Platform::AnalyticsParameters* parameters) {
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
+        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, name, parameters);
+}
+
 // ---------------------------------------------------------------------------
 // First update
 

@@ -39,6 +39,7 @@
 #include "meta/dailychallenges/KVTDailyChallengeStuckPrompt.h"
 #include "meta/dailychallenges/KVTDailyChallengeThemeList.h"
 #include "meta/dailychallenges/KVTDailyChallengesArchives.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
 
@@ -307,6 +308,9 @@ public:
 
     // The server's time, the app clock without a server-time manager.
     static DateTime ServerNow();
+    // A daily-challenge prompt's analytics event (Flurry and TD).
+    static void LogPromptEvent(std::string_view name,
+                               const Platform::AnalyticsParameters* parameters = nullptr);
 
 protected:
     KVTDailyChallengesManager();
