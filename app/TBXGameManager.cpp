@@ -33,6 +33,7 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTINotificationManager.h"
+#include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
@@ -711,6 +712,9 @@ void TBXGameManager::OnResume() {
         Guarded(name, Action(name).run);
     if (auto* logic = gameLogicBase())
         Guarded("gameLogic.OnResume", [logic] { logic->OnResume(); });
+    // Whatever PuzzleFeaturesEnabled says: the manager checks its reminders.
+    if (auto* puzzles = KVTIPuzzleManager::instance())
+        Guarded("KVTPuzzleManager.OnAppResume", [puzzles] { puzzles->OnAppResume(); });
     for (const char* name : {"KVTDailyChallengesManager.OnResume", "KVTGoalsManager.OnResume",
                              "HandleLaunchFromNotification", "KVTNotificationManager.OnResume"})
         Guarded(name, Action(name).run);

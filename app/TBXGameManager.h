@@ -303,6 +303,7 @@ public:
     std::vector<std::string> GetPlayerAliases() const;
     bool PlayerHasValidAlias() const { return nickname.HasValidNickname(); }
     std::string GetAppTitleForNotifications() const { return GetAppTitle(); }
+    System::DateTime GetFreshInstallDateTime() const override { return freshInstallDateTime; }
 
     // Daily analytics (install to now, last run to now, install to last run).
     void CheckForDailyEvents();
@@ -319,7 +320,7 @@ public:
 
     // The settings menu is about to show: its list is refreshed (the game
     // adds its own entries' rules).
-    virtual void UpdateSettingsMenu();
+    void UpdateSettingsMenu() override;
     std::function<void()> refreshSettingsListView;
     // A view that kept the table waiting was dismissed (nothing here; the
     // game resumes its table).

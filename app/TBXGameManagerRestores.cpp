@@ -18,8 +18,8 @@
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
+#include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
-#include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -114,10 +114,10 @@ void TBXGameManager::LaunchUrl(std::string_view url) {
                           [](const std::string& c, const std::string& h) {
                               KVTIProgressionManager::instance()->AttemptRestoreFromUrl(c, h);
                           });
-    if (KVTPuzzleManager::instance())
+    if (KVTIPuzzleManager::instance())
         RestoreNowOrLater(now, RestoreOf(query, "pzlr", "pzlrh"), pendingPuzzleRestoreCode,
                           pendingPuzzleRestoreHash, [](const std::string& c, const std::string& h) {
-                              KVTPuzzleManager::instance()->AttemptPuzzleRestoreFromUrl(c, h);
+                              KVTIPuzzleManager::instance()->AttemptPuzzleRestoreFromUrl(c, h);
                           });
     if (CollectsWinningAnimations(gameLogicBase()))
         RestoreNowOrLater(now, RestoreOf(query, "lrst", "lrsth"), pendingWinningAnimPackRestoreCode,
@@ -160,10 +160,10 @@ void TBXGameManager::AttemptPendingRestore() {
                          KVTIProgressionManager::instance()->AttemptRestoreFromUrl(c, h);
                      });
     // Puzzles are restored only where their features are on (never in this game).
-    if (KVTPuzzleManager::instance() && PuzzleFeaturesEnabled())
+    if (KVTIPuzzleManager::instance() && PuzzleFeaturesEnabled())
         ApplyPending(pendingPuzzleRestoreCode, pendingPuzzleRestoreHash,
                      [](const std::string& c, const std::string& h) {
-                         KVTPuzzleManager::instance()->AttemptPuzzleRestoreFromUrl(c, h);
+                         KVTIPuzzleManager::instance()->AttemptPuzzleRestoreFromUrl(c, h);
                      });
     if (CollectsWinningAnimations(gameLogicBase()))
         ApplyPending(pendingWinningAnimPackRestoreCode, pendingWinningAnimPackRestoreHash,

@@ -40,6 +40,8 @@ public:
     std::string randomDealsReportURL;
     std::string betterSolutionsReportURL;
 
+    static KVTPlayableWinningDealsManager* instance() { return Base::instance(); }
+
     std::int32_t RequestTimeout() const override { return 10; }
 
     // What the game supplies.

@@ -14,7 +14,7 @@
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
-#include "game/base/services/KVTPuzzleManager.h"
+#include "game/base/services/KVTIPuzzleManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 
@@ -131,7 +131,7 @@ bool KVTResultsController::ShouldShowPuzzlePieceTimer() const {
     if (deal && deal->type == Common::KVTDealBase::Type::Daily) return false;
     const auto* manager = Common::KVTGameManagerBase::instance();
     if (!manager || !manager->PuzzleFeaturesEnabled()) return false;
-    const auto* puzzles = Common::KVTPuzzleManager::instance();
+    const auto* puzzles = Common::KVTIPuzzleManager::instance();
     if (!puzzles || puzzles->IsInstallDayWithoutPiece()) return false;
     if (!wantsPuzzlePieceTimer || !wantsPuzzlePieceTimer()) return false;
     return puzzles->HasIncompletePuzzles() && !puzzles->CanAwardNewPieceNow() &&

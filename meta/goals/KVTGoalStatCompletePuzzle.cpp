@@ -1,13 +1,13 @@
 #include "meta/goals/KVTGoalStatCompletePuzzle.h"
 
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTPuzzleManager.h"
+#include "game/base/services/KVTIPuzzleManager.h"
 #include "meta/goals/KVTIGoalGameLogic.h"
 
 namespace KVT::Goals {
 
 bool KVTGoalStatCompletePuzzle::NextPieceCompletesPuzzle() {
-    const auto* puzzles = Common::KVTPuzzleManager::instance();
+    const auto* puzzles = Common::KVTIPuzzleManager::instance();
     const auto* game = Common::KVTGameManagerBase::instance();
     if (puzzles == nullptr || game == nullptr || !game->PuzzleFeaturesEnabled()) return false;
     const auto progress = puzzles->GetPuzzleProgress();

@@ -14,9 +14,9 @@
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
+#include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTPlayerData.h"
-#include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
@@ -64,7 +64,9 @@ void KVTGameLogic::ReportGameWonAnalytics(const KVTDealBase& deal, const KVTGame
 
     AddProgressionInformation(p);
     if (KVTIGoalsManager::IsGoalsEnabled()) KVTIGoalsManager::instance()->AddGoalsParameters(p);
-    if (auto* puzzle = KVTPuzzleManager::instance()) puzzle->AddPuzzleDealParameters(p);
+    if (auto* puzzle = KVTIPuzzleManager::instance())
+        puzzle->AddPuzzleDealParameters(
+            p, wonFeatures_.puzzleResult ? &*wonFeatures_.puzzleResult : nullptr);
     if (daily)
         p.try_emplace("totalDailyChallengeJeweledCrowns",
                       std::to_string(daily->archives().GetNumberOfJeweledCrowns()));

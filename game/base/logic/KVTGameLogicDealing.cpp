@@ -22,10 +22,10 @@
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTISponsoredAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
-#include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
@@ -341,7 +341,7 @@ void KVTGameLogic::LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay
     }
     analytics->LogEvent(AnalyticsServices::Flurry, "Game dealt", &p);
     if (KVTIGoalsManager::IsGoalsEnabled()) KVTIGoalsManager::instance()->AddGoalsParameters(p);
-    if (auto* puzzle = KVTPuzzleManager::instance()) puzzle->AddPuzzleDealParameters(p);
+    if (auto* puzzle = KVTIPuzzleManager::instance()) puzzle->AddPuzzleDealParameters(p, nullptr);
     AddCustomTreasureDataDealParameters(p, deal, isReplay);
     analytics->LogEvent(AnalyticsServices::TreasureData, "Game dealt", &p);
     if (shouldSendFirebaseDealEvents)

@@ -16,10 +16,10 @@
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTINotificationManager.h"
+#include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
-#include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTResultIcons.h"
 #include "game/base/services/KVTResultsView.h"
 #include "game/base/services/KVTStatisticsBase.h"
@@ -113,12 +113,12 @@ void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
                                                      : KVTDailyChallengeStatus::NeverAttempted));
                 image = LeaderboardImages::Daily;
             } else {
-                auto* puzzle = KVTPuzzleManager::instance();
+                auto* puzzle = KVTIPuzzleManager::instance();
                 if (features.puzzleResult && features.puzzleResult->pieceAdded && puzzle &&
                     puzzle->ShouldShowPuzzlePieceVisuals()) {
                     view->SetResultIcon(KVTResultIcons::PuzzlePiece);
                     view->SetPuzzlePieceButton([] {
-                        if (auto* p = KVTPuzzleManager::instance())
+                        if (auto* p = KVTIPuzzleManager::instance())
                             p->ShowPuzzleGallery("PuzzleGalleryResults");
                     });
                 } else {
@@ -291,9 +291,9 @@ bool KVTGameLogic::ShowAfterGamePrompts() {
         n &&
         n->AttemptToShowPendingNotificationPermissionPrompt(AFTER_GAME_NOTIFICATION_PROMPT_KEY))
         return true;
-    if (auto* puzzle = KVTPuzzleManager::instance(); puzzle && gm && gm->PuzzleFeaturesEnabled() &&
-                                                     puzzle->ShouldShowPuzzlePieceVisuals() &&
-                                                     !puzzle->ShouldSuppressPuzzlePiecePrompt()) {
+    if (auto* puzzle = KVTIPuzzleManager::instance(); puzzle && gm && gm->PuzzleFeaturesEnabled() &&
+                                                      puzzle->ShouldShowPuzzlePieceVisuals() &&
+                                                      !puzzle->ShouldSuppressPuzzlePiecePrompt()) {
         const auto& piece = gameWonFeatureResults().puzzleResult;
         if (piece && piece->pieceAdded && puzzle->AttemptToShowFirstPieceEarnedExplanationPopup())
             return true;

@@ -15,10 +15,10 @@
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
+#include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTLocalLeaderboardResult.h"
-#include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "game/base/winning/KVTWinningSequenceQueue.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -141,11 +141,11 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
         steps.push_back(std::move(step));
     for (auto& step : GetFeaturesWinningSequences(dc)) steps.push_back(std::move(step));
 
-    auto* puzzle = KVTPuzzleManager::instance();
+    auto* puzzle = KVTIPuzzleManager::instance();
     if (puzzle && gm && gm->PuzzleFeaturesEnabled() && !(deal && deal->type == DealType::Daily) &&
         wonFeatures_.puzzleResult && wonFeatures_.puzzleResult->pieceAdded &&
         puzzle->ShouldShowPuzzlePieceVisuals())
-        steps.push_back(std::make_shared<KVTTimedSequence>(Kind::PuzzlePieceAward, 0.0f));
+        steps.push_back(puzzle->CreatePuzzlePieceAwardSequence(*wonFeatures_.puzzleResult));
 
     if (KVTJigsawEventsManager::IsFeatureAvailable() &&
         KVTJigsawEventsManager::instance()->HasActiveEvent()) {

@@ -18,10 +18,10 @@
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIPlayableWinningDealsManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
+#include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWinningDealsManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
-#include "game/base/services/KVTPuzzleManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
@@ -177,7 +177,7 @@ void KVTGameLogic::PlayVictorySound() {
 bool KVTGameLogic::ShouldAttemptToAwardPuzzlePieces() const {
     auto* gm = KVTGameManagerBase::instance();
     auto* deal = currDealBase();
-    if (KVTPuzzleManager::instance() == nullptr || gm == nullptr || !gm->PuzzleFeaturesEnabled())
+    if (KVTIPuzzleManager::instance() == nullptr || gm == nullptr || !gm->PuzzleFeaturesEnabled())
         return false;
     if (deal == nullptr) return true;
     return deal->type != DealType::Daily && deal->type != DealType::HolidayEvent &&
@@ -263,7 +263,7 @@ void KVTGameLogic::OnGameWon() {
                 KVTIProgressionManager::instance()->AddExpForGameWon(deal, dailyChallengeResults);
         if (KVTIGoalsManager::IsGoalsEnabled()) KVTIGoalsManager::instance()->GameWon();
         if (ShouldAttemptToAwardPuzzlePieces())
-            wonFeatures_.puzzleResult = KVTPuzzleManager::instance()->AwardNewPieceIfPossible();
+            wonFeatures_.puzzleResult = KVTIPuzzleManager::instance()->AwardNewPieceIfPossible();
         if (auto* m = PlayingEventManager<KVTHolidayEventsManager>()) m->OnDealComplete();
         if (auto* m = PlayingEventManager<KVTTravelEventsManager>()) m->OnDealComplete();
         if (auto* m = PlayingEventManager<KVTTravelSouvenirEventsManager>()) m->OnDealComplete();

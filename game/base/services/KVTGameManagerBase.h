@@ -119,6 +119,10 @@ public:
     virtual void PrepareAppRater() = 0;
     virtual bool PuzzleFeaturesEnabled() const = 0;
     virtual std::string GetAppTitle() const = 0;
+    // The local time of the app's first start; the zero value when unknown.
+    virtual System::DateTime GetFreshInstallDateTime() const { return {}; }
+    // Rebuilds the settings menu after a feature changed one of its switches.
+    virtual void UpdateSettingsMenu() {}
     virtual std::string GetMessageBoxAppIcon() const {
         return "Message Box Images/Img_Popup_Icon_MessageBox_AppIcon_";
     }

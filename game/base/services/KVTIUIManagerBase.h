@@ -55,10 +55,15 @@ public:
     virtual void ShowEventPage(std::string_view entryPoint) = 0;
     virtual void OnResultsLeaderboardButtonPressed() = 0;
     virtual void ShowMessageBox(KVTMessageBoxConfig box) = 0;
+    // The puzzle screens, where the UI has them.
+    virtual void ShowPuzzleGallery(std::string_view /*analyticsEventName*/) {}
+    virtual void RefreshPuzzleDetailNotificationToggle() {}
     // Dismisses the toast on screen; animated unless told otherwise.
     virtual void DismissCurrentToast(bool animated) = 0;
     virtual void DismissToasts(std::string_view toastType) = 0;
     virtual void HidePlayfieldBannerAds(bool collapse) = 0;
+    // Shows the play-area banner again where the game state allows it.
+    virtual void TryToShowPlayfieldBannerAd() {}
     virtual void ShowWeeklyEventObjectiveFailedPopup() = 0;
     // End-of-game presentation.
     virtual bool IsLevelUpViewShowing() const = 0;

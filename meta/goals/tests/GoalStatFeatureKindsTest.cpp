@@ -38,7 +38,7 @@ TEST(GoalStatFeatureKinds, CompletePuzzleWinsOnlyWithThePieceThatCompletesThePuz
         const char* what;
         bool features;
         bool canAward;
-        std::optional<KVT::Common::KVTPuzzleManager::PuzzleProgress> progress;
+        std::optional<KVT::Common::KVTIPuzzleManager::PuzzleProgress> progress;
         DealType deal;
         bool met;
     };

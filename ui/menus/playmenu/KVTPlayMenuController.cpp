@@ -14,7 +14,7 @@
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
-#include "game/base/services/KVTPuzzleManager.h"
+#include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/effects/KVTImageFlasher.h"
@@ -615,7 +615,7 @@ void KVTPlayMenuController::MovePlayMenuButtonToTop(PlayMenuButtons b) {
 }
 void KVTPlayMenuController::SetPuzzlePieceIconsEnabledOrDisabled() {
     auto* game = Common::KVTGameManagerBase::instance();
-    auto* puzzles = Common::KVTPuzzleManager::instance();
+    auto* puzzles = Common::KVTIPuzzleManager::instance();
     KVTIPlayMenuHost* host = Host(playMenuHost);
     const bool show = game && game->PuzzleFeaturesEnabled() && host &&
                       host->ShouldShowPuzzlePieceBadgeOnPlayMenu() && puzzles &&

@@ -163,6 +163,14 @@ void RummyGameUIBridge::HidePlayfieldBannerAds(bool collapse) {
     ui_.HidePlayfieldBannerAds(collapse);
 }
 
+void RummyGameUIBridge::TryToShowPlayfieldBannerAd() {
+    ui_.TryToShowPlayfieldBannerAd();
+}
+
+void RummyGameUIBridge::ShowPuzzleGallery(std::string_view analyticsEventName) {
+    ui_.ShowPuzzleGallery(std::string(analyticsEventName));
+}
+
 bool RummyGameUIBridge::CanHideProgressionUIBetweenWinningSequences() const {
     return ui_.CanHideProgressionUIBetweenWinningSequences();
 }

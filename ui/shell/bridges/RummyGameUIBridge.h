@@ -50,6 +50,8 @@ public:
     void DismissCurrentToast(bool animated) override;
     void DismissToasts(std::string_view toastType) override;
     void HidePlayfieldBannerAds(bool collapse) override;
+    void TryToShowPlayfieldBannerAd() override;
+    void ShowPuzzleGallery(std::string_view analyticsEventName) override;
     void ShowWeeklyEventObjectiveFailedPopup() override {}
     bool IsLevelUpViewShowing() const override;
     bool HasRewardPromptMessageBox() const override { return false; }

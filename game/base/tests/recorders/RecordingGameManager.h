@@ -14,6 +14,7 @@ public:
     bool PuzzleFeaturesEnabled() const override { return puzzleFeatures; }
     void PrepareAppRater() override {}
     std::string GetAppTitle() const override { return "Cards"; }
+    System::DateTime GetFreshInstallDateTime() const override { return freshInstall; }
     bool AttemptToShowGetXPopup() override { return Offer("GetXPopup"); }
     bool AttemptDisplayDailyChallengeMonthExpirationPopup() override {
         return Offer("DailyChallengeMonthExpirationPopup");
@@ -30,6 +31,7 @@ public:
     }
 
     bool puzzleFeatures = true;
+    System::DateTime freshInstall;
     bool hasTapMovePrompt = true;
 };
 

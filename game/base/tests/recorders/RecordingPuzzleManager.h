@@ -1,13 +1,15 @@
 #pragma once
 // A puzzle manager that awards a piece while one is available.
+#include <memory>
 #include <vector>
 
-#include "game/base/services/KVTPuzzleManager.h"
+#include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/tests/recorders/RecordingPromptOffers.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Testing {
 
-class RecordingPuzzleManager : public Common::KVTPuzzleManager, public RecordingPromptOffers {
+class RecordingPuzzleManager : public Common::KVTIPuzzleManager, public RecordingPromptOffers {
 public:
     bool ShouldSuppressPuzzlePiecePrompt() const override { return suppressPrompt; }
     bool AttemptToShowFirstPieceEarnedExplanationPopup() override {
@@ -17,7 +19,9 @@ public:
     void ShowPuzzleGallery(std::string_view) override {}
     Common::KVTPuzzleUpdateResult AwardNewPieceIfPossible() override {
         ++awardAttempts;
-        return {pieceAvailable};
+        Common::KVTPuzzleUpdateResult result;
+        result.pieceAdded = pieceAvailable;
+        return result;
     }
     bool ShouldShowPuzzlePieceVisuals() const override { return showVisuals; }
     bool CanAwardNewPieceNow() const override { return canAwardNow; }
@@ -25,9 +29,15 @@ public:
     std::optional<PuzzleProgress> GetPuzzleProgress() const override { return progress; }
     bool IsInstallDayWithoutPiece() const override { return false; }
     void AttemptPuzzleRestoreFromUrl(const std::string&, const std::string&) override {}
-    void AddPuzzleDealParameters(
-        std::map<std::string, std::string, std::less<>>& p) const override {
+    void AddPuzzleDealParameters(std::map<std::string, std::string, std::less<>>& p,
+                                 const Common::KVTPuzzleUpdateResult*) const override {
         if (puzzleDeal) p["parameter_puzzledeal"] = "Yes";
+    }
+    void OnAppResume() override {}
+    std::shared_ptr<Common::KVTIWinningSequence> CreatePuzzlePieceAwardSequence(
+        const Common::KVTPuzzleUpdateResult&) override {
+        return std::make_shared<Common::KVTTimedSequence>(
+            Common::KVTWinningSequenceKind::PuzzlePieceAward, 0.0f);
     }
 
     bool suppressPrompt = false;

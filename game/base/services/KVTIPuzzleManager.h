@@ -1,9 +1,11 @@
 #pragma once
-// The puzzle pieces a win may earn, as the game logic sees them. The manager
-// registers as its instance; without it no piece is awarded.
+// The puzzle pieces a win may earn, as the game logic, the menus, the results
+// and the goals see them. The puzzle manager implements it and registers as
+// its instance; without it (this game) no piece is awarded.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +15,9 @@
 
 namespace KVT::Common {
 
-class KVTPuzzleManager : public KVTSingletonBehaviour<KVTPuzzleManager> {
+class KVTIWinningSequence;
+
+class KVTIPuzzleManager : public KVTSingletonBehaviour<KVTIPuzzleManager> {
 public:
     virtual bool ShouldSuppressPuzzlePiecePrompt() const = 0;
     virtual bool AttemptToShowFirstPieceEarnedExplanationPopup() = 0;
@@ -33,17 +37,23 @@ public:
     virtual std::optional<PuzzleProgress> GetPuzzleProgress() const = 0;
     // Today is the install day and no piece is awarded on it.
     virtual bool IsInstallDayWithoutPiece() const = 0;
-    // Marks a puzzle deal in the deal's analytics.
-    virtual void AddPuzzleDealParameters(
-        std::map<std::string, std::string, std::less<>>& p) const = 0;
+    // The end-of-game step that presents the award of a won game.
+    virtual std::shared_ptr<KVTIWinningSequence> CreatePuzzlePieceAwardSequence(
+        const KVTPuzzleUpdateResult& result) = 0;
+    // Marks a puzzle deal in the deal's analytics: the won game's award, or
+    // without one (a deal just starting) whether a piece may be won now.
+    virtual void AddPuzzleDealParameters(std::map<std::string, std::string, std::less<>>& p,
+                                         const KVTPuzzleUpdateResult* wonResult) const = 0;
 
     // The support link that completes the puzzles up to a number; the
     // manager checks the hash itself.
     virtual void AttemptPuzzleRestoreFromUrl(const std::string& puzzles,
                                              const std::string& hash) = 0;
+    // The app came back to the foreground.
+    virtual void OnAppResume() = 0;
 
 protected:
-    KVTPuzzleManager() = default;
+    KVTIPuzzleManager() = default;
 };
 
 }  // namespace KVT::Common
