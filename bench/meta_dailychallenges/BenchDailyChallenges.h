@@ -1,6 +1,7 @@
 #pragma once
 // A concrete daily challenges manager for the benchmarks: nothing but the
-// archives and the records (no server, no game).
+// archives and the records (no server, no game). Stub answers the manager's
+// server and game operations for any manager class derived from it.
 #include <optional>
 #include <string>
 
@@ -8,8 +9,12 @@
 
 namespace BenchDailyChallenges {
 
-class Manager : public KVT::Common::KVTDailyChallengesManager {
+template <typename ManagerBase>
+class Stub : public ManagerBase {
 public:
+    using typename ManagerBase::DealPtr;
+    using typename ManagerBase::QueryDictionary;
+
     std::string GetWinningDealsKey() const override { return "DCDeal{0}_"; }
     std::string GetWinningDealsCacheCountKey() const override { return "DCDealCount"; }
     DealPtr CreateGameDeal() override { return nullptr; }
@@ -33,5 +38,7 @@ public:
     }
     KVT::Common::KVTGameLogic* gameLogic() const override { return nullptr; }
 };
+
+using Manager = Stub<KVT::Common::KVTDailyChallengesManager>;
 
 }  // namespace BenchDailyChallenges

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/meta_dailychallenges/BenchDailyChallenges.h"
 #include "competition/leagues/TBXLeaguesParticipantDefinition.h"
 #include "meta/dailychallenges/challenger/TBXDailyChallengerManager.h"
 
@@ -21,30 +22,8 @@ TBXDailyChallengerManager::ParticipantList Ladder(const std::string& prefix, int
     return list;
 }
 
-class BenchChallenger : public TBXDailyChallengerManager {
+class BenchChallenger : public BenchDailyChallenges::Stub<TBXDailyChallengerManager> {
 public:
-    std::string GetWinningDealsKey() const override { return "DCDeal{0}_"; }
-    std::string GetWinningDealsCacheCountKey() const override { return "DCDealCount"; }
-    DealPtr CreateGameDeal() override { return nullptr; }
-    std::int32_t GetCurrentDealTypeIndex() const override { return 0; }
-    std::int32_t GetDealTypeIndexFromDeal(const KVT::Common::KVTDealBase&) const override {
-        return 0;
-    }
-    KVT::Common::KVTWinningDealLeaderboardResults UpdateWinningDealResults(
-        const KVT::Common::KVTDealBase&, const KVT::Common::KVTGameWonResult&) override {
-        return {-1, -1, -1, -1};
-    }
-    void ReportWinningDealResults(const KVT::Common::KVTDealBase&,
-                                  const KVT::Common::KVTGameWonResult&) override {}
-    DealPtr CreateDealFromParserResult(const KVT::Common::KVTWinDealParserResult&,
-                                       DateTime) override {
-        return nullptr;
-    }
-    std::optional<QueryDictionary> GetDailyChallengeRequestParams(
-        const KVT::Common::KVTDailyChallengeRequestInfo&) override {
-        return std::nullopt;
-    }
-    KVT::Common::KVTGameLogic* gameLogic() const override { return nullptr; }
     ParticipantList GetLeaguesParticipantDefinitions() const override { return rivals; }
     ParticipantList GetPastSpecialOpponentsForMonth(DateTime) const override { return specials; }
     TBX::DailyChallenges::TBXDailyChallengerData::BotParametersList PickLeaguesBotParameters(
