@@ -28,7 +28,7 @@ endmacro()
 rummy_layer(platform platform)
 rummy_layer(foundations foundations)
 rummy_layer(engine engine_math engine_core engine_render engine_text engine_audio engine_net engine_backend
-            engine_anim engine_ui engine_video)
+            engine_anim engine_ui engine_video engine_physics2d)
 rummy_layer(kit foundations_engine_bound foundations_engine_bound_extensions_tweens ui_layout ui_framework_tween)
 rummy_layer(framework game_base_data game_base ui_framework ui_controls content_assets content_cards content_images
             content_text player_sheets services_remoteconfig services_notifications services_ads
