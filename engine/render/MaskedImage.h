@@ -6,7 +6,7 @@
 //
 // Properties of a material whose shader name is kShader:
 //   "_ImageTex"     the picture, sampled at UV set 0
-//   "_MaskTex"      the mask, sampled at UV set 2 (nearest texel): its alpha
+//   "_MaskTex"      the mask, sampled at UV set 1 (nearest texel): its alpha
 //                   is the shape's coverage, its red channel a bevel
 //                   brightness (128 leaves the picture, 0 darkens it to black,
 //                   255 doubles it)
@@ -18,7 +18,7 @@
 //                   flash to white is (1, 1, 1, any))
 //   "_Color"        tint of the result, as for every material
 // The vertex colour's red channel (averaged over the mesh) is the fill
-// weight and does not tint. UV set 2 must follow UV set 0 affinely, as it
+// weight and does not tint. UV set 1 must follow UV set 0 affinely, as it
 // does on quads whose UV sets are rectangles.
 #include <cstdint>
 #include <memory>
@@ -42,7 +42,7 @@ public:
     static constexpr std::string_view kEmptyColor = "_EmptyColor";
     static constexpr Color kDefaultEmptyColor{0.12f, 0.12f, 0.14f, 0.45f};
     static constexpr int kImageUvSet = 0;
-    static constexpr int kMaskUvSet = 2;
+    static constexpr int kMaskUvSet = 1;
     // Largest side of a baked texture.
     static constexpr int kMaxBakeSize = 1024;
 
