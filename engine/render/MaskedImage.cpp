@@ -7,37 +7,6 @@
 #include "engine/render/Texture.h"
 
 namespace Engine {
-namespace {
-
-// Bilinear sample with clamped edges; u right, v up (row 0 is the top).
-Color SampleBilinear(const Texture& t, float u, float v) {
-    const int w = t.Width(), h = t.Height();
-    const float x = std::clamp(u * static_cast<float>(w) - 0.5f, 0.0f, static_cast<float>(w - 1));
-    const float y =
-        std::clamp((1.0f - v) * static_cast<float>(h) - 0.5f, 0.0f, static_cast<float>(h - 1));
-    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
-    const int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
-    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-    const std::span<const Color32> p = t.Pixels();
-    const Color32 a = p[static_cast<size_t>(y0) * w + x0], b = p[static_cast<size_t>(y0) * w + x1];
-    const Color32 c = p[static_cast<size_t>(y1) * w + x0], d = p[static_cast<size_t>(y1) * w + x1];
-    auto mix = [&](std::uint8_t ca, std::uint8_t cb, std::uint8_t cc, std::uint8_t cd) {
-        const float top = ca + (cb - ca) * fx, bottom = cc + (cd - cc) * fx;
-        return (top + (bottom - top) * fy) * (1.0f / 255.0f);
-    };
-    return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b),
-            mix(a.a, b.a, c.a, d.a)};
-}
-
-Color32 SampleNearest(const Texture& t, float u, float v) {
-    const int w = t.Width(), h = t.Height();
-    const int x = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(w))), 0, w - 1);
-    const int y =
-        std::clamp(static_cast<int>(std::floor((1.0f - v) * static_cast<float>(h))), 0, h - 1);
-    return t.Pixels()[static_cast<size_t>(y) * w + x];
-}
-
-}  // namespace
 
 bool MaskedImage::Applies(const Material& material) {
     return material.ShaderName() == kShader;
@@ -53,39 +22,153 @@ MaskedImage::Inputs MaskedImage::FromMaterial(const Material& material) {
     return in;
 }
 
+namespace {
+
+// What one bake reads, in the bake loop's own units.
+struct BakeSetup {
+    const Color32* mask = nullptr;
+    int mw = 1, mh = 1;
+    const Color32* image = nullptr;
+    int iw = 1, ih = 1;
+    Color32 empty;
+    int addR = 0, addG = 0, addB = 0;
+    int fill256 = 256;
+    int bevel256 = 256;
+};
+
+// One row: `kImage` samples the picture (bilinear unless `kNearest`),
+// `kWholeFill` shows it without any of the empty look.
+template <bool kImage, bool kNearest, bool kWholeFill>
+void BakeRow(const BakeSetup& b, Color32* row, int w, const Color32* r0, const Color32* r1, int fy,
+             std::int64_t ix, std::int64_t imgStep, std::int64_t mx, std::int64_t my,
+             std::int64_t maskStepX, std::int64_t maskStepY) {
+    const std::int64_t imgMaxX = static_cast<std::int64_t>(b.iw - 1) << 16;
+    for (int i = 0; i < w; ++i, ix += imgStep, mx += maskStepX, my += maskStepY) {
+        int coverage = 255, bright = 256;
+        if (b.mask) {
+            const int x = std::clamp(static_cast<int>(mx >> 16), 0, b.mw - 1);
+            const int y = std::clamp(static_cast<int>(my >> 16), 0, b.mh - 1);
+            const Color32 mt = b.mask[static_cast<size_t>(y) * b.mw + x];
+            if (mt.a == 0) {
+                row[i] = Color32(0, 0, 0, 0);
+                continue;
+            }
+            coverage = mt.a;
+            // 128 leaves the picture: bright = 1 + (r / 127.5 - 1) * bevel.
+            bright = 256 + ((mt.r * 2 - 255) * b.bevel256) / 255;
+        }
+        int r = b.empty.r, g = b.empty.g, bl = b.empty.b, a = b.empty.a;
+        if constexpr (kImage) {
+            const std::int64_t cx = std::clamp<std::int64_t>(ix, 0, imgMaxX);
+            const int x0 = static_cast<int>(cx >> 16);
+            int ir, ig, ib, ia;
+            if constexpr (kNearest) {
+                const Color32 p = r0[x0];
+                ir = p.r, ig = p.g, ib = p.b, ia = p.a;
+            } else {
+                const int x1 = std::min(x0 + 1, b.iw - 1);
+                const int fx = static_cast<int>((cx >> 8) & 0xFF);
+                const Color32 p00 = r0[x0], p01 = r0[x1], p10 = r1[x0], p11 = r1[x1];
+                auto mix = [&](int c00, int c01, int c10, int c11) {
+                    const int top = c00 * 256 + (c01 - c00) * fx;
+                    const int bottom = c10 * 256 + (c11 - c10) * fx;
+                    return (top * 256 + (bottom - top) * fy) >> 16;
+                };
+                ir = mix(p00.r, p01.r, p10.r, p11.r);
+                ig = mix(p00.g, p01.g, p10.g, p11.g);
+                ib = mix(p00.b, p01.b, p10.b, p11.b);
+                ia = mix(p00.a, p01.a, p10.a, p11.a);
+            }
+            if constexpr (kWholeFill) {
+                r = ir, g = ig, bl = ib, a = ia;
+            } else {
+                r += ((ir - r) * b.fill256) >> 8;
+                g += ((ig - g) * b.fill256) >> 8;
+                bl += ((ib - bl) * b.fill256) >> 8;
+                a += ((ia - a) * b.fill256) >> 8;
+            }
+        }
+        row[i] = Color32(static_cast<std::uint8_t>(std::min(255, ((r * bright) >> 8) + b.addR)),
+                         static_cast<std::uint8_t>(std::min(255, ((g * bright) >> 8) + b.addG)),
+                         static_cast<std::uint8_t>(std::min(255, ((bl * bright) >> 8) + b.addB)),
+                         static_cast<std::uint8_t>((a * coverage + 127) / 255));
+    }
+}
+
+int ToByteUnits(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
 void MaskedImage::Bake(const Inputs& in, Texture& out) {
     const int w = std::clamp(in.width, 1, kMaxBakeSize), h = std::clamp(in.height, 1, kMaxBakeSize);
     if (out.Width() != w || out.Height() != h) out.Resize(w, h);
     const std::span<Color32> px = out.Pixels();
     const float fill = std::clamp(in.fill, 0.0f, 1.0f);
     const bool needImage = in.image != nullptr && fill > 0;
-    const Color empty = in.empty;
+    BakeSetup b;
+    b.empty = Color32(in.empty);
+    b.addR = ToByteUnits(in.add.r);
+    b.addG = ToByteUnits(in.add.g);
+    b.addB = ToByteUnits(in.add.b);
+    b.fill256 = static_cast<int>(std::lround(fill * 256));
+    b.bevel256 = static_cast<int>(std::lround(std::clamp(in.bevel, 0.0f, 1.0f) * 256));
+    if (in.mask) {
+        b.mask = in.mask->Pixels().data();
+        b.mw = in.mask->Width();
+        b.mh = in.mask->Height();
+    }
+    if (in.image) {
+        b.image = in.image->Pixels().data();
+        b.iw = in.image->Width();
+        b.ih = in.image->Height();
+    }
+    // Coordinates in 16.16 fixed point: the picture's rectangle is
+    // axis-aligned, so along a row only its x moves.
+    constexpr float kOne = 65536.0f;
+    const float dsx = 1.0f / static_cast<float>(w);
+    const auto imgStep = static_cast<std::int64_t>(in.imageSize.x * dsx * b.iw * kOne);
+    const auto maskStepX = static_cast<std::int64_t>(in.maskDu.x * dsx * b.mw * kOne);
+    const auto maskStepY = static_cast<std::int64_t>(-in.maskDu.y * dsx * b.mh * kOne);
+    // At a texel or more of the picture a baked texel, its nearest texel
+    // shows as much as a blend of four.
+    const bool nearest = in.imageSize.x * b.iw * dsx >= 1.0f &&
+                         in.imageSize.y * b.ih / static_cast<float>(h) >= 1.0f;
+    const bool whole = b.fill256 >= 256;
+    using Row =
+        void (*)(const BakeSetup&, Color32*, int, const Color32*, const Color32*, int, std::int64_t,
+                 std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t);
+    Row bakeRow = &BakeRow<false, false, false>;
+    if (needImage) {
+        bakeRow = nearest ? (whole ? &BakeRow<true, true, true> : &BakeRow<true, true, false>)
+                          : (whole ? &BakeRow<true, false, true> : &BakeRow<true, false, false>);
+    }
+    const float s0 = 0.5f * dsx;
     for (int j = 0; j < h; ++j) {
         const float t = 1.0f - (static_cast<float>(j) + 0.5f) / static_cast<float>(h);
-        for (int i = 0; i < w; ++i) {
-            const float s = (static_cast<float>(i) + 0.5f) / static_cast<float>(w);
-            Color32& dst = px[static_cast<size_t>(j) * w + i];
-            float coverage = 1.0f, bright = 1.0f;
-            if (in.mask) {
-                const Vector2 m = in.maskAtMin + in.maskDu * s + in.maskDv * t;
-                const Color32 mt = SampleNearest(*in.mask, m.x, m.y);
-                if (mt.a == 0) {
-                    dst = Color32(0, 0, 0, 0);
-                    continue;
-                }
-                coverage = static_cast<float>(mt.a) * (1.0f / 255.0f);
-                bright = 1.0f + (static_cast<float>(mt.r) / 127.5f - 1.0f) * in.bevel;
-            }
-            Color c(empty.r, empty.g, empty.b, empty.a);
-            if (needImage) {
-                const Color img = SampleBilinear(*in.image, in.imageMin.x + in.imageSize.x * s,
-                                                 in.imageMin.y + in.imageSize.y * t);
-                c = Color(c.r + (img.r - c.r) * fill, c.g + (img.g - c.g) * fill,
-                          c.b + (img.b - c.b) * fill, c.a + (img.a - c.a) * fill);
-            }
-            dst = Color32(Color(c.r * bright + in.add.r, c.g * bright + in.add.g,
-                                c.b * bright + in.add.b, c.a * coverage));
+        // The picture's row (or two, and the blend between them).
+        const Color32* r0 = nullptr;
+        const Color32* r1 = nullptr;
+        int fy = 0;
+        if (needImage) {
+            const float v = in.imageMin.y + in.imageSize.y * t;
+            const float y = std::clamp((1.0f - v) * static_cast<float>(b.ih) - (nearest ? 0 : 0.5f),
+                                       0.0f, static_cast<float>(b.ih - 1));
+            const int y0 = static_cast<int>(y), y1 = std::min(y0 + 1, b.ih - 1);
+            fy = static_cast<int>((y - static_cast<float>(y0)) * 256);
+            r0 = b.image + static_cast<size_t>(y0) * b.iw;
+            r1 = b.image + static_cast<size_t>(y1) * b.iw;
         }
+        const std::int64_t ix = static_cast<std::int64_t>(
+            ((in.imageMin.x + in.imageSize.x * s0) * static_cast<float>(b.iw) -
+             (nearest ? 0 : 0.5f)) *
+            kOne);
+        const Vector2 m0 = in.maskAtMin + in.maskDu * s0 + in.maskDv * t;
+        const auto mx = static_cast<std::int64_t>(m0.x * b.mw * kOne);
+        const auto my = static_cast<std::int64_t>((1.0f - m0.y) * b.mh * kOne);
+        bakeRow(b, px.data() + static_cast<size_t>(j) * w, w, r0, r1, fy, ix, imgStep, mx, my,
+                maskStepX, maskStepY);
     }
     out.Apply();
 }
