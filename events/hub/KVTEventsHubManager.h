@@ -190,6 +190,13 @@ public:
     virtual void SendEventsPlayfieldButtonToBack();
     void RefreshPlayfieldButtonBadge() override;
     void SetPlayfieldButtonInteractable(bool interactable) override;
+    // The UI manager's drive of the button (the frame only while the hub's
+    // feature is available).
+    void DoPlayfieldButtonUpdate(Common::KVTTimeVals timeVals) override;
+    void HandlePlayfieldButtonScreenSizeChanged(const KVT::UI::KVTLayout& layout) override;
+    void SetPlayfieldButtonVisible(bool visible) override { SetButtonVisible(visible); }
+    void OnPlayfieldButtonToolbarToggled(bool toolbarShowing) override;
+    float GetPlayfieldButtonHeightAboveToolbar() const override;
     Engine::UI::RectTransform* GetPlayfieldButtonRectTransform(bool& visible) const;
     void ResetPlayfieldButtonVisualState();
     UI::KVTEventsPlayfieldButtonController* eventsPlayfieldButton() const;

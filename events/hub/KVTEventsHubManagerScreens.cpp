@@ -280,6 +280,24 @@ void KVTEventsHubManager::MakePlayfieldButtonToastHost() {
     };
 }
 
+void KVTEventsHubManager::DoPlayfieldButtonUpdate(Common::KVTTimeVals timeVals) {
+    if (auto* button = eventsPlayfieldButton(); button && IsFeatureAvailable())
+        button->DoUpdate(timeVals);
+}
+
+void KVTEventsHubManager::HandlePlayfieldButtonScreenSizeChanged(const KVT::UI::KVTLayout& layout) {
+    if (auto* button = eventsPlayfieldButton()) button->HandleScreenSizeChanged(layout);
+}
+
+void KVTEventsHubManager::OnPlayfieldButtonToolbarToggled(bool toolbarShowing) {
+    if (auto* button = eventsPlayfieldButton()) button->OnToolbarToggled(toolbarShowing);
+}
+
+float KVTEventsHubManager::GetPlayfieldButtonHeightAboveToolbar() const {
+    const auto* button = eventsPlayfieldButton();
+    return button && ShouldShowPlayfieldButton() ? button->GetHeightAboveToolbar() : 0.0f;
+}
+
 void KVTEventsHubManager::SetButtonVisible(bool visible) {
     if (auto* button = eventsPlayfieldButton()) button->SetButtonVisible(visible);
 }
