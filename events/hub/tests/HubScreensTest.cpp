@@ -412,6 +412,10 @@ TEST_F(HubScreensTest, AKindsToastGrowsOutOfTheShownButtonOnItsSide) {
         EXPECT_EQ(e->GetObject().Parent(),
                   &button->currentlyDisplayedElement->buttonRoot->GetObject());
         EXPECT_EQ(e->toastRect.Get(), right ? e->rightPosition.Get() : e->leftPosition.Get());
+        if (!right) {
+            frames(10);  // grown open
+            Render("events_button_toast_portrait");
+        }
         // The toast on screen is not queued again.
         EXPECT_FALSE(toasts.EnqueueToast(Type::EventPlayfieldButton, toast("Two pieces wait")));
         toasts.DismissCurrentToast(true);
