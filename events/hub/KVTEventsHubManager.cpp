@@ -18,6 +18,7 @@
 #include "game/base/services/KVTIEventManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
+#include "ui/controls/toasts/KVTPlayfieldButtonToastHost.h"
 
 namespace KVT::Events {
 
@@ -26,7 +27,10 @@ using Common::KVTIEventManager;
 using System::DateTime;
 
 KVTEventsHubManager::KVTEventsHubManager() = default;
-KVTEventsHubManager::~KVTEventsHubManager() = default;
+// A hub that goes takes its link registration and waiting links with it.
+KVTEventsHubManager::~KVTEventsHubManager() {
+    Common::KVTLinkManager::UnregisterLinkHandler(*this);
+}
 
 // --- Registry and the questions over all kinds ---------------------------------------
 
@@ -306,6 +310,15 @@ KVTEventsHubManager::LinkStatus KVTEventsHubManager::AttemptHandleLink(
     if (services.dismissPlayMenu) services.dismissPlayMenu();
     ShowEventsHub(false, {});
     return LinkStatus::Handle;
+}
+
+Common::KVTLinkManager::LinkConfig KVTEventsHubManager::LinkManagerEntry() {
+    return {this,
+            Common::KVTLinkManager::LinkType::DeepLink,
+            eventsHubLink,
+            eventsHubLinkContexts,
+            Common::KVTLinkManager::LinkUsageLimit::Unlimited,
+            "KVTEventsHubManager"};
 }
 
 void KVTEventsHubManager::Analytics(const char* eventName) const {

@@ -33,6 +33,10 @@
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTILinkHandler.h"
 
+namespace KVT::UI {
+class KVTPlayfieldButtonToastHost;
+}
+
 namespace Engine {
 class Object;
 namespace UI {
@@ -133,6 +137,15 @@ public:
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
     LinkStatus AttemptHandleLink(Common::KVTLinkManager::PendingLink& pendingLink,
                                  Common::KVTLinkManager::HandlingContext context) override;
+    // The hub's entry for the link manager's list of handlers: a deep link
+    // carrying eventsHubLink opens the hub at the moments listed. The name
+    // and moments are data of whoever places the hub; these are defaults.
+    Common::KVTLinkManager::LinkConfig LinkManagerEntry();
+    std::string eventsHubLink = "eventshub";
+    std::uint32_t eventsHubLinkContexts = Common::KVTLinkManager::InterruptStartupPrompts |
+                                          Common::KVTLinkManager::AfterStartupPrompts |
+                                          Common::KVTLinkManager::ViewDismissed |
+                                          Common::KVTLinkManager::LinkReceived;
 
     // ---------------------------------------------------------------------------
     // [SECTION] The hub screen and the reward collection
@@ -177,9 +190,21 @@ public:
     virtual void SendEventsPlayfieldButtonToBack();
     void RefreshPlayfieldButtonBadge() override;
     void SetPlayfieldButtonInteractable(bool interactable) override;
+    // The UI manager's drive of the button (the frame only while the hub's
+    // feature is available).
+    void DoPlayfieldButtonUpdate(Common::KVTTimeVals timeVals) override;
+    void HandlePlayfieldButtonScreenSizeChanged(const KVT::UI::KVTLayout& layout) override;
+    void SetPlayfieldButtonVisible(bool visible) override { SetButtonVisible(visible); }
+    void OnPlayfieldButtonToolbarToggled(bool toolbarShowing) override;
+    float GetPlayfieldButtonHeightAboveToolbar() const override;
     Engine::UI::RectTransform* GetPlayfieldButtonRectTransform(bool& visible) const;
     void ResetPlayfieldButtonVisualState();
     UI::KVTEventsPlayfieldButtonController* eventsPlayfieldButton() const;
+    // What the kinds' button toasts see of the button: made with the button
+    // when no other holder of that answer exists.
+    KVT::UI::KVTPlayfieldButtonToastHost* playfieldButtonToastHost() const {
+        return playfieldButtonToastHost_.get();
+    }
     // The height of the toolbar for the button, as the button's layout asks it.
     float ToolbarHeightFor(const KVT::UI::KVTLayout& layout) const;
 
@@ -221,6 +246,7 @@ private:
     void UpdateRewardsCollectionIconBadge();
     void HandleEventsHubCloseButtonPressed(const std::function<void()>& closeCallback);
     void SetButtonVisible(bool visible);
+    void MakePlayfieldButtonToastHost();
     void Analytics(const char* eventName) const;
 
     std::vector<Common::KVTIEventManager*> eventManagers_;
@@ -228,6 +254,7 @@ private:
     Engine::Handle<UI::KVTEventsHubController> eventsHubController_;
     Engine::Handle<UI::KVTEventsPlayfieldButtonController> eventsPlayfieldButton_;
     Engine::Handle<UI::KVTEventsRewardCollectionController> eventsRewardCollectionController_;
+    std::unique_ptr<KVT::UI::KVTPlayfieldButtonToastHost> playfieldButtonToastHost_;
     System::DateTime suppressFeaturesDate_{};
     System::DateTime installDate_{};
     bool hasEventEverBeenAttempted_ = false;

@@ -18,6 +18,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIEventManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "ui/controls/toasts/KVTPlayfieldButtonToastHost.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
@@ -251,6 +252,50 @@ void KVTEventsHubManager::CreateEventsPlayfieldButton() {
         });
     button->SetEventButtonPressedCallback([this] { HandlePlayfieldButtonPressed(); });
     UpdatePlayfieldButton();
+    MakePlayfieldButtonToastHost();
+}
+
+void KVTEventsHubManager::MakePlayfieldButtonToastHost() {
+    using Host = KVT::UI::KVTPlayfieldButtonToastHost;
+    if (playfieldButtonToastHost_ || Host::instance()) return;
+    playfieldButtonToastHost_ = std::make_unique<Host>();
+    Host& host = *playfieldButtonToastHost_;
+    // A toast attaches to the shown button's root, never to a hidden button.
+    host.playfieldButton = [this]() -> std::optional<Host::PlayfieldButton> {
+        auto* button = eventsPlayfieldButton();
+        const auto* e = button ? button->currentlyDisplayedElement : nullptr;
+        if (!e || !ShouldShowPlayfieldButton()) return std::nullopt;
+        return Host::PlayfieldButton{e->buttonRoot ? &e->buttonRoot->GetObject() : nullptr,
+                                     e->layoutType()};
+    };
+    host.shouldShowPlayfieldButtonOnRight = [this](const KVT::UI::KVTLayout& layout) {
+        return ShouldShowPlayfieldButtonOnRight(
+            layout, KVTEventManagerServices::Ask(services.isRightHandMode));
+    };
+    host.bringBackgroundCameraToFront = [this] {
+        if (services.bringBackgroundCameraToFront) services.bringBackgroundCameraToFront();
+    };
+    host.sendBackgroundCameraToBack = [this] {
+        if (services.sendBackgroundCameraToBack) services.sendBackgroundCameraToBack();
+    };
+}
+
+void KVTEventsHubManager::DoPlayfieldButtonUpdate(Common::KVTTimeVals timeVals) {
+    if (auto* button = eventsPlayfieldButton(); button && IsFeatureAvailable())
+        button->DoUpdate(timeVals);
+}
+
+void KVTEventsHubManager::HandlePlayfieldButtonScreenSizeChanged(const KVT::UI::KVTLayout& layout) {
+    if (auto* button = eventsPlayfieldButton()) button->HandleScreenSizeChanged(layout);
+}
+
+void KVTEventsHubManager::OnPlayfieldButtonToolbarToggled(bool toolbarShowing) {
+    if (auto* button = eventsPlayfieldButton()) button->OnToolbarToggled(toolbarShowing);
+}
+
+float KVTEventsHubManager::GetPlayfieldButtonHeightAboveToolbar() const {
+    const auto* button = eventsPlayfieldButton();
+    return button && ShouldShowPlayfieldButton() ? button->GetHeightAboveToolbar() : 0.0f;
 }
 
 void KVTEventsHubManager::SetButtonVisible(bool visible) {

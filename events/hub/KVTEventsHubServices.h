@@ -37,6 +37,10 @@ struct KVTEventsHubServices : KVTEventManagerServices {
     std::function<float()> bottomSafeAreaOffset;
     std::function<float()> miniBottomBarHeight;
     std::function<bool()> isRightHandMode;
+    // The background camera in front of the table while a button toast
+    // grows, and back afterwards.
+    std::function<void()> bringBackgroundCameraToFront;
+    std::function<void()> sendBackgroundCameraToBack;
     // Screen width over height.
     std::function<float()> screenAspect;
     // A core audio hook by name ("eventHubOpen").

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "events/hub/KVTEventsHubManager.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
@@ -85,13 +86,35 @@ void KVTEventsRewardCollectionController::ViewWillBeShown() {
     Play("eventHubBadgeButton");
 }
 
-void KVTEventsRewardCollectionController::ViewWasShown() {}
+void KVTEventsRewardCollectionController::ViewWasShown() {
+    Engine::Handle<KVTEventsRewardCollectionController> self(this);
+    if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance())
+        limiter->AddFrameRateLimiterBlocker(this, [self] {
+            const auto* c = self.Get();
+            return c && c->ShouldBlockFrameRateLimiter();
+        });
+}
+
+bool KVTEventsRewardCollectionController::ShouldBlockFrameRateLimiter() const {
+    const auto* e = currentlyDisplayedElement;
+    const auto* list = e ? e->rewardScreenScroller.Get() : nullptr;
+    return list && list->IsScrolling();
+}
+
+void KVTEventsRewardCollectionController::OnDestroyed() {
+    // Destroyed without its dismissal, it leaves no question behind either.
+    if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance())
+        limiter->RemoveFrameRateLimiterBlocker(this);
+    KVTMultiLayoutUI::OnDestroyed();
+}
 
 void KVTEventsRewardCollectionController::ViewWillBeDismissed() {
     Play("eventHubBadgeScreenBackButton");
 }
 
 void KVTEventsRewardCollectionController::ViewWasDismissed() {
+    if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance())
+        limiter->RemoveFrameRateLimiterBlocker(this);
     GetWorld().Destroy(GetObject());
 }
 

@@ -43,8 +43,14 @@ public:
     bool clickingDimmerDismissesView() override { return false; }
     void ViewDismissedByClickingDimmer() override {}
     bool IsCovering() override;
+    // The displayed layout's list is being scrolled: the frame-rate limiter
+    // holds the full rate while it is, from shown to dismissed.
+    bool ShouldBlockFrameRateLimiter() const;
 
     Engine::Handle<KVT::UI::KVTBackgroundDimmer> _dimmer;
+
+protected:
+    void OnDestroyed() override;
 
 private:
     System::DateTime rewardPageYearShown_{};

@@ -38,39 +38,58 @@ bool AndroidAppSetIdProvider::CheckDependencies() {
     return AndroidGMSUtils::IsAvailable();
 }
 
+namespace {
+
+// The two task callbacks, made once and reused by every fetch.
+const AndroidGMSTasks::Callback& OnAppSetIdInfo() {
+    static const AndroidGMSTasks::Callback callback = [](KVTAndroidObject info) {
+        auto* bridge = KVTIAndroidCallBridge::Instance();
+        if (bridge == nullptr) return;
+        // Read at once, on the Android side's thread; written on the main thread.
+        std::string id = AsText(bridge->Call(info, "getId", {}, KVTAndroidKind::Text));
+        const int scope = AsInt(bridge->Call(info, "getScope", {}, KVTAndroidKind::Int));
+        AndroidBridge::ExecuteOnMainThread([id = std::move(id), scope] {
+            auto& s = TheState();
+            s.appSetId = id;
+            s.scope = AndroidAppSetIdProvider::GetHumanReadableAppSetIdScope(scope);
+            s.available = true;
+        });
+    };
+    return callback;
+}
+const AndroidGMSTasks::Callback& OnAppSetIdFailure() {
+    static const AndroidGMSTasks::Callback callback = [](KVTAndroidObject) {
+        AndroidBridge::ExecuteOnMainThread([] {
+            auto& s = TheState();
+            s.appSetId.reset();
+            s.available = false;
+        });
+    };
+    return callback;
+}
+
+// Releases the handle when the fetch step ends, however it ends.
+struct Released {
+    KVTIAndroidCallBridge& bridge;
+    KVTAndroidObject object;
+    ~Released() {
+        if (object) bridge.Release(object);
+    }
+};
+
+}  // namespace
+
 void AndroidAppSetIdProvider::Initialize() {
     if (!AttachToAndroidBridge() || !AndroidGMSUtils::IsAvailable()) return;
     auto* bridge = KVTIAndroidCallBridge::Instance();
     try {
-        const auto client = AsObject(bridge->CallStatic(
-            APP_SET_CLASS, "getClient", {AndroidBridge::Activity()}, KVTAndroidKind::Object));
-        const auto task =
-            AsObject(bridge->Call(client, "getAppSetIdInfo", {}, KVTAndroidKind::Object));
-        auto* tasks = AndroidBridge::Handler()->GMSTasks();
-        if (tasks)
-            tasks->Attach(
-                task,
-                [bridge](KVTAndroidObject info) {
-                    // Read at once, on the Android side's thread; written on the main thread.
-                    std::string id = AsText(bridge->Call(info, "getId", {}, KVTAndroidKind::Text));
-                    const int scope =
-                        AsInt(bridge->Call(info, "getScope", {}, KVTAndroidKind::Int));
-                    AndroidBridge::ExecuteOnMainThread([id = std::move(id), scope] {
-                        auto& s = TheState();
-                        s.appSetId = id;
-                        s.scope = GetHumanReadableAppSetIdScope(scope);
-                        s.available = true;
-                    });
-                },
-                [](KVTAndroidObject) {
-                    AndroidBridge::ExecuteOnMainThread([] {
-                        auto& s = TheState();
-                        s.appSetId.reset();
-                        s.available = false;
-                    });
-                });
-        bridge->Release(task);
-        bridge->Release(client);
+        const Released client{*bridge, AsObject(bridge->CallStatic(APP_SET_CLASS, "getClient",
+                                                                   {AndroidBridge::Activity()},
+                                                                   KVTAndroidKind::Object))};
+        const Released task{*bridge, AsObject(bridge->Call(client.object, "getAppSetIdInfo", {},
+                                                           KVTAndroidKind::Object))};
+        if (auto* tasks = AndroidBridge::Handler()->GMSTasks())
+            tasks->Attach(task.object, OnAppSetIdInfo(), OnAppSetIdFailure());
     } catch (const std::exception& e) {
         EngineLogError(std::string("[AndroidAppSetIdProvider] ") + e.what());
     }

@@ -212,3 +212,16 @@ TEST_F(AndroidServices, ReleasingTheZeroIdOrAGoneIdChangesNothing) {
     handler->Release(id);
     EXPECT_EQ(handler->aliveCount(), 0u);
 }
+
+TEST_F(AndroidServices, AFetchThatFailsMidwayIsLoggedAndReleasesTheClient) {
+    OnDevice();
+    const auto client = bridge.Make("com.google.android.gms.appset.AppSetIdClient");
+    bridge.Script("com.google.android.gms.appset.AppSet.getClient(o)", client);
+    bridge.throwing.insert("com.google.android.gms.appset.AppSetIdClient.getAppSetIdInfo");
+    const auto lines = Errors([] { AndroidAppSetIdProvider::Initialize(); });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("[AndroidAppSetIdProvider] ", 0), 0u) << lines[0];
+    EXPECT_NE(std::find(bridge.released.begin(), bridge.released.end(), client.id),
+              bridge.released.end());
+    EXPECT_FALSE(AndroidAppSetIdProvider::IsAvailable());
+}

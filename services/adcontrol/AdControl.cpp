@@ -9,12 +9,31 @@ const AdControlEventArgs& AdControlEventArgs::Empty() {
     return empty;
 }
 
+namespace {
+// The one empty handler each event list starts with, made once.
+const AdControlEvent::Handler& EmptyHandler() {
+    static const AdControlEvent::Handler empty = [](const void*, const AdControlEventArgs&) {};
+    return empty;
+}
+void AddEmptyHandler(AdControlEvent& event) {
+    event.Add(&EmptyHandler(), 0, EmptyHandler());
+}
+}  // namespace
+
 AdControlEvent AdControl::trackingPopupComplete;
+// Set up at static initialisation, right after the event itself.
+[[maybe_unused]] static const bool trackingPopupCompleteReady =
+    (AddEmptyHandler(AdControl::trackingPopupComplete), true);
 std::unique_ptr<IAdControl2Client> AdControl::adc;
 const AdControl* AdControl::owner_ = nullptr;
 
 AdControl::AdControl(const std::string& paramsName, AdControlPlatforms platform, bool test,
                      bool consent, bool gdpr) {
+    for (AdControlEvent* event :
+         {&adDismissed, &adRewarded, &firstInterstitialLoaded, &adBannerReady, &adParamsReady,
+          &adDisplayTimeout, &adCrashData, &logAdData, &logEvent, &adClick, &requestError,
+          &offerwallCredits, &requestSuccess})
+        AddEmptyHandler(*event);
     // The events exist before the client, so callbacks it delivers while it
     // is made find them. The old client ends before the new one starts.
     adc.reset();

@@ -31,6 +31,8 @@ public:
     AdControl(const AdControl&) = delete;
     AdControl& operator=(const AdControl&) = delete;
 
+    // Every event starts with one shared handler that does nothing, so a
+    // raise never meets an empty list.
     static AdControlEvent trackingPopupComplete;
     AdControlEvent adDismissed, adRewarded, firstInterstitialLoaded, adBannerReady, adParamsReady,
         adDisplayTimeout, adCrashData, logAdData, logEvent, adClick, requestError, offerwallCredits,
@@ -54,6 +56,9 @@ public:
     }
     bool displayRewardedAd(const std::string& placement) {
         return adc->displayRewardedAd(placement);
+    }
+    bool displayRewardedAdWithTierName(const std::string& tierName, const std::string& placement) {
+        return adc->displayRewardedAdWithTierName(tierName, placement);
     }
     void activateRewardedAd() { adc->activateRewardedAd(); }
     void activateRewardedAd(const std::string& tierName) {

@@ -55,6 +55,11 @@ public:
     void RefreshPlayfieldButtonBadge() override {}
     void SetPlayfieldButtonInteractable(bool) override {}
     InstancePtr GetEventToShowOnPlayfieldButton() const override { return nullptr; }
+    void DoPlayfieldButtonUpdate(Common::KVTTimeVals) override {}
+    void HandlePlayfieldButtonScreenSizeChanged(const KVT::UI::KVTLayout&) override {}
+    void SetPlayfieldButtonVisible(bool) override {}
+    void OnPlayfieldButtonToolbarToggled(bool) override {}
+    float GetPlayfieldButtonHeightAboveToolbar() const override { return 0; }
     bool HandleMultiRestoreParameters(const Parameters&) override { return false; }
     void MergeNewDataFromCloud(Common::KVTIStorageReader&, Common::KVTIStorageReader&) override {}
     void SaveFreeToGallionCloudData(Common::KVTIStorageWriter&) override {}

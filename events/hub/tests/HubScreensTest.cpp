@@ -8,12 +8,17 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "events/hub/KVTEventHubBadgeWidget.h"
+#include "events/hub/KVTEventPlayfieldButtonToastConfig.h"
 #include "events/hub/KVTEventsHubController.h"
 #include "events/hub/KVTEventsPlayfieldButtonController.h"
 #include "events/hub/KVTEventsPromptController.h"
 #include "events/hub/KVTEventsRewardCollectionController.h"
 #include "events/hub/KVTEventsRewardCollectionPrefabsSO.h"
 #include "events/hub/tests/HubScreensFixture.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
+#include "game/base/services/KVTLinkManager.h"
+#include "ui/controls/toasts/KVTPlayfieldButtonToastElement.h"
+#include "ui/controls/toasts/KVTToastManager.h"
 
 namespace KVT::Events::Testing {
 namespace {
@@ -319,6 +324,183 @@ TEST_F(HubScreensTest, TheRewardCollectionPagesByYearAndClearsNewMarksOnClose) {
     Steps(20);
     EXPECT_FALSE(hub.ShouldBadgeRewardCollection());
     EXPECT_EQ(hub.eventsRewardCollectionController(), nullptr);
+}
+
+// A kind's button toasts: valid while the kind says so, the same toast by
+// the kind's rule, the view made once from the shared toast template.
+struct TestToastOwner : KVTIEventPlayfieldButtonToast {
+    bool ToastStillValid() const override { return valid; }
+    bool ToastEquals(const KVT::UI::KVTToastConfig* obj,
+                     const KVTEventPlayfieldButtonToastConfig& config) const override {
+        return obj && obj->text == config.text;
+    }
+    KVT::UI::KVTPlayfieldButtonToastController* GetToastPrefab() override { return nullptr; }
+    KVT::UI::KVTPlayfieldButtonToastController* GetToastInstance() override {
+        return instance.Get();
+    }
+    bool valid = true;
+    Engine::Handle<KVT::UI::KVTPlayfieldButtonToastController> instance;
+};
+
+TEST(EventPlayfieldButtonToastConfig, ComparesWithOrdinaryNullSemanticsAndHashesWhatItCompares) {
+    TestToastOwner owner;
+    using Config = KVTEventPlayfieldButtonToastConfig;
+    const Config a(&owner, "Jigsaw", "Two pieces", KVT::UI::ToastImages::None, 2);
+    const Config same(&owner, "Jigsaw", "Two pieces", KVT::UI::ToastImages::DailyChallenge, 3);
+    const Config otherKind(&owner, "Garden", "Two pieces", KVT::UI::ToastImages::None, 2);
+    const Config otherText(&owner, "Jigsaw", "One piece", KVT::UI::ToastImages::None, 2);
+    const Config ownerless(nullptr, "Jigsaw", "Two pieces", KVT::UI::ToastImages::None, 2);
+    const KVT::UI::KVTToastConfig plain("Two pieces", KVT::UI::ToastImages::None, 2);
+    struct Case {
+        const char* name;
+        const Config* left;
+        const KVT::UI::KVTToastConfig* right;
+        bool equal;
+    } cases[] = {
+        {"same toast", &a, &same, true},       {"other kind", &a, &otherKind, false},
+        {"other text", &a, &otherText, false}, {"no owner", &ownerless, &a, false},
+        {"a plain toast", &a, &plain, false},  {"both missing", nullptr, nullptr, true},
+        {"left missing", nullptr, &a, false},  {"right missing", &a, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Config::AreEqual(c.left, c.right), c.equal) << c.name;
+        if (c.equal && c.left) {
+            EXPECT_EQ(c.left->GetHashCode(), c.right->GetHashCode()) << c.name;
+        }
+    }
+    EXPECT_NE(a.GetHashCode(), otherKind.GetHashCode());
+    EXPECT_FALSE(a.shouldUnderlineTextIfTappable);
+    EXPECT_TRUE(a.IsStillValid());
+    owner.valid = false;
+    EXPECT_FALSE(a.IsStillValid());
+    EXPECT_FALSE(ownerless.IsStillValid());
+}
+
+TEST_F(HubScreensTest, AKindsToastGrowsOutOfTheShownButtonOnItsSide) {
+    Begin();
+    auto* button = hub.eventsPlayfieldButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(hub.playfieldButtonToastHost(), nullptr);
+    KVT::UI::KVTToastManager toasts(*ui);
+    TestToastOwner owner;
+    auto made =
+        world.GetResources().Load<Engine::ObjectTemplate>("ui/toasts/KVTPlayfieldButtonToast");
+    ASSERT_NE(made, nullptr);
+    owner.instance =
+        world.Instantiate(*made, canvasObject)->Find<KVT::UI::KVTPlayfieldButtonToastController>();
+    owner.instance->Init(KVT::UI::KVTUIManagerBaseCore::currentLayout(), ui->supportedLayouts());
+    using Type = KVT::UI::KVTToastManager::ToastType;
+    auto toast = [&](const char* text) {
+        return std::make_shared<KVTEventPlayfieldButtonToastConfig>(
+            &owner, "First", text, KVT::UI::ToastImages::None, 2.0f);
+    };
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            Step();
+            toasts.DoUpdate({0.05f, 0.05f});
+        }
+    };
+    auto* e = dynamic_cast<KVT::UI::KVTEventPlayfieldButtonToastElement*>(
+        owner.instance->currentlyDisplayedElement);
+    ASSERT_NE(e, nullptr);
+    for (bool right : {false, true}) {
+        rightHanded = right;
+        button->HandleHandednessChanged();
+        ASSERT_TRUE(toasts.EnqueueToast(Type::EventPlayfieldButton, toast("Two pieces wait")));
+        frames(2);
+        EXPECT_EQ(toasts.currentToastInstance(), owner.instance.Get());
+        EXPECT_EQ(e->GetObject().Parent(),
+                  &button->currentlyDisplayedElement->buttonRoot->GetObject());
+        EXPECT_EQ(e->toastRect.Get(), right ? e->rightPosition.Get() : e->leftPosition.Get());
+        if (!right) {
+            frames(10);  // grown open
+            Render("events_button_toast_portrait");
+        }
+        // The toast on screen is not queued again.
+        EXPECT_FALSE(toasts.EnqueueToast(Type::EventPlayfieldButton, toast("Two pieces wait")));
+        toasts.DismissCurrentToast(true);
+        frames(10);
+    }
+    // A toast that is no longer valid is dropped when its turn comes.
+    owner.valid = false;
+    toasts.EnqueueToast(Type::EventPlayfieldButton, toast("Late"));
+    frames(2);
+    EXPECT_FALSE(toasts.currentToastInfo().has_value());
+    EXPECT_EQ(toasts.PendingCount(), 0u);
+}
+
+TEST_F(HubScreensTest, TheHubsLinkEntryOpensTheHubFromADeepLink) {
+    Begin();
+    Common::KVTLinkManager links({hub.LinkManagerEntry()});
+    ASSERT_TRUE(Common::KVTLinkManager::Registrations().contains("eventshub"));
+    links.OnFirstUpdateFinished();
+    links.OnDeepLinkReceived("rummy://open?eventshub=1");
+    EXPECT_FALSE(hub.IsEventsHubDisplayed());
+    links.AttemptHandleLink(Common::KVTLinkManager::LinkReceived);
+    Steps(20);
+    EXPECT_TRUE(hub.IsEventsHubDisplayed());
+    EXPECT_FALSE(links.IsLinkPending("eventshub", "1"));
+}
+
+TEST_F(HubScreensTest, TheRewardCollectionHoldsTheFrameRateOnlyWhileShown) {
+    struct Limiter : Common::KVTIFrameRateLimiterBlockers {
+        using KVTIFrameRateLimiterBlockers::AddFrameRateLimiterBlocker;
+        void AddFrameRateLimiterBlocker(std::function<bool()> b) override {
+            blockers.push_back(std::move(b));
+        }
+        bool Blocked() const {
+            return std::any_of(blockers.begin(), blockers.end(), [](const auto& b) { return b(); });
+        }
+        std::vector<std::function<bool()>> blockers;
+    } limiter;
+    Begin();
+    hub.eventsRewardCollectionPrefabs = std::make_shared<UI::KVTEventsRewardCollectionPrefabsSO>();
+    auto* screen = hub.ShowEventsRewardCollection(System::DateTime());
+    ASSERT_NE(screen, nullptr);
+    Steps(20);
+    EXPECT_TRUE(limiter.HasFrameRateLimiterBlocker(screen));
+    EXPECT_FALSE(limiter.Blocked()) << "the list stands still";
+    screen->currentlyDisplayedElement->buttonClose->onClick.Invoke();
+    Steps(20);
+    EXPECT_FALSE(limiter.HasFrameRateLimiterBlocker(screen));
+}
+
+// Which tile template each kind's rewards get: the first match wins.
+TEST(RewardCollectionPrefabs, EachRewardKindGetsItsTileFirstMatchWinning) {
+    using Kind = UI::KVTIRewardCollectionTileKind::Kind;
+    struct Rewards : KVTEventRewards, UI::KVTIRewardCollectionTileKind {
+        Rewards(Kind k, bool puzzle, bool badge) : kind(k), puzzle(puzzle), badge(badge) {}
+        Kind rewardCollectionTileKind() const override { return kind; }
+        bool hasPuzzleReward() const override { return puzzle; }
+        bool hasBadgeReward() const override { return badge; }
+        Kind kind;
+        bool puzzle, badge;
+    };
+    struct BadgeOnly : KVTEventRewards {
+        bool hasBadgeReward() const override { return true; }
+    };
+    UI::KVTEventsRewardCollectionPrefabsSO prefabs;
+    prefabs.badgeRewardPrefab = "badge";
+    prefabs.jigsawRewardPrefab = "jigsaw";
+    prefabs.travelSouvenirRewardPrefab = "souvenir";
+    prefabs.royalGardenRewardPrefab = "garden";
+    struct Case {
+        const char* name;
+        Rewards rewards;
+        const char* tile;
+    } cases[] = {
+        {"jigsaw with a puzzle", {Kind::Jigsaw, true, true}, "jigsaw"},
+        {"jigsaw without a puzzle, with a badge", {Kind::Jigsaw, false, true}, "badge"},
+        {"jigsaw without a puzzle or badge", {Kind::Jigsaw, false, false}, ""},
+        {"souvenir, also with a badge", {Kind::TravelSouvenir, false, true}, "souvenir"},
+        {"garden with a badge", {Kind::RoyalGarden, false, true}, "badge"},
+        {"garden", {Kind::RoyalGarden, false, false}, "garden"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(prefabs.GetPrefabForRewardType(&c.rewards), c.tile) << c.name;
+    BadgeOnly badge;
+    EXPECT_EQ(prefabs.GetPrefabForRewardType(&badge), "badge");
+    EXPECT_EQ(prefabs.GetPrefabForRewardType(nullptr), "");
 }
 
 }  // namespace

@@ -7,11 +7,15 @@
 #include <memory>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
+#include "foundations/core/KVTTimeVals.h"
 #include "game/base/services/KVTILogicCloudData.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
 
 namespace KVT::Events {
 class KVTIEventInstance;
+}
+namespace KVT::UI {
+class KVTLayout;
 }
 
 namespace KVT::Common {
@@ -59,6 +63,15 @@ public:
     virtual void SetPlayfieldButtonInteractable(bool interactable) = 0;
     // The event the in-game button shows, or none.
     virtual InstancePtr GetEventToShowOnPlayfieldButton() const = 0;
+    // The in-game button as the UI manager drives it; each does nothing
+    // without a button. Its frame (the countdown); a screen change; a show
+    // if allowed (true) or a forced hide (false); the toolbar's slide.
+    virtual void DoPlayfieldButtonUpdate(KVTTimeVals timeVals) = 0;
+    virtual void HandlePlayfieldButtonScreenSizeChanged(const UI::KVTLayout& layout) = 0;
+    virtual void SetPlayfieldButtonVisible(bool visible) = 0;
+    virtual void OnPlayfieldButtonToolbarToggled(bool toolbarShowing) = 0;
+    // What the button adds above the toolbar while it may show; else 0.
+    virtual float GetPlayfieldButtonHeightAboveToolbar() const = 0;
 
 protected:
     KVTIEventsHubManager() = default;

@@ -69,6 +69,7 @@ TEST(AdControl, ForwardsWithTheRenamedOperations) {
     auto& client = *factory.made.at(0);
     ads.activateRewardedAd("Gold");
     ads.activateRewardedAd();
+    ads.displayRewardedAdWithTierName("Gold", "results");
     NativeAd native;
     ads.nativeDisplayFinished(native);
     ads.nativeAdClick(native);
@@ -76,10 +77,11 @@ TEST(AdControl, ForwardsWithTheRenamedOperations) {
     ads.showBanner(QVBannerAdPosition::BottomCenter);
     client.texts["getVersion"] = "9.1";
     EXPECT_EQ(ads.getVersion(), std::string("9.1-") + AdControl::EngineProductName + "3.0.3.1151");
-    EXPECT_EQ(client.Calls(), (std::vector<std::string>{
-                                  "activateRewardedAdWithTierName(Gold)", "activateRewardedAd()",
-                                  "nativeDisplayAdFinished()", "nativeAdClick()",
-                                  "nativeAdPrivacyClick()", "showBanner(5)", "getVersion()"}));
+    EXPECT_EQ(client.Calls(),
+              (std::vector<std::string>{
+                  "activateRewardedAdWithTierName(Gold)", "activateRewardedAd()",
+                  "displayRewardedAdWithTierName(Gold, results)", "nativeDisplayAdFinished()",
+                  "nativeAdClick()", "nativeAdPrivacyClick()", "showBanner(5)", "getVersion()"}));
 }
 
 TEST(AdControl, CallbacksBecomeEventsWithTheirArguments) {
@@ -111,6 +113,10 @@ TEST(AdControl, CallbacksBecomeEventsWithTheirArguments) {
         l.FireAdClick("s", "n", "p");
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"crash value=a key=b", "reward 2", "click s/n/p"}));
+    // Each list kept its empty first handler besides the test's own.
+    EXPECT_EQ(ads.adCrashData.size(), 2u);
+    EXPECT_EQ(ads.requestSuccess.size(), 1u);
+    EXPECT_EQ(AdControl::trackingPopupComplete.size(), 1u);
     EXPECT_NE(raisedOn, std::this_thread::get_id());
 }
 

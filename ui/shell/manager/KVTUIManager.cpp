@@ -13,6 +13,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTICrossPromoManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/controls/KVTControllerTemplates.h"
@@ -132,6 +133,7 @@ void KVTUIManager::DoUpdate(Common::KVTTimeVals timeVals) {
     if (auto* tray = resultsScreenCrossPromoTray()) tray->DoUpdate(timeVals.deltaRealTime());
     if (timedEventToolbar) timedEventToolbar->DoUpdate(timeVals);
     if (auto* button = weeklyEventsPlayfieldButton.Get()) button->DoUpdate(timeVals);
+    if (auto* hub = AvailableEventsHub()) hub->DoPlayfieldButtonUpdate(timeVals);
 }
 
 void KVTUIManager::UpdateUIForPlayfieldChange() {
@@ -165,6 +167,7 @@ void KVTUIManager::HandleScreenResize() {
     // map also while it is kept off the stack (the base re-lays shown views
     // only, and a second pass over a shown one changes nothing).
     if (auto* button = weeklyEventsPlayfieldButton.Get()) button->HandleScreenSizeChanged(layout);
+    if (auto* hub = AvailableEventsHub()) hub->HandlePlayfieldButtonScreenSizeChanged(layout);
     if (auto* map = sagaMapController.Get()) map->HandleScreenSizeChanged(layout);
     UpdatePlayfieldBannerAdSpace();
     if (CurrentGameStateAllowsPlayfieldBannerAds()) {
@@ -353,6 +356,9 @@ float KVTUIManager::GetBottomBarHeight() const {
     if (Common::KVTWeeklyEventsManager::IsFeatureAvailable())
         if (const auto* button = weeklyEventsPlayfieldButton.Get(); button && button->IsVisible())
             height += button->GetHeightAboveToolbar();
+    // So does the events hub's button while it may show.
+    if (const auto* hub = AvailableEventsHub())
+        height += hub->GetPlayfieldButtonHeightAboveToolbar();
     return height;
 }
 

@@ -94,6 +94,7 @@ class RectTransform;
 }  // namespace Engine::UI
 
 namespace KVT::Common {
+class KVTIEventsHubManager;
 class KVTISagaMapWorldSpace;
 class KVTResourceDefinition;
 }  // namespace KVT::Common
@@ -719,6 +720,9 @@ public:
     Engine::Handle<KVTSagaMapScreenController> sagaMapController;
     // Only while the weekly events are available; its tap opens the map.
     void CreateWeeklyEventsPlayfieldButton();
+    // The events hub while its feature is available (it owns the in-game
+    // events button, which this manager drives); none otherwise.
+    static Common::KVTIEventsHubManager* AvailableEventsHub();
     Engine::Handle<KVTWeeklyEventsPlayfieldButtonController> weeklyEventsPlayfieldButton;
 
     // [SECTION] weekly-event badges screen         KVTUIManagerBadges.cpp

@@ -7,6 +7,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "ui/controls/toasts/KVTNewGoalToastElement.h"
@@ -181,6 +182,10 @@ void KVTUIManager::ShowHUD(bool argShowHUD) {
     if (auto* button = weeklyEventsPlayfieldButton.Get()) {
         button->SetButtonVisible(true);
         button->OnToolbarToggled(argShowHUD);
+    }
+    if (auto* hub = AvailableEventsHub()) {
+        hub->SetPlayfieldButtonVisible(true);
+        hub->OnPlayfieldButtonToolbarToggled(argShowHUD);
     }
 }
 

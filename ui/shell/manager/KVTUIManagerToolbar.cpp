@@ -22,6 +22,7 @@ void KVTUIManager::SetHUDButtonInteraction(bool allow) {
     SetHeaderButtonInteraction(allow);
     if (timedEventToolbar) timedEventToolbar->SetButtonsInteraction(allow);
     if (auto* button = weeklyEventsPlayfieldButton.Get()) button->SetButtonInteractable(allow);
+    if (auto* hub = AvailableEventsHub()) hub->SetPlayfieldButtonInteractable(allow);
 }
 
 void KVTUIManager::SetToolBarButtonInteraction(bool allow) {
@@ -108,6 +109,7 @@ void KVTUIManager::ShowDealBasedUI() {
     ShowDealBasedToolbarButtons();
     ShowDealBasedHeaderContent();
     if (auto* button = weeklyEventsPlayfieldButton.Get()) button->SetButtonVisible(true);
+    if (auto* hub = AvailableEventsHub()) hub->SetPlayfieldButtonVisible(true);
     AttemptToShowDealNumberLabel();
 }
 
@@ -203,7 +205,17 @@ void KVTUIManager::ToggleToolbar(std::function<void()> onCompleted) {
     ToggleTimedEventToolbar();
     if (auto* button = weeklyEventsPlayfieldButton.Get())
         button->OnToolbarToggled(toolBar && toolBar->IsToolbarShowing());
+    if (auto* hub = AvailableEventsHub()) {
+        hub->SetPlayfieldButtonVisible(true);
+        hub->OnPlayfieldButtonToolbarToggled(toolBar && toolBar->IsToolbarShowing());
+    }
     UpdateDealNumberLabelToggleVisibility(true);
+}
+
+Common::KVTIEventsHubManager* KVTUIManager::AvailableEventsHub() {
+    return Common::KVTIEventsHubManager::IsFeatureAvailable()
+               ? Common::KVTIEventsHubManager::instance()
+               : nullptr;
 }
 
 void KVTUIManager::InitPlayMenu() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/base/services/KVTICrossPromoManager.h"
+#include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "meta/boosts/TBXBoostManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -289,6 +290,8 @@ void RummyUIManager::ShowHUD(bool show) {
         SetToolbarShowing(true, {});
         if (inGameHeader) inGameHeader->SetHeaderVisibility(true, true, {});
         FadeTableauBackgrounds(true);
+        // The events hub's button shows with the HUD when it may.
+        if (auto* hub = AvailableEventsHub()) hub->SetPlayfieldButtonVisible(true);
         return;
     }
     // Header and toolbar go away together once both have finished hiding;

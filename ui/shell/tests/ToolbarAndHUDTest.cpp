@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/ObjectTemplate.h"
+#include "game/base/tests/recorders/RecordingEventsHubManager.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/shell/tests/RecordingHUD.h"
@@ -156,6 +157,38 @@ TEST(ToolbarAndHUD, HidingTheHUDDeactivatesBothOnceBothHaveFinished) {
     EXPECT_TRUE(hd.GetObject().IsActiveSelf());
     EXPECT_TRUE(tb.GetObject().IsActiveSelf());
     EXPECT_TRUE(fx.shell->IsPersistentView(&hd));
+}
+
+// The events hub's in-game button is driven from here while the hub is
+// available: its frame, screen changes, HUD and toolbar moves, touches and
+// the room it takes above the toolbar.
+TEST(ToolbarAndHUD, TheEventsHubsButtonFollowsTheFrameTheHUDAndTheToolbar) {
+    ShellFixture fx;
+    KVT::Testing::RecordingEventsHubManager hub;
+    hub.playfieldButtonInteractable = true;
+    const float bare = fx.shell->GetBottomBarHeight();
+    hub.heightAboveToolbar = 30;
+    EXPECT_FLOAT_EQ(fx.shell->GetBottomBarHeight(), bare + 30);
+    fx.Step();
+    EXPECT_EQ(hub.buttonFrames, 1);
+    fx.shell->SetHUDButtonInteraction(false);
+    EXPECT_FALSE(hub.playfieldButtonInteractable);
+    fx.shell->ShowDealBasedUI();
+    fx.shell->ShowHUD(true);
+    fx.shell->ToggleToolbar({});
+    fx.shell->HandleScreenResize();
+    const bool toolbarAfterToggle = fx.toolbar().IsToolbarShowing();
+    EXPECT_EQ(hub.buttonCalls, (std::vector<std::string>{
+                                   "show", "show", "show",
+                                   toolbarAfterToggle ? "toolbar in" : "toolbar out", "screen"}));
+    // A hub whose feature is off is left alone.
+    hub.featureEnabled = false;
+    hub.buttonCalls.clear();
+    fx.Step();
+    fx.shell->ShowDealBasedUI();
+    EXPECT_EQ(hub.buttonFrames, 1);
+    EXPECT_TRUE(hub.buttonCalls.empty());
+    EXPECT_FLOAT_EQ(fx.shell->GetBottomBarHeight(), bare);
 }
 
 TEST(ToolbarAndHUD, PlayMenuIsConfiguredCentredOnPhonesAndClosesToTheHUD) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/tests/recorders/WithoutCloudData.h"
 
@@ -28,6 +31,18 @@ public:
         if (hasPlayfieldButton) playfieldButtonInteractable = interactable;
     }
     InstancePtr GetEventToShowOnPlayfieldButton() const override { return nullptr; }
+    // The UI manager's drive of the button, in order.
+    void DoPlayfieldButtonUpdate(Common::KVTTimeVals) override { ++buttonFrames; }
+    void HandlePlayfieldButtonScreenSizeChanged(const UI::KVTLayout&) override {
+        buttonCalls.push_back("screen");
+    }
+    void SetPlayfieldButtonVisible(bool visible) override {
+        buttonCalls.push_back(visible ? "show" : "hide");
+    }
+    void OnPlayfieldButtonToolbarToggled(bool showing) override {
+        buttonCalls.push_back(showing ? "toolbar in" : "toolbar out");
+    }
+    float GetPlayfieldButtonHeightAboveToolbar() const override { return heightAboveToolbar; }
     bool HandleMultiRestoreParameters(const Parameters&) override { return false; }
     bool IsFeatureEnabled() const override { return featureEnabled; }
     bool featureEnabled = true;
@@ -35,6 +50,9 @@ public:
     bool playfieldButtonInteractable = false;
     Common::KVTIEventManager* dealOwner = nullptr;
     std::int32_t badgeRefreshes = 0;
+    std::int32_t buttonFrames = 0;
+    std::vector<std::string> buttonCalls;
+    float heightAboveToolbar = 0;
 };
 
 }  // namespace KVT::Testing
