@@ -300,7 +300,7 @@ def month_tile():
             "trophyImageBank": f"{t}Plain", "trophy": f"{t}Plain", "trophyView": f"{t}View",
             "backgroundSelectedImageBank": f"{t}Bg",
             "crownTextColor": {"disabled": [0.5, 0.5, 0.5, 1], "enabled": [0.12, 0.16, 0.28, 1],
-                               "selected": [1, 1, 1, 1]},
+                               "selected": [0.55, 0.35, 0.05, 1]},
             "headerTextColor": {"disabled": [0.5, 0.5, 0.5, 1], "enabled": [1, 1, 1, 1],
                                 "selected": [1, 0.9, 0.4, 1]},
             "trophyColors": {"disabled": [0.45, 0.45, 0.5, 1], "enabled": [0.7, 0.72, 0.8, 1],
