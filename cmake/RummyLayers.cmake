@@ -49,7 +49,8 @@ rummy_layer(rummy game_model game_controller game_bots game_table game_results g
             player_emotes player_screens ui_shell_widget_interfaces ui_shell_widgets ui_shell ui_menus
             meta_customize meta_rewards meta_emotes meta_collection
             services_analytics services_crosspromo)
-rummy_layer(rummy meta_progression meta_streak meta_boosts_ui)
+rummy_layer(rummy meta_progression meta_streak meta_boosts_ui meta_dailychallenges_victory
+            meta_dailychallenges_challenger_screens)
 rummy_layer(rummy services_sponsored services_identity)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)

@@ -5,10 +5,13 @@
 #include "engine/core/World.h"
 #include "meta/dailychallenges/screens/KVTDailyChallengeDayIcon.h"
 #include "meta/dailychallenges/screens/KVTDailyChallengesCalendarView.h"
+#include "meta/dailychallenges/screens/KVTDailyChallengesController.h"
+#include "meta/dailychallenges/screens/KVTDailyChallengesEndGameCalendar.h"
 #include "meta/dailychallenges/screens/KVTThemedDailyChallengeUI.h"
 #include "meta/dailychallenges/screens/KVTTrophyIcon.h"
 #include "meta/dailychallenges/screens/KVTTrophyMeterView.h"
 #include "meta/dailychallenges/screens/KVTTrophyMonthView.h"
+#include "meta/dailychallenges/screens/KVTTrophyRoomPopupController.h"
 
 namespace KVT::DailyChallenges {
 
@@ -21,6 +24,16 @@ void RegisterDailyChallengesScreensTypes(Engine::World& world) {
     r.Register<KVTDailyChallengeDayIcon>("KVTDailyChallengeDayIcon");
     r.Register<KVTDailyChallengesCalendarView>("KVTDailyChallengesCalendarView");
     r.Register<KVTThemedDailyChallengeUI>("KVTThemedDailyChallengeUI");
+    r.Register<KVTDailyChallengesElements>("KVTDailyChallengesElements");
+    r.Register<KVTDailyChallengesController>("KVTDailyChallengesController");
+    r.Register<KVTDailyChallengesEndGameCalendarElements>(
+        "KVTDailyChallengesEndGameCalendarElements");
+    r.Register<KVTDailyChallengesEndGameCalendarController>(
+        "KVTDailyChallengesEndGameCalendarController");
+    r.Register<KVTTrophyMonthButton>("KVTTrophyMonthButton");
+    r.Register<KVTSelectedTrophyOverview>("KVTSelectedTrophyOverview");
+    r.Register<KVTTrophyRoomPopupElement>("KVTTrophyRoomPopupElement");
+    r.Register<KVTTrophyRoomPopupController>("KVTTrophyRoomPopupController");
 }
 
 }  // namespace KVT::DailyChallenges

@@ -179,8 +179,11 @@ void KVTTrophyMonthView::LoadSpriteIntoUIImage(Engine::UI::Image* image,
     }
     if (image) {
         image->SetSprite(*loaded->asset());
+        // The native size: the sprite's pixels in canvas units.
+        const Engine::Rect pixels = loaded->asset()->TextureRect();
+        const float perUnit = image->PixelsPerUnit() > 0 ? image->PixelsPerUnit() : 1.0f;
         if (auto* rect = Engine::UI::RectTransform::Of(image->GetObject()))
-            rect->SetSizeDelta(loaded->asset()->Size());
+            rect->SetSizeDelta({pixels.width / perUnit, pixels.height / perUnit});
     }
     loadedAssets.push_back(std::move(loaded));
 }

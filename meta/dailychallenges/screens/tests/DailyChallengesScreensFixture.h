@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiServices.h"
 #include "meta/dailychallenges/screens/KVTDailyChallengesScreensTypes.h"
+#include "meta/dailychallenges/screens/KVTTimeProvider.h"
 #include "meta/dailychallenges/tests/DailyChallengesTestSupport.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
@@ -27,8 +28,9 @@ namespace DailyChallengesScreensTest {
 using DailyChallengesTest::DateTime;
 using DailyChallengesTest::Status;
 
-struct Fixture : ControlsTest::ControlsFixture {
-    explicit Fixture(int width = 1080, int height = 1920) : ControlsFixture(width, height) {
+template <typename Manager = DailyChallengesTest::TestDailyChallenges>
+struct BasicFixture : ControlsTest::ControlsFixture {
+    explicit BasicFixture(int width = 1080, int height = 1920) : ControlsFixture(width, height) {
         if (const char* old = std::getenv("TZ")) savedZone = old;
         setenv("TZ", "UTC", 1);
         tzset();
@@ -50,7 +52,7 @@ struct Fixture : ControlsTest::ControlsFixture {
         }
         SetNow(DateTime(2024, 3, 15, 12, 0, 0));
     }
-    ~Fixture() {
+    ~BasicFixture() {
         KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(previousStreaming);
         KVT::Common::KVTDateTime::SetUtcSourceForTests(nullptr);
         if (savedZone.empty()) {
@@ -95,8 +97,10 @@ struct Fixture : ControlsTest::ControlsFixture {
     Engine::Text::FontLibrary fonts;
     std::shared_ptr<Engine::UI::UiServices> services;
     Engine::SceneRenderer renderer;
-    DailyChallengesTest::TestDailyChallenges dc;
+    Manager dc;
     DateTime now;
 };
+
+using Fixture = BasicFixture<>;
 
 }  // namespace DailyChallengesScreensTest

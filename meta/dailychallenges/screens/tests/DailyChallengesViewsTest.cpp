@@ -110,6 +110,8 @@ TEST_F(DailyChallengesViewsTest, OnlyTheFutureDayWindowIsTappableAheadAndTakesIt
     EXPECT_EQ(Day(18).crownImage->GetCurrentHotSwapImageIndex(), 1);  // jeweled
     EXPECT_EQ(Day(2).crownImage->GetCurrentHotSwapImageIndex(), 0);
     EXPECT_TRUE(Day(3).label->GetObject().IsActiveSelf());
+    panel->FindInChildren<KVTThemedDailyChallengeUI>()->SetTheme(3);
+    meter->SetStateImmediate(DateTime(2024, 3, 15), 0);
     Render("calendar_march");
 }
 
@@ -176,6 +178,7 @@ TEST_F(DailyChallengesViewsTest, TheLastCrownFillsTheBarAndCelebratesTheTrophyIt
     EXPECT_TRUE(ViewOf(KVTDailyChallengeTrophyType::Silver).wreathVisible());
     EXPECT_FALSE(ViewOf(KVTDailyChallengeTrophyType::Bronze).wreathVisible());
     EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), "trophyEarnedOnMeter"), 1);
+    panel->FindInChildren<KVTThemedDailyChallengeUI>()->SetTheme(4);
     Render("meter_april_silver");
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+// The daily challenges screen and the trophy room as the UI manager drives
+// them: the screens themselves live with the daily challenges (a game that
+// has the feature registers their types), the UI manager builds them from
+// its screen directory and reaches them through these interfaces.
+#include <functional>
+#include <string>
+
+#include "foundations/time/DateTime.h"
+
+namespace KVT::Common {
+
+class KVTIDailyChallengesScreen {
+public:
+    struct Callbacks {
+        std::function<void()> play, playFuture, leaderboard, help, trophyMeter, done;
+    };
+    virtual ~KVTIDailyChallengesScreen() = default;
+    // "Now" comes from the time provider; the archives are the daily
+    // challenges manager's.
+    virtual void InitScreen(std::function<System::DateTime()> timeProvider,
+                            Callbacks callbacks) = 0;
+    virtual void SetLeaderboardButtonVisible(bool visible) = 0;
+    virtual void SelectDay(System::DateTime day) = 0;
+    virtual System::DateTime selectedDay() const = 0;
+    // The entry point of the deal played from the screen.
+    virtual std::string& dealEntryPoint() = 0;
+    virtual void ClearAndRepopulateCalendar() = 0;
+    virtual void PopulateCalendar(System::DateTime month) = 0;
+    // The card game's challenger variant has a close button; others ignore it.
+    virtual void SetOnCloseButtonCallback(std::function<void()> /*action*/) {}
+};
+
+class KVTITrophyRoomScreen {
+public:
+    virtual ~KVTITrophyRoomScreen() = default;
+    // The archives are the daily challenges manager's; close, the back key
+    // and the dimmer run dismiss.
+    virtual void InitRoom(std::function<void()> dismiss) = 0;
+    virtual void ResetTrophyRoom() = 0;
+    virtual void SetHelpButtonCallback(std::function<void()> action) = 0;
+    virtual void SetSolvedTextFormat(const std::string& format) = 0;
+};
+
+}  // namespace KVT::Common
