@@ -2,7 +2,11 @@
 // observer and events, customer support, the store and web pages, the
 // plug-in's answers, image downloads, aliases, daily analytics and the
 // crash-report keys.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "app/KVTGuardedCallback.h"
@@ -30,6 +34,15 @@ constexpr const char* kPrivacyPolicyPage = "https://www.quorvant.com/privacy";
 constexpr const char* kTermsOfServicePage = "https://www.quorvant.com/terms";
 constexpr const char* kMoreGamesStoreSearch = "https://play.google.com/store/search?q=pub:Quorvant";
 constexpr const char* kAppStoreLaunchUrlFormat = "market://details?id={0}";
+
+constexpr std::string_view kFileAddressScheme = "file://";
+
+// A downloaded image is named after the address's file name without its extension.
+std::string ImageNameOf(const std::string& imageUrl) {
+    std::string name = imageUrl.substr(imageUrl.find_last_of('/') + 1);
+    name = name.substr(0, name.find('?'));
+    return name.substr(0, name.find_last_of('.'));
+}
 
 void Open(const std::string& url) {
     if (auto* opener = Platform::KVTIUrlOpener::Instance()) opener->OpenURL(url);
@@ -221,6 +234,21 @@ void TBXGameManager::OnNicknameDialogCancelled(std::string_view error) {
 }
 
 void TBXGameManager::DownloadImage(const std::string& imageUrl, ImageDownloaded callback, bool) {
+    // A local file's address is read at once, as a web request reads it.
+    if (imageUrl.starts_with(kFileAddressScheme)) {
+        if (!callback) return;
+        std::ifstream in(std::filesystem::path(imageUrl.substr(kFileAddressScheme.size())),
+                         std::ios::binary);
+        const std::string body{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        if (!in && body.empty()) return callback(nullptr, "Cannot read " + imageUrl);
+        std::string error;
+        auto texture = Engine::Texture::LoadFromMemory(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(body.data()),
+                                          body.size()),
+            ImageNameOf(imageUrl), &error);
+        return callback(texture, texture ? std::string() : error);
+    }
     if (!http) {
         if (callback) callback(nullptr, "no network client");
         return;
@@ -234,10 +262,7 @@ void TBXGameManager::DownloadImage(const std::string& imageUrl, ImageDownloaded 
             callback(nullptr, response.error.empty() ? "download failed" : response.error);
             return;
         }
-        // Named after the address's file name without its extension.
-        std::string name = imageUrl.substr(imageUrl.find_last_of('/') + 1);
-        name = name.substr(0, name.find('?'));
-        name = name.substr(0, name.find_last_of('.'));
+        std::string name = ImageNameOf(imageUrl);
         std::string error;
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
         auto texture = Engine::Texture::LoadFromMemory(

@@ -77,6 +77,13 @@ RummyPlayImagePicker::RummyPlayImagePicker(RummyGameManager& manager, KVT::UI::K
     services.stopLoading = [&ui](std::uint32_t id) { ui.StopLoading(id); };
     services.filesFolder = filesFolder;
     services.maxTextureSize = maxTextureSize;
+    // The preview file is loaded as the game manager loads any image address.
+    services.downloadImage = [&manager](
+                                 const std::string& address,
+                                 KVT::Photos::KVTImagePickerHandlerServices::ImageLoaded onLoaded,
+                                 bool nonReadable) {
+        manager.DownloadImage(address, std::move(onLoaded), nonReadable);
+    };
     KVTImagePickerHandler::SetServices(std::move(services));
     KVTImagePickerHandler::SetImagePickerLogic(std::make_unique<DesktopImagePickerLogic>(
         std::make_unique<DesktopPickerPlugin>(*picker_), filesFolder, std::move(screenSize)));

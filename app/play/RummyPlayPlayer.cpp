@@ -496,6 +496,7 @@ TBX::Profile::TBXPlayerProfileCustomizationsServices RummyPlayPlayer::Impl::Cust
     s.playTabChangeSound = [this] { ProfileSound("playerProfileCustomizationsTabChange"); };
     s.playButtonTapSound = [this] { Sound("defaultButtonTapSound"); };
     s.playScrollTick = [this] { Sound("carouselScrollTick"); };
+    s.playArrowTap = [this] { Sound("carouselArrowTap"); };
     return s;
 }
 

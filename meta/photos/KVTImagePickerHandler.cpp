@@ -116,8 +116,31 @@ void KVTImagePickerHandler::OnPicked(std::uint64_t pick, const std::string& sour
     const fs::path sourceFile = InsideFilesFolder(PathOfAddress(source));
     if (previewFile.empty() || sourceFile.empty())
         return FailPick(pick, "The picked picture is outside the app's files folder.");
+    auto onLoaded = [pick, source, preview](std::shared_ptr<Engine::Texture> texture,
+                                            const std::string& error) {
+        OnPreviewLoaded(pick, source, preview, std::move(texture), error);
+    };
+    const std::string address = FileAddress(previewFile.string());
+    if (s.services.downloadImage)
+        s.services.downloadImage(address, std::move(onLoaded), true);
+    else
+        LoadLocalImage(address, std::move(onLoaded));
+}
+
+void KVTImagePickerHandler::LoadLocalImage(
+    const std::string& address, const KVTImagePickerHandlerServices::ImageLoaded& onLoaded) {
     std::string error;
-    std::shared_ptr<Engine::Texture> texture = Engine::Texture::LoadFile(previewFile, &error);
+    auto texture = Engine::Texture::LoadFile(fs::path(PathOfAddress(address)), &error);
+    if (onLoaded) onLoaded(texture, texture ? std::string() : error);
+}
+
+void KVTImagePickerHandler::OnPreviewLoaded(std::uint64_t pick, const std::string& source,
+                                            const std::string& preview,
+                                            std::shared_ptr<Engine::Texture> texture,
+                                            const std::string& error) {
+    auto& s = State();
+    // The pick ended (or a newer one began) while the picture was loading.
+    if (pick != s.pendingPick) return;
     StopLoading();
     if (!texture || !error.empty())
         return FailPick(pick, error.empty() ? "The picked picture could not be loaded." : error);

@@ -8,7 +8,9 @@
 // been replaced by a newer one) reaches no callback. A picked texture is
 // shared: a new pick or CleanupLastLoadedImage releases only the handler's
 // reference, so a screen that still shows a picture keeps it. Answer paths
-// must lie inside the files folder; any other path fails the pick.
+// must lie inside the files folder; any other path fails the pick. The
+// preview file is loaded through the services' image loader (the game
+// manager's DownloadImage in the app) at its "file://" address.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -31,6 +33,13 @@ struct KVTImagePickerHandlerServices {
     std::filesystem::path filesFolder;
     // The device's largest texture side.
     std::int32_t maxTextureSize = 4096;
+    // Loads an image address as a texture and answers with it (none and the
+    // error on failure), now or later; the flag asks for a texture kept on
+    // the graphics side only. Unset, local "file://" addresses are read here.
+    using ImageLoaded =
+        std::function<void(std::shared_ptr<Engine::Texture> texture, const std::string& error)>;
+    std::function<void(const std::string& address, ImageLoaded onLoaded, bool nonReadable)>
+        downloadImage;
 };
 
 class KVTImagePickerHandler {
@@ -71,6 +80,12 @@ public:
 private:
     static void OnPicked(std::uint64_t pick, const std::string& source, const std::string& preview);
     static void FailPick(std::uint64_t pick, const std::string& message);
+    static void OnPreviewLoaded(std::uint64_t pick, const std::string& source,
+                                const std::string& preview,
+                                std::shared_ptr<Engine::Texture> texture, const std::string& error);
+    // Reads a "file://" address as a texture, at once.
+    static void LoadLocalImage(const std::string& address,
+                               const KVTImagePickerHandlerServices::ImageLoaded& onLoaded);
     static void CropAndSave(void (KVTIImagePickerLogic::*routine)(const KVTImagePickerCropParams&,
                                                                   OnCustomImageCreated),
                             const KVTImagePickerCropParams& params, OnCustomImageCreated onCreated);

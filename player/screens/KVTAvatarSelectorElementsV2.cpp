@@ -4,10 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/AnimationClipField.h"
 #include "engine/core/FieldTable.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -67,6 +66,8 @@ void KVTAvatarSelectorElementsV2::DescribeFields(
         .Field("optionalXButton", &E::optionalXButton)
         .Field("editNameButton", &E::editNameButton)
         .Field("sideTouchAreaSizeRatio", &E::sideTouchAreaSizeRatio)
+        .Field("cellScaleCurve", &E::cellScaleCurve)
+        .Field("cellAlphaCurve", &E::cellAlphaCurve)
         .Field("carouselSlideTweenTime", &E::carouselSlideTweenTime)
         .Field("carouselSlideTweenType", &E::carouselSlideTweenType);
 }
@@ -105,22 +106,7 @@ void KVTAvatarSelectorElementsV2::Init(std::function<void(int)> onIndexChanged) 
         auto* e = self.Get();
         auto* c = e ? e->carousel.Get() : nullptr;
         if (!c || c->IsScrolling()) return;
-        const auto* rect = c->ScrollRect();
-        if (!rect) return;
-        // The carousel's rectangle on the screen, through its canvas's camera.
-        const auto corners = rect->GetWorldCorners();
-        Engine::Vector2 left{corners[0].x, corners[0].y}, right{corners[2].x, corners[2].y};
-        for (const Engine::Object* o = &c->GetObject(); o; o = o->Parent())
-            if (const auto* canvas = o->Find<Engine::UI::Canvas>();
-                canvas && canvas->WorldCamera()) {
-                const auto a = canvas->WorldCamera()->WorldToScreenPoint(corners[0]);
-                const auto b = canvas->WorldCamera()->WorldToScreenPoint(corners[2]);
-                left = {a.x, a.y};
-                right = {b.x, b.y};
-                break;
-            }
-        const float width = right.x - left.x;
-        e->OnCarouselTapped(width > 0 ? (data.position.x - left.x) / width : 0.0f);
+        e->OnCarouselTapped(CarouselTapFraction(*c, data.position));
     };
 }
 
@@ -160,10 +146,8 @@ void KVTAvatarSelectorElementsV2::DecorateCellView(KVTCarouselScroller&,
         Common::KVTLogger::LogError("Invalid cell sent to DecorateCellView");
         return;
     }
-    // Both curves run linearly from 1 at the middle to 0 half the carousel away.
-    const float d = std::clamp(distance, 0.0f, 1.0f);
-    cell->SetAlpha(1.0f - d);
-    cell->SetScale(1.0f - d);
+    cell->SetAlpha(EvaluateCellCurve(cellAlphaCurve, distance));
+    cell->SetScale(EvaluateCellCurve(cellScaleCurve, distance));
 }
 
 int KVTAvatarSelectorElementsV2::GetCurrDataIndexFromCarousel() const {
@@ -198,20 +182,14 @@ void KVTAvatarSelectorElementsV2::JumpToDataIndex(int index, float time, bool pl
         return;
     }
     Engine::Handle<KVTAvatarSelectorElementsV2> self(this);
-    slideTween = std::make_shared<KVTVector3Tweener>(
-        Engine::Vector3{c->ScrollPosition(), 0, 0}, Engine::Vector3{to, 0, 0},
-        [self, playSound](Engine::Vector3 v) {
-            auto* e = self.Get();
-            auto* list = e ? e->carousel.Get() : nullptr;
-            if (!list) return;
-            const int before = e->GetCurrDataIndexFromCarousel();
-            list->SetScrollPosition(v.x);
-            list->DecorateActiveCells();
-            if (playSound && before != e->GetCurrDataIndexFromCarousel() && e->playScrollTick)
-                e->playScrollTick();
-        },
-        time, 0.0f, carouselSlideTweenType);
-    slideTween->Start();
+    auto last = std::make_shared<int>(GetCurrDataIndexFromCarousel());
+    slideTween = SlideCarousel(*c, to, time, carouselSlideTweenType, [self, last, playSound] {
+        auto* e = self.Get();
+        if (!e) return;
+        const int now = e->GetCurrDataIndexFromCarousel();
+        if (playSound && now != *last && e->playScrollTick) e->playScrollTick();
+        *last = now;
+    });
 }
 
 void KVTAvatarSelectorElementsV2::OnCarouselTapped(float t) {
@@ -229,18 +207,7 @@ void KVTAvatarSelectorElementsV2::OnCarouselTapped(float t) {
 void KVTAvatarSelectorElementsV2::DoUpdate() {
     auto* c = carousel.Get();
     if (!c || !GetObject().IsActiveInHierarchy() || !c->HasValidLayout()) return;
-    // The cells are drawn again three frames after the carousel last moved.
-    if (pendingScrollPosUpdateCount >= 0 && pendingScrollPosUpdateCount-- == 0) {
-        lastKnownScrollPosition = c->ScrollPosition();
-        c->DecorateActiveCells();
-    }
-    if (pendingScrollPosUpdateCount < 0) {
-        const float now = c->ScrollPosition();
-        const float tolerance =
-            std::max(1e-6f * std::max(std::abs(now), std::abs(lastKnownScrollPosition)),
-                     8.0f * std::numeric_limits<float>::denorm_min());
-        if (std::abs(now - lastKnownScrollPosition) > tolerance) pendingScrollPosUpdateCount = 2;
-    }
+    if (redraw.Step(c->ScrollPosition())) c->DecorateActiveCells();
     if (resyncPending) {
         resyncPending = false;
         ResyncCarousel();

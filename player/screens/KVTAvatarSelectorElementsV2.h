@@ -12,7 +12,8 @@
 // KVTCarouselScroller id), "titleText", "headerText", "editNameText" (Label
 // ids), "editNameContainer", "editNameButtonContainer" (object ids),
 // "doneButton", "backButton", "optionalXButton", "editNameButton" (KVTButton
-// ids), "sideTouchAreaSizeRatio", "carouselSlideTweenTime",
+// ids), "sideTouchAreaSizeRatio", "cellScaleCurve", "cellAlphaCurve" (lists
+// of [distance, value] keys), "carouselSlideTweenTime",
 // "carouselSlideTweenType" (an easing number).
 #include <functional>
 #include <limits>
@@ -23,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "player/avatars/KVTAvatarDefinition.h"
+#include "player/screens/KVTCarouselSteering.h"
 #include "ui/controls/buttons/KVTButton.h"
 #include "ui/controls/layout/KVTCarouselScroller.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
@@ -106,6 +108,8 @@ public:
     Engine::Handle<Engine::Object> editNameContainer, editNameButtonContainer;
     Engine::Handle<KVTButton> doneButton, backButton, optionalXButton, editNameButton;
     float sideTouchAreaSizeRatio = 0.3f;
+    std::shared_ptr<const Engine::Anim::AnimationCurve> cellScaleCurve = DefaultCellDistanceCurve();
+    std::shared_ptr<const Engine::Anim::AnimationCurve> cellAlphaCurve = DefaultCellDistanceCurve();
     float carouselSlideTweenTime = 0.25f;
     KVTTweenerBase::TweenEasing carouselSlideTweenType = KVTTweenerBase::TweenEasing::QuadOut;
 
@@ -126,9 +130,8 @@ private:
     std::shared_ptr<KVTVector3Tweener> slideTween;
     int lastKnownDataIndex = -1;
     float savedCellViewSize = 0.0f;
-    // Frames until the cells are drawn again after a move; -1 when none is due.
-    int pendingScrollPosUpdateCount = -1;
-    float lastKnownScrollPosition = std::numeric_limits<float>::lowest();
+    // Draws the cells again three frames after the carousel moved.
+    KVTCarouselRedrawCounter redraw;
     bool currentlyDisabled = false;
     // Enabled again before the carousel had its layout: resync on the next update.
     bool resyncPending = false;

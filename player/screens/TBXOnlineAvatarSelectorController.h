@@ -33,6 +33,13 @@ public:
     // The avatar manager's side.
     void SetSelections(const Avatars::TBXOnlineAvatarData& avatar,
                        Avatars::TBXOnlineAvatarDefinitions& catalogue) override;
+    // New selection data from the catalogue's active components (the hats'
+    // list built again), given to every layout.
+    void LoadWithAvatarDefinitions(Avatars::TBXOnlineAvatarDefinitions& catalogue);
+    // The cancel rule of close and back.
+    void OnBackButtonPressed() { Cancel(); }
+    void MarkAllHatRewardsAsSeen();
+    void ClearAllHatBadges();
     void SetCloseButtonVisible(bool visible) override;
     void SetOnBackButtonPressed(std::function<void()> handler) override {
         onBackButtonPressed = std::move(handler);
@@ -50,10 +57,12 @@ public:
     bool isCancellable = true;
 
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
-    void ViewWillBeShown() override {}
-    void ViewWasShown() override {}
+    // Every layout sets its carousel up and puts the chosen overlay in the middle.
+    void ViewWillBeShown() override;
+    // While shown, the frame-rate limiter waits while the carousel moves.
+    void ViewWasShown() override;
     void ViewWillBeDismissed() override {}
-    void ViewWasDismissed() override { GetWorld().Destroy(GetObject()); }
+    void ViewWasDismissed() override;
     // Back cancels while the editor is cancellable; handled either way.
     bool HandleBackButtonPressed() override;
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
@@ -62,6 +71,9 @@ public:
     void ViewDismissedByClickingDimmer() override {}
 
     Engine::Handle<KVT::UI::KVTBackgroundDimmer> _dimmer;
+
+protected:
+    void OnDestroyed() override;
 
 private:
     void Resync();

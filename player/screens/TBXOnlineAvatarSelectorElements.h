@@ -1,25 +1,33 @@
 #pragma once
-// The composed-avatar editor as one layout shows it: a preview of the whole
-// avatar with previous and next buttons that step through the overlays
-// (wrapping around, as a tap on a side of a carousel does), rows of
-// hairstyle, hair colour and skin-tone buttons, the hat row with its no-hat
-// tile, and random, done and close buttons. The choice lives in the shared
-// selection data, so every layout shows the same avatar. The editor stores
-// nothing: done hands a new record to its caller.
+// The composed-avatar editor as one layout shows it: a horizontal carousel
+// of the overlays in which every cell draws the whole avatar (the middle
+// one is the chosen overlay; a drag or a tap on a side slides it, wrapping
+// around), rows of hairstyle, hair colour and skin-tone buttons, the hat
+// row with its no-hat tile, and random, done and close buttons. The choice
+// lives in the shared selection data, so every layout shows the same
+// avatar. The editor stores nothing: done hands a new record to its caller.
 //
-// Data fields: those of KVTMultiLayoutElementBase, "previewImage" (Image
-// id), "previousOverlayButton", "nextOverlayButton", "randomButton",
-// "doneButton", "closeButton" (KVTButton ids; random and close may be
-// absent), "hairstyleOptions", "hairColorOptions", "skintoneOptions"
-// (TBXOnlineAvatarSelectorOptions ids), "hatOptions" (a
-// TBXOnlineAvatarSelectorTileOptions id, may be absent).
+// Data fields: those of KVTMultiLayoutElementBase, "cellTemplate" (a hidden
+// TBXOnlineAvatarSelectorCell id), "carousel" (a KVTCarouselScroller id),
+// "randomButton", "doneButton", "closeButton" (KVTButton ids; random and
+// close may be absent), "hairstyleOptions", "hairColorOptions",
+// "skintoneOptions" (TBXOnlineAvatarSelectorOptions ids), "hatOptions" (a
+// TBXOnlineAvatarSelectorTileOptions id, may be absent),
+// "sideTouchAreaSizeRatio", "cellScaleCurve", "cellAlphaCurve" (lists of
+// [distance, value] keys), "carouselSlideTweenTime", "carouselSlideTweenType"
+// (an easing number).
 #include <functional>
+#include <limits>
 #include <memory>
 
+#include "engine/anim/AnimationCurve.h"
+#include "engine/ui/CanvasGroup.h"
 #include "player/avatars/TBXOnlineAvatarData.h"
-#include "player/avatars/TBXOnlineAvatarRenderer.h"
+#include "player/screens/KVTCarouselSteering.h"
+#include "player/screens/TBXOnlineAvatarSelectorCell.h"
 #include "player/screens/TBXOnlineAvatarSelectorOptions.h"
 #include "player/screens/TBXPlayerProfileCustomizationsServices.h"
+#include "ui/controls/layout/KVTCarouselScroller.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 
 namespace TBX::Profile {
@@ -63,50 +71,117 @@ private:
     }
 };
 
-class TBXOnlineAvatarSelectorElements : public KVT::UI::KVTMultiLayoutElementBase {
+class TBXOnlineAvatarSelectorElements : public KVT::UI::KVTMultiLayoutElementBase,
+                                        public KVT::UI::KVTICarouselScrollerDelegate {
 public:
     enum class MoveDirection { Left = -1, Right = 1 };
+    using TweenEasing = KVT::UI::KVTTweenerBase::TweenEasing;
 
     static void DescribeFields(Engine::FieldTable<TBXOnlineAvatarSelectorElements>& t);
 
-    // Wires the rows and buttons to `data`; `onChanged` runs after every
-    // change the player makes (the page resyncs its other layouts there).
+    // Wires the rows to `data`; `onChanged` runs after every change the
+    // player makes (the page resyncs its other layouts there).
     void LoadWithAvatarData(std::shared_ptr<AvatarSelectionData> data,
                             const TBXPlayerProfileCustomizationsServices& services,
                             std::function<void()> onChanged);
-    // Shows the shared choice: the selected buttons and the preview.
-    void Resync();
+    // The set-up when the screen will be shown: the buttons, the carousel
+    // (its data, drag snap and side taps), then the chosen overlay in the
+    // middle.
+    void Init();
+    bool IsInitialized() const { return isInitialized; }
+    // Shows the shared choice: the carousel on the chosen overlay (sliding
+    // when animated), the selected buttons and the cells drawn again.
+    void Resync(bool animated = false);
+    // A slide by one overlay, wrapping around, with the arrow's tap sound.
     void Slide(MoveDirection direction);
+    // A tap at the fraction `t` (0 left edge, 1 right edge) of the carousel.
+    void OnCarouselTapped(float t);
     void Randomize();
+    void PressDone();
+    void PressClose();
+    // After a layout change: the carousel hidden and put back on the chosen
+    // overlay `frames` frames later.
+    void DelayCarouselResync(int frames);
+    // The frame-rate limiter's question: while the carousel moves.
+    bool ShouldBlockFrameRateLimiter() const;
+
+    // [SECTION] the carousel
+    // The overlay in the middle of the carousel; -1 without overlays.
+    int GetCurrDataIndexFromCarousel() const;
+    // Makes `index` the chosen overlay and moves the carousel there: at once
+    // (time 0) or sliding, ticking as overlays pass when asked.
+    void JumpToDataIndex(int index, float time, TweenEasing easing, bool playSound);
+    bool IsSliding() const { return slideTween && !slideTween->tweenCompleted(); }
+    void RedrawVisibleCells();
+    // The cell showing the overlay; none when it is not on screen.
+    TBXOnlineAvatarSelectorCell* CellForOverlay(int overlayIndex) const;
+
+    int GetNumberOfCells(KVT::UI::KVTRecyclingScrollList& list) override;
+    float GetCellViewSize(KVT::UI::KVTRecyclingScrollList& list, int dataIndex) override;
+    KVT::UI::KVTRecyclingCellView* GetCellView(KVT::UI::KVTRecyclingScrollList& list, int dataIndex,
+                                               int cellIndex) override;
+    void DecorateCellView(KVT::UI::KVTCarouselScroller& scroller,
+                          KVT::UI::KVTRecyclingCellView& cellView, float distance, int dataIndex,
+                          int cellIndex) override;
+
     void SetOnDoneButtonPressed(std::function<void(const Avatars::TBXOnlineAvatarData&)> handler) {
         onDoneButtonPressed = std::move(handler);
     }
     void SetOnCloseButtonPressed(std::function<void()> handler) {
         onCloseButtonPressed = std::move(handler);
     }
+    void SetDoneButtonVisible(bool visible);
     void SetCloseButtonVisible(bool visible);
     void ClearAllHatBadges();
     void MarkAllHatRewardsAsSeen();
-    const std::shared_ptr<Engine::Texture>& PreviewTexture() const { return previewTexture; }
 
-    Engine::Handle<Engine::UI::Image> previewImage;
-    Engine::Handle<KVT::UI::KVTButton> previousOverlayButton, nextOverlayButton, randomButton,
-        doneButton, closeButton;
+    Engine::Handle<TBXOnlineAvatarSelectorCell> cellTemplate;
+    Engine::Handle<KVT::UI::KVTCarouselScroller> carousel;
+    Engine::Handle<KVT::UI::KVTButton> randomButton, doneButton, closeButton;
     Engine::Handle<TBXOnlineAvatarSelectorOptions> hairstyleOptions, hairColorOptions,
         skintoneOptions;
     Engine::Handle<TBXOnlineAvatarSelectorTileOptions> hatOptions;
+    float sideTouchAreaSizeRatio = 0.3f;
+    std::shared_ptr<const Engine::Anim::AnimationCurve> cellScaleCurve =
+        KVT::UI::DefaultCellDistanceCurve();
+    std::shared_ptr<const Engine::Anim::AnimationCurve> cellAlphaCurve =
+        KVT::UI::DefaultCellDistanceCurve();
+    float carouselSlideTweenTime = 0.25f;
+    TweenEasing carouselSlideTweenType = TweenEasing::QuadOut;
+
+    // Frames until the cells are drawn again after the carousel moved, and
+    // the position they were last drawn at.
+    KVT::UI::KVTCarouselRedrawCounter redraw;
+    float savedCellViewSize = 0.0f;
+    bool currentlyDisabled = false;
+    // Frames until a delayed resync; -1 when none is pending.
+    int delayUpdatingCarousel = -1;
+
+protected:
+    void OnFrame() override;
+    void OnEnabled() override;
+    void OnDisabled() override { currentlyDisabled = true; }
+    void OnDestroyed() override;
 
 private:
     void Changed();
-    void DrawPreview();
+    void ResyncRows();
+    // The carousel on the chosen overlay now, or once it has its layout.
+    void PutCarouselOnChoice();
+    bool CarouselReady() const;
+    KVT::UI::KVTCarouselScroller* ShownCarousel() const;
+    void SnapImmediately();
 
     std::shared_ptr<AvatarSelectionData> avatarData;
     const TBXPlayerProfileCustomizationsServices* services = nullptr;
-    std::unique_ptr<Avatars::TBXOnlineAvatarRenderer> renderer;
-    std::shared_ptr<Engine::Texture> previewTexture;
+    Engine::Handle<Engine::UI::CanvasGroup> carouselCanvasGroup;
+    std::shared_ptr<KVT::UI::KVTVector3Tweener> slideTween;
     std::function<void()> onChanged;
     std::function<void(const Avatars::TBXOnlineAvatarData&)> onDoneButtonPressed;
     std::function<void()> onCloseButtonPressed;
+    bool isInitialized = false;
+    // Enabled again before the carousel had its layout: resync next frame.
+    bool resyncWhenLaidOut = false;
 };
 
 }  // namespace TBX::Profile

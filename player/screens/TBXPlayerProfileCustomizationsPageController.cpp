@@ -126,6 +126,10 @@ void TBXPlayerProfileCustomizationsPageController::HandleScreenSizeChanged(
         if (auto* page = shown->offlineAvatarsPageEmbeddedController.Get())
             page->LoadContentForType();
     ResyncEditors();
+    // The newly shown editor's carousel is put on the overlay once laid out.
+    if (auto* shown = currentlyDisplayedElement)
+        if (auto* editor = shown->onlineAvatarsPageEmbeddedController.Get())
+            editor->DelayCarouselResync(1);
     // Every layout's emote picker follows the change (keeping an edited order).
     for (auto* element : instancedLayouts)
         if (auto* picker = dynamic_cast<KVT::UI::KVTIMultiLayoutUI*>(element->EmotePicker()))

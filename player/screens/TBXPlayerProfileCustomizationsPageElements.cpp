@@ -163,6 +163,7 @@ void TBXPlayerProfileCustomizationsPageElements::SetUpPage(Options tab) {
             if (auto* c = owner.Get()) c->Close();
         });
         editor->SetCloseButtonVisible(true);
+        editor->Init();
     } else if (tab == Options::Emotes) {
         if (auto* f = emotePickerFooterButtons.Get()) f->SetActive(true);
         auto* picker = EmotePicker();

@@ -51,6 +51,8 @@ struct TBXPlayerProfileCustomizationsServices {
     std::function<void()> playButtonTapSound;
     // The carousel's tick as the editor's overlay moves on by one.
     std::function<void()> playScrollTick;
+    // A tap on a side of the editor's carousel.
+    std::function<void()> playArrowTap;
 };
 
 }  // namespace TBX::Profile

@@ -31,6 +31,7 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
     r.Register<TBXOnlineAvatarSelectorOptionsButton>("TBXOnlineAvatarSelectorOptionsButton");
     r.Register<TBXOnlineAvatarSelectorOptions>("TBXOnlineAvatarSelectorOptions");
     r.Register<TBXOnlineAvatarSelectorTileOptions>("TBXOnlineAvatarSelectorTileOptions");
+    r.Register<TBXOnlineAvatarSelectorCell>("TBXOnlineAvatarSelectorCell");
     r.Register<TBXOnlineAvatarSelectorElements>("TBXOnlineAvatarSelectorElements");
     r.Register<TBXPlayerProfileOfflineAvatarCustomizationsPage>(
         "TBXPlayerProfileOfflineAvatarCustomizationsPage");

@@ -214,3 +214,56 @@ TEST(ImagePickerHandler, AnUnsupportedPlatformRefusesPicksAndCrops) {
 }
 
 }  // namespace
+
+// The preview goes through the services' image loader at its file address,
+// asked for a texture on the graphics side only; a loader that answers
+// later for a pick that has ended since reaches no callback.
+TEST(ImagePickerHandler, ThePreviewLoadsThroughTheImageLoaderAndALateAnswerIsDropped) {
+    PickFixture fx;
+    struct Request {
+        std::string address;
+        bool nonReadable;
+        KVTImagePickerHandlerServices::ImageLoaded onLoaded;
+    };
+    std::vector<Request> requests;
+    KVTImagePickerHandlerServices s;
+    s.startLoading = [] { return 3u; };
+    s.stopLoading = [&fx](std::uint32_t) { fx.loading.push_back("stop"); };
+    s.filesFolder = fx.folder;
+    s.downloadImage = [&requests](const std::string& address,
+                                  KVTImagePickerHandlerServices::ImageLoaded onLoaded,
+                                  bool nonReadable) {
+        requests.push_back({address, nonReadable, std::move(onLoaded)});
+    };
+    KVTImagePickerHandler::SetServices(s);
+
+    fx.Pick();
+    fx.logic->OnImagePicked(fx.Address("source.png"), fx.Address("preview.png"));
+    fx.mainThread.DoUpdate({0, 0});
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].address, fx.Address("preview.png"));
+    EXPECT_TRUE(requests[0].nonReadable);
+    EXPECT_TRUE(fx.events.empty()) << "nothing until the loader answers";
+    auto picture = Engine::Texture::LoadFile(fx.folder / "preview.png");
+    requests[0].onLoaded(picture, "");
+    ASSERT_EQ(fx.events, std::vector<std::string>{"loaded"});
+    EXPECT_EQ(fx.loaded[0].previewTexture, picture);
+
+    // A failed load fails the pick with the loader's message.
+    fx.Pick();
+    fx.logic->OnImagePicked(fx.Address("source.png"), fx.Address("preview.png"));
+    fx.mainThread.DoUpdate({0, 0});
+    ASSERT_EQ(requests.size(), 2u);
+    requests[1].onLoaded(nullptr, "not a picture");
+    EXPECT_EQ(fx.events.back(), "failed not a picture");
+
+    // The answer for a pick that a newer pick replaced reaches no callback.
+    fx.Pick();
+    fx.logic->OnImagePicked(fx.Address("source.png"), fx.Address("preview.png"));
+    fx.mainThread.DoUpdate({0, 0});
+    ASSERT_EQ(requests.size(), 3u);
+    fx.Pick();
+    const auto before = fx.events.size();
+    requests[2].onLoaded(picture, "");
+    EXPECT_EQ(fx.events.size(), before);
+}

@@ -4,6 +4,7 @@
 // and the page drawn offscreen at a landscape and a portrait phone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/render/Texture.h"
@@ -116,6 +117,7 @@ struct CustomizationsFixture : ScreensFixture {
         s.playDoneSound = [this] { calls.push_back("doneSound"); };
         s.playTabChangeSound = [this] { calls.push_back("tabSound"); };
         s.playScrollTick = [this] { calls.push_back("tick"); };
+        s.playArrowTap = [this] { calls.push_back("arrow"); };
         return s;
     }
     // New pages over the current services (after changing the fixture's switches).
@@ -279,31 +281,56 @@ TEST(CustomizationsPage, EditorChoosesEachPartPreviewsItAndHandsBackTheRecord) {
     EXPECT_EQ(editor.hairColorOptions->ButtonForOption(1)->bgImage->GetColor(),
               data.avatarHairColors[1]->color);
 
-    // The preview: the base's skin with the overlay's band on its own row.
-    const auto bandRow = [&] {
-        const auto& t = *editor.PreviewTexture();
-        for (int y = 0; y < t.Height(); ++y)
-            if (t.GetPixel(5, y).b == 255 && t.GetPixel(5, y).r == 0) return y;
+    // The middle cell draws the whole avatar: the base's skin with the
+    // chosen overlay's band on its own row; a neighbour draws its own overlay.
+    const auto middle = [&]() -> const Engine::Texture* {
+        const auto* cell = editor.CellForOverlay(data.overlayIdx);
+        return cell ? cell->AvatarTexture().get() : nullptr;
+    };
+    const auto bandRow = [](const Engine::Texture* t) {
+        for (int y = 0; t && y < t->Height(); ++y)
+            if (t->GetPixel(5, y).b == 255 && t->GetPixel(5, y).r == 0) return y;
         return -1;
     };
-    ASSERT_NE(editor.PreviewTexture(), nullptr);
-    EXPECT_EQ(editor.PreviewTexture()->GetPixel(5, 2).r, 90);
-    const int third = bandRow();
+    EXPECT_EQ(editor.GetCurrDataIndexFromCarousel(), 2) << "the chosen overlay in the middle";
+    ASSERT_NE(middle(), nullptr);
+    EXPECT_EQ(middle()->GetPixel(5, 2).r, 90);
+    const int third = bandRow(middle());
+    ASSERT_NE(editor.CellForOverlay(1), nullptr);
+    EXPECT_NE(bandRow(editor.CellForOverlay(1)->AvatarTexture().get()), third);
+
+    // Taps on the sides slide by one, wrapping; the middle does nothing.
+    const auto count = [&](const char* call) {
+        return std::count(fx.calls.begin(), fx.calls.end(), std::string(call));
+    };
     fx.calls.clear();
-    editor.nextOverlayButton->onClick.Invoke();  // wraps to the first overlay
+    editor.OnCarouselTapped(0.9f);  // right, from the last overlay to the first
     EXPECT_EQ(data.overlayIdx, 0);
-    EXPECT_EQ(fx.calls, (std::vector<std::string>{"tick"})) << "the carousel's tick";
-    EXPECT_NE(bandRow(), third);
-    editor.previousOverlayButton->onClick.Invoke();
+    EXPECT_TRUE(editor.ShouldBlockFrameRateLimiter()) << "sliding";
+    fx.Steps(30);
+    EXPECT_FALSE(editor.ShouldBlockFrameRateLimiter());
+    EXPECT_EQ(editor.GetCurrDataIndexFromCarousel(), 0);
+    EXPECT_EQ(count("arrow"), 1);
+    EXPECT_GE(count("tick"), 1) << "the carousel's tick as overlays pass";
+    EXPECT_NE(bandRow(middle()), third);
+    editor.OnCarouselTapped(0.5f);
+    fx.Steps(30);
+    EXPECT_EQ(data.overlayIdx, 0);
+    EXPECT_EQ(count("arrow"), 1);
+    editor.OnCarouselTapped(0.1f);  // left, from the first overlay to the last
+    fx.Steps(30);
     EXPECT_EQ(data.overlayIdx, 2);
-    EXPECT_EQ(bandRow(), third);
+    EXPECT_EQ(editor.GetCurrDataIndexFromCarousel(), 2);
+    EXPECT_EQ(bandRow(middle()), third);
 
     // Rows: a tap selects and reports, the other layout follows.
     editor.hairstyleOptions->ButtonForOption(0)->button->onClick.Invoke();
     editor.skintoneOptions->ButtonForOption(0)->button->onClick.Invoke();
     editor.hatOptions->ButtonForOption(1)->button->onClick.Invoke();
     EXPECT_EQ(data.hatIdx, 1);
-    EXPECT_EQ(editor.PreviewTexture()->GetPixel(5, 2).r, 200);
+    EXPECT_EQ(middle()->GetPixel(5, 2).r, 200);
+    EXPECT_EQ(editor.CellForOverlay(1)->AvatarTexture()->GetPixel(5, 2).r, 200)
+        << "every visible cell drawn again";
     for (auto* e : page->GetInstancedLayouts())
         EXPECT_EQ(e->onlineAvatarsPageEmbeddedController->hatOptions->GetSelectedOption(), 1);
     editor.doneButton->onClick.Invoke();
@@ -380,6 +407,74 @@ TEST(CustomizationsPage, StandaloneEditorOpenedByTheAvatarManager) {
     EXPECT_EQ(dismissed, 2);
     EXPECT_EQ(fx.ui->GetShowingUI<TBXOnlineAvatarSelectorController>(), nullptr);
     EXPECT_EQ(manager.GetUsersOnlineAvatarData().hatId, 7) << "cancelled: unchanged";
+}
+
+// The editor's carousel: the chosen overlay follows a drag with its tick,
+// the cells shrink and fade by the template's curves away from the middle,
+// and after a turn of the screen the new layout's carousel is hidden for a
+// frame and then shows the chosen overlay.
+TEST(CustomizationsPage, TheEditorsCarouselFollowsADragFadesItsSidesAndResyncsAfterATurn) {
+    using L = KVT::UI::KVTLayout;
+    CustomizationsFixture fx;
+    fx.usersRecord.overlayId = 3;
+    auto* page = fx.Open(Options::OnlineAvatars);
+    fx.Steps(5);
+    auto& editor = *CustomizationsFixture::Shown(*page).onlineAvatarsPageEmbeddedController;
+    const auto& data = *page->SelectionData();
+    auto& carousel = *editor.carousel;
+    ASSERT_EQ(editor.GetCurrDataIndexFromCarousel(), 2);
+
+    auto* centre = editor.CellForOverlay(2);
+    auto* side = editor.CellForOverlay(1);
+    ASSERT_NE(centre, nullptr);
+    ASSERT_NE(side, nullptr);
+    EXPECT_NEAR(centre->canvasGroup->Alpha(), 1.0f, 0.01f);
+    const float d = carousel.CalculateElementDistance(side->GetObject());
+    ASSERT_GT(d, 0.1f);
+    // The templates' curves: opacity from 1 to 0.25, scale from 1 to 0.5.
+    EXPECT_NEAR(side->canvasGroup->Alpha(), 1.0f - 0.75f * std::min(d, 1.0f), 0.01f);
+    EXPECT_NEAR(side->cellBgImage->GetObject().GetTransform().LocalScale().x,
+                1.0f - 0.5f * std::min(d, 1.0f), 0.01f);
+
+    // A drag: the overlay nearest the middle becomes the chosen one, ticking.
+    fx.calls.clear();
+    carousel.SetScrollPosition(carousel.CenteredPositionOf(0));
+    EXPECT_TRUE(editor.ShouldBlockFrameRateLimiter()) << "moved this frame";
+    fx.Steps(5);
+    EXPECT_EQ(data.overlayIdx, 0);
+    EXPECT_EQ(std::count(fx.calls.begin(), fx.calls.end(), std::string("tick")), 1);
+
+    // A turn: hidden on the first frame, then on the chosen overlay and shown.
+    L layout = fx.ui->currentLayout();
+    layout.orientation = L::LayoutOrientations::Portrait;
+    page->HandleScreenSizeChanged(layout);
+    auto& turned = *CustomizationsFixture::Shown(*page).onlineAvatarsPageEmbeddedController;
+    ASSERT_NE(&turned, &editor);
+    auto* group = turned.carousel->GetObject().Find<Engine::UI::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    fx.Steps(5);
+    EXPECT_EQ(group->Alpha(), 1.0f);
+    EXPECT_EQ(turned.GetCurrDataIndexFromCarousel(), 0);
+    EXPECT_EQ(data.overlayIdx, 0);
+}
+
+TEST(CustomizationsRedrawCounter, RedrawsOnTheThirdFrameAfterTheLastMove) {
+    KVT::UI::KVTCarouselRedrawCounter counter;
+    // Scroll positions frame by frame, and whether the cells are drawn again.
+    const std::vector<std::pair<float, bool>> frames = {
+        {0.0f, false},                      // a first position: the count starts
+        {0.0f, false},      {0.0f, false},  // two frames of the count
+        {0.0f, true},                       // drawn on the third frame after the move
+        {0.0f, false},                      // still: nothing
+        {5.0f, false},      {9.0f, false},  // moving while the count runs
+        {9.0f, false},      {9.0f, true},   // drawn, position 9 recorded
+        {9.000001f, false},                 // within the tolerance: nothing
+        {12.0f, false},     {12.0f, false}, {12.0f, false}, {12.0f, true},
+    };
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(counter.Step(frames[i].first), frames[i].second) << "frame " << i;
+    EXPECT_EQ(counter.lastKnownScrollPosition, 12.0f);
 }
 
 TEST(CustomizationsPage, EmotesTabHostsTheEmotePickerWhileEmotesAreSupported) {
