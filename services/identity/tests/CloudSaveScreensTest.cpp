@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/localization/LocalizationTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -359,6 +360,7 @@ TEST(CloudSavePlayMenuButton, TheRightInsetMovesTheContentAndWidensTheBackground
 TEST(CloudSavePlayMenuButton, ThePlayMenuLayoutBuildsTheInvitationWhenItIsToBeShown) {
     Invitation fx;
     KVT::UI::RegisterUiMenusTypes(fx.world);
+    KVT::Content::RegisterLocalizationTypes(fx.world);
     auto* menu = KVT::UI::InstantiateControllerFromTemplate<KVT::UI::KVTPlayMenuController>(
         *fx.shell, fx.world, "menus/KVTPlayMenu");
     ASSERT_NE(menu, nullptr);
