@@ -24,6 +24,7 @@
 #include "app/play/RummyPlayAds.h"
 #include "app/play/RummyPlayAnalytics.h"
 #include "app/play/RummyPlayAppServices.h"
+#include "app/play/RummyPlayAssetBundles.h"
 #include "app/play/RummyPlayCloudSave.h"
 #include "app/play/RummyPlayCloudSaveIdentity.h"
 #include "app/play/RummyPlayCommandLine.h"
@@ -602,6 +603,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // The router of deep, notification and internal links; it outlives its handlers.
     KVT::Common::KVTLinkManager linkManager;
     RummyGameManager manager(world.FilesFolder().string());
+    // Avatar pictures by id: leagues rivals, the special opponent, rewards.
+    RummyPlayAssetBundles assetBundles(manager, assets);
     // The seasons of the theme prompts; without them no theme events run.
     // A driven game runs without them (the test driver only closes boxes).
     if (!play.autoPerson)

@@ -265,8 +265,13 @@ struct RummyPlayPlayer::Impl {
         if (!player) return nullptr;
         if (player->IsHumanPlayer()) return Avatars::GetSeatAvatarForPerson(*avatars, seat);
         const auto* score = table.logic().score();
-        return Avatars::GetSeatAvatarForOpponent(*avatars, seat, score && score->isWorldCupGame,
-                                                 BotDefinition(player->GetUniqueID()));
+        if (auto picture =
+                Avatars::GetSeatAvatarForOpponent(*avatars, seat, score && score->isWorldCupGame,
+                                                  BotDefinition(player->GetUniqueID())))
+            return picture;
+        // A leagues rival or the special opponent is no bot: the picture its
+        // seat was given when the game began.
+        return player->avatar().empty() ? nullptr : pictures.GetSpriteByName(player->avatar());
     }
     // A profile screen's template from the screen directory's profile
     // definitions; empty (logged) when it names none.

@@ -39,7 +39,8 @@ void RummyHUDAvatarView::SetPlayerAvatar(int playerIndex, std::optional<Engine::
     if (!image) return;
     // The person's seat shows the app user's own copy of the picture, found
     // by the picture's texture name, while no online game is played or
-    // awaited (an online seat shows what the session sent).
+    // awaited (an online seat shows what the session sent). A picture no
+    // bundle holds (a composed avatar, a photo) is shown as given.
     using TBX::Assets::TBXAssetBundleAssetManager;
     using TBX::Online::TBXOnlineGameManager;
     auto* bundles = TBXAssetBundleAssetManager::instance();
@@ -48,8 +49,8 @@ void RummyHUDAvatarView::SetPlayerAvatar(int playerIndex, std::optional<Engine::
         const auto& texture = sprite ? sprite->GetTexture() : nullptr;
         auto own = bundles->GetOrCreateSpriteByName(
             texture ? std::string_view(texture->Name()) : std::string_view(),
-            TBXAssetBundleAssetManager::APP_USER_AVATAR_ASSET_BUNDLE_TYPE, false);
-        sprite = own ? std::optional<Engine::Sprite>(*own) : std::nullopt;
+            TBXAssetBundleAssetManager::APP_USER_AVATAR_ASSET_BUNDLE_TYPE, true);
+        if (own) sprite = *own;
     }
     if (!placeholderColor) placeholderColor = image->GetColor();
     image->SetColor(sprite ? Engine::Color::White() : *placeholderColor);

@@ -42,6 +42,18 @@ RummyCustomizationOptions::List SortedActive(const Source& source) {
 // Stored list entries are few; a longer text is not one of ours.
 constexpr std::size_t kMaxPersistedListLength = 64 * 1024;
 
+// A leagues participant's picture: its definition's own sprite (its leagues
+// bundle picture, the special opponent's portrait), else the picture the
+// avatar services find under its sprite name.
+std::shared_ptr<Engine::Texture> LeaguesParticipantPicture(
+    const TBX::Leagues::TBXLeaguesParticipantDefinition& definition,
+    const RummyAvatarServices& services) {
+    if (const auto sprite = definition.GetAvatarSprite(); sprite && sprite->GetTexture())
+        return std::const_pointer_cast<Engine::Texture>(sprite->GetTexture());
+    return services.spriteByName ? services.spriteByName(definition.GetAvatarSpriteName())
+                                 : nullptr;
+}
+
 }  // namespace
 
 // ---- Persisted picture avatars ----
@@ -171,20 +183,20 @@ std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAvatarForUniqueBotId(
         if (bot && bot->GetUniqueId() == botId) return GetAvatarForBotDefinition(*bot);
     }
     using TBX::Leagues::TBXILeaguesManager;
-    if (!TBXILeaguesManager::IsLeaguesEnabled() || !services.spriteByName) return nullptr;
+    if (!TBXILeaguesManager::IsLeaguesEnabled()) return nullptr;
     const auto participant =
         TBXILeaguesManager::instance()->FindParticipantDefinitionFromConfig(botId);
-    return participant ? services.spriteByName(participant->GetAvatarSpriteName()) : nullptr;
+    return participant ? LeaguesParticipantPicture(*participant, services) : nullptr;
 }
 
 std::shared_ptr<Engine::Texture> RummyAvatarManager::FindAvatarForPlayerUsedInLeaguesGames(
     int seat) const {
     if (seat == 0) return GetRelaxedAvatarForShortenedUniqueId(usersCurrAvatarId);
     using TBX::Leagues::TBXILeaguesManager;
-    if (!TBXILeaguesManager::IsLeaguesEnabled() || !services.spriteByName) return nullptr;
+    if (!TBXILeaguesManager::IsLeaguesEnabled()) return nullptr;
     const auto* player = TBXILeaguesManager::instance()->GetActiveLeaguesPlayer(seat);
     if (!player || !player->participantDefinition) return nullptr;
-    return services.spriteByName(player->participantDefinition->GetAvatarSpriteName());
+    return LeaguesParticipantPicture(*player->participantDefinition, services);
 }
 
 std::shared_ptr<Engine::Texture> RummyAvatarManager::GetAppUserOnlineAvatarSpriteOrDefaultAvatar() {

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -108,6 +109,24 @@ Kept Read(KVT::Common::KVTIStorageReader& r) {
         k.points.push_back(r.GetInt(prefix + "CurrentPoints", 0));
     }
     return k;
+}
+
+// How many colours make up a part of a screenshot (x0 to x1, y0 to y1 from
+// the top left): the colours quantised to 32 levels a channel, each counted
+// when it covers at least 2% of the part. A blank picture is one colour and
+// the leagues silhouette two or three, also under a popup's dimmer; a
+// portrait (tile, skin, hair, shirt, face) five or more.
+int ColourCount(const Engine::Texture& shot, int x0, int y0, int x1, int y1) {
+    std::map<int, int> bins;
+    int pixels = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++pixels) {
+            const Engine::Color32 c = shot.GetPixel(x, y);
+            ++bins[(c.r / 8) * 1024 + (c.g / 8) * 32 + c.b / 8];
+        }
+    int colours = 0;
+    for (const auto& [bin, count] : bins) colours += count * 100 >= pixels * 2;
+    return colours;
 }
 
 class SpecialOpponentRun {
@@ -238,4 +257,13 @@ TEST(SpecialOpponentInTheApp,
 
     for (const char* name : {"arrival", "rematch-offered", "video", "rematch", "april-badge"})
         EXPECT_TRUE(run.shots().Shot(name)) << name;
+    // The opponent's portrait in the arrival popup, its row on the hub and
+    // an ordinary rival's row there, and the winner's box of the results.
+    if (const auto arrival = run.shots().Shot("arrival")) {
+        EXPECT_GE(ColourCount(*arrival, 290, 200, 386, 300), 5) << "popup portrait";
+        EXPECT_GE(ColourCount(*arrival, 120, 482, 162, 524), 5) << "opponent's row";
+        EXPECT_GE(ColourCount(*arrival, 120, 202, 162, 244), 5) << "rival's row";
+    }
+    if (const auto results = run.shots().Shot("rematch-offered"))
+        EXPECT_GE(ColourCount(*results, 405, 372, 481, 450), 5) << "winner's box";
 }

@@ -10,8 +10,14 @@
 // (the file id in three digits, as the leagues pictures are named); with the
 // special opponents' configuration, one per opponent's picture avatar id
 // ("img_avatar_NNNN.png", the id plus 1000).
+// With a bundle folder, the same pictures are also laid out as the avatar
+// bundles the asset-bundle manager opens by id: the four-digit pictures in
+// "avatars_relaxed_classic.bundle" and "avatars_relaxed_modern.bundle", the
+// leagues ones in "avatars_leagues_classic.bundle" and
+// "avatars_leagues_modern.bundle" (one art style: both hold the same).
 // Deterministic.
-//   picture-avatar-art <bot definitions file> <output folder> [<leagues configuration>]
+//   picture-avatar-art <bot definitions file> <output folder>
+//       [<leagues configuration> [<special opponents> [<bundle folder>]]]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -255,13 +261,38 @@ std::string LeaguesFileName(int fileId) {
     return name;
 }
 
+// Copies each picture into the bundles of its kind: the leagues rivals' or
+// the relaxed pictures'.
+bool LayOutBundles(const fs::path& pictures, const std::vector<std::string>& files,
+                   const std::set<std::string>& leaguesFiles, const fs::path& bundles) {
+    const std::string relaxed[] = {"avatars_relaxed_classic.bundle",
+                                   "avatars_relaxed_modern.bundle"};
+    const std::string leagues[] = {"avatars_leagues_classic.bundle",
+                                   "avatars_leagues_modern.bundle"};
+    for (const auto& folder : {relaxed[0], relaxed[1], leagues[0], leagues[1]})
+        if (!ArtTools::MakeOutputFolder(bundles / folder)) return false;
+    for (const auto& file : files) {
+        for (const auto& folder : leaguesFiles.count(file) ? leagues : relaxed) {
+            std::error_code error;
+            fs::copy_file(pictures / file, bundles / folder / file,
+                          fs::copy_options::overwrite_existing, error);
+            if (error) {
+                std::fprintf(stderr, "picture-avatar-art: %s: %s\n",
+                             (bundles / folder / file).string().c_str(), error.message().c_str());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 5) {
+    if (argc < 3 || argc > 6) {
         std::fprintf(stderr,
                      "usage: picture-avatar-art <bot definitions file> <output folder> "
-                     "[<leagues configuration> [<special opponents>]]\n");
+                     "[<leagues configuration> [<special opponents> [<bundle folder>]]]\n");
         return 2;
     }
     const fs::path out = argv[2];
@@ -275,6 +306,7 @@ int main(int argc, char** argv) {
     for (int id = 0; id < kPictureAvatars; ++id) sprites.push_back(kPictureSpriteOffset + id);
     sprites.insert(sprites.end(), botIds.begin(), botIds.end());
     std::vector<std::string> files;
+    std::set<std::string> leaguesFiles;
     for (const int sprite : sprites) files.push_back(FileName(sprite));
     // The leagues rivals' portraits follow in the same sequence, so none
     // repeats a relaxed one (the tile, skin and shirt alone repeat only
@@ -285,11 +317,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "picture-avatar-art: no avatar file ids in %s\n", argv[3]);
             return 1;
         }
-        for (const int id : leaguesIds) files.push_back(LeaguesFileName(id));
+        for (const int id : leaguesIds) {
+            files.push_back(LeaguesFileName(id));
+            leaguesFiles.insert(files.back());
+        }
     }
     // The special opponents' portraits: the picture avatars of their own
     // "avatarAssetID", after the rivals in the same sequence.
-    if (argc == 5) {
+    if (argc >= 5) {
         const std::set<int> specialIds = NamedIds(argv[4], "avatarAssetID");
         if (specialIds.empty()) {
             std::fprintf(stderr, "picture-avatar-art: no avatar asset ids in %s\n", argv[4]);
@@ -304,6 +339,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (argc == 6 && !LayOutBundles(out, files, leaguesFiles, argv[5])) return 1;
     nlohmann::json pictures = nlohmann::json::array();
     for (int id = 0; id < kPictureAvatars; ++id)
         pictures.push_back({{"id", id},

@@ -34,6 +34,7 @@ void RegisterUiMenusTypes(Engine::World& world) {
     r.Register<KVTListViewToggleGroupAutoSizer>("KVTListViewToggleGroupAutoSizer");
     r.Register<KVTSimplePlayMenuButton>("KVTSimplePlayMenuButton");
     r.Register<KVTPlayMenuElements>("KVTPlayMenuElements");
+    r.Register<KVTCloudSavePlayMenuButtonSlot>("KVTCloudSavePlayMenuButtonSlot");
     r.Register<KVTPlayMenuController>("KVTPlayMenuController");
     r.Register<KVTNativeAdsDisplay>("KVTNativeAdsDisplay");
     r.Register<KVTEventBadgeWidget>("KVTEventBadgeWidget");

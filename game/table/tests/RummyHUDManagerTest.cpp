@@ -514,9 +514,11 @@ TEST_F(HudScreen, SeatPicturesUntintedAndSeatZeroShowsTheAppUsersOwnCopy) {
             hud->SetPlayerAvatar(0, fox);
             EXPECT_EQ(shown(0), own->GetTexture().get());
         }
-        // A picture the bundle does not hold leaves seat 0 without one.
-        hud->SetPlayerAvatar(0, picture("img_avatar_1999"));
-        EXPECT_EQ(shown(0), nullptr);
+        // A picture the bundle does not hold (a composed avatar, a photo) is
+        // shown as given.
+        const auto composed = picture("avatar");
+        hud->SetPlayerAvatar(0, composed);
+        EXPECT_EQ(shown(0), composed.GetTexture().get());
     }
     KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(before);
     fs::remove_all(root);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/localization/LocalizationTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -25,8 +26,11 @@
 #include "services/identity/KVTIdentityTypes.h"
 #include "services/identity/KVTQVCloudSavePlayMenuButton.h"
 #include "services/identity/KVTQVCloudSaveSignInPopupController.h"
+#include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/menus/KVTUIMenusTypes.h"
+#include "ui/menus/playmenu/KVTPlayMenuController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -348,6 +352,35 @@ TEST(CloudSavePlayMenuButton, TheRightInsetMovesTheContentAndWidensTheBackground
     button->cloudSaveButton->onClick.Invoke();
     fx.Settle();
     EXPECT_TRUE(fx.shell->qvCloudSaveSignInPopupInstance);
+}
+
+// The play menu's layouts place the invitation by its template: with the
+// cloud-save types at hand the layout's slot builds it when it is to be
+// shown, and the shown menu carries it with its texts.
+TEST(CloudSavePlayMenuButton, ThePlayMenuLayoutBuildsTheInvitationWhenItIsToBeShown) {
+    Invitation fx;
+    KVT::UI::RegisterUiMenusTypes(fx.world);
+    KVT::Content::RegisterLocalizationTypes(fx.world);
+    auto* menu = KVT::UI::InstantiateControllerFromTemplate<KVT::UI::KVTPlayMenuController>(
+        *fx.shell, fx.world, "menus/KVTPlayMenu");
+    ASSERT_NE(menu, nullptr);
+    auto* layout = menu->currentlyDisplayedElement;
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->cloudSaveButtonSlot);
+    fx.shell->ShowView(menu);
+    fx.Settle();
+    auto* button = dynamic_cast<KVTQVCloudSavePlayMenuButton*>(layout->cloudSaveButton.Get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->GetObject().IsActiveInHierarchy());
+    EXPECT_EQ(button->GetObject().Parent(), &layout->cloudSaveButtonSlot->GetObject());
+    EXPECT_EQ(button->bodyText->GetText(),
+              KVT::UI::KVTUIControlsHost::Text("CLOUD_SAVE_PLAY_MENU_BUTTON_BODY_TEXT"));
+    fx.Draw("cloud_playmenu_layout.png");
+    // Past its three days the invitation goes, and is not built twice.
+    fx.now = fx.now + KVT::System::TimeSpan::FromHours(72);
+    menu->RefreshCloudSaveButton();
+    EXPECT_FALSE(button->GetObject().IsActiveSelf());
+    EXPECT_EQ(layout->cloudSaveButtonSlot->Button(), button);
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ void KVTPlayMenuElements::DescribeFields(Engine::FieldTable<KVTPlayMenuElements>
         .Field("weeklyEventBadgeWidget", &E::weeklyEventBadgeWidget)
         .Field("nativeAdsObject", &E::nativeAdsObject)
         .Field("nativeAdRequired", &E::nativeAdRequired)
-        .Field("cloudSaveButton", &E::cloudSaveButton);
+        .Field("cloudSaveButton", &E::cloudSaveButton)
+        .Field("cloudSaveButtonSlot", &E::cloudSaveButtonSlot);
 }
 
 std::vector<KVTTMPButton*> KVTPlayMenuElements::GetPlayMenuButton(PlayMenuButtons button) const {
@@ -448,10 +449,14 @@ void KVTPlayMenuElements::UpdateWeeklyEventsBadgeSimpleMenuPosition(float offset
 }
 
 void KVTPlayMenuElements::RefreshCloudSaveButton() {
+    const bool display = KVTIQVCloudSavePlayMenuButton::shouldDisplay();
+    // The layout's slot builds the invitation only once it is to be shown.
+    if (!cloudSaveButton.Get() && display)
+        if (auto* slot = cloudSaveButtonSlot.Get()) cloudSaveButton = slot->Button();
     auto* button = cloudSaveButton.Get();
     if (!button) return;
-    button->GetObject().SetActive(KVTIQVCloudSavePlayMenuButton::shouldDisplay());
-    if (KVTIQVCloudSavePlayMenuButton::shouldDisplay()) button->UpdatePosition();
+    button->GetObject().SetActive(display);
+    if (display) button->UpdatePosition();
 }
 
 void KVTPlayMenuElements::AttachCrossPromoButtonIfNeeded() {

@@ -16,7 +16,7 @@
 // "buttonTransform", "buttonImage", "buttonSeperator", "buttonIcon",
 // "secondaryLabel". Also on elements: "dailyChallengeBadgeOverrideTargets",
 // "weeklyEventBadgeWidget", "nativeAdsObject", "nativeAdRequired",
-// "cloudSaveButton".
+// "cloudSaveButton", "cloudSaveButtonSlot".
 //
 // Features of later parts of the game reach the menu through their
 // managers' instances (daily challenges, weekly events, the events hub,
@@ -37,6 +37,7 @@
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/menus/playmenu/KVTCloudSavePlayMenuButtonSlot.h"
 #include "ui/menus/playmenu/KVTEventBadgeWidget.h"
 #include "ui/menus/playmenu/KVTIQVCloudSavePlayMenuButton.h"
 #include "ui/menus/playmenu/KVTNativeAdsDisplay.h"
@@ -164,6 +165,8 @@ public:
     Engine::Handle<KVTNativeAdsDisplay> nativeAdsObject;
     bool nativeAdRequired = false;
     Engine::Handle<KVTIQVCloudSavePlayMenuButton> cloudSaveButton;
+    // Builds cloudSaveButton when the layout places the invitation by its template.
+    Engine::Handle<KVTCloudSavePlayMenuButtonSlot> cloudSaveButtonSlot;
     KVTIPlayMenuWidget* playMenuWidget = nullptr;
 
 private:

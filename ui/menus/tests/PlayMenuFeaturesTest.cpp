@@ -4,6 +4,7 @@
 // invitation, flashing buttons and the native-ad slot.
 #include <gtest/gtest.h>
 
+#include "engine/core/ComponentRegistry.h"
 #include "events/framework/tests/EventTestKind.h"
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
 #include "game/base/tests/recorders/RecordingGameManager.h"
@@ -237,6 +238,69 @@ public:
     void HandleScreenSizeChanged() override { UpdatePosition(); }
     int placed = 0;
 };
+
+// The cloud-save feature's invitation as its template names it, with the
+// fields the template sets.
+class TemplateInvitation : public KVTIQVCloudSavePlayMenuButton {
+public:
+    static void DescribeFields(Engine::FieldTable<TemplateInvitation>& t) {
+        t.Field("backgroundParentTransform", &TemplateInvitation::background)
+            .Field("contentParentTransform", &TemplateInvitation::content)
+            .Field("cloudSaveButton", &TemplateInvitation::button)
+            .Field("bodyText", &TemplateInvitation::body)
+            .Field("offsetWithSafeArea", &TemplateInvitation::offset);
+    }
+    void UpdatePosition() override { ++placed; }
+    void HandleScreenSizeChanged() override {}
+    Engine::Handle<Engine::Object> background, content, button, body;
+    int offset = 0;
+    int placed = 0;
+};
+
+// The play menu's layouts place the invitation by its template: built only
+// once it is to be shown, and only where its type is known; without the type
+// the slot stays empty and the menu works on.
+TEST(PlayMenuFeatures, TheLayoutsSlotBuildsTheInvitationOnlyToShowItAndOnlyWithItsType) {
+    bool display = false;
+    KVTIQVCloudSavePlayMenuButton::displayRule = [&display] { return display; };
+    {
+        FeatureFixture fx;
+        ASSERT_NE(fx.menu, nullptr);
+        auto* slot = fx.e->cloudSaveButtonSlot.Get();
+        ASSERT_NE(slot, nullptr) << "the layout places the slot";
+        fx.menu->ViewWillBeShown();
+        EXPECT_EQ(slot->GetObject().ChildCount(), 0u) << "not to be shown: not built";
+        display = true;
+        fx.menu->RefreshCloudSaveButton();
+        fx.menu->RefreshCloudSaveButton();
+        EXPECT_FALSE(fx.e->cloudSaveButton);
+        EXPECT_EQ(slot->GetObject().ChildCount(), 0u) << "its type unknown: nothing left";
+    }
+    {
+        display = false;
+        FeatureFixture fx;
+        ASSERT_NE(fx.menu, nullptr);
+        fx.world.Registry().Register<TemplateInvitation>("KVTQVCloudSavePlayMenuButton");
+        auto* slot = fx.e->cloudSaveButtonSlot.Get();
+        ASSERT_NE(slot, nullptr);
+        fx.menu->ViewWillBeShown();
+        EXPECT_EQ(slot->GetObject().ChildCount(), 0u);
+        display = true;
+        fx.menu->ViewWillBeShown();
+        auto* built = dynamic_cast<TemplateInvitation*>(fx.e->cloudSaveButton.Get());
+        ASSERT_NE(built, nullptr);
+        EXPECT_EQ(built->GetObject().Parent(), &slot->GetObject());
+        EXPECT_TRUE(built->GetObject().IsActiveSelf());
+        EXPECT_EQ(built->placed, 1);
+        EXPECT_TRUE(built->button && built->body) << "its references resolved";
+        display = false;
+        fx.menu->RefreshCloudSaveButton();
+        EXPECT_FALSE(built->GetObject().IsActiveSelf());
+        EXPECT_EQ(slot->Button(), built) << "built once";
+        EXPECT_EQ(slot->GetObject().ChildCount(), 1u);
+    }
+    KVTIQVCloudSavePlayMenuButton::displayRule = nullptr;
+}
 
 TEST(PlayMenuFeatures, CloudSaveInvitationFlashingAndTheNativeAdSlot) {
     FeatureFixture fx;
