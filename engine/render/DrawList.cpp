@@ -29,6 +29,7 @@ bool Culled(Vector2 a, Vector2 b, Vector2 c, CullMode cull) {
 void DrawList::Begin(const CameraProjection& camera) {
     camera_ = camera;
     Clear();
+    maskedImages_.BeginFrame();
 }
 
 void DrawList::Clear() {
@@ -40,6 +41,8 @@ void DrawList::Clear() {
 
 bool DrawList::AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
                        SortKey key, Color colour) {
+    if (MaskedImage::Applies(material))
+        return AddMaskedImage(mesh, localToWorld, material, key, colour);
     if (!Add(mesh.Vertices(), {}, mesh.UVs(0), mesh.Colors(), mesh.Triangles(), localToWorld,
              material, key, colour, material.Cull()))
         return false;
@@ -68,6 +71,81 @@ bool DrawList::AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Ma
             material.Cull()))
         items_.back().depth = depth;
     return true;
+}
+
+bool DrawList::AddMaskedImage(const Mesh& mesh, const Matrix4x4& localToWorld,
+                              const Material& material, SortKey key, Color colour) {
+    const std::vector<Vector3>& positions = mesh.Vertices();
+    const std::vector<Vector4>& imageUvs = mesh.UVs(MaskedImage::kImageUvSet);
+    const std::vector<Vector4>& maskUvs = mesh.UVs(MaskedImage::kMaskUvSet);
+    const std::vector<int>& triangles = mesh.Triangles();
+    if (positions.size() < 3 || imageUvs.size() != positions.size() || triangles.size() < 3)
+        return false;
+    MaskedImage::Inputs in = MaskedImage::FromMaterial(material);
+    Vector2 lo(INFINITY, INFINITY), hi(-INFINITY, -INFINITY);
+    for (const Vector4& uv : imageUvs) {
+        lo = {std::min(lo.x, uv.x), std::min(lo.y, uv.y)};
+        hi = {std::max(hi.x, uv.x), std::max(hi.y, uv.y)};
+    }
+    const Vector2 size(hi.x - lo.x, hi.y - lo.y);
+    if (!(size.x > 0 && size.y > 0)) return false;
+    in.imageMin = lo;
+    in.imageSize = size;
+    // The mask's coordinates as an affine function of the picture's, from
+    // the first triangle whose picture coordinates span an area.
+    bool mapped = false;
+    if (maskUvs.size() == positions.size() && in.mask) {
+        for (size_t t = 0; t + 2 < triangles.size() && !mapped; t += 3) {
+            const Vector4 &a = imageUvs[triangles[t]], &b = imageUvs[triangles[t + 1]],
+                          &c = imageUvs[triangles[t + 2]];
+            const Vector4 &ma = maskUvs[triangles[t]], &mb = maskUvs[triangles[t + 1]],
+                          &mc = maskUvs[triangles[t + 2]];
+            const float e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - a.x, e2y = c.y - a.y;
+            const float det = e1x * e2y - e2x * e1y;
+            if (std::fabs(det) < 1e-12f) continue;
+            // d(mask)/du and d(mask)/dv by Cramer's rule.
+            const Vector2 m1(mb.x - ma.x, mb.y - ma.y), m2(mc.x - ma.x, mc.y - ma.y);
+            const Vector2 dmdu = (m1 * e2y - m2 * e1y) * (1.0f / det);
+            const Vector2 dmdv = (m2 * e1x - m1 * e2x) * (1.0f / det);
+            in.maskAtMin = Vector2(ma.x, ma.y) + dmdu * (lo.x - a.x) + dmdv * (lo.y - a.y);
+            in.maskDu = dmdu * size.x;
+            in.maskDv = dmdv * size.y;
+            mapped = true;
+        }
+    }
+    if (!mapped) in.mask = nullptr;
+    const std::vector<Color>& colours = mesh.Colors();
+    if (!colours.empty()) {
+        float sum = 0;
+        for (const Color& c : colours) sum += c.r;
+        in.fill = sum / static_cast<float>(colours.size());
+    }
+    // Baked at about the mesh's size on the target, in steps of 8 pixels.
+    float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    for (const Vector3& p : positions) {
+        const Vector3 s = camera_.WorldToScreenPoint(localToWorld.MultiplyPoint3x4(p));
+        minX = std::min(minX, s.x);
+        maxX = std::max(maxX, s.x);
+        minY = std::min(minY, s.y);
+        maxY = std::max(maxY, s.y);
+    }
+    auto bakeSide = [](float pixels) {
+        if (!(pixels > 0)) return 8;
+        const int n = static_cast<int>(std::ceil(std::min(pixels, 1024.0f) / 8.0f)) * 8;
+        return std::clamp(n, 8, MaskedImage::kMaxBakeSize);
+    };
+    in.width = bakeSide(maxX - minX);
+    in.height = bakeSide(maxY - minY);
+    std::shared_ptr<Texture> baked = maskedImages_.Get(in);
+    const Material::DrawState& state = material.State();
+    maskedMaterial_.SetMainTexture(std::move(baked));
+    maskedMaterial_.SetTextureScale(Material::kMainTexture, {1.0f / size.x, 1.0f / size.y});
+    maskedMaterial_.SetTextureOffset(Material::kMainTexture, {-lo.x / size.x, -lo.y / size.y});
+    maskedMaterial_.SetMainColor(state.tint);
+    maskedMaterial_.SetBlend(state.blend);
+    maskedMaterial_.SetCull(material.Cull());
+    return Add(positions, {}, imageUvs, {}, triangles, localToWorld, maskedMaterial_, key, colour,
+               material.Cull());
 }
 
 bool DrawList::AddGeometry(std::span<const Vector3> positions, std::span<const Vector2> uvs,
@@ -101,7 +179,8 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
                      : i < uvs4.size() ? Vector2(uvs4[i].x, uvs4[i].y)
                                        : Vector2();
         v.uv = {uv.x * uvScale_.x + uvOffset_.x, uv.y * uvScale_.y + uvOffset_.y};
-        v.colour = (i < colours.size() ? colours[i] : Color::White()) * tint;
+        v.colour =
+            (i < colours.size() && !state.ignoreVertexColors ? colours[i] : Color::White()) * tint;
     }
     const float nearZ = camera_.Settings().nearClip, farZ = camera_.Settings().farClip;
     remap_.assign(n, -1);

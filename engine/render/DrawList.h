@@ -13,6 +13,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/CameraProjection.h"
+#include "engine/render/MaskedImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/ScreenVertex.h"
 
@@ -77,6 +78,9 @@ private:
         Color colour;
     };
 
+    // A mesh of a MaskedImage material: baked, then drawn as a textured mesh.
+    bool AddMaskedImage(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
+                        SortKey key, Color colour);
     bool Add(std::span<const Vector3> positions, std::span<const Vector2> uvs,
              std::span<const Vector4> uvs4, std::span<const Color> colours,
              std::span<const int> indices, const Matrix4x4& localToWorld, const Material& material,
@@ -103,6 +107,8 @@ private:
     Vector2 uvOffset_;
     bool hasTexture_ = false;
     std::uint32_t sequence_ = 0;
+    MaskedImageCache maskedImages_;
+    Material maskedMaterial_;
 };
 
 }  // namespace Engine

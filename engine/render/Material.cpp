@@ -105,7 +105,17 @@ const Material::DrawState& Material::State() const {
     s.tint = Color(s.tint.r * tint.r, s.tint.g * tint.g, s.tint.b * tint.b, s.tint.a * tint.a);
     s.tint.a *= std::clamp(GetFloat(kAlpha, 1.0f), 0.0f, 1.0f);
     s.add = GetColor(kColorAdd, Color(0, 0, 0, 0));
+    if (const float screen = std::clamp(GetColor(kScreenAmount, Color(0, 0, 0, 0)).a, 0.0f, 1.0f);
+        screen > 0) {
+        // c + (1 - c) a = c (1 - a) + a: a darker tint plus white added.
+        s.tint = Color(s.tint.r * (1 - screen), s.tint.g * (1 - screen), s.tint.b * (1 - screen),
+                       s.tint.a);
+        const float w = std::clamp(s.add.a, 0.0f, 1.0f);
+        s.add = Color(std::min(1.0f, s.add.r * w + screen), std::min(1.0f, s.add.g * w + screen),
+                      std::min(1.0f, s.add.b * w + screen), 1.0f);
+    }
     s.hasAdd = s.add.a > 0 && (s.add.r > 0 || s.add.g > 0 || s.add.b > 0);
+    s.ignoreVertexColors = GetFloat(kIgnoreVertexColors, 0.0f) >= 0.5f;
     s.blend = blend_;
     s.litByFacing = IsLitShader(shader_);
     state_ = s;

@@ -8,6 +8,10 @@
 //   "_ColorAdd"  colour added on top, weighted by its alpha (none)
 //   "_ColorTint" a second tint, multiplied with "_Color" (white)
 //   "_Alpha"     alpha multiplier (1)
+//   "_ScreenAmount" colour whose alpha a lightens the drawing as a screen
+//                with white: c becomes c + (1 - c) a (0); drawn as a tint of
+//                1 - a and an additive a, so it suits opaque textures
+//   "_IgnoreVertexColors" float; 1 draws as if every vertex were white (0)
 // plus the blend mode. Other properties are stored for game code and ignored
 // by drawing. Copying a material makes an independent instance.
 //
@@ -18,6 +22,9 @@
 // kLitAmbient of its colour). Every other name draws unshaded.
 //
 // Loadable by resource path from a ".material" file (JSON):
+// The shader name MaskedImage::kShader draws a picture through a mask (see
+// MaskedImage.h).
+//
 //   {"shader": "Cards/Default", "blend": "alpha" | "additive" | "opaque",
 //    "cull": "back" | "off" | "front",
 //    "colors": {"_Color": [1, 1, 1, 1]}, "floats": {"_GleamSpeed": 2},
@@ -44,6 +51,8 @@ public:
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kColorAdd = "_ColorAdd";
     static constexpr std::string_view kAlpha = "_Alpha";
+    static constexpr std::string_view kScreenAmount = "_ScreenAmount";
+    static constexpr std::string_view kIgnoreVertexColors = "_IgnoreVertexColors";
     static constexpr std::string_view kLitShader = "Lit";
     static constexpr float kLitAmbient = 0.45f;
     // The name's last "/" part is kLitShader.
@@ -101,6 +110,7 @@ public:
         BlendMode blend = BlendMode::Alpha;
         bool hasAdd = false;
         bool litByFacing = false;
+        bool ignoreVertexColors = false;
     };
     const DrawState& State() const;
     // Rises on every change.

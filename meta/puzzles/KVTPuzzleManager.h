@@ -140,9 +140,10 @@ public:
     void SaveMyData(KVTIStorageWriter& writer) override;
     virtual std::shared_ptr<KVTPuzzleProgress> CreatePuzzleProgress();
 
-protected:
     // The table backgrounds the puzzles lock and unlock: the game logic's.
     virtual KVTCustomizationOptions* PlayCustomizationOptions() const;
+
+protected:
     // Turns reminders on or off and refreshes the scheduled notifications.
     void DoSetPuzzlePieceNotificationsEnabled(bool enable);
     void ShowOpenOSNotificationPagePrompt();

@@ -1,0 +1,213 @@
+#include "engine/render/MaskedImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+bool MaskedImage::Applies(const Material& material) {
+    return material.ShaderName() == kShader;
+}
+
+MaskedImage::Inputs MaskedImage::FromMaterial(const Material& material) {
+    Inputs in;
+    in.image = material.GetTexture(kImageTexture).get();
+    in.mask = material.GetTexture(kMaskTexture).get();
+    in.bevel = std::clamp(material.GetColor(kBevelFadeOut, Color(1, 1, 1, 1)).a, 0.0f, 1.0f);
+    in.add = material.GetColor(Material::kColorAdd, Color(0, 0, 0, 0));
+    in.empty = material.GetColor(kEmptyColor, kDefaultEmptyColor);
+    return in;
+}
+
+namespace {
+
+// What one bake reads, in the bake loop's own units.
+struct BakeSetup {
+    const Color32* mask = nullptr;
+    int mw = 1, mh = 1;
+    const Color32* image = nullptr;
+    int iw = 1, ih = 1;
+    Color32 empty;
+    int addR = 0, addG = 0, addB = 0;
+    int fill256 = 256;
+    int bevel256 = 256;
+};
+
+// One row: `kImage` samples the picture (bilinear unless `kNearest`),
+// `kWholeFill` shows it without any of the empty look.
+template <bool kImage, bool kNearest, bool kWholeFill>
+void BakeRow(const BakeSetup& b, Color32* row, int w, const Color32* r0, const Color32* r1, int fy,
+             std::int64_t ix, std::int64_t imgStep, std::int64_t mx, std::int64_t my,
+             std::int64_t maskStepX, std::int64_t maskStepY) {
+    const std::int64_t imgMaxX = static_cast<std::int64_t>(b.iw - 1) << 16;
+    for (int i = 0; i < w; ++i, ix += imgStep, mx += maskStepX, my += maskStepY) {
+        int coverage = 255, bright = 256;
+        if (b.mask) {
+            const int x = std::clamp(static_cast<int>(mx >> 16), 0, b.mw - 1);
+            const int y = std::clamp(static_cast<int>(my >> 16), 0, b.mh - 1);
+            const Color32 mt = b.mask[static_cast<size_t>(y) * b.mw + x];
+            if (mt.a == 0) {
+                row[i] = Color32(0, 0, 0, 0);
+                continue;
+            }
+            coverage = mt.a;
+            // 128 leaves the picture: bright = 1 + (r / 127.5 - 1) * bevel.
+            bright = 256 + ((mt.r * 2 - 255) * b.bevel256) / 255;
+        }
+        int r = b.empty.r, g = b.empty.g, bl = b.empty.b, a = b.empty.a;
+        if constexpr (kImage) {
+            const std::int64_t cx = std::clamp<std::int64_t>(ix, 0, imgMaxX);
+            const int x0 = static_cast<int>(cx >> 16);
+            int ir, ig, ib, ia;
+            if constexpr (kNearest) {
+                const Color32 p = r0[x0];
+                ir = p.r, ig = p.g, ib = p.b, ia = p.a;
+            } else {
+                const int x1 = std::min(x0 + 1, b.iw - 1);
+                const int fx = static_cast<int>((cx >> 8) & 0xFF);
+                const Color32 p00 = r0[x0], p01 = r0[x1], p10 = r1[x0], p11 = r1[x1];
+                auto mix = [&](int c00, int c01, int c10, int c11) {
+                    const int top = c00 * 256 + (c01 - c00) * fx;
+                    const int bottom = c10 * 256 + (c11 - c10) * fx;
+                    return (top * 256 + (bottom - top) * fy) >> 16;
+                };
+                ir = mix(p00.r, p01.r, p10.r, p11.r);
+                ig = mix(p00.g, p01.g, p10.g, p11.g);
+                ib = mix(p00.b, p01.b, p10.b, p11.b);
+                ia = mix(p00.a, p01.a, p10.a, p11.a);
+            }
+            if constexpr (kWholeFill) {
+                r = ir, g = ig, bl = ib, a = ia;
+            } else {
+                r += ((ir - r) * b.fill256) >> 8;
+                g += ((ig - g) * b.fill256) >> 8;
+                bl += ((ib - bl) * b.fill256) >> 8;
+                a += ((ia - a) * b.fill256) >> 8;
+            }
+        }
+        row[i] = Color32(static_cast<std::uint8_t>(std::min(255, ((r * bright) >> 8) + b.addR)),
+                         static_cast<std::uint8_t>(std::min(255, ((g * bright) >> 8) + b.addG)),
+                         static_cast<std::uint8_t>(std::min(255, ((bl * bright) >> 8) + b.addB)),
+                         static_cast<std::uint8_t>((a * coverage + 127) / 255));
+    }
+}
+
+int ToByteUnits(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+void MaskedImage::Bake(const Inputs& in, Texture& out) {
+    const int w = std::clamp(in.width, 1, kMaxBakeSize), h = std::clamp(in.height, 1, kMaxBakeSize);
+    if (out.Width() != w || out.Height() != h) out.Resize(w, h);
+    const std::span<Color32> px = out.Pixels();
+    const float fill = std::clamp(in.fill, 0.0f, 1.0f);
+    const bool needImage = in.image != nullptr && fill > 0;
+    BakeSetup b;
+    b.empty = Color32(in.empty);
+    b.addR = ToByteUnits(in.add.r);
+    b.addG = ToByteUnits(in.add.g);
+    b.addB = ToByteUnits(in.add.b);
+    b.fill256 = static_cast<int>(std::lround(fill * 256));
+    b.bevel256 = static_cast<int>(std::lround(std::clamp(in.bevel, 0.0f, 1.0f) * 256));
+    if (in.mask) {
+        b.mask = in.mask->Pixels().data();
+        b.mw = in.mask->Width();
+        b.mh = in.mask->Height();
+    }
+    if (in.image) {
+        b.image = in.image->Pixels().data();
+        b.iw = in.image->Width();
+        b.ih = in.image->Height();
+    }
+    // Coordinates in 16.16 fixed point: the picture's rectangle is
+    // axis-aligned, so along a row only its x moves.
+    constexpr float kOne = 65536.0f;
+    const float dsx = 1.0f / static_cast<float>(w);
+    const auto imgStep = static_cast<std::int64_t>(in.imageSize.x * dsx * b.iw * kOne);
+    const auto maskStepX = static_cast<std::int64_t>(in.maskDu.x * dsx * b.mw * kOne);
+    const auto maskStepY = static_cast<std::int64_t>(-in.maskDu.y * dsx * b.mh * kOne);
+    // At a texel or more of the picture a baked texel, its nearest texel
+    // shows as much as a blend of four.
+    const bool nearest = in.imageSize.x * b.iw * dsx >= 1.0f &&
+                         in.imageSize.y * b.ih / static_cast<float>(h) >= 1.0f;
+    const bool whole = b.fill256 >= 256;
+    using Row =
+        void (*)(const BakeSetup&, Color32*, int, const Color32*, const Color32*, int, std::int64_t,
+                 std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t);
+    Row bakeRow = &BakeRow<false, false, false>;
+    if (needImage) {
+        bakeRow = nearest ? (whole ? &BakeRow<true, true, true> : &BakeRow<true, true, false>)
+                          : (whole ? &BakeRow<true, false, true> : &BakeRow<true, false, false>);
+    }
+    const float s0 = 0.5f * dsx;
+    for (int j = 0; j < h; ++j) {
+        const float t = 1.0f - (static_cast<float>(j) + 0.5f) / static_cast<float>(h);
+        // The picture's row (or two, and the blend between them).
+        const Color32* r0 = nullptr;
+        const Color32* r1 = nullptr;
+        int fy = 0;
+        if (needImage) {
+            const float v = in.imageMin.y + in.imageSize.y * t;
+            const float y = std::clamp((1.0f - v) * static_cast<float>(b.ih) - (nearest ? 0 : 0.5f),
+                                       0.0f, static_cast<float>(b.ih - 1));
+            const int y0 = static_cast<int>(y), y1 = std::min(y0 + 1, b.ih - 1);
+            fy = static_cast<int>((y - static_cast<float>(y0)) * 256);
+            r0 = b.image + static_cast<size_t>(y0) * b.iw;
+            r1 = b.image + static_cast<size_t>(y1) * b.iw;
+        }
+        const std::int64_t ix = static_cast<std::int64_t>(
+            ((in.imageMin.x + in.imageSize.x * s0) * static_cast<float>(b.iw) -
+             (nearest ? 0 : 0.5f)) *
+            kOne);
+        const Vector2 m0 = in.maskAtMin + in.maskDu * s0 + in.maskDv * t;
+        const auto mx = static_cast<std::int64_t>(m0.x * b.mw * kOne);
+        const auto my = static_cast<std::int64_t>((1.0f - m0.y) * b.mh * kOne);
+        bakeRow(b, px.data() + static_cast<size_t>(j) * w, w, r0, r1, fy, ix, imgStep, mx, my,
+                maskStepX, maskStepY);
+    }
+    out.Apply();
+}
+
+void MaskedImageCache::BeginFrame() {
+    ++frame_;
+    // Entries used in the frame before stay; older ones go.
+    std::erase_if(entries_, [&](const Entry& e) { return e.frame + 1 < frame_; });
+}
+
+MaskedImageCache::Key MaskedImageCache::KeyOf(const MaskedImage::Inputs& in) {
+    Key k{};
+    k.image[0] = in.image ? in.image->Id() : 0;
+    k.image[1] = in.image ? in.image->Version() : 0;
+    k.mask[0] = in.mask ? in.mask->Id() : 0;
+    k.mask[1] = in.mask ? in.mask->Version() : 0;
+    const float v[19] = {in.imageMin.x,  in.imageMin.y,  in.imageSize.x, in.imageSize.y,
+                         in.maskAtMin.x, in.maskAtMin.y, in.maskDu.x,    in.maskDu.y,
+                         in.maskDv.x,    in.maskDv.y,    in.fill,        in.bevel,
+                         in.add.r,       in.add.g,       in.add.b,       in.empty.r,
+                         in.empty.g,     in.empty.b,     in.empty.a};
+    std::copy(std::begin(v), std::end(v), k.values);
+    k.width = in.width;
+    k.height = in.height;
+    return k;
+}
+
+std::shared_ptr<Texture> MaskedImageCache::Get(const MaskedImage::Inputs& in) {
+    const Key key = KeyOf(in);
+    for (Entry& e : entries_) {
+        if (e.key == key) {
+            e.frame = frame_;
+            return e.texture;
+        }
+    }
+    auto texture = std::make_shared<Texture>(in.width, in.height, "masked image");
+    MaskedImage::Bake(in, *texture);
+    entries_.push_back({key, std::move(texture), frame_});
+    return entries_.back().texture;
+}
+
+}  // namespace Engine

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/render/CameraProjection.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MaskedImage.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color32 kBackground(0, 0, 255, 255);
+
+std::shared_ptr<Texture> Filled(int w, int h, Color32 (*at)(int x, int y)) {
+    auto t = std::make_shared<Texture>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) t->SetPixel(x, y, at(x, y));
+    return t;
+}
+
+// A 64x64 target, one world unit a pixel, and a 64x64 quad filling it.
+struct Frame {
+    RenderTarget target{64, 64};
+    CameraProjection camera;
+    DrawList list;
+    Mesh quad = Mesh::Quad(64, 64);
+    Frame() {
+        CameraSettings s;
+        s.orthographicSize = 32;
+        camera.Update(s, {0, 0, -10}, Quaternion::Identity(), 64, 64);
+    }
+    void Draw(const Material& m) {
+        list.Begin(camera);
+        list.AddMesh(quad, Matrix4x4::Identity(), m, {});
+        target.Device().Clear(kBackground);
+        list.Sort();
+        list.Submit(target.Device());
+        target.FinishDrawing();
+    }
+    Color32 At(int x, int y) const { return target.ReadPixel(x, y); }
+};
+
+// Picture: red on the left half, green on the right. Mask: the left half of
+// its first row of two cells (a 2x2 atlas) is the shape; the bevel is flat
+// apart from a dark column at the shape's left edge.
+Material PieceMaterial() {
+    Material m(std::string(MaskedImage::kShader));
+    m.SetTexture(MaskedImage::kImageTexture, Filled(32, 32, [](int x, int) {
+                     return x < 16 ? Color32(255, 0, 0) : Color32(0, 255, 0);
+                 }));
+    m.SetTexture(MaskedImage::kMaskTexture, Filled(64, 64, [](int x, int y) {
+                     if (y >= 32 || x >= 16) return Color32(0, 0, 0, 0);
+                     return Color32(x < 4 ? 64 : 128, 0, 0, 255);
+                 }));
+    return m;
+}
+
+void UseAtlasCell(Mesh& quad) {
+    // The top-left cell of a 2x2 atlas; V grows upwards.
+    const std::vector<Vector2> cell = {{0, 0.5f}, {0, 1}, {0.5f, 1}, {0.5f, 0.5f}};
+    ASSERT_TRUE(quad.SetUVs(MaskedImage::kMaskUvSet, cell));
+}
+
+TEST(MaskedImageEffect, CutsThePictureByTheMaskCellAndShadesTheBevel) {
+    Frame f;
+    UseAtlasCell(f.quad);
+    f.quad.SetColors(std::vector<Color>(4, Color::White()));
+    Material m = PieceMaterial();
+    f.Draw(m);
+    // Inside the shape (left half of the cell) the picture's red; its left
+    // edge column darkened to half; outside the shape the background.
+    EXPECT_EQ(f.At(40, 20), kBackground);
+    EXPECT_EQ(f.At(20, 20), Color32(255, 0, 0));
+    const Color32 edge = f.At(2, 20);
+    EXPECT_NEAR(edge.r, 128, 3);
+    EXPECT_EQ(f.At(20, 60), Color32(255, 0, 0));
+
+    // Without bevel the edge shows the picture as it is.
+    m.SetColor(MaskedImage::kBevelFadeOut, Color(1, 1, 1, 0));
+    f.Draw(m);
+    EXPECT_EQ(f.At(2, 20), Color32(255, 0, 0));
+
+    // A flash adds its colour inside the shape only.
+    m.SetColor(Material::kColorAdd, Color(1, 1, 1, 0));
+    f.Draw(m);
+    EXPECT_EQ(f.At(20, 20), Color32(255, 255, 255));
+    EXPECT_EQ(f.At(40, 20), kBackground);
+}
+
+TEST(MaskedImageEffect, VertexColourZeroDrawsTheEmptySilhouetteAndTintStillApplies) {
+    Frame f;
+    UseAtlasCell(f.quad);
+    f.quad.SetColors(std::vector<Color>(4, Color(0, 0, 0, 0)));
+    Material m = PieceMaterial();
+    m.SetColor(MaskedImage::kEmptyColor, Color(1, 1, 1, 0.5f));
+    f.Draw(m);
+    // Half-transparent white over blue inside the shape; outside untouched.
+    const Color32 inside = f.At(20, 20);
+    EXPECT_NEAR(inside.r, 128, 3);
+    EXPECT_NEAR(inside.b, 255, 1);
+    EXPECT_EQ(f.At(40, 20), kBackground);
+
+    // The tint fades the whole cut-out.
+    f.quad.SetColors(std::vector<Color>(4, Color::White()));
+    m.SetMainColor(Color(1, 1, 1, 0));
+    f.Draw(m);
+    EXPECT_EQ(f.At(20, 20), kBackground);
+}
+
+TEST(MaskedImageEffect, BakesAreKeptWhileUsedAndRebuiltWhenTheInputsChange) {
+    MaskedImageCache cache;
+    Material m = PieceMaterial();
+    MaskedImage::Inputs in = MaskedImage::FromMaterial(m);
+    in.imageSize = {1, 1};
+    in.width = in.height = 16;
+    cache.BeginFrame();
+    auto first = cache.Get(in);
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Get(in), first);
+    in.fill = 0;
+    EXPECT_NE(cache.Get(in), first);
+    EXPECT_EQ(cache.Size(), 2u);
+    // Two frames without asking: dropped.
+    cache.BeginFrame();
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Size(), 0u);
+}
+
+TEST(MaterialEffects, ScreenAmountLightensAndVertexColoursCanBeIgnored) {
+    Frame f;
+    f.quad.SetColors(std::vector<Color>(4, Color(0, 0, 0, 0)));
+    Material m;
+    m.SetMainTexture(Filled(8, 8, [](int, int) { return Color32(0, 0, 0); }));
+    f.Draw(m);
+    // Vertex colour 0 draws nothing.
+    EXPECT_EQ(f.At(32, 32), kBackground);
+    m.SetFloat(Material::kIgnoreVertexColors, 1);
+    f.Draw(m);
+    EXPECT_EQ(f.At(32, 32), Color32(0, 0, 0));
+    // Black screened with white at one half: mid grey.
+    m.SetColor(Material::kScreenAmount, Color(1, 1, 1, 0.5f));
+    f.Draw(m);
+    const Color32 grey = f.At(32, 32);
+    EXPECT_NEAR(grey.r, 128, 3);
+    EXPECT_NEAR(grey.g, 128, 3);
+    EXPECT_NEAR(grey.b, 128, 3);
+}
+
+}  // namespace
+}  // namespace Engine

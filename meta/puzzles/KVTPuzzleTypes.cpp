@@ -1,0 +1,14 @@
+#include "meta/puzzles/KVTPuzzleTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "meta/puzzles/KVTPuzzleProgressView.h"
+
+namespace KVT::Common {
+
+void RegisterPuzzleTypes(Engine::World& world) {
+    auto& r = world.Registry();
+    r.Register<KVTPuzzleProgressView>("KVTPuzzleProgressView");
+}
+
+}  // namespace KVT::Common
