@@ -41,7 +41,11 @@ public:
     float GetMaxGameRectSizeRatio() const override { return 0.9f; }
     // The game's own steps, for the tests that need one alone.
     using KVTMiniGameMemory::CheckForGameWon;
+    using KVTMiniGameMemory::CreateCards;
     using KVTMiniGameMemory::GetGameRect;
+    using KVTMiniGameMemory::LayoutCards;
+    using KVTMiniGameMemory::UpdateCardImages;
+    using KVTMiniGameMemory::UpdateCardScales;
 
     std::optional<Engine::Sprite> icon;
 };
@@ -62,7 +66,8 @@ struct BrainTraining : KVTIBrainTrainingMiniGameEvents {
 };
 
 struct MiniGameMemoryFixture : ::testing::Test, ControlsTest::ControlsFixture {
-    MiniGameMemoryFixture() : ControlsFixture(1080, 1920) {
+    explicit MiniGameMemoryFixture(int width = 1080, int height = 1920)
+        : ControlsFixture(width, height) {
         Engine::RegisterRenderTypes(world);
         RegisterMiniGameMemoryTypes(world);
         fonts.AddDefaultFont();
@@ -83,13 +88,19 @@ struct MiniGameMemoryFixture : ::testing::Test, ControlsTest::ControlsFixture {
     }
     ~MiniGameMemoryFixture() override { fs::remove_all(cache); }
 
+    // The running test's name, or "bench" outside a test.
+    static std::string RunName() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return info ? info->name() : "bench";
+    }
+    void TestBody() override {}
+
     KVTMiniGameMemoryServices Services() {
         KVTMiniGameMemoryServices s;
         s.uiManager = ui.get();
         s.mainCamera = [this] { return mainCamera; };
         s.playAreaCameraRect = [this] {
-            const float h = 10.0f, w = h * 1080.0f / 1920.0f;
-            (void)this;
+            const float h = 10.0f, w = h * mainCamera->Aspect();
             return Engine::Rect(-w / 2, -h / 2, w, h);
         };
         s.playAreaCardSize = [] { return Engine::Vector2(0.7f, 1.0f); };
@@ -173,9 +184,8 @@ struct MiniGameMemoryFixture : ::testing::Test, ControlsTest::ControlsFixture {
         return frame.GetPixel(static_cast<int>(s.x), frame.Height() - 1 - static_cast<int>(s.y));
     }
 
-    fs::path cache = fs::temp_directory_path() /
-                     ("memory-game-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path cache =
+        fs::temp_directory_path() / ("memory-game-" + std::to_string(::getpid()) + "-" + RunName());
     Common::KVTStandardCardArt art = Common::KVTStandardCardArt::Make();
     Engine::Text::FontLibrary fonts;
     std::shared_ptr<Engine::UI::UiServices> uiServices;

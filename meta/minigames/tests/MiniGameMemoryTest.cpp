@@ -348,5 +348,74 @@ TEST_F(MiniGameMemoryTest, AScreenChangeMidDealPlacesTheCardsAndPointSoundsStayI
     EXPECT_TRUE(g->GetMiniGameBaseRelatedAnalytics({}).empty()) << "no brain-training event";
 }
 
+TEST_F(MiniGameMemoryTest, TheDealFliesFromBelowTheViewAndTheScreenSlidesOut) {
+    auto g = MakeGame();
+    Activate(*g);
+    for (int i = 0; i < 40 && Events().empty(); ++i) Step();
+    ASSERT_EQ(Events(), std::vector<std::string>{"Game dealt"});
+    // The last card waits below the view, at the horizontal centre.
+    const Engine::Vector3 start = g->GetCards()[23]->GetTransform().Position();
+    EXPECT_NEAR(start.x, 0.0f, 1e-3);
+    EXPECT_NEAR(start.y, -5.0f - 0.51f * g->GetCurrCardScale().x, 1e-3);
+    Steps(40);
+    EXPECT_NEAR(g->GetCards()[23]->GetTransform().Position().y,
+                g->GetGameRect().y + g->GetCurrCardScale().x / 2, 1e-3);
+
+    // Out: the card area leaves to the right with the screen.
+    int dismissed = 0;
+    g->StartDismissAnimation([&] { ++dismissed; });
+    EXPECT_TRUE(g->IsPerformingDismissAnimation());
+    Steps(10);
+    EXPECT_FALSE(g->IsPerformingDismissAnimation());
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_NEAR(g->references->gameObjectsRoot->GetTransform().LocalPosition().x,
+                10.0f * 1080 / 1920 * 7 / 6, 1e-3);
+}
+
+TEST_F(MiniGameMemoryTest, ABrokenStoredGameIsDealtAnewAndAMaxedOutEventSaysSo) {
+    brainTraining.emplace();
+    brainTraining->maxedOut = true;
+    Common::KVTDictionaryStorage store;
+    store.SetString(KVTMiniGameMemory::CARD_LIST_DATA_STRING_KEY, "1111");
+    store.SetString(KVTMiniGameMemory::IS_FACING_FRONT_DATA_STRING_KEY, "1");
+    auto g = MakeGame();
+    g->LoadMyData(store);
+    EXPECT_FALSE(g->HasGameInProgress());
+    Activate(*g);
+    EXPECT_TRUE(g->shouldPerformDealAnimation);
+    EXPECT_EQ(g->GetCards().size(), 24u);
+    Steps(60);
+    ASSERT_FALSE(analytics.events.empty());
+    EXPECT_EQ(
+        analytics.events[0].parameters.at("parameter_brain_training_event_is_maxed_out_point"),
+        "True");
+    EXPECT_TRUE(g->HasCollectedAllMiniGamePoints());
+}
+
+class MiniGameMemoryLandscapeTest : public MiniGameMemoryFixture {
+protected:
+    MiniGameMemoryLandscapeTest() : MiniGameMemoryFixture(1920, 1080) {}
+};
+
+TEST_F(MiniGameMemoryLandscapeTest, TheBoardTakesItsShareOfTheHeightAndRendersSideways) {
+    auto g = MakeGame();
+    Activate(*g);
+    Steps(60);
+    const Engine::Rect board = g->GetGameRect();
+    EXPECT_NEAR(board.height, 0.9f * 10.0f, 1e-3);
+    EXPECT_NEAR(board.width / board.height, 0.7f, 1e-3);
+    auto* ui = g->references->uiController.Get();
+    ASSERT_NE(ui->currentlyDisplayedElement, nullptr);
+    EXPECT_EQ(ui->currentlyDisplayedElement->GetObject().Name(), "KVTMiniGameMemoryLandscape");
+    auto frame = Render("memory_landscape_dealt");
+    Engine::Camera& game = *g->GetMainCamera();
+    const Engine::Color32 centre =
+        PixelAt(*frame, game, {board.x + board.width / 2, board.y + board.height / 2, 0});
+    EXPECT_GT(centre.g, centre.r + 40) << "the board's felt in the empty cell";
+    // Beside the board, the screen's own backdrop.
+    const Engine::Color32 side = frame->GetPixel(100, 540);
+    EXPECT_LT(side.r + side.g + side.b, 200);
+}
+
 }  // namespace
 }  // namespace KVT::MiniGames::Testing

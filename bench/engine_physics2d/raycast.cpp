@@ -1,0 +1,41 @@
+// One touch's ray against the memory game's board: 24 card boxes in a grid,
+// turned half over like cards showing their backs, in a world that also holds
+// 200 objects without colliders; the nearest 4 hits on one layer are kept.
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+
+namespace {
+
+void BM_RayAgainstMemoryBoard(benchmark::State& state) {
+    Engine::WorldSettings settings;
+    settings.resourceRoot = "no-resources";
+    settings.filesFolder = "no-files";
+    Engine::World world(settings);
+    for (int i = 0; i < 200; ++i) world.CreateObject("scenery");
+    Engine::Object& board = world.CreateObject("board");
+    for (int k = 0; k < 24; ++k) {
+        Engine::Object& card = world.CreateObject("card", board);
+        card.SetLayer(12);
+        card.GetTransform().SetLocalPosition({(k % 5) * 1.0f, (k / 5) * 1.4f, 0.0f});
+        card.GetTransform().SetLocalEulerAngles({0, 180, 0});
+        card.GetTransform().SetLocalScale({1.2f, 1.2f, 0.0f});
+        card.Add<Engine::BoxCollider2D>().size = {0.7f, 1.0f};
+    }
+    Engine::Physics2D physics(world);
+    std::array<Engine::RaycastHit2D, 4> hits{};
+    const Engine::Ray ray({2.1f, 2.9f, -10.0f}, Engine::Vector3::Forward());
+    for (auto _ : state) {
+        const int n = physics.GetRayIntersectionNonAlloc(ray, hits, 1000.0f,
+                                                         Engine::Physics2D::LayerMask(12));
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_RayAgainstMemoryBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
