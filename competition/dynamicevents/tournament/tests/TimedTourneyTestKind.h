@@ -49,14 +49,20 @@ public:
         if (!definition) return nullptr;
         return std::make_shared<TestTourneyInstance>(this, definition, &schedule());
     }
-    ScreenPtr InitScreenPrefab(TBXDynamicEventDefinitionBase*) override { return nullptr; }
-    // The entry points the tournament screen was opened with.
+    // The entry points the tournament screen was opened with; the screen
+    // itself is made only with realScreens.
     std::vector<std::string> screensOpened;
-    ScreenPtr CreateAndShowEventScreen(TBXDynamicEventDefinitionBase*, TBXInstancePtr,
-                                       const std::string& entry, std::function<void()>,
-                                       std::function<void()>, bool, bool) override {
+    bool realScreens = false;
+    ScreenPtr CreateAndShowEventScreen(TBXDynamicEventDefinitionBase* definition,
+                                       TBXInstancePtr instance, const std::string& entry,
+                                       std::function<void()> onComplete,
+                                       std::function<void()> onAnimations, bool suppress,
+                                       bool finishing) override {
         screensOpened.push_back(entry);
-        return nullptr;
+        if (!realScreens) return nullptr;
+        return TBXTimedTourneyManager::CreateAndShowEventScreen(
+            definition, std::move(instance), entry, std::move(onComplete), std::move(onAnimations),
+            suppress, finishing);
     }
     std::int32_t GetGamePlacementOnLastTournamentGame() const override { return 0; }
     void CancelAndCleanupActiveTournamentGame() override { ++cancelled; }
