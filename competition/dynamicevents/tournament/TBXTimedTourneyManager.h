@@ -147,7 +147,9 @@ public:
     void AttemptToShowAnyRelevantToasts() override;
     bool ShouldBadgeToolbarPlayButton() const override;
     bool ShouldBadgePlayMenuEntry() const override;
-    void DidOpenPlayMenu() override { isBadgingPlayMenuForReEngagement = false; }
+    // Ends the re-engagement badge; a shown leagues hub refreshes its
+    // next-game panel's badges.
+    void DidOpenPlayMenu() override;
     bool SupportsFinishedEventState() const override { return true; }
     KVT::Content::LocString GetEventScheduleTitle() const override;
     std::string GetEventTypeId() const override { return EVENT_TYPE_ID; }

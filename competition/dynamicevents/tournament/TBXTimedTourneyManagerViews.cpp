@@ -9,6 +9,10 @@
 #include "competition/dynamicevents/tournament/TBXTimedTourneyScreenController.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyStatsPopup.h"
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/screens/TBXLeaguesHubController.h"
+#include "competition/leagues/screens/TBXLeaguesHubElements.h"
+#include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "competition/services/TBXILeaguesUIManager.h"
 #include "content/localization/LocString.h"
 #include "engine/core/Object.h"
@@ -259,6 +263,15 @@ void TBXTimedTourneyManager::ShowCustomizationMessageBox(const std::string& titl
 
 // ---------------------------------------------------------------------------------------
 // Toasts and the table look
+
+void TBXTimedTourneyManager::DidOpenPlayMenu() {
+    isBadgingPlayMenuForReEngagement = false;
+    auto* screens = TBX::Leagues::TBXLeaguesUIManager::Current();
+    auto* hub = screens && screens->IsShowingHub() ? screens->leaguesHubController.Get() : nullptr;
+    auto* elements = hub ? hub->currentlyDisplayedElement : nullptr;
+    if (auto* nextGame = elements ? elements->GetLeaguesHubNextGameView() : nullptr)
+        nextGame->RefreshBadges();
+}
 
 void TBXTimedTourneyManager::ClearScheduledToasts() {
     if (auto* toasts = KVT::UI::KVTToastManager::instance())

@@ -12,6 +12,7 @@
 #include "competition/dynamicevents/tournament/TBXTimedTourneyTypes.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyVSView.h"
 #include "competition/dynamicevents/tournament/tests/TimedTourneyTestKind.h"
+#include "content/localization/LocString.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -350,6 +351,39 @@ TEST(TimedTourneyBracketViews, TheVSViewIntroducesTheMatchAndEndsWithItsCallback
     view->ShowPlayfieldState([&] { calls.push_back("idle"); }, [&] { calls.push_back("done"); });
     EXPECT_EQ(calls, (std::vector<std::string>{"idle", "done"}));
     fx.world.DestroyNow(*object);
+}
+
+TEST(TimedTourneyBracketViews, OnATournamentTableTheVSViewNamesTheMatchAndItsTeams) {
+    using LocTBX = KVT::Content::LocKey::TBX;
+    for (const bool final : {false, true}) {
+        SCOPED_TRACE(final ? "final" : "qualifier");
+        TourneyScreen fx;
+        SuspendingGame game;
+        TourneyDeal deal;
+        game.deal = &deal;
+        if (final) fx.tourney.manager->OnTimedTourneyGameCompleted(true);
+        std::vector<std::string> calls;
+        TBXTimedTourneyVSView* shown = nullptr;
+        fx.tourney.manager->ShowVSBanner([&] {
+            calls.push_back("done");
+            shown = fx.world.FindComponent<TBXTimedTourneyVSView>(true);
+        });
+        // The test view has no animator: intro and outro end at once.
+        EXPECT_EQ(calls, std::vector<std::string>{"done"});
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->titleLabel->GetText(),
+                  KVT::Content::LocString(final ? LocTBX::TBX_TTO_TOURNAMENT_FINAL
+                                                : LocTBX::TBX_TTO_TOURNAMENT_QUALIFIER)
+                      .Get());
+        EXPECT_TRUE(shown->subTitleLabel->GetObject().IsActiveSelf());
+        EXPECT_EQ(shown->finalOnlyObjects[0]->IsActiveSelf(), final);
+        EXPECT_EQ(shown->qualifierOnlyObjects[0]->IsActiveSelf(), !final);
+        EXPECT_EQ(fx.audio.played.back(), final ? "vsFinal" : "vsQualifier");
+        EXPECT_FALSE(fx.tourney.manager->IsAnyBannerVisible());
+        if (!final) fx.Render("tournament_vs_qualifier");
+        fx.Steps(2);
+        EXPECT_EQ(fx.world.FindComponent<TBXTimedTourneyVSView>(true), nullptr) << "destroyed";
+    }
 }
 
 }  // namespace
