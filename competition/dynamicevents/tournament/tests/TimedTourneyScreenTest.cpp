@@ -55,6 +55,8 @@ void NameSounds(Hooks& h) {
         {&Hooks::hubOnPlayerFinalReachNext, "hubOnPlayerFinalReachNext"},
         {&Hooks::hubDoubleLeaguesAnimation, "hubDoubleLeaguesAnimation"},
         {&Hooks::hubXCloseButton, "hubXCloseButton"},
+        {&Hooks::hubPlayQualifierButton, "hubPlayQualifierButton"},
+        {&Hooks::hubDoneButton, "hubDoneButton"},
         {&Hooks::vsQualifier, "vsQualifier"},
         {&Hooks::vsFinal, "vsFinal"},
     };
@@ -309,6 +311,54 @@ TEST(TimedTourneyBracketViews, StoppingAChainCallsNoneOfItsLaterSteps) {
     EXPECT_FALSE(fx.Played("hubOnPlayerQualifierReachNext"));
     EXPECT_TRUE(fx.tournament()->isViewingCompletionOfEventThisSession)
         << "the end of the animations never came";
+}
+
+TEST(TimedTourneyBracketViews, PlayStartsAGameAfterTheForfeitWarningAndCloseLeavesTheScreen) {
+    TourneyScreen fx;
+    int warnings = 0;
+    fx.tourney.manager->screenAccess.attemptForfeitWarningBeforeAction =
+        [&](std::function<void()> start) {
+            ++warnings;
+            start();
+        };
+    fx.Open();
+    fx.SettleAnimations();
+    fx.audio.played.clear();
+    fx.Element()->playButton->onClick.Invoke();
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(fx.audio.played, std::vector<std::string>{"hubPlayQualifierButton"});
+    const auto tournament = std::static_pointer_cast<TestTourneyInstance>(fx.tournament());
+    EXPECT_EQ(tournament->started, 1);
+    EXPECT_EQ(fx.archive().lastGameEntryPoint, "Play Menu");
+    fx.Steps(30);
+    EXPECT_EQ(fx.Screen(), nullptr) << "the screen closed for the game";
+
+    // While the tournament game runs, play only closes the screen again.
+    SuspendingGame game;
+    TourneyDeal deal;
+    game.deal = &deal;
+    game.inProgress = true;
+    fx.Open();
+    fx.SettleAnimations();
+    EXPECT_EQ(fx.Element()->playButton->label->GetText(),
+              KVT::Content::LocString(KVT::Content::LocKey::KVT::RESUME).Get());
+    fx.audio.played.clear();
+    fx.Element()->playButton->onClick.Invoke();
+    EXPECT_EQ(fx.audio.played, std::vector<std::string>{"hubDoneButton"});
+    EXPECT_EQ(tournament->started, 1);
+    EXPECT_EQ(warnings, 1);
+    fx.Steps(30);
+    EXPECT_EQ(fx.Screen(), nullptr);
+
+    game.inProgress = false;
+    game.deal = nullptr;
+    fx.Open();
+    fx.SettleAnimations();
+    fx.audio.played.clear();
+    fx.Element()->closeButton->onClick.Invoke();
+    EXPECT_EQ(fx.audio.played, std::vector<std::string>{"hubXCloseButton"});
+    fx.Steps(30);
+    EXPECT_EQ(fx.Screen(), nullptr);
 }
 
 TEST(TimedTourneyBracketViews, TheCountdownIsRewrittenOncePerMinute) {
