@@ -24,6 +24,9 @@ public:
     // Dismissed at once: no tweener, no callback, no added tween, whatever
     // the view's state, no sound.
     virtual void DismissImmediately() = 0;
+    // The screen itself (a handle answers the screen it stands for, none
+    // once that is gone), so a kind can reach its own screen's class.
+    virtual TBXIDynamicEventScreenController* LiveScreen() { return this; }
 };
 
 class TBXDynamicEventScreenPagedElementBase;

@@ -25,6 +25,8 @@ public:
         if (auto* s = Live()) s->DismissImmediately();
     }
 
+    TBXIDynamicEventScreenController* LiveScreen() override { return Live(); }
+
 private:
     TBXIDynamicEventScreenController* Live() const {
         return component_.IsAlive() ? screen_ : nullptr;

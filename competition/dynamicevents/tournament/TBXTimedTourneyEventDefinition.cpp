@@ -9,9 +9,16 @@ std::string TBXTimedTourneyEventDefinition::GetTimerDisplay(KVT::System::TimeSpa
 }
 
 std::string TBXTimedTourneyEventDefinition::GetVSViewPrefab(
-    const std::string& currentLayout) const {
-    for (const auto& entry : eventVSViewsByLayoutAssets)
-        if (entry.layout == currentLayout) return entry.prefabAsset;
+    const KVT::UI::KVTLayout& currentLayout) const {
+    using Layout = KVT::UI::KVTLayout;
+    for (const auto& entry : eventVSViewsByLayoutAssets) {
+        const Layout& type = entry.layout;
+        if (Layout::IsMatch(currentLayout.device, type.device) &&
+            Layout::IsMatch(currentLayout.orientation, type.orientation) &&
+            Layout::IsMatch(currentLayout.platform, type.platform) &&
+            Layout::IsMatch(currentLayout.aspectRatio, type.aspectRatio))
+            return entry.prefabAsset;
+    }
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "competition/dynamicevents/TBXDynamicEventDefinitionBase.h"
+#include "ui/layout/KVTLayout.h"
 
 namespace TBX::DynamicEvent::TimedTourney {
 
@@ -70,9 +71,9 @@ public:
     std::string eventStartPopupControllerAsset;
     std::string eventStatsPopupControllerAsset;
     std::string eventBannerViewAsset;
-    // One template per layout, each naming its layout.
+    // One template per layout, each with the layout it is made for.
     struct LayoutTemplate {
-        std::string layout;
+        KVT::UI::KVTLayout layout;
         std::string prefabAsset;
     };
     std::vector<LayoutTemplate> eventVSViewsByLayoutAssets;
@@ -101,8 +102,9 @@ public:
     static bool DoesHubEntryPointReturnToLeaguesHub(const std::string& entryPoint) {
         return entryPoint != ENTRY_POINT_LOCATION_PLAY_MENU;
     }
-    // The VS view template of the layout; none when no template names it.
-    std::string GetVSViewPrefab(const std::string& currentLayout) const;
+    // The first VS view template made for the layout; none when no
+    // template fits.
+    std::string GetVSViewPrefab(const KVT::UI::KVTLayout& currentLayout) const;
 };
 
 }  // namespace TBX::DynamicEvent::TimedTourney

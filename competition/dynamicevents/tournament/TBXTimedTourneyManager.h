@@ -19,8 +19,10 @@
 #include "competition/dynamicevents/TBXDynamicEventManagerBase.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyBannerView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyEventInstance.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyVSView.h"
 #include "competition/services/TBXSuspendedGame.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/shell/widgets/timers/TBXTimerTextUpdater.h"
 
 namespace KVT::Common {
@@ -86,6 +88,8 @@ public:
     KVT::UI::KVTUIManagerBaseCore* uiManager = nullptr;
     // The playfield banner on screen.
     Engine::Handle<TBXTimedTourneyBannerView> existingBannerView;
+    // The match introduction on screen.
+    Engine::Handle<TBXTimedTourneyVSView> existingVSView;
     // What the play-menu entry reaches of the play menu; unset parts do nothing.
     struct PlayMenuAccess {
         std::function<KVT::UI::KVTPlayMenuController*()> shownPlayMenu;  // none while hidden
@@ -95,6 +99,18 @@ public:
         std::function<void()> refreshPlayMenuBadges;
     };
     PlayMenuAccess playMenu;
+    // What the tournament screen reaches of the game; unset parts are
+    // skipped (the forfeit warning then lets the start run at once).
+    struct ScreenAccess {
+        // The card-game UI manager's forfeit warning before starting a
+        // tournament game; it runs the start unless the user keeps the game.
+        std::function<void(std::function<void()> start)> attemptForfeitWarningBeforeAction;
+        // Unloads the leagues avatar pictures and updates every avatar.
+        std::function<void()> unloadLeaguesAvatars;
+        // The analytics parameters of the current deal's type.
+        std::function<KVT::Platform::AnalyticsParameters()> dealTypeParameters;
+    };
+    ScreenAccess screenAccess;
     // The countdown labels of the play menu's tournament buttons by layout,
     // the countdown they show (none: no countdown) and the state shown last.
     std::map<const KVT::UI::KVTPlayMenuElements*, Engine::Handle<Engine::UI::Label>>
@@ -131,7 +147,9 @@ public:
     void AttemptToShowAnyRelevantToasts() override;
     bool ShouldBadgeToolbarPlayButton() const override;
     bool ShouldBadgePlayMenuEntry() const override;
-    void DidOpenPlayMenu() override { isBadgingPlayMenuForReEngagement = false; }
+    // Ends the re-engagement badge; a shown leagues hub refreshes its
+    // next-game panel's badges.
+    void DidOpenPlayMenu() override;
     bool SupportsFinishedEventState() const override { return true; }
     KVT::Content::LocString GetEventScheduleTitle() const override;
     std::string GetEventTypeId() const override { return EVENT_TYPE_ID; }
@@ -140,6 +158,9 @@ public:
     }
     void PopulatePlayerData(KVT::Common::KVTPlayerData& data) override;
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
+    // The definition's screen template as a multi-layout tournament screen;
+    // none without a template or a UI manager.
+    ScreenPtr InitScreenPrefab(TBXDynamicEventDefinitionBase* definition) override;
 
     virtual bool suppressChangingSchedules() const { return true; }
     virtual bool doubleLeaguesPointsForFinalMatch() const { return false; }
@@ -207,6 +228,12 @@ public:
     void ShowEventBanner(TBXTimedTourneyBannerView::State state,
                          std::function<void()> onCompletion);
     void ClearEventBanner(bool ignoreCallbacks);
+    // The definition's VS view of the current layout under the UI root,
+    // while the current deal is a tournament game: its idle moment prepares
+    // the tournament's table look, the completion runs once it has ended (at
+    // once when it cannot be shown).
+    void ShowVSBanner(std::function<void()> onCompletion);
+    void ClearVSBanner(bool ignoreCallbacks);
     void ClearAllBanners(bool ignoreCallbacks);
     bool IsAnyBannerVisible() const;
     // The message box of a tournament that ended unfinished (clears

@@ -6,8 +6,13 @@
 
 #include "competition/dynamicevents/TBXDynamicEventCollectionConfiguration.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyManager.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyScreenController.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyStatsPopup.h"
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/screens/TBXLeaguesHubController.h"
+#include "competition/leagues/screens/TBXLeaguesHubElements.h"
+#include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "competition/services/TBXILeaguesUIManager.h"
 #include "content/localization/LocString.h"
 #include "engine/core/Object.h"
@@ -97,12 +102,59 @@ void TBXTimedTourneyManager::ClearEventBanner(bool ignoreCallbacks) {
     banner->GetObject().GetWorld().Destroy(banner->GetObject());
 }
 
+void TBXTimedTourneyManager::ShowVSBanner(std::function<void()> onCompletion) {
+    ClearVSBanner(true);
+    const auto focused = focusedEvent();
+    auto* definition = focused ? focused->eventDefinition() : nullptr;
+    auto* viewsWorld = definition && IsCurrentDealTournamentGame() ? GetViewsWorld() : nullptr;
+    TBXTimedTourneyVSView* view = nullptr;
+    if (viewsWorld) {
+        const auto path =
+            definition->GetVSViewPrefab(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+        auto viewTemplate =
+            path.empty() ? nullptr : viewsWorld->GetResources().Load<Engine::ObjectTemplate>(path);
+        auto* root = uiManager->GetUiRoot();
+        if (viewTemplate && root) {
+            auto* object = viewsWorld->Instantiate(*viewTemplate, &root->GetObject());
+            view = object ? object->Find<TBXTimedTourneyVSView>() : nullptr;
+            if (!view && object) viewsWorld->DestroyNow(*object);
+        }
+        if (!view)
+            KVT::Common::KVTLogger::LogError("TBXTimedTourneyManager: no VS view for the layout");
+    }
+    if (!view) {
+        if (onCompletion) onCompletion();
+        return;
+    }
+    existingVSView = Engine::Handle<TBXTimedTourneyVSView>(view);
+    view->GetObject().SetActive(true);
+    if (auto* blockers = KVT::Common::KVTIFrameRateLimiterBlockers::instance())
+        blockers->AddFrameRateLimiterBlocker(&existingVSView,
+                                             [this] { return IsAnyBannerVisible(); });
+    view->ShowPlayfieldState([this] { PrepareCustomizationForTournamentGameIfNeeded(); },
+                             [this, onCompletion = std::move(onCompletion)] {
+                                 ClearVSBanner(true);
+                                 if (onCompletion) onCompletion();
+                             });
+}
+
+void TBXTimedTourneyManager::ClearVSBanner(bool ignoreCallbacks) {
+    if (auto* blockers = KVT::Common::KVTIFrameRateLimiterBlockers::instance())
+        blockers->RemoveFrameRateLimiterBlocker(&existingVSView);
+    auto* view = existingVSView.Get();
+    if (!view) return;
+    existingVSView = {};
+    view->ClearAllAnimations(ignoreCallbacks);
+    view->GetObject().GetWorld().Destroy(view->GetObject());
+}
+
 void TBXTimedTourneyManager::ClearAllBanners(bool ignoreCallbacks) {
     ClearEventBanner(ignoreCallbacks);
+    ClearVSBanner(ignoreCallbacks);
 }
 
 bool TBXTimedTourneyManager::IsAnyBannerVisible() const {
-    return existingBannerView.Get() != nullptr;
+    return existingBannerView.Get() != nullptr || existingVSView.Get() != nullptr;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -158,6 +210,17 @@ bool TBXTimedTourneyManager::ShowAnnouncementPopup(const InstancePtr& instance,
            instance->ShowEventAnnouncementPopup(std::move(onLetsGo), true, std::move(onTryLater));
 }
 
+TBXTimedTourneyManager::ScreenPtr TBXTimedTourneyManager::InitScreenPrefab(
+    TBXDynamicEventDefinitionBase* definition) {
+    auto* world = definition ? GetViewsWorld() : nullptr;
+    auto* screen = world ? KVT::UI::InstantiateMultiLayoutUI<TBXTimedTourneyScreenController>(
+                               *uiManager, *world, definition->GetScreenControllerPrefab())
+                         : nullptr;
+    if (!screen) return nullptr;
+    screen->uiManager = uiManager;
+    return MakeDynamicEventScreenHandle(*screen, *screen);
+}
+
 void TBXTimedTourneyManager::ShowEventStatsPopup(std::function<void()> onCompletion) {
     const auto& sounds = GetAudioHooks();
     PlayTourneySound(sounds.hubStatsButton);
@@ -200,6 +263,15 @@ void TBXTimedTourneyManager::ShowCustomizationMessageBox(const std::string& titl
 
 // ---------------------------------------------------------------------------------------
 // Toasts and the table look
+
+void TBXTimedTourneyManager::DidOpenPlayMenu() {
+    isBadgingPlayMenuForReEngagement = false;
+    auto* screens = TBX::Leagues::TBXLeaguesUIManager::Current();
+    auto* hub = screens && screens->IsShowingHub() ? screens->leaguesHubController.Get() : nullptr;
+    auto* elements = hub ? hub->currentlyDisplayedElement : nullptr;
+    if (auto* nextGame = elements ? elements->GetLeaguesHubNextGameView() : nullptr)
+        nextGame->RefreshBadges();
+}
 
 void TBXTimedTourneyManager::ClearScheduledToasts() {
     if (auto* toasts = KVT::UI::KVTToastManager::instance())

@@ -1,10 +1,12 @@
 #include "competition/dynamicevents/tournament/TBXTimedTourneyStatsPopup.h"
 
 #include "competition/dynamicevents/tournament/TBXTimedTourneyManager.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyScreenController.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace TBX::DynamicEvent::TimedTourney {
 
@@ -43,9 +45,23 @@ void Controller::Init(TBXTimedTourneyManager* argManager, std::function<void()> 
 void Controller::DismissWithCompletion() {
     auto completion = std::move(onCompletion);
     onCompletion = nullptr;
-    // No tournament screen exists to shrink into: a plain dismissal.
-    if (manager && manager->uiManager) manager->uiManager->DismissView(this);
-    if (manager) TBXTimedTourneyManager::PlayTourneySound(manager->GetAudioHooks().statsDoneButton);
+    if (!manager) {
+        if (completion) completion();
+        return;
+    }
+    const auto& sound = manager->GetAudioHooks().statsDoneButton;
+    auto* open = manager->GetActiveEventScreenController();
+    auto* screen =
+        dynamic_cast<TBXTimedTourneyScreenController*>(open ? open->LiveScreen() : nullptr);
+    auto* trophy = screen ? screen->trophyRectTransform() : nullptr;
+    auto* shell = dynamic_cast<KVT::UI::KVTUIManager*>(manager->uiManager);
+    if (shell && trophy) {
+        // The popup shrinks into the tournament screen's trophy.
+        shell->DismissViewWithGenieEffect(*this, &trophy->GetObject(), nullptr, sound);
+    } else {
+        if (manager->uiManager) manager->uiManager->DismissView(this);
+        TBXTimedTourneyManager::PlayTourneySound(sound);
+    }
     if (completion) completion();
 }
 

@@ -43,7 +43,9 @@ public:
 
     using KVTMultiLayoutUI::Init;
     void Init(TBXTimedTourneyManager* argManager, std::function<void()> argOnCompletion);
-    // Dismisses the popup, plays its done sound, then runs the completion once.
+    // Dismisses the popup (with the genie effect into the open tournament
+    // screen's trophy, else plainly), plays its done sound, then runs the
+    // completion once.
     void DismissWithCompletion();
 
     void ViewWillBeShown() override {}

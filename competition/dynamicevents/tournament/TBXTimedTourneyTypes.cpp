@@ -1,10 +1,15 @@
 #include "competition/dynamicevents/tournament/TBXTimedTourneyTypes.h"
 
 #include "competition/dynamicevents/tournament/TBXTimedTourneyAnnouncementPopup.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyAvatarView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyBannerView.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyBracketNodeView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyResultsHeaderContentView.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyScreenController.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyStatsPopup.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyToast.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyVSView.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyZoomedBracketView.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "ui/framework/mecanim/KVTMecanimComponent.h"
@@ -22,6 +27,15 @@ void RegisterTimedTourneyTypes(Engine::World& world) {
     r.Register<TBXTimedTourneyStatsController>("TBXTimedTourneyStatsController");
     r.Register<TBXTimedTourneyToastElement>("TBXTimedTourneyToastElement");
     r.Register<TBXTimedTourneyToastController>("TBXTimedTourneyToastController");
+    r.Register<TBX::UI::TBXMultiPathFill>("TBXMultiPathFill");
+    r.Register<TBXTimedTourneyAvatarView>("TBXTimedTourneyAvatarView");
+    r.Register<TBXTimedTourneyTeamView>("TBXTimedTourneyTeamView");
+    r.Register<TBXTimedTourneyBracketNodeView>("TBXTimedTourneyBracketNodeView");
+    r.Register<TBXTimedTourneyBracketFinalView>("TBXTimedTourneyBracketFinalView");
+    r.Register<TBXTimedTourneyZoomedBracketView>("TBXTimedTourneyZoomedBracketView");
+    r.Register<TBXTimedTourneyVSView>("TBXTimedTourneyVSView");
+    r.Register<TBXTimedTourneyScreenElement>("TBXTimedTourneyScreenElement");
+    r.Register<TBXTimedTourneyScreenController>("TBXTimedTourneyScreenController");
 }
 
 }  // namespace TBX::DynamicEvent::TimedTourney

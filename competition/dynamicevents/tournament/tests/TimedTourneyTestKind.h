@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "competition/dynamicevents/tests/DynamicEventTestKind.h"
+#include "competition/dynamicevents/tournament/TBXITimedTourneySuspendGameLogic.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyManager.h"
 #include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTIGameLogicBase.h"
+#include "game/base/services/KVTIGameManagerBase.h"
 
 namespace TBX::DynamicEvent::TimedTourney::Testing {
 
@@ -49,14 +53,20 @@ public:
         if (!definition) return nullptr;
         return std::make_shared<TestTourneyInstance>(this, definition, &schedule());
     }
-    ScreenPtr InitScreenPrefab(TBXDynamicEventDefinitionBase*) override { return nullptr; }
-    // The entry points the tournament screen was opened with.
+    // The entry points the tournament screen was opened with; the screen
+    // itself is made only with realScreens.
     std::vector<std::string> screensOpened;
-    ScreenPtr CreateAndShowEventScreen(TBXDynamicEventDefinitionBase*, TBXInstancePtr,
-                                       const std::string& entry, std::function<void()>,
-                                       std::function<void()>, bool, bool) override {
+    bool realScreens = false;
+    ScreenPtr CreateAndShowEventScreen(TBXDynamicEventDefinitionBase* definition,
+                                       TBXInstancePtr instance, const std::string& entry,
+                                       std::function<void()> onComplete,
+                                       std::function<void()> onAnimations, bool suppress,
+                                       bool finishing) override {
         screensOpened.push_back(entry);
-        return nullptr;
+        if (!realScreens) return nullptr;
+        return TBXTimedTourneyManager::CreateAndShowEventScreen(
+            definition, std::move(instance), entry, std::move(onComplete), std::move(onAnimations),
+            suppress, finishing);
     }
     std::int32_t GetGamePlacementOnLastTournamentGame() const override { return 0; }
     void CancelAndCleanupActiveTournamentGame() override { ++cancelled; }
@@ -118,6 +128,48 @@ struct TourneyWorld {
     DynamicEvent::Testing::DynamicEventWorld events;
     LeaguesTest::FakeLeaguesManager<> leagues;
     std::shared_ptr<TestTourneyManager> manager;
+};
+
+// A game manager and game logic that can store a tournament game: the
+// logic counts the stored games it put back; its deal is the one given.
+class SuspendingGame : public KVT::Common::KVTIGameManagerBase,
+                       public KVT::Common::KVTIGameLogicBase,
+                       public TBXITimedTourneySuspendGameLogic {
+public:
+    Engine::Camera* gameCamera() const override { return nullptr; }
+    std::span<const Engine::Handle<KVT::Common::KVTCardStack>> GetAllStacksArray() const override {
+        return {};
+    }
+    float cardDragTweeningDuration() const override { return 0; }
+    KVT::UI::KVTTweenerBase::TweenEasing cardDragTweeningMethod() const override { return {}; }
+    void HandleSupportGameCameras() override {}
+    KVT::Common::KVTIGameLogicBase* gameLogicBase() const override {
+        return const_cast<SuspendingGame*>(this);
+    }
+    void OnTouchStarted(Engine::Vector3) override {}
+    void OnTouch(Engine::Vector3) override {}
+    void OnTouchEnded(Engine::Vector3) override {}
+    void BringCardGroupToFront(KVT::Common::KVTTouchCardGroup&) override {}
+    bool CanCardsBeTouchedRightNow() const override { return false; }
+    const KVT::Common::KVTCardFaceDefinition* CurrentCardFace() const override { return nullptr; }
+    KVT::Playfield::KVTPlayfield* playfieldBase() const override { return nullptr; }
+    const KVT::Common::KVTDealBase* currentDeal() const override { return deal; }
+    bool IsGameInProgress() const override { return inProgress; }
+    void SuspendTournamentGame() override {}
+    void ResumeSuspendedTournamentGame() override { ++resumed; }
+    int resumed = 0;
+    const KVT::Common::KVTDealBase* deal = nullptr;
+    bool inProgress = false;
+};
+
+// A deal of the given type for the table questions.
+class TourneyDeal : public KVT::Common::KVTDealBase {
+public:
+    explicit TourneyDeal(Type t = Type::TimedTourneyGame) : KVTDealBase(t, {}) {}
+    std::string GetAnalyticsNameForLayout() const override { return "test"; }
+    const KVT::Card::KVTIDeck* GetDeck() const override { return nullptr; }
+    std::vector<KVT::Common::KVTMoveData> GetSolutionMoves() const override { return {}; }
+    std::int32_t GetNumSolutionMoves() const override { return 0; }
 };
 
 }  // namespace TBX::DynamicEvent::TimedTourney::Testing

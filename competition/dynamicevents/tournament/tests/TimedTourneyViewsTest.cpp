@@ -482,36 +482,6 @@ TEST(TimedTourneyPlayMenu, TheEntryFollowsTheFocusedTournamentAndOpensItsScreen)
     EXPECT_EQ(fx.tourney.manager->screensOpened.size(), 1u);
 }
 
-// A game manager and game logic that can store a tournament game: the
-// logic counts the stored games it put back.
-class SuspendingGame : public KVT::Common::KVTIGameManagerBase,
-                       public KVT::Common::KVTIGameLogicBase,
-                       public TBXITimedTourneySuspendGameLogic {
-public:
-    Engine::Camera* gameCamera() const override { return nullptr; }
-    std::span<const Engine::Handle<KVT::Common::KVTCardStack>> GetAllStacksArray() const override {
-        return {};
-    }
-    float cardDragTweeningDuration() const override { return 0; }
-    KVT::UI::KVTTweenerBase::TweenEasing cardDragTweeningMethod() const override { return {}; }
-    void HandleSupportGameCameras() override {}
-    KVT::Common::KVTIGameLogicBase* gameLogicBase() const override {
-        return const_cast<SuspendingGame*>(this);
-    }
-    void OnTouchStarted(Engine::Vector3) override {}
-    void OnTouch(Engine::Vector3) override {}
-    void OnTouchEnded(Engine::Vector3) override {}
-    void BringCardGroupToFront(KVT::Common::KVTTouchCardGroup&) override {}
-    bool CanCardsBeTouchedRightNow() const override { return false; }
-    const KVT::Common::KVTCardFaceDefinition* CurrentCardFace() const override { return nullptr; }
-    KVT::Playfield::KVTPlayfield* playfieldBase() const override { return nullptr; }
-    const KVT::Common::KVTDealBase* currentDeal() const override { return nullptr; }
-    bool IsGameInProgress() const override { return false; }
-    void SuspendTournamentGame() override {}
-    void ResumeSuspendedTournamentGame() override { ++resumed; }
-    int resumed = 0;
-};
-
 class OneGameStore : public TBX::Leagues::TBXSuspendedGame {
     class Record : public TBXISuspendedGameData {
         void SaveSuspendedGameVariables(KVT::Common::KVTIStorageWriter&) override {}
