@@ -93,6 +93,25 @@ public:
     float PointsBadgeDelay() const;
     // The badge clip's completion: the rank slide, then the fade.
     void AnimateParticipantsNewRankPositions();
+    // The animation's steps as entry points of their own (the animation
+    // itself runs them through its tweeners): the points count and the
+    // points badge started, the badge clip's end (the rank slide), the rank
+    // slide's end (the scroll to the user and the fade), the scroll.
+    void PlayPlayersPointsNumberLabelAnimation();
+    void PlayPointsBadgeImageAnimation();
+    void OnPointsBadgeImageAnimationComplete();
+    void OnAnimateParticipantsNewRankPositionCompleted();
+    void AnimateScrollToPlayer();
+    // Each ends one tweener as the cancels above do: the two sequences with
+    // their completion steps, the badge and the next-game clip at their end
+    // values without them, the fade and the scroll above the panel without
+    // end values but with their completion steps.
+    void CancelPointsNumberedLabelTweenerSequence();
+    void CancelPlayerRankPositionTweenerSequence();
+    void CancelPointsBadgeAnimationTweener();
+    void CancelNextGameAnimationTweener();
+    void CancelPointsDisappearGenericTweener();
+    void CancelScrollAboveFooterGenericTweener();
 
     Engine::Handle<Engine::UI::Button> buttonClose;
     std::function<void(bool)> onButtonCloseClicked;

@@ -18,6 +18,7 @@
 #include "competition/leagues/screens/TBXLeaguesSeasonsPopups.h"
 #include "competition/leagues/screens/TBXLeaguesSeasonsSummaryController.h"
 #include "competition/leagues/screens/TBXLeaguesTravelAnimationLeaguesBadge.h"
+#include "competition/leagues/screens/TBXSpecialGoalsUICardSpecialOpponents.h"
 #include "competition/leagues/screens/TBXSpecialOpponentLeaguesHubLeaderboardLineItemView.h"
 #include "competition/leagues/screens/TBXSpecialOpponentPopups.h"
 #include "competition/leagues/screens/TBXSpecialOpponentProgressionContentView.h"
@@ -58,6 +59,8 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
     r.Register<TBXLeaguesResultsHeaderContentView>("TBXLeaguesResultsHeaderContentView");
     r.Register<SpecialOpponent::TBXSpecialOpponentResultsHeaderContentView>(
         "TBXSpecialOpponentResultsHeaderContentView");
+    r.Register<SpecialOpponent::TBXSpecialGoalsUICardSpecialOpponents>(
+        "TBXSpecialGoalsUICardSpecialOpponents");
     // The progress bar's fill and tooltip, also where those libraries'
     // own types are not registered.
     r.Register<KVT::UI::KVTHorizontalFill>("KVTHorizontalFill");
