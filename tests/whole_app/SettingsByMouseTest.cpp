@@ -123,7 +123,7 @@ constexpr int kSupportY = 481, kMoreGamesY = 376, kLegalY = 323, kRowX = 105;
 // top) and the Delete My Data row.
 constexpr int kDataHeaderRow = 447, kDeleteMyDataY = 171;
 // The unavailable-support notice's Okay button.
-constexpr int kNoticeOkayX = 523, kNoticeOkayY = 230;
+constexpr int kNoticeOkayX = 640, kNoticeOkayY = 230;
 
 // The share of pixels that differ between two shots over the list's area.
 double ListChange(const Engine::Texture& a, const Engine::Texture& b) {

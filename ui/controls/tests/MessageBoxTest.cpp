@@ -89,6 +89,45 @@ TEST(MessageBox, AnEmptyLabelLeavesTheButtonAsTheTemplateHasIt) {
     EXPECT_EQ(e.button2->label->GetText(), "OK");
 }
 
+// A box with one button shows it in the middle of the panel; two buttons sit
+// side by side about the middle without overlapping. Both orientations.
+TEST(MessageBox, ButtonsAreCentredOnThePanelWhateverTheirNumber) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        for (const bool two : {false, true}) {
+            BoxFixture fx(width, height);
+            auto& box = fx.Box();
+            box.SetButton1("OK", nullptr, Color::Blue);
+            if (two)
+                box.SetButton2("Cancel", nullptr, Color::Red);
+            else
+                box.SetButton2Active(false);
+            ShowMessageBox(*fx.ui, box);
+            fx.Settle();
+            auto& e = BoxFixture::Shown(box);
+            const auto centreX = [](Engine::Object& o) {
+                const auto c = Engine::UI::RectTransform::Of(o)->GetWorldCorners();
+                return (c[0].x + c[2].x) / 2;
+            };
+            const auto rightX = [](Engine::Object& o) {
+                return Engine::UI::RectTransform::Of(o)->GetWorldCorners()[2].x;
+            };
+            const auto leftX = [](Engine::Object& o) {
+                return Engine::UI::RectTransform::Of(o)->GetWorldCorners()[0].x;
+            };
+            const float middle = centreX(*e.GetPresentationTarget());
+            Engine::Object& b1 = e.button1->GetObject();
+            Engine::Object& b2 = e.button2->GetObject();
+            if (!two) {
+                EXPECT_NEAR(centreX(b1), middle, 1.0f);
+                continue;
+            }
+            EXPECT_NEAR((centreX(b1) + centreX(b2)) / 2, middle, 1.0f);
+            EXPECT_LT(rightX(b1), leftX(b2));
+        }
+    }
+}
+
 TEST(MessageBox, ABoxThatIsNotCancelableSwallowsTheBackKey) {
     BoxFixture fx;
     auto& stuck = fx.Box();
