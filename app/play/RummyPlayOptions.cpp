@@ -140,8 +140,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                  event != "message-after-ad" && event != "rematch-offered" && event != "versus" &&
                  event != "leagues-hub" && event != "leagues-hub-end" &&
                  event != "leagues-hub-panel" && event != "leagues-hub-count" &&
-                 event != "streak-step" && event != "streak-hub" &&
-                 event != "special-opponent" && event != "season-badge"))
+                 event != "streak-step" && event != "streak-hub" && event != "special-opponent" &&
+                 event != "season-badge"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

@@ -347,7 +347,9 @@ void Elements::PlayPointsBadgeImageAnimation() {
         pointsBadgeAnimationTweener->Start();
 }
 
-void Elements::OnPointsBadgeImageAnimationComplete() { AnimateParticipantsNewRankPositions(); }
+void Elements::OnPointsBadgeImageAnimationComplete() {
+    AnimateParticipantsNewRankPositions();
+}
 
 void Elements::OnAnimateParticipantsNewRankPositionCompleted() {
     AnimateScrollToPlayer();
@@ -456,7 +458,9 @@ void Elements::CancelPointsDisappearGenericTweener() {
     EndTweener(pointsDisappearGenericTweener, false, true);
 }
 
-void Elements::CancelScrollAboveFooterGenericTweener() { EndTweener(scrollAboveFooter, false, true); }
+void Elements::CancelScrollAboveFooterGenericTweener() {
+    EndTweener(scrollAboveFooter, false, true);
+}
 
 void Elements::CancelAllSequences() {
     CancelPointsNumberedLabelTweenerSequence();

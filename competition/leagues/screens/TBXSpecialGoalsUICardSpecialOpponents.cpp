@@ -54,10 +54,9 @@ Card::~TBXSpecialGoalsUICardSpecialOpponents() = default;
 const TBXSpecialOpponentProgressArchive* Card::archive() const {
     if (freshArchive_) return freshArchive_.get();
     auto* special = SpecialManager();
-    return special && specialOpponentDefinition
-               ? special->GetSpecialOpponentProgressArchiveById(
-                     specialOpponentDefinition->UniqueId())
-               : nullptr;
+    return special && specialOpponentDefinition ? special->GetSpecialOpponentProgressArchiveById(
+                                                      specialOpponentDefinition->UniqueId())
+                                                : nullptr;
 }
 
 KVT::System::DateTime Card::GetExpirationDate() const {
@@ -103,7 +102,8 @@ void Card::Populate() {
     if (special) {
         const std::int32_t tier = special->configuration().minimumLeaguesTierRequirement;
         const auto* leagues = TheLeaguesManager();
-        if (auto* badge = lockedLeagueBadge.Get()) badge->SetUpLeagueBadgeIcon(leagues, tier, 0, true);
+        if (auto* badge = lockedLeagueBadge.Get())
+            badge->SetUpLeagueBadgeIcon(leagues, tier, 0, true);
         const auto tierDefinition = leagues ? leagues->GetLeagueTier(tier) : nullptr;
         SetLabelText(lockedLeagueName.Get(),
                      tierDefinition ? LeaguesText(tierDefinition->tierTitle) : std::string());

@@ -186,12 +186,12 @@ TEST_F(RectTransformTest, AClipMovesAndSizesTheRectangleOfAChildByItsPath) {
     Object& child = ui.Element("Content", &panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 30});
     Anim::AnimationClip clip("slide");
     using Anim::AnimationCurve;
-    ASSERT_TRUE(clip.AddTrack("Content", Anim::AnimProperty::AnchoredPosition,
-                              {AnimationCurve::Linear(0, 0, 1, 40),
-                               AnimationCurve::Linear(0, 0, 1, -120)}));
-    ASSERT_TRUE(clip.AddTrack("Content", Anim::AnimProperty::SizeDelta,
-                              {AnimationCurve::Linear(0, 50, 1, 70),
-                               AnimationCurve::Linear(0, 30, 1, 10)}));
+    ASSERT_TRUE(clip.AddTrack(
+        "Content", Anim::AnimProperty::AnchoredPosition,
+        {AnimationCurve::Linear(0, 0, 1, 40), AnimationCurve::Linear(0, 0, 1, -120)}));
+    ASSERT_TRUE(clip.AddTrack(
+        "Content", Anim::AnimProperty::SizeDelta,
+        {AnimationCurve::Linear(0, 50, 1, 70), AnimationCurve::Linear(0, 30, 1, 10)}));
     Anim::ObjectAnimationTarget target(panel);
     clip.Sample(0.5f, target);
     auto* rect = RectTransform::Of(child);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "competition/tests/leagues/FakeLeaguesManager.h"
-#include "meta/achievements/TBXGoalsScreenServices.h"
 #include "engine/core/ObjectTemplate.h"
+#include "meta/achievements/TBXGoalsScreenServices.h"
 #include "online/TBXOnlineGameManager.h"
 #include "ui/shell/tests/ShellFixture.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"

@@ -150,9 +150,10 @@ TEST_F(LockedGoalsCard, ABelowTheTierSeesTheTierToReachAndNoBar) {
     EXPECT_EQ(card->lockedLeagueName->GetText(),
               TBX::Leagues::LeaguesText(leagues->GetLeagueTier(2)->tierTitle));
     EXPECT_EQ(card->nameHeaderText->GetText(), "Ada");
-    EXPECT_EQ(card->monthHeaderText->GetText(),
-              TBX::Leagues::LeaguesTextFormat("TBX_SPECIAL_OPPONENT_POPUP_TITLE",
-                                              KVT::Content::KVTLocalization::GetMonthName(3, true)));
+    EXPECT_EQ(
+        card->monthHeaderText->GetText(),
+        TBX::Leagues::LeaguesTextFormat("TBX_SPECIAL_OPPONENT_POPUP_TITLE",
+                                        KVT::Content::KVTLocalization::GetMonthName(3, true)));
     // The locked widget shows the opponent without a bar state.
     EXPECT_EQ(card->lockedSpecialOpponentWidget->currentSpecialOpponentConfig, ada);
     EXPECT_EQ(card->lockedSpecialOpponentWidget->progressionBar.Get(), nullptr);
