@@ -170,19 +170,6 @@ void RectTransform::SetAnchoredPositionAxis(Axis axis, float value) {
     SetAnchoredPosition(p);
 }
 
-bool RectTransform::SetAnimatedVector(Anim::AnimProperty property, Vector3 value) {
-    switch (property) {
-        case Anim::AnimProperty::AnchoredPosition:
-            SetAnchoredPosition({value.x, value.y});
-            return true;
-        case Anim::AnimProperty::SizeDelta:
-            SetSizeDelta({value.x, value.y});
-            return true;
-        default:
-            return false;
-    }
-}
-
 void RectTransform::SetSizeDeltaAxis(Axis axis, float value) {
     Vector2 s = sizeDelta_;
     s[static_cast<int>(axis)] = value;

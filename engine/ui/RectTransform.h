@@ -12,15 +12,12 @@
 // delta, a new pivot keeps the anchored position. Children follow a change of
 // their parent's rectangle at once.
 //
-// Clips animate its anchored position and size delta (2-curve tracks).
-//
 // Data fields: "anchorMin", "anchorMax", "anchoredPosition", "sizeDelta",
 // "pivot".
 #include <array>
 #include <cstdint>
 #include <typeinfo>
 
-#include "engine/anim/AnimatedProperties.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Object.h"
@@ -33,7 +30,7 @@ namespace Engine::UI {
 enum class Axis : std::uint8_t { Horizontal = 0, Vertical = 1 };
 enum class Edge : std::uint8_t { Left, Right, Top, Bottom };
 
-class RectTransform final : public Component, public Anim::AnimatedProperties {
+class RectTransform final : public Component {
 public:
     static void DescribeFields(FieldTable<RectTransform>& t);
 
@@ -97,8 +94,6 @@ public:
     // Transform position is then not written from the anchors.
     void SetPositionDriven(bool driven);
     bool IsPositionDriven() const { return positionDriven_; }
-
-    bool SetAnimatedVector(Anim::AnimProperty property, Vector3 value) override;
 
 protected:
     void OnCreated() override;

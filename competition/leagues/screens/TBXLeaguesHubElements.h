@@ -32,6 +32,10 @@
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
+namespace Engine::UI {
+class RectTransform;
+}
+
 namespace TBX::Leagues {
 
 class TBXLeaguesHubLeaderboardListView;
@@ -68,6 +72,12 @@ public:
     void OnViewDismissed();
     void ForceUpdateLeaguesHub(std::int32_t points);
     TBXLeaguesHubNextGameView* GetLeaguesHubNextGameView() const;
+    TBXLeaguesHubPlayerTierView* GetActiveLeaguesSeasonPlayerTierView() const {
+        return activeLeaguesSeasonPlayerTier.Get();
+    }
+    // Where an awarded season badge lands: the seasons header's tier badge;
+    // none while the seasons header is off or missing.
+    Engine::UI::RectTransform* GetSeasonBadgeTransform() const;
     // The panel's ruleset editor slides open (forwards) or shut by
     // `rulesetAnimation` on the panel's clip player (a running slide ends at
     // its end first; at once when skipToEnd); without a clip or player

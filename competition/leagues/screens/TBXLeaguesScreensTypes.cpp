@@ -1,6 +1,7 @@
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 
 #include "competition/dynamicevents/TBXDynamicEventAvatarRewardElement.h"
+#include "competition/leagues/screens/TBXAnimatedRectTransform.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesBadgeCollectionController.h"
 #include "competition/leagues/screens/TBXLeaguesChampionsInfoController.h"
@@ -35,6 +36,7 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
     auto& r = world.Registry();
     // The rows and the panel play their clips on clip players.
     r.Register<Engine::Anim::ClipAnimationComponent>("ClipAnimationComponent");
+    r.Register<TBXAnimatedRectTransform>("TBXAnimatedRectTransform");
     r.Register<TBXLeaguesBadgeLaurel>("TBXLeaguesBadgeLaurel");
     r.Register<TBXLeaguesBadge>("TBXLeaguesBadge");
     r.Register<TBXLeaguesHubAvatarView>("TBXLeaguesHubAvatarView");

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/ObjectAnimationTarget.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace UiTest {
@@ -180,27 +178,6 @@ TEST_F(RectTransformTest, ScreenPointsAreTestedThroughTheCamera) {
         ui.canvas->GetTransform(), panel.GetTransform());
     ExpectNear(b.Min(), {-200, -100, 0}, "bounds min");
     ExpectNear(b.Max(), {200, 100, 0}, "bounds max");
-}
-
-TEST_F(RectTransformTest, AClipMovesAndSizesTheRectangleOfAChildByItsPath) {
-    Object& child = ui.Element("Content", &panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 30});
-    Anim::AnimationClip clip("slide");
-    using Anim::AnimationCurve;
-    ASSERT_TRUE(clip.AddTrack(
-        "Content", Anim::AnimProperty::AnchoredPosition,
-        {AnimationCurve::Linear(0, 0, 1, 40), AnimationCurve::Linear(0, 0, 1, -120)}));
-    ASSERT_TRUE(clip.AddTrack(
-        "Content", Anim::AnimProperty::SizeDelta,
-        {AnimationCurve::Linear(0, 50, 1, 70), AnimationCurve::Linear(0, 30, 1, 10)}));
-    Anim::ObjectAnimationTarget target(panel);
-    clip.Sample(0.5f, target);
-    auto* rect = RectTransform::Of(child);
-    EXPECT_NEAR(rect->AnchoredPosition().x, 20, 1e-3);
-    EXPECT_NEAR(rect->AnchoredPosition().y, -60, 1e-3);
-    EXPECT_NEAR(rect->SizeDelta().x, 60, 1e-3);
-    EXPECT_NEAR(rect->SizeDelta().y, 20, 1e-3);
-    // The Transform follows: the pivot's place in the parent.
-    EXPECT_NEAR(child.GetTransform().LocalPosition().y, -60, 1e-3);
 }
 
 }  // namespace
