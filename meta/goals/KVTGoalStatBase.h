@@ -48,8 +48,8 @@ public:
         return CanBeAchievedThisDeal(logic);
     }
     // True when the stat takes over the move of the tapped cards.
-    virtual bool AttemptOverrideTapToMoveLogic(const KVTIGoalGameLogic* /*logic*/,
-                                               const std::vector<const Card::KVTICard*>& /*cards*/) {
+    virtual bool AttemptOverrideTapToMoveLogic(
+        const KVTIGoalGameLogic* /*logic*/, const std::vector<const Card::KVTICard*>& /*cards*/) {
         return false;
     }
     // The moves that would serve the stat (none in the base).
@@ -89,7 +89,8 @@ public:
     virtual void ResumeSuspendedGoalProgressIfNeeded(const KVTIGoalGameLogic* /*logic*/) {}
     virtual void ImportStatValueFromDealObjective(std::int32_t /*value*/) {}
     // A card turned face up; true when the stat used it.
-    virtual bool OnCardRevealed(const KVTIGoalGameLogic* /*logic*/, const Card::KVTICard* /*card*/) {
+    virtual bool OnCardRevealed(const KVTIGoalGameLogic* /*logic*/,
+                                const Card::KVTICard* /*card*/) {
         return false;
     }
 

@@ -149,7 +149,6 @@ std::int32_t Elements::GetMilestoneLeaguesTierFromMonthArchive(
     return milestone;
 }
 
-
 void Elements::Init(const TBXLeaguesSeasonsMonthArchive& month, std::int32_t year,
                     bool fromBadgeCollection, std::function<void()> completion) {
     seasonMonthArchive = month.GetCopy();

@@ -95,11 +95,12 @@ void Badge::InitiateBadgeTransitionWithOriginTransform(const Engine::UI::RectTra
     const Engine::Vector2 end = from.size * initialScaleModifier;
     Engine::Handle<Engine::UI::RectTransform> target(headRect);
     initialSequence_ = std::make_unique<KVT::UI::KVTTweenSequenceController>();
-    initialSequence_->AddTweener(CreateSimpleAnimation(
-        initialScaleAnimationTime, 0.0f, initialScaleEasing, initialScaleCurve,
-        [target, from, end](float f) {
-            if (auto* r = target.Get()) r->SetSizeDelta(from.size + (end - from.size) * Clamp01(f));
-        }));
+    initialSequence_->AddTweener(
+        CreateSimpleAnimation(initialScaleAnimationTime, 0.0f, initialScaleEasing,
+                              initialScaleCurve, [target, from, end](float f) {
+                                  if (auto* r = target.Get())
+                                      r->SetSizeDelta(from.size + (end - from.size) * Clamp01(f));
+                              }));
     initialSequence_->StartSequence();
     isTransitioning_ = true;
 }
@@ -125,12 +126,12 @@ void Badge::SetBadgeToTravelToDestinationTransform(const Engine::UI::RectTransfo
     Engine::Handle<Engine::UI::RectTransform> target(headRect);
     Engine::Handle<Engine::Object> headObject(head);
     auto sequence = std::make_unique<KVT::UI::KVTTweenSequenceController>();
-    sequence->AddTweener(CreateSimpleAnimation(
-        transitionScaleAnimationTime, 0.0f, transitionScaleEasing, transitionScaleCurve,
-        [target, now, to](float f) {
-            if (auto* r = target.Get())
-                r->SetSizeDelta(now.size + (to.size - now.size) * Clamp01(f));
-        }));
+    sequence->AddTweener(
+        CreateSimpleAnimation(transitionScaleAnimationTime, 0.0f, transitionScaleEasing,
+                              transitionScaleCurve, [target, now, to](float f) {
+                                  if (auto* r = target.Get())
+                                      r->SetSizeDelta(now.size + (to.size - now.size) * Clamp01(f));
+                              }));
     sequence->AddTweener(CreateSimpleAnimation(
         transitionTravelAnimationTime, 0.0f, transitionTravelEasing, transitionTravelCurve,
         [headObject, now, to](float f) {

@@ -70,9 +70,9 @@ protected:
 private:
     void SetBadgeActive(bool active);
     // A generic tweener over the factor with the step's timing and curve.
-    static KVT::UI::KVTTweenerPtr CreateSimpleAnimation(
-        float duration, float delay, Easing easing, const KVT::UI::KVTAnimationCurvePtr& curve,
-        std::function<void(float)> update);
+    static KVT::UI::KVTTweenerPtr CreateSimpleAnimation(float duration, float delay, Easing easing,
+                                                        const KVT::UI::KVTAnimationCurvePtr& curve,
+                                                        std::function<void(float)> update);
     void PlaceHead(const Engine::Rect& rect);
     std::unique_ptr<KVT::UI::KVTTweenSequenceController> initialSequence_;
     std::unique_ptr<KVT::UI::KVTTweenSequenceController> travelSequence_;
