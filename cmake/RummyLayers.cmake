@@ -37,7 +37,7 @@ rummy_layer(framework services_rest services_privacy services_remoteconfig_dlc s
             services_cloud events_winningdeals events_framework events_hub)
 rummy_layer(framework meta_puzzles meta_minigames)
 rummy_layer(card_game competition online content_assets_cardgame content_localization)
-rummy_layer(card_game meta_goals meta_achievements meta_goals_screens meta_dailychallenges
+rummy_layer(card_game meta_goals meta_achievements meta_goals_screens meta_dailychallenges meta_dailychallenges_screens
             meta_dailychallenges_challenger)
 rummy_layer(card_game meta_achievements_screens)
 rummy_layer(card_game meta_boosts meta_progression_bar)
