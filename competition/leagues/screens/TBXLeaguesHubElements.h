@@ -72,9 +72,7 @@ public:
     void OnViewDismissed();
     void ForceUpdateLeaguesHub(std::int32_t points);
     TBXLeaguesHubNextGameView* GetLeaguesHubNextGameView() const;
-    TBXLeaguesHubPlayerTierView* GetActiveLeaguesSeasonPlayerTierView() const {
-        return activeLeaguesSeasonPlayerTier.Get();
-    }
+    TBXLeaguesHubPlayerTierView* GetActiveLeaguesSeasonPlayerTierView() const;
     // Where an awarded season badge lands: the seasons header's tier badge;
     // none while the seasons header is off or missing.
     Engine::UI::RectTransform* GetSeasonBadgeTransform() const;

@@ -51,8 +51,6 @@ std::shared_ptr<Engine::ObjectTemplate> CardTemplate() {
         for (const auto& child : o.value("children", nlohmann::json::array())) walk(child);
     };
     for (const auto& o : doc["objects"]) walk(o);
-    // Placed alone in the middle of the screen, at the screen's scale.
-    found["components"][0]["sizeDelta"] = {700, 390};
     return Engine::ObjectTemplate::FromText("{\"objects\": [" + found.dump() + "]}", "card.json");
 }
 
@@ -178,6 +176,9 @@ TEST_F(GoalsCard, AUserWhoMayMeetTheOpponentSeesItThroughAnArchiveTheModelDoesNo
 TEST_F(GoalsCard, AMetOpponentShowsItsBarItsRewardsAndItsLeaveCountdown) {
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(OpenHub());  // Ada is announced and met.
+    ASSERT_NE(Top(), nullptr);
+    Top()->HandleBackButtonPressed();
+    screen.Steps(10);
     auto* met = special().GetActiveSpecialOpponentProgressArchive();
     ASSERT_NE(met, nullptr);
     met->totalWins = 1;
