@@ -46,6 +46,8 @@ const char* RummyPlayOptions::Usage() {
            "                         versus (the leagues' versus intro), leagues-hub,\n"
            "                         leagues-hub-end (the hub after a leagues game),\n"
            "                         leagues-hub-panel (that hub with its next-game panel in),\n"
+           "                         leagues-hub-count (that hub once the person's row has\n"
+           "                         counted up to the points of the game),\n"
            "                         streak-step (the daily streak's end-of-game step),\n"
            "                         streak-hub (the daily streak's hub),\n"
            "                         special-opponent (the month's opponent arrives),\n"
@@ -137,8 +139,9 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                  event != "titles" && event != "ad" && event != "dealt-after-ad" &&
                  event != "message-after-ad" && event != "rematch-offered" && event != "versus" &&
                  event != "leagues-hub" && event != "leagues-hub-end" &&
-                 event != "leagues-hub-panel" && event != "streak-step" && event != "streak-hub" &&
-                 event != "special-opponent" && event != "season-badge"))
+                 event != "leagues-hub-panel" && event != "leagues-hub-count" &&
+                 event != "streak-step" && event != "streak-hub" && event != "special-opponent" &&
+                 event != "season-badge"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

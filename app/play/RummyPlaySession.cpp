@@ -21,6 +21,8 @@
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesHubElements.h"
+#include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
+#include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "engine/backend/Host.h"
@@ -214,6 +216,11 @@ void RummyPlaySession::ShootLeaguesEvents() {
         ShootLeaguesPanelEvent(*hub, frame);
         return;
     }
+    if (hub->IsShowingEndGameHub() && !EventShotPending("leagues-hub-panel") &&
+        EventShotPending("leagues-hub-count")) {
+        ShootLeaguesCountEvent(*hub, *leagues, frame);
+        return;
+    }
     const char* event = hub->IsShowingEndGameHub() && EventShotPending("leagues-hub-end")
                             ? "leagues-hub-end"
                         : EventShotPending("leagues-hub") ? "leagues-hub"
@@ -244,6 +251,23 @@ void RummyPlaySession::ShootLeaguesPanelEvent(const TBX::Leagues::TBXLeaguesUIMa
         (play ? play->GetText() : std::string()) + " | " +
         (panel->buttonPlay.Get() && panel->buttonPlay->IsInteractable() ? "enabled" : "disabled"));
     ShootEvent("leagues-hub-panel");
+    hubShotReleaseFrame_ = frame + 4;
+}
+
+void RummyPlaySession::ShootLeaguesCountEvent(const TBX::Leagues::TBXLeaguesUIManager& hub,
+                                              const Leagues::RummyLeaguesManager& leagues,
+                                              std::int64_t frame) {
+    hubShotHold_ = true;
+    const auto* controller = hub.leaguesHubController.Get();
+    const auto* shown = controller ? controller->currentlyDisplayedElement : nullptr;
+    const auto* list = shown ? shown->leaderboard.Get() : nullptr;
+    const auto* row = list ? list->GetLeaderboardPlayer() : nullptr;
+    const auto* label = row ? row->pointsNumberLabel.Get() : nullptr;
+    const auto* person = leagues.GetHumanPlayerParticipantData();
+    // The count goes on after the panel has come in, one point a step.
+    if (!label || !person || label->GetText() != std::to_string(person->currentPoints)) return;
+    Say("leagues row points: " + label->GetText());
+    ShootEvent("leagues-hub-count");
     hubShotReleaseFrame_ = frame + 4;
 }
 

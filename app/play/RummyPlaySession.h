@@ -19,6 +19,9 @@ class World;
 namespace TBX::Leagues {
 class TBXLeaguesUIManager;
 }
+namespace Rummy::Leagues {
+class RummyLeaguesManager;
+}
 
 namespace Rummy::App {
 
@@ -77,6 +80,8 @@ private:
     // its next-game panel has come in (after "leagues-hub-end" when both are
     // asked): the panel's status, play label and button state are said.
     void ShootLeaguesPanelEvent(const TBX::Leagues::TBXLeaguesUIManager& hub, std::int64_t frame);
+    void ShootLeaguesCountEvent(const TBX::Leagues::TBXLeaguesUIManager& hub,
+                                const Leagues::RummyLeaguesManager& leagues, std::int64_t frame);
     int panelFrames_ = 0;
     bool hubShotHold_ = false;
     std::int64_t hubShotReleaseFrame_ = -1;

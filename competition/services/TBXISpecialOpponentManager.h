@@ -86,6 +86,20 @@ public:
     // onFinishShowingRewards runs when its popup is done.
     virtual bool AttemptToShowSpecialOpponentRewardsEarned(
         bool inEndgameFlow, std::function<void()> onFinishShowingRewards) = 0;
+
+    // --- The goals screen's special tab ----------------------------------------------------
+    // An opponent to show in the goals screen: the active one, else the one
+    // met last, else the one of the current month.
+    virtual bool HasDefinitionToBeShownInGoalsScreen() = 0;
+    // 1 while the user may meet special opponents and the goals screen's
+    // opponent has an archive not yet seen in the goals tab, else 0.
+    virtual std::int32_t GetGoalsScreenSpecialOpponentBadgeCount() = 0;
+    // Marks the goals screen's opponent's archive seen in the goals tab;
+    // true when it existed and had not been seen.
+    virtual bool MarkGoalsScreenOpponentSeenInGoalsTab() = 0;
+    // The announcement popup for the goals screen's opponent, opened from
+    // the goals screen ("SpecialOpponentReveal"); nothing without one.
+    virtual void ShowGoalsScreenSpecialOpponentReveal() = 0;
 };
 
 }  // namespace TBX::Leagues

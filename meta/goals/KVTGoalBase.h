@@ -52,6 +52,13 @@ public:
     // The asset name; runtime copies keep it, so they are found again by it.
     std::string name;
     std::vector<std::unique_ptr<KVTGoalStatBase>> stats;
+    // The first stat of that kind, or none.
+    template <typename T>
+    T* GetGoalStatOfType() const {
+        for (const auto& stat : stats)
+            if (auto* found = dynamic_cast<T*>(stat.get())) return found;
+        return nullptr;
+    }
     std::int32_t goalID = 0;
     bool onlyEvaluatePostMovePerformed = false;
     bool onlyEvaluateOnGameOver = false;

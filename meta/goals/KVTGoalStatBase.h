@@ -9,6 +9,11 @@
 #include "foundations/core/KVTISaveable.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/data/KVTDealDescription.h"
+#include "game/base/data/KVTMoveData.h"
+
+namespace KVT::Card {
+class KVTICard;
+}
 
 namespace KVT::Goals {
 
@@ -37,6 +42,21 @@ public:
     virtual bool EvaluateGameLoss(const KVTIGoalGameLogic* logic) { return Evaluate(logic); }
     virtual bool IsAchieved() const { return false; }
     virtual bool CanBeAchievedThisDeal(const KVTIGoalGameLogic* /*logic*/) const { return true; }
+    // A tapped card may take part in a quick play towards this stat.
+    virtual bool IsCardEligibleForQuickPlay(const KVTIGoalGameLogic* logic,
+                                            const Card::KVTICard* /*card*/) const {
+        return CanBeAchievedThisDeal(logic);
+    }
+    // True when the stat takes over the move of the tapped cards.
+    virtual bool AttemptOverrideTapToMoveLogic(
+        const KVTIGoalGameLogic* /*logic*/, const std::vector<const Card::KVTICard*>& /*cards*/) {
+        return false;
+    }
+    // The moves that would serve the stat (none in the base).
+    virtual void GetUsefulObjectiveMoves(const KVTIGoalGameLogic* /*logic*/,
+                                         std::vector<Common::KVTMoveData>& usefulMoves) const {
+        usefulMoves.clear();
+    }
     virtual bool IsFailed() const { return false; }
     virtual std::string GetBackingLogicalOpName() const { return "LogicalOp"; }
     // Content chosen when a runtime copy is made (a random suit, a level).
@@ -64,9 +84,15 @@ public:
     virtual void SetProgressCurrentValue(std::int32_t amount) { setProgressCurVal(amount); }
     // Extra conditions for offering the goal at all (some kinds record state).
     virtual bool RequirementsForAllowingGoalMet() { return true; }
+    virtual void DebugFulfillRequirementsForAllowingGoalMet() {}
     virtual void SuspendGoalProgressIfNeeded() {}
     virtual void ResumeSuspendedGoalProgressIfNeeded(const KVTIGoalGameLogic* /*logic*/) {}
     virtual void ImportStatValueFromDealObjective(std::int32_t /*value*/) {}
+    // A card turned face up; true when the stat used it.
+    virtual bool OnCardRevealed(const KVTIGoalGameLogic* /*logic*/,
+                                const Card::KVTICard* /*card*/) {
+        return false;
+    }
 
     void LoadMyData(Common::KVTIStorageReader& reader) override;
     void SaveMyData(Common::KVTIStorageWriter& writer) override;

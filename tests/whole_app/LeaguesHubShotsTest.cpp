@@ -4,8 +4,8 @@
 // after the game is shot mid-animation and again once its next-game panel
 // has come in, which then reads as ready for the next game with its play
 // button usable and the hub's animation reported as ended (also when the
-// settings' first-time popup comes up over it). The saves hold the points
-// of the game.
+// settings' first-time popup comes up over it). The person's row counts on
+// after the panel is in, one point a step, up to the points the saves hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,13 +76,15 @@ TEST_P(LeaguesHubShots, TheHubFromTheMenuItsAnimationAndTheReadyPanelAfterAGame)
                         "--frames",       "60000",
                         "--shot-at",      shot("leagues-hub"),
                         "--shot-at",      shot("leagues-hub-end"),
-                        "--shot-at",      shot("leagues-hub-panel")},
+                        "--shot-at",      shot("leagues-hub-panel"),
+                        "--shot-at",      shot("leagues-hub-count")},
                        (folder / "stderr.txt").string(), false, /*leagues=*/true);
     app.ReadUntil({}, std::chrono::seconds(250));
     ASSERT_EQ(app.Wait(), 0);
     std::string all;
     for (const auto& l : app.lines()) all += l + "\n";
-    for (const char* event : {"leagues-hub", "leagues-hub-end", "leagues-hub-panel"})
+    for (const char* event :
+         {"leagues-hub", "leagues-hub-end", "leagues-hub-panel", "leagues-hub-count"})
         EXPECT_NE(all.find(std::string("rummy: layout ") + event + " "), std::string::npos)
             << event << "\n"
             << all;
@@ -103,8 +105,12 @@ TEST_P(LeaguesHubShots, TheHubFromTheMenuItsAnimationAndTheReadyPanelAfterAGame)
     EXPECT_FALSE(reader.GetBool("LeaguesPendingResults", true));
     // The authored ladder's points of a two-player game: 100 for the winner, 10 else.
     EXPECT_EQ(PersonsPoints(reader), std::stoi(over[1]) == 0 ? 100 : 10);
+    std::smatch counted;
+    ASSERT_TRUE(std::regex_search(all, counted, std::regex(R"(leagues row points: (\d+))"))) << all;
+    EXPECT_EQ(std::stoi(counted[1]), PersonsPoints(reader));
 
-    for (const char* name : {"leagues-hub", "leagues-hub-end", "leagues-hub-panel"})
+    for (const char* name :
+         {"leagues-hub", "leagues-hub-end", "leagues-hub-panel", "leagues-hub-count"})
         EXPECT_TRUE(shots.Shot(name)) << name;
     // The panel's green play button where the person taps it (its flash
     // brightens it towards yellow-white).

@@ -322,6 +322,143 @@ def card_game_layout(p, layout_type, panel, cards):
     return doc
 
 
+def leagues_part(template, oid, prefix, drop=()):
+    """A copy of the object `oid` of a leagues screen template, its ids and
+    the references to them renamed with `prefix`; the objects named in
+    `drop` are left out, and so are the fields that pointed at them."""
+    import copy
+    with open(os.path.join(ASSETS, "leagues", "screens", template)) as f:
+        doc = json.load(f)
+
+    def find(o):
+        if o.get("id") == oid:
+            return o
+        for ch in o.get("children", []):
+            r = find(ch)
+            if r:
+                return r
+        return None
+
+    part = copy.deepcopy(next(r for r in map(find, doc["objects"]) if r))
+
+    dropped = set()
+
+    def note_dropped(o):
+        if o.get("id"):
+            dropped.add(o["id"])
+        for ch in o.get("children", []):
+            note_dropped(ch)
+
+    def prune(o):
+        for ch in o.get("children", []):
+            if ch.get("id") in drop:
+                note_dropped(ch)
+        o["children"] = [ch for ch in o.get("children", []) if ch.get("id") not in drop]
+        for ch in o["children"]:
+            prune(ch)
+        if not o["children"]:
+            del o["children"]
+
+    prune(part)
+    ids = set()
+
+    def collect(o):
+        if o.get("id"):
+            ids.add(o["id"])
+        for ch in o.get("children", []):
+            collect(ch)
+
+    collect(part)
+
+    def rename(value):
+        if isinstance(value, str) and value in ids:
+            return prefix + value
+        if isinstance(value, list):
+            return [rename(v) for v in value]
+        return value
+
+    def walk(o):
+        if o.get("id"):
+            o["id"] = prefix + o["id"]
+        for c in o.get("components", []):
+            for key in [k for k, v in c.items() if isinstance(v, str) and v in dropped]:
+                del c[key]
+            for key, value in c.items():
+                if key != "type":
+                    c[key] = rename(value)
+        for ch in o.get("children", []):
+            walk(ch)
+
+    walk(part)
+    return part
+
+
+def special_opponent_card(p, width, height):
+    """The leagues' special-opponent card of the special tab: the month and
+    the opponent's name over its leave countdown; once met (or open to the
+    user) its progress view with the reward bar and what it still has to
+    win, else its portrait and the badge and name of the tier needed."""
+    c = f"{p}SO"
+    long_widget = leagues_part("TBXSpecialOpponentAppearsPortrait.json", "aProgress", f"{c}Long")
+    long_widget["components"][0] = rect(anchor=(0.03, 0.24), anchor_max=(0.97, 0.7))
+    locked_widget = leagues_part(
+        "TBXSpecialOpponentAppearsPortrait.json", "aProgress", f"{c}Locked",
+        drop=("aBar", "aNext", "aTooltip", "aTooltipDim", "aTimer", "aTimerExplain"))
+    locked_widget["components"][0] = rect(anchor=(0.03, 0.4), anchor_max=(0.5, 0.7))
+    badge = leagues_part("TBXLeaguesHubElementPortrait.json", "hbadge", f"{c}Badge")
+    badge["components"][0] = rect(anchor=(0.12, 0.08), anchor_max=(0.12, 0.36),
+                                  size=(height * 0.28, 0))
+    unlocked = obj("Unlocked", [fill()], [
+        long_widget,
+        label(f"{c}Body", (0, -height / 2 + 90), (width - 120, 130), 46, DARK),
+    ], oid=f"{c}Unlocked")
+    locked = obj("Locked", [fill()], [
+        locked_widget, badge,
+        label(f"{c}TierName", (width * 0.1, -height * 0.28), (width * 0.6, 120), 56, DARK, align=0),
+    ], oid=f"{c}Locked")
+    header = [
+        label(f"{c}Month", (-width / 4, height / 2 - 70), (width / 2 - 60, 90), 50, DARK, align=0),
+        label(f"{c}Name", (-width / 4, height / 2 - 165), (width / 2 - 60, 100), 64, DARK, align=0),
+        label(f"{c}Timer", (width / 4, height / 2 - 70), (width / 2 - 80, 90), 50, DARK, align=2),
+    ]
+    divider = obj("Divider", [rect(anchor=(0.05, 0), anchor_max=(0.95, 0), pos=(0, -15),
+                                   size=(0, 6)), image([0.7, 0.74, 0.84, 1])], oid=f"{c}Divider")
+    return obj("SpecialOpponentCard", [
+        rect((0, 0), (width, height)), image([0.95, 0.96, 1, 1]),
+        {"type": "TBXSpecialGoalsUICardSpecialOpponents",
+         "belowCardDividerImage": f"{c}Divider",
+         "lockedSpecialOpponentWidget": f"{c}Locked" + "aProgress",
+         "longSpecialOpponentWidget": f"{c}Long" + "aProgress",
+         "monthHeaderText": f"{c}Month", "nameHeaderText": f"{c}Name",
+         "headerTimerText": f"{c}Timer", "bodyText": f"{c}Body",
+         "lockedLeagueBadge": f"{c}Badge" + "hbadge", "lockedLeagueName": f"{c}TierName",
+         "unlockedScreenOnlyItems": [f"{c}Unlocked"],
+         "lockedScreenOnlyItems": [f"{c}Locked"]}],
+        header + [unlocked, locked, divider], oid=f"{c}Card")
+
+
+def with_special_opponent_card(doc, p, width, height):
+    """The card game's layout with the special-opponent card in the special
+    tab's column, for a game with the leagues' special opponent."""
+    def find(o, oid):
+        if o.get("id") == oid:
+            return o
+        for ch in o.get("children", []):
+            r = find(ch, oid)
+            if r:
+                return r
+        return None
+
+    root = doc["objects"][0]
+    root["name"] = f"TBXGoalsScreenSpecialOpponent{p}"
+    tab = find(root, f"{p}Special")
+    card = special_opponent_card(p, width, height)
+    next(c for c in tab["components"] if c["type"] == "TBXSpecialGoalsTabView")[
+        "specialOpponentCard"] = card["id"]
+    find(root, f"{p}SpecialColumn").setdefault("children", []).append(card)
+    return doc
+
+
 def screen():
     dim = obj("Dimmer", [fill(), image([0, 0, 0, 0]), {"type": "KVTBackgroundDimmer"}],
               oid="GoalsDim")
@@ -410,6 +547,18 @@ def main():
         "TGP", [-1, 1, -1, -1], (1900, 3200), (1700, 560))
     docs["TBXGoalsScreenLandscape.json"] = card_game_layout(
         "TGL", [-1, 2, -1, -1], (2300, 1900), (2100, 380))
+    docs["TBXGoalsScreenSpecialOpponentPortrait.json"] = with_special_opponent_card(
+        card_game_layout("TGP", [-1, 1, -1, -1], (1900, 3200), (1700, 560)), "TGP", 1800, 1000)
+    docs["TBXGoalsScreenSpecialOpponentLandscape.json"] = with_special_opponent_card(
+        card_game_layout("TGL", [-1, 2, -1, -1], (2300, 1900), (2100, 380)), "TGL", 2200, 760)
+    with open(os.path.join(ASSETS, "shell", "screens", "TBXGoals.json")) as f:
+        special_screen = json.load(f)
+    special_screen["objects"][0]["name"] = "TBXGoalsSpecialOpponent"
+    next(c for c in special_screen["objects"][0]["components"]
+         if c["type"] == "TBXGoalsScreenController")["layoutPrefabs"] = [
+        "goals/TBXGoalsScreenSpecialOpponentPortrait",
+        "goals/TBXGoalsScreenSpecialOpponentLandscape"]
+    docs["TBXGoalsSpecialOpponent.json"] = special_screen
     docs["TBXSpecialGoalsTutorial.json"] = tutorial_screen(
         "TBXSpecialGoalsTutorial", "TBXSpecialGoalsTutorialController",
         ["ui/paginated/KVTPaginatedPopupPortrait", "ui/paginated/KVTPaginatedPopupLandscape"])

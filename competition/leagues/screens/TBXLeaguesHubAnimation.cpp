@@ -127,9 +127,9 @@ void Elements::HandleEndGameLeaguesHubAnimation() {
     SetupNextGameAnimation();
     SetupPointsDisappearGenericTweener();
     SetupPlayersPointsNumberLabelAnimation();
-    pointsNumberedLabelTweenerSequence.StartSequence();
+    PlayPlayersPointsNumberLabelAnimation();
     SetupPointsBadgeImageAnimation(true);
-    if (pointsBadgeAnimationTweener) pointsBadgeAnimationTweener->Start();
+    PlayPointsBadgeImageAnimation();
     const auto* u = leagues->GetHumanPlayerParticipantData();
     if (u && u->previousRankInTier == u->currentRankInTier && !HasPlayerPromoted()) {
         if (auto* ui = TBXLeaguesUIManager::Current())
@@ -250,7 +250,7 @@ void Elements::SetupPointsBadgeImageAnimation(bool chainRankStep) {
     std::function<void()> next;
     if (chainRankStep)
         next = [self] {
-            if (auto* e = self.Get()) e->AnimateParticipantsNewRankPositions();
+            if (auto* e = self.Get()) e->OnPointsBadgeImageAnimationComplete();
         };
     pointsBadgeAnimationTweener = ClipOrDelay(user ? user->GetPointsBadgeAnimation() : nullptr,
                                               user ? user->pointsBadgeLandAnimation : nullptr,
@@ -333,12 +333,31 @@ void Elements::AnimateParticipantsNewRankPositions() {
     }
     Engine::Handle<Elements> self(this);
     sequence.onSequenceCompleted = [self](bool, bool) {
-        auto* e = self.Get();
-        if (!e) return;
-        if (auto* l = e->leaderboard.Get()) l->AnimateScrollToPlayer();
-        e->StartPointsFade();
+        if (auto* e = self.Get()) e->OnAnimateParticipantsNewRankPositionCompleted();
     };
     sequence.StartSequence();
+}
+
+void Elements::PlayPlayersPointsNumberLabelAnimation() {
+    pointsNumberedLabelTweenerSequence.StartSequence();
+}
+
+void Elements::PlayPointsBadgeImageAnimation() {
+    if (pointsBadgeAnimationTweener && !pointsBadgeAnimationTweener->tweenCompleted())
+        pointsBadgeAnimationTweener->Start();
+}
+
+void Elements::OnPointsBadgeImageAnimationComplete() {
+    AnimateParticipantsNewRankPositions();
+}
+
+void Elements::OnAnimateParticipantsNewRankPositionCompleted() {
+    AnimateScrollToPlayer();
+    StartPointsFade();
+}
+
+void Elements::AnimateScrollToPlayer() {
+    if (auto* l = leaderboard.Get()) l->AnimateScrollToPlayer();
 }
 
 void Elements::OnPointsDisappearGenericTweenerCompleted() {
@@ -419,20 +438,44 @@ void Elements::AnimateNextGameIn() {
     if (auto* panel = nextGame.Get()) panel->StartContentInAnimation();
 }
 
-void Elements::CancelAllSequences() {
+void Elements::CancelPointsNumberedLabelTweenerSequence() {
     pointsNumberedLabelTweenerSequence.CancelSequence(false, true, false);
+}
+
+void Elements::CancelPlayerRankPositionTweenerSequence() {
     playerRankPositionTweenerSequence.CancelSequence(false, true, false);
+}
+
+void Elements::CancelPointsBadgeAnimationTweener() {
+    EndTweener(pointsBadgeAnimationTweener, true, false);
+}
+
+void Elements::CancelNextGameAnimationTweener() {
+    EndTweener(nextGameAnimationTweener, true, false);
+}
+
+void Elements::CancelPointsDisappearGenericTweener() {
     EndTweener(pointsDisappearGenericTweener, false, true);
 }
 
+void Elements::CancelScrollAboveFooterGenericTweener() {
+    EndTweener(scrollAboveFooter, false, true);
+}
+
+void Elements::CancelAllSequences() {
+    CancelPointsNumberedLabelTweenerSequence();
+    CancelPlayerRankPositionTweenerSequence();
+    CancelPointsDisappearGenericTweener();
+}
+
 void Elements::CancelAllTweeners() {
-    EndTweener(pointsBadgeAnimationTweener, true, false);
-    EndTweener(nextGameAnimationTweener, true, false);
+    CancelPointsBadgeAnimationTweener();
+    CancelNextGameAnimationTweener();
     if (auto* panel = nextGame.Get()) {
         panel->CancelContentInAnimation();
         panel->CancelBloopDelayTweenAndSpecialOpponentEmote();
     }
-    EndTweener(scrollAboveFooter, false, true);
+    CancelScrollAboveFooterGenericTweener();
 }
 
 void Elements::CancelAllLeaderboardHubAnimations() {

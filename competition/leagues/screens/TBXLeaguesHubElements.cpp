@@ -91,6 +91,16 @@ TBXLeaguesHubNextGameView* Elements::GetLeaguesHubNextGameView() const {
     return nextGame.Get();
 }
 
+TBXLeaguesHubPlayerTierView* Elements::GetActiveLeaguesSeasonPlayerTierView() const {
+    return activeLeaguesSeasonPlayerTier.Get();
+}
+
+Engine::UI::RectTransform* Elements::GetSeasonBadgeTransform() const {
+    auto* seasons = activeLeaguesSeasonPlayerTier.Get();
+    return IsSeasonsHeaderEnabled() && seasons ? seasons->GetSeasonBadgeCollectionBadgeTransform()
+                                               : nullptr;
+}
+
 bool Elements::IsSeasonsHeaderEnabled() const {
     const auto* leagues = TheLeaguesManager();
     return leagues && leagues->areSeasonsActive();

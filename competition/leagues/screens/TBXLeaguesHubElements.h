@@ -32,6 +32,10 @@
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
+namespace Engine::UI {
+class RectTransform;
+}
+
 namespace TBX::Leagues {
 
 class TBXLeaguesHubLeaderboardListView;
@@ -68,6 +72,10 @@ public:
     void OnViewDismissed();
     void ForceUpdateLeaguesHub(std::int32_t points);
     TBXLeaguesHubNextGameView* GetLeaguesHubNextGameView() const;
+    TBXLeaguesHubPlayerTierView* GetActiveLeaguesSeasonPlayerTierView() const;
+    // Where an awarded season badge lands: the seasons header's tier badge;
+    // none while the seasons header is off or missing.
+    Engine::UI::RectTransform* GetSeasonBadgeTransform() const;
     // The panel's ruleset editor slides open (forwards) or shut by
     // `rulesetAnimation` on the panel's clip player (a running slide ends at
     // its end first; at once when skipToEnd); without a clip or player
@@ -93,6 +101,25 @@ public:
     float PointsBadgeDelay() const;
     // The badge clip's completion: the rank slide, then the fade.
     void AnimateParticipantsNewRankPositions();
+    // The animation's steps as entry points of their own (the animation
+    // itself runs them through its tweeners): the points count and the
+    // points badge started, the badge clip's end (the rank slide), the rank
+    // slide's end (the scroll to the user and the fade), the scroll.
+    void PlayPlayersPointsNumberLabelAnimation();
+    void PlayPointsBadgeImageAnimation();
+    void OnPointsBadgeImageAnimationComplete();
+    void OnAnimateParticipantsNewRankPositionCompleted();
+    void AnimateScrollToPlayer();
+    // Each ends one tweener as the cancels above do: the two sequences with
+    // their completion steps, the badge and the next-game clip at their end
+    // values without them, the fade and the scroll above the panel without
+    // end values but with their completion steps.
+    void CancelPointsNumberedLabelTweenerSequence();
+    void CancelPlayerRankPositionTweenerSequence();
+    void CancelPointsBadgeAnimationTweener();
+    void CancelNextGameAnimationTweener();
+    void CancelPointsDisappearGenericTweener();
+    void CancelScrollAboveFooterGenericTweener();
 
     Engine::Handle<Engine::UI::Button> buttonClose;
     std::function<void(bool)> onButtonCloseClicked;

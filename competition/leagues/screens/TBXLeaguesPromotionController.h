@@ -31,6 +31,8 @@ public:
     static void DescribeFields(Engine::FieldTable<TBXLeaguesPromotionElement>& t);
     void Init(std::function<void()> dismissAction);
     void SetHeaderLabel(const std::string& text);
+    // Sets the header label's text too.
+    void SetBadgeBodyImage(const std::string& text) { SetHeaderLabel(text); }
     void SetLeagueInfoLabel(const std::string& text);
     void SetNextButtonLabel(const std::string& text);
     void SetNextButtonCallback(std::function<void()> action);

@@ -1,6 +1,7 @@
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 
 #include "competition/dynamicevents/TBXDynamicEventAvatarRewardElement.h"
+#include "competition/leagues/screens/TBXAnimatedRectTransform.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesBadgeCollectionController.h"
 #include "competition/leagues/screens/TBXLeaguesChampionsInfoController.h"
@@ -18,6 +19,7 @@
 #include "competition/leagues/screens/TBXLeaguesSeasonsPopups.h"
 #include "competition/leagues/screens/TBXLeaguesSeasonsSummaryController.h"
 #include "competition/leagues/screens/TBXLeaguesTravelAnimationLeaguesBadge.h"
+#include "competition/leagues/screens/TBXSpecialGoalsUICardSpecialOpponents.h"
 #include "competition/leagues/screens/TBXSpecialOpponentLeaguesHubLeaderboardLineItemView.h"
 #include "competition/leagues/screens/TBXSpecialOpponentPopups.h"
 #include "competition/leagues/screens/TBXSpecialOpponentProgressionContentView.h"
@@ -34,6 +36,7 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
     auto& r = world.Registry();
     // The rows and the panel play their clips on clip players.
     r.Register<Engine::Anim::ClipAnimationComponent>("ClipAnimationComponent");
+    r.Register<TBXAnimatedRectTransform>("TBXAnimatedRectTransform");
     r.Register<TBXLeaguesBadgeLaurel>("TBXLeaguesBadgeLaurel");
     r.Register<TBXLeaguesBadge>("TBXLeaguesBadge");
     r.Register<TBXLeaguesHubAvatarView>("TBXLeaguesHubAvatarView");
@@ -58,6 +61,8 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
     r.Register<TBXLeaguesResultsHeaderContentView>("TBXLeaguesResultsHeaderContentView");
     r.Register<SpecialOpponent::TBXSpecialOpponentResultsHeaderContentView>(
         "TBXSpecialOpponentResultsHeaderContentView");
+    r.Register<SpecialOpponent::TBXSpecialGoalsUICardSpecialOpponents>(
+        "TBXSpecialGoalsUICardSpecialOpponents");
     // The progress bar's fill and tooltip, also where those libraries'
     // own types are not registered.
     r.Register<KVT::UI::KVTHorizontalFill>("KVTHorizontalFill");

@@ -135,6 +135,20 @@ void Elements::SetTile(TBXLeaguesBadge* badge, Engine::UI::Label* name, Engine::
     }
 }
 
+std::int32_t Elements::GetMilestoneLeaguesTierFromMonthArchive(
+    const TBXLeaguesManager& leagues, const TBXLeaguesSeasonsMonthArchive& month) {
+    // The first tier of the next gem category (of the last one when there is none).
+    const auto starts = leagues.leaguesConfiguration.GetGemTierStartingIndexes();
+    std::int32_t milestone = starts.empty() ? 0 : starts.back();
+    for (const std::int32_t start : starts) {
+        if (start > month.tierReached) {
+            milestone = start;
+            break;
+        }
+    }
+    return milestone;
+}
+
 void Elements::Init(const TBXLeaguesSeasonsMonthArchive& month, std::int32_t year,
                     bool fromBadgeCollection, std::function<void()> completion) {
     seasonMonthArchive = month.GetCopy();
@@ -156,17 +170,7 @@ void Elements::Init(const TBXLeaguesSeasonsMonthArchive& month, std::int32_t yea
     SetActive(tierReachedSummaryTileObject, !unchanged);
 
     if (leagues) {
-        // The milestone: the first tier of the next gem category (of the
-        // last one when there is none).
-        const auto& configuration = leagues->leaguesConfiguration;
-        const auto starts = configuration.GetGemTierStartingIndexes();
-        std::int32_t milestone = starts.empty() ? 0 : starts.back();
-        for (const std::int32_t start : starts) {
-            if (start > month.tierReached) {
-                milestone = start;
-                break;
-            }
-        }
+        const std::int32_t milestone = GetMilestoneLeaguesTierFromMonthArchive(*leagues, month);
         if (auto* badge = milestoneTierBadge.Get())
             badge->SetUpLeagueBadgeIcon(leagues, milestone, -1, true);
         const auto definition = leagues->GetLeagueTier(milestone);

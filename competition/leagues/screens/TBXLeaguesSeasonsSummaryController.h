@@ -44,6 +44,7 @@
 namespace TBX::Leagues {
 
 class TBXLeaguesBadge;
+class TBXLeaguesManager;
 
 class TBXLeaguesSeasonsSummaryElements : public KVT::UI::KVTMultiLayoutElementBase {
 public:
@@ -100,6 +101,11 @@ public:
     std::int32_t currentSeasonYear = -1;
     float totalDelay = 0.0f;
     float championTierTextOffset = -10.0f;
+
+    // The milestone tile's tier: the first tier of the gem category after
+    // the tier reached, or the first tier of the last category.
+    static std::int32_t GetMilestoneLeaguesTierFromMonthArchive(
+        const TBXLeaguesManager& leagues, const TBXLeaguesSeasonsMonthArchive& month);
 
 private:
     void SetTile(TBXLeaguesBadge* badge, Engine::UI::Label* name, Engine::UI::Label* series,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationClipField.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/engine_bound/extensions/RectTransformExtensions.h"
@@ -34,16 +35,20 @@ void Badge::DescribeFields(Engine::FieldTable<Badge> t) {
     t.Field("initialScaleModifier", &Badge::initialScaleModifier)
         .Field("initialScaleAnimationTime", &Badge::initialScaleAnimationTime)
         .Field("initialScaleEasing", &Badge::initialScaleEasing)
+        .Field("initialScaleCurve", &Badge::initialScaleCurve)
         .Field("beforeTransitionDelayTime", &Badge::beforeTransitionDelayTime)
         .Field("transitionTravelAnimationTime", &Badge::transitionTravelAnimationTime)
         .Field("transitionTravelEasing", &Badge::transitionTravelEasing)
+        .Field("transitionTravelCurve", &Badge::transitionTravelCurve)
         .Field("transitionScaleAnimationTime", &Badge::transitionScaleAnimationTime)
         .Field("transitionScaleEasing", &Badge::transitionScaleEasing)
+        .Field("transitionScaleCurve", &Badge::transitionScaleCurve)
         .Field("endDelayTime", &Badge::endDelayTime)
         .Field("endScaleAnimationObject", &Badge::endScaleAnimationObject)
         .Field("endScaleModifier", &Badge::endScaleModifier)
         .Field("endScaleAnimationTime", &Badge::endScaleAnimationTime)
-        .Field("endScaleEasing", &Badge::endScaleEasing);
+        .Field("endScaleEasing", &Badge::endScaleEasing)
+        .Field("endScaleCurve", &Badge::endScaleCurve);
 }
 
 Badge::~TBXLeaguesTravelAnimationBadge() {
@@ -90,13 +95,22 @@ void Badge::InitiateBadgeTransitionWithOriginTransform(const Engine::UI::RectTra
     const Engine::Vector2 end = from.size * initialScaleModifier;
     Engine::Handle<Engine::UI::RectTransform> target(headRect);
     initialSequence_ = std::make_unique<KVT::UI::KVTTweenSequenceController>();
-    initialSequence_->AddTweener(std::make_shared<KVT::UI::KVTGenericTweener>(
-        [target, from, end](float f, bool) {
-            if (auto* r = target.Get()) r->SetSizeDelta(from.size + (end - from.size) * Clamp01(f));
-        },
-        initialScaleAnimationTime, 0.0f, initialScaleEasing));
+    initialSequence_->AddTweener(
+        CreateSimpleAnimation(initialScaleAnimationTime, 0.0f, initialScaleEasing,
+                              initialScaleCurve, [target, from, end](float f) {
+                                  if (auto* r = target.Get())
+                                      r->SetSizeDelta(from.size + (end - from.size) * Clamp01(f));
+                              }));
     initialSequence_->StartSequence();
     isTransitioning_ = true;
+}
+
+KVT::UI::KVTTweenerPtr Badge::CreateSimpleAnimation(float duration, float delay, Easing easing,
+                                                    const KVT::UI::KVTAnimationCurvePtr& curve,
+                                                    std::function<void(float)> update) {
+    return std::make_shared<KVT::UI::KVTGenericTweener>(
+        [update = std::move(update)](float f, bool) { update(f); }, duration, delay, easing,
+        nullptr, KVT::UI::KVTTweenerBase::PlayStyle::Once, curve);
 }
 
 void Badge::SetBadgeToTravelToDestinationTransform(const Engine::UI::RectTransform* destination,
@@ -112,24 +126,24 @@ void Badge::SetBadgeToTravelToDestinationTransform(const Engine::UI::RectTransfo
     Engine::Handle<Engine::UI::RectTransform> target(headRect);
     Engine::Handle<Engine::Object> headObject(head);
     auto sequence = std::make_unique<KVT::UI::KVTTweenSequenceController>();
-    sequence->AddTweener(std::make_shared<KVT::UI::KVTGenericTweener>(
-        [target, now, to](float f, bool) {
-            if (auto* r = target.Get())
-                r->SetSizeDelta(now.size + (to.size - now.size) * Clamp01(f));
-        },
-        transitionScaleAnimationTime, 0.0f, transitionScaleEasing));
-    sequence->AddTweener(std::make_shared<KVT::UI::KVTGenericTweener>(
-        [headObject, now, to](float f, bool) {
+    sequence->AddTweener(
+        CreateSimpleAnimation(transitionScaleAnimationTime, 0.0f, transitionScaleEasing,
+                              transitionScaleCurve, [target, now, to](float f) {
+                                  if (auto* r = target.Get())
+                                      r->SetSizeDelta(now.size + (to.size - now.size) * Clamp01(f));
+                              }));
+    sequence->AddTweener(CreateSimpleAnimation(
+        transitionTravelAnimationTime, 0.0f, transitionTravelEasing, transitionTravelCurve,
+        [headObject, now, to](float f) {
             if (auto* o = headObject.Get())
                 o->GetTransform().SetPosition(now.centre + (to.centre - now.centre) * Clamp01(f));
-        },
-        transitionTravelAnimationTime, 0.0f, transitionTravelEasing));
-    sequence->AddTweener(std::make_shared<KVT::UI::KVTGenericTweener>(
-        [target, arrivalStart, to](float f, bool) {
+        }));
+    sequence->AddTweener(CreateSimpleAnimation(
+        endScaleAnimationTime, arrival, endScaleEasing, endScaleCurve,
+        [target, arrivalStart, to](float f) {
             if (auto* r = target.Get())
                 r->SetSizeDelta(arrivalStart + (to.size - arrivalStart) * Clamp01(f));
-        },
-        endScaleAnimationTime, arrival, endScaleEasing));
+        }));
     Engine::Handle<Engine::Anim::ClipAnimationComponent> endClip = endScaleAnimationObject;
     sequence->AddTweener(std::make_shared<KVT::UI::KVTGenericTweener>(arrival, [endClip] {
         if (auto* clip = endClip.Get()) clip->Player().Play();

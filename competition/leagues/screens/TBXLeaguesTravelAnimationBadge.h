@@ -6,8 +6,8 @@
 // centre. Cancelling stops a flight where it is and hides the badge; a
 // travel step's callback runs once, also when the flight is cancelled.
 //
-// Data fields: the timing values below by name, "endScaleAnimationObject"
-// (ClipAnimationComponent id, optional).
+// Data fields: the timing values and curves below by name (a missing curve
+// is linear), "endScaleAnimationObject" (ClipAnimationComponent id, optional).
 #include <functional>
 #include <memory>
 
@@ -47,16 +47,20 @@ public:
     float initialScaleModifier = 1.5f;
     float initialScaleAnimationTime = 0.65f;
     Easing initialScaleEasing = Easing::CubeOut;
+    KVT::UI::KVTAnimationCurvePtr initialScaleCurve;
     float beforeTransitionDelayTime = 1.0f;
     float transitionTravelAnimationTime = 0.75f;
     Easing transitionTravelEasing = Easing::CubeOut;
+    KVT::UI::KVTAnimationCurvePtr transitionTravelCurve;
     float transitionScaleAnimationTime = 0.75f;
     Easing transitionScaleEasing = Easing::CubeOut;
+    KVT::UI::KVTAnimationCurvePtr transitionScaleCurve;
     float endDelayTime = 0.0f;
     Engine::Handle<Engine::Anim::ClipAnimationComponent> endScaleAnimationObject;
     float endScaleModifier = 1.0f;
     float endScaleAnimationTime = 0.0f;
     Easing endScaleEasing = Easing::CubeOut;
+    KVT::UI::KVTAnimationCurvePtr endScaleCurve;
 
 protected:
     void InitiateBadgeTransitionWithOriginTransform(const Engine::UI::RectTransform* origin);
@@ -65,6 +69,10 @@ protected:
 
 private:
     void SetBadgeActive(bool active);
+    // A generic tweener over the factor with the step's timing and curve.
+    static KVT::UI::KVTTweenerPtr CreateSimpleAnimation(float duration, float delay, Easing easing,
+                                                        const KVT::UI::KVTAnimationCurvePtr& curve,
+                                                        std::function<void(float)> update);
     void PlaceHead(const Engine::Rect& rect);
     std::unique_ptr<KVT::UI::KVTTweenSequenceController> initialSequence_;
     std::unique_ptr<KVT::UI::KVTTweenSequenceController> travelSequence_;

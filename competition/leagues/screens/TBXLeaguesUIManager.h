@@ -153,6 +153,15 @@ public:
     TBXLeaguesBadgeCollectionController* ShowSeasonsBadgeCollectionUI(std::int32_t selectedYear,
                                                                       bool showPopupVersion);
     void DismissSeasonsBadgeCollectionUI();
+    // The kept full-screen collection (its back button dismisses it) or the
+    // kept popup one, made from the screen table on first use; none (logged)
+    // when its template does not load.
+    TBXLeaguesBadgeCollectionController* CreateLeaguesSeasonBadgeCollection() {
+        return MakeBadgeCollection(false);
+    }
+    TBXLeaguesBadgeCollectionController* CreateLeaguesSeasonBadgeCollectionPopup() {
+        return MakeBadgeCollection(true);
+    }
     void HandleScreenResize(const KVT::UI::KVTLayout& currentLayout);
     void ShowLeagueModePopup(std::function<void()> onDenyCallback);
     void ShowLeagueModeDonePopup(std::function<void()> onDenyCallback);
@@ -181,8 +190,8 @@ public:
     // The special opponent's screen table; the UI manager's own when unset.
     const TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions* specialOpponentTable = nullptr;
 
-    Engine::Handle<TBXLeaguesBadgeCollectionController> badgeCollectionController;
-    Engine::Handle<TBXLeaguesBadgeCollectionController> badgeCollectionPopupController;
+    Engine::Handle<TBXLeaguesBadgeCollectionController> leaguesSeasonBadgeCollection;
+    Engine::Handle<TBXLeaguesBadgeCollectionController> leaguesSeasonBadgeCollectionPopup;
     Engine::Handle<TBXLeaguesTravelAnimationLeaguesBadge> seasonTravelBadge;
 
 private:

@@ -160,7 +160,7 @@ void TBXLeaguesUIManager::ShowSeasonsBadgeAwardedPopup(const TBXLeaguesSeasonsMo
 }
 
 TBXLeaguesBadgeCollectionController* TBXLeaguesUIManager::MakeBadgeCollection(bool popupVersion) {
-    auto& kept = popupVersion ? badgeCollectionPopupController : badgeCollectionController;
+    auto& kept = popupVersion ? leaguesSeasonBadgeCollectionPopup : leaguesSeasonBadgeCollection;
     if (auto* made = kept.Get()) return made;
     auto found = !table_        ? nullptr
                  : popupVersion ? table_->GetBadgeCollectionPopupPrefab(world_.GetResources())
@@ -183,7 +183,8 @@ TBXLeaguesBadgeCollectionController* TBXLeaguesUIManager::MakeBadgeCollection(bo
 
 TBXLeaguesBadgeCollectionController* TBXLeaguesUIManager::ShowSeasonsBadgeCollectionUI(
     std::int32_t selectedYear, bool showPopupVersion) {
-    auto* collection = MakeBadgeCollection(showPopupVersion);
+    auto* collection = showPopupVersion ? CreateLeaguesSeasonBadgeCollectionPopup()
+                                        : CreateLeaguesSeasonBadgeCollection();
     if (!collection) return nullptr;
     PlayNamedAudio(showPopupVersion ? "seasonsAnimationBadgeCollectionAppears"
                                     : "seasonsBadgesPopupAppear");
@@ -194,7 +195,7 @@ TBXLeaguesBadgeCollectionController* TBXLeaguesUIManager::ShowSeasonsBadgeCollec
 }
 
 void TBXLeaguesUIManager::DismissSeasonsBadgeCollectionUI() {
-    if (auto* collection = badgeCollectionController.Get())
+    if (auto* collection = leaguesSeasonBadgeCollection.Get())
         if (ui_.IsViewDisplayed(collection)) ui_.DismissView(collection);
 }
 

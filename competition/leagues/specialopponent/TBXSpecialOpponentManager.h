@@ -213,7 +213,12 @@ public:
     // --- Queries of the screens and the game --------------------------------------------------
     DefinitionPtr GetDefinitionToBeShownInGoalsScreen();
     bool TryGetGoalsScreenOpponentArchive(TBXSpecialOpponentProgressArchive*& archive);
-    std::int32_t GetGoalsScreenSpecialOpponentBadgeCount();
+    bool HasDefinitionToBeShownInGoalsScreen() override {
+        return GetDefinitionToBeShownInGoalsScreen() != nullptr;
+    }
+    std::int32_t GetGoalsScreenSpecialOpponentBadgeCount() override;
+    bool MarkGoalsScreenOpponentSeenInGoalsTab() override;
+    void ShowGoalsScreenSpecialOpponentReveal() override;
     std::string GetPopupBodyTextBasedOnSpecialOpponentRewards(
         const TBXSpecialOpponentDefinition* optionalDefinition);
     SpecialOpponentState GetSpecialOpponentStateForLeaderboardLineItem() const;

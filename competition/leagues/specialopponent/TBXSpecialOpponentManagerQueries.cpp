@@ -54,6 +54,18 @@ std::int32_t TBXSpecialOpponentManager::GetGoalsScreenSpecialOpponentBadgeCount(
                : 0;
 }
 
+bool TBXSpecialOpponentManager::MarkGoalsScreenOpponentSeenInGoalsTab() {
+    TBXSpecialOpponentProgressArchive* archive = nullptr;
+    if (!TryGetGoalsScreenOpponentArchive(archive) || archive->hasBeenSeenInGoalsTab) return false;
+    archive->hasBeenSeenInGoalsTab = true;
+    return true;
+}
+
+void TBXSpecialOpponentManager::ShowGoalsScreenSpecialOpponentReveal() {
+    if (auto definition = GetDefinitionToBeShownInGoalsScreen())
+        ShowNewSpecialOpponentPopup(definition, nullptr, "SpecialOpponentReveal");
+}
+
 std::string TBXSpecialOpponentManager::GetPopupBodyTextBasedOnSpecialOpponentRewards(
     const TBXSpecialOpponentDefinition* optionalDefinition) {
     TBXSpecialOpponentProgressArchive* archive = nullptr;

@@ -84,6 +84,16 @@ public:
         ++rewardsShown;
         return false;
     }
+    bool HasDefinitionToBeShownInGoalsScreen() override { return goalsScreenOpponent; }
+    std::int32_t GetGoalsScreenSpecialOpponentBadgeCount() override {
+        return goalsScreenOpponent && !seenInGoalsTab ? 1 : 0;
+    }
+    bool MarkGoalsScreenOpponentSeenInGoalsTab() override {
+        if (!goalsScreenOpponent || seenInGoalsTab) return false;
+        seenInGoalsTab = true;
+        return true;
+    }
+    void ShowGoalsScreenSpecialOpponentReveal() override { ++revealsShown; }
 
     std::int32_t seat = -1;
     bool playerDefeatedOpponent = false;
@@ -95,6 +105,10 @@ public:
     std::optional<FakeSpecialOpponentArchive> archive;
     int rewrites = 0;
     int rewardsShown = 0;
+    // The goals screen's opponent, seen in the goals tab or not.
+    bool goalsScreenOpponent = false;
+    bool seenInGoalsTab = false;
+    int revealsShown = 0;
 };
 
 }  // namespace LeaguesTest

@@ -14,9 +14,6 @@ using State = Achievements::TBXAchievement::AchievementState;
 using KVT::Content::KVTLocalization;
 using KVT::Content::LocKey;
 
-void Show(Engine::Object* o, bool active) {
-    if (o) o->SetActive(active);
-}
 template <typename T>
 void Show(const Engine::Handle<T>& h, bool active) {
     if (auto* c = h.Get()) {

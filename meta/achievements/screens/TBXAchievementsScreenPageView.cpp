@@ -395,7 +395,9 @@ void TBXAchievementsScreenPageView::SetAllButtonsInteractable(bool interactable)
     if (auto* list = achievementList.Get()) list->SetInteractable(interactable);
 }
 
-void TBXAchievementsScreenPageView::HandleScreenSizeChanged(const KVT::UI::KVTLayout&) {
+void TBXAchievementsScreenPageView::HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) {
+    if (controller && controller->services.progressionScreenSizeChanged)
+        controller->services.progressionScreenSizeChanged(layout);
     ResetClaimAnimation();
     ResortAndReload(false, {}, {});
 }

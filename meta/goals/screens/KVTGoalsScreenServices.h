@@ -15,8 +15,9 @@ namespace KVT::Common {
 class KVTIWinningSequence;
 }
 namespace KVT::UI {
+class KVTLayout;
 class KVTUIManagerBaseCore;
-}
+}  // namespace KVT::UI
 
 namespace KVT::Goals {
 
@@ -30,6 +31,8 @@ struct KVTGoalsScreenServices {
         startProgressionAnimation;
     std::function<void(bool performCallback)> cancelProgressionAnimations;
     std::function<void(std::function<void()> onHidden)> hideProgressionUI;
+    // A new screen layout handed to the XP bar.
+    std::function<void(const UI::KVTLayout& layout)> progressionScreenSizeChanged;
     // The level-up step from one level to a later one.
     std::function<std::shared_ptr<Common::KVTIWinningSequence>(std::uint32_t from,
                                                                std::uint32_t to)>

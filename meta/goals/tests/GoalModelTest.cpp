@@ -63,6 +63,24 @@ TEST(GoalModel, ALossAsksEveryStatAndALevelAlreadyReachedCompletesTheGoal) {
     EXPECT_EQ(levelGoal->currentGoalState(), GoalState::Achieved);
 }
 
+TEST(GoalModel, AStatOfAKindIsFoundFirstAndTheBaseStatTakesNoCardPart) {
+    KVTGoal goal;
+    EXPECT_EQ(goal.GetGoalStatOfType<KVTGoalStatMoves>(), nullptr);
+    goal.stats.push_back(IntStat<KVTGoalStatScore>(Op::GreaterThan, 500));
+    goal.stats.push_back(IntStat<KVTGoalStatMoves>(Op::LessThan, 50));
+    goal.stats.push_back(IntStat<KVTGoalStatMoves>(Op::LessThan, 20));
+    EXPECT_EQ(goal.GetGoalStatOfType<KVTGoalStatMoves>(), goal.stats[1].get());
+    EXPECT_EQ(goal.GetGoalStatOfType<KVTGoalStatLevel>(), nullptr);
+    ScriptedGame game;
+    auto& stat = *goal.stats[1];
+    EXPECT_EQ(stat.IsCardEligibleForQuickPlay(&game, nullptr), stat.CanBeAchievedThisDeal(&game));
+    EXPECT_FALSE(stat.AttemptOverrideTapToMoveLogic(&game, {}));
+    EXPECT_FALSE(stat.OnCardRevealed(&game, nullptr));
+    std::vector<KVT::Common::KVTMoveData> moves(2);
+    stat.GetUsefulObjectiveMoves(&game, moves);
+    EXPECT_TRUE(moves.empty());
+}
+
 TEST(GoalModel, AFinishedGoalIgnoresDealsMovesWinsAndLosses) {
     for (GoalState state : {GoalState::New, GoalState::Achieved, GoalState::Awarded}) {
         auto goal =

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "competition/services/TBXILeaguesManager.h"
+#include "competition/services/TBXISpecialOpponentManager.h"
 #include "content/assets/KVTHotSwapBank.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
@@ -47,7 +48,7 @@ KVT::UI::KVTIGoalsScreen* TBXUIManager::ShowGoalsUI(std::function<void()> onDone
 TBX::Goals::TBXGoalsScreenServices TBXUIManager::GoalsScreenCardGameServices() {
     TBX::Goals::TBXGoalsScreenServices s;
     s.dailyTabBadgeCount = [this] { return GetAmountShouldShowOnSubmenuGoalsBadge(); };
-    s.specialOpponentBadgeCount = specialOpponentGoalsBadgeCount;
+    s.specialOpponentBadgeCount = [this] { return SpecialOpponentGoalsBadgeCount(); };
     s.updateGoalsButtonBadge = [this] { UpdateGoalsButtonBadgeIfNeeded(); };
     s.showAchievementsTutorialPopup = [this](std::function<void()> onDone) {
         // Without a tutorial in the directory the step does not wait for one.
@@ -56,6 +57,23 @@ TBX::Goals::TBXGoalsScreenServices TBXUIManager::GoalsScreenCardGameServices() {
             return;
         }
         ShowGoalsAchievementsTutorialPopup(std::move(onDone));
+    };
+    // The leagues' special opponent as the special tab shows it.
+    using TBX::Leagues::TBXILeaguesManager;
+    auto special = [] {
+        auto* leagues = TBXILeaguesManager::instance();
+        return leagues ? leagues->specialOpponentManager() : nullptr;
+    };
+    s.hasSpecialOpponentToShow = [special] {
+        auto* so = special();
+        return so != nullptr && so->HasDefinitionToBeShownInGoalsScreen();
+    };
+    s.markSpecialOpponentSeenInGoalsTab = [special] {
+        auto* so = special();
+        return so != nullptr && so->MarkGoalsScreenOpponentSeenInGoalsTab();
+    };
+    s.showSpecialOpponentReveal = [special] {
+        if (auto* so = special()) so->ShowGoalsScreenSpecialOpponentReveal();
     };
     s.showSpecialGoalsTutorial = [this] {
         if (!prefabDefs().IsSet("specialGoalsTutorialPopupPath")) return false;
@@ -390,12 +408,19 @@ int TBXUIManager::GetAmountShouldShowOnGoalsBadge() const {
         !IsToastOfTypeInToastQueue(KVT::UI::KVTToastManager::ToastType::Achievements) &&
         !KVTUIManagerServices::Ask(isAchievementsToastMarkedQueued))
         amount += unclaimedAchievementCount();
-    if (KVTUIManagerServices::Ask(isLeaguesEnabled) && specialOpponentGoalsBadgeCount) {
+    if (KVTUIManagerServices::Ask(isLeaguesEnabled)) {
         const auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
         if (leagues && leagues->isSpecialOpponentCapabilityEnabled())
-            amount += specialOpponentGoalsBadgeCount();
+            amount += SpecialOpponentGoalsBadgeCount();
     }
     return amount;
+}
+
+int TBXUIManager::SpecialOpponentGoalsBadgeCount() const {
+    if (specialOpponentGoalsBadgeCount) return specialOpponentGoalsBadgeCount();
+    const auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
+    auto* special = leagues ? leagues->specialOpponentManager() : nullptr;
+    return special ? special->GetGoalsScreenSpecialOpponentBadgeCount() : 0;
 }
 
 void TBXUIManager::OnResetStatistics() {

@@ -71,8 +71,10 @@ public:
     std::function<bool()> isTournamentGameActive;
     std::function<void()> showTournamentCustomizationEnterPopup;
     // The special opponent's count on the goals screen's badge, counted when
-    // the leagues offer the special opponent.
+    // the leagues offer the special opponent; unset, the leagues' special
+    // opponent answers.
     std::function<int()> specialOpponentGoalsBadgeCount;
+    int SpecialOpponentGoalsBadgeCount() const;
 
     void DoFirstUpdate() override;
     // The card-game goals manager is given the goals screen's card-game

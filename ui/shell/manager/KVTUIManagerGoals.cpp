@@ -75,6 +75,9 @@ Goals::KVTGoalsScreenServices KVTUIManager::GoalsScreenServices() {
     s.hideProgressionUI = [this](std::function<void()> onHidden) {
         HideProgressionUI(std::move(onHidden));
     };
+    s.progressionScreenSizeChanged = [this](const KVTLayout& layout) {
+        if (progressionBarController) progressionBarController->HandleScreenSizeChanged(layout);
+    };
     // The progression feature makes the step; without it there is none.
     s.createLevelUpSequence = [](std::uint32_t from, std::uint32_t to) {
         auto* progression = Common::KVTIProgressionManager::instance();

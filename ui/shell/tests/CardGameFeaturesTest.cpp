@@ -9,6 +9,7 @@
 
 #include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "engine/core/ObjectTemplate.h"
+#include "meta/achievements/TBXGoalsScreenServices.h"
 #include "online/TBXOnlineGameManager.h"
 #include "ui/shell/tests/ShellFixture.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
@@ -158,6 +159,29 @@ TEST(CardGameFeatures, TheGoalsBadgeWaitsForTheAchievementsToastAndNeedsTheSpeci
     EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 2);
     marked = false;
     EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 5);
+}
+
+// The goals screen's special tab reaches the leagues' special opponent: the
+// opponent to show, its badge (also on the goals button when no count is
+// given), the archive marked seen once, the reveal popup.
+TEST(CardGameFeatures, TheGoalsScreensSpecialTabAsksTheLeaguesSpecialOpponent) {
+    ShellFixture fx;
+    LeaguesTest::FakeLeaguesManager<> leagues;
+    leagues.specialCapability = true;
+    fx.shell->isLeaguesEnabled = [] { return true; };
+    auto& so = leagues.special;
+    auto s = fx.shell->GoalsScreenCardGameServices();
+    EXPECT_FALSE(s.hasSpecialOpponentToShow());
+    EXPECT_EQ(s.specialOpponentBadgeCount(), 0);
+    so.goalsScreenOpponent = true;
+    EXPECT_TRUE(s.hasSpecialOpponentToShow());
+    EXPECT_EQ(s.specialOpponentBadgeCount(), 1);
+    EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 1);
+    EXPECT_TRUE(s.markSpecialOpponentSeenInGoalsTab());
+    EXPECT_FALSE(s.markSpecialOpponentSeenInGoalsTab());
+    EXPECT_EQ(s.specialOpponentBadgeCount(), 0);
+    s.showSpecialOpponentReveal();
+    EXPECT_EQ(so.revealsShown, 1);
 }
 
 // The goals button counts the unclaimed achievements on top of the daily

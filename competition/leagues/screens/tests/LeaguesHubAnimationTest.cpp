@@ -9,6 +9,7 @@
 #include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
 #include "competition/leagues/screens/TBXLeaguesPromotionController.h"
 #include "competition/leagues/screens/tests/LeaguesScreensFixture.h"
+#include "engine/ui/RectTransform.h"
 
 namespace LeaguesScreensTest {
 namespace {
@@ -52,6 +53,13 @@ struct AfterAGame : ScreensFixture {
     TBX::Leagues::TBXLeaguesHubLeaderboardLineItemView* User() {
         return Shown().leaderboard->GetLeaderboardPlayer();
     }
+    // The height of the panel's contents in the panel (0 when in, below 0
+    // while held out of view).
+    float PanelContentY() {
+        auto* content = Panel()->GetObject().FindChild("Content");
+        auto* rect = content ? content->Find<Engine::UI::RectTransform>() : nullptr;
+        return rect ? rect->AnchoredPosition().y : 0.0f;
+    }
 };
 
 TEST(LeaguesHubAnimation, ASecondPlaceCountsThePointsSlidesTheRowAndEndsWithTheReadyPanel) {
@@ -64,6 +72,9 @@ TEST(LeaguesHubAnimation, ASecondPlaceCountsThePointsSlidesTheRowAndEndsWithTheR
     EXPECT_TRUE(hub->isAnimationPlaying);
     EXPECT_TRUE(f.Panel()->IsWaiting());
     EXPECT_EQ(f.Panel()->StatusText(), "Waiting for players...");
+    EXPECT_LT(f.PanelContentY(), -500.0f) << "held out of view while waiting";
+    f.Run(0.5f);
+    EXPECT_LT(f.PanelContentY(), -500.0f) << "held out of view while waiting";
     EXPECT_FALSE(f.Shown().buttonClose->GetObject().IsActiveSelf());
     EXPECT_TRUE(hub->HandleBackButtonPressed()) << "consumed";
     EXPECT_EQ(f.Hub(), hub) << "the back key does nothing while the animation plays";
@@ -71,7 +82,7 @@ TEST(LeaguesHubAnimation, ASecondPlaceCountsThePointsSlidesTheRowAndEndsWithTheR
     EXPECT_EQ(user->pointsNumberLabel->GetText(), std::to_string(u->previousPoints));
     // Halfway through the count the label shows a value between the two.
     const float a = f.Shown().TallyBadgeArrivalTime();
-    f.Run(a + 0.2f * 10 + 0.01f);
+    f.Run(a + 0.2f * 10 + 0.01f - 0.5f);
     const int shownPoints = std::stoi(user->pointsNumberLabel->GetText());
     EXPECT_GE(shownPoints, u->previousPoints + 10);
     EXPECT_LE(shownPoints, u->previousPoints + 11);
@@ -79,6 +90,7 @@ TEST(LeaguesHubAnimation, ASecondPlaceCountsThePointsSlidesTheRowAndEndsWithTheR
     ASSERT_TRUE(f.RunUntil([&] { return !hub->isAnimationPlaying; }, 60.0f));
     EXPECT_FALSE(f.Panel()->IsWaiting());
     EXPECT_EQ(f.Panel()->StatusText(), "Your next game is ready");
+    EXPECT_FLOAT_EQ(f.PanelContentY(), 0.0f) << "slid in";
     EXPECT_TRUE(f.Shown().buttonClose->GetObject().IsActiveSelf());
     EXPECT_EQ(f.leagues->animationsFinished, 1);
     ASSERT_EQ(f.leagues->queuedStepConditions.size(), 1u);
@@ -105,6 +117,22 @@ TEST(LeaguesHubAnimation, AUserRowThatHasJustBeenPromotedStillReachesThePanel) {
         << "the badge clip chains to the rank step, which skips the move";
     EXPECT_FALSE(f.Panel()->IsWaiting());
     EXPECT_EQ(f.leagues->animationsFinished, 1);
+}
+
+TEST(LeaguesHubAnimation, EndingTheFadeAloneRunsTheFlowAfterItOnce) {
+    AfterAGame f;
+    f.EndGame(2);
+    auto& e = f.Shown();
+    e.CancelPointsDisappearGenericTweener();
+    e.CancelPointsDisappearGenericTweener();
+    EXPECT_EQ(f.leagues->queuedStepConditions.size(), 1u) << "the steps after the fade, once";
+    // The badge ended at its end values without its completion: no rank step
+    // starts the (already ended) fade again, and the hub still finishes.
+    e.CancelPointsBadgeAnimationTweener();
+    e.CancelPointsNumberedLabelTweenerSequence();
+    ASSERT_TRUE(f.RunUntil([&] { return !f.Hub()->isAnimationPlaying; }, 30.0f));
+    EXPECT_EQ(f.leagues->queuedStepConditions.size(), 1u);
+    EXPECT_FALSE(f.Panel()->IsWaiting());
 }
 
 TEST(LeaguesHubAnimation, TheQueuedStepsHoldThePanelUntilTheyCallBack) {

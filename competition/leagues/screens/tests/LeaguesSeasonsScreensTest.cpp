@@ -234,7 +234,7 @@ TEST_F(Seasons, TheAwardedBadgeFliesFromItsPopupIntoItsMonthOfTheCollection) {
     ASSERT_NE(screens->seasonTravelBadge.Get(), nullptr);
     EXPECT_TRUE(screens->seasonTravelBadge->isTransitioning());
     screens->ShowSeasonsBadgeCollectionUI(2026, 3, [&landed] { landed = true; });
-    auto* collection = screens->badgeCollectionPopupController.Get();
+    auto* collection = screens->leaguesSeasonBadgeCollectionPopup.Get();
     ASSERT_NE(collection, nullptr);
     auto& tile = *collection->currentlyDisplayedElement->tiles[2];
     EXPECT_FALSE(tile.badgeWidget->GetObject().IsActiveSelf());

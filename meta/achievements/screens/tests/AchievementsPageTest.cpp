@@ -124,7 +124,12 @@ TEST(AchievementsPage, AResizeMidClaimEndsItsTweensAndFreesTheButtons) {
     page.HandleClaimAllButtonClickedNotEndGameFlow();
     fx.Run(0.5f);
     ASSERT_TRUE(page.IsClaimAnimationRunning());
+    int barLayouts = 0;
+    fx.screen->services.progressionScreenSizeChanged = [&barLayouts](const KVT::UI::KVTLayout&) {
+        ++barLayouts;
+    };
     page.HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+    EXPECT_EQ(barLayouts, 1) << "the XP bar follows the new layout";
     EXPECT_FALSE(page.IsClaimAnimationRunning());
     EXPECT_EQ(page.achievementSlideTweener, nullptr);
     EXPECT_EQ(page.maxAchievementTweener, nullptr);
