@@ -49,8 +49,7 @@ struct PuzzleViewFixture : ControlsTest::ControlsFixture {
         : ControlsFixture(width, height) {
         setenv("TZ", "UTC", 1);
         tzset();
-        Common::KVTDateTime::SetUtcSourceForTests(
-            [] { return System::DateTime(2024, 3, 5, 12, 0, 0, System::DateTimeKind::Utc); });
+        Common::KVTDateTime::SetUtcSourceForTests([this] { return now; });
         Engine::RegisterRenderTypes(world);
         Common::RegisterPuzzleTypes(world);
         fonts.AddDefaultFont();
@@ -132,6 +131,7 @@ struct PuzzleViewFixture : ControlsTest::ControlsFixture {
                                  static_cast<int>((1 - v) * picture->Height()));
     }
 
+    System::DateTime now{2024, 3, 5, 12, 0, 0, System::DateTimeKind::Utc};
     Engine::SceneRenderer renderer;
     Engine::Text::FontLibrary fonts;
     std::shared_ptr<Engine::UI::UiServices> services;
