@@ -63,6 +63,9 @@ struct PuzzleViewFixture : ControlsTest::ControlsFixture {
         tableCamera->SetOrthographic(true);
         tableCamera->SetOrthographicSize(static_cast<float>(height) / 2.0f);
         tableCamera->SetCullingMask(0);
+        // Drawn first and clearing nothing: the table's camera only places things.
+        tableCamera->SetDepth(-1);
+        tableCamera->SetClearMode(Engine::CameraClear::Nothing);
         gameCamera.camera = tableCamera;
         Common::KVTIGameCamera::SetInstance(&gameCamera);
         authored = Common::KVTPuzzleAssets::FromJson(ReadAsset("puzzles/Puzzles.json"));
