@@ -244,7 +244,7 @@ public:
     static constexpr float FRAME_RATE_LIMITER_RESET_AMOUNT_ON_SCROLL = 0.1f;
     // Every movement of the list gives the full frame rate back for 0.1 s;
     // the list's earlier value-changed listeners are removed.
-    void FrameRateLimiterObserveScrollRect(Engine::UI::ScrollRect& scrollRect);
+    void FrameRateLimiterObserveScrollRect(Engine::UI::ScrollRect& scrollRect) override;
     // The limiter's rate dropped or came back: deferred analytics go out
     // only while the rate is lowered, and only while the app plays.
     void HandleFrameRateLimiterStarted();

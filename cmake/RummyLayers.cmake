@@ -28,7 +28,7 @@ endmacro()
 rummy_layer(platform platform)
 rummy_layer(foundations foundations)
 rummy_layer(engine engine_math engine_core engine_render engine_text engine_audio engine_net engine_backend
-            engine_anim engine_ui engine_video)
+            engine_anim engine_ui engine_video engine_physics2d)
 rummy_layer(kit foundations_engine_bound foundations_engine_bound_extensions_tweens ui_layout ui_framework_tween)
 rummy_layer(framework game_base_data game_base ui_framework ui_controls content_assets content_cards content_images
             content_text player_sheets services_remoteconfig services_notifications services_ads
@@ -37,7 +37,7 @@ rummy_layer(framework services_rest services_privacy services_remoteconfig_dlc s
             services_cloud events_winningdeals events_framework events_hub)
 rummy_layer(framework meta_puzzles meta_minigames)
 rummy_layer(card_game competition online content_assets_cardgame content_localization)
-rummy_layer(card_game meta_goals meta_achievements meta_goals_screens meta_dailychallenges
+rummy_layer(card_game meta_goals meta_achievements meta_goals_screens meta_dailychallenges meta_dailychallenges_screens
             meta_dailychallenges_challenger)
 rummy_layer(card_game meta_achievements_screens)
 rummy_layer(card_game meta_boosts meta_progression_bar)
@@ -54,5 +54,5 @@ rummy_layer(rummy services_sponsored services_identity)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)
 rummy_layer(rummy services_notifications_rummy services_remoteconfig_rummy services_support_rummy)
-rummy_layer(rummy competition_dynamicevents_tournament)
+rummy_layer(rummy competition_dynamicevents_tournament online_protocol)
 rummy_layer(app app)

@@ -75,6 +75,8 @@ enum class KVTDailyChallengeStatus {
 };
 enum class CrownImages { Crown, JeweledCrown, PerfectCrown, PerfectCrownOnTime, Count };
 enum class SelectedImages { Selected, NotSelected, Count };
+// The picture states of a month's trophy.
+enum class TrophyImages { None, SelectedNone, Bronze, Silver, Gold, Count };
 enum class SettingsIconType {
     Unused,
     CardFace,
@@ -96,6 +98,8 @@ using KVTButtonImagesBank = KVTTypedHotSwapImageBank<ButtonImages>;
 using KVTChallengeSolvedImageBank = KVTTypedHotSwapImageBank<KVTDailyChallengeStatus>;
 using KVTCrownImageBank = KVTTypedHotSwapImageBank<CrownImages>;
 using KVTSelectedImageBank = KVTTypedHotSwapImageBank<SelectedImages>;
+using KVTTrophyImageBank = KVTTypedHotSwapImageBank<TrophyImages>;
+using KVTTrophyTextureBank = KVTTypedHotSwapTextureBank<TrophyImages>;
 using KVTSettingsIconBank = KVTTypedHotSwapImageBank<SettingsIconType>;
 using KVTWinningDealImageBank = KVTTypedHotSwapImageBank<WinningDealImages>;
 using KVTLeaderboardImageBank = KVTTypedHotSwapImageBank<LeaderboardImages>;

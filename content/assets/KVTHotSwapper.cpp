@@ -93,6 +93,7 @@ const TypedImageBank* FindTypedImageBank(std::string_view name) {
         Typed<KVTChallengeSolvedImageBank, KVTDailyChallengeStatus>("KVTChallengeSolvedImageBank"),
         Typed<KVTCrownImageBank, CrownImages>("KVTCrownImageBank"),
         Typed<KVTSelectedImageBank, SelectedImages>("KVTSelectedImageBank"),
+        Typed<KVTTrophyImageBank, TrophyImages>("KVTTrophyImageBank"),
         Typed<KVTSettingsIconBank, SettingsIconType>("KVTSettingsIconBank"),
         Typed<KVTWinningDealImageBank, WinningDealImages>("KVTWinningDealImageBank"),
         Typed<KVTLeaderboardImageBank, LeaderboardImages>("KVTLeaderboardImageBank"),

@@ -6,7 +6,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -68,13 +67,8 @@ void KVTBackground::SetBackgroundDimensions(float width, float height) {
     if (bgDefinition == nullptr) return;
     EnsureQuad();
     ReloadBackground();
-    Engine::Transform& transform = GetObject().GetTransform();
-    if (bgDefinition->ShouldRotate(width, height)) {
-        transform.SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, -90.0f));
+    if (bgDefinition->RotateBackgroundIfNeeded(width, height, GetObject().GetTransform()))
         std::swap(width, height);
-    } else {
-        transform.SetLocalRotation(Engine::Quaternion::Identity());
-    }
     const Engine::Rect uv = bgDefinition->GetUVRectForBackground(width, height);
     KVTUtil::CreateSimpleQuadMesh(*_mesh.mesh(), width, height, uv);
 }

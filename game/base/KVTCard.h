@@ -119,6 +119,9 @@ public:
 
     void SetCardGeometry(const KVTMeshComponents& components);
     void SetShadowGeometry(const KVTMeshComponents& components) { shadowComponents = components; }
+    // A card that belongs to no stack or deck (a mini game's own board):
+    // tag, rank and suit as the deck would give them.
+    void InitOutsideDeck(Rank argRank, Suit argSuit) { Init(argRank, argSuit); }
     // The card mesh's vertex positions and the colour array, made on first
     // use; none without a mesh.
     const std::vector<Engine::Vector3>* cachedVerts();

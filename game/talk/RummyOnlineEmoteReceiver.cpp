@@ -8,7 +8,7 @@
 namespace Rummy::Talk {
 
 TBX::Emotes::TBXEmoteRequest::Ptr RummyOnlineEmoteReceiver::MakeRequest(
-    const TBX::Online::TBXOnlineNetworkMessageEmoteIn& message) {
+    const TBX::Online::Network::TBXOnlineNetworkMessageEmoteIn& message) {
     std::int32_t id = message.emoteId;
     if (!message.emoteName.empty() && id < 1)
         id = TBX::Emotes::TBXEmoteConfiguration::GetCrossCompatEmoteIdByName(message.emoteName);
@@ -18,7 +18,7 @@ TBX::Emotes::TBXEmoteRequest::Ptr RummyOnlineEmoteReceiver::MakeRequest(
 }
 
 bool RummyOnlineEmoteReceiver::ReceiveEmoteRequest(
-    const TBX::Online::TBXOnlineNetworkMessageEmoteIn& message) {
+    const TBX::Online::Network::TBXOnlineNetworkMessageEmoteIn& message) {
     if (!TBX::Emotes::TBXEmoteManager::IsEmotesEnabled()) return false;
     const auto* online = TBX::Online::TBXOnlineGameManager::instance();
     const TBX::Online::TBXOnlineAppAttachment* attachment =

@@ -4,6 +4,7 @@
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/KVTPlayfield.h"
 #include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
@@ -132,18 +133,18 @@ void KVTCustomizePickerController::ConfigureLayout(KVTCustomizePickerElements& e
     e.SetCancelButtonCB([self] {
         if (auto* c = self.Get()) c->OnCancel();
     });
-    e.previewAction = [self] {
+    e.SetPreviewButtonCB([self] {
         if (auto* c = self.Get()) c->OnPreview();
-    };
-    e.tabChanged = [self](int index) {
+    });
+    e.SetTabChangedCB([self](int index) {
         if (auto* c = self.Get()) c->OnTabChanged(index);
-    };
-    e.itemSelected = [self](KVTCustomizeItem& item) {
+    });
+    e.SetItemSelected([self](KVTCustomizeItem& item) {
         if (auto* c = self.Get()) c->OnItemSelected(item);
-    };
-    e.onCustomImageButtonPressedCB = [self] {
+    });
+    e.SetCustomImageButtonCB([self] {
         if (auto* c = self.Get()) c->OnCustomImageButtonPressed();
-    };
+    });
     e.appliedChoice = &AppliedChoice;
     if (!DarkModeAvailable()) return;
     auto* gm = Common::KVTGameManagerBase::instance();
@@ -310,16 +311,22 @@ void KVTCustomizePickerController::OnCustomImageSaved() {
     auto* ui = KVTUIManager::instance();
     if (ui) ui->DismissView(this);
     auto* gm = Common::KVTGameManagerBase::instance();
-    if (gm && DarkModeAvailable() && gm->baseSettings.isDarkModeEnabled)
+    if (gm && DarkModeAvailable() && gm->baseSettings.isDarkModeEnabled) {
         gm->baseSettings.isDarkModeEnabled = false;
+        gm->UpdateSettingsMenu();
+    }
     if (onCancelCB) onCancelCB();
 }
 
 // [SECTION] dark mode
 
 void KVTCustomizePickerController::OnDarkModeSettingChanged(bool value, bool dismiss) {
-    if (auto* gm = Common::KVTGameManagerBase::instance())
+    if (auto* gm = Common::KVTGameManagerBase::instance()) {
         gm->baseSettings.isDarkModeEnabled = value;
+        gm->UpdateSettingsMenu();
+    }
+    if (Common::KVTGameLogic* logic = GameLogic())
+        if (auto* playfield = logic->playfieldBase()) playfield->UpdatePlayfield();
     for (KVTCustomizePickerElements* e : instancedLayouts)
         if (auto* box = e->darkModeCheckBox.Get()) box->SetIsOnWithoutNotify(value);
     if (dismiss)

@@ -46,6 +46,15 @@ public:
     KVTCustomizationChoice GetPendingChoice() const override {
         return {_pendingBackground, _pendingCardFace, _pendingCardBack};
     }
+    const std::shared_ptr<Common::KVTBackgroundDefinition>& pendingBackground() const {
+        return _pendingBackground;
+    }
+    const std::shared_ptr<Common::KVTCardFaceDefinition>& pendingCardFace() const {
+        return _pendingCardFace;
+    }
+    const std::shared_ptr<Common::KVTCardBackDefinition>& pendingCardBack() const {
+        return _pendingCardBack;
+    }
 
     // [SECTION] operations
     virtual void ConfigureLayout(KVTCustomizePickerElements& elements, CustomizationPage page,

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "foundations/engine_bound/extensions/ScrollRectExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/logic/KVTGameLogic.h"
@@ -22,6 +23,8 @@ using Type = KVTICustomizePicker::CustomizationType;
 // The scroll animation to a tile: 1.5 s after 0.25 s, cubic ease-out.
 constexpr float kScrollAnimationDelay = 0.25f;
 constexpr float kScrollAnimationDuration = 1.5f;
+
+namespace Scroll = Extensions::EngineUI;
 
 template <typename List>
 void AppendDefinitions(const List& list, std::vector<KVTCustomizeItem::Definition>& out) {
@@ -145,7 +148,7 @@ void KVTCustomizePickerElements::SetScrollToId(std::int32_t uniqueId) {
     for (const auto& h : activeViews)
         if (auto* v = h.Get(); v && v->Model() && v->Model()->UniqueId == uniqueId) {
             scrollToItem = h;
-            StartFrameDelayLayout();
+            PerformFrameDelayLayout();
             return;
         }
 }
@@ -285,7 +288,7 @@ void KVTCustomizePickerElements::LoadContentForType(CustomizationType type, cons
             if (KVTCustomizeRowItem* row = FetchRowButton()) row->itemInRow = last;
         if (last && selected && definition->UniqueId == selected->UniqueId) selectedItemView = last;
     }
-    StartFrameDelayLayout();
+    PerformFrameDelayLayout();
 }
 
 // [SECTION] pools
@@ -364,7 +367,14 @@ void KVTCustomizePickerElements::ReturnAllViewsToPool() {
     selectedItemView.Reset();
 }
 
+void KVTCustomizePickerElements::OnCreated() {
+    // Scrolling the grid keeps the frame rate up.
+    if (auto* gm = Common::KVTGameManagerBase::instance())
+        if (auto* scroll = scrollRect.Get()) gm->FrameRateLimiterObserveScrollRect(*scroll);
+}
+
 void KVTCustomizePickerElements::OnDestroyed() {
+    if (scrollAnimation_) scrollAnimation_->Remove(false, false);
     for (auto& h : activeViews)
         if (auto* tile = h.Get()) tile->itemClicked = nullptr;
     for (auto& h : viewPool)
@@ -429,11 +439,11 @@ void KVTCustomizePickerElements::PlaceRowButtons() {
 
 // [SECTION] frame-delayed layout
 
-void KVTCustomizePickerElements::StartFrameDelayLayout() {
+void KVTCustomizePickerElements::PerformFrameDelayLayout() {
     if (!GetObject().IsActiveInHierarchy()) return;
     if (auto* scroll = scrollRect.Get()) scroll->StopMovement();
     Engine::UI::Canvas::ForceUpdateCanvases(GetWorld());
-    layoutStep_ = LayoutStep::Scroll;
+    activeLayoutCoroutine = LayoutPassStep::Scroll;
 }
 
 void KVTCustomizePickerElements::LayoutScrollStep() {
@@ -442,7 +452,7 @@ void KVTCustomizePickerElements::LayoutScrollStep() {
     Engine::UI::RectTransform* content = scroll ? scroll->Content() : nullptr;
     if (target && content && !target->GetObject().IsChildOf(content->GetObject())) {
         needsToScrollToActiveItem = false;
-        layoutStep_ = LayoutStep::Select;
+        activeLayoutCoroutine = LayoutPassStep::Select;
         return;
     }
     Engine::UI::RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
@@ -454,8 +464,10 @@ void KVTCustomizePickerElements::LayoutScrollStep() {
         scroll->SetNormalizedPosition({0.0f, 1.0f});
         needsToScrollToActiveItem = false;
     }
-    if (scrolling && sizer) scroll->ScrollToItem(*sizer, true);
-    layoutStep_ = LayoutStep::Select;
+    if (scrolling && sizer)
+        Scroll::AutoPositionToItem(*scroll, *sizer, {0.0f, sizer->Size().y * 0.5f}, false,
+                                   std::nullopt, 1.0f);
+    activeLayoutCoroutine = LayoutPassStep::Select;
 }
 
 KVTCustomizeItem* KVTCustomizePickerElements::GetCurrentlyDisplayedCustomizeItem() {
@@ -475,43 +487,42 @@ void KVTCustomizePickerElements::LayoutSelectStep() {
     Engine::UI::Canvas::ForceUpdateCanvases(GetWorld());
     if (auto* scroll = scrollRect.Get()) scroll->SetMovementType(Engine::UI::MovementType::Elastic);
     PlaceRowButtons();
-    layoutStep_ = LayoutStep::None;
+    activeLayoutCoroutine = LayoutPassStep::None;
     if (auto* item = postLayoutAnimateScrollItem.Get()) AnimateScrollTo(*item);
     postLayoutAnimateScrollItem.Reset();
 }
 
 void KVTCustomizePickerElements::FinishLayoutNow() {
-    if (layoutStep_ == LayoutStep::None) return;
+    if (activeLayoutCoroutine == LayoutPassStep::None) return;
     Engine::UI::Canvas::ForceUpdateCanvases(GetWorld());
-    if (layoutStep_ == LayoutStep::Scroll) LayoutScrollStep();
+    if (activeLayoutCoroutine == LayoutPassStep::Scroll) LayoutScrollStep();
     Engine::UI::Canvas::ForceUpdateCanvases(GetWorld());
-    if (layoutStep_ == LayoutStep::Select) LayoutSelectStep();
+    if (activeLayoutCoroutine == LayoutPassStep::Select) LayoutSelectStep();
 }
 
 void KVTCustomizePickerElements::OnEnabled() {
-    layoutStep_ = LayoutStep::None;
+    activeLayoutCoroutine = LayoutPassStep::None;
     if (auto* button = darkModeButton.Get()) {
         auto* gm = Common::KVTGameManagerBase::instance();
         auto* logic = gm ? gm->gameLogicBase() : nullptr;
         button->GetObject().SetActive(logic && logic->darkModeAvailable());
     }
     if (auto* frame = selector.Get()) frame->GetObject().SetActive(false);
-    StartFrameDelayLayout();
+    PerformFrameDelayLayout();
 }
 
 void KVTCustomizePickerElements::OnFrame() {
     // One step a frame: the layout of the frame before is final by then.
-    switch (layoutStep_) {
-        case LayoutStep::Scroll:
+    switch (activeLayoutCoroutine) {
+        case LayoutPassStep::Scroll:
             LayoutScrollStep();
             break;
-        case LayoutStep::Select:
+        case LayoutPassStep::Select:
             LayoutSelectStep();
             break;
-        case LayoutStep::None:
+        case LayoutPassStep::None:
             break;
     }
-    StepScrollAnimation();
 }
 
 void KVTCustomizePickerElements::AnimateScrollTo(KVTCustomizeItem& item) {
@@ -520,30 +531,16 @@ void KVTCustomizePickerElements::AnimateScrollTo(KVTCustomizeItem& item) {
     Engine::UI::RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
     Engine::UI::RectTransform* rect = RectOf(&item);
     if (!content || !viewport || !rect) return;
-    const Engine::Vector2 from = content->AnchoredPosition();
-    // The content moved so that the tile's top meets the viewport's top.
-    const auto tile = rect->GetWorldCorners(), view = viewport->GetWorldCorners();
-    float y = from.y + (view[1].y - tile[1].y);
-    y = std::min(y, std::max(0.0f, content->Size().y - viewport->Size().y));
-    y = std::max(y, 0.0f);
-    scrollAnimation_ = {true, 0.0f, from, {from.x, y}};
-}
-
-void KVTCustomizePickerElements::StepScrollAnimation() {
-    if (!scrollAnimation_.running) return;
-    auto* scroll = scrollRect.Get();
-    Engine::UI::RectTransform* content = scroll ? scroll->Content() : nullptr;
-    if (!content) {
-        scrollAnimation_.running = false;
-        return;
-    }
-    scrollAnimation_.time += GetWorld().Clock().RealStepF();
-    const float t = std::clamp(
-        (scrollAnimation_.time - kScrollAnimationDelay) / kScrollAnimationDuration, 0.0f, 1.0f);
-    const float eased = 1.0f - std::pow(1.0f - t, 3.0f);
-    content->SetAnchoredPosition(scrollAnimation_.from +
-                                 (scrollAnimation_.to - scrollAnimation_.from) * eased);
-    if (t >= 1.0f) scrollAnimation_.running = false;
+    Engine::Vector2 to = Scroll::GetAnchoredPositionToScrollToItem(*scroll, *rect, {}, false);
+    to.y = std::min(to.y, std::max(0.0f, content->Size().y - viewport->Size().y));
+    if (scrollAnimation_) scrollAnimation_->Remove(false, false);
+    Engine::Handle<KVTCustomizePickerElements> self(this);
+    scrollAnimation_ = KVTAnchoredPositionTweener::GetPooledTween(
+        content->AnchoredPosition(), to, content, kScrollAnimationDuration, kScrollAnimationDelay,
+        KVTTweenerBase::TweenEasing::CubeOut, [self] {
+            if (auto* e = self.Get()) e->scrollAnimation_.reset();
+        });
+    scrollAnimation_->Start();
 }
 
 // [SECTION] dark mode

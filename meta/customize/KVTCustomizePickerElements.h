@@ -28,6 +28,7 @@
 #include "meta/customize/KVTCustomizeSelector.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Common {
 class KVTCustomizationOptions;
@@ -40,6 +41,12 @@ public:
     using CustomizationType = KVTICustomizePicker::CustomizationType;
     using Definition = KVTCustomizeItem::Definition;
     using Options = Common::KVTCustomizationOptions;
+    // A tab was chosen (its index among the page's tabs).
+    using CustomizationTabChangedDelegate = std::function<void(int)>;
+    // A tile was selected.
+    using SelectedItemChangedDelegate = std::function<void(KVTCustomizeItem&)>;
+    // The steps of a running layout pass; None when no pass runs.
+    enum class LayoutPassStep { None, Scroll, Select };
 
     static void DescribeFields(Engine::FieldTable<KVTCustomizePickerElements>& t);
 
@@ -70,6 +77,16 @@ public:
     void SetScrollToId(std::int32_t uniqueId);
     void SetAnimateScrollToId(std::int32_t uniqueId);
     void SetScrollRectMovementEnabled(bool enabled);
+    void SetTabChangedCB(CustomizationTabChangedDelegate callback) {
+        tabChanged = std::move(callback);
+    }
+    void SetItemSelected(SelectedItemChangedDelegate callback) {
+        itemSelected = std::move(callback);
+    }
+    void SetPreviewButtonCB(std::function<void()> callback) { previewAction = std::move(callback); }
+    void SetCustomImageButtonCB(std::function<void()> callback) {
+        onCustomImageButtonPressedCB = std::move(callback);
+    }
     void HandleItemSelected(KVTCustomizeItem* item, bool showPreview);
     void ReturnAllViewsToPool();
     void CleanupResources() { ReturnAllViewsToPool(); }
@@ -79,10 +96,13 @@ public:
     // The check box and button of the dark-mode switch.
     void AttemptDarkModeChange(bool value);
     void ToggleDarkMode();
+    // Lays the grid out over the next frames, then frames the selection;
+    // only while the element is active, a running pass starts over.
+    void PerformFrameDelayLayout();
     // Runs the frame-delayed layout now (steps that wait a frame included);
     // for tests and benchmarks that have no frame loop.
     void FinishLayoutNow();
-    bool IsLayoutRunning() const { return layoutStep_ != LayoutStep::None; }
+    bool IsLayoutRunning() const { return activeLayoutCoroutine != LayoutPassStep::None; }
 
     Engine::Handle<Engine::UI::Label> titleMain;
     Engine::Handle<KVTToggleGroup> tabView;
@@ -106,10 +126,12 @@ public:
     const CustomizationLayoutParams* currentLayoutParams = nullptr;
     CustomizationType currentType = CustomizationType::Total;
 
+    LayoutPassStep activeLayoutCoroutine = LayoutPassStep::None;
+
     std::function<void()> previewAction;
     std::function<void()> onCustomImageButtonPressedCB;
-    std::function<void(int)> tabChanged;
-    std::function<void(KVTCustomizeItem&)> itemSelected;
+    CustomizationTabChangedDelegate tabChanged;
+    SelectedItemChangedDelegate itemSelected;
     std::function<void(bool value, bool dismiss)> onDarkModeSettingChanged;
     // The table's applied choice of a type (the frame returns to it after a
     // layout pass); none when the game has none.
@@ -118,14 +140,10 @@ public:
 protected:
     void OnEnabled() override;
     void OnFrame() override;
+    void OnCreated() override;
     void OnDestroyed() override;
 
-    // Lays the grid out on the next frame, then frames the selection.
-    void StartFrameDelayLayout();
-
 private:
-    enum class LayoutStep { None, Scroll, Select };
-
     void GetCustomizationOptionsForType(CustomizationType type, const Options* options);
     void ApplyGrid(CustomizationType type);
     KVTCustomizeItem* FetchView();
@@ -136,14 +154,8 @@ private:
     void PlaceRowButtons();
     int Columns() const;
     void AnimateScrollTo(KVTCustomizeItem& item);
-    void StepScrollAnimation();
 
-    LayoutStep layoutStep_ = LayoutStep::None;
-    struct ScrollAnimation {
-        bool running = false;
-        float time = 0;
-        Engine::Vector2 from, to;
-    } scrollAnimation_;
+    std::shared_ptr<KVTAnchoredPositionTweener> scrollAnimation_;
 };
 
 }  // namespace KVT::UI

@@ -17,9 +17,34 @@ void KVTCustomizePreviewElements::DescribeFields(
         .Field("cardFaceImages", &E::cardFaceImages)
         .Field("cardBackImage", &E::cardBackImage)
         .Field("cardShadowImage", &E::cardShadowImage)
+        .Field("cardBackMaterial", &E::cardBackMaterial)
+        .Field("cardShadowMaterial", &E::cardShadowMaterial)
         .Field("cancelButton", &E::cancelButton)
         .Field("setButton", &E::setButton)
         .Field("safeAreaContainer", &E::safeAreaContainer);
+}
+
+namespace {
+
+// A texture onto a material and the image drawn with it.
+void ShowWithMaterial(Engine::UI::RawImage* image, Engine::Material& material,
+                      const std::shared_ptr<Engine::Texture>& texture) {
+    material.SetMainTexture(texture);
+    if (image) image->SetTexture(texture);
+}
+
+}  // namespace
+
+void KVTCustomizePreviewElements::OnCreated() {
+    // The template's materials are shared assets: each element changes
+    // textures on its own copies only.
+    if (cardBackMaterial) cardBackMaterial = std::make_shared<Engine::Material>(*cardBackMaterial);
+    if (cardShadowMaterial)
+        cardShadowMaterial = std::make_shared<Engine::Material>(*cardShadowMaterial);
+    if (auto* image = cardBackImage.Get(); image && cardBackMaterial)
+        image->SetMaterial(cardBackMaterial);
+    if (auto* image = cardShadowImage.Get(); image && cardShadowMaterial)
+        image->SetMaterial(cardShadowMaterial);
 }
 
 void KVTCustomizePreviewElements::LoadPreviewForChoices(
@@ -51,18 +76,18 @@ void KVTCustomizePreviewElements::LoadPreviewForChoices(
             if (texture) cardAssets.push_back(std::move(texture));
         }
     }
-    if (cardBack && cardBackImage.Get()) {
+    if (cardBack && cardBackMaterial) {
         cardBackPreview = std::move(cardBack);
         auto texture =
             LoadCustomizationTexture(resources, *cardBackPreview, cardBackPreview->resourceName);
-        cardBackImage.Get()->SetTexture(texture);
+        ShowWithMaterial(cardBackImage.Get(), *cardBackMaterial, texture);
         if (texture) cardAssets.push_back(std::move(texture));
     }
-    if (cardShadow && cardShadowImage.Get()) {
+    if (cardShadow && cardShadowMaterial) {
         cardShadowPreview = std::move(cardShadow);
         auto texture = LoadCustomizationTexture(resources, *cardShadowPreview,
                                                 cardShadowPreview->resourceName);
-        cardShadowImage.Get()->SetTexture(texture);
+        ShowWithMaterial(cardShadowImage.Get(), *cardShadowMaterial, texture);
         if (texture) cardAssets.push_back(std::move(texture));
     }
 }
@@ -83,11 +108,10 @@ void KVTCustomizePreviewElements::SetBackgroundDimensions() {
     auto* parent = rect ? rect->ParentRect() : nullptr;
     if (!rect || !parent) return;
     Engine::Vector2 size = parent->Size();
-    const bool turn = bgPreview->ShouldRotate(size.x, size.y);
-    if (turn) size = {size.y, size.x};
+    if (bgPreview->RotateBackgroundIfNeeded(size.x, size.y, image->GetObject().GetTransform()))
+        size = {size.y, size.x};
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetSizeDelta(size);
-    image->GetObject().GetTransform().SetLocalEulerAngles({0, 0, turn ? -90.0f : 0.0f});
     image->SetUvRect(bgPreview->GetUVRectForBackground(size.x, size.y));
 }
 
@@ -116,6 +140,8 @@ void KVTCustomizePreviewElements::CleanupResources() {
     cardFacePreview.reset();
     if (auto* image = cardBackImage.Get()) image->SetTexture(nullptr);
     if (auto* image = cardShadowImage.Get()) image->SetTexture(nullptr);
+    if (cardBackMaterial) cardBackMaterial->SetMainTexture(nullptr);
+    if (cardShadowMaterial) cardShadowMaterial->SetMainTexture(nullptr);
     cardBackPreview.reset();
     cardShadowPreview.reset();
 }

@@ -5,11 +5,14 @@
 //
 // Data fields: those of the layout element base, "backgroundImage",
 // "cardBackImage", "cardShadowImage" (RawImage ids), "cardFaceImages"
-// (RawImage ids), "cancelButton", "setButton" (Button ids),
-// "safeAreaContainer" (RectTransform id).
+// (RawImage ids), "cardBackMaterial", "cardShadowMaterial" (material
+// resource paths: each element draws the back and the shadow with an
+// instance of its own that receives their textures), "cancelButton",
+// "setButton" (Button ids), "safeAreaContainer" (RectTransform id).
 #include <memory>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +40,7 @@ public:
     Engine::Handle<Engine::UI::RawImage> backgroundImage;
     std::vector<Engine::Handle<Engine::UI::RawImage>> cardFaceImages;
     Engine::Handle<Engine::UI::RawImage> cardBackImage, cardShadowImage;
+    std::shared_ptr<Engine::Material> cardBackMaterial, cardShadowMaterial;
     Engine::Handle<Engine::UI::Button> cancelButton, setButton;
     Engine::Handle<Engine::UI::RectTransform> safeAreaContainer;
 
@@ -48,6 +52,7 @@ public:
     std::vector<std::shared_ptr<Engine::Texture>> cardAssets;
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override { RunLayoutPass(); }
     void OnFrame() override;
     void OnDestroyed() override { CleanupResources(); }

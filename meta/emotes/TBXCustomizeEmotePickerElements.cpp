@@ -501,7 +501,7 @@ void TBXCustomizeEmotePickerElements::CleanUpDrag() {
         selected->SetEmoteVisible(true);
     }
     ResetSelectionItems();
-    StartFrameDelayLayout();
+    PerformFrameDelayLayout();
 }
 
 // [SECTION] shared steps

@@ -20,6 +20,10 @@
 #include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTUserSettings.h"
 
+namespace Engine::UI {
+class ScrollRect;
+}
+
 namespace KVT::Common {
 
 class KVTCardLoader;
@@ -112,6 +116,9 @@ public:
     // Full frame rate for at least `seconds`: a game manager with a
     // frame-rate limiter hands it on to the limiter's timer (nothing here).
     virtual void ResetFrameRateLimiterTimer(float /*seconds*/) {}
+    // Has movements of the list give the full frame rate back (nothing here:
+    // a game manager with a frame-rate limiter watches the list).
+    virtual void FrameRateLimiterObserveScrollRect(Engine::UI::ScrollRect& /*scrollRect*/) {}
     // Nothing here: a game manager with a frame-rate limiter hands it on.
     void AddFrameRateLimiterBlocker(std::function<bool()> /*blocker*/) override {}
     using KVTIFrameRateLimiterBlockers::AddFrameRateLimiterBlocker;

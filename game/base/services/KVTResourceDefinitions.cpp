@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIUIManager.h"
@@ -122,6 +124,14 @@ float KVTBackgroundDefinition::GetLandscapeCropOffset() const {
         default:
             return 0.0f;
     }
+}
+
+bool KVTBackgroundDefinition::RotateBackgroundIfNeeded(float width, float height,
+                                                       Engine::Transform& transform) const {
+    const bool turn = ShouldRotate(width, height);
+    transform.SetLocalRotation(turn ? Engine::Quaternion::Euler(0.0f, 0.0f, -90.0f)
+                                    : Engine::Quaternion::Identity());
+    return turn;
 }
 
 Engine::Rect KVTBackgroundDefinition::GetUVRectForBackgroundAspectRatio(BgScaleMode mode,

@@ -20,6 +20,7 @@
 namespace Engine {
 class Resources;
 class Texture;
+class Transform;
 }  // namespace Engine
 
 namespace KVT::Common {
@@ -192,6 +193,10 @@ public:
     bool ShouldRotate(float width, float height) const {
         return rotationMode == BgRotationMode::RotateInLandscape && width > height;
     }
+    // Turns the transform by -90 degrees about the view axis when the
+    // background turns on a view of that size, else takes its turn away;
+    // answers whether it turned (width and height then swap for the image).
+    bool RotateBackgroundIfNeeded(float width, float height, Engine::Transform& transform) const;
 };
 
 // A definition whose assets may differ per layout.

@@ -18,9 +18,17 @@
 using namespace ControllerTest;
 using Rummy::Talk::RummyOnlineEmoteReceiver;
 using TBX::Emotes::TBXEmoteRequest;
-using TBX::Online::TBXOnlineNetworkMessageEmoteIn;
+using TBX::Online::Network::TBXOnlineNetworkMessageEmoteIn;
 
 namespace {
+
+TBXOnlineNetworkMessageEmoteIn Emote(std::int32_t seat, std::int32_t id, const char* name) {
+    TBXOnlineNetworkMessageEmoteIn message;
+    message.playerIndex = seat;
+    message.emoteId = id;
+    message.emoteName = name;
+    return message;
+}
 
 // An online session whose server numbers the seats one behind the app, and
 // whose room hands "emote" messages to the table.
@@ -83,9 +91,10 @@ TEST_F(OnlineEmotes, LineIdsMakePlayerLinesAndNamesStandForMissingIds) {
         TBXOnlineNetworkMessageEmoteIn message;
         std::int32_t emoteId, lineId;
     } cases[] = {
-        {{0, 1000, ""}, 1000, 0},     {{0, 0, "Sad"}, 1001, 0},   {{0, 1002, "Sad"}, 1002, 0},
-        {{0, 0, "NoSuchName"}, 0, 0}, {{0, 3000, ""}, 0, 3000},   {{0, 9999, ""}, 0, 9999},
-        {{0, 2999, ""}, 2999, 0},     {{0, 10000, ""}, 10000, 0},
+        {Emote(0, 1000, ""), 1000, 0},    {Emote(0, 0, "Sad"), 1001, 0},
+        {Emote(0, 1002, "Sad"), 1002, 0}, {Emote(0, 0, "NoSuchName"), 0, 0},
+        {Emote(0, 3000, ""), 0, 3000},    {Emote(0, 9999, ""), 0, 9999},
+        {Emote(0, 2999, ""), 2999, 0},    {Emote(0, 10000, ""), 10000, 0},
     };
     for (const auto& c : cases) {
         const auto request = RummyOnlineEmoteReceiver::MakeRequest(c.message);
@@ -99,7 +108,7 @@ TEST_F(OnlineEmotes, LineIdsMakePlayerLinesAndNamesStandForMissingIds) {
 }
 
 TEST_F(OnlineEmotes, AReceivedEmoteShowsInTheSendersSeatAndNothingArrivesOffline) {
-    const TBXOnlineNetworkMessageEmoteIn sad{0, 0, "Sad"};
+    const TBXOnlineNetworkMessageEmoteIn sad = Emote(0, 0, "Sad");
     EXPECT_FALSE(RummyOnlineEmoteReceiver::ReceiveEmoteRequest(sad)) << "no online session";
     Show(2);
     EXPECT_TRUE(shown.empty());
@@ -109,7 +118,7 @@ TEST_F(OnlineEmotes, AReceivedEmoteShowsInTheSendersSeatAndNothingArrivesOffline
     EXPECT_EQ(shown, (std::vector<Shown>{{1, 1001, 0}})) << "server seat 0 is the app's seat 1";
     emotes->emotesEnabledSetting = false;
     emotes->textReactionsEnabledSetting = false;
-    EXPECT_FALSE(online.OnRoomMessage({1, 1000, ""}));
+    EXPECT_FALSE(online.OnRoomMessage(Emote(1, 1000, "")));
     Show(2);
     EXPECT_EQ(shown.size(), 1u);
 }

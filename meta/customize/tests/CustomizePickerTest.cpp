@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "engine/render/RenderTypes.h"
 #include "game/base/services/KVTIDownloadableContentManager.h"
 #include "game/base/services/KVTUserSettings.h"
+#include "game/base/tests/recorders/RecordingGameManager.h"
 #include "meta/customize/KVTCustomizationCatalogue.h"
 #include "meta/customize/KVTCustomizePickerController.h"
 #include "meta/customize/KVTCustomizePreviewController.h"
@@ -310,4 +312,86 @@ TEST(CustomizePreview, ShowsTheFaceNamesInTurnAndCallsBackForEveryButton) {
     EXPECT_EQ(cancels, 2);
     EXPECT_EQ(sets, 1);
     EXPECT_TRUE(fx.shell->IsShowingUI<KVTICustomizePreview>()) << "set does not dismiss by itself";
+}
+
+namespace {
+
+// A game manager that counts the settings menu's refreshes and the lists
+// it is asked to watch for the frame-rate limiter.
+struct CountingGameManager : KVT::Testing::RecordingGameManager {
+    CountingGameManager() : RecordingGameManager("meta-customize-test") {}
+    KVT::Common::KVTGameLogic* gameLogicBase() const override { return nullptr; }
+    void UpdateSettingsMenu() override { ++settingsMenuUpdates; }
+    void FrameRateLimiterObserveScrollRect(Engine::UI::ScrollRect&) override { ++watchedLists; }
+    int settingsMenuUpdates = 0, watchedLists = 0;
+};
+
+// The turn about the view axis, in degrees from 0 to 360.
+float TurnOf(const Engine::UI::RectTransform& rect) {
+    return std::fmod(rect.GetObject().GetTransform().LocalEulerAngles().z + 360.0f, 360.0f);
+}
+
+}  // namespace
+
+TEST(CustomizePicker, ADarkModeChangeRefreshesTheSettingsEveryCheckBoxAndDismissesWhenAsked) {
+    CountingGameManager gm;
+    PickerFixture fx;
+    auto* picker = fx.Open(Type::Backgrounds);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_GE(gm.watchedLists, 1) << "the grid keeps the frame rate up while it scrolls";
+    auto* box = fx.Shown(*picker).darkModeCheckBox.Get();
+    ASSERT_NE(box, nullptr);
+
+    // A cancelled change puts the old value back and keeps the picker.
+    picker->OnDarkModeSettingChanged(false, false);
+    EXPECT_FALSE(gm.baseSettings.isDarkModeEnabled);
+    EXPECT_EQ(gm.settingsMenuUpdates, 1);
+    EXPECT_TRUE(fx.shell->IsShowingUI<KVTICustomizePicker>());
+
+    picker->OnDarkModeSettingChanged(true, true);
+    EXPECT_TRUE(gm.baseSettings.isDarkModeEnabled);
+    EXPECT_EQ(gm.settingsMenuUpdates, 2);
+    for (auto* e : picker->GetInstancedLayouts())
+        if (auto* b = e->darkModeCheckBox.Get()) EXPECT_TRUE(b->IsOn());
+    fx.Settle();
+    EXPECT_FALSE(fx.shell->IsShowingUI<KVTICustomizePicker>());
+}
+
+TEST(CustomizePreview, TheCardBackIsDrawnWithItsOwnMaterialAndTheBackgroundTurnsInLandscape) {
+    PickerFixture fx;
+    auto background = fx.host.current.background;
+    background->rotationMode = KVTBackgroundDefinition::BgRotationMode::RotateInLandscape;
+    auto* preview = dynamic_cast<KVTCustomizePreviewController*>(fx.shell->ShowCustomizePreviewer(
+        KVTCustomizeMode::CardBack, background, fx.host.current.cardFace, fx.host.current.cardBack,
+        nullptr, nullptr));
+    ASSERT_NE(preview, nullptr);
+    fx.Settle();
+    fx.Step();
+    auto& e = *preview->currentlyDisplayedElement;
+    ASSERT_NE(e.cardBackMaterial, nullptr);
+    const auto back = e.cardBackImage.Get()->GetTexture();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(e.cardBackMaterial->MainTexture(), back);
+    EXPECT_EQ(e.cardBackImage.Get()->GetMaterial(), e.cardBackMaterial);
+    // Every element has a copy of its own: the shared asset stays untouched.
+    auto shared =
+        fx.world.GetResources().Load<Engine::Material>("customize/KVTCustomizePreviewCardBack");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->MainTexture(), nullptr);
+
+    // A landscape area turns the background and swaps its size.
+    auto* image = Engine::UI::RectTransform::Of(e.backgroundImage.Get()->GetObject());
+    const Engine::Vector2 area = image->ParentRect()->Size();
+    ASSERT_GT(area.x, area.y);
+    EXPECT_EQ(image->SizeDelta(), Engine::Vector2(area.y, area.x));
+    EXPECT_NEAR(TurnOf(*image), 270.0f, 0.01f);
+    background->rotationMode = KVTBackgroundDefinition::BgRotationMode::DontRotate;
+    e.RunLayoutPass();
+    EXPECT_EQ(image->SizeDelta(), area);
+    EXPECT_NEAR(TurnOf(*image), 0.0f, 0.01f);
+
+    // Release clears the material's texture too.
+    e.CleanupResources();
+    EXPECT_EQ(e.cardBackMaterial->MainTexture(), nullptr);
+    EXPECT_TRUE(e.cardAssets.empty());
 }

@@ -75,16 +75,15 @@ KVTICustomizePicker* KVTUIManager::ShowThemesPickerMenu(CustomizationPage page,
         if (!p) return;
         const KVTCustomizationChoice pending = p->GetPendingChoice();
         if (onCancel)
-            onCancel(KVTICustomizePicker::GetPreviewTypeForType(p->GetCurrentType()),
-                     pending.background, pending.cardFace, pending.cardBack);
+            onCancel(p->GetPreviewTypeForCurrentType(), pending.background, pending.cardFace,
+                     pending.cardBack);
         if ((p = alive())) DismissAnywhere(*this, p);
     });
     picker->SetPreviewButtonCB(
         [this, alive, onPreview = std::move(onPreview), onSet = std::move(onSet)] {
             KVTICustomizePicker* p = alive();
             if (!p) return;
-            const KVTCustomizeMode mode =
-                KVTICustomizePicker::GetPreviewTypeForType(p->GetCurrentType());
+            const KVTCustomizeMode mode = p->GetPreviewTypeForCurrentType();
             const KVTCustomizationChoice pending = p->GetPendingChoice();
             if (onPreview) onPreview(mode, pending.background, pending.cardFace, pending.cardBack);
             ShowCustomizePreviewer(

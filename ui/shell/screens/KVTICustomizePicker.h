@@ -53,6 +53,10 @@ public:
     virtual void SetCancelButtonCB(std::function<void()> callback) = 0;
     virtual void SetPreviewButtonCB(std::function<void()> callback) = 0;
     virtual CustomizationType GetCurrentType() const = 0;
+    // The previewer's type for the tab being shown.
+    KVTCustomizeMode GetPreviewTypeForCurrentType() const {
+        return GetPreviewTypeForType(GetCurrentType());
+    }
     // The pending background, card face and card back.
     virtual KVTCustomizationChoice GetPendingChoice() const = 0;
 };
