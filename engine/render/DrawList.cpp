@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -120,7 +121,9 @@ bool DrawList::AddMaskedImage(const Mesh& mesh, const Matrix4x4& localToWorld,
         for (const Color& c : colours) sum += c.r;
         in.fill = sum / static_cast<float>(colours.size());
     }
-    // Baked at about the mesh's size on the target, in steps of 8 pixels.
+    // Baked at about the mesh's size on the target, rounded up in steps of a
+    // tenth, so that a mesh scaling from frame to frame bakes anew only now
+    // and then.
     float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
     for (const Vector3& p : positions) {
         const Vector3 s = camera_.WorldToScreenPoint(localToWorld.MultiplyPoint3x4(p));
@@ -130,12 +133,25 @@ bool DrawList::AddMaskedImage(const Mesh& mesh, const Matrix4x4& localToWorld,
         maxY = std::max(maxY, s.y);
     }
     auto bakeSide = [](float pixels) {
-        if (!(pixels > 0)) return 8;
-        const int n = static_cast<int>(std::ceil(std::min(pixels, 1024.0f) / 8.0f)) * 8;
-        return std::clamp(n, 8, MaskedImage::kMaxBakeSize);
+        float side = 8;
+        while (side < pixels && side < MaskedImage::kMaxBakeSize) side = std::ceil(side * 1.1f);
+        return std::min(static_cast<int>(side), MaskedImage::kMaxBakeSize);
     };
-    in.width = bakeSide(maxX - minX);
-    in.height = bakeSide(maxY - minY);
+    // Never finer than the picture and the mask have texels: the drawing
+    // magnifies the bake as well as it would magnify them.
+    auto texels = [&](float imageExtent, float maskExtent, int imageSide, int maskSide) {
+        const float image = in.image ? imageExtent * static_cast<float>(imageSide) : 0.0f;
+        const float mask = in.mask ? maskExtent * static_cast<float>(maskSide) : 0.0f;
+        return std::max(8, static_cast<int>(std::ceil(std::max(image, mask))));
+    };
+    const float maskW = std::hypot(in.maskDu.x, in.maskDv.x);
+    const float maskH = std::hypot(in.maskDu.y, in.maskDv.y);
+    in.width = std::min(
+        bakeSide(maxX - minX),
+        texels(size.x, maskW, in.image ? in.image->Width() : 0, in.mask ? in.mask->Width() : 0));
+    in.height = std::min(
+        bakeSide(maxY - minY),
+        texels(size.y, maskH, in.image ? in.image->Height() : 0, in.mask ? in.mask->Height() : 0));
     std::shared_ptr<Texture> baked = maskedImages_.Get(in);
     const Material::DrawState& state = material.State();
     maskedMaterial_.SetMainTexture(std::move(baked));

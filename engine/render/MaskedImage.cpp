@@ -175,8 +175,9 @@ void MaskedImage::Bake(const Inputs& in, Texture& out) {
 
 void MaskedImageCache::BeginFrame() {
     ++frame_;
-    // Entries used in the frame before stay; older ones go.
-    std::erase_if(entries_, [&](const Entry& e) { return e.frame + 1 < frame_; });
+    // Entries used in the last few lists stay (a frame may build one list a
+    // camera); older ones go.
+    std::erase_if(entries_, [&](const Entry& e) { return e.frame + kKeptLists < frame_; });
 }
 
 MaskedImageCache::Key MaskedImageCache::KeyOf(const MaskedImage::Inputs& in) {

@@ -72,10 +72,11 @@ public:
     static void Bake(const Inputs& in, Texture& out);
 };
 
-// Baked textures kept from one frame to the next: a texture not asked for
-// during a frame is dropped at the start of the one after.
+// Baked textures kept from one draw list to the next: a texture not asked
+// for while kKeptLists lists were begun is dropped.
 class MaskedImageCache {
 public:
+    static constexpr std::uint64_t kKeptLists = 4;
     void BeginFrame();
     std::shared_ptr<Texture> Get(const MaskedImage::Inputs& in);
     std::size_t Size() const { return entries_.size(); }

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/engine_bound/KVTIGameCamera.h"
 #include "foundations/engine_bound/KVTILocalizationTexts.h"
 #include "foundations/engine_bound/KVTUtilMeshes.h"
@@ -140,7 +141,11 @@ void KVTPuzzleProgressView::CopyMaterials() {
 }
 
 void KVTPuzzleProgressView::OnDestroyed() {
+    StopAwardTweensAndTimers();
     PerformCleanup(false);
+    DismissPuzzleUIView(false);
+    if (auto* blockers = KVTIFrameRateLimiterBlockers::instance())
+        blockers->RemoveFrameRateLimiterBlocker(this);
 }
 
 // [SECTION] queries and services
@@ -471,6 +476,8 @@ void KVTPuzzleProgressView::DestroyObject(Engine::Handle<Engine::Object>& object
 }
 
 void KVTPuzzleProgressView::PerformCleanup(bool argIsResizeOnly) {
+    // The award's tweens go before the objects they move (a resize keeps them).
+    if (!argIsResizeOnly) StopAwardTweensAndTimers();
     if (Engine::ParticleEmitter* e = pieceAwardParticleSystem.Get())
         SetParentKeepingWorld(e->GetObject(), &GetObject());
     if (Engine::UI::Label* l = awardText.Get()) SetParentKeepingWorld(l->GetObject(), &GetObject());
@@ -505,7 +512,6 @@ void KVTPuzzleProgressView::PerformCleanup(bool argIsResizeOnly) {
     renderedIncompletePuzzleTexture.reset();
     renderedIncompletePuzzleMaterial->SetMainTexture(nullptr);
     awardAnimStage = AwardAnimStage::NOT_RUNNING;
-    awardTweenersStarted.clear();
     SetPuzzleCompleteLoopAudioActive(false);
 }
 

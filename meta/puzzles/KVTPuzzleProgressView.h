@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,11 @@ class Label;
 
 namespace KVT::Common {
 class KVTResourceDefinition;
-class KVTCountdownTimer;
 }  // namespace KVT::Common
+
+namespace KVT::Timer {
+class KVTCountdownTimer;
+}  // namespace KVT::Timer
 
 namespace KVT::UI {
 class KVTTweenerBase;
@@ -53,7 +57,7 @@ class KVTPuzzleViewController;
 
 namespace KVT::Common {
 
-class KVTPuzzleProgressView : public Engine::Component {
+class KVTPuzzleProgressView : public Engine::Component, public KVTIPuzzleProgressView {
 public:
     enum class AwardAnimStage : std::int32_t {
         NOT_RUNNING = 0,
@@ -141,8 +145,8 @@ public:
     std::function<void()> awardAnimOnCompleteAction;
     std::vector<TweenPtr> awardTweenersStarted;
     std::vector<TweenPtr> awardTweenersTemp;
-    std::shared_ptr<KVTCountdownTimer> showCompleteInfoTimer;
-    std::shared_ptr<KVTCountdownTimer> restartLoopParticlesTimer;
+    std::shared_ptr<Timer::KVTCountdownTimer> showCompleteInfoTimer;
+    std::shared_ptr<Timer::KVTCountdownTimer> restartLoopParticlesTimer;
     // Stops the playing loop sound of a complete puzzle; empty when none plays.
     std::function<void()> puzzleCompleteLoopAudioRequest;
     System::DateTime timeOfIntroAdvance = System::DateTime::MinValue();
@@ -181,6 +185,26 @@ public:
     void SetPuzzleCompleteLoopAudioActive(bool argIsActive);
     bool IsAwardAnimationOccurring() const { return awardAnimStage != AwardAnimStage::NOT_RUNNING; }
 
+    // [SECTION] award animation
+    void StartPieceAwardAnimationSequence(const KVTPuzzleUpdateResult& argPuzzleUpdateResult,
+                                          std::function<void()> argOnComplete) override;
+    void StartPuzzleAwardWithoutPieceAnimationSequence(
+        const KVTPuzzleUpdateResult& result, std::function<void()> argOnComplete) override;
+    void AwardSecondBonusPiece(float argDelay);
+    void StartFinalStageOfAnimations();
+    void StartPuzzleCompleteAnimations();
+    void StartPuzzleSlideOutAnimations(bool startImmediately, std::function<void()> onBeganAction,
+                                       std::function<void()> onCompleteAction,
+                                       bool reverseAnimation);
+    void OnAwardAnimationComplete();
+    void StartAwardTweener(TweenPtr argTweener);
+    void CancelCurrentAwardTweeners();
+    void AdvanceAnimation(bool isScreenSizeChange) override;
+    float GetPuzzleAwardAnimationDuration() const override;
+    void ShowPuzzleUIView();
+    void DismissPuzzleUIView(bool argShouldAnimate = true);
+    void ShowCustomizePreview();
+
     void OnCreated() override;
     void OnDestroyed() override;
 
@@ -191,6 +215,14 @@ private:
                                   float height, const std::shared_ptr<Engine::Material>& material);
     void DestroyObject(Engine::Handle<Engine::Object>& object);
     void SetParentKeepingWorld(Engine::Object& object, Engine::Object* parent);
+    // The award steps of one piece: pop-in, landing and flash; the last
+    // piece's flash starts the final stage.
+    void AnimatePieceAward(Engine::Object& piece, float popInAt, float landingAt, bool isLast);
+    void SetMaterialOf(Engine::Object& object, const std::shared_ptr<Engine::Material>& material);
+    void PlaySound(std::string_view hook);
+    void RegisterFrameRateBlocker();
+    // Ends every award tween without its callbacks and stops the timers.
+    void StopAwardTweensAndTimers();
     bool IsPortrait() const;
     bool IsTablet() const;
     std::string Translate(std::string_view key) const;

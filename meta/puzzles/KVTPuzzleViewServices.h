@@ -10,7 +10,8 @@
 
 namespace KVT::UI {
 class KVTPuzzleViewController;
-}
+class KVTUIManagerBaseCore;
+}  // namespace KVT::UI
 
 namespace KVT::Common {
 
@@ -35,6 +36,11 @@ struct KVTPuzzleViewServices {
         showCustomizePreviewer;
 
     bool Ask(const std::function<bool()>& f) const { return f && f(); }
+
+    // The screen's shape and the buttons screen (made from the template at
+    // that resource path) through a UI manager.
+    static KVTPuzzleViewServices ForUIManager(UI::KVTUIManagerBaseCore& ui,
+                                              std::string puzzleViewPrefab);
 };
 
 }  // namespace KVT::Common

@@ -124,8 +124,9 @@ TEST(MaskedImageEffect, BakesAreKeptWhileUsedAndRebuiltWhenTheInputsChange) {
     in.fill = 0;
     EXPECT_NE(cache.Get(in), first);
     EXPECT_EQ(cache.Size(), 2u);
-    // Two frames without asking: dropped.
-    cache.BeginFrame();
+    // Lists begun without asking: dropped once there were enough of them.
+    for (std::uint64_t i = 0; i < MaskedImageCache::kKeptLists; ++i) cache.BeginFrame();
+    EXPECT_EQ(cache.Size(), 2u);
     cache.BeginFrame();
     EXPECT_EQ(cache.Size(), 0u);
 }

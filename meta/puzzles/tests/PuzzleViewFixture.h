@@ -49,8 +49,7 @@ struct PuzzleViewFixture : ControlsTest::ControlsFixture {
         : ControlsFixture(width, height) {
         setenv("TZ", "UTC", 1);
         tzset();
-        Common::KVTDateTime::SetUtcSourceForTests(
-            [] { return System::DateTime(2024, 3, 5, 12, 0, 0, System::DateTimeKind::Utc); });
+        Common::KVTDateTime::SetUtcSourceForTests([this] { return now; });
         Engine::RegisterRenderTypes(world);
         Common::RegisterPuzzleTypes(world);
         fonts.AddDefaultFont();
@@ -64,6 +63,9 @@ struct PuzzleViewFixture : ControlsTest::ControlsFixture {
         tableCamera->SetOrthographic(true);
         tableCamera->SetOrthographicSize(static_cast<float>(height) / 2.0f);
         tableCamera->SetCullingMask(0);
+        // Drawn first and clearing nothing: the table's camera only places things.
+        tableCamera->SetDepth(-1);
+        tableCamera->SetClearMode(Engine::CameraClear::Nothing);
         gameCamera.camera = tableCamera;
         Common::KVTIGameCamera::SetInstance(&gameCamera);
         authored = Common::KVTPuzzleAssets::FromJson(ReadAsset("puzzles/Puzzles.json"));
@@ -132,6 +134,7 @@ struct PuzzleViewFixture : ControlsTest::ControlsFixture {
                                  static_cast<int>((1 - v) * picture->Height()));
     }
 
+    System::DateTime now{2024, 3, 5, 12, 0, 0, System::DateTimeKind::Utc};
     Engine::SceneRenderer renderer;
     Engine::Text::FontLibrary fonts;
     std::shared_ptr<Engine::UI::UiServices> services;
