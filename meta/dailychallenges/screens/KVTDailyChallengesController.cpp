@@ -5,6 +5,7 @@
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "meta/dailychallenges/KVTDailyChallengesManager.h"
+#include "meta/dailychallenges/screens/KVTDailyChallengesBannerAds.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
@@ -20,12 +21,6 @@ using Elements = KVTDailyChallengesElements;
 void PlayHook(std::string_view hook) {
     if (auto* audio = Common::KVTIAudioManager::instance())
         audio->PlayCoreSound(hook, {}, 0.0f, 1.0f);
-}
-
-bool TabletLandscape() {
-    const UI::KVTLayout& layout = UI::KVTUIManagerBaseCore::currentLayout();
-    return layout.device == UI::KVTLayout::LayoutDevices::Tablet &&
-           layout.orientation == UI::KVTLayout::LayoutOrientations::Landscape;
 }
 
 }  // namespace
@@ -249,25 +244,19 @@ bool KVTDailyChallengesController::HandleBackButtonPressed() {
 }
 
 bool KVTDailyChallengesController::ShouldShowBannerAd() {
-    if (TabletLandscape()) return false;
-    return currentlyDisplayedElement && currentlyDisplayedElement->areBannerAdsSupported();
+    return ScreenShowsBannerAd(*this);
 }
 
 int KVTDailyChallengesController::GetBannerAdPosition() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->bannerAdPosition()
-                                     : UI::KVTMultiLayoutElementBase::BANNER_TOP_CENTER;
+    return ScreenBannerAdPosition(*this);
 }
 
 void KVTDailyChallengesController::ShowBannerAd() {
-    ForEachLayout([](Elements& e) {
-        if (e.bannerAd() && e.areBannerAdsSupported()) e.bannerAd()->SetActive(true);
-    });
+    SetScreenBannerAdsActive(*this, true);
 }
 
 void KVTDailyChallengesController::HideBannerAd() {
-    ForEachLayout([](Elements& e) {
-        if (e.bannerAd()) e.bannerAd()->SetActive(false);
-    });
+    SetScreenBannerAdsActive(*this, false);
 }
 
 void KVTDailyChallengesController::ToggleBannerAdObject(bool active) {

@@ -6,6 +6,7 @@
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "meta/dailychallenges/KVTDailyChallengesManager.h"
+#include "meta/dailychallenges/screens/KVTDailyChallengesBannerAds.h"
 #include "meta/dailychallenges/screens/KVTDailyChallengesElements.h"
 
 namespace KVT::DailyChallenges {
@@ -267,28 +268,19 @@ void KVTTrophyRoomPopupController::SetYear(int year, int /*month*/) {
 }
 
 bool KVTTrophyRoomPopupController::ShouldShowBannerAd() {
-    const UI::KVTLayout& layout = UI::KVTUIManagerBaseCore::currentLayout();
-    if (layout.device == UI::KVTLayout::LayoutDevices::Tablet &&
-        layout.orientation == UI::KVTLayout::LayoutOrientations::Landscape)
-        return false;
-    return currentlyDisplayedElement && currentlyDisplayedElement->areBannerAdsSupported();
+    return ScreenShowsBannerAd(*this);
 }
 
 int KVTTrophyRoomPopupController::GetBannerAdPosition() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->bannerAdPosition()
-                                     : UI::KVTMultiLayoutElementBase::BANNER_TOP_CENTER;
+    return ScreenBannerAdPosition(*this);
 }
 
 void KVTTrophyRoomPopupController::ShowBannerAd() {
-    ForEachLayout([](Element& e) {
-        if (e.bannerAd() && e.areBannerAdsSupported()) e.bannerAd()->SetActive(true);
-    });
+    SetScreenBannerAdsActive(*this, true);
 }
 
 void KVTTrophyRoomPopupController::HideBannerAd() {
-    ForEachLayout([](Element& e) {
-        if (e.bannerAd()) e.bannerAd()->SetActive(false);
-    });
+    SetScreenBannerAdsActive(*this, false);
 }
 
 bool KVTTrophyRoomPopupController::HandleBackButtonPressed() {
