@@ -6,6 +6,7 @@
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "meta/dailychallenges/KVTDailyChallengesManager.h"
+#include "meta/dailychallenges/screens/KVTDailyChallengeDayIcon.h"
 #include "ui/framework/tween/KVTClipAnimationTweener.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
@@ -49,17 +50,9 @@ KVTCrownVictoryAnimationSequence::~KVTCrownVictoryAnimationSequence() {
     ClearTweeners();
 }
 
+// The step flies the crown the calendar's day shows.
 Assets::CrownImages KVTCrownVictoryAnimationSequence::CrownFor(Status status) {
-    switch (status) {
-        case Status::CompletedOnTime:
-            return Assets::CrownImages::JeweledCrown;
-        case Status::CompletedLatePerfect:
-            return Assets::CrownImages::PerfectCrown;
-        case Status::CompletedOnTimePerfect:
-            return Assets::CrownImages::PerfectCrownOnTime;
-        default:
-            return Assets::CrownImages::Crown;
-    }
+    return KVTDailyChallengeDayIcon::CrownFor(status);
 }
 
 std::function<void()> KVTCrownVictoryAnimationSequence::Guarded(
