@@ -194,7 +194,7 @@ public:
 
     // [SECTION] daily challenger (TBXUIManagerFeatures.cpp): the card-game
     // form of the daily challenges; it acts only with a daily-challenges manager.
-    KVT::UI::KVTDailyChallengesController* CreateDailyChallengesMenu() override;
+    KVT::Common::KVTIDailyChallengesScreen* CreateDailyChallengesMenu() override;
     void OnDailyChallengerCloseButtonPressed();
     void DismissDailyChallengesUI() override;
     void ShowDailyChallengeToast() override;

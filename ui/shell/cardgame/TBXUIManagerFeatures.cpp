@@ -214,11 +214,9 @@ void TBXUIManager::DismissViewWithCurtainsTransition(KVTIPresentableUIView* view
 
 // [SECTION] daily challenger
 
-KVT::UI::KVTDailyChallengesController* TBXUIManager::CreateDailyChallengesMenu() {
-    KVT::UI::KVTDailyChallengesController* menu = KVTUIManager::CreateDailyChallengesMenu();
-    if (menu)
-        menu->SetButtonAction(KVT::UI::KVTFlowScreenController::ButtonSlot::Close,
-                              [this] { OnDailyChallengerCloseButtonPressed(); });
+KVT::Common::KVTIDailyChallengesScreen* TBXUIManager::CreateDailyChallengesMenu() {
+    KVT::Common::KVTIDailyChallengesScreen* menu = KVTUIManager::CreateDailyChallengesMenu();
+    if (menu) menu->SetOnCloseButtonCallback([this] { OnDailyChallengerCloseButtonPressed(); });
     return menu;
 }
 
@@ -232,9 +230,8 @@ void TBXUIManager::OnDailyChallengerCloseButtonPressed() {
 }
 
 void TBXUIManager::DismissDailyChallengesUI() {
-    for (KVTIPresentableUIView* view :
-         {static_cast<KVTIPresentableUIView*>(dailyChallengesMenu.Get()),
-          dailyChallengerResultsWinController, dailyChallengerResultsLoseController})
+    for (KVTIPresentableUIView* view : {dailyChallengesView(), dailyChallengerResultsWinController,
+                                        dailyChallengerResultsLoseController})
         if (view && IsViewDisplayed(view) && !IsDismissing(view))
             DismissView(view, nullptr, {}, true, true, true);
 }
