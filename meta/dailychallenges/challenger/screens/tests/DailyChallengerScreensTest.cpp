@@ -144,6 +144,29 @@ TEST_F(DailyChallengerScreensTest, EachResultButtonAnswersOnce) {
     EXPECT_EQ(stamped, static_cast<int>(win->GetInstancedLayouts().size()));
 }
 
+// The reveal popup on its template: both buttons of the displayed layout
+// answer what they were bound to, rebinding drops the earlier actions, and
+// the back key is taken without effect.
+TEST_F(DailyChallengerScreensTest, TheRevealPopupBindsItsTwoButtons) {
+    auto* popup = Open<TBX::DailyChallenges::TBXDailyChallengerFeatureRevealController>(
+        "dailychallenges/TBXDailyChallengerFeatureReveal");
+    ASSERT_NE(popup, nullptr);
+    int play = 0, later = 0, stale = 0;
+    popup->InitButtonCallbacks([&] { ++stale; }, [&] { ++stale; });
+    popup->InitButtonCallbacks([&] { ++play; }, [&] { ++later; });
+    auto* e = popup->currentlyDisplayedElement;
+    ASSERT_NE(e, nullptr);
+    e->playNowButton->onClick.Invoke();
+    e->notNowButton->onClick.Invoke();
+    EXPECT_EQ(play, 1);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(stale, 0);
+    EXPECT_TRUE(popup->HandleBackButtonPressed());
+    EXPECT_FALSE(popup->onlyDimTablet());
+    EXPECT_TRUE(popup->clickingDimmerDismissesView());
+    Render("challenger_feature_reveal");
+}
+
 // The toast's parts: its clip raises the container from y 0 to 40 in half a
 // second; the mask is 200 wide; the menu button stands at (300, 500).
 class ToastTest : public DailyChallengerScreensTest {
