@@ -12,6 +12,12 @@ using Engine::Anim::Animator;
 
 KVTMecanimComponent::KVTMecanimComponent() = default;
 
+void KVTMecanimComponent::DescribeFields(Engine::FieldTable<KVTMecanimComponent>& t) {
+    t.Field("animator", &KVTMecanimComponent::animator)
+        .Field("timeoutSecondsOnCallbacks", &KVTMecanimComponent::timeoutSecondsOnCallbacks)
+        .Field("callCompletionOnDisable", &KVTMecanimComponent::callCompletionOnDisable);
+}
+
 bool KVTMecanimComponent::IsSupported() const {
     const auto* a = animator.Get();
     return a && a->IsInitialized() && a->GetAnimator().ClipCount() > 0;

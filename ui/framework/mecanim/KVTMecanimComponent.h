@@ -3,6 +3,9 @@
 // state is left, when the play is cancelled, when the animator cannot play, or
 // after a time-out of game time. The animator's state callbacks stand for the
 // behaviours on its states.
+//
+// Data fields: "animator" (AnimatorComponent id), "timeoutSecondsOnCallbacks",
+// "callCompletionOnDisable".
 #include <functional>
 #include <map>
 #include <string>
@@ -10,6 +13,7 @@
 
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 
 namespace KVT::Mecanim {
@@ -22,6 +26,7 @@ public:
     using BoolParameters = std::map<std::string, bool>;
 
     KVTMecanimComponent();
+    static void DescribeFields(Engine::FieldTable<KVTMecanimComponent>& t);
 
     Engine::Handle<Engine::Anim::AnimatorComponent> animator;
     float timeoutSecondsOnCallbacks = 10.0f;
