@@ -212,6 +212,32 @@ TEST(TimedTourneyAnimations, BothOrientationsLayTheScreenAndTheVSViewOut) {
     }
 }
 
+TEST(TimedTourneyAnimations, TurningTheDeviceMidReplayShowsTheOtherLayoutAtItsCurrentState) {
+    TourneyScreen fx;
+    fx.archive().hasViewedEventHub = true;
+    fx.tournament()->AttemptToStartNewTournamentGame();
+    fx.tourney.manager->OnTimedTourneyGameCompleted(true);
+    fx.Open("Game Flow");
+    fx.StepUntil([&] { return fx.Played("hubOnPlayerQualifierWin"); });
+    auto* portrait = fx.Element();
+    fx.world.GetScreen().SetSize(1920, 1080);
+    fx.Steps(3);
+    auto* landscape = fx.Element();
+    ASSERT_NE(landscape, portrait);
+    EXPECT_EQ(landscape->layoutType().orientation, Layout::LayoutOrientations::Landscape);
+    // Both layouts stopped their replay and show where the tournament stands;
+    // the shown one idles as the final's bracket.
+    for (auto* element : {portrait, landscape}) {
+        EXPECT_TRUE(element->activeTimers.empty());
+        EXPECT_FLOAT_EQ(element->bracketView->nodeViews[0]->GetFill(), 0.6f);
+    }
+    EXPECT_EQ(TourneyScreen::StateOf(landscape->bracketView->animator), "Finals Match Idle");
+    fx.audio.played.clear();
+    fx.Steps(200);
+    EXPECT_FALSE(fx.Played("hubOnPlayerQualifierReachNext")) << "the cut chain stays cut";
+    EXPECT_TRUE(landscape->playButton->GetObject().IsActiveSelf());
+}
+
 TEST(TimedTourneyAnimations, TheTooltipButtonShowsTheTournamentsTooltipOnce) {
     for (const auto& size : {std::pair{1080, 1920}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(size.first);
