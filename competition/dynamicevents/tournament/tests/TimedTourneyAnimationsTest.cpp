@@ -118,9 +118,7 @@ TEST(TimedTourneyAnimations, TheEntranceWaitsForItsClipAndEachResultEndsInItsIdl
                           Case{"champion", {true, true}, "Idle Winner"}}) {
         SCOPED_TRACE(c.name);
         TourneyScreen game;
-        game.archive().hasViewedEventHub = true;
-        game.tournament()->AttemptToStartNewTournamentGame();
-        for (const bool won : c.results) game.tourney.manager->OnTimedTourneyGameCompleted(won);
+        game.PlayGames(c.results);
         game.Open("Game Flow");
         ASSERT_TRUE(game.SettleAnimations());
         const auto& archive = game.archive();
@@ -136,10 +134,7 @@ TEST(TimedTourneyAnimations, TheEntranceWaitsForItsClipAndEachResultEndsInItsIdl
 TEST(TimedTourneyAnimations, TheChampionsWinnerMomentLastsItsClip) {
     TourneyScreen fx;
     fx.tourney.manager->doublePoints = true;
-    fx.archive().hasViewedEventHub = true;
-    fx.tournament()->AttemptToStartNewTournamentGame();
-    fx.tourney.manager->OnTimedTourneyGameCompleted(true);
-    fx.tourney.manager->OnTimedTourneyGameCompleted(true);
+    fx.PlayGames({true, true});
     fx.Open("Game Flow");
     fx.StepUntil([&] { return fx.Played("hubOnPlayerFinalReachNext"); });
     EXPECT_EQ(TourneyScreen::StateOf(fx.TheBracket().animator), "Winner");
@@ -172,9 +167,7 @@ TEST(TimedTourneyAnimations, BothOrientationsLayTheScreenAndTheVSViewOut) {
                          Case{1920, 1080, Layout::LayoutOrientations::Landscape, "landscape"}}) {
         SCOPED_TRACE(c.shot);
         TourneyScreen fx(c.width, c.height);
-        fx.archive().hasViewedEventHub = true;
-        fx.tournament()->AttemptToStartNewTournamentGame();
-        fx.tourney.manager->OnTimedTourneyGameCompleted(true);
+        fx.PlayGames({true});
         fx.tournament()->isViewingCompletionOfEventThisSession = false;
         fx.Open();
         ASSERT_TRUE(fx.SettleAnimations());
@@ -214,9 +207,7 @@ TEST(TimedTourneyAnimations, BothOrientationsLayTheScreenAndTheVSViewOut) {
 
 TEST(TimedTourneyAnimations, TurningTheDeviceMidReplayShowsTheOtherLayoutAtItsCurrentState) {
     TourneyScreen fx;
-    fx.archive().hasViewedEventHub = true;
-    fx.tournament()->AttemptToStartNewTournamentGame();
-    fx.tourney.manager->OnTimedTourneyGameCompleted(true);
+    fx.PlayGames({true});
     fx.Open("Game Flow");
     fx.StepUntil([&] { return fx.Played("hubOnPlayerQualifierWin"); });
     auto* portrait = fx.Element();
@@ -286,9 +277,7 @@ TEST(TimedTourneyAnimations, TheTooltipButtonShowsTheTournamentsTooltipOnce) {
 TEST(TimedTourneyAnimations, RetryingALostTournamentStartsItAgainAndRewritesTheCountdown) {
     TourneyScreen fx;
     fx.tourney.manager->rvReplay = true;
-    fx.archive().hasViewedEventHub = true;
-    fx.tournament()->AttemptToStartNewTournamentGame();
-    fx.tourney.manager->OnTimedTourneyGameCompleted(false);
+    fx.PlayGames({false});
     fx.tournament()->isViewingCompletionOfEventThisSession = false;
     fx.Open();
     ASSERT_TRUE(fx.SettleAnimations());

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "competition/dynamicevents/tournament/TBXTimedTourneyScreenController.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyTypes.h"
@@ -28,6 +29,18 @@ namespace TBX::DynamicEvent::TimedTourney::Testing {
 using Node = TBXTimedTourneyBracketNodeView;
 using Bracket = TBXTimedTourneyZoomedBracketView;
 using Hooks = TBXTimedTourneyAudioHooks;
+
+// Renders the world offscreen into DYNAMIC_EVENTS_SHOTS/<name>.png when set.
+inline void RenderShot(Engine::World& world, Engine::SceneRenderer& renderer,
+                       const std::string& name) {
+    const char* dir = std::getenv("DYNAMIC_EVENTS_SHOTS");
+    if (!dir) return;
+    Engine::UI::Canvas::ForceUpdateCanvases(world);
+    Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
+    Engine::SoftwareRenderDevice out(frame);
+    renderer.Render(world, out);
+    frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
+}
 
 inline DateTime Day(int d, int hour = 0) {
     return DateTime(2026, 6, 10, 0, 0, 0).AddDays(d).AddHours(hour);
@@ -99,6 +112,12 @@ struct TourneyScreen : ControlsTest::ControlsFixture {
         return tourney.manager->focusedEvent();
     }
     TBXTimedTourneyProgressArchive& archive() { return tournament()->progressArchive(); }
+    // Tournament games played to these results, the screen seen before.
+    void PlayGames(const std::vector<bool>& results) {
+        archive().hasViewedEventHub = true;
+        tournament()->AttemptToStartNewTournamentGame();
+        for (const bool won : results) tourney.manager->OnTimedTourneyGameCompleted(won);
+    }
     void Open(const std::string& entry = "Play Menu") {
         audio.played.clear();
         tourney.manager->ShowEventScreen(entry, nullptr);
@@ -116,15 +135,7 @@ struct TourneyScreen : ControlsTest::ControlsFixture {
     bool Played(const std::string& hook) const {
         return std::find(audio.played.begin(), audio.played.end(), hook) != audio.played.end();
     }
-    void Render(const std::string& name) {
-        const char* dir = std::getenv("DYNAMIC_EVENTS_SHOTS");
-        if (!dir) return;
-        Engine::UI::Canvas::ForceUpdateCanvases(world);
-        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(frame);
-        renderer.Render(world, out);
-        frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
-    }
+    void Render(const std::string& name) { RenderShot(world, renderer, name); }
     // Steps until the screen's animations have ended: no delay of the screen
     // or the bracket left, every path tween over, every join counter fired,
     // no clip awaited, no banner, and the game-flow flag cleared; at most a

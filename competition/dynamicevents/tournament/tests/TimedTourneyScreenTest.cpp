@@ -95,9 +95,7 @@ TEST(TimedTourneyBracketViews, AWonQualifierReplaysInTheGameFlowWithItsBannerAnd
     for (const bool inFlow : {true, false}) {
         SCOPED_TRACE(inFlow ? "in the game flow" : "out of the flow");
         TourneyScreen fx;
-        fx.archive().hasViewedEventHub = true;  // not the first opening
-        fx.tournament()->AttemptToStartNewTournamentGame();
-        fx.tourney.manager->OnTimedTourneyGameCompleted(true);
+        fx.PlayGames({true});
         if (!inFlow) fx.tournament()->isViewingCompletionOfEventThisSession = false;
         fx.Open(inFlow ? "Game Flow" : "Play Menu");
         auto* element = fx.Element();
@@ -133,9 +131,7 @@ TEST(TimedTourneyBracketViews,
      ALostQualifierPlaysTheFinalAmongTheOthersWithoutBannerOrDoublePoints) {
     TourneyScreen fx;
     fx.tourney.manager->doublePoints = true;
-    fx.archive().hasViewedEventHub = true;
-    fx.tournament()->AttemptToStartNewTournamentGame();
-    fx.tourney.manager->OnTimedTourneyGameCompleted(false);
+    fx.PlayGames({false});
     ASSERT_TRUE(fx.archive().IsTournamentLoser());
     fx.Open("Game Flow");
     EXPECT_EQ(fx.audio.played.front(), "hubOnImmediateQualifierLoss");
@@ -163,10 +159,7 @@ TEST(TimedTourneyBracketViews,
 TEST(TimedTourneyBracketViews, AChampionSeesTheOthersHiddenAndTheirTeamOnThePodium) {
     TourneyScreen fx;
     fx.tourney.manager->doublePoints = true;
-    fx.archive().hasViewedEventHub = true;
-    fx.tournament()->AttemptToStartNewTournamentGame();
-    fx.tourney.manager->OnTimedTourneyGameCompleted(true);
-    fx.tourney.manager->OnTimedTourneyGameCompleted(true);
+    fx.PlayGames({true, true});
     ASSERT_TRUE(fx.archive().IsTournamentWinner());
     fx.Open("Game Flow");
     EXPECT_EQ(fx.audio.played.front(), "hubOnImmediateFinalWin");
@@ -187,9 +180,7 @@ TEST(TimedTourneyBracketViews, AChampionSeesTheOthersHiddenAndTheirTeamOnThePodi
 
 TEST(TimedTourneyBracketViews, StoppingAChainCallsNoneOfItsLaterSteps) {
     TourneyScreen fx;
-    fx.archive().hasViewedEventHub = true;
-    fx.tournament()->AttemptToStartNewTournamentGame();
-    fx.tourney.manager->OnTimedTourneyGameCompleted(true);
+    fx.PlayGames({true});
     fx.Open("Game Flow");
     for (int i = 0; i < 400 && !fx.Played("hubOnPlayerQualifierMoveUp"); ++i) fx.Step();
     ASSERT_TRUE(fx.Played("hubOnPlayerQualifierMoveUp"));
