@@ -216,10 +216,10 @@ public:
     void HandleToastButtonPressed();
     void OnRoyalGardenToastDismissed();
     bool ToastStillValid() const override;
-    bool ToastEquals(const UI::KVTToastConfig* obj,
+    bool ToastEquals(const KVT::UI::KVTToastConfig* obj,
                      const KVTEventPlayfieldButtonToastConfig& config) const override;
-    UI::KVTPlayfieldButtonToastController* GetToastPrefab() override;
-    UI::KVTPlayfieldButtonToastController* GetToastInstance() override;
+    KVT::UI::KVTPlayfieldButtonToastController* GetToastPrefab() override;
+    KVT::UI::KVTPlayfieldButtonToastController* GetToastInstance() override;
     std::string GetTimeRemainingStringForCurrentEvent(bool addLabel) const;
     bool IsUserEngagedInEvent() const;
     bool CanDisableWinningSequenceByEngagement() const { return true; }
@@ -240,7 +240,8 @@ public:
     std::string gardenToastPrefab;
     KVTRoyalGardenScreenAnimationParameters _screenAnimationParams;
     // Makes the toast view from its template under the UI manager's toast parent.
-    std::function<UI::KVTPlayfieldButtonToastController*(const std::string&)> makeToastInstance;
+    std::function<KVT::UI::KVTPlayfieldButtonToastController*(const std::string&)>
+        makeToastInstance;
 
     static System::DateTime dateFeatureIntroduced() { return System::DateTime(2025, 5, 22); }
 
@@ -286,7 +287,7 @@ private:
 
     std::shared_ptr<const KVTRoyalGardenDefinition> _royalGardenDefinition;
     std::unique_ptr<KVTRoyalGardenMiniGame> royalGardenGame_;
-    UI::KVTPlayfieldButtonToastController* playfieldButtonToastController = nullptr;
+    KVT::UI::KVTPlayfieldButtonToastController* playfieldButtonToastController = nullptr;
 };
 
 }  // namespace KVT::Events::RoyalGarden

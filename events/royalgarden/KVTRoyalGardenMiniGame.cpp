@@ -1,6 +1,8 @@
 #include "events/royalgarden/KVTRoyalGardenMiniGame.h"
 
+#include "engine/render/Camera.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
+#include "events/royalgarden/KVTRoyalGardenScreen.h"
 
 namespace KVT::Events::RoyalGarden {
 
@@ -10,9 +12,13 @@ KVTRoyalGardenMiniGame::KVTRoyalGardenMiniGame(
 
 KVTRoyalGardenMiniGame::~KVTRoyalGardenMiniGame() = default;
 
-void KVTRoyalGardenMiniGame::DoFirstUpdate() {}
+void KVTRoyalGardenMiniGame::DoFirstUpdate() {
+    if (gameScreen_) gameScreen_->DoFirstUpdate();
+}
 
-void KVTRoyalGardenMiniGame::DoUpdate(Common::KVTTimeVals) {}
+void KVTRoyalGardenMiniGame::DoUpdate(Common::KVTTimeVals timeVals) {
+    if (gameScreen_) gameScreen_->DoUpdate(timeVals);
+}
 
 void KVTRoyalGardenMiniGame::Activate(Callback argOnGameCompleteCallback) {
     KVTMiniGameBase::Activate(std::move(argOnGameCompleteCallback));
@@ -21,32 +27,55 @@ void KVTRoyalGardenMiniGame::Activate(Callback argOnGameCompleteCallback) {
 }
 
 void KVTRoyalGardenMiniGame::ShowRoyalGardenScreen() {
+    gameScreen_.reset();
+    if (makeScreen) gameScreen_ = makeScreen(royalGardenDefinition_->royalGardenScreenPrefab());
     auto* m = KVTRoyalGardenEventsManager::instance();
-    if (!m) return;
-    m->PrepareToShow();
-    KVTRoyalGardenServices::Run(m->gardenServices.hideHud);
-    if (m->gardenServices.setGameCameraActive) m->gardenServices.setGameCameraActive(false);
+    if (m) {
+        m->PrepareToShow();
+        KVTRoyalGardenServices::Run(m->gardenServices.hideHud);
+        if (m->gardenServices.setGameCameraActive) m->gardenServices.setGameCameraActive(false);
+    }
+    if (gameScreen_) gameScreen_->ShowRoyalGardenScreen();
 }
 
 void KVTRoyalGardenMiniGame::Deactivate() {
     isGameActive = false;
     KVTMiniGameBase::Deactivate();
+    if (gameScreen_) {
+        gameScreen_->DismissTooltip();
+        gameScreen_->gardenBoardView().CancelHintTimer();
+    }
+    gameScreen_.reset();
     if (auto* m = KVTRoyalGardenEventsManager::instance()) {
         KVTRoyalGardenServices::Run(m->gardenServices.showHud);
         if (m->gardenServices.setGameCameraActive) m->gardenServices.setGameCameraActive(true);
     }
 }
 
-void KVTRoyalGardenMiniGame::OnTouchStarted(Engine::Vector3) {}
-
-void KVTRoyalGardenMiniGame::OnTouchEnded(Engine::Vector3) {}
-
-Engine::Camera* KVTRoyalGardenMiniGame::GetMainCamera() const {
-    return nullptr;
+// The table's camera turns the world point into a screen point for the
+// garden's own camera.
+void KVTRoyalGardenMiniGame::OnTouchStarted(Engine::Vector3 touchWorldCoord) {
+    if (!gameScreen_ || !gameCamera) return;
+    const Engine::Vector3 s = gameCamera->WorldToScreenPoint(touchWorldCoord);
+    gameScreen_->OnTouchStarted({s.x, s.y});
 }
 
-void KVTRoyalGardenMiniGame::OnFTUEEnded() {}
+void KVTRoyalGardenMiniGame::OnTouchEnded(Engine::Vector3 touchWorldCoord) {
+    if (!gameScreen_ || !gameCamera) return;
+    const Engine::Vector3 s = gameCamera->WorldToScreenPoint(touchWorldCoord);
+    gameScreen_->gardenBoardView().OnTouchEnded({s.x, s.y});
+}
 
-void KVTRoyalGardenMiniGame::ShowGardenAtIndex(std::int32_t) {}
+Engine::Camera* KVTRoyalGardenMiniGame::GetMainCamera() const {
+    return gameScreen_ ? &gameScreen_->screenCamera() : nullptr;
+}
+
+void KVTRoyalGardenMiniGame::OnFTUEEnded() {
+    if (gameScreen_) gameScreen_->OnFTUEEnded();
+}
+
+void KVTRoyalGardenMiniGame::ShowGardenAtIndex(std::int32_t tierIndex) {
+    if (gameScreen_) gameScreen_->TryShowGardenAtIndex(tierIndex);
+}
 
 }  // namespace KVT::Events::RoyalGarden

@@ -3,7 +3,9 @@
 // with the garden screen, hides the in-game header, routes touches to the
 // garden and drives the garden header each frame; deactivated, the table
 // returns. The boards themselves are saved by the event instance.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "events/royalgarden/KVTRoyalGardenDefinition.h"
 #include "meta/minigames/KVTMiniGameBase.h"
@@ -30,15 +32,22 @@ public:
     // Shows the garden of a tier on the open screen (a header pot was tapped).
     void ShowGardenAtIndex(std::int32_t tierIndex);
 
-    KVTRoyalGardenScreen* gameScreen() const { return nullptr; }
+    KVTRoyalGardenScreen* gameScreen() const { return gameScreen_.get(); }
+    // Makes the garden screen from the definition's screen template; set by
+    // whoever places the kind (the screen needs the scene's world).
+    std::function<std::unique_ptr<KVTRoyalGardenScreen>(const std::string& screenTemplate)>
+        makeScreen;
     const KVTRoyalGardenDefinition& royalGardenDefinition() const {
         return *royalGardenDefinition_;
     }
     bool isGameActive = false;
+    // The card table's camera (the game manager's), through which touches come.
+    const Engine::Camera* gameCamera = nullptr;
 
 private:
     void ShowRoyalGardenScreen();
 
+    std::unique_ptr<KVTRoyalGardenScreen> gameScreen_;
     std::shared_ptr<const KVTRoyalGardenDefinition> royalGardenDefinition_;
 };
 

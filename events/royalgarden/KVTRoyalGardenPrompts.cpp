@@ -7,6 +7,7 @@
 #include "events/framework/KVTEventTexts.h"
 #include "events/hub/KVTEventPlayfieldButtonToastConfig.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
+#include "events/royalgarden/KVTRoyalGardenScreen.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTTextFormat.h"
@@ -123,7 +124,7 @@ void KVTRoyalGardenEventsManager::ShowPlayfieldButtonToast() {
     if (!ShouldShowRoyalGardenToast()) return;
     KVTEventPlayfieldButtonToastConfig toast(
         this, KIND_PREFIX, KVTEventTexts::Get("ROYAL_GARDEN_EVENT_BUTTON_TOAST"),
-        UI::ToastImages::None, TOAST_DURATION, [this] { HandleToastButtonPressed(); },
+        KVT::UI::ToastImages::None, TOAST_DURATION, [this] { HandleToastButtonPressed(); },
         [this] { OnRoyalGardenToastDismissed(); },
         [this] { gardenServices.PlaySound("royalGardenPlayfieldButtonToast"); });
     if (gardenServices.queueToast) gardenServices.queueToast(toast);
@@ -143,12 +144,12 @@ bool KVTRoyalGardenEventsManager::ToastStillValid() const {
 }
 
 bool KVTRoyalGardenEventsManager::ToastEquals(
-    const UI::KVTToastConfig* obj, const KVTEventPlayfieldButtonToastConfig& config) const {
+    const KVT::UI::KVTToastConfig* obj, const KVTEventPlayfieldButtonToastConfig& config) const {
     const auto* other = dynamic_cast<const KVTEventPlayfieldButtonToastConfig*>(obj);
     return other && other->text == config.text;
 }
 
-UI::KVTPlayfieldButtonToastController* KVTRoyalGardenEventsManager::GetToastPrefab() {
+KVT::UI::KVTPlayfieldButtonToastController* KVTRoyalGardenEventsManager::GetToastPrefab() {
     if (gardenToastPrefab.empty()) {
         Common::KVTLogger::LogError(std::string("Unable to find toast controller prefab for ") +
                                     KIND_PREFIX +
@@ -158,7 +159,7 @@ UI::KVTPlayfieldButtonToastController* KVTRoyalGardenEventsManager::GetToastPref
     return nullptr;
 }
 
-UI::KVTPlayfieldButtonToastController* KVTRoyalGardenEventsManager::GetToastInstance() {
+KVT::UI::KVTPlayfieldButtonToastController* KVTRoyalGardenEventsManager::GetToastInstance() {
     if (gardenToastPrefab.empty()) {
         GetToastPrefab();
         return nullptr;

@@ -6,7 +6,7 @@
 namespace KVT::Events::RoyalGarden {
 
 struct KVTRoyalGardenScreenAnimationParameters {
-    using Easing = UI::KVTTweenerBase::TweenEasing;
+    using Easing = KVT::UI::KVTTweenerBase::TweenEasing;
 
     float newBoardTransitionSlideOutDuration = 0.4f;
     Easing newBoardTransitionSlideOutEaseType = Easing::QuadOut;

@@ -1,8 +1,8 @@
 #pragma once
-// The royal garden's test fixture: a settable app clock in a pinned zone, a
-// small garden definition (shapes, a generated tier, a tier with one level),
-// weekly definitions with Sunday ids, the kind placed with recorded sounds
-// and prompts, a recording hub and analytics, and the log.
+// The royal garden's test fixture: the framework tests' settable app clock in
+// UTC, a small garden definition (shapes, a generated tier, a tier with one
+// level), weekly definitions with Sunday ids, the kind placed with recorded
+// sounds and prompts, a recording hub and analytics, and the log.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "events/framework/tests/EventTestKind.h"
 #include "events/framework/tests/RecordingEventsHub.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
 #include "foundations/engine_bound/KVTILocalizationTexts.h"
@@ -27,33 +28,6 @@ namespace KVT::Events::RoyalGarden::Testing {
 
 using System::DateTime;
 using System::TimeSpan;
-
-// The app clock at a local time in UTC.
-class GardenClock {
-public:
-    GardenClock() {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
-    ~GardenClock() {
-        Common::KVTDateTime::SetUtcSourceForTests(nullptr);
-        if (saved_)
-            setenv("TZ", saved_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    void Set(DateTime t) {
-        now = t;
-        const DateTime utc = DateTime::SpecifyKind(t, System::DateTimeKind::Utc);
-        Common::KVTDateTime::SetUtcSourceForTests([utc] { return utc; });
-    }
-    DateTime now;
-
-private:
-    std::optional<std::string> saved_;
-};
 
 // Texts as "<KEY {0} {1}>" so tests see the key and its arguments.
 class GardenTexts : public Common::KVTILocalizationTexts {
@@ -72,14 +46,7 @@ public:
     std::string CurrentLoadedLanguage() const override { return "EN"; }
 };
 
-class TestDeal : public Common::KVTDealBase {
-public:
-    explicit TestDeal(Type type) : KVTDealBase(type, DateTime(2026, 6, 1, 0, 0, 0)) {}
-    std::string GetAnalyticsNameForLayout() const override { return "Test"; }
-    const Card::KVTIDeck* GetDeck() const override { return nullptr; }
-    std::vector<Common::KVTMoveData> GetSolutionMoves() const override { return {}; }
-    std::int32_t GetNumSolutionMoves() const override { return 0; }
-};
+using Events::Testing::TestDeal;
 
 // A shape from rows of text ('#' set), row 0 on top.
 inline KVTRoyalGardenShape Shape(std::vector<std::string> rows, std::int32_t mirror) {
@@ -209,7 +176,7 @@ protected:
     }
 
     KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
-    GardenClock clock;
+    Events::Testing::TestClock clock{"UTC0"};
     GardenTexts texts;
     Platform::RecordingAnalyticsManager analytics;
     std::shared_ptr<KVTRoyalGardenDefinition> garden = MakeGardenDefinition();
