@@ -14,7 +14,7 @@
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
-#include "game/base/services/KVTMultiplayerGhostMatchReplayer.h"
+#include "game/base/services/KVTIMultiplayerGhostMatchReplayer.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
@@ -365,7 +365,7 @@ void KVTGameLogic::StartAutoComplete() {
 void KVTGameLogic::AdvanceAutoComplete() {
     const bool matchOver = IsPlayingMultiplayerMatch() &&
                            multiplayerReplayer->matchState() !=
-                               KVTMultiplayerGhostMatchReplayer::MatchState::PlayingMatch;
+                               KVTIMultiplayerGhostMatchReplayer::MultiplayerMatchState::PlayingMatch;
     if (HasGameBeenWon() || matchOver) StopAutoComplete();
 }
 
