@@ -6,8 +6,6 @@
 #include "ui/shell/screens/KVTDailyChallengesController.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
-#include "ui/shell/screens/KVTPuzzleDetailController.h"
-#include "ui/shell/screens/KVTPuzzleGalleryController.h"
 #include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTTrophyRoomPopupController.h"
@@ -23,7 +21,6 @@ void RegisterShellScreensTypes(Engine::World& world) {
     r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
     r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
     r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");
-    r.Register<KVTPuzzleGalleryController>("KVTPuzzleGalleryController");
     r.Register<KVTTrophyRoomPopupController>("KVTTrophyRoomPopupController");
     r.Register<KVTDailyChallengesElements>("KVTDailyChallengesElements");
     r.Register<KVTDailyChallengesController>("KVTDailyChallengesController");
@@ -36,7 +33,6 @@ void RegisterShellScreensTypes(Engine::World& world) {
         "KVTWeeklyEventsPlayfieldButtonController");
     r.Register<KVTJigsawExtraPiecesPromptController>("KVTJigsawExtraPiecesPromptController");
     r.Register<KVTRoyalGardenExtraCansPromptController>("KVTRoyalGardenExtraCansPromptController");
-    r.Register<KVTPuzzleDetailController>("KVTPuzzleDetailController");
 }
 
 }  // namespace KVT::UI
