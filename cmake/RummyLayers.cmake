@@ -56,6 +56,7 @@ rummy_layer(rummy online_transport)
 rummy_layer(rummy events_objectives events_weekly)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)
+rummy_layer(rummy meta_puzzles_screens)
 rummy_layer(rummy services_notifications_rummy services_remoteconfig_rummy services_support_rummy)
 rummy_layer(rummy competition_dynamicevents_tournament online_protocol)
 rummy_layer(rummy competition_dynamicevents_crownrace competition_ghostmatches)
