@@ -24,11 +24,27 @@ TEST(WeeklyEventsAbsent, AWonGameSavesNoWeeklyKeysAndShowsNoObjective) {
     fs::create_directories(data);
     std::ofstream(data / "app-configuration.txt")
         << "SaveStoreCipherKey = 0123456789abcdef\nWeeklyEventsRestoreMD5Salt = salt1234567890\n";
-    PlayAppProcess app(
-        {"--headless", "--size", "1280x720", "--data-dir", data.string(), "--app-time",
-         "2026-06-01T10:00", "--seed", "5", "--players", "2", "--target-score", "10", "--bot-delay",
-         "0", "--frames", "9000", "--auto-person"},
-        (shots.path() / "stderr.txt").string());
+    PlayAppProcess app({"--headless",
+                        "--size",
+                        "1280x720",
+                        "--data-dir",
+                        data.string(),
+                        "--app-time",
+                        "2026-06-01T10:00",
+                        "--seed",
+                        "5",
+                        "--players",
+                        "2",
+                        "--target-score",
+                        "10",
+                        "--bot-delay",
+                        "0",
+                        "--frames",
+                        "9000",
+                        "--auto-person",
+                        "--shot-at",
+                        "streak-step:" + (shots.path() / "step.png").string()},
+                       (shots.path() / "stderr.txt").string());
     bool won = false;
     std::string layouts;
     app.ReadUntil(
