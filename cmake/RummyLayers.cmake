@@ -55,5 +55,5 @@ rummy_layer(rummy services_sponsored services_identity)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)
 rummy_layer(rummy services_notifications_rummy services_remoteconfig_rummy services_support_rummy)
-rummy_layer(rummy competition_dynamicevents_tournament online_protocol)
+rummy_layer(rummy competition_dynamicevents_tournament online_protocol online_rulesets)
 rummy_layer(app app)
