@@ -2,6 +2,7 @@
 
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
 #include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
@@ -72,8 +73,10 @@ void Element::Init(std::int32_t playerPlacement, bool shouldPromote,
             tierText += ", " + LeaguesTextFormat("LEAGUE_CHAMPION_TIER_PROMPT_SERIES",
                                                  leagues->GetChampionsSeries());
     }
-    const std::int32_t zone =
-        leagues ? leagues->GetCurrentChampionTierNumPromotingParticipants() : 0;
+    // The zone's size from the champions tier itself.
+    const auto* champions = leagues ? leagues->GetChampionsManager() : nullptr;
+    const auto championTier = champions ? champions->GetCurrentChampionTier() : nullptr;
+    const std::int32_t zone = championTier ? championTier->numPromotingParticipants : 0;
     if (shouldPromote) {
         PlayNamedAudio("championsPromotedPopup");
         SetShown(championsTryAgainGroup, false);

@@ -70,6 +70,8 @@ TEST_F(RulesetsFixture, ReminderDatesAreDueOnlyMoreThanThreeDaysLater) {
     EXPECT_TRUE(r->HasTimePassedForReminder(now.AddDays(-3).AddTicks(-1), 3));
 
     KVTDictionaryStorage store;
+    store.SetString("RULESET_CURRENT_SELECTED_ID", "classic");
+    store.SetBool("ruleset_unlock_condition_met_classic", true);
     store.SetString("RULESET_RECENTLY_UNLOCKED_ID", "jokers");
     for (const std::int64_t ticks : {std::int64_t{0}, std::int64_t{-5}, DateTime::MaxTicks + 1}) {
         store.SetLong("RULESET_RECENTLY_UNLOCKED_DATE", ticks);

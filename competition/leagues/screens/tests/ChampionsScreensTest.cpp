@@ -33,7 +33,7 @@ struct ChampionsScreens : ScreensFixture {
         KVT::Common::KVTDictionaryStorage empty;
         leagues->championsManager->LoadMyData(empty);
         const std::map<std::string, std::string, std::less<>> link{{"championsseries", "2"},
-                                                                  {"championstier", "2"}};
+                                                                   {"championstier", "2"}};
         EXPECT_TRUE(leagues->HandleMultiRestoreParameters(link));
     }
     TBXLeaguesChampionsTimeEndedController* Popup() {
@@ -57,6 +57,7 @@ TEST(ChampionsScreensTest, ThePromotedPopupNamesTheTierAndSeriesAndListsThePromo
     EXPECT_EQ(shown.headerLabel->GetText(), "Well played!");
     EXPECT_EQ(shown.championsNewTierText->GetText(), "Champion, Series 2");
     EXPECT_TRUE(shown.championsPromotedGroup->IsActiveSelf());
+    EXPECT_EQ(shown.promotedBotsHeaderText->GetText(), "Top 3 players move up");
     EXPECT_FALSE(shown.championsTryAgainGroup->IsActiveSelf());
     ASSERT_EQ(shown.promotedBotViews.size(), 3u);
     EXPECT_TRUE(shown.promotedBotViews[1]->GetObject().IsActiveSelf());
