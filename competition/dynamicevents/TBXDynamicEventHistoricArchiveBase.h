@@ -2,6 +2,7 @@
 // The completed events of one kind by completion date, earliest first, one
 // per date. The event kinds derive their own to make their completed
 // archives and statistics.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,10 +17,13 @@ namespace TBX::DynamicEvent {
 
 class TBXDynamicEventDefinitionBase;
 
-// One line of a history's statistics.
+// One line of a history's statistics, or an entry a kind adds to the
+// statistics list (an id, and for a link the action of a tap).
 struct TBXDynamicEventArchiveStatLine {
     std::string name;
     std::string value;
+    std::string id;
+    std::function<void()> action;
 };
 
 class TBXDynamicEventHistoricArchiveBase : public KVT::Common::KVTISaveable {

@@ -40,6 +40,7 @@ public:
     // their defaults. No exit callback runs for the state that was current.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     bool HasController() const { return controller_ != nullptr; }
+    const std::shared_ptr<const AnimatorController>& Controller() const { return controller_; }
     int ClipCount() const { return controller_ ? controller_->ClipCount() : 0; }
 
     // Unknown parameters read false / 0 and are not written (a warning is logged).

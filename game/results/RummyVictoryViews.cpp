@@ -91,6 +91,17 @@ void RummyVictoryViews::LayOutQuickBanner(const KVTLayout& layout) const {
 
 void RummyVictoryViews::HandleScreenSizeChanged(const KVTLayout& currentLayout) {
     LayOutQuickBanner(currentLayout);
+    if (dailyChallengeSteps_) dailyChallengeSteps_->HandleScreenSizeChanged(currentLayout);
+}
+
+RummyVictoryViews::Step RummyVictoryViews::MakeCrown(
+    const KVT::Common::KVTDealBase& completedDeal) {
+    return dailyChallengeSteps_ ? dailyChallengeSteps_->MakeCrown(completedDeal) : nullptr;
+}
+
+RummyVictoryViews::Step RummyVictoryViews::MakeTrophy(
+    const KVT::Common::KVTDealBase& completedDeal) {
+    return dailyChallengeSteps_ ? dailyChallengeSteps_->MakeTrophy(completedDeal) : nullptr;
 }
 
 RummyVictoryViews::Step RummyVictoryViews::MakeVictory(BannerView view, const BannerTexts& texts,

@@ -2,6 +2,7 @@
 // The banner views of the results side and the steps over them: each view is
 // made once from its template under assets/results, on the UI root canvas,
 // and shown by the steps. Banner texts that are text keys are translated.
+#include <memory>
 #include <string>
 
 #include "ui/shell/manager/KVTIVictoryViews.h"
@@ -40,6 +41,13 @@ public:
     // The quick banner places its body for the device and orientation and
     // below the unsafe band at the top of the screen.
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
+    // The daily challenges' crown and trophy steps; none until a game with
+    // daily challenges hands them over.
+    Step MakeCrown(const KVT::Common::KVTDealBase& completedDeal) override;
+    Step MakeTrophy(const KVT::Common::KVTDealBase& completedDeal) override;
+    void SetDailyChallengeSteps(std::unique_ptr<KVT::UI::KVTIDailyChallengeVictorySteps> steps) {
+        dailyChallengeSteps_ = std::move(steps);
+    }
 
     // The views made so far (none before their first step).
     KVT::UI::KVTVictoryAnimation* banner(BannerView view) const;
@@ -64,6 +72,7 @@ private:
     mutable KVT::UI::KVTQuickVictoryAnimation* quick_ = nullptr;
     mutable KVT::UI::KVTVictoryExperienceAnimation* experience_ = nullptr;
     mutable KVT::UI::KVTVictoryExperienceAnimation* lastPlaceExperience_ = nullptr;
+    std::unique_ptr<KVT::UI::KVTIDailyChallengeVictorySteps> dailyChallengeSteps_;
 };
 
 }  // namespace Rummy::Results

@@ -48,19 +48,24 @@ std::unique_ptr<TBXAchievement> TBXAchievementsManager::NewAchievement(int index
 }
 
 void TBXAchievementsManager::Subscribe(TBXAchievement& achievement) {
-    achievement.onGoalStateChanged += [this](KVT::Goals::KVTGoalBase* goal) {
-        auto* a = dynamic_cast<TBXAchievement*>(goal);
-        if (a != nullptr && a->currentAchievementState() == State::Achieved)
-            onAchievementWasAchieved.Trigger(a);
-    };
+    achievement.onGoalStateChanged +=
+        [this](KVT::Goals::KVTGoalBase* goal) { HandleAchievementStateChanged(goal); };
+}
+
+void TBXAchievementsManager::HandleAchievementStateChanged(KVT::Goals::KVTGoalBase* goal) {
+    auto* a = dynamic_cast<TBXAchievement*>(goal);
+    if (a != nullptr && a->currentAchievementState() == State::Achieved)
+        onAchievementWasAchieved.Trigger(a);
+}
+
+void TBXAchievementsManager::HandleAchievementAchieved(TBXAchievement* /*achievement*/) {
+    if (IsAchievementsEnabled() && updateGoalsButtonBadge) updateGoalsButtonBadge();
 }
 
 void TBXAchievementsManager::DoFirstUpdate() {
     if (!subscribedToAchieved_) {
         subscribedToAchieved_ = true;
-        onAchievementWasAchieved += [this](TBXAchievement*) {
-            if (IsAchievementsEnabled() && updateGoalsButtonBadge) updateGoalsButtonBadge();
-        };
+        onAchievementWasAchieved += [this](TBXAchievement* a) { HandleAchievementAchieved(a); };
     }
     if (!IsAchievementsEnabled()) return;
     UpdateLockedStatusOnAchievements();
@@ -167,18 +172,25 @@ int StateRank(State s) {
     }
 }
 
+// Each achievement's own key, so the order stays strict and weak: the tier
+// share counts in whole percent, and the target only once a share has begun
+// (two achievements with no share yet go by goal id).
 auto SortKey(const TBXAchievement& a) {
     const int rank = StateRank(a.currentAchievementState());
-    if (rank == 2) return std::make_tuple(rank, a.minLvlRequired, 0, 0, 0, 0, a.goalID);
-    const int percent =
-        static_cast<int>(a.GetAchievementPercentageCompletedWithinCurrentTier() * 100.0f);
+    if (rank == 2) return std::make_tuple(rank, a.minLvlRequired, 0, 0, 0, a.goalID);
+    const float share = a.GetAchievementPercentageCompletedWithinCurrentTier();
+    const int percent = static_cast<int>(share * 100.0f);
     return std::make_tuple(rank, a.lowPriority ? 1 : 0, a.GetProgressCurValue() > 0 ? 0 : 1,
-                           -percent, a.GetProgressMaxValue(), 0, a.goalID);
+                           -percent, share > 0.0f ? a.GetProgressMaxValue() : 0, a.goalID);
 }
 }  // namespace
 
-bool TBXAchievementsManager::SortsBefore(const TBXAchievement& a, const TBXAchievement& b) {
-    return SortKey(a) < SortKey(b);
+int TBXAchievementsManager::CompareAchievementsForSorting(const TBXAchievement* a,
+                                                          const TBXAchievement* b) {
+    if (a == nullptr || b == nullptr) return 0;
+    const auto ka = SortKey(*a);
+    const auto kb = SortKey(*b);
+    return ka < kb ? -1 : (kb < ka ? 1 : 0);
 }
 
 std::vector<TBXAchievement*> TBXAchievementsManager::SortAchievements(bool sortBackwards) const {

@@ -74,8 +74,12 @@ public:
     void RunOnCurrentAchievements(const std::function<void(TBXAchievement&)>& action);
     std::vector<TBXAchievement*> SortAchievements(bool sortBackwards) const;
     // A strict weak order: state, then priority, progress, share in whole
-    // percent, target and goal id.
-    static bool SortsBefore(const TBXAchievement& a, const TBXAchievement& b);
+    // percent, target (only where a share has begun) and goal id. -1 when a
+    // goes before b, 1 when after, 0 when either is missing or they tie.
+    static int CompareAchievementsForSorting(const TBXAchievement* a, const TBXAchievement* b);
+    static bool SortsBefore(const TBXAchievement& a, const TBXAchievement& b) {
+        return CompareAchievementsForSorting(&a, &b) < 0;
+    }
     std::int32_t GetNumberTopAchievementsAlmostCompleted(float share) const;
 
     bool TryClaimAchievement(std::int32_t goalId, std::uint32_t& xp);
@@ -99,6 +103,13 @@ public:
     bool isAchievementToastQueued = false;
     // The goals button's badge refresh (the UI manager's), given by the game.
     std::function<void()> updateGoalsButtonBadge;
+
+    // A runtime achievement's state changed: one now Achieved is announced
+    // through onAchievementWasAchieved.
+    void HandleAchievementStateChanged(KVT::Goals::KVTGoalBase* goal);
+    // An achievement was achieved: the goals button's badge is refreshed
+    // while achievements are enabled.
+    void HandleAchievementAchieved(TBXAchievement* achievement);
 
 private:
     std::unique_ptr<TBXAchievement> NewAchievement(int index);

@@ -127,9 +127,7 @@ void TBXGoalsManager::GameWon() {
         return;
     }
     // A round won inside a game that goes on: progress, but no award yet.
-    if (AreDailyGoalsAvailable()) {
-        for (auto* goal : GetActiveGoals()) goal->ProcessGameWon(goalGameLogic);
-    }
+    if (AreDailyGoalsAvailable()) ProcessGameWonOnAllGoals(goalGameLogic);
     if (auto* social = KVT::Goals::KVTISocialAchievementGoals::instance())
         social->ProcessGameWonOnAllAchievements();
     if (auto* a = EnabledAchievements()) a->ProcessGameWonOnAllAchievements(goalGameLogic);

@@ -7,9 +7,13 @@
 
 namespace KVT::Goals {
 
-bool KVTGoalCompletedSequence::canBeSkipped() const {
+bool KVTGoalCompletedSequence::DoesSequenceSupportSimpleGoalsAnimationSkip() const {
     return Common::KVTIGoalsManager::IsGoalsEnabled() &&
            manager_.SupportsSimpleGoalsAnimationSkip();
+}
+
+bool KVTGoalCompletedSequence::canBeSkipped() const {
+    return DoesSequenceSupportSimpleGoalsAnimationSkip();
 }
 
 void KVTGoalCompletedSequence::StartSequence(std::function<void()> argOnComplete) {

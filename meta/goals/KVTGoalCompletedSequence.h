@@ -20,6 +20,7 @@ public:
     explicit KVTGoalCompletedSequence(KVTGoalsManager& manager) : manager_(manager) {}
 
     // Goals on and the goals manager supports the quick skip of its award.
+    bool DoesSequenceSupportSimpleGoalsAnimationSkip() const;
     bool canBeSkipped() const override;
     bool canBeAutoSkipped() const override { return false; }
     Common::KVTWinningSequenceKind sequenceKind() const override {

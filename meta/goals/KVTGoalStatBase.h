@@ -87,7 +87,20 @@ public:
     virtual void DebugFulfillRequirementsForAllowingGoalMet() {}
     virtual void SuspendGoalProgressIfNeeded() {}
     virtual void ResumeSuspendedGoalProgressIfNeeded(const KVTIGoalGameLogic* /*logic*/) {}
+    // A deal objective's values as the stat's target: the one-value form
+    // takes nothing here; the longer forms pass on to the shorter ones, so a
+    // stat overrides the form it needs and keeps the others.
     virtual void ImportStatValueFromDealObjective(std::int32_t /*value*/) {}
+    virtual void ImportStatValueFromDealObjective(std::int32_t value,
+                                                  std::int32_t /*secondaryValue*/,
+                                                  const std::string& /*text*/) {
+        ImportStatValueFromDealObjective(value);
+    }
+    virtual void ImportStatValueFromDealObjective(std::int32_t value, std::int32_t secondaryValue,
+                                                  const std::string& text,
+                                                  std::int32_t /*activeObjectiveType*/) {
+        ImportStatValueFromDealObjective(value, secondaryValue, text);
+    }
     // A card turned face up; true when the stat used it.
     virtual bool OnCardRevealed(const KVTIGoalGameLogic* /*logic*/,
                                 const Card::KVTICard* /*card*/) {

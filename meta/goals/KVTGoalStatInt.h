@@ -21,6 +21,8 @@ public:
     void ResumeSuspendedGoalProgressIfNeeded(const KVTIGoalGameLogic* logic) override;
     void ResetGoalStatProgress() override;
     void UpdateGoalMaxProgress(std::int32_t v) override { backingLogicalOp.storedRhs = v; }
+    // The longer forms stay in view and reach this one.
+    using KVTGoalStatBase::ImportStatValueFromDealObjective;
     void ImportStatValueFromDealObjective(std::int32_t v) override {
         backingLogicalOp.storedRhs = v;
     }

@@ -87,6 +87,9 @@ public:
     void MovePerformed() override;
     void GameDealt() override;
     void GameWon() override;
+    // The win's progress on every goal slot, without the award (a round won
+    // inside a game that goes on waits for the game's end to pay).
+    void ProcessGameWonOnAllGoals(const KVTIGoalGameLogic* logic);
     void GameLost(bool isReplayingSameDeal) override;
     virtual bool IsSpecificDealRequiredForGoalAtIndex(std::int32_t i) const;
     virtual bool ShouldShowForfeitPromptForGoal(std::int32_t i) const;

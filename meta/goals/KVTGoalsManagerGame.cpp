@@ -57,6 +57,12 @@ void KVTGoalsManager::GameDealt() {
     if (auto* social = KVTISocialAchievementGoals::instance()) social->GameDealt();
 }
 
+void KVTGoalsManager::ProcessGameWonOnAllGoals(const KVTIGoalGameLogic* logic) {
+    for (auto& goal : currentGoals) {
+        if (goal) goal->ProcessGameWon(logic);
+    }
+}
+
 void KVTGoalsManager::GameWon() {
     if (!AreDailyGoalsAvailable()) return;
     for (auto& goal : currentGoals) {
@@ -66,9 +72,7 @@ void KVTGoalsManager::GameWon() {
             ++goal->numGamesCompletedWhileInProgress;
         }
     }
-    for (auto& goal : currentGoals) {
-        if (goal) goal->ProcessGameWon(goalGameLogic);
-    }
+    ProcessGameWonOnAllGoals(goalGameLogic);
     ProcessCompletedGoalsOnGameWon();
     isCurrDealFromGoals = false;
     if (auto* social = KVTISocialAchievementGoals::instance()) social->GameWon();

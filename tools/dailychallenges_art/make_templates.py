@@ -513,6 +513,44 @@ def result_popup(p, win, landscape):
                             active=False)]}
 
 
+def reveal_popup(p, landscape):
+    """The feature reveal: a title, a line of text, play now and not now."""
+    w, h = (1300, 800) if landscape else (960, 1100)
+    r = f"Reveal{p}"
+    parts = [
+        label(f"{r}Title", (0, h / 2 - 150), (w - 80, 180), 70, WHITE,
+              "Meet your daily challenger!"),
+        label(f"{r}Main", (0, 40), (w - 80, 240), 46, WHITE,
+              "A new rival waits for you every day."),
+        button(f"{r}NotNow", (-w / 4, -h / 2 + 120), (360, 130), [0.25, 0.4, 0.7, 1], "Not now",
+               44, kind="Button",
+               children=[label(f"{r}NotNowText", (0, 0), (360, 130), 44, WHITE, "Not now")]),
+        button(f"{r}PlayNow", (w / 4, -h / 2 + 120), (360, 130), [0.2, 0.62, 0.3, 1],
+               "Play now", 44, kind="Button",
+               children=[label(f"{r}PlayNowText", (0, 0), (360, 130), 44, WHITE, "Play now")]),
+    ]
+    elements = {"type": "TBXDailyChallengerFeatureRevealElements",
+                "layoutType": [-1, 2, -1, -1] if landscape else [-1, 1, -1, -1],
+                "presentationTarget": f"{r}Panel",
+                "present": {"duration": 0.25, "easing": 0, "type": 0, "from": 8, "to": 1},
+                "dismiss": {"duration": 0.2, "easing": 0, "type": 0, "from": 1, "to": 8},
+                "playNowButton": f"{r}PlayNow", "notNowButton": f"{r}NotNow"}
+    panel = obj("Panel", [rect((0, 0), (w, h)), image([0.12, 0.15, 0.3, 0.98])], parts,
+                oid=f"{r}Panel")
+    return {"objects": [obj(f"TBXDailyChallengerFeatureReveal{p}", [fill(), elements], [panel],
+                            oid=r, active=False)]}
+
+
+def reveal_controller():
+    """The reveal popup's controller: its dimmer is the field "bgDim"."""
+    doc = controller("TBXDailyChallengerFeatureReveal", "TBXDailyChallengerFeatureRevealController",
+                     ["dailychallenges/TBXDailyChallengerFeatureRevealPortrait",
+                      "dailychallenges/TBXDailyChallengerFeatureRevealLandscape"])
+    c = doc["objects"][0]["components"][1]
+    c["bgDim"] = c.pop("dimmer")
+    return doc
+
+
 def bank(name, items):
     return {"bank": name, "items": [IMG + i for i in items]}
 
@@ -561,6 +599,9 @@ def main():
             "TBXDailyChallengerResultsLose", "TBXDailyChallengerResultsLoseController",
             ["dailychallenges/TBXDailyChallengerResultsLosePortrait",
              "dailychallenges/TBXDailyChallengerResultsLoseLandscape"]),
+        "TBXDailyChallengerFeatureRevealPortrait.json": reveal_popup("Portrait", False),
+        "TBXDailyChallengerFeatureRevealLandscape.json": reveal_popup("Landscape", True),
+        "TBXDailyChallengerFeatureReveal.json": reveal_controller(),
         "KVTCrownImageBank.json": bank("KVTCrownImageBank", ["crown_plain", "crown_jeweled",
                                                              "crown_perfect",
                                                              "crown_perfect_ontime"]),

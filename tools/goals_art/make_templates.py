@@ -508,6 +508,16 @@ def tutorial_layout(source, p, card_size):
     return doc
 
 
+def plain_tutorial_layout(source, elements_type):
+    """The paginated popup's layout as it is, its elements of the given type."""
+    with open(source) as f:
+        doc = json.load(f)
+    root = doc["objects"][0]
+    elements = next(c for c in root["components"] if c["type"] == "KVTPaginatedPopupElements")
+    elements["type"] = elements_type
+    return doc
+
+
 def tutorial_screen(name, controller, layouts):
     with open(os.path.join(ASSETS, "ui", "paginated", "KVTPaginatedPopup.json")) as f:
         doc = json.load(f)
@@ -562,9 +572,13 @@ def main():
     docs["TBXSpecialGoalsTutorial.json"] = tutorial_screen(
         "TBXSpecialGoalsTutorial", "TBXSpecialGoalsTutorialController",
         ["ui/paginated/KVTPaginatedPopupPortrait", "ui/paginated/KVTPaginatedPopupLandscape"])
+    for orientation in ("Portrait", "Landscape"):
+        docs[f"KVTAchievementsTutorial{orientation}.json"] = plain_tutorial_layout(
+            os.path.join(paginated, f"KVTPaginatedPopup{orientation}.json"),
+            "KVTAchievementsTutorialElements")
     docs["KVTAchievementsTutorial.json"] = tutorial_screen(
         "KVTAchievementsTutorial", "KVTAchievementsTutorialController",
-        ["ui/paginated/KVTPaginatedPopupPortrait", "ui/paginated/KVTPaginatedPopupLandscape"])
+        ["goals/KVTAchievementsTutorialPortrait", "goals/KVTAchievementsTutorialLandscape"])
     for name, doc in docs.items():
         with open(os.path.join(out, name), "w") as f:
             json.dump(doc, f, indent=1)

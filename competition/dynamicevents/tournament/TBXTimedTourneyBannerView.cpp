@@ -10,11 +10,7 @@ using Banner = TBXTimedTourneyBannerView;
 void Banner::DescribeFields(Engine::FieldTable<Banner>& t) {
     t.Field("titleLabel", &Banner::titleLabel)
         .Field("subTitleLabel", &Banner::subTitleLabel)
-        .Property(
-            "animator", [](const Banner& b) { return b.animator.mecanim; },
-            [](Banner& b, Engine::Handle<KVT::Mecanim::KVTMecanimComponent> mecanim) {
-                b.animator.mecanim = mecanim;
-            });
+        .Field("animator", &Banner::animator);
 }
 
 void Banner::ShowState(State state, std::function<void()> onCompletion) {

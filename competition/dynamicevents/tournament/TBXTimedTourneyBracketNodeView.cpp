@@ -11,11 +11,7 @@ void Node::DescribeFields(Engine::FieldTable<Node>& t) {
     t.Field("appUserTeamColor", &Node::appUserTeamColor)
         .Field("opponentTeamColor", &Node::opponentTeamColor)
         .Field("backingImages", &Node::backingImages)
-        .Property(
-            "animator", [](const Node& n) { return n.animator.mecanim; },
-            [](Node& n, Engine::Handle<KVT::Mecanim::KVTMecanimComponent> mecanim) {
-                n.animator.mecanim = mecanim;
-            })
+        .Field("animator", &Node::animator)
         .Field("players", &Node::players)
         .Field("multiPath", &Node::multiPath)
         .Field("optionalIdleFx", &Node::optionalIdleFx)

@@ -170,7 +170,8 @@ void Element::ShowTooltip() {
     tip->Init(*bounds, sharedTooltipDimmer.Get(), tooltipButton.Get(),
               KVT::Content::LocString(LocTBX::TBX_TTO_TOOLTIP_TEXT).Get(), std::nullopt, true,
               true);
-    ui->ShowView(tip, nullptr, {}, true, false);
+    // The tooltip fades itself in where Init placed it: no presentation tween.
+    ui->ShowView(tip, nullptr, {}, false, false);
     if (auto* audio = KVT::Common::KVTIAudioManager::instance())
         audio->PlayCoreSound("tooltipShown", {}, 0.0f, 1.0f);
 }

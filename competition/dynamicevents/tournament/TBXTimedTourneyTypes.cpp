@@ -10,15 +10,21 @@
 #include "competition/dynamicevents/tournament/TBXTimedTourneyToast.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyVSView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyZoomedBracketView.h"
+#include "engine/anim/AnimatorComponent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "ui/framework/mecanim/KVTMecanimComponent.h"
+#include "ui/shell/widgets/tooltip/TBXTooltipView.h"
 
 namespace TBX::DynamicEvent::TimedTourney {
 
 void RegisterTimedTourneyTypes(Engine::World& world) {
     auto& r = world.Registry();
+    // The views' animators and the players they hold.
+    r.Register<Engine::Anim::AnimatorComponent>("AnimatorComponent");
     r.Register<KVT::Mecanim::KVTMecanimComponent>("KVTMecanimComponent");
+    // The screen's tooltip, also where the shell's widget types are not registered.
+    r.Register<TBX::TBXTooltipView>("TBXTooltipView");
     r.Register<TBXTimedTourneyAnnouncementElement>("TBXTimedTourneyAnnouncementElement");
     r.Register<TBXTimedTourneyAnnouncementController>("TBXTimedTourneyAnnouncementController");
     r.Register<TBXTimedTourneyBannerView>("TBXTimedTourneyBannerView");

@@ -26,11 +26,7 @@ void VS::DescribeFields(Engine::FieldTable<VS>& t) {
         .Field("participantsByTeam", &VS::participantsByTeam)
         .Field("qualifierOnlyObjects", &VS::qualifierOnlyObjects)
         .Field("finalOnlyObjects", &VS::finalOnlyObjects)
-        .Property(
-            "animator", [](const VS& v) { return v.animator.mecanim; },
-            [](VS& v, Engine::Handle<KVT::Mecanim::KVTMecanimComponent> mecanim) {
-                v.animator.mecanim = mecanim;
-            })
+        .Field("animator", &VS::animator)
         .Field("skipButton", &VS::skipButton);
 }
 

@@ -67,11 +67,7 @@ void Bracket::DescribeFields(Engine::FieldTable<Bracket>& t) {
         .Field("fadePathDuration", &Bracket::fadePathDuration)
         .Field("fadePathDelay", &Bracket::fadePathDelay)
         .Field("fadePathCurve", &Bracket::fadePathCurve)
-        .Property(
-            "animator", [](const Bracket& b) { return b.animator.mecanim; },
-            [](Bracket& b, Engine::Handle<KVT::Mecanim::KVTMecanimComponent> mecanim) {
-                b.animator.mecanim = mecanim;
-            })
+        .Field("animator", &Bracket::animator)
         .Field("nodeViews", &Bracket::nodeViews)
         .Field("finalView", &Bracket::finalView)
         .Field("tallyBadge", &Bracket::tallyBadge)

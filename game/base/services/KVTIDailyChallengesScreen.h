@@ -10,6 +10,8 @@
 
 namespace KVT::Common {
 
+class KVTIDailyChallengesArchives;
+
 class KVTIDailyChallengesScreen {
 public:
     struct Callbacks {
@@ -17,8 +19,9 @@ public:
     };
     virtual ~KVTIDailyChallengesScreen() = default;
     // "Now" comes from the time provider; the archives are the daily
-    // challenges manager's.
-    virtual void InitScreen(std::function<System::DateTime()> timeProvider,
+    // challenges manager's (none without one: the screen shows no record).
+    virtual void InitScreen(const KVTIDailyChallengesArchives* archives,
+                            std::function<System::DateTime()> timeProvider,
                             Callbacks callbacks) = 0;
     virtual void SetLeaderboardButtonVisible(bool visible) = 0;
     virtual void SelectDay(System::DateTime day) = 0;
@@ -34,9 +37,10 @@ public:
 class KVTITrophyRoomScreen {
 public:
     virtual ~KVTITrophyRoomScreen() = default;
-    // The archives are the daily challenges manager's; close, the back key
-    // and the dimmer run dismiss.
-    virtual void InitRoom(std::function<void()> dismiss) = 0;
+    // The archives are the daily challenges manager's (none without one);
+    // close, the back key and the dimmer run dismiss.
+    virtual void InitRoom(const KVTIDailyChallengesArchives* archives,
+                          std::function<void()> dismiss) = 0;
     virtual void ResetTrophyRoom() = 0;
     virtual void SetHelpButtonCallback(std::function<void()> action) = 0;
     virtual void SetSolvedTextFormat(const std::string& format) = 0;

@@ -272,11 +272,7 @@ void TBXAchievementsScreenPageView::StartRowTween(const RowHandles& claimed,
     // 2-3. Rows above the first claimed one float as they are; claimed rows
     // float at their place and dim.
     std::vector<Engine::Handle<Engine::Object>> statics;
-    struct Floating {
-        Engine::Handle<TBXAchievementView> row;
-        Engine::Vector3 at;
-    };
-    std::vector<Floating> floating;
+    std::vector<FloatingRow> floating;
     std::vector<int> staticIndexes, claimedIndexes;
     bool passedFirstClaimed = false;
     for (auto* row : list->GetVisibleAchievementViews()) {
@@ -317,29 +313,8 @@ void TBXAchievementsScreenPageView::StartRowTween(const RowHandles& claimed,
         controller->services.playAudioHook("achievementSlideOut");
     }
     // 9. Each claimed row slides down out of sight and is destroyed.
-    const float height = list->GetAchievementHeight();
+    StartDisappearTween(floating, ROW_DISAPPEAR_SECONDS_PER_ROW, ROW_ANIM_MAX_DURATION);
     const std::size_t n = floating.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Engine::Handle<TBXAchievementView> row = floating[i].row;
-        const Engine::Vector3 from = floating[i].at;
-        const float remaining = static_cast<float>(n - i);
-        const float to = from.y + height * remaining * -0.5f;
-        const float duration =
-            std::min(remaining * ROW_DISAPPEAR_SECONDS_PER_ROW, ROW_ANIM_MAX_DURATION);
-        if (auto* r = row.Get()) r->GetObject().GetTransform().SetPosition(from);
-        auto tween = KVT::UI::KVTGenericTweener::WithAction(
-            [row, from, to](float f) {
-                if (auto* r = row.Get())
-                    r->GetObject().GetTransform().SetPosition(
-                        {from.x, from.y + (to - from.y) * f, from.z});
-            },
-            duration, 0.0f, Easing::IOSEaseInOut,
-            [row] {
-                if (auto* r = row.Get()) r->GetWorld().DestroyNow(r->GetObject());
-            });
-        disappearTweens_.push_back(tween);
-        tween->Start();
-    }
     // 10. The list scrolls by the claimed rows, then rebuilds without spacers.
     Engine::Handle<TBXAchievementsScreenPageView> self(this);
     floatingRows_ = statics;
@@ -367,6 +342,32 @@ void TBXAchievementsScreenPageView::StartRowTween(const RowHandles& claimed,
     achievementRowTweener->Start();
 }
 
+void TBXAchievementsScreenPageView::StartDisappearTween(const std::vector<FloatingRow>& rows,
+                                                        float secondsPerRow, float maxSeconds) {
+    auto* list = achievementList.Get();
+    const float height = list ? list->GetAchievementHeight() : 0.0f;
+    const std::size_t n = rows.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Engine::Handle<TBXAchievementView> row = rows[i].row;
+        const Engine::Vector3 from = rows[i].at;
+        const float remaining = static_cast<float>(n - i);
+        const float to = from.y + height * remaining * -0.5f;
+        const float duration = std::min(remaining * secondsPerRow, maxSeconds);
+        if (auto* r = row.Get()) r->GetObject().GetTransform().SetPosition(from);
+        auto tween = KVT::UI::KVTGenericTweener::WithAction(
+            [row, from, to](float f) {
+                if (auto* r = row.Get())
+                    r->GetObject().GetTransform().SetPosition(
+                        {from.x, from.y + (to - from.y) * f, from.z});
+            },
+            duration, 0.0f, Easing::IOSEaseInOut,
+            [row] {
+                if (auto* r = row.Get()) r->GetWorld().DestroyNow(r->GetObject());
+            });
+        disappearTweens_.push_back(tween);
+        tween->Start();
+    }
+}
 void TBXAchievementsScreenPageView::StopAllClaimAnimationTweeners() {
     EndTween(achievementRowTweener);
     EndTween(achievementSlideTweener);

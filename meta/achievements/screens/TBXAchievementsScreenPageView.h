@@ -75,6 +75,16 @@ private:
     void StartXPPart(Engine::Object* origin, std::uint32_t xp, std::function<void()> onDone);
     void StartRowTween(const std::vector<Engine::Handle<TBXAchievementView>>& claimed,
                        std::function<void()> onCompletion);
+    // A claimed row lifted out of the list, with where it stood.
+    struct FloatingRow {
+        Engine::Handle<TBXAchievementView> row;
+        Engine::Vector3 at;
+    };
+    // Each claimed row i of n goes back to where it stood and slides down by
+    // half a row per row still left, over (n - i) x secondsPerRow (at most
+    // maxSeconds); at the end it is destroyed.
+    void StartDisappearTween(const std::vector<FloatingRow>& rows, float secondsPerRow,
+                             float maxSeconds);
     void FinishClaim(bool closeGoalsScreen);
     std::vector<Engine::Handle<Engine::Object>> floatingRows_;
     std::vector<KVT::UI::KVTTweenerPtr> disappearTweens_;

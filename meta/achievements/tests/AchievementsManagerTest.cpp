@@ -161,6 +161,46 @@ TEST_F(AchievementsManagerTest, TheSortIsAStrictWeakOrder) {
     EXPECT_EQ(items.back()->currentAchievementState(), AState::Maxed);
 }
 
+// The three-way comparison: a missing side ties; with no share begun on
+// either side the target does not count and the goal id decides.
+TEST_F(AchievementsManagerTest, TheComparisonTiesOnAMissingSideAndSkipsTargetsBeforeAnyShare) {
+    auto small = WinAchievement("Small", 7);
+    auto large = WinAchievement("Large", 5);
+    large->requirementCurve = Curve({4, 6, 8}, 5);
+    auto a = TBXAchievementsLibrary::CreateRuntimeAchievementFromTemplate(*small);
+    auto b = TBXAchievementsLibrary::CreateRuntimeAchievementFromTemplate(*large);
+    a->Initialize();
+    b->Initialize();
+    ASSERT_LT(a->GetProgressMaxValue(), b->GetProgressMaxValue());
+    EXPECT_EQ(TBXAchievementsManager::CompareAchievementsForSorting(a.get(), nullptr), 0);
+    EXPECT_EQ(TBXAchievementsManager::CompareAchievementsForSorting(nullptr, b.get()), 0);
+    EXPECT_EQ(TBXAchievementsManager::CompareAchievementsForSorting(b.get(), a.get()), -1);
+    EXPECT_EQ(TBXAchievementsManager::CompareAchievementsForSorting(a.get(), b.get()), 1);
+    EXPECT_EQ(TBXAchievementsManager::CompareAchievementsForSorting(a.get(), a.get()), 0);
+}
+
+// A state change to Achieved is announced and refreshes the goals badge;
+// any other state change does neither.
+TEST_F(AchievementsManagerTest, OnlyAnAchievedStateRefreshesTheGoalsBadge) {
+    int badges = 0, announced = 0;
+    manager.updateGoalsButtonBadge = [&] { ++badges; };
+    manager.onAchievementWasAchieved += [&](TBXAchievement*) { ++announced; };
+    goals.DoFirstUpdate();
+    manager.DoFirstUpdate();
+    badges = 0;
+    auto& a = Get(1);
+    a.setCurrentAchievementState(AState::Locked);
+    a.setCurrentAchievementState(AState::InProgress);
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(badges, 0);
+    a.setCurrentAchievementState(AState::Achieved);  // raised through the subscription
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(badges, 1);
+    a.setCurrentAchievementState(AState::Maxed);
+    manager.HandleAchievementStateChanged(nullptr);
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(AchievementsManagerTest, TheOrderPutsTheClosestFirstAndTiesByGoalId) {
     goals.DoFirstUpdate();
     auto& a = Get(1);

@@ -70,10 +70,12 @@ void KVTDailyChallengesController::Init(const UI::KVTLayout& currentLayout,
     }
 }
 
-void KVTDailyChallengesController::InitScreen(KVTTimeProvider timeProvider, Callbacks callbacks) {
-    auto* dc = KVTDailyChallengesManager::instance();
-    const Common::KVTDailyChallengesArchives* archives = dc ? &dc->archives() : nullptr;
-    ForEachLayout([&](Elements& e) { e.SetSources(timeProvider, archives); });
+void KVTDailyChallengesController::InitScreen(const Common::KVTIDailyChallengesArchives* archives,
+                                              KVTTimeProvider timeProvider, Callbacks callbacks) {
+    // The screen reads more of the record than the shell's view of it: only
+    // the daily challenges' own archives fill it.
+    const auto* record = dynamic_cast<const Common::KVTDailyChallengesArchives*>(archives);
+    ForEachLayout([&](Elements& e) { e.SetSources(timeProvider, record); });
     SetPlayButtonCallback(callbacks.play);
     SetPlayFutureButtonCallback(callbacks.playFuture);
     SetLeaderboardButtonCallback(callbacks.leaderboard);

@@ -42,7 +42,8 @@ public:
 
     // The UI manager's set-up after the template's Init: the time source,
     // the manager's archives and its buttons.
-    void InitScreen(KVTTimeProvider timeProvider, Callbacks callbacks) override;
+    void InitScreen(const Common::KVTIDailyChallengesArchives* archives,
+                    KVTTimeProvider timeProvider, Callbacks callbacks) override;
     std::string& dealEntryPoint() override { return analyticsDealEntryPoint; }
     DateTime selectedDay() const override;
     void SelectDay(DateTime day) override;

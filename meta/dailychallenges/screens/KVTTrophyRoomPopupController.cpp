@@ -140,10 +140,12 @@ void KVTTrophyRoomPopupController::Init(const UI::KVTLayout& currentLayout,
     Init(currentLayout, supportedLayouts);
 }
 
-void KVTTrophyRoomPopupController::InitRoom(Action dismiss) {
+void KVTTrophyRoomPopupController::InitRoom(const Common::KVTIDailyChallengesArchives* archives,
+                                            Action dismiss) {
     dismissCallback = std::move(dismiss);
-    auto* dc = Common::KVTDailyChallengesManager::instance();
-    dailyChallengeArchives = dc ? &dc->archives() : nullptr;
+    // The room reads more of the record than the shell's view of it: only
+    // the daily challenges' own archives fill it.
+    dailyChallengeArchives = dynamic_cast<const KVTDailyChallengesArchives*>(archives);
     ForEachLayout([this](Element& e) { e.Init(dailyChallengeArchives, currDateTime); });
     for (auto& [month, tile] : trophyMonthButtons)
         tile->dailyChallengeArchives = dailyChallengeArchives;

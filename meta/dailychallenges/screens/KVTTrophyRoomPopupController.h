@@ -72,7 +72,7 @@ public:
     void HandleScreenSizeChanged(const UI::KVTLayout& layout) override;
     // The UI manager's set-up after the template's Init: the manager's
     // archives and the dismiss action.
-    void InitRoom(Action dismiss) override;
+    void InitRoom(const Common::KVTIDailyChallengesArchives* archives, Action dismiss) override;
     void ResetTrophyRoom() override;
     void SetHelpButtonCallback(Action action) override;
     void SetSolvedTextFormat(const std::string& format) override;

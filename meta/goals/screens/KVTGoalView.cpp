@@ -120,7 +120,7 @@ void KVTGoalView::ReloadViewFromModel() {
     std::int32_t reward = _model->xpAwarded;
     if (_model->isExtraGoal) {
         reward += _model->extraXpBonus;
-        UpdateExtraGoalVisuals();
+        UpdatePremiumVisuals();
     }
     rewardText_ =
         Content::Culture::FormatGrouped(reward, Content::KVTLocalization::currentCulture());
@@ -137,11 +137,10 @@ void KVTGoalView::SetViewChecked(bool achieved) {
     Show(parentIncomplete, !achieved);
 }
 
-void KVTGoalView::UpdateExtraGoalVisuals() {
+void KVTGoalView::UpdatePremiumVisuals() {
     SetTextForPremiumHeaderTitle(Content::KVTLocalization::Get(Content::LocKey::KVT::PREMIUM_GOAL));
-    // This game always shows the icons instead of the goal numbers.
-    for (auto& icon : premiumIcons) Show(icon, true);
-    for (auto& label : goalNumberLabels) Show(label, false);
+    for (auto& icon : premiumIcons) Show(icon, showPremiumGemIcons);
+    for (auto& label : goalNumberLabels) Show(label, !showPremiumGemIcons);
 }
 
 void KVTGoalView::SetTextForPremiumHeaderTitle(const std::string& text) {
@@ -292,6 +291,11 @@ void KVTGoalView::SetPlayButtonVisible(bool visible) {
 }
 void KVTGoalView::SetSkipButtonVisible(bool visible) {
     if (auto* b = buttonSkip.Get()) b->GetObject().SetActive(visible);
+}
+
+void KVTGoalView::SetTMPSpriteAssetForDescText(const std::string& spriteAsset) {
+    for (auto* label : {textDescription.Get(), textDescriptionComplete.Get()})
+        if (label) label->SetSpriteAsset(spriteAsset);
 }
 
 }  // namespace KVT::Goals

@@ -61,7 +61,13 @@ public:
     void SetSkipButtonInteractable(bool interactable);
     void SetPlayButtonVisible(bool visible);
     void SetSkipButtonVisible(bool visible);
-    void UpdateExtraGoalVisuals();
+    // The sprite asset of both description labels, for inline icons in goal
+    // texts ("<sprite name=...>").
+    void SetTMPSpriteAssetForDescText(const std::string& spriteAsset);
+    // The extra (premium) goal's look: the premium title on both faces, and
+    // the premium icons instead of the goal numbers when the game shows them.
+    void UpdatePremiumVisuals();
+    void UpdateExtraGoalVisuals() { UpdatePremiumVisuals(); }
     void SetTextForPremiumHeaderTitle(const std::string& text);
     void OverrideGoalDescText(const std::string& descText, const std::string& descCompleteText);
     void SetIsMuted(bool muted) { isMuted_ = muted; }
@@ -80,6 +86,9 @@ public:
     std::function<bool()> isSkippingAwardSequence;
     // How many goal-awarded sounds there are (one per slot from 0).
     std::int32_t numGoalAwardedSounds = 4;
+    // Whether the game shows premium gem icons on the premium card (this
+    // game always does).
+    bool showPremiumGemIcons = true;
 
     // Raised by the skip and play buttons with this card.
     std::function<void(KVTGoalView*)> onSkipClicked, onPlayClicked;

@@ -258,6 +258,9 @@ void KVTGoalsController::SetSkipButtonsVisible(bool visible) {
 void KVTGoalsController::SetNewGoalsButtonsVisible(bool visible) {
     ForEach([visible](KVTGoalsElements& e) { e.SetNewGoalsButtonsVisible(visible); });
 }
+void KVTGoalsController::SetTMPSpriteAssetForDescText(const std::string& spriteAsset) {
+    ForEach([&spriteAsset](KVTGoalsElements& e) { e.SetTMPSpriteAssetForDescText(spriteAsset); });
+}
 void KVTGoalsController::SetButtonsInteractable(bool interactable) {
     ForEach([interactable](KVTGoalsElements& e) { e.SetAllButtonsInteractable(interactable); });
 }

@@ -66,6 +66,7 @@ public:
     void SetPlayButtonsVisible(bool visible) override;
     void SetSkipButtonsVisible(bool visible);
     void SetNewGoalsButtonsVisible(bool visible);
+    void SetTMPSpriteAssetForDescText(const std::string& spriteAsset);
     virtual void SetButtonsInteractable(bool interactable);
     virtual void HandleInfoButtonClicked();
     void CancelGoalFlipTweens();

@@ -501,6 +501,10 @@ void KVTGoalsElements::SetPlayButtonsVisible(bool visible) {
 void KVTGoalsElements::SetNewGoalsButtonsVisible(bool visible) {
     if (auto* b = buttonNewGoals.Get()) b->GetObject().SetActive(visible);
 }
+void KVTGoalsElements::SetTMPSpriteAssetForDescText(const std::string& spriteAsset) {
+    for (auto& v : goalViews)
+        if (auto* view = v.Get()) view->SetTMPSpriteAssetForDescText(spriteAsset);
+}
 void KVTGoalsElements::HandleDoneButtonClicked() {
     if (onButtonDoneClicked) onButtonDoneClicked();
 }

@@ -75,6 +75,7 @@ public:
     void SetSkipButtonsVisible(bool visible);
     void SetPlayButtonsVisible(bool visible);
     void SetNewGoalsButtonsVisible(bool visible);
+    void SetTMPSpriteAssetForDescText(const std::string& spriteAsset);
     void HandleDoneButtonClicked();
     void HandleInfoButtonClicked();
     void HandleNewGoalsButtonClicked();
@@ -110,6 +111,8 @@ public:
     Engine::Handle<Engine::UI::ScrollRect> goalScrollRect;
     std::vector<Engine::Handle<KVTGoalView>> goalViews;
     KVTGoalView* extraGoalView = nullptr;
+    // The premium card is the extra goal's card (none without the extra slot).
+    KVTGoalView* premiumGoalView() const { return extraGoalView; }
     Engine::Handle<UI::KVTTMPButton> buttonDone;
     Engine::Handle<Engine::UI::Button> infoButton;
     Engine::Handle<UI::KVTTMPButton> buttonNewGoals;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "meta/goals/screens/KVTAchievementsTutorialElements.h"
 #include "meta/goals/screens/KVTGoalsController.h"
 #include "meta/goals/screens/KVTGoalsTutorialController.h"
 
@@ -14,6 +15,7 @@ void RegisterGoalsScreensTypes(Engine::World& world) {
     r.Register<KVTGoalsController>("KVTGoalsController");
     r.Register<KVTGoalsTutorialElements>("KVTGoalsTutorialElements");
     r.Register<KVTGoalsTutorialController>("KVTGoalsTutorialController");
+    r.Register<KVTAchievementsTutorialElements>("KVTAchievementsTutorialElements");
     r.Register<KVTAchievementsTutorialController>("KVTAchievementsTutorialController");
 }
 

@@ -172,6 +172,20 @@ TEST(GoalModel, WinStreakSurvivesOnlyALossThatReplaysTheDeal) {
     }
 }
 
+// Each form of the deal-objective import reaches the integer stat's target;
+// the base stat takes none of them.
+TEST(GoalModel, EveryDealObjectiveImportFormSetsAnIntegerStatsTarget) {
+    KVTGoalStatWinCount wins;
+    KVTGoalStatBase& stat = wins;
+    stat.ImportStatValueFromDealObjective(3);
+    EXPECT_EQ(wins.backingLogicalOp.storedRhs, 3);
+    stat.ImportStatValueFromDealObjective(5, 9, "secondary");
+    EXPECT_EQ(wins.backingLogicalOp.storedRhs, 5);
+    wins.ImportStatValueFromDealObjective(7, 9, "secondary", 2);
+    EXPECT_EQ(wins.backingLogicalOp.storedRhs, 7) << "the forms are visible on the stat itself";
+    EXPECT_EQ(wins.GetGoalStatMaxProgress(), 7);
+}
+
 TEST(GoalModel, PendingKeepsTheGamesBestUnlessTheMaximumIsIgnored) {
     for (bool ignore : {false, true}) {
         KVTGoalStatUnbrokenStreakFromStackType s;

@@ -12,6 +12,12 @@ using Engine::Anim::Animator;
 
 KVTMecanimComponent::KVTMecanimComponent() = default;
 
+void KVTMecanimComponent::DescribeFields(Engine::FieldTable<KVTMecanimComponent>& t) {
+    t.Field("animator", &KVTMecanimComponent::animator)
+        .Field("timeoutSecondsOnCallbacks", &KVTMecanimComponent::timeoutSecondsOnCallbacks)
+        .Field("callCompletionOnDisable", &KVTMecanimComponent::callCompletionOnDisable);
+}
+
 bool KVTMecanimComponent::IsSupported() const {
     const auto* a = animator.Get();
     return a && a->IsInitialized() && a->GetAnimator().ClipCount() > 0;
@@ -29,7 +35,12 @@ void KVTMecanimComponent::InternalPlayAnimation(const std::string& anim, int /*l
                                                 float normalizedTime) {
     const int hash = StateHash(anim);
     if (IsSupported()) {
+        // Leaving the state to play it again is not the end of the new play:
+        // its own exit, reported while it is entered, reaches no callback.
+        const int outer = replayedHash_;
+        replayedHash_ = hash;
         animator->GetAnimator().Play(hash, normalizedTime);
+        replayedHash_ = outer;
     } else {
         ExecuteState(Callback::Exit, hash, 0.0f);
     }
@@ -94,6 +105,7 @@ void KVTMecanimComponent::AddCallback(const std::string& stateName, Callback cal
 }
 
 void KVTMecanimComponent::ExecuteState(Callback state, int hash, float value) {
+    if (state == Callback::Exit && hash == replayedHash_) return;
     auto type = callbacks.find(state);
     if (type == callbacks.end()) return;
     auto it = type->second.find(hash);
@@ -224,6 +236,10 @@ void KVTMecanimAnimation::SetMecanimEnabled(bool isEnabled) {
 }
 void KVTMecanimAnimation::InitializeParameters() {
     if (auto* m = mecanim.Get()) m->SetDefaultBoolParameters(defaultBoolParameters());
+}
+
+void ReadValue(const nlohmann::json& j, KVTMecanimAnimation& out, Engine::FieldReadContext& c) {
+    Engine::ReadValue(j, out.mecanim, c);
 }
 
 }  // namespace KVT::Mecanim

@@ -3,13 +3,18 @@
 // state is left, when the play is cancelled, when the animator cannot play, or
 // after a time-out of game time. The animator's state callbacks stand for the
 // behaviours on its states.
+//
+// Data fields: "animator" (AnimatorComponent id), "timeoutSecondsOnCallbacks",
+// "callCompletionOnDisable".
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 
 namespace KVT::Mecanim {
@@ -22,6 +27,7 @@ public:
     using BoolParameters = std::map<std::string, bool>;
 
     KVTMecanimComponent();
+    static void DescribeFields(Engine::FieldTable<KVTMecanimComponent>& t);
 
     Engine::Handle<Engine::Anim::AnimatorComponent> animator;
     float timeoutSecondsOnCallbacks = 10.0f;
@@ -71,6 +77,7 @@ private:
     Action _cachedAnimationCompletion;
     float timeSinceCallbackStart = 0.0f;
     bool didInitializeStates = false;
+    int replayedHash_ = 0;  // the state being entered by Play, 0 outside it
     BoolParameters defaultParameters;
 };
 
@@ -110,5 +117,14 @@ public:
 protected:
     virtual BoolParameters defaultBoolParameters() const { return {}; }
 };
+
+// A view's animation as a data field: the id of the object whose player it
+// holds, or null. A clone's animation follows the player into the copy.
+void ReadValue(const nlohmann::json& j, KVTMecanimAnimation& out, Engine::FieldReadContext& c);
+template <typename A>
+requires std::is_base_of_v<KVTMecanimAnimation, A>
+void CopyValue(const A& from, A& to, const Engine::CloneMap& map) {
+    Engine::CopyValue(from.mecanim, to.mecanim, map);
+}
 
 }  // namespace KVT::Mecanim

@@ -54,6 +54,19 @@ TEST(Mecanim, CompletionRunsWhenTheStateIsLeft) {
     EXPECT_EQ(done, 1);
 }
 
+TEST(Mecanim, PlayingTheStateItIsInAgainWaitsForItsNewEnd) {
+    MecanimFixture fx;
+    fx.animator.GetAnimator().Play("Show");
+    fx.Frames(1);
+    int done = 0;
+    fx.mecanim.PlayWithExit("Show", [&] { ++done; });
+    EXPECT_EQ(done, 0) << "leaving the old play of the state is not the end";
+    fx.Frames(3);
+    EXPECT_EQ(done, 0);
+    fx.Frames(5);
+    EXPECT_EQ(done, 1);
+}
+
 TEST(Mecanim, ANewPlayCompletesThePreviousOneAndCancelCanDropIt) {
     MecanimFixture fx;
     fx.Frames(1);

@@ -14,6 +14,7 @@
 #include "foundations/events/KVTDelegate.h"
 #include "foundations/events/KVTEventTarget.h"
 #include "player/statistics/KVTStatistics.h"
+#include "ui/shell/cardgame/TBXIDailyChallengerFeatureReveal.h"
 #include "ui/shell/cardgame/TBXIMultiTrackerWidgetUIAnchor.h"
 #include "ui/shell/manager/KVTUIManager.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuFlow.h"
@@ -194,15 +195,18 @@ public:
 
     // [SECTION] daily challenger (TBXUIManagerFeatures.cpp): the card-game
     // form of the daily challenges; it acts only with a daily-challenges manager.
-    KVT::UI::KVTDailyChallengesController* CreateDailyChallengesMenu() override;
+    KVT::Common::KVTIDailyChallengesScreen* CreateDailyChallengesMenu() override;
     void OnDailyChallengerCloseButtonPressed();
     void DismissDailyChallengesUI() override;
     void ShowDailyChallengeToast() override;
     void ShowDailyChallengerToast(bool isDealing);
-    // The reveal popup (no caller in code): play now opens the calendar or
-    // deals, not now closes it. None without its template.
-    KVT::UI::KVTFlowScreenController* ShowDailyChallengerFeatureRevealPopup();
-    Engine::Handle<KVT::UI::KVTFlowScreenController> dailyChallengerFeatureRevealController;
+    // The daily challenger's reveal popup (no caller in code), built by its
+    // type name from its template: play now opens the calendar or deals, not
+    // now closes it; each closes the popup first. None without its template.
+    TBXIDailyChallengerFeatureReveal* ShowDailyChallengerFeatureRevealPopup();
+    // The popup while it lives: a component of the daily challenger's own
+    // type, reached through its interface (it destroys itself when dismissed).
+    Engine::Handle<Engine::Component> dailyChallengerFeatureRevealController;
     // The daily challenger's result screens: nothing in this build creates them.
     KVT::UI::KVTIPresentableUIView* dailyChallengerResultsWinController = nullptr;
     KVT::UI::KVTIPresentableUIView* dailyChallengerResultsLoseController = nullptr;

@@ -214,11 +214,9 @@ void TBXUIManager::DismissViewWithCurtainsTransition(KVTIPresentableUIView* view
 
 // [SECTION] daily challenger
 
-KVT::UI::KVTDailyChallengesController* TBXUIManager::CreateDailyChallengesMenu() {
-    KVT::UI::KVTDailyChallengesController* menu = KVTUIManager::CreateDailyChallengesMenu();
-    if (menu)
-        menu->SetButtonAction(KVT::UI::KVTFlowScreenController::ButtonSlot::Close,
-                              [this] { OnDailyChallengerCloseButtonPressed(); });
+KVT::Common::KVTIDailyChallengesScreen* TBXUIManager::CreateDailyChallengesMenu() {
+    KVT::Common::KVTIDailyChallengesScreen* menu = KVTUIManager::CreateDailyChallengesMenu();
+    if (menu) menu->SetOnCloseButtonCallback([this] { OnDailyChallengerCloseButtonPressed(); });
     return menu;
 }
 
@@ -232,9 +230,8 @@ void TBXUIManager::OnDailyChallengerCloseButtonPressed() {
 }
 
 void TBXUIManager::DismissDailyChallengesUI() {
-    for (KVTIPresentableUIView* view :
-         {static_cast<KVTIPresentableUIView*>(dailyChallengesMenu.Get()),
-          dailyChallengerResultsWinController, dailyChallengerResultsLoseController})
+    for (KVTIPresentableUIView* view : {dailyChallengesView(), dailyChallengerResultsWinController,
+                                        dailyChallengerResultsLoseController})
         if (view && IsViewDisplayed(view) && !IsDismissing(view))
             DismissView(view, nullptr, {}, true, true, true);
 }
@@ -258,22 +255,29 @@ void TBXUIManager::ShowDailyChallengerToast(bool isDealing) {
     EnqueueToast(KVT::UI::KVTToastManager::ToastType::DailyChallenge, std::move(config));
 }
 
-KVT::UI::KVTFlowScreenController* TBXUIManager::ShowDailyChallengerFeatureRevealPopup() {
-    using Slot = KVT::UI::KVTFlowScreenController::ButtonSlot;
-    auto* popup = InstantiateEntry<KVT::UI::KVTFlowScreenController>(
-        "dailyChallengerFeatureRevealControllerPath");
-    if (!popup) return nullptr;
-    dailyChallengerFeatureRevealController = popup;
-    Engine::Handle<KVT::UI::KVTFlowScreenController> handle(popup);
+TBXIDailyChallengerFeatureReveal* TBXUIManager::ShowDailyChallengerFeatureRevealPopup() {
+    auto* built =
+        InstantiateEntry<KVT::UI::KVTIMultiLayoutUI>("dailyChallengerFeatureRevealControllerPath");
+    auto* popup = dynamic_cast<TBXIDailyChallengerFeatureReveal*>(built);
+    auto* component = dynamic_cast<Engine::Component*>(built);
+    auto* view = dynamic_cast<KVTIPresentableUIView*>(built);
+    if (!popup || !component || !view) {
+        if (component) World().DestroyNow(component->GetObject());
+        return nullptr;
+    }
+    dailyChallengerFeatureRevealController = component;
+    Engine::Handle<Engine::Component> handle(component);
     auto dismiss = [this, handle] {
-        if (auto* p = handle.Get()) DismissView(p, nullptr, {}, true, true, true);
+        if (auto* p = dynamic_cast<KVTIPresentableUIView*>(handle.Get()))
+            DismissView(p, nullptr, {}, true, true, true);
     };
-    popup->SetButtonAction(Slot::Primary, [this, dismiss] {
-        dismiss();
-        ShowCalendarOrDealDailyChallenge();
-    });
-    popup->SetButtonAction(Slot::Close, dismiss);
-    ShowView(popup, nullptr, {}, true, true, false);
+    popup->InitButtonCallbacks(
+        [this, dismiss] {
+            dismiss();
+            ShowCalendarOrDealDailyChallenge();
+        },
+        dismiss);
+    ShowView(view, nullptr, {}, true, true, false);
     return popup;
 }
 

@@ -20,6 +20,20 @@ namespace KVT::UI {
 class KVTIProgressionView;
 class KVTLayout;
 
+// The crown and trophy steps of a won daily challenge over the one
+// daily-challenge victory view. The daily challenges supply them to a game
+// that has the feature; the victory views make them through it.
+class KVTIDailyChallengeVictorySteps {
+public:
+    using Step = std::shared_ptr<Common::KVTIWinningSequence>;
+    virtual ~KVTIDailyChallengeVictorySteps() = default;
+    // None without the victory view.
+    virtual Step MakeCrown(const Common::KVTDealBase& completedDeal) = 0;
+    virtual Step MakeTrophy(const Common::KVTDealBase& completedDeal) = 0;
+    // The screen changed: the victory view, once made, takes the new layout.
+    virtual void HandleScreenSizeChanged(const KVTLayout& currentLayout) = 0;
+};
+
 class KVTIVictoryViews {
 public:
     using Step = std::shared_ptr<Common::KVTIWinningSequence>;
@@ -59,7 +73,8 @@ public:
     // (those made later take the layout in use when they are made).
     virtual void HandleScreenSizeChanged(const KVTLayout& currentLayout) { (void)currentLayout; }
     // The crown a won daily challenge earns and the month's trophy it
-    // reaches, over the daily-challenge banner view; none without that view.
+    // reaches, over the daily-challenge banner view; none without that view
+    // (or without the daily challenges' steps).
     virtual Step MakeCrown(const Common::KVTDealBase& completedDeal) {
         (void)completedDeal;
         return nullptr;

@@ -41,6 +41,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "foundations/events/KVTEvent.h"
+#include "game/base/services/KVTIDailyChallengesScreen.h"
 #include "game/base/services/KVTILinkHandler.h"
 #include "meta/goals/screens/KVTGoalsScreenServices.h"
 #include "meta/goals/screens/KVTIGoalsScreen.h"
@@ -66,7 +67,6 @@
 #include "ui/shell/manager/KVTIVictoryViews.h"
 #include "ui/shell/manager/KVTUIManagerLegalServices.h"
 #include "ui/shell/manager/KVTUIManagerServices.h"
-#include "ui/shell/screens/KVTDailyChallengesController.h"
 #include "ui/shell/screens/KVTIAnimationCollectionMenu.h"
 #include "ui/shell/screens/KVTICustomizePicker.h"
 #include "ui/shell/screens/KVTIDailyStreakEndGameView.h"
@@ -74,7 +74,6 @@
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
 #include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
-#include "ui/shell/screens/KVTTrophyRoomPopupController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPromptController.h"
@@ -631,13 +630,18 @@ public:
     Engine::Handle<KVTRoyalGardenCansEarnedController> wateringCansEarnedController;
 
     // [SECTION] daily-challenge screens            KVTUIManagerDailyChallenges.cpp
-    // Made once and kept; opened again it goes back to today's year and month.
-    KVTTrophyRoomPopupController* ShowTrophyRoom(
+    // Built from its template and shown; shown while it is, it goes back to
+    // today's year and month. The room destroys itself when dismissed, so
+    // the next opening builds it anew. None without its template.
+    Common::KVTITrophyRoomScreen* ShowTrophyRoom(
         const Common::KVTIDailyChallengesArchives* archives);
     virtual std::string GetTrophyRoomSolvedTextFormat() const;
     // The paged introduction, on its last page when asked; none without its entry.
     virtual KVTDailyChallengeFTUEController* ShowDailyChallengeFTUE(bool openToLastPage);
-    Engine::Handle<KVTTrophyRoomPopupController> trophyRoom;
+    // The room: a component of the daily challenges' own screen type, which
+    // the shell reaches only through its interface.
+    Engine::Handle<Engine::Component> trophyRoom;
+    Common::KVTITrophyRoomScreen* trophyRoomScreen() const;
 
     // [SECTION] weekly-event objective boxes      KVTUIManagerWeeklyEvents.cpp
     // Shown when an event deal is lost; none without a weekly-events manager.
@@ -650,13 +654,13 @@ public:
 
     // ---- Calendar, saga map, badges, leaderboards and replay controls ----
     // [SECTION] daily-challenge calendar          KVTUIManagerCalendar.cpp
-    // Made once under the UI root and kept.
-    virtual KVTDailyChallengesController* CreateDailyChallengesMenu();
-    KVTDailyChallengesController* ShowDailyChallengesUI();
+    // Made once under the UI root and kept; none without its template.
+    virtual Common::KVTIDailyChallengesScreen* CreateDailyChallengesMenu();
+    Common::KVTIDailyChallengesScreen* ShowDailyChallengesUI();
     // The calendar as it was when called: none on the very first call, the
     // calendar being made when the server time arrives.
-    KVTDailyChallengesController* ShowDailyChallengesUI(std::function<void()> onTweenIn,
-                                                        const std::string& entryPoint);
+    Common::KVTIDailyChallengesScreen* ShowDailyChallengesUI(std::function<void()> onTweenIn,
+                                                             const std::string& entryPoint);
     bool IsDailyChallengesUIShowing() const;
     // The calendar's selected day; the minimum date without a calendar.
     System::DateTime GetSelectedDate() const;
@@ -685,7 +689,11 @@ public:
                                                          std::function<void()> onDealRandom);
     // Whether a calendar request waits for its reply (the loading indicator shows).
     bool IsCalendarRequestPending() const;
-    Engine::Handle<KVTDailyChallengesController> dailyChallengesMenu;
+    // The calendar: a component of the daily challenges' own screen type,
+    // reached through its screen and view interfaces.
+    Engine::Handle<Engine::Component> dailyChallengesMenu;
+    Common::KVTIDailyChallengesScreen* dailyChallengesScreen() const;
+    KVTIPresentableUIView* dailyChallengesView() const;
     Engine::Handle<KVTMessageBoxController> rvMessageBox;
     // The calendar's waits: a new wait or the player's cancel makes earlier
     // replies stale; today's challenge waits through its own requests.

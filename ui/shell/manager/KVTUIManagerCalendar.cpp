@@ -47,11 +47,27 @@ bool KVTUIManager::IsCalendarRequestPending() const {
            (currentChallengeRequests && currentChallengeRequests->IsWaiting());
 }
 
-KVTDailyChallengesController* KVTUIManager::CreateDailyChallengesMenu() {
-    auto* menu = InstantiateEntry<KVTDailyChallengesController>(
-        "dailyChallengesMainMenuPath", uiRoot ? &uiRoot->GetObject() : nullptr);
-    if (!menu) return nullptr;
-    KVTDailyChallengesController::Callbacks callbacks;
+Common::KVTIDailyChallengesScreen* KVTUIManager::dailyChallengesScreen() const {
+    return dynamic_cast<Common::KVTIDailyChallengesScreen*>(dailyChallengesMenu.Get());
+}
+
+KVTIPresentableUIView* KVTUIManager::dailyChallengesView() const {
+    return dynamic_cast<KVTIPresentableUIView*>(dailyChallengesMenu.Get());
+}
+
+Common::KVTIDailyChallengesScreen* KVTUIManager::CreateDailyChallengesMenu() {
+    // The screen is the daily challenges' own: built by its type name from
+    // the template and held through its interfaces.
+    auto* built = InstantiateEntry<KVTIMultiLayoutUI>("dailyChallengesMainMenuPath",
+                                                      uiRoot ? &uiRoot->GetObject() : nullptr);
+    auto* menu = dynamic_cast<Common::KVTIDailyChallengesScreen*>(built);
+    auto* component = dynamic_cast<Engine::Component*>(built);
+    if (!menu || !component || !dynamic_cast<KVTIPresentableUIView*>(built)) {
+        if (component) World().DestroyNow(component->GetObject());
+        return nullptr;
+    }
+    dailyChallengesMenu = component;
+    Common::KVTIDailyChallengesScreen::Callbacks callbacks;
     callbacks.play = [this] { OnDailyChallengePlayPressed(); };
     callbacks.playFuture = [this] { OnDailyChallengePlayFuturePressed(); };
     callbacks.leaderboard = [this] { OnDailyChallengesMenuLeaderboardPressed(); };
@@ -59,7 +75,7 @@ KVTDailyChallengesController* KVTUIManager::CreateDailyChallengesMenu() {
     callbacks.trophyMeter = [this] { OnDailyChallengesTrophyMeterPressed(); };
     callbacks.done = [this] { DismissDailyChallengesUI(); };
     const KVTIDailyChallengesManager* dc = Challenges();
-    menu->Init(
+    menu->InitScreen(
         dc ? &dc->archives() : nullptr,
         [] {
             const KVTServerTimeManager* time = KVTServerTimeManager::instance();
@@ -70,13 +86,13 @@ KVTDailyChallengesController* KVTUIManager::CreateDailyChallengesMenu() {
     return menu;
 }
 
-KVTDailyChallengesController* KVTUIManager::ShowDailyChallengesUI() {
+Common::KVTIDailyChallengesScreen* KVTUIManager::ShowDailyChallengesUI() {
     return ShowDailyChallengesUI({}, {});
 }
 
-KVTDailyChallengesController* KVTUIManager::ShowDailyChallengesUI(std::function<void()> onTweenIn,
-                                                                  const std::string& entryPoint) {
-    KVTDailyChallengesController* asCalled = dailyChallengesMenu.Get();
+Common::KVTIDailyChallengesScreen* KVTUIManager::ShowDailyChallengesUI(
+    std::function<void()> onTweenIn, const std::string& entryPoint) {
+    Common::KVTIDailyChallengesScreen* asCalled = dailyChallengesScreen();
     KVTServerTimeManager* time = KVTServerTimeManager::instance();
     if (!time) return asCalled;
     PauseGameplayTimer();
@@ -87,15 +103,11 @@ KVTDailyChallengesController* KVTUIManager::ShowDailyChallengesUI(std::function<
             auto tokens = weak.lock();
             if (!tokens || !tokens->Accept(token)) return;
             StopLoading(calendarLoadingId);
-            KVTDailyChallengesController* menu = dailyChallengesMenu.Get();
-            if (!menu) {
-                menu = CreateDailyChallengesMenu();
-                if (!menu) return;
-                dailyChallengesMenu = menu;
-            }
+            Common::KVTIDailyChallengesScreen* menu = dailyChallengesScreen();
+            if (!menu && !(menu = CreateDailyChallengesMenu())) return;
             menu->SelectDay(GetBestDailyChallengeSelection());
-            ShowView(menu, nullptr, onTweenIn, true, true, false);
-            menu->analyticsDealEntryPoint = entryPoint;
+            ShowView(dailyChallengesView(), nullptr, onTweenIn, true, true, false);
+            menu->dealEntryPoint() = entryPoint;
             if (auto* dc = KVTIDailyChallengesManager::instance()) dc->OnUIShown();
         });
     LogEvent("ShowDailyDeals");
@@ -103,12 +115,12 @@ KVTDailyChallengesController* KVTUIManager::ShowDailyChallengesUI(std::function<
 }
 
 bool KVTUIManager::IsDailyChallengesUIShowing() const {
-    const KVTDailyChallengesController* menu = dailyChallengesMenu.Get();
+    KVTIPresentableUIView* menu = dailyChallengesView();
     return menu && IsViewDisplayed(menu) && !IsDismissing(menu);
 }
 
 System::DateTime KVTUIManager::GetSelectedDate() const {
-    const KVTDailyChallengesController* menu = dailyChallengesMenu.Get();
+    const Common::KVTIDailyChallengesScreen* menu = dailyChallengesScreen();
     return menu ? menu->selectedDay().Date() : System::DateTime::MinValue();
 }
 
@@ -142,8 +154,8 @@ void KVTUIManager::PlaySelectedCalendarDay(std::string (*entryPoint)(bool, bool)
     const KVTIDailyChallengesManager* dc = Challenges();
     const bool completed = dc && dc->archives().HasChallengeBeenCompleted(date);
     const bool replayable = dc && dc->IsValidReplayDate(date);
-    if (auto* menu = dailyChallengesMenu.Get())
-        menu->analyticsDealEntryPoint = entryPoint(completed, replayable);
+    if (auto* menu = dailyChallengesScreen())
+        menu->dealEntryPoint() = entryPoint(completed, replayable);
     SendDailyChallengeButtonAnalytics(date);
     OnDailyChallengesMenuPlayPressed();
 }
@@ -166,9 +178,9 @@ KVTUIManagerServices::Params KVTUIManager::GetDailyChallengeButtonAnalyticsParam
 }
 
 void KVTUIManager::OnDailyChallengesMenuPlayPressed() {
-    KVTDailyChallengesController* menu = dailyChallengesMenu.Get();
-    if (menu && !menu->analyticsDealEntryPoint.empty() && services().setLastKnownEntryPoint)
-        services().setLastKnownEntryPoint(menu->analyticsDealEntryPoint);
+    Common::KVTIDailyChallengesScreen* menu = dailyChallengesScreen();
+    if (menu && !menu->dealEntryPoint().empty() && services().setLastKnownEntryPoint)
+        services().setLastKnownEntryPoint(menu->dealEntryPoint());
     const System::DateTime selected = GetSelectedDate();
     const KVTIDailyChallengesManager* dc = Challenges();
     if (dc && dc->IsChallengeInProgress(selected) &&
@@ -211,7 +223,7 @@ void KVTUIManager::AttemptDealSelectedDailyChallenge(System::DateTime currentDat
         DealSelectedDailyChallenge();
         return;
     }
-    if (auto* menu = dailyChallengesMenu.Get()) {
+    if (auto* menu = dailyChallengesScreen()) {
         menu->ClearAndRepopulateCalendar();
         menu->PopulateCalendar(currentDate);
     }
@@ -287,7 +299,7 @@ void KVTUIManager::OnDailyChallengesTrophyMeterPressed() {
 void KVTUIManager::DismissDailyChallengesUI() {
     if (!IsDailyChallengesUIShowing()) return;
     DismissView(
-        dailyChallengesMenu.Get(), nullptr,
+        dailyChallengesView(), nullptr,
         [this] {
             if (!KVTUIManagerServices::Ask(services().isDealing)) ShowDailyChallengeToast();
         },

@@ -6,24 +6,35 @@
 
 namespace KVT::UI {
 
-KVTTrophyRoomPopupController* KVTUIManager::ShowTrophyRoom(
+Common::KVTITrophyRoomScreen* KVTUIManager::trophyRoomScreen() const {
+    return dynamic_cast<Common::KVTITrophyRoomScreen*>(trophyRoom.Get());
+}
+
+Common::KVTITrophyRoomScreen* KVTUIManager::ShowTrophyRoom(
     const Common::KVTIDailyChallengesArchives* archives) {
-    KVTTrophyRoomPopupController* room = trophyRoom.Get();
+    Common::KVTITrophyRoomScreen* room = trophyRoomScreen();
     if (room) {
         room->ResetTrophyRoom();
     } else {
-        room = InstantiateEntry<KVTTrophyRoomPopupController>(
-            "trophyRoomPopupPath", uiRoot ? &uiRoot->GetObject() : nullptr);
-        if (!room) return nullptr;
-        trophyRoom = room;
-        Engine::Handle<KVTTrophyRoomPopupController> handle = room;
-        room->Init(archives, [this, handle] {
-            if (auto* r = handle.Get()) DismissView(r);
+        // The room is the daily challenges' own: built by its type name from
+        // the template and held through its interfaces.
+        auto* built = InstantiateEntry<KVTIMultiLayoutUI>("trophyRoomPopupPath",
+                                                          uiRoot ? &uiRoot->GetObject() : nullptr);
+        room = dynamic_cast<Common::KVTITrophyRoomScreen*>(built);
+        auto* component = dynamic_cast<Engine::Component*>(built);
+        if (!room || !component || !dynamic_cast<KVTIPresentableUIView*>(built)) {
+            if (component) World().DestroyNow(component->GetObject());
+            return nullptr;
+        }
+        trophyRoom = component;
+        Engine::Handle<Engine::Component> handle = component;
+        room->InitRoom(archives, [this, handle] {
+            if (auto* r = dynamic_cast<KVTIPresentableUIView*>(handle.Get())) DismissView(r);
         });
-        room->SetHelpAction([this] { ShowDailyChallengeFTUE(true); });
+        room->SetHelpButtonCallback([this] { ShowDailyChallengeFTUE(true); });
         room->SetSolvedTextFormat(GetTrophyRoomSolvedTextFormat());
     }
-    ShowView(room);
+    ShowView(dynamic_cast<KVTIPresentableUIView*>(trophyRoom.Get()));
     if (auto* dc = Common::KVTIDailyChallengesManager::instance()) dc->OnTrophyRoomViewed();
     return room;
 }

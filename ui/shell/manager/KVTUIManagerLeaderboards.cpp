@@ -134,7 +134,7 @@ void KVTUIManager::OnSMHTWButtonPressed(KVTLeaderboardController& leaderboard,
     };
     steps.isCalendarShowing = [this] { return IsDailyChallengesUIShowing(); };
     steps.dismissCalendar = [this](std::function<void()> done) {
-        DismissView(dailyChallengesMenu.Get(), nullptr, std::move(done), true, true, true);
+        DismissView(dailyChallengesView(), nullptr, std::move(done), true, true, true);
     };
     steps.onBlockingViewDismissed = [this] {
         KVTUIManagerServices::Run(services().onBlockingViewDismissed);

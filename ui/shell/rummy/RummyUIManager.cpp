@@ -136,7 +136,7 @@ void RummyUIManager::HandleScreenResize() {
     // over a shown one changes nothing).
     for (KVT::UI::KVTIUIView* menu : {static_cast<KVT::UI::KVTIUIView*>(settingsMenu),
                                       static_cast<KVT::UI::KVTIUIView*>(statisticsMenu),
-                                      static_cast<KVT::UI::KVTIUIView*>(dailyChallengesMenu.Get())})
+                                      static_cast<KVT::UI::KVTIUIView*>(dailyChallengesView())})
         if (auto* multi = dynamic_cast<KVT::UI::KVTIMultiLayoutUI*>(menu))
             multi->HandleScreenSizeChanged(layout);
     if (victoryViews) victoryViews->HandleScreenSizeChanged(layout);

@@ -2,15 +2,14 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "meta/dailychallenges/screens/KVTDailyChallengesScreensTypes.h"
 #include "meta/goals/screens/KVTGoalsScreensTypes.h"
-#include "ui/shell/screens/KVTDailyChallengesController.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
 #include "ui/shell/screens/KVTPuzzleDetailController.h"
 #include "ui/shell/screens/KVTPuzzleGalleryController.h"
 #include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
-#include "ui/shell/screens/KVTTrophyRoomPopupController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPromptController.h"
@@ -20,13 +19,12 @@ namespace KVT::UI {
 void RegisterShellScreensTypes(Engine::World& world) {
     auto& r = world.Registry();
     KVT::Goals::RegisterGoalsScreensTypes(world);
+    // The calendar and the trophy room are the daily challenges' own screens.
+    KVT::DailyChallenges::RegisterDailyChallengesScreensTypes(world);
     r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
     r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
     r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");
     r.Register<KVTPuzzleGalleryController>("KVTPuzzleGalleryController");
-    r.Register<KVTTrophyRoomPopupController>("KVTTrophyRoomPopupController");
-    r.Register<KVTDailyChallengesElements>("KVTDailyChallengesElements");
-    r.Register<KVTDailyChallengesController>("KVTDailyChallengesController");
     r.Register<KVTWeeklyEventsPromptElements>("KVTWeeklyEventsPromptElements");
     r.Register<KVTWeeklyEventsPromptController>("KVTWeeklyEventsPromptController");
     r.Register<KVTSagaMapScreenElements>("KVTSagaMapScreenElements");

@@ -1,13 +1,19 @@
 // The daily-challenge calendar flow: it opens once the server time arrives,
 // plays or resumes the selected day, refreshes instead of dealing a day past
 // today, and drops every reply that comes after the player cancelled the
-// loading indicator (a cached day included). (Texts read as their keys.)
+// loading indicator (a cached day included). The calendar is the daily
+// challenges' own screen, built from the shipped directory and tapped on its
+// buttons; the card game's challenger calendar comes from a test directory
+// entry. (Texts read as their keys.)
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/ObjectTemplate.h"
+#include "meta/dailychallenges/challenger/screens/TBXDailyChallengerController.h"
+#include "meta/dailychallenges/challenger/screens/TBXDailyChallengerScreensTypes.h"
+#include "meta/dailychallenges/screens/KVTDailyChallengesController.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/shell/tests/FakeFeatureManagers.h"
 #include "ui/shell/tests/ShellFixture.h"
@@ -16,9 +22,31 @@ namespace {
 
 using namespace ShellTest;
 using KVT::Common::KVTDealBase;
+using KVT::Common::KVTIDailyChallengesScreen;
+
+enum class Tap { Play, PlayFuture, Leaderboard, Done };
+
+// Taps a button of the calendar's displayed layout, as a player would.
+void Press(const ShellFixture& fx, Tap tap) {
+    auto* screen = dynamic_cast<KVT::DailyChallenges::KVTDailyChallengesController*>(
+        fx.shell->dailyChallengesMenu.Get());
+    ASSERT_NE(screen, nullptr);
+    auto* e = screen->currentlyDisplayedElement;
+    ASSERT_NE(e, nullptr);
+    Engine::UI::Button* button = tap == Tap::Play          ? e->playButton.Get()
+                                 : tap == Tap::PlayFuture  ? e->futureDaysButton.Get()
+                                 : tap == Tap::Leaderboard ? e->leaderboardButton.Get()
+                                                           : e->doneButton.Get();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+}
 
 struct CalendarFlow : ::testing::Test {
-    ShellFixture fx{1080, 1920, false};
+    explicit CalendarFlow(std::string_view directory = {})
+        : fx(1080, 1920, false, false, directory) {
+        Init();
+    }
+    ShellFixture fx;
     FakeDailyChallenges dc;
     HeldServerTime time;
     std::vector<DateTime> dealt, dealtAfterRV;
@@ -26,7 +54,7 @@ struct CalendarFlow : ::testing::Test {
     int replays = 0, randomDeals = 0;
     const DateTime today = DateTime(2026, 12, 10);
 
-    CalendarFlow() {
+    void Init() {
         auto t =
             fx.world.GetResources().Load<Engine::ObjectTemplate>("ui/loading/KVTLoadingIndicator");
         fx.shell->loadingIndicator =
@@ -41,12 +69,13 @@ struct CalendarFlow : ::testing::Test {
         s.setLastKnownEntryPoint = [this](std::string_view e) { entryPoints.emplace_back(e); };
         fx.FirstUpdate();
     }
-    KVTDailyChallengesController* Open() {
+    KVTIDailyChallengesScreen* Open() {
         fx.shell->ShowDailyChallengesUI();
         time.Answer(true);
         fx.Settle();
-        return fx.shell->dailyChallengesMenu.Get();
+        return fx.shell->dailyChallengesScreen();
     }
+    void Press(Tap tap) { ::Press(fx, tap); }
     void Cancel() { fx.shell->loadingIndicator->CancelLoading(); }
 };
 
@@ -57,7 +86,7 @@ TEST_F(CalendarFlow, OpensWhenTheTimeArrivesOnTheBestDay) {
     EXPECT_EQ(fx.game.events.back(), "ShowDailyDeals");
     time.Answer(true);
     fx.Settle();
-    KVTDailyChallengesController* calendar = fx.shell->dailyChallengesMenu.Get();
+    KVTIDailyChallengesScreen* calendar = fx.shell->dailyChallengesScreen();
     ASSERT_NE(calendar, nullptr);
     EXPECT_TRUE(fx.shell->IsDailyChallengesUIShowing());
     EXPECT_EQ(fx.shell->GetSelectedDate(), DateTime(2026, 12, 7));
@@ -86,9 +115,9 @@ TEST_F(CalendarFlow, CancelledRepliesAreDroppedCachedOrNot) {
 
     // Play with an untrusted time: the late fetch deals nothing and the
     // calendar stays open.
-    KVTDailyChallengesController* calendar = Open();
+    KVTIDailyChallengesScreen* calendar = Open();
     ASSERT_NE(calendar, nullptr);
-    calendar->Press(KVTFlowScreenController::ButtonSlot::Primary);
+    Press(Tap::Play);
     ASSERT_EQ(time.fetches.size(), 1u);
     EXPECT_TRUE(fx.shell->IsCalendarRequestPending());
     Cancel();
@@ -108,11 +137,11 @@ TEST_F(CalendarFlow, CancelledRepliesAreDroppedCachedOrNot) {
 }
 
 TEST_F(CalendarFlow, PlayResumesDealsOrRefreshes) {
-    KVTDailyChallengesController* calendar = Open();
+    KVTIDailyChallengesScreen* calendar = Open();
     ASSERT_NE(calendar, nullptr);
     // The day in progress resumes by replay, with no server request.
     dc.inProgress.insert(today);
-    calendar->Press(KVTFlowScreenController::ButtonSlot::Primary);
+    Press(Tap::Play);
     EXPECT_EQ(replays, 1);
     EXPECT_TRUE(time.fetches.empty());
     EXPECT_EQ(entryPoints.back(), "CalendarPlayDC");
@@ -124,12 +153,12 @@ TEST_F(CalendarFlow, PlayResumesDealsOrRefreshes) {
     time.trusted = true;
     dc.archive.completed.insert(DateTime(2026, 12, 3));
     calendar->SelectDay(DateTime(2026, 12, 3));
-    calendar->Press(KVTFlowScreenController::ButtonSlot::Primary);
+    Press(Tap::Play);
     EXPECT_EQ(dealt, std::vector<DateTime>{DateTime(2026, 12, 3)});
     EXPECT_EQ(entryPoints.back(), "CalendarRedealDC");
     dc.rvDays.insert(DateTime(2026, 12, 4));
     calendar->SelectDay(DateTime(2026, 12, 4));
-    calendar->Press(KVTFlowScreenController::ButtonSlot::Secondary);
+    Press(Tap::PlayFuture);
     EXPECT_EQ(dealtAfterRV, std::vector<DateTime>{DateTime(2026, 12, 4)});
     EXPECT_EQ(entryPoints.back(), "CalendarPlayFutureDC");
 
@@ -155,10 +184,37 @@ TEST_F(CalendarFlow, NoNetworkOffersARandomDeal) {
     EXPECT_TRUE(dealt.empty());
 }
 
+// The framework calendar's done button closes it.
+TEST_F(CalendarFlow, DoneClosesTheCalendar) {
+    ASSERT_NE(Open(), nullptr);
+    Press(Tap::Done);
+    fx.Settle();
+    EXPECT_FALSE(fx.shell->IsDailyChallengesUIShowing());
+}
+
+// The card game's challenger calendar, the daily challenges' variant with a
+// close button, from a test directory entry.
+struct ChallengerCalendarFlow : CalendarFlow {
+    ChallengerCalendarFlow()
+        : CalendarFlow(R"({"entries": {"dailyChallengesMainMenuPath":
+                                         "dailychallenges/TBXDailyChallengerMenu"}})") {
+        TBX::DailyChallenges::RegisterDailyChallengerScreensTypes(fx.world);
+    }
+    void PressClose() {
+        auto* screen = dynamic_cast<TBX::DailyChallenges::TBXDailyChallengerController*>(
+            fx.shell->dailyChallengesMenu.Get());
+        ASSERT_NE(screen, nullptr);
+        auto* e = dynamic_cast<TBX::DailyChallenges::TBXDailyChallengerElements*>(
+            screen->currentlyDisplayedElement);
+        ASSERT_NE(e, nullptr);
+        e->closeButton->onClick.Invoke();
+    }
+};
+
 // The card-game calendar's close button: the daily challenger's toast
 // unless dealing, the leagues hub when no game is in progress. A plain
 // dismissal shows no toast.
-TEST_F(CalendarFlow, TheCloseButtonShowsTheDailyChallengerToastUnlessDealing) {
+TEST_F(ChallengerCalendarFlow, TheCloseButtonShowsTheDailyChallengerToastUnlessDealing) {
     KVTToastManager toasts(*fx.shell);
     fx.shell->toastManager = &toasts;
     toasts.isCurrentDealDaily = [] { return true; };
@@ -178,10 +234,9 @@ TEST_F(CalendarFlow, TheCloseButtonShowsTheDailyChallengerToastUnlessDealing) {
     fx.Settle();
     EXPECT_FALSE(toastShown());
     for (bool dealing : {true, false}) {
-        KVTDailyChallengesController* calendar = Open();
-        ASSERT_NE(calendar, nullptr);
+        ASSERT_NE(Open(), nullptr);
         fx.game.dealing = dealing;
-        calendar->Press(KVTFlowScreenController::ButtonSlot::Close);
+        PressClose();
         fx.Settle();
         EXPECT_FALSE(fx.shell->IsDailyChallengesUIShowing());
         EXPECT_EQ(toastShown(), !dealing) << dealing;
@@ -192,16 +247,16 @@ TEST_F(CalendarFlow, TheCloseButtonShowsTheDailyChallengerToastUnlessDealing) {
 }
 
 TEST_F(CalendarFlow, LeaderboardOfTheSelectedDayWaitsForItsDeal) {
-    KVTDailyChallengesController* calendar = Open();
+    KVTIDailyChallengesScreen* calendar = Open();
     ASSERT_NE(calendar, nullptr);
-    calendar->Press(KVTDailyChallengesController::CalendarButton::Leaderboard);
+    Press(Tap::Leaderboard);
     ASSERT_EQ(dc.challengeRequests.size(), 1u);
     // No deal came: the no-internet box.
     dc.challengeRequests[0](nullptr);
     auto* box = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
     EXPECT_NE(box, nullptr);
     // A cancelled request opens nothing when its deal comes late.
-    calendar->Press(KVTDailyChallengesController::CalendarButton::Leaderboard);
+    Press(Tap::Leaderboard);
     Cancel();
     auto late = std::make_shared<FakeDeal>(KVTDealBase::Type::Daily);
     dc.challengeRequests[1](late);

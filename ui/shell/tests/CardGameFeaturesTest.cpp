@@ -10,6 +10,8 @@
 #include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "engine/core/ObjectTemplate.h"
 #include "meta/achievements/TBXGoalsScreenServices.h"
+#include "meta/dailychallenges/challenger/screens/TBXDailyChallengerPopups.h"
+#include "meta/dailychallenges/challenger/screens/TBXDailyChallengerScreensTypes.h"
 #include "online/TBXOnlineGameManager.h"
 #include "ui/shell/tests/ShellFixture.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
@@ -199,8 +201,7 @@ TEST(CardGameFeatures, TheDailyTabBadgeLeavesTheAchievementsToTheGoalsButton) {
 }
 
 constexpr const char* kEmoteDirectory =
-    R"({"entries": {"dailyChallengerFeatureRevealControllerPath": "shell/flows/KVTJigsawExtraPiecesPrompt"},
-        "subDefinitions": {"emoteDefinitions":
+    R"({"subDefinitions": {"emoteDefinitions":
             {"customizeEmoteMenu": "customize/KVTCustomizePicker"}}})";
 
 TEST(CardGameFeatures, TheEmotePickerShowsOnceFromItsSubDefinition) {
@@ -293,21 +294,36 @@ TEST_F(Curtains, TheViewShowsOnceBehindTheCurtainsAndLeavesTheSameWay) {
     EXPECT_TRUE(fx.shell->curtainsDismissingViews.empty());
 }
 
+// The daily challenger's own reveal popup from a test directory entry: both
+// buttons close it and the popup goes (play now then asks for the calendar
+// or a deal, an empty hook in this game).
 TEST(CardGameFeatures, TheRevealPopupPlaysOrClosesFromItsTemplate) {
     {
         ShellFixture fx;
         EXPECT_EQ(fx.shell->ShowDailyChallengerFeatureRevealPopup(), nullptr)
             << "no template in this game";
     }
-    ShellFixture fx{1080, 1920, true, false, kEmoteDirectory};
-    auto* popup = fx.shell->ShowDailyChallengerFeatureRevealPopup();
-    ASSERT_NE(popup, nullptr);
-    fx.Settle();
-    EXPECT_TRUE(fx.shell->IsViewDisplayed(popup));
-    EXPECT_EQ(fx.shell->dailyChallengerFeatureRevealController.Get(), popup);
-    popup->Press(KVTFlowScreenController::ButtonSlot::Close);
-    fx.Settle();
-    EXPECT_TRUE(fx.shell->DisplayedViews().empty()) << "not now closes it";
+    ShellFixture fx{1080, 1920, true, false,
+                    R"({"entries": {"dailyChallengerFeatureRevealControllerPath":
+                                    "dailychallenges/TBXDailyChallengerFeatureReveal"}})"};
+    TBX::DailyChallenges::RegisterDailyChallengerScreensTypes(fx.world);
+    for (bool playNow : {false, true}) {
+        ASSERT_NE(fx.shell->ShowDailyChallengerFeatureRevealPopup(), nullptr);
+        auto* popup =
+            dynamic_cast<TBX::DailyChallenges::TBXDailyChallengerFeatureRevealController*>(
+                fx.shell->dailyChallengerFeatureRevealController.Get());
+        ASSERT_NE(popup, nullptr);
+        fx.Settle();
+        EXPECT_TRUE(fx.shell->IsViewDisplayed(popup));
+        auto* layout = popup->currentlyDisplayedElement;
+        ASSERT_NE(layout, nullptr);
+        (playNow ? layout->playNowButton : layout->notNowButton)->onClick.Invoke();
+        fx.Settle();
+        fx.Step();
+        EXPECT_TRUE(fx.shell->DisplayedViews().empty()) << playNow;
+        EXPECT_EQ(fx.shell->dailyChallengerFeatureRevealController.Get(), nullptr)
+            << "dismissed, the popup is destroyed";
+    }
 }
 
 }  // namespace

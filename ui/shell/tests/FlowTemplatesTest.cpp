@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/ObjectTemplate.h"
+#include "meta/dailychallenges/screens/KVTDailyChallengesController.h"
+#include "meta/dailychallenges/screens/KVTTrophyRoomPopupController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -19,11 +21,6 @@ struct Template {
 
 const std::vector<Template>& Templates() {
     static const std::vector<Template> all = {
-        {"shell/flows/KVTDailyChallengesCalendar",
-         {"monthTitle", "dayGrid", "playButton", "playFutureButton", "leaderboardButton",
-          "trophyMeterButton", "closeButton"}},
-        {"shell/flows/KVTTrophyRoomElement",
-         {"yearTitle", "monthGrid", "solvedText", "closeButton"}},
         {"shell/flows/KVTWeeklyEventSagaMap",
          {"levelPath", "objectiveText", "playButton", "closeButton"}},
         {"shell/flows/KVTWeeklyEventPrompt", {"title", "body", "playButton", "laterButton"}},
@@ -32,7 +29,6 @@ const std::vector<Template>& Templates() {
         {"shell/flows/KVTJigsawRewardPopupElement", {"title", "pieceImage", "collectButton"}},
         {"shell/flows/KVTWateringCanPopupElement", {"title", "canImage", "collectButton"}},
         {"shell/flows/KVTPuzzleGalleryPopupElement", {"title", "galleryGrid", "closeButton"}},
-        {"shell/flows/KVTDailyChallengesCalendar", {"selectedDayText", "helpButton"}},
         {"shell/flows/KVTWeeklyEventPrompt",
          {"image", "timer", "playLabel", "laterLabel", "playDecoration"}},
         {"shell/flows/KVTWeeklyEventSagaMap", {"playGleam"}},
@@ -78,18 +74,31 @@ TEST(FlowTemplates, EachLoadsAndHoldsItsParts) {
 
 // The screens the flows build from the directory: each template holds its
 // controller, and every layout of it the element with the buttons it binds.
+// The calendar and the trophy room are the daily challenges' own screens,
+// which the shell holds through their interfaces.
 TEST(FlowTemplates, FlowScreensBuildWithTheirElements) {
     ShellFixture fx;
     auto& directory = fx.shell->prefabDefs();
-    auto* calendar =
-        fx.shell->InstantiateEntry<KVTDailyChallengesController>("dailyChallengesMainMenuPath");
+    auto* built = fx.shell->InstantiateEntry<KVTIMultiLayoutUI>("dailyChallengesMainMenuPath");
+    EXPECT_NE(dynamic_cast<KVT::Common::KVTIDailyChallengesScreen*>(built), nullptr);
+    auto* calendar = dynamic_cast<KVT::DailyChallenges::KVTDailyChallengesController*>(built);
     ASSERT_NE(calendar, nullptr);
-    auto* days = dynamic_cast<KVTDailyChallengesElements*>(calendar->currentlyDisplayedElement);
+    auto* days = calendar->currentlyDisplayedElement;
     ASSERT_NE(days, nullptr);
-    for (auto* b :
-         {days->closeButton.Get(), days->primaryButton.Get(), days->secondaryButton.Get(),
-          days->leaderboardButton.Get(), days->trophyMeterButton.Get(), days->helpButton.Get()})
+    for (Engine::UI::Button* b :
+         {days->doneButton.Get(), static_cast<Engine::UI::Button*>(days->playButton.Get()),
+          static_cast<Engine::UI::Button*>(days->futureDaysButton.Get()),
+          days->leaderboardButton.Get(), days->helpButton.Get()})
         EXPECT_NE(b, nullptr);
+    ASSERT_NE(days->trophyMeter.Get(), nullptr);
+    EXPECT_NE(days->trophyMeter->trophyRoomButton.Get(), nullptr);
+    auto* roomBuilt = fx.shell->InstantiateEntry<KVTIMultiLayoutUI>("trophyRoomPopupPath");
+    EXPECT_NE(dynamic_cast<KVT::Common::KVTITrophyRoomScreen*>(roomBuilt), nullptr);
+    auto* room = dynamic_cast<KVT::DailyChallenges::KVTTrophyRoomPopupController*>(roomBuilt);
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(room->currentlyDisplayedElement, nullptr);
+    EXPECT_TRUE(room->currentlyDisplayedElement->closeButton &&
+                room->currentlyDisplayedElement->helpButton);
     auto* prompt = fx.shell->InstantiateEntry<KVTWeeklyEventsPromptController>(
         "weeklyEventNewEventPromptPath");
     ASSERT_NE(prompt, nullptr);

@@ -14,6 +14,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTIDailyChallengesArchives.h"
+#include "meta/dailychallenges/screens/KVTTrophyRoomPopupController.h"
 #include "ui/controls/help/KVTDailyChallengeFTUEController.h"
 #include "ui/shell/screens/KVTPuzzleGalleryController.h"
 #include "ui/shell/tests/FakeDailyStreak.h"
@@ -201,7 +202,10 @@ struct FakeArchives : KVT::Common::KVTIDailyChallengesArchives {
     bool CheckIfDateIsPlayable(Day) const override { return true; }
 };
 
-TEST(RewardFlowScreens, TrophyRoomIsKeptAndItsHelpOpensTheIntroductionOnItsLastPage) {
+// The trophy room is the daily challenges' own screen: built on first use,
+// reset when asked again while shown, destroyed when dismissed and built
+// anew the next time.
+TEST(RewardFlowScreens, TrophyRoomGoesWhenDismissedAndItsHelpOpensTheIntroductionOnItsLastPage) {
     ShellFixture fx;
     std::vector<std::string> events;
     fx.shell->services().logEvent = [&](auto, std::string_view e, const auto&) {
@@ -209,23 +213,34 @@ TEST(RewardFlowScreens, TrophyRoomIsKeptAndItsHelpOpensTheIntroductionOnItsLastP
     };
     FakeArchives archives;
     archives.completed = 7;
-    KVTTrophyRoomPopupController* room = fx.shell->ShowTrophyRoom(&archives);
+    ASSERT_NE(fx.shell->ShowTrophyRoom(&archives), nullptr);
+    auto* room = dynamic_cast<KVT::DailyChallenges::KVTTrophyRoomPopupController*>(
+        fx.shell->trophyRoom.Get());
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->shownYear(), KVT::Common::KVTDateTime::Today().Year());
-    EXPECT_EQ(room->currentlyDisplayedElement->body->GetText(),
+    for (int i = 0; i < 20; ++i) fx.Step();
+    EXPECT_TRUE(fx.shell->IsViewDisplayed(room));
+    EXPECT_EQ(room->displayedYear(), KVT::Common::KVTDateTime::Today().Year());
+    auto* layout = room->currentlyDisplayedElement;
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->selectedTrophyOverview->solvedText->GetText(),
               "DAILY_CHALLENGER_TROPHY_ROOM_TEXT");  // keys stand for texts here
-    room->Press(Slot::Secondary);
+    // Asked again while shown: the same room, back on today's year.
+    room->SetYear(room->displayedYear() - 1);
+    EXPECT_EQ(fx.shell->ShowTrophyRoom(&archives), fx.shell->trophyRoomScreen());
+    EXPECT_EQ(room->displayedYear(), KVT::Common::KVTDateTime::Today().Year());
+    layout->helpButton->onClick.Invoke();
     auto* intro = fx.shell->GetShowingUI<KVTDailyChallengeFTUEController>();
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(intro->GetCurrentPageIndex(), intro->GetPageCount() - 1);
     EXPECT_EQ(events, std::vector<std::string>{"FTUE_Daily"});
     intro->OnCloseButtonPressed();
     for (int i = 0; i < 20; ++i) fx.Step();
-    room->Press(Slot::Close);
+    layout->closeButton->onClick.Invoke();
     for (int i = 0; i < 20; ++i) fx.Step();
-    EXPECT_FALSE(fx.shell->IsViewDisplayed(room));
-    // Opened again: the same room.
-    EXPECT_EQ(fx.shell->ShowTrophyRoom(&archives), room);
+    EXPECT_EQ(fx.shell->trophyRoom.Get(), nullptr) << "dismissed, the room is destroyed";
+    // Opened again: a room built anew.
+    ASSERT_NE(fx.shell->ShowTrophyRoom(&archives), nullptr);
+    EXPECT_NE(fx.shell->trophyRoom.Get(), nullptr);
 }
 
 }  // namespace

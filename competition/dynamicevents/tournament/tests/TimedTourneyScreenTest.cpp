@@ -6,126 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
-#include "competition/dynamicevents/tournament/TBXTimedTourneyScreenController.h"
-#include "competition/dynamicevents/tournament/TBXTimedTourneyTypes.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyVSView.h"
-#include "competition/dynamicevents/tournament/tests/TimedTourneyTestKind.h"
+#include "competition/dynamicevents/tournament/tests/TimedTourneyScreenFixture.h"
 #include "content/localization/LocString.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SoftwareRenderDevice.h"
-#include "engine/render/Texture.h"
-#include "engine/text/FontLibrary.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiServices.h"
-#include "game/base/tests/recorders/RecordingAudioManager.h"
-#include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace TBX::DynamicEvent::TimedTourney::Testing {
 namespace {
-
-using Node = TBXTimedTourneyBracketNodeView;
-using Bracket = TBXTimedTourneyZoomedBracketView;
-using Hooks = TBXTimedTourneyAudioHooks;
-
-DateTime Day(int d, int hour = 0) {
-    return DateTime(2026, 6, 10, 0, 0, 0).AddDays(d).AddHours(hour);
-}
-
-// Every sound hook named after its field, so the played list reads as the flow.
-void NameSounds(Hooks& h) {
-    const std::pair<std::string Hooks::*, const char*> names[] = {
-        {&Hooks::hubShownDefault, "hubShownDefault"},
-        {&Hooks::hubShownWithEnterAnimation, "hubShownWithEnterAnimation"},
-        {&Hooks::hubShownWithEnterIdle, "hubShownWithEnterIdle"},
-        {&Hooks::hubOnImmediateQualifierLoss, "hubOnImmediateQualifierLoss"},
-        {&Hooks::hubOnImmediateFinalLoss, "hubOnImmediateFinalLoss"},
-        {&Hooks::hubOnImmediateQualifierWin, "hubOnImmediateQualifierWin"},
-        {&Hooks::hubOnImmediateFinalWin, "hubOnImmediateFinalWin"},
-        {&Hooks::hubOnPodiumLoss, "hubOnPodiumLoss"},
-        {&Hooks::hubOnBannerQualifierWin, "hubOnBannerQualifierWin"},
-        {&Hooks::hubOnBannerFinalWin, "hubOnBannerFinalWin"},
-        {&Hooks::hubOnPlayerQualifierWin, "hubOnPlayerQualifierWin"},
-        {&Hooks::hubOnPlayerQualifierMoveUp, "hubOnPlayerQualifierMoveUp"},
-        {&Hooks::hubOnPlayerQualifierReachNext, "hubOnPlayerQualifierReachNext"},
-        {&Hooks::hubOnPlayerFinalWin, "hubOnPlayerFinalWin"},
-        {&Hooks::hubOnPlayerFinalMoveUp, "hubOnPlayerFinalMoveUp"},
-        {&Hooks::hubOnPlayerFinalReachNext, "hubOnPlayerFinalReachNext"},
-        {&Hooks::hubDoubleLeaguesAnimation, "hubDoubleLeaguesAnimation"},
-        {&Hooks::hubXCloseButton, "hubXCloseButton"},
-        {&Hooks::hubPlayQualifierButton, "hubPlayQualifierButton"},
-        {&Hooks::hubDoneButton, "hubDoneButton"},
-        {&Hooks::vsQualifier, "vsQualifier"},
-        {&Hooks::vsFinal, "vsFinal"},
-    };
-    for (const auto& [field, name] : names) h.*field = name;
-}
-
-struct TourneyScreen : ControlsTest::ControlsFixture {
-    Engine::Text::FontLibrary fonts;
-    std::shared_ptr<Engine::UI::UiServices> services;
-    Engine::SceneRenderer renderer;
-    KVT::Testing::RecordingAudioManager audio;
-    TourneyWorld tourney;
-
-    TourneyScreen() : ControlsFixture(1080, 1920) {
-        Engine::RegisterRenderTypes(world);
-        RegisterTimedTourneyTypes(world);
-        fonts.AddDefaultFont();
-        services = Engine::UI::UiServices::Find(world);
-        if (!services) services = Engine::UI::UiServices::Install(world);
-        services->fonts = &fonts;
-        auto& definition = tourney.definition();
-        definition.eventScreenControllerPrefabAsset = "tournament/TBXTimedTourneyScreen";
-        definition.eventVSViewsByLayoutAssets = {{{}, "tournament/TBXTimedTourneyVSView"}};
-        NameSounds(definition.tourneyAudioHooks);
-        tourney.manager->uiManager = ui.get();
-        tourney.manager->realScreens = true;
-        tourney.At(Day(0, 13));
-    }
-    // The tournament the screen shows (it leaves the active slot once lost).
-    std::shared_ptr<TBXTimedTourneyEventInstance> tournament() {
-        return tourney.manager->focusedEvent();
-    }
-    TBXTimedTourneyProgressArchive& archive() { return tournament()->progressArchive(); }
-    void Open(const std::string& entry = "Play Menu") {
-        audio.played.clear();
-        tourney.manager->ShowEventScreen(entry, nullptr);
-        Step();
-    }
-    TBXTimedTourneyScreenController* Screen() {
-        return world.FindComponent<TBXTimedTourneyScreenController>(true);
-    }
-    TBXTimedTourneyScreenElement* Element() {
-        auto* screen = Screen();
-        return screen ? screen->currentlyDisplayedElement : nullptr;
-    }
-    Bracket& TheBracket() { return *Element()->bracketView; }
-    Node& NodeAt(std::size_t k) { return *TheBracket().nodeViews.at(k); }
-    bool Played(const std::string& hook) const {
-        return std::find(audio.played.begin(), audio.played.end(), hook) != audio.played.end();
-    }
-    void Render(const std::string& name) {
-        const char* dir = std::getenv("DYNAMIC_EVENTS_SHOTS");
-        if (!dir) return;
-        Engine::UI::Canvas::ForceUpdateCanvases(world);
-        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(frame);
-        renderer.Render(world, out);
-        frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
-    }
-    // Steps until the screen's animations have ended (the frame-rate blocker
-    // is gone and the game-flow flag cleared), at most a minute of frames.
-    void SettleAnimations() {
-        for (int i = 0; i < 1200 && !Element()->bracketView->activeTweens.empty() &&
-                        !Element()->activeTimers.empty();
-             ++i)
-            Step();
-        Steps(200);
-    }
-};
 
 TEST(TimedTourneyBracketViews, TheFillCountsEnteredWonAndNextMatchesInFifths) {
     struct Case {
@@ -177,12 +64,14 @@ TEST(TimedTourneyBracketViews, AFreshTournamentEntersFillingEveryNodeToItsFirstM
     ASSERT_NE(fx.Element(), nullptr);
     EXPECT_TRUE(fx.Screen()->isFirstHubOpen);
     EXPECT_EQ(fx.audio.played.front(), "hubShownWithEnterAnimation");
-    // The nodes start at zero and fill towards 1/5 one after the other.
-    fx.Steps(8);
-    EXPECT_GT(fx.NodeAt(0).GetFill(), 0.0f);
+    // The nodes start at zero and, after the entrance clip, fill towards 1/5
+    // one after the other.
+    EXPECT_FLOAT_EQ(fx.NodeAt(0).GetFill(), 0.0f);
+    fx.StepUntil([&] { return fx.NodeAt(0).GetFill() > 0.0f; });
+    fx.Steps(4);
     EXPECT_LT(fx.NodeAt(3).GetFill(), fx.NodeAt(0).GetFill());
     EXPECT_FALSE(fx.Element()->playButton->GetObject().IsActiveSelf()) << "hidden while animating";
-    fx.SettleAnimations();
+    ASSERT_TRUE(fx.SettleAnimations());
     for (std::size_t k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(fx.NodeAt(k).GetFill(), 0.2f) << k;
     EXPECT_TRUE(fx.NodeAt(0).HoldsAppUser());
     EXPECT_TRUE(fx.NodeAt(0).optionalIdleFx->IsActiveSelf()) << "the user's node glows";
@@ -206,9 +95,7 @@ TEST(TimedTourneyBracketViews, AWonQualifierReplaysInTheGameFlowWithItsBannerAnd
     for (const bool inFlow : {true, false}) {
         SCOPED_TRACE(inFlow ? "in the game flow" : "out of the flow");
         TourneyScreen fx;
-        fx.archive().hasViewedEventHub = true;  // not the first opening
-        fx.tournament()->AttemptToStartNewTournamentGame();
-        fx.tourney.manager->OnTimedTourneyGameCompleted(true);
+        fx.PlayGames({true});
         if (!inFlow) fx.tournament()->isViewingCompletionOfEventThisSession = false;
         fx.Open(inFlow ? "Game Flow" : "Play Menu");
         auto* element = fx.Element();
@@ -227,7 +114,7 @@ TEST(TimedTourneyBracketViews, AWonQualifierReplaysInTheGameFlowWithItsBannerAnd
         }
         EXPECT_GT(highest, 0.2f) << "the advance grows from 1/5";
         EXPECT_LT(highest, 0.6f);
-        fx.SettleAnimations();
+        ASSERT_TRUE(fx.SettleAnimations());
         EXPECT_FLOAT_EQ(fx.NodeAt(0).GetFill(), 0.6f) << "waiting for the final";
         EXPECT_FLOAT_EQ(fx.NodeAt(1).GetFill(), 0.0f) << "the beaten rival drained";
         EXPECT_EQ(fx.Played("hubOnBannerQualifierWin"), inFlow) << "no banner in a replay";
@@ -244,16 +131,14 @@ TEST(TimedTourneyBracketViews,
      ALostQualifierPlaysTheFinalAmongTheOthersWithoutBannerOrDoublePoints) {
     TourneyScreen fx;
     fx.tourney.manager->doublePoints = true;
-    fx.archive().hasViewedEventHub = true;
-    fx.tournament()->AttemptToStartNewTournamentGame();
-    fx.tourney.manager->OnTimedTourneyGameCompleted(false);
+    fx.PlayGames({false});
     ASSERT_TRUE(fx.archive().IsTournamentLoser());
     fx.Open("Game Flow");
     EXPECT_EQ(fx.audio.played.front(), "hubOnImmediateQualifierLoss");
     EXPECT_EQ(std::count_if(fx.analytics.events.begin(), fx.analytics.events.end(),
                             [](const auto& e) { return e.name == "DailyTournamentComplete"; }),
               1);
-    fx.SettleAnimations();
+    ASSERT_TRUE(fx.SettleAnimations());
     EXPECT_FALSE(fx.Played("hubOnBannerQualifierWin"));
     EXPECT_FALSE(fx.Played("hubOnBannerFinalWin"));
     EXPECT_TRUE(fx.Played("hubOnPlayerFinalWin")) << "the final among the other teams";
@@ -274,14 +159,11 @@ TEST(TimedTourneyBracketViews,
 TEST(TimedTourneyBracketViews, AChampionSeesTheOthersHiddenAndTheirTeamOnThePodium) {
     TourneyScreen fx;
     fx.tourney.manager->doublePoints = true;
-    fx.archive().hasViewedEventHub = true;
-    fx.tournament()->AttemptToStartNewTournamentGame();
-    fx.tourney.manager->OnTimedTourneyGameCompleted(true);
-    fx.tourney.manager->OnTimedTourneyGameCompleted(true);
+    fx.PlayGames({true, true});
     ASSERT_TRUE(fx.archive().IsTournamentWinner());
     fx.Open("Game Flow");
     EXPECT_EQ(fx.audio.played.front(), "hubOnImmediateFinalWin");
-    fx.SettleAnimations();
+    ASSERT_TRUE(fx.SettleAnimations());
     for (const char* step : {"hubOnBannerFinalWin", "hubOnPlayerFinalWin", "hubOnPlayerFinalMoveUp",
                              "hubOnPlayerFinalReachNext", "hubDoubleLeaguesAnimation"})
         EXPECT_TRUE(fx.Played(step)) << step;
@@ -298,9 +180,7 @@ TEST(TimedTourneyBracketViews, AChampionSeesTheOthersHiddenAndTheirTeamOnThePodi
 
 TEST(TimedTourneyBracketViews, StoppingAChainCallsNoneOfItsLaterSteps) {
     TourneyScreen fx;
-    fx.archive().hasViewedEventHub = true;
-    fx.tournament()->AttemptToStartNewTournamentGame();
-    fx.tourney.manager->OnTimedTourneyGameCompleted(true);
+    fx.PlayGames({true});
     fx.Open("Game Flow");
     for (int i = 0; i < 400 && !fx.Played("hubOnPlayerQualifierMoveUp"); ++i) fx.Step();
     ASSERT_TRUE(fx.Played("hubOnPlayerQualifierMoveUp"));
@@ -322,7 +202,7 @@ TEST(TimedTourneyBracketViews, PlayStartsAGameAfterTheForfeitWarningAndCloseLeav
             start();
         };
     fx.Open();
-    fx.SettleAnimations();
+    ASSERT_TRUE(fx.SettleAnimations());
     fx.audio.played.clear();
     fx.Element()->playButton->onClick.Invoke();
     EXPECT_EQ(warnings, 1);
@@ -339,7 +219,7 @@ TEST(TimedTourneyBracketViews, PlayStartsAGameAfterTheForfeitWarningAndCloseLeav
     game.deal = &deal;
     game.inProgress = true;
     fx.Open();
-    fx.SettleAnimations();
+    ASSERT_TRUE(fx.SettleAnimations());
     EXPECT_EQ(fx.Element()->playButton->label->GetText(),
               KVT::Content::LocString(KVT::Content::LocKey::KVT::RESUME).Get());
     fx.audio.played.clear();
@@ -353,7 +233,7 @@ TEST(TimedTourneyBracketViews, PlayStartsAGameAfterTheForfeitWarningAndCloseLeav
     game.inProgress = false;
     game.deal = nullptr;
     fx.Open();
-    fx.SettleAnimations();
+    ASSERT_TRUE(fx.SettleAnimations());
     fx.audio.played.clear();
     fx.Element()->closeButton->onClick.Invoke();
     EXPECT_EQ(fx.audio.played, std::vector<std::string>{"hubXCloseButton"});
@@ -364,7 +244,7 @@ TEST(TimedTourneyBracketViews, PlayStartsAGameAfterTheForfeitWarningAndCloseLeav
 TEST(TimedTourneyBracketViews, TheCountdownIsRewrittenOncePerMinute) {
     TourneyScreen fx;
     fx.Open();
-    fx.SettleAnimations();
+    ASSERT_TRUE(fx.SettleAnimations());
     auto* timer = fx.Element()->timerLabel.Get();
     const std::string first = timer->GetText();
     EXPECT_FALSE(first.empty());
@@ -413,14 +293,11 @@ TEST(TimedTourneyBracketViews, OnATournamentTableTheVSViewNamesTheMatchAndItsTea
         game.deal = &deal;
         if (final) fx.tourney.manager->OnTimedTourneyGameCompleted(true);
         std::vector<std::string> calls;
-        TBXTimedTourneyVSView* shown = nullptr;
-        fx.tourney.manager->ShowVSBanner([&] {
-            calls.push_back("done");
-            shown = fx.world.FindComponent<TBXTimedTourneyVSView>(true);
-        });
-        // The test view has no animator: intro and outro end at once.
-        EXPECT_EQ(calls, std::vector<std::string>{"done"});
+        fx.tourney.manager->ShowVSBanner([&] { calls.push_back("done"); });
+        auto* shown = fx.world.FindComponent<TBXTimedTourneyVSView>(true);
         ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(calls.empty()) << "the intro plays first";
+        EXPECT_TRUE(fx.tourney.manager->IsAnyBannerVisible());
         EXPECT_EQ(shown->titleLabel->GetText(),
                   KVT::Content::LocString(final ? LocTBX::TBX_TTO_TOURNAMENT_FINAL
                                                 : LocTBX::TBX_TTO_TOURNAMENT_QUALIFIER)
@@ -429,8 +306,11 @@ TEST(TimedTourneyBracketViews, OnATournamentTableTheVSViewNamesTheMatchAndItsTea
         EXPECT_EQ(shown->finalOnlyObjects[0]->IsActiveSelf(), final);
         EXPECT_EQ(shown->qualifierOnlyObjects[0]->IsActiveSelf(), !final);
         EXPECT_EQ(fx.audio.played.back(), final ? "vsFinal" : "vsQualifier");
-        EXPECT_FALSE(fx.tourney.manager->IsAnyBannerVisible());
+        fx.Steps(19);
         if (!final) fx.Render("tournament_vs_qualifier");
+        fx.StepUntil([&] { return !calls.empty(); });
+        EXPECT_EQ(calls, std::vector<std::string>{"done"});
+        EXPECT_FALSE(fx.tourney.manager->IsAnyBannerVisible());
         fx.Steps(2);
         EXPECT_EQ(fx.world.FindComponent<TBXTimedTourneyVSView>(true), nullptr) << "destroyed";
     }

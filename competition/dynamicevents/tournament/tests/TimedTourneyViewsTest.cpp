@@ -16,7 +16,7 @@
 #include "competition/dynamicevents/tournament/TBXTimedTourneyStatsPopup.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyToast.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyTypes.h"
-#include "competition/dynamicevents/tournament/tests/TimedTourneyTestKind.h"
+#include "competition/dynamicevents/tournament/tests/TimedTourneyScreenFixture.h"
 #include "competition/services/TBXSuspendedGame.h"
 #include "content/localization/LocString.h"
 #include "engine/core/ObjectTemplate.h"
@@ -42,10 +42,6 @@
 
 namespace TBX::DynamicEvent::TimedTourney::Testing {
 namespace {
-
-DateTime Day(int d, int hour = 0) {
-    return DateTime(2026, 6, 10, 0, 0, 0).AddDays(d).AddHours(hour);
-}
 
 struct TourneyViews : ControlsTest::ControlsFixture {
     Engine::Text::FontLibrary fonts;
@@ -82,15 +78,7 @@ struct TourneyViews : ControlsTest::ControlsFixture {
         world.GetResources().Add("DynamicEventsTest/" + name, made);
         templates.push_back(made);
     }
-    void Render(const std::string& name) {
-        const char* dir = std::getenv("DYNAMIC_EVENTS_SHOTS");
-        if (!dir) return;
-        Engine::UI::Canvas::ForceUpdateCanvases(world);
-        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(frame);
-        renderer.Render(world, out);
-        frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
-    }
+    void Render(const std::string& name) { RenderShot(world, renderer, name); }
     // The message box on top of the view stack, when one is shown.
     KVT::UI::KVTMessageBoxElements* ShownBox() {
         std::vector<KVT::UI::KVTMessageBoxController*> boxes;
@@ -455,8 +443,9 @@ TEST(TimedTourneyPlayMenu, TheEntryFollowsTheFocusedTournamentAndOpensItsScreen)
     // This game's menu draws the tournament button without a secondary
     // label; a simple-style button would show the countdown in it.
     auto* button = fx.Button();
-    if (auto* label = button ? button->GetSecondaryLabel() : nullptr)
+    if (auto* label = button ? button->GetSecondaryLabel() : nullptr) {
         EXPECT_FALSE(label->GetObject().IsActiveSelf()) << "no countdown while it runs";
+    }
     fx.TmpButton()->onClick.Invoke();
     EXPECT_EQ(fx.calls, std::vector<std::string>{"dismiss"});
     EXPECT_EQ(fx.tourney.manager->screensOpened, std::vector<std::string>{"Play Menu"});

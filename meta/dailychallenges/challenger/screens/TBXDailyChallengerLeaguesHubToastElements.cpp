@@ -20,6 +20,25 @@ float Width(const Engine::Object* o) {
     auto* rect = o ? Engine::UI::RectTransform::Of(*o) : nullptr;
     return rect ? rect->Size().x : 0.0f;
 }
+
+// Leaves the clip standing on its last frame: the pose is written now and the
+// state keeps its end time with no speed, so nothing winds it back while the
+// rest of the toast plays.
+void HoldAtLastFrame(Engine::Anim::ClipAnimationComponent& animation,
+                     const std::shared_ptr<const Engine::Anim::AnimationClip>& clip) {
+    auto& player = animation.Player();
+    auto* state = player.FindState(clip->Name());
+    if (!state || state->clip != clip) {
+        player.AddClip(clip, clip->Name());
+        state = player.FindState(clip->Name());
+    }
+    if (!state) return;
+    state->time = state->Length();
+    state->speed = 0.0f;
+    state->weight = 1.0f;
+    state->enabled = true;
+    animation.Sample();
+}
 }  // namespace
 
 void TBXDailyChallengerLeaguesHubToastElements::DescribeFields(
@@ -69,10 +88,14 @@ void TBXDailyChallengerLeaguesHubToastElements::AnimateToastToMenu(Engine::Objec
         return;
     }
     clip->GetObject().SetActive(true);
-    auto tween = KVT::UI::KVTClipAnimationTweener::Create(clip, clip->Player().DefaultClip(), 0.0f,
-                                                          Easing::Linear, [self] {
-                                                              if (auto* e = self.Get()) e->Slide();
-                                                          });
+    auto played = clip->Player().DefaultClip();
+    auto tween = KVT::UI::KVTClipAnimationTweener::Create(
+        clip, played, 0.0f, Easing::Linear, [self, played] {
+            auto* e = self.Get();
+            if (!e) return;
+            if (auto* animation = e->toastAnimation.Get()) HoldAtLastFrame(*animation, played);
+            e->Slide();
+        });
     Hold(tween);
 }
 

@@ -31,6 +31,7 @@
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/shell/cardgame/TBXIDailyChallengerFeatureReveal.h"
 
 namespace KVT::UI {
 class KVTUIManagerBaseCore;
@@ -49,10 +50,11 @@ public:
 
 class TBXDailyChallengerFeatureRevealController
     : public KVT::UI::KVTMultiLayoutUI<TBXDailyChallengerFeatureRevealElements>,
-      public virtual KVT::UI::KVTIDimmableView {
+      public virtual KVT::UI::KVTIDimmableView,
+      public UI::TBXIDailyChallengerFeatureReveal {
 public:
     static void DescribeFields(Engine::FieldTable<TBXDailyChallengerFeatureRevealController>& t);
-    void InitButtonCallbacks(Action playNow, Action notNow);
+    void InitButtonCallbacks(Action playNow, Action notNow) override;
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return bgDim.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return true; }

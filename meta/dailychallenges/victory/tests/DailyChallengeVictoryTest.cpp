@@ -7,8 +7,10 @@
 
 #include "game/base/tests/recorders/RecordingAudioManager.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
+#include "game/results/RummyVictoryViews.h"
 #include "meta/dailychallenges/screens/tests/DailyChallengesScreensFixture.h"
 #include "meta/dailychallenges/victory/KVTCrownVictoryAnimationSequence.h"
+#include "meta/dailychallenges/victory/KVTDailyChallengeVictorySteps.h"
 #include "meta/dailychallenges/victory/KVTDailyChallengesVictoryTypes.h"
 #include "meta/dailychallenges/victory/KVTTrophyVictoryAnimationSequence.h"
 
@@ -18,6 +20,7 @@ namespace {
 using KVT::Assets::CrownImages;
 using KVT::DailyChallenges::KVTCrownVictoryAnimationSequence;
 using KVT::DailyChallenges::KVTDailyChallengeVictoryAnimation;
+using KVT::DailyChallenges::KVTDailyChallengeVictorySteps;
 using KVT::DailyChallenges::KVTTrophyMonthView;
 using KVT::DailyChallenges::KVTTrophyVictoryAnimationSequence;
 
@@ -153,6 +156,40 @@ TEST_F(DailyChallengeVictoryTest, TheIconViewsSwapAndTheCalendarSwallowsTheBackK
     EXPECT_EQ(scale.x, 0.0f);
     EXPECT_EQ(scale.z, 1.0f);
     EXPECT_TRUE(view->calendarController->HandleBackButtonPressed());
+}
+
+// The game's victory views make the real crown and trophy steps once the
+// daily challenges hand over their steps maker; both play over one view.
+TEST_F(DailyChallengeVictoryTest, TheVictoryViewsMakeTheCrownAndTrophyStepsOverOneView) {
+    Rummy::Results::RummyVictoryViews views(*ui, world);
+    SetNow(DateTime(2024, 4, 30, 12, 0, 0));
+    serverTime.now = now;
+    Solve(2024, 4, 1, 30);
+    auto deal = Deal(DateTime(2024, 4, 30));
+    EXPECT_EQ(views.MakeCrown(deal), nullptr) << "no daily challenges, no step";
+    EXPECT_EQ(views.MakeTrophy(deal), nullptr);
+    auto owned = std::make_unique<KVTDailyChallengeVictorySteps>(*ui, world);
+    KVTDailyChallengeVictorySteps* steps = owned.get();
+    views.SetDailyChallengeSteps(std::move(owned));
+    EXPECT_EQ(steps->victoryView(), nullptr) << "made on first use";
+    auto crown = views.MakeCrown(deal);
+    ASSERT_NE(dynamic_cast<KVTCrownVictoryAnimationSequence*>(crown.get()), nullptr);
+    KVTDailyChallengeVictoryAnimation* made = steps->victoryView();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, view) << "the steps' own view, not the fixture's";
+    auto trophy = views.MakeTrophy(deal);
+    ASSERT_NE(dynamic_cast<KVTTrophyVictoryAnimationSequence*>(trophy.get()), nullptr);
+    EXPECT_EQ(steps->victoryView(), made) << "one view for both steps";
+    views.HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+    bool crowned = false, trophied = false;
+    crown->StartSequence([&] { crowned = true; });
+    RunUntil(crowned);
+    EXPECT_TRUE(crowned);
+    trophy->StartSequence([&] { trophied = true; });
+    EXPECT_EQ(made->subheaderLabel->GetText(), "Gold trophy");
+    RunUntil(trophied);
+    EXPECT_TRUE(trophied);
+    EXPECT_FALSE(made->GetObject().IsActiveSelf());
 }
 
 }  // namespace

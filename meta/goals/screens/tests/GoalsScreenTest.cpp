@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/localization/KVTLocalization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Texture.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "meta/goals/KVTGoalsManager.h"
+#include "meta/goals/screens/KVTAchievementsTutorialElements.h"
 #include "meta/goals/screens/KVTGoalsController.h"
 #include "meta/goals/screens/KVTGoalsScreensTypes.h"
 #include "meta/goals/screens/KVTGoalsTutorialController.h"
@@ -42,6 +44,35 @@ TEST(GoalsScreen, TheCountdownReadsHoursMinutesAndSeconds) {
         std::string text = "Left ";
         KVTGoalsController::AppendTimeLeft(c.seconds, text);
         EXPECT_EQ(text, c.text);
+    }
+}
+
+// The premium card's look: its title on both faces, and the gem icons or
+// the goal numbers as the game says.
+TEST(GoalsScreen, ThePremiumCardShowsItsTitleAndTheIconsOrTheNumbersAsTheGameSays) {
+    ShellTest::ShellFixture fx;
+    const std::string title =
+        KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::KVT::PREMIUM_GOAL);
+    for (bool icons : {true, false}) {
+        Engine::Object& card = fx.world.CreateObject("Card", *fx.canvasObject);
+        card.Add<Engine::UI::RectTransform>();
+        auto& view = card.Add<KVTGoalView>();
+        for (auto* slot :
+             {&view.textPremiumHeaderTitleIncomplete, &view.textPremiumHeaderTitleComplete}) {
+            Engine::Object& o = fx.world.CreateObject("Title", card);
+            o.Add<Engine::UI::RectTransform>();
+            *slot = &o.Add<Engine::UI::Label>();
+        }
+        Engine::Object& icon = fx.world.CreateObject("Icon", card);
+        Engine::Object& number = fx.world.CreateObject("Number", card);
+        view.premiumIcons = {&icon};
+        view.goalNumberLabels = {&number};
+        view.showPremiumGemIcons = icons;
+        view.UpdatePremiumVisuals();
+        EXPECT_EQ(view.textPremiumHeaderTitleIncomplete->GetText(), title);
+        EXPECT_EQ(view.textPremiumHeaderTitleComplete->GetText(), title);
+        EXPECT_EQ(icon.IsActiveSelf(), icons);
+        EXPECT_EQ(number.IsActiveSelf(), !icons);
     }
 }
 
@@ -208,6 +239,13 @@ TEST(GoalsScreen, ACardShowsItsGoalAndAFullBarForProgressBeyondItsTarget) {
     // Setting a cell to the state it shows starts nothing.
     fx.Shown().SetGoalChecked(0, false, true);
     EXPECT_TRUE(fx.Shown().checkFadeTweeners.empty());
+    // Inline icons in goal texts: every card's two descriptions take the asset.
+    fx.screen->SetTMPSpriteAssetForDescText("GoalIcons");
+    for (const auto& view : fx.Shown().goalViews) {
+        ASSERT_NE(view.Get(), nullptr);
+        EXPECT_EQ(view->textDescription->SpriteAsset(), "GoalIcons");
+        EXPECT_EQ(view->textDescriptionComplete->SpriteAsset(), "GoalIcons");
+    }
 }
 
 // Drawn offscreen after the first goal's XP has flown: the first summary
@@ -288,6 +326,26 @@ TEST(GoalsTutorial, LoopsTheSampleGoalUntilClosed) {
     popup->OnCloseButtonPressed();
     fx.Settle();
     fx.Step();
+    EXPECT_EQ(done, 1);
+}
+
+// The achievements tutorial from a directory that names its template: its
+// layouts are the achievements tutorial's own elements, and showing it
+// records that it was seen.
+TEST(GoalsTutorial, TheAchievementsTutorialShowsOnItsOwnLayoutsAndIsRecorded) {
+    GoalsScreenFixture fx(
+        R"({"entries": {"goalsAchievementsTutorialPopupPath": "goals/KVTAchievementsTutorial"}})");
+    ASSERT_FALSE(fx.goals->hasEverShownGoalsAchievementsTutorial);
+    int done = 0;
+    fx.shell->ShowGoalsAchievementsTutorialPopup([&] { ++done; });
+    auto* popup = dynamic_cast<KVTAchievementsTutorialController*>(fx.shell->GetTopDisplayedView());
+    ASSERT_NE(popup, nullptr);
+    fx.Settle();
+    EXPECT_TRUE(fx.goals->hasEverShownGoalsAchievementsTutorial);
+    EXPECT_NE(dynamic_cast<KVTAchievementsTutorialElements*>(popup->currentlyDisplayedElement),
+              nullptr);
+    popup->OnCloseButtonPressed();
+    fx.Settle();
     EXPECT_EQ(done, 1);
 }
 

@@ -1,12 +1,17 @@
 // The daily challenger's screens on their real templates with a test
 // challenger: the challenger calendar's opponent states, the result popups'
-// once-only buttons and the reveal widget.
+// once-only buttons and the reveal widget; the leagues-hub toast on a small
+// object tree of its own (this game ships no toast template).
 #include <gtest/gtest.h>
 
 #include "competition/leagues/TBXLeaguesParticipantDefinition.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/base/tests/recorders/RecordingAudioManager.h"
 #include "meta/dailychallenges/challenger/TBXDailyChallengerManager.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerController.h"
+#include "meta/dailychallenges/challenger/screens/TBXDailyChallengerLeaguesHubToastElements.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerPopups.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerScreensTypes.h"
 #include "meta/dailychallenges/screens/tests/DailyChallengesScreensFixture.h"
@@ -137,6 +142,116 @@ TEST_F(DailyChallengerScreensTest, EachResultButtonAnswersOnce) {
     win->PlayStampAnimation([&] { ++stamped; });
     Steps(5);
     EXPECT_EQ(stamped, static_cast<int>(win->GetInstancedLayouts().size()));
+}
+
+// The reveal popup on its template: both buttons of the displayed layout
+// answer what they were bound to, rebinding drops the earlier actions, and
+// the back key is taken without effect.
+TEST_F(DailyChallengerScreensTest, TheRevealPopupBindsItsTwoButtons) {
+    auto* popup = Open<TBX::DailyChallenges::TBXDailyChallengerFeatureRevealController>(
+        "dailychallenges/TBXDailyChallengerFeatureReveal");
+    ASSERT_NE(popup, nullptr);
+    int play = 0, later = 0, stale = 0;
+    popup->InitButtonCallbacks([&] { ++stale; }, [&] { ++stale; });
+    popup->InitButtonCallbacks([&] { ++play; }, [&] { ++later; });
+    auto* e = popup->currentlyDisplayedElement;
+    ASSERT_NE(e, nullptr);
+    e->playNowButton->onClick.Invoke();
+    e->notNowButton->onClick.Invoke();
+    EXPECT_EQ(play, 1);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(stale, 0);
+    EXPECT_TRUE(popup->HandleBackButtonPressed());
+    EXPECT_FALSE(popup->onlyDimTablet());
+    EXPECT_TRUE(popup->clickingDimmerDismissesView());
+    Render("challenger_feature_reveal");
+}
+
+// The toast's parts: its clip raises the container from y 0 to 40 in half a
+// second; the mask is 200 wide; the menu button stands at (300, 500).
+class ToastTest : public DailyChallengerScreensTest {
+protected:
+    using Toast = TBX::DailyChallenges::TBXDailyChallengerLeaguesHubToastElements;
+    ToastTest() {
+        Engine::Object& root = world.CreateObject("Toast", *canvasObject);
+        toast = &root.Add<Toast>();
+        Engine::Object& container = Part("container", root);
+        container.Add<Engine::UI::CanvasGroup>();
+        auto clip = std::make_shared<Engine::Anim::AnimationClip>("toast_in");
+        clip->AddTrack("", Engine::Anim::AnimProperty::LocalPosition,
+                       {Line(0, 0), Line(0, 40), Line(0, 0)});
+        auto& animation = container.Add<Engine::Anim::ClipAnimationComponent>();
+        animation.playAutomatically = false;
+        animation.Player().SetDefaultClip(clip);
+        container.SetActive(false);
+        Engine::Object& mask = Part("mask", container);
+        Engine::UI::RectTransform::Of(mask)->SetSizeDelta({200, 50});
+        toast->maskContainer = &mask;
+        toast->textBar = &Part("bar", mask);
+        toast->checkCircle = &Part("circle", mask);
+        toast->checkImageTransform = &Part("check", *toast->checkCircle);
+        toast->toastContainer = &container;
+        toast->toastAnimation = &animation;
+        menu = &Part("menu", *canvasObject);
+        menu->GetTransform().SetPosition({300, 500, 0});
+        toast->isLeaguesHubShown = [this] { return hubShown; };
+    }
+    static Engine::Anim::AnimationCurve Line(float from, float to) {
+        return Engine::Anim::AnimationCurve::Linear(0.0f, from, 0.5f, to);
+    }
+    Engine::Object& Part(const char* name, Engine::Object& parent) {
+        Engine::Object& o = world.CreateObject(name, parent);
+        o.Add<Engine::UI::RectTransform>();
+        return o;
+    }
+    Engine::Object& Container() const { return *toast->toastContainer.Get(); }
+    float Alpha() const { return Container().Find<Engine::UI::CanvasGroup>()->Alpha(); }
+    Toast* toast = nullptr;
+    Engine::Object* menu = nullptr;
+    bool hubShown = true;
+};
+
+TEST_F(ToastTest, TheClipHoldsItsLastFrameThenTheToastSlidesBouncesAndFliesToTheMenu) {
+    toast->AnimateToastToMenu(menu);
+    EXPECT_TRUE(Container().IsActiveSelf()) << "the clip's object shows when it starts";
+    Steps(12);  // past the half-second clip
+    EXPECT_FLOAT_EQ(Container().GetTransform().LocalPosition().y, 40.0f);
+    Steps(40);  // two seconds into the pause: the clip stays on its last frame
+    EXPECT_FLOAT_EQ(Container().GetTransform().LocalPosition().y, 40.0f);
+    EXPECT_FLOAT_EQ(toast->maskContainer->GetTransform().LocalPosition().x, 0.0f);
+    Steps(30);  // the slide has ended
+    EXPECT_FLOAT_EQ(toast->maskContainer->GetTransform().LocalPosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(toast->checkCircle->GetTransform().LocalPosition().x, 200.0f);
+    EXPECT_FLOAT_EQ(toast->textBar->GetTransform().LocalPosition().x, -200.0f);
+    Steps(30);  // bounce, flight and fade
+    EXPECT_EQ(audio.played, std::vector<std::string>{"newGoalsFlyUp"});
+    const Engine::Vector3 at = Container().GetTransform().Position();
+    EXPECT_NEAR(at.x, 300.0f, 0.01f);
+    const float halfHeight =
+        Engine::UI::RectTransform::Of(*menu)->Size().y * menu->GetTransform().LossyScale().y / 2;
+    ASSERT_GT(halfHeight, 0.0f);
+    EXPECT_NEAR(at.y, 500.0f + halfHeight, 0.01f) << "raised by half the button's height";
+    EXPECT_FLOAT_EQ(Alpha(), 0.0f);
+    EXPECT_EQ(dc.lastSeenLeaguesHubToastDate.Date(), now.Date());
+    EXPECT_FLOAT_EQ(toast->checkImageTransform->GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(ToastTest, LeavingTheHubDuringThePauseStopsTheToastAtItsNextStep) {
+    toast->AnimateToastToMenu(menu);
+    Steps(30);
+    hubShown = false;
+    Steps(100);
+    EXPECT_FLOAT_EQ(toast->maskContainer->GetTransform().LocalPosition().x, 100.0f)
+        << "the slide under way ends";
+    EXPECT_FLOAT_EQ(toast->checkImageTransform->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_TRUE(audio.played.empty()) << "no flight";
+    EXPECT_EQ(dc.lastSeenLeaguesHubToastDate, DateTime::MinValue());
+    // Back on the hub, a cancel cleans up and stops the clip.
+    hubShown = true;
+    toast->CancelAnimation();
+    EXPECT_FALSE(toast->toastAnimating);
+    EXPECT_FLOAT_EQ(Alpha(), 0.0f);
+    EXPECT_FALSE(toast->toastAnimation->Player().IsPlaying());
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#pragma once
+// A crown race registered with a test collection, on a trusted test clock,
+// with a seeded random source and popups that record what they were asked.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionManager.h"
+#include "competition/dynamicevents/tests/DynamicEventTestKind.h"
+#include "foundations/util/KVTRandom.h"
+
+namespace TBX::DynamicEvent::PodiumCompetition::Testing {
+
+using DynamicEvent::Testing::DynamicEventWorld;
+using KVT::System::DateTime;
+
+// Monday 15 June 2026 plus d days, at the hour: races run from Monday 00:00
+// to Sunday 00:00.
+inline DateTime Day(int d, int hour = 0, int minute = 0) {
+    return DateTime(2026, 6, 15, 0, 0, 0).AddDays(d).AddHours(hour).AddMinutes(minute);
+}
+
+class TestRace : public TBXPodiumCompetitionEventInstance {
+public:
+    using TBXPodiumCompetitionEventInstance::TBXPodiumCompetitionEventInstance;
+    std::vector<std::string>* shown = nullptr;
+    bool canShow = true;
+    std::function<void()> lastButton;
+    std::function<void()> lastTryLater;
+
+protected:
+    bool PresentStartPopup(bool showTryLater, std::function<void()> onLetsGo,
+                           std::function<void()> onTryLater, std::string& name) override {
+        if (!canShow) return false;
+        if (shown) shown->push_back(showTryLater ? "start+later" : "start");
+        lastButton = std::move(onLetsGo);
+        lastTryLater = std::move(onTryLater);
+        name = "CTCStartPopup";
+        return true;
+    }
+    bool PresentEndPopup(const std::shared_ptr<Rewards::TBXAvatarTrophyReward>& reward,
+                         std::int32_t placement, std::function<void()> onButton,
+                         std::string& name) override {
+        if (!canShow) return false;
+        if (shown) shown->push_back((reward ? "won:" : "lost:") + std::to_string(placement));
+        lastButton = std::move(onButton);
+        name = reward ? "CTCEndWinPopup" : "CTCEndLossPopup";
+        return true;
+    }
+};
+
+class TestCrownManager : public TBXPodiumCompetitionManager {
+public:
+    using TBXPodiumCompetitionManager::TBXPodiumCompetitionManager;
+    std::vector<std::string> shown;
+    bool popupsShow = true;
+    std::shared_ptr<TBXPodiumCompetitionEventInstance> CreateRunner(const std::string&) override {
+        auto race = std::make_shared<TestRace>(this, GetPodiumEventDefinition(), &schedule());
+        race->shown = &shown;
+        race->canShow = popupsShow;
+        return race;
+    }
+    TestRace* active() const { return static_cast<TestRace*>(activeEventOfKind().get()); }
+    TestRace* finished() const { return static_cast<TestRace*>(finishedEventOfKind().get()); }
+};
+
+inline std::shared_ptr<TBXPodiumCompetitionScheduleDefinition> MakeCrownSchedule() {
+    auto schedule = std::make_shared<TBXPodiumCompetitionScheduleDefinition>();
+    schedule->schedule.startDay = KVT::System::DayOfWeek::Monday;
+    schedule->schedule.endDay = KVT::System::DayOfWeek::Sunday;
+    schedule->eventDefinition = std::make_shared<TBXPodiumCompetitionEventDefinition>();
+    schedule->eventDefinition->eventId = "crowns";
+    return schedule;
+}
+
+struct CrownRaceWorld {
+    DynamicEventWorld events;
+    KVT::Common::KVTRandom random{61};
+    std::shared_ptr<TestCrownManager> manager =
+        std::make_shared<TestCrownManager>(MakeCrownSchedule());
+
+    CrownRaceWorld() {
+        manager->gameAccess.random = &random;
+        events.collection.Register(manager);
+    }
+    void At(DateTime now) {
+        events.serverTime.now = now;
+        events.collection.DoUpdate(KVT::Common::KVTTimeVals::ONE);
+    }
+};
+
+}  // namespace TBX::DynamicEvent::PodiumCompetition::Testing

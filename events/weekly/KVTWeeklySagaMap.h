@@ -1,0 +1,60 @@
+#pragma once
+// What the weekly events manager hands to and asks of the saga map that
+// draws an event's path: the map's configuration data and the world-space
+// controller's operations. The map feature implements the controller.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "foundations/core/KVTISaveable.h"
+#include "foundations/core/KVTTimeVals.h"
+#include "foundations/time/DateTime.h"
+
+namespace KVT::Events {
+
+class KVTWeeklyEventDefinition;
+class KVTWeeklyEventResources;
+
+// Levels where no blocker may stand, both ends included.
+struct KVTBlockerExcludeRange {
+    std::int32_t startLevel = 0;
+    std::int32_t endLevel = 0;
+    bool operator==(const KVTBlockerExcludeRange&) const = default;
+};
+
+// The map definitions' values the manager reads.
+struct KVTSagaMapDefinitions {
+    std::int32_t blockerLevelDistance = -1;
+    std::vector<KVTBlockerExcludeRange> blockerExcludeRanges;
+};
+
+struct KVTSagaMapWeeklyEventsConfigData {
+    std::int32_t totalLevels = 0;
+    std::vector<std::int32_t> badgeLevels;
+    std::vector<std::int32_t> decorationLevels;
+    std::shared_ptr<const KVTSagaMapDefinitions> mapDefinitions;
+    std::shared_ptr<const KVTWeeklyEventDefinition> eventDefinition;
+    std::shared_ptr<KVTWeeklyEventResources> eventResources;
+};
+
+class KVTIWeeklySagaMapController : public Common::KVTISaveable {
+public:
+    virtual void Configure(std::int32_t highestUnlockedLevel,
+                           const KVTSagaMapWeeklyEventsConfigData& configData,
+                           std::function<void(std::int32_t)> onNodeClicked) = 0;
+    // New data at a refresh, with the current level; the scroll view
+    // refreshes its themed visuals.
+    virtual void SetConfigData(const KVTSagaMapWeeklyEventsConfigData& configData,
+                               std::int32_t currentLevel) = 0;
+    virtual void OnDealCompleted(std::int32_t nextLevel, System::DateTime nextUnblockTime) = 0;
+    virtual bool IsLevelBlocked(std::int32_t level) const = 0;
+    // The level that holds the blocker; negative for none.
+    virtual std::int32_t GetBlockerLevel() const = 0;
+    virtual void PlayUnblockAnimation(std::function<void()> onComplete) = 0;
+    virtual void TransitionFromLastLevelToCurrentLevel(std::function<void()> onComplete) = 0;
+    virtual void SubscribeBlockerStateChanged(std::function<void()> handler) = 0;
+    virtual void DoUpdate(Common::KVTTimeVals timeVals) = 0;
+};
+
+}  // namespace KVT::Events
