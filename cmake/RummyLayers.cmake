@@ -58,7 +58,7 @@ rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leag
             competition_leagues_screens)
 rummy_layer(rummy meta_puzzles_screens)
 rummy_layer(rummy services_notifications_rummy services_remoteconfig_rummy services_support_rummy)
-rummy_layer(rummy competition_dynamicevents_tournament online_protocol)
+rummy_layer(rummy competition_dynamicevents_tournament online_protocol online_rulesets)
 rummy_layer(rummy competition_dynamicevents_crownrace competition_ghostmatches)
 rummy_layer(card_game competition_timedevents)
 rummy_layer(app app)
