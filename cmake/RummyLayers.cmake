@@ -35,7 +35,7 @@ rummy_layer(framework game_base_data game_base ui_framework ui_controls content_
             services_adcontrol)
 rummy_layer(framework services_rest services_privacy services_remoteconfig_dlc services_support meta_photos
             services_cloud events_winningdeals events_framework events_hub)
-rummy_layer(framework meta_puzzles meta_minigames)
+rummy_layer(framework meta_puzzles meta_minigames events_royalgarden)
 rummy_layer(card_game competition online content_assets_cardgame content_localization)
 rummy_layer(card_game meta_goals meta_achievements meta_goals_screens meta_dailychallenges meta_dailychallenges_screens
             meta_dailychallenges_challenger)
@@ -57,5 +57,6 @@ rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leag
             competition_leagues_screens)
 rummy_layer(rummy services_notifications_rummy services_remoteconfig_rummy services_support_rummy)
 rummy_layer(rummy competition_dynamicevents_tournament online_protocol online_rulesets)
-rummy_layer(rummy competition_dynamicevents_crownrace)
+rummy_layer(rummy competition_dynamicevents_crownrace competition_ghostmatches)
+rummy_layer(card_game competition_timedevents)
 rummy_layer(app app)

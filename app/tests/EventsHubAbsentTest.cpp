@@ -8,13 +8,16 @@
 
 #include "app/tests/GameManagerFixture.h"
 #include "events/hub/KVTEventsHubManager.h"
+#include "events/royalgarden/KVTRoyalGardenEventsManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
+#include "game/base/services/KVTIRoyalGardenEventsManager.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
+#include "meta/minigames/KVTMiniGameManager.h"
 
 namespace {
 
@@ -40,18 +43,39 @@ TEST_F(EventsHubAbsentTest, AStartedAndSavedGameHasNoHubNoKindAndNoEventKey) {
         &storage.GetAndReloadStorageReader(folder.string()));
     ASSERT_NE(saved, nullptr);
     EXPECT_FALSE(saved->GetDictionary().Empty());
-    constexpr std::string_view kEventKeys[] = {
-        "suppressFeaturesDate",      "eventSuppressInstallDate",
-        "hasEventEverBeenAttempted", "TravelEvents",
-        "TravelSouvenirEvents",      "HolidayEvents",
-        "BrainTrainingEvents",       "PuzzleEvents",
-        "RoyalGardensEvents"};
+    constexpr std::string_view kEventKeys[] = {"suppressFeaturesDate",
+                                               "eventSuppressInstallDate",
+                                               "hasEventEverBeenAttempted",
+                                               "TravelEvents",
+                                               "TravelSouvenirEvents",
+                                               "HolidayEvents",
+                                               "BrainTrainingEvents",
+                                               "PuzzleEvents",
+                                               "RoyalGardensEvents",
+                                               "RoyalGardenEnabled",
+                                               "RoyalGardensLatestDateTimeEver",
+                                               "SeenRoyalGardenNewFeaturePopup"};
     for (const auto& entry : saved->GetDictionary())
         for (std::string_view key : kEventKeys) EXPECT_NE(entry.key.rfind(key, 0), 0u) << entry.key;
     for (const auto& event : analytics.events) {
         EXPECT_NE(event.name, "EventHubShown");
         EXPECT_NE(event.name, "ClickedEventHubInGame");
     }
+}
+
+// The royal garden runs only where a scene holds its kind and a mini-game
+// manager; the app places neither, so the UI manager's garden questions say
+// no and a restore of past gardens finds no owner.
+TEST_F(EventsHubAbsentTest, TheRoyalGardenHooksAnswerAbsent) {
+    for (int i = 0; i < 5; ++i) manager->Frame(0.016f);
+    EXPECT_FALSE(KVT::Events::RoyalGarden::KVTRoyalGardenEventsManager::IsFeatureAvailable());
+    EXPECT_FALSE(KVT::Common::KVTIRoyalGardenEventsManager::IsFeatureAvailable());
+    EXPECT_EQ(KVT::MiniGames::KVTMiniGameManager::instance(), nullptr);
+    // What the UI manager's garden questions return.
+    EXPECT_FALSE(KVT::Common::KVTIRoyalGardenEventsManager::IsActive());
+    EXPECT_FALSE(KVT::Common::KVTIRoyalGardenEventsManager::ShowsOnResultsScreen());
+    EXPECT_FALSE(manager->AttemptMultiRestore({{"royalGarden", "3"}}));
+    for (const auto& event : analytics.events) EXPECT_NE(event.name, "ViewedRoyalGardenScreen");
 }
 
 }  // namespace

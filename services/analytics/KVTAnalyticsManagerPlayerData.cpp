@@ -14,8 +14,8 @@
 #include "game/base/services/KVTIAuthenticationManager.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
-#include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
@@ -101,7 +101,7 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
         facts.progressionPlayerData(progression);
         data.SetAll(progression);
     }
-    if (auto* timedEvents = Common::KVTTimedEventLibraryManager::instance()) {
+    if (auto* timedEvents = Common::KVTITimedEventLibraryManager::instance()) {
         Common::KVTPlayerData entries;
         timedEvents->PopulatePlayerData(entries);
         data.SetAll(entries);

@@ -19,7 +19,9 @@ KVTRESTResponse KVTRESTResponse::FromTransfer(const Engine::Net::HttpResponse& t
     if (transfer.result == HttpResult::Completed && transfer.status < 400) {
         r.responseStatus = KVTResponseStatus::Completed;
     } else {
-        r.responseStatus = KVTResponseStatus::Error;
+        // A time-out keeps its own status: callers retry sooner after one.
+        r.responseStatus = transfer.result == HttpResult::TimedOut ? KVTResponseStatus::TimedOut
+                                                                   : KVTResponseStatus::Error;
         r.errorMessage = transfer.result == HttpResult::Completed
                              ? "HTTP/1.1 " + std::to_string(transfer.status)
                              : transfer.error;

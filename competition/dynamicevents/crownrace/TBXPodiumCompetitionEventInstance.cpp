@@ -211,10 +211,18 @@ TBXPodiumCompetitionEventInstance::GiveEventRewardIfQualified(DateTime finishTim
     if (!trophy) return nullptr;
 
     const DateTime expiry = GetRewardExpiry(finishTime);
-    if (auto* rewards = Rewards::TBXUnlockableRewardsManager::instance())
-        rewards->UnlockReward(*trophy, expiry);
-    else
+    // A trophy the player does not get is no reward: the loss popup follows.
+    auto* rewards = Rewards::TBXUnlockableRewardsManager::instance();
+    if (!rewards) {
         KVTLogger::LogErrorFormatAsException("Game does not support unlockable rewards");
+        return nullptr;
+    }
+    rewards->UnlockReward(*trophy, expiry);
+    if (!rewards->IsRewardUnlocked(*trophy)) {
+        KVTLogger::LogErrorFormat("The crown race's trophy {0} could not be unlocked",
+                                  trophy->rewardKey());
+        return nullptr;
+    }
     return trophy;
 }
 

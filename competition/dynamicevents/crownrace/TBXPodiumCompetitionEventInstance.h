@@ -61,7 +61,7 @@ public:
                               std::function<void()> onTryLater);
     // The trophy of the player's placement, unlocked until the earliest of its
     // life, another active race's expiry and the next race's end; none
-    // without a rewarded placement.
+    // without a rewarded placement or when it could not be unlocked.
     std::shared_ptr<Rewards::TBXAvatarTrophyReward> GiveEventRewardIfQualified(
         KVT::System::DateTime finishTime);
     // The earliest of the trophy's life after the finish, another active

@@ -43,11 +43,11 @@
 #include "game/base/services/KVTGameWonExpResult.h"
 #include "game/base/services/KVTGameWonFeatureResults.h"
 #include "game/base/services/KVTIGameLogicBase.h"
+#include "game/base/services/KVTIMultiplayerGhostMatchReplayer.h"
+#include "game/base/services/KVTIMultiplayerManager.h"
 #include "game/base/services/KVTIWinningAnimationCollection.h"
 #include "game/base/services/KVTLocalLeaderboardResult.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
-#include "game/base/services/KVTMultiplayerGhostMatchReplayer.h"
-#include "game/base/services/KVTMultiplayerManager.h"
 #include "game/base/services/KVTPlayerData.h"
 #include "game/base/services/KVTResultButtonConfig.h"
 #include "game/base/winning/KVTWinningSequenceQueue.h"
@@ -695,7 +695,7 @@ public:
 
     std::unique_ptr<KVTDealReplayer> replayer;
     // The ghost-match replayer while a multiplayer match is played.
-    std::unique_ptr<KVTMultiplayerGhostMatchReplayer> multiplayerReplayer;
+    std::unique_ptr<KVTIMultiplayerGhostMatchReplayer> multiplayerReplayer;
     bool animateDealNextUpdate = false;
     bool cardsWaitingToAnimate = false;
     bool delayResumeDeal = false;

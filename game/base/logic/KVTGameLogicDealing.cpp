@@ -24,10 +24,10 @@
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTISponsoredAdManager.h"
+#include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
-#include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -65,7 +65,7 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
     }
     if (auto* state = logicStateBase()) CheckForLostGame(*state, isReplay);
     if (auto* current = currDealBase()) analyticsComparisonDealType = current->type;
-    if (auto* timed = KVTTimedEventLibraryManager::instance())
+    if (auto* timed = KVTITimedEventLibraryManager::instance())
         timed->UpdateActiveEventStatusIfNeeded();
 
     PrepareGameLogicForNewDeal(deal, isReplay);

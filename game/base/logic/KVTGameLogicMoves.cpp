@@ -12,9 +12,9 @@
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIMultiplayerGhostMatchReplayer.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
-#include "game/base/services/KVTMultiplayerGhostMatchReplayer.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
@@ -363,9 +363,10 @@ void KVTGameLogic::StartAutoComplete() {
 }
 
 void KVTGameLogic::AdvanceAutoComplete() {
-    const bool matchOver = IsPlayingMultiplayerMatch() &&
-                           multiplayerReplayer->matchState() !=
-                               KVTMultiplayerGhostMatchReplayer::MatchState::PlayingMatch;
+    const bool matchOver =
+        IsPlayingMultiplayerMatch() &&
+        multiplayerReplayer->matchState() !=
+            KVTIMultiplayerGhostMatchReplayer::MultiplayerMatchState::PlayingMatch;
     if (HasGameBeenWon() || matchOver) StopAutoComplete();
 }
 

@@ -8,9 +8,9 @@
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIEventDealManager.h"
+#include "game/base/services/KVTIMultiplayerManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
-#include "game/base/services/KVTMultiplayerManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
@@ -140,7 +140,7 @@ bool KVTGameLogic::DealMatchesDescription(const KVTDealBase& deal,
 }
 
 void KVTGameLogic::RequestMultiplayerMatch() {
-    auto* manager = KVTMultiplayerManager::instance();
+    auto* manager = KVTIMultiplayerManager::instance();
     if (manager == nullptr) {
         KVTLogger::LogError("Requesting a multiplayer match with a NULL manager");
         return;
@@ -167,7 +167,7 @@ void KVTGameLogic::OnMultiplayerMatchEnded() {
 
 void KVTGameLogic::OnMultiplayerEnded() {
     multiplayerReplayer.reset();
-    if (auto* manager = KVTMultiplayerManager::instance()) manager->ClearCachedMatches();
+    if (auto* manager = KVTIMultiplayerManager::instance()) manager->ClearCachedMatches();
     if (auto* ads = KVTIAdManager::instance(); ads && ads->AreAdsEnabled())
         ads->DisplayAd({}, {}, {});
 }

@@ -17,13 +17,13 @@
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
+#include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTResultIcons.h"
 #include "game/base/services/KVTResultsView.h"
 #include "game/base/services/KVTStatisticsBase.h"
-#include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "game/base/services/LeaderboardImages.h"
@@ -299,8 +299,8 @@ bool KVTGameLogic::ShowAfterGamePrompts() {
             return true;
         if (puzzle->AttemptToShowEndOfContentPrompt()) return true;
     }
-    if (auto* timed = KVTTimedEventLibraryManager::instance();
-        timed && timed->AttemptToShowAfterGamePrompts())
+    if (auto* timed = KVTITimedEventLibraryManager::instance();
+        timed && timed->ShowAfterGamePrompts())
         return true;
     if (daily && daily->AttemptToShowInGameReminder()) return true;
     if (gm && gm->AttemptToShowGetXPopup()) return true;
@@ -372,7 +372,7 @@ bool KVTGameLogic::ShowPromptForDeal(bool) {
     if (auto* daily = KVTIDailyChallengesManager::instance();
         daily && deal && daily->AttemptToShowStuckPromptOnDeal(*deal))
         return true;
-    if (auto* timed = KVTTimedEventLibraryManager::instance(); timed && timed->ShowPromptForDeal())
+    if (auto* timed = KVTITimedEventLibraryManager::instance(); timed && timed->ShowPromptForDeal())
         return true;
     return gm && gm->AttemptToShowCrossPromoRewardPopups();
 }

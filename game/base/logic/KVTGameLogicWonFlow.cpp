@@ -19,11 +19,11 @@
 #include "game/base/services/KVTIPlayableWinningDealsManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
+#include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWinningDealsManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
-#include "game/base/services/KVTTimedEventLibraryManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
@@ -280,7 +280,7 @@ void KVTGameLogic::OnGameWon() {
     StopAutoComplete();
     HandleUIForGameWon(deal, result, dailyChallengeResults);
     if (auto* winning = KVTIPlayableWinningDealsManager::instance()) winning->FillCache();
-    if (auto* timed = KVTTimedEventLibraryManager::instance()) timed->OnGameWon();
+    if (auto* timed = KVTITimedEventLibraryManager::instance()) timed->OnGameWon();
     QueueWinningSequences(deal, dailyChallengeResults);
     lastGameScoreInfo = std::string(LAST_GAME_INFO_WON);
     currGameWonDateTime = KVTDateTime::Now();

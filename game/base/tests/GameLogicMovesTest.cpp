@@ -134,9 +134,9 @@ TEST(GameLogicMoves, FirstMoveOfADailyDealMarksTheDayAttemptedAndGoalsHearEveryM
 
 TEST(GameLogicMoves, AGhostMatchGetsEachMoveAndItsEndStopsAutoComplete) {
     struct Ghost : RecordingGhostMatchReplayer {
-        MatchState matchState() const override { return state; }
+        MultiplayerMatchState matchState() const override { return state; }
         void HandlePlayerMove(const KVTMoveData& m) override { moves.push_back(m.numCards); }
-        MatchState state = MatchState::PlayingMatch;
+        MultiplayerMatchState state = MultiplayerMatchState::PlayingMatch;
         std::vector<int> moves;
     };
     Scene s;
@@ -150,7 +150,7 @@ TEST(GameLogicMoves, AGhostMatchGetsEachMoveAndItsEndStopsAutoComplete) {
     s.game.StartAutoComplete();
     s.Frames(2);
     EXPECT_TRUE(s.game.isAutoCompleteRunning);
-    g.state = RecordingGhostMatchReplayer::MatchState::MatchEnded;
+    g.state = RecordingGhostMatchReplayer::MultiplayerMatchState::MatchEnded;
     s.Frames(3);
     EXPECT_FALSE(s.game.isAutoCompleteRunning);
     s.game.multiplayerReplayer.reset();

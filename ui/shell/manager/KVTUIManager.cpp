@@ -14,7 +14,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTICrossPromoManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
-#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/KVTUIControlsHost.h"
@@ -349,7 +349,7 @@ bool KVTUIManager::IsScreenPointBlockedByUI(Engine::Vector2 screenPoint) const {
 float KVTUIManager::GetBottomBarHeight() const {
     float height = toolBar ? toolBar->GetHeight() : 0.0f;
     if (timedEventToolbar)
-        if (const auto* library = Common::KVTTimedEventLibraryManager::instance();
+        if (const auto* library = Common::KVTITimedEventLibraryManager::instance();
             library && library->ShouldShowToolbar())
             height += timedEventToolbar->GetHeight() + timedEventToolbar->GetToolbarOffset();
     // The weekly event's button, while it shows, stands on the toolbar.

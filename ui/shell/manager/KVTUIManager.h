@@ -43,6 +43,7 @@
 #include "foundations/events/KVTEvent.h"
 #include "game/base/services/KVTIDailyChallengesScreen.h"
 #include "game/base/services/KVTILinkHandler.h"
+#include "game/base/services/KVTIRoyalGardenEventsManager.h"
 #include "meta/goals/screens/KVTGoalsScreenServices.h"
 #include "meta/goals/screens/KVTIGoalsScreen.h"
 #include "platform/accounts/KVTIAccountSignIn.h"
@@ -463,8 +464,10 @@ public:
                                      std::function<void()> onTweenIn);
     // The royal garden's block after the statistics on a garden event deal.
     void ConfigureResultsScreen(KVTIResultsScreen& results);
-    // The garden event is not part of this build: never.
-    virtual bool ShouldShowRoyalGardenOnResultsScreen() const { return false; }
+    // Asks the royal garden kind when a scene holds one; no otherwise.
+    virtual bool ShouldShowRoyalGardenOnResultsScreen() const {
+        return Common::KVTIRoyalGardenEventsManager::ShowsOnResultsScreen();
+    }
     std::vector<std::shared_ptr<Engine::ObjectTemplate>> LoadResultsScreenRoyalGardenPrefabs();
     bool IsResultsUIShowing() const;
     // Dismisses the screen when it shows, then tries the playfield banner.
@@ -830,8 +833,10 @@ public:
         std::function<PuzzleDefinition(const PuzzleDefinition& current, bool forward)>;
     void ShowPuzzleGalleryDetail(PuzzleDefinition definition, std::function<void()> onPreviewSet,
                                  PuzzlePageFunction onChangePage);
-    // Whether the royal-garden event runs; the garden is not part of this build.
-    virtual bool IsRoyalGardenEventActive() const { return false; }
+    // Whether a royal garden event runs; no without the kind in the scene.
+    virtual bool IsRoyalGardenEventActive() const {
+        return Common::KVTIRoyalGardenEventsManager::IsActive();
+    }
     // The collection popup shown (its object); none while none is.
     Engine::Handle<Engine::Object> animationCollectionPopup;
     KVTIAnimationCollectionPopup* ShownAnimationCollectionPopup() const;

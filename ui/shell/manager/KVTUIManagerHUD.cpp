@@ -9,7 +9,7 @@
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
-#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "ui/controls/toasts/KVTNewGoalToastElement.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
@@ -322,7 +322,7 @@ bool KVTUIManager::IsNewGoalsToastQueued() const {
 // [timed-event toolbar]
 
 void KVTUIManager::SetupTimedEventToolbar(const std::string& argToolbarAsset) {
-    if (!Common::KVTTimedEventLibraryManager::instance()) return;
+    if (!Common::KVTITimedEventLibraryManager::instance()) return;
     if (!timedEventToolbar) {
         timedEventToolbar =
             InstantiateMultiLayoutUI<KVTITimedEventToolbar>(*this, World(), argToolbarAsset);
@@ -341,7 +341,7 @@ void KVTUIManager::SetupTimedEventToolbar(const std::string& argToolbarAsset) {
 }
 
 void KVTUIManager::UpdateTimedEventToolbar(bool forceHidden) {
-    auto* library = Common::KVTTimedEventLibraryManager::instance();
+    auto* library = Common::KVTITimedEventLibraryManager::instance();
     if (!library || !timedEventToolbar) return;
     UpdateTimedEventToolbarVisibility(!forceHidden && library->ShouldShowToolbar());
 }

@@ -64,20 +64,23 @@ TEST(ShellPassThroughs, TheGoalsTutorialShowsTheSampleGoalText) {
 
 }  // namespace
 
-#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
 
 namespace {
 
 using namespace ShellTest;
 
-struct FakeLibrary : KVT::Common::KVTTimedEventLibraryManager {
-    bool AttemptToShowAfterGamePrompts() override { return false; }
+struct FakeLibrary : KVT::Common::KVTITimedEventLibraryManager {
+    bool ShowAfterGamePrompts() override { return false; }
+    bool ShowStartupPrompts() override { return false; }
+    bool HasActiveEvent() const override { return false; }
+    bool WillOverrideUpcomingResultsScreenWindowInAudio() const override { return false; }
     bool ShowPromptForDeal() override { return false; }
     void UpdateActiveEventStatusIfNeeded() override {}
     void OnGameWon() override {}
     void HandleToolbarButtonClicked() override {}
-    std::string GetToolbarMessageText() const override { return {}; }
+    std::string GetToolbarMessageText() override { return {}; }
     bool ShouldShowToolbar() const override { return wantsBar; }
     void PopulatePlayerData(KVT::Common::KVTPlayerData&) const override {}
     bool wantsBar = true;

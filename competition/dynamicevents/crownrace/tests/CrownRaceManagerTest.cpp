@@ -99,16 +99,24 @@ TEST_F(CrownRace, RivalsClimbOverTheRaceAndOnlyUpwards) {
     EXPECT_GT(before.back(), 0);
 }
 
-TEST_F(CrownRace, ATrophyNeedsARewardedPlacementAndIsReportedWithoutTheRewardsManager) {
+TEST_F(CrownRace, ATrophyNeedsARewardedPlacementAndAnUnlockedReward) {
     GiveTrophies(1);
     Standings(0, 10);  // last
     EXPECT_EQ(race().GiveEventRewardIfQualified(Day(6)), nullptr);
-    Standings(50, 10);  // first
+    Standings(50, 10);  // first, but no rewards manager to unlock it: no reward
     KVT::Testing::LogCapture log;
-    const auto trophy = race().GiveEventRewardIfQualified(Day(6));
-    ASSERT_TRUE(trophy);
-    EXPECT_EQ(trophy->rewardKey(), "trophy0");
+    EXPECT_EQ(race().GiveEventRewardIfQualified(Day(6)), nullptr);
     EXPECT_TRUE(log.Contains("Game does not support unlockable rewards"));
+    {
+        TrophyStore store(Day(6));
+        const auto trophy = race().GiveEventRewardIfQualified(Day(6));
+        ASSERT_TRUE(trophy);
+        EXPECT_EQ(trophy->rewardKey(), "trophy0");
+        EXPECT_TRUE(store.rewards->IsRewardUnlocked("trophy0"));
+    }
+    // The end popup is then the loss popup.
+    race().ShowEventResultsPopup(race().GiveEventRewardIfQualified(Day(6)), nullptr);
+    EXPECT_EQ(manager.shown.back(), "lost:1");
 }
 
 TEST_F(CrownRace, ATrophyExpiresAtTheEarliestOfItsLifeAndTheNextRacesEnd) {
@@ -157,7 +165,9 @@ TEST(CrownRaceNextWeek, WithAnActiveRaceOnlyAWonTrophyShowsAnEndPopup) {
             if (auto* bot = dynamic_cast<Bot*>(p.get())) bot->scoreTracker.reset();
         a.GetSortedParticipants(true);
         auto trophy = std::make_shared<Rewards::TBXAvatarTrophyReward>();
+        trophy->_rewardKey = "trophy0";
         m.GetPodiumEventDefinition()->topXTrophies.push_back(trophy);
+        TrophyStore store(Day(7, 1));
         other.At(Day(6, 1));
         ASSERT_TRUE(m.finished());
         // A race of the next week is already active.

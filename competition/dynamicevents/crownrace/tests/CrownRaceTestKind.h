@@ -5,9 +5,17 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionManager.h"
 #include "competition/dynamicevents/tests/DynamicEventTestKind.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTRandom.h"
+#include "meta/rewards/TBXUnlockableRewardsManager.h"
 
 namespace TBX::DynamicEvent::PodiumCompetition::Testing {
 
@@ -72,6 +80,30 @@ inline std::shared_ptr<TBXPodiumCompetitionScheduleDefinition> MakeCrownSchedule
     schedule->eventDefinition->eventId = "crowns";
     return schedule;
 }
+
+// A rewards store that holds the trophy "trophy0", on a clock set to `now`.
+struct TrophyStore {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("crownrace-trophies-" + std::to_string(::getpid()));
+    std::unique_ptr<Rewards::TBXUnlockableRewardsManager> rewards;
+    explicit TrophyStore(DateTime now) {
+        KVT::Common::KVTDateTime::SetUtcSourceForTests([now] { return now; });
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "trophies.json") << R"({"expiringRewards": [
+            {"type": "TBXAvatarTrophyReward", "rewardKey": "trophy0", "doesExpire": true}]})";
+        Rewards::TBXUnlockableRewardsManager::Settings settings;
+        settings.rewardsFolder = dir.string();
+        settings.saveNow = [] {};
+        rewards = std::make_unique<Rewards::TBXUnlockableRewardsManager>(std::move(settings));
+        KVT::Common::KVTDictionaryStorage empty;
+        rewards->LoadMyData(empty);
+    }
+    ~TrophyStore() {
+        rewards.reset();
+        std::filesystem::remove_all(dir);
+        KVT::Common::KVTDateTime::SetUtcSourceForTests(nullptr);
+    }
+};
 
 struct CrownRaceWorld {
     DynamicEventWorld events;

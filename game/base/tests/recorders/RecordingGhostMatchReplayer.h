@@ -1,11 +1,11 @@
 #pragma once
 // A ghost-match replayer that plays a match and does nothing else; tests
 // override the calls they watch.
-#include "game/base/services/KVTMultiplayerGhostMatchReplayer.h"
+#include "game/base/services/KVTIMultiplayerGhostMatchReplayer.h"
 
 namespace KVT::Testing {
 
-class RecordingGhostMatchReplayer : public Common::KVTMultiplayerGhostMatchReplayer {
+class RecordingGhostMatchReplayer : public Common::KVTIMultiplayerGhostMatchReplayer {
 public:
     void DoFirstUpdate() override {}
     void DoUpdate(Common::KVTTimeVals) override {}
@@ -13,7 +13,11 @@ public:
     void OnAppResume() override {}
     void OnMultiplayerMatchForfeited(bool) override {}
     bool CanCardsBeTouchedRightNow() const override { return true; }
-    MatchState matchState() const override { return MatchState::PlayingMatch; }
+    MultiplayerMatchState matchState() const override {
+        return MultiplayerMatchState::PlayingMatch;
+    }
+    bool HasMatchEnded() const override { return false; }
+    float GetTimeLeft() const override { return 60.0f; }
     void HandlePlayerMove(const Common::KVTMoveData&) override {}
 };
 

@@ -1,19 +1,22 @@
 #pragma once
-#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/tests/recorders/RecordingPromptOffers.h"
 
 namespace KVT::Testing {
 
-class RecordingTimedEventLibraryManager : public Common::KVTTimedEventLibraryManager,
+class RecordingTimedEventLibraryManager : public Common::KVTITimedEventLibraryManager,
                                           public RecordingPromptOffers {
 public:
-    bool AttemptToShowAfterGamePrompts() override { return Offer("TimedEventAfterGamePrompts"); }
+    bool ShowStartupPrompts() override { return Offer("TimedEventStartupPrompts"); }
+    bool ShowAfterGamePrompts() override { return Offer("TimedEventAfterGamePrompts"); }
     bool ShowPromptForDeal() override { return Offer("TimedEventDealPrompt"); }
     void UpdateActiveEventStatusIfNeeded() override { ++statusUpdates; }
     void OnGameWon() override { ++gamesWon; }
     void HandleToolbarButtonClicked() override {}
-    std::string GetToolbarMessageText() const override { return {}; }
+    bool HasActiveEvent() const override { return false; }
+    std::string GetToolbarMessageText() override { return {}; }
     bool ShouldShowToolbar() const override { return false; }
+    bool WillOverrideUpcomingResultsScreenWindowInAudio() const override { return false; }
     void PopulatePlayerData(Common::KVTPlayerData& data) const override {
         for (const auto& [key, value] : playerData) data[key] = value;
     }

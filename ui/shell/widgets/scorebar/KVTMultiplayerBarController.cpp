@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "foundations/engine_bound/extensions/RectTransformExtensions.h"
-#include "game/base/services/KVTMultiplayerManager.h"
+#include "game/base/services/KVTIMultiplayerManager.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
@@ -96,13 +96,13 @@ void KVTMultiplayerBarController::UpdatePlayerAvatars(
 }
 
 void KVTMultiplayerBarController::FireParticles(bool left, bool right) {
-    const auto* multiplayer = Common::KVTMultiplayerManager::instance();
+    const auto* multiplayer = Common::KVTIMultiplayerManager::instance();
     if (!multiplayer || !multiplayer->ShowAllAnimations()) return;
     for (auto* e : instancedLayouts) e->FireParticles(left, right);
 }
 
 void KVTMultiplayerBarController::FireCenterParticles() {
-    const auto* multiplayer = Common::KVTMultiplayerManager::instance();
+    const auto* multiplayer = Common::KVTIMultiplayerManager::instance();
     if (!multiplayer || !multiplayer->ShowAllAnimations()) return;
     for (auto* e : instancedLayouts) e->FireCenterParticles();
 }

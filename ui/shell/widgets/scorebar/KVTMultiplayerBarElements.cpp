@@ -1,7 +1,7 @@
 #include "ui/shell/widgets/scorebar/KVTMultiplayerBarElements.h"
 
 #include "engine/core/Object.h"
-#include "game/base/services/KVTMultiplayerManager.h"
+#include "game/base/services/KVTIMultiplayerManager.h"
 #include "ui/framework/tween/KVTClipAnimationTweener.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
@@ -10,7 +10,7 @@ namespace KVT::UI {
 
 namespace {
 bool ShowAllAnimations() {
-    const auto* multiplayer = Common::KVTMultiplayerManager::instance();
+    const auto* multiplayer = Common::KVTIMultiplayerManager::instance();
     return multiplayer && multiplayer->ShowAllAnimations();
 }
 

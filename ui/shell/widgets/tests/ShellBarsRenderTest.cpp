@@ -14,7 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/UiServices.h"
-#include "game/base/services/KVTMultiplayerManager.h"
+#include "game/base/services/KVTIMultiplayerManager.h"
 #include "ui/shell/widgets/replay/KVTReplayController.h"
 #include "ui/shell/widgets/scorebar/KVTMultiplayerBarController.h"
 #include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
@@ -39,9 +39,14 @@ struct BarsRender : ShellFixture {
         services->fonts = &fonts;
         multiplayer = std::make_unique<FakeMultiplayer>();
     }
-    struct FakeMultiplayer : KVT::Common::KVTMultiplayerManager {
+    struct FakeMultiplayer : KVT::Common::KVTIMultiplayerManager {
         void RequestMultiplayerMatch(const OnMatches&) override {}
         void ClearCachedMatches() override {}
+        void ReportMultiplayerResults(const KVT::Common::KVTMultiplayerGhostMatch&) override {}
+        bool AreMultiplayerPrerequisitesMet() const override { return false; }
+        bool CanEasilyPlayMultiplayer() const override { return false; }
+        bool ShouldShowNextInterstitialAd() const override { return false; }
+        void HandleMultiplayerMatchDealt(bool) override {}
         bool ShowAllAnimations() const override { return true; }
     };
     std::unique_ptr<FakeMultiplayer> multiplayer;

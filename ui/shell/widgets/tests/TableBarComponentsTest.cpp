@@ -12,8 +12,8 @@
 #include "content/text/KVTNativeTextHandler.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/RenderTypes.h"
-#include "game/base/services/KVTMultiplayerManager.h"
-#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "game/base/services/KVTIMultiplayerManager.h"
+#include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
 #include "ui/shell/widgets/cardgame/TBXMultiPathFill.h"
 #include "ui/shell/widgets/cardgame/TBXOverrideCanvasScaler.h"
@@ -167,9 +167,14 @@ TEST(ReplayControls, OneSelectionAndEachActionOncePerTurnOn) {
 
 // --- multiplayer score bar ---------------------------------------------------
 
-struct FakeMultiplayer : KVT::Common::KVTMultiplayerManager {
+struct FakeMultiplayer : KVT::Common::KVTIMultiplayerManager {
     void RequestMultiplayerMatch(const OnMatches&) override {}
     void ClearCachedMatches() override {}
+    void ReportMultiplayerResults(const KVT::Common::KVTMultiplayerGhostMatch&) override {}
+    bool AreMultiplayerPrerequisitesMet() const override { return false; }
+    bool CanEasilyPlayMultiplayer() const override { return false; }
+    bool ShouldShowNextInterstitialAd() const override { return false; }
+    void HandleMultiplayerMatchDealt(bool) override {}
     bool ShowAllAnimations() const override { return allAnimations; }
     bool allAnimations = true;
 };
@@ -319,13 +324,16 @@ TEST(ToolbarFTUEOverlay, TwoTapsHideAndShowTheToolbarThenClose) {
 
 // --- timed-event toolbar -----------------------------------------------------
 
-struct FakeTimedEvents : KVT::Common::KVTTimedEventLibraryManager {
-    bool AttemptToShowAfterGamePrompts() override { return false; }
+struct FakeTimedEvents : KVT::Common::KVTITimedEventLibraryManager {
+    bool ShowAfterGamePrompts() override { return false; }
+    bool ShowStartupPrompts() override { return false; }
+    bool HasActiveEvent() const override { return false; }
+    bool WillOverrideUpcomingResultsScreenWindowInAudio() const override { return false; }
     bool ShowPromptForDeal() override { return false; }
     void UpdateActiveEventStatusIfNeeded() override {}
     void OnGameWon() override {}
     void HandleToolbarButtonClicked() override { ++clicks; }
-    std::string GetToolbarMessageText() const override { return text; }
+    std::string GetToolbarMessageText() override { return text; }
     bool ShouldShowToolbar() const override { return false; }
     void PopulatePlayerData(KVT::Common::KVTPlayerData&) const override {}
     int clicks = 0;

@@ -2,7 +2,7 @@
 
 #include "content/assets/KVTLoadingScreenController.h"
 #include "foundations/engine_bound/extensions/RectTransformExtensions.h"
-#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
@@ -34,7 +34,7 @@ void KVTTimedEventToolbarController::HandlePlayfieldButtonMessageAnimation() {
     KVTTimedEventToolbarElements* e = currentlyDisplayedElement;
     if (!e) return;
     e->CleanUpAnimations();
-    const auto* events = Common::KVTTimedEventLibraryManager::instance();
+    auto* events = Common::KVTITimedEventLibraryManager::instance();
     const std::string text = events ? events->GetToolbarMessageText() : std::string();
     if (text.empty()) {
         e->SetPlayfieldSlideMessageAnimating(false);

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "foundations/engine_bound/extensions/RectTransformExtensions.h"
-#include "game/base/services/KVTTimedEventLibraryManager.h"
+#include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
 
@@ -38,7 +38,7 @@ void KVTTimedEventToolbarElements::Init() {
 
 void KVTTimedEventToolbarElements::SetupTimedEventPlayfieldButton() {
     auto onClick = [this] {
-        if (auto* events = Common::KVTTimedEventLibraryManager::instance())
+        if (auto* events = Common::KVTITimedEventLibraryManager::instance())
             events->HandleToolbarButtonClicked();
         CleanUpAnimations();
     };

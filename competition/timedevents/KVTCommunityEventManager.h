@@ -1,0 +1,101 @@
+#pragma once
+// The timed-event manager of community events: it owns the definition
+// library and one event data per definition, activates the first eligible
+// announced or playable event, chooses the popup to show at start-up, after
+// a game and from the toolbar, writes the toolbar's messages, counts and
+// posts the player's wins, unlocks rewards and reports analytics. Only a
+// scene that places it under the library manager has one; this game has none.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "competition/timedevents/KVTCommunityEventData.h"
+#include "competition/timedevents/KVTCommunityEventDefinitionLibrary.h"
+#include "competition/timedevents/KVTCommunityEventServer.h"
+#include "competition/timedevents/KVTTimedEventManagerBase.h"
+
+namespace KVT::TimedEvents {
+
+enum class KVTCommunityEventPopupType : std::int32_t {
+    Choice = 0,
+    StartingSoon = 1,
+    TimeToPlay = 2,
+    Hub = 3,
+    End = 4,
+    RewardUnlocked = 5,
+};
+
+class KVTCommunityEventAnalytics {
+public:
+    struct EventKeys {
+        static constexpr const char* FIRST_PROMPT = "CommunityEventFirstPrompt";
+        static constexpr const char* CONFIRM_PRESS = "CommunityEventConfirmPress";
+        static constexpr const char* BUTTON_PRESS = "CommunityEventButtonPress";
+        static constexpr const char* HUB_SHOWN = "CommunityEventHubShown";
+        static constexpr const char* TIME_TO_PLAY_PROMPT = "CommunityEventTimeToPlayPrompt ";
+        static constexpr const char* TIME_TO_PLAY_HUB_PRESS = "CommunityEventTTPHubPress";
+        static constexpr const char* TIME_TO_PLAY_CLOSE_PRESS = "CommunityEventTTPClosePress";
+    };
+    struct ParamKeys {
+        static constexpr const char* CHOICE = "CommunityEventChoice";
+    };
+    void DidShowPopup(KVTCommunityEventPopupType type) const;
+    void DidClickPopupButton(KVTCommunityEventPopupType type, bool isActionButton) const;
+    void DidClickToolbarButton() const;
+    void PopulatePlayerData(const class KVTCommunityEventManager& manager,
+                            Common::KVTPlayerData& data) const;
+};
+
+class KVTCommunityEventManager : public KVTTimedEventManagerBase<KVTCommunityEventData> {
+public:
+    using EventPtr = std::shared_ptr<KVTCommunityEventData>;
+
+    KVTCommunityEventDefinitionLibrary communityEventLibrary;
+    KVTCommunityEventServerConfiguration communityEventServerConfig;
+    std::unique_ptr<KVTCommunityEventServerManager> serverManager;
+    KVTCommunityEventAnalytics analytics;
+    // The popups' screens: shows the popup of the type, false when it could
+    // not be shown (no screen table). Unset: nothing is shown.
+    std::function<bool(KVTCommunityEventPopupType)> showPopup;
+    // The toolbar button's template; none without the screen table.
+    std::optional<std::string> toolbarAsset;
+    // Unlocks a reward of a tier; unset, the visual-customization rewards'
+    // dynamic reward of that type and id.
+    std::function<void(const KVTCommunityEventTierReward&)> unlockReward;
+
+    void LoadMyData(Common::KVTIStorageReader& reader) override;
+    void SaveMyData(Common::KVTIStorageWriter& writer) override;
+    void DoFirstUpdate() override {}
+    void DoUpdate(Common::KVTTimeVals timeVals) override;
+    KVTITimedEventData* AttemptToActivateEvent() override;
+    bool AttemptToDeactivateEvent() override;
+    void HandleAdParamsReady() override;
+    void OnGameWon() override;
+    bool ShowStartupPrompts() override { return AttemptToShowNextPopupInQueue(true); }
+    bool ShowAfterGamePrompts() override { return AttemptToShowNextPopupInQueue(true); }
+    bool HandleToolbarButtonClicked() override;
+    void PopulatePlayerData(Common::KVTPlayerData& data) const override;
+    bool WillOverrideUpcomingResultsScreenWindowInAudio() const override;
+    bool ShouldShowToolbar() override;
+    std::optional<std::string> GetToolbarMessageText() override;
+    std::optional<std::string> GetToolbarAsset() const override { return toolbarAsset; }
+
+    void ShowHub();
+    void ShowPopup(KVTCommunityEventPopupType type);
+    bool AttemptToShowNextPopupInQueue(bool enableUnlockPopup);
+    void ShowNextUnlockedPopupIfNeeded();
+    void MarkDidSeeEventEndPopupForEvent(KVTCommunityEventData& event);
+    void OnVariantChosen(const std::string& variantId);
+    void WinXGames(std::int32_t games);
+    void UnlockReward(const KVTCommunityEventTierReward& reward);
+    void UnlockRewardsIfNeeded(KVTCommunityEventData& event);
+    void ForceAllRewardsUnlocked(KVTCommunityEventData& event);
+    const KVTCommunityEventAnalytics& GetAnalytics() const { return analytics; }
+    // Builds a data object for the definition (status recomputed), appended to eventList.
+    EventPtr BuildEvent(std::shared_ptr<KVTCommunityEventDefinition> definition);
+};
+
+}  // namespace KVT::TimedEvents

@@ -1,0 +1,134 @@
+#include "competition/timedevents/KVTTimedEventLibraryManager.h"
+
+#include <cmath>
+
+#include "content/localization/KVTLocalization.h"
+#include "game/base/services/KVTIAdManager.h"
+
+namespace KVT::TimedEvents {
+
+KVTTimedEventLibraryManager::~KVTTimedEventLibraryManager() {
+    if (auto* ads = Common::KVTIAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
+}
+
+void KVTTimedEventLibraryManager::LoadMyData(Common::KVTIStorageReader& reader) {
+    for (const auto& manager : eventManagers) manager->LoadMyData(reader);
+}
+
+void KVTTimedEventLibraryManager::DoFirstUpdate() {
+    for (const auto& manager : eventManagers) manager->DoFirstUpdate();
+    UpdateActiveEventStatusIfNeeded();
+    if (auto* ads = Common::KVTIAdManager::instance())
+        ads->RegisterOnAdParamsReadyCB(this, "KVTTimedEventLibraryManager.HandleAdParamsReady",
+                                       [this] { HandleAdParamsReady(); });
+}
+
+void KVTTimedEventLibraryManager::DoUpdate(Common::KVTTimeVals timeVals) {
+    for (const auto& manager : eventManagers) manager->DoUpdate(timeVals);
+}
+
+void KVTTimedEventLibraryManager::SaveMyData(Common::KVTIStorageWriter& writer) {
+    for (const auto& manager : eventManagers) manager->SaveMyData(writer);
+}
+
+void KVTTimedEventLibraryManager::HandleAdParamsReady() {
+    for (const auto& manager : eventManagers) manager->HandleAdParamsReady();
+    UpdateActiveEventStatusIfNeeded();
+}
+
+void KVTTimedEventLibraryManager::UpdateActiveEventStatusIfNeeded() {
+    if (!HasActiveEvent() || AttemptToDeactivateEvent()) AttemptToActivateEvent();
+    if (auto* active = GetActiveManager(); active && active->ShouldShowToolbar())
+        if (const auto asset = active->GetToolbarAsset(); asset && setUpToolbar)
+            setUpToolbar(*asset);
+    if (updateToolbarVisibility) updateToolbarVisibility();
+}
+
+KVTITimedEventManagerBase* KVTTimedEventLibraryManager::GetActiveManager() const {
+    for (const auto& manager : eventManagers)
+        if (manager->GetActiveEvent()) return manager.get();
+    return nullptr;
+}
+
+KVTITimedEventData* KVTTimedEventLibraryManager::GetActiveEvent() const {
+    auto* manager = GetActiveManager();
+    return manager ? manager->GetActiveEvent() : nullptr;
+}
+
+bool KVTTimedEventLibraryManager::AttemptToDeactivateEvent() {
+    if (!HasActiveEvent()) return false;
+    bool any = false;
+    for (const auto& manager : eventManagers) any = manager->AttemptToDeactivateEvent() || any;
+    return any;
+}
+
+bool KVTTimedEventLibraryManager::AttemptToActivateEvent() {
+    if (HasActiveEvent()) return false;
+    bool activated = false;
+    for (const auto& manager : eventManagers) {
+        if (HasActiveEvent()) break;
+        activated = manager->AttemptToActivateEvent() != nullptr || activated;
+    }
+    return activated;
+}
+
+bool KVTTimedEventLibraryManager::ShouldShowToolbar() const {
+    auto* manager = GetActiveManager();
+    return manager && manager->ShouldShowToolbar();
+}
+
+void KVTTimedEventLibraryManager::HandleToolbarButtonClicked() {
+    if (auto* manager = GetActiveManager()) manager->HandleToolbarButtonClicked();
+}
+
+void KVTTimedEventLibraryManager::OnGameWon() {
+    if (auto* manager = GetActiveManager()) manager->OnGameWon();
+}
+
+bool KVTTimedEventLibraryManager::ShowStartupPrompts() {
+    auto* manager = GetActiveManager();
+    return manager && manager->ShowStartupPrompts();
+}
+
+bool KVTTimedEventLibraryManager::ShowPromptForDeal() {
+    auto* manager = GetActiveManager();
+    return manager && manager->ShowPromptForDeal();
+}
+
+bool KVTTimedEventLibraryManager::ShowAfterGamePrompts() {
+    auto* manager = GetActiveManager();
+    return manager && manager->ShowAfterGamePrompts();
+}
+
+bool KVTTimedEventLibraryManager::WillOverrideUpcomingResultsScreenWindowInAudio() const {
+    auto* manager = GetActiveManager();
+    return manager && manager->WillOverrideUpcomingResultsScreenWindowInAudio();
+}
+
+std::string KVTTimedEventLibraryManager::GetToolbarMessageText() {
+    auto* manager = GetActiveManager();
+    if (!manager) return {};
+    return manager->GetToolbarMessageText().value_or(std::string());
+}
+
+void KVTTimedEventLibraryManager::PopulatePlayerData(Common::KVTPlayerData& data) const {
+    for (const auto& manager : eventManagers) manager->PopulatePlayerData(data);
+}
+
+void KVTTimedEventLibraryManager::SetTimeLeftText(const std::string& prefix, std::string& builder,
+                                                  double approximateSecondsLeft) {
+    builder.clear();
+    builder += prefix;
+    const double truncated = std::trunc(approximateSecondsLeft);
+    if (!(truncated > SECONDS_PER_DAY)) {
+        const double clamped = std::max(0.0, truncated);
+        Content::KVTLocalization::AppendTimeStringHours(static_cast<std::int32_t>(clamped),
+                                                        builder);
+        return;
+    }
+    const double days = std::ceil(truncated / SECONDS_PER_DAY);
+    builder += Content::KVTLocalization::Get(Content::LocKey::KVT::SPECIAL_EVENTS_TIME_DAYS_LEFT,
+                                             std::to_string(static_cast<long long>(days)));
+}
+
+}  // namespace KVT::TimedEvents

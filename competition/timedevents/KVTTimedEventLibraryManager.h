@@ -1,0 +1,71 @@
+#pragma once
+// The library of timed events: it holds every timed-event manager of the
+// scene in order, passes the manager lifecycle on to each, keeps at most one
+// event active across them and is the one entry through which the game
+// reaches timed events. Creating it registers it; this game creates none.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "competition/timedevents/KVTTimedEventManagerBase.h"
+#include "foundations/core/KVTSingletonManagerBehaviour.h"
+#include "game/base/services/KVTITimedEventLibraryManager.h"
+
+namespace KVT::TimedEvents {
+
+class KVTTimedEventLibraryManager final
+    : public Common::KVTITimedEventLibraryManager,
+      public Common::KVTSingletonManagerBehaviour<KVTTimedEventLibraryManager> {
+public:
+    using Common::KVTSingletonManagerBehaviour<KVTTimedEventLibraryManager>::instance;
+    static constexpr std::int32_t SECONDS_PER_DAY = 86400;
+
+    bool haveDebugOptionsAtTopOfList = false;
+    std::vector<std::shared_ptr<KVTITimedEventManagerBase>> eventManagers;
+    // What the toolbar of the active event needs of the UI manager: set it up
+    // from its template, and refresh its visibility. Unset parts do nothing.
+    std::function<void(const std::string& toolbarAsset)> setUpToolbar;
+    std::function<void()> updateToolbarVisibility;
+
+    ~KVTTimedEventLibraryManager() override;
+
+    // A manager of the scene, in scene order.
+    void AddEventManager(std::shared_ptr<KVTITimedEventManagerBase> manager) {
+        eventManagers.push_back(std::move(manager));
+    }
+
+    void LoadMyData(Common::KVTIStorageReader& reader) override;
+    void DoFirstUpdate() override;
+    void DoUpdate(Common::KVTTimeVals timeVals) override;
+    void SaveMyData(Common::KVTIStorageWriter& writer) override;
+    void HandleAdParamsReady();
+    void UpdateActiveEventStatusIfNeeded() override;
+    KVTITimedEventManagerBase* GetActiveManager() const;
+    KVTITimedEventData* GetActiveEvent() const;
+    bool HasActiveEvent() const override { return GetActiveEvent() != nullptr; }
+    template <typename T>
+    T* GetManager() const {
+        for (const auto& manager : eventManagers)
+            if (auto* typed = dynamic_cast<T*>(manager.get())) return typed;
+        return nullptr;
+    }
+    bool AttemptToDeactivateEvent();
+    bool AttemptToActivateEvent();
+    bool ShouldShowToolbar() const override;
+    void HandleToolbarButtonClicked() override;
+    void OnGameWon() override;
+    bool ShowStartupPrompts() override;
+    bool ShowPromptForDeal() override;
+    bool ShowAfterGamePrompts() override;
+    bool WillOverrideUpcomingResultsScreenWindowInAudio() const override;
+    std::string GetToolbarMessageText() override;
+    void PopulatePlayerData(Common::KVTPlayerData& data) const override;
+
+    // The prefix, then the time left as hh:mm:ss up to a day, else the days
+    // left rounded up ("{0} days left").
+    static void SetTimeLeftText(const std::string& prefix, std::string& builder,
+                                double approximateSecondsLeft);
+};
+
+}  // namespace KVT::TimedEvents

@@ -1,0 +1,804 @@
+#include "events/royalgarden/KVTRoyalGardenBoardView.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "events/framework/KVTEventTexts.h"
+#include "events/royalgarden/KVTRoyalGardenEventsManager.h"
+#include "events/royalgarden/KVTRoyalGardenScreen.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTTextFormat.h"
+
+namespace KVT::Events::RoyalGarden {
+namespace {
+
+using Manager = KVTRoyalGardenEventsManager;
+constexpr float kPixelsPerUnit = 64.0f;
+
+std::string CellName(const std::string& base, KVTVector2Int p) {
+    return base + "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+}
+
+}  // namespace
+
+KVTRoyalGardenBoardView::KVTRoyalGardenBoardView(KVTRoyalGardenScreen& screen,
+                                                 Engine::Object& cellsParent,
+                                                 KVTRoyalGardenBoardViewDefinitions definitions)
+    : screen_(screen), cellsParent_(&cellsParent), definitions_(std::move(definitions)) {}
+
+KVTRoyalGardenBoardView::~KVTRoyalGardenBoardView() = default;
+
+KVTRoyalGardenBoardView* KVTRoyalGardenBoardView::instance() {
+    auto* s = KVTRoyalGardenScreen::instance();
+    return s ? &s->gardenBoardView() : nullptr;
+}
+
+KVTRoyalGardenMiniGameData* KVTRoyalGardenBoardView::gameData() const {
+    auto* m = Manager::instance();
+    auto a = m ? m->activeEvent() : nullptr;
+    return a ? a->gardenGameData.get() : nullptr;
+}
+
+const KVTRoyalGardenScreenAnimationParameters& KVTRoyalGardenBoardView::animationParameters()
+    const {
+    static const KVTRoyalGardenScreenAnimationParameters defaults;
+    auto* m = Manager::instance();
+    return m ? m->screenAnimationParams() : defaults;
+}
+
+const KVTRoyalGardenMiniGameData* KVTRoyalGardenBoardView::ShownGarden() const {
+    return screen_.GetCurrentlyShownGarden();
+}
+
+std::optional<Engine::Sprite> KVTRoyalGardenBoardView::SpriteAt(const std::string& path) const {
+    if (path.empty()) return std::nullopt;
+    auto it = sprites_.find(path);
+    if (it != sprites_.end()) return it->second;
+    std::optional<Engine::Sprite> sprite;
+    if (auto t = cellsParent_->GetWorld().GetResources().Load<Engine::Texture>(path))
+        sprite = Engine::Sprite::FromTexture(t, static_cast<float>(t->Width()));
+    sprites_.emplace(path, sprite);
+    return sprite;
+}
+
+Engine::Object& KVTRoyalGardenBoardView::MakeObject(const std::string& name,
+                                                    Engine::Object& parent) {
+    ++objectsCreated_;
+    Engine::Object& o = parent.GetWorld().CreateObject(name, parent);
+    o.SetLayer(parent.Layer());
+    return o;
+}
+
+Engine::Object& KVTRoyalGardenBoardView::Container(const char* name, float z) {
+    Engine::Object& c = MakeObject(name, *cellsParent_);
+    c.GetTransform().SetLocalPosition({0, 0, z});
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Layout and rebuilds
+
+void KVTRoyalGardenBoardView::Init() {
+    screen_.OnInfoScreenShown = [this] {
+        if (auto* m = Manager::instance(); m && m->isShowingRoyalGardenFTUE) HideTapHintForFTUE();
+    };
+    screen_.OnInfoScreenDismissed = [this] {
+        if (auto* m = Manager::instance(); m && m->isShowingRoyalGardenFTUE) ShowTapHintForFTUE();
+    };
+    InitializePools();
+    tapHint_ = &MakeObject("[Tap Hint]", *cellsParent_);
+    auto& r = tapHint_->Add<Engine::SpriteRenderer>();
+    r.SetSprite(SpriteAt(definitions_.tapHintSprite));
+    r.SetSortingOrder(6);
+    tapHint_->SetActive(false);
+    isInitialized_ = true;
+}
+
+void KVTRoyalGardenBoardView::InitializePools() {
+    boardTiles_.clear();
+    borderTiles_.clear();
+    boardTileContainer = &Container("[Board Tiles]", TILE_BACKGROUND_Z_POS);
+    borderTileContainer = &Container("[Border Tiles]", TILE_BORDER_Z_POS);
+    const auto tileSprite = SpriteAt(definitions_._boardTilePrefab);
+    boardTilePool.Init(
+        [this, tileSprite] {
+            Engine::Object& o = MakeObject("[Pooled BoardTile]", *boardTileContainer);
+            auto& r = o.Add<Engine::SpriteRenderer>();
+            r.SetSprite(tileSprite);
+            r.SetSortingOrder(0);
+            o.SetActive(false);
+            return &o;
+        },
+        [](Engine::Object*& o) { o->GetWorld().Destroy(*o); },
+        [](Engine::Object*& o) {
+            o->SetName("[Fetched BoardTile]");
+            o->SetActive(false);
+        },
+        [](Engine::Object*& o) {
+            o->SetName("[Pooled BoardTile]");
+            o->SetActive(false);
+        });
+    boardTilePool.Prepopulate(MAX_SIDE * MAX_SIDE);
+    boardTilePool.maxPoolSize = MAX_SIDE * MAX_SIDE;
+    borderTilePool.Init(
+        [this] {
+            Engine::Object& o = MakeObject("[Pooled BorderTile]", *borderTileContainer);
+            o.Add<Engine::SpriteRenderer>().SetSortingOrder(1);
+            o.SetActive(false);
+            return &o;
+        },
+        [](Engine::Object*& o) { o->GetWorld().Destroy(*o); },
+        [](Engine::Object*& o) {
+            o->SetName("[Fetched BorderTile]");
+            o->SetActive(false);
+        },
+        [](Engine::Object*& o) {
+            o->SetName("[Pooled BorderTile]");
+            o->SetActive(false);
+        });
+    borderTilePool.Prepopulate(50);
+    objectViewPoolTable.clear();
+    cellContainer = &Container("[Cells]", CELL_VIEW_Z_POS);
+    dirtContainer = &Container("[Pool (Dirt)]", CELL_VIEW_Z_POS + 0.5f);
+    dirtCellViewPool.Init(
+        [this] {
+            Engine::Object& o = MakeObject("[New]", *dirtContainer);
+            auto v = std::make_unique<View>(View::Kind::Dirt, -1, o, std::nullopt);
+            v->weeds = SpriteAt(definitions_.weedsSprite);
+            v->cleared = SpriteAt(definitions_.clearedSprite);
+            v->grass = SpriteAt(definitions_.grassSprite);
+            ownedViews_.push_back(std::move(v));
+            o.SetActive(false);
+            return ownedViews_.back().get();
+        },
+        {},
+        [](View*& v) {
+            v->object().SetName("[Fetched]");
+            v->object().SetActive(true);
+        },
+        [](View*& v) {
+            v->object().SetName("[Pooled]");
+            v->object().SetActive(false);
+        });
+}
+
+Common::KVTPool<KVTRoyalGardenBoardView::View*>& KVTRoyalGardenBoardView::PoolFor(
+    std::int32_t key) {
+    auto it = objectViewPoolTable.find(key);
+    if (it != objectViewPoolTable.end()) return it->second;
+    const auto* definition = KVTRoyalGardenDefinition::instance();
+    const bool decoration = key >= DECORATION_START_INDEX;
+    std::string path;
+    if (definition)
+        path = decoration
+                   ? definition->GetCellViewPrefabForDecorationIndex(key - DECORATION_START_INDEX)
+                   : definition->GetCellViewPrefabForShapeIndex(key);
+    const auto sprite = SpriteAt(path);
+    auto& pool = objectViewPoolTable[key];
+    pool.Init(
+        [this, key, decoration, sprite, path] {
+            Engine::Object& o = MakeObject("[New]", *cellContainer);
+            ownedViews_.push_back(std::make_unique<View>(
+                decoration ? View::Kind::Decoration : View::Kind::Flower, key, o, sprite));
+            o.SetActive(false);
+            return ownedViews_.back().get();
+        },
+        {},
+        [path](View*& v) {
+            v->object().SetName("[Fetched] " + path);
+            v->object().SetActive(true);
+        },
+        [](View*& v) {
+            v->object().SetName("[Pooled]");
+            v->object().SetActive(false);
+        });
+    return pool;
+}
+
+KVTRoyalGardenBoardView::View* KVTRoyalGardenBoardView::FetchView(std::int32_t key) {
+    return PoolFor(key).Fetch();
+}
+
+void KVTRoyalGardenBoardView::ReturnView(View* view) {
+    if (!view) return;
+    if (view->kind() == View::Kind::Dirt)
+        dirtCellViewPool.Return(view);
+    else
+        PoolFor(view->poolKey()).Return(view);
+}
+
+void KVTRoyalGardenBoardView::SetVisible(bool visible) {
+    visible_ = visible;
+    cellsParent_->SetActive(visible);
+    if (visible) SyncBoard();
+}
+
+void KVTRoyalGardenBoardView::SyncBoard() {
+    GenerateBoardTiles();
+    ResetAndPopulateBoardObjects();
+    PositionAllCells();
+    UpdateAllCells();
+}
+
+void KVTRoyalGardenBoardView::GenerateBoardFromCurrentState() {
+    GenerateBoardTiles();
+    ResetAndPopulateBoardObjects();
+}
+
+void KVTRoyalGardenBoardView::ClearBoardTiles() {
+    if (!isInitialized_) return;
+    for (auto& [pos, tile] : boardTiles_) boardTilePool.Return(tile);
+    for (auto& [pos, border] : borderTiles_) borderTilePool.Return(border.first);
+    boardTiles_.clear();
+    borderTiles_.clear();
+}
+
+// Tiles, border masks and the parent's offset all follow the shown
+// garden's size, so a completed garden of another size is laid out whole
+// while it is reviewed.
+void KVTRoyalGardenBoardView::GenerateBoardTiles() {
+    if (!isInitialized_) return;
+    ClearBoardTiles();
+    const KVTVector2Int shown = GetShownGridSize();
+    const std::int32_t w = shown.x, h = shown.y;
+    auto& t = cellsParent_->GetTransform();
+    const float z = t.LocalPosition().z;
+    t.SetLocalPosition(
+        {(1.0f - static_cast<float>(w)) * 0.5f, (static_cast<float>(h) - 1.0f) * 0.5f, z});
+    for (std::int32_t x = 0; x < w; ++x)
+        for (std::int32_t y = 0; y < h; ++y) {
+            Engine::Object* tile = boardTilePool.Fetch();
+            boardTiles_[{x, y}] = tile;
+            tile->GetTransform().SetLocalPosition(GetCellLocalPositionForGridPosition({x, y}));
+            tile->SetActive(true);
+        }
+    auto playable = [&](std::int32_t x, std::int32_t y) {
+        return x >= 0 && x < w && y >= 0 && y < h;
+    };
+    for (std::int32_t bx = 0; bx <= w; ++bx)
+        for (std::int32_t by = 0; by <= h; ++by) {
+            std::int32_t mask = 0;
+            if (playable(bx - 1, by - 1)) mask += 8;
+            if (playable(bx, by - 1)) mask += 4;
+            if (playable(bx - 1, by)) mask += 2;
+            if (playable(bx, by)) mask += 1;
+            Engine::Object* border = borderTilePool.Fetch();
+            const auto type = static_cast<KVTRoyalGardenGridBorderEdgeType>(mask);
+            borderTiles_[{bx, by}] = {border, type};
+            border->GetTransform().SetLocalPosition(
+                {static_cast<float>(bx) - 0.5f, 0.5f - static_cast<float>(by), 0.0f});
+            border->SetActive(true);
+            auto* r = border->Find<Engine::SpriteRenderer>();
+            const auto sprite = SpriteAt(definitions_.GetSpriteForBorderEdgeType(type));
+            r->SetSprite(sprite);
+            r->SetEnabled(sprite.has_value());
+        }
+}
+
+KVTVector2Int KVTRoyalGardenBoardView::GetShownGridSize() const {
+    const auto* shown = ShownGarden();
+    if (!shown) return {};
+    return {std::clamp(shown->gridWidth, 0, MAX_SIDE), std::clamp(shown->gridHeight, 0, MAX_SIDE)};
+}
+
+void KVTRoyalGardenBoardView::ClearAllCellViews() {
+    for (auto& column : cellViews) column.fill(nullptr);
+    for (auto& column : dirtCellViews) column.fill(nullptr);
+    hasCellViewsBeenCreated = false;
+}
+
+void KVTRoyalGardenBoardView::ResetAndPopulateBoardObjects() {
+    for (auto& column : cellViews)
+        for (View* v : column) ReturnView(v);
+    for (auto& column : dirtCellViews)
+        for (View* v : column) ReturnView(v);
+    ClearAllCellViews();
+    PopulateBoardObjects();
+}
+
+void KVTRoyalGardenBoardView::PopulateBoardObjects() {
+    const auto* shown = ShownGarden();
+    if (!shown || hasCellViewsBeenCreated) return;
+    hasCellViewsBeenCreated = true;
+    const std::int32_t w = std::min(shown->gridWidth, MAX_SIDE),
+                       h = std::min(shown->gridHeight, MAX_SIDE);
+    for (std::int32_t x = 0; x < w; ++x)
+        for (std::int32_t y = 0; y < h; ++y) {
+            const auto piece = shown->GetPieceAtPosition(x, y);
+            const auto decoration = shown->GetDecorationAtPosition(x, y);
+            if (piece) {
+                View* v = FetchView(piece->shapeIndex);
+                v->object().SetName(CellName(v->object().Name(), {x, y}));
+                cellViews[x][y] = v;
+                if (decoration)
+                    Common::KVTLogger::LogException(std::runtime_error(Common::FormatComposite(
+                        "Royal Garden Board Population: Attempting to place a decoration at "
+                        "({0},{1}) "
+                        "when a flower already exists there! Skipping placing this decoration!",
+                        std::vector<std::string>{std::to_string(x), std::to_string(y)})));
+            } else if (decoration) {
+                View* v = FetchView(DECORATION_START_INDEX + decoration->decorationIndex);
+                v->object().SetName(CellName(v->object().Name(), {x, y}));
+                cellViews[x][y] = v;
+            }
+            dirtCellViews[x][y] = dirtCellViewPool.Fetch();
+        }
+}
+
+void KVTRoyalGardenBoardView::PositionAllCells() {
+    const KVTVector2Int size = GetShownGridSize();
+    for (std::int32_t x = 0; x < std::min(size.x, MAX_SIDE); ++x)
+        for (std::int32_t y = 0; y < std::min(size.y, MAX_SIDE); ++y) {
+            const auto local = GetCellLocalPositionForGridPosition({x, y});
+            if (View* v = cellViews[x][y]) v->object().GetTransform().SetLocalPosition(local);
+            if (View* v = dirtCellViews[x][y]) v->object().GetTransform().SetLocalPosition(local);
+        }
+}
+
+void KVTRoyalGardenBoardView::UpdateAllCells() {
+    const auto* shown = ShownGarden();
+    if (!shown || !shown->IsValid() || !hasCellViewsBeenCreated) return;
+    for (std::int32_t x = 0; x < std::min(shown->gridWidth, MAX_SIDE); ++x)
+        for (std::int32_t y = 0; y < std::min(shown->gridHeight, MAX_SIDE); ++y)
+            for (View* v : {cellViews[x][y], dirtCellViews[x][y]})
+                if (v) {
+                    v->UpdateCellData({x, y}, *shown);
+                    v->ResetVisualState();
+                }
+}
+
+KVTVector2Int KVTRoyalGardenBoardView::GetCurrentGridSize() const {
+    const auto* g = gameData();
+    return g ? KVTVector2Int{g->gridWidth, g->gridHeight} : KVTVector2Int{};
+}
+
+bool KVTRoyalGardenBoardView::PositionAppearsPlayable(std::int32_t x, std::int32_t y) const {
+    const KVTVector2Int s = GetCurrentGridSize();
+    return x >= 0 && x < s.x && y >= 0 && y < s.y;
+}
+
+Engine::Vector3 KVTRoyalGardenBoardView::GetWorldPositionForGridPosition(KVTVector2Int pos) const {
+    return cellsParent_->GetTransform().TransformPoint(GetCellLocalPositionForGridPosition(pos));
+}
+
+std::int32_t KVTRoyalGardenBoardView::GetNumIncompleteCells() const {
+    const auto* g = gameData();
+    return g ? g->revealedSpots.GetValueCount(false) : 0;
+}
+
+Engine::Object* KVTRoyalGardenBoardView::boardTileAt(KVTVector2Int p) const {
+    auto it = boardTiles_.find(p);
+    return it == boardTiles_.end() ? nullptr : it->second;
+}
+
+void KVTRoyalGardenBoardView::Update(float dt) {
+    if (gameWonCelebrationSequence) gameWonCelebrationSequence->Update(dt);
+    for (auto& s : pieceSequences_) s->Update(dt);
+    std::erase_if(pieceSequences_, [](const auto& s) { return !s->IsPlaying(); });
+    if (hintSequence) hintSequence->Update(dt);
+    if (hintTimer) {
+        *hintTimer -= dt;
+        if (*hintTimer <= 0.0f) {
+            hintTimer.reset();
+            PerformHintAnimationSequence({});
+        }
+    }
+    for (std::size_t i = activeWateringCanEffects.size(); i-- > 0;) {
+        activeWateringCanEffects[i].timeLeft -= dt;
+        if (activeWateringCanEffects[i].timeLeft <= 0.0f) WateringCanEffectFinished(i);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Touches and watering
+
+void KVTRoyalGardenBoardView::ShowTooltip(const char* key) {
+    screen_.TryShowTooltipForTouchInput(KVTEventTexts::Get(key));
+}
+
+void KVTRoyalGardenBoardView::OnTouchStarted(Engine::Vector2 screenPosition) {
+    auto* g = gameData();
+    auto* m = Manager::instance();
+    if (!g || !m || !m->activeEvent() || !screen_.isViewingActiveGarden ||
+        !hasCellViewsBeenCreated || g->AreAllPiecesRevealed() ||
+        screen_.isPerformingBoardTransition())
+        return;
+    CancelHintTimer();
+    CancelHintAnimationSequence();
+    const Engine::Vector3 p =
+        screen_.screenCamera().ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
+    if (const auto cell = HitCell(p)) {
+        OnGridPosTapped(*cell);
+        return;
+    }
+    if (screen_.IsOnInterface(screenPosition) ||
+        screen_.moveCounter().DoesMoveCounterButtonContainScreenPoint(screenPosition,
+                                                                      screen_.screenCamera()))
+        return;
+    ShowTooltip(m->activeEvent()->unusedWateringCans < 1 ? "ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS"
+                                                         : "ROYAL_GARDEN_TOOLTIP_BORDER_TAPPED");
+}
+
+// Each cell's hit square holds its left and bottom edge, not its right and
+// top edge, in world units whatever the parent's scale.
+std::optional<KVTVector2Int> KVTRoyalGardenBoardView::HitCell(Engine::Vector3 p) const {
+    const auto* g = gameData();
+    if (!g) return std::nullopt;
+    for (std::int32_t x = 0; x < g->gridWidth; ++x)
+        for (std::int32_t y = 0; y < g->gridHeight; ++y) {
+            const Engine::Vector3 c = GetWorldPositionForGridPosition({x, y});
+            if (c.y - 0.5f <= p.y && p.y < c.y + 0.5f && c.x - 0.5f <= p.x && p.x < c.x + 0.5f)
+                return KVTVector2Int{x, y};
+        }
+    return std::nullopt;
+}
+
+void KVTRoyalGardenBoardView::OnTouchEnded(Engine::Vector2) {
+    ScheduleHint();
+}
+
+void KVTRoyalGardenBoardView::OnGridPosTapped(KVTVector2Int pos) {
+    auto* m = Manager::instance();
+    auto e = m ? m->activeEvent() : nullptr;
+    auto* g = gameData();
+    if (!e || !g) return;
+    View* cell = cellViewAt(pos);
+    View* dirt = dirtViewAt(pos);
+    if (isShowingPointerFTUE() && cell != ftueCellView) return;
+    if (tapHint_) tapHint_->SetActive(false);
+    const bool done = g->IsRevealed(pos.x, pos.y) || g->AreAllPiecesRevealed();
+    const std::int32_t cans = e->unusedWateringCans;
+    if (done) {
+        if (cell && cell->kind() == View::Kind::Flower) {
+            ShowTooltip(cans < 1 ? "ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS"
+                                 : "ROYAL_GARDEN_TOOLTIP_BORDER_TAPPED");
+        } else if (dirt) {
+            dirt->PerformInvalidTap();
+            ShowTooltip(cans < 1 ? "ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS"
+                                 : "ROYAL_GARDEN_TOOLTIP_CLEARED_DIRT_TILE_TAPPED");
+        }
+    }
+    if (cans == 0) {
+        screen_.moveCounter().PlayWiggle();
+        if (!done && m->IsEventActive() && dirt) ShowTooltip("ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS");
+    }
+    if (done || cans <= 0) return;
+    e->unusedWateringCans = cans - 1;
+    screen_.SyncMoveCounter();
+    screen_.UpdatePlayButtonForCurrentWateringCanCount();
+    m->SyncNumWateringCansSeenCollected();
+    m->OnWateringCanSpent();
+    Engine::Object* effect = nullptr;
+    if (!effectPool_.empty()) {
+        effect = effectPool_.back();
+        effectPool_.pop_back();
+    } else {
+        effect = &MakeObject("[Watering Can Effect]", *cellsParent_);
+        auto& r = effect->Add<Engine::SpriteRenderer>();
+        r.SetSprite(SpriteAt(definitions_.wateringCanSprite));
+        r.SetSortingOrder(5);
+    }
+    effect->SetActive(true);
+    const auto local = GetCellLocalPositionForGridPosition(pos);
+    effect->GetTransform().SetLocalPosition(
+        {local.x + 0.3f, local.y + 0.3f, CELL_VIEW_Z_POS - 1.0f});
+    activeWateringCanEffects.push_back({effect, WATERING_CAN_EFFECT_DURATION});
+    if (!g->IsRevealed(pos.x, pos.y)) {
+        RevealCellAt(pos);
+        const auto piece = g->GetPieceAtPosition(pos.x, pos.y);
+        if (piece && g->IsPieceFullyRevealed(piece.get())) OnPieceFullyRevealed(*piece);
+    }
+    if (e->totalCansUsedCurrentEvent > 0) {
+        e->MarkEventAttempted();
+        e->SetEventProgress(e->currentTierIndex);
+    }
+    if (isShowingPointerFTUE()) {
+        HideTapHintForFTUE();
+        m->OnFTUEEnded();
+        ScheduleHint();
+    }
+}
+
+void KVTRoyalGardenBoardView::RevealCellAt(KVTVector2Int pos) {
+    auto* g = gameData();
+    if (!g || !g->revealedSpots.Contains(pos.x, pos.y) || g->IsRevealed(pos.x, pos.y)) return;
+    g->revealedSpots.Set(pos.x, pos.y, true);
+    if (View* v = cellViewAt(pos); v && !v->IsDecoration()) v->PerformRevealTween();
+    if (View* v = dirtViewAt(pos)) v->PerformRevealTween();
+}
+
+void KVTRoyalGardenBoardView::RevealAllCells() {
+    const KVTVector2Int s = GetCurrentGridSize();
+    for (std::int32_t x = 0; x < s.x; ++x)
+        for (std::int32_t y = 0; y < s.y; ++y) RevealCellAt({x, y});
+}
+
+void KVTRoyalGardenBoardView::OnPieceFullyRevealed(const KVTRoyalGardenMiniGamePiece& piece) {
+    auto* g = gameData();
+    if (g && g->AreAllPiecesRevealed() && !isCelebratingGameWonSequence() && onBoardWonImmediate)
+        onBoardWonImmediate();
+    PerformPieceEntirelyRevealedAnimation(piece, [this] {
+        auto* board = gameData();
+        if (board && board->AreAllPiecesRevealed() && !isCelebratingGameWonSequence()) {
+            if (auto* m = Manager::instance())
+                m->gardenServices.PlaySound("royalGardenGardenTierComplete");
+            if (onBoardWon) onBoardWon();
+        }
+    });
+    screen_.OnPieceFullyRevealed(piece);
+}
+
+void KVTRoyalGardenBoardView::WateringCanEffectFinished(std::size_t index) {
+    if (index >= activeWateringCanEffects.size()) return;
+    Engine::Object* o = activeWateringCanEffects[index].object;
+    o->SetActive(false);
+    effectPool_.push_back(o);
+    activeWateringCanEffects.erase(activeWateringCanEffects.begin() +
+                                   static_cast<std::ptrdiff_t>(index));
+}
+
+void KVTRoyalGardenBoardView::EndAllWateringCanEffects() {
+    while (!activeWateringCanEffects.empty())
+        WateringCanEffectFinished(activeWateringCanEffects.size() - 1);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Celebration, idle hint and first-time pointer
+
+std::vector<KVTRoyalGardenBoardView::View*> KVTRoyalGardenBoardView::GetCellViewsForPiece(
+    const KVTRoyalGardenMiniGamePiece& piece) const {
+    std::vector<View*> list;
+    for (const auto& column : cellViews)
+        for (View* v : column)
+            if (v && v->kind() == View::Kind::Flower && v->gamePiece() == &piece) list.push_back(v);
+    return list;
+}
+
+void KVTRoyalGardenBoardView::PerformPieceEntirelyRevealedAnimation(
+    const KVTRoyalGardenMiniGamePiece& piece, Action onComplete) {
+    auto s = std::make_unique<KVTRoyalGardenTimeline>();
+    // The piece-complete look is the revealed flower; the sequence keeps the
+    // moment the piece's animation takes.
+    for (View* v : GetCellViewsForPiece(piece)) s->Add(0.0f, [v] { v->PerformRevealTween(); });
+    s->AddDelay(0.3f);
+    s->SetCleanup([onComplete = std::move(onComplete)](bool) {
+        if (onComplete) onComplete();
+    });
+    if (auto* m = Manager::instance())
+        m->gardenServices.PlaySound("royalGardenFlowerShapeComplete");
+    s->Start();
+    if (s->IsPlaying()) pieceSequences_.push_back(std::move(s));
+}
+
+void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action onComplete) {
+    auto* g = gameData();
+    if (!g) return;
+    const auto& params = animationParameters();
+    const auto* definition = KVTRoyalGardenDefinition::instance();
+    auto s = std::make_unique<KVTRoyalGardenTimeline>();
+    const std::int32_t W = std::min(g->gridWidth, MAX_SIDE), H = std::min(g->gridHeight, MAX_SIDE);
+    // Weed clearing in square waves from the top-left corner.
+    float d1 = 0.0f;
+    for (std::int32_t x = 0; x < W; ++x)
+        for (std::int32_t y = 0; y < H; ++y) {
+            const float t = params.gameWonClearWeedsInterval * static_cast<float>(std::max(x, y));
+            d1 = std::max(d1, t);
+            View* cell = cellViews[x][y];
+            View* dirt = dirtCellViews[x][y];
+            if ((!cell || cell->IsDecoration()) && dirt && !g->IsRevealed(x, y))
+                s->Add(t, [dirt] { dirt->PerformClearWeeds(); });
+            g->revealedSpots.Set(x, y, true);
+        }
+    const float t1 = d1 + params.gameWonClearWeedsPhaseEndDelay;
+    s->AddDelay(t1);
+    // Bloom; decorations by kind and path tiles are collected on the way.
+    float d2 = t1;
+    std::map<std::int32_t, std::vector<View*>> decorationsByIndex;
+    std::vector<View*> paths;
+    std::array<std::array<View*, MAX_SIDE>, MAX_SIDE> pathGrid{};
+    for (std::int32_t x = 0; x < W; ++x)
+        for (std::int32_t y = 0; y < H; ++y) {
+            const float t =
+                t1 + params.gameWonGrassRevealInterval * static_cast<float>(std::max(x, y));
+            d2 = std::max(d2, t);
+            View* cell = cellViews[x][y];
+            bool isPath = false;
+            if (cell && !cell->IsDecoration()) {
+                s->Add(t, [cell] { cell->PerformBoardCompleted(); });
+            } else if (cell) {
+                const auto d = g->GetDecorationAtPosition(x, y);
+                const auto* config =
+                    d && definition
+                        ? definition->GetConfigDataForDecorationIndex(d->decorationIndex)
+                        : nullptr;
+                if (config &&
+                    config->groupID == KVTRoyalGardenDefinition::PATH_DECORATION_GROUP_ID) {
+                    isPath = true;
+                    paths.push_back(cell);
+                    pathGrid[x][y] = cell;
+                } else {
+                    decorationsByIndex[d ? d->decorationIndex : -1].push_back(cell);
+                }
+            }
+            if (View* dirt = dirtCellViews[x][y]; dirt && !isPath)
+                s->Add(t, [dirt] { dirt->PerformBoardCompleted(); });
+        }
+    s->AddDelay(d2);
+    float d3 = d2;
+    std::int32_t i = 0;
+    for (auto& [index, views] : decorationsByIndex) {
+        const float t = d2 + params.gameWonDecorationRevealInterval * static_cast<float>(i++);
+        d3 = std::max(d3, t);
+        for (View* v : views) s->Add(t, [v] { v->PerformBoardCompleted(); });
+    }
+    s->AddDelay(d3);
+    // Paths: bottom-most groups first, each walked breadth-first in layers.
+    const float p = d3 + params.gameWonPathRevealInterval;
+    float d4 = d3;
+    while (!paths.empty()) {
+        View* start = *std::min_element(paths.begin(), paths.end(), [](View* a, View* b) {
+            return a->gridPos().y != b->gridPos().y ? a->gridPos().y > b->gridPos().y
+                                                    : a->gridPos().x < b->gridPos().x;
+        });
+        std::deque<std::pair<KVTVector2Int, float>> queue{{start->gridPos(), p}};
+        std::erase(paths, start);
+        while (!queue.empty()) {
+            const auto [pos, delay] = queue.front();
+            queue.pop_front();
+            View* v = pathGrid[pos.x][pos.y];
+            s->Add(delay, [v] { v->PerformBoardCompleted(); });
+            d4 = std::max(d4, delay);
+            for (const KVTVector2Int n : GetOrthogonalNeighborsOf(pos)) {
+                if (n.x < 0 || n.y < 0 || n.x >= W || n.y >= H) continue;
+                View* nv = pathGrid[n.x][n.y];
+                if (!nv || std::find(paths.begin(), paths.end(), nv) == paths.end()) continue;
+                std::erase(paths, nv);
+                queue.push_back({n, delay + params.gameWonPathRevealInterval});
+            }
+        }
+    }
+    flowerPotGrowthStart_ = d4 + params.flowerPotGrowthDelay;
+    finalEffectStart_ = flowerPotGrowthStart_ + params.flowerPotGrowthDuration +
+                        params.gameWonFinalCelebrationEffectStartDelay;
+    s->Add(flowerPotGrowthStart_, [this] {
+        auto* m = Manager::instance();
+        if (m && m->activeEvent())
+            screen_.uiController().GrowFlowerForGardenIndex(std::max(0, m->currentTierIndex() - 1));
+    });
+    s->AddDelay(flowerPotGrowthStart_ + params.flowerPotGrowthDuration);
+    s->Add(finalEffectStart_, [this] {
+        auto* m = Manager::instance();
+        screen_.uiController().HideProgressViews(true);
+        if (m && m->activeEvent() && m->completedAllTiers())
+            screen_.uiController().SetEventCompleteMessageVisible(true, true, {}, true);
+        else
+            screen_.uiController().SetEventCompleteMessageVisible(
+                true, true, KVTEventTexts::Get("EVENTS_HUB_COMPLETED"), false);
+    });
+    s->SetCleanup([this, onComplete = std::move(onComplete)](bool) {
+        if (onComplete) onComplete();
+    });
+    gameWonCelebrationSequence = std::move(s);
+    gameWonCelebrationSequence->Start();
+}
+
+void KVTRoyalGardenBoardView::ScheduleHint() {
+    auto* m = Manager::instance();
+    auto e = m ? m->activeEvent() : nullptr;
+    auto* g = gameData();
+    if (!e || !g || !screen_.isViewingActiveGarden || e->unusedWateringCans < 1 ||
+        g->AreAllPiecesRevealed() || isCelebratingGameWonSequence())
+        return;
+    CancelHintTimer();
+    hintTimer = SECONDS_TO_WAIT_BEFORE_TRIGGERING_HINT;
+}
+
+void KVTRoyalGardenBoardView::CancelHintAnimationSequence() {
+    if (hintSequence && hintSequence->IsPlaying()) hintSequence->Cancel();
+    hintSequence.reset();
+}
+
+void KVTRoyalGardenBoardView::PerformHintAnimationSequence(Action onComplete) {
+    auto* g = gameData();
+    if (!g) return;
+    hintSequence = std::make_unique<KVTRoyalGardenTimeline>();
+    hintedViews_.clear();
+    const KVTVector2Int s = GetCurrentGridSize();
+    for (std::int32_t x = 0; x < std::min(s.x, MAX_SIDE); ++x)
+        for (std::int32_t y = 0; y < std::min(s.y, MAX_SIDE); ++y)
+            if (View* dirt = dirtCellViews[x][y]; dirt && !g->IsRevealed(x, y)) {
+                hintSequence->Add(0.0f, [dirt] { dirt->PerformHint(); });
+                hintedViews_.push_back(dirt);
+            }
+    hintSequence->Add(1.0f, [this] {
+        for (View* v : hintedViews_) v->ResetVisualState();
+    });
+    hintSequence->SetCleanup([this, onComplete = std::move(onComplete)](bool cancelled) {
+        if (cancelled)
+            for (View* v : hintedViews_) v->CancelCurrentStateTween();
+        if (onComplete) onComplete();
+        ScheduleHint();
+    });
+    hintSequence->Start();
+}
+
+void KVTRoyalGardenBoardView::SetUpBoardForFTUE() {
+    CancelHintTimer();
+    ShowTapHintForFTUE();
+}
+
+void KVTRoyalGardenBoardView::ShowTapHintForFTUE() {
+    ftueCellView = GetCentermostCellViewForFTUE();
+    if (!ftueCellView) return;  // no flower to point at: no pointer, no tap restriction
+    const KVTVector2Int pos = ftueCellView->gridPos();
+    if (tapHint_) {
+        tapHint_->SetActive(true);
+        const auto local = GetCellLocalPositionForGridPosition(pos);
+        tapHint_->GetTransform().SetLocalPosition({local.x, local.y, CELL_VIEW_Z_POS - 2.0f});
+    }
+    SetLayer(&ftueCellView->object(), KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX, true);
+    if (View* d = dirtViewAt(pos))
+        SetLayer(&d->object(), KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX, true);
+    SetLayer(boardTileAt(pos), KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX, true);
+}
+
+void KVTRoyalGardenBoardView::HideTapHintForFTUE() {
+    if (!isShowingPointerFTUE()) return;
+    const KVTVector2Int pos = ftueCellView->gridPos();
+    const int layer = cellsParent_->Layer();
+    SetLayer(&ftueCellView->object(), layer, true);
+    if (View* d = dirtViewAt(pos)) SetLayer(&d->object(), layer, true);
+    SetLayer(boardTileAt(pos), layer, true);
+    ftueCellView = nullptr;
+    if (tapHint_) tapHint_->SetActive(false);
+}
+
+// A square spiral from the centre, clamped to the grid. Cells outside the
+// grid are skipped without counting, so the search covers every cell of
+// any garden before it gives up.
+KVTRoyalGardenBoardView::View* KVTRoyalGardenBoardView::GetCentermostCellViewForFTUE() const {
+    const auto* g = gameData();
+    if (!g) return nullptr;
+    const std::int32_t W = std::min(g->gridWidth, MAX_SIDE), H = std::min(g->gridHeight, MAX_SIDE);
+    std::int32_t cx = (W - 1) / 2, cy = (H - 1) / 2;
+    std::int32_t dx = 1, dy = 0, n = 1, visited = 0;
+    View* v = nullptr;
+    // A spiral of side max(W, H) + 1 covers the grid from any centre.
+    const std::int32_t side = std::max(W, H) + 1;
+    const std::int32_t maxSteps = side * side * 4;
+    for (std::int32_t steps = 0; !v && visited < W * H && steps < maxSteps;) {
+        for (std::int32_t i = 0; i < n && !v && visited < W * H; ++i, ++steps) {
+            if (cx >= 0 && cy >= 0 && cx < W && cy < H) {
+                ++visited;
+                if (g->GetPieceAtPosition(cx, cy)) v = cellViews[cx][cy];
+            }
+            if (!v) {
+                cx += dx;
+                cy += dy;
+            }
+        }
+        if (dx == 0) ++n;
+        const std::int32_t t = dx;
+        dx = -dy;
+        dy = t;
+    }
+    if (!v)
+        Common::KVTLogger::LogError(
+            "Unable to find a cell with a flower for the Royal Garden FTUE!");
+    return v;
+}
+
+void KVTRoyalGardenBoardView::SetLayer(Engine::Object* object, int layer, bool recursive) {
+    if (!object) return;
+    object->SetLayer(layer);
+    if (recursive)
+        for (Engine::Object& child : object->Children()) SetLayer(&child, layer, true);
+}
+
+}  // namespace KVT::Events::RoyalGarden

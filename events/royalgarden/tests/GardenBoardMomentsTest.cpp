@@ -1,0 +1,146 @@
+// The board's timed moments on hand-set gardens: the celebration's phases
+// and path layers, the first-time pointer's spiral (also on a wide, short
+// garden), the border masks, and the win step of the end-of-game sequence.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "events/royalgarden/KVTRoyalGardenEarnedAnimationSequence.h"
+#include "events/royalgarden/tests/GardenScreenFixture.h"
+
+namespace KVT::Events::RoyalGarden::Testing {
+namespace {
+
+using Look = KVTRoyalGardenCellViewBase::Look;
+using Edge = KVTRoyalGardenGridBorderEdgeType;
+
+class GardenBoardMomentsTest : public GardenScreenFixture {
+protected:
+    // Replaces the active garden with a hand-set one and rebuilds the board.
+    void SetGarden(std::int32_t w, std::int32_t h,
+                   std::vector<std::shared_ptr<const KVTRoyalGardenMiniGamePiece>> pieces,
+                   std::vector<KVTRoyalGardenMiniGameDecoration> decorations = {}) {
+        auto& g = *manager->gardenGameData();
+        g.Clear();
+        g.gridWidth = w;
+        g.gridHeight = h;
+        g.revealedSpots = KVT2DBoolArray(w, h);
+        g.boardPieces = std::move(pieces);
+        for (auto& d : decorations)
+            g.boardDecorations.push_back(
+                std::make_shared<const KVTRoyalGardenMiniGameDecoration>(d));
+        Board().SyncBoard();
+    }
+};
+
+TEST_F(GardenBoardMomentsTest, TheCelebrationPhasesFollowTheGridSizeWithTheDefaultTimings) {
+    Open();
+    SetGarden(4, 3, {Piece(0, {{0, 0}})});
+    Board().PerformAllPiecesEntirelyRevealedAnimation({});
+    EXPECT_NEAR(Board().flowerPotGrowthStart(), 1.3f, 1e-5f);
+    EXPECT_NEAR(Board().finalEffectStart(), 2.0f, 1e-5f);
+    EXPECT_TRUE(manager->gardenGameData()->AreAllPiecesRevealed());
+    EXPECT_EQ(manager->gardenGameData()->revealedSpots.GetValueCount(false), 0);
+}
+
+TEST_F(GardenBoardMomentsTest, APathBlockRevealsInLayersFromItsBottomLeftTile) {
+    Open();
+    std::vector<KVTRoyalGardenMiniGameDecoration> paths;
+    for (KVTVector2Int p : {KVTVector2Int{1, 1}, {2, 1}, {1, 2}, {2, 2}}) paths.push_back({p, 1});
+    paths.push_back({{0, 1}, 0});  // a fountain, an ordinary decoration
+    SetGarden(4, 3, {Piece(0, {{0, 0}})}, paths);
+    Board().PerformAllPiecesEntirelyRevealedAnimation({});
+    std::map<KVTVector2Int, float> shownAt;
+    for (float t = 0; t < 3.0f && Board().isCelebratingGameWonSequence(); t += 0.01f) {
+        Board().Update(0.01f);
+        for (KVTVector2Int p : {KVTVector2Int{1, 1}, {2, 1}, {1, 2}, {2, 2}, {0, 1}})
+            if (!shownAt.count(p) && Board().cellViewAt(p)->look() == Look::Decoration)
+                shownAt[p] = t;
+    }
+    ASSERT_EQ(shownAt.size(), 5u);
+    // D2 = 0.8 for a 4 x 3 garden; the fountain then, the paths from 0.9.
+    EXPECT_NEAR((shownAt[KVTVector2Int{0, 1}]), 0.8f, 0.02f);
+    EXPECT_NEAR((shownAt[KVTVector2Int{1, 2}]), 0.9f, 0.02f);
+    EXPECT_NEAR((shownAt[KVTVector2Int{1, 1}]), 1.0f, 0.02f);
+    EXPECT_NEAR((shownAt[KVTVector2Int{2, 2}]), 1.0f, 0.02f);
+    EXPECT_NEAR((shownAt[KVTVector2Int{2, 1}]), 1.1f, 0.02f);
+    // The dirt under a path stays cleared soil; elsewhere grass grows.
+    EXPECT_EQ(Board().dirtViewAt({1, 1})->look(), Look::Cleared);
+    EXPECT_EQ(Board().dirtViewAt({3, 0})->look(), Look::Grass);
+}
+
+TEST_F(GardenBoardMomentsTest, TheSpiralFindsTheFlowerNearestTheCentreFirst) {
+    Open();
+    // On 5 x 4 the spiral reaches (4,0) at its tenth step and (0,0) at its last.
+    SetGarden(5, 4, {Piece(0, {{0, 0}}), Piece(0, {{4, 0}})});
+    auto* v = Board().GetCentermostCellViewForFTUE();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->gridPos(), (KVTVector2Int{4, 0}));
+    SetGarden(5, 4, {Piece(0, {{2, 1}}), Piece(0, {{4, 0}})});
+    EXPECT_EQ(Board().GetCentermostCellViewForFTUE()->gridPos(), (KVTVector2Int{2, 1}));
+}
+
+TEST_F(GardenBoardMomentsTest, OnAWideShortGardenTheSpiralStillReachesEveryColumn) {
+    Open();
+    for (KVTVector2Int p : {KVTVector2Int{7, 0}, {0, 2}, {6, 1}}) {
+        log.errors.clear();
+        SetGarden(8, 3, {Piece(0, {p})});
+        auto* v = Board().GetCentermostCellViewForFTUE();
+        ASSERT_NE(v, nullptr) << p.x << "," << p.y;
+        EXPECT_EQ(v->gridPos(), p);
+        EXPECT_TRUE(log.errors.empty());
+    }
+    SetGarden(8, 3, {});
+    EXPECT_EQ(Board().GetCentermostCellViewForFTUE(), nullptr);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0], "Unable to find a cell with a flower for the Royal Garden FTUE!");
+}
+
+TEST_F(GardenBoardMomentsTest, BorderMasksOfASmallGarden) {
+    Open();
+    SetGarden(3, 2, {Piece(0, {{0, 0}})});
+    const auto& b = Board().borderTiles();
+    ASSERT_EQ(b.size(), 12u);
+    struct Case {
+        KVTVector2Int point;
+        Edge edge;
+    };
+    for (const Case c :
+         {Case{{0, 0}, Edge::OuterDownRight}, Case{{3, 0}, Edge::OuterDownLeft},
+          Case{{0, 2}, Edge::OuterUpRight}, Case{{3, 2}, Edge::OuterUpLeft},
+          Case{{1, 0}, Edge::EdgeDown}, Case{{2, 2}, Edge::EdgeUp}, Case{{0, 1}, Edge::EdgeRight},
+          Case{{3, 1}, Edge::EdgeLeft}, Case{{1, 1}, Edge::Invalid}})
+        EXPECT_EQ(b.at(c.point).second, c.edge) << c.point.x << "," << c.point.y;
+    // An inner point shows no sprite.
+    EXPECT_FALSE(b.at({1, 1}).first->Find<Engine::SpriteRenderer>()->IsEnabled());
+}
+
+TEST_F(GardenBoardMomentsTest, TheWinStepShowsTheScreenAndEndsOnlyOnCollect) {
+    auto& m = Started();
+    std::function<void()> collect;
+    bool dismissed = false;
+    m.gardenServices.showCansEarnedScreen = [&](std::function<void()> c) {
+        collect = std::move(c);
+    };
+    m.gardenServices.dismissCansEarnedScreen = [&] { dismissed = true; };
+    KVTRoyalGardenEarnedAnimationSequence step;
+    EXPECT_FALSE(step.canBeSkipped());
+    EXPECT_FALSE(step.canBeAutoSkipped());
+    EXPECT_EQ(step.GetDuration(), std::numeric_limits<float>::max());
+    int completions = 0;
+    step.StartSequence([&] { ++completions; });
+    step.SkipSequence();
+    step.CancelSequence(true, true);
+    EXPECT_EQ(completions, 0);
+    ASSERT_TRUE(collect);
+    collect();
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(completions, 1);
+    // Without an event the step completes at once.
+    manager->activeEvents.clear();
+    step.StartSequence([&] { ++completions; });
+    EXPECT_EQ(completions, 2);
+}
+
+}  // namespace
+}  // namespace KVT::Events::RoyalGarden::Testing

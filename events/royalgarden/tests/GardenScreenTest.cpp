@@ -1,0 +1,273 @@
+// The garden screen through a test mini-game manager, rendered offscreen by
+// our own renderer and checked by pixels: the first garden laid out in its
+// computed rect, watering to a piece and to a complete garden, the
+// celebration to the next tier, reviewing a garden of another size, both
+// orientations, running out of cans and the first-time pointer.
+#include <gtest/gtest.h>
+
+#include "events/royalgarden/tests/GardenScreenFixture.h"
+
+namespace KVT::Events::RoyalGarden::Testing {
+namespace {
+
+using Look = KVTRoyalGardenCellViewBase::Look;
+const Engine::Color32 kWeeds{96, 122, 44, 255};
+const Engine::Color32 kFlowerHeart{250, 220, 90, 255};
+const Engine::Color32 kCleared{120, 80, 46, 255};
+const Engine::Color32 kHedge{34, 84, 30, 255};
+
+class GardenScreenTest : public GardenScreenFixture {
+protected:
+    // The cells of the active garden with and without a flower.
+    std::vector<KVTVector2Int> Cells(bool flower) {
+        std::vector<KVTVector2Int> list;
+        const auto& g = *manager->gardenGameData();
+        for (int x = 0; x < g.gridWidth; ++x)
+            for (int y = 0; y < g.gridHeight; ++y)
+                if ((g.GetPieceAtPosition(x, y) != nullptr) == flower) list.push_back({x, y});
+        return list;
+    }
+    void WaterEveryFlower() {
+        manager->SetWateringCanCount(200);
+        for (auto c : Cells(true))
+            if (!manager->gardenGameData()->IsRevealed(c.x, c.y)) Tap(c);
+    }
+};
+
+TEST_F(GardenScreenTest, TheFirstGardenIsLaidOutUnderWeedsInsideItsHedge) {
+    auto& m = Open();
+    ASSERT_NE(KVTRoyalGardenScreen::instance(), nullptr);
+    EXPECT_TRUE(m.IsRoyalGardenGameInProgress());
+    EXPECT_EQ(minigames.GetActiveGame(), m.royalGardenGame());
+    const auto& g = *m.gardenGameData();
+    EXPECT_TRUE(g.gridWidth == 5 || g.gridWidth == 6);
+    EXPECT_EQ(Board().boardTiles().size(), static_cast<std::size_t>(g.gridWidth * g.gridHeight));
+    EXPECT_EQ(Board().borderTiles().size(),
+              static_cast<std::size_t>((g.gridWidth + 1) * (g.gridHeight + 1)));
+    const auto frame = Render("garden_first_portrait");
+    for (int x = 0; x < g.gridWidth; ++x)
+        for (int y = 0; y < g.gridHeight; ++y)
+            EXPECT_TRUE(Near(CellPixel(*frame, {x, y}, 0.4f, 0.1f), kWeeds)) << x << "," << y;
+    // The hedge at the outer corners and along the edges.
+    EXPECT_TRUE(Near(CellPixel(*frame, {0, 0}, -0.5f, 0.5f), kHedge));
+    EXPECT_TRUE(Near(CellPixel(*frame, {g.gridWidth - 1, g.gridHeight - 1}, 0.5f, -0.5f), kHedge));
+    EXPECT_TRUE(Near(CellPixel(*frame, {1, 0}, 0.0f, 0.5f), kHedge));
+    // The board lies below the header and above the footer.
+    const auto& v = Screen().currentLayoutValues();
+    const float perCanvas = 1920.0f / 3640.9f;
+    const auto top =
+        Screen().screenCamera().WorldToScreenPoint(Board().GetWorldPositionForGridPosition({0, 0}));
+    const auto bottom = Screen().screenCamera().WorldToScreenPoint(
+        Board().GetWorldPositionForGridPosition({0, g.gridHeight - 1}));
+    EXPECT_LT(top.y, 1920.0f - v.totalHeaderSafeAreaHeight * perCanvas);
+    EXPECT_GT(bottom.y, v.footerAreaHeight * perCanvas);
+    EXPECT_NEAR(top.x + Screen()
+                            .screenCamera()
+                            .WorldToScreenPoint(
+                                Board().GetWorldPositionForGridPosition({g.gridWidth - 1, 0}))
+                            .x,
+                1080.0f, 1.0f);  // centred
+}
+
+TEST_F(GardenScreenTest, WateringCellsRevealsFlowersAndCompletesAPiece) {
+    auto& m = Open();
+    const std::int32_t cans = m.GetCurrentWateringCanCount();
+    const auto piece = m.gardenGameData()->boardPieces.front();
+    for (auto c : piece->positions) Tap(c);
+    EXPECT_EQ(m.GetCurrentWateringCanCount(),
+              cans - static_cast<std::int32_t>(piece->positions.size()));
+    EXPECT_EQ(Screen().moveCounter().label, std::to_string(m.GetCurrentWateringCanCount()));
+    EXPECT_TRUE(m.gardenGameData()->IsPieceFullyRevealed(piece.get()));
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "royalGardenFlowerShapeComplete"),
+              sounds.end());
+    EXPECT_GT(Board().activeWateringCanEffectCount(), 0u);
+    Frames(1.0f);
+    EXPECT_EQ(Board().activeWateringCanEffectCount(), 0u);
+    // A cell without a flower: cleared soil.
+    const auto empty = Cells(false).front();
+    Tap(empty);
+    const auto frame = Render("garden_piece_watered");
+    for (auto c : piece->positions)
+        EXPECT_TRUE(Near(CellPixel(*frame, c), kFlowerHeart)) << c.x << "," << c.y;
+    EXPECT_TRUE(Near(CellPixel(*frame, empty, 0.0f, 0.1f), kCleared));
+    EXPECT_EQ(Board().dirtViewAt(empty)->look(), Look::Cleared);
+    // Tapping it again spends nothing and says so.
+    const std::int32_t left = m.GetCurrentWateringCanCount();
+    Tap(empty);
+    EXPECT_EQ(m.GetCurrentWateringCanCount(), left);
+    EXPECT_EQ(Screen().tooltip, "<ROYAL_GARDEN_TOOLTIP_CLEARED_DIRT_TILE_TAPPED>");
+}
+
+TEST_F(GardenScreenTest, ACompleteGardenCelebratesAndTheNextTierFollows) {
+    auto& m = Open();
+    WaterEveryFlower();
+    EXPECT_EQ(m.currentTierIndex(), 1);  // completed the moment the last piece opened
+    EXPECT_EQ(EventNames().back(), "CompletedRoyalGardenTier");
+    EXPECT_TRUE(Screen().inputBlocked);
+    Frames(0.4f);
+    ASSERT_TRUE(Board().isCelebratingGameWonSequence());
+    Frames(1.3f);  // the piece's moment, the weeds and the bloom
+    const auto bloom = Render("garden_celebration_bloom");
+    for (auto c : Cells(false))
+        EXPECT_EQ(Board().dirtViewAt(c)->look(), Look::Grass) << c.x << "," << c.y;
+    Frames(3.0f);
+    EXPECT_FALSE(Board().isCelebratingGameWonSequence());
+    EXPECT_EQ(Screen().uiController().grownPotIndex, 0);
+    EXPECT_EQ(Screen().uiController().eventCompleteMessageText, "");  // cleared for the next garden
+    // The second tier is a hand-made level of another size.
+    const auto& next = *m.gardenGameData();
+    EXPECT_TRUE((next.gridWidth == 6 && next.gridHeight == 6) ||
+                (next.gridWidth == 7 && next.gridHeight == 4));
+    EXPECT_FALSE(Screen().inputBlocked);
+    EXPECT_EQ(Board().boardTiles().size(),
+              static_cast<std::size_t>(next.gridWidth * next.gridHeight));
+    const auto frame = Render("garden_second_tier");
+    EXPECT_TRUE(Near(CellPixel(*frame, {0, 0}, 0.4f, 0.1f), kWeeds));
+}
+
+TEST_F(GardenScreenTest, AReviewedGardenOfAnotherSizeIsLaidOutWithItsOwnSize) {
+    auto& m = Open();
+    const KVTVector2Int firstSize{m.gardenGameData()->gridWidth, m.gardenGameData()->gridHeight};
+    WaterEveryFlower();
+    Frames(5.0f);
+    const KVTVector2Int active{m.gardenGameData()->gridWidth, m.gardenGameData()->gridHeight};
+    ASSERT_NE(active, firstSize);
+    m.OnFlowerPotTapped(0);
+    EXPECT_FALSE(Screen().isViewingActiveGarden);
+    EXPECT_EQ(Board().GetShownGridSize(), firstSize);
+    EXPECT_EQ(Board().boardTiles().size(), static_cast<std::size_t>(firstSize.x * firstSize.y));
+    EXPECT_EQ(Board().borderTiles().size(),
+              static_cast<std::size_t>((firstSize.x + 1) * (firstSize.y + 1)));
+    const auto frame = Render("garden_review_first");
+    // The reviewed garden is complete: flowers on every flower cell, the
+    // outer corners hedged at its own size.
+    const auto* shown = Screen().GetCurrentlyShownGarden();
+    for (const auto& p : shown->boardPieces)
+        for (auto c : p->positions)
+            EXPECT_TRUE(Near(CellPixel(*frame, c), kFlowerHeart)) << c.x << "," << c.y;
+    EXPECT_TRUE(Near(CellPixel(*frame, {firstSize.x - 1, firstSize.y - 1}, 0.5f, -0.5f), kHedge));
+    // Taps on a reviewed garden spend nothing.
+    const std::int32_t cans = m.GetCurrentWateringCanCount();
+    Tap({0, 0});
+    EXPECT_EQ(m.GetCurrentWateringCanCount(), cans);
+    m.OnFlowerPotTapped(1);
+    EXPECT_TRUE(Screen().isViewingActiveGarden);
+    EXPECT_EQ(Board().GetShownGridSize(), active);
+}
+
+TEST_F(GardenScreenTest, TurningToLandscapeKeepsTheBoardInItsRect) {
+    auto& m = Open();
+    const float portraitSize = Screen().currentLayoutValues().worldCameraOrthographicSize;
+    world.GetScreen().SetSize(1920, 1080);
+    Screen().OnScreenSizeChanged();
+    EXPECT_FALSE(Screen().IsPortrait());
+    EXPECT_NE(Screen().currentLayoutValues().worldCameraOrthographicSize, portraitSize);
+    const auto frame = Render("garden_first_landscape");
+    const auto& g = *m.gardenGameData();
+    for (int x = 0; x < g.gridWidth; ++x)
+        for (int y = 0; y < g.gridHeight; ++y)
+            EXPECT_TRUE(Near(CellPixel(*frame, {x, y}, 0.4f, 0.1f), kWeeds)) << x << "," << y;
+    const auto& v = Screen().currentLayoutValues();
+    EXPECT_GT(v.sidePanelAreaWidth, 0.0f);
+    EXPECT_LE(v.worldSpaceCameraPosition.y, 0.0f);
+    Tap(Cells(true).front());
+    EXPECT_TRUE(m.gardenGameData()->IsRevealed(Cells(true).front().x, Cells(true).front().y));
+}
+
+TEST_F(GardenScreenTest, WithoutCansATapWigglesTheCounterAndRevealsNothing) {
+    auto& m = Open();
+    m.SetWateringCanCount(0);
+    const auto cell = Cells(true).front();
+    Tap(cell);
+    EXPECT_FALSE(m.gardenGameData()->IsRevealed(cell.x, cell.y));
+    EXPECT_EQ(Screen().moveCounter().wiggles, 1);
+    EXPECT_EQ(Screen().tooltip, "<ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS>");
+    Screen().DismissTooltip();
+    Board().OnTouchStarted({540, 10});  // beside the board, on the footer: nothing
+    EXPECT_FALSE(Screen().tooltip);
+    Screen().moveCounter().SetMoveCount(-3);
+    EXPECT_EQ(Screen().moveCounter().label, "0");
+    Screen().moveCounter().OnMoveCounterButtonPressed();
+    EXPECT_EQ(Screen().tooltip, "<ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS>");
+    Screen().UpdatePlayButtonForCurrentWateringCanCount();
+    EXPECT_TRUE(Screen().uiController().playButtonGleams);
+}
+
+TEST_F(GardenScreenTest, TheFirstTimePointerAllowsOnlyItsCellThenTheHintIsScheduled) {
+    auto& m = Open(false);
+    ASSERT_TRUE(Board().isShowingPointerFTUE());
+    EXPECT_TRUE(m.isShowingRoyalGardenFTUE);
+    EXPECT_TRUE(Board().tapHintObject()->IsActiveSelf());
+    const KVTVector2Int target = Board().ftueCellView->gridPos();
+    EXPECT_EQ(Board().ftueCellView->object().Layer(), KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX);
+    const auto frame = Render("garden_first_time_pointer");
+    (void)frame;
+    const std::int32_t cans = m.GetCurrentWateringCanCount();
+    for (auto c : Cells(false)) Tap(c);
+    EXPECT_EQ(m.GetCurrentWateringCanCount(), cans);  // other cells ignored
+    Tap(target);
+    EXPECT_EQ(m.GetCurrentWateringCanCount(), cans - 1);
+    EXPECT_FALSE(Board().isShowingPointerFTUE());
+    EXPECT_FALSE(m.isShowingRoyalGardenFTUE);
+    EXPECT_TRUE(Board().hintTimeLeft().has_value());
+    Frames(5.2f);
+    EXPECT_TRUE(Board().isHinting());
+    Board().OnTouchStarted({540, 960});  // a touch ends the hint at once
+    EXPECT_FALSE(Board().isHinting());
+}
+
+TEST_F(GardenScreenTest, WithTheGardenOpenTheToastNeedsOnlyTheCansTheGardenLacks) {
+    auto& m = Open();
+    m.hasSeenEarnedCansAnimation = true;
+    deal.emplace(Common::KVTDealBase::Type::Random);
+    auto& spots = m.gardenGameData()->revealedSpots;
+    spots.FillArrayWithValue(true);
+    spots.Set(0, 0, false);
+    spots.Set(1, 0, false);
+    spots.Set(2, 0, false);
+    EXPECT_EQ(Board().GetNumIncompleteCells(), 3);
+    m.SetWateringCanCount(3);
+    EXPECT_TRUE(m.ShouldShowRoyalGardenToast());
+    m.SetWateringCanCount(2);
+    EXPECT_FALSE(m.ShouldShowRoyalGardenToast());
+}
+
+TEST_F(GardenScreenTest, CellHitSquaresHoldTheirLeftAndBottomEdges) {
+    Open();
+    const Engine::Vector3 c = Board().GetWorldPositionForGridPosition({1, 1});
+    struct Case {
+        Engine::Vector3 offset;
+        KVTVector2Int cell;
+    };
+    for (const Case k : {Case{{0.5f, 0.0f, 0}, {2, 1}}, Case{{-0.5f, 0.0f, 0}, {1, 1}},
+                         Case{{0.0f, 0.5f, 0}, {1, 0}}, Case{{0.0f, -0.5f, 0}, {1, 1}},
+                         Case{{0.499f, 0.499f, 0}, {1, 1}}}) {
+        const auto hit = Board().HitCell(c + k.offset);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(*hit, k.cell) << k.offset.x << "," << k.offset.y;
+    }
+    EXPECT_FALSE(Board().HitCell(Board().GetWorldPositionForGridPosition({-1, 0})));
+}
+
+TEST_F(GardenScreenTest, ARebuildFromThePoolsMakesNoNewObjects) {
+    Open();
+    Board().SyncBoard();
+    const std::int32_t made = Board().objectsCreated();
+    for (int i = 0; i < 5; ++i) Board().SyncBoard();
+    EXPECT_EQ(Board().objectsCreated(), made);
+}
+
+TEST_F(GardenScreenTest, TheDeactivatedGardenGivesTheTableBack) {
+    bool hud = false, camera = false;
+    auto& m = Open();
+    m.gardenServices.showHud = [&] { hud = true; };
+    m.gardenServices.setGameCameraActive = [&](bool on) { camera = on; };
+    m.DismissRoyalGardenScreen(false);
+    EXPECT_EQ(KVTRoyalGardenScreen::instance(), nullptr);
+    EXPECT_TRUE(hud);
+    EXPECT_TRUE(camera);
+    EXPECT_EQ(minigames.GetActiveGame(), nullptr);
+}
+
+}  // namespace
+}  // namespace KVT::Events::RoyalGarden::Testing
