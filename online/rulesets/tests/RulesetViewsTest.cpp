@@ -129,7 +129,8 @@ struct ViewsFixture : ControlsTest::ControlsFixture {
     }
     TBXLeaguesRulesetCardView* Card(int cardIndex) const {
         for (const auto& c : menu->cardCarousel->ActiveCellViews())
-            if (c->dataIndex == cardIndex + 1) return dynamic_cast<TBXLeaguesRulesetCardView*>(c.Get());
+            if (c->dataIndex == cardIndex + 1)
+                return dynamic_cast<TBXLeaguesRulesetCardView*>(c.Get());
         return nullptr;
     }
     void Render(const std::string& name) {
@@ -165,10 +166,12 @@ TEST(RulesetViews, ThePickerCentresTheSelectedRulesetAndDimsTheArrowsAtTheEnds) 
     f.menu->cardCarousel->SetScrollPosition(f.menu->cardCarousel->ScrollSize());
     ASSERT_GT(f.menu->cardCarousel->ScrollPosition(), f.menu->GetScrollPositionForCardIndex(2));
     f.Step();
-    EXPECT_FLOAT_EQ(f.menu->cardCarousel->ScrollPosition(), f.menu->GetScrollPositionForCardIndex(2));
+    EXPECT_FLOAT_EQ(f.menu->cardCarousel->ScrollPosition(),
+                    f.menu->GetScrollPositionForCardIndex(2));
     f.menu->cardCarousel->SetScrollPosition(0.0f);
     f.Step();
-    EXPECT_FLOAT_EQ(f.menu->cardCarousel->ScrollPosition(), f.menu->GetScrollPositionForCardIndex(0));
+    EXPECT_FLOAT_EQ(f.menu->cardCarousel->ScrollPosition(),
+                    f.menu->GetScrollPositionForCardIndex(0));
 }
 
 TEST(RulesetViews, CardsOfferSelectingOnlyForAnUnlockedRulesetNeitherSelectedNorNew) {
