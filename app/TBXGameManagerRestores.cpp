@@ -20,7 +20,7 @@
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 
@@ -128,12 +128,12 @@ void TBXGameManager::LaunchUrl(std::string_view url) {
     RestoreNowOrLater(
         now, RestoreOf(query, "mrst", "mrsth"), pendingMultiRestoreCode, pendingMultiRestoreHash,
         [this](const std::string& c, const std::string& h) { AttemptMultiRestoreFromUrl(c, h); });
-    if (KVTWeeklyEventsManager::IsFeatureAvailable())
+    if (KVTIWeeklyEventsManager::IsFeatureAvailable())
         RestoreNowOrLater(
             now, RestoreOf(query, "brst", "brsth"), pendingWeeklyEventsBadgeCollectionRestoreCode,
             pendingWeeklyEventsBadgeCollectionRestoreHash,
             [](const std::string& c, const std::string& h) {
-                KVTWeeklyEventsManager::instance()->AttemptBadgeCollectionRestoreFromUrl(c, h);
+                KVTIWeeklyEventsManager::instance()->AttemptBadgeCollectionRestoreFromUrl(c, h);
             });
     if (KVTIDailyStreakManager::instance())
         RestoreNowOrLater(now, RestoreOf(query, "kert", "kerth"), pendingDailyStreakRestoreCode,
@@ -173,11 +173,11 @@ void TBXGameManager::AttemptPendingRestore() {
     ApplyPending(
         pendingMultiRestoreCode, pendingMultiRestoreHash,
         [this](const std::string& c, const std::string& h) { AttemptMultiRestoreFromUrl(c, h); });
-    if (KVTWeeklyEventsManager::IsFeatureAvailable())
+    if (KVTIWeeklyEventsManager::IsFeatureAvailable())
         ApplyPending(pendingWeeklyEventsBadgeCollectionRestoreCode,
                      pendingWeeklyEventsBadgeCollectionRestoreHash,
                      [](const std::string& c, const std::string& h) {
-                         KVTWeeklyEventsManager::instance()->AttemptBadgeCollectionRestoreFromUrl(
+                         KVTIWeeklyEventsManager::instance()->AttemptBadgeCollectionRestoreFromUrl(
                              c, h);
                      });
     if (KVTIDailyStreakManager::instance())

@@ -49,9 +49,9 @@ std::string KVTWeeklyEventDefinition::GetEnglishEventLocationName() const {
 }
 
 namespace {
+// The project path of the picture, for screens that load it as a resource.
 std::string PathOf(const Assets::KVTAssetBundleResourceDefinition& definition) {
-    return definition.IsSet() ? definition.assetBundleName() + "/" + definition.resourceName()
-                              : std::string();
+    return definition.assetPath();
 }
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "game/base/KVTCard.h"
+#include "game/base/KVTTouchCardGroup.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 
@@ -59,34 +61,32 @@ std::int32_t KVTWeeklyEventsManager::GetEventDefinitionIdForDate(DateTime date) 
     return GetWeekIndexForDate(date);
 }
 
-std::shared_ptr<KVTWeeklyEventDefinition> KVTWeeklyEventsManager::GetWeeklyEventDefinitionById(
+const KVTWeeklyEventDefinition* KVTWeeklyEventsManager::GetWeeklyEventDefinitionById(
     std::int32_t id) const {
     if (!weeklyEventsData || id < 0 ||
         id >= static_cast<std::int32_t>(weeklyEventsData->eventDefinitions.size()))
         return nullptr;
-    return weeklyEventsData->eventDefinitions[static_cast<std::size_t>(id)];
+    return weeklyEventsData->eventDefinitions[static_cast<std::size_t>(id)].get();
 }
 
-std::shared_ptr<KVTWeeklyEventDefinition> KVTWeeklyEventsManager::GetCurrentEventDefinition()
-    const {
+const KVTWeeklyEventDefinition* KVTWeeklyEventsManager::GetCurrentEventDefinition() const {
     return GetEventDefinitionByDate(currentEventStartDate());
 }
 
-std::shared_ptr<KVTWeeklyEventDefinition> KVTWeeklyEventsManager::GetPreviousEventDefinition()
-    const {
+const KVTWeeklyEventDefinition* KVTWeeklyEventsManager::GetPreviousEventDefinition() const {
     return GetEventDefinitionByDate(currentEventStartDate().AddDays(-7));
 }
 
-std::shared_ptr<KVTWeeklyEventDefinition> KVTWeeklyEventsManager::GetNextEventDefinition() const {
+const KVTWeeklyEventDefinition* KVTWeeklyEventsManager::GetNextEventDefinition() const {
     return GetEventDefinitionByDate(currentEventStartDate().AddDays(7));
 }
 
-std::shared_ptr<KVTWeeklyEventDefinition> KVTWeeklyEventsManager::GetEventDefinitionByDate(
+const KVTWeeklyEventDefinition* KVTWeeklyEventsManager::GetEventDefinitionByDate(
     DateTime date) const {
     return GetWeeklyEventDefinitionById(GetEventDefinitionIdForDate(date));
 }
 
-std::shared_ptr<KVTWeeklyEventDefinition> KVTWeeklyEventsManager::GetEventDefinitionForWeek(
+const KVTWeeklyEventDefinition* KVTWeeklyEventsManager::GetEventDefinitionForWeek(
     const KVTWeeklyEventsWeekArchive& week) const {
     return GetWeeklyEventDefinitionById(week.definitionId);
 }
@@ -131,7 +131,10 @@ std::string KVTWeeklyEventsManager::FormatTimer(std::string_view key, std::int32
 }
 
 std::string KVTWeeklyEventsManager::GetTimeLeftString(bool addLabel, bool eventButtonTimer) const {
-    const auto s = static_cast<std::int64_t>(approxSecondsToRefreshTime);
+    // Until first computed the countdown holds the largest float: clamp before
+    // truncating so the conversion stays defined.
+    const auto s =
+        static_cast<std::int64_t>(std::clamp<double>(approxSecondsToRefreshTime, -1e15, 1e15));
     if (s < 0) return KVTEventTexts::Get("EVENT_TIMER_OUT_OF_TIME");
     std::string text;
     if (addLabel) text = KVTEventTexts::Get(eventCompleted() ? "NEXT_EVENT" : "TIME_LEFT") + " ";
@@ -288,6 +291,36 @@ void KVTWeeklyEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
         services.setSagaMapTimeLeft(static_cast<int>(approxSecondsToRefreshTime),
                                     GetTimeLeftString(true, false));
     if (sagaMapWorldSpaceController) sagaMapWorldSpaceController->DoUpdate(timeVals);
+}
+
+bool KVTWeeklyEventsManager::IsPlayingEventDeal() const {
+    return IsWeeklyEventDealInProgress();
+}
+
+void KVTWeeklyEventsManager::ShowSagaMap(bool, bool) {
+    KVTWeeklyEventsServices::Call(services.showSagaMap);
+}
+
+void KVTWeeklyEventsManager::ClearCurrDeal() {
+    KVTWeeklyEventsServices::Call(services.clearCurrentDeal);
+}
+
+bool KVTWeeklyEventsManager::AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase&,
+                                                           Common::KVTTouchCardGroup& group) {
+    auto* goal = currentDealObjective ? currentDealObjective->backingGoal() : nullptr;
+    if (!goal || !IsWeeklyEventDealInProgress()) return false;
+    std::vector<const Card::KVTICard*> cards(group.cards.begin(), group.cards.end());
+    return goal->AttemptOverrideTapToMoveLogic(GoalLogic(), cards);
+}
+
+void KVTWeeklyEventsManager::ResetPlayerAccountData() {
+    archives.weekArchives.clear();
+    eventStarted = false;
+    dealsCompleted = 0;
+    numReplaysOfCurrentObjective = 0;
+    currentDealObjective.reset();
+    nextDealObjective.reset();
+    RefreshEventIfNeeded(true);
 }
 
 }  // namespace KVT::Events

@@ -29,10 +29,10 @@
 #include "events/weekly/KVTWeeklyEventsData.h"
 #include "events/weekly/KVTWeeklyEventsServices.h"
 #include "events/weekly/KVTWeeklySagaMap.h"
-#include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTILinkHandler.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTPlayerData.h"
 
 namespace KVT::Card {
@@ -42,8 +42,8 @@ class KVTICard;
 namespace KVT::Events {
 
 class KVTWeeklyEventsManager : public Common::KVTSingletonManagerBehaviour<KVTWeeklyEventsManager>,
-                               public Common::KVTILinkHandler,
-                               public Common::KVTICloudSaveable {
+                               public Common::KVTIWeeklyEventsManager,
+                               public Common::KVTILinkHandler {
 public:
     using DateTime = System::DateTime;
     using LinkStatus = Common::KVTLinkManager::LinkStatus;
@@ -67,35 +67,34 @@ public:
     static constexpr std::string_view RESTORE_MD5_SALT_SETTING = "WeeklyEventsRestoreMD5Salt";
     static DateTime dateFeatureIntroduced() { return DateTime(2022, 1, 1); }
 
-    using Common::KVTSingletonManagerBehaviour<KVTWeeklyEventsManager>::instance;
-
     KVTWeeklyEventsManager();
     ~KVTWeeklyEventsManager() override;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Schedule and state
     static bool IsFeatureAvailable();
-    virtual bool IsFeatureEnabled() const;
+    using Common::KVTSingletonManagerBehaviour<KVTWeeklyEventsManager>::instance;
+    bool IsFeatureEnabled() const override;
     virtual DateTime GetNextRefreshDate() const;
     DateTime GetNextRefreshDate(DateTime date) const;
     std::int32_t GetWeekIndexForDate(DateTime date) const;
-    std::int32_t GetCurrentWeekIndex() const;
+    std::int32_t GetCurrentWeekIndex() const override;
     std::int32_t GetEventDefinitionIdForDate(DateTime date) const;
-    std::shared_ptr<KVTWeeklyEventDefinition> GetWeeklyEventDefinitionById(std::int32_t id) const;
-    std::shared_ptr<KVTWeeklyEventDefinition> GetCurrentEventDefinition() const;
-    std::shared_ptr<KVTWeeklyEventDefinition> GetPreviousEventDefinition() const;
-    std::shared_ptr<KVTWeeklyEventDefinition> GetNextEventDefinition() const;
-    std::shared_ptr<KVTWeeklyEventDefinition> GetEventDefinitionByDate(DateTime date) const;
-    virtual std::shared_ptr<KVTWeeklyEventDefinition> GetEventDefinitionForWeek(
+    const KVTWeeklyEventDefinition* GetWeeklyEventDefinitionById(std::int32_t id) const;
+    const KVTWeeklyEventDefinition* GetCurrentEventDefinition() const override;
+    const KVTWeeklyEventDefinition* GetPreviousEventDefinition() const override;
+    const KVTWeeklyEventDefinition* GetNextEventDefinition() const;
+    const KVTWeeklyEventDefinition* GetEventDefinitionByDate(DateTime date) const;
+    virtual const KVTWeeklyEventDefinition* GetEventDefinitionForWeek(
         const KVTWeeklyEventsWeekArchive& week) const;
-    std::shared_ptr<KVTWeeklyEventDefinition> GetCurrentOrComingSoonEventDefinition() const {
+    const KVTWeeklyEventDefinition* GetCurrentOrComingSoonEventDefinition() const override {
         return GetCurrentEventDefinition();
     }
     virtual void RefreshEventIfNeeded(bool forceRefreshEvent);
     virtual void UpdateApproxSecondsToRefreshTime();
     virtual std::string GetTimeLeftString(bool addLabel, bool eventButtonTimer) const;
-    bool ShouldWeeklyEventsBeDelayed() const;
-    void ForceDelayedStartHasPassed();
+    bool ShouldWeeklyEventsBeDelayed() const override;
+    void ForceDelayedStartHasPassed() override;
     virtual bool IsTutorialActive(std::int32_t dealIndex) const;
     ObjectiveEventStatus GetCurrentEventStatus() const;
     std::int32_t GetCurrDealObjectiveIndex() const;
@@ -146,7 +145,7 @@ public:
     virtual bool ShouldAllowPlayfieldButtonOverlap(bool) const { return false; }
     virtual bool ShouldHideToolbarToShowHeaderObjective() const { return false; }
 
-    virtual void PopulatePlayerData(Common::KVTPlayerData& data) const;
+    void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Common::KVTPlayerData GetWeeklyEventsRVTreasureData() const;
 
     void DoFirstUpdate() override;
@@ -172,7 +171,7 @@ public:
     // A checksum against mistyped links, not an authentication: the salt
     // is a configuration setting (unset: every link refused).
     void AttemptBadgeCollectionRestoreFromUrl(const std::string& restoreParam,
-                                              const std::string& restoreHash);
+                                              const std::string& restoreHash) override;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Deal flow
@@ -197,31 +196,31 @@ public:
     bool HasCompletedCurrentEventDeal() const;
     void ResetDealObjectiveProgress();
     void OnDealObjectiveFailed();
-    void OnEventDealReset(bool isReplayingSameDeal);
-    bool WillNextDealEase() const { return numReplaysOfCurrentObjective > 0; }
-    virtual void ReplayOrEaseDealObjective();
-    virtual void OnDealComplete();
+    void OnEventDealReset(bool isReplayingSameDeal) override;
+    bool WillNextDealEase() const override { return numReplaysOfCurrentObjective > 0; }
+    void ReplayOrEaseDealObjective() override;
+    void OnDealComplete() override;
     void UpdateCurrWeekData();
     void LogRewardEarnedAnalytics();
     virtual void OnCardFlipped(const Card::KVTICard& card, bool faceUp);
-    virtual bool ShouldAutoCompleteForCurrDealObjective() const;
+    bool ShouldAutoCompleteForCurrDealObjective() const override;
     bool ShouldQuickPlayForCurrDealObjective(const Goals::KVTIGoalGameLogic* logic,
                                              const Card::KVTICard* card) const;
     std::string GetDealObjectiveText() const;
     std::string GetNextDealObjectiveText() const;
-    std::string GetDealObjectiveSoftFailPopupBodyText() const;
+    std::string GetDealObjectiveSoftFailPopupBodyText() const override;
     virtual std::string GetSoftFailPopupDealObjectiveDescription() const;
     static std::int32_t DebugGetObjectiveTypeForObjective(const KVTDealObjective&) { return -1; }
     KVTSagaMapWeeklyEventsConfigData CreateSagaMapConfigData() const;
     virtual void OnSagaMapNodeClicked(std::int32_t level);
-    void PlayNextLevelOnSagaMap(bool playFromBlockerPrompt);
+    void PlayNextLevelOnSagaMap(bool playFromBlockerPrompt) override;
     void OnAdRewardedPlayLevel();
     void OnSagaMapBlockerLevelUpdated();
     DateTime GetNextUnblockTime() const;
     virtual std::string GetBlockerMessageBoxImagePath() const {
         return "Message Box Images/Img_Popup_Icon_MessageBox_level-blocked";
     }
-    void TransitionSagaMapFromLastLevelToCurrentLevel(std::function<void()> onComplete);
+    void TransitionSagaMapFromLastLevelToCurrentLevel(std::function<void()> onComplete) override;
     virtual std::int32_t UpdateDealObjectiveStatValue(const Objectives::KVTObjectiveGoal&,
                                                       std::int32_t value) const {
         return value;
@@ -239,6 +238,36 @@ public:
     virtual bool UpdateActiveObjectiveType() { return false; }
     virtual std::string GetObjectiveTypeName(std::int32_t) const { return {}; }
     virtual void ReplayOrEaseAfterFailure() { ReplayOrEaseDealObjective(); }
+
+    // ---------------------------------------------------------------------------
+    // What the game logic, the shell and the screens ask through the interface.
+    std::string GetObjectiveText() const override { return GetDealObjectiveText(); }
+    int GetBadgeStatus(int level) const override {
+        return static_cast<int>(GetBadgeStatusForLevel(level));
+    }
+    std::string GetBlockerImagePath() const override { return GetBlockerMessageBoxImagePath(); }
+    int GetNumBadgesEarned() const override { return archives.GetNumBadgesEarned(); }
+    int GetHighestUnlockedLevel() const override { return highestUnlockedLevel(); }
+    int GetDealsInCurrentEvent() const override { return dealsInCurrentEvent; }
+    DateTime GetCurrentEventStartDate() const override { return currentEventStartDate(); }
+    Common::KVTISagaMapWorldSpace* GetSagaMapWorldSpaceController() const override {
+        return sagaMapWorldSpaceController;
+    }
+    void SetEndingSoonPopupHighPriority(bool highPriority) override {
+        endingSoonPopupHighPriority = highPriority;
+    }
+    bool IsPlayingEventDeal() const override;
+    void ShowSagaMap(bool unlockNextLevel, bool withTransition) override;
+    void ClearCurrDeal() override;
+    // The base dealing step prepares and plays the objective's intro.
+    bool ShouldPlayObjectiveIntroAnimation() const override { return IsPlayingEventDeal(); }
+    bool ShouldPrepareForObjectiveIntroAnimation() const override { return IsPlayingEventDeal(); }
+    bool AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase& gameLogic,
+                                       Common::KVTTouchCardGroup& group) override;
+    bool HasActiveEvent() const override { return GetCurrentEventDefinition() != nullptr; }
+    bool IsEventCompleted() const override { return eventCompleted(); }
+    // The account reset: the week archives and the running event start afresh.
+    void ResetPlayerAccountData() override;
 
     // ---------------------------------------------------------------------------
     // Fields (scene: set by the scene; remote: from remote configuration).

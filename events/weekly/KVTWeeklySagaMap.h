@@ -10,6 +10,7 @@
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
+#include "game/base/services/KVTISagaMapWorldSpace.h"
 
 namespace KVT::Events {
 
@@ -34,11 +35,13 @@ struct KVTSagaMapWeeklyEventsConfigData {
     std::vector<std::int32_t> badgeLevels;
     std::vector<std::int32_t> decorationLevels;
     std::shared_ptr<const KVTSagaMapDefinitions> mapDefinitions;
-    std::shared_ptr<const KVTWeeklyEventDefinition> eventDefinition;
+    // Owned by the data asset.
+    const KVTWeeklyEventDefinition* eventDefinition = nullptr;
     std::shared_ptr<KVTWeeklyEventResources> eventResources;
 };
 
-class KVTIWeeklySagaMapController : public Common::KVTISaveable {
+class KVTIWeeklySagaMapController : public Common::KVTISagaMapWorldSpace,
+                                    public Common::KVTISaveable {
 public:
     virtual void Configure(std::int32_t highestUnlockedLevel,
                            const KVTSagaMapWeeklyEventsConfigData& configData,
@@ -48,7 +51,6 @@ public:
     virtual void SetConfigData(const KVTSagaMapWeeklyEventsConfigData& configData,
                                std::int32_t currentLevel) = 0;
     virtual void OnDealCompleted(std::int32_t nextLevel, System::DateTime nextUnblockTime) = 0;
-    virtual bool IsLevelBlocked(std::int32_t level) const = 0;
     // The level that holds the blocker; negative for none.
     virtual std::int32_t GetBlockerLevel() const = 0;
     virtual void PlayUnblockAnimation(std::function<void()> onComplete) = 0;

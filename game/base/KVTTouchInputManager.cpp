@@ -19,8 +19,8 @@
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIUIManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTCurveTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -486,9 +486,9 @@ void KVTTouchInputManager::OnCardsTapped(Vector3, KVTTouchCardGroup& group) {
             return;
         }
         const KVTDealBase* deal = logic->currentDeal();
-        auto* weekly = KVTWeeklyEventsManager::instance();
+        auto* weekly = KVTIWeeklyEventsManager::instance();
         if (deal && deal->type == KVTDealBase::Type::WeeklyEvent &&
-            KVTWeeklyEventsManager::IsFeatureAvailable() &&
+            KVTIWeeklyEventsManager::IsFeatureAvailable() &&
             weekly->AttemptOverrideTapToMoveLogic(*logic, group)) {
             return;
         }

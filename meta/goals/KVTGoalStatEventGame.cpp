@@ -3,7 +3,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "meta/goals/KVTGoal.h"
 #include "meta/goals/KVTGoalsManager.h"
 #include "meta/goals/KVTIGoalGameLogic.h"
@@ -86,13 +86,13 @@ std::int32_t KVTGoalStatWinHolidayEventGame::CurrentWeekIndex() const {
 }
 
 bool KVTGoalStatWinWeeklyEventGame::IsEventFeatureAvailable() const {
-    return Common::KVTWeeklyEventsManager::IsFeatureAvailable();
+    return Common::KVTIWeeklyEventsManager::IsFeatureAvailable();
 }
 bool KVTGoalStatWinWeeklyEventGame::EventManagerExists() const {
-    return Common::KVTWeeklyEventsManager::instance() != nullptr;
+    return Common::KVTIWeeklyEventsManager::instance() != nullptr;
 }
 std::int32_t KVTGoalStatWinWeeklyEventGame::CurrentWeekIndex() const {
-    return Common::KVTWeeklyEventsManager::instance()->GetCurrentWeekIndex();
+    return Common::KVTIWeeklyEventsManager::instance()->GetCurrentWeekIndex();
 }
 
 }  // namespace KVT::Goals

@@ -15,10 +15,10 @@
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
 #include "services/analytics/KVTAnalyticsManager.h"
 #include "services/analytics/KVTAppsFlyerManager.h"
@@ -178,7 +178,7 @@ void KVTAnalyticsManager::AddEventManagersPlayerData(KVTAnalyticsDictionary& dat
         Manager::instance()->PopulatePlayerData(entries);
         data.SetAll(entries);
     };
-    add(static_cast<Common::KVTWeeklyEventsManager*>(nullptr));
+    add(static_cast<Common::KVTIWeeklyEventsManager*>(nullptr));
     add(static_cast<Common::KVTHolidayEventsManager*>(nullptr));
     add(static_cast<Common::KVTTravelEventsManager*>(nullptr));
     add(static_cast<Common::KVTTravelSouvenirEventsManager*>(nullptr));

@@ -24,7 +24,7 @@
 #include "game/base/hints/KVTIHintHost.h"
 #include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTCurveTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -147,14 +147,14 @@ void KVTHintManager::UpdateHintCardVisuals(Common::KVTCardLoader& cardLoader,
 
 KVTHintManager::MoveList KVTHintManager::GetUsefulObjectiveMoves(const MoveList& usefulMoves) {
     using Common::KVTHolidayEventsManager;
-    using Common::KVTWeeklyEventsManager;
+    using Common::KVTIWeeklyEventsManager;
     const KVTIDealObjectiveHolder* holder = nullptr;
     const bool inProgress = host.IsGameInProgress();
     const Common::KVTDealBase* deal = host.currentDeal();
-    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     KVTHolidayEventsManager* holiday = KVTHolidayEventsManager::instance();
     if (inProgress && deal != nullptr && deal->type == Common::KVTDealBase::Type::WeeklyEvent &&
-        KVTWeeklyEventsManager::IsFeatureAvailable()) {
+        KVTIWeeklyEventsManager::IsFeatureAvailable()) {
         holder = dynamic_cast<const KVTIDealObjectiveHolder*>(weekly);
     } else if (KVTHolidayEventsManager::IsFeatureAvailable() && holiday->IsPlayingEventDeal() &&
                inProgress) {

@@ -16,10 +16,10 @@
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIPlayableWinningDealsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
 
 namespace KVT::Common {
 
@@ -267,7 +267,7 @@ void KVTGameLogic::DealGameForDealDescription(const KVTDealDescription& descript
             DealGameForSpecialEvent();
             return;
         case Type::WeeklyEvent: {
-            auto* weekly = KVTWeeklyEventsManager::instance();
+            auto* weekly = KVTIWeeklyEventsManager::instance();
             if (weekly == nullptr || weekly->IsEventCompleted()) {
                 DealNextGame();
             } else {

@@ -14,10 +14,10 @@
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIMultiplayerGhostMatchReplayer.h"
 #include "game/base/services/KVTIUIManagerBase.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTCurveTweeners.h"
@@ -258,7 +258,7 @@ KVTMessageBoxConfig KVTGameLogic::CreateOutOfMovesMessage(std::function<void()> 
     enum class Kind { Weekly, Holiday, Travel, TravelSouvenir, Standard };
     const KVTDealBase* deal = currDealBase();
     Kind kind = Kind::Standard;
-    if (KVTWeeklyEventsManager::IsFeatureAvailable() && deal &&
+    if (KVTIWeeklyEventsManager::IsFeatureAvailable() && deal &&
         deal->type == KVTDealBase::Type::WeeklyEvent) {
         kind = Kind::Weekly;
     } else if (PlaysEventDeal<KVTHolidayEventsManager>()) {
@@ -328,8 +328,8 @@ bool KVTGameLogic::AttemptToShowAutoCompletePopUp() {
         return false;
     const KVTDealBase* deal = currDealBase();
     if (deal && deal->type == KVTDealBase::Type::WeeklyEvent &&
-        KVTWeeklyEventsManager::IsFeatureAvailable() &&
-        !KVTWeeklyEventsManager::instance()->ShouldAutoCompleteForCurrDealObjective())
+        KVTIWeeklyEventsManager::IsFeatureAvailable() &&
+        !KVTIWeeklyEventsManager::instance()->ShouldAutoCompleteForCurrDealObjective())
         return false;
     if (!IsGameReadyForAutoComplete()) return false;
     OnAutoCompleteReady();

@@ -10,10 +10,10 @@
 #include "game/base/services/KVTIEventDealManager.h"
 #include "game/base/services/KVTIMultiplayerManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
 
 namespace KVT::Common {
 
@@ -35,9 +35,9 @@ void KVTGameLogic::DealReplay(bool fromSMHTW) {
     else if (KVTTravelSouvenirEventsManager::IsFeatureAvailable() &&
              KVTTravelSouvenirEventsManager::instance()->IsPlayingEventDeal())
         event = KVTTravelSouvenirEventsManager::instance();
-    else if (auto* deal = currDealBase(); KVTWeeklyEventsManager::IsFeatureAvailable() && deal &&
+    else if (auto* deal = currDealBase(); KVTIWeeklyEventsManager::IsFeatureAvailable() && deal &&
                                           deal->type == KVTDealBase::Type::WeeklyEvent)
-        event = KVTWeeklyEventsManager::instance();
+        event = KVTIWeeklyEventsManager::instance();
     if (event) {
         event->ReplayOrEaseDealObjective();
         return;

@@ -11,8 +11,8 @@
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTILogicCloudData.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
 
 namespace KVT::Common {
 
@@ -113,8 +113,8 @@ namespace {
 std::vector<KVTILogicCloudData*> FeatureCloudData() {
     std::vector<KVTILogicCloudData*> list;
     if (auto* goals = KVTIGoalsManager::instance()) list.push_back(goals);
-    if (KVTWeeklyEventsManager::IsFeatureAvailable())
-        list.push_back(KVTWeeklyEventsManager::instance());
+    if (KVTIWeeklyEventsManager::IsFeatureAvailable())
+        list.push_back(KVTIWeeklyEventsManager::instance());
     if (KVTIEventsHubManager::IsFeatureAvailable())
         list.push_back(KVTIEventsHubManager::instance());
     if (KVTIDailyStreakManager::IsFeatureAvailable())

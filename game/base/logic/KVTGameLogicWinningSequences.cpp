@@ -17,9 +17,9 @@
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTLocalLeaderboardResult.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
 #include "game/base/winning/KVTWinningSequenceQueue.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -81,7 +81,7 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
         step->delay = objective->GetObjectiveWinningSequenceDelay();
         steps.push_back(step);
     }
-    if (KVTWeeklyEventsManager::IsFeatureAvailable() && deal &&
+    if (KVTIWeeklyEventsManager::IsFeatureAvailable() && deal &&
         deal->type == DealType::WeeklyEvent) {
         auto step = std::make_shared<KVTTimedSequence>(Kind::ObjectiveAchieved, 0.0f);
         step->delay = OBJECTIVE_ACHIEVED_DEFAULT_DELAY;

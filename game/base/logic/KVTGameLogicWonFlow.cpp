@@ -21,12 +21,12 @@
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTIWinningDealsManagerBase.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -63,7 +63,7 @@ KVTIObjectiveEventManager* KVTGameLogic::GetObjectiveEventWinManager() const {
 
 bool KVTGameLogic::IsWeeklyEventDealInPlay() const {
     auto* deal = currDealBase();
-    return KVTWeeklyEventsManager::IsFeatureAvailable() && deal &&
+    return KVTIWeeklyEventsManager::IsFeatureAvailable() && deal &&
            deal->type == DealType::WeeklyEvent;
 }
 
@@ -93,7 +93,7 @@ void KVTGameLogic::LoseGame(bool isReplay) {
         holiday->ShowEventFailedPopup();
     }
     if (IsWeeklyEventDealInPlay() && !IsTopViewShowing()) {
-        KVTWeeklyEventsManager::instance()->ClearCurrDeal();
+        KVTIWeeklyEventsManager::instance()->ClearCurrDeal();
         if (auto* ui = KVTIUIManagerBase::instance()) ui->ShowWeeklyEventObjectiveFailedPopup();
     }
 }
@@ -118,7 +118,7 @@ void KVTGameLogic::CheckForLostGame(const KVTGameLogicState& state, bool isRepla
     if (auto* m = PlayingEventManager<KVTBrainTrainingEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
     if (IsWeeklyEventDealInPlay())
-        KVTWeeklyEventsManager::instance()->OnEventDealReset(isReplayingSameDeal);
+        KVTIWeeklyEventsManager::instance()->OnEventDealReset(isReplayingSameDeal);
 }
 
 void KVTGameLogic::OnGameLost() {
@@ -267,7 +267,7 @@ void KVTGameLogic::OnGameWon() {
         if (auto* m = PlayingEventManager<KVTHolidayEventsManager>()) m->OnDealComplete();
         if (auto* m = PlayingEventManager<KVTTravelEventsManager>()) m->OnDealComplete();
         if (auto* m = PlayingEventManager<KVTTravelSouvenirEventsManager>()) m->OnDealComplete();
-        if (IsWeeklyEventDealInPlay()) KVTWeeklyEventsManager::instance()->OnDealComplete();
+        if (IsWeeklyEventDealInPlay()) KVTIWeeklyEventsManager::instance()->OnDealComplete();
         if (auto* m = PlayingEventManager<KVTJigsawEventsManager>()) m->OnDealComplete();
         HandleGameWonForAdditionalGameFeatures();
         if (auto* gm = KVTGameManagerBase::instance())

@@ -9,7 +9,8 @@ class KVTIWeeklyEventDefinition {
 public:
     virtual ~KVTIWeeklyEventDefinition() = default;
     virtual std::string GetEventLocationName() const = 0;
-    // "bundle/resource" of the colour badge and of the marker; empty when unset.
+    // The resource paths of the colour badge and of the map marker; empty
+    // when unset.
     virtual std::string GetBadgeTexturePath() const = 0;
     virtual std::string GetMarkerSpritePath() const = 0;
 };

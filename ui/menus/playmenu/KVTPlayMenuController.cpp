@@ -15,7 +15,7 @@
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/framework/badges/KVTBadge.h"
@@ -704,12 +704,12 @@ void KVTPlayMenuController::ShowEventBadge() {
 void KVTPlayMenuController::UpdateWeeklyEventsBadgeImage() {
     bool active = false;
     std::shared_ptr<Engine::Texture> texture;
-    if (Common::KVTWeeklyEventsManager::IsFeatureAvailable()) {
-        auto* events = Common::KVTWeeklyEventsManager::instance();
+    if (Common::KVTIWeeklyEventsManager::IsFeatureAvailable()) {
+        auto* events = Common::KVTIWeeklyEventsManager::instance();
         if (events->GetCurrentEventDefinition()) {
             active = !events->IsEventCompleted();
             const auto* shown = events->GetCurrentOrComingSoonEventDefinition();
-            if (active && shown) texture = LoadTexture(GetWorld(), shown->badgeTexturePath);
+            if (active && shown) texture = LoadTexture(GetWorld(), shown->GetBadgeTexturePath());
         }
     }
     for (KVTPlayMenuElements* e : instancedLayouts) e->SetWeeklyEventsBadge(active, texture);

@@ -24,15 +24,15 @@ namespace {
 constexpr const char* kBadgePicture = "avatars/hair/hair_1.png";
 
 struct WeeklyEvents : KVT::Testing::RecordingWeeklyEventsManager {
-    const KVT::Common::KVTWeeklyEventDefinition* GetCurrentEventDefinition() const override {
+    const KVT::Common::KVTIWeeklyEventDefinition* GetCurrentEventDefinition() const override {
         return current ? &definition : nullptr;
     }
-    const KVT::Common::KVTWeeklyEventDefinition* GetCurrentOrComingSoonEventDefinition()
+    const KVT::Common::KVTIWeeklyEventDefinition* GetCurrentOrComingSoonEventDefinition()
         const override {
         return &definition;
     }
     bool current = true;
-    KVT::Common::KVTWeeklyEventDefinition definition{kBadgePicture};
+    KVT::Testing::FixedWeeklyEventDefinition definition{kBadgePicture};
 };
 
 // A hub whose button shows an event of the framework's test kind with the

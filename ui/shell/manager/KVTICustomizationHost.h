@@ -10,9 +10,12 @@
 
 #include "ui/shell/flows/KVTCustomizationApply.h"
 
+namespace KVT::Goals {
+class KVTGoalBase;
+}  // namespace KVT::Goals
+
 namespace KVT::Common {
 class KVTCustomizationOptions;
-class KVTObjectiveGoal;
 struct KVTUserSettings;
 }  // namespace KVT::Common
 
@@ -22,7 +25,7 @@ class KVTICustomizationHost : public KVTICustomizationTarget {
 public:
     // The objective the header shows during an event deal.
     struct EventObjective {
-        const Common::KVTObjectiveGoal* goal = nullptr;
+        const Goals::KVTGoalBase* goal = nullptr;
         bool challengeLevel = false;
         bool completed = false;
     };

@@ -15,7 +15,7 @@
 #include "game/base/services/KVTICrossPromoManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
@@ -353,7 +353,7 @@ float KVTUIManager::GetBottomBarHeight() const {
             library && library->ShouldShowToolbar())
             height += timedEventToolbar->GetHeight() + timedEventToolbar->GetToolbarOffset();
     // The weekly event's button, while it shows, stands on the toolbar.
-    if (Common::KVTWeeklyEventsManager::IsFeatureAvailable())
+    if (Common::KVTIWeeklyEventsManager::IsFeatureAvailable())
         if (const auto* button = weeklyEventsPlayfieldButton.Get(); button && button->IsVisible())
             height += button->GetHeightAboveToolbar();
     // So does the events hub's button while it may show.

@@ -1,6 +1,6 @@
 // The weekly events' badges screen, made once from the directory and shown
 // again on each call (after the last deal of an event, from the saga map).
-#include "game/base/services/KVTWeeklyEventsManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {
@@ -13,7 +13,7 @@ KVTWeeklyEventsBadgesScreenController* KVTUIManager::ShowWeeklyEventsBadgeScreen
         if (!screen) return nullptr;
         weeklyEventsBadgesScreenController = screen;
     }
-    const Common::KVTWeeklyEventsManager* weekly = Common::KVTWeeklyEventsManager::instance();
+    const Common::KVTIWeeklyEventsManager* weekly = Common::KVTIWeeklyEventsManager::instance();
     Engine::Handle<KVTWeeklyEventsBadgesScreenController> handle = screen;
     screen->Configure(Text("WEEKLY_EVENTS_BADGES_TITLE"), Text("WEEKLY_EVENTS_BADGES_EARNED"),
                       weekly ? weekly->GetNumBadgesEarned() : 0, [this, handle] {

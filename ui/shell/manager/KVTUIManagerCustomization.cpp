@@ -7,8 +7,8 @@
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTISponsoredAdManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTUserSettings.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 #include "ui/shell/screens/KVTICustomizePreview.h"
 
@@ -38,7 +38,7 @@ void RefreshEventObjectiveHeader(KVTUIManager& ui) {
         ui.services().currentDeal ? ui.services().currentDeal() : nullptr;
     if (Common::KVTHolidayEventsManager::IsFeatureAvailable() && holiday->IsPlayingEventDeal()) {
         objective = host->HolidayEventObjective();
-    } else if (Common::KVTWeeklyEventsManager::IsFeatureAvailable() && deal &&
+    } else if (Common::KVTIWeeklyEventsManager::IsFeatureAvailable() && deal &&
                deal->type == Common::KVTDealBase::Type::WeeklyEvent) {
         objective = host->WeeklyEventObjective();
         if (objective) objective->challengeLevel = false;

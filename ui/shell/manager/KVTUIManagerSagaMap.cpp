@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/services/KVTISagaMapWorldSpace.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/shell/flows/KVTWeeklyEventRules.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -14,8 +14,8 @@ namespace KVT::UI {
 
 namespace {
 
-using Common::KVTWeeklyEventDefinition;
-using Common::KVTWeeklyEventsManager;
+using Common::KVTIWeeklyEventDefinition;
+using Common::KVTIWeeklyEventsManager;
 using Prompt = KVTWeeklyEventsPromptController;
 
 constexpr const char* kBlockerPopup = "NoAvailableObjectiveLevel";
@@ -23,8 +23,8 @@ constexpr const char* kNewEventPopup = "ObjectiveEventFirstPrompt";
 constexpr const char* kEndedPopup = "ObjectiveEventHasEnded";
 constexpr const char* kEndingSoonPopup = "ObjectiveEventEndingSoon";
 
-std::string Location(const KVTWeeklyEventDefinition* definition) {
-    return definition ? definition->locationName : std::string();
+std::string Location(const KVTIWeeklyEventDefinition* definition) {
+    return definition ? definition->GetEventLocationName() : std::string();
 }
 
 // A prompt's content; each of its buttons also dismisses it: button 1 after
@@ -32,7 +32,7 @@ std::string Location(const KVTWeeklyEventDefinition* definition) {
 struct PromptContent {
     std::string title, mainText, button1, button2, image;
     bool showTimer = false, decoration = false, button2BeforeDismiss = false;
-    const KVTWeeklyEventDefinition* definition = nullptr;
+    const KVTIWeeklyEventDefinition* definition = nullptr;
     std::function<void()> onButton1, onButton2, viewWasShown;
 };
 
@@ -71,9 +71,9 @@ Prompt* ShowPrompt(KVTUIManager& ui, PromptContent content) {
 }  // namespace
 
 KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsNewEventPrompt() {
-    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
-    const KVTWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
+    const KVTIWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
     const std::string location = Location(definition);
     PromptContent content;
     content.title = TextFormat("SPECIAL_EVENTS_POP_UP_ACTIVE_EVENT_TITLE", location);
@@ -84,11 +84,11 @@ KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsNewEventPrompt() 
     content.definition = definition;
     content.viewWasShown = [this] {
         if (services().firePopupShown) services().firePopupShown(kNewEventPopup, {});
-        if (auto* w = KVTWeeklyEventsManager::instance()) w->ForceDelayedStartHasPassed();
+        if (auto* w = KVTIWeeklyEventsManager::instance()) w->ForceDelayedStartHasPassed();
     };
     content.onButton1 = [this] {
         LogEvent("PopupClicked", {{"popup_name", kNewEventPopup}, {"popup_option", "PlayNow"}});
-        KVTWeeklyEventsManager* w = KVTWeeklyEventsManager::instance();
+        KVTIWeeklyEventsManager* w = KVTIWeeklyEventsManager::instance();
         if (!w || w->IsPlayingEventDeal()) return;
         DismissPlayMenu();
         if (!w->IsEventCompleted()) OnWeeklyEventsNewEventPromptTryNowPressed();
@@ -100,7 +100,7 @@ KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsNewEventPrompt() 
 }
 
 void KVTUIManager::OnWeeklyEventsNewEventPromptTryNowPressed() {
-    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return;
     const bool playFromPopup =
         services().remoteBool ? services().remoteBool("weekly_events_play_from_popup", true) : true;
@@ -111,9 +111,9 @@ void KVTUIManager::OnWeeklyEventsNewEventPromptTryNowPressed() {
 }
 
 KVTWeeklyEventsPromptController* KVTUIManager::ShowEndEventPopup() {
-    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
-    const KVTWeeklyEventDefinition* definition = weekly->GetPreviousEventDefinition();
+    const KVTIWeeklyEventDefinition* definition = weekly->GetPreviousEventDefinition();
     const std::string location = Location(definition);
     PromptContent content;
     content.title = TextFormat("WEEKLY_EVENTS_ENDED_POPUP_HEADER", location);
@@ -137,9 +137,9 @@ KVTWeeklyEventsPromptController* KVTUIManager::ShowEndEventPopup() {
 }
 
 KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsEndingSoonPopup() {
-    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
-    const KVTWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
+    const KVTIWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
     PromptContent content;
     content.title = Text("WEEKLY_EVENTS_ENDING_SOON_POPUP_HEADER");
     content.mainText = TextFormat("WEEKLY_EVENTS_ENDING_SOON_POPUP_BODY", Location(definition));
@@ -161,7 +161,7 @@ KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsEndingSoonPopup()
 
 KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventSagaMapBlockerPopup(
     int unlockedLevel) {
-    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
     PromptContent content;
     content.title = TextFormat("GENERAL_LEVEL_X", std::to_string(unlockedLevel));
@@ -186,7 +186,7 @@ void KVTUIManager::OnWeeklyEventSagaMapBlockerPopupPlayButtonPressed(
     const std::string& popupName, const std::string& optionName) {
     if (services().setLastKnownEntryPoint)
         services().setLastKnownEntryPoint("BlockerPromptUnlockLevelsButton");
-    if (auto* weekly = KVTWeeklyEventsManager::instance()) weekly->PlayNextLevelOnSagaMap(true);
+    if (auto* weekly = KVTIWeeklyEventsManager::instance()) weekly->PlayNextLevelOnSagaMap(true);
     LogEvent("PopupClicked", {{"popup_name", popupName}, {"popup_option", optionName}});
 }
 
@@ -198,7 +198,7 @@ void KVTUIManager::OnWeeklyEventSagaMapBlockerPopupCloseButtonPressed(
 void KVTUIManager::ShowWeeklyEventsPopup() {
     if (playAudioHook) playAudioHook("sagaMapPlayfieldButton");
     ShowWeeklyEventSagaMap(false);
-    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (weekly && weekly->ShouldWeeklyEventsBeDelayed())
         weekly->SetEndingSoonPopupHighPriority(true);
 }
@@ -209,12 +209,12 @@ void KVTUIManager::ShowWeeklyEventsGameWonPopup(std::function<void()> /*onShown*
 }
 
 Common::KVTISagaMapWorldSpace* KVTUIManager::GetWeeklyEventSagaMapWorldSpaceController() const {
-    const KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    const KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     return weekly ? weekly->GetSagaMapWorldSpaceController() : nullptr;
 }
 
 KVTSagaMapScreenController* KVTUIManager::ShowWeeklyEventSagaMap(bool unlockNextLevel) {
-    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
     Common::KVTISagaMapWorldSpace* map = weekly->GetSagaMapWorldSpaceController();
     if (map) map->SetUnlockNextLevelTransitionInProgress(unlockNextLevel);
@@ -223,9 +223,9 @@ KVTSagaMapScreenController* KVTUIManager::ShowWeeklyEventSagaMap(bool unlockNext
     sagaMapController = screen;
     screen->Configure(map, [this] { DismissSagaMap(); });
     screen->SetOnPlayButtonPressed([this] { OnWeeklyEventSagaMapPlayButtonClicked(); });
-    const KVTWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
+    const KVTIWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
     screen->SetTitle(Location(definition));
-    if (map && definition) map->SetMarkerSprite(definition->markerSpritePath);
+    if (map && definition) map->SetMarkerSprite(definition->GetMarkerSpritePath());
     if (playMenu && IsViewDisplayed(playMenu)) DismissPlayMenu();
     if (playAudioHook) playAudioHook("sagaMapOpen");
     ShowView(screen, nullptr, {}, true, false, false);
@@ -257,7 +257,7 @@ KVTSagaMapScreenController* KVTUIManager::ShowWeeklyEventSagaMap(bool unlockNext
 }
 
 void KVTUIManager::OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(bool /*wasAnimationPlayed*/) {
-    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly || weekly->GetDealsInCurrentEvent() < weekly->GetHighestUnlockedLevel()) {
         OnWeeklyEventSagaMapLevelTransitionCompleted();
         ShowWeeklyEventsBadgeScreen();
@@ -268,14 +268,14 @@ void KVTUIManager::OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(bool /*wasAni
 }
 
 void KVTUIManager::OnWeeklyEventSagaMapLevelTransitionCompleted() {
-    const KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    const KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (auto* screen = sagaMapController.Get())
         screen->SetPlayButtonEnabled(true, weekly && !weekly->IsEventCompleted());
     EnableInput();
 }
 
 void KVTUIManager::OnWeeklyEventSagaMapPlayButtonClicked() {
-    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return;
     const Common::KVTISagaMapWorldSpace* map = weekly->GetSagaMapWorldSpaceController();
     const bool blocked = map && map->IsLevelBlocked(weekly->GetHighestUnlockedLevel());
@@ -291,7 +291,7 @@ void KVTUIManager::OnWeeklyEventSagaMapPlayButtonClicked() {
 }
 
 void KVTUIManager::CreateWeeklyEventsPlayfieldButton() {
-    if (!KVTWeeklyEventsManager::IsFeatureAvailable()) return;
+    if (!KVTIWeeklyEventsManager::IsFeatureAvailable()) return;
     const std::string& path = prefabDefs().Path("weeklyEventPlayfieldButtonPath");
     Engine::UI::RectTransform* parent = uiRoot.Get();
     if (path.empty() || !parent) return;

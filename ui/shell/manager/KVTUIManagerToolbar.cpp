@@ -4,7 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIEventsHubManager.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 #include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
 #include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
@@ -173,9 +173,9 @@ void KVTUIManager::ShowDealBasedHeaderContent() {
     // A running weekly event's deal shows its objective; the holiday and
     // travel events, which would too, are not part of this build.
     bool objective = false;
-    if (Common::KVTWeeklyEventsManager::IsFeatureAvailable()) {
+    if (Common::KVTIWeeklyEventsManager::IsFeatureAvailable()) {
         const Deal* deal = CurrentDeal();
-        const auto* weekly = Common::KVTWeeklyEventsManager::instance();
+        const auto* weekly = Common::KVTIWeeklyEventsManager::instance();
         objective =
             deal && deal->type == Deal::Type::WeeklyEvent && weekly && !weekly->IsEventCompleted();
     }
@@ -223,7 +223,7 @@ void KVTUIManager::InitPlayMenu() {
     playMenu->Init(currentLayout(), supportedLayouts());
     playMenu->SetButtonCallback(PlayMenuButtons::Close, [this] { DismissPlayMenu(); });
     playMenu->SetButtonVisible(PlayMenuButtons::Events,
-                               Common::KVTWeeklyEventsManager::IsFeatureAvailable() ||
+                               Common::KVTIWeeklyEventsManager::IsFeatureAvailable() ||
                                    Common::KVTIEventsHubManager::IsFeatureAvailable());
     playMenu->gameObject().SetActive(false);
 }

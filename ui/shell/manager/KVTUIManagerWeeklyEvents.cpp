@@ -1,5 +1,5 @@
 // The weekly event's boxes for a deal objective that was not met.
-#include "game/base/services/KVTWeeklyEventsManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/shell/flows/KVTWeeklyEventRules.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -8,7 +8,7 @@ namespace KVT::UI {
 namespace {
 
 using Color = KVTMessageBoxController::ButtonColor;
-using Common::KVTWeeklyEventsManager;
+using Common::KVTIWeeklyEventsManager;
 
 constexpr const char* kObjectiveFailed = "EventObjectiveFailed";
 constexpr const char* kSoftFail = "EventObjectiveTryAgain_ObjectiveIncomplete";
@@ -16,7 +16,7 @@ constexpr const char* kSoftFail = "EventObjectiveTryAgain_ObjectiveIncomplete";
 }  // namespace
 
 KVTMessageBoxController* KVTUIManager::ShowWeeklyEventDealObjectiveFailedPopup() {
-    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
     KVTMessageBoxController* box = CreateMessageBox();
     if (!box) return nullptr;
@@ -31,7 +31,7 @@ KVTMessageBoxController* KVTUIManager::ShowWeeklyEventDealObjectiveFailedPopup()
         Text(texts.buttonKey), kObjectiveFailed, texts.analyticsButton,
         [this, entryPoint] {
             if (services().setLastKnownEntryPoint) services().setLastKnownEntryPoint(entryPoint);
-            if (auto* w = KVTWeeklyEventsManager::instance()) w->ReplayOrEaseDealObjective();
+            if (auto* w = KVTIWeeklyEventsManager::instance()) w->ReplayOrEaseDealObjective();
         },
         Color::Green);
     ShowMessageBox(*box, kObjectiveFailed);
@@ -40,7 +40,7 @@ KVTMessageBoxController* KVTUIManager::ShowWeeklyEventDealObjectiveFailedPopup()
 
 KVTMessageBoxController* KVTUIManager::CreateWeeklyEventSoftFailPopup(
     const std::string& popupName) {
-    KVTWeeklyEventsManager* weekly = KVTWeeklyEventsManager::instance();
+    KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
     KVTMessageBoxController* box = CreateMessageBox();
     if (!box) return nullptr;
@@ -60,7 +60,7 @@ KVTMessageBoxController* KVTUIManager::CreateWeeklyEventSoftFailPopup(
         Text(texts.buttonKey), popupName, texts.analyticsButton,
         [this, entryPoint] {
             if (services().setLastKnownEntryPoint) services().setLastKnownEntryPoint(entryPoint);
-            if (auto* w = KVTWeeklyEventsManager::instance()) w->ReplayOrEaseDealObjective();
+            if (auto* w = KVTIWeeklyEventsManager::instance()) w->ReplayOrEaseDealObjective();
         },
         Color::Green);
     if (services().firePopupShown) services().firePopupShown(popupName, {});

@@ -32,7 +32,7 @@ bool KVTSagaMapScreenController::IsPlayButtonEnabled() const {
 }
 
 void KVTSagaMapScreenController::PlayEarnBadgeAnimation(
-    int levelWon, const Common::KVTWeeklyEventDefinition* /*definition*/, int /*badgeStatus*/,
+    int levelWon, const Common::KVTIWeeklyEventDefinition* /*definition*/, int /*badgeStatus*/,
     bool /*eventCompleted*/, const std::string& /*year*/,
     std::function<void(bool wasAnimationPlayed)> onComplete) {
     if (badgeTween_) badgeTween_->Remove(false, false);

@@ -15,7 +15,7 @@
 
 namespace KVT::Common {
 class KVTISagaMapWorldSpace;
-struct KVTWeeklyEventDefinition;
+class KVTIWeeklyEventDefinition;
 }  // namespace KVT::Common
 
 namespace KVT::UI {
@@ -43,7 +43,7 @@ public:
     bool IsPlayButtonEnabled() const;
     // The badge of levelWon flies onto the map; onComplete(true) when it
     // played, at once with false when there is no badge to earn (level 0).
-    void PlayEarnBadgeAnimation(int levelWon, const Common::KVTWeeklyEventDefinition* definition,
+    void PlayEarnBadgeAnimation(int levelWon, const Common::KVTIWeeklyEventDefinition* definition,
                                 int badgeStatus, bool eventCompleted, const std::string& year,
                                 std::function<void(bool wasAnimationPlayed)> onComplete);
     bool IsBadgeAnimationPlaying() const { return badgeTween_ != nullptr; }

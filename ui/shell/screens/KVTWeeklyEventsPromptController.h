@@ -13,7 +13,7 @@
 #include "ui/shell/screens/KVTFlowScreenController.h"
 
 namespace KVT::Common {
-struct KVTWeeklyEventDefinition;
+class KVTIWeeklyEventDefinition;
 }
 
 namespace KVT::UI {
@@ -31,7 +31,7 @@ public:
     struct Config {
         std::string title, mainText, button1Text, button2Text, imagePath;
         bool showTimer = false;
-        const Common::KVTWeeklyEventDefinition* eventDefinition = nullptr;
+        const Common::KVTIWeeklyEventDefinition* eventDefinition = nullptr;
         std::function<void()> onPlay, onClose, viewWasShown;
         bool showPlayButtonDecoration = false;
     };

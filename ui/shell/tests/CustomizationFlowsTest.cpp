@@ -10,13 +10,13 @@
 #include "game/base/customization/KVTCustomBackgroundDefinition.h"
 #include "game/base/customization/KVTCustomCardBackDefinition.h"
 #include "game/base/customization/KVTCustomizationOptions.h"
-#include "game/base/services/KVTObjectiveGoal.h"
 #include "game/base/services/KVTUserSettings.h"
 #include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "game/base/tests/recorders/RecordingSponsoredAdManager.h"
 #include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
 #include "meta/customize/KVTCustomizePickerController.h"
 #include "meta/customize/KVTCustomizePreviewController.h"
+#include "meta/goals/KVTGoal.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/shell/tests/ShellFixture.h"
 
@@ -204,7 +204,7 @@ TEST(CustomizationFlows, DarkModeKeepsTheLookFromBeforeItAndTheSettingFollowsThe
 
 TEST(CustomizationFlows, ApplyingDuringAnEventDealRefreshesTheHeadersObjective) {
     CustomizationFixture fx;
-    KVT::Common::KVTObjectiveGoal goal;
+    KVT::Goals::KVTGoal goal;
     fx.host.holiday = KVTICustomizationHost::EventObjective{&goal, true, false};
     fx.host.weekly = KVTICustomizationHost::EventObjective{&goal, true, true};
     KVT::Testing::RecordingHolidayEventsManager holiday;

@@ -11,8 +11,8 @@
 
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTISagaMapWorldSpace.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
-#include "game/base/services/KVTWeeklyEventsManager.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
 #include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
 
@@ -150,7 +150,7 @@ struct FakeWeeklyEvents : KVT::Testing::RecordingWeeklyEventsManager {
     void MergeNewDataFromCloud(KVT::Common::KVTIStorageReader&,
                                KVT::Common::KVTIStorageReader&) override {}
     void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter&) override {}
-    const KVT::Common::KVTWeeklyEventDefinition* GetCurrentEventDefinition() const override {
+    const KVT::Common::KVTIWeeklyEventDefinition* GetCurrentEventDefinition() const override {
         return &definition;
     }
     bool ShouldWeeklyEventsBeDelayed() const override { return delayed; }
@@ -160,7 +160,7 @@ struct FakeWeeklyEvents : KVT::Testing::RecordingWeeklyEventsManager {
         pendingTransition = std::move(done);
     }
 
-    KVT::Common::KVTWeeklyEventDefinition definition{"badge", "Lisbon", "marker"};
+    KVT::Testing::FixedWeeklyEventDefinition definition{"badge", "Lisbon", "marker"};
     bool playingEventDeal = false, delayed = false;
     std::vector<bool> playedNext;
     std::function<void()> pendingTransition;

@@ -218,12 +218,12 @@ public:
     bool IsObjectiveHeaderAnimationPlaying() const override { return false; }
     void PlayObjectiveIntroAnimation(float) override {}
     void PrepareForObjectiveIntroAnimation() override {}
-    void ConfigureObjectiveDisplay(const KVT::Common::KVTObjectiveGoal&,
-                                   KVTObjectiveHeaderType type, bool achieved) override {
+    void ConfigureObjectiveDisplay(const KVT::Goals::KVTGoalBase&, KVTObjectiveHeaderType type,
+                                   bool achieved) override {
         objectiveDisplays.push_back({type, achieved});
     }
     std::vector<std::pair<KVTObjectiveHeaderType, bool>> objectiveDisplays;
-    void UpdateObjectiveProgressDisplay(const KVT::Common::KVTObjectiveGoal&) override {}
+    void UpdateObjectiveProgressDisplay(const KVT::Goals::KVTGoalBase&) override {}
     void SetObjectiveDisplayAchievedState(bool) override {}
     void SetObjectiveDecorationImages(const std::string&, const std::string&) override {}
     void SetObjectiveDecorationColors(Engine::Color, Engine::Color) override {}

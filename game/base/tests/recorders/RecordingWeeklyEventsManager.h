@@ -4,24 +4,38 @@
 #include <functional>
 #include <string>
 
-#include "game/base/services/KVTWeeklyEventsManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/tests/recorders/RecordingEventManager.h"
 
 namespace KVT::Testing {
 
-class RecordingWeeklyEventsManager : public RecordingEventManager<Common::KVTWeeklyEventsManager> {
+// A definition with fixed pictures and place name.
+struct FixedWeeklyEventDefinition : Common::KVTIWeeklyEventDefinition {
+    FixedWeeklyEventDefinition(std::string badge = {}, std::string location = {},
+                               std::string marker = {})
+        : badgeTexturePath(std::move(badge)),
+          locationName(std::move(location)),
+          markerSpritePath(std::move(marker)) {}
+    std::string GetEventLocationName() const override { return locationName; }
+    std::string GetBadgeTexturePath() const override { return badgeTexturePath; }
+    std::string GetMarkerSpritePath() const override { return markerSpritePath; }
+    std::string badgeTexturePath, locationName, markerSpritePath;
+};
+
+class RecordingWeeklyEventsManager : public RecordingEventManager<Common::KVTIWeeklyEventsManager> {
 public:
-    const Common::KVTWeeklyEventDefinition* GetCurrentEventDefinition() const override {
+    const Common::KVTIWeeklyEventDefinition* GetCurrentEventDefinition() const override {
         return nullptr;
     }
-    const Common::KVTWeeklyEventDefinition* GetCurrentOrComingSoonEventDefinition() const override {
+    const Common::KVTIWeeklyEventDefinition* GetCurrentOrComingSoonEventDefinition()
+        const override {
         return nullptr;
     }
     bool WillNextDealEase() const override { return false; }
     std::int32_t GetCurrentWeekIndex() const override { return weekIndex; }
     std::string GetObjectiveText() const override { return {}; }
     std::string GetDealObjectiveSoftFailPopupBodyText() const override { return {}; }
-    const Common::KVTWeeklyEventDefinition* GetPreviousEventDefinition() const override {
+    const Common::KVTIWeeklyEventDefinition* GetPreviousEventDefinition() const override {
         return nullptr;
     }
     bool ShouldWeeklyEventsBeDelayed() const override { return false; }

@@ -6,7 +6,7 @@
 
 #include "ui/framework/layout/KVTOrientationContainers.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
-#include "ui/shell/widgets/header/KVTObjectiveHeaderElements.h"
+#include "ui/shell/widgets/header/KVTIObjectiveHeaderElements.h"
 
 namespace KVT::UI {
 
@@ -236,50 +236,51 @@ bool KVTHeaderController::IsObjectiveHeaderAnimationPlaying() const {
 // The objective display: setters reach every element with objective
 // content, so the element shown after a rotation is already current.
 void KVTHeaderController::ForEachObjectiveHeader(
-    const std::function<void(KVTObjectiveHeaderElements&)>& action) {
+    const std::function<void(KVTIObjectiveHeaderElements&)>& action) {
     ForEach([&](KVTHeaderElements& e) {
         if (auto* objective = e.objectiveHeaderElements.Get()) action(*objective);
     });
 }
 
-KVTObjectiveHeaderElements* KVTHeaderController::DisplayedObjectiveHeader() const {
+KVTIObjectiveHeaderElements* KVTHeaderController::DisplayedObjectiveHeader() const {
     auto* e = currentlyDisplayedElement;
     return e ? e->objectiveHeaderElements.Get() : nullptr;
 }
 
-void KVTHeaderController::ConfigureObjectiveDisplay(const Common::KVTObjectiveGoal& goal,
+void KVTHeaderController::ConfigureObjectiveDisplay(const Goals::KVTGoalBase& goal,
                                                     KVTObjectiveHeaderType headerType,
                                                     bool achieved) {
-    ForEachObjectiveHeader([&](KVTObjectiveHeaderElements& o) {
+    ForEachObjectiveHeader([&](KVTIObjectiveHeaderElements& o) {
         o.ConfigureObjectiveDisplay(goal, headerType, achieved);
     });
 }
-void KVTHeaderController::UpdateObjectiveProgressDisplay(const Common::KVTObjectiveGoal& goal) {
+void KVTHeaderController::UpdateObjectiveProgressDisplay(const Goals::KVTGoalBase& goal) {
     ForEachObjectiveHeader(
-        [&](KVTObjectiveHeaderElements& o) { o.UpdateObjectiveProgressDisplay(goal); });
+        [&](KVTIObjectiveHeaderElements& o) { o.UpdateObjectiveProgressDisplay(goal); });
 }
 void KVTHeaderController::SetObjectiveDisplayAchievedState(bool achieved) {
     ForEachObjectiveHeader(
-        [&](KVTObjectiveHeaderElements& o) { o.SetObjectiveDisplayAchievedState(achieved); });
+        [&](KVTIObjectiveHeaderElements& o) { o.SetObjectiveDisplayAchievedState(achieved); });
 }
 void KVTHeaderController::SetObjectiveDecorationImages(const std::string& left,
                                                        const std::string& right) {
     ForEachObjectiveHeader(
-        [&](KVTObjectiveHeaderElements& o) { o.SetObjectiveDecorationImages(left, right); });
+        [&](KVTIObjectiveHeaderElements& o) { o.SetObjectiveDecorationImages(left, right); });
 }
 void KVTHeaderController::SetObjectiveDecorationColors(Engine::Color left, Engine::Color right) {
     ForEachObjectiveHeader(
-        [&](KVTObjectiveHeaderElements& o) { o.SetObjectiveDecorationColors(left, right); });
+        [&](KVTIObjectiveHeaderElements& o) { o.SetObjectiveDecorationColors(left, right); });
 }
 void KVTHeaderController::ResetObjectiveContainerState() {
-    ForEachObjectiveHeader([](KVTObjectiveHeaderElements& o) { o.ResetObjectiveContainerState(); });
+    ForEachObjectiveHeader(
+        [](KVTIObjectiveHeaderElements& o) { o.ResetObjectiveContainerState(); });
 }
 void KVTHeaderController::SetObjectiveContainerVisibility(bool visible) {
     ForEachObjectiveHeader(
-        [&](KVTObjectiveHeaderElements& o) { o.SetObjectiveContainerVisibility(visible); });
+        [&](KVTIObjectiveHeaderElements& o) { o.SetObjectiveContainerVisibility(visible); });
 }
 void KVTHeaderController::CleanUpObjectiveCompleteAnimation() {
-    ForEachObjectiveHeader([](KVTObjectiveHeaderElements& o) {
+    ForEachObjectiveHeader([](KVTIObjectiveHeaderElements& o) {
         o.CleanUpObjectiveAnimationSequence(false, false);
         o.ResetObjectiveContainerState();
     });

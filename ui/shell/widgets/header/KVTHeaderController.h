@@ -85,9 +85,9 @@ public:
     bool IsObjectiveHeaderAnimationPlaying() const override;
     void PlayObjectiveIntroAnimation(float reduceSpeedByPercentage) override;
     void PrepareForObjectiveIntroAnimation() override;
-    void ConfigureObjectiveDisplay(const Common::KVTObjectiveGoal& goal,
+    void ConfigureObjectiveDisplay(const Goals::KVTGoalBase& goal,
                                    KVTObjectiveHeaderType headerType, bool achieved) override;
-    void UpdateObjectiveProgressDisplay(const Common::KVTObjectiveGoal& goal) override;
+    void UpdateObjectiveProgressDisplay(const Goals::KVTGoalBase& goal) override;
     void SetObjectiveDisplayAchievedState(bool achieved) override;
     void SetObjectiveDecorationImages(const std::string& left, const std::string& right) override;
     void SetObjectiveDecorationColors(Engine::Color left, Engine::Color right) override;
@@ -104,8 +104,8 @@ public:
     Engine::Handle<KVTBackgroundDimmer> _dimmer;
 
 private:
-    void ForEachObjectiveHeader(const std::function<void(KVTObjectiveHeaderElements&)>& action);
-    KVTObjectiveHeaderElements* DisplayedObjectiveHeader() const;
+    void ForEachObjectiveHeader(const std::function<void(KVTIObjectiveHeaderElements&)>& action);
+    KVTIObjectiveHeaderElements* DisplayedObjectiveHeader() const;
     void ForEach(const std::function<void(KVTHeaderElements&)>& action) const {
         for (KVTHeaderElements* e : instancedLayouts) action(*e);
     }

@@ -23,7 +23,7 @@
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/shell/widgets/KVTRectMirror.h"
 #include "ui/shell/widgets/KVTShellWidgetsHost.h"
-#include "ui/shell/widgets/header/KVTObjectiveHeaderElements.h"
+#include "ui/shell/widgets/header/KVTIObjectiveHeaderElements.h"
 
 namespace KVT::UI {
 

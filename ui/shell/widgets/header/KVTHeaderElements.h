@@ -40,7 +40,7 @@
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/layout/KVTOrientationContainers.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
-#include "ui/shell/widgets/header/KVTObjectiveHeaderElements.h"
+#include "ui/shell/widgets/header/KVTIObjectiveHeaderElements.h"
 
 namespace Engine {
 class Camera;
@@ -60,7 +60,7 @@ class KVTHotSwapImage;
 
 namespace KVT::UI {
 
-class KVTObjectiveHeaderElements;
+class KVTIObjectiveHeaderElements;
 class KVTToggleableContainerBase;
 
 class KVTHeaderElements : public Engine::Component,
@@ -175,7 +175,7 @@ public:
     Engine::Handle<Engine::UI::RectTransform> parentScore, parentTime, parentMoves;
     Engine::Handle<Engine::UI::Label> scoreHeader, scoreLabel, timeHeader, timeLabel, movesHeader,
         movesLabel;
-    Engine::Handle<KVTObjectiveHeaderElements> objectiveHeaderElements;
+    Engine::Handle<KVTIObjectiveHeaderElements> objectiveHeaderElements;
     Engine::Handle<Engine::UI::LayoutElement> objectiveBannerAdSpacer;
     float objectiveHeaderSpacing = 0.0f;
     int _bannerAdPosition = BANNER_TOP_CENTER;

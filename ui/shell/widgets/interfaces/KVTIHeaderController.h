@@ -22,9 +22,11 @@ namespace Engine::UI {
 class RectTransform;
 }  // namespace Engine::UI
 
-namespace KVT::Common {
-class KVTObjectiveGoal;
-}  // namespace KVT::Common
+namespace KVT::Goals {
+class KVTGoalBase;
+}  // namespace KVT::Goals
+
+namespace KVT::Common {}  // namespace KVT::Common
 
 namespace KVT::Assets {
 enum class WinningDealImages;  // KVTHotSwapBank.h
@@ -106,9 +108,9 @@ public:
     // The objective display of objective deals. The setters reach every
     // element with objective content; the animations and the progress
     // rectangle are the displayed element's (none without objective content).
-    virtual void ConfigureObjectiveDisplay(const Common::KVTObjectiveGoal& goal,
+    virtual void ConfigureObjectiveDisplay(const Goals::KVTGoalBase& goal,
                                            KVTObjectiveHeaderType headerType, bool achieved) = 0;
-    virtual void UpdateObjectiveProgressDisplay(const Common::KVTObjectiveGoal& goal) = 0;
+    virtual void UpdateObjectiveProgressDisplay(const Goals::KVTGoalBase& goal) = 0;
     virtual void SetObjectiveDisplayAchievedState(bool achieved) = 0;
     // Pictures are resource paths.
     virtual void SetObjectiveDecorationImages(const std::string& left,

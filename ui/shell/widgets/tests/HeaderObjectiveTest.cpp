@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/base/services/KVTObjectiveGoal.h"
-#include "ui/shell/widgets/header/KVTObjectiveHeaderElements.h"
+#include "meta/goals/KVTGoal.h"
+#include "ui/shell/widgets/header/KVTIObjectiveHeaderElements.h"
 #include "ui/shell/widgets/tests/ShellWidgetsTestSupport.h"
 
 namespace ShellWidgetsTest {
 namespace {
 
 // Notes every call it is given.
-class FakeObjective : public KVTObjectiveHeaderElements {
+class FakeObjective : public KVTIObjectiveHeaderElements {
 public:
     static void DescribeFields(Engine::FieldTable<FakeObjective>&) {}
     std::vector<std::string> calls;
@@ -30,13 +30,13 @@ public:
     bool IsTweenSequencePlaying() const override { return false; }
     void PrepareForIntroAnimation() override {}
     void PlayIntroAnimation(KVTBackgroundDimmer*, float) override {}
-    void ConfigureObjectiveDisplay(const KVT::Common::KVTObjectiveGoal&, ObjectiveHeaderType type,
+    void ConfigureObjectiveDisplay(const KVT::Goals::KVTGoalBase&, ObjectiveHeaderType type,
                                    bool achieved) override {
         calls.push_back(std::string("configure ") +
                         (type == ObjectiveHeaderType::Challenge ? "challenge" : "normal") +
                         (achieved ? " achieved" : ""));
     }
-    void UpdateObjectiveProgressDisplay(const KVT::Common::KVTObjectiveGoal&) override {
+    void UpdateObjectiveProgressDisplay(const KVT::Goals::KVTGoalBase&) override {
         calls.push_back("progress");
     }
     void SetObjectiveDisplayAchievedState(bool achieved) override {
@@ -70,7 +70,7 @@ public:
 struct ObjectiveFixture : ShellFixture {
     KVTHeaderController* header = nullptr;
     std::vector<FakeObjective*> objectives;
-    KVT::Common::KVTObjectiveGoal goal;
+    KVT::Goals::KVTGoal goal;
     ObjectiveFixture() {
         world.Registry().Register<FakeObjective>("FakeObjective");
         header = MakeHeader();
@@ -135,7 +135,7 @@ TEST(HeaderObjective, WithoutObjectiveContentTheCompletionStillCallsBack) {
     header->PlayObjectiveCompleteAnimation([&] { ++completed; });
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(header->GetObjectiveProgressDisplayTransform(), nullptr);
-    KVT::Common::KVTObjectiveGoal goal;
+    KVT::Goals::KVTGoal goal;
     header->ConfigureObjectiveDisplay(goal, KVTObjectiveHeaderType::Normal, false);  // no effect
 }
 

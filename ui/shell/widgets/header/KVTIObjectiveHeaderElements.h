@@ -1,7 +1,8 @@
 #pragma once
 // The objective content a header element can show in place of its
-// statistics, as the header uses it. The objective-deal features provide the
-// concrete content; a header element without one skips every objective step.
+// statistics, as the header uses it: the seam that the objectives' header
+// elements implement (their type is registered by name for the header
+// templates). A header element without one skips every objective step.
 #include <functional>
 #include <string>
 
@@ -14,15 +15,15 @@ namespace Engine::UI {
 class RectTransform;
 }  // namespace Engine::UI
 
-namespace KVT::Common {
-class KVTObjectiveGoal;
-}  // namespace KVT::Common
+namespace KVT::Goals {
+class KVTGoalBase;
+}  // namespace KVT::Goals
 
 namespace KVT::UI {
 
 class KVTBackgroundDimmer;
 
-class KVTObjectiveHeaderElements : public Engine::Component {
+class KVTIObjectiveHeaderElements : public Engine::Component {
 public:
     // The spacing below the top edge the content wants, and how much of the
     // top safe-area inset it may overlap.
@@ -39,9 +40,9 @@ public:
 
     using ObjectiveHeaderType = KVTObjectiveHeaderType;
     // Chooses and fills the display for the goal and bar, in its achieved look.
-    virtual void ConfigureObjectiveDisplay(const Common::KVTObjectiveGoal& goal,
+    virtual void ConfigureObjectiveDisplay(const Goals::KVTGoalBase& goal,
                                            ObjectiveHeaderType headerType, bool achieved) = 0;
-    virtual void UpdateObjectiveProgressDisplay(const Common::KVTObjectiveGoal& goal) = 0;
+    virtual void UpdateObjectiveProgressDisplay(const Goals::KVTGoalBase& goal) = 0;
     virtual void SetObjectiveDisplayAchievedState(bool achieved) = 0;
     virtual void SetObjectiveDecorationImages(const std::string& left,
                                               const std::string& right) = 0;

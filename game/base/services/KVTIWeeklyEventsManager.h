@@ -1,29 +1,25 @@
 #pragma once
-// The weekly events: their deals are the WeeklyEvent deals.
+// The weekly objective events as the game logic, the shell and the screens
+// see them: their deals are the WeeklyEvent deals. The weekly events manager
+// of the events implements it and registers as its instance; without one
+// every caller's presence test answers "absent".
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTEventManagerKind.h"
+#include "game/base/services/KVTIWeeklyEventDefinition.h"
 
 namespace KVT::Common {
 
-// What the play menu shows of a weekly event: its badge picture.
-// The saga map and its prompts show its location and marker.
-struct KVTWeeklyEventDefinition {
-    std::string badgeTexturePath;
-    std::string locationName{};
-    std::string markerSpritePath{};
-};
-
 class KVTISagaMapWorldSpace;
 
-class KVTWeeklyEventsManager : public KVTEventManagerKind<KVTWeeklyEventsManager> {
+class KVTIWeeklyEventsManager : public KVTEventManagerKind<KVTIWeeklyEventsManager> {
 public:
     // The running event, and the running or the next one; none without.
-    virtual const KVTWeeklyEventDefinition* GetCurrentEventDefinition() const = 0;
-    virtual const KVTWeeklyEventDefinition* GetCurrentOrComingSoonEventDefinition() const = 0;
+    virtual const KVTIWeeklyEventDefinition* GetCurrentEventDefinition() const = 0;
+    virtual const KVTIWeeklyEventDefinition* GetCurrentOrComingSoonEventDefinition() const = 0;
     // True once the current objective has been replayed at least once: the
     // next deal eases the objective.
     virtual bool WillNextDealEase() const = 0;
@@ -34,7 +30,7 @@ public:
     virtual std::string GetDealObjectiveSoftFailPopupBodyText() const = 0;
 
     // The saga map and the prompts. The event that ended before the current one.
-    virtual const KVTWeeklyEventDefinition* GetPreviousEventDefinition() const = 0;
+    virtual const KVTIWeeklyEventDefinition* GetPreviousEventDefinition() const = 0;
     // The delayed start of the event has neither come nor been forced.
     virtual bool ShouldWeeklyEventsBeDelayed() const = 0;
     virtual void ForceDelayedStartHasPassed() = 0;
