@@ -52,11 +52,13 @@ rummy_layer(rummy game_model game_controller game_bots game_table game_results g
 rummy_layer(rummy meta_progression meta_streak meta_boosts_ui meta_dailychallenges_victory
             meta_dailychallenges_challenger_screens)
 rummy_layer(rummy services_sponsored services_identity)
+rummy_layer(rummy online_transport)
 rummy_layer(rummy events_objectives events_weekly)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)
+rummy_layer(rummy meta_puzzles_screens)
 rummy_layer(rummy services_notifications_rummy services_remoteconfig_rummy services_support_rummy)
-rummy_layer(rummy competition_dynamicevents_tournament online_protocol)
+rummy_layer(rummy competition_dynamicevents_tournament online_protocol online_rulesets)
 rummy_layer(rummy competition_dynamicevents_crownrace competition_ghostmatches)
 rummy_layer(card_game competition_timedevents)
 rummy_layer(app app)

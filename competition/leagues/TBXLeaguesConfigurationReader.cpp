@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "competition/leagues/champions/TBXChampionsTierDefinition.h"
 #include "game/bots/data/TBXBotParametersScriptableObject.h"
 
 namespace TBX::Leagues {
@@ -125,6 +126,14 @@ TBXLeaguesConfigurationReader::Result TBXLeaguesConfigurationReader::Parse(
     for (const auto& t : Array(root, "baseTierDefinitions")) {
         if (t.is_object()) c._baseTierDefinitions.push_back(ReadTier(t, pools));
     }
+    for (const auto& t : Array(root, "championsTierDefinitions")) {
+        if (!t.is_object()) continue;
+        auto champions = std::make_shared<TBXChampionsTierDefinition>();
+        static_cast<TBXLeaguesTierDefinition&>(*champions) = *ReadTier(t, pools);
+        champions->numPromotingParticipants = Value<std::int32_t>(t, "numPromotingParticipants", 0);
+        champions->tierNumber = Value<std::int32_t>(t, "tierNumber", 1);
+        c._championsTierDefinitions.push_back(std::move(champions));
+    }
     for (const auto& pool : Array(root, "beyondHighestTierBotParameters")) {
         if (pool.is_array()) c.beyondHighestTierBotParameters.push_back({pools.Read(pool)});
     }
@@ -193,6 +202,18 @@ std::string TBXLeaguesConfigurationReader::Validate(const TBXLeaguesConfiguratio
             error += "rival id " + std::to_string(d->uniqueId) + " is used twice; ";
     };
     for (const auto& d : c.participantDefinitions) check(d);
+    const auto championsCount = static_cast<std::int32_t>(c._championsTierDefinitions.size());
+    for (std::size_t i = 0; i < c._championsTierDefinitions.size(); ++i) {
+        const auto* tier =
+            dynamic_cast<const TBXChampionsTierDefinition*>(c._championsTierDefinitions[i].get());
+        if (!tier) continue;
+        const std::string at = "champions tier " + std::to_string(i) + " ";
+        if (tier->tierNumber < 1 || tier->tierNumber > championsCount)
+            error += at + "has tierNumber " + std::to_string(tier->tierNumber) + " outside 1.." +
+                     std::to_string(championsCount) + "; ";
+        if (tier->numPromotingParticipants < 0)
+            error += at + "has a negative numPromotingParticipants; ";
+    }
     for (const auto& tier : c._baseTierDefinitions) {
         if (!tier) continue;
         for (const auto& d : tier->specialBotDefinitions) check(d);

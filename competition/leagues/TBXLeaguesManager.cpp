@@ -1,4 +1,6 @@
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXILeaguesRulesetManager.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +34,9 @@ void TBXLeaguesManager::Create() {
     pointsAllocationManager = MakePointsAllocation(leaguesConfiguration);
     rematchManager_ = MakeRematch();
     dynamicDifficultyManager = MakeDifficultyManager();
+    rulesetManager_ = MakeRulesetManager();
     seasonsManager = MakeSeasons();
+    championsManager = MakeChampions(championsBotPointsDistributionConfig);
     specialOpponentManager_ = MakeSpecialOpponentManager();
     historicParticipantArchive = TBXLeaguesHistoryArchive{};
     // The sub-managers' remote values start at their defaults; the game
@@ -57,6 +61,7 @@ void TBXLeaguesManager::DoFirstUpdate() {
         registeredAsNotificationProvider_ = true;
     }
     if (seasonsManager) seasonsManager->DoFirstUpdate();
+    if (championsManager) championsManager->DoFirstUpdate();
     if (specialOpponentManager_) specialOpponentManager_->DoFirstUpdate();
 }
 
@@ -77,6 +82,7 @@ void TBXLeaguesManager::LoadFirebaseRemoteCallback(bool isFirstRun) {
     firebaseBotWeightingEnabled =
         GetRemoteBool(KEY_FIREBASE_BOT_WEIGHTING_ENABLED, defaultBotWeightingEnabled());
     if (rematchManager_) rematchManager_->LoadFirebaseRemoteCallback(isFirstRun);
+    if (rulesetManager_) rulesetManager_->LoadFirebaseRemoteCallback(false);
     if (seasonsManager) seasonsManager->LoadFirebaseRemoteCallback(isFirstRun);
     if (pointsAllocationManager) {
         pointsAllocationManager->LoadFirebaseRemoteCallback(isFirstRun);
@@ -327,6 +333,8 @@ void TBXLeaguesManager::PopulatePlayerData(KVT::Common::KVTPlayerData* data) con
             d["parameter_league_opponent_below_player"] = (*(at + 1))->currentPoints;
     }
     if (seasonsManager) seasonsManager->PopulatePlayerData(data);
+    if (championsManager) championsManager->PopulatePlayerData(*data);
+    if (rulesetManager_) rulesetManager_->PopulatePlayerData(data);
 }
 
 KVT::Common::KVTCloudSaveClientQVCloud* TBXLeaguesManager::TryGetTBXCloudSaveClient() {

@@ -32,6 +32,7 @@
 #include "competition/leagues/TBXLeaguesPointsAllocationManager.h"
 #include "competition/leagues/TBXLeaguesRematchManager.h"
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsBotPointsDistributionConfig.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "competition/services/TBXILeaguesUIManager.h"
 #include "competition/services/TBXISpecialOpponentManager.h"
@@ -58,6 +59,8 @@ class TBXLeaguesAudioHooks;
 namespace TBX::Leagues {
 
 class TBXILeaguesSuspendGameLogic;
+class TBXLeaguesChampionsManager;
+class TBXILeaguesRulesetManager;
 
 class TBXLeaguesManager : public KVT::Common::KVTSingletonManagerBehaviour<TBXLeaguesManager>,
                           public TBXILeaguesManager,
@@ -208,8 +211,8 @@ public:
     bool isSeasonsCapabilityEnabled() const {
         return seasonsManager != nullptr && seasonsManager->isSeasonsCapabilityEnabled();
     }
-    bool isChampionsCapabilityEnabled() const override { return false; }
-    bool isRulesetCapabilityEnabled() const override { return false; }
+    bool isChampionsCapabilityEnabled() const override;
+    bool isRulesetCapabilityEnabled() const override;
     bool areSeasonsActive() const override {
         return seasonsManager != nullptr && seasonsManager->areSeasonsActive();
     }
@@ -220,12 +223,28 @@ public:
     // switch on.
     bool isSpecialOpponentCapabilityEnabled() const override;
     bool IsPointsAllocationSupported() const { return pointsAllocationManager != nullptr; }
-    bool IsInChampionsTier() const override { return false; }
+    // The champions hooks: false, 0 or -1 without a champions manager.
+    bool IsInChampionsTier() const override;
     // The user's champions tier promotes by a weekly promotion zone, and how
-    // many places of it promote (never here: there is no champions manager).
-    virtual bool IsInChampionsTierWithPromotionZone() const { return false; }
-    virtual std::int32_t GetCurrentChampionTierNumPromotingParticipants() const { return 0; }
-    std::int32_t GetChampionsSeries() const { return -1; }
+    // many places of it promote.
+    virtual bool IsInChampionsTierWithPromotionZone() const;
+    bool IsInChampionsTierWithThresholdRules() const;
+    virtual std::int32_t GetCurrentChampionTierNumPromotingParticipants() const;
+    std::int32_t GetChampionsSeries() const;
+    void AdvanceChampionsSeries();
+    TBXLeaguesChampionsManager* GetChampionsManager() const { return championsManager.get(); }
+    // The champions rivals' simulated points (promotion zone only), then a re-rank.
+    void UpdateChampionsBotPointsIfNeeded();
+    // The champions draws: a whole number in [a, b) and a real number in [lo, hi].
+    KVT::Common::KVTRandom& ChampionsRandom() { return random; }
+    std::int32_t ChampionsRandomInt(std::int32_t a, std::int32_t b) { return random.Next(a, b); }
+    double ChampionsRandomRange(double lo, double hi) {
+        return lo + random.NextDouble() * (hi - lo);
+    }
+    // The month's special opponent's unique id; 0 without one.
+    std::int32_t GetActiveSpecialOpponentUniqueId() const;
+    // Refreshes every seat's avatar (the game's avatar manager; nothing here).
+    virtual void RefreshAllAvatars() {}
     bool NeedsGrandMasterMigrationCheck() const { return needsGMMigrationCheck; }
     void UpdateTotalTierPointsAchieved(std::int32_t delta) override;
     // The analytics player data of the leagues and their seasons.
@@ -242,7 +261,8 @@ public:
     TBXILeaguesRematchManager* rematchManager() const override { return rematchManager_.get(); }
     TBXLeaguesRematchManager* GetRematchManager() const { return rematchManager_.get(); }
     TBXLeaguesSeasonsManager* GetSeasonsManager() const { return seasonsManager.get(); }
-    TBXLeaguesRulesetManager* rulesetManager() const override { return nullptr; }
+    TBXILeaguesRulesetQueries* rulesetManager() const override;
+    TBXILeaguesRulesetManager* GetRulesetManager() const { return rulesetManager_.get(); }
     DefinitionPtr CreateHumanParticipantDefinition(std::int32_t id,
                                                    const std::string& name) override;
     std::string GetUsersCurrentName() const override {
@@ -423,6 +443,9 @@ public:
     void AttemptPendingRestore() override;
     virtual void AttemptLeaguesRestoreFromUrl(const std::string& tier, const std::string& hash);
     void AttemptLeagueRestoreToTier(std::int32_t tierToRestore);
+    // Called by the champions manager only: the user moves to that tier
+    // index with a fresh roster.
+    void RestoreChampionsTier(std::int32_t argTier);
     virtual void CancelLeaguesGameForTierRestore();
     virtual bool ShouldStartLeaguesGameAfterTierRestore() const { return true; }
     bool HandleMultiRestoreParameters(
@@ -514,6 +537,12 @@ public:
     virtual bool OnLeaguesHubPointsAnimationFinished();
     virtual std::unique_ptr<TBXLeaguesRematchManager> MakeRematch() { return nullptr; }
     virtual std::unique_ptr<TBXLeaguesSeasonsManager> MakeSeasons() { return nullptr; }
+    // The champions tiers' manager; none in the base (champions are off).
+    virtual std::unique_ptr<TBXLeaguesChampionsManager> MakeChampions(
+        const TBXLeaguesChampionsBotPointsDistributionConfig& config);
+    // The leagues rulesets' manager, over the game's own ruleset
+    // configuration; none in the base (rulesets are off).
+    virtual std::unique_ptr<TBXILeaguesRulesetManager> MakeRulesetManager();
     virtual bool SuppressLeaguesAnimatonsForOpponentsDuringThisInFlow() const { return false; }
     // Remote values (the defaults until the game reads them remotely).
     virtual std::string GetRemoteString(std::string_view /*key*/,
@@ -533,6 +562,8 @@ public:
     std::unique_ptr<TBXLeaguesDynamicDifficultyManager> dynamicDifficultyManager;
     std::unique_ptr<TBXILeaguesUIManager> uiManager;
     std::unique_ptr<TBXLeaguesSeasonsManager> seasonsManager;
+    std::unique_ptr<TBXLeaguesChampionsManager> championsManager;
+    TBXLeaguesChampionsBotPointsDistributionConfig championsBotPointsDistributionConfig;
     TBXLeaguesConfiguration leaguesConfiguration;
     std::vector<std::shared_ptr<const TBXDealScriptableObject>> leaguesStartingDeals;
     std::vector<TBXScriptedDealCollection> alternateLeaguesStartingDealsTracks;
@@ -590,6 +621,7 @@ protected:
     KVT::Common::KVTRandom random{20240101};
     std::unique_ptr<TBXSuspendedGame> suspendedGame_;
     std::unique_ptr<TBXLeaguesRematchManager> rematchManager_;
+    std::unique_ptr<TBXILeaguesRulesetManager> rulesetManager_;
     bool registeredAsNotificationProvider_ = false;
     std::unique_ptr<TBXISpecialOpponentManager> specialOpponentManager_;
     TBXILeaguesGameLogic* gameLogic_ = nullptr;

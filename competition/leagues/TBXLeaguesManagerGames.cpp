@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "competition/leagues/TBXILeaguesRulesetManager.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsPromotionZoneLogic.h"
 #include "competition/services/TBXILeaguesGameLogic.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -368,7 +371,8 @@ void TBXLeaguesManager::OnEndGameFlowFinishedForLeaguesDeal() {
 
 void TBXLeaguesManager::CheckForMissedPromotionFlow(std::function<void(bool)> onCompletion) {
     if (humanPlayerParticipantData && humanPlayerParticipantData->ShouldPromote() &&
-        !IsLeaguesGameActive() && !HasSuspendedLeaguesGameSaved()) {
+        !IsLeaguesGameActive() && !HasSuspendedLeaguesGameSaved() &&
+        (IsInChampionsTierWithThresholdRules() || !IsInChampionsTier())) {
         UpdateLeaguesPromotionDataAndDisplayPopup([onCompletion] {
             if (onCompletion) onCompletion(true);
         });
@@ -380,7 +384,7 @@ void TBXLeaguesManager::CheckForMissedPromotionFlow(std::function<void(bool)> on
 void TBXLeaguesManager::UpdateLeaguesPromotionDataAndDisplayPopup(
     std::function<void()> onCompletion) {
     UpdateLeaguesPromotionParticipantLogic(true);
-    auto afterPopup = [this, onCompletion] {
+    auto afterHub = [this, onCompletion] {
         if (uiManager) {
             if (uiManager->IsShowingHub())
                 uiManager->RefreshHubUI(true, false);
@@ -389,6 +393,14 @@ void TBXLeaguesManager::UpdateLeaguesPromotionDataAndDisplayPopup(
         }
         if (onCompletion) onCompletion();
     };
+    // A first promotion into threshold champions tiers shows its notice first.
+    auto afterPopup = [this, afterHub] {
+        if (uiManager && IsInChampionsTierWithThresholdRules() &&
+            championsManager->firstTimeReachingChampionsTier)
+            uiManager->ShowChampionsFirstTimePointsPromotionPopup(afterHub);
+        else
+            afterHub();
+    };
     if (uiManager)
         uiManager->ShowLeaguesPromotedPopup(std::move(afterPopup));
     else
@@ -396,27 +408,49 @@ void TBXLeaguesManager::UpdateLeaguesPromotionDataAndDisplayPopup(
 }
 
 void TBXLeaguesManager::UpdateLeaguesPromotionParticipantLogic(bool isHumanPromoting) {
-    if (!isHumanPromoting) return;
-    PromoteLeaguesTier();
-    UpdateShouldPromoteBots();
-    AddBotsToLeaguesParticipantsUntilFull();
-    GenerateNewNextMatchParticipants();
-    UpdateRanking();
+    if (isHumanPromoting || IsInChampionsTierWithPromotionZone()) {
+        if (isHumanPromoting) PromoteLeaguesTier();
+        UpdateShouldPromoteBots();
+        AddBotsToLeaguesParticipantsUntilFull();
+        GenerateNewNextMatchParticipants();
+        UpdateRanking();
+    }
+    if (IsInChampionsTier()) championsManager->OnLeaguesPromotionOfParticipants(isHumanPromoting);
 }
 
 void TBXLeaguesManager::PromoteLeaguesTier() {
     // Thresholds are running totals: a large gain climbs several tiers at
     // once, one tier-reached event each. The loop stops at the top tier.
+    // In champions tiers the climb past the last tier goes on in the next
+    // series; a promotion-zone tier promotes one tier at a time.
+    const std::int32_t rememberedTier = humanPlayerCurrentLeagueTier;
+    const std::int32_t baseTiers = leaguesConfiguration.GetStartOfChampionsTiers();
     const auto tiers = static_cast<std::int32_t>(Tiers().size());
     for (std::int32_t guard = 0;
          guard < tiers && humanPlayerParticipantData && humanPlayerParticipantData->ShouldPromote();
          ++guard) {
         ++humanPlayerCurrentLeagueTier;
+        if (IsInChampionsTier()) {
+            if (humanPlayerCurrentLeagueTier >= tiers) {
+                humanPlayerCurrentLeagueTier = baseTiers;
+                AdvanceChampionsSeries();
+            }
+            if (auto* zone = IsInChampionsTierWithPromotionZone()
+                                 ? championsManager->GetPromotionZoneLogic()
+                                 : nullptr) {
+                zone->ResetPromotionTimeFrameStart();
+                LogLeaguesTierReachedEvent();
+                break;
+            }
+        }
         LogLeaguesTierReachedEvent();
     }
     GenerateNewActiveParticipantsForTierPromotion(false);
     if (IsAtTierWithExtendedParticipants() && uiManager) uiManager->RefreshHubUI(false, false);
     if (IsAtMaxLeagueTier()) ScheduleWeeklyGrandMasterBotReplacement();
+    if (championsManager)
+        championsManager->SetFirstTimeChampionsPlayer(rememberedTier < baseTiers &&
+                                                      IsInChampionsTier());
     LogLeaguesEvent("LeaguesAdvance");
 }
 

@@ -5,8 +5,10 @@
 #include <memory>
 #include <utility>
 
+#include "competition/leagues/TBXILeaguesRulesetManager.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
 #include "engine/render/Sprite.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -34,8 +36,9 @@ bool TBXLeaguesManager::OnLeaguesHubWillOpenSoon(std::function<void()> callback)
 
 bool TBXLeaguesManager::CheckForAnyActionsBeforeLeaguesHubWillOpen(
     std::function<void()> callIfSwizzle) {
-    // No ruleset manager in this family; the special opponent may take over
-    // the opening.
+    // The ruleset manager fills the selection; the special opponent may take
+    // over the opening.
+    if (isRulesetCapabilityEnabled()) rulesetManager_->AssignDefaultSelectedRulesetIfNeeded();
     return isSpecialOpponentCapabilityEnabled() &&
            specialOpponentManager_->AttemptToDoSpecialOpponentActionsBeforeOpeningHub(
                std::move(callIfSwizzle));
@@ -43,10 +46,14 @@ bool TBXLeaguesManager::CheckForAnyActionsBeforeLeaguesHubWillOpen(
 
 bool TBXLeaguesManager::OnLeaguesHubPointsAnimationFinished() {
     if (uiManager) uiManager->OnLeaguesHubPointsAnimationFinished();
-    // The info popup first; no ruleset manager in this family; then the
-    // reminder to sign in to cloud save, while the game server's client is
-    // there.
+    // The info popup first; then the rulesets' reminders; then the reminder
+    // to sign in to cloud save, while the game server's client is there.
+    // Nothing waits for the hub after its points animation, so the
+    // reminders continue with nothing.
     if (ShowLeaguesInfoPopupIfNeeded()) return true;
+    if (isRulesetCapabilityEnabled() &&
+        rulesetManager_->AttemptToDoRulesetActionsWhileHubIsOpen(nullptr))
+        return true;
     return TryGetTBXCloudSaveClient() != nullptr &&
            cloudSavePopupLogic.AttemptToShowNewFeaturePopup();
 }
@@ -96,9 +103,9 @@ bool TBXLeaguesManager::Recurse_OnLeaguesHubWaitingForPlayersAnimationFinished(
 bool TBXLeaguesManager::CheckForAnyAnimationsAfterWaitingForPlayersAnimationFinished(
     std::function<void()> next, const std::vector<LeaguesAnimationConditions>& conditions,
     int depth) {
-    // In order: the points-allocation popups, champions (none in this
-    // family), the seasons, then the special opponent; the dynamic events'
-    // step is added by a subclass after these.
+    // In order: the points-allocation popups, champions, the seasons, then
+    // the special opponent; the dynamic events' step is added by a subclass
+    // after these.
     if (pointsAllocationManager) {
         std::vector<TBXLeaguesPointsAllocationManager::AnimationCondition> previous;
         for (const auto c : conditions)
@@ -107,6 +114,8 @@ bool TBXLeaguesManager::CheckForAnyAnimationsAfterWaitingForPlayersAnimationFini
         if (pointsAllocationManager->TryShowLeaguesPointsChangePopup(previous, next)) return true;
         if (pointsAllocationManager->AttemptToShowLeaguesRebalancePopup(next)) return true;
     }
+    if (championsManager && championsManager->HandleLeaguesHubOpened(next, conditions, depth))
+        return true;
     if (seasonsManager != nullptr &&
         seasonsManager->CheckForAnyAnimationsAfterWaitingForPlayersAnimationFinished(next, depth))
         return true;

@@ -2,9 +2,12 @@
 // the tier text and the salt of the app configuration) moves the user up to
 // a tier and starts a leagues game there; the combined restore link hands
 // its verified pairs to the seasons (badges).
+#include <algorithm>
 #include <string>
 
+#include "competition/leagues/TBXILeaguesRulesetManager.h"
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
 #include "competition/services/TBXILeaguesGameLogic.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
@@ -105,7 +108,37 @@ void TBXLeaguesManager::CancelLeaguesGameForTierRestore() {
 bool TBXLeaguesManager::HandleMultiRestoreParameters(
     const std::map<std::string, std::string, std::less<>>& parameters) {
     if (!IsLeaguesEnabled()) AttemptToMakeLeaguesAvailable();
-    return seasonsManager != nullptr && seasonsManager->AttemptBadgeRestoreFromUrl(parameters);
+    const bool badges =
+        seasonsManager != nullptr && seasonsManager->AttemptBadgeRestoreFromUrl(parameters);
+    const bool champions =
+        championsManager != nullptr &&
+        championsManager->AttemptChampionsDataRestoreFromRestoreData(&parameters);
+    return badges || champions;
+}
+
+void TBXLeaguesManager::RestoreChampionsTier(std::int32_t argTier) {
+    const auto tiers = Tiers();
+    const auto wanted = GetLeagueTier(argTier);
+    const auto at = std::find(tiers.begin(), tiers.end(), wanted);
+    if (!wanted || at == tiers.end()) return;
+    humanPlayerCurrentLeagueTier = static_cast<std::int32_t>(at - tiers.begin());
+    LogLeaguesTierReachedEvent();
+    if (IsCurrentDealLeaguesGame()) CancelLeaguesGameForTierRestore();
+    DeleteSuspendedLeaguesGame();
+    botsSeenByPlayer.clear();
+    botsPromotedSeenByPlayer.clear();
+    AssureLeaguesStartingDealsAreMarkedCompleted();
+    hasCompletedTutorialGame_ = true;
+    autoShowLeaguesInfoPopup = false;
+    if (!humanPlayerParticipantData) humanPlayerParticipantData = NewHumanParticipant();
+    humanPlayerParticipantData->SetPoints(GetPreviousPointsToCompleteTierInNormalTiers(), true, 0,
+                                          true);
+    if (IsInChampionsTier()) championsManager->OnWillRestoreChampionsTier(true);
+    GenerateNewActiveParticipantsForTierPromotion(true);
+    RefreshPointsAndRanks();
+    RefreshIsPromoting();
+    humanPlayerParticipantData->isPromoting = false;
+    if (IsInChampionsTier()) championsManager->OnDidRestoreChampionsTier();
 }
 
 }  // namespace TBX::Leagues

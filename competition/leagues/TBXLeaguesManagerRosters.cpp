@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "competition/leagues/TBXILeaguesRulesetManager.h"
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
 #include "foundations/extensions/ListExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -158,10 +160,17 @@ void TBXLeaguesManager::UpdateShouldPromoteBots() {
 
 void TBXLeaguesManager::AddBotsToLeaguesParticipantsUntilFull() {
     const auto size = static_cast<std::size_t>(NUM_PARTICIPANTS_IN_LEAGUE_TIER());
-    const std::int32_t newPoints = GetPreviousPointsToCompleteTierInNormalTiers();
+    // In a champions tier new rivals enter just below the roster's last entry.
+    const bool champions = IsInChampionsTier();
+    const std::int32_t lastPoints =
+        champions && !sortedParticipantsInTier.empty() && sortedParticipantsInTier.back()
+            ? sortedParticipantsInTier.back()->currentPoints
+            : 0;
+    const std::int32_t basePoints = GetPreviousPointsToCompleteTierInNormalTiers();
     const auto add = [&](const DefinitionPtr& d) {
         auto row = std::make_shared<TBXLeaguesParticipantData>(false, 0, d);
         row->previousRankInTier = static_cast<std::int32_t>(size) + 1;
+        const std::int32_t newPoints = champions ? lastPoints + random.Next(-15, 0) : basePoints;
         row->SetPoints(newPoints, true, 0, true);
         sortedParticipantsInTier.push_back(std::move(row));
     };
@@ -195,9 +204,12 @@ void TBXLeaguesManager::AddBotsToLeaguesParticipantsUntilFull() {
 TBXILeaguesManager::ParticipantList TBXLeaguesManager::GetShouldPromoteBots() const {
     ParticipantList promoting;
     const std::int32_t start = GetPreviousPointsToCompleteTierInNormalTiers();
+    const bool champions = IsInChampionsTier();
     for (const auto& row : sortedParticipantsInTier) {
         if (!row || row->isHumanPlayer) continue;
-        if (row->currentPoints >= start) promoting.push_back(row);
+        if (champions ? championsManager->CanPromotePlayer(*row, true)
+                      : row->currentPoints >= start)
+            promoting.push_back(row);
     }
     return promoting;
 }
@@ -295,6 +307,7 @@ TBXILeaguesManager::ParticipantList TBXLeaguesManager::GetNewOrderedLeaguesParti
 }
 
 std::vector<std::int32_t> TBXLeaguesManager::GetPointDistributionForCurrentTier() {
+    if (IsInChampionsTier()) return championsManager->GetPointDistributionForChampionsTier();
     const auto N = NUM_PARTICIPANTS_IN_LEAGUE_TIER();
     std::vector<std::int32_t> spread(static_cast<std::size_t>(N), 0);
     const double a = GetPreviousPointsToCompleteTierInNormalTiers();
@@ -483,6 +496,10 @@ const TBXLeaguesParticipantData* TBXLeaguesManager::GetActiveParticipantWithinXP
             if (std::find(activeLeaguesPlayers.begin(), activeLeaguesPlayers.end(), row) !=
                 activeLeaguesPlayers.end())
                 continue;
+            if (IsInChampionsTier() &&
+                championsManager->ShouldSkipCandidateIndexWhenLookingForClosenessToAppUser(
+                    *row, allowPromoZone))
+                continue;
             candidates.push_back(row.get());
         }
         if (!candidates.empty())
@@ -507,6 +524,11 @@ const TBXLeaguesParticipantData* TBXLeaguesManager::GetActiveParticipantWithinXP
 // --- Offline progression ------------------------------------------------------------------------
 
 void TBXLeaguesManager::UpdateDailyBotProgressIfNeeded() {
+    // A promotion-zone tier simulates its rivals by the hour instead.
+    if (IsInChampionsTierWithPromotionZone()) {
+        UpdateChampionsBotPointsIfNeeded();
+        return;
+    }
     const KVT::System::DateTime today = KVT::Common::KVTDateTime::Today();
     const bool due = today.Date() != lastDailyBotProgressDateTime.Date() &&
                      !ShouldGiveStartingDeal() && numGamesPlayedSinceLastDailyBotProgression > 0;

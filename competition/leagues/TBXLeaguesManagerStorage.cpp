@@ -4,7 +4,9 @@
 // the account reset.
 #include <algorithm>
 
+#include "competition/leagues/TBXILeaguesRulesetManager.h"
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -59,7 +61,9 @@ void TBXLeaguesManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
         dynamicDifficultyManager->SaveMyData(writer);
     if (pointsAllocationManager) pointsAllocationManager->SaveMyData(writer);
     if (IsLeaguesEnabled() && isRematchCapabilityEnabled()) rematchManager_->SaveMyData(writer);
+    if (rulesetManager_) rulesetManager_->SaveMyData(writer);
     if (seasonsManager) seasonsManager->SaveMyData(writer);
+    if (championsManager) championsManager->SaveMyData(writer);
     SaveSpecialOpponentData(writer);
     if (TryGetTBXCloudSaveClient()) cloudSavePopupLogic.SaveMyData(writer);
 }
@@ -134,6 +138,8 @@ void TBXLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
         reader.GetString(KEY_SELECTED_TRACK, std::string()).value_or(std::string());
     ValidateSelectedStartingDealsTrack();
     if (pointsAllocationManager) pointsAllocationManager->LoadMyData(reader);
+    // The champions strategy exists before any roster of a champions tier is read or built.
+    if (championsManager) championsManager->LoadMyData(reader);
 
     nextLeaguesStartingDealsIndex_ = reader.GetInt(KEY_STARTING_DEALS_INDEX, 0);
     if (auto data = LoadAllParticipantData(reader)) {
@@ -204,6 +210,7 @@ void TBXLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     if (IsDynamicDifficultyEnabled() && dynamicDifficultyManager)
         dynamicDifficultyManager->LoadMyData(reader);
     if (IsLeaguesEnabled() && isRematchCapabilityEnabled()) rematchManager_->LoadMyData(reader);
+    if (rulesetManager_) rulesetManager_->LoadMyData(reader);
     if (seasonsManager) seasonsManager->LoadMyData(reader);
     LoadSpecialOpponentData(reader);
     if (pointsAllocationManager && humanPlayerTotalTierPoints < 1)
@@ -291,6 +298,8 @@ void TBXLeaguesManager::MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& ne
     MergeSpecialOpponentDataFromCloud(newDataFromCloud, prevDataFromCloud);
     if (auto* boosts = TBX::Boosts::TBXBoostManager::instance())
         boosts->MergeNewDataFromCloud(newDataFromCloud, &prevDataFromCloud);
+    if (isChampionsCapabilityEnabled())
+        championsManager->MergeNewDataFromCloud(newDataFromCloud, prevDataFromCloud);
     if (TryGetTBXCloudSaveClient())
         cloudSavePopupLogic.MergeNewDataFromCloud(newDataFromCloud, prevDataFromCloud);
 }
@@ -312,6 +321,7 @@ void TBXLeaguesManager::ResetPlayerAccountData() {
     botsPromotedSeenByPlayer.clear();
     sortedParticipantsInTier.clear();
     lastMatchResult.Clear();
+    if (championsManager) championsManager->ResetPlayerAccountData();
     GenerateNewActiveParticipantsForTierPromotion(false);
     GenerateNewNextMatchParticipants();
     RefreshPointsAndRanks();

@@ -1,5 +1,7 @@
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
@@ -9,16 +11,26 @@ namespace TBX::Leagues {
 
 using KVT::Common::KVTLogger;
 
+namespace {
+// The ladder's manager with its champions manager, when it is the leagues.
+TBXLeaguesManager* Ladder() {
+    return dynamic_cast<TBXLeaguesManager*>(TBXILeaguesManager::instance());
+}
+}  // namespace
+
 void TBXLeaguesParticipantData::SetPoints(std::int32_t points, bool shouldUpdateTotalTierPoints,
-                                          std::int32_t /*playerPointsThisGame*/,
+                                          std::int32_t playerPointsThisGame,
                                           bool callAllActivations) {
     const std::int32_t oldTotal = currentPoints;
     previousPoints = currentPoints = points;
     pointsReceivedInLastGame = 0;
     auto* leagues = TBXILeaguesManager::instance();
-    // Champions tiers are not built: their manager would be told here when
-    // `callAllActivations` is set.
-    (void)callAllActivations;
+    if (callAllActivations) {
+        auto* ladder = Ladder();
+        if (auto* champions = ladder ? ladder->championsManager.get() : nullptr;
+            champions && ladder->IsInChampionsTier())
+            champions->OnUpdatedPointsForParticipant(playerPointsThisGame, *this, oldTotal);
+    }
     if (isHumanPlayer && shouldUpdateTotalTierPoints && leagues)
         leagues->UpdateTotalTierPointsAchieved(currentPoints - oldTotal);
 }
@@ -38,9 +50,17 @@ bool TBXLeaguesParticipantData::ShouldPromote() const {
     if (!participantDefinition || !participantDefinition->SupportsPromotion()) return false;
     const auto* leagues = TBXILeaguesManager::instance();
     if (leagues == nullptr || leagues->IsAtMaxLeagueTier()) return false;
-    // In a champions tier the champions manager would decide; those tiers are
-    // not built, so the tier's threshold decides everywhere.
+    // In a champions tier the champions manager decides.
+    auto* ladder = Ladder();
+    if (auto* champions = ladder ? ladder->championsManager.get() : nullptr;
+        champions && ladder->isChampionsCapabilityEnabled() && ladder->IsInChampionsTier())
+        return champions->CanPromotePlayer(*this, false);
     return currentPoints >= leagues->GetRequiredProgressForNextTier();
+}
+
+void TBXLeaguesParticipantData::SetChampionsTargetScore(std::int32_t target) {
+    championsData.SetTargetScore(target);
+    if (target != 0 && target < currentPoints) championsData.hasEverReachedPoints = true;
 }
 
 bool TBXLeaguesParticipantData::IsTopThreeOfMaxLeagueTier() const {
@@ -86,6 +106,9 @@ void TBXLeaguesParticipantData::SaveMyData(KVT::Common::KVTIStorageWriter& write
     writer.SetInt(KEY_CURRENT_POINTS, currentPoints);
     writer.SetInt(KEY_PARTICIPANT_ID, UniqueId());
     writer.SetInt(KEY_UNIQUE_ID_BEFORE_REPLACEMENT_OVERRIDE, uniqueIdBeforeReplacementOverride);
+    // The champions keys are written only where champions tiers exist.
+    const auto* ladder = Ladder();
+    if (ladder && ladder->championsManager) championsData.SaveMyData(writer);
 }
 
 void TBXLeaguesParticipantData::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
@@ -97,6 +120,8 @@ void TBXLeaguesParticipantData::LoadMyData(KVT::Common::KVTIStorageReader& reade
     const std::int32_t id = reader.GetInt(KEY_PARTICIPANT_ID, 0);
     uniqueIdBeforeReplacementOverride =
         reader.GetInt(KEY_UNIQUE_ID_BEFORE_REPLACEMENT_OVERRIDE, -1);
+    championsData = TBXLeaguesParticipantChampionsData{};
+    championsData.LoadMyData(reader);
     participantDefinition = nullptr;
     auto* leagues = TBXILeaguesManager::instance();
     if (leagues == nullptr) return;

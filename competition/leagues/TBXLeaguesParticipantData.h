@@ -1,12 +1,14 @@
 #pragma once
 // One row of a tier leaderboard (the user's row included): who it is, its
 // points and rank in the tier, the points of its last game and whether it is
-// promoting. Saved under the leagues manager's prefix for its position.
+// promoting, and its champions bookkeeping. Saved under the leagues
+// manager's prefix for its position.
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "competition/leagues/TBXLeaguesParticipantDefinition.h"
+#include "competition/leagues/champions/TBXLeaguesParticipantChampionsData.h"
 #include "foundations/core/KVTISaveable.h"
 
 namespace TBX::Leagues {
@@ -50,6 +52,17 @@ public:
     static int ComparisonCurrentPoints(const TBXLeaguesParticipantData& a,
                                        const TBXLeaguesParticipantData& b);
     bool ShouldPromote() const;
+    // The champions setters: the target (marked reached at once when it is
+    // set and already below the points), the starting score (the current
+    // points) and the two times of the simulated climb.
+    void SetChampionsTargetScore(std::int32_t target);
+    void SetChampionsStartingScore() { championsData.SetStartingScore(currentPoints); }
+    void SetTimeToReachTargetScore(KVT::System::DateTime time) {
+        championsData.SetTimeToReachTargetScore(time);
+    }
+    void SetTimeToStartSimulations(KVT::System::DateTime time) {
+        championsData.SetTimeToStartSimulations(time);
+    }
     // About the user whichever row is asked: at the top tier and ranked 1 to 3.
     bool IsTopThreeOfMaxLeagueTier() const;
     void OverrideParticipantWithReplacementDefinition(
@@ -81,6 +94,7 @@ public:
     std::shared_ptr<TBXLeaguesParticipantDefinition> participantDefinition;
     bool isPromoting = false;
     std::int32_t uniqueIdBeforeReplacementOverride = -1;
+    TBXLeaguesParticipantChampionsData championsData;
 };
 
 }  // namespace TBX::Leagues

@@ -34,7 +34,7 @@ class TBXLastMatchResult;
 class TBXLeaguesParticipantData;
 class TBXLeaguesParticipantDefinition;
 class TBXILeaguesRematchManager;
-class TBXLeaguesRulesetManager;
+class TBXILeaguesRulesetQueries;
 class TBXISpecialOpponentManager;
 
 class TBXILeaguesManager : public KVT::Common::KVTSingletonBehaviour<TBXILeaguesManager> {
@@ -109,7 +109,7 @@ public:
     virtual bool isRematchCapabilityEnabled() const = 0;
     virtual TBXILeaguesRematchManager* rematchManager() const = 0;
     virtual bool isRulesetCapabilityEnabled() const = 0;
-    virtual TBXLeaguesRulesetManager* rulesetManager() const = 0;
+    virtual TBXILeaguesRulesetQueries* rulesetManager() const = 0;
     virtual bool areSeasonsActive() const = 0;
     virtual void AttemptToMarkGameAsCompletedThisSeason() = 0;
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundations/time/DateTime.h"
 
@@ -19,6 +20,7 @@ class Texture;
 namespace TBX::Leagues {
 
 class TBXLeaguesSeasonsMonthArchive;
+class TBXLeaguesParticipantData;
 
 // A leagues message popup: texts are text keys (or plain texts), one button.
 struct TBXLeaguesMessagePopup {
@@ -28,6 +30,28 @@ struct TBXLeaguesMessagePopup {
     std::string image;
     // The analytics name of the popup ("PopupShown"); empty for none.
     std::string popupName;
+};
+
+// A leagues message box with two buttons: texts are shown as given (the
+// caller translates), each action runs when its button is pressed, the
+// cancel action when the back key closes a cancelable box, and the dismissed
+// action once when the box has gone, whichever way it closed.
+struct TBXLeaguesChoicePopup {
+    enum class Color { Blue, Grey, Red, Green };
+    std::string title;
+    std::string body;
+    // The secondary grey text under the main text; empty for none.
+    std::string secondaryText;
+    std::string image;
+    std::string button1;
+    Color button1Color = Color::Blue;
+    std::function<void()> onButton1;
+    std::string button2;
+    Color button2Color = Color::Grey;
+    std::function<void()> onButton2;
+    bool cancelable = false;
+    std::function<void()> onCancel;
+    std::function<void()> onDismissed;
 };
 
 class TBXILeaguesUIManager {
@@ -71,6 +95,24 @@ public:
     // month's slot, then dismissed towards the hub's season badge.
     virtual void ShowSeasonsBadgeCollectionUI(std::int32_t year, std::int32_t landingMonth,
                                               std::function<void()> onClosed) = 0;
+    // A two-button message box (the champions' and the rulesets' prompts).
+    virtual void ShowLeaguesChoicePopup(const TBXLeaguesChoicePopup& popup) = 0;
+
+    // --- The champions tiers' popups ----------------------------------------------------------
+    // The notice after the first promotion into a champions tier with
+    // threshold rules.
+    virtual void ShowChampionsFirstTimePointsPromotionPopup(std::function<void()> onComplete) = 0;
+    // The champions information popup; onClose runs when it closes (at once
+    // when it cannot be shown).
+    virtual void ShowChampionsInfoPopup(std::function<void()> onClose) = 0;
+    // The end of a weekly promotion-zone frame: the user's placement,
+    // whether the user promoted, the rivals who promoted too; onCompletion
+    // runs once, when the popup starts to close.
+    virtual void ShowChampionsTimeEndedPopup(
+        std::int32_t playerPlacement, bool shouldPromote,
+        const std::vector<std::shared_ptr<TBXLeaguesParticipantData>>& promotableBots,
+        std::function<void()> onCompletion) = 0;
+
     // --- The special opponent's popups and hub pieces ------------------------------------
     // Each popup calls each of its callbacks at most once, and the one that
     // closes it exactly once (at once when it cannot be shown).

@@ -34,6 +34,8 @@ public:
     virtual bool isSpecialOpponentCapabilityEnabled() const = 0;
     // An opponent is active (it runs to its end after the switch goes off).
     virtual bool HasActiveSpecialOpponent() const = 0;
+    // The unique id of the month's opponent; 0 without one.
+    virtual std::int32_t ActiveSpecialOpponentUniqueId() const = 0;
     // The leagues identity of a configured opponent; none for another id.
     virtual std::shared_ptr<TBXLeaguesParticipantDefinition> FindParticipantDefinition(
         std::int32_t uniqueId) const = 0;

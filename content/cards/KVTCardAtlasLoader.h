@@ -19,6 +19,7 @@ protected:
         KVTCardAtlasLoaderLogic::Settings settings = settings_;
         if (!settings.clock) settings.clock = [this] { return AppClock(); };
         return std::make_unique<KVTCardAtlasLoaderLogic>(portrait, landscape, *cardDefaultMaterial,
+                                                         cardShadowMaterial.get(),
                                                          colliderScaleFactor, std::move(settings));
     }
 

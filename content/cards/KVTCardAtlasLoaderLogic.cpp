@@ -56,6 +56,16 @@ KVTCardAtlasLoaderLogic::KVTCardAtlasLoaderLogic(Vector2 portraitCardSize,
     _cardSizeLandscape = landscapeCardSize;
 }
 
+KVTCardAtlasLoaderLogic::KVTCardAtlasLoaderLogic(Vector2 portraitCardSize,
+                                                 Vector2 landscapeCardSize,
+                                                 const Engine::Material& cardMaterial,
+                                                 const Engine::Material* shadowMaterial,
+                                                 float colliderScaleFactor, Settings settings)
+    : KVTCardAtlasLoaderLogic(portraitCardSize, landscapeCardSize, cardMaterial,
+                              colliderScaleFactor, std::move(settings)) {
+    if (shadowMaterial) cardShadowMaterial = std::make_shared<Engine::Material>(*shadowMaterial);
+}
+
 void KVTCardAtlasLoaderLogic::SetCardTagetPixelSize(Vector2 portrait, Vector2 landscape) {
     _cardSizePortrait = portrait;
     _cardSizeLandscape = landscape;

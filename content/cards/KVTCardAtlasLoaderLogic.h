@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ public:
 
     KVTCardAtlasLoaderLogic(Engine::Vector2 portraitCardSize, Engine::Vector2 landscapeCardSize,
                             const Engine::Material& cardMaterial, float colliderScaleFactor,
+                            Settings settings);
+    // With the card loader's shadow material, which is kept (copied) but not
+    // drawn with: the shadow's image is a sprite of the atlas on the card
+    // material.
+    KVTCardAtlasLoaderLogic(Engine::Vector2 portraitCardSize, Engine::Vector2 landscapeCardSize,
+                            const Engine::Material& cardMaterial,
+                            const Engine::Material* shadowMaterial, float colliderScaleFactor,
                             Settings settings);
 
     void Configure(const KVTCardFaceDefinition* face, const KVTCardBackDefinition* back,
@@ -83,6 +91,8 @@ public:
     static Engine::Vector2 CardSizeLandscape() { return _cardSizeLandscape; }
 
     KVTAtlas cardAtlas;
+    // The shadow material it was given; none when built without one.
+    std::shared_ptr<Engine::Material> cardShadowMaterial;
     std::string landscapeFilename = LANDSCAPE_FILENAME;
     std::string portraitFilename = PORTRAIT_FILENAME;
     std::string sharedFilename = SHARED_FILENAME;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/MaskedImageAvx2.h"
 #include "engine/render/Material.h"
+#include "engine/render/RasterAvx2.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -34,28 +36,46 @@ struct BakeSetup {
     int addR = 0, addG = 0, addB = 0;
     int fill256 = 256;
     int bevel256 = 256;
+    // The bevel's brightness (in 1/256) for each mask red value.
+    int bright[256] = {};
 };
 
 // One row: `kImage` samples the picture (bilinear unless `kNearest`),
 // `kWholeFill` shows it without any of the empty look.
-template <bool kImage, bool kNearest, bool kWholeFill>
+// Where the mask's row at 16.16 coordinate `my` starts (clamped to the mask).
+inline std::size_t MaskRowOffset(const BakeSetup& b, std::int64_t my) {
+    return static_cast<std::size_t>(std::clamp(static_cast<int>(my >> 16), 0, b.mh - 1)) *
+           static_cast<std::size_t>(b.mw);
+}
+
+// `kMaskRow`: the mask's row stays the same along the baked row (its
+// coordinates move along x only, as on quads whose UV sets are rectangles),
+// so only the column is looked up per texel.
+template <bool kImage, bool kNearest, bool kWholeFill, bool kMaskRow>
 void BakeRow(const BakeSetup& b, Color32* row, int w, const Color32* r0, const Color32* r1, int fy,
              std::int64_t ix, std::int64_t imgStep, std::int64_t mx, std::int64_t my,
              std::int64_t maskStepX, std::int64_t maskStepY) {
     const std::int64_t imgMaxX = static_cast<std::int64_t>(b.iw - 1) << 16;
-    for (int i = 0; i < w; ++i, ix += imgStep, mx += maskStepX, my += maskStepY) {
+    const Color32* maskRow = nullptr;
+    if constexpr (kMaskRow) maskRow = b.mask + MaskRowOffset(b, my);
+    for (int i = 0; i < w; ++i, ix += imgStep, mx += maskStepX) {
         int coverage = 255, bright = 256;
-        if (b.mask) {
+        if (kMaskRow || b.mask) {
             const int x = std::clamp(static_cast<int>(mx >> 16), 0, b.mw - 1);
-            const int y = std::clamp(static_cast<int>(my >> 16), 0, b.mh - 1);
-            const Color32 mt = b.mask[static_cast<size_t>(y) * b.mw + x];
+            Color32 mt;
+            if constexpr (kMaskRow) {
+                mt = maskRow[x];
+            } else {
+                const int y = std::clamp(static_cast<int>(my >> 16), 0, b.mh - 1);
+                mt = b.mask[static_cast<size_t>(y) * b.mw + x];
+                my += maskStepY;
+            }
             if (mt.a == 0) {
                 row[i] = Color32(0, 0, 0, 0);
                 continue;
             }
             coverage = mt.a;
-            // 128 leaves the picture: bright = 1 + (r / 127.5 - 1) * bevel.
-            bright = 256 + ((mt.r * 2 - 255) * b.bevel256) / 255;
+            bright = b.bright[mt.r];
         }
         int r = b.empty.r, g = b.empty.g, bl = b.empty.b, a = b.empty.a;
         if constexpr (kImage) {
@@ -95,6 +115,38 @@ void BakeRow(const BakeSetup& b, Color32* row, int w, const Color32* r0, const C
     }
 }
 
+// The picture read nearest and shown whole along a fixed mask row: the texels
+// whose reads lie inside both textures go eight at a time where the processor
+// can (the reads move linearly, so those texels are one run), the rest, at
+// either end, one by one.
+void BakeRowNearestWhole(const BakeSetup& b, Color32* row, int w, const Color32* r0,
+                         const Color32* r1, int fy, std::int64_t ix, std::int64_t imgStep,
+                         std::int64_t mx, std::int64_t my, std::int64_t maskStepX,
+                         std::int64_t maskStepY) {
+    constexpr auto scalar = &BakeRow<true, true, true, true>;
+    constexpr int kMaxSide = 32767;
+    if (!Raster::Avx2Available() || b.mw > kMaxSide || b.iw > kMaxSide || w < 8)
+        return scalar(b, row, w, r0, r1, fy, ix, imgStep, mx, my, maskStepX, maskStepY);
+    auto inside = [&](int i) {
+        const std::int64_t m = mx + maskStepX * i, p = ix + imgStep * i;
+        return m >= 0 && (m >> 16) < b.mw && p >= 0 && (p >> 16) < b.iw;
+    };
+    int first = 0, end = w;
+    while (first < w && !inside(first)) ++first;
+    while (end > first && !inside(end - 1)) --end;
+    scalar(b, row, first, r0, r1, fy, ix, imgStep, mx, my, maskStepX, maskStepY);
+    int done = first;
+    if (end - first >= 8) {
+        done += MaskedImageAvx2::BakeNearestWholeRow(
+            row + first, end - first, b.mask + MaskRowOffset(b, my),
+            static_cast<std::int32_t>(mx + maskStepX * first), static_cast<std::int32_t>(maskStepX),
+            r0, static_cast<std::int32_t>(ix + imgStep * first), static_cast<std::int32_t>(imgStep),
+            b.bright, b.addR, b.addG, b.addB);
+    }
+    scalar(b, row + done, w - done, r0, r1, fy, ix + imgStep * done, imgStep, mx + maskStepX * done,
+           my, maskStepX, maskStepY);
+}
+
 int ToByteUnits(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
@@ -118,6 +170,8 @@ void MaskedImage::Bake(const Inputs& in, Texture& out) {
         b.mask = in.mask->Pixels().data();
         b.mw = in.mask->Width();
         b.mh = in.mask->Height();
+        // 128 leaves the picture: bright = 1 + (r / 127.5 - 1) * bevel.
+        for (int r = 0; r < 256; ++r) b.bright[r] = 256 + ((r * 2 - 255) * b.bevel256) / 255;
     }
     if (in.image) {
         b.image = in.image->Pixels().data();
@@ -139,10 +193,20 @@ void MaskedImage::Bake(const Inputs& in, Texture& out) {
     using Row =
         void (*)(const BakeSetup&, Color32*, int, const Color32*, const Color32*, int, std::int64_t,
                  std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t);
-    Row bakeRow = &BakeRow<false, false, false>;
-    if (needImage) {
-        bakeRow = nearest ? (whole ? &BakeRow<true, true, true> : &BakeRow<true, true, false>)
-                          : (whole ? &BakeRow<true, false, true> : &BakeRow<true, false, false>);
+    Row bakeRow = &BakeRow<false, false, false, false>;
+    if (needImage && b.mask && maskStepY == 0) {
+        bakeRow =
+            nearest
+                ? (whole ? &BakeRowNearestWhole : &BakeRow<true, true, false, true>)
+                : (whole ? &BakeRow<true, false, true, true> : &BakeRow<true, false, false, true>);
+    } else if (needImage) {
+        bakeRow =
+            nearest
+                ? (whole ? &BakeRow<true, true, true, false> : &BakeRow<true, true, false, false>)
+                : (whole ? &BakeRow<true, false, true, false>
+                         : &BakeRow<true, false, false, false>);
+    } else if (b.mask && maskStepY == 0) {
+        bakeRow = &BakeRow<false, false, false, true>;
     }
     const float s0 = 0.5f * dsx;
     for (int j = 0; j < h; ++j) {

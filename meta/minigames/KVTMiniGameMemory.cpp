@@ -110,7 +110,9 @@ void KVTMiniGameMemory::DoFirstUpdate() {
     cardFaceDefinition =
         services.cardFaceForId ? services.cardFaceForId(gameData.cardFaceUniqueId) : nullptr;
     if (!services.createAtlasLoader || !gameData.cardMaterial) return;
-    atlasLoaderLogic = services.createAtlasLoader(*gameData.cardMaterial);
+    const Engine::Material* shadowMaterial =
+        services.cardShadowMaterial ? services.cardShadowMaterial() : nullptr;
+    atlasLoaderLogic = services.createAtlasLoader(*gameData.cardMaterial, shadowMaterial);
     if (!atlasLoaderLogic) return;
     atlasLoaderLogic->SetAtlasFileNames(gameData.cardAtlasFilenameLandscape,
                                         gameData.cardAtlasFilenamePortrait,

@@ -48,9 +48,12 @@ struct KVTMiniGameMemoryServices {
     std::function<const Common::KVTCardFaceDefinition*(std::int32_t)> cardFaceForId;
     std::function<const Common::KVTCardBackDefinition*()> currentCardBack;
     std::function<const Common::KVTCardShadowDefinition*()> currentCardShadow;
-    // Builds the game's own atlas loader on the card material (collider
-    // scale factor 1).
-    std::function<std::unique_ptr<Common::KVTCardAtlasLoaderLogic>(const Engine::Material&)>
+    // The game manager's card loader's shadow material (none without one).
+    std::function<const Engine::Material*()> cardShadowMaterial;
+    // Builds the game's own atlas loader on the card material and that
+    // shadow material (collider scale factor 1).
+    std::function<std::unique_ptr<Common::KVTCardAtlasLoaderLogic>(
+        const Engine::Material& cardMaterial, const Engine::Material* shadowMaterial)>
         createAtlasLoader;
     // Plays an audio hook after a delay in seconds; stops every playing or
     // pending request of a hook.

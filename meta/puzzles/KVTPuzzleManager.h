@@ -31,6 +31,7 @@ namespace KVT::Common {
 
 class KVTCustomizationOptions;
 class KVTIPuzzleProgressView;
+struct KVTInternalBannerAdDefinition;
 class KVTIWinningSequence;
 
 class KVTPuzzleManager : public KVTSingletonManagerBehaviour<KVTPuzzleManager>,
@@ -73,6 +74,8 @@ public:
     bool canObtainPuzzleDayOne = true;
     std::int32_t firstPuzzleStartNumPiecesLeft = 4;
     std::int32_t notificationHour = 20;
+    // The house banner of the gallery (the gallery itself shows no banner).
+    std::shared_ptr<const KVTInternalBannerAdDefinition> puzzleGalleryBannerAdDefinition;
 
     std::int32_t numPiecesEarned = 0;
     std::optional<System::DateTime> lastPieceAwardedDateTime;

@@ -187,6 +187,7 @@ void KVTPuzzleProgressView::UpdateWithPuzzleProgress(
     if (!descriptor || rows <= 0 || cols <= 0) return;
     if (!argIsResizeOnly) {
         currPuzzleImage = GetCustomizationImageAsset(descriptor->imageCustomizationId);
+        lastPuzzleImage_ = currPuzzleImage;
         // Clamped edges: the pieces' tabs at the border never wrap around.
         puzzlePieceMaterial->SetTexture(PUZZLE_PIECE_MATERIAL_IMAGE_NAME, currPuzzleImage);
     }

@@ -141,6 +141,10 @@ public:
     Engine::Handle<Engine::Object> borderObject;
     // The puzzle's picture, held while laid out.
     std::shared_ptr<Engine::Texture> currPuzzleImage;
+    // The last picture laid out, held past the clean-up: the gallery and the
+    // detail draw the same puzzle again and again, and the resources hand the
+    // held picture out instead of decoding its file anew. One picture at most.
+    std::shared_ptr<Engine::Texture> lastPuzzleImage_;
     AwardAnimStage awardAnimStage = AwardAnimStage::NOT_RUNNING;
     std::function<void()> awardAnimOnCompleteAction;
     std::vector<TweenPtr> awardTweenersStarted;

@@ -396,14 +396,8 @@ bool TBXOnlineNetworkGameRunner::SendLocalInput(const std::shared_ptr<TBXIModelI
     }
     const bool verified = serverState_->isHost() && IsControllingGivenServerIndex(seat);
     if (!move->IsValid() || !round->CheckMoveValidity(move->moveInput.get(), seat)) {
-        std::shared_ptr<TBXOnlineNetworkMessageMoveOut> message;
-        if (verified) {
-            message = std::make_shared<TBXOnlineNetworkMessageVerifiedMoveOut>();
-        } else {
-            message = std::make_shared<TBXOnlineNetworkMessageSendMoveOut>();
-        }
-        message->move = move;
-        LogError("GAMESERVER: Failed to consume captured input " + message->GetPrintString());
+        LogError("GAMESERVER: Failed to consume captured input " +
+                 MoveMessage(move, verified)->GetPrintString());
         SendRequestStatus(true, Status::CODE_SENDING_INPUT_VALIDITY_FAILED);
         return false;
     }
@@ -414,7 +408,7 @@ bool TBXOnlineNetworkGameRunner::SendLocalInput(const std::shared_ptr<TBXIModelI
     return true;
 }
 
-void TBXOnlineNetworkGameRunner::SendMove(
+std::shared_ptr<TBXOnlineNetworkMessageMoveOut> TBXOnlineNetworkGameRunner::MoveMessage(
     const std::shared_ptr<TBXOnlineNetworkComponentMove>& move, bool verified) {
     std::shared_ptr<TBXOnlineNetworkMessageMoveOut> message;
     if (verified) {
@@ -423,7 +417,12 @@ void TBXOnlineNetworkGameRunner::SendMove(
         message = std::make_shared<TBXOnlineNetworkMessageSendMoveOut>();
     }
     message->move = move;
-    SendToRoom(message);
+    return message;
+}
+
+void TBXOnlineNetworkGameRunner::SendMove(
+    const std::shared_ptr<TBXOnlineNetworkComponentMove>& move, bool verified) {
+    SendToRoom(MoveMessage(move, verified));
 }
 
 void TBXOnlineNetworkGameRunner::QueueReceivedInput(const std::shared_ptr<TBXIModelInput>& input,

@@ -90,6 +90,9 @@ private:
     bool SendLocalInput(const std::shared_ptr<TBX::Model::TBXIModelInput>& input, int seat,
                         int moveIndex, const std::string& sourceType, bool skipServerMessage);
     void SendMove(const std::shared_ptr<TBXOnlineNetworkComponentMove>& move, bool verified);
+    // "verifiedMove" for a move the host verified, else "sendMove".
+    static std::shared_ptr<TBXOnlineNetworkMessageMoveOut> MoveMessage(
+        const std::shared_ptr<TBXOnlineNetworkComponentMove>& move, bool verified);
     void QueueReceivedInput(const std::shared_ptr<TBX::Model::TBXIModelInput>& input, int seat,
                             int moveIndex);
     void KeepServerSetup(const std::shared_ptr<TBXOnlineNetworkComponentServerSetup>& setup);

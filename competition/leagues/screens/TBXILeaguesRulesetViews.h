@@ -20,6 +20,10 @@ public:
     virtual void OnViewDismissed() = 0;
     // The editor has been closed: the view shows the chosen ruleset.
     virtual void OnRulesetEditClosed() = 0;
+    // The action run once when the editor has slid out.
+    virtual void AssignOnRulesetClosed(std::function<void()> action) = 0;
+    // Listens to the ruleset manager's selection changes until the editor closes.
+    virtual void AssignRulesetChanged() = 0;
 };
 
 class TBXILeaguesRulesetEditMenu {

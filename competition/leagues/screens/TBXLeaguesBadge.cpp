@@ -4,6 +4,8 @@
 
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesSeasonsMonthArchive.h"
+#include "competition/leagues/champions/TBXChampionsTierDefinition.h"
+#include "competition/leagues/screens/TBXChampionsBadge.h"
 #include "competition/leagues/screens/TBXLeaguesArt.h"
 #include "engine/core/Object.h"
 
@@ -49,7 +51,8 @@ void TBXLeaguesBadge::DescribeFields(Engine::FieldTable<TBXLeaguesBadge>& t) {
         .Field("finalGemPointsContainers", &B::finalGemPointsContainers)
         .Field("finalGemCrownContainers", &B::finalGemCrownContainers)
         .Field("pointsTextLabels", &B::pointsTextLabels)
-        .Field("sparkles", &B::sparkles);
+        .Field("sparkles", &B::sparkles)
+        .Field("championsBadge", &B::championsBadge);
 }
 
 void TBXLeaguesBadge::SetBase(int index) {
@@ -86,16 +89,16 @@ Engine::UI::Image* TBXLeaguesBadge::GetPrizeImage(bool isFinalGemTier) {
 }
 
 void TBXLeaguesBadge::SetUpLeagueBadgeIcon(const TBXLeaguesManager* leaguesManager,
-                                           std::int32_t tierIndex, std::int32_t /*championsSeries*/,
-                                           bool /*showChampionsRibbon*/) {
-    // The champions badge is not part of this game's badge templates (the
-    // champions capability is off), so every tier draws as a gem tier.
+                                           std::int32_t tierIndex, std::int32_t championsSeries,
+                                           bool showChampionsRibbon) {
     if (!leaguesManager || tierIndex < 0) return;
     const auto& configuration = leaguesManager->leaguesConfiguration;
     const auto tiers = configuration.tierDefinitions();
     if (static_cast<std::size_t>(tierIndex) >= tiers.size()) return;
     const auto& tier = tiers[static_cast<std::size_t>(tierIndex)];
     if (!tier) return;
+    if (HandleChampionIcon(*leaguesManager, *tier, championsSeries, showChampionsRibbon, false))
+        return;
     Engine::World& world = GetWorld();
     const std::int32_t category = configuration.FindGemCategoryIndexOfGivenTier(tierIndex);
     const bool final = configuration.IsGemTierTheFinal(category);
@@ -127,17 +130,21 @@ void TBXLeaguesBadge::SetUpLeagueBadgeIconForMonth(const TBXLeaguesManager* leag
     if (tiers.empty()) return;
     const auto count = static_cast<std::int32_t>(tiers.size());
     std::int32_t tierIndex = month->tierReached;
+    std::shared_ptr<TBXLeaguesTierDefinition> tier;
     if (tierIndex >= count && month->championsSeries >= 1) {
-        // A champions tier: without a champions badge it draws as the last
-        // tier of the ladder, and only when the champions list holds it.
+        // A champions tier past the ladder (champions off): the champions
+        // list holds it directly.
         const std::int32_t champion = tierIndex - configuration.GetStartOfChampionsTiers();
-        if (champion < 0 ||
-            champion >= static_cast<std::int32_t>(configuration.championsTierDefinitions().size()))
-            return;
+        const auto& champions = configuration.championsTierDefinitions();
+        if (champion < 0 || champion >= static_cast<std::int32_t>(champions.size())) return;
+        tier = champions[static_cast<std::size_t>(champion)];
+        tierIndex = count - 1;
+    } else {
+        tierIndex = std::clamp(tierIndex, 0, count - 1);
+        tier = tiers[static_cast<std::size_t>(tierIndex)];
     }
-    tierIndex = std::clamp(tierIndex, 0, count - 1);
-    const auto& tier = tiers[static_cast<std::size_t>(tierIndex)];
     if (!tier) return;
+    if (HandleChampionIcon(*leaguesManager, *tier, month->championsSeries, true, true)) return;
     Engine::World& world = GetWorld();
     const std::int32_t category = configuration.FindGemCategoryIndexOfGivenTier(tierIndex);
     const bool final = configuration.IsGemTierTheFinal(category);
@@ -164,6 +171,30 @@ void TBXLeaguesBadge::SetUpLeagueBadgeIconForMonth(const TBXLeaguesManager* leag
                     LoadLeaguesSprite(world, pictures[static_cast<std::size_t>(index - 1)]))
                 prize->SetSprite(sprite);
     }
+}
+
+bool TBXLeaguesBadge::HandleChampionIcon(const TBXLeaguesManager& leagues,
+                                         const TBXLeaguesTierDefinition& tier, std::int32_t series,
+                                         bool showRibbon, bool iconIsForArchive) {
+    auto* badge = championsBadge.Get();
+    if (!badge) return false;
+    const auto* champions = dynamic_cast<const TBXChampionsTierDefinition*>(&tier);
+    const bool visible = champions && (leagues.isChampionsCapabilityEnabled() ||
+                                       (iconIsForArchive && champions->tierNumber > 0));
+    badge->GetObject().SetActive(visible);
+    if (!visible) return false;
+    const auto count =
+        static_cast<std::int32_t>(leagues.leaguesConfiguration.championsTierDefinitions().size());
+    badge->SetChampionTier(champions->GetChampionsTierNumeral(count), series, showRibbon);
+    badge->PlayShowAnimation();
+    SetBase(-1);
+    SetCrown(-1);
+    if (auto* s = sparkles.Get()) s->SetActive(false);
+    SetLaurel(-1, std::nullopt);
+    SetPointsContainer(-1);
+    if (auto* prize = leagueTierBadgePrize.Get()) prize->GetObject().SetActive(false);
+    if (auto* prize = finalGemBadgePrize.Get()) prize->GetObject().SetActive(false);
+    return true;
 }
 
 }  // namespace TBX::Leagues

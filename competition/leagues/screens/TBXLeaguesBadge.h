@@ -3,14 +3,16 @@
 // centre prize (a final-category one and the other), and for the steps of
 // the final category a crown each, sparkles and a points holder each. It
 // draws the badge of a tier index of the ladder, or the season badge of a
-// month; an index past the ladder leaves it as it was. This game's badge
-// templates hold no champions badge and no prize materials, so champions
-// tiers draw as gem tiers and the season materials are not applied.
+// month; an index past the ladder leaves it as it was. A champions tier
+// shows the champions badge (numeral and series ribbon) where the badge
+// holds one. This game's badge templates hold no prize materials, so the
+// season materials are not applied.
 //
 // Data fields: "leagueTierBadgeBases" (Image ids), "leagueTierBadgeLaurels"
 // (TBXLeaguesBadgeLaurel ids), "leagueTierBadgePrize", "finalGemBadgePrize"
 // (Image ids), "finalGemPointsContainers", "finalGemCrownContainers"
-// (Object ids), "pointsTextLabels" (Label ids), "sparkles" (Object id).
+// (Object ids), "pointsTextLabels" (Label ids), "sparkles" (Object id),
+// "championsBadge" (TBXChampionsBadge id, optional).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +28,8 @@
 namespace TBX::Leagues {
 
 class TBXLeaguesManager;
+class TBXLeaguesTierDefinition;
+class TBXChampionsBadge;
 class TBXLeaguesSeasonsMonthArchive;
 
 class TBXLeaguesBadgeLaurel : public Engine::Component {
@@ -61,8 +65,12 @@ public:
     std::vector<Engine::Handle<Engine::Object>> finalGemCrownContainers;
     std::vector<Engine::Handle<Engine::UI::Label>> pointsTextLabels;
     Engine::Handle<Engine::Object> sparkles;
+    Engine::Handle<TBXChampionsBadge> championsBadge;
 
 private:
+    // Draws the champions badge for a champions tier (true) or hides it.
+    bool HandleChampionIcon(const TBXLeaguesManager& leagues, const TBXLeaguesTierDefinition& tier,
+                            std::int32_t series, bool showRibbon, bool iconIsForArchive);
     void SetBase(int index);
     void SetCrown(int index);
     void SetPointsContainer(int index);

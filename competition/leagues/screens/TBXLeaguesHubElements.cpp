@@ -4,6 +4,7 @@
 
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
+#include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesHubPlayerTierView.h"
@@ -27,6 +28,7 @@ void Elements::DescribeFields(Engine::FieldTable<Elements>& t) {
         .Field("nextGameFooterContainer", &Elements::nextGameFooterContainer)
         .Field("widgetPlacements", &Elements::widgetPlacements)
         .Field("leaderboard", &Elements::leaderboard)
+        .Field("pinnedPromotionZone", &Elements::pinnedPromotionZone)
         .Field("nextGameAnimationComponent", &Elements::nextGameAnimationComponent)
         .Field("nextGameInAnimation", &Elements::nextGameInAnimation)
         .Field("nextGameOutHoldAnimation", &Elements::nextGameOutHoldAnimation)
@@ -84,6 +86,7 @@ void Elements::Init() {
         }
     }
     if (auto* widgets = widgetPlacements.Get()) widgets->SetActive(true);
+    if (auto* pinned = pinnedPromotionZone.Get()) pinned->GetObject().SetActive(false);
     if (auto* header = GetActiveHeader()) header->Populate();
 }
 
@@ -127,6 +130,12 @@ void Elements::DoUpdate(float deltaTime) {
     if (auto* header = GetActiveHeader()) header->DoUpdate();
     if (auto* list = leaderboard.Get()) list->DoUpdate(deltaTime);
     if (auto* panel = nextGame.Get()) panel->DoUpdate(deltaTime);
+    if (auto* pinned = pinnedPromotionZone.Get()) {
+        const auto* leagues = TheLeaguesManager();
+        const auto* list = leaderboard.Get();
+        pinned->GetObject().SetActive(leagues && leagues->IsInChampionsTierWithPromotionZone() &&
+                                      list && !list->IsPromotionZoneOnScreen());
+    }
 }
 
 void Elements::PlayRulesetAnimation(bool forwards, bool skipToEnd,

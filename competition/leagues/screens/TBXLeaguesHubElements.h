@@ -14,7 +14,8 @@
 // Data fields: those of the layout element base, "buttonClose", "buttonHelp"
 // (Button ids), "playerTier", "activeLeaguesSeasonPlayerTier"
 // (TBXLeaguesHubPlayerTierView ids), "nextGameFooterContainer",
-// "widgetPlacements" (Object ids), "leaderboard" (list id),
+// "widgetPlacements" (Object ids), "leaderboard" (list id), "pinnedPromotionZone"
+// (row id, optional),
 // "nextGameAnimationComponent" (ClipAnimationComponent id),
 // "nextGameInAnimation", "nextGameOutHoldAnimation", "rulesetAnimation" (clips),
 // "minimumPointsNumberLabelTravelDuration", "intendedTotalPointsNumberLabelTravelDuration".
@@ -38,6 +39,7 @@ class RectTransform;
 
 namespace TBX::Leagues {
 
+class TBXLeaguesHubLeaderboardLineItemView;
 class TBXLeaguesHubLeaderboardListView;
 class TBXLeaguesHubNextGameView;
 class TBXLeaguesHubPlayerTierView;
@@ -131,6 +133,8 @@ public:
     Engine::Handle<TBXLeaguesHubNextGameView> nextGame;
     std::function<void()> onSpecialOpponentOptOutClicked;
     Engine::Handle<TBXLeaguesHubLeaderboardListView> leaderboard;
+    // A row pinned over the list marking the champions promotion zone; optional.
+    Engine::Handle<TBXLeaguesHubLeaderboardLineItemView> pinnedPromotionZone;
     Engine::Handle<Engine::Anim::ClipAnimationComponent> nextGameAnimationComponent;
     ClipPtr nextGameInAnimation;
     ClipPtr nextGameOutHoldAnimation;

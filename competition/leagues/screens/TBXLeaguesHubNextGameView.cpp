@@ -251,12 +251,14 @@ void Panel::SetNextGameLabel(bool isWaitingState, const std::string& text) {
 }
 
 std::string Panel::GetReadyStatusNextGameText() const {
+    if (IsOnlineLeaguesHubActive()) return LeaguesText("TBX_ONLINE_LEAGUES_HUB_NEXT_GAME");
     const auto* leagues = TheLeaguesManager();
     return leagues ? LeaguesText(leagues->leaguesConfiguration.nextGameReadyStatusText)
                    : std::string();
 }
 
 std::string Panel::GetWaitingStatusNextGameText() const {
+    if (IsOnlineLeaguesHubActive()) return LeaguesText("TBX_ONLINE_LEAGUES_HUB_WAITING");
     const auto* leagues = TheLeaguesManager();
     return leagues ? LeaguesText(leagues->leaguesConfiguration.nextGameWaitingStatusText)
                    : std::string();

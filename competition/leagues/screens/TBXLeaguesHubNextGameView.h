@@ -39,6 +39,7 @@
 #include "engine/ui/Label.h"
 #include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::UI {
@@ -154,6 +155,11 @@ public:
     Engine::Handle<Engine::Object> dailyChallengerLeaguesHubToastContainer;
     Engine::Handle<Engine::Component> dailyChallengerLeaguesHubToastBanner;
     KVT::UI::KVTTweenerPtr newRulesetAnimationTweener;
+    // The ruleset editor's opening and closing sequences, made with the panel.
+    std::unique_ptr<KVT::UI::KVTTweenSequenceController> rulesetOpenTweenSequence =
+        std::make_unique<KVT::UI::KVTTweenSequenceController>();
+    std::unique_ptr<KVT::UI::KVTTweenSequenceController> rulesetCloseTweenSequence =
+        std::make_unique<KVT::UI::KVTTweenSequenceController>();
     Engine::Handle<TBXLeaguesHubElements> leaguesHubElement;
     std::function<void()> dismissRootViewAction;
     std::function<void()> onSpecialOpponentOptOutButtonPressed;

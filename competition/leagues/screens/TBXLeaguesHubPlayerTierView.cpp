@@ -5,11 +5,15 @@
 
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsPromotionZoneLogic.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsThresholdLogic.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "engine/core/Object.h"
 #include "foundations/time/KVTDateTime.h"
+#include "ui/framework/badges/KVTBadge.h"
 
 namespace TBX::Leagues {
 
@@ -31,7 +35,8 @@ void Header::DescribeFields(Engine::FieldTable<Header>& t) {
         .Field("timerExpiredText", &Header::timerExpiredText)
         .Field("timerTextFontSize", &Header::timerTextFontSize)
         .Field("timerTextFontSizeWhenTimerExpired", &Header::timerTextFontSizeWhenTimerExpired)
-        .Field("badgeCollectionButton", &Header::badgeCollectionButton);
+        .Field("badgeCollectionButton", &Header::badgeCollectionButton)
+        .Field("unseenSeasonBadgesBadgeOptions", &Header::unseenSeasonBadgesBadgeOptions);
 }
 
 void Header::Populate() {
@@ -41,9 +46,25 @@ void Header::Populate() {
     if (auto* badge = tierBadge.Get())
         badge->SetUpLeagueBadgeIcon(leagues, leagues->GetHumanPlayerCurrentLeagueTier(),
                                     leagues->GetChampionsSeries(), true);
-    if (auto* label = leagueTierLabel.Get()) label->SetText(leagues->GetCurrentLeagueTierName());
-    if (auto* progress = leagueTierProgressLabel.Get(); progress && !isInChampionsTier)
-        progress->SetText(leagues->GetProgressForNextTierFormattedText());
+    if (auto* label = leagueTierLabel.Get()) {
+        std::string name = leagues->GetCurrentLeagueTierName();
+        if (isInChampionsTier && leagues->GetChampionsSeries() > 1)
+            name = LeaguesTextFormat(tierAndSeriesFormat, name,
+                                     LeaguesTextFormat("LEAGUE_CHAMPION_TIER_PROMPT_SERIES",
+                                                       leagues->GetChampionsSeries()));
+        label->SetText(name);
+    }
+    if (auto* progress = leagueTierProgressLabel.Get()) {
+        if (!isInChampionsTier) {
+            progress->SetText(leagues->GetProgressForNextTierFormattedText());
+        } else if (leagues->IsInChampionsTierWithPromotionZone()) {
+            PopulateChampionsTierTimer(true);
+        } else if (const auto* threshold = leagues->GetChampionsManager()
+                                               ? leagues->GetChampionsManager()->GetThresholdLogic()
+                                               : nullptr) {
+            progress->SetText(threshold->GetNextChampionsTierTargetScoreText());
+        }
+    }
     if (auto* button = badgeCollectionButton.Get()) {
         button->onClick.RemoveAllListeners();
         Engine::Handle<Header> self(this);
@@ -79,8 +100,27 @@ void Header::DoUpdate() {
     PopulateChampionsTierTimer(false);
 }
 
-void Header::PopulateChampionsTierTimer(bool /*force*/) {
-    // Without a champions manager (this game) there is no champions countdown.
+void Header::PopulateChampionsTierTimer(bool force) {
+    auto* leagues = TheLeaguesManager();
+    auto* champions = leagues ? leagues->GetChampionsManager() : nullptr;
+    auto* progress = leagueTierProgressLabel.Get();
+    if (!champions || !progress || !leagues->IsInChampionsTierWithPromotionZone()) return;
+    auto* zone = champions->GetPromotionZoneLogic();
+    if (!zone) return;
+    const KVT::System::TimeSpan left = zone->GetPromotionTimeLeft();
+    const int minutes = left.Minutes();
+    if (minutes == remainingMinutesLastPromotionTimerUpdate && !force) return;
+    remainingMinutesLastPromotionTimerUpdate = minutes;
+    if (left.TotalMinutes() > 0) {
+        const auto tier = champions->GetCurrentChampionTier();
+        const std::string remaining = std::to_string(std::max(0, left.Days())) + "d " +
+                                      std::to_string(std::max(0, left.Hours())) + "h " +
+                                      std::to_string(std::max(0, minutes)) + "m";
+        progress->SetText(LeaguesTextFormat("LEAGUE_CHAMPION_TIER_TIMER",
+                                            tier ? tier->numPromotingParticipants : 0, remaining));
+    } else {
+        progress->SetText(LeaguesText("LEAGUE_CHAMPION_TIER_PROMPT_TIME_UP_NOTIFICATION"));
+    }
 }
 
 void Header::OnSeasonsBadgeCollectionButtonClicked() {

@@ -4,7 +4,8 @@
 // changes once a minute) and the badge collection button.
 //
 // Data fields: "leagueTierLabel", "leagueTierProgressLabel", "seasonTimerLabel"
-// (Label ids), "tierBadge" (TBXLeaguesBadge id), "badgeCollectionButton"
+// (Label ids), "tierBadge" (TBXLeaguesBadge id), "unseenSeasonBadgesBadgeOptions"
+// (KVTBadgeOptions id), "badgeCollectionButton"
 // (Button id), "timerExpiredText", "timerTextFontSize", "timerTextFontSizeWhenTimerExpired".
 #include <cstdint>
 #include <string>
@@ -16,6 +17,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/time/DateTime.h"
+
+namespace KVT::UI {
+class KVTBadgeOptions;
+}
 
 namespace TBX::Leagues {
 
@@ -50,6 +55,8 @@ public:
     float timerTextFontSize = 72.0f;
     float timerTextFontSizeWhenTimerExpired = 60.0f;
     Engine::Handle<Engine::UI::Button> badgeCollectionButton;
+    // The look of a badge counting unseen season badges (read by no code here).
+    Engine::Handle<KVT::UI::KVTBadgeOptions> unseenSeasonBadgesBadgeOptions;
     int remainingMinutesLastTimerUpdate = -1;
     bool isInChampionsTier = false;
     int remainingMinutesLastPromotionTimerUpdate = -1;

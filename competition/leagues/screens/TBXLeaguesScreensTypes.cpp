@@ -2,9 +2,11 @@
 
 #include "competition/dynamicevents/TBXDynamicEventAvatarRewardElement.h"
 #include "competition/leagues/screens/TBXAnimatedRectTransform.h"
+#include "competition/leagues/screens/TBXChampionsBadge.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesBadgeCollectionController.h"
 #include "competition/leagues/screens/TBXLeaguesChampionsInfoController.h"
+#include "competition/leagues/screens/TBXLeaguesChampionsTimeEndedController.h"
 #include "competition/leagues/screens/TBXLeaguesEmoteBubbleView.h"
 #include "competition/leagues/screens/TBXLeaguesGenericTravelAnimationBadge.h"
 #include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
@@ -57,6 +59,11 @@ void RegisterLeaguesScreensTypes(Engine::World& world) {
     r.Register<TBXLeaguesPromotionController>("TBXLeaguesPromotionController");
     r.Register<TBXLeaguesChampionInfoElements>("TBXLeaguesChampionInfoElements");
     r.Register<TBXLeaguesChampionsInfoController>("TBXLeaguesChampionsInfoController");
+    r.Register<TBXChampionsBadge>("TBXChampionsBadge");
+    r.Register<TBXLeaguesChampionsPromotionLineItemView>(
+        "TBXLeaguesChampionsPromotionLineItemView");
+    r.Register<TBXLeaguesChampionsPromotionElement>("TBXLeaguesChampionsPromotionElement");
+    r.Register<TBXLeaguesChampionsTimeEndedController>("TBXLeaguesChampionsTimeEndedController");
     r.Register<TBXLeaguesEmoteBubbleView>("TBXLeaguesEmoteBubbleView");
     r.Register<TBXLeaguesResultsHeaderContentView>("TBXLeaguesResultsHeaderContentView");
     r.Register<SpecialOpponent::TBXSpecialOpponentResultsHeaderContentView>(

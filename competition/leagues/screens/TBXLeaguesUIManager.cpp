@@ -8,6 +8,7 @@
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesChampionsInfoController.h"
+#include "competition/leagues/screens/TBXLeaguesChampionsTimeEndedController.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
 #include "competition/leagues/screens/TBXLeaguesPromotionController.h"
@@ -315,6 +316,67 @@ TBXLeaguesChampionsInfoController* TBXLeaguesUIManager::ShowChampionsLeaguesInfo
     PlayNamedAudio("championsInfoButton");
     ui_.ShowView(popup, nullptr, {}, true, false, false);
     return popup;
+}
+
+void TBXLeaguesUIManager::ShowChampionsInfoPopup(std::function<void()> onClose) {
+    if (auto* popup = ShowChampionsLeaguesInfoPopup())
+        popup->SetOnCloseCallback(std::move(onClose));
+    else if (onClose)
+        onClose();
+}
+
+void TBXLeaguesUIManager::ShowChampionsTimeEndedPopup(
+    std::int32_t playerPlacement, bool shouldPromote,
+    const std::vector<std::shared_ptr<TBXLeaguesParticipantData>>& promotableBots,
+    std::function<void()> onCompletion) {
+    auto found =
+        table_ ? table_->GetChampionTimeEndedPopupController(world_.GetResources()) : nullptr;
+    auto* popup = found ? KVT::UI::InstantiateMultiLayoutUI<TBXLeaguesChampionsTimeEndedController>(
+                              ui_, *found)
+                        : nullptr;
+    if (!popup) {
+        KVT::Common::KVTLogger::LogError(
+            "Leagues: the champions time-ended popup template does not load.");
+        if (onCompletion) onCompletion();
+        return;
+    }
+    popup->Init(playerPlacement, shouldPromote, promotableBots, std::move(onCompletion));
+    ui_.ShowView(popup);
+}
+
+void TBXLeaguesUIManager::ShowLeaguesChoicePopup(const TBXLeaguesChoicePopup& popup) {
+    KVT::UI::KVTMessageBoxController* box = KVT::UI::CreateMessageBox(ui_, world_);
+    if (box == nullptr) {
+        if (popup.onDismissed) popup.onDismissed();
+        return;
+    }
+    using Color = KVT::UI::KVTMessageBoxController::ButtonColor;
+    const auto color = [](TBXLeaguesChoicePopup::Color c) {
+        switch (c) {
+            case TBXLeaguesChoicePopup::Color::Grey:
+                return Color::Grey;
+            case TBXLeaguesChoicePopup::Color::Red:
+                return Color::Red;
+            case TBXLeaguesChoicePopup::Color::Green:
+                return Color::Green;
+            case TBXLeaguesChoicePopup::Color::Blue:
+                break;
+        }
+        return Color::Blue;
+    };
+    auto once = std::make_shared<std::function<void()>>(popup.onDismissed);
+    box->SetTitle(popup.title)
+        .SetMainText(popup.body)
+        .SetButton1(popup.button1, popup.onButton1, color(popup.button1Color))
+        .SetButton2(popup.button2, popup.onButton2, color(popup.button2Color))
+        .SetCancelable(popup.cancelable)
+        .SetCancelAction(popup.onCancel)
+        .SetOnDismissedAction([once] {
+            if (auto done = std::exchange(*once, nullptr)) done();
+        });
+    if (!popup.secondaryText.empty()) box->SetSecondaryText("", popup.secondaryText);
+    if (!popup.image.empty()) box->SetImage(popup.image);
+    KVT::UI::ShowMessageBox(ui_, *box);
 }
 
 void TBXLeaguesUIManager::HandleScreenResize(const KVT::UI::KVTLayout& currentLayout) {

@@ -144,7 +144,13 @@ public:
     void ShowMiniPanelHub(std::function<void()> onCompletion);
     bool IsShowingMiniLeagueHub() const;
     void CallDismissalOfMiniPanelHubUI();
-    void ShowChampionsFirstTimePointsPromotionPopup(std::function<void()> argOnComplete);
+    void ShowChampionsFirstTimePointsPromotionPopup(std::function<void()> argOnComplete) override;
+    void ShowChampionsInfoPopup(std::function<void()> onClose) override;
+    void ShowChampionsTimeEndedPopup(
+        std::int32_t playerPlacement, bool shouldPromote,
+        const std::vector<std::shared_ptr<TBXLeaguesParticipantData>>& promotableBots,
+        std::function<void()> onCompletion) override;
+    void ShowLeaguesChoicePopup(const TBXLeaguesChoicePopup& popup) override;
     // The champions information popup (none, logged, when its template does
     // not load); shown without the default sound after `championsInfoButton`.
     TBXLeaguesChampionsInfoController* ShowChampionsLeaguesInfoPopup();

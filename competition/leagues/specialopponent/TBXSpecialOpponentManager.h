@@ -143,7 +143,9 @@ public:
     const std::string& newOpponentRewardTrackName() const {
         return firebaseAppSpecialOpponentRewardTrackName;
     }
-    std::int32_t ActiveSpecialOpponentUniqueId() const { return activeSpecialOpponentUniqueId; }
+    std::int32_t ActiveSpecialOpponentUniqueId() const override {
+        return activeSpecialOpponentUniqueId;
+    }
     bool HasActiveSpecialOpponent() const override {
         return GetActiveSpecialOpponentProgressArchive() != nullptr;
     }

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsPromotionZoneLogic.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIAdManager.h"
@@ -127,8 +129,8 @@ bool TBXSpecialOpponentManager::AttemptToAnnounceNewSpecialOpponent(
 
 TBXLeaguesParticipantData* TBXSpecialOpponentManager::FindLeaguesParticipantToReplace() {
     const auto* user = leagues_.GetHumanPlayerParticipantData();
-    const bool lookOnlyAtAbove =
-        !leagues_.IsInChampionsTier() && user != nullptr && user->currentRankInTier > kRange;
+    const bool lookOnlyAtAbove = !leagues_.IsInChampionsTierWithPromotionZone() &&
+                                 user != nullptr && user->currentRankInTier > kRange;
     return const_cast<TBXLeaguesParticipantData*>(
         leagues_.GetActiveParticipantWithinXPositionsOfAppUser(kRange, lookOnlyAtAbove, false));
 }
@@ -151,10 +153,14 @@ bool TBXSpecialOpponentManager::AttemptToMoveSpecialOpponentCloserToAppUser() {
     auto* archive = GetActiveSpecialOpponentProgressArchive();
     const auto* row = GetSpecialOpponentInCurrentLeaguesTierLeaderboard();
     if (archive == nullptr || IsGameInProgress() || row == nullptr) return false;
-    // The champions promotion zone (the other reason to move) is not built
-    // in this game: its tiers never exist.
-    if (archive->didMoveCloserToAppUserThisSession ||
-        leagues_.GetDistanceOfParticipantFromAppUser(*row) <= kRange)
+    // Far from the user once a session, or near the champions promotion zone.
+    const auto* champions = leagues_.GetChampionsManager();
+    const auto* zone = champions && leagues_.IsInChampionsTierWithPromotionZone()
+                           ? champions->GetPromotionZoneLogic()
+                           : nullptr;
+    const bool far = !archive->didMoveCloserToAppUserThisSession &&
+                     leagues_.GetDistanceOfParticipantFromAppUser(*row) > kRange;
+    if (!far && !(zone && zone->IsOpponentNearOrWithinOneGameFromThePromotionZone(*row)))
         return false;
     if (!AttemptToRemoveSpecialOpponentFromLeagues()) return false;
     archive->didMoveCloserToAppUserThisSession = true;

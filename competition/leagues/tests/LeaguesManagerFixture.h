@@ -66,6 +66,24 @@ struct RecordingLeaguesUI : TBX::Leagues::TBXILeaguesUIManager {
         Popup("BadgeCollection:" + std::to_string(year) + "/" + std::to_string(month),
               std::move(done));
     }
+    void ShowLeaguesChoicePopup(const TBX::Leagues::TBXLeaguesChoicePopup& popup) override {
+        calls.push_back("Choice:" + popup.title);
+        lastChoice = popup;
+    }
+    void ShowChampionsFirstTimePointsPromotionPopup(std::function<void()> done) override {
+        Popup("ChampionsFirstTime", std::move(done));
+    }
+    void ShowChampionsInfoPopup(std::function<void()> done) override {
+        Popup("ChampionsInfo", std::move(done));
+    }
+    void ShowChampionsTimeEndedPopup(
+        std::int32_t placement, bool promote,
+        const std::vector<std::shared_ptr<TBX::Leagues::TBXLeaguesParticipantData>>& bots,
+        std::function<void()> done) override {
+        Popup("TimeEnded:" + std::to_string(placement) + (promote ? ":promoted" : ":stayed") + ":" +
+                  std::to_string(bots.size()),
+              std::move(done));
+    }
     void OnLeaguesHubPointsAnimationFinished() override { calls.push_back("AnimationFinished"); }
     void ShowLeaguesInfoPopup() override { calls.push_back("InfoPopup"); }
     // The special opponent's popups: recorded; each closes at once unless
@@ -113,6 +131,7 @@ struct RecordingLeaguesUI : TBX::Leagues::TBXILeaguesUIManager {
     bool canMakeBoostPopup = true;
     std::vector<std::function<void()>> held;
     std::string lastBody;
+    TBX::Leagues::TBXLeaguesChoicePopup lastChoice;
     std::vector<std::string> calls;
     int refreshes = 0;
     bool showing = false;

@@ -142,7 +142,7 @@ public:
     bool isRematchCapabilityEnabled() const override { return rematchCapability; }
     TBX::Leagues::TBXILeaguesRematchManager* rematchManager() const override { return &rematch; }
     bool isRulesetCapabilityEnabled() const override { return false; }
-    TBX::Leagues::TBXLeaguesRulesetManager* rulesetManager() const override { return nullptr; }
+    TBX::Leagues::TBXILeaguesRulesetQueries* rulesetManager() const override { return nullptr; }
     bool areSeasonsActive() const override { return false; }
     void AttemptToMarkGameAsCompletedThisSeason() override {}
 

@@ -34,6 +34,7 @@ public:
     void LoadFirebaseRemoteCallback(bool) override {}
     bool isSpecialOpponentCapabilityEnabled() const override { return true; }
     bool HasActiveSpecialOpponent() const override { return false; }
+    std::int32_t ActiveSpecialOpponentUniqueId() const override { return 0; }
     std::shared_ptr<TBX::Leagues::TBXLeaguesParticipantDefinition> FindParticipantDefinition(
         std::int32_t) const override {
         return nullptr;

@@ -11,7 +11,7 @@ namespace TBX::Common {
 void TBXGameLogicState::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     KVTGameLogicState::SaveMyData(writer);
     writer.SetBool(IS_GAME_REMATCH_KEY, isCurrentGameRematch);
-    if (activeRuleset) writer.SetString(GAME_ACTIVE_RULESET_ID_KEY, activeRuleset->id);
+    if (activeRuleset) writer.SetString(GAME_ACTIVE_RULESET_ID_KEY, activeRuleset->GetId());
 }
 
 void TBXGameLogicState::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
@@ -21,19 +21,19 @@ void TBXGameLogicState::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     const std::string id = reader.GetString(GAME_ACTIVE_RULESET_ID_KEY, "").value_or("");
     if (id.empty()) return;
     const auto* leagues = Leagues::TBXILeaguesManager::instance();
-    const Leagues::TBXLeaguesRulesetManager* rulesets =
+    const Leagues::TBXILeaguesRulesetQueries* rulesets =
         leagues ? leagues->rulesetManager() : nullptr;
-    if (rulesets) activeRuleset = rulesets->FindRulesetById(id);
+    if (rulesets) activeRuleset = rulesets->GetRulesetDefinitionById(id);
 }
 
 void TBXGameLogicState::PrepareForNewDeal(std::shared_ptr<KVT::Common::KVTDealBase> deal,
                                           bool isReplay) {
     KVTGameLogicState::PrepareForNewDeal(deal, isReplay);
     const auto* leagues = Leagues::TBXILeaguesManager::instance();
-    const Leagues::TBXLeaguesRulesetManager* rulesets =
+    const Leagues::TBXILeaguesRulesetQueries* rulesets =
         leagues && leagues->isRulesetCapabilityEnabled() ? leagues->rulesetManager() : nullptr;
-    if (rulesets && deal && rulesets->DoesDealSupportRulesets(*deal))
-        activeRuleset = rulesets->selectedRuleset();
+    if (rulesets && deal && rulesets->DoesDealSupportRulesets(deal.get()))
+        activeRuleset = rulesets->GetSelectedRulesetQuery();
 }
 
 }  // namespace TBX::Common

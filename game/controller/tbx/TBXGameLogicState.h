@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "competition/services/TBXLeaguesRulesetManager.h"
+#include "competition/services/TBXILeaguesRulesetQueries.h"
 #include "game/base/data/KVTGameLogicState.h"
 
 namespace TBX::Common {
@@ -28,7 +28,7 @@ public:
     }
 
     bool isCurrentGameRematch = false;
-    std::shared_ptr<const Leagues::TBXLeaguesRulesetDefinition> activeRuleset;
+    std::shared_ptr<const Leagues::TBXILeaguesRuleset> activeRuleset;
 };
 
 }  // namespace TBX::Common

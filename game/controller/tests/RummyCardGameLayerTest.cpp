@@ -15,31 +15,39 @@
 
 using KVT::Common::KVTDealBase;
 using KVT::Common::KVTDictionaryStorage;
+using TBX::Leagues::TBXILeaguesRuleset;
 using TBX::Leagues::TBXLastMatchResult;
-using TBX::Leagues::TBXLeaguesRulesetDefinition;
 
 namespace {
 
-class FakeRulesets : public TBX::Leagues::TBXLeaguesRulesetManager {
+struct NamedRuleset : TBXILeaguesRuleset {
+    std::string GetId() const override { return id; }
+    std::string id;
+};
+
+class FakeRulesets : public TBX::Leagues::TBXILeaguesRulesetQueries {
 public:
-    std::shared_ptr<const TBXLeaguesRulesetDefinition> FindRulesetById(
+    bool isRulesetCapabilityEnabled() const override { return true; }
+    std::shared_ptr<const TBXILeaguesRuleset> GetRulesetDefinitionById(
         const std::string& id) const override {
         auto it = known.find(id);
         return it == known.end() ? nullptr : it->second;
     }
-    bool DoesDealSupportRulesets(const KVTDealBase&) const override { return dealSupports; }
-    std::shared_ptr<const TBXLeaguesRulesetDefinition> selectedRuleset() const override {
+    bool DoesDealSupportRulesets(const KVTDealBase* deal) const override {
+        return deal && dealSupports;
+    }
+    std::shared_ptr<const TBXILeaguesRuleset> GetSelectedRulesetQuery() const override {
         return selected;
     }
-    std::map<std::string, std::shared_ptr<const TBXLeaguesRulesetDefinition>> known;
-    std::shared_ptr<const TBXLeaguesRulesetDefinition> selected;
+    std::map<std::string, std::shared_ptr<const TBXILeaguesRuleset>> known;
+    std::shared_ptr<const TBXILeaguesRuleset> selected;
     bool dealSupports = true;
 };
 
 class LeaguesWithRulesets : public LeaguesTest::FakeLeaguesManager<> {
 public:
     bool isRulesetCapabilityEnabled() const override { return capability; }
-    TBX::Leagues::TBXLeaguesRulesetManager* rulesetManager() const override {
+    TBX::Leagues::TBXILeaguesRulesetQueries* rulesetManager() const override {
         return hasManager ? const_cast<FakeRulesets*>(&rulesets) : nullptr;
     }
     FakeRulesets rulesets;
@@ -47,8 +55,8 @@ public:
     bool hasManager = true;
 };
 
-std::shared_ptr<const TBXLeaguesRulesetDefinition> Ruleset(std::string id) {
-    auto r = std::make_shared<TBXLeaguesRulesetDefinition>();
+std::shared_ptr<const TBXILeaguesRuleset> Ruleset(std::string id) {
+    auto r = std::make_shared<NamedRuleset>();
     r->id = std::move(id);
     return r;
 }
@@ -76,7 +84,7 @@ TEST(LogicStateRuleset, TheIdIsStoredOnlyWhileARulesetIsInForce) {
     leagues.rulesets.known["fast"] = Ruleset("fast");
     loaded.LoadMyData(store);
     ASSERT_NE(loaded.activeRuleset, nullptr);
-    EXPECT_EQ(loaded.activeRuleset->id, "fast");
+    EXPECT_EQ(loaded.activeRuleset->GetId(), "fast");
 
     leagues.rulesets.known.clear();  // an id the leagues no longer know
     loaded.LoadMyData(store);

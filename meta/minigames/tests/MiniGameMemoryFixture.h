@@ -112,9 +112,12 @@ struct MiniGameMemoryFixture : ::testing::Test, ControlsTest::ControlsFixture {
         };
         s.currentCardBack = [this] { return art.backs[0].get(); };
         s.currentCardShadow = [this] { return art.shadows[0].get(); };
-        s.createAtlasLoader = [this](const Engine::Material& material) {
+        s.cardShadowMaterial = [this] { return &cardShadowMaterial; };
+        s.createAtlasLoader = [this](const Engine::Material& material,
+                                     const Engine::Material* shadowMaterial) {
             return std::make_unique<Common::KVTCardAtlasLoaderLogic>(
-                Engine::Vector2(102, 152), Engine::Vector2(102, 152), material, 1.0f,
+                Engine::Vector2(102, 152), Engine::Vector2(102, 152), material, shadowMaterial,
+                1.0f,
                 Common::KVTCardAtlasLoaderLogic::Settings{
                     fs::path(RUMMY_SOURCE_DIR) / "assets" / "cards", cache, "1.0",
                     [] { return 0.0f; }});
@@ -191,6 +194,8 @@ struct MiniGameMemoryFixture : ::testing::Test, ControlsTest::ControlsFixture {
     std::shared_ptr<Engine::UI::UiServices> uiServices;
     Engine::SceneRenderer renderer;
     Engine::Camera* mainCamera = nullptr;
+    // The game manager's card loader's shadow material.
+    Engine::Material cardShadowMaterial{"Cards/Shadow", "CardShadow"};
     TestMiniGameManager manager;
     std::optional<BrainTraining> brainTraining;
     bool reducedAnimations = false;

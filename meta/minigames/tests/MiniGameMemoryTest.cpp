@@ -50,6 +50,11 @@ protected:
 TEST_F(MiniGameMemoryTest, ActivationDealsTwelvePairsIntoTheGridAndShowsThemOnTheBoard) {
     auto g = MakeGame();
     EXPECT_FALSE(g->HasGameInProgress());
+    // The atlas loader holds the card loader's shadow material (a copy).
+    ASSERT_NE(g->atlasLoaderLogic, nullptr);
+    ASSERT_NE(g->atlasLoaderLogic->cardShadowMaterial, nullptr);
+    EXPECT_EQ(g->atlasLoaderLogic->cardShadowMaterial->Name(), "CardShadow");
+    EXPECT_NE(g->atlasLoaderLogic->cardShadowMaterial.get(), &cardShadowMaterial);
     Activate(*g);
     ASSERT_EQ(g->GetCards().size(), 24u);
     EXPECT_TRUE(g->shouldPerformDealAnimation);

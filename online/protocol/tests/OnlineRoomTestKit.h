@@ -26,6 +26,7 @@
 #include "game/model/tests/RummyRoundTestHelpers.h"
 #include "game/model/turn/TBXModelInputList.h"
 #include "online/protocol/TBXIOnlineNetworkAppAttachment.h"
+#include "online/protocol/TBXIOnlineNetworkGameCodec.h"
 #include "online/protocol/TBXOnlineNetworkCountdown.h"
 #include "online/protocol/TBXOnlineNetworkGameRoom.h"
 #include "online/protocol/TBXOnlineNetworkGameRoomState.h"
@@ -61,7 +62,107 @@ struct RummyRoundState : TBXOnlineNetworkComponentRoundState {
         for (const auto& m : moves) list->push_back(m);
         return list;
     }
+    void Write(TBXOnlineJson& body, const TBXOnlineNetworkContext& context) const override;
+    void Read(TBXOnlineNetworkFieldReader& reader, const TBXOnlineNetworkContext& context) override;
 };
+
+// The wire form of Rummy inputs (cards as [rank, suit, deck]) and rules.
+struct RummyCodec : TBXIOnlineNetworkGameCodec {
+    TBXOnlineJson EncodeInput(const TBX::Model::TBXIModelInput& input) const override {
+        const auto& rummy = dynamic_cast<const RummyModelInput&>(input);
+        TBXOnlineJson value = TBXOnlineJson::object();
+        if (rummy.inputCards) {
+            TBXOnlineJson cards = TBXOnlineJson::array();
+            for (const auto& card : *rummy.inputCards)
+                cards.push_back({card.rank, card.suit, card.deck});
+            value["cards"] = cards;
+        }
+        value["from"] = rummy.fromStackIdx;
+        value["to"] = rummy.toStackIdx;
+        value["position"] = rummy.cardPosition;
+        value["type"] = rummy.moveType;
+        return value;
+    }
+    std::shared_ptr<TBX::Model::TBXIModelInput> DecodeInput(
+        const TBXOnlineJson& value) const override {
+        if (!value.is_object()) return nullptr;
+        TBXOnlineNetworkFieldReader reader(value);
+        std::optional<RummyCardList> cards;
+        if (const auto* list = reader.Array("cards")) {
+            cards.emplace();
+            for (const auto& c : *list) {
+                std::int32_t rank = 0, suit = 0, deck = 0;
+                if (!c.is_array() || c.size() != 3 ||
+                    !TBXOnlineNetworkFieldReader::ToInt(c[0], rank) ||
+                    !TBXOnlineNetworkFieldReader::ToInt(c[1], suit) ||
+                    !TBXOnlineNetworkFieldReader::ToInt(c[2], deck)) {
+                    return nullptr;
+                }
+                cards->push_back(RummyCard(rank, suit, deck));
+            }
+        }
+        auto input = std::make_shared<RummyModelInput>(cards, reader.Int("from"), reader.Int("to"),
+                                                       reader.Int("position"), reader.Int("type"));
+        return reader.ok ? input : nullptr;
+    }
+    TBXOnlineJson EncodeRules(const TBX::Model::TBXIModelRules& rules) const override {
+        const auto& r = dynamic_cast<const RummyModelRules&>(rules);
+        return TBXOnlineJson{{"target", r.scoreRequirement},
+                             {"cards", r.numberOfStartingCards},
+                             {"decks", r.numberOfDecks},
+                             {"players", r.numberOfPlayers},
+                             {"jokers", r.numberOfJokers},
+                             {"restrict", r.doesRestrictFirstTablePlay},
+                             {"flip", r.allowFlippingTheDiscardWhenDrawIsEmpty}};
+    }
+    std::shared_ptr<TBX::Model::TBXIModelRules> DecodeRules(
+        const TBXOnlineJson& value) const override {
+        if (!value.is_object()) return nullptr;
+        TBXOnlineNetworkFieldReader reader(value);
+        auto rules = std::make_shared<RummyModelRules>();
+        rules->scoreRequirement = reader.Int("target");
+        rules->numberOfStartingCards = reader.Int("cards");
+        rules->numberOfDecks = reader.Int("decks");
+        rules->numberOfPlayers = reader.Int("players");
+        rules->numberOfJokers = reader.Int("jokers");
+        rules->doesRestrictFirstTablePlay = reader.Bool("restrict");
+        rules->allowFlippingTheDiscardWhenDrawIsEmpty = reader.Bool("flip");
+        return reader.ok ? rules : nullptr;
+    }
+    std::unique_ptr<TBXOnlineNetworkComponentRoundState> MakeRoundState() const override {
+        return std::make_unique<RummyRoundState>();
+    }
+    std::unique_ptr<TBXOnlineNetworkComponentGameScore> MakeGameScore() const override {
+        return std::make_unique<RummyScore>();
+    }
+};
+
+inline void RummyRoundState::Write(TBXOnlineJson& body,
+                                   const TBXOnlineNetworkContext& context) const {
+    TBXOnlineNetworkComponentRoundState::Write(body, context);
+    TBXOnlineJson list = TBXOnlineJson::array();
+    for (const auto& m : moves) {
+        list.push_back(context.codec ? context.codec->EncodeInput(*m)
+                                     : TBXOnlineJson(m->ToString()));
+    }
+    body["moves"] = list;
+}
+
+inline void RummyRoundState::Read(TBXOnlineNetworkFieldReader& reader,
+                                  const TBXOnlineNetworkContext& context) {
+    TBXOnlineNetworkComponentRoundState::Read(reader, context);
+    moves.clear();
+    const auto* list = reader.Array("moves");
+    if (!list || !context.codec) return;
+    for (const auto& value : *list) {
+        auto input = std::dynamic_pointer_cast<RummyModelInput>(context.codec->DecodeInput(value));
+        if (!input) {
+            reader.ok = false;
+            return;
+        }
+        moves.push_back(std::move(input));
+    }
+}
 
 inline std::shared_ptr<RummyModelRules> OnlineRules(int seats, int target) {
     auto rules = std::make_shared<RummyModelRules>(RummyModelRules::DefaultOnline());

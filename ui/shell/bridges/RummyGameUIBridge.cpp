@@ -171,6 +171,10 @@ void RummyGameUIBridge::ShowPuzzleGallery(std::string_view analyticsEventName) {
     ui_.ShowPuzzleGallery(std::string(analyticsEventName));
 }
 
+void RummyGameUIBridge::RefreshPuzzleDetailNotificationToggle() {
+    ui_.RefreshPuzzleDetailNotificationToggle();
+}
+
 bool RummyGameUIBridge::CanHideProgressionUIBetweenWinningSequences() const {
     return ui_.CanHideProgressionUIBetweenWinningSequences();
 }

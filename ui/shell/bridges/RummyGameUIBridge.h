@@ -52,6 +52,7 @@ public:
     void HidePlayfieldBannerAds(bool collapse) override;
     void TryToShowPlayfieldBannerAd() override;
     void ShowPuzzleGallery(std::string_view analyticsEventName) override;
+    void RefreshPuzzleDetailNotificationToggle() override;
     void ShowWeeklyEventObjectiveFailedPopup() override {}
     bool IsLevelUpViewShowing() const override;
     bool HasRewardPromptMessageBox() const override { return false; }

@@ -391,6 +391,14 @@ void KVTUIManager::LogUnsetEntryOnce(std::string_view entry) {
         "Screen directory entry \"{0}\" has no path: no screen is shown", std::string(entry));
 }
 
+void KVTUIManager::DestroyScreenOfAnotherKind(KVTIMultiLayoutUI& controller,
+                                              std::string_view entry) {
+    Common::KVTLogger::LogErrorFormat("Screen directory entry \"{0}\" builds another screen",
+                                      std::string(entry));
+    if (auto* component = dynamic_cast<Engine::Component*>(&controller))
+        World().DestroyNow(component->GetObject());
+}
+
 void KVTUIManager::LogEvent(std::string_view event,
                             const KVTUIManagerServices::Params& params) const {
     LogEvent(KVTUIManagerServices::Routing::FlurryAndTD, event, params);

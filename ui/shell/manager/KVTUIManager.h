@@ -217,6 +217,18 @@ public:
         }
         return InstantiateControllerFromTemplate<UIType>(*this, World(), path, parent);
     }
+    // The same for a screen known only by an interface of a lower layer: the
+    // template's multi-layout controller, when it implements the interface
+    // (otherwise it is destroyed and logged).
+    template <typename Screen>
+    Screen* InstantiateScreen(std::string_view entry) {
+        KVTIMultiLayoutUI* controller = InstantiateEntry<KVTIMultiLayoutUI>(entry);
+        if (!controller) return nullptr;
+        auto* screen = dynamic_cast<Screen*>(controller);
+        if (!screen) DestroyScreenOfAnotherKind(*controller, entry);
+        return screen;
+    }
+    void DestroyScreenOfAnotherKind(KVTIMultiLayoutUI& controller, std::string_view entry);
     // The developer tools' bug-report form from the directory's entry,
     // initialised, not shown; none when the entry is unset or the template
     // cannot be built.
@@ -833,6 +845,8 @@ public:
         std::function<PuzzleDefinition(const PuzzleDefinition& current, bool forward)>;
     void ShowPuzzleGalleryDetail(PuzzleDefinition definition, std::function<void()> onPreviewSet,
                                  PuzzlePageFunction onChangePage);
+    // The reminder switch of the puzzle detail, while it shows.
+    void RefreshPuzzleDetailNotificationToggle();
     // Whether a royal garden event runs; no without the kind in the scene.
     virtual bool IsRoyalGardenEventActive() const {
         return Common::KVTIRoyalGardenEventsManager::IsActive();

@@ -3,8 +3,8 @@
 // feature's manager where it needs one; a missing template shows nothing.
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
+#include "game/base/services/KVTIPuzzleScreens.h"
 #include "ui/shell/manager/KVTUIManager.h"
-#include "ui/shell/screens/KVTPuzzleGalleryController.h"
 
 namespace KVT::UI {
 
@@ -115,13 +115,15 @@ void KVTUIManager::DismissCansEarnedPopup() {
 }
 
 void KVTUIManager::ShowPuzzleGallery(const std::string& analyticsEventName) {
-    if (IsShowingUI<KVTPuzzleGalleryController>()) return;
-    auto* gallery = InstantiateEntry<KVTPuzzleGalleryController>("puzzleGalleryPrefab");
-    if (!gallery) return;
-    ShowView(gallery);
-    Engine::Handle<KVTPuzzleGalleryController> handle = gallery;
-    gallery->SetCancelAction([this, handle] {
-        if (auto* g = handle.Get()) DismissAnywhere(*this, g, true);
+    if (IsShowingUI<Common::KVTIPuzzleGalleryScreen>()) return;
+    auto* gallery = InstantiateScreen<Common::KVTIPuzzleGalleryScreen>("puzzleGalleryPrefab");
+    auto* view = dynamic_cast<KVTIPresentableUIView*>(gallery);
+    if (!view) return;
+    ShowView(view);
+    Engine::Handle<Engine::Component> handle = dynamic_cast<Engine::Component*>(gallery);
+    gallery->SetCancelButtonCB([this, handle] {
+        if (auto* g = dynamic_cast<KVTIPresentableUIView*>(handle.Get()))
+            DismissAnywhere(*this, g, true);
     });
     if (!analyticsEventName.empty())
         LogEvent(KVTUIManagerServices::Routing::TreasureData, analyticsEventName);

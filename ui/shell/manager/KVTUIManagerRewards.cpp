@@ -1,12 +1,12 @@
 // The winning-animation collection popup and its announcement, the event
 // prompts that offer extra pieces or watering cans, and the puzzle detail
 // view. The event prompts show only while their event runs.
+#include "game/base/services/KVTIPuzzleScreens.h"
 #include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/winning/KVTWinningAnimations.h"
 #include "ui/menus/listview/KVTListViewEntryViews.h"
 #include "ui/shell/manager/KVTUIManager.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
-#include "ui/shell/screens/KVTPuzzleDetailController.h"
 
 namespace KVT::UI {
 
@@ -84,27 +84,34 @@ void KVTUIManager::ShowExtraCansPopup(std::function<void()> onWater,
 void KVTUIManager::ShowPuzzleGalleryDetail(PuzzleDefinition definition,
                                            std::function<void()> onPreviewSet,
                                            PuzzlePageFunction onChangePage) {
-    if (IsShowingUI<KVTPuzzleDetailController>()) return;
-    auto* detail = InstantiateEntry<KVTPuzzleDetailController>("puzzleDetailPrefab");
-    if (!detail) return;
-    detail->Configure(std::move(definition));
-    Engine::Handle<KVTPuzzleDetailController> handle = detail;
-    detail->SetCancelAction([this, handle] {
-        if (auto* d = handle.Get()) DismissAnywhere(*this, d);
+    if (IsShowingUI<Common::KVTIPuzzleDetailScreen>()) return;
+    auto* detail = InstantiateScreen<Common::KVTIPuzzleDetailScreen>("puzzleDetailPrefab");
+    auto* view = dynamic_cast<KVTIPresentableUIView*>(detail);
+    if (!view) return;
+    detail->ConfigureWithResourceDefinition(std::move(definition));
+    Engine::Handle<Engine::Component> handle = dynamic_cast<Engine::Component*>(detail);
+    auto alive = [handle] { return dynamic_cast<Common::KVTIPuzzleDetailScreen*>(handle.Get()); };
+    detail->SetCancelButtonCB([this, alive] {
+        if (auto* d = alive()) DismissAnywhere(*this, dynamic_cast<KVTIPresentableUIView*>(d));
     });
-    detail->SetPreviewSetAction([this, handle, onPreviewSet = std::move(onPreviewSet)] {
-        if (auto* d = handle.Get()) DismissAnywhere(*this, d);
+    detail->SetOnPreviewSetCB([this, alive, onPreviewSet = std::move(onPreviewSet)] {
+        if (auto* d = alive()) DismissAnywhere(*this, dynamic_cast<KVTIPresentableUIView*>(d));
         if (onPreviewSet) onPreviewSet();
     });
-    detail->SetChangePageAction([this, handle, onChangePage = std::move(onChangePage)](
-                                    const PuzzleDefinition& current, bool forward) {
+    detail->SetOnChangePageCB([this, alive, onChangePage = std::move(onChangePage)](
+                                  const PuzzleDefinition& current, bool forward) {
         PuzzleDefinition next = onChangePage ? onChangePage(current, forward) : nullptr;
-        KVTPuzzleDetailController* d = handle.Get();
+        auto* d = alive();
         if (!next || !d) return;
-        d->Configure(std::move(next));
+        d->ConfigureWithResourceDefinition(std::move(next));
         if (playAudioHook) playAudioHook("windowInSound");
     });
-    ShowView(detail);
+    ShowView(view);
+}
+
+void KVTUIManager::RefreshPuzzleDetailNotificationToggle() {
+    if (auto* detail = GetShowingUI<Common::KVTIPuzzleDetailScreen>())
+        detail->RefreshNotificationToggle();
 }
 
 }  // namespace KVT::UI

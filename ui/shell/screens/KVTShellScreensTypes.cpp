@@ -6,8 +6,6 @@
 #include "meta/goals/screens/KVTGoalsScreensTypes.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
-#include "ui/shell/screens/KVTPuzzleDetailController.h"
-#include "ui/shell/screens/KVTPuzzleGalleryController.h"
 #include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
@@ -24,7 +22,6 @@ void RegisterShellScreensTypes(Engine::World& world) {
     r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
     r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
     r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");
-    r.Register<KVTPuzzleGalleryController>("KVTPuzzleGalleryController");
     r.Register<KVTWeeklyEventsPromptElements>("KVTWeeklyEventsPromptElements");
     r.Register<KVTWeeklyEventsPromptController>("KVTWeeklyEventsPromptController");
     r.Register<KVTSagaMapScreenElements>("KVTSagaMapScreenElements");
@@ -34,7 +31,6 @@ void RegisterShellScreensTypes(Engine::World& world) {
         "KVTWeeklyEventsPlayfieldButtonController");
     r.Register<KVTJigsawExtraPiecesPromptController>("KVTJigsawExtraPiecesPromptController");
     r.Register<KVTRoyalGardenExtraCansPromptController>("KVTRoyalGardenExtraCansPromptController");
-    r.Register<KVTPuzzleDetailController>("KVTPuzzleDetailController");
 }
 
 }  // namespace KVT::UI

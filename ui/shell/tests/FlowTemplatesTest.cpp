@@ -28,7 +28,6 @@ const std::vector<Template>& Templates() {
         {"shell/flows/KVTDailyChallengeIntro", {"title", "body", "continueButton"}},
         {"shell/flows/KVTJigsawRewardPopupElement", {"title", "pieceImage", "collectButton"}},
         {"shell/flows/KVTWateringCanPopupElement", {"title", "canImage", "collectButton"}},
-        {"shell/flows/KVTPuzzleGalleryPopupElement", {"title", "galleryGrid", "closeButton"}},
         {"shell/flows/KVTWeeklyEventPrompt",
          {"image", "timer", "playLabel", "laterLabel", "playDecoration"}},
         {"shell/flows/KVTWeeklyEventSagaMap", {"playGleam"}},
@@ -47,8 +46,6 @@ const std::vector<Template>& Templates() {
          {"pieceImage", "primaryButton", "secondaryButton", "closeButton"}},
         {"shell/flows/KVTRoyalGardenExtraCansPromptElement",
          {"canImage", "primaryButton", "secondaryButton", "closeButton"}},
-        {"shell/flows/KVTPuzzleDetailElement",
-         {"puzzleImage", "primaryButton", "secondaryButton", "closeButton"}},
     };
     return all;
 }

@@ -1,8 +1,7 @@
-// The reward popups (winning-animation collection, extra jigsaw pieces, the
-// puzzle detail) and the legal and data-rights menus of the UI manager on
-// the shipped templates: one of a kind at a time, dismissals that act once,
-// the entries each privacy designation gets in English, and the one level
-// of settings a tablet shows at a time.
+// The reward popups (winning-animation collection, extra jigsaw pieces) and the legal and
+// data-rights menus of the UI manager on the shipped templates: one of a kind at a time, dismissals
+// that act once, the entries each privacy designation gets in English, and the one level of
+// settings a tablet shows at a time.
 #include <gtest/gtest.h>
 
 #include "game/base/tests/recorders/RecordingJigsawEventsManager.h"
@@ -15,7 +14,6 @@
 #include "ui/menus/listview/KVTListViewEntryModels.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
 #include "ui/shell/screens/KVTIAnimationCollectionMenu.h"
-#include "ui/shell/screens/KVTPuzzleDetailController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -99,44 +97,6 @@ TEST(RewardPopups, ExtraPiecesOnlyDuringTheJigsawEventAndEachButtonClosesFirst) 
     fx.shell->ShowExtraCansPopup([&] { watered = true; }, nullptr, 2, true);
     EXPECT_FALSE(watered);
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
-}
-
-TEST(RewardPopups, PuzzleDetailPagesUntilThePageFunctionAnswersNone) {
-    ShellFixture fx;
-    std::vector<std::shared_ptr<const KVT::Common::KVTResourceDefinition>> pictures;
-    for (const char* name : {"lake", "hill"}) {
-        auto d = std::make_shared<KVT::Common::KVTResourceDefinition>();
-        d->name = name;
-        pictures.push_back(d);
-    }
-    auto page = [&](const auto& current, bool forward) {
-        for (std::size_t i = 0; i < pictures.size(); ++i)
-            if (pictures[i] == current) {
-                const std::size_t next = forward ? i + 1 : i - 1;
-                return next < pictures.size() ? pictures[next] : nullptr;
-            }
-        return decltype(pictures)::value_type{};
-    };
-    int previewSet = 0;
-    fx.shell->ShowPuzzleGalleryDetail(
-        pictures[0], [&] { ++previewSet; }, page);
-    auto* detail = fx.shell->GetShowingUI<KVTPuzzleDetailController>();
-    ASSERT_NE(detail, nullptr);
-    fx.shell->ShowPuzzleGalleryDetail(pictures[1], nullptr, nullptr);  // one at a time
-    EXPECT_EQ(detail->definition, pictures[0]);
-    fx.Settle();
-    std::vector<std::string> sounds;
-    fx.shell->playAudioHook = [&](std::string_view hook) { sounds.emplace_back(hook); };
-    detail->Press(Slot::Secondary);
-    EXPECT_EQ(detail->definition, pictures[1]);
-    EXPECT_EQ(sounds, std::vector<std::string>{"windowInSound"});
-    detail->Press(Slot::Secondary);  // past the last: unchanged and silent
-    EXPECT_EQ(detail->definition, pictures[1]);
-    EXPECT_EQ(sounds.size(), 1u);
-    detail->Press(Slot::Primary);
-    EXPECT_EQ(previewSet, 1);
-    fx.Settle();
-    EXPECT_FALSE(fx.shell->IsShowingUI<KVTPuzzleDetailController>());
 }
 
 struct LegalFixture : ShellFixture {

@@ -1,5 +1,5 @@
-// The streak's hub and end-of-game screen, the event reward popups and the
-// puzzle gallery as the UI manager shows them from their directory entries:
+// The streak's hub and end-of-game screen and the event reward popups as the
+// UI manager shows them from their directory entries:
 // the HUD hides behind them and comes back, each kind shows once at a time,
 // their buttons run the feature's callbacks, and the hub opens at start-up
 // once a day through the streak manager.
@@ -16,7 +16,6 @@
 #include "game/base/services/KVTIDailyChallengesArchives.h"
 #include "meta/dailychallenges/screens/KVTTrophyRoomPopupController.h"
 #include "ui/controls/help/KVTDailyChallengeFTUEController.h"
-#include "ui/shell/screens/KVTPuzzleGalleryController.h"
 #include "ui/shell/tests/FakeDailyStreak.h"
 #include "ui/shell/tests/ShellFixture.h"
 
@@ -154,28 +153,6 @@ TEST(RewardFlowScreens, EndOfGameAndRewardPopupsHideTheHudUntilDismissed) {
     fx.shell->DismissCansEarnedPopup();
     EXPECT_TRUE(fx.shell->IsHUDSetToShow());
     EXPECT_EQ(steps, 3);
-}
-
-TEST(RewardFlowScreens, OnePuzzleGalleryAtATimeAndItsEventLogged) {
-    ShellFixture fx;
-    std::vector<std::string> events;
-    fx.shell->services().logEvent = [&](KVTUIManagerServices::Routing routing, std::string_view e,
-                                        const auto&) {
-        EXPECT_EQ(routing, KVTUIManagerServices::Routing::TreasureData);
-        events.emplace_back(e);
-    };
-    fx.shell->ShowPuzzleGallery("PuzzleGalleryOpened");
-    fx.shell->ShowPuzzleGallery("");
-    int galleries = 0;
-    for (auto* v : fx.shell->DisplayedViews())
-        galleries += dynamic_cast<KVTPuzzleGalleryController*>(v) != nullptr;
-    EXPECT_EQ(galleries, 1);
-    EXPECT_EQ(events, std::vector<std::string>{"PuzzleGalleryOpened"});
-    auto* gallery = fx.shell->GetShowingUI<KVTPuzzleGalleryController>();
-    ASSERT_NE(gallery, nullptr);
-    gallery->Press(Slot::Close);
-    for (int i = 0; i < 20; ++i) fx.Step();
-    EXPECT_EQ(fx.shell->GetShowingUI<KVTPuzzleGalleryController>(), nullptr);
 }
 
 struct FakeArchives : KVT::Common::KVTIDailyChallengesArchives {

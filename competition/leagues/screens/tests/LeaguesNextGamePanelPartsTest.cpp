@@ -81,6 +81,8 @@ public:
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout&) override { ++layoutChanges; }
     void OnViewDismissed() override { ++dismissed; }
     void OnRulesetEditClosed() override {}
+    void AssignOnRulesetClosed(std::function<void()>) override {}
+    void AssignRulesetChanged() override {}
     std::vector<bool> shown;
     int populated = 0;
     int layoutChanges = 0;

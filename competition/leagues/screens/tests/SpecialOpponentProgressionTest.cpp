@@ -2,6 +2,7 @@
 // the game results' template: the fill for a number of wins, the replay of
 // the last win (burst or wiggle, then the reward offer and the caller's
 // continuation), the taps on presents and the view without an archive.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,9 @@
 #include "competition/leagues/specialopponent/tests/SpecialOpponentFixture.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/shell/directory/TBXLeaguesLazyLoadingDefinitions.h"
 
@@ -204,6 +208,28 @@ TEST_F(Progress, OnlyAClosedPresentOpensItsTooltipAndARepopulatedBarReusesItsPre
     view->AnimateLastWinProgress({});
     closed->button->onClick.Invoke();
     EXPECT_FALSE(screen.ui->IsViewDisplayed(tip.Get()));
+}
+
+TEST_F(Progress, ATappedPresentsTooltipFadesInAboveItWithoutMoving) {
+    Met({Emote("a", 1), Boost(3), Boost(5)}, 1);
+    auto& present = *Bar().Presents()[2];
+    present.button->onClick.Invoke();
+    auto* tip = Engine::UI::RectTransform::Of(Bar().tooltipView->GetObject());
+    ASSERT_TRUE(screen.ui->IsViewDisplayed(Bar().tooltipView.Get()));
+    screen.Steps(20);
+    Engine::UI::Canvas::ForceUpdateCanvases(screen.world);
+    if (const char* dir = std::getenv("LEAGUES_SCREENS_SHOTS")) {
+        Engine::Texture frame(screen.world.GetScreen().Width(), screen.world.GetScreen().Height());
+        Engine::SoftwareRenderDevice out(frame);
+        Engine::SceneRenderer().Render(screen.world, out);
+        frame.SavePng(std::filesystem::path(dir) / "special_opponent_present_tooltip.png");
+    }
+    // Its bottom edge on the present's centre, the present under its span.
+    const auto corners = tip->GetWorldCorners();
+    const Engine::Vector3 at = present.GetObject().GetTransform().Position();
+    EXPECT_NEAR(corners[0].y, at.y, 1.0f) << "extends upward from the present";
+    EXPECT_LE(corners[0].x, at.x);
+    EXPECT_GE(corners[2].x, at.x);
 }
 
 TEST_F(Progress, WithoutAnArchiveTheViewShowsTheOpponentAndItsCountdownOnly) {

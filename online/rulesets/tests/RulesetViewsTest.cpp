@@ -1,0 +1,255 @@
+// The ruleset views on small test templates, rendered headless: the picker's
+// cells and arrows, its clamp and slides, the cards' buttons, the close, the
+// unlock presentation, the next-game line with its badge, and the versus
+// banner.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/ObjectTemplate.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiServices.h"
+#include "online/rulesets/TBXLeaguesRulesetEditMenu.h"
+#include "online/rulesets/TBXLeaguesRulesetNextGameView.h"
+#include "online/rulesets/TBXLeaguesRulesetPlayfieldVSController.h"
+#include "online/rulesets/TBXRulesetScreensTypes.h"
+#include "online/rulesets/tests/RulesetsFixture.h"
+#include "ui/controls/tests/ControlsTestSupport.h"
+
+namespace RulesetsTest {
+namespace {
+
+// A picker of 300-unit cards in a 700-unit carousel (the padding cells could
+// reach the centre), and the next-game line.
+constexpr const char* kTemplate = R"({"objects": [{"name": "Rulesets", "components": [
+ {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+ {"type": "Image", "color": [0.1, 0.12, 0.25, 1]}], "children": [
+ {"name": "Menu", "id": "menu", "components": [
+   {"type": "RectTransform", "anchorMin": [0, 0.35], "anchorMax": [1, 0.85], "sizeDelta": [0, 0]},
+   {"type": "TBXLeaguesRulesetEditMenu", "closeButton": "close", "cardCarousel": "carousel",
+    "cardPrefab": "card", "arrowLeft": "left", "arrowRight": "right", "buttonLeft": "left",
+    "buttonRight": "right"}], "children": [
+   {"name": "Carousel", "id": "carousel", "components": [
+     {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [700, 440]},
+     {"type": "Image", "color": [0, 0, 0, 0.2]}, {"type": "RectMask"},
+     {"type": "KVTCarouselScroller", "content": "content", "scrollDirection": 1, "spacing": 0,
+      "padding": [0, 0]}], "children": [
+     {"name": "Content", "id": "content", "components": [{"type": "RectTransform",
+       "anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "sizeDelta": [0, 0]}]}]},
+   {"name": "Card", "id": "card", "active": false, "components": [
+     {"type": "RectTransform", "sizeDelta": [300, 420]},
+     {"type": "TBXLeaguesRulesetCardView", "cardButton": "cardContent", "saveButton": "save",
+      "parent": "cardContent", "lockIcon": "lock", "icon": "icon", "background": "bg",
+      "textHeader": "header", "textRuleset": "rules", "textSelected": "selected"}], "children": [
+     {"name": "Content", "id": "cardContent", "components": [
+       {"type": "RectTransform", "anchorMin": [0.05, 0.02], "anchorMax": [0.95, 0.98], "sizeDelta": [0, 0]},
+       {"type": "Image", "color": [0.95, 0.92, 0.8, 1]}, {"type": "Button", "targetGraphic": "cardContent"}],
+      "children": [
+       {"name": "Background", "id": "bg", "components": [{"type": "RectTransform",
+         "anchorMin": [0.05, 0.55], "anchorMax": [0.95, 0.95], "sizeDelta": [0, 0]},
+         {"type": "Image", "color": [0.3, 0.5, 0.8, 1]}]},
+       {"name": "Icon", "id": "icon", "components": [{"type": "RectTransform",
+         "anchorMin": [0.3, 0.62], "anchorMax": [0.7, 0.88], "sizeDelta": [0, 0]},
+         {"type": "Image", "color": [1, 0.85, 0.3, 1]}]},
+       {"name": "Header", "id": "header", "components": [{"type": "RectTransform",
+         "anchorMin": [0, 0.45], "anchorMax": [1, 0.55], "sizeDelta": [0, 0]},
+         {"type": "Label", "text": "", "color": [0.6, 0.1, 0.1, 1], "fontSize": 30, "horizontalAlignment": 1}]},
+       {"name": "Rules", "id": "rules", "components": [{"type": "RectTransform",
+         "anchorMin": [0.05, 0.22], "anchorMax": [0.95, 0.45], "sizeDelta": [0, 0]},
+         {"type": "Label", "text": "", "color": [0.1, 0.1, 0.2, 1], "fontSize": 30, "horizontalAlignment": 1}]},
+       {"name": "Lock", "id": "lock", "components": [{"type": "RectTransform",
+         "anchorMin": [0.4, 0.68], "anchorMax": [0.6, 0.82], "sizeDelta": [0, 0]},
+         {"type": "Image", "color": [0.2, 0.2, 0.2, 1]}]},
+       {"name": "Save", "id": "save", "components": [{"type": "RectTransform",
+         "anchorMin": [0.15, 0.03], "anchorMax": [0.85, 0.18], "sizeDelta": [0, 0]},
+         {"type": "Image", "color": [0.2, 0.6, 0.3, 1]}, {"type": "Button", "targetGraphic": "save"}],
+        "children": [{"name": "Selected", "id": "selected", "components": [{"type": "RectTransform",
+         "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+         {"type": "Label", "text": "", "color": [1, 1, 1, 1], "fontSize": 34, "horizontalAlignment": 1,
+          "verticalAlignment": 1}]}]}]}]},
+   {"name": "Left", "id": "left", "components": [{"type": "RectTransform", "anchorMin": [0.02, 0.45],
+     "anchorMax": [0.1, 0.55], "sizeDelta": [0, 0]}, {"type": "Image", "color": [1, 1, 1, 1]},
+     {"type": "Button", "targetGraphic": "left"}]},
+   {"name": "Right", "id": "right", "components": [{"type": "RectTransform", "anchorMin": [0.9, 0.45],
+     "anchorMax": [0.98, 0.55], "sizeDelta": [0, 0]}, {"type": "Image", "color": [1, 1, 1, 1]},
+     {"type": "Button", "targetGraphic": "right"}]},
+   {"name": "Close", "id": "close", "components": [{"type": "RectTransform", "anchorMin": [0.85, 0.88],
+     "anchorMax": [0.97, 0.98], "sizeDelta": [0, 0]}, {"type": "Image", "color": [0.8, 0.2, 0.2, 1]},
+     {"type": "Button", "targetGraphic": "close"}]}]},
+ {"name": "NextGame", "components": [
+   {"type": "RectTransform", "anchorMin": [0.05, 0.1], "anchorMax": [0.95, 0.25], "sizeDelta": [0, 0]},
+   {"type": "Image", "color": [0.2, 0.25, 0.45, 1]},
+   {"type": "TBXLeaguesRulesetNextGameView", "rulesetDescription": "description",
+    "rulesetMenuButton": "menuButton", "badgeParent": "menuButton"}], "children": [
+   {"name": "Description", "id": "description", "components": [{"type": "RectTransform",
+     "anchorMin": [0.03, 0], "anchorMax": [0.7, 1], "sizeDelta": [0, 0]},
+     {"type": "Label", "text": "", "color": [1, 1, 1, 1], "fontSize": 40, "verticalAlignment": 1}]},
+   {"name": "MenuButton", "id": "menuButton", "components": [{"type": "RectTransform",
+     "anchorMin": [0.72, 0.15], "anchorMax": [0.97, 0.85], "sizeDelta": [0, 0]},
+     {"type": "Image", "color": [0.9, 0.7, 0.2, 1]}, {"type": "Button", "targetGraphic": "menuButton"}]}]}]}]})";
+
+struct ViewsFixture : ControlsTest::ControlsFixture {
+    Engine::Text::FontLibrary fonts;
+    std::shared_ptr<Engine::UI::UiServices> services;
+    Engine::SceneRenderer renderer;
+    std::unique_ptr<RulesetLeagues> leagues;
+    TBXLeaguesRulesetEditMenu* menu = nullptr;
+    TBXLeaguesRulesetNextGameView* line = nullptr;
+
+    ViewsFixture() : ControlsFixture(1080, 1920) {
+        Engine::RegisterRenderTypes(world);
+        RegisterRulesetScreensTypes(world);
+        fonts.AddDefaultFont();
+        services = Engine::UI::UiServices::Find(world);
+        if (!services) services = Engine::UI::UiServices::Install(world);
+        services->fonts = &fonts;
+        leagues = std::make_unique<RulesetLeagues>();
+        leagues->leaguesConfiguration = LeaguesTest::Ladder("AAB");
+        leagues->Create();
+        KVT::Common::KVTDictionaryStorage empty;
+        leagues->LoadMyData(empty);
+        auto t = Engine::ObjectTemplate::FromText(kTemplate, "rulesets-test.json");
+        Engine::Object* root = world.Instantiate(*t, canvasObject);
+        menu = root->FindInChildren<TBXLeaguesRulesetEditMenu>(true);
+        line = root->FindInChildren<TBXLeaguesRulesetNextGameView>(true);
+        Step();
+        menu->Init();
+        Step();
+    }
+    std::vector<int> VisibleCards() const {
+        std::vector<int> v;
+        for (const auto& c : menu->cardCarousel->ActiveCellViews()) v.push_back(c->dataIndex);
+        return v;
+    }
+    TBXLeaguesRulesetCardView* Card(int cardIndex) const {
+        for (const auto& c : menu->cardCarousel->ActiveCellViews())
+            if (c->dataIndex == cardIndex + 1)
+                return dynamic_cast<TBXLeaguesRulesetCardView*>(c.Get());
+        return nullptr;
+    }
+    void Render(const std::string& name) {
+        Engine::UI::Canvas::ForceUpdateCanvases(world);
+        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
+        Engine::SoftwareRenderDevice out(frame);
+        renderer.Render(world, out);
+        if (const char* dir = std::getenv("LEAGUES_SCREENS_SHOTS"))
+            frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
+    }
+};
+
+TEST(RulesetViews, ThePickerCentresTheSelectedRulesetAndDimsTheArrowsAtTheEnds) {
+    ViewsFixture f;
+    ASSERT_EQ(f.menu->CardCount(), 3);
+    EXPECT_EQ(f.menu->GetNumberOfCells(*f.menu->cardCarousel), 5);
+    f.menu->JumpToSelectedRuleset();
+    f.Step();
+    EXPECT_EQ(f.menu->lastKnownCardIndex, 0);
+    EXPECT_EQ(f.menu->GetCurrCardIndexFromCarousel(), 0);
+    EXPECT_FLOAT_EQ(f.menu->arrowLeft->GetColor().a, 0.4f);
+    EXPECT_FLOAT_EQ(f.menu->arrowRight->GetColor().a, 1.0f);
+    f.menu->SlideCarouselToNextCard(-1);
+    EXPECT_EQ(f.menu->lastKnownCardIndex, 0) << "no move past the first card";
+    f.menu->SlideCarouselToNextCard(+1);
+    f.Steps(10);
+    f.menu->SlideCarouselToNextCard(+1);
+    f.Steps(10);
+    EXPECT_EQ(f.menu->lastKnownCardIndex, 2);
+    EXPECT_EQ(f.menu->GetCurrCardIndexFromCarousel(), 2);
+    EXPECT_FLOAT_EQ(f.menu->arrowRight->GetColor().a, 0.4f);
+    // Dragged past the end, the scroll springs back to the last card.
+    f.menu->cardCarousel->SetScrollPosition(f.menu->cardCarousel->ScrollSize());
+    ASSERT_GT(f.menu->cardCarousel->ScrollPosition(), f.menu->GetScrollPositionForCardIndex(2));
+    f.Step();
+    EXPECT_FLOAT_EQ(f.menu->cardCarousel->ScrollPosition(),
+                    f.menu->GetScrollPositionForCardIndex(2));
+    f.menu->cardCarousel->SetScrollPosition(0.0f);
+    f.Step();
+    EXPECT_FLOAT_EQ(f.menu->cardCarousel->ScrollPosition(),
+                    f.menu->GetScrollPositionForCardIndex(0));
+}
+
+TEST(RulesetViews, CardsOfferSelectingOnlyForAnUnlockedRulesetNeitherSelectedNorNew) {
+    ViewsFixture f;
+    auto* rulesets = f.leagues->rulesets;
+    rulesets->configuration->GetRulesetById("jokers")->isUnlockConditionMet = true;
+    f.menu->JumpToIndex(1, 0.0f, TBXLeaguesRulesetEditMenu::TweenEasing::Linear, false);
+    f.Step();
+    auto* classic = f.Card(0);
+    auto* jokers = f.Card(1);
+    auto* online = f.Card(2);
+    ASSERT_TRUE(classic && jokers && online);
+    EXPECT_FALSE(classic->saveButton->Interactable()) << "selected";
+    EXPECT_EQ(classic->textSelected->GetText(), "Selected");
+    EXPECT_TRUE(jokers->saveButton->Interactable());
+    EXPECT_EQ(jokers->textSelected->GetText(), "Select");
+    EXPECT_FALSE(online->saveButton->Interactable()) << "locked";
+    EXPECT_TRUE(online->lockIcon->GetObject().IsActiveSelf());
+    EXPECT_EQ(online->textHeader->GetText(), "Locked");
+    f.Render("ruleset_picker");
+    jokers->saveButton->onClick.Invoke();
+    EXPECT_EQ(rulesets->selectedRuleset->GetId(), "jokers");
+}
+
+TEST(RulesetViews, TheCloseButtonResetsToTheSelectedRulesetAndOnlyRaisesTheChange) {
+    ViewsFixture f;
+    int changes = 0;
+    f.leagues->rulesets->onSelectedRulesetChanged += [&] { ++changes; };
+    f.menu->JumpToIndex(2, 0.0f, TBXLeaguesRulesetEditMenu::TweenEasing::Linear, false);
+    f.menu->closeButton->onClick.Invoke();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(f.menu->lastKnownCardIndex, 0);
+    EXPECT_EQ(f.leagues->rulesets->selectedRuleset->GetId(), "classic");
+}
+
+TEST(RulesetViews, ANewlyUnlockedRulesetIsShownLockedThenUnlockedThenTheSelectedOneReturns) {
+    ViewsFixture f;
+    auto* rulesets = f.leagues->rulesets;
+    auto jokers = rulesets->configuration->GetRulesetById("jokers");
+    jokers->SetUnlockConditionMet();
+    ASSERT_TRUE(jokers->IsUnlockedRecently());
+    f.menu->JumpToSelectedRuleset();
+    f.menu->OnViewWasShown();
+    EXPECT_TRUE(jokers->IsLocked()) << "drawn locked first";
+    f.Steps(3);
+    EXPECT_EQ(f.menu->GetCurrCardIndexFromCarousel(), 1);
+    f.Steps(12);  // the slide and, without an unlock clip, the same again
+    EXPECT_FALSE(jokers->IsLocked());
+    EXPECT_FALSE(jokers->IsUnlockedRecently());
+    EXPECT_EQ(f.menu->GetCurrCardIndexFromCarousel(), 1) << "it stays in view";
+    f.Steps(25);
+    EXPECT_EQ(f.menu->GetCurrCardIndexFromCarousel(), 0);
+    EXPECT_EQ(rulesets->GetNumberOfRulesetsUnlockedRecently(), 0);
+}
+
+TEST(RulesetViews, TheNextGameLineNamesTheRulesetAndCountsNewOnes) {
+    ViewsFixture f;
+    f.line->Populate();
+    EXPECT_EQ(f.line->rulesetDescription->GetText(), "Next game: classic rules");
+    EXPECT_EQ(f.line->badge, nullptr);
+    f.leagues->rulesets->configuration->GetRulesetById("jokers")->SetUnlockConditionMet();
+    f.line->Populate();
+    ASSERT_NE(f.line->badge, nullptr);
+    f.Step();
+    f.Render("ruleset_next_game_line");
+    f.leagues->rulesets->configuration->GetRulesetById("jokers")->ToggleUnlockedRecently(false);
+    f.line->Populate();
+    EXPECT_EQ(f.line->badge, nullptr);
+}
+
+TEST(RulesetViews, TheVersusBannerJoinsTheRuleLines) {
+    ViewsFixture f;
+    auto& element = f.world.CreateObject("Element").Add<TBXLeaguesRulesetPlayfieldVSElement>();
+    auto& label = element.GetObject().Add<Engine::UI::Label>();
+    element.rulesetText = Engine::Handle<Engine::UI::Label>(&label);
+    element.Populate(*f.leagues->rulesets->configuration->GetRulesetById("jokers"));
+    EXPECT_EQ(label.GetText(), "Line one of jokers\nLine two");
+}
+
+}  // namespace
+}  // namespace RulesetsTest
