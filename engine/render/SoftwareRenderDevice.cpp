@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -634,7 +635,50 @@ struct Setup {
     Color32 uniform;
     RowCoverage* coverage;
     bool wide;  // the AVX2 loops may draw this triangle
+    // Per texel row, the columns outside which its texels are clear, when the
+    // texture knows them and the blend leaves what is under clear texels.
+    const Texture::DrawnColumns* drawn;
 };
+
+// Narrows the pixels [x0, x1) of a row that begins at xStart to those whose
+// reads reach a texel that is not clear: under the alpha blend the others
+// leave the target as it was. Only rows along one texel row stepping right
+// (an upright quad) are narrowed. False when no pixel is left.
+template <bool Bilinear>
+bool NarrowToDrawnColumns(const Setup& s, const Steps& steps, const Attributes& at, int xStart,
+                          int& x0, int& x1) {
+    if (steps.dv != 0 || steps.du <= 0) return true;
+    const float shift = Bilinear ? 0.5f : 0.0f;
+    const std::int64_t u = ToFixed(at.u - shift), du = steps.du;
+    // A sliver's steps wrap (see Advance): such a row is drawn whole.
+    if (u + du * (x1 - 1 - xStart) > std::numeric_limits<std::int32_t>::max()) return true;
+    const int row = ToFixed(at.v - shift) >> 16;
+    const int tw = s.texW;
+    int lo = tw, hi = 0;
+    const auto take = [&](int y) {
+        const Texture::DrawnColumns& d = s.drawn[std::clamp(y, 0, s.texH - 1)];
+        if (d.first >= d.end) return;
+        lo = std::min(lo, d.first);
+        hi = std::max(hi, d.end);
+    };
+    take(row);
+    if constexpr (Bilinear) take(row + 1);  // its reads take the row below too
+    if (lo >= hi) return false;
+    // Steps from xStart: reads clamp to the edge texels, so the edges bound nothing.
+    std::int64_t first = 0, end = x1 - xStart;
+    if (lo > 0) {
+        // A bilinear read also takes the texel right of its own.
+        const std::int64_t low = (static_cast<std::int64_t>(lo) - (Bilinear ? 1 : 0)) << 16;
+        if (u < low) first = (low - u + du - 1) / du;
+    }
+    if (hi < tw) {
+        const std::int64_t high = static_cast<std::int64_t>(hi) << 16;
+        end = std::min(end, u < high ? (high - u + du - 1) / du : 0);
+    }
+    x0 = static_cast<int>(std::max<std::int64_t>(x0, xStart + first));
+    x1 = static_cast<int>(std::min<std::int64_t>(x1, xStart + end));
+    return x0 < x1;
+}
 
 // Every row of a triangle, its spans drawn inline (one dispatch per triangle).
 template <bool Textured, bool Bilinear, Tint T, BlendMode B, Cover C>
@@ -657,7 +701,7 @@ void Rows(Setup& s) {
             }
         }
         if (xStart >= xEnd || row < s.writeY0 || row >= s.writeY1) continue;
-        const int writeStart = std::max(xStart, s.writeX0), writeEnd = std::min(xEnd, s.writeX1);
+        int writeStart = std::max(xStart, s.writeX0), writeEnd = std::min(xEnd, s.writeX1);
         // (Coverage only steers writes, so rows and columns never written
         // need none.)
         if (writeStart >= writeEnd) continue;
@@ -671,6 +715,11 @@ void Rows(Setup& s) {
             at.a = va.a + dx.a * ox + dy.a * oy;
         }
         Color32* pixels = s.pixels + static_cast<size_t>(row) * static_cast<size_t>(s.width);
+        if constexpr (Textured && B == BlendMode::Alpha && C != Cover::Masking) {
+            if (s.drawn &&
+                !NarrowToDrawnColumns<Bilinear>(s, steps, at, xStart, writeStart, writeEnd))
+                continue;
+        }
         if constexpr (C == Cover::None) {
             Span<Textured, Bilinear, T, B>(pixels, xStart, writeStart, writeEnd, at, dx, steps,
                                            s.tex, s.texW, s.texH, s.uniform, s.wide, false);
@@ -1055,6 +1104,9 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
     s.dy = dy;
     s.uniform = a.colour;
     s.coverage = &coverage_;
+    s.drawn = texture && blend == BlendMode::Alpha && !texture->RowsDrawnColumns().empty()
+                  ? texture->RowsDrawnColumns().data()
+                  : nullptr;
     s.wide = wideAllowed_ && Raster::Avx2Available() &&
              (!texture || (s.texW <= 32767 && s.texH <= 32767));
     // Rows outside a horizontal edge's inside are skipped up front; the other

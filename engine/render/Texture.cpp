@@ -404,7 +404,13 @@ Color32 Texture::GetPixel(int x, int y) const {
     return pixels_[static_cast<size_t>(y) * width_ + x];
 }
 
+void Texture::SetDrawnColumns(std::vector<DrawnColumns> rows) {
+    if (rows.size() != static_cast<std::size_t>(height_)) rows.clear();
+    drawnColumns_ = std::move(rows);
+}
+
 void Texture::SetPixel(int x, int y, Color32 colour) {
+    drawnColumns_.clear();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = colour;
 }
@@ -412,12 +418,14 @@ void Texture::SetPixel(int x, int y, Color32 colour) {
 void Texture::Resize(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
+    drawnColumns_.clear();
     pixels_ = AllocatePixels(PixelCount());
     std::memset(static_cast<void*>(pixels_.get()), 0, PixelCount() * sizeof(Color32));
     ++version_;
 }
 
 void Texture::Fill(Color32 colour) {
+    drawnColumns_.clear();
     const std::size_t count = PixelCount();
     if (colour.r == colour.g && colour.g == colour.b && colour.b == colour.a) {
         std::memset(static_cast<void*>(pixels_.get()), colour.r, count * sizeof(Color32));

@@ -62,13 +62,31 @@ public:
     // Out-of-range reads give transparent black; out-of-range writes are ignored.
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 colour);
-    std::span<Color32> Pixels() { return {pixels_.get(), PixelCount()}; }
+    // Taking the pixels to write forgets the rows' drawn columns (below).
+    std::span<Color32> Pixels() {
+        drawnColumns_.clear();
+        return {pixels_.get(), PixelCount()};
+    }
     std::span<const Color32> Pixels() const { return {pixels_.get(), PixelCount()}; }
     // Resizes, keeping nothing of the old content.
     virtual void Resize(int width, int height);
     void Fill(Color32 colour);
     // Marks the pixels as changed so renderers upload them again.
-    void Apply() { ++version_; }
+    void Apply() {
+        drawnColumns_.clear();
+        ++version_;
+    }
+
+    // Per row, the columns [first, end) outside which every texel is clear
+    // (alpha 0; a row all clear has first >= end), as the code that wrote
+    // the pixels knows them, so that drawing passes over the clear ends
+    // (baked puzzle pieces). One entry a row; forgotten by every write access
+    // (Pixels, SetPixel, Fill, Resize, Apply); empty when not known.
+    struct DrawnColumns {
+        std::int32_t first, end;
+    };
+    void SetDrawnColumns(std::vector<DrawnColumns> rows);
+    std::span<const DrawnColumns> RowsDrawnColumns() const { return drawnColumns_; }
 
     // Unique per texture object for the life of the process; used as a cache key.
     std::uint64_t Id() const { return id_; }
@@ -93,6 +111,7 @@ private:
     PixelMemory pixels_;
     std::uint64_t id_;
     std::uint64_t version_ = 1;
+    std::vector<DrawnColumns> drawnColumns_;
 };
 
 }  // namespace Engine

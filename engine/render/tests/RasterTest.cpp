@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -570,6 +571,80 @@ TEST(SoftwareRaster, ATextureAtItsSizeBlendsEachTexelOverTheTarget) {
                         << y;
                 }
         }
+}
+
+// A texture whose rows' clear ends are known (as a bake records them) draws
+// exactly what the same texels draw unknown: upright quads shrunk, at size and
+// magnified at fractional positions, rows wholly clear, a turned quad, every
+// filter and tint, over a varied destination.
+TEST(SoftwareRaster, KnownClearEndsOfRowsDrawAsTheTexelsDo) {
+    constexpr int kW = 30, kH = 12;
+    Texture known(kW, kH);
+    std::vector<Texture::DrawnColumns> drawn;
+    std::uint32_t seed = 7;
+    for (int y = 0; y < kH; ++y) {
+        // A lens: wider in the middle rows, rows 0 and 11 clear.
+        const int half = y == 0 || y == kH - 1 ? 0 : 4 + std::min(y, kH - 1 - y) * 2;
+        const int first = kW / 2 - half, end = kW / 2 + half;
+        for (int x = 0; x < kW; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const auto byte = [&](int shift) { return static_cast<std::uint8_t>(seed >> shift); };
+            const bool inside = x >= first && x < end;
+            // The ends themselves are shown; some texels between are clear.
+            const std::uint8_t a = !inside                      ? 0
+                                   : x == first || x == end - 1 ? 255
+                                   : (x + y) % 7 == 0           ? 0
+                                                                : byte(0) | 0x80;
+            known.SetPixel(x, y, Color32(byte(24), byte(16), byte(8), a));
+        }
+        drawn.push_back({first, end});
+    }
+    Texture plain(known);  // the same texels, their ends unknown
+    known.SetDrawnColumns(drawn);
+    ASSERT_EQ(known.RowsDrawnColumns().size(), static_cast<size_t>(kH));
+    const auto under = [](int x, int y) {
+        return Color32(static_cast<std::uint8_t>(x * 3), static_cast<std::uint8_t>(y * 5), 90,
+                       static_cast<std::uint8_t>(x + y * 2));
+    };
+    struct Case {
+        float x0, y0, scale, turn;
+    };
+    const Case cases[] = {{3.3f, 2.6f, 0.7f, 0}, {4, 3, 1, 0},       {2.5f, 1.5f, 1, 0},
+                          {1.3f, 0.4f, 1.6f, 0}, {0.2f, 0.7f, 3, 0}, {20, 2, 1.4f, 0.3f}};
+    const Color32 tints[] = {Color32(255, 255, 255, 255), Color32(200, 150, 100, 180)};
+    for (const Case& c : cases)
+        for (TextureFilter filter : {TextureFilter::Point, TextureFilter::Bilinear})
+            for (const Color32 tint : tints) {
+                known.SetFilter(filter);
+                plain.SetFilter(filter);
+                auto draw = [&](const Texture& tex) {
+                    auto target = std::make_unique<Texture>(100, 40);
+                    for (int y = 0; y < 40; ++y)
+                        for (int x = 0; x < 100; ++x) target->SetPixel(x, y, under(x, y));
+                    SoftwareRenderDevice device(*target);
+                    const float w = kW * c.scale, h = kH * c.scale;
+                    const float cs = std::cos(c.turn), sn = std::sin(c.turn);
+                    auto corner = [&](float px, float py, float u, float v) {
+                        return V(c.x0 + px * cs - py * sn, c.y0 + px * sn + py * cs, tint, u, v);
+                    };
+                    const ScreenVertex v[] = {corner(0, 0, 0, 0), corner(w, 0, 1, 0),
+                                              corner(w, h, 1, 1), corner(0, h, 0, 1)};
+                    const int quad[] = {0, 1, 2, 0, 2, 3};
+                    EXPECT_TRUE(device.Draw(&tex, BlendMode::Alpha, v, quad));
+                    return target;
+                };
+                const auto got = draw(known), want = draw(plain);
+                int wrong = 0;
+                for (int y = 0; y < 40; ++y)
+                    for (int x = 0; x < 100; ++x)
+                        if (got->GetPixel(x, y) != want->GetPixel(x, y) && ++wrong <= 3)
+                            ADD_FAILURE() << "scale " << c.scale << " at " << c.x0 << " filter "
+                                          << static_cast<int>(filter) << " pixel " << x << "," << y;
+                EXPECT_EQ(wrong, 0);
+            }
+    // Writing the texels forgets what was known of them.
+    known.SetPixel(0, 0, Color32(1, 2, 3, 255));
+    EXPECT_TRUE(known.RowsDrawnColumns().empty());
 }
 
 TEST(RowCoverage, GapsAreWhatWasNotAdded) {
