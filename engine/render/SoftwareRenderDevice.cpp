@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRenderDevice.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -809,6 +810,46 @@ bool MeetOnlyAlongSharedEdge(const ScreenVertex* const (&t0)[3],
     return side(*t0[other0]) * side(*t1[other1]) < 0;
 }
 
+// Whether no two of a few triangles can draw the same pixel: the pixel
+// centres their corners bound lie apart in x or y, or two are the halves of a
+// quad (a frame of thin rectangles, a quad). The order they are drawn in then
+// changes nothing.
+bool NoTwoShareAPixel(std::span<const ScreenVertex> vertices, std::span<const int> indices,
+                      size_t count) {
+    constexpr size_t kMost = 16;
+    if (count < 2 || count > kMost) return false;
+    struct Box {
+        double x0, y0, x1, y1;  // pixel indices whose centres may be covered, inclusive
+    };
+    Box boxes[kMost];
+    for (size_t t = 0; t < count; ++t) {
+        double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        for (int k = 0; k < 3; ++k) {
+            const ScreenVertex& v = vertices[indices[t * 3 + k]];
+            if (!std::isfinite(v.x) || !std::isfinite(v.y)) return false;
+            minX = std::min(minX, static_cast<double>(v.x));
+            maxX = std::max(maxX, static_cast<double>(v.x));
+            minY = std::min(minY, static_cast<double>(v.y));
+            maxY = std::max(maxY, static_cast<double>(v.y));
+        }
+        boxes[t] = {std::ceil(minX - 0.5), std::ceil(minY - 0.5), std::floor(maxX - 0.5),
+                    std::floor(maxY - 0.5)};
+    }
+    const auto corners = [&](size_t t) {
+        const ScreenVertex* const c[3] = {&vertices[indices[t * 3]], &vertices[indices[t * 3 + 1]],
+                                          &vertices[indices[t * 3 + 2]]};
+        return std::to_array(c);
+    };
+    for (size_t i = 0; i < count; ++i)
+        for (size_t j = i + 1; j < count; ++j) {
+            const Box &a = boxes[i], &b = boxes[j];
+            if (a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0) continue;
+            const auto p = corners(i), q = corners(j);
+            if (!MeetOnlyAlongSharedEdge({p[0], p[1], p[2]}, {q[0], q[1], q[2]})) return false;
+        }
+    return true;
+}
+
 // Texels of a tile are tested for opacity together.
 constexpr int kTileShift = 4;
 
@@ -907,13 +948,20 @@ bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
     const bool keepable = keepsRepeatedDraws_ && !restricted_ && texture &&
                           texture->Pixels().size() <= RepeatedDraw::kMaxTexels && clip.x0 == 0 &&
                           clip.y0 == 0 && clip.x1 == target_.Width() && clip.y1 == target_.Height();
-    // Two triangles that never draw the same pixel hide nothing of each other:
-    // their texels need no test.
-    const bool quad = count == 2 && !keepable &&
-                      MeetOnlyAlongSharedEdge({&corner(0, 0), &corner(0, 1), &corner(0, 2)},
-                                              {&corner(1, 0), &corner(1, 1), &corner(1, 2)});
+    // Triangles that never draw the same pixel hide nothing of each other:
+    // their texels need no test, their pixels no coverage.
+    const bool apart = !keepable && NoTwoShareAPixel(vertices, indices, count);
+    // Nor do triangles of one opaque colour (a frame of bars): every pixel
+    // any of them covers takes that colour, in any order.
+    const bool oneColour = !texture && blend != BlendMode::Additive && count > 1 &&
+                           (blend == BlendMode::Opaque || corner(0, 0).colour.a == 255) && [&] {
+                               for (size_t i = 0; i < count * 3; ++i)
+                                   if (!(vertices[indices[i]].colour == corner(0, 0).colour))
+                                       return false;
+                               return true;
+                           }();
     // (A target drawn into itself is drawn in order: reads see earlier writes.)
-    if (blend != BlendMode::Additive && count > 1 && texture != &target_ && !quad) {
+    if (blend != BlendMode::Additive && count > 1 && texture != &target_ && !apart && !oneColour) {
         ++opacityStamp_;
         while (firstHiding > 0 && Hides(corner(firstHiding - 1, 0), corner(firstHiding - 1, 1),
                                         corner(firstHiding - 1, 2), texture, blend))

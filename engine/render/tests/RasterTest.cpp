@@ -647,6 +647,66 @@ TEST(SoftwareRaster, KnownClearEndsOfRowsDrawAsTheTexelsDo) {
     EXPECT_TRUE(known.RowsDrawnColumns().empty());
 }
 
+// Batches the rasteriser draws without its hiding order, one call against
+// each triangle drawn alone: a frame of overlapping bars in one opaque colour
+// (opaquely and blended), the same with one bar translucent, and the halves of
+// quads lying apart.
+TEST(SoftwareRaster, BatchesDrawnInOrderMatchTheirTrianglesDrawnAlone) {
+    const Color32 gold(245, 214, 133, 255), glass(245, 214, 133, 120);
+    struct Case {
+        const char* name;
+        BlendMode blend;
+        Color32 last;             // the last bar's colour
+        std::vector<float> bars;  // x0, y0, x1, y1 each
+    };
+    const Case cases[] = {
+        {"frame, opaque",
+         BlendMode::Opaque,
+         gold,
+         {2, 2, 30, 5.5f, 2, 2, 5.3f, 20, 27, 2, 30, 20, 2, 17, 30, 20}},
+        {"frame, blended",
+         BlendMode::Alpha,
+         gold,
+         {2, 2, 30, 5.5f, 2, 2, 5.3f, 20, 27, 2, 30, 20, 2, 17, 30, 20}},
+        {"frame, one bar see-through",
+         BlendMode::Alpha,
+         glass,
+         {2, 2, 30, 5.5f, 2, 2, 5.3f, 20, 27, 2, 30, 20, 2, 17, 30, 20}},
+        {"quads apart",
+         BlendMode::Alpha,
+         glass,
+         {1.5f, 1.5f, 9.5f, 6, 9.5f, 1.5f, 20, 6, 3, 6, 12.7f, 19}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScreenVertex> v;
+        std::vector<int> idx;
+        for (size_t b = 0; b + 3 < c.bars.size(); b += 4) {
+            const Color32 colour = b + 4 == c.bars.size() ? c.last : gold;
+            const int first = static_cast<int>(v.size());
+            v.push_back(V(c.bars[b], c.bars[b + 1], colour));
+            v.push_back(V(c.bars[b + 2], c.bars[b + 1], colour));
+            v.push_back(V(c.bars[b + 2], c.bars[b + 3], colour));
+            v.push_back(V(c.bars[b], c.bars[b + 3], colour));
+            for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(first + k);
+        }
+        Texture batch(32, 22), alone(32, 22);
+        for (Texture* t : {&batch, &alone})
+            for (int y = 0; y < 22; ++y)
+                for (int x = 0; x < 32; ++x)
+                    t->SetPixel(x, y,
+                                Color32(static_cast<std::uint8_t>(x * 8), 40,
+                                        static_cast<std::uint8_t>(y * 11), 200));
+        SoftwareRenderDevice batched(batch), single(alone);
+        ASSERT_TRUE(batched.Draw(nullptr, c.blend, v, idx));
+        for (size_t t = 0; t < idx.size(); t += 3)
+            ASSERT_TRUE(single.Draw(nullptr, c.blend, v, std::span<const int>(idx).subspan(t, 3)));
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 32; ++x)
+                ASSERT_EQ(batch.GetPixel(x, y), alone.GetPixel(x, y))
+                    << c.name << " " << x << "," << y;
+    }
+}
+
 TEST(RowCoverage, GapsAreWhatWasNotAdded) {
     RowCoverage cover;
     cover.Reset(200, 3);
