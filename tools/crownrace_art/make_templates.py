@@ -2,7 +2,8 @@
 """Writes the crown race's templates under assets/crownrace: the results
 banner's content (online and offline, three stands around the player with
 the crown that flies onto the player's stand) and the end popups (the won
-trophy on the player's avatar, or the final standings as a row of avatars). Every stand carries its
+trophy on the player's avatar, or the final standings as a row of avatars)
+and the race's card on the goals screen with its four states. Every stand carries its
 animator with the states its views play; one-shot states move on when their
 clip is over, idles loop. Run it after changing the layout numbers here; the
 written JSON is what ships."""
@@ -295,6 +296,35 @@ def loss_element():
     return {"objects": [obj("TBXPodiumCompetitionEndLossElement", comps, children, oid="lossPanel")]}
 
 
+def goals_card():
+    """The card: the race's name, then what its state shows: the time left
+    and the placement, the finished note, the start countdown, or the
+    leagues tier it needs."""
+    active = obj("Active", [fill()],
+                 [label("cardTimer", (170, 30), (300, 50), 30, GOLD),
+                  label("cardPlacement", (170, -30), (300, 50), 28, WHITE)], oid="cardActive")
+    finished = obj("Finished", [fill()],
+                   [label(None, (170, 0), (300, 60), 30, WHITE, "Race finished")],
+                   oid="cardFinished")
+    upcoming = obj("Upcoming", [fill()],
+                   [label(None, (170, 30), (300, 44), 26, WHITE, "Next race in"),
+                    label("cardUpcomingTimer", (170, -25), (300, 50), 30, GOLD)],
+                   oid="cardUpcoming")
+    locked = obj("Locked", [fill()],
+                 [label(None, (170, 30), (300, 44), 26, WHITE, "Unlocks in league"),
+                  label("cardLockedName", (170, -25), (300, 50), 30, GOLD)], oid="cardLocked")
+    children = [obj("Icon", [rect((-300, 0), (120, 104)), image(WHITE, "crownrace_crown")]),
+                label(None, (-90, 0), (240, 60), 36, WHITE, "Crown Race"),
+                active, finished, upcoming, locked]
+    comps = [rect((0, 0), (840, 200)), image(PANEL), {"type": "KVTTMPButton"},
+             {"type": "TBXDynamicEventPodiumEventUICard", "timerLabel": "cardTimer",
+              "placementLabel": "cardPlacement", "button": "podiumCard",
+              "activeStateObjects": ["cardActive"], "finishedStateObjects": ["cardFinished"],
+              "upcomingStateObjects": ["cardUpcoming"], "upcomingTimerLabel": "cardUpcomingTimer",
+              "lockedStateObjects": ["cardLocked"], "lockedLeagueName": "cardLockedName"}]
+    return {"objects": [obj("TBXDynamicEventPodiumEventUICard", comps, children, oid="podiumCard")]}
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets", "crownrace")
@@ -306,7 +336,8 @@ def main():
             ("TBXPodiumCompetitionEndWin", popup_controller("Win")),
             ("TBXPodiumCompetitionEndWinElement", win_element()),
             ("TBXPodiumCompetitionEndLoss", popup_controller("Loss")),
-            ("TBXPodiumCompetitionEndLossElement", loss_element()))
+            ("TBXPodiumCompetitionEndLossElement", loss_element()),
+            ("TBXDynamicEventPodiumEventUICard", goals_card()))
     for name, doc in docs:
         with open(os.path.join(out, name + ".json"), "w") as f:
             json.dump(doc, f, indent=1)

@@ -1,6 +1,7 @@
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionTypes.h"
 
 #include "competition/dynamicevents/TBXDynamicEventTypes.h"
+#include "competition/dynamicevents/crownrace/TBXDynamicEventPodiumEventUICard.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionEndPopups.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionParticipantView.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionResultsBanner.h"
@@ -21,6 +22,7 @@ void RegisterPodiumCompetitionTypes(Engine::World& world) {
     r.Register<TBXPodiumCompetitionParticipantView>("TBXPodiumCompetitionParticipantView");
     r.Register<TBXPodiumCompetitionStandView>("TBXPodiumCompetitionStandView");
     r.Register<TBXPodiumCompetitionResultsBanner>("TBXPodiumCompetitionResultsBanner");
+    r.Register<TBXDynamicEventPodiumEventUICard>("TBXDynamicEventPodiumEventUICard");
     r.Register<TBXPodiumCompetitionEndWinElement>("TBXPodiumCompetitionEndWinElement");
     r.Register<TBXPodiumCompetitionEndLossElement>("TBXPodiumCompetitionEndLossElement");
     r.Register<TBXPodiumCompetitionEndWinController>("TBXPodiumCompetitionEndWinController");
