@@ -6,6 +6,7 @@
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionParticipantView.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionResultsBanner.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStandView.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionWidgetUI.h"
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
@@ -22,6 +23,7 @@ void RegisterPodiumCompetitionTypes(Engine::World& world) {
     r.Register<TBXPodiumCompetitionParticipantView>("TBXPodiumCompetitionParticipantView");
     r.Register<TBXPodiumCompetitionStandView>("TBXPodiumCompetitionStandView");
     r.Register<TBXPodiumCompetitionResultsBanner>("TBXPodiumCompetitionResultsBanner");
+    r.Register<TBXPodiumCompetitionWidgetUI>("TBXPodiumCompetitionWidgetUI");
     r.Register<TBXDynamicEventPodiumEventUICard>("TBXDynamicEventPodiumEventUICard");
     r.Register<TBXPodiumCompetitionEndWinElement>("TBXPodiumCompetitionEndWinElement");
     r.Register<TBXPodiumCompetitionEndLossElement>("TBXPodiumCompetitionEndLossElement");
