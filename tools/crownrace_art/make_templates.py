@@ -3,7 +3,8 @@
 banner's content (online and offline, three stands around the player with
 the crown that flies onto the player's stand) and the end popups (the won
 trophy on the player's avatar, or the final standings as a row of avatars)
-and the race's card on the goals screen with its four states. Every stand carries its
+the race's card on the goals screen with its four states, and the start
+popup. Every stand carries its
 animator with the states its views play; one-shot states move on when their
 clip is over, idles loop. Run it after changing the layout numbers here; the
 written JSON is what ships."""
@@ -325,6 +326,43 @@ def goals_card():
     return {"objects": [obj("TBXDynamicEventPodiumEventUICard", comps, children, oid="podiumCard")]}
 
 
+def start_popup():
+    """The race's announcement: its name, the time left, let's go, try later
+    and the row that stops showing races."""
+    tmp = lambda oid, pos, size, color, text: obj(
+        oid, [rect(pos, size), image(color), {"type": "KVTTMPButton", "label": f"{oid}Label"}],
+        [label(f"{oid}Label", (0, 0), (size[0] - 20, size[1] - 10), 34, WHITE, text)], oid=oid)
+    children = [obj("Icon", [rect((0, 250), (200, 176)), image(WHITE, "crownrace_crown")]),
+                label(None, (0, 120), (700, 70), 52, GOLD, "The Crown Race is on!"),
+                label(None, (0, 40), (720, 80), 28, WHITE,
+                      "Win games to collect crowns and climb the stands."),
+                label("startTimeLeft", (0, -40), (600, 50), 30, GOLD),
+                tmp("startLetsGo", (0, -140), (420, 100), [0.2, 0.62, 0.3, 1], "Let's go"),
+                tmp("startTryLater", (0, -260), (420, 90), [0.3, 0.34, 0.5, 1], "Try later"),
+                obj("Suppression", [rect((0, -360), (600, 60))],
+                    [obj("Box", [rect((-250, 0), (50, 50)), image(WHITE), {"type": "KVTButton"}],
+                         [obj("Check", [rect((0, 0), (34, 34)), image([0.2, 0.62, 0.3, 1])],
+                              oid="startCheck")], oid="startCheckButton"),
+                     label(None, (40, 0), (500, 50), 24, WHITE, "Keep showing crown races")],
+                    oid="startSuppression")]
+    comps = [rect((0, 0), (820, 900)), image(PANEL),
+             {"type": "TBXPodiumCompetitionStartElement", "layoutType": ANY,
+              "presentationTarget": "startPanel", "timeLeftText": "startTimeLeft",
+              "eventSuppressionContainer": "startSuppression",
+              "eventSuppressionCheckmark": "startCheck",
+              "eventSuppressionButton": "startCheckButton", "tryLaterButton": "startTryLater",
+              "letsGoButton": "startLetsGo"}]
+    return {"objects": [obj("TBXPodiumCompetitionStartElement", comps, children, oid="startPanel")]}
+
+
+def start_controller():
+    comps = [fill(), {"type": "TBXPodiumCompetitionStartController",
+                      "layoutPrefabs": ["crownrace/TBXPodiumCompetitionStartElement"],
+                      "bgDim": "startDim"}]
+    dim = obj("Dimmer", [fill(), image(CLEAR), {"type": "KVTBackgroundDimmer"}], oid="startDim")
+    return {"objects": [obj("CTCStartPopup", comps, [dim], active=False)]}
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets", "crownrace")
@@ -337,7 +375,9 @@ def main():
             ("TBXPodiumCompetitionEndWinElement", win_element()),
             ("TBXPodiumCompetitionEndLoss", popup_controller("Loss")),
             ("TBXPodiumCompetitionEndLossElement", loss_element()),
-            ("TBXDynamicEventPodiumEventUICard", goals_card()))
+            ("TBXDynamicEventPodiumEventUICard", goals_card()),
+            ("TBXPodiumCompetitionStart", start_controller()),
+            ("TBXPodiumCompetitionStartElement", start_popup()))
     for name, doc in docs:
         with open(os.path.join(out, name + ".json"), "w") as f:
             json.dump(doc, f, indent=1)

@@ -6,6 +6,7 @@
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionParticipantView.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionResultsBanner.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStandView.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStartPopup.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionWidgetUI.h"
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/core/ComponentRegistry.h"
@@ -23,6 +24,8 @@ void RegisterPodiumCompetitionTypes(Engine::World& world) {
     r.Register<TBXPodiumCompetitionParticipantView>("TBXPodiumCompetitionParticipantView");
     r.Register<TBXPodiumCompetitionStandView>("TBXPodiumCompetitionStandView");
     r.Register<TBXPodiumCompetitionResultsBanner>("TBXPodiumCompetitionResultsBanner");
+    r.Register<TBXPodiumCompetitionStartElement>("TBXPodiumCompetitionStartElement");
+    r.Register<TBXPodiumCompetitionStartController>("TBXPodiumCompetitionStartController");
     r.Register<TBXPodiumCompetitionWidgetUI>("TBXPodiumCompetitionWidgetUI");
     r.Register<TBXDynamicEventPodiumEventUICard>("TBXDynamicEventPodiumEventUICard");
     r.Register<TBXPodiumCompetitionEndWinElement>("TBXPodiumCompetitionEndWinElement");

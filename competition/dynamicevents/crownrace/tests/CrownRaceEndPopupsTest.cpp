@@ -6,6 +6,7 @@
 #include <string>
 
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionEndPopups.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStartPopup.h"
 #include "competition/dynamicevents/crownrace/tests/CrownRaceViewsFixture.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
@@ -119,6 +120,24 @@ TEST(CrownRaceEndPopups, ATapOnTheDimmerDismissesWithoutTheCloseAction) {
     views.Steps(20);
     EXPECT_EQ(views.closed, 0);
     EXPECT_EQ(views.Shown<TBXPodiumCompetitionEndLossController>(), nullptr);
+}
+
+TEST(CrownRaceStartPopup, ShowsFromTheTemplateAndLetsGoDismissesThenRuns) {
+    EndPopups views;
+    int letsGo = 0, later = 0;
+    ASSERT_TRUE(views.Race().ShowEventStartScreen(
+        false, true, [&] { ++letsGo; }, [&] { ++later; }));
+    views.Steps(10);
+    auto* popup = views.Shown<TBXPodiumCompetitionStartController>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(views.ui->IsViewDisplayed(popup));
+    EXPECT_TRUE(views.Archive().hasShownStartPopup);
+    views.Render("crownrace_start_popup");
+    popup->currentlyDisplayedElement->letsGoButton->onClick.Invoke();
+    views.Steps(20);
+    EXPECT_EQ(letsGo, 1);
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(views.Shown<TBXPodiumCompetitionStartController>(), nullptr);
 }
 
 }  // namespace

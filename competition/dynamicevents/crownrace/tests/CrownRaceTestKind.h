@@ -41,6 +41,9 @@ public:
 protected:
     bool PresentStartPopup(bool showTryLater, std::function<void()> onLetsGo,
                            std::function<void()> onTryLater, std::string& name) override {
+        if (realPopups)
+            return TBXPodiumCompetitionEventInstance::PresentStartPopup(
+                showTryLater, std::move(onLetsGo), std::move(onTryLater), name);
         if (!canShow) return false;
         if (shown) shown->push_back(showTryLater ? "start+later" : "start");
         lastButton = std::move(onLetsGo);

@@ -79,6 +79,7 @@ struct CrownRaceViews : ControlsTest::ControlsFixture {
         auto* definition = race.manager->GetPodiumEventDefinition();
         definition->eventEndWonPopupControllerAsset = "crownrace/TBXPodiumCompetitionEndWin";
         definition->eventEndLossPopupControllerAsset = "crownrace/TBXPodiumCompetitionEndLoss";
+        definition->eventStartPopupControllerAsset = "crownrace/TBXPodiumCompetitionStart";
         race.manager->uiManager = ui.get();
         race.manager->realPopups = true;
         race.At(Day(2, 12));
