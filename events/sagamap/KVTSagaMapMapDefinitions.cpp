@@ -82,6 +82,8 @@ std::optional<KVTSagaMapDefinitionsAsset> KVTSagaMapDefinitionsAsset::FromJson(
     Read(j, "playfieldHorizontalSize", d.playfieldHorizontalSize);
     Read(j, "orthgraphicCameraSizingConstant", d.orthgraphicCameraSizingConstant);
     Read(j, "selectedNodeScale", d.selectedNodeScale);
+    Read(j, "bottomMargin", d.bottomMargin);
+    Read(j, "topMargin", d.topMargin);
     if (const auto it = j.find("scroller"); it != j.end() && it->is_object()) {
         auto& s = d.scroller;
         Read(*it, "numOfElementsToSpawn", s.numOfElementsToSpawn);

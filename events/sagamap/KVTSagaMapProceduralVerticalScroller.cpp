@@ -48,6 +48,13 @@ void KVTSagaMapProceduralVerticalScroller::SetScrollerAtNodeIndex(std::int64_t n
 
 void KVTSagaMapProceduralVerticalScroller::UpdateElementPositions(float offset, bool mapShown) {
     window_.UpdateElementPositions(offset, mapShown);
+    FollowNodes();
+}
+
+void KVTSagaMapProceduralVerticalScroller::FollowNodes() {
+    // The marker and blocker stand in their node's element and move with it.
+    UpdateLevelMarker();
+    UpdateLevelBlocker();
 }
 
 void KVTSagaMapProceduralVerticalScroller::Refresh() {
@@ -56,7 +63,10 @@ void KVTSagaMapProceduralVerticalScroller::Refresh() {
 
 void KVTSagaMapProceduralVerticalScroller::DoUpdate(float gameDeltaTime, float realDeltaTime,
                                                     bool active) {
+    const float before = window_.spawnedElements().empty() ? 0.0f : window_.spawnedElements()[0].y;
     window_.DoUpdate(gameDeltaTime, realDeltaTime, active);
+    if (!window_.spawnedElements().empty() && window_.spawnedElements()[0].y != before)
+        FollowNodes();
     if (marker_) marker_->Update(realDeltaTime);
     if (!active) return;
     if (blocker_) {

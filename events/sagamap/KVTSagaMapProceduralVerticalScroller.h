@@ -95,6 +95,8 @@ public:
     const std::vector<KVTSagaMapElementView>& elementViews() const { return views_; }
     KVTSagaMapLevelMarker* levelMarker() { return marker_.get(); }
     KVTSagaMapBlocker* levelBlocker() { return blocker_.get(); }
+    const KVTSagaMapLevelMarker* levelMarker() const { return marker_.get(); }
+    const KVTSagaMapBlocker* levelBlocker() const { return blocker_.get(); }
     std::int64_t markedLevel() const { return markedLevel_; }
     std::int64_t blockerLevel() const { return blockerLevel_; }
     bool configured() const { return configured_; }
@@ -110,6 +112,7 @@ private:
     void OnScrolling(float speed) override;
     void UpdateLevelMarker();
     void UpdateLevelBlocker();
+    void FollowNodes();
     void UpdateNodeButtons(KVTSagaMapElementView& view, const KVTScrollerElementState& element);
 
     const KVTSagaMapDefinitionsAsset& definitions_;

@@ -87,6 +87,7 @@ void KVTSagaMapWorldSpaceController::SetConfigData(
 }
 
 void KVTSagaMapWorldSpaceController::UpdateLayout() {
+    scrollView_->UpdateScrollerSize();
     if (context_.unlockTransitionInProgress) return;
     if (initializedScrollerSize_) {
         scrollView_->scroller().Refresh();
