@@ -44,6 +44,14 @@ KVTSagaMapElementTemplate ReadTemplate(const json& j) {
     Read(j, "bottomDecorationHeightOffset", t.bottomDecorationHeightOffset);
     t.nodePositions = ReadPoints(j, "levelNodes");
     t.decorationLocations = ReadPoints(j, "decorationLocations");
+    // An optional third number of a location is its rotation.
+    if (const auto it = j.find("decorationLocations"); it != j.end() && it->is_array()) {
+        for (const auto& p : *it) {
+            if (p.is_array() && p.size() >= 2 && p[0].is_number() && p[1].is_number())
+                t.decorationRotations.push_back(
+                    p.size() >= 3 && p[2].is_number() ? p[2].get<float>() : 0.0f);
+        }
+    }
     t.metrics.amountOfItemsInElement = static_cast<std::int32_t>(t.nodePositions.size());
     return t;
 }

@@ -25,6 +25,7 @@ struct KVTSagaMapElementTemplate {
     KVTScrollerElementMetrics metrics;
     std::vector<KVTMapPoint> nodePositions;
     std::vector<KVTMapPoint> decorationLocations;
+    std::vector<float> decorationRotations;  // degrees, one per location
     float topDecorationHeightOffset = 0.0f;
     float bottomDecorationHeightOffset = 0.0f;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundations/logging/KVTLogger.h"
+
 namespace KVT::SagaMap {
 namespace {
 
@@ -69,6 +71,9 @@ void KVTSagaMapProceduralVerticalScroller::DoUpdate(float gameDeltaTime, float r
         FollowNodes();
     if (marker_) marker_->Update(realDeltaTime);
     if (!active) return;
+    for (const auto& e : window_.spawnedElements())
+        for (auto& node : views_[static_cast<std::size_t>(e.slot)].nodes)
+            if (node.card) node.card->Update(realDeltaTime);
     if (blocker_) {
         blocker_->Update(realDeltaTime);
         blocker_->UpdateTimer();
@@ -148,6 +153,15 @@ void KVTSagaMapProceduralVerticalScroller::UpdateNodeButtons(KVTSagaMapElementVi
         if (node.levelIndex < 0) continue;
         node.type = NodeTypeFor(node.levelIndex + 1, ctx.badgeLevels, ctx.decorationLevels);
         UpdateNodeButton(node, ctx.unlockTransitionInProgress, false);
+        if (node.type == KVTNodeType::Decoration) {
+            if (!node.card) {
+                node.card = std::make_unique<KVTSagaMapDecorationCard>();
+                node.card->playAudioHook = playAudioHook;
+            }
+            node.card->UpdateState(node.state, GetDecorationSpotForLevel(node.levelIndex + 1));
+        } else if (node.card) {
+            node.card->UpdateState(KVTNodeState::Locked, std::nullopt);
+        }
     }
 }
 
@@ -168,6 +182,35 @@ void KVTSagaMapProceduralVerticalScroller::OnElementsChanged() {
 
 void KVTSagaMapProceduralVerticalScroller::OnScrolling(float speed) {
     if (onScrolling) onScrolling(speed);
+}
+
+std::optional<KVTSagaMapDecorationCard::Spot>
+KVTSagaMapProceduralVerticalScroller::GetDecorationSpotForLevel(std::int64_t level) const {
+    const auto* e = window_.ElementForNodeIndex(level - 1);
+    const auto node = GetNodeForLevel(level);
+    if (!e || !node) return std::nullopt;
+    const auto& t = definitions_.TemplateAt(e->templateSlot);
+    if (t.decorationLocations.empty()) {
+        Common::KVTLogger::LogErrorFormat(
+            "Saga map element has no decoration positions for the node of level index {0}; set "
+            "them up in the element's template.",
+            level - 1);
+        return KVTSagaMapDecorationCard::Spot{{0.0f, e->y}, 0.0f};
+    }
+    std::size_t best = 0;
+    float bestDistance = 0.0f;
+    for (std::size_t i = 0; i < t.decorationLocations.size(); ++i) {
+        const float dx = t.decorationLocations[i].x - node->position.x;
+        const float dy = e->y + t.decorationLocations[i].y - node->position.y;
+        const float d = dx * dx + dy * dy;
+        if (i == 0 || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    const auto& spot = t.decorationLocations[best];
+    const float rotation = best < t.decorationRotations.size() ? t.decorationRotations[best] : 0.0f;
+    return KVTSagaMapDecorationCard::Spot{{spot.x, e->y + spot.y}, rotation};
 }
 
 std::optional<KVTSagaMapNodeSpot> KVTSagaMapProceduralVerticalScroller::GetNodeForLevel(

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "events/sagamap/KVTSagaMapBlocker.h"
+#include "events/sagamap/KVTSagaMapDecorationCard.h"
 #include "events/sagamap/KVTSagaMapLevelMarker.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
 #include "events/sagamap/layout/KVTSagaMapNodeRules.h"
@@ -26,6 +27,8 @@ struct KVTSagaMapNodeView {
     float scale = 1.0f;
     std::string label;
     KVTMapPoint localPosition;
+    // The card of a decoration node, made when the node first shows one.
+    std::unique_ptr<KVTSagaMapDecorationCard> card;
 };
 
 struct KVTSagaMapSegmentView {
@@ -89,6 +92,11 @@ public:
     std::vector<KVTCubicControlPoints> GetSegmentPath(std::int64_t nodeIndex) const;
     void UpdateNodeButton(KVTSagaMapNodeView& node, bool unlockTransitionInProgress,
                           bool animate) const;
+    // The decoration spot nearest the node in its element (x and y only, the
+    // earlier on a tie); the element's centre, logged, when it has none.
+    std::optional<KVTSagaMapDecorationCard::Spot> GetDecorationSpotForLevel(
+        std::int64_t level) const;
+    std::function<void(const char*)> playAudioHook;
 
     KVTSagaMapScrollerWindow& window() { return window_; }
     const KVTSagaMapScrollerWindow& window() const { return window_; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -54,6 +55,10 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapElemen
         n.disc = &AddSprite(*n.object, sprites_.node, {NODE_SIZE, NODE_SIZE}, kNode);
         n.padlock = &world_.CreateObject("Lock", *n.object);
         AddSprite(*n.padlock, sprites_.padlock, {0.5f, 0.5f}, kPadlock).SetColor(colours_.padlock);
+        // The card hangs from the map root: it flies between node and spot.
+        n.card = &world_.CreateObject("DecorationCardFront", *root_);
+        n.cardSprite = &AddSprite(*n.card, sprites_.card, {0.9f, 1.2f}, 0);
+        n.cardSprite->SetColor(colours_.card);
         e.nodes.push_back(n);
     }
 }
@@ -81,6 +86,16 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
                 c = colours_.decoration;
             n.disc->SetColor(c);
             n.padlock->SetActive(node.state == KVTNodeState::Locked);
+            const bool card = view.active && node.active && node.card && node.card->visible();
+            n.card->SetActive(card);
+            if (card) {
+                const auto& f = *node.card;
+                n.card->GetTransform().SetLocalPositionAndRotation(
+                    {f.position().x, f.position().y, -0.2f},
+                    Engine::Quaternion::Euler(0, 0, f.rotation()));
+                n.card->GetTransform().SetLocalScale({f.scale(), f.scale(), 1});
+                n.cardSprite->SetSortingOrder(f.sortingOrder());
+            }
         }
     }
     // The path: each live segment from its node to the next one, filled up to

@@ -20,7 +20,7 @@ class LineRenderer;
 namespace KVT::SagaMap {
 
 struct KVTSagaMapSprites {
-    std::shared_ptr<const Engine::Texture> node, padlock, marker, blocker, background;
+    std::shared_ptr<const Engine::Texture> node, padlock, marker, blocker, background, card;
 };
 
 // The map theme's colours that the view uses.
@@ -33,6 +33,7 @@ struct KVTSagaMapColours {
     Engine::Color badge{0.45f, 0.55f, 0.95f, 1.0f};
     Engine::Color decoration{0.85f, 0.5f, 0.9f, 1.0f};
     Engine::Color padlock{0.25f, 0.25f, 0.3f, 1.0f};
+    Engine::Color card{0.95f, 0.6f, 0.85f, 1.0f};
 };
 
 class KVTSagaMapSceneView {
@@ -50,6 +51,8 @@ private:
         Engine::Object* object;
         Engine::SpriteRenderer* disc;
         Engine::Object* padlock;
+        Engine::Object* card;
+        Engine::SpriteRenderer* cardSprite;
     };
     struct ElementObjects {
         Engine::Object* object;

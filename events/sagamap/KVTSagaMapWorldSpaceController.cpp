@@ -23,6 +23,7 @@ KVTSagaMapWorldSpaceController::KVTSagaMapWorldSpaceController(
     KVTSagaMapWorldSpaceServices services)
     : scrollView_(std::move(scrollView)), services_(std::move(services)) {
     scrollView_->scroller().SetNodeContext(&context_);
+    scrollView_->scroller().playAudioHook = services_.playAudioHook;
 }
 
 KVTSagaMapWorldSpaceController::~KVTSagaMapWorldSpaceController() {
@@ -365,12 +366,21 @@ void KVTSagaMapWorldSpaceController::SelectHighestUnlockedLevel(std::function<vo
             if (onComplete) onComplete();
             return;
         }
-        if (services_.playAudioHook) services_.playAudioHook("sagaMapUnlockOpen");
-        countdowns_.Start(nodeUnlockClipLength + nodeUnlockDelay, [this, level, onComplete] {
+        const auto unlocked = [this, level, onComplete] {
             if (auto* node = scrollView_->scroller().GetNodeViewForLevel(level))
                 scrollView_->scroller().UpdateNodeButton(*node, false, true);
             if (onComplete) onComplete();
-        });
+        };
+        auto* node = s.GetNodeViewForLevel(level);
+        if (node->type == KVTNodeType::Decoration && node->card) {
+            // The decoration button's unlock is its card's reveal.
+            const auto spot = s.GetNodeForLevel(level);
+            node->card->PlayReveal(spot ? std::optional<KVTMapPoint>(spot->position) : std::nullopt,
+                                   s.GetDecorationSpotForLevel(level), nodeUnlockDelay, unlocked);
+            return;
+        }
+        if (services_.playAudioHook) services_.playAudioHook("sagaMapUnlockOpen");
+        countdowns_.Start(nodeUnlockClipLength + nodeUnlockDelay, unlocked);
     });
 }
 

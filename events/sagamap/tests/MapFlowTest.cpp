@@ -97,9 +97,9 @@ TEST_F(SagaMapFixture, TheWalkAfterAWinFillsThePathAndUnlocksTheNode) {
     // Level 3 was just won: the map opens to walk on to 4.
     controller->SetUnlockNextLevelTransitionInProgress(true);
     Configure(4);
-    controller->ShowSagaMapElements(true);
-    controller->ShowPathUpToHighestLockedLevel();
+    OpenForTheWalk(4);
     EXPECT_TRUE(scroller().GetPathSegment(2)->locked);
+    EXPECT_EQ(scroller().markedLevel(), 3);
     int done = 0;
     controller->TransitionFromLastLevelToCurrentLevel([&] { ++done; });
     EXPECT_EQ(inputOff, 1);
@@ -112,6 +112,8 @@ TEST_F(SagaMapFixture, TheWalkAfterAWinFillsThePathAndUnlocksTheNode) {
     EXPECT_EQ(node->state, KVTNodeState::Unlocked);
     const auto spot = scroller().GetNodeForLevel(4);
     EXPECT_NEAR(scroller().levelMarker()->position().y, spot->position.y, 1e-4f);
+    EXPECT_FLOAT_EQ(scroller().levelMarker()->scale(), 1.0f);
+    EXPECT_EQ(scroller().markedLevel(), 4);
     EXPECT_EQ(CountSound("sagaMapUnlockMovement"), 1);
     EXPECT_EQ(inputOn, 0);  // the caller turns input back on
 }

@@ -41,7 +41,8 @@ protected:
                                   Engine::Texture::LoadFile(dir + "sagamap_padlock.png"),
                                   Engine::Texture::LoadFile(dir + "sagamap_marker.png"),
                                   Engine::Texture::LoadFile(dir + "sagamap_blocker.png"),
-                                  Engine::Texture::LoadFile(dir + "sagamap_background.png")};
+                                  Engine::Texture::LoadFile(dir + "sagamap_background.png"),
+                                  Engine::Texture::LoadFile(dir + "sagamap_card_back.png")};
         scene = std::make_unique<KVTSagaMapSceneView>(*world, world->CreateObject("Map"), sprites);
     }
     ~RenderedMap() override {
@@ -98,6 +99,24 @@ TEST_F(RenderedMap, TheWeekShowsItsPathNodesMarkerAndBlocker) {
     // An achieved node is green, a locked one grey.
     const auto node7 = *scroller().GetNodeForLevel(7);
     EXPECT_TRUE(Near(PixelAt({node7.position.x + 0.35f, node7.position.y}), {89, 191, 102, 255}));
+}
+
+TEST_F(RenderedMap, ACardMidRevealFliesAboveThePath) {
+    controller->SetUnlockNextLevelTransitionInProgress(true);
+    Configure(5);
+    OpenForTheWalk(5);
+    controller->TransitionFromLastLevelToCurrentLevel([] {});
+    Frames(60);
+    auto* node = scroller().GetNodeViewForLevel(5);
+    ASSERT_TRUE(node && node->card && node->card->revealing());
+    Frames(40);  // the card has grown and is on its sling
+    Draw("sagamap_card_mid_reveal");
+    const auto& card = *node->card;
+    EXPECT_GT(card.scale(), 1.0f);
+    EXPECT_TRUE(Near(PixelAt(card.position()), {190, 120, 178, 255})) << "card face";
+    const auto* marker = scroller().levelMarker();
+    EXPECT_TRUE(marker->active());
+    EXPECT_FLOAT_EQ(marker->scale(), 1.0f) << marker->position().x << "," << marker->position().y;
 }
 
 TEST_F(RenderedMap, ADragAndFlingStayWithinTheMapsEnds) {
