@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -61,6 +62,11 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapElemen
         n.cardSprite->SetColor(colours_.card);
         e.nodes.push_back(n);
     }
+}
+
+void KVTSagaMapSceneView::SetShown(bool shown) {
+    root_->SetActive(shown);
+    for (auto* camera : cameras_) camera->SetEnabled(shown);
 }
 
 void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scroller) {

@@ -10,6 +10,7 @@
 #include "events/sagamap/KVTSagaMapProceduralVerticalScroller.h"
 
 namespace Engine {
+class Camera;
 class Object;
 class Texture;
 class World;
@@ -42,6 +43,9 @@ public:
                         KVTSagaMapColours colours = {});
     void Sync(const KVTSagaMapProceduralVerticalScroller& scroller);
     Engine::Object& root() { return *root_; }
+    // The map's cameras, switched on and off with the map.
+    void AddCamera(Engine::Camera& camera) { cameras_.push_back(&camera); }
+    void SetShown(bool shown);
 
     static constexpr float NODE_SIZE = 1.1f;
     static constexpr float PATH_WIDTH = 0.28f;
@@ -68,6 +72,7 @@ private:
     Engine::Object* marker_ = nullptr;
     Engine::Object* blocker_ = nullptr;
     std::vector<ElementObjects> elements_;
+    std::vector<Engine::Camera*> cameras_;
 };
 
 }  // namespace KVT::SagaMap

@@ -44,6 +44,7 @@ protected:
                                   Engine::Texture::LoadFile(dir + "sagamap_background.png"),
                                   Engine::Texture::LoadFile(dir + "sagamap_card_back.png")};
         scene = std::make_unique<KVTSagaMapSceneView>(*world, world->CreateObject("Map"), sprites);
+        scene->AddCamera(*camera);
     }
     ~RenderedMap() override {
         scene.reset();
@@ -99,6 +100,11 @@ TEST_F(RenderedMap, TheWeekShowsItsPathNodesMarkerAndBlocker) {
     // An achieved node is green, a locked one grey.
     const auto node7 = *scroller().GetNodeForLevel(7);
     EXPECT_TRUE(Near(PixelAt({node7.position.x + 0.35f, node7.position.y}), {89, 191, 102, 255}));
+    // Hidden, the map's camera is off and draws nothing over the last frame.
+    target->Fill(Engine::Color32(0, 0, 255, 255));
+    scene->SetShown(false);
+    Draw("sagamap_hidden");
+    EXPECT_EQ(PixelAt(filled), Engine::Color32(0, 0, 255, 255));
 }
 
 TEST_F(RenderedMap, ACardMidRevealFliesAboveThePath) {
