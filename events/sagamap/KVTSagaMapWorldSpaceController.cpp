@@ -62,6 +62,7 @@ void KVTSagaMapWorldSpaceController::Configure(
     scrollView_->Configure(std::move(onNodeClicked));
     scrollView_->SetUpBadgeCheckPointLocation(TotalLevels());
     scrollView_->scroller().onScrolling = [this](float speed) { OnScroll(speed); };
+    background_.InitBackground();
     UpdateLayout();
     std::string sprite;
     scrollView_->scroller().ConfigureLevelMarker(std::min(currentLevel_, TotalLevels()), sprite);
@@ -89,6 +90,9 @@ void KVTSagaMapWorldSpaceController::SetConfigData(
 
 void KVTSagaMapWorldSpaceController::UpdateLayout() {
     scrollView_->UpdateScrollerSize();
+    // The background fills what its camera sees.
+    const float size = scrollView_->GetOrthographicSize();
+    background_.ResizeWithRect(2.0f * size * backgroundAspect, 2.0f * size);
     if (context_.unlockTransitionInProgress) return;
     if (initializedScrollerSize_) {
         scrollView_->scroller().Refresh();
@@ -239,8 +243,9 @@ void KVTSagaMapWorldSpaceController::DoUpdate(Common::KVTTimeVals timeVals) {
     scrollView_->scroller().DoUpdate(timeVals.deltaGameTime(), timeVals.deltaRealTime(), shown_);
 }
 
-void KVTSagaMapWorldSpaceController::OnScroll(float /*speed*/) {
+void KVTSagaMapWorldSpaceController::OnScroll(float speed) {
     BlockFrameRateLimiter(frameRateLimiterBlockTime);
+    background_.UpdateMaterialOffset(speed);
 }
 
 void KVTSagaMapWorldSpaceController::BlockFrameRateLimiter(float seconds) {

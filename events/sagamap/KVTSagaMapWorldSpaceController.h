@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "events/sagamap/KVTSagaMapBackground.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "events/sagamap/KVTSagaMapWorldSpaceScrollView.h"
 #include "events/weekly/KVTWeeklySagaMap.h"
@@ -50,6 +51,8 @@ public:
     float nodeUnlockDelay = 0.5f;
     // Longest blocker the configuration allows, for checking stored times.
     double longestBlockerDurationHours = 24.0;
+    // Width over height of the screen the background fills.
+    float backgroundAspect = 9.0f / 16.0f;
 
     // Weekly events manager interface.
     void Configure(std::int32_t currentLevel,
@@ -111,6 +114,7 @@ public:
     }
     bool isShown() const { return shown_; }
     KVTSagaMapWorldSpaceScrollView& scrollView() { return *scrollView_; }
+    KVTSagaMapBackground& background() { return background_; }
     const std::optional<Events::KVTSagaMapWeeklyEventsConfigData>& sagaMapConfigData() const {
         return config_;
     }
@@ -129,6 +133,7 @@ private:
 
     std::unique_ptr<KVTSagaMapWorldSpaceScrollView> scrollView_;
     KVTSagaMapWorldSpaceServices services_;
+    KVTSagaMapBackground background_;
     std::optional<Events::KVTSagaMapWeeklyEventsConfigData> config_;
     KVTSagaMapNodeContext context_;
     std::int32_t currentLevel_ = 1;

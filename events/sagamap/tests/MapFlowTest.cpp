@@ -150,6 +150,25 @@ TEST_F(SagaMapFixture, TheFrameRateLimiterStaysOffWhileTheMapIsShownOrScrolled) 
     EXPECT_FALSE(controller->IsFrameRateLimiterBlocked());
 }
 
+TEST_F(SagaMapFixture, TheBackgroundScrollsWithTheMapOnceSetUp) {
+    KVTSagaMapBackground early;
+    early.ResizeWithRect(10, 20);  // before set-up: ignored
+    EXPECT_EQ(early.width(), 0.0f);
+    Configure(10);
+    controller->ShowSagaMapElements(true);
+    EXPECT_EQ(controller->background().depth(), KVTSagaMapBackground::BACKGROUND_Z_DEPTH);
+    EXPECT_GT(controller->background().height(), 0.0f);
+    auto& w = scroller().window();
+    w.OnPointerDown({0, 0}, 0.0f, true);
+    w.OnDrag({0, 20}, 0.5f, true);
+    const float before = controller->background().textureOffset().y;
+    Frames(1);
+    // The frame's speed was 0.5 before smoothing: -0.1 x 0.5 at most.
+    const float moved = controller->background().textureOffset().y - before;
+    EXPECT_LT(moved, 0.0f);
+    EXPECT_GE(moved, -0.05f - 1e-6f);
+}
+
 TEST_F(SagaMapFixture, TitleAndDecorationsNeedTheWeeksConfiguration) {
     EXPECT_EQ(controller->GetSagaMapTitle(), "");
     EXPECT_TRUE(controller->GetSagaMapDecorationLevelConfig().empty());
