@@ -75,15 +75,11 @@ KVTMapPoint KVTSagaMapLevelMarker::PathPoint(float f) const {
 
 void KVTSagaMapLevelMarker::MoveToNode(const std::optional<KVTSagaMapNodeSpot>& node,
                                        std::int64_t blockerLevel,
-                                       std::vector<KVTCubicControlPoints> path, float duration,
+                                       std::optional<Common::KVTBezierPath> path, float duration,
                                        float delay, std::function<void()> onComplete) {
     animationInProgress_ = true;
-    if (!path.empty()) {
-        path_.emplace();
-        for (const auto& c : path)
-            path_->AddBezierCurve(
-                Common::KVTBezierCurve({c[0].x, c[0].y, c[0].z}, {c[1].x, c[1].y, c[1].z},
-                                       {c[2].x, c[2].y, c[2].z}, {c[3].x, c[3].y, c[3].z}));
+    if (path && path->totalCurves() > 0) {
+        path_ = std::move(path);
         const KVTMapPoint start = PathPoint(0.0f), end = PathPoint(1.0f);
         startOffset_ = {position_.x - start.x, position_.y - start.y};
         const KVTMapPoint target = node ? node->position : end;

@@ -34,7 +34,7 @@ public:
     void LeaveNode(bool animate, std::function<void()> onComplete);
     // Along the path's curves when given, else shrink away and grow in.
     void MoveToNode(const std::optional<KVTSagaMapNodeSpot>& node, std::int64_t blockerLevel,
-                    std::vector<KVTCubicControlPoints> path, float duration, float delay,
+                    std::optional<Common::KVTBezierPath> path, float duration, float delay,
                     std::function<void()> onComplete);
     void Update(float seconds);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "events/sagamap/KVTSplinePath.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
@@ -241,12 +242,14 @@ KVTSagaMapSegmentView* KVTSagaMapProceduralVerticalScroller::GetPathSegment(
     return i < view.segments.size() ? &view.segments[i] : nullptr;
 }
 
-std::vector<KVTCubicControlPoints> KVTSagaMapProceduralVerticalScroller::GetSegmentPath(
+std::optional<Common::KVTBezierPath> KVTSagaMapProceduralVerticalScroller::GetSegmentPath(
     std::int64_t nodeIndex) const {
     const auto from = GetNodeForLevel(nodeIndex + 1), to = GetNodeForLevel(nodeIndex + 2);
-    if (!from || !to) return {};
-    return SplineToBezierCurves(
-        {{from->position.x, from->position.y, 0.0f}, {to->position.x, to->position.y, 0.0f}});
+    if (!from || !to) return std::nullopt;
+    KVTSplinePath spline;
+    spline.points = {{from->position.x, from->position.y, 0.0f},
+                     {to->position.x, to->position.y, 0.0f}};
+    return spline.GetBezierSplinePath();
 }
 
 void KVTSagaMapProceduralVerticalScroller::ConfigureLevelMarker(std::int64_t selectedLevel,
@@ -272,7 +275,8 @@ void KVTSagaMapProceduralVerticalScroller::MoveLevelMarkerToNode(std::int64_t le
                                                                  std::function<void()> onComplete) {
     if (!marker_) return;
     markedLevel_ = level;
-    auto path = level >= 2 ? GetSegmentPath(level - 2) : std::vector<KVTCubicControlPoints>{};
+    // Level 1 has no path into it: the marker shrinks and grows instead.
+    auto path = level >= 2 ? GetSegmentPath(level - 2) : std::nullopt;
     marker_->MoveToNode(GetNodeForLevel(level), blockerLevel_, std::move(path), duration, delay,
                         std::move(onComplete));
 }

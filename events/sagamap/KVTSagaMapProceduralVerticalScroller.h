@@ -88,8 +88,8 @@ public:
     KVTSagaMapNodeView* GetNodeViewForLevel(std::int64_t level);
     // The segment leaving node index `nodeIndex`, when its element is live.
     KVTSagaMapSegmentView* GetPathSegment(std::int64_t nodeIndex);
-    // The path from node `nodeIndex` to the next node, as curves.
-    std::vector<KVTCubicControlPoints> GetSegmentPath(std::int64_t nodeIndex) const;
+    // The path from node `nodeIndex` to the next node; none unless both live.
+    std::optional<Common::KVTBezierPath> GetSegmentPath(std::int64_t nodeIndex) const;
     void UpdateNodeButton(KVTSagaMapNodeView& node, bool unlockTransitionInProgress,
                           bool animate) const;
     // The decoration spot nearest the node in its element (x and y only, the

@@ -7,6 +7,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::SagaMap {
 
@@ -240,6 +241,14 @@ void KVTSagaMapWorldSpaceController::RaiseBlockerStateUpdated() {
 
 void KVTSagaMapWorldSpaceController::DoUpdate(Common::KVTTimeVals timeVals) {
     countdowns_.Advance(timeVals.deltaRealTime());
+    if (pathFill_.running) {
+        const float f = pathFill_.Step(timeVals.deltaRealTime());
+        // Looked up each frame: the element may be recycled under the fill.
+        if (pathFill_.running && pathFillLevel_ > 0) {
+            if (auto* segment = scrollView_->scroller().GetPathSegment(pathFillLevel_ - 2))
+                segment->fill = UI::KVTTweenerBase::EaseValue(pathFillTweenCurve, f);
+        }
+    }
     scrollView_->scroller().DoUpdate(timeVals.deltaGameTime(), timeVals.deltaRealTime(), shown_);
 }
 
@@ -360,7 +369,13 @@ void KVTSagaMapWorldSpaceController::SelectHighestUnlockedLevel(std::function<vo
     if (services_.playAudioHook) services_.playAudioHook("sagaMapUnlockMovement");
     scroller.MoveLevelMarkerToNode(currentLevel_, pathFillDuration, 0.0f, nullptr);
     const std::int32_t level = currentLevel_;
-    countdowns_.Start(pathFillDuration, [this, level, onComplete = std::move(onComplete)] {
+    if (auto* segment = scroller.GetPathSegment(level - 2)) {
+        segment->locked = false;
+        segment->fill = 0.0f;
+    }
+    pathFillLevel_ = level;
+    pathFill_.Run(0.0f, 1.0f, pathFillDuration, [this, level, onComplete = std::move(onComplete)] {
+        pathFillLevel_ = -1;
         auto& s = scrollView_->scroller();
         // Looked up again: the element may have been recycled meanwhile.
         if (auto* segment = s.GetPathSegment(level - 2)) {

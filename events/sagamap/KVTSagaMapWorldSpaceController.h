@@ -15,6 +15,7 @@
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "events/sagamap/KVTSagaMapWorldSpaceScrollView.h"
 #include "events/weekly/KVTWeeklySagaMap.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::SagaMap {
 
@@ -46,6 +47,7 @@ public:
 
     float frameRateLimiterBlockTime = 10.0f;
     float pathFillDuration = 0.5f;
+    UI::KVTTweenerBase::TweenEasing pathFillTweenCurve = UI::KVTTweenerBase::TweenEasing::CubeIn;
     // Unlock animation of a node: the padlock clip and the pause after it.
     float nodeUnlockClipLength = 0.5f;
     float nodeUnlockDelay = 0.5f;
@@ -150,6 +152,9 @@ private:
     std::function<void()> transitionComplete_;
     bool transitionWasBlocked_ = false;
     std::uint64_t transitionRun_ = 0;
+    // The fill of the path into the level being unlocked.
+    KVTSagaMapValueTween pathFill_;
+    std::int32_t pathFillLevel_ = -1;
 };
 
 }  // namespace KVT::SagaMap

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "events/sagamap/KVTSagaMapLevelMarker.h"
+#include "events/sagamap/KVTSplinePath.h"
 
 namespace KVT::SagaMap {
 namespace {
@@ -31,7 +32,9 @@ TEST(LevelMarkerTest, TravelEndsOnTheNodeAndIgnoresNodeUpdatesOnTheWay) {
     KVTSagaMapLevelMarker m;
     m.AppearAtNode(Node(3, 0, 0), -1, false, nullptr);
     // A path whose end is half a unit off the next node.
-    const auto path = SplineToBezierCurves({{0, 0, 0}, {1, 1, 0}, {2, 1.5f, 0}});
+    KVTSplinePath spline;
+    spline.points = {{0, 0, 0}, {1, 1, 0}, {2, 1.5f, 0}};
+    const auto path = spline.GetBezierSplinePath();
     int done = 0;
     m.MoveToNode(Node(4, 2, 2), -1, path, 0.5f, 0.0f, [&] { ++done; });
     Advance(m, 0.2f);
@@ -49,13 +52,35 @@ TEST(LevelMarkerTest, WithoutAPathTheMarkerShrinksAwayAndGrowsOnTheNextNode) {
     KVTSagaMapLevelMarker m;
     m.AppearAtNode(Node(1, 0, 0), -1, false, nullptr);
     int done = 0;
-    m.MoveToNode(Node(2, 0, 1.5f), -1, {}, 0.5f, 0.0f, [&] { ++done; });
+    m.MoveToNode(Node(2, 0, 1.5f), -1, std::nullopt, 0.5f, 0.0f, [&] { ++done; });
     Advance(m, 0.3f);
     EXPECT_LT(m.scale(), 1.0f);
     Advance(m, 1.0f);
     EXPECT_EQ(done, 1);
     EXPECT_FLOAT_EQ(m.scale(), 1.0f);
     EXPECT_FLOAT_EQ(m.position().y, 1.5f);
+}
+
+}  // namespace
+}  // namespace KVT::SagaMap
+
+namespace KVT::SagaMap {
+namespace {
+
+TEST(SplinePathTest, ThePathHasTheCatmullRomCurvesOrNoneBelowTwoPoints) {
+    KVTSplinePath spline;
+    EXPECT_FALSE(spline.GetBezierSplinePath().has_value());
+    spline.points = {{0, 0, 0}};
+    EXPECT_FALSE(spline.GetBezierSplinePath().has_value());
+    spline.points = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    const auto path = spline.GetBezierSplinePath();
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->totalCurves(), 2);
+    EXPECT_NEAR(path->totalCurveLength(), 2.0f, 1e-3f);
+    EXPECT_NEAR(path->GetPointOnPath(0.5f).x, 1.0f, 1e-2f);
+    const auto tangents = spline.CalculateHermiteTangents();
+    ASSERT_EQ(tangents.size(), 3u);
+    EXPECT_FLOAT_EQ(tangents[1].x, 1.0f);  // 0.5 x (2 - 0)
 }
 
 }  // namespace

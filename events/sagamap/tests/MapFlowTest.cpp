@@ -103,7 +103,17 @@ TEST_F(SagaMapFixture, TheWalkAfterAWinFillsThePathAndUnlocksTheNode) {
     int done = 0;
     controller->TransitionFromLastLevelToCurrentLevel([&] { ++done; });
     EXPECT_EQ(inputOff, 1);
-    Frames(90);
+    // Watch the path fill: it grows from empty to full, never back.
+    float lastFill = 0.0f;
+    bool sawPartial = false;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        const float fill = scroller().GetPathSegment(2)->fill;
+        EXPECT_GE(fill, lastFill - 1e-6f) << i;
+        sawPartial = sawPartial || (fill > 0.05f && fill < 0.95f);
+        lastFill = fill;
+    }
+    EXPECT_TRUE(sawPartial);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(controller->isUnlockNextLevelTransitionInProgress());
     EXPECT_FALSE(scroller().GetPathSegment(2)->locked);

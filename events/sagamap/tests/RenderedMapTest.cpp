@@ -107,6 +107,28 @@ TEST_F(RenderedMap, TheWeekShowsItsPathNodesMarkerAndBlocker) {
     EXPECT_EQ(PixelAt(filled), Engine::Color32(0, 0, 255, 255));
 }
 
+TEST_F(RenderedMap, ThePathFillsFromTheWonLevelTowardTheNext) {
+    controller->SetUnlockNextLevelTransitionInProgress(true);
+    Configure(4);
+    OpenForTheWalk(4);
+    controller->TransitionFromLastLevelToCurrentLevel([] {});
+    // Step to the middle of the fill.
+    for (int i = 0; i < 200 && !(scroller().GetPathSegment(2)->fill > 0.3f); ++i) Frames(1);
+    const float fill = scroller().GetPathSegment(2)->fill;
+    ASSERT_GT(fill, 0.3f);
+    ASSERT_LT(fill, 0.9f);
+    Draw("sagamap_path_mid_fill");
+    const auto a = *scroller().GetNodeForLevel(3), b = *scroller().GetNodeForLevel(4);
+    const auto at = [&](float f) {
+        return KVTMapPoint{a.position.x + (b.position.x - a.position.x) * f,
+                           a.position.y + (b.position.y - a.position.y) * f};
+    };
+    // Between the nodes' discs: filled behind the fill's head, locked ahead.
+    EXPECT_TRUE(Near(PixelAt(at(fill - 0.1f)), {250, 199, 51, 255})) << "filled part";
+    EXPECT_TRUE(Near(PixelAt(at(0.95f > fill + 0.1f ? fill + 0.1f : 0.95f)), {140, 140, 153, 255}))
+        << "locked part";
+}
+
 TEST_F(RenderedMap, ACardMidRevealFliesAboveThePath) {
     controller->SetUnlockNextLevelTransitionInProgress(true);
     Configure(5);
