@@ -83,6 +83,10 @@ public:
     void InitializeLevelBlocker(std::function<void()> onBlockerTimerFinished,
                                 KVTSagaMapBlocker::Clock clock);
     void SetBlockedLevel(std::int64_t level);
+    // Only with a theme and a blocker.
+    void UpdateLevelBlockerTheme(const KVTSagaMapBlockerTheme* theme) {
+        if (theme && blocker_) blocker_->UpdateBlockerTheme(*theme);
+    }
 
     std::optional<KVTSagaMapNodeSpot> GetNodeForLevel(std::int64_t level) const;
     KVTSagaMapNodeView* GetNodeViewForLevel(std::int64_t level);

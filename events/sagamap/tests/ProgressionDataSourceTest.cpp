@@ -3,6 +3,7 @@
 // divides by zero.
 #include <gtest/gtest.h>
 
+#include "events/sagamap/KVTSagaMapProgressionElement.h"
 #include "events/sagamap/KVTSagaMapProgressionElementsDataSource.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 
@@ -39,6 +40,20 @@ TEST(ProgressionDataSourceTest, AReadyManagerGivesItsOwnFigures) {
     EXPECT_EQ(view.level, manager.GetDeltaCurrentLevel());
     EXPECT_EQ(view.xpToNextLevel, 0u);
     EXPECT_FLOAT_EQ(view.fill, 0.0f);  // a level that needs nothing
+}
+
+TEST(ProgressionDataSourceTest, TheHeaderElementShowsTheSourcesFigures) {
+    KVTSagaMapProgressionElement element([](const char* key, std::uint32_t a, std::uint32_t b) {
+        return std::string(key) + ":" + std::to_string(a) + "/" + std::to_string(b);
+    });
+    element.ReloadViewData();  // no source yet: nothing
+    EXPECT_EQ(element.barLvlLabel, "");
+    KVTSagaMapProgressionElementsDataSource source(Sources(500));
+    element.Init(&source);
+    EXPECT_EQ(element.textCurrentTitle, "text:ANONYMOUS");
+    EXPECT_EQ(element.barLvlLabel, "PROGRESSION_BAR_LEVEL:1/0");
+    EXPECT_EQ(element.barXPLabel, "PROGRESSION_BAR_XP:40/100");
+    EXPECT_FLOAT_EQ(element.sliderXPFill, 0.4f);
 }
 
 }  // namespace
