@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace KVT::SagaMap {
 namespace {
@@ -38,6 +39,13 @@ KVTSagaMapSceneView::KVTSagaMapSceneView(Engine::World& world, Engine::Object& p
     path_ = &path.Add<Engine::LineRenderer>();
     path_->SetWidth(PATH_WIDTH);
     path_->SetSortingOrder(kPath);
+    fillHead_ = &world_.CreateObject("PathFillTrail", *root_);
+    trail_ = &fillHead_->Add<Engine::TrailRenderer>();
+    trail_->width = PATH_WIDTH * 1.6f;
+    trail_->time = 0.3f;
+    trail_->emitting = false;
+    trail_->colour = Engine::Color(1.0f, 0.95f, 0.7f, 1.0f);
+    trail_->SetSortingOrder(kPath + 1);
     marker_ = &world_.CreateObject("LevelMarker", *root_);
     AddSprite(*marker_, sprites_.marker, {0.8f, 1.0f}, kMarker);
     blocker_ = &world_.CreateObject("LevelBlocker", *root_);
@@ -107,6 +115,7 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
     // The path: each live segment from its node to the next one, filled up to
     // its fill fraction.
     path_->ClearLines();
+    bool filling = false;
     for (const auto& element : scroller.window().spawnedElements()) {
         const auto& view = views[static_cast<std::size_t>(element.slot)];
         for (std::size_t i = 0; i < view.segments.size(); ++i) {
@@ -121,9 +130,17 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
             const float f = segment.locked ? 0.0f : segment.fill;
             const Engine::Vector3 m = a + (b - a) * f;
             if (f > 0.0f) path_->AddLine(a, m, colours_.pathFilled);
+            if (f > 0.0f && f < 1.0f && !segment.locked) {
+                // The trail rides the fill's head.
+                filling = true;
+                fillHead_->GetTransform().SetLocalPosition({m.x, m.y, 0.5f});
+            }
             if (f < 1.0f) path_->AddLine(m, b, colours_.pathLocked);
         }
     }
+    if (filling && !trail_->emitting) trail_->Clear();
+    trail_->emitting = filling;
+    if (!filling) trail_->Clear();
     const auto* marker = scroller.levelMarker();
     marker_->SetActive(marker && marker->active());
     if (marker) {

@@ -16,6 +16,7 @@ class Texture;
 class World;
 class SpriteRenderer;
 class LineRenderer;
+class TrailRenderer;
 }  // namespace Engine
 
 namespace KVT::SagaMap {
@@ -69,6 +70,9 @@ private:
     KVTSagaMapSprites sprites_;
     KVTSagaMapColours colours_;
     Engine::LineRenderer* path_ = nullptr;
+    // Runs along a segment while it fills.
+    Engine::Object* fillHead_ = nullptr;
+    Engine::TrailRenderer* trail_ = nullptr;
     Engine::Object* marker_ = nullptr;
     Engine::Object* blocker_ = nullptr;
     std::vector<ElementObjects> elements_;
