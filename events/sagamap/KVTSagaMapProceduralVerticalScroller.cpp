@@ -109,7 +109,9 @@ void KVTSagaMapProceduralVerticalScroller::OnElementSpawned(const KVTScrollerEle
     view.active = true;
     view.pooled = false;
     view.y = e.y;
-    view.name = "Element " + std::to_string(e.index) + " [" + view.originalName + "]";
+    // Names are rebuilt in place: a recycled element keeps its capacity.
+    view.name.assign("Element ").append(std::to_string(e.index)).append(" [");
+    view.name.append(view.originalName).append("]");
     const auto& ctx = context_ ? *context_ : defaultContext_;
     for (std::size_t i = 0; i < view.nodes.size(); ++i) {
         auto& node = view.nodes[i];
@@ -119,7 +121,7 @@ void KVTSagaMapProceduralVerticalScroller::OnElementSpawned(const KVTScrollerEle
             node.levelIndex = x;
             node.label = FormatN0(x + 1);
         }
-        node.name = "Level " + std::to_string(x + 1);
+        node.name.assign("Level ").append(std::to_string(x + 1));
         view.segments[i].locked =
             IsSegmentLocked(x, ctx.currentLevel, ctx.unlockTransitionInProgress);
         view.segments[i].fill = view.segments[i].locked ? 0.0f : 1.0f;
@@ -131,7 +133,7 @@ void KVTSagaMapProceduralVerticalScroller::OnElementPooled(const KVTScrollerElem
     auto& view = views_[static_cast<std::size_t>(e.slot)];
     view.active = false;
     view.pooled = true;
-    view.name = "PooledElement (" + view.originalName + ")";
+    view.name.assign("PooledElement (").append(view.originalName).append(")");
 }
 
 void KVTSagaMapProceduralVerticalScroller::OnElementMoved(const KVTScrollerElementState& e,
