@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
@@ -17,6 +21,13 @@ void Read(const json& j, const char* key, T& out) {
         if (it->is_string()) out = it->template get<std::string>();
     } else if constexpr (std::is_same_v<T, bool>) {
         if (it->is_boolean()) out = it->template get<bool>();
+    } else if constexpr (std::is_integral_v<T>) {
+        // Whole numbers outside the field's range are held at its ends.
+        if (!it->is_number()) return;
+        const double v = it->template get<double>();
+        if (!std::isfinite(v)) return;
+        out = static_cast<T>(std::clamp(v, static_cast<double>(std::numeric_limits<T>::min()),
+                                        static_cast<double>(std::numeric_limits<T>::max())));
     } else {
         if (it->is_number()) out = it->template get<T>();
     }

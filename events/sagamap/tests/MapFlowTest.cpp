@@ -3,6 +3,7 @@
 // a week shorter than the current level), the walk to the next level after a
 // win with its watchdog, and the frame-rate limiter.
 #include <cmath>
+#include <limits>
 
 #include "events/sagamap/tests/SagaMapFixture.h"
 
@@ -209,6 +210,12 @@ TEST(SagaMapDefinitionsTest, MissingFieldsKeepTheirDefaultsFieldByField) {
     EXPECT_EQ(KVTSagaMapWorldSpaceController::Create(*d, {}), nullptr);
     EXPECT_FALSE(log.errors.empty());
     EXPECT_FALSE(KVTSagaMapDefinitionsAsset::FromJson("[1, 2]").has_value());
+    // Whole numbers past their field's range are held at its end.
+    const auto huge = KVTSagaMapDefinitionsAsset::FromJson(
+        R"({"blockerLevelsDistance": 1e30, "reducedNodeFontSizeLevelStart": -1e30})");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->blockerLevelsDistance, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(huge->reducedNodeFontSizeLevelStart, std::numeric_limits<std::int32_t>::min());
 }
 
 }  // namespace
