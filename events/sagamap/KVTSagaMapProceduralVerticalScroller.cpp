@@ -120,6 +120,9 @@ void KVTSagaMapProceduralVerticalScroller::OnElementSpawned(const KVTScrollerEle
         if (x >= 0 && node.levelIndex != x) {
             node.levelIndex = x;
             node.label = FormatN0(x + 1);
+            node.maxFontSize = NodeLabelFontSize(x + 1, definitions_.defaultNodeFontSize,
+                                                 definitions_.reducedNodeFontSize,
+                                                 definitions_.reducedNodeFontSizeLevelStart);
         }
         node.name.assign("Level ").append(std::to_string(x + 1));
         view.segments[i].locked =

@@ -26,6 +26,7 @@ struct KVTSagaMapNodeView {
     KVTNodeState state = KVTNodeState::Default;
     float scale = 1.0f;
     std::string label;
+    float maxFontSize = 12.0f;
     KVTMapPoint localPosition;
     // The card of a decoration node, made when the node first shows one.
     std::unique_ptr<KVTSagaMapDecorationCard> card;

@@ -29,6 +29,7 @@ TEST_F(SagaMapFixture, ElementsAndNodesAreNamedAndLabelledByTheirIndex) {
     const auto* e3 = LiveView(scroller(), 3);
     ASSERT_NE(e3, nullptr);
     EXPECT_EQ(e3->nodes[2].type, KVTNodeType::Badge);  // level 10
+    EXPECT_EQ(e2->nodes[2].maxFontSize, 12.0f);
     // Recycling renames the pooled element.
     bool pooledNamed = false;
     controller->MoveMapToLevel(29, true);
@@ -216,6 +217,22 @@ TEST(SagaMapDefinitionsTest, MissingFieldsKeepTheirDefaultsFieldByField) {
     ASSERT_TRUE(huge);
     EXPECT_EQ(huge->blockerLevelsDistance, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(huge->reducedNodeFontSizeLevelStart, std::numeric_limits<std::int32_t>::min());
+}
+
+}  // namespace
+}  // namespace KVT::SagaMap::Testing
+
+namespace KVT::SagaMap::Testing {
+namespace {
+
+TEST_F(SagaMapFixture, LabelsOfFourDigitLevelsAreGroupedAndSmaller) {
+    config.totalLevels = 1200;
+    Configure(1000);
+    const auto* node = scroller().GetNodeViewForLevel(1000);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->label, "1,000");
+    EXPECT_EQ(node->maxFontSize, 9.0f);
+    EXPECT_EQ(scroller().GetNodeViewForLevel(999)->maxFontSize, 12.0f);
 }
 
 }  // namespace
