@@ -26,6 +26,7 @@ TEST(SceneryReaderTest, TheShippedSetDressesElementsRepeatablyAndLeavesMaskedOne
 }
 
 TEST(SceneryReaderTest, IdsPastTheHoldersAreDropped) {
+    KVT::Testing::LogCapture log;
     const auto set = ReadScenerySet(
         R"({"holders": [{"holderType": 12, "secondaryRequired": [1, 7, -2]}, {}],
             "definitions": [{"primaryImageHolders": [0, 5]}]})");
@@ -34,6 +35,7 @@ TEST(SceneryReaderTest, IdsPastTheHoldersAreDropped) {
     EXPECT_EQ(set->group.holders[0].secondaryRequired, (std::vector<int>{1}));
     EXPECT_EQ(set->group.definitions[0].primaryImageHolders, (std::vector<int>{0}));
     EXPECT_FALSE(ReadScenerySet("not json").has_value());
+    EXPECT_TRUE(log.Contains("scenery set is not a JSON object"));
 }
 
 }  // namespace
