@@ -72,9 +72,12 @@ void KVTSagaMapProceduralVerticalScroller::DoUpdate(float gameDeltaTime, float r
         FollowNodes();
     if (marker_) marker_->Update(realDeltaTime);
     if (!active) return;
-    for (const auto& e : window_.spawnedElements())
-        for (auto& node : views_[static_cast<std::size_t>(e.slot)].nodes)
+    for (const auto& e : window_.spawnedElements()) {
+        for (auto& node : views_[static_cast<std::size_t>(e.slot)].nodes) {
             if (node.card) node.card->Update(realDeltaTime);
+            if (node.scaleTween.running) node.scale = node.scaleTween.Step(realDeltaTime);
+        }
+    }
     if (blocker_) {
         blocker_->Update(realDeltaTime);
         blocker_->UpdateTimer();
@@ -172,13 +175,27 @@ void KVTSagaMapProceduralVerticalScroller::UpdateNodeButtons(KVTSagaMapElementVi
 }
 
 void KVTSagaMapProceduralVerticalScroller::UpdateNodeButton(KVTSagaMapNodeView& node,
-                                                            bool transition,
-                                                            bool /*animate*/) const {
+                                                            bool transition, bool animate) const {
     const auto& ctx = context_ ? *context_ : defaultContext_;
     const std::int64_t level = node.levelIndex + 1;
     node.state = NodeStateFor(level, ctx.currentLevel, transition);
-    node.scale =
-        IsSelectedNode(level, ctx.currentLevel, transition) ? definitions_.selectedNodeScale : 1.0f;
+    if (!IsSelectedNode(level, ctx.currentLevel, transition)) {
+        node.scaleTween.Stop();
+        node.scale = 1.0f;
+        node.highestLevelEffect = false;
+        return;
+    }
+    if (animate) {
+        // The unlocked level grows to its selected size, then glows. Nodes
+        // live in their element's own buffer, which never moves once made.
+        KVTSagaMapNodeView* target = &node;
+        node.scaleTween.Run(node.scale, definitions_.selectedNodeScale, NODE_SCALE_DURATION,
+                            [target] { target->highestLevelEffect = true; });
+        return;
+    }
+    if (node.scaleTween.running) return;  // a running scale-up finishes first
+    node.scale = definitions_.selectedNodeScale;
+    node.highestLevelEffect = true;
 }
 
 void KVTSagaMapProceduralVerticalScroller::OnElementsChanged() {

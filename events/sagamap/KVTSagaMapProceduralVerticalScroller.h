@@ -18,6 +18,8 @@
 
 namespace KVT::SagaMap {
 
+inline constexpr float NODE_SCALE_DURATION = 0.2f;
+
 struct KVTSagaMapNodeView {
     std::int64_t levelIndex = -1;
     std::string name;
@@ -27,6 +29,9 @@ struct KVTSagaMapNodeView {
     float scale = 1.0f;
     std::string label;
     float maxFontSize = 12.0f;
+    // The current level's glow, and the scale-up that brings it on.
+    bool highestLevelEffect = false;
+    KVTSagaMapValueTween scaleTween;
     KVTMapPoint localPosition;
     // The card of a decoration node, made when the node first shows one.
     std::unique_ptr<KVTSagaMapDecorationCard> card;

@@ -122,6 +122,9 @@ TEST_F(SagaMapFixture, TheWalkAfterAWinFillsThePathAndUnlocksTheNode) {
     const auto* node = scroller().GetNodeViewForLevel(4);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->state, KVTNodeState::Unlocked);
+    Frames(10);  // the scale-up runs on after the walk reports back
+    EXPECT_FLOAT_EQ(node->scale, 1.25f);
+    EXPECT_TRUE(node->highestLevelEffect);
     const auto spot = scroller().GetNodeForLevel(4);
     EXPECT_NEAR(scroller().levelMarker()->position().y, spot->position.y, 1e-4f);
     EXPECT_FLOAT_EQ(scroller().levelMarker()->scale(), 1.0f);
