@@ -46,7 +46,22 @@ void KVTSagaMapProceduralVerticalScroller::SetUpBadgeCheckPointLocation(std::int
 void KVTSagaMapProceduralVerticalScroller::SetScrollerAtNodeIndex(std::int64_t nodeIndex) {
     const auto& ctx = context_ ? *context_ : defaultContext_;
     window_.SetCurrentLevel(ctx.currentLevel);
-    window_.SetScrollerAtNodeIndex(nodeIndex, 0.0f);
+    window_.SetScrollerAtNodeIndex(nodeIndex, GetDecorationNodeElementOffset(nodeIndex));
+}
+
+float KVTSagaMapProceduralVerticalScroller::GetDecorationNodeElementOffset(
+    std::int64_t nodeIndex) const {
+    // Only a landscape phone shifts the map toward the card of the level shown.
+    if (window_.view().isPortrait || isTablet) return 0.0f;
+    const auto* e = window_.ElementForNodeIndex(nodeIndex);
+    if (!e) return 0.0f;
+    const auto& view = views_[static_cast<std::size_t>(e->slot)];
+    const auto i = static_cast<std::size_t>(nodeIndex - e->firstNode);
+    if (i >= view.nodes.size() || view.nodes[i].type != KVTNodeType::Decoration) return 0.0f;
+    const auto spot = GetDecorationSpotForLevel(nodeIndex + 1);
+    if (!spot) return 0.0f;
+    const auto& t = definitions_.TemplateAt(e->templateSlot);
+    return spot->position.y > e->y ? t.topDecorationHeightOffset : t.bottomDecorationHeightOffset;
 }
 
 void KVTSagaMapProceduralVerticalScroller::UpdateElementPositions(float offset, bool mapShown) {

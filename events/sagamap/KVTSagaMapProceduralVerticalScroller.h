@@ -107,6 +107,9 @@ public:
     std::optional<KVTSagaMapDecorationCard::Spot> GetDecorationSpotForLevel(
         std::int64_t level) const;
     std::function<void(const char*)> playAudioHook;
+    // The map shift toward a decoration card, on a landscape phone only.
+    float GetDecorationNodeElementOffset(std::int64_t nodeIndex) const;
+    bool isTablet = false;
 
     KVTSagaMapScrollerWindow& window() { return window_; }
     const KVTSagaMapScrollerWindow& window() const { return window_; }

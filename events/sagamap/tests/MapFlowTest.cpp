@@ -228,6 +228,19 @@ TEST(SagaMapDefinitionsTest, MissingFieldsKeepTheirDefaultsFieldByField) {
 namespace KVT::SagaMap::Testing {
 namespace {
 
+TEST_F(SagaMapFixture, ALandscapePhoneShiftsTheMapTowardADecorationCard) {
+    Configure(5);
+    // Level 5's card lies above its element's centre: the top offset.
+    EXPECT_EQ(scroller().GetDecorationNodeElementOffset(4), 0.0f);  // portrait
+    auto view = scroller().window().view();
+    view.isPortrait = false;
+    scroller().SetView(view);
+    EXPECT_EQ(scroller().GetDecorationNodeElementOffset(4), 1.0f);
+    EXPECT_EQ(scroller().GetDecorationNodeElementOffset(5), 0.0f);  // not a decoration level
+    scroller().isTablet = true;
+    EXPECT_EQ(scroller().GetDecorationNodeElementOffset(4), 0.0f);
+}
+
 TEST_F(SagaMapFixture, LabelsOfFourDigitLevelsAreGroupedAndSmaller) {
     config.totalLevels = 1200;
     Configure(1000);
