@@ -243,6 +243,9 @@ TEST(ObjectiveAchievedSequence, WaitsItsDelayThenEndsThroughTheHeader) {
     EXPECT_FALSE(immediate.canBeSkipped());
     EXPECT_FALSE(immediate.canBeAutoSkipped());
     EXPECT_EQ(immediate.GetDuration(), 0);
+    // The queue knows it as the objective step (a tap on it is no tap-to-skip).
+    EXPECT_EQ(Common::SequenceKindOf(&immediate),
+              Common::KVTWinningSequenceKind::ObjectiveAchieved);
     int done = 0;
     immediate.StartSequence([&] { ++done; });
     EXPECT_EQ(header.calls, (std::vector<std::string>{"achieved", "complete"}));
