@@ -32,7 +32,11 @@ TEST(WeeklyShippedData, TheDataAssetHoldsEveryWeekAndItsLevels) {
     KVT::Testing::LogCapture log;
     auto data = ShippedData();
     ASSERT_EQ(data->eventDefinitions.size(), 53u);
-    EXPECT_EQ(data->eventDefinitions[0]->GetEventLocationName(), "Lisbon");
+    // Every location is a catalogue text.
+    for (const auto& d : data->eventDefinitions) EXPECT_TRUE(d->locationName.IsValid());
+    Content::LocKey::Type type{};
+    const std::int32_t first = data->eventDefinitions[0]->locationName.FirstKey(type);
+    EXPECT_EQ(Content::LocString::GetKeyName(first, type), "WEEKLY_EVENTS_LOCATION_LISBON");
     ASSERT_NE(data->eventDefinitions[5]->GetHeaderTheme(), nullptr);
     EXPECT_EQ(data->objectiveGoalsLibrary.size(), 5u);
     ASSERT_EQ(data->GetObjectiveTypeCount(), 1);
