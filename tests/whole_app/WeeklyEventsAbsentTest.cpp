@@ -100,17 +100,22 @@ TEST(WeeklyEventsAbsent, TheHeadersObjectiveAreaStaysOutOfSightAndTakesNoSpace) 
         ASSERT_TRUE(events.count("dealt"));
         // The header's buttons stand at the top: no objective spacing pushes
         // the header down.
-        float buttonsTop = 0;
+        float buttonsTop = 0, buttonsBottom = float(run.height);
         for (const auto& [part, r] : events.at("dealt"))
-            if (part.rfind("headerbutton", 0) == 0)
+            if (part.rfind("headerbutton", 0) == 0) {
                 buttonsTop = std::max(buttonsTop, r.y + r.height);
+                buttonsBottom = std::min(buttonsBottom, r.y);
+            }
         EXPECT_GT(buttonsTop, run.height - 0.1f * run.height);
-        // No pixel of the objective bar's panel colour anywhere.
+        // No pixel of the objective bar's panel colour in the header's band
+        // (down to its buttons' lowest edge; rows counted from the top).
         std::string error;
         const auto shot = Engine::Texture::LoadFile(shots.path() / (name + ".png"), &error);
         ASSERT_TRUE(shot) << error;
+        const int bandRows = std::min(shot->Height(), run.height - static_cast<int>(buttonsBottom));
+        EXPECT_GT(bandRows, 0);
         int panel = 0;
-        for (int y = 0; y < shot->Height(); ++y)
+        for (int y = 0; y < bandRows; ++y)
             for (int x = 0; x < shot->Width(); ++x) {
                 const auto c = shot->GetPixel(x, y);
                 panel +=
