@@ -269,7 +269,9 @@ std::shared_ptr<Texture> MaskedImageCache::Get(const MaskedImage::Inputs& in) {
             return e.texture;
         }
     }
-    auto texture = std::make_shared<Texture>(in.width, in.height, "masked image");
+    // The bake writes every texel.
+    auto texture =
+        std::make_shared<Texture>(in.width, in.height, "masked image", Texture::LeaveUnset{});
     MaskedImage::Bake(in, *texture);
     entries_.push_back({key, std::move(texture), frame_});
     return entries_.back().texture;

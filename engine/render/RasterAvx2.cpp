@@ -264,6 +264,22 @@ AVX2 void BilinearTintRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int 
     v = _mm_cvtsi128_si32(vs);
 }
 
+AVX2 void BlendTexelsRunAvx2(Color32* row, int& x, int x1, const Color32* src) {
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int at = x;
+    for (; at + 8 <= x1; at += 8, src += 8) {
+        const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+        const __m256i alphas = _mm256_and_si256(texels, alphaBits);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, alphaBits)) == -1) [[likely]] {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + at), texels);
+        } else if (!_mm256_testz_si256(alphas, alphas)) {
+            BlendFour(row + at, _mm256_castsi256_si128(texels));
+            BlendFour(row + at + 4, _mm256_extracti128_si256(texels, 1));
+        }
+    }
+    x = at;
+}
+
 AVX2 void SolidBlendRunAvx2(Color32* row, int& x, int x1, Color32 src) {
     const int a = src.a;
     const auto lane = [](int value) {
@@ -301,6 +317,8 @@ bool Avx2Available() {
 void BilinearRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int, bool) {}
 
 void BilinearTintRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int, Color32) {}
+
+void BlendTexelsRunAvx2(Color32*, int&, int, const Color32*) {}
 
 void SolidBlendRunAvx2(Color32*, int&, int, Color32) {}
 

@@ -365,9 +365,18 @@ inline void BilinearInside(int u, int v, int du, int dv, int tw, int th, std::in
 // the texture every texel read does (coordinates run linearly along it), and
 // texels move as whole words, four at a time where they can; otherwise each
 // read is clamped to the edge.
+// Whether a row whose reads lie inside the texture reads consecutive texels of
+// one texture row (a texture drawn at its own size): no step moves u by more
+// than a texel, nor v at all across a texel row, and the ends lie n - 1
+// texels apart in the same texel row.
+inline bool ReadsConsecutiveTexels(int u, int v, int du, std::int64_t uEnd, std::int64_t vEnd,
+                                   std::int64_t n) {
+    return du >= 0 && du <= 65536 && (uEnd >> 16) - (u >> 16) == n && (vEnd >> 16) == (v >> 16);
+}
+
 template <BlendMode B>
 inline void NearestWhiteSpan(Color32* row, int x0, int x1, int u, int v, const Steps& steps,
-                             const Color32* tex, int tw, int th) {
+                             const Color32* tex, int tw, int th, bool wide) {
     const int du = steps.du, dv = steps.dv;
     const std::int64_t n = x1 - x0 - 1;
     const std::int64_t uEnd = u + du * n, vEnd = v + dv * n;
@@ -383,6 +392,29 @@ inline void NearestWhiteSpan(Color32* row, int x0, int x1, int u, int v, const S
         return;
     }
     int x = x0;
+    if constexpr (B != BlendMode::Additive) {
+        const Color32* src = tex + static_cast<std::size_t>(v >> 16) * tw + (u >> 16);
+        // (A target drawn into itself reads what the row wrote before: in order.)
+        const auto at = [](const Color32* p) { return reinterpret_cast<std::uintptr_t>(p); };
+        const bool apart = at(src + (x1 - x0)) <= at(row + x0) || at(row + x1) <= at(src);
+        if (apart && ReadsConsecutiveTexels(u, v, du, uEnd, vEnd, n)) {
+            // The texels of the row side by side: copied, or blended over it.
+            if constexpr (B == BlendMode::Opaque) {
+                std::memcpy(static_cast<void*>(row + x0), src,
+                            static_cast<std::size_t>(x1 - x0) * sizeof(Color32));
+                return;
+            }
+            if (wide) {
+                Raster::BlendTexelsRunAvx2(row, x, x1, src);
+                for (; x < x1; ++x) {
+                    std::uint32_t word;
+                    std::memcpy(&word, src + (x - x0), sizeof word);
+                    if ((word & kAlphaMask) != 0) Put<B>(row[x], std::bit_cast<Color32>(word));
+                }
+                return;
+            }
+        }
+    }
 #if defined(__SSE2__)
     if constexpr (B != BlendMode::Additive) NearestRun4<B>(row, x, x1, u, v, steps, tex, tw, th);
 #endif
@@ -452,7 +484,7 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
             // Every weight of the row is 0 (texels one to a pixel, their centres
             // on the pixels' centres, as text drawn at its size): each pixel is
             // its first texel, which is what nearest sampling reads.
-            NearestWhiteSpan<B>(row, x0, x1, u, v, steps, tex, tw, th);
+            NearestWhiteSpan<B>(row, x0, x1, u, v, steps, tex, tw, th, wide);
             return;
         }
         // Bilinear cards: where the four texels of a pixel lie inside the
@@ -526,7 +558,7 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         }
     }
     if constexpr (Textured && !Bilinear && T == Tint::White) {
-        NearestWhiteSpan<B>(row, x0, x1, u, v, steps, tex, tw, th);
+        NearestWhiteSpan<B>(row, x0, x1, u, v, steps, tex, tw, th, wide);
         return;
     }
     for (int x = x0; x < x1; ++x) {
@@ -697,6 +729,37 @@ SpanFn PickTint(Tint tint, BlendMode blend, Cover cover) {
     return PickBlend<Textured, Bilinear, Tint::Varying>(blend, cover);
 }
 
+// Whether two triangles meet at most along an edge they share, the other
+// corners on either side of it (the halves of a quad): no pixel is drawn by
+// both, so the order they are drawn in changes nothing.
+bool MeetOnlyAlongSharedEdge(const ScreenVertex* const (&t0)[3],
+                             const ScreenVertex* const (&t1)[3]) {
+    const auto same = [](const ScreenVertex* p, const ScreenVertex* q) {
+        return p->x == q->x && p->y == q->y;
+    };
+    int shared[2], found = 0, other0 = -1, other1 = -1;
+    for (int i = 0; i < 3; ++i) {
+        int match = -1;
+        for (int j = 0; j < 3 && match < 0; ++j)
+            if (same(t0[i], t1[j])) match = j;
+        if (match < 0) {
+            if (other0 >= 0) return false;  // a second corner not shared
+            other0 = i;
+        } else if (found < 2) {
+            shared[found++] = match;
+        }
+    }
+    if (found != 2 || other0 < 0) return false;
+    other1 = 3 - shared[0] - shared[1];
+    if (other1 < 0 || other1 > 2 || shared[0] == shared[1]) return false;
+    const ScreenVertex &p = *t1[shared[0]], &q = *t1[shared[1]];
+    const auto side = [&](const ScreenVertex& r) {
+        return (static_cast<double>(q.x) - p.x) * (static_cast<double>(r.y) - p.y) -
+               (static_cast<double>(q.y) - p.y) * (static_cast<double>(r.x) - p.x);
+    };
+    return side(*t0[other0]) * side(*t1[other1]) < 0;
+}
+
 // Texels of a tile are tested for opacity together.
 constexpr int kTileShift = 4;
 
@@ -791,8 +854,17 @@ bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
     // first, each skipping what the later ones cover, then the rest in order,
     // skipping all of that. The pixels come out as drawing in order gives.
     size_t firstHiding = count;
+    // A batch that replaces every pixel of the whole target may be kept (below).
+    const bool keepable = keepsRepeatedDraws_ && !restricted_ && texture &&
+                          texture->Pixels().size() <= RepeatedDraw::kMaxTexels && clip.x0 == 0 &&
+                          clip.y0 == 0 && clip.x1 == target_.Width() && clip.y1 == target_.Height();
+    // Two triangles that never draw the same pixel hide nothing of each other:
+    // their texels need no test.
+    const bool quad = count == 2 && !keepable &&
+                      MeetOnlyAlongSharedEdge({&corner(0, 0), &corner(0, 1), &corner(0, 2)},
+                                              {&corner(1, 0), &corner(1, 1), &corner(1, 2)});
     // (A target drawn into itself is drawn in order: reads see earlier writes.)
-    if (blend != BlendMode::Additive && count > 1 && texture != &target_) {
+    if (blend != BlendMode::Additive && count > 1 && texture != &target_ && !quad) {
         ++opacityStamp_;
         while (firstHiding > 0 && Hides(corner(firstHiding - 1, 0), corner(firstHiding - 1, 1),
                                         corner(firstHiding - 1, 2), texture, blend))
@@ -806,9 +878,7 @@ bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
     }
     // Every triangle replaces what it covers: where they cover the whole
     // target, the pixels depend on nothing under them and may be kept.
-    const bool whole = keepsRepeatedDraws_ && !restricted_ && firstHiding == 0 && texture &&
-                       texture->Pixels().size() <= RepeatedDraw::kMaxTexels && clip.x0 == 0 &&
-                       clip.y0 == 0 && clip.x1 == target_.Width() && clip.y1 == target_.Height();
+    const bool whole = keepable && firstHiding == 0;
     const RepeatedDraw::Key key{texture, blend,    wideAllowed_,
                                 clip.x0, clip.y0,  clip.x1,
                                 clip.y1, vertices, indices.first(count * 3)};

@@ -22,6 +22,10 @@ public:
     // A texture of the given size, every pixel transparent black. Sizes below
     // one become one.
     Texture(int width, int height, std::string name = {});
+    // The same with its pixels left unset, for a caller that writes every one
+    // of them before anything reads them (a bake that fills its texture).
+    struct LeaveUnset {};
+    Texture(int width, int height, std::string name, LeaveUnset);
     ~Texture() override = default;
     Texture(const Texture& other);
     Texture& operator=(const Texture&) = delete;
@@ -58,8 +62,8 @@ public:
     // Out-of-range reads give transparent black; out-of-range writes are ignored.
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 colour);
-    std::span<Color32> Pixels() { return pixels_; }
-    std::span<const Color32> Pixels() const { return pixels_; }
+    std::span<Color32> Pixels() { return {pixels_.get(), PixelCount()}; }
+    std::span<const Color32> Pixels() const { return {pixels_.get(), PixelCount()}; }
     // Resizes, keeping nothing of the old content.
     virtual void Resize(int width, int height);
     void Fill(Color32 colour);
@@ -71,11 +75,22 @@ public:
     std::uint64_t Version() const { return version_; }
 
 private:
+    // Pixels live in plain memory, set by the constructors (a vector would
+    // construct every one a byte at a time before they are set).
+    struct FreePixels {
+        void operator()(Color32* p) const;
+    };
+    using PixelMemory = std::unique_ptr<Color32[], FreePixels>;
+    static PixelMemory AllocatePixels(std::size_t count);
+    std::size_t PixelCount() const {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    }
+
     int width_;
     int height_;
     std::string name_;
     TextureFilter filter_ = TextureFilter::Bilinear;
-    std::vector<Color32> pixels_;
+    PixelMemory pixels_;
     std::uint64_t id_;
     std::uint64_t version_ = 1;
 };

@@ -501,6 +501,77 @@ TEST(SoftwareRaster, BilinearAtTheTexturesSizeShowsEachTexel) {
     }
 }
 
+// A texture drawn at its size reads its texels side by side: runs of opaque,
+// clear and translucent texels longer and shorter than the wide loops take,
+// over a translucent, varied destination, every filter, blend and offset,
+// wide loops or not, against the straight-alpha rule pixel by pixel.
+TEST(SoftwareRaster, ATextureAtItsSizeBlendsEachTexelOverTheTarget) {
+    constexpr int kW = 45, kH = 3;  // not a multiple of eight: the last texels go one by one
+    Texture tex(kW, kH);
+    std::uint32_t seed = 99;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const auto byte = [&](int shift) { return static_cast<std::uint8_t>(seed >> shift); };
+            // Opaque for 11 texels, clear for 9, then translucent or mixed.
+            const int run = (x + y * 5) % 30;
+            const std::uint8_t a = run < 11 ? 255 : run < 20 ? 0 : run % 3 == 0 ? 255 : byte(0);
+            tex.SetPixel(x, y, Color32(byte(24), byte(16), byte(8), a));
+        }
+    const auto under = [](int x, int y) {
+        return Color32(static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(200 - y * 9),
+                       static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(x * 11 + 40));
+    };
+    const auto div255 = [](int v) { return static_cast<std::uint8_t>((v + 127) / 255); };
+    const auto over = [&](Color32 s, Color32 d) {
+        const int k = 255 - s.a;
+        if (s.a == 0) return d;
+        return Color32(div255(s.r * s.a + d.r * k), div255(s.g * s.a + d.g * k),
+                       div255(s.b * s.a + d.b * k),
+                       static_cast<std::uint8_t>(s.a + div255(d.a * k)));
+    };
+    struct Case {
+        TextureFilter filter;
+        BlendMode blend;
+        int offset;
+    };
+    const Case cases[] = {
+        {TextureFilter::Point, BlendMode::Alpha, 0},
+        {TextureFilter::Point, BlendMode::Alpha, 5},
+        {TextureFilter::Bilinear, BlendMode::Alpha, 3},
+        {TextureFilter::Point, BlendMode::Opaque, 2},
+        {TextureFilter::Bilinear, BlendMode::Opaque, 0},
+    };
+    for (const Case& c : cases)
+        for (bool wide : {true, false}) {
+            tex.SetFilter(c.filter);
+            Texture target(kW + 8, kH + 2);
+            for (int y = 0; y < kH + 2; ++y)
+                for (int x = 0; x < kW + 8; ++x) target.SetPixel(x, y, under(x, y));
+            SoftwareRenderDevice device(target);
+            device.AllowWideInstructions(wide);
+            const float x0 = static_cast<float>(c.offset), x1 = x0 + kW;
+            const Color32 w(255, 255, 255, 255);
+            const ScreenVertex v[] = {V(x0, 1, w, 0, 0), V(x1, 1, w, 1, 0), V(x1, 1 + kH, w, 1, 1),
+                                      V(x0, 1 + kH, w, 0, 1)};
+            const int quad[] = {0, 1, 2, 0, 2, 3};
+            ASSERT_TRUE(device.Draw(&tex, c.blend, v, quad));
+            for (int y = 0; y < kH + 2; ++y)
+                for (int x = 0; x < kW + 8; ++x) {
+                    const int tx = x - c.offset, ty = y - 1;
+                    const bool inside = tx >= 0 && tx < kW && ty >= 0 && ty < kH;
+                    const Color32 t = inside ? tex.GetPixel(tx, ty) : Color32();
+                    const Color32 expected = !inside                        ? under(x, y)
+                                             : c.blend == BlendMode::Opaque ? t
+                                                                            : over(t, under(x, y));
+                    ASSERT_EQ(target.GetPixel(x, y), expected)
+                        << (wide ? "wide " : "narrow ") << static_cast<int>(c.filter) << " "
+                        << static_cast<int>(c.blend) << " offset " << c.offset << " at " << x << ","
+                        << y;
+                }
+        }
+}
+
 TEST(RowCoverage, GapsAreWhatWasNotAdded) {
     RowCoverage cover;
     cover.Reset(200, 3);
