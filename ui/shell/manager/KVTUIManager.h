@@ -484,8 +484,9 @@ public:
     bool IsResultsUIShowing() const;
     // Dismisses the screen when it shows, then tries the playfield banner.
     void DismissResultsUI();
-    // A timed event that takes over the screen's window-in sound; none here.
-    virtual bool WillOverrideUpcomingResultsScreenWindowInAudio() const { return false; }
+    // Whether the active timed event takes over the screen's window-in
+    // sound, as the timed-event library answers; false without a library.
+    virtual bool WillOverrideUpcomingResultsScreenWindowInAudio() const;
     std::string resultsUIPrefab;
     // The template every message box is made from.
     std::string messageBoxUIPrefab = MESSAGE_BOX_TEMPLATE;
