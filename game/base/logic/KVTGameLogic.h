@@ -524,9 +524,18 @@ public:
         const std::string& collectionName, float collectionDelay) = 0;
     // A card winning animation picked at random; the game's presentation.
     virtual std::shared_ptr<KVTIWinningAnimation> CreateWinningAnimation() = 0;
+    // Builds the step that shows an achieved objective in the in-game header,
+    // waiting the given delay first. That step drives the header, which lives
+    // above this layer, so the composition sets the maker; without one an
+    // objective win adds no step (logged).
+    using ObjectiveAchievedStepMaker =
+        std::function<std::shared_ptr<KVTIWinningSequence>(float delaySeconds)>;
+    ObjectiveAchievedStepMaker objectiveAchievedStepMaker;
     // Prepares the animation of the next win in advance (when a deal has finished).
     void PrepareWinningAnimation() { cachedWinningAnimation = CreateWinningAnimation(); }
     void AddGoalWinningSequences(std::vector<std::shared_ptr<KVTIWinningSequence>>& steps);
+    void AddObjectiveAchievedStep(std::vector<std::shared_ptr<KVTIWinningSequence>>& steps,
+                                  float delaySeconds) const;
     virtual std::vector<std::shared_ptr<KVTIWinningSequence>> GetProgressionWinningSequences(
         const KVTGameWonExpResult* exp, const std::shared_ptr<KVTIWinningSequence>& victory);
     virtual std::vector<std::shared_ptr<KVTIWinningSequence>> GetFeaturesWinningSequences(

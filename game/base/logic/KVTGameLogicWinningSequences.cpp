@@ -72,21 +72,26 @@ std::shared_ptr<KVTIWinningSequence> KVTGameLogic::ConfigureVictorySequenceInsta
     return victorySequenceInstance;
 }
 
+void KVTGameLogic::AddObjectiveAchievedStep(Steps& steps, float delaySeconds) const {
+    auto step = objectiveAchievedStepMaker ? objectiveAchievedStepMaker(delaySeconds) : nullptr;
+    if (!step) {
+        KVTLogger::LogWarning(
+            "No objective-achieved step can be built: the objective win "
+            "goes on without it.");
+        return;
+    }
+    steps.push_back(std::move(step));
+}
+
 Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWonResult* result,
                                         const KVTDailyChallengeResults& dc,
                                         bool skipGoalAnimations) {
     Steps steps;
-    if (auto* objective = GetObjectiveEventWinManager()) {
-        auto step = std::make_shared<KVTTimedSequence>(Kind::ObjectiveAchieved, 0.0f);
-        step->delay = objective->GetObjectiveWinningSequenceDelay();
-        steps.push_back(step);
-    }
+    if (auto* objective = GetObjectiveEventWinManager())
+        AddObjectiveAchievedStep(steps, objective->GetObjectiveWinningSequenceDelay());
     if (KVTIWeeklyEventsManager::IsFeatureAvailable() && deal &&
-        deal->type == DealType::WeeklyEvent) {
-        auto step = std::make_shared<KVTTimedSequence>(Kind::ObjectiveAchieved, 0.0f);
-        step->delay = OBJECTIVE_ACHIEVED_DEFAULT_DELAY;
-        steps.push_back(step);
-    }
+        deal->type == DealType::WeeklyEvent)
+        AddObjectiveAchievedStep(steps, OBJECTIVE_ACHIEVED_DEFAULT_DELAY);
 
     auto* ui = KVTIUIManagerBase::instance();
     bool quick = ui && ui->ShouldUseQuickVictoryAnimation();

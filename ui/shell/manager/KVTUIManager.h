@@ -77,13 +77,13 @@
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
-#include "ui/shell/screens/KVTWeeklyEventsPromptController.h"
 #include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 #include "ui/shell/widgets/interfaces/KVTIReplayControls.h"
 #include "ui/shell/widgets/interfaces/KVTIShellWidgetFactory.h"
 #include "ui/shell/widgets/interfaces/KVTIToolbarController.h"
+#include "ui/shell/widgets/interfaces/KVTIWeeklyEventsPromptController.h"
 
 namespace Engine {
 class Camera;
@@ -720,14 +720,14 @@ public:
     void PlaySelectedCalendarDay(std::string (*entryPoint)(bool completed, bool replayable));
 
     // [SECTION] weekly-event prompts and saga map  KVTUIManagerSagaMap.cpp
-    virtual KVTWeeklyEventsPromptController* ShowWeeklyEventsNewEventPrompt();
+    virtual KVTIWeeklyEventsPromptController* ShowWeeklyEventsNewEventPrompt();
     virtual void OnWeeklyEventsNewEventPromptTryNowPressed();
-    KVTWeeklyEventsPromptController* ShowEndEventPopup();
+    KVTIWeeklyEventsPromptController* ShowEndEventPopup();
     virtual void ShowWeeklyEventsPopup();
     // Both callbacks are ignored.
     void ShowWeeklyEventsGameWonPopup(std::function<void()> onShown, std::function<void()> onClose);
-    KVTWeeklyEventsPromptController* ShowWeeklyEventsEndingSoonPopup();
-    KVTWeeklyEventsPromptController* ShowWeeklyEventSagaMapBlockerPopup(int unlockedLevel);
+    KVTIWeeklyEventsPromptController* ShowWeeklyEventsEndingSoonPopup();
+    KVTIWeeklyEventsPromptController* ShowWeeklyEventSagaMapBlockerPopup(int unlockedLevel);
     virtual void OnWeeklyEventSagaMapBlockerPopupPlayButtonPressed(const std::string& popupName,
                                                                    const std::string& optionName);
     virtual void OnWeeklyEventSagaMapBlockerPopupCloseButtonPressed(const std::string& popupName,

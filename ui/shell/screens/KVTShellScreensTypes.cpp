@@ -10,7 +10,6 @@
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
-#include "ui/shell/screens/KVTWeeklyEventsPromptController.h"
 
 namespace KVT::UI {
 
@@ -22,8 +21,6 @@ void RegisterShellScreensTypes(Engine::World& world) {
     r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
     r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
     r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");
-    r.Register<KVTWeeklyEventsPromptElements>("KVTWeeklyEventsPromptElements");
-    r.Register<KVTWeeklyEventsPromptController>("KVTWeeklyEventsPromptController");
     r.Register<KVTSagaMapScreenElements>("KVTSagaMapScreenElements");
     r.Register<KVTSagaMapScreenController>("KVTSagaMapScreenController");
     r.Register<KVTWeeklyEventsBadgesScreenController>("KVTWeeklyEventsBadgesScreenController");
