@@ -1,6 +1,7 @@
 #pragma once
-// The manager of online play, found as its instance; without one (as in
-// this game) no online game is ever being played.
+// What the rest of the game asks of the online manager, found as its
+// instance: the online manager registers as it. Without one (as in this
+// game) every static query answers false and no online game is played.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,28 +10,28 @@
 #include "competition/services/TBXLastMatchResult.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/events/KVTEvent.h"
+#include "online/TBXIOnlineAppAttachment.h"
 #include "online/TBXIOnlineGameServiceDataManager.h"
-#include "online/TBXOnlineAppAttachment.h"
 #include "online/TBXOnlineConfiguration.h"
 
 namespace TBX::Online {
 
-class TBXOnlineGameManager : public KVT::Common::KVTSingletonBehaviour<TBXOnlineGameManager> {
+class TBXIOnlineGameManager : public KVT::Common::KVTSingletonBehaviour<TBXIOnlineGameManager> {
 public:
     virtual bool IsOnlinePlayAvailable() const = 0;
     // The network handler's room is open for messages.
     virtual bool IsGameRoomActive() const = 0;
     // None while no online session is attached.
-    virtual TBXOnlineAppAttachment* appAttachment() const = 0;
+    virtual TBXIOnlineAppAttachment* appAttachment() const = 0;
 
     // An online manager exists and reports online play available.
     static bool IsOnlineEnabled() {
-        const TBXOnlineGameManager* manager = instance();
+        const TBXIOnlineGameManager* manager = instance();
         return manager && manager->IsOnlinePlayAvailable();
     }
     static bool IsPlayingAnOnlineGame() {
-        const TBXOnlineGameManager* manager = instance();
-        TBXOnlineAppAttachment* attachment = manager ? manager->appAttachment() : nullptr;
+        const TBXIOnlineGameManager* manager = instance();
+        TBXIOnlineAppAttachment* attachment = manager ? manager->appAttachment() : nullptr;
         return manager && manager->IsOnlinePlayAvailable() && attachment &&
                attachment->IsPlayingGame();
     }
@@ -40,8 +41,11 @@ public:
     // Matchmaking: an online game is being waited for.
     virtual bool IsWaitingForOnlineGame() const { return false; }
     static bool IsWaitingForAnOnlineGame() {
-        const TBXOnlineGameManager* manager = instance();
+        const TBXIOnlineGameManager* manager = instance();
         return manager && manager->IsOnlinePlayAvailable() && manager->IsWaitingForOnlineGame();
+    }
+    static bool IsWaitingForOrPlayingAnOnlineGame() {
+        return IsWaitingForAnOnlineGame() || IsPlayingAnOnlineGame();
     }
     // The composed avatar (its JSON text) the online player at the app's
     // seat sent; empty when the seat has none.
@@ -78,7 +82,7 @@ public:
     TBX::Leagues::TBXLastMatchResult lastMatchResult{"ONLINE_"};
 
 protected:
-    TBXOnlineGameManager() = default;
+    TBXIOnlineGameManager() = default;
     // A manager that dispenses a ticket calls this: the ticket is badged,
     // then the listeners hear of it.
     void NewTicketDispensed() {

@@ -1,8 +1,10 @@
 #pragma once
 // The online session's side of a game at the table: whether it plays a game
-// now, and the messages the table sends to the other players. This game has
-// no online play; an online layer implements it.
+// now, the messages the table sends to the other players, and what the
+// online manager asks of it. This game has no online play; an online layer
+// implements it.
 #include <cstdint>
+#include <string>
 
 namespace TBX::Model {
 class TBXIModelInput;
@@ -10,9 +12,9 @@ class TBXIModelInput;
 
 namespace TBX::Online {
 
-class TBXOnlineAppAttachment {
+class TBXIOnlineAppAttachment {
 public:
-    virtual ~TBXOnlineAppAttachment() = default;
+    virtual ~TBXIOnlineAppAttachment() = default;
     virtual bool IsPlayingGame() const = 0;
     // Sends the room message "emote": the seat (as the server numbers it),
     // the emote or line id and its cross-compatible name.
@@ -28,6 +30,13 @@ public:
     virtual void SendReadyForRoundToOnline() {}
     // The table asks the server to deal the round.
     virtual void SendDealToOnline() {}
+    // The game came back from the background: the move and round timers
+    // restart from the server's clock.
+    virtual void RefreshActiveTimers() {}
+    // The user's turns played automatically since the round began.
+    virtual std::int32_t GetCurrentExpiredTurnTimers() const { return 0; }
+    // The user's composed avatar (its JSON text), kept for online games.
+    virtual void SetAppUserAvatar(const std::string& /*avatar*/) {}
 };
 
 }  // namespace TBX::Online
