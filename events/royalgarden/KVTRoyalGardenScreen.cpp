@@ -4,6 +4,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
 #include "foundations/time/KVTDateTime.h"
@@ -50,6 +53,27 @@ KVTRoyalGardenScreen::KVTRoyalGardenScreen(Engine::World& world,
         if (auto t = world.GetResources().Load<Engine::Texture>(layer.sprite))
             sprite = Engine::Sprite::FromTexture(t, static_cast<float>(t->Width()) / 4.0f);
         background_->AddLayer(sprite, layer.scalingMode);
+    }
+    auto material = [&](const std::optional<KVTRoyalGardenScreenTemplate::BackgroundMaterial>& m) {
+        if (!m) return std::shared_ptr<Engine::Material>{};
+        auto out = std::make_shared<Engine::Material>("Default", "Garden Background");
+        out->SetColor(Engine::Material::kColor, m->color);
+        if (!m->texture.empty())
+            if (auto t = world.GetResources().Load<Engine::Texture>(m->texture))
+                out->SetTexture(Engine::Material::kMainTexture, t);
+        return out;
+    };
+    portraitBackgroundMaterial_ = material(template_.portraitBackgroundMaterial);
+    landscapeBackgroundMaterial_ = material(template_.landscapeBackgroundMaterial);
+    if (portraitBackgroundMaterial_ || landscapeBackgroundMaterial_) {
+        Engine::Object& quad = world.CreateObject("Background Quad", visuals);
+        quad.SetLayer(template_.layer);
+        quad.Add<Engine::MeshFilter>();
+        auto& renderer = quad.Add<Engine::MeshRenderer>();
+        renderer.SetSortingOrder(-20);  // behind every sprite layer
+        renderer.SetSharedMaterial(portraitBackgroundMaterial_ ? portraitBackgroundMaterial_
+                                                               : landscapeBackgroundMaterial_);
+        background_->SetMeshRenderer(&renderer);
     }
     background_->InitBackground();
     s_instance = this;
@@ -109,6 +133,8 @@ void KVTRoyalGardenScreen::DoFirstUpdate() {
 void KVTRoyalGardenScreen::UpdateBackground() {
     const auto& v = currentLayoutValues();
     background_->ResizeWithRect(v.worldSpaceCameraRect, v.worldCameraOrthographicSize);
+    background_->SetMaterial(IsPortrait() ? portraitBackgroundMaterial_
+                                          : landscapeBackgroundMaterial_);
 }
 
 void KVTRoyalGardenScreen::DoUpdate(Common::KVTTimeVals timeVals) {

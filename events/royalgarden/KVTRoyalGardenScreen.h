@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "events/royalgarden/KVTRoyalGardenBoardView.h"
 #include "events/royalgarden/KVTRoyalGardenMoveCounter.h"
@@ -23,6 +24,10 @@ class Camera;
 class Object;
 class World;
 }  // namespace Engine
+
+namespace Engine {
+class Material;
+}
 
 namespace KVT::Events::RoyalGarden {
 
@@ -41,6 +46,13 @@ struct KVTRoyalGardenScreenTemplate {
         BackgroundSpriteScalingMode scalingMode = BackgroundSpriteScalingMode::PreserveAspect;
     };
     std::vector<BackgroundLayer> backgroundLayers;
+    // The quad behind the layers, coloured (and textured, when named) per
+    // orientation; no quad when neither is given.
+    struct BackgroundMaterial {
+        Engine::Color color = Engine::Color::White();
+        std::string texture;
+    };
+    std::optional<BackgroundMaterial> portraitBackgroundMaterial, landscapeBackgroundMaterial;
     // Render layer of the garden's objects and camera.
     int layer = 12;
     bool isTablet = false;
@@ -129,6 +141,7 @@ private:
     std::unique_ptr<KVTRoyalGardenBoardView> gardenBoardView_;
     std::unique_ptr<KVTRoyalGardenMoveCounter> moveCounter_;
     std::unique_ptr<KVTRoyalGardenScreenBackground> background_;
+    std::shared_ptr<Engine::Material> portraitBackgroundMaterial_, landscapeBackgroundMaterial_;
     KVTRoyalGardenUIController uiController_;
     KVTRoyalGardenScreenLayoutValues portraitLayoutValues_, landscapeLayoutValues_;
 };
