@@ -205,7 +205,13 @@ void KVTRoyalGardenScreen::OnTouchStarted(Engine::Vector2 screenPoint) {
         DismissTooltip();
         return;
     }
+    moveCounter().HandleTouchStarted(screenPoint, screenCamera());
     gardenBoardView().OnTouchStarted(screenPoint);
+}
+
+void KVTRoyalGardenScreen::OnTouchEnded(Engine::Vector2 screenPoint) {
+    moveCounter().HandleTouchEnded(screenPoint, screenCamera());
+    gardenBoardView().OnTouchEnded(screenPoint);
 }
 
 bool KVTRoyalGardenScreen::TryShowTooltipForTouchInput(const std::string& text) {

@@ -77,7 +77,7 @@ public:
     void DoFirstUpdate();
     void DoUpdate(Common::KVTTimeVals timeVals);
     void OnTouchStarted(Engine::Vector2 screenPoint);
-    void OnTouchEnded(Engine::Vector2 screenPoint) { gardenBoardView().OnTouchEnded(screenPoint); }
+    void OnTouchEnded(Engine::Vector2 screenPoint);
     void OnFTUEEnded();
     void DismissTooltip() { tooltip.reset(); }
 

@@ -311,3 +311,34 @@ TEST_F(GardenScreenTest, TheBackgroundQuadFillsTheCameraRectWithTheOrientationsM
 
 }  // namespace
 }  // namespace KVT::Events::RoyalGarden::Testing
+
+namespace KVT::Events::RoyalGarden::Testing {
+namespace {
+
+// A tap on the move counter goes through its world-space button: the
+// counter's tooltip, or the out-of-cans one when none is left; a touch that
+// starts on the counter and ends beside it clicks nothing.
+TEST_F(GardenScreenTest, TappingTheMoveCounterShowsItsTooltip) {
+    auto& m = Open();
+    const Engine::Vector3 counter =
+        Screen().moveCounter().object().GetTransform().Position() + Engine::Vector3{0, 0.5f, 0};
+    struct Case {
+        int cans;
+        const char* tooltip;
+    };
+    for (const Case c : {Case{3, "<ROYAL_GARDEN_TOOLTIP_MOVE_COUNTER_TAPPED>"},
+                         Case{0, "<ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS>"}}) {
+        m.SetWateringCanCount(c.cans);
+        Screen().DismissTooltip();
+        TapWorld(counter);
+        EXPECT_EQ(Screen().tooltip, c.tooltip);
+    }
+    Screen().DismissTooltip();
+    const Engine::Vector3 s = Screen().screenCamera().WorldToScreenPoint(counter);
+    Screen().OnTouchStarted({s.x, s.y});
+    Screen().OnTouchEnded({s.x + 2000, s.y});
+    EXPECT_FALSE(Screen().tooltip);
+}
+
+}  // namespace
+}  // namespace KVT::Events::RoyalGarden::Testing
