@@ -8,8 +8,12 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "events/royalgarden/KVTRoyalGardenContextualUITooltipController.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
+#include "events/royalgarden/KVTRoyalGardenPopupSupport.h"
 #include "foundations/time/KVTDateTime.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace KVT::Events::RoyalGarden {
 namespace {
@@ -217,8 +221,41 @@ void KVTRoyalGardenScreen::OnTouchEnded(Engine::Vector2 screenPoint) {
 bool KVTRoyalGardenScreen::TryShowTooltipForTouchInput(const std::string& text) {
     if (tooltip || gardenBoardView().isShowingPointerFTUE()) return false;
     tooltip = text;
-    if (auto* m = Manager::instance()) m->gardenServices.PlaySound("royalGardenChestTooltipAppear");
+    auto* m = Manager::instance();
+    if (m) m->gardenServices.PlaySound("royalGardenChestTooltipAppear");
+    ShowTooltipView(m ? m->royalGardenDefinition() : nullptr, text);
     return true;
+}
+
+void KVTRoyalGardenScreen::ShowTooltipView(const KVTRoyalGardenDefinition* definition,
+                                           const std::string& text) {
+    auto* ui = PopupSupport::UIManager();
+    Engine::UI::RectTransform* root = ui ? ui->GetUiRoot() : nullptr;
+    const Engine::UI::Canvas* canvas =
+        root ? root->GetObject().Find<Engine::UI::Canvas>() : nullptr;
+    Engine::Camera* uiCamera = canvas ? canvas->WorldCamera() : nullptr;
+    if (!definition || definition->tooltipPrefab().empty() || !uiCamera) return;
+    using Tooltip = KVTRoyalGardenContextualUITooltipController;
+    auto* view =
+        KVT::UI::InstantiateMultiLayoutUI<Tooltip>(*ui, world_, definition->tooltipPrefab());
+    if (!view) return;
+    tooltipView = view;
+    view->SetText(text);
+    // The point above the move counter, from the garden's camera to the canvas's.
+    const Engine::Vector3 above = moveCounter().object().GetTransform().Position() +
+                                  Engine::Vector3{0, moveCounter().buttonSize.y, 0};
+    Engine::Vector3 s = screenCamera().WorldToScreenPoint(above);
+    s.z = 0;
+    Engine::Vector3 point = uiCamera->ScreenToWorldPoint(s);
+    view->SetPositionForWorldPositionAndCanvas(point, *root, KVTTooltipDirection::Dynamic);
+    ui->ShowView(view);
+}
+
+void KVTRoyalGardenScreen::DismissTooltip() {
+    tooltip.reset();
+    if (auto* view = dynamic_cast<KVTRoyalGardenContextualUITooltipController*>(tooltipView.Get()))
+        view->DismissTooltip();
+    tooltipView = nullptr;
 }
 
 const KVTRoyalGardenMiniGameData* KVTRoyalGardenScreen::GetCurrentlyShownGarden() const {

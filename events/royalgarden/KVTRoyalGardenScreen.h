@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "events/royalgarden/KVTRoyalGardenBoardView.h"
@@ -79,10 +81,12 @@ public:
     void OnTouchStarted(Engine::Vector2 screenPoint);
     void OnTouchEnded(Engine::Vector2 screenPoint);
     void OnFTUEEnded();
-    void DismissTooltip() { tooltip.reset(); }
+    // Forgets the text and dismisses the tooltip view when one is shown.
+    void DismissTooltip();
 
     // Called by the board, the counter and the manager.
     bool TryShowTooltipForTouchInput(const std::string& text);
+    void ShowTooltipView(const KVTRoyalGardenDefinition* definition, const std::string& text);
     void TryShowGardenAtIndex(std::int32_t gardenIndex);
     const KVTRoyalGardenMiniGameData* GetCurrentlyShownGarden() const;
     void SyncMoveCounter();
@@ -121,6 +125,9 @@ public:
     bool isViewingActiveGarden = true;
     std::int32_t lastShownGardenIndex = 0;
     std::optional<std::string> tooltip;
+    // The tooltip view, built from the garden definition's tooltip template
+    // on the events hub's UI manager; none without them.
+    Engine::Handle<Engine::Component> tooltipView;
     std::function<void()> OnInfoScreenShown;
     std::function<void()> OnInfoScreenDismissed;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "events/royalgarden/KVTRoyalGardenContextualUITooltipController.h"
 #include "events/royalgarden/KVTRoyalGardenExtraCansPromptController.h"
 #include "events/royalgarden/KVTRoyalGardenWateringCansEarnedController.h"
 
@@ -13,6 +14,10 @@ void RegisterRoyalGardenUITypes(Engine::World& world) {
         "KVTRoyalGardenWateringCansEarnedElements");
     r.Register<KVTRoyalGardenWateringCansEarnedController>(
         "KVTRoyalGardenWateringCansEarnedController");
+    r.Register<KVTRoyalGardenContextualUITooltipElements>(
+        "KVTRoyalGardenContextualUITooltipElements");
+    r.Register<KVTRoyalGardenContextualUITooltipController>(
+        "KVTRoyalGardenContextualUITooltipController");
     r.Register<KVTRoyalGardenExtraCansPromptElements>("KVTRoyalGardenExtraCansPromptElements");
     r.Register<KVTRoyalGardenExtraCansPromptController>("KVTRoyalGardenExtraCansPromptController");
 }

@@ -9,6 +9,7 @@
 
 #include "ui/framework/badges/KVTBadge.h"
 
+#include "events/royalgarden/KVTRoyalGardenContextualUITooltipController.h"
 #include "events/royalgarden/tests/GardenPopupsFixture.h"
 
 namespace KVT::Events::RoyalGarden::Testing {
@@ -307,6 +308,105 @@ TEST(ExtraCansPrompt, TheCentreOfARectInItsOwnSpace) {
         EXPECT_FLOAT_EQ(got.x, c.centre.x);
         EXPECT_FLOAT_EQ(got.y, c.centre.y);
     }
+}
+
+// [SECTION] the contextual tooltip
+
+struct TooltipTest : GardenPopupsFixture {
+    using Tooltip = KVTRoyalGardenContextualUITooltipController;
+    using Direction = KVTTooltipDirection;
+    Tooltip* Show() {
+        auto* tooltip = Make<Tooltip>("royalgarden/popups/KVTRoyalGardenTooltip");
+        EXPECT_NE(tooltip, nullptr);
+        if (!tooltip) return nullptr;
+        tooltip->SetText("<TIP>");
+        ui->ShowView(tooltip);
+        Run(0.3f);
+        return tooltip;
+    }
+    static std::string Shown(KVTRoyalGardenContextualUITooltipElements& e) {
+        std::string names;
+        const std::pair<const char*, KVTRoyalGardenContextualUITooltip*> all[] = {
+            {"downAndLeft", &e.downAndLeftTooltip}, {"downAndRight", &e.downAndRightTooltip},
+            {"downMiddle", &e.downMiddleTooltip},   {"upAndLeft", &e.upAndLeftTooltip},
+            {"upAndRight", &e.upAndRightTooltip},   {"upMiddle", &e.upMiddleTooltip}};
+        for (const auto& [name, t] : all)
+            if (t->IsVisible()) names += (names.empty() ? "" : "+") + std::string(name);
+        return names;
+    }
+};
+
+TEST_F(TooltipTest, TheTipsPlaceInTheRectPicksTheBubble) {
+    auto* tooltip = Show();
+    ASSERT_NE(tooltip, nullptr);
+    auto& e = *tooltip->currentlyDisplayedElement;
+    const Engine::Rect rect{0, 0, 1000, 900};  // cx 500, the two-thirds line at y 594
+    struct Case {
+        Engine::Vector2 tip;
+        float middleRange;
+        Direction direction;
+        const char* shown;
+    };
+    for (const Case c : {
+             Case{{560, 700}, 0.1f, Direction::Dynamic, "downMiddle"},
+             Case{{40, 593}, 0.1f, Direction::Dynamic, "upAndRight"},
+             Case{{900, 800}, 0.1f, Direction::Dynamic, "downAndLeft"},
+             Case{{100, 800}, 0.1f, Direction::Dynamic, "downAndRight"},
+             Case{{900, 100}, 0.1f, Direction::Dynamic, "upAndLeft"},
+             Case{{600, 100}, 0.1f, Direction::Dynamic, "upMiddle"},   // on the band's edge
+             Case{{500, 100}, 0.0f, Direction::Dynamic, "upMiddle"},   // on the centre line
+             Case{{501, 100}, 0.0f, Direction::Dynamic, "upAndLeft"},  // just beside it
+             Case{{499, 800}, 0.0f, Direction::Dynamic, "downAndRight"},
+             Case{{100, 100}, 0.1f, Direction::DownMiddle, "downMiddle"},
+             Case{{100, 100}, 0.1f, Direction::UpAndLeft, "upAndLeft"},
+             Case{{100, 100}, 0.1f, static_cast<Direction>(9), ""},
+         }) {
+        e.middleTooltipRangePercentScreenWidth = c.middleRange;
+        e.tipRectTransform->GetTransform().SetLocalPosition({c.tip.x, c.tip.y, 0});
+        e.UpdateActiveTooltipForRect(rect, c.direction);
+        EXPECT_EQ(Shown(e), c.shown) << c.tip.x << "," << c.tip.y << " range " << c.middleRange;
+    }
+    EXPECT_EQ(e.GetTooltipByDirection(Direction::Dynamic), nullptr);
+    EXPECT_EQ(e.tooltips.size(), 6u);
+}
+
+TEST_F(TooltipTest, ItHangsFromItsPointAndGoesWithTheBackKeyOrATurn) {
+    auto* tooltip = Show();
+    ASSERT_NE(tooltip, nullptr);
+    auto& canvas = *ui->uiRoot.Get();
+    // High on the right of the canvas: the bubble opens down and to the left.
+    const Engine::Vector3 point = canvas.GetTransform().TransformPoint({300, 700, 0});
+    tooltip->SetPositionForWorldPositionAndCanvas(point, canvas, KVTTooltipDirection::Dynamic);
+    auto& e = *tooltip->currentlyDisplayedElement;
+    EXPECT_EQ(Shown(e), "downAndLeft");
+    EXPECT_EQ(e.downAndLeftTooltip.text->GetText(), "<TIP>");
+    const auto frame = Render("tooltip_portrait");
+    // The bubble's cream, below and left of the point on the screen.
+    auto pixel = [&](Engine::Vector3 world) {
+        const Engine::Vector3 s = camera->WorldToScreenPoint(world);
+        return Engine::Vector2{s.x, static_cast<float>(frame->Height()) - 1 - s.y};
+    };
+    const Engine::Vector2 tip = pixel(point);
+    const Engine::Vector2 bubble =
+        pixel(e.downAndLeftTooltip.rectTransform->GetTransform().Position());
+    EXPECT_LT(bubble.x, tip.x);
+    EXPECT_GT(bubble.y, tip.y);
+    const Engine::Color32 p =
+        frame->GetPixel(static_cast<int>(bubble.x) - 80, static_cast<int>(bubble.y) + 30);
+    EXPECT_NEAR(p.r, 255, 6);
+    EXPECT_NEAR(p.g, 245, 6);
+    EXPECT_NEAR(p.b, 214, 6);
+    Engine::Handle<Tooltip> alive(tooltip);
+    EXPECT_TRUE(tooltip->HandleBackButtonPressed());
+    Run(0.5f);
+    EXPECT_FALSE(alive.Get());
+
+    auto* again = Show();
+    ASSERT_NE(again, nullptr);
+    Engine::Handle<Tooltip> second(again);
+    Rotate(1920, 1080);
+    Run(0.5f);
+    EXPECT_FALSE(second.Get());
 }
 
 }  // namespace
