@@ -44,6 +44,7 @@
 #include "game/base/services/KVTIDailyChallengesScreen.h"
 #include "game/base/services/KVTILinkHandler.h"
 #include "game/base/services/KVTIRoyalGardenEventsManager.h"
+#include "game/base/services/KVTIRoyalGardenPopups.h"
 #include "meta/goals/screens/KVTGoalsScreenServices.h"
 #include "meta/goals/screens/KVTIGoalsScreen.h"
 #include "platform/accounts/KVTIAccountSignIn.h"
@@ -73,7 +74,6 @@
 #include "ui/shell/screens/KVTIDailyStreakEndGameView.h"
 #include "ui/shell/screens/KVTIDailyStreakHubView.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
-#include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
@@ -109,7 +109,6 @@ class KVTLoadingIndicator;
 class KVTDailyChallengeFTUEController;
 class KVTICustomizePreview;
 class KVTJigsawExtraPiecesPromptController;
-class KVTRoyalGardenExtraCansPromptController;
 class KVTWinningDealsSettingMenuController;
 class KVTTextBlockMenuController;
 class KVTPaginatedPopupController;
@@ -633,7 +632,11 @@ public:
     void DismissDailyStreakHubController();
     void ShowNewPieceEarnedPopup(std::function<void()> callback);
     void DismissPieceEarnedPopup();
-    void ShowCansEarnedPopup(std::function<void()> callback);
+    // The garden's cans-earned screen for the results block that asks (or
+    // none); the callback runs once the cans have landed, or at once when
+    // the screen cannot be built from its template.
+    void ShowCansEarnedPopup(std::function<void()> callback,
+                             Engine::Component* resultsScreenBlock = nullptr);
     void DismissCansEarnedPopup();
     // One gallery at a time; a non-empty name is logged as an event.
     void ShowPuzzleGallery(const std::string& analyticsEventName);
@@ -643,7 +646,11 @@ public:
     KVTIDailyStreakEndGameView* dailyStreakEndGameScreen() const;
     KVTIDailyStreakHubView* dailyStreakHub() const;
     Engine::Handle<KVTJigsawPieceEarnedController> pieceEarnedController;
-    Engine::Handle<KVTRoyalGardenCansEarnedController> wateringCansEarnedController;
+    Engine::Handle<Engine::Component> wateringCansEarnedController;
+    Common::KVTIRoyalGardenCansEarnedScreen* wateringCansEarnedScreen() const {
+        return dynamic_cast<Common::KVTIRoyalGardenCansEarnedScreen*>(
+            wateringCansEarnedController.Get());
+    }
 
     // [SECTION] daily-challenge screens            KVTUIManagerDailyChallenges.cpp
     // Built from its template and shown; shown while it is, it goes back to
@@ -837,9 +844,8 @@ public:
                               bool offerRewardedVideo);
     // Only while the royal-garden event is active; without the prompt's
     // template onWater runs at once.
-    void ShowExtraCansPopup(std::function<void()> onWater,
-                            std::function<void(int)> onExtraCansAwarded, int extraCans,
-                            bool offerRewardedVideo);
+    void ShowExtraCansPopup(std::function<void()> onWater, std::function<void()> onExtraCansAwarded,
+                            int extraCans, bool offerRewardedVideo);
     using PuzzleDefinition = std::shared_ptr<const Common::KVTResourceDefinition>;
     // The neighbouring picture of the gallery, forward or back; none past the ends.
     using PuzzlePageFunction =

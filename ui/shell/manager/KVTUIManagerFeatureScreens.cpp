@@ -96,18 +96,26 @@ void KVTUIManager::DismissPieceEarnedPopup() {
     pieceEarnedController = nullptr;
 }
 
-void KVTUIManager::ShowCansEarnedPopup(std::function<void()> callback) {
+void KVTUIManager::ShowCansEarnedPopup(std::function<void()> callback,
+                                       Engine::Component* resultsScreenBlock) {
     if (!prefabDefs().IsSet("royalGardenCansEarnedPath")) return;
-    auto* popup = InstantiateEntry<KVTRoyalGardenCansEarnedController>("royalGardenCansEarnedPath");
-    wateringCansEarnedController = popup;
     ShowHUD(false);
-    if (!popup) return;
-    popup->Configure(std::move(callback));
-    ShowView(popup);
+    auto* popup =
+        InstantiateScreen<Common::KVTIRoyalGardenCansEarnedScreen>("royalGardenCansEarnedPath");
+    auto* view = dynamic_cast<KVTIPresentableUIView*>(popup);
+    if (!view) {
+        // Without the garden's screen the end-of-game flow still goes on.
+        ShowHUD(true);
+        if (callback) callback();
+        return;
+    }
+    wateringCansEarnedController = dynamic_cast<Engine::Component*>(popup);
+    popup->Configure(std::move(callback), resultsScreenBlock);
+    ShowView(view);
 }
 
 void KVTUIManager::DismissCansEarnedPopup() {
-    KVTRoyalGardenCansEarnedController* popup = wateringCansEarnedController.Get();
+    auto* popup = dynamic_cast<KVTIPresentableUIView*>(wateringCansEarnedController.Get());
     if (!popup) return;
     ShowHUD(true);
     DismissAnywhere(*this, popup, true);

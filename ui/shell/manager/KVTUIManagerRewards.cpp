@@ -69,16 +69,24 @@ void KVTUIManager::ShowExtraPiecesPopup(std::function<void()> onBuild,
 }
 
 void KVTUIManager::ShowExtraCansPopup(std::function<void()> onWater,
-                                      std::function<void(int)> onExtraCansAwarded, int extraCans,
+                                      std::function<void()> onExtraCansAwarded, int extraCans,
                                       bool offerRewardedVideo) {
     if (!IsRoyalGardenEventActive()) return;
     if (!prefabDefs().IsSet("royalGardenExtraCansPromptPath")) {
         if (onWater) onWater();
         return;
     }
-    ShowExtraRewardPrompt<KVTRoyalGardenExtraCansPromptController>(
-        *this, "royalGardenExtraCansPromptPath", std::move(onWater), std::move(onExtraCansAwarded),
-        extraCans, offerRewardedVideo);
+    auto* prompt =
+        InstantiateScreen<Common::KVTIRoyalGardenExtraCansPrompt>("royalGardenExtraCansPromptPath");
+    auto* view = dynamic_cast<KVTIPresentableUIView*>(prompt);
+    if (!view) {
+        // Without the garden's prompt the player still goes to the garden.
+        if (onWater) onWater();
+        return;
+    }
+    prompt->Configure(std::move(onWater), std::move(onExtraCansAwarded), extraCans,
+                      offerRewardedVideo);
+    ShowView(view);
 }
 
 void KVTUIManager::ShowPuzzleGalleryDetail(PuzzleDefinition definition,

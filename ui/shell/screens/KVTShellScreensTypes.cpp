@@ -6,7 +6,6 @@
 #include "meta/goals/screens/KVTGoalsScreensTypes.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
 #include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
-#include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
@@ -20,14 +19,12 @@ void RegisterShellScreensTypes(Engine::World& world) {
     KVT::DailyChallenges::RegisterDailyChallengesScreensTypes(world);
     r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
     r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
-    r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");
     r.Register<KVTSagaMapScreenElements>("KVTSagaMapScreenElements");
     r.Register<KVTSagaMapScreenController>("KVTSagaMapScreenController");
     r.Register<KVTWeeklyEventsBadgesScreenController>("KVTWeeklyEventsBadgesScreenController");
     r.Register<KVTWeeklyEventsPlayfieldButtonController>(
         "KVTWeeklyEventsPlayfieldButtonController");
     r.Register<KVTJigsawExtraPiecesPromptController>("KVTJigsawExtraPiecesPromptController");
-    r.Register<KVTRoyalGardenExtraCansPromptController>("KVTRoyalGardenExtraCansPromptController");
 }
 
 }  // namespace KVT::UI

@@ -26,7 +26,6 @@ const std::vector<Template>& Templates() {
         {"shell/flows/KVTLeaderboard", {"title", "entries", "replaySolutionButton", "closeButton"}},
         {"shell/flows/KVTDailyChallengeIntro", {"title", "body", "continueButton"}},
         {"shell/flows/KVTJigsawRewardPopupElement", {"title", "pieceImage", "collectButton"}},
-        {"shell/flows/KVTWateringCanPopupElement", {"title", "canImage", "collectButton"}},
         {"shell/flows/KVTWeeklyEventSagaMap", {"playGleam"}},
         {"shell/flows/KVTWeeklyEventsBadgesElement",
          {"title", "badgeGrid", "badgesText", "closeButton"}},
@@ -41,8 +40,6 @@ const std::vector<Template>& Templates() {
          {"portraitImage", "landscapeImage", "cancelButton", "acceptButton"}},
         {"shell/flows/KVTJigsawExtraPiecesPromptElement",
          {"pieceImage", "primaryButton", "secondaryButton", "closeButton"}},
-        {"shell/flows/KVTRoyalGardenExtraCansPromptElement",
-         {"canImage", "primaryButton", "secondaryButton", "closeButton"}},
     };
     return all;
 }
