@@ -37,6 +37,7 @@ rummy_layer(framework services_rest services_privacy services_remoteconfig_dlc s
             services_cloud events_winningdeals events_framework events_hub)
 rummy_layer(framework meta_puzzles meta_minigames events_royalgarden)
 rummy_layer(framework events_jigsaw)
+rummy_layer(framework events_sagamap_layout)
 rummy_layer(card_game competition online content_assets_cardgame content_localization)
 rummy_layer(card_game meta_goals meta_achievements meta_goals_screens meta_dailychallenges meta_dailychallenges_screens
             meta_dailychallenges_challenger)
@@ -54,6 +55,7 @@ rummy_layer(rummy meta_progression meta_streak meta_boosts_ui meta_dailychalleng
             meta_dailychallenges_challenger_screens)
 rummy_layer(rummy services_sponsored services_identity)
 rummy_layer(rummy online_transport)
+rummy_layer(rummy online_manager)
 rummy_layer(rummy events_objectives events_weekly)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)

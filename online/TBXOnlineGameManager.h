@@ -9,17 +9,11 @@
 #include "competition/services/TBXLastMatchResult.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/events/KVTEvent.h"
+#include "online/TBXIOnlineGameServiceDataManager.h"
 #include "online/TBXOnlineAppAttachment.h"
-#include "online/TBXOnlineGameServiceDataManager.h"
+#include "online/TBXOnlineConfiguration.h"
 
 namespace TBX::Online {
-
-// The play menu's pictures of online play (asset paths): the game earned by
-// watching an ad, and the free game of a ticket held.
-struct TBXOnlineConfiguration {
-    std::string playMenuWatchAdSprite;
-    std::string playMenuFreePlaySprite;
-};
 
 class TBXOnlineGameManager : public KVT::Common::KVTSingletonBehaviour<TBXOnlineGameManager> {
 public:
@@ -62,7 +56,7 @@ public:
     // The room's ticket already covers that round (1 for the first).
     virtual bool RoomTicketHasEntryForRound(int /*round*/) const { return true; }
     // What the manager keeps for customer support; none by default.
-    virtual TBXOnlineGameServiceDataManager* serviceDataManager() const { return nullptr; }
+    virtual TBXIOnlineGameServiceDataManager* serviceDataManager() const { return nullptr; }
     // Online games the player has started, for analytics.
     virtual std::int32_t onlineGamesStarted() const { return 0; }
     // Online play's entries of the analytics player data; none by default.

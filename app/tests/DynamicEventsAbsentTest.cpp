@@ -5,7 +5,6 @@
 
 #include "app/tests/GameManagerFixture.h"
 #include "competition/dynamicevents/TBXDynamicEventCollectionManager.h"
-#include "foundations/storage/KVTDictionaryStorage.h"
 
 namespace {
 
@@ -20,13 +19,8 @@ TEST_F(DynamicEventsAbsentTest, AStartedAndSavedGameHasNoCollectionAndStoresNoEv
     for (int i = 0; i < 5; ++i) manager->Frame(0.016f);
     EXPECT_EQ(TBXDynamicEventCollectionManager::instance(), nullptr);
     EXPECT_FALSE(TBXDynamicEventCollectionManager::isUserEligibleToExperienceAnyEventSystem());
-    ASSERT_TRUE(manager->SavePreferences(true, false,
-                                         KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave));
-    KVT::Common::KVTSaveWriter::WaitForAll();
-    auto* saved = dynamic_cast<KVT::Common::KVTDictionaryStorage*>(
-        &storage.GetAndReloadStorageReader(folder.string()));
+    const auto* saved = SaveAndReadBack();
     ASSERT_NE(saved, nullptr);
-    EXPECT_FALSE(saved->GetDictionary().Empty());
     for (const auto& entry : saved->GetDictionary())
         EXPECT_NE(entry.key.rfind("TBXEVENT_", 0), 0u) << entry.key;
     for (const auto& event : analytics.events) EXPECT_NE(event.name, "EventDetailOpen");

@@ -9,7 +9,6 @@
 #include "app/tests/GameManagerFixture.h"
 #include "events/hub/KVTEventsHubManager.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
-#include "foundations/storage/KVTDictionaryStorage.h"
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
@@ -36,13 +35,8 @@ TEST_F(EventsHubAbsentTest, AStartedAndSavedGameHasNoHubNoKindAndNoEventKey) {
     EXPECT_FALSE(KVT::Common::KVTHolidayEventsManager::IsFeatureAvailable());
     EXPECT_FALSE(KVT::Common::KVTBrainTrainingEventsManager::IsFeatureAvailable());
     EXPECT_FALSE(KVT::Common::KVTIJigsawEventsManager::IsFeatureAvailable());
-    ASSERT_TRUE(manager->SavePreferences(true, false,
-                                         KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave));
-    KVT::Common::KVTSaveWriter::WaitForAll();
-    auto* saved = dynamic_cast<KVT::Common::KVTDictionaryStorage*>(
-        &storage.GetAndReloadStorageReader(folder.string()));
+    const auto* saved = SaveAndReadBack();
     ASSERT_NE(saved, nullptr);
-    EXPECT_FALSE(saved->GetDictionary().Empty());
     constexpr std::string_view kEventKeys[] = {"suppressFeaturesDate",
                                                "eventSuppressInstallDate",
                                                "hasEventEverBeenAttempted",

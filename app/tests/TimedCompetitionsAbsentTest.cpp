@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "app/tests/GameManagerFixture.h"
-#include "foundations/storage/KVTDictionaryStorage.h"
 #include "game/base/services/KVTIMultiplayerManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
 
@@ -25,13 +24,8 @@ TEST_F(TimedCompetitionsAbsentTest, AStartedAndSavedGameHasNoneOfThemAndStoresNo
     if (const auto* logic = manager->gameLogicBase()) {
         EXPECT_FALSE(logic->IsPlayingMultiplayerMatch());
     }
-    ASSERT_TRUE(manager->SavePreferences(true, false,
-                                         KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave));
-    KVT::Common::KVTSaveWriter::WaitForAll();
-    auto* saved = dynamic_cast<KVT::Common::KVTDictionaryStorage*>(
-        &storage.GetAndReloadStorageReader(folder.string()));
+    const auto* saved = SaveAndReadBack();
     ASSERT_NE(saved, nullptr);
-    EXPECT_FALSE(saved->GetDictionary().Empty());
     for (const auto& entry : saved->GetDictionary()) {
         EXPECT_NE(entry.key.rfind("TBXEVENT_CTC_", 0), 0u) << entry.key;
         EXPECT_NE(entry.key.rfind("CommunityEvent_", 0), 0u) << entry.key;

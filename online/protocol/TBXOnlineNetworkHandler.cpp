@@ -1,6 +1,7 @@
 #include "online/protocol/TBXOnlineNetworkHandler.h"
 
 #include "foundations/engine_bound/KVTUtilDevice.h"
+#include "online/TBXOnlineGameManager.h"
 #include "online/protocol/TBXOnlineNetworkGameRoom.h"
 #include "online/protocol/TBXOnlineNetworkGameRunner.h"
 #include "online/protocol/TBXOnlineNetworkLobbyRoom.h"
@@ -35,6 +36,11 @@ void TBXOnlineNetworkHandler::JoinLobby(const std::string& playerId) {
     ticket.playerId = playerId;
     ticket.parameters = GetLobbyConnectionParameters();
     lobbyRoom_->JoinLobby(ticket);
+}
+
+std::string TBXOnlineNetworkHandler::GetMultiroomServiceEndpoint() const {
+    const TBXOnlineGameManager* manager = TBXOnlineGameManager::instance();
+    return manager ? manager->configuration.multiroomService_GetConnectionEndpoint : std::string();
 }
 
 TBXOnlineJson TBXOnlineNetworkHandler::GetLobbyConnectionParameters() const {

@@ -85,9 +85,9 @@ public:
     bool IsOnlineGameInAnActiveGameRoom() const;
     // None without a game room.
     TBXOnlineNetworkGameRoomTicket* GetGameRoomTicket() const;
-    // The full address of the server-allocation service; a concrete game
-    // reads it from its online configuration.
-    virtual std::string GetMultiroomServiceEndpoint() const { return {}; }
+    // The full address of the server-allocation service: the production
+    // value in the online manager's configuration; empty without a manager.
+    virtual std::string GetMultiroomServiceEndpoint() const;
 
     // The message's fields as JSON with braces turned into square brackets;
     // "_null_" for no message.

@@ -36,6 +36,9 @@ public:
     virtual void OnLobbyLeft(bool isUserCancel);
     virtual void OnRoomAssigned(const TBXOnlineNetworkGameRoomTicket& roomTicket);
     virtual std::string GetLobbyLogString() const { return {}; }
+    // The player's id at the matchmaking service once logged in; empty
+    // before, and for a lobby that has none.
+    virtual std::string GetPlayerEntityId() const { return {}; }
 
     // The screen stays awake while a match is sought: the flag is what the
     // app's screen-sleep setting follows.

@@ -1,11 +1,11 @@
 #include "services/support/cardgame/TBXServiceDataCenter.h"
 
+#include "online/TBXIOnlineGameServiceDataManager.h"
 #include "online/TBXOnlineGameManager.h"
-#include "online/TBXOnlineGameServiceDataManager.h"
 
 namespace TBX::Support {
 
-using Online::TBXOnlineGameServiceDataManager;
+using Online::TBXIOnlineGameServiceDataManager;
 
 TBXServiceDataCenter::TBXServiceDataCenter(Sources sources)
     : KVTServiceDataCenter(std::move(sources), Deferred{}) {
@@ -25,16 +25,16 @@ void TBXServiceDataCenter::PopulateOnlineGameInformation() {
         return [read = std::move(read)] { return WrapOnlineManager(read); };
     };
     Add("Online PlayFab ID",
-        wrapped([](TBXOnlineGameServiceDataManager& m) { return m.previousQVXCustomId(); }));
+        wrapped([](TBXIOnlineGameServiceDataManager& m) { return m.previousQVXCustomId(); }));
     Add("Online Backup PlayFab ID",
-        wrapped([](TBXOnlineGameServiceDataManager& m) { return m.previousBackupCustomId(); }));
+        wrapped([](TBXIOnlineGameServiceDataManager& m) { return m.previousBackupCustomId(); }));
     Add("Online Title ID",
-        wrapped([](TBXOnlineGameServiceDataManager& m) { return m.previousEntityId(); }));
-    Add("Online Current Game", wrapped([](TBXOnlineGameServiceDataManager& m) {
+        wrapped([](TBXIOnlineGameServiceDataManager& m) { return m.previousEntityId(); }));
+    Add("Online Current Game", wrapped([](TBXIOnlineGameServiceDataManager& m) {
             m.UpdateGameInfoForCS();
             return m.RetrieveCurrentGameInfoForCS();
         }));
-    Add("Online Last Games", wrapped([](TBXOnlineGameServiceDataManager& m) {
+    Add("Online Last Games", wrapped([](TBXIOnlineGameServiceDataManager& m) {
             m.UpdateGameInfoForCS();
             return m.RetrieveLastGameInfoForCS();
         }));
@@ -43,7 +43,7 @@ void TBXServiceDataCenter::PopulateOnlineGameInformation() {
 std::string TBXServiceDataCenter::WrapOnlineManager(const OnlineRead& read) {
     const Online::TBXOnlineGameManager* manager = Online::TBXOnlineGameManager::instance();
     if (manager == nullptr) return "Disabled";
-    TBXOnlineGameServiceDataManager* data = manager->serviceDataManager();
+    TBXIOnlineGameServiceDataManager* data = manager->serviceDataManager();
     std::string value = data && read ? read(*data) : std::string();
     return value.empty() ? "None" : value;
 }

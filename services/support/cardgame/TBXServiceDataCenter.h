@@ -11,7 +11,7 @@
 #include "services/support/KVTServiceDataCenter.h"
 
 namespace TBX::Online {
-class TBXOnlineGameServiceDataManager;
+class TBXIOnlineGameServiceDataManager;
 }
 
 namespace TBX::Support {
@@ -23,7 +23,7 @@ public:
     void PopulateServiceData() override;
     virtual void PopulateOnlineGameInformation();
 
-    using OnlineRead = std::function<std::string(Online::TBXOnlineGameServiceDataManager&)>;
+    using OnlineRead = std::function<std::string(Online::TBXIOnlineGameServiceDataManager&)>;
     // "Disabled" without an online game manager, "None" when the manager
     // keeps no support data or the value read is empty, else the value.
     static std::string WrapOnlineManager(const OnlineRead& read);

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "foundations/time/DateTime.h"
+#include "online/TBXIOnlineGameServiceDataManager.h"
 #include "online/TBXOnlineGameManager.h"
-#include "online/TBXOnlineGameServiceDataManager.h"
 
 namespace {
 
 using TBX::Support::TBXServiceDataCenter;
 
-struct RecordingServiceData : TBX::Online::TBXOnlineGameServiceDataManager {
+struct RecordingServiceData : TBX::Online::TBXIOnlineGameServiceDataManager {
     std::string previousQVXCustomId() const override { return customId; }
     std::string previousBackupCustomId() const override { return backupId; }
     std::string previousEntityId() const override { return entityId; }
@@ -34,7 +34,7 @@ struct OnlineManager : TBX::Online::TBXOnlineGameManager {
     bool IsOnlinePlayAvailable() const override { return true; }
     bool IsGameRoomActive() const override { return false; }
     TBX::Online::TBXOnlineAppAttachment* appAttachment() const override { return nullptr; }
-    TBX::Online::TBXOnlineGameServiceDataManager* serviceDataManager() const override {
+    TBX::Online::TBXIOnlineGameServiceDataManager* serviceDataManager() const override {
         return data;
     }
     RecordingServiceData* data = nullptr;

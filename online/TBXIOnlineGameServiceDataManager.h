@@ -1,14 +1,15 @@
 #pragma once
-// What online play keeps for customer support: the ids of the player's last
-// online sessions and the support texts of the current and last online
-// games. Held by the online game manager; no behaviour here.
+// What online play keeps for customer support, as the support screens read
+// it: the ids of the player's last online sessions and the support texts of
+// the current and last online games. The online manager's support-data
+// manager implements it.
 #include <string>
 
 namespace TBX::Online {
 
-class TBXOnlineGameServiceDataManager {
+class TBXIOnlineGameServiceDataManager {
 public:
-    virtual ~TBXOnlineGameServiceDataManager() = default;
+    virtual ~TBXIOnlineGameServiceDataManager() = default;
 
     // The previous cross-app custom id, backup custom id and entity id
     // (empty when unknown).

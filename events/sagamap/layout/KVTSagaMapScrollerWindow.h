@@ -1,0 +1,170 @@
+#pragma once
+// The procedural vertical scroller without a scene: which elements are alive
+// around the view, where they stand, which pooled element each one reuses,
+// and how the strip moves under a drag, a glide and an automatic scroll
+// within the map's ends. Positions are local heights in the map container,
+// which matches the map camera's world y; the scene side mirrors every
+// element state onto its scene object through the observer.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "events/sagamap/layout/KVTSagaMapElementCycle.h"
+
+namespace KVT::SagaMap {
+
+struct KVTScrollerSettings {
+    std::int32_t numOfElementsToSpawn = 5;
+    bool isInfinite = false;
+    float scrollMaxSpeed = 1.0f;
+    float autoScrollMaxSpeed = 0.14f;
+    float autoScrollTime = 0.2f;
+    float scrollSensitivity = 1.0f;
+    float scrollDeceleration = 0.1f;
+    float minDragDistanceToCancelButtons = 10.0f;
+};
+
+// The visible area in map units and the margins kept free at its ends, both
+// already converted from canvas units by the scene.
+struct KVTScrollerView {
+    float yMin = -10.0f;
+    float yMax = 10.0f;
+    float offsetFromBottom = 0.0f;
+    float offsetFromTop = 0.0f;
+    bool isPortrait = true;
+};
+
+struct KVTScrollerElementState {
+    int slot = -1;  // identity of the reused scene element
+    int templateSlot = 0;
+    std::int64_t index = 0;
+    std::int64_t firstNode = 0;
+    std::int32_t nodeCount = 0;
+    float y = 0.0f;
+    // Top nodes and top path segments hidden past a finite map's last level.
+    std::int32_t hiddenNodes = 0;
+    std::int32_t hiddenSegments = 0;
+};
+
+struct KVTScreenPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+class KVTScrollerObserver {
+public:
+    virtual ~KVTScrollerObserver() = default;
+    // A new element was made from a template (the pool had none).
+    virtual void OnElementCreated(int /*slot*/, int /*templateSlot*/) {}
+    // An element was taken from the pool, indexed and placed.
+    virtual void OnElementSpawned(const KVTScrollerElementState& /*element*/) {}
+    virtual void OnElementPooled(const KVTScrollerElementState& /*element*/) {}
+    // Every element in every position pass: new height and visibility.
+    virtual void OnElementMoved(const KVTScrollerElementState& /*element*/, bool /*mapShown*/) {}
+    virtual void OnCurrentIndexUpdated(const KVTScrollerElementState* /*element*/,
+                                       bool /*isManualScroll*/) {}
+    // The live elements changed: marker and blocker follow their nodes.
+    virtual void OnElementsChanged() {}
+    virtual void OnScrolling(float /*speed*/) {}
+    virtual void OnCancelButtonClicks() {}
+};
+
+class KVTSagaMapScrollerWindow {
+public:
+    static constexpr std::int32_t AMOUNT_OF_ITEMS_IN_SAGA_MAP_ELEMENT = 3;
+    static constexpr float FINITE_SAGA_MAP_TOP_OFFSET_PORTRAIT = 4.0f;
+    static constexpr float FINITE_SAGA_MAP_TOP_OFFSET_LANDSCAPE = 3.0f;
+    static constexpr float NODE_POSITION_STEP = 1.5f;
+
+    KVTSagaMapScrollerWindow(KVTSagaMapElementCycle cycle, KVTScrollerSettings settings,
+                             KVTScrollerObserver* observer = nullptr);
+
+    const KVTSagaMapElementCycle& cycle() const { return cycle_; }
+    const KVTScrollerSettings& settings() const { return settings_; }
+    void SetObserver(KVTScrollerObserver* observer) { observer_ = observer; }
+    void SetView(const KVTScrollerView& view) { view_ = view; }
+    const KVTScrollerView& view() const { return view_; }
+    // The map's current level (1-based), which picks the node's position.
+    void SetCurrentLevel(std::int64_t level) { currentLevel_ = level; }
+    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    bool IsInteractable() const { return interactable_; }
+    void SetUpBadgeCheckPointLocation(std::int64_t maxNodeCount);
+
+    // Position of the current level's node inside its element (0, 1 or 2)
+    // and the top margin's step factor (1, 2, 2).
+    static std::int32_t NodePositionInElement(std::int64_t currentLevel);
+    static std::int32_t TopStepFactor(std::int32_t nodePosition);
+    // The order in which a window around `target` is placed.
+    static void SpawnOrder(std::int64_t target, std::int32_t numOfElementsToSpawn, bool isInfinite,
+                           std::int64_t endingElementIndex, std::vector<std::int64_t>& out);
+
+    float BottomLine() const;
+    float TopLine() const;
+
+    void SetScrollerAtElement(std::int64_t target, float offset);
+    void SetScrollerAtNodeIndex(std::int64_t nodeIndex, float decorationOffset = 0.0f);
+    void Cleanup();
+    void UpdateElementPositions(float offset, bool mapShown);
+
+    // One frame: inactive stops all motion.
+    void DoUpdate(float gameDeltaTime, float frameDeltaTime, bool active = true);
+
+    // Input, with the points' map heights converted by the scene.
+    void OnPointerDown(KVTScreenPoint point, float worldY, bool insideInputArea);
+    void OnDrag(KVTScreenPoint point, float worldY, bool insideInputArea);
+    void OnPointerUp();
+    void StopScrollerInput();
+
+    void SetUpAutoScrollToNodeIndex(std::int64_t nodeIndex, std::function<void()> onArrived);
+
+    const std::vector<KVTScrollerElementState>& spawnedElements() const { return spawned_; }
+    const std::vector<KVTScrollerElementState>& elementPool() const { return pool_; }
+    int createdElementCount() const { return nextSlot_; }
+    std::int64_t currentElementIndex() const { return currentElementIndex_; }
+    std::int64_t endingElementIndex() const { return endingElementIndex_; }
+    std::int64_t maxNodeCount() const { return maxNodeCount_; }
+    float currentScrollSpeed() const { return speed_; }
+    float dragOffset() const { return dragOffset_; }
+    bool receivingInput() const { return receivingInput_; }
+    bool autoScrolling() const { return autoScrolling_; }
+
+    const KVTScrollerElementState* ElementForNodeIndex(std::int64_t nodeIndex) const;
+    bool HasNodeForLevel(std::int64_t level) const;
+    bool HasReachedLimitNode() const { return HasNodeForLevel(maxNodeCount_); }
+    bool IsLastNodeOfSpawnedElementsFinalNode() const;
+    std::int64_t GetSagaMapNodeHeight() const;
+
+private:
+    KVTScrollerElementState TakePooledElement(int templateSlot, std::int64_t index);
+    void PoolElement(const KVTScrollerElementState& element);
+    void Index(KVTScrollerElementState& element, std::int64_t index, std::int64_t firstNode);
+    void SortSpawned();
+    void UpdateScrollSpeed(float gameDeltaTime);
+    void ShiftElement(bool draggingUp);
+    void UpdateVisibility(KVTScrollerElementState& element, bool limitReached) const;
+
+    KVTSagaMapElementCycle cycle_;
+    KVTScrollerSettings settings_;
+    KVTScrollerObserver* observer_ = nullptr;
+    KVTScrollerView view_;
+    std::vector<KVTScrollerElementState> spawned_;
+    std::vector<KVTScrollerElementState> pool_;
+    std::vector<std::int64_t> order_;  // reused by placement
+    int nextSlot_ = 0;
+    std::int64_t currentLevel_ = 1;
+    std::int64_t maxNodeCount_ = 0;
+    std::int64_t endingElementIndex_ = 0;
+    std::int64_t currentElementIndex_ = 0;
+    bool interactable_ = true;
+    float speed_ = 0.0f;
+    float velocity_ = 0.0f;
+    float dragOffset_ = 0.0f;
+    bool receivingInput_ = false;
+    KVTScreenPoint originalStart_{}, currentPoint_{};
+    float startWorldY_ = 0.0f, currentWorldY_ = 0.0f;
+    bool autoScrolling_ = false;
+    std::int64_t autoScrollTarget_ = 0;
+    std::function<void()> onAutoScrollCompleted_;
+};
+
+}  // namespace KVT::SagaMap
