@@ -296,6 +296,8 @@ public:
     std::int32_t defaultPiecesAwarded = 1;
     bool defaultAutoPlacementFeatureAvailable = false;
     KVTJigsawAnimationParameters animationParameters;
+    // The sounds of the popup's landings, one per landing in order.
+    std::vector<std::string> landingSounds{"winningSequencePuzzlePieceAwardedFlyingLands"};
     std::string puzzleToastPrefab;
     // Makes the toast view from its template under the UI manager's toast parent.
     std::function<KVT::UI::KVTPlayfieldButtonToastController*(const std::string&)>

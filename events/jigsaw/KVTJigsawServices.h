@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector3.h"
 #include "foundations/time/DateTime.h"
 
 namespace KVT::Events {
@@ -51,6 +52,12 @@ struct KVTJigsawServices {
     std::function<bool()> isPieceEarnedPopupShownSteady;
     std::function<void(const KVTEventPlayfieldButtonToastConfig&)> queueToast;
     std::function<void()> sendBackgroundCameraToBack;
+    std::function<void()> bringBackgroundCameraToFront;
+    std::function<void()> dismissWinAnimationPopup;
+    std::function<void()> showPlayfieldButton;
+    // The in-game events button's container: its world centre and size;
+    // false when the button has none.
+    std::function<bool(Engine::Vector3& centre, Engine::Vector3& size)> playfieldButtonTarget;
     std::function<void()> showCloudSaveReminder;
     // The board screen: made from its template and shown; dismissed.
     std::function<void(const std::string& entryPoint)> showBoardScreen;

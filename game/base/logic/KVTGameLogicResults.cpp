@@ -222,6 +222,21 @@ void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
     DealNextGame();
 }
 
+void KVTGameLogic::ConfigureJigsawResults(KVTResultsView& view) {
+    auto* jigsaw = KVTIJigsawEventsManager::instance();
+    if (!jigsaw) return;
+    const auto* deal = currDealBase();
+    view.ConfigureJigsawEventResults(jigsaw->GetCurrentPuzzleEventIcon(), Guarded([this] {
+                                         PlayCoreSound("playYourJigsawButton");
+                                         if (auto* ui = KVTIUIManagerBase::instance())
+                                             ui->DismissResultsUI();
+                                         ShowPuzzleUIFromResults();
+                                     }),
+                                     jigsaw->GetNumPiecesNotPlaced(),
+                                     deal && deal->type == Type::Daily);
+    jigsaw->ClearPendingAwardedPiece();
+}
+
 void KVTGameLogic::ShowPuzzleUIFromResults() {
     if (auto* jigsaw = KVTIJigsawEventsManager::instance(); jigsaw && jigsaw->HasActiveEvent()) {
         jigsaw->ShowPuzzleView("ResultsScreen");

@@ -5,7 +5,6 @@
 #include "meta/dailychallenges/screens/KVTDailyChallengesScreensTypes.h"
 #include "meta/goals/screens/KVTGoalsScreensTypes.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
-#include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
 #include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
@@ -20,7 +19,6 @@ void RegisterShellScreensTypes(Engine::World& world) {
     // The calendar and the trophy room are the daily challenges' own screens.
     KVT::DailyChallenges::RegisterDailyChallengesScreensTypes(world);
     r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
-    r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
     r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");
     r.Register<KVTWeeklyEventsPromptElements>("KVTWeeklyEventsPromptElements");
     r.Register<KVTWeeklyEventsPromptController>("KVTWeeklyEventsPromptController");
