@@ -29,6 +29,10 @@ protected:
 TEST_F(JigsawWholeEvent, FromStartToArchive) {
     hub.emplace();
     auto& m = Started();
+    // The game's interface of the kind finds the manager.
+    auto* seam = Common::KVTIJigsawEventsManager::instance();
+    ASSERT_EQ(seam, static_cast<Common::KVTIJigsawEventsManager*>(&m));
+    EXPECT_TRUE(Common::KVTIJigsawEventsManager::IsFeatureAvailable());
     auto e = m.activeEvent();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->eventDefinitionId(), 20260607);
@@ -54,6 +58,11 @@ TEST_F(JigsawWholeEvent, FromStartToArchive) {
     EXPECT_TRUE(m.ShouldShowJigsawPointer());
     TapAll(*e);
     EXPECT_TRUE(e->HasEventBeenAttempted());
+
+    // The results block's figures through the game's interface.
+    EXPECT_EQ(seam->GetNumPiecesNotPlaced(), 0);
+    EXPECT_NE(seam->GetCurrentPuzzleEventIcon(), nullptr);
+    EXPECT_NE(seam->CreateJigsawEarnedSequence(), nullptr);
 
     // Wins until the first puzzle is done, emptying the box each time.
     std::int32_t wins = 0;
