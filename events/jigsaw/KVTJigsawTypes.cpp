@@ -6,6 +6,8 @@
 #include "events/jigsaw/KVTJigsawFtueController.h"
 #include "events/jigsaw/KVTJigsawPieceEarnedController.h"
 #include "events/jigsaw/KVTJigsawResultsDisplay.h"
+#include "events/jigsaw/KVTJigsawScreenController.h"
+#include "events/jigsaw/KVTJigsawThumbnailToggle.h"
 #include "events/jigsaw/KVTJigsawWorldSpaceButton2D.h"
 
 namespace KVT::Events::Jigsaw {
@@ -18,6 +20,9 @@ void RegisterJigsawTypes(Engine::World& world) {
     r.Register<KVTJigsawEventProgressView>("KVTJigsawEventProgressView");
     r.Register<KVTJigsawWorldSpaceButton2D>("KVTJigsawWorldSpaceButton2D");
     r.Register<KVTJigsawFtueController>("KVTJigsawFtueController");
+    r.Register<KVTJigsawScreenController>("KVTJigsawScreenController");
+    r.Register<KVTJigsawScreenElements>("KVTJigsawScreenElements");
+    r.Register<KVTJigsawThumbnailToggle>("KVTJigsawThumbnailToggle");
     r.Register<KVTJigsawFtueElements>("KVTJigsawFtueElements");
 }
 
