@@ -3,6 +3,7 @@
 // placement that no screen calls.
 #include "events/framework/KVTEventTexts.h"
 #include "events/jigsaw/KVTJigsawEventsManager.h"
+#include "events/jigsaw/KVTJigsawScreenController.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/data/KVTDealBase.h"
 
@@ -48,6 +49,26 @@ void KVTJigsawEventsManager::ShowPuzzleUI(const std::string& entryPoint) {
     Params params = CreateJigsawAnalyticsParams();
     params["parameter_jigsaw_board_entry_point"] = entryPoint;
     LogAnalytics("OpenedJigsawBoard", params);
+}
+
+void KVTJigsawEventsManager::ConfigureBoardScreen(KVTJigsawScreenController& screen) {
+    auto a = activeEvent();
+    std::string name;
+    if (a && a->eventDefinition() && a->eventDefinition()->GetEventName().IsValid())
+        name = KVTEventTexts::Get(a->eventDefinition()->GetEventName().kvtKey);
+    Engine::Handle<Engine::Component> handle(&screen);
+    auto alive = [handle] { return static_cast<KVTJigsawScreenController*>(handle.Get()); };
+    screen.Configure(name, GetPuzzleUIPlayButtonText(), [this] {
+        onTimeLeft = nullptr;
+        onAwardedPiecesChanged = nullptr;
+    });
+    screen.onPuzzleEventPuzzleBoardViewed = [this] { HandleEventPuzzleViewed(); };
+    onTimeLeft = [alive](std::int32_t seconds, const std::string& text) {
+        if (auto* s = alive()) s->UpdateTimeLeftLabel(seconds, text);
+    };
+    onAwardedPiecesChanged = [alive] {
+        if (auto* s = alive()) s->RefreshAwardedPiecesNotifications();
+    };
 }
 
 void KVTJigsawEventsManager::DismissPuzzleUI() {

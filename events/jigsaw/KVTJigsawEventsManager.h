@@ -35,6 +35,7 @@
 namespace KVT::Events::Jigsaw {
 
 class KVTJigsawEventProgressView;
+class KVTJigsawScreenController;
 
 class KVTJigsawEventsManager
     : public KVTEventManagerBase<KVTJigsawEventsManager, KVTJigsawEventInstance,
@@ -174,6 +175,9 @@ public:
     // ---------------------------------------------------------------------------
     // [SECTION] Board, deals and prompt
     void ShowPuzzleUI(const std::string& entryPoint);
+    // Ties a board screen just made from its template to the manager: its
+    // texts, the time left each frame, the award count and the viewed flag.
+    void ConfigureBoardScreen(KVTJigsawScreenController& screen);
     void ShowPuzzleView(std::string_view entryPoint) override {
         ShowPuzzleUI(std::string(entryPoint));
     }

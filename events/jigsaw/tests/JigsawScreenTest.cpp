@@ -136,3 +136,22 @@ TEST_F(JigsawScreen, ThumbnailsShowReachedPuzzlesAndDismissalReleasesInput) {
 
 }  // namespace
 }  // namespace KVT::Events::Jigsaw::Testing
+
+namespace KVT::Events::Jigsaw::Testing {
+namespace {
+
+TEST_F(JigsawScreen, TheManagerFeedsTheBoardItsTimeAndCount) {
+    ASSERT_NE(screen, nullptr);
+    manager->ConfigureBoardScreen(*screen);
+    boardShowing = true;
+    Tick(*manager, DateTime(2026, 6, 10, 13, 0, 0));
+    EXPECT_EQ(screen->prevTimeLeftSeconds, 3 * 86400 + 11 * 3600);
+    manager->activeEvent()->AwardNewPieces(3);
+    EXPECT_EQ(screen->awardedPiecesCount, 5);
+    manager->hasViewedPuzzleMenu = false;
+    screen->ViewWillBeShown();
+    EXPECT_TRUE(manager->hasViewedPuzzleMenu);
+}
+
+}  // namespace
+}  // namespace KVT::Events::Jigsaw::Testing
