@@ -55,8 +55,9 @@ rummy_layer(rummy meta_progression meta_streak meta_boosts_ui meta_dailychalleng
             meta_dailychallenges_challenger_screens)
 rummy_layer(rummy services_sponsored services_identity)
 rummy_layer(rummy online_transport)
-rummy_layer(rummy online_manager)
+rummy_layer(rummy online_lobbies online_manager)
 rummy_layer(rummy events_objectives events_weekly)
+rummy_layer(rummy events_sagamap)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)
 rummy_layer(rummy meta_puzzles_screens)

@@ -54,7 +54,8 @@ void BM_CountdownLabelWritesPerMinute(benchmark::State& state) {
     auto& header = object.Add<TBX::Leagues::TBXLeaguesHubPlayerTierView>();
     Engine::Object& timer = f.world.CreateObject("Timer", object);
     timer.Add<Engine::UI::RectTransform>();
-    header.seasonTimerLabel = Engine::Handle<Engine::UI::Label>(&timer.Add<Engine::UI::Label>());
+    header.seasonsElements.seasonTimerLabel =
+        Engine::Handle<Engine::UI::Label>(&timer.Add<Engine::UI::Label>());
     header.DoUpdate();
     long long minutes = 0;
     const int before = header.labelWrites();

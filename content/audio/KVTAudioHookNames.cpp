@@ -384,6 +384,7 @@ std::span<const std::string_view> KVTAudioHookNames::SpecialOpponent() {
         "optOutPopupCancelled",
         "optOutPopupConfirmed",
         "specialOpponentMatchInfoShow",
+        "specialOpponentVSAnimationStart",
     };
     return names;
 }

@@ -93,23 +93,23 @@ Engine::Color KVTWorldSpaceButton2D::GetColorBlockColor(const KVTColorBlock& blo
     return c * block.colorMultiplier;
 }
 
-UI::KVTBoxCollider2D* KVTWorldSpaceButton2D::buttonCollider() const {
-    return GetObject().Find<UI::KVTBoxCollider2D>();
+Engine::BoxCollider2D* KVTWorldSpaceButton2D::buttonCollider() const {
+    return GetObject().Find<Engine::BoxCollider2D>();
 }
 
+// The collider's shape follows the transform on every query, so a button
+// that just moved is hit where it now stands.
 bool KVTWorldSpaceButton2D::ContainsWorldPoint(Engine::Vector3 p) const {
-    const UI::KVTBoxCollider2D* collider = buttonCollider();
-    return collider != nullptr && collider->bounds().Contains(p);
+    const Engine::BoxCollider2D* collider = buttonCollider();
+    return collider != nullptr && collider->OverlapPoint({p.x, p.y});
 }
 
 bool KVTWorldSpaceButton2D::ContainsScreenPoint(Engine::Vector2 s,
                                                 const Engine::Camera& camera) const {
-    const UI::KVTBoxCollider2D* collider = buttonCollider();
+    const Engine::BoxCollider2D* collider = buttonCollider();
     if (collider == nullptr) return false;
-    const Engine::Bounds b = collider->bounds();
-    Engine::Vector3 w = camera.ScreenToWorldPoint({s.x, s.y, 0.0f});
-    w.z = b.center.z;
-    return b.Contains(w);
+    const Engine::Vector3 w = camera.ScreenToWorldPoint({s.x, s.y, 0.0f});
+    return collider->OverlapPoint({w.x, w.y});
 }
 
 bool KVTWorldSpaceButton2D::IsInputBlocked() const {

@@ -13,9 +13,9 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundations/events/KVTEvent.h"
-#include "game/base/services/standins/KVTBoxCollider2D.h"
 #include "game/base/services/standins/KVTEventTrigger.h"
 #include "game/base/services/standins/KVTWorldText.h"
 
@@ -87,7 +87,7 @@ public:
     bool ContainsWorldPoint(Engine::Vector3 argPos) const;
     bool ContainsScreenPoint(Engine::Vector2 argScreenPos,
                              const Engine::Camera& argCameraRef) const;
-    UI::KVTBoxCollider2D* buttonCollider() const;
+    Engine::BoxCollider2D* buttonCollider() const;
 
     // The handlers of the event trigger.
     void OnPointerDown(const UI::KVTPointerEventData& data);

@@ -4,8 +4,10 @@
 // category, three crowns, the points badges (a rounded tag in the category's
 // colour), twelve month badges (a ring in the month's colour with as many
 // dots as the month's number), the up and down arrows of the rows, a
-// plain avatar and the special opponent's reward present, closed (a box with
-// a ribbon) and open (the lid lifted off, a star inside). Deterministic.
+// plain avatar, the special opponent's reward present, closed (a box with
+// a ribbon) and open (the lid lifted off, a star inside), and the picture of
+// the leagues help popup's first page, tall and wide (three gems on rising
+// steps with an arrow climbing over them). Deterministic.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -178,6 +180,41 @@ Texture Present(bool open) {
     return t;
 }
 
+// The help popup's first picture: the first three gems on steps that rise
+// left to right, an arrow climbing over them. `width` x `height`.
+Texture HelpLadder(int width, int height) {
+    Texture t(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    Fill(t, RoundRect(0, 0, w, h, h * 0.08f), {232, 240, 252, 255});
+    const float stepWidth = w * 0.24f, gap = w * 0.04f, left = (w - 3 * stepWidth - 2 * gap) / 2;
+    for (int i = 0; i < 3; ++i) {
+        const Gem& g = kGems[i];
+        const float x0 = left + static_cast<float>(i) * (stepWidth + gap), x1 = x0 + stepWidth;
+        const float top = h * (0.78f - 0.16f * static_cast<float>(i));
+        Fill(t, RoundRect(x0, top, x1, h * 0.92f, 12), g.dark);
+        const float cx = (x0 + x1) / 2, r = stepWidth * 0.3f, cy = top - r - h * 0.03f;
+        Fill(t,
+             Polygon({{cx, cy - r},
+                      {cx + r * 0.87f, cy - r / 2},
+                      {cx + r * 0.87f, cy + r / 2},
+                      {cx, cy + r},
+                      {cx - r * 0.87f, cy + r / 2},
+                      {cx - r * 0.87f, cy - r / 2}}),
+             g.light);
+    }
+    const float ax = left + stepWidth / 2, ay = h * 0.42f;
+    const float bx = left + 2.6f * stepWidth + 2 * gap, by = h * 0.1f;
+    Fill(t, Line(ax, ay, bx, by, h * 0.035f), {40, 120, 220, 255});
+    const float dx = bx - ax, dy = by - ay, len = std::sqrt(dx * dx + dy * dy);
+    const float ux = dx / len, uy = dy / len, head = h * 0.09f;
+    Fill(t,
+         Polygon({{bx + ux * head * 0.6f, by + uy * head * 0.6f},
+                  {bx - ux * head - uy * head * 0.7f, by - uy * head + ux * head * 0.7f},
+                  {bx - ux * head + uy * head * 0.7f, by - uy * head - ux * head * 0.7f}}),
+         {40, 120, 220, 255});
+    return t;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,5 +248,7 @@ int main(int argc, char** argv) {
     ok = SavePicture(Avatar(), out / "leagues_avatar_default.png") && ok;
     ok = SavePicture(Present(false), out / "special_opponent_present_closed.png") && ok;
     ok = SavePicture(Present(true), out / "special_opponent_present_open.png") && ok;
+    ok = SavePicture(HelpLadder(640, 480), out / "leagues_ftue.png") && ok;
+    ok = SavePicture(HelpLadder(960, 400), out / "leagues_ftue_landscape.png") && ok;
     return ok ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 // The crown race's sounds, each the resource path of a sound hook (empty:
 // none, skipped rather than played).
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,17 @@ struct TBXPodiumCompetitionAudioHooks {
     }
     // Plays the hook at the path; an empty path plays nothing.
     static void Play(const std::string& hook);
+    // Plays the list's hooks in a shuffled order, a new order once each has
+    // played; an empty list plays nothing.
+    static void PlayNextRandom(const std::vector<std::string>& hooks);
+
+    // Stops a looping sound.
+    using LoopStop = std::function<void()>;
+    // Starts the hook looping and answers how to stop it; set by the game
+    // whose audio manager loops hooks. Unset, the hook plays once.
+    static inline std::function<LoopStop(const std::string&)> loopPlayer;
+    // The stop of the started loop; none for an empty hook.
+    static std::optional<LoopStop> StartLoop(const std::string& hook);
 };
 
 }  // namespace TBX::DynamicEvent

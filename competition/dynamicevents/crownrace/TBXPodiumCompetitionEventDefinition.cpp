@@ -1,8 +1,11 @@
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionEventDefinition.h"
 
+#include <map>
+
 #include "competition/services/TBXILeaguesGameLogic.h"
 #include "content/localization/TextByKeyName.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/extensions/ListExtensions.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIGameLogicBase.h"
@@ -15,6 +18,32 @@ void TBXPodiumCompetitionAudioHooks::Play(const std::string& hook) {
     if (hook.empty()) return;
     if (auto* audio = KVT::Common::KVTIAudioManager::instance())
         audio->PlayCoreSound(hook, {}, 0.0f, 1.0f);
+}
+
+void TBXPodiumCompetitionAudioHooks::PlayNextRandom(const std::vector<std::string>& hooks) {
+    if (hooks.empty()) return;
+    // One shuffled bag per list of hooks, refilled when it runs dry.
+    static std::map<std::vector<std::string>, std::vector<std::size_t>> bags;
+    auto& bag = bags[hooks];
+    if (bag.empty()) {
+        bag.resize(hooks.size());
+        for (std::size_t i = 0; i < bag.size(); ++i) bag[i] = i;
+        auto& random = KVT::Extensions::defaultRandom();
+        for (std::size_t i = bag.size(); i > 1; --i)
+            std::swap(bag[i - 1],
+                      bag[static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(i)))]);
+    }
+    const std::size_t next = bag.back();
+    bag.pop_back();
+    Play(hooks[next]);
+}
+
+std::optional<TBXPodiumCompetitionAudioHooks::LoopStop> TBXPodiumCompetitionAudioHooks::StartLoop(
+    const std::string& hook) {
+    if (hook.empty()) return std::nullopt;
+    if (loopPlayer) return loopPlayer(hook);
+    Play(hook);
+    return LoopStop([] {});
 }
 
 }  // namespace TBX::DynamicEvent

@@ -4,6 +4,7 @@
 
 #include "competition/dynamicevents/TBXDynamicEventCollectionConfiguration.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionCompletedArchive.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionEndPopups.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "content/localization/LocString.h"
@@ -275,10 +276,50 @@ bool TBXPodiumCompetitionEventInstance::PresentStartPopup(bool, std::function<vo
     return false;
 }
 
+namespace {
+// The popup's object name, as the analytics log it.
+template <typename Popup>
+std::string PopupName(const Popup& popup) {
+    return popup.GetObject().Name();
+}
+}  // namespace
+
 bool TBXPodiumCompetitionEventInstance::PresentEndPopup(
-    const std::shared_ptr<Rewards::TBXAvatarTrophyReward>&, std::int32_t, std::function<void()>,
-    std::string&) {
-    return false;
+    const std::shared_ptr<Rewards::TBXAvatarTrophyReward>& reward, std::int32_t placement,
+    std::function<void()> onButton, std::string& popupName) {
+    auto* owner = manager();
+    auto* ui = owner ? owner->uiManager : nullptr;
+    auto* world = owner ? owner->GetViewsWorld() : nullptr;
+    const auto* definition = eventDefinition();
+    if (!ui || !world || !definition) return false;
+    // The button dismisses the popup without the default sound, then closes.
+    const auto present = [&](auto* popup) {
+        if (!popup) return false;
+        popup->uiManager = ui;
+        popupName = PopupName(*popup);
+        return true;
+    };
+    const auto closing = [ui, onButton](KVT::UI::KVTIPresentableUIView* view) {
+        return [ui, view, onButton] {
+            ui->DismissView(view, nullptr, {}, true, true, false);
+            if (onButton) onButton();
+        };
+    };
+    if (reward) {
+        auto* popup = KVT::UI::InstantiateMultiLayoutUI<TBXPodiumCompetitionEndWinController>(
+            *ui, *world, definition->GetEndWonPopupControllerPrefab());
+        if (!present(popup)) return false;
+        popup->Init(*this, placement, reward->expirationTimeUTC(), closing(popup));
+        ui->ShowView(popup, nullptr, {}, true, true, false);
+        return true;
+    }
+    auto* popup = KVT::UI::InstantiateMultiLayoutUI<TBXPodiumCompetitionEndLossController>(
+        *ui, *world, definition->GetEndLossPopupControllerPrefab());
+    if (!present(popup)) return false;
+    popup->Init(*this, owner->GetStartDateOfNextEvent(progressArchive().scheduledEndDate),
+                closing(popup));
+    ui->ShowView(popup, nullptr, {}, true, true, false);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // (average 0, no titles, no avatars, the shared generator).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,9 +14,13 @@
 #include "foundations/util/KVTRandom.h"
 #include "meta/progression/bar/KVTProgressionTitleData.h"
 
+namespace Engine {
+class Sprite;
+}
 namespace TBX::Avatars {
 class TBXOnlineAvatarDefinitions;
-}
+class TBXOnlineAvatarData;
+}  // namespace TBX::Avatars
 
 namespace TBX::DynamicEvent::PodiumCompetition {
 
@@ -32,6 +37,15 @@ struct TBXPodiumCompetitionGameAccess {
     std::function<std::string()> gameEmojiText;
     // The composed-avatar catalogue; none without an avatar manager.
     std::function<Avatars::TBXOnlineAvatarDefinitions*()> avatarDefinitions;
+    // A composed avatar as the avatar manager renders it for a player index
+    // (rivals use negative indices); none when it gives no picture.
+    std::function<std::shared_ptr<Engine::Sprite>(std::int32_t,
+                                                  const Avatars::TBXOnlineAvatarData&)>
+        renderAvatar;
+    // The player's composed avatar, or the default avatar.
+    std::function<std::shared_ptr<Engine::Sprite>()> playerAvatar;
+    // Opens the avatar manager's selector; the action runs when it is dismissed.
+    std::function<void(std::function<void()>)> openAvatarSelector;
     // The random source of the field and the trackers; the shared one when unset.
     KVT::Common::KVTRandom* random = nullptr;
 

@@ -4,7 +4,9 @@
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionGameAccess.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionProgressArchive.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionRandom.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "content/localization/KVTLocalization.h"
+#include "engine/render/Sprite.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 
@@ -215,6 +217,37 @@ void TBXPodiumCompetitionParticipantHuman::LoadMyData(KVT::Common::KVTIStorageRe
     TBXPodiumCompetitionParticipant::LoadMyData(reader);
     lastBannerViewedRank = reader.GetInt(KEY_LAST_BANNER_VIEWED_RANK, 0);
     lastCollectionIncrement = reader.GetInt(KEY_LAST_COLLECTION_INCREMENT, 0);
+}
+
+}  // namespace TBX::DynamicEvent::PodiumCompetition
+
+namespace TBX::DynamicEvent::PodiumCompetition {
+
+namespace {
+// The app-user avatar every participant without a picture of its own shows.
+constexpr int FALLBACK_AVATAR_ID = 1001;
+
+std::shared_ptr<Engine::Sprite> FallbackAvatar() {
+    auto* assets = Assets::TBXAssetBundleAssetManager::instance();
+    return assets ? assets->GetOrCreateSpriteById(
+                        FALLBACK_AVATAR_ID,
+                        Assets::TBXAssetBundleAssetManager::APP_USER_AVATAR_ASSET_BUNDLE_TYPE, true)
+                  : nullptr;
+}
+}  // namespace
+
+std::shared_ptr<Engine::Sprite> TBXPodiumCompetitionParticipantBot::GetAvatar() const {
+    const auto& access = Access();
+    if (cachedAvatarData && access.renderAvatar)
+        if (auto sprite = access.renderAvatar(-participantId(), *cachedAvatarData)) return sprite;
+    return FallbackAvatar();
+}
+
+std::shared_ptr<Engine::Sprite> TBXPodiumCompetitionParticipantHuman::GetAvatar() const {
+    const auto& access = Access();
+    if (access.playerAvatar)
+        if (auto sprite = access.playerAvatar()) return sprite;
+    return FallbackAvatar();
 }
 
 }  // namespace TBX::DynamicEvent::PodiumCompetition

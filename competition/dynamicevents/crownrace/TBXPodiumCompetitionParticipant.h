@@ -13,6 +13,10 @@
 #include "meta/progression/bar/KVTProgressionTitleData.h"
 #include "player/avatars/TBXOnlineAvatarData.h"
 
+namespace Engine {
+class Sprite;
+}
+
 namespace TBX::DynamicEvent::PodiumCompetition {
 
 class TBXPodiumCompetitionProgressArchive;
@@ -56,6 +60,8 @@ public:
     virtual std::int32_t GetCollectionAmount() const = 0;
     virtual void AddCollectionAmount(std::int32_t increment) = 0;
     virtual std::string GetSelectedProgressionTitle() const = 0;
+    // The participant's avatar picture; none when the game has no picture at all.
+    virtual std::shared_ptr<Engine::Sprite> GetAvatar() const = 0;
 
     std::int32_t GetRankStandIndex() const { return rank - 1; }
     std::int32_t GetLastScreenViewedRankStandIndex() const {
@@ -98,6 +104,8 @@ public:
     std::int32_t GetCollectionAmount() const override { return collectionAmount; }
     void AddCollectionAmount(std::int32_t increment) override { collectionAmount += increment; }
     std::string GetSelectedProgressionTitle() const override;
+    // The composed avatar for player index -id, else the app-user avatar 1001.
+    std::shared_ptr<Engine::Sprite> GetAvatar() const override;
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
     std::shared_ptr<TBXPodiumCompetitionParticipant> MergeNewDataFromCloud(
@@ -135,6 +143,8 @@ public:
     void UpdateLastBannerViewedValues() { lastBannerViewedRank = rank; }
     void UpdateLastScreenViewedValues() override;
     std::string GetSelectedProgressionTitle() const override;
+    // The player's composed avatar or the default avatar.
+    std::shared_ptr<Engine::Sprite> GetAvatar() const override;
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
 };

@@ -9,6 +9,9 @@
 // into its month's slot. Each version is made once and kept; every opening
 // reloads the year (the current one, or the one asked for).
 //
+// The dimmer is optional: a template without one shows the collection
+// undimmed.
+//
 // Fault mended: opening the collection shows an empty year without adding
 // it to the archives.
 //
@@ -146,6 +149,7 @@ public:
 
 class TBXLeaguesBadgeCollectionController
     : public KVT::UI::KVTPresentedMultiLayoutUI<TBXLeaguesBadgeCollectionElementsBase>,
+      public virtual KVT::UI::KVTIOptionallyDimmableView,
       public virtual KVT::UI::KVTIDimmableView {
 public:
     static void DescribeFields(Engine::FieldTable<TBXLeaguesBadgeCollectionController>& t);

@@ -150,8 +150,7 @@ void Element::SetPromotedBots(const Participants& bots) {
 }
 
 void Popup::DescribeFields(Engine::FieldTable<Popup>& t) {
-    KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<Element>>());
-    t.Field("bgDim", &Popup::bgDim);
+    TBXLeaguesDimmedPopup::DescribeFields(t.As<TBXLeaguesDimmedPopup<Element>>());
 }
 
 void Popup::Init(std::int32_t playerPlacement, bool shouldPromote,
@@ -168,23 +167,8 @@ void Popup::Init(std::int32_t playerPlacement, bool shouldPromote,
         if (auto* shown = currentlyDisplayedElement) shown->EmitCelebrationConfettiParticles();
 }
 
-void Popup::Dismiss() {
-    if (auto* ui = TBXLeaguesUIManager::Current())
-        ui->ui().DismissView(this, nullptr, {}, true, true, true);
-}
-
-void Popup::ViewWillBeDismissed() {
+void Popup::OnDismissalStarting() {
     PlayAudio(TBXLeaguesAudioType::NewTierClosePopupSound);
-    if (auto done = std::exchange(onCompletion, nullptr)) done();
-}
-
-void Popup::ViewWasDismissed() {
-    GetWorld().Destroy(GetObject());
-}
-
-bool Popup::HandleBackButtonPressed() {
-    Dismiss();
-    return true;
 }
 
 }  // namespace TBX::Leagues

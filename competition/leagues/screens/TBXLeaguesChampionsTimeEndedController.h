@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/leagues/screens/TBXLeaguesCompletionPopup.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/render/ParticleEmitter.h"
@@ -26,9 +27,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
-#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
-#include "ui/framework/views/KVTBackgroundDimmer.h"
-#include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace TBX::Leagues {
 
@@ -78,29 +76,19 @@ public:
 };
 
 class TBXLeaguesChampionsTimeEndedController
-    : public KVT::UI::KVTPresentedMultiLayoutUI<TBXLeaguesChampionsPromotionElement>,
-      public virtual KVT::UI::KVTIDimmableView {
+    : public TBXLeaguesCompletionPopup<TBXLeaguesChampionsPromotionElement> {
 public:
     static void DescribeFields(Engine::FieldTable<TBXLeaguesChampionsTimeEndedController>& t);
 
     void Init(std::int32_t playerPlacement, bool shouldPromote,
               const TBXLeaguesChampionsPromotionElement::Participants& promotableBots,
               std::function<void()> argOnCompletion);
-    using KVTPresentedMultiLayoutUI::Init;
-    void Dismiss();
+    using TBXLeaguesCompletionPopup::Init;
+    // Unlike the other leagues popups, a tap on the dimmer closes this one.
+    void ViewDismissedByClickingDimmer() override { Dismiss(); }
 
-    void ViewWillBeShown() override {}
-    void ViewWasShown() override {}
-    void ViewWillBeDismissed() override;
-    void ViewWasDismissed() override;
-    bool HandleBackButtonPressed() override;
-    KVT::UI::KVTBackgroundDimmer* dimmer() override { return bgDim.Get(); }
-    bool onlyDimTablet() override { return false; }
-    bool clickingDimmerDismissesView() override { return true; }
-    void ViewDismissedByClickingDimmer() override {}
-
-    Engine::Handle<KVT::UI::KVTBackgroundDimmer> bgDim;
-    std::function<void()> onCompletion;
+protected:
+    void OnDismissalStarting() override;
 };
 
 }  // namespace TBX::Leagues

@@ -27,16 +27,28 @@ std::string FormatLeaguesRemainingTime(const KVT::System::TimeSpan& remaining) {
            "m";
 }
 
+namespace {
+// A field of the seasons elements, read under its own name.
+template <typename V>
+void SeasonsField(Engine::FieldTable<Header>& t, const char* name,
+                  V LeaguesHubPlayerTierViewSeasonsElements::*member) {
+    t.Property(
+        name, [member](const Header& h) { return h.seasonsElements.*member; },
+        [member](Header& h, V v) { h.seasonsElements.*member = std::move(v); });
+}
+}  // namespace
+
 void Header::DescribeFields(Engine::FieldTable<Header>& t) {
+    using S = LeaguesHubPlayerTierViewSeasonsElements;
     t.Field("leagueTierLabel", &Header::leagueTierLabel)
         .Field("tierBadge", &Header::tierBadge)
-        .Field("leagueTierProgressLabel", &Header::leagueTierProgressLabel)
-        .Field("seasonTimerLabel", &Header::seasonTimerLabel)
-        .Field("timerExpiredText", &Header::timerExpiredText)
-        .Field("timerTextFontSize", &Header::timerTextFontSize)
-        .Field("timerTextFontSizeWhenTimerExpired", &Header::timerTextFontSizeWhenTimerExpired)
-        .Field("badgeCollectionButton", &Header::badgeCollectionButton)
-        .Field("unseenSeasonBadgesBadgeOptions", &Header::unseenSeasonBadgesBadgeOptions);
+        .Field("leagueTierProgressLabel", &Header::leagueTierProgressLabel);
+    SeasonsField(t, "seasonTimerLabel", &S::seasonTimerLabel);
+    SeasonsField(t, "timerExpiredText", &S::timerExpiredText);
+    SeasonsField(t, "timerTextFontSize", &S::timerTextFontSize);
+    SeasonsField(t, "timerTextFontSizeWhenTimerExpired", &S::timerTextFontSizeWhenTimerExpired);
+    SeasonsField(t, "badgeCollectionButton", &S::badgeCollectionButton);
+    SeasonsField(t, "unseenSeasonBadgesBadgeOptions", &S::unseenSeasonBadgesBadgeOptions);
 }
 
 void Header::Populate() {
@@ -65,7 +77,7 @@ void Header::Populate() {
             progress->SetText(threshold->GetNextChampionsTierTargetScoreText());
         }
     }
-    if (auto* button = badgeCollectionButton.Get()) {
+    if (auto* button = seasonsElements.badgeCollectionButton.Get()) {
         button->onClick.RemoveAllListeners();
         Engine::Handle<Header> self(this);
         button->onClick.AddListener([self] {
@@ -74,24 +86,24 @@ void Header::Populate() {
     }
     auto* ui = TBXLeaguesUIManager::Current();
     const bool suppressed = !ui || !ui->currentSeasonEndsDate;
-    if (auto* timer = seasonTimerLabel.Get())
+    if (auto* timer = seasonsElements.seasonTimerLabel.Get())
         timer->GetObject().SetActive(!suppressed && !isInChampionsTier);
     remainingMinutesLastTimerUpdate = -1;
 }
 
 void Header::DoUpdate() {
     auto* ui = TBXLeaguesUIManager::Current();
-    auto* timer = seasonTimerLabel.Get();
+    auto* timer = seasonsElements.seasonTimerLabel.Get();
     if (ui && ui->currentSeasonEndsDate && timer) {
         const auto remaining = ui->currentSeasonEndsDate() - KVT::Common::KVTDateTime::Now();
         const int minutes = remaining.Minutes();
         if (minutes == remainingMinutesLastTimerUpdate) return;
         if (remaining.TotalMinutes() < 0) {
-            timer->SetText(timerExpiredText);
-            timer->SetFontSize(timerTextFontSizeWhenTimerExpired);
+            timer->SetText(seasonsElements.timerExpiredText);
+            timer->SetFontSize(seasonsElements.timerTextFontSizeWhenTimerExpired);
         } else {
             timer->SetText(FormatLeaguesRemainingTime(remaining));
-            timer->SetFontSize(timerTextFontSize);
+            timer->SetFontSize(seasonsElements.timerTextFontSize);
         }
         ++labelWrites_;
         remainingMinutesLastTimerUpdate = minutes;

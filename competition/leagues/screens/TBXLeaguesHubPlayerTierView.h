@@ -3,10 +3,11 @@
 // towards the next tier; with seasons, also the season countdown (its text
 // changes once a minute) and the badge collection button.
 //
-// Data fields: "leagueTierLabel", "leagueTierProgressLabel", "seasonTimerLabel"
-// (Label ids), "tierBadge" (TBXLeaguesBadge id), "unseenSeasonBadgesBadgeOptions"
-// (KVTBadgeOptions id), "badgeCollectionButton"
-// (Button id), "timerExpiredText", "timerTextFontSize", "timerTextFontSizeWhenTimerExpired".
+// Data fields: "leagueTierLabel", "leagueTierProgressLabel" (Label ids),
+// "tierBadge" (TBXLeaguesBadge id); those of the seasons elements, named
+// flat: "seasonTimerLabel" (Label id), "unseenSeasonBadgesBadgeOptions"
+// (KVTBadgeOptions id), "badgeCollectionButton" (Button id),
+// "timerExpiredText", "timerTextFontSize", "timerTextFontSizeWhenTimerExpired".
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,18 @@ class TBXLeaguesBadge;
 // "2d 5h 7m": each part a whole number of at least 0.
 std::string FormatLeaguesRemainingTime(const KVT::System::TimeSpan& remaining);
 
+// The seasons part of the header: the season countdown and the badge
+// collection button.
+struct LeaguesHubPlayerTierViewSeasonsElements {
+    Engine::Handle<Engine::UI::Label> seasonTimerLabel;
+    std::string timerExpiredText = "Season ended";
+    float timerTextFontSize = 72.0f;
+    float timerTextFontSizeWhenTimerExpired = 60.0f;
+    Engine::Handle<Engine::UI::Button> badgeCollectionButton;
+    // The look of a badge counting unseen season badges (read by no code here).
+    Engine::Handle<KVT::UI::KVTBadgeOptions> unseenSeasonBadgesBadgeOptions;
+};
+
 class TBXLeaguesHubPlayerTierView : public Engine::Component {
 public:
     static constexpr int MAX_BADGE_COUNT = 9;
@@ -42,21 +55,15 @@ public:
     void PopulateChampionsTierTimer(bool force);
     virtual void OnSeasonsBadgeCollectionButtonClicked();
     Engine::UI::RectTransform* GetSeasonBadgeCollectionBadgeTransform() const;
-    bool HasSeasonsElements() const { return seasonTimerLabel.Get() != nullptr; }
+    bool HasSeasonsElements() const { return seasonsElements.seasonTimerLabel.Get() != nullptr; }
     // The label writes so far (the countdown's cost).
     int labelWrites() const { return labelWrites_; }
 
     Engine::Handle<Engine::UI::Label> leagueTierLabel;
     Engine::Handle<TBXLeaguesBadge> tierBadge;
     Engine::Handle<Engine::UI::Label> leagueTierProgressLabel;
-    // The seasons elements (present only in the seasons header).
-    Engine::Handle<Engine::UI::Label> seasonTimerLabel;
-    std::string timerExpiredText = "Season ended";
-    float timerTextFontSize = 72.0f;
-    float timerTextFontSizeWhenTimerExpired = 60.0f;
-    Engine::Handle<Engine::UI::Button> badgeCollectionButton;
-    // The look of a badge counting unseen season badges (read by no code here).
-    Engine::Handle<KVT::UI::KVTBadgeOptions> unseenSeasonBadgesBadgeOptions;
+    // Present only in the seasons header (its countdown label set).
+    LeaguesHubPlayerTierViewSeasonsElements seasonsElements;
     int remainingMinutesLastTimerUpdate = -1;
     bool isInChampionsTier = false;
     int remainingMinutesLastPromotionTimerUpdate = -1;

@@ -66,8 +66,7 @@ void Element::SetNextButtonCallback(std::function<void()> action) {
 }
 
 void Popup::DescribeFields(Engine::FieldTable<Popup>& t) {
-    KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<Element>>());
-    t.Field("bgDim", &Popup::bgDim);
+    TBXLeaguesDimmedPopup::DescribeFields(t.As<TBXLeaguesDimmedPopup<Element>>());
 }
 
 void Popup::Init(std::function<void()> argOnCompletion) {
@@ -82,29 +81,11 @@ void Popup::Init(std::function<void()> argOnCompletion) {
         if (auto* confetti = shown->confettiParticles.Get()) confetti->Emit(CONFETTI_COUNT);
 }
 
-void Popup::Dismiss() {
-    if (auto* ui = TBXLeaguesUIManager::Current())
-        ui->ui().DismissView(this, nullptr, {}, true, true, true);
-}
-
-void Popup::ViewWillBeDismissed() {
+void Popup::OnDismissalStarting() {
     if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
         analytics->LogEvent(KVT::Platform::AnalyticsServices::FlurryAndTD, "LeaguesLevelUpClick",
                             nullptr);
     PlayAudio(TBXLeaguesAudioType::NewTierClosePopupSound);
-    if (auto done = std::move(onCompletion)) {
-        onCompletion = nullptr;
-        done();
-    }
-}
-
-void Popup::ViewWasDismissed() {
-    GetWorld().Destroy(GetObject());
-}
-
-bool Popup::HandleBackButtonPressed() {
-    Dismiss();
-    return true;
 }
 
 }  // namespace TBX::Leagues

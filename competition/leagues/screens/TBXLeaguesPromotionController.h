@@ -12,15 +12,13 @@
 #include <functional>
 #include <string>
 
+#include "competition/leagues/screens/TBXLeaguesCompletionPopup.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
-#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
-#include "ui/framework/views/KVTBackgroundDimmer.h"
-#include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace TBX::Leagues {
 
@@ -46,30 +44,17 @@ public:
     Engine::Handle<Engine::UI::Label> nextButtonLabel;
 };
 
-class TBXLeaguesPromotionController
-    : public KVT::UI::KVTPresentedMultiLayoutUI<TBXLeaguesPromotionElement>,
-      public virtual KVT::UI::KVTIDimmableView {
+class TBXLeaguesPromotionController : public TBXLeaguesCompletionPopup<TBXLeaguesPromotionElement> {
 public:
     static constexpr int CONFETTI_COUNT = 125;
 
     static void DescribeFields(Engine::FieldTable<TBXLeaguesPromotionController>& t);
 
     void Init(std::function<void()> onCompletion);
-    using KVTPresentedMultiLayoutUI::Init;
-    void Dismiss();
+    using TBXLeaguesCompletionPopup::Init;
 
-    void ViewWillBeShown() override {}
-    void ViewWasShown() override {}
-    void ViewWillBeDismissed() override;
-    void ViewWasDismissed() override;
-    bool HandleBackButtonPressed() override;
-    KVT::UI::KVTBackgroundDimmer* dimmer() override { return bgDim.Get(); }
-    bool onlyDimTablet() override { return false; }
-    bool clickingDimmerDismissesView() override { return true; }
-    void ViewDismissedByClickingDimmer() override {}
-
-    Engine::Handle<KVT::UI::KVTBackgroundDimmer> bgDim;
-    std::function<void()> onCompletion;
+protected:
+    void OnDismissalStarting() override;
 };
 
 }  // namespace TBX::Leagues

@@ -45,6 +45,11 @@ void DismissLeaguesView(KVT::UI::KVTIPresentableUIView& view, Engine::Object& ob
     object.GetWorld().Destroy(object);
 }
 
+void DismissLeaguesViewNow(KVT::UI::KVTIPresentableUIView& view) {
+    if (auto* ui = TBXLeaguesUIManager::Current())
+        ui->ui().DismissView(&view, nullptr, {}, true, true, true);
+}
+
 void SetOnlyClick(Engine::UI::Button* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();

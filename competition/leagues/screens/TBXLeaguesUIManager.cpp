@@ -6,6 +6,8 @@
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "competition/leagues/champions/TBXChampionsTierDefinition.h"
+#include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
 #include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesChampionsInfoController.h"
 #include "competition/leagues/screens/TBXLeaguesChampionsTimeEndedController.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundations/logging/KVTLogger.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -158,6 +161,11 @@ bool TBXLeaguesUIManager::IsShowingHub() const {
     return hub && ui_.IsViewDisplayed(hub);
 }
 
+bool TBXLeaguesUIManager::IsHubTheScreenShown() const {
+    auto* hub = leaguesHubController.Get();
+    return hub && ui_.GetTopmostUI() == static_cast<KVT::UI::KVTIPresentableUIView*>(hub);
+}
+
 void TBXLeaguesUIManager::DimissLeaguesHubUI(bool dismissImmediately) {
     auto* hub = leaguesHubController.Get();
     if (!hub || !TBXILeaguesManager::IsLeaguesEnabled()) return;
@@ -264,8 +272,40 @@ void TBXLeaguesUIManager::CallDismissalOfMiniPanelHubUI() {
 
 void TBXLeaguesUIManager::ShowLeaguesInfoPopup() {
     auto found = table_ ? table_->GetLeaguesInfoPopupPrefab(world_.GetResources()) : nullptr;
-    if (!found) return;
-    KVT::Common::KVTLogger::LogWarning("Leagues: the help popup has no pages in this game.");
+    auto* popup =
+        found ? KVT::UI::InstantiateMultiLayoutUI<KVT::UI::KVTFTUEHelpController>(ui_, *found)
+              : nullptr;
+    if (!popup) {
+        KVT::Common::KVTLogger::LogError("Leagues: the help popup template does not load.");
+        return;
+    }
+    // Each layout's first page shows the configuration's picture for its orientation.
+    const auto* leagues = TheLeaguesManager();
+    for (auto* element : popup->GetInstancedLayouts()) {
+        const auto& pages = element->GetPages();
+        auto* page = pages.empty() ? nullptr : pages.front().Get();
+        auto* loader = page ? page->pageRawImageLoader.Get() : nullptr;
+        if (!loader) {
+            KVT::Common::KVTLogger::LogError(
+                "TBX - Leagues - Invalid configuration for Leagues FTUE Page.");
+            continue;
+        }
+        if (!leagues) continue;
+        const auto& config = leagues->leaguesConfiguration;
+        const bool landscape = element->layoutType().IsOrientationMatch(
+            KVT::UI::KVTLayout::LayoutOrientations::Landscape);
+        loader->resourceTexture.setAssetPath(landscape && !config.ftueImageLS.empty()
+                                                 ? config.ftueImageLS
+                                                 : config.ftueImageDefault);
+    }
+    popup->SetKeepOpenUntilEnd(false);
+    popup->ShowPage(0);
+    Engine::Handle<KVT::UI::KVTFTUEHelpController> self(popup);
+    popup->SetOnCloseButtonPressed([this, self] {
+        if (auto* shown = self.Get()) ui_.DismissView(shown, nullptr, {}, true, true, true);
+    });
+    ui_.ShowView(popup);
+    LogEvent("LeaguesFTUEShow");
 }
 
 void TBXLeaguesUIManager::ShowLeaguesPromotedPopup(std::function<void()> onCompletion) {
@@ -292,8 +332,20 @@ void TBXLeaguesUIManager::ShowChampionsFirstTimePointsPromotionPopup(
         if (argOnComplete) argOnComplete();
         return;
     }
+    // {0}: the user's champions tier as a numeral; {1}: the series.
+    std::string numeral;
+    std::int32_t series = 1;
+    if (const auto* leagues = TheLeaguesManager())
+        if (const auto* champions = leagues->GetChampionsManager()) {
+            series = champions->GetCurrentChampionSeries();
+            if (const auto tier = champions->GetCurrentChampionTier())
+                numeral = tier->GetChampionsTierNumeral(static_cast<std::int32_t>(
+                    leagues->leaguesConfiguration.championsTierDefinitions().size()));
+        }
     box->SetTitle(LeaguesText("LEAGUE_CHAMPION_MIGRATION_EXISTING_GRANDMASTER_TITLE"))
-        .SetMainText(LeaguesText("LEAGUE_CHAMPION_UPDATED_MIGRATION_EXISTING_GRANDMASTER_BODY"))
+        .SetMainText(
+            LeaguesTextFormat("LEAGUE_CHAMPION_UPDATED_MIGRATION_EXISTING_GRANDMASTER_BODY",
+                              numeral, std::to_string(series)))
         .SetButton1(LeaguesText("AWESOME"), std::move(argOnComplete), Color::Blue)
         .SetCancelable(false);
     box->SetButton2Active(false);

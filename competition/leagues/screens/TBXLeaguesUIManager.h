@@ -82,6 +82,8 @@ public:
     bool IsShowingHub() const override;
     // The hub shows in its end-of-game mode (the testing options' shots).
     bool IsShowingEndGameHub() const { return IsShowingHub() && endGameMode_; }
+    // The hub is the top-most view: the screen the player sees now.
+    bool IsHubTheScreenShown() const;
     void DimissLeaguesHubUI(bool dismissImmediately) override;
     void OnLeaguesHubPointsAnimationFinished() override;
     void ShowLeaguesInfoPopup() override;

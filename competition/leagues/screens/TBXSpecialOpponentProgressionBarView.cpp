@@ -96,9 +96,15 @@ void Bar::DescribeFields(Engine::FieldTable<Bar>& t) {
         .Field("presentHold", &Bar::presentHold)
         .Field("presentHoldLarge", &Bar::presentHoldLarge)
         .Field("usesPresentHoldLargeForNextReward", &Bar::usesPresentHoldLargeForNextReward)
-        .Field("fillBarDuration", &Bar::fillBarDuration)
-        .Field("fillBarDelay", &Bar::fillBarDelay)
-        .Field("fillBarEasing", &Bar::fillBarEasing)
+        .Property(
+            "fillBarDuration", [](const Bar& b) { return b.fillBarParameters.duration; },
+            [](Bar& b, float v) { b.fillBarParameters.duration = v; })
+        .Property(
+            "fillBarDelay", [](const Bar& b) { return b.fillBarParameters.delay; },
+            [](Bar& b, float v) { b.fillBarParameters.delay = v; })
+        .Property(
+            "fillBarEasing", [](const Bar& b) { return b.fillBarParameters.easing; },
+            [](Bar& b, KVT::UI::KVTTweenerBase::TweenEasing v) { b.fillBarParameters.easing = v; })
         .Field("animationCrossFadeDuration", &Bar::animationCrossFadeDuration)
         .Field("tooltipView", &Bar::tooltipView)
         .Field("tooltipBounds", &Bar::tooltipBounds)
@@ -275,12 +281,12 @@ void Bar::AnimateLastWinProgress(std::function<void()> onComplete) {
             if (!bar->barFillSoundOn) bar->StartBarFillSound();
             bar->SetBarFill(start + (end - start) * std::clamp(f, 0.0f, 1.0f));
         },
-        fillBarDuration, fillBarDelay + totalDelay, fillBarEasing,
+        fillBarParameters.duration, fillBarParameters.delay + totalDelay, fillBarParameters.easing,
         [self] {
             if (auto* bar = self.Get()) bar->StopBarFillSound();
             PlaySpecialOpponentHook("gameResultsWonAgainstSpecialOpponentAnimationsBarStop");
         }));
-    totalDelay += fillBarDelay + fillBarDuration;
+    totalDelay += fillBarParameters.delay + fillBarParameters.duration;
 
     if (animatedPresent >= 0) {
         Engine::Handle<Present> present = presents[static_cast<std::size_t>(animatedPresent)];

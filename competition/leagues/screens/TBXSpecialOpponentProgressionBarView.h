@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "competition/leagues/screens/TBXAnimationSequenceParameters.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Component.h"
@@ -109,10 +110,9 @@ public:
     ClipPtr presentHold;
     ClipPtr presentHoldLarge;
     bool usesPresentHoldLargeForNextReward = false;
-    float fillBarDuration = 0.75f;
-    float fillBarDelay = 0.25f;
-    KVT::UI::KVTTweenerBase::TweenEasing fillBarEasing =
-        KVT::UI::KVTTweenerBase::TweenEasing::CubeOut;
+    // The fill tween's step; data fields "fillBarDuration", "fillBarDelay", "fillBarEasing".
+    TBXAnimationSequenceParameters fillBarParameters{0.75f, 0.25f,
+                                                     KVT::UI::KVTTweenerBase::TweenEasing::CubeOut};
     float animationCrossFadeDuration = 0.5f;
     Engine::Handle<TBX::TBXTooltipView> tooltipView;
     Engine::Handle<Engine::UI::RectTransform> tooltipBounds;

@@ -20,7 +20,7 @@ struct ButtonWorld {
         Engine::Object& o = t.world.CreateObject("Button");
         trigger = &o.Add<KVTEventTrigger>();
         auto& sprite = o.Add<Engine::SpriteRenderer>();
-        auto& collider = o.Add<KVT::UI::KVTBoxCollider2D>();
+        auto& collider = o.Add<Engine::BoxCollider2D>();
         collider.size = {100, 50};
         button = &o.Add<KVTWorldSpaceButton2D>();
         button->targetSprites.push_back({&sprite, {}});

@@ -184,5 +184,51 @@ TEST(ViewStack, SharedDimmerStaysDarkAndFollowsTheTopUser) {
     EXPECT_FALSE(shared.isVisible());
 }
 
+// A dimmable view without a dimmer is a template fault the stack reports;
+// an optionally dimmable one is shown undimmed without a word; with a
+// dimmer both dim alike.
+TEST(ViewStack, AMissingDimmerIsReportedUnlessTheViewDimsOptionally) {
+    struct Case {
+        bool optional;
+        bool withDimmer;
+        bool warned;
+        bool dimmed;
+    };
+    const Case cases[] = {
+        {false, false, true, false},
+        {true, false, false, false},
+        {true, true, false, true},
+        {false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "optional " << c.optional << ", dimmer " << c.withDimmer);
+        StackFixture fx;
+        std::vector<std::string> warnings;
+        const auto id = KVT::Common::KVTLogger::AddWarningListener(
+            [&warnings](const std::string& t) { warnings.push_back(t); });
+        KVTBackgroundDimmer* dimmer = nullptr;
+        if (c.withDimmer) {
+            Engine::Object& dimObject = fx.world.CreateObject("Dimmer", *fx.canvasObject);
+            dimObject.Add<Engine::UI::RectTransform>();
+            dimObject.Add<Engine::UI::Image>();
+            dimmer = &dimObject.Add<KVTBackgroundDimmer>();
+        }
+        TestView& view = c.optional ? static_cast<TestView&>(fx.View<OptionallyDimmedTestView>("V"))
+                                    : fx.View("V");
+        view.viewDimmer = dimmer;
+        view.hasParams = false;
+        fx.ui->ShowView(&view);
+        fx.Frames(10, 0.05f);
+        KVT::Common::KVTLogger::RemoveWarningListener(id);
+        EXPECT_TRUE(fx.ui->IsViewDisplayed(&view));
+        const bool warned = std::any_of(warnings.begin(), warnings.end(), [](const auto& w) {
+            return w.find("The dimmable view V has no dimmer") != std::string::npos;
+        });
+        EXPECT_EQ(warned, c.warned);
+        EXPECT_EQ(dimmer && dimmer->isVisible(), c.dimmed);
+    }
+}
+
 }  // namespace
 }  // namespace UiFrameworkTest

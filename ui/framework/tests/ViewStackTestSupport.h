@@ -77,6 +77,7 @@ private:
 };
 
 class SharedTestView : public TestView, public KVTIDimmableViewShared {};
+class OptionallyDimmedTestView : public TestView, public KVTIOptionallyDimmableView {};
 
 struct StackFixture : TweenFixture {
     Engine::World world{WorldSettingsForTests()};

@@ -390,7 +390,15 @@ bool KVTUIManagerBaseCore::IsSpecialDim(KVTIPresentableUIView* view) const {
 void KVTUIManagerBaseCore::DimBackgroundForView(KVTIPresentableUIView* view, bool forceInstantDim) {
     auto* dimmable = dynamic_cast<KVTIDimmableView*>(view);
     KVTBackgroundDimmer* dimmer = dimmable ? dimmable->dimmer() : nullptr;
-    if (!dimmer) return;
+    if (!dimmer) {
+        if (dimmable && !dynamic_cast<KVTIOptionallyDimmableView*>(view)) {
+            const Engine::Object* object = ObjectOf(view);
+            Common::KVTLogger::LogWarningFormat(
+                "The dimmable view {0} has no dimmer; it is shown undimmed.",
+                object ? object->Name() : std::string("(not a scene object)"));
+        }
+        return;
+    }
     const bool special = IsSpecialDim(view);
     if (special) dimmer->SetupSpecialFullscreenDim();
     if (dimmable->onlyDimTablet() && !special && !isTablet()) {

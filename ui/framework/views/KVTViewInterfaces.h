@@ -41,6 +41,12 @@ public:
 // The view uses the UI manager's shared dimmer when there is one.
 class KVTIDimmableViewShared : public virtual KVTIDimmableView {};
 
+// A dimmable view whose dimmer is optional by design (a tooltip given no
+// dimmer, a collection shown without one): the stack shows it undimmed and
+// takes the missing dimmer for intended. A plain dimmable view without a
+// dimmer is a template fault, and the stack reports it.
+class KVTIOptionallyDimmableView : public virtual KVTIDimmableView {};
+
 class KVTIFullScreenCover {
 public:
     virtual ~KVTIFullScreenCover() = default;

@@ -3,12 +3,14 @@
 // and the champions badge (numeral, series ribbon and its offset).
 #include <gtest/gtest.h>
 
+#include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/champions/TBXChampionsTierDefinition.h"
 #include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
 #include "competition/leagues/screens/TBXChampionsBadge.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesChampionsTimeEndedController.h"
 #include "competition/leagues/screens/tests/LeaguesScreensFixture.h"
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
 
 namespace LeaguesScreensTest {
 namespace {
@@ -96,6 +98,37 @@ TEST(ChampionsScreensTest, TheTryAgainPopupShowsThePlacementAndNoRivals) {
     EXPECT_EQ(completed, 1);
 }
 
+// However it closes, the time-ended popup carries the hub's step on once;
+// a tap on its dimmer closes it too.
+TEST(ChampionsScreensTest, EveryWayOfClosingTheTimeEndedPopupCompletesItOnce) {
+    enum class Close { NextButton, BackKey, DimmerTap };
+    for (const Close how : {Close::NextButton, Close::BackKey, Close::DimmerTap}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        ChampionsScreens f;
+        int completed = 0;
+        f.screens->ShowChampionsTimeEndedPopup(4, false, {}, [&] { ++completed; });
+        f.Run(0.5f);
+        auto* popup = f.Popup();
+        ASSERT_NE(popup, nullptr);
+        const Engine::Handle<TBXLeaguesChampionsTimeEndedController> kept(popup);
+        switch (how) {
+            case Close::NextButton:
+                popup->currentlyDisplayedElement->nextButton->onClick.Invoke();
+                break;
+            case Close::BackKey:
+                EXPECT_TRUE(popup->HandleBackButtonPressed());
+                break;
+            case Close::DimmerTap:
+                ASSERT_NE(popup->bgDim.Get(), nullptr);
+                popup->bgDim->OnEventTriggerClicked();
+                break;
+        }
+        f.Run(0.6f);
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(kept.Get(), nullptr) << "destroyed once dismissed";
+    }
+}
+
 TEST(ChampionsScreensTest, SeriesOneHidesTheRibbonAndLowersTheBadge) {
     ChampionsScreens f;
     f.screens->ShowChampionsTimeEndedPopup(2, false, {}, [] {});
@@ -113,6 +146,26 @@ TEST(ChampionsScreensTest, SeriesOneHidesTheRibbonAndLowersTheBadge) {
     EXPECT_EQ(badge->seriesLabel->GetText(), "Series 3") << "set while hidden";
     badge->SetChampionTier("V", 3, true);
     EXPECT_FLOAT_EQ(badge->rootRectTransform->AnchoredPosition().y, 0.0f);
+}
+
+// The first-time message box of a champion who arrived by points names the
+// user's tier as a numeral; its one button carries the flow on.
+TEST(ChampionsScreensTest, TheFirstTimeMessageBoxNamesTheUsersTierAsANumeral) {
+    ChampionsScreens f;
+    int continued = 0;
+    f.screens->ShowChampionsFirstTimePointsPromotionPopup([&] { ++continued; });
+    f.Run(0.5f);
+    auto* box = f.ui->GetShowingUI<KVT::UI::KVTMessageBoxController>();
+    ASSERT_NE(box, nullptr);
+    auto& shown = *box->currentlyDisplayedElement;
+    EXPECT_EQ(shown.GetMainTextObject()->GetText(),
+              LeaguesTextFormat("LEAGUE_CHAMPION_UPDATED_MIGRATION_EXISTING_GRANDMASTER_BODY", "IV",
+                                "2"));
+    EXPECT_NE(shown.GetMainTextObject()->GetText().find("IV"), std::string::npos);
+    EXPECT_FALSE(shown.button2->GetObject().IsActiveSelf());
+    shown.button1->onClick.Invoke();
+    f.Run(0.5f);
+    EXPECT_EQ(continued, 1);
 }
 
 }  // namespace

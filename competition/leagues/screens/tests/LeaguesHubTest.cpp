@@ -16,6 +16,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "meta/rewards/TBXAvatarTrophyReward.h"
 #include "meta/rewards/TBXUnlockableRewardsManager.h"
+#include "ui/controls/help/KVTFTUEHelpController.h"
 
 namespace LeaguesScreensTest {
 namespace {
@@ -168,20 +169,22 @@ TEST(LeaguesHub, TheSeasonCountdownRewritesItsLabelOnlyWhenTheMinutesChange) {
     auto& header = object.Add<TBX::Leagues::TBXLeaguesHubPlayerTierView>();
     Engine::Object& timer = f.world.CreateObject("Timer", object);
     timer.Add<Engine::UI::RectTransform>();
-    header.seasonTimerLabel = Engine::Handle<Engine::UI::Label>(&timer.Add<Engine::UI::Label>());
+    header.seasonsElements.seasonTimerLabel =
+        Engine::Handle<Engine::UI::Label>(&timer.Add<Engine::UI::Label>());
     header.DoUpdate();
-    EXPECT_EQ(header.seasonTimerLabel->GetText(), "2d 5h 7m");
-    EXPECT_FLOAT_EQ(header.seasonTimerLabel->FontSize(), 72.0f);
+    EXPECT_EQ(header.seasonsElements.seasonTimerLabel->GetText(), "2d 5h 7m");
+    EXPECT_FLOAT_EQ(header.seasonsElements.seasonTimerLabel->FontSize(), 72.0f);
     for (int i = 0; i < 120; ++i) {  // an hour in half-minute frames
         now = now.Add(KVT::System::TimeSpan::FromSeconds(30));
         header.DoUpdate();
     }
     EXPECT_EQ(header.labelWrites(), 61);
-    EXPECT_EQ(header.seasonTimerLabel->GetText(), "2d 4h 7m");
+    EXPECT_EQ(header.seasonsElements.seasonTimerLabel->GetText(), "2d 4h 7m");
     now = now.Add(KVT::System::TimeSpan::FromMinutes(3 * 1440));
     header.DoUpdate();
-    EXPECT_EQ(header.seasonTimerLabel->GetText(), header.timerExpiredText);
-    EXPECT_FLOAT_EQ(header.seasonTimerLabel->FontSize(), 60.0f);
+    EXPECT_EQ(header.seasonsElements.seasonTimerLabel->GetText(),
+              header.seasonsElements.timerExpiredText);
+    EXPECT_FLOAT_EQ(header.seasonsElements.seasonTimerLabel->FontSize(), 60.0f);
     KVT::Common::KVTDateTime::SetUtcSourceForTests({});
     EXPECT_EQ(TBX::Leagues::FormatLeaguesRemainingTime(KVT::System::TimeSpan::FromMinutes(-3)),
               "0d 0h 0m");
@@ -213,6 +216,50 @@ TEST(LeaguesHub, ThePersonsRowWearsTheUnlockedTrophyWhileTheHubShows) {
     f.Run(0.5f);
     rewards.RemoveReward("AvatarTrophy_Gold");
     rewards.UnlockReward("AvatarTrophy_Gold", later);  // no listener left to call
+}
+
+// The first-time help popup on the game's template: each layout's first
+// page takes the configuration's picture for its orientation (the default
+// one where no landscape picture is set); page 0 shows, the popup may close
+// before its last page and its close button dismisses it.
+TEST(LeaguesHelpPopup, EachLayoutsFirstPageTakesThePictureOfItsOrientation) {
+    struct Case {
+        const char* landscapePicture;
+        const char* landscapeShows;
+    };
+    for (const Case c :
+         {Case{"leagues/art/leagues_ftue_landscape", "leagues/art/leagues_ftue_landscape"},
+          Case{"", "leagues/art/leagues_ftue"}}) {
+        SCOPED_TRACE(c.landscapePicture);
+        ScreensFixture f;
+        auto& config = f.leagues->leaguesConfiguration;
+        config.ftueImageDefault = "leagues/art/leagues_ftue";
+        config.ftueImageLS = c.landscapePicture;
+        f.screens->ShowLeaguesInfoPopup();
+        f.Run(0.5f);
+        auto* popup = f.world.FindComponent<KVT::UI::KVTFTUEHelpController>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(f.ui->IsViewDisplayed(popup));
+        ASSERT_EQ(popup->GetInstancedLayouts().size(), 2u);
+        for (auto* element : popup->GetInstancedLayouts()) {
+            const bool landscape =
+                element->layoutType().IsOrientationMatch(KVTLayout::LayoutOrientations::Landscape);
+            const auto* loader = element->GetPages().front()->pageRawImageLoader.Get();
+            ASSERT_NE(loader, nullptr);
+            EXPECT_EQ(loader->resourceTexture.assetPath(),
+                      landscape ? c.landscapeShows : "leagues/art/leagues_ftue");
+        }
+        auto& shown = *popup->currentlyDisplayedElement;
+        EXPECT_EQ(shown.GetCurrentPageIndex(), 0);
+        const auto shows = std::count_if(f.analytics.events.begin(), f.analytics.events.end(),
+                                         [](const auto& e) { return e.name == "LeaguesFTUEShow"; });
+        EXPECT_EQ(shows, 1);
+        if (*c.landscapePicture) f.Render("leagues_help_popup_portrait");
+        // Not kept open until the end: the close button works on page 0.
+        shown.GetCloseButton()->onClick.Invoke();
+        f.Run(1.0f);
+        EXPECT_EQ(f.world.FindComponent<KVT::UI::KVTFTUEHelpController>(), nullptr);
+    }
 }
 
 }  // namespace

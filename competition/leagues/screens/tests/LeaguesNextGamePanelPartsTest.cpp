@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "online/TBXOnlineGameManager.h"
+#include "ui/controls/help/KVTFTUEHelpController.h"
 
 namespace LeaguesScreensTest {
 namespace {
@@ -313,7 +314,10 @@ TEST(LeaguesChampionsInfo, TheHelpButtonInAPromotionZoneTierOpensItAndEachCloseR
     f.screens->ShowLeaguesHubUI();
     f.Run(0.5f);
     f.Shown().HandleHelpButtonClicked();
-    EXPECT_EQ(f.ui->GetTopDisplayedView(), f.Hub()) << "outside such tiers: the leagues help";
+    auto* help = f.world.FindComponent<KVT::UI::KVTFTUEHelpController>();
+    ASSERT_NE(help, nullptr) << "outside such tiers: the leagues help";
+    EXPECT_EQ(f.ui->GetTopDisplayedView(), help);
+    f.ui->DismissViewImmediately(help);
 
     f.leagues->promotionZonePlaces = 3;
     f.Shown().HandleHelpButtonClicked();

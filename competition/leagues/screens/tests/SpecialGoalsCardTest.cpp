@@ -15,7 +15,7 @@
 #include "competition/leagues/screens/TBXSpecialGoalsUICardSpecialOpponents.h"
 #include "competition/leagues/screens/TBXSpecialOpponentPopups.h"
 #include "competition/leagues/screens/TBXSpecialOpponentProgressionContentView.h"
-#include "competition/leagues/specialopponent/tests/SpecialOpponentFixture.h"
+#include "competition/leagues/screens/tests/SpecialOpponentScreensFixture.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/RenderTypes.h"
@@ -35,13 +35,6 @@ namespace {
 using TBX::Leagues::SpecialOpponent::TBXSpecialGoalsUICardSpecialOpponents;
 using TBX::Leagues::SpecialOpponent::TBXSpecialOpponentAppearsController;
 
-nlohmann::json ReadAsset(const std::string& path) {
-    std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/" + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return nlohmann::json::parse(text.str());
-}
-
 // The card of the portrait layout, alone.
 std::shared_ptr<Engine::ObjectTemplate> CardTemplate() {
     const auto doc = ReadAsset("goals/TBXGoalsScreenSpecialOpponentPortrait.json");
@@ -54,80 +47,25 @@ std::shared_ptr<Engine::ObjectTemplate> CardTemplate() {
     return Engine::ObjectTemplate::FromText("{\"objects\": [" + found.dump() + "]}", "card.json");
 }
 
-template <typename Table>
-Table GameTable(const char* entry) {
-    Table table;
-    const auto doc = ReadAsset("shell/directories/rummy.json");
-    EXPECT_TRUE(table.Load(doc["subDefinitions"][entry], "rummy.json"));
-    return table;
-}
-
-class ScreensSpecialLeagues : public SpecialLeagues {
-public:
-    std::function<std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager>()> makeUI;
-    std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> MakeUIManager() override {
-        return makeUI();
-    }
-};
-
-struct GoalsCard : SpecialOpponentFixture {
-    ControlsTest::ControlsFixture screen{720, 1280};
-    Engine::Text::FontLibrary fonts;
-    std::shared_ptr<Engine::UI::UiServices> uiServices;
-    TBX::UI::TBXLeaguesLazyLoadingDefinitions table =
-        GameTable<TBX::UI::TBXLeaguesLazyLoadingDefinitions>("leaguesDefinitions");
-    TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions specialTable =
-        GameTable<TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions>("specialOpponentDefinitions");
-    std::shared_ptr<TBXSpecialOpponentDefinition> ada;
+struct GoalsCard : SpecialOpponentScreensFixture {
     TBXSpecialGoalsUICardSpecialOpponents* card = nullptr;
-    Engine::SceneRenderer renderer;
 
-    explicit GoalsCard(int minimumTier = 0, bool withOpponent = true) {
-        Engine::RegisterRenderTypes(screen.world);
-        TBX::Leagues::RegisterLeaguesScreensTypes(screen.world);
-        fonts.AddDefaultFont();
-        uiServices = Engine::UI::UiServices::Find(screen.world);
-        if (!uiServices) uiServices = Engine::UI::UiServices::Install(screen.world);
-        uiServices->fonts = &fonts;
+    explicit GoalsCard(int minimumTier = 0, bool withOpponent = true)
+        : SpecialOpponentScreensFixture(720, 1280) {
         config->minimumLeaguesTierRequirement = minimumTier;
-        ada = Opponent(100001, 3, 2026, "Ada");
         ada->specialOpponentRewards = {Emote("a", 1), Boost(3)};
-        if (withOpponent) config->specialOpponentConfigurations = {ada};
-        auto made = std::make_unique<ScreensSpecialLeagues>();
-        made->makeUI = [this] {
-            auto ui = std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(*screen.ui, screen.world,
-                                                                          &table);
-            ui->specialOpponentTable = &specialTable;
-            return ui;
-        };
-        leagues = std::move(made);
-        leagues->config = config;
-        leagues->leaguesConfiguration = LeaguesTest::Ladder("AAB");
-        leagues->Create();
-        KVT::Common::KVTDictionaryStorage empty;
-        leagues->LoadMyData(empty);
-        leagues->LoadFirebaseRemoteCallback(true);
+        CreateLeagues(withOpponent);
         auto* object = screen.world.Instantiate(*CardTemplate(), screen.canvasObject);
         card = object ? object->Find<TBXSpecialGoalsUICardSpecialOpponents>() : nullptr;
         screen.Steps(1);
     }
     TBXSpecialOpponentAppearsController* Top() {
-        std::vector<TBXSpecialOpponentAppearsController*> all;
-        screen.world.CollectComponents(all);
-        return all.empty() ? nullptr : all.back();
+        return SpecialOpponentScreensFixture::Top<TBXSpecialOpponentAppearsController>();
     }
     bool Shown(const std::vector<Engine::Handle<Engine::Object>>& items) const {
         return !items.empty() && std::all_of(items.begin(), items.end(), [](const auto& o) {
             return o.Get() && o->IsActiveSelf();
         });
-    }
-    void Render(const std::string& name) {
-        Engine::UI::Canvas::ForceUpdateCanvases(screen.world);
-        Engine::Texture frame(screen.world.GetScreen().Width(), screen.world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(frame);
-        renderer.Render(screen.world, out);
-        if (const char* dir = std::getenv("LEAGUES_SCREENS_SHOTS"))
-            frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
     }
 };
 

@@ -15,7 +15,7 @@
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "competition/leagues/screens/TBXSpecialOpponentLeaguesHubLeaderboardLineItemView.h"
 #include "competition/leagues/screens/TBXSpecialOpponentPopups.h"
-#include "competition/leagues/specialopponent/tests/SpecialOpponentFixture.h"
+#include "competition/leagues/screens/tests/SpecialOpponentScreensFixture.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -32,77 +32,11 @@ namespace {
 
 using namespace TBX::Leagues::SpecialOpponent;
 
-template <typename Table>
-Table GameTable(const char* entry) {
-    Table table;
-    std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/shell/directories/rummy.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto doc = nlohmann::json::parse(text.str());
-    EXPECT_TRUE(table.Load(doc["subDefinitions"][entry], "rummy.json"));
-    return table;
-}
-
-class ScreensSpecialLeagues : public SpecialLeagues {
-public:
-    std::function<std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager>()> makeUI;
-    std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> MakeUIManager() override {
-        return makeUI();
-    }
-};
-
-struct Popups : SpecialOpponentFixture {
-    ControlsTest::ControlsFixture screen{720, 1280};
-    Engine::Text::FontLibrary fonts;
-    std::shared_ptr<Engine::UI::UiServices> uiServices;
-    TBX::UI::TBXLeaguesLazyLoadingDefinitions table =
-        GameTable<TBX::UI::TBXLeaguesLazyLoadingDefinitions>("leaguesDefinitions");
-    TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions specialTable =
-        GameTable<TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions>("specialOpponentDefinitions");
-    TBX::Leagues::TBXLeaguesUIManager* screens = nullptr;
-    std::shared_ptr<TBXSpecialOpponentDefinition> ada;
-    Engine::SceneRenderer renderer;
-
-    Popups() {
-        Engine::RegisterRenderTypes(screen.world);
-        TBX::Leagues::RegisterLeaguesScreensTypes(screen.world);
-        fonts.AddDefaultFont();
-        uiServices = Engine::UI::UiServices::Find(screen.world);
-        if (!uiServices) uiServices = Engine::UI::UiServices::Install(screen.world);
-        uiServices->fonts = &fonts;
-        ada = Opponent(100001, 3, 2026, "Ada");
+struct Popups : SpecialOpponentScreensFixture {
+    Popups() : SpecialOpponentScreensFixture(720, 1280) {
         ada->specialOpponentRewards = {Emote("a", 1), Boost(3)};
-        config->specialOpponentConfigurations = {ada};
-        auto made = std::make_unique<ScreensSpecialLeagues>();
-        made->makeUI = [this] {
-            auto ui = std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(*screen.ui, screen.world,
-                                                                          &table);
-            ui->specialOpponentTable = &specialTable;
-            screens = ui.get();
-            return ui;
-        };
-        leagues = std::move(made);
-        leagues->config = config;
-        leagues->leaguesConfiguration = LeaguesTest::Ladder("AAB");
-        leagues->Create();
-        KVT::Common::KVTDictionaryStorage empty;
-        leagues->LoadMyData(empty);
-        leagues->LoadFirebaseRemoteCallback(true);
+        CreateLeagues();
         screen.Steps(1);
-    }
-    template <typename T>
-    T* Top() {
-        std::vector<T*> all;
-        screen.world.CollectComponents(all);
-        return all.empty() ? nullptr : all.back();
-    }
-    void Render(const std::string& name) {
-        Engine::UI::Canvas::ForceUpdateCanvases(screen.world);
-        Engine::Texture frame(screen.world.GetScreen().Width(), screen.world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(frame);
-        renderer.Render(screen.world, out);
-        if (const char* dir = std::getenv("LEAGUES_SCREENS_SHOTS"))
-            frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
     }
 };
 

@@ -9,7 +9,7 @@
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "competition/leagues/screens/TBXSpecialOpponentProgressionContentView.h"
-#include "competition/leagues/specialopponent/tests/SpecialOpponentFixture.h"
+#include "competition/leagues/screens/tests/SpecialOpponentScreensFixture.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -39,21 +39,9 @@ public:
     std::vector<std::string> offered;
 };
 
-class ScreensSpecialLeagues : public SpecialLeagues {
-public:
-    std::function<std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager>()> makeUI;
-    std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> MakeUIManager() override {
-        return makeUI();
-    }
-};
-
 // The progress view of the 2-player landscape game results, alone.
 std::shared_ptr<Engine::ObjectTemplate> ResultsProgressView() {
-    std::ifstream in(std::string(RUMMY_SOURCE_DIR) +
-                     "/assets/results/RummyGameResultsLandscape2Players.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto doc = nlohmann::json::parse(text.str());
+    const auto doc = ReadAsset("results/RummyGameResultsLandscape2Players.json");
     nlohmann::json found;
     std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& o) {
         if (o.value("id", "") == "soProgress") found = o;
@@ -68,35 +56,18 @@ std::shared_ptr<Engine::ObjectTemplate> ResultsProgressView() {
     return Engine::ObjectTemplate::FromText("{\"objects\": [" + body + "]}", "progress.json");
 }
 
-struct Progress : SpecialOpponentFixture {
-    ControlsTest::ControlsFixture screen{1280, 720};
-    TBX::UI::TBXLeaguesLazyLoadingDefinitions table;
-    OfferRecordingUI* screens = nullptr;
+struct Progress : SpecialOpponentScreensFixture {
     TBXSpecialOpponentProgressionContentView* view = nullptr;
-    std::shared_ptr<TBXSpecialOpponentDefinition> ada;
 
-    Progress() {
-        Engine::RegisterRenderTypes(screen.world);
-        TBX::Leagues::RegisterLeaguesScreensTypes(screen.world);
-        ada = Opponent(100001, 3, 2026, "Ada");
-        config->specialOpponentConfigurations = {ada};
-        auto made = std::make_unique<ScreensSpecialLeagues>();
-        made->makeUI = [this] {
-            auto ui = std::make_unique<OfferRecordingUI>(*screen.ui, screen.world, &table);
-            screens = ui.get();
-            return ui;
-        };
-        leagues = std::move(made);
-        leagues->config = config;
-        leagues->leaguesConfiguration = LeaguesTest::Ladder("AAB");
-        leagues->Create();
-        KVT::Common::KVTDictionaryStorage empty;
-        leagues->LoadMyData(empty);
-        leagues->LoadFirebaseRemoteCallback(true);
+    Progress() : SpecialOpponentScreensFixture(1280, 720, Tables::Empty) {
+        CreateLeagues(true, [this] {
+            return std::make_unique<OfferRecordingUI>(*screen.ui, screen.world, &table);
+        });
         auto* object = screen.world.Instantiate(*ResultsProgressView(), screen.canvasObject);
         view = object ? object->Find<TBXSpecialOpponentProgressionContentView>() : nullptr;
         screen.Steps(1);
     }
+    OfferRecordingUI& Offers() { return static_cast<OfferRecordingUI&>(*screens); }
     TBXSpecialOpponentProgressionBarView& Bar() { return *view->progressionBar; }
     // Ada's track, met, with `wins` won so far.
     TBXSpecialOpponentProgressArchive& Met(
@@ -141,7 +112,7 @@ TEST_F(Progress, TheFirstWinFillsToTheFirstPresentWhichBurstsAndItsRewardIsOffer
     screen.Steps(60);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(Bar().isAnimatingProgress());
-    EXPECT_EQ(screens->offered, std::vector<std::string>{"Emote"});
+    EXPECT_EQ(Offers().offered, std::vector<std::string>{"Emote"});
     EXPECT_NEAR(Bar().barFill(), 1.0f / 3.0f, 1e-3f);
     EXPECT_TRUE(Bar().Presents()[0]->unlocked);
 }
@@ -157,7 +128,7 @@ TEST_F(Progress, AWinShortOfTheNextRewardWigglesItAndOffersNothing) {
     EXPECT_EQ(done, 0) << "after the sequence";
     screen.Steps(60);
     EXPECT_EQ(done, 1);
-    EXPECT_TRUE(screens->offered.empty());
+    EXPECT_TRUE(Offers().offered.empty());
     EXPECT_FALSE(Bar().Presents()[1]->unlocked);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "game/base/services/standins/KVTBoxCollider2D.h"
+#include "engine/physics2d/Physics2DTypes.h"
 #include "game/base/services/standins/KVTEventTrigger.h"
 #include "game/base/services/standins/KVTUIImage.h"
 #include "game/base/services/standins/KVTWorldText.h"
@@ -12,7 +12,8 @@ namespace KVT::UI {
 void RegisterUIStandInTypes(Engine::World& world) {
     world.Registry().Register<KVTUIImage>("KVTUIImage");
     world.Registry().Register<KVTWorldText>("KVTWorldText");
-    world.Registry().Register<KVTBoxCollider2D>("KVTBoxCollider2D");
+    // World-space buttons are hit through the engine's box collider.
+    Engine::RegisterPhysics2DTypes(world);
     world.Registry().Register<KVTEventTrigger>("KVTEventTrigger");
 }
 

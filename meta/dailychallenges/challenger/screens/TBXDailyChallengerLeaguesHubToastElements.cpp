@@ -1,5 +1,6 @@
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerLeaguesHubToastElements.h"
 
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundations/time/KVTDateTime.h"
@@ -59,16 +60,22 @@ void TBXDailyChallengerLeaguesHubToastElements::Hold(const KVT::UI::KVTTweenerPt
     tween->Start();
 }
 
+bool TBXDailyChallengerLeaguesHubToastElements::IsLeaguesHubShown() const {
+    if (isLeaguesHubShown) return isLeaguesHubShown();
+    const auto* ui = Leagues::TBXLeaguesUIManager::Current();
+    return ui && ui->IsHubTheScreenShown();
+}
+
 bool TBXDailyChallengerLeaguesHubToastElements::ShouldContinue() {
     auto* clip = toastAnimation.Get();
-    const bool go = toastAnimating && isLeaguesHubShown && isLeaguesHubShown() && clip &&
-                    clip->GetObject().IsActiveInHierarchy();
+    const bool go =
+        toastAnimating && IsLeaguesHubShown() && clip && clip->GetObject().IsActiveInHierarchy();
     if (!go) CleanUp();
     return go;
 }
 
 void TBXDailyChallengerLeaguesHubToastElements::CleanUp() {
-    if (!isLeaguesHubShown || !isLeaguesHubShown()) return;
+    if (!IsLeaguesHubShown()) return;
     toastAnimating = false;
     for (auto& t : activeToastTweeners) t->Remove(false, false);
     activeToastTweeners.clear();
@@ -168,6 +175,15 @@ void TBXDailyChallengerLeaguesHubToastElements::CancelAnimation() {
     toastAnimating = false;
     CleanUp();
     if (auto* clip = toastAnimation.Get()) clip->Player().Stop();
+}
+
+bool TBXDailyChallengerLeaguesHubToastSource::ShouldShowLeaguesHubDailyChallengerToast() const {
+    return manager_.ShouldShowLeaguesHubDailyChallengerToast();
+}
+
+void TBXDailyChallengerLeaguesHubToastSource::SetLastSeenLeaguesHubToastDate(
+    KVT::System::DateTime /*day*/) {
+    manager_.SetLastSeenLeaguesHubToastDate();
 }
 
 }  // namespace TBX::DailyChallenges

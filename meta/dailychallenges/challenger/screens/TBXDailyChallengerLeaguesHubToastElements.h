@@ -19,6 +19,8 @@
 
 namespace TBX::DailyChallenges {
 
+class TBXDailyChallengerManager;
+
 class TBXDailyChallengerLeaguesHubToastElements
     : public Engine::Component,
       public Leagues::TBXIDailyChallengerLeaguesHubToastBanner {
@@ -43,10 +45,12 @@ public:
     Engine::Handle<Engine::Anim::ClipAnimationComponent> toastAnimation;
     Engine::Handle<Engine::Object> toastContainer;
     Engine::Handle<Engine::Object> menuButton;
-    // Whether the leagues hub is the screen shown (the hub's, given by its owner).
+    // Whether the leagues hub is the screen shown; when not set, the leagues
+    // UI manager answers (no hub, or no leagues, is "not shown").
     std::function<bool()> isLeaguesHubShown;
 
 private:
+    bool IsLeaguesHubShown() const;
     bool ShouldContinue();
     void CleanUp();
     void Slide();
@@ -54,6 +58,23 @@ private:
     void Fly();
     void Hold(const KVT::UI::KVTTweenerPtr& tween);
     std::vector<KVT::UI::KVTTweenerPtr> activeToastTweeners;
+};
+
+// What the leagues hub's panel asks of the daily challenger through its
+// toast source: whether the toast is due today, and the day it was seen.
+// Whoever makes the challenger manager makes this next to it (no game here
+// does); it registers as the panel's source while it lives.
+class TBXDailyChallengerLeaguesHubToastSource final
+    : public Leagues::TBXIDailyChallengerLeaguesHubToastSource {
+public:
+    explicit TBXDailyChallengerLeaguesHubToastSource(TBXDailyChallengerManager& manager)
+        : manager_(manager) {}
+    bool ShouldShowLeaguesHubDailyChallengerToast() const override;
+    // The manager stamps the current time: the day asked for is today.
+    void SetLastSeenLeaguesHubToastDate(KVT::System::DateTime day) override;
+
+private:
+    TBXDailyChallengerManager& manager_;
 };
 
 }  // namespace TBX::DailyChallenges

@@ -32,7 +32,9 @@ class KVTCanvasGroupAlphaTweener;
 
 namespace TBX {
 
-class TBXTooltipView : public Engine::Component, public virtual KVT::UI::KVTIDimmableView {
+class TBXTooltipView : public Engine::Component,
+                       public virtual KVT::UI::KVTIOptionallyDimmableView,
+                       public virtual KVT::UI::KVTIDimmableView {
 public:
     static void DescribeFields(Engine::FieldTable<TBXTooltipView>& t);
 

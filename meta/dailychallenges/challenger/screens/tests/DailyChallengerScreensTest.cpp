@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "foundations/time/KVTDateTime.h"
 #include "game/base/tests/recorders/RecordingAudioManager.h"
 #include "meta/dailychallenges/challenger/TBXDailyChallengerManager.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerController.h"
@@ -252,6 +253,29 @@ TEST_F(ToastTest, LeavingTheHubDuringThePauseStopsTheToastAtItsNextStep) {
     EXPECT_FALSE(toast->toastAnimating);
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
     EXPECT_FALSE(toast->toastAnimation->Player().IsPlaying());
+}
+
+// The hub's panel reaches the challenger through the toast source: it is
+// the panel's source while it lives and answers for the manager. A toast
+// left to ask the leagues UI manager finds no hub shown here, so it stops
+// at its first step.
+TEST_F(ToastTest, TheSourceAnswersForTheManagerAndWithoutALeaguesHubTheToastStops) {
+    using Source = TBX::Leagues::TBXIDailyChallengerLeaguesHubToastSource;
+    {
+        TBX::DailyChallenges::TBXDailyChallengerLeaguesHubToastSource source(dc);
+        ASSERT_EQ(Source::instance(), &source);
+        EXPECT_TRUE(source.ShouldShowLeaguesHubDailyChallengerToast()) << "never seen";
+        source.SetLastSeenLeaguesHubToastDate(KVT::Common::KVTDateTime::Today());
+        EXPECT_EQ(dc.lastSeenLeaguesHubToastDate.Date(), now.Date());
+        EXPECT_FALSE(source.ShouldShowLeaguesHubDailyChallengerToast()) << "seen today";
+    }
+    EXPECT_EQ(Source::instance(), nullptr);
+
+    toast->isLeaguesHubShown = nullptr;
+    toast->AnimateToastToMenu(menu);
+    Steps(200);
+    EXPECT_FLOAT_EQ(toast->maskContainer->GetTransform().LocalPosition().x, 0.0f) << "no slide";
+    EXPECT_TRUE(audio.played.empty()) << "no flight";
 }
 
 }  // namespace

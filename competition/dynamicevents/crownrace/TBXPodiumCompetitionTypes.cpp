@@ -1,0 +1,30 @@
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionTypes.h"
+
+#include "competition/dynamicevents/TBXDynamicEventTypes.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionEndPopups.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionParticipantView.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionResultsBanner.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStandView.h"
+#include "engine/anim/AnimatorComponent.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "ui/framework/mecanim/KVTMecanimComponent.h"
+
+namespace TBX::DynamicEvent::PodiumCompetition {
+
+void RegisterPodiumCompetitionTypes(Engine::World& world) {
+    // The framework's banner, widget and avatar-trophy types the templates use.
+    RegisterDynamicEventTypes(world);
+    auto& r = world.Registry();
+    r.Register<Engine::Anim::AnimatorComponent>("AnimatorComponent");
+    r.Register<KVT::Mecanim::KVTMecanimComponent>("KVTMecanimComponent");
+    r.Register<TBXPodiumCompetitionParticipantView>("TBXPodiumCompetitionParticipantView");
+    r.Register<TBXPodiumCompetitionStandView>("TBXPodiumCompetitionStandView");
+    r.Register<TBXPodiumCompetitionResultsBanner>("TBXPodiumCompetitionResultsBanner");
+    r.Register<TBXPodiumCompetitionEndWinElement>("TBXPodiumCompetitionEndWinElement");
+    r.Register<TBXPodiumCompetitionEndLossElement>("TBXPodiumCompetitionEndLossElement");
+    r.Register<TBXPodiumCompetitionEndWinController>("TBXPodiumCompetitionEndWinController");
+    r.Register<TBXPodiumCompetitionEndLossController>("TBXPodiumCompetitionEndLossController");
+}
+
+}  // namespace TBX::DynamicEvent::PodiumCompetition

@@ -1,0 +1,59 @@
+#pragma once
+// The barrier on the blocked level's node with its countdown. The zero-time
+// callback fires once per unblock time (the owner unblocks in it), not on
+// every frame the countdown stays on zero.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "events/sagamap/KVTSagaMapCountdowns.h"
+#include "events/sagamap/KVTSagaMapLevelMarker.h"
+#include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
+#include "foundations/time/DateTime.h"
+
+namespace KVT::SagaMap {
+
+class KVTSagaMapBlocker {
+public:
+    using Clock = std::function<System::DateTime()>;
+
+    float blockAnimationDuration = 0.3f;
+    // Length of the break animation clip; 0 when the template has none.
+    float disappearClipLength = 0.0f;
+    float blockerScale = 1.0f;
+
+    void ConfigureBlocker(std::function<void()> onBlockerTimerFinished, Clock clock);
+    void ResetBlocker();
+    void SetUnblockTime(System::DateTime time);
+    void CancelUnblockTimer() { timerShown_ = false; }
+    void OnSegmentUpdated(const std::optional<KVTSagaMapNodeSpot>& node);
+    void PlayUnblockAnimation(std::function<void()> onComplete);
+    void PlayBlockAnimation(std::function<void()> onComplete);
+    // Every scroller frame: refresh the countdown, fire the zero event once.
+    void UpdateTimer();
+    void Update(float seconds);
+
+    // Called with each sound the blocker plays.
+    std::function<void(const char*)> playAudioHook;
+
+    bool active() const { return active_; }
+    bool timerShown() const { return timerShown_; }
+    bool broken() const { return broken_; }
+    float scale() const { return scale_; }
+    KVTMapPoint position() const { return position_; }
+    const std::string& timerText() const { return timerText_; }
+
+private:
+    std::function<void()> onZero_;
+    Clock clock_;
+    System::DateTime unblockTime_{};
+    KVTBlockerZeroLatch latch_;
+    bool active_ = false, timerShown_ = false, broken_ = false;
+    float scale_ = 1.0f;
+    KVTMapPoint position_;
+    std::string timerText_;
+    KVTSagaMapValueTween scaleTween_;
+    KVTSagaMapCountdowns countdowns_;
+};
+
+}  // namespace KVT::SagaMap

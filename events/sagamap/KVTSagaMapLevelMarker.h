@@ -1,0 +1,65 @@
+#pragma once
+// The token on the marked level's node: it follows the node as elements are
+// recycled, shrinks away on the blocked level, pops in and out, and travels
+// along the path to the next node.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "events/sagamap/KVTSagaMapCountdowns.h"
+#include "events/sagamap/KVTSagaMapMapDefinitions.h"
+#include "events/sagamap/layout/KVTSplineMath.h"
+
+namespace KVT::SagaMap {
+
+// A node as the marker and blocker see it: its level and where it stands.
+struct KVTSagaMapNodeSpot {
+    std::int64_t levelNumber = 0;
+    KVTMapPoint position;
+};
+
+class KVTSagaMapLevelMarker {
+public:
+    float scaleTime = 0.5f;
+    float additionalPathTime = 0.0f;
+
+    void Configure(const std::string& sprite);
+    void SetSprite(const std::string& sprite);
+    void OnSegmentUpdated(const std::optional<KVTSagaMapNodeSpot>& node, std::int64_t blockerLevel);
+    void AppearAtNode(const std::optional<KVTSagaMapNodeSpot>& node, std::int64_t blockerLevel,
+                      bool animate, std::function<void()> onComplete);
+    void LeaveNode(bool animate, std::function<void()> onComplete);
+    // Along the path's curves when given, else shrink away and grow in.
+    void MoveToNode(const std::optional<KVTSagaMapNodeSpot>& node, std::int64_t blockerLevel,
+                    std::vector<KVTCubicControlPoints> path, float duration, float delay,
+                    std::function<void()> onComplete);
+    void Update(float seconds);
+
+    bool active() const { return active_; }
+    bool isBlocked() const { return isBlocked_; }
+    bool animationInProgress() const { return animationInProgress_; }
+    float scale() const { return scale_; }
+    KVTMapPoint position() const { return position_; }
+    const std::string& sprite() const { return sprite_; }
+
+private:
+    void ScaleTo(float target, std::function<void()> done);
+    KVTMapPoint PathPoint(float f) const;
+
+    bool active_ = false, isBlocked_ = false, animationInProgress_ = false;
+    float scale_ = 1.0f;
+    KVTMapPoint position_;
+    std::string sprite_;
+    KVTSagaMapValueTween scaleTween_;
+    // Travel along a path.
+    std::vector<KVTCubicControlPoints> path_;
+    std::vector<float> pathLengths_;
+    KVTSagaMapValueTween travel_;
+    float travelDelay_ = 0.0f;
+    KVTMapPoint startOffset_, offsetDiff_;
+    KVTSagaMapCountdowns countdowns_;
+};
+
+}  // namespace KVT::SagaMap

@@ -1,0 +1,109 @@
+#include "events/sagamap/KVTSagaMapMapDefinitions.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundations/logging/KVTLogger.h"
+
+namespace KVT::SagaMap {
+namespace {
+
+using nlohmann::json;
+
+template <typename T>
+void Read(const json& j, const char* key, T& out) {
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (it->is_string()) out = it->template get<std::string>();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (it->is_boolean()) out = it->template get<bool>();
+    } else {
+        if (it->is_number()) out = it->template get<T>();
+    }
+}
+
+std::vector<KVTMapPoint> ReadPoints(const json& j, const char* key) {
+    std::vector<KVTMapPoint> points;
+    const auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return points;
+    for (const auto& p : *it) {
+        if (p.is_array() && p.size() >= 2 && p[0].is_number() && p[1].is_number())
+            points.push_back({p[0].get<float>(), p[1].get<float>()});
+    }
+    return points;
+}
+
+KVTSagaMapElementTemplate ReadTemplate(const json& j) {
+    KVTSagaMapElementTemplate t;
+    if (!j.is_object()) return t;
+    Read(j, "name", t.metrics.name);
+    Read(j, "distanceToNextElement", t.metrics.distanceToNextElement);
+    Read(j, "heightFromCenterToTop", t.metrics.heightFromCenterToTop);
+    Read(j, "heightFromCenterToBot", t.metrics.heightFromCenterToBot);
+    Read(j, "topDecorationHeightOffset", t.topDecorationHeightOffset);
+    Read(j, "bottomDecorationHeightOffset", t.bottomDecorationHeightOffset);
+    t.nodePositions = ReadPoints(j, "levelNodes");
+    t.decorationLocations = ReadPoints(j, "decorationLocations");
+    t.metrics.amountOfItemsInElement = static_cast<std::int32_t>(t.nodePositions.size());
+    return t;
+}
+
+}  // namespace
+
+std::optional<KVTSagaMapDefinitionsAsset> KVTSagaMapDefinitionsAsset::FromJson(
+    std::string_view text) {
+    const json j = json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        Common::KVTLogger::LogError("Saga map definitions are not a JSON object.");
+        return std::nullopt;
+    }
+    KVTSagaMapDefinitionsAsset d;
+    Read(j, "defaultNodeFontSize", d.defaultNodeFontSize);
+    Read(j, "reducedNodeFontSize", d.reducedNodeFontSize);
+    Read(j, "reducedNodeFontSizeLevelStart", d.reducedNodeFontSizeLevelStart);
+    Read(j, "nodeButton", d.nodeButton);
+    Read(j, "nodeButtonBadge", d.nodeButtonBadge);
+    Read(j, "nodeButtonDecoration", d.nodeButtonDecoration);
+    Read(j, "nodeMarkerPrefab", d.nodeMarkerPrefab);
+    Read(j, "sagaMapBlockerPrefab", d.sagaMapBlockerPrefab);
+    Read(j, "blockerLevelsDistance", d.blockerLevelsDistance);
+    std::int32_t mode = 0;
+    Read(j, "blockerExclusionMode", mode);
+    d.blockerExclusionMode = static_cast<KVTBlockerExclusionMode>(mode);
+    if (const auto it = j.find("excludedBlockerLevels"); it != j.end() && it->is_array()) {
+        for (const auto& r : *it) {
+            KVTBlockerRange range;
+            if (!r.is_object()) continue;
+            Read(r, "startLevel", range.startLevel);
+            Read(r, "endLevel", range.endLevel);
+            d.excludedBlockerLevels.push_back(range);
+        }
+    }
+    Read(j, "playfieldHorizontalSize", d.playfieldHorizontalSize);
+    Read(j, "orthgraphicCameraSizingConstant", d.orthgraphicCameraSizingConstant);
+    Read(j, "selectedNodeScale", d.selectedNodeScale);
+    if (const auto it = j.find("scroller"); it != j.end() && it->is_object()) {
+        auto& s = d.scroller;
+        Read(*it, "numOfElementsToSpawn", s.numOfElementsToSpawn);
+        Read(*it, "isInfinite", s.isInfinite);
+        Read(*it, "scrollMaxSpeed", s.scrollMaxSpeed);
+        Read(*it, "autoScrollMaxSpeed", s.autoScrollMaxSpeed);
+        Read(*it, "autoScrollTime", s.autoScrollTime);
+        Read(*it, "scrollSensitivity", s.scrollSensitivity);
+        Read(*it, "scrollDeceleration", s.scrollDeceleration);
+        Read(*it, "minDragDistanceToCancelButtons", s.minDragDistanceToCancelButtons);
+    }
+    if (const auto it = j.find("startingScrollElement"); it != j.end())
+        d.startingScrollElement = ReadTemplate(*it);
+    if (const auto it = j.find("scrollElements"); it != j.end() && it->is_array())
+        for (const auto& t : *it) d.scrollElements.push_back(ReadTemplate(t));
+    return d;
+}
+
+std::optional<KVTSagaMapElementCycle> KVTSagaMapDefinitionsAsset::MakeCycle() const {
+    std::vector<KVTScrollerElementMetrics> cycle;
+    for (const auto& t : scrollElements) cycle.push_back(t.metrics);
+    return KVTSagaMapElementCycle::Create(startingScrollElement.metrics, std::move(cycle));
+}
+
+}  // namespace KVT::SagaMap

@@ -1,0 +1,60 @@
+#pragma once
+// The saga map definitions asset: label sizes, the templates of nodes,
+// marker and blocker, blocker spacing and exclusions, camera sizing, and the
+// scroller's element templates with where their nodes stand. Read from JSON
+// field by field: a missing or mistyped field keeps its default.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
+#include "events/sagamap/layout/KVTSagaMapElementCycle.h"
+#include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
+
+namespace KVT::SagaMap {
+
+struct KVTMapPoint {
+    float x = 0.0f, y = 0.0f;
+};
+
+// A scroller element template: its measures and its nodes' local spots,
+// bottom to top, and the spots where decoration cards may lie.
+struct KVTSagaMapElementTemplate {
+    KVTScrollerElementMetrics metrics;
+    std::vector<KVTMapPoint> nodePositions;
+    std::vector<KVTMapPoint> decorationLocations;
+    float topDecorationHeightOffset = 0.0f;
+    float bottomDecorationHeightOffset = 0.0f;
+};
+
+struct KVTSagaMapDefinitionsAsset {
+    float defaultNodeFontSize = 12.0f;
+    float reducedNodeFontSize = 9.0f;
+    std::int32_t reducedNodeFontSizeLevelStart = 1000;
+    std::string nodeButton, nodeButtonBadge, nodeButtonDecoration;
+    std::string nodeMarkerPrefab, sagaMapBlockerPrefab;
+    std::int32_t blockerLevelsDistance = 0;
+    KVTBlockerExclusionMode blockerExclusionMode = KVTBlockerExclusionMode::SkipPosition;
+    std::vector<KVTBlockerRange> excludedBlockerLevels;
+    // The playfield's horizontal size from its spacing record.
+    float playfieldHorizontalSize = 1.0f;
+    float orthgraphicCameraSizingConstant = 12.0f;
+    // Scale of the current level's node button.
+    float selectedNodeScale = 1.0f;
+    KVTScrollerSettings scroller;
+    KVTSagaMapElementTemplate startingScrollElement;
+    std::vector<KVTSagaMapElementTemplate> scrollElements;
+
+    // Defaults for every field the text lacks; nullopt (with a log line)
+    // only for text that is not a JSON object.
+    static std::optional<KVTSagaMapDefinitionsAsset> FromJson(std::string_view text);
+    // The element cycle, refused (logged) when a template holds no node.
+    std::optional<KVTSagaMapElementCycle> MakeCycle() const;
+    const KVTSagaMapElementTemplate& TemplateAt(int slot) const {
+        return slot == 0 ? startingScrollElement : scrollElements[slot - 1];
+    }
+};
+
+}  // namespace KVT::SagaMap

@@ -1,0 +1,253 @@
+#include "events/sagamap/KVTSagaMapProceduralVerticalScroller.h"
+
+#include <algorithm>
+
+namespace KVT::SagaMap {
+namespace {
+
+// The "N0" number format: thousands separated by commas.
+std::string FormatN0(std::int64_t value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string out;
+    const int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+std::string WithoutCloneSuffix(std::string name) {
+    static constexpr std::string_view kClone = "(Clone)";
+    for (auto at = name.find(kClone); at != std::string::npos; at = name.find(kClone))
+        name.erase(at, kClone.size());
+    return name;
+}
+
+}  // namespace
+
+KVTSagaMapProceduralVerticalScroller::KVTSagaMapProceduralVerticalScroller(
+    const KVTSagaMapDefinitionsAsset& definitions, KVTSagaMapElementCycle cycle)
+    : definitions_(definitions), window_(std::move(cycle), definitions.scroller, this) {}
+
+void KVTSagaMapProceduralVerticalScroller::Configure(
+    std::function<void(std::int32_t)> onNodeClicked) {
+    onNodeClicked_ = std::move(onNodeClicked);
+    configured_ = true;
+}
+
+void KVTSagaMapProceduralVerticalScroller::SetUpBadgeCheckPointLocation(std::int64_t maxNodeCount) {
+    window_.SetUpBadgeCheckPointLocation(maxNodeCount);
+}
+
+void KVTSagaMapProceduralVerticalScroller::SetScrollerAtNodeIndex(std::int64_t nodeIndex) {
+    const auto& ctx = context_ ? *context_ : defaultContext_;
+    window_.SetCurrentLevel(ctx.currentLevel);
+    window_.SetScrollerAtNodeIndex(nodeIndex, 0.0f);
+}
+
+void KVTSagaMapProceduralVerticalScroller::UpdateElementPositions(float offset, bool mapShown) {
+    window_.UpdateElementPositions(offset, mapShown);
+}
+
+void KVTSagaMapProceduralVerticalScroller::Refresh() {
+    window_.SetScrollerAtElement(window_.currentElementIndex(), 0.0f);
+}
+
+void KVTSagaMapProceduralVerticalScroller::DoUpdate(float gameDeltaTime, float realDeltaTime,
+                                                    bool active) {
+    window_.DoUpdate(gameDeltaTime, realDeltaTime, active);
+    if (marker_) marker_->Update(realDeltaTime);
+    if (!active) return;
+    if (blocker_) {
+        blocker_->Update(realDeltaTime);
+        blocker_->UpdateTimer();
+    }
+}
+
+void KVTSagaMapProceduralVerticalScroller::SetUpAutoScrollToNodeIndex(
+    std::int64_t nodeIndex, std::function<void()> onArrived) {
+    window_.SetUpAutoScrollToNodeIndex(nodeIndex, std::move(onArrived));
+}
+
+void KVTSagaMapProceduralVerticalScroller::ClickNode(std::int64_t levelNumber) {
+    if (onNodeClicked_ && GetNodeViewForLevel(levelNumber))
+        onNodeClicked_(static_cast<std::int32_t>(levelNumber));
+}
+
+void KVTSagaMapProceduralVerticalScroller::OnElementCreated(int slot, int templateSlot) {
+    if (static_cast<int>(views_.size()) <= slot) views_.resize(static_cast<std::size_t>(slot) + 1);
+    auto& view = views_[static_cast<std::size_t>(slot)];
+    const auto& t = definitions_.TemplateAt(templateSlot);
+    view.templateSlot = templateSlot;
+    view.originalName = WithoutCloneSuffix(t.metrics.name);
+    view.name = view.originalName;
+    view.nodes.resize(t.nodePositions.size());
+    view.segments.resize(t.nodePositions.size());
+    for (std::size_t i = 0; i < t.nodePositions.size(); ++i)
+        view.nodes[i].localPosition = t.nodePositions[i];
+}
+
+void KVTSagaMapProceduralVerticalScroller::OnElementSpawned(const KVTScrollerElementState& e) {
+    auto& view = views_[static_cast<std::size_t>(e.slot)];
+    view.active = true;
+    view.pooled = false;
+    view.y = e.y;
+    view.name = "Element " + std::to_string(e.index) + " [" + view.originalName + "]";
+    const auto& ctx = context_ ? *context_ : defaultContext_;
+    for (std::size_t i = 0; i < view.nodes.size(); ++i) {
+        auto& node = view.nodes[i];
+        const std::int64_t x = e.firstNode + static_cast<std::int64_t>(i);
+        node.active = x >= 0;
+        if (x >= 0 && node.levelIndex != x) {
+            node.levelIndex = x;
+            node.label = FormatN0(x + 1);
+        }
+        node.name = "Level " + std::to_string(x + 1);
+        view.segments[i].locked =
+            IsSegmentLocked(x, ctx.currentLevel, ctx.unlockTransitionInProgress);
+        view.segments[i].fill = view.segments[i].locked ? 0.0f : 1.0f;
+    }
+    UpdateNodeButtons(view, e);
+}
+
+void KVTSagaMapProceduralVerticalScroller::OnElementPooled(const KVTScrollerElementState& e) {
+    auto& view = views_[static_cast<std::size_t>(e.slot)];
+    view.active = false;
+    view.pooled = true;
+    view.name = "PooledElement (" + view.originalName + ")";
+}
+
+void KVTSagaMapProceduralVerticalScroller::OnElementMoved(const KVTScrollerElementState& e,
+                                                          bool /*mapShown*/) {
+    auto& view = views_[static_cast<std::size_t>(e.slot)];
+    view.y = e.y;
+    const int n = static_cast<int>(view.nodes.size());
+    for (int i = 0; i < n; ++i) {
+        // Hidden from the top down.
+        view.nodes[i].active = view.nodes[i].levelIndex >= 0 && i < n - e.hiddenNodes;
+        view.segments[i].active = i < n - e.hiddenSegments;
+    }
+    UpdateNodeButtons(view, e);
+}
+
+void KVTSagaMapProceduralVerticalScroller::UpdateNodeButtons(KVTSagaMapElementView& view,
+                                                             const KVTScrollerElementState&) {
+    const auto& ctx = context_ ? *context_ : defaultContext_;
+    for (auto& node : view.nodes) {
+        if (node.levelIndex < 0) continue;
+        node.type = NodeTypeFor(node.levelIndex + 1, ctx.badgeLevels, ctx.decorationLevels);
+        UpdateNodeButton(node, ctx.unlockTransitionInProgress, false);
+    }
+}
+
+void KVTSagaMapProceduralVerticalScroller::UpdateNodeButton(KVTSagaMapNodeView& node,
+                                                            bool transition,
+                                                            bool /*animate*/) const {
+    const auto& ctx = context_ ? *context_ : defaultContext_;
+    const std::int64_t level = node.levelIndex + 1;
+    node.state = NodeStateFor(level, ctx.currentLevel, transition);
+    node.scale =
+        IsSelectedNode(level, ctx.currentLevel, transition) ? definitions_.selectedNodeScale : 1.0f;
+}
+
+void KVTSagaMapProceduralVerticalScroller::OnElementsChanged() {
+    UpdateLevelMarker();
+    UpdateLevelBlocker();
+}
+
+void KVTSagaMapProceduralVerticalScroller::OnScrolling(float speed) {
+    if (onScrolling) onScrolling(speed);
+}
+
+std::optional<KVTSagaMapNodeSpot> KVTSagaMapProceduralVerticalScroller::GetNodeForLevel(
+    std::int64_t level) const {
+    const auto* e = window_.ElementForNodeIndex(level - 1);
+    if (!e) return std::nullopt;
+    const auto& view = views_[static_cast<std::size_t>(e->slot)];
+    const auto i = static_cast<std::size_t>(level - 1 - e->firstNode);
+    if (i >= view.nodes.size()) return std::nullopt;
+    const auto& p = view.nodes[i].localPosition;
+    return KVTSagaMapNodeSpot{level, {p.x, e->y + p.y}};
+}
+
+KVTSagaMapNodeView* KVTSagaMapProceduralVerticalScroller::GetNodeViewForLevel(std::int64_t level) {
+    const auto* e = window_.ElementForNodeIndex(level - 1);
+    if (!e) return nullptr;
+    auto& view = views_[static_cast<std::size_t>(e->slot)];
+    const auto i = static_cast<std::size_t>(level - 1 - e->firstNode);
+    return i < view.nodes.size() ? &view.nodes[i] : nullptr;
+}
+
+KVTSagaMapSegmentView* KVTSagaMapProceduralVerticalScroller::GetPathSegment(
+    std::int64_t nodeIndex) {
+    const auto* e = window_.ElementForNodeIndex(nodeIndex);
+    if (!e) return nullptr;
+    auto& view = views_[static_cast<std::size_t>(e->slot)];
+    const auto i = static_cast<std::size_t>(nodeIndex - e->firstNode);
+    return i < view.segments.size() ? &view.segments[i] : nullptr;
+}
+
+std::vector<KVTCubicControlPoints> KVTSagaMapProceduralVerticalScroller::GetSegmentPath(
+    std::int64_t nodeIndex) const {
+    const auto from = GetNodeForLevel(nodeIndex + 1), to = GetNodeForLevel(nodeIndex + 2);
+    if (!from || !to) return {};
+    return SplineToBezierCurves(
+        {{from->position.x, from->position.y, 0.0f}, {to->position.x, to->position.y, 0.0f}});
+}
+
+void KVTSagaMapProceduralVerticalScroller::ConfigureLevelMarker(std::int64_t selectedLevel,
+                                                                const std::string& sprite) {
+    marker_ = std::make_unique<KVTSagaMapLevelMarker>();
+    marker_->Configure(sprite);
+    SetLevelMarkerAtNode(selectedLevel, false, nullptr);
+}
+
+void KVTSagaMapProceduralVerticalScroller::SetLevelMarkerSprite(const std::string& sprite) {
+    if (marker_) marker_->SetSprite(sprite);
+}
+
+void KVTSagaMapProceduralVerticalScroller::SetLevelMarkerAtNode(std::int64_t level, bool animate,
+                                                                std::function<void()> onComplete) {
+    if (!marker_) return;
+    markedLevel_ = level;
+    marker_->AppearAtNode(GetNodeForLevel(level), blockerLevel_, animate, std::move(onComplete));
+}
+
+void KVTSagaMapProceduralVerticalScroller::MoveLevelMarkerToNode(std::int64_t level, float duration,
+                                                                 float delay,
+                                                                 std::function<void()> onComplete) {
+    if (!marker_) return;
+    markedLevel_ = level;
+    auto path = level >= 2 ? GetSegmentPath(level - 2) : std::vector<KVTCubicControlPoints>{};
+    marker_->MoveToNode(GetNodeForLevel(level), blockerLevel_, std::move(path), duration, delay,
+                        std::move(onComplete));
+}
+
+void KVTSagaMapProceduralVerticalScroller::RemoveLevelMarker(bool animate,
+                                                             std::function<void()> onComplete) {
+    if (marker_) marker_->LeaveNode(animate, std::move(onComplete));
+}
+
+void KVTSagaMapProceduralVerticalScroller::InitializeLevelBlocker(
+    std::function<void()> onBlockerTimerFinished, KVTSagaMapBlocker::Clock clock) {
+    blocker_ = std::make_unique<KVTSagaMapBlocker>();
+    blocker_->ConfigureBlocker(std::move(onBlockerTimerFinished), std::move(clock));
+}
+
+void KVTSagaMapProceduralVerticalScroller::SetBlockedLevel(std::int64_t level) {
+    if (!blocker_) return;
+    blockerLevel_ = level;
+    blocker_->OnSegmentUpdated(GetNodeForLevel(level));
+    UpdateLevelMarker();
+}
+
+void KVTSagaMapProceduralVerticalScroller::UpdateLevelMarker() {
+    if (marker_) marker_->OnSegmentUpdated(GetNodeForLevel(markedLevel_), blockerLevel_);
+}
+
+void KVTSagaMapProceduralVerticalScroller::UpdateLevelBlocker() {
+    if (blocker_) blocker_->OnSegmentUpdated(GetNodeForLevel(blockerLevel_));
+}
+
+}  // namespace KVT::SagaMap

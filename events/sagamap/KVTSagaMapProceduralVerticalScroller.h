@@ -1,0 +1,128 @@
+#pragma once
+// The weekly saga map's scroller: the layout core's window mirrored onto
+// element views (names, nodes, path segments, node buttons), with the level
+// marker and the blocker kept on their nodes as elements are recycled.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "events/sagamap/KVTSagaMapBlocker.h"
+#include "events/sagamap/KVTSagaMapLevelMarker.h"
+#include "events/sagamap/KVTSagaMapMapDefinitions.h"
+#include "events/sagamap/layout/KVTSagaMapNodeRules.h"
+#include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
+
+namespace KVT::SagaMap {
+
+struct KVTSagaMapNodeView {
+    std::int64_t levelIndex = -1;
+    std::string name;
+    bool active = true;
+    KVTNodeType type = KVTNodeType::Normal;
+    KVTNodeState state = KVTNodeState::Default;
+    float scale = 1.0f;
+    std::string label;
+    KVTMapPoint localPosition;
+};
+
+struct KVTSagaMapSegmentView {
+    bool active = true;
+    bool locked = true;
+    float fill = 0.0f;  // 0..1 while the path fills
+};
+
+struct KVTSagaMapElementView {
+    std::string name;
+    std::string originalName;
+    bool active = false;
+    bool pooled = false;
+    int templateSlot = 0;
+    float y = 0.0f;
+    std::vector<KVTSagaMapNodeView> nodes;
+    std::vector<KVTSagaMapSegmentView> segments;
+};
+
+// What node buttons read from the map's owner.
+struct KVTSagaMapNodeContext {
+    std::int64_t currentLevel = 1;
+    bool unlockTransitionInProgress = false;
+    std::vector<std::int32_t> badgeLevels;
+    std::vector<std::int32_t> decorationLevels;
+};
+
+class KVTSagaMapProceduralVerticalScroller : private KVTScrollerObserver {
+public:
+    KVTSagaMapProceduralVerticalScroller(const KVTSagaMapDefinitionsAsset& definitions,
+                                         KVTSagaMapElementCycle cycle);
+    // The map's owner, read by the node buttons and the placement.
+    void SetNodeContext(const KVTSagaMapNodeContext* context) { context_ = context; }
+
+    void Configure(std::function<void(std::int32_t)> onNodeClicked);
+    void SetUpBadgeCheckPointLocation(std::int64_t maxNodeCount);
+    void SetView(const KVTScrollerView& view) { window_.SetView(view); }
+    void SetScrollerAtNodeIndex(std::int64_t nodeIndex);
+    void UpdateElementPositions(float offset, bool mapShown);
+    void Refresh();
+    void DoUpdate(float gameDeltaTime, float realDeltaTime, bool active = true);
+    void SetUpAutoScrollToNodeIndex(std::int64_t nodeIndex, std::function<void()> onArrived);
+    void ClickNode(std::int64_t levelNumber);
+
+    // Marker and blocker: nothing before they are created.
+    void ConfigureLevelMarker(std::int64_t selectedLevel, const std::string& sprite);
+    void SetLevelMarkerSprite(const std::string& sprite);
+    void SetLevelMarkerAtNode(std::int64_t level, bool animate, std::function<void()> onComplete);
+    void MoveLevelMarkerToNode(std::int64_t level, float duration, float delay,
+                               std::function<void()> onComplete);
+    void RemoveLevelMarker(bool animate, std::function<void()> onComplete);
+    void InitializeLevelBlocker(std::function<void()> onBlockerTimerFinished,
+                                KVTSagaMapBlocker::Clock clock);
+    void SetBlockedLevel(std::int64_t level);
+
+    std::optional<KVTSagaMapNodeSpot> GetNodeForLevel(std::int64_t level) const;
+    KVTSagaMapNodeView* GetNodeViewForLevel(std::int64_t level);
+    // The segment leaving node index `nodeIndex`, when its element is live.
+    KVTSagaMapSegmentView* GetPathSegment(std::int64_t nodeIndex);
+    // The path from node `nodeIndex` to the next node, as curves.
+    std::vector<KVTCubicControlPoints> GetSegmentPath(std::int64_t nodeIndex) const;
+    void UpdateNodeButton(KVTSagaMapNodeView& node, bool unlockTransitionInProgress,
+                          bool animate) const;
+
+    KVTSagaMapScrollerWindow& window() { return window_; }
+    const KVTSagaMapScrollerWindow& window() const { return window_; }
+    const std::vector<KVTSagaMapElementView>& elementViews() const { return views_; }
+    KVTSagaMapLevelMarker* levelMarker() { return marker_.get(); }
+    KVTSagaMapBlocker* levelBlocker() { return blocker_.get(); }
+    std::int64_t markedLevel() const { return markedLevel_; }
+    std::int64_t blockerLevel() const { return blockerLevel_; }
+    bool configured() const { return configured_; }
+
+    std::function<void(float)> onScrolling;
+
+private:
+    void OnElementCreated(int slot, int templateSlot) override;
+    void OnElementSpawned(const KVTScrollerElementState& element) override;
+    void OnElementPooled(const KVTScrollerElementState& element) override;
+    void OnElementMoved(const KVTScrollerElementState& element, bool mapShown) override;
+    void OnElementsChanged() override;
+    void OnScrolling(float speed) override;
+    void UpdateLevelMarker();
+    void UpdateLevelBlocker();
+    void UpdateNodeButtons(KVTSagaMapElementView& view, const KVTScrollerElementState& element);
+
+    const KVTSagaMapDefinitionsAsset& definitions_;
+    KVTSagaMapScrollerWindow window_;
+    const KVTSagaMapNodeContext* context_ = nullptr;
+    KVTSagaMapNodeContext defaultContext_;
+    std::vector<KVTSagaMapElementView> views_;  // by slot
+    std::function<void(std::int32_t)> onNodeClicked_;
+    std::unique_ptr<KVTSagaMapLevelMarker> marker_;
+    std::unique_ptr<KVTSagaMapBlocker> blocker_;
+    std::int64_t markedLevel_ = -1;
+    std::int64_t blockerLevel_ = -1;
+    bool configured_ = false;
+};
+
+}  // namespace KVT::SagaMap

@@ -1,0 +1,391 @@
+#include "events/sagamap/KVTSagaMapWorldSpaceController.h"
+
+#include <algorithm>
+
+#include "events/weekly/KVTWeeklyEventDefinition.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/time/KVTDateTime.h"
+
+namespace KVT::SagaMap {
+
+std::unique_ptr<KVTSagaMapWorldSpaceController> KVTSagaMapWorldSpaceController::Create(
+    const KVTSagaMapDefinitionsAsset& definitions, KVTSagaMapWorldSpaceServices services) {
+    auto view = KVTSagaMapWorldSpaceScrollView::Create(definitions);
+    if (!view) return nullptr;
+    return std::unique_ptr<KVTSagaMapWorldSpaceController>(
+        new KVTSagaMapWorldSpaceController(std::move(view), std::move(services)));
+}
+
+KVTSagaMapWorldSpaceController::KVTSagaMapWorldSpaceController(
+    std::unique_ptr<KVTSagaMapWorldSpaceScrollView> scrollView,
+    KVTSagaMapWorldSpaceServices services)
+    : scrollView_(std::move(scrollView)), services_(std::move(services)) {
+    scrollView_->scroller().SetNodeContext(&context_);
+}
+
+KVTSagaMapWorldSpaceController::~KVTSagaMapWorldSpaceController() {
+    // Countdowns and tweens die with their owners; only the limiter's
+    // predicate lives outside and must go first.
+    if (services_.removeFrameRatePredicate) services_.removeFrameRatePredicate(this);
+}
+
+System::DateTime KVTSagaMapWorldSpaceController::Now() const {
+    return services_.now ? services_.now() : Common::KVTDateTime::Now();
+}
+
+void KVTSagaMapWorldSpaceController::SyncContext() {
+    context_.currentLevel = currentLevel_;
+    context_.badgeLevels = config_ ? config_->badgeLevels : std::vector<std::int32_t>{};
+    context_.decorationLevels = config_ ? config_->decorationLevels : std::vector<std::int32_t>{};
+}
+
+void KVTSagaMapWorldSpaceController::UpdateSagaMapConfigData(
+    const Events::KVTSagaMapWeeklyEventsConfigData& config) {
+    config_ = config;
+    if (config.mapDefinitions) {
+        std::vector<KVTBlockerRange> ranges;
+        for (const auto& r : config.mapDefinitions->blockerExcludeRanges)
+            ranges.push_back({r.startLevel, r.endLevel});
+        scrollView_->SetRemoteBlockerTuning(config.mapDefinitions->blockerLevelDistance, ranges);
+    }
+    SyncContext();
+}
+
+void KVTSagaMapWorldSpaceController::Configure(
+    std::int32_t currentLevel, const Events::KVTSagaMapWeeklyEventsConfigData& config,
+    std::function<void(std::int32_t)> onNodeClicked) {
+    currentLevel_ = currentLevel;
+    UpdateSagaMapConfigData(config);
+    scrollView_->Configure(std::move(onNodeClicked));
+    scrollView_->SetUpBadgeCheckPointLocation(TotalLevels());
+    scrollView_->scroller().onScrolling = [this](float speed) { OnScroll(speed); };
+    UpdateLayout();
+    std::string sprite;
+    scrollView_->scroller().ConfigureLevelMarker(std::min(currentLevel_, TotalLevels()), sprite);
+    scrollView_->scroller().InitializeLevelBlocker([this] { OnBlockerTimerReachedZero(); },
+                                                   [this] { return Now(); });
+    if (auto* blocker = scrollView_->scroller().levelBlocker())
+        blocker->playAudioHook = services_.playAudioHook;
+    UpdateBlockedLevel(false);
+    if (blockerTimerState_ == BlockerState::InProgress) {
+        if (auto* blocker = scrollView_->scroller().levelBlocker())
+            blocker->SetUnblockTime(blockerUnblockTime_);
+    }
+    configured_ = true;
+}
+
+void KVTSagaMapWorldSpaceController::SetConfigData(
+    const Events::KVTSagaMapWeeklyEventsConfigData& config, std::int32_t currentLevel) {
+    UpdateSagaMapConfigData(config);
+    UpdateSagaMapCurrentLevel(currentLevel);
+    SyncContext();
+    if (!configured_) return;
+    scrollView_->SetUpBadgeCheckPointLocation(TotalLevels());
+    scrollView_->scroller().Refresh();
+}
+
+void KVTSagaMapWorldSpaceController::UpdateLayout() {
+    if (context_.unlockTransitionInProgress) return;
+    if (initializedScrollerSize_) {
+        scrollView_->scroller().Refresh();
+    } else {
+        SetSagaMapToLevel(currentLevel_, true, false);
+        initializedScrollerSize_ = true;
+    }
+}
+
+void KVTSagaMapWorldSpaceController::SetSagaMapToLevel(std::int32_t level,
+                                                       bool updateElementPositions,
+                                                       bool sagaMapShown) {
+    SyncContext();
+    scrollView_->SetSagaMapToLevel(level, TotalLevels(), updateElementPositions, sagaMapShown,
+                                   context_.unlockTransitionInProgress);
+}
+
+void KVTSagaMapWorldSpaceController::SetSagaMapLevelMarkerToLevel(std::int32_t markerLevel,
+                                                                  bool shouldAnimateLevelMarker) {
+    const std::int32_t total = TotalLevels();
+    const std::int32_t level = total > 0 ? std::min(markerLevel, total) : markerLevel;
+    scrollView_->scroller().SetLevelMarkerAtNode(level, shouldAnimateLevelMarker, nullptr);
+}
+
+void KVTSagaMapWorldSpaceController::ShowSagaMapElements(bool isShown) {
+    shown_ = isShown;
+    SetSagaMapToLevel(currentLevel_, true, isShown);
+    scrollView_->scroller().window().SetInteractable(isShown);
+    UpdateBlockedLevel(false);
+    RaiseBlockerStateUpdated();
+    EnableFrameRateLimiter(isShown);
+}
+
+void KVTSagaMapWorldSpaceController::MoveMapToLevel(int level, bool updatePositions) {
+    SetSagaMapToLevel(level, updatePositions, true);
+}
+
+void KVTSagaMapWorldSpaceController::MoveMarkerToLevel(int level) {
+    SetSagaMapLevelMarkerToLevel(level, false);
+}
+
+void KVTSagaMapWorldSpaceController::SetMarkerSprite(const std::string& spritePath) {
+    scrollView_->scroller().SetLevelMarkerSprite(spritePath);
+}
+
+void KVTSagaMapWorldSpaceController::SetUnlockNextLevelTransitionInProgress(bool inProgress) {
+    context_.unlockTransitionInProgress = inProgress;
+}
+
+bool KVTSagaMapWorldSpaceController::IsDecorationLevel(int level) const {
+    if (!config_) return false;
+    const auto& d = config_->decorationLevels;
+    return std::find(d.begin(), d.end(), level) != d.end();
+}
+
+std::string KVTSagaMapWorldSpaceController::GetSagaMapTitle() const {
+    if (!config_ || !config_->eventDefinition) {
+        Common::KVTLogger::LogError(
+            "Could not get saga map location name! saga map config data is null or not weekly "
+            "events config data");
+        return {};
+    }
+    return config_->eventDefinition->locationNameText;
+}
+
+std::vector<std::int32_t> KVTSagaMapWorldSpaceController::GetSagaMapDecorationLevelConfig() const {
+    if (!config_) {
+        Common::KVTLogger::LogError(
+            "Could not get saga map decoration config! saga map config data is null or not weekly "
+            "events config data");
+        return {};
+    }
+    return config_->decorationLevels;
+}
+
+// --- Blocker -------------------------------------------------------------
+
+std::int32_t KVTSagaMapWorldSpaceController::GetBlockerLevel() const {
+    return scrollView_->GetBlockerLevel();
+}
+
+bool KVTSagaMapWorldSpaceController::IsLevelBlocked(int level) const {
+    const std::int32_t b = GetBlockerLevel();
+    return b >= 0 && level == b && blockerTimerState_ != BlockerState::Completed;
+}
+
+bool KVTSagaMapWorldSpaceController::ShouldActivateRewardedVideo() const {
+    const bool videos = services_.rewardedVideosEnabled && services_.rewardedVideosEnabled();
+    return videos && (IsLevelBlocked(currentLevel_) || IsLevelBlocked(currentLevel_ + 1));
+}
+
+void KVTSagaMapWorldSpaceController::UpdateBlockedLevel(bool shouldAnimate) {
+    auto* blocker = scrollView_->scroller().levelBlocker();
+    const bool enabled = IsBlockerEnabled();
+    if (!enabled || currentLevel_ <= 1) {
+        blockerTimerState_ = BlockerState::NotStarted;
+        if (blocker) blocker->CancelUnblockTimer();
+    }
+    const bool moved =
+        scrollView_->UpdateBlockedLevel(currentLevel_, TotalLevels(), blockerTimerState_, enabled);
+    if (moved) {
+        if (blockerTimerState_ == BlockerState::Completed) {
+            blockerTimerState_ = BlockerState::NotStarted;
+            if (blocker) blocker->CancelUnblockTimer();
+        }
+        if (shouldAnimate) PlayBlockAnimation(nullptr);
+    }
+    RaiseBlockerStateUpdated();
+}
+
+void KVTSagaMapWorldSpaceController::OnDealCompleted(std::int32_t nextLevel,
+                                                     System::DateTime unblockTime) {
+    currentLevel_ = nextLevel;
+    SyncContext();
+    if (GetBlockerLevel() >= 0 && nextLevel == GetBlockerLevel()) {
+        blockerTimerState_ = BlockerState::InProgress;
+        blockerUnblockTime_ = unblockTime;
+    }
+}
+
+void KVTSagaMapWorldSpaceController::UnblockLevel(std::function<void()> onComplete) {
+    auto* blocker = scrollView_->scroller().levelBlocker();
+    if (!blocker || GetBlockerLevel() < 0) return;
+    blockerTimerState_ = BlockerState::Completed;
+    blocker->PlayUnblockAnimation([this, onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+        UpdateBlockedLevel(true);
+    });
+}
+
+void KVTSagaMapWorldSpaceController::PlayBlockAnimation(std::function<void()> onComplete) {
+    if (auto* blocker = scrollView_->scroller().levelBlocker())
+        blocker->PlayBlockAnimation(std::move(onComplete));
+}
+
+void KVTSagaMapWorldSpaceController::SubscribeBlockerStateChanged(std::function<void()> handler) {
+    if (handler) onLevelBlockerStateUpdated_.push_back(std::move(handler));
+}
+
+void KVTSagaMapWorldSpaceController::RaiseBlockerStateUpdated() {
+    for (const auto& h : onLevelBlockerStateUpdated_) h();
+}
+
+// --- Frame ---------------------------------------------------------------
+
+void KVTSagaMapWorldSpaceController::DoUpdate(Common::KVTTimeVals timeVals) {
+    countdowns_.Advance(timeVals.deltaRealTime());
+    scrollView_->scroller().DoUpdate(timeVals.deltaGameTime(), timeVals.deltaRealTime(), shown_);
+}
+
+void KVTSagaMapWorldSpaceController::OnScroll(float /*speed*/) {
+    BlockFrameRateLimiter(frameRateLimiterBlockTime);
+}
+
+void KVTSagaMapWorldSpaceController::BlockFrameRateLimiter(float seconds) {
+    if (frameRateLimiterTimer_) countdowns_.Stop(*frameRateLimiterTimer_, true);
+    frameRateLimiterTimer_ = countdowns_.Start(seconds, [this] {
+        frameRateLimiterTimer_.reset();
+        if (services_.removeFrameRatePredicate) services_.removeFrameRatePredicate(this);
+    });
+    if (services_.registerFrameRatePredicate)
+        services_.registerFrameRatePredicate(this, [this] { return IsFrameRateLimiterBlocked(); });
+}
+
+void KVTSagaMapWorldSpaceController::EnableFrameRateLimiter(bool isShown) {
+    if (isShown) {
+        BlockFrameRateLimiter(frameRateLimiterBlockTime);
+    } else if (frameRateLimiterTimer_) {
+        countdowns_.Stop(*frameRateLimiterTimer_, true);
+    }
+}
+
+bool KVTSagaMapWorldSpaceController::IsFrameRateLimiterBlocked() const {
+    return frameRateLimiterTimer_ && countdowns_.IsRunning(*frameRateLimiterTimer_);
+}
+
+// --- Level transition ----------------------------------------------------
+
+void KVTSagaMapWorldSpaceController::ShowPathToHighestLevelLocked() {
+    if (auto* segment = scrollView_->scroller().GetPathSegment(currentLevel_ - 2)) {
+        segment->locked = true;
+        segment->fill = 0.0f;
+    }
+}
+
+void KVTSagaMapWorldSpaceController::UpdateSagaMapNodeForLevel(std::int32_t level) {
+    auto& scroller = scrollView_->scroller();
+    auto* node = scroller.GetNodeViewForLevel(level);
+    if (!node) return;
+    scroller.UpdateNodeButton(*node, false, false);
+}
+
+void KVTSagaMapWorldSpaceController::AttemptToScrollSagaMapToLevel(std::int32_t level,
+                                                                   std::function<void()> onDone) {
+    auto& scroller = scrollView_->scroller();
+    const auto* node = scroller.GetNodeViewForLevel(level);
+    if (node && node->type == KVTNodeType::Decoration) {
+        scroller.SetScrollerAtNodeIndex(level - 1);
+        onDone();
+        return;
+    }
+    scroller.SetUpAutoScrollToNodeIndex(level, std::move(onDone));
+}
+
+void KVTSagaMapWorldSpaceController::TransitionFromLastLevelToCurrentLevel(
+    std::function<void()> onComplete) {
+    const std::uint64_t run = ++transitionRun_;
+    if (services_.disableInput) services_.disableInput();
+    auto& scroller = scrollView_->scroller();
+    if (auto* won = scroller.GetNodeViewForLevel(currentLevel_ - 1))
+        scroller.UpdateNodeButton(*won, true, false);
+    const bool wasBlocked = IsLevelBlocked(currentLevel_);
+    transitionComplete_ = onComplete ? std::move(onComplete) : [] {};
+    transitionWasBlocked_ = wasBlocked;
+    if (watchdog_) countdowns_.Stop(*watchdog_);
+    // A step that never calls back (an auto-scroll on a hidden map, a node
+    // that went away) must not leave input off for good.
+    watchdog_ = countdowns_.Start(TRANSITION_WATCHDOG_SECONDS, [this, run] {
+        watchdog_.reset();
+        if (run != transitionRun_ || !transitionComplete_) return;
+        Common::KVTLogger::LogError("Saga map level transition timed out; input is enabled again.");
+        FinishTransition(transitionWasBlocked_);
+        if (services_.enableInput) services_.enableInput();
+    });
+    const auto alive = [this, run] { return run == transitionRun_ && transitionComplete_; };
+    countdowns_.Start(0.25f, [this, alive] {
+        if (!alive()) return;
+        AttemptToScrollSagaMapToLevel(currentLevel_, [this, alive] {
+            if (!alive()) return;
+            countdowns_.Start(0.25f, [this, alive] {
+                if (!alive()) return;
+                UpdateSagaMapNodeForLevel(currentLevel_ - 1);
+                SelectHighestUnlockedLevel([this, alive] {
+                    if (alive()) FinishTransition(transitionWasBlocked_);
+                });
+            });
+        });
+    });
+}
+
+void KVTSagaMapWorldSpaceController::FinishTransition(bool wasBlocked) {
+    if (!transitionComplete_) return;
+    if (watchdog_) {
+        countdowns_.Stop(*watchdog_);
+        watchdog_.reset();
+    }
+    context_.unlockTransitionInProgress = false;
+    if (wasBlocked) {
+        if (services_.showBlockerPopup) services_.showBlockerPopup(currentLevel_);
+        if (auto* blocker = scrollView_->scroller().levelBlocker())
+            blocker->SetUnblockTime(blockerUnblockTime_);
+    }
+    auto done = std::move(transitionComplete_);
+    transitionComplete_ = nullptr;
+    done();
+}
+
+void KVTSagaMapWorldSpaceController::SelectHighestUnlockedLevel(std::function<void()> onComplete) {
+    auto& scroller = scrollView_->scroller();
+    if (!scroller.GetPathSegment(currentLevel_ - 2)) {
+        if (onComplete) onComplete();
+        return;
+    }
+    if (services_.playAudioHook) services_.playAudioHook("sagaMapUnlockMovement");
+    scroller.MoveLevelMarkerToNode(currentLevel_, pathFillDuration, 0.0f, nullptr);
+    const std::int32_t level = currentLevel_;
+    countdowns_.Start(pathFillDuration, [this, level, onComplete = std::move(onComplete)] {
+        auto& s = scrollView_->scroller();
+        // Looked up again: the element may have been recycled meanwhile.
+        if (auto* segment = s.GetPathSegment(level - 2)) {
+            segment->locked = false;
+            segment->fill = 1.0f;
+        }
+        if (!s.GetNodeViewForLevel(level)) {
+            if (onComplete) onComplete();
+            return;
+        }
+        if (services_.playAudioHook) services_.playAudioHook("sagaMapUnlockOpen");
+        countdowns_.Start(nodeUnlockClipLength + nodeUnlockDelay, [this, level, onComplete] {
+            if (auto* node = scrollView_->scroller().GetNodeViewForLevel(level))
+                scrollView_->scroller().UpdateNodeButton(*node, false, true);
+            if (onComplete) onComplete();
+        });
+    });
+}
+
+// --- Storage -------------------------------------------------------------
+
+void KVTSagaMapWorldSpaceController::SaveMyData(Common::KVTIStorageWriter& writer) {
+    writer.SetInt(BLOCKER_TIMER_STATE, static_cast<std::int32_t>(blockerTimerState_));
+    writer.SetDateTime(BLOCKER_UNBLOCK_TIME, blockerUnblockTime_);
+}
+
+void KVTSagaMapWorldSpaceController::LoadMyData(Common::KVTIStorageReader& reader) {
+    const std::int32_t state = reader.GetInt(BLOCKER_TIMER_STATE, 0);
+    const System::DateTime time = reader.GetDateTime(BLOCKER_UNBLOCK_TIME, System::DateTime{});
+    const auto restored = RestoreStoredBlocker(state, time, Now(), longestBlockerDurationHours);
+    blockerTimerState_ = restored.state;
+    blockerUnblockTime_ = restored.unblockTime;
+}
+
+}  // namespace KVT::SagaMap

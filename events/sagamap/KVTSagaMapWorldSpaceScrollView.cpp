@@ -1,0 +1,80 @@
+#include "events/sagamap/KVTSagaMapWorldSpaceScrollView.h"
+
+#include <algorithm>
+
+namespace KVT::SagaMap {
+
+std::unique_ptr<KVTSagaMapWorldSpaceScrollView> KVTSagaMapWorldSpaceScrollView::Create(
+    const KVTSagaMapDefinitionsAsset& definitions) {
+    auto cycle = definitions.MakeCycle();
+    if (!cycle) return nullptr;
+    return std::unique_ptr<KVTSagaMapWorldSpaceScrollView>(
+        new KVTSagaMapWorldSpaceScrollView(definitions, std::move(*cycle)));
+}
+
+KVTSagaMapWorldSpaceScrollView::KVTSagaMapWorldSpaceScrollView(
+    const KVTSagaMapDefinitionsAsset& definitions, KVTSagaMapElementCycle cycle)
+    : definitions_(definitions),
+      scroller_(
+          std::make_unique<KVTSagaMapProceduralVerticalScroller>(definitions_, std::move(cycle))) {}
+
+void KVTSagaMapWorldSpaceScrollView::Configure(std::function<void(std::int32_t)> onNodeClicked) {
+    scroller_->Configure(std::move(onNodeClicked));
+}
+
+void KVTSagaMapWorldSpaceScrollView::SetUpBadgeCheckPointLocation(std::int32_t numTotalLevels) {
+    scroller_->SetUpBadgeCheckPointLocation(numTotalLevels);
+}
+
+void KVTSagaMapWorldSpaceScrollView::SetSagaMapToLevel(std::int32_t level,
+                                                       std::int32_t totalNumLevels,
+                                                       bool updateElementPositions,
+                                                       bool sagaMapShown,
+                                                       bool unlockTransitionInProgress) {
+    scroller_->SetUpBadgeCheckPointLocation(totalNumLevels);
+    // A week with fewer levels than the current one puts the map on its last.
+    const std::int32_t clamped = std::max(1, std::min(level, std::max(totalNumLevels, 1)));
+    scroller_->SetScrollerAtNodeIndex(clamped - 1);
+    if (updateElementPositions && !unlockTransitionInProgress)
+        scroller_->UpdateElementPositions(0.0f, sagaMapShown);
+}
+
+float KVTSagaMapWorldSpaceScrollView::GetOrthographicSize() const {
+    return definitions_.playfieldHorizontalSize * definitions_.orthgraphicCameraSizingConstant;
+}
+
+void KVTSagaMapWorldSpaceScrollView::SetRemoteBlockerTuning(
+    std::int32_t distance, std::span<const KVTBlockerRange> ranges) {
+    remoteDistance_ = distance;
+    remoteRanges_.assign(ranges.begin(), ranges.end());
+}
+
+std::int32_t KVTSagaMapWorldSpaceScrollView::BlockerDistance() const {
+    return ChooseBlockerLevelsDistance(true, remoteDistance_, definitions_.blockerLevelsDistance);
+}
+
+std::int32_t KVTSagaMapWorldSpaceScrollView::GetBlockerTargetLevel(
+    std::int32_t highestLevel) const {
+    return KVT::SagaMap::GetBlockerTargetLevel(
+        highestLevel, BlockerDistance(), definitions_.blockerExclusionMode,
+        ChooseBlockerExcludeRanges(true, &remoteRanges_, definitions_.excludedBlockerLevels));
+}
+
+bool KVTSagaMapWorldSpaceScrollView::UpdateBlockedLevel(std::int32_t highestLevel,
+                                                        std::int32_t numTotalLevels,
+                                                        KVTBlockerState state,
+                                                        bool blockerEnabled) {
+    const std::int32_t d = BlockerDistance();
+    if (blockerEnabled && d > 0) {
+        const std::int32_t level = BlockerLevelFor(
+            {highestLevel, numTotalLevels, state, true, d, definitions_.blockerExclusionMode,
+             ChooseBlockerExcludeRanges(true, &remoteRanges_, definitions_.excludedBlockerLevels)});
+        if (level == GetBlockerLevel()) return false;
+        scroller_->SetBlockedLevel(level);
+        return true;
+    }
+    if (GetBlockerLevel() >= 0) scroller_->SetBlockedLevel(-1);
+    return false;
+}
+
+}  // namespace KVT::SagaMap

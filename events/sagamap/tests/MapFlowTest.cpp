@@ -1,0 +1,184 @@
+// The map through the controller: element and node naming as elements are
+// recycled, node states and the filled path, the marker on its node (also on
+// a week shorter than the current level), the walk to the next level after a
+// win with its watchdog, and the frame-rate limiter.
+#include <cmath>
+
+#include "events/sagamap/tests/SagaMapFixture.h"
+
+namespace KVT::SagaMap::Testing {
+namespace {
+
+const KVTSagaMapElementView* LiveView(const KVTSagaMapProceduralVerticalScroller& s,
+                                      std::int64_t index) {
+    for (const auto& e : s.window().spawnedElements())
+        if (e.index == index) return &s.elementViews()[static_cast<std::size_t>(e.slot)];
+    return nullptr;
+}
+
+TEST_F(SagaMapFixture, ElementsAndNodesAreNamedAndLabelledByTheirIndex) {
+    Configure(5);
+    const auto* e2 = LiveView(scroller(), 2);
+    ASSERT_NE(e2, nullptr);
+    EXPECT_EQ(e2->name, "Element 2 [ElementRight]");
+    EXPECT_EQ(e2->nodes[0].name, "Level 5");
+    EXPECT_EQ(e2->nodes[2].label, "7");
+    // Badge beats decoration; decoration on 5 and 15.
+    EXPECT_EQ(e2->nodes[0].type, KVTNodeType::Decoration);
+    const auto* e3 = LiveView(scroller(), 3);
+    ASSERT_NE(e3, nullptr);
+    EXPECT_EQ(e3->nodes[2].type, KVTNodeType::Badge);  // level 10
+    // Recycling renames the pooled element.
+    bool pooledNamed = false;
+    controller->MoveMapToLevel(29, true);
+    for (const auto& v : scroller().elementViews())
+        if (v.pooled) pooledNamed = pooledNamed || v.name.rfind("PooledElement (", 0) == 0;
+    EXPECT_TRUE(pooledNamed);
+}
+
+TEST_F(SagaMapFixture, NodeStatesAndThePathFollowTheCurrentLevel) {
+    Configure(5);
+    for (int level = 2; level <= 8; ++level) {
+        const auto* node = scroller().GetNodeViewForLevel(level);
+        ASSERT_NE(node, nullptr) << level;
+        const auto want = level < 5 ? KVTNodeState::Achieved
+                                    : (level == 5 ? KVTNodeState::Unlocked : KVTNodeState::Locked);
+        EXPECT_EQ(node->state, want) << level;
+        EXPECT_FLOAT_EQ(node->scale, level == 5 ? 1.25f : 1.0f) << level;
+        EXPECT_EQ(scroller().GetPathSegment(level - 1)->locked, level >= 5) << level;
+    }
+}
+
+TEST_F(SagaMapFixture, TheMarkerStandsOnItsNodeAndAShortWeekClampsIt) {
+    Configure(5);
+    auto* marker = scroller().levelMarker();
+    ASSERT_NE(marker, nullptr);
+    const auto spot = scroller().GetNodeForLevel(5);
+    ASSERT_TRUE(spot);
+    EXPECT_FLOAT_EQ(marker->position().x, spot->position.x);
+    EXPECT_FLOAT_EQ(marker->position().y, spot->position.y);
+    // The week is complete: current level 31 of 30.
+    Configure(31);
+    controller->MoveMapToLevel(31, true);
+    controller->MoveMarkerToLevel(31);
+    EXPECT_EQ(scroller().markedLevel(), 30);
+    const auto last = scroller().GetNodeForLevel(30);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(scroller().levelMarker()->active());
+    EXPECT_FLOAT_EQ(scroller().levelMarker()->position().y, last->position.y);
+    // Past the end, the nodes beyond level 30 and the path leaving it hide.
+    const auto* node30 = scroller().GetNodeViewForLevel(30);
+    ASSERT_NE(node30, nullptr);
+    EXPECT_FALSE(scroller().GetPathSegment(29)->active);
+}
+
+TEST_F(SagaMapFixture, TheMarkerFollowsItsNodeWhileTheStripMoves) {
+    Configure(8);
+    controller->ShowSagaMapElements(true);
+    auto& w = scroller().window();
+    w.OnPointerDown({0, 0}, 0.0f, true);
+    for (int i = 1; i <= 3; ++i) {
+        w.OnDrag({0, -30.0f * i}, -0.8f * i, true);
+        Frames(1);
+    }
+    w.OnPointerUp();
+    Frames(120);
+    const auto spot = scroller().GetNodeForLevel(8);
+    if (spot) {
+        EXPECT_TRUE(scroller().levelMarker()->active());
+        EXPECT_FLOAT_EQ(scroller().levelMarker()->position().y, spot->position.y);
+    } else {
+        EXPECT_FALSE(scroller().levelMarker()->active());
+    }
+    EXPECT_NE(w.spawnedElements().front().y, 0.0f);
+}
+
+TEST_F(SagaMapFixture, TheWalkAfterAWinFillsThePathAndUnlocksTheNode) {
+    // Level 3 was just won: the map opens to walk on to 4.
+    controller->SetUnlockNextLevelTransitionInProgress(true);
+    Configure(4);
+    controller->ShowSagaMapElements(true);
+    controller->ShowPathUpToHighestLockedLevel();
+    EXPECT_TRUE(scroller().GetPathSegment(2)->locked);
+    int done = 0;
+    controller->TransitionFromLastLevelToCurrentLevel([&] { ++done; });
+    EXPECT_EQ(inputOff, 1);
+    Frames(90);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(controller->isUnlockNextLevelTransitionInProgress());
+    EXPECT_FALSE(scroller().GetPathSegment(2)->locked);
+    const auto* node = scroller().GetNodeViewForLevel(4);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->state, KVTNodeState::Unlocked);
+    const auto spot = scroller().GetNodeForLevel(4);
+    EXPECT_NEAR(scroller().levelMarker()->position().y, spot->position.y, 1e-4f);
+    EXPECT_EQ(CountSound("sagaMapUnlockMovement"), 1);
+    EXPECT_EQ(inputOn, 0);  // the caller turns input back on
+}
+
+TEST_F(SagaMapFixture, AStuckWalkEndsByTheWatchdogAndTurnsInputBackOn) {
+    // The map is hidden, so its scroll never runs and never arrives.
+    controller->SetUnlockNextLevelTransitionInProgress(true);
+    Configure(25);
+    controller->MoveMapToLevel(2, true);
+    int done = 0;
+    controller->TransitionFromLastLevelToCurrentLevel([&] { ++done; });
+    Frames(60, 0.1f);  // 6 s
+    EXPECT_EQ(done, 0);
+    Frames(50, 0.1f);  // past 10 s
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(inputOn, 1);
+    EXPECT_TRUE(log.Contains("transition timed out"));
+    Frames(200, 0.1f);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(SagaMapFixture, TheFrameRateLimiterStaysOffWhileTheMapIsShownOrScrolled) {
+    Configure(5);
+    controller->ShowSagaMapElements(true);
+    ASSERT_TRUE(limiterPredicate);
+    EXPECT_TRUE(limiterPredicate());
+    Frames(9, 1.0f);
+    EXPECT_TRUE(controller->IsFrameRateLimiterBlocked());
+    Frames(2, 1.0f);
+    EXPECT_FALSE(controller->IsFrameRateLimiterBlocked());
+    EXPECT_FALSE(limiterPredicate);
+    controller->ShowSagaMapElements(true);
+    controller->ShowSagaMapElements(false);
+    EXPECT_FALSE(controller->IsFrameRateLimiterBlocked());
+}
+
+TEST_F(SagaMapFixture, TitleAndDecorationsNeedTheWeeksConfiguration) {
+    EXPECT_EQ(controller->GetSagaMapTitle(), "");
+    EXPECT_TRUE(controller->GetSagaMapDecorationLevelConfig().empty());
+    EXPECT_TRUE(log.Contains("Could not get saga map decoration config!"));
+    Configure(2);
+    EXPECT_EQ(controller->GetSagaMapDecorationLevelConfig(), (std::vector<std::int32_t>{5, 15}));
+    EXPECT_TRUE(controller->IsDecorationLevel(15));
+    EXPECT_FALSE(controller->IsDecorationLevel(16));
+}
+
+TEST(SagaMapDefinitionsTest, MissingFieldsKeepTheirDefaultsFieldByField) {
+    KVT::Testing::LogCapture log;
+    const auto d = KVTSagaMapDefinitionsAsset::FromJson(
+        R"({"reducedNodeFontSize": "big", "blockerLevelsDistance": 4,
+            "excludedBlockerLevels": [{"startLevel": 6}, 3],
+            "scroller": {"numOfElementsToSpawn": 7}})");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->defaultNodeFontSize, 12.0f);
+    EXPECT_EQ(d->reducedNodeFontSize, 9.0f);
+    EXPECT_EQ(d->reducedNodeFontSizeLevelStart, 1000);
+    EXPECT_EQ(d->blockerLevelsDistance, 4);
+    ASSERT_EQ(d->excludedBlockerLevels.size(), 1u);
+    EXPECT_EQ(d->excludedBlockerLevels[0], (KVTBlockerRange{6, 0}));
+    EXPECT_EQ(d->orthgraphicCameraSizingConstant, 12.0f);
+    EXPECT_EQ(d->scroller.numOfElementsToSpawn, 7);
+    EXPECT_EQ(d->scroller.autoScrollMaxSpeed, 0.14f);
+    // No element templates: no map can be made, and the controller says so.
+    EXPECT_EQ(KVTSagaMapWorldSpaceController::Create(*d, {}), nullptr);
+    EXPECT_FALSE(log.errors.empty());
+    EXPECT_FALSE(KVTSagaMapDefinitionsAsset::FromJson("[1, 2]").has_value());
+}
+
+}  // namespace
+}  // namespace KVT::SagaMap::Testing

@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""Writes the crown race's templates under assets/crownrace: the results
+banner's content (online and offline, three stands around the player with
+the crown that flies onto the player's stand). Every stand carries its
+animator with the states its views play; one-shot states move on when their
+clip is over, idles loop. Run it after changing the layout numbers here; the
+written JSON is what ships."""
+import json
+import os
+import sys
+
+WHITE = [1, 1, 1, 1]
+DARK = [0.07, 0.1, 0.22, 1]
+PANEL = [0.11, 0.16, 0.33, 0.96]
+GOLD = [1, 0.82, 0.3, 1]
+SILVER = [0.85, 0.88, 0.93, 1]
+BRONZE = [0.84, 0.56, 0.33, 1]
+PLATE = [0.2, 0.25, 0.4, 1]
+USER = [0.25, 0.7, 0.95, 1]
+CLEAR = [0, 0, 0, 0]
+ART = "crownrace/art/"
+# Canvas units per layout unit below (a portrait phone's canvas is about
+# 2048 units wide).
+K = 1.9
+ANY = [-1, -1, -1, -1]
+
+
+def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None):
+    r = {"type": "RectTransform", "anchorMin": list(anchor),
+         "anchorMax": list(anchor_max or anchor),
+         "anchoredPosition": [round(v * K, 1) for v in pos],
+         "sizeDelta": [round(v * K, 1) for v in size]}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def fill():
+    return rect(anchor=(0, 0), anchor_max=(1, 1))
+
+
+def obj(name, components, children=(), oid=None, active=True):
+    o = {"name": name, "components": components}
+    if oid:
+        o["id"] = oid
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def image(color=WHITE, sprite=None):
+    c = {"type": "Image", "color": color}
+    if sprite:
+        c["texture"] = ART + sprite
+    return c
+
+
+def label(oid, pos, size, font, color=WHITE, text="", anchor=(0.5, 0.5)):
+    return obj(oid or "Label", [rect(pos, size, anchor),
+                                {"type": "Label", "text": text, "color": color,
+                                 "fontSize": round(font * K), "horizontalAlignment": 1,
+                                 "verticalAlignment": 1}], oid=oid)
+
+
+def scale_track(path, keys):
+    curve = [[t, v] for t, v in keys]
+    return {"path": path, "property": "LocalScale", "curves": [curve, curve, [[0, 1]]]}
+
+
+def state(name, length, tracks, to=None, loop=False, transitions=None):
+    st = {"name": name, "clip": {"name": name, "wrap": "Loop" if loop else "Once",
+                                 "length": length, "tracks": tracks}}
+    if transitions:
+        st["transitions"] = transitions
+    elif to:
+        st["transitions"] = [{"to": to, "exitTime": 1}]
+    return st
+
+
+def animator(oid, default, states, bools=(), floats=None):
+    controller = {"defaultState": default, "states": states}
+    if bools:
+        controller["bools"] = {b: False for b in bools}
+    if floats:
+        controller["floats"] = floats
+    return [{"type": "AnimatorComponent", "controller": controller},
+            {"type": "KVTMecanimComponent", "animator": oid}]
+
+
+# The stand animator's names, as the views read them from the template.
+HOP_START, HOP, REBOUND, HOP_END = "Hop Start", "Hop", "Rebound", "Hop End"
+STANDALONE, LAST_HOP = "IsStandaloneStart", "IsLastHop"
+LAUNCH_LEN, HOP_REBOUND_LEN, SPEED = 0.25, 0.8, 1.0
+
+
+def stand_states():
+    """The stand: the launch crouches the banner, the hop stretches it, the
+    rebound or the last hop's end settles it; a crown landing pops the crown
+    count and the race's end lifts the whole stand."""
+    hold = lambda path: scale_track(path, [(0, 1), (0.1, 1)])
+    # Every state but the crown's keeps the count at its size, so a crown
+    # landing cut short by a hop leaves no grown count behind.
+    count = hold("Count")
+    return [
+        state("Idle", 2.0, [scale_track("Banner", [(0, 1), (1, 1.02), (2, 1)]), count], loop=True),
+        state("Crown", 0.3, [scale_track("Count", [(0, 1), (0.12, 1.3), (0.3, 1)])], to="Idle"),
+        state("End", 0.8, [scale_track("", [(0, 1), (0.35, 1.15), (0.8, 1)]), count], to="Idle"),
+        state(HOP_START, LAUNCH_LEN, [scale_track("Banner", [(0, 1), (LAUNCH_LEN, 0.92)]), count],
+              transitions=[{"to": "Idle", "exitTime": 1,
+                            "conditions": [{"parameter": STANDALONE, "kind": "IsTrue"}]},
+                           {"to": HOP, "exitTime": 1,
+                            "conditions": [{"parameter": STANDALONE, "kind": "IsFalse"}]}]),
+        state(HOP, 0.5, [scale_track("Banner", [(0, 0.92), (0.25, 1.06), (0.5, 1)]), count],
+              transitions=[{"to": HOP_END, "exitTime": 1,
+                            "conditions": [{"parameter": LAST_HOP, "kind": "IsTrue"}]},
+                           {"to": REBOUND, "exitTime": 1,
+                            "conditions": [{"parameter": LAST_HOP, "kind": "IsFalse"}]}]),
+        state(REBOUND, HOP_REBOUND_LEN - 0.5, [scale_track("Banner", [(0, 1), (0.15, 1.03),
+                                                                      (0.3, 1)]), count],
+              to="Idle"),
+        state(HOP_END, 0.4, [scale_track("Banner", [(0, 1), (0.2, 1.05), (0.4, 1)]), count],
+              to="Idle"),
+    ]
+
+
+def base_states():
+    """The stand's second layer: the podium bumps when an avatar lands on it."""
+    return [state("Rest", 0.1, [scale_track("", [(0, 1), (0.1, 1)])], loop=True),
+            state("Podium Update", 0.3, [scale_track("", [(0, 1), (0.1, 1.08), (0.3, 1)])],
+                  to="Rest")]
+
+
+def stand(prefix, pos):
+    """One stand: pennant with the rank, the avatar, the name plate and the
+    crown count."""
+    p = lambda name: f"{prefix}{name}"
+    children = [
+        obj("Base", [rect((0, -150), (210, 26)), image(PLATE),
+                     *animator(p("Base"), "Rest", base_states())], oid=p("Base")),
+        obj("BannerBorder", [rect((0, 30), (170, 248)), image(WHITE, "crownrace_border_first")],
+            oid=p("BannerBorder"), active=False),
+        obj("Banner", [rect((0, 30), (150, 225)), image(WHITE, "crownrace_banner_npc")],
+            [label(p("Rank"), (0, 78), (140, 44), 32, DARK)], oid=p("Banner")),
+        obj("CrownBorder", [rect((0, 10), (128, 128)), image(USER)], oid=p("CrownBorder"),
+            active=False),
+        obj("AvatarParent", [rect((0, 10), (112, 112))],
+            [obj("Participant", [rect((0, 0), (112, 112)), image(WHITE, "crownrace_avatar"),
+                                 {"type": "TBXPodiumCompetitionParticipantView",
+                                  "avatar": p("Participant")},
+                                 {"type": "KVTButton"}], oid=p("Participant"))],
+            oid=p("AvatarParent")),
+        obj("PlateBackgroundHuman", [rect((0, -92), (222, 54)), image(USER)],
+            [label(p("HumanName"), (0, 0), (200, 40), 22, DARK)], oid=p("PlateBackground"),
+            active=False),
+        obj("Plate", [rect((0, -92), (210, 44)), image(PLATE)],
+            [label(p("Name"), (0, 0), (200, 40), 22, WHITE)], oid=p("Plate")),
+        obj("PlateBorderHuman", [rect((0, -70), (222, 6)), image(WHITE)], oid=p("PlateBorder"),
+            active=False),
+        obj("Count", [rect((0, -128), (170, 34))],
+            [obj("CrownIcon", [rect((-58, 0), (34, 30)), image(WHITE, "crownrace_crown")]),
+             label(p("Count"), (14, 0), (120, 34), 26, GOLD)], oid=p("CountRoot")),
+    ]
+    comps = [rect(pos, (230, 330)),
+             *animator(p("Stand"), "Idle", stand_states(), (STANDALONE, LAST_HOP),
+                       {"StartLaunchLength": LAUNCH_LEN, "HopPlusReboundLength": HOP_REBOUND_LEN,
+                        "HopSpeed": SPEED}),
+             {"type": "TBXPodiumCompetitionStandView",
+              "rankLabel": p("Rank"), "avatarParent": p("AvatarParent"),
+              "collectionCount": p("Count"), "nameplateDefaultLabel": p("Name"),
+              "nameplateHumanLabel": p("HumanName"), "participantView": p("Participant"),
+              "imgBanner": p("Banner"), "imgNameplate": p("Plate"),
+              "crownBorderHuman": p("CrownBorder"), "nameplateBorderHuman": p("PlateBorder"),
+              "nameplateBackgroundHuman": p("PlateBackground"),
+              "bannerBorderHuman": p("BannerBorder"),
+              "sprBannerFirst": ART + "crownrace_banner_first",
+              "sprBannerSecond": ART + "crownrace_banner_second",
+              "sprBannerThird": ART + "crownrace_banner_third",
+              "sprBannerPlayer": ART + "crownrace_banner_player",
+              "sprBannerNPC": ART + "crownrace_banner_npc",
+              "sprBannerBorderFirst": ART + "crownrace_border_first",
+              "sprBannerBorderSecond": ART + "crownrace_border_second",
+              "sprBannerBorderThird": ART + "crownrace_border_third",
+              "colorNameplateFirst": [0.62, 0.45, 0.08, 1], "colorNameplateSecond": [0.45, 0.48, 0.55, 1],
+              "colorNameplateThird": [0.5, 0.3, 0.15, 1], "colorNameplateDefault": PLATE,
+              "colorNameTextFirst": [1, 0.95, 0.75, 1], "colorNameTextSecond": WHITE,
+              "colorNameTextThird": [1, 0.9, 0.8, 1], "colorNameTextDefault": WHITE,
+              "animationController": {
+                  "mecanim": p("Stand"), "layerOneMecanim": p("Base"),
+                  "standCrownStateName": "Crown", "standEndStateName": "End",
+                  "idleStateName": "Idle",
+                  "participantHop_IsStandaloneStartParamName": STANDALONE,
+                  "participantHopStateName_Start": HOP_START,
+                  "participantHopStateName_Hop": HOP,
+                  "participantHop_IsLastHopParamName": LAST_HOP,
+                  "participantHopStateName_Rebound": REBOUND,
+                  "participantHopStateName_End": HOP_END,
+                  "participantPodiumUpdateStateName": "Podium Update",
+                  "participantPodiumHopSpeedMultiplierParamName": "HopSpeed",
+                  "participantPodiumHopStartLaunchClipLengthParamName": "StartLaunchLength",
+                  "participantPodiumHopHopPlusReboundClipLengthParamName": "HopPlusReboundLength"},
+              "btnAvatar": p("Participant")}]
+    return obj(f"Stand{prefix}", comps, children, oid=f"{prefix}Stand")
+
+
+def banner_content(offline):
+    """Three stands side by side, best rank on the left, and the crown
+    template hidden under the content."""
+    name = "Offline" if offline else "Online"
+    stands = [stand(f"s{i}", (-260 + 260 * i, -10)) for i in range(3)]
+    crown = obj("Crown", [rect((0, 0), (60, 52)), image(WHITE, "crownrace_crown")],
+                oid="crownItem", active=False)
+    title = label(None, (0, 200), (700, 50), 32, GOLD, "")
+    content = obj("Content", [fill(), {"type": "TBXPodiumCompetitionResultsBanner",
+                                       "contentContainer": "container",
+                                       "isOfflineDisplay": offline,
+                                       "podiumWidgets": ["s0Stand", "s1Stand", "s2Stand"],
+                                       "crownItem": "crownItem"}],
+                  [obj("Container", [fill()], [title, *stands], oid="container"), crown],
+                  oid="content")
+    element = obj(f"TBXPodiumCompetitionResultsBanner{name}",
+                  [rect((0, 0), (900, 460)), image(PANEL),
+                   {"type": "TBXDynamicEventResultsBannerElement", "layoutType": ANY,
+                    "presentationTarget": "bannerPanel", "isRelaxedMode": False,
+                    "button": "bannerPanel", "contentView": "content"},
+                   {"type": "KVTButton"}], [content], oid="bannerPanel")
+    return {"objects": [element]}
+
+
+def banner_controller(offline):
+    name = "Offline" if offline else "Online"
+    comps = [fill(), {"type": "TBXDynamicEventResultsBannerController",
+                      "layoutPrefabs": [f"crownrace/TBXPodiumCompetitionResultsBanner{name}"]}]
+    return {"objects": [obj(f"TBXPodiumCompetitionResultsBanner{name}Controller", comps)]}
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(__file__), "..", "..", "assets", "crownrace")
+    os.makedirs(out, exist_ok=True)
+    docs = (("TBXPodiumCompetitionResultsBannerOnline", banner_content(False)),
+            ("TBXPodiumCompetitionResultsBannerOffline", banner_content(True)),
+            ("TBXPodiumCompetitionResultsBannerOnlineController", banner_controller(False)),
+            ("TBXPodiumCompetitionResultsBannerOfflineController", banner_controller(True)))
+    for name, doc in docs:
+        with open(os.path.join(out, name + ".json"), "w") as f:
+            json.dump(doc, f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
