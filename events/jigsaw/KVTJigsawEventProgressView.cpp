@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaskedImage.h"
 #include "engine/render/Material.h"
@@ -21,7 +22,6 @@
 #include "events/jigsaw/KVTJigsawWorldSpaceButton2D.h"
 #include "foundations/engine_bound/KVTUtilMeshes.h"
 #include "foundations/util/KVTUtil.h"
-#include "game/base/services/standins/KVTBoxCollider2D.h"
 
 namespace KVT::Events::Jigsaw {
 
@@ -181,7 +181,7 @@ Engine::Object& KVTJigsawEventProgressView::InstantiatePiece(KVTJigsawEventProgr
     Engine::PuzzleMaskEffects::UsePieceMaskSet(*mesh);
     o.Add<Engine::MeshFilter>(mesh);
     o.Add<Engine::MeshRenderer>().SetSharedMaterial(v.puzzlePieceMaterial);
-    o.Add<UI::KVTBoxCollider2D>().size = {PIECE_OVERLAP_RATIO, PIECE_OVERLAP_RATIO};
+    o.Add<Engine::BoxCollider2D>().size = {PIECE_OVERLAP_RATIO, PIECE_OVERLAP_RATIO};
     o.Add<KVTJigsawWorldSpaceButton2D>().Configure(
         puzzle, piece, [this](std::int32_t p, std::int32_t k) { OnPuzzlePieceTapped(p, k); }, true);
     o.SetActive(false);

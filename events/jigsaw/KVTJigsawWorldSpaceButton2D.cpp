@@ -1,6 +1,6 @@
 #include "events/jigsaw/KVTJigsawWorldSpaceButton2D.h"
 
-#include "game/base/services/standins/KVTBoxCollider2D.h"
+#include "engine/physics2d/BoxCollider2D.h"
 
 namespace KVT::Events::Jigsaw {
 
