@@ -7,6 +7,10 @@
 
 namespace KVT::Events::Jigsaw {
 
+void KVTJigsawThumbnailToggle::DescribeFields(Engine::FieldTable<KVTJigsawThumbnailToggle>& t) {
+    t.Field("progressText", &KVTJigsawThumbnailToggle::progressText);
+}
+
 std::string KVTJigsawThumbnailToggle::ProgressText(float progress) {
     return std::to_string(static_cast<int>(std::nearbyint(static_cast<double>(progress) * 100.0))) +
            "%";

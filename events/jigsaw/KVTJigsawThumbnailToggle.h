@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 
 namespace Engine {
@@ -22,6 +23,8 @@ namespace KVT::Events::Jigsaw {
 
 class KVTJigsawThumbnailToggle : public Engine::Component {
 public:
+    static void DescribeFields(Engine::FieldTable<KVTJigsawThumbnailToggle>& t);
+
     // "38%" for 0.375: the nearest whole percent, halves to even.
     static std::string ProgressText(float progress);
     // The overlay mask for the progress: -1 (none) or an index of `count`.

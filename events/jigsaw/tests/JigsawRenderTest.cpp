@@ -236,3 +236,30 @@ TEST(JigsawArt, AtlasCellsAndSpriteConversion) {
 
 }  // namespace
 }  // namespace KVT::Events::Jigsaw::Testing
+
+namespace KVT::Events::Jigsaw::Testing {
+namespace {
+
+TEST_F(JigsawRender, AFinishedPuzzleOfInterlockingCutsShowsTheWholePicture) {
+    Started();
+    auto e = manager->activeEvent();
+    // The authored rule's 3 x 3 cut: knobs out where the neighbours have holes.
+    e->puzzleData[0].eventPuzzleLayout = {0, 10, 2, 12, 4, 14, 6, 16, 8};
+    Board({0, 1, 2, 3, 4, 5, 6, 7, 8}, {});
+    const auto frame = Render("jigsaw_board_finished");
+    int gaps = 0, off = 0, samples = 0;
+    for (float y = area.y + 2; y < area.y + area.height - 2; y += 7)
+        for (float x = area.x + 2; x < area.x + area.width - 2; x += 7) {
+            ++samples;
+            const auto c = At(*frame, x, y);
+            if (c.r + c.g + c.b < 6) ++gaps;
+            if (Distance(c, PictureAt(x, y)) > 90) ++off;
+        }
+    // Every knob fills its neighbour's hole: no background shows through.
+    EXPECT_EQ(gaps, 0);
+    // The seams' bevels shade some samples; the picture shows elsewhere.
+    EXPECT_LT(off, samples / 4) << off << " of " << samples;
+}
+
+}  // namespace
+}  // namespace KVT::Events::Jigsaw::Testing

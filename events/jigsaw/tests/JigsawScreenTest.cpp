@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ObjectTemplate.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
 #include "events/jigsaw/KVTJigsawTypes.h"
@@ -151,6 +152,30 @@ TEST_F(JigsawScreen, TheManagerFeedsTheBoardItsTimeAndCount) {
     manager->hasViewedPuzzleMenu = false;
     screen->ViewWillBeShown();
     EXPECT_TRUE(manager->hasViewedPuzzleMenu);
+}
+
+}  // namespace
+}  // namespace KVT::Events::Jigsaw::Testing
+
+namespace KVT::Events::Jigsaw::Testing {
+namespace {
+
+TEST_F(JigsawScreen, TheAuthoredBoardTemplateBuildsWithItsParts) {
+    auto* board = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
+        *ui.ui, ui.world, "jigsaw/KVTJigsawScreen", ui.canvasObject);
+    ASSERT_NE(board, nullptr) << log.All();
+    board->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+    manager->ConfigureBoardScreen(*board);
+    board->ViewWillBeShown();
+    ASSERT_FALSE(board->GetInstancedLayouts().empty());
+    board->ForEachLayout([](KVTJigsawScreenElements& e) {
+        ASSERT_NE(e.playLabel.Get(), nullptr);
+        EXPECT_EQ(e.playLabel->GetText(), "<NEW_DEAL>");
+        ASSERT_EQ(e.thumbnails.size(), 3u);
+        EXPECT_NE(e.thumbnails[0].Get(), nullptr);
+        EXPECT_TRUE(e.thumbnails[0]->GetObject().IsActiveSelf());  // the first puzzle is reached
+        EXPECT_NE(e.buttonPlay.Get(), nullptr);
+    });
 }
 
 }  // namespace
