@@ -606,8 +606,10 @@ public:
     virtual ResultButtonConfigs GetResultScreenButtonConfigs(const KVTDealBase* completedDeal);
     // The game finishes the results view.
     virtual void ConfigureResultsScreen(const KVTGameWonResult* result, KVTResultsView& view) = 0;
-    // The jigsaw event's part of the results view; the game's presentation.
-    virtual void ConfigureJigsawResults(KVTResultsView& /*view*/) {}
+    // The jigsaw event's part of the results view: the current puzzle's
+    // icon, the pieces not yet placed and the button to the board; the last
+    // win's pieces are then forgotten.
+    virtual void ConfigureJigsawResults(KVTResultsView& view);
     // From the results screen's jigsaw button: the puzzle of the active jigsaw
     // event, else the events hub.
     void ShowPuzzleUIFromResults();

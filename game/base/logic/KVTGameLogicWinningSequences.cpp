@@ -13,12 +13,12 @@
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
-#include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTLocalLeaderboardResult.h"
 #include "game/base/winning/KVTWinningSequenceQueue.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -152,10 +152,11 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
         puzzle->ShouldShowPuzzlePieceVisuals())
         steps.push_back(puzzle->CreatePuzzlePieceAwardSequence(*wonFeatures_.puzzleResult));
 
-    if (KVTJigsawEventsManager::IsFeatureAvailable() &&
-        KVTJigsawEventsManager::instance()->HasActiveEvent()) {
-        if (KVTJigsawEventsManager::instance()->ShouldShowJigsawWinningSequence(false))
-            steps.push_back(std::make_shared<KVTTimedSequence>(Kind::JigsawEarned, 0.0f));
+    if (KVTIJigsawEventsManager::IsFeatureAvailable() &&
+        KVTIJigsawEventsManager::instance()->HasActiveEvent()) {
+        if (KVTIJigsawEventsManager::instance()->ShouldShowJigsawWinningSequence(false))
+            if (auto step = KVTIJigsawEventsManager::instance()->CreateJigsawEarnedSequence())
+                steps.push_back(std::move(step));
         if (auto* hub = KVTIEventsHubManager::instance()) hub->RefreshPlayfieldButtonBadge();
     }
 

@@ -73,7 +73,6 @@
 #include "ui/shell/screens/KVTICustomizePicker.h"
 #include "ui/shell/screens/KVTIDailyStreakEndGameView.h"
 #include "ui/shell/screens/KVTIDailyStreakHubView.h"
-#include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
@@ -645,7 +644,10 @@ public:
     Engine::Handle<Engine::Component> dailyStreakHubController;
     KVTIDailyStreakEndGameView* dailyStreakEndGameScreen() const;
     KVTIDailyStreakHubView* dailyStreakHub() const;
-    Engine::Handle<KVTJigsawPieceEarnedController> pieceEarnedController;
+    // The jigsaw event's popup, built from its template by its type's name.
+    Engine::Handle<Engine::Component> pieceEarnedController;
+    // The popup exists and is past its opening transition.
+    bool IsPieceEarnedPopupShownSteady() const;
     Engine::Handle<Engine::Component> wateringCansEarnedController;
     Common::KVTIRoyalGardenCansEarnedScreen* wateringCansEarnedScreen() const {
         return dynamic_cast<Common::KVTIRoyalGardenCansEarnedScreen*>(

@@ -5,7 +5,6 @@
 #include "meta/dailychallenges/screens/KVTDailyChallengesScreensTypes.h"
 #include "meta/goals/screens/KVTGoalsScreensTypes.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
-#include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
@@ -18,7 +17,6 @@ void RegisterShellScreensTypes(Engine::World& world) {
     // The calendar and the trophy room are the daily challenges' own screens.
     KVT::DailyChallenges::RegisterDailyChallengesScreensTypes(world);
     r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
-    r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
     r.Register<KVTSagaMapScreenElements>("KVTSagaMapScreenElements");
     r.Register<KVTSagaMapScreenController>("KVTSagaMapScreenController");
     r.Register<KVTWeeklyEventsBadgesScreenController>("KVTWeeklyEventsBadgesScreenController");
