@@ -474,7 +474,7 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildFirstUpdate() {
                      if (!leaguesEnabled) return;
                      if (auto* m = managers.Find("TBXLeaguesManager")) m->DoFirstUpdate();
                  }});
-    s.push_back(FirstUpdateOf("TBXOnlineGameManager"));
+    s.push_back(FirstUpdateOf("TBXIOnlineGameManager"));
     // This game shows no streak new-feature message box: once the manager has
     // started its flag is cleared for every player, new or not.
     s.push_back({"KVTDailyStreakManager", [this] {
@@ -535,9 +535,9 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildUpdate() {
                      if (!leaguesEnabled) return;
                      if (auto* m = managers.Find("TBXLeaguesManager")) m->DoUpdate(*tv);
                  }});
-    s.push_back({"TBXOnlineGameManager", [this, tv] {
+    s.push_back({"TBXIOnlineGameManager", [this, tv] {
                      if (!onlineEnabled) return;
-                     if (auto* m = managers.Find("TBXOnlineGameManager")) m->DoUpdate(*tv);
+                     if (auto* m = managers.Find("TBXIOnlineGameManager")) m->DoUpdate(*tv);
                  }});
     for (const char* name : {"KVTSocialManager", "TBXBoostManager", "KVTDailyStreakManager",
                              "TBXPlayerProfileManager", "KVTFrameRateLimiter"})
@@ -573,7 +573,7 @@ void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
     if (emotesSupported) LoadManager("TBXEmoteManager", r, false);
     // Leagues load whenever the manager exists, whether leagues are on or not.
     LoadManager("TBXLeaguesManager", r, false);
-    for (const char* name : {"TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager",
+    for (const char* name : {"TBXIOnlineGameManager", "KVTSocialManager", "TBXBoostManager",
                              "TBXPlayerProfileManager", "RummyHintManager"})
         LoadManager(name, r, false);
 }
@@ -595,7 +595,7 @@ void RummyGameManager::SaveGameData(KVTIStorageWriter& w) {
     // Leagues data that was loaded is written back even while leagues are
     // switched off for a moment, so a save never erases the player's progress.
     SaveManager("TBXLeaguesManager", w, false);
-    for (const char* name : {"TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager",
+    for (const char* name : {"TBXIOnlineGameManager", "KVTSocialManager", "TBXBoostManager",
                              "TBXPlayerProfileManager", "RummyHintManager"})
         SaveManager(name, w, false);
 }

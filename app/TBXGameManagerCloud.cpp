@@ -19,11 +19,11 @@
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTILogicCloudData.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
-#include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "game/controller/tbx/TBXGameLogic.h"
@@ -107,8 +107,8 @@ void TBXGameManager::ResetPlayerAccountData() {
         ResetAccountOf(KVTIEventsHubManager::instance(), "KVTEventsHubManager");
     if (KVTHolidayEventsManager::IsFeatureAvailable())
         ResetAccountOf(KVTHolidayEventsManager::instance(), "KVTHolidayEventsManager");
-    if (KVTJigsawEventsManager::IsFeatureAvailable())
-        ResetAccountOf(KVTJigsawEventsManager::instance(), "KVTJigsawEventsManager");
+    if (KVTIJigsawEventsManager::IsFeatureAvailable())
+        ResetAccountOf(KVTIJigsawEventsManager::instance(), "KVTJigsawEventsManager");
     if (KVTTravelEventsManager::IsFeatureAvailable())
         ResetAccountOf(KVTTravelEventsManager::instance(), "KVTTravelEventsManager");
     if (KVTTravelSouvenirEventsManager::IsFeatureAvailable())

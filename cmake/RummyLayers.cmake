@@ -36,6 +36,7 @@ rummy_layer(framework game_base_data game_base ui_framework ui_controls content_
 rummy_layer(framework services_rest services_privacy services_remoteconfig_dlc services_support meta_photos
             services_cloud events_winningdeals events_framework events_hub)
 rummy_layer(framework meta_puzzles meta_minigames events_royalgarden)
+rummy_layer(framework events_jigsaw)
 rummy_layer(framework events_sagamap_layout)
 rummy_layer(card_game competition online content_assets_cardgame content_localization)
 rummy_layer(card_game meta_goals meta_achievements meta_goals_screens meta_dailychallenges meta_dailychallenges_screens

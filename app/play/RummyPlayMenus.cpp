@@ -13,7 +13,7 @@
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/menus/KVTUIMenusTypes.h"
 
@@ -112,21 +112,21 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
     // Online play, while an online manager offers it: its button, the
     // ticket's badge (acknowledged once the menu showed it), the button's
     // icon and the start of an online game.
-    using TBX::Online::TBXOnlineGameManager;
-    s.isOnlinePlayEnabled = [] { return TBXOnlineGameManager::IsOnlineEnabled(); };
+    using TBX::Online::TBXIOnlineGameManager;
+    s.isOnlinePlayEnabled = [] { return TBXIOnlineGameManager::IsOnlineEnabled(); };
     s.onlineWantsTicketBadge = [] {
-        const auto* online = TBXOnlineGameManager::instance();
+        const auto* online = TBXIOnlineGameManager::instance();
         return online && online->shouldBadgeForTicket;
     };
     s.acknowledgeOnlineTicketBadge = [] {
-        if (auto* online = TBXOnlineGameManager::instance()) online->AcknowledgeTicketBadge();
+        if (auto* online = TBXIOnlineGameManager::instance()) online->AcknowledgeTicketBadge();
     };
     s.onlineUsesInterstitials = [] {
-        const auto* online = TBXOnlineGameManager::instance();
+        const auto* online = TBXIOnlineGameManager::instance();
         return online && online->UsesInterstitialsInPlaceOfRewardedAds();
     };
     s.startOnlineGame = [](std::string_view location) {
-        if (auto* online = TBXOnlineGameManager::instance())
+        if (auto* online = TBXIOnlineGameManager::instance())
             online->OnPlayerInitiatesOnlineGameThroughUI(std::string(location));
     };
     s.removePlayButtonBadge = [&shell] {

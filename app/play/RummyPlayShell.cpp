@@ -11,6 +11,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "events/objectives/KVTObjectiveAchievedSequence.h"
+#include "events/objectives/KVTObjectivesTypes.h"
+#include "events/weekly/KVTWeeklyEventsTypes.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTIAdManager.h"
@@ -254,6 +257,11 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     TBX::Customization::RegisterMetaEmotesTypes(world);
     KVT::Collection::RegisterCollectionTypes(world);
     KVT::Progression::RegisterProgressionScreensTypes(world);
+    // The weekly events' prompt and badges and the header's objective area:
+    // registered so that their templates build; no weekly events manager is
+    // created, so none of them is shown.
+    KVT::Events::UI::RegisterWeeklyEventsTypes(world);
+    KVT::Objectives::RegisterObjectivesTypes(world);
 
     // Drawn as the HUD is, by a camera of its own over the table's.
     auto& canvas = Table::RummyHUDBuilder::CreateOverlayCanvas(world, &table.camera());
@@ -277,6 +285,11 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
                                            std::move(onReady));
     };
     ui_->performUndo = [&logic] { logic.PerformUndo(); };
+    // An objective win shows its completion in this shell's in-game header.
+    logic.objectiveAchievedStepMaker = [ui = ui_.get()](float delaySeconds) {
+        return std::make_shared<KVT::Objectives::KVTObjectiveAchievedSequence>(ui->inGameHeader,
+                                                                               delaySeconds);
+    };
     ui_->isUndoAvailable = [&logic] { return logic.IsUndoAvailableForCurrentState(); };
     // Leagues and online play are answered by their managers (absent here).
     ui_->isLeaguesEnabled = [] { return TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled(); };
@@ -325,6 +338,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
 
 RummyPlayShell::~RummyPlayShell() {
     if (auto* ads = KVT::Common::KVTIAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
+    if (table_) table_->logic().objectiveAchievedStepMaker = nullptr;
     if (ui_) {
         ui_->toastManager = nullptr;
         ui_->loadingIndicator = nullptr;

@@ -12,8 +12,8 @@
 #include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
+#include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTIRoyalGardenEventsManager.h"
-#include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "meta/minigames/KVTMiniGameManager.h"
@@ -34,7 +34,7 @@ TEST_F(EventsHubAbsentTest, AStartedAndSavedGameHasNoHubNoKindAndNoEventKey) {
     EXPECT_FALSE(KVT::Common::KVTTravelSouvenirEventsManager::IsFeatureAvailable());
     EXPECT_FALSE(KVT::Common::KVTHolidayEventsManager::IsFeatureAvailable());
     EXPECT_FALSE(KVT::Common::KVTBrainTrainingEventsManager::IsFeatureAvailable());
-    EXPECT_FALSE(KVT::Common::KVTJigsawEventsManager::IsFeatureAvailable());
+    EXPECT_FALSE(KVT::Common::KVTIJigsawEventsManager::IsFeatureAvailable());
     const auto* saved = SaveAndReadBack();
     ASSERT_NE(saved, nullptr);
     constexpr std::string_view kEventKeys[] = {"suppressFeaturesDate",

@@ -113,7 +113,7 @@ const char* const kManagers[] = {"KVTThreadManager",
                                  "KVTNotificationManager",
                                  "KVTGoalsManager",
                                  "TBXLeaguesManager",
-                                 "TBXOnlineGameManager",
+                                 "TBXIOnlineGameManager",
                                  "KVTDailyStreakManager",
                                  "KVTCrossPromoManager",
                                  "KVTCrossPromoPlayMenuManager",
@@ -326,7 +326,7 @@ const Log kFirstUpdate = {
     "KVTGoalsManager", "KVTAuthenticationManager", "KVTFrameRateLimiter", "TBXAvatarManager",
     "KVTThreadManager", "KVTAnalyticsManager", "KVTABTestManager", "KVTAdManager", "KVTAppRater",
     "KVTPlayerProfile", "KVTProgressionManager", "TBXAssetBundleAssetManager", "TBXLeaguesManager",
-    "TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager", "TBXPlayerProfileManager",
+    "TBXIOnlineGameManager", "KVTSocialManager", "TBXBoostManager", "TBXPlayerProfileManager",
     // the rest of the framework's first update, the remote configuration
     // waiting for the ad params
     "KVTAdManager.RegisterOnAdParamsReadyCB KVTGameManagerBase.SetupRemoteConfig",
@@ -343,7 +343,7 @@ const Log kFirstUpdate = {
     "KVTABTestManager.InitializeTests", "KVTTimerManager", "KVTTweenManager", "KVTUIManager",
     "KVTTouchInputManager", "TBXBoostManager", "KVTProgressionManager", "KVTAudioManager",
     "KVTNotificationManager", "KVTGoalsManager", "KVTUIManager.ShowDealBasedToolbarButtons",
-    "TBXOnlineGameManager", "KVTDailyStreakManager", "KVTCrossPromoManager",
+    "TBXIOnlineGameManager", "KVTDailyStreakManager", "KVTCrossPromoManager",
     "KVTCrossPromoPlayMenuManager", "KVTSocialManager", "TBXPlayerProfileManager",
     "KVTUtil.AndroidCreateProcessKiller", "UpdateFabricKeyValues",
     // (the support answer is asked for here)
@@ -399,7 +399,7 @@ TEST_F(GameManagerTest, FirstUpdateThenEachFrameRunTheManagersInTheirOrder) {
     manager->Frame(0.05f);
     Log expected = kUpdate;
     expected.insert(expected.begin() + 10,
-                    {"TBXEmoteManager", "TBXLeaguesManager", "TBXOnlineGameManager"});
+                    {"TBXEmoteManager", "TBXLeaguesManager", "TBXIOnlineGameManager"});
     EXPECT_EQ(log, expected);
 }
 
@@ -669,7 +669,7 @@ TEST_F(GameManagerTest, SaveChainOrderAndItsRules) {
         "KVTAnalyticsManager", "KVTABTestManager", "KVTAdManager", "KVTAppRater",
         "TBXAssetBundleAssetManager",
         // leagues data is written back even while leagues are off
-        "TBXLeaguesManager", "TBXOnlineGameManager", "KVTSocialManager", "TBXBoostManager",
+        "TBXLeaguesManager", "TBXIOnlineGameManager", "KVTSocialManager", "TBXBoostManager",
         "TBXPlayerProfileManager"};
     EXPECT_EQ(Saved(), saveOrder);
     // A second save within a second is dropped unless forced; quitting is never dropped.
@@ -936,7 +936,7 @@ const std::vector<std::string> kFirstUpdateSteps = {
     "KVTGoalsManager",
     "KVTUIManager.ShowDealBasedToolbarButtons",
     "TBXLeaguesManager",
-    "TBXOnlineGameManager",
+    "TBXIOnlineGameManager",
     "KVTDailyStreakManager",
     "KVTCrossPromoManager",
     "KVTCrossPromoPlayMenuManager",
@@ -968,7 +968,7 @@ const std::vector<std::string> kUpdateSteps = {
     "KVTGoalsManager",
     "TBXEmoteManager",
     "TBXLeaguesManager",
-    "TBXOnlineGameManager",
+    "TBXIOnlineGameManager",
     "KVTSocialManager",
     "TBXBoostManager",
     "KVTDailyStreakManager",

@@ -8,7 +8,7 @@
 
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/tests/PlayScreenWorld.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/shell/rummy/RummyUIManager.h"
@@ -16,11 +16,11 @@
 namespace {
 
 // Online play offered, no game being played.
-class OnlineOffered : public TBX::Online::TBXOnlineGameManager {
+class OnlineOffered : public TBX::Online::TBXIOnlineGameManager {
 public:
     bool IsOnlinePlayAvailable() const override { return true; }
     bool IsGameRoomActive() const override { return false; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override { return nullptr; }
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override { return nullptr; }
 };
 
 TEST(PlayControllerUI, TheOnlinePromptIsTheUIManagersBoxAndItsAnswersReachTheController) {

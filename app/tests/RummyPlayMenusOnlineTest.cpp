@@ -12,7 +12,7 @@
 #include "app/tests/PlayScreenWorld.h"
 #include "content/audio/RummyAudioManager.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "ui/menus/playmenu/KVTPlayMenuController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 #include "ui/shell/widgets/playmenu/TBXPlayMenuFlow.h"
@@ -21,12 +21,12 @@ namespace {
 
 using KVT::UI::PlayMenuButtons;
 
-class FakeOnline : public TBX::Online::TBXOnlineGameManager {
+class FakeOnline : public TBX::Online::TBXIOnlineGameManager {
 public:
     explicit FakeOnline(bool available) : available_(available) {}
     bool IsOnlinePlayAvailable() const override { return available_; }
     bool IsGameRoomActive() const override { return false; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override { return nullptr; }
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override { return nullptr; }
     void OnPlayerInitiatesOnlineGameThroughUI(const std::string& location) override {
         started.push_back(location);
     }

@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
+#include "events/objectives/KVTObjectivesTypes.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/framework/KVTUIFrameworkTypes.h"
@@ -67,6 +68,7 @@ struct Shell {
         RegisterUiFrameworkTypes(world);
         RegisterUiControlsTypes(world);
         Rummy::UI::RegisterRummyShellWidgetsTypes(world);
+        KVT::Objectives::RegisterObjectivesTypes(world);  // the header's objective area
         KVT::Common::KVTEngineContext::SetWorld(&world);
         Engine::Object& root = world.CreateObject("Canvas");
         ui.uiRoot = &root.Add<Engine::UI::RectTransform>();

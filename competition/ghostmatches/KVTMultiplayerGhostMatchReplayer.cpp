@@ -1,14 +1,17 @@
 #include "competition/ghostmatches/KVTMultiplayerGhostMatchReplayer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "content/localization/KVTLocalization.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIMultiplayerManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Multiplayer {
 
@@ -188,7 +191,8 @@ KVTMultiplayerGhostMatchReplayer::GetMultiplayerWinningSequences() {
     }
     std::shared_ptr<Common::KVTIWinningSequence> victory;
     auto* ui = UI();
-    if (ui && ui->ShouldUseQuickVictoryAnimation()) {
+    const bool quick = ui && ui->ShouldUseQuickVictoryAnimation();
+    if (quick) {
         victory = gameLogic->ConfigureVictorySequenceInstance(
             GetBonusXPHeader(),
             Content::KVTLocalization::Get(Content::LocKey::KVT::ADD_XP,
@@ -196,12 +200,38 @@ KVTMultiplayerGhostMatchReplayer::GetMultiplayerWinningSequences() {
             false, "", 0.0f);
         if (victory) steps.push_back(victory);
     }
-    if (auto won = GetPlayerWonAnimation()) gameLogic->cachedWinningAnimation = won;
-    for (auto& step : gameLogic->GetProgressionWinningSequences(nullptr, victory))
+    if (auto won = GetPlayerWonAnimation()) {
+        // The cards fly over this playfield; the quick victory leaves them
+        // five seconds, centred on the rects.
+        if (const auto* playfield = gameLogic->playfieldBase())
+            won->InitializePlacement({playfield->deck(), playfield->GetWinningRect(),
+                                      playfield->GetCameraRect(), playfield->GetCurrentCardRect()});
+        if (quick) {
+            won->SetTimeLimit(WON_ANIMATION_QUICK_TIME_LIMIT);
+            won->centerOnRectParameters = true;
+        }
+        gameLogic->cachedWinningAnimation = won;
+    }
+    const auto& exp = gameLogic->gameWonFeatureResults().expResult;
+    for (auto& step : gameLogic->GetProgressionWinningSequences(exp ? &*exp : nullptr, victory))
         if (step) steps.push_back(std::move(step));
     addStreak();
     gameLogic->AddGoalWinningSequences(steps);
     return steps;
+}
+
+std::int32_t KVTMultiplayerGhostMatchReplayer::GetTotalXPApplied() const {
+    const auto& exp = gameLogic ? gameLogic->gameWonFeatureResults().expResult : std::nullopt;
+    return exp ? static_cast<std::int32_t>(
+                     std::min<std::uint32_t>(exp->GetTotalExpApplied(), INT32_MAX))
+               : 0;
+}
+
+std::string KVTMultiplayerGhostMatchReplayer::GetBonusXPHeader() const {
+    const auto& exp = gameLogic ? gameLogic->gameWonFeatureResults().expResult : std::nullopt;
+    return exp && exp->HasExtraBonus()
+               ? Content::KVTLocalization::Get(Content::LocKey::KVT::BONUS_XP)
+               : std::string();
 }
 
 void KVTMultiplayerGhostMatchReplayer::OnWinningSequencesCompleted() {

@@ -32,6 +32,8 @@ public:
     using PlayerState = Common::KVTMultiplayerPlayerState;
 
     static constexpr float MIN_MOVE_DURATION = 0.1f;
+    // The won animation's time limit under the quick victory.
+    static constexpr float WON_ANIMATION_QUICK_TIME_LIMIT = 5.0f;
     static constexpr const char* DISCONNECTED_IMAGE =
         "Message Box Images/Img_Popup_Icon_MessageBox_Cry_";
 
@@ -107,9 +109,11 @@ protected:
     virtual void StopPlayButtonGlow() {}
     virtual std::shared_ptr<Common::KVTIWinningSequence> CreateDailyStreakStep() { return nullptr; }
     virtual void OnDailyStreakSequencesCompleted() {}
-    // The XP of the won match and its bonus header (empty without a bonus).
-    virtual std::int32_t GetTotalXPApplied() const { return 0; }
-    virtual std::string GetBonusXPHeader() const { return {}; }
+    // The XP the game logic applied for the won match and the bonus header
+    // ("BONUS_XP" with a priority bonus, else empty); 0 and empty without a
+    // result.
+    virtual std::int32_t GetTotalXPApplied() const;
+    virtual std::string GetBonusXPHeader() const;
     // Whether requests can reach the network.
     virtual bool IsInternetReachable() const;
 };

@@ -12,11 +12,16 @@ KVTTimedEventLibraryManager::~KVTTimedEventLibraryManager() {
 }
 
 void KVTTimedEventLibraryManager::LoadMyData(Common::KVTIStorageReader& reader) {
-    for (const auto& manager : eventManagers) manager->LoadMyData(reader);
+    eventManagers.clear();
+    managerHandles_.clear();
+    if (const auto* root = sceneObject.Get()) root->CollectInChildren(eventManagers);
+    for (auto* manager : eventManagers)
+        managerHandles_.emplace_back(dynamic_cast<Engine::Component*>(manager));
+    ForEachManager([&](KVTITimedEventManagerBase& m) { m.LoadMyData(reader); });
 }
 
 void KVTTimedEventLibraryManager::DoFirstUpdate() {
-    for (const auto& manager : eventManagers) manager->DoFirstUpdate();
+    ForEachManager([&](KVTITimedEventManagerBase& m) { m.DoFirstUpdate(); });
     UpdateActiveEventStatusIfNeeded();
     if (auto* ads = Common::KVTIAdManager::instance())
         ads->RegisterOnAdParamsReadyCB(this, "KVTTimedEventLibraryManager.HandleAdParamsReady",
@@ -24,15 +29,15 @@ void KVTTimedEventLibraryManager::DoFirstUpdate() {
 }
 
 void KVTTimedEventLibraryManager::DoUpdate(Common::KVTTimeVals timeVals) {
-    for (const auto& manager : eventManagers) manager->DoUpdate(timeVals);
+    ForEachManager([&](KVTITimedEventManagerBase& m) { m.DoUpdate(timeVals); });
 }
 
 void KVTTimedEventLibraryManager::SaveMyData(Common::KVTIStorageWriter& writer) {
-    for (const auto& manager : eventManagers) manager->SaveMyData(writer);
+    ForEachManager([&](KVTITimedEventManagerBase& m) { m.SaveMyData(writer); });
 }
 
 void KVTTimedEventLibraryManager::HandleAdParamsReady() {
-    for (const auto& manager : eventManagers) manager->HandleAdParamsReady();
+    ForEachManager([&](KVTITimedEventManagerBase& m) { m.HandleAdParamsReady(); });
     UpdateActiveEventStatusIfNeeded();
 }
 
@@ -45,8 +50,8 @@ void KVTTimedEventLibraryManager::UpdateActiveEventStatusIfNeeded() {
 }
 
 KVTITimedEventManagerBase* KVTTimedEventLibraryManager::GetActiveManager() const {
-    for (const auto& manager : eventManagers)
-        if (manager->GetActiveEvent()) return manager.get();
+    for (std::size_t i = 0; i < eventManagers.size(); ++i)
+        if (auto* manager = ManagerAt(i); manager && manager->GetActiveEvent()) return manager;
     return nullptr;
 }
 
@@ -58,17 +63,17 @@ KVTITimedEventData* KVTTimedEventLibraryManager::GetActiveEvent() const {
 bool KVTTimedEventLibraryManager::AttemptToDeactivateEvent() {
     if (!HasActiveEvent()) return false;
     bool any = false;
-    for (const auto& manager : eventManagers) any = manager->AttemptToDeactivateEvent() || any;
+    ForEachManager(
+        [&](KVTITimedEventManagerBase& m) { any = m.AttemptToDeactivateEvent() || any; });
     return any;
 }
 
 bool KVTTimedEventLibraryManager::AttemptToActivateEvent() {
     if (HasActiveEvent()) return false;
     bool activated = false;
-    for (const auto& manager : eventManagers) {
-        if (HasActiveEvent()) break;
-        activated = manager->AttemptToActivateEvent() != nullptr || activated;
-    }
+    for (std::size_t i = 0; i < eventManagers.size() && !HasActiveEvent(); ++i)
+        if (auto* manager = ManagerAt(i))
+            activated = manager->AttemptToActivateEvent() != nullptr || activated;
     return activated;
 }
 
@@ -112,7 +117,7 @@ std::string KVTTimedEventLibraryManager::GetToolbarMessageText() {
 }
 
 void KVTTimedEventLibraryManager::PopulatePlayerData(Common::KVTPlayerData& data) const {
-    for (const auto& manager : eventManagers) manager->PopulatePlayerData(data);
+    ForEachManager([&](KVTITimedEventManagerBase& m) { m.PopulatePlayerData(data); });
 }
 
 void KVTTimedEventLibraryManager::SetTimeLeftText(const std::string& prefix, std::string& builder,

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "competition/timedevents/KVTTimedEventManagerBase.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
 
@@ -22,7 +24,11 @@ public:
     static constexpr std::int32_t SECONDS_PER_DAY = 86400;
 
     bool haveDebugOptionsAtTopOfList = false;
-    std::vector<std::shared_ptr<KVTITimedEventManagerBase>> eventManagers;
+    // The scene object the library stands on; its managers are the
+    // components on it and its active descendants.
+    Engine::Handle<Engine::Object> sceneObject;
+    // Found at load, in scene order; the scene owns them.
+    std::vector<KVTITimedEventManagerBase*> eventManagers;
     // What the toolbar of the active event needs of the UI manager: set it up
     // from its template, and refresh its visibility. Unset parts do nothing.
     std::function<void(const std::string& toolbarAsset)> setUpToolbar;
@@ -30,11 +36,7 @@ public:
 
     ~KVTTimedEventLibraryManager() override;
 
-    // A manager of the scene, in scene order.
-    void AddEventManager(std::shared_ptr<KVTITimedEventManagerBase> manager) {
-        eventManagers.push_back(std::move(manager));
-    }
-
+    // Collects the managers below the scene object, then loads each.
     void LoadMyData(Common::KVTIStorageReader& reader) override;
     void DoFirstUpdate() override;
     void DoUpdate(Common::KVTTimeVals timeVals) override;
@@ -46,8 +48,8 @@ public:
     bool HasActiveEvent() const override { return GetActiveEvent() != nullptr; }
     template <typename T>
     T* GetManager() const {
-        for (const auto& manager : eventManagers)
-            if (auto* typed = dynamic_cast<T*>(manager.get())) return typed;
+        for (std::size_t i = 0; i < eventManagers.size(); ++i)
+            if (auto* typed = dynamic_cast<T*>(ManagerAt(i))) return typed;
         return nullptr;
     }
     bool AttemptToDeactivateEvent();
@@ -66,6 +68,19 @@ public:
     // left rounded up ("{0} days left").
     static void SetTimeLeftText(const std::string& prefix, std::string& builder,
                                 double approximateSecondsLeft);
+
+private:
+    // The manager found at load at index i while it exists; a manager
+    // destroyed with its scene object drops out (none).
+    KVTITimedEventManagerBase* ManagerAt(std::size_t i) const {
+        return managerHandles_[i].Get() ? eventManagers[i] : nullptr;
+    }
+    template <typename F>
+    void ForEachManager(F&& f) const {
+        for (std::size_t i = 0; i < eventManagers.size(); ++i)
+            if (auto* manager = ManagerAt(i)) f(*manager);
+    }
+    std::vector<Engine::Handle<Engine::Component>> managerHandles_;
 };
 
 }  // namespace KVT::TimedEvents

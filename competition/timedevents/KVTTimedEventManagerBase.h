@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "competition/timedevents/KVTTimedEventData.h"
+#include "engine/core/Component.h"
 #include "foundations/core/KVTIManager.h"
 #include "foundations/core/KVTTimeVals.h"
 #include "game/base/services/KVTPlayerData.h"
@@ -39,7 +40,7 @@ public:
 };
 
 template <typename Data>
-class KVTTimedEventManagerBase : public KVTITimedEventManagerBase {
+class KVTTimedEventManagerBase : public Engine::Component, public KVTITimedEventManagerBase {
 public:
     std::shared_ptr<Data> activeEvent;
     std::vector<std::shared_ptr<Data>> eventList;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/MaskedImageAvx2.h"
 #include "engine/render/Material.h"
@@ -38,6 +39,8 @@ struct BakeSetup {
     int bevel256 = 256;
     // The bevel's brightness (in 1/256) for each mask red value.
     int bright[256] = {};
+    // Where a row that clears its ends tells which columns it baked.
+    Texture::DrawnColumns* drawnRow = nullptr;
 };
 
 // One row: `kImage` samples the picture (bilinear unless `kNearest`),
@@ -141,10 +144,59 @@ void BakeRowNearestWhole(const BakeSetup& b, Color32* row, int w, const Color32*
             row + first, end - first, b.mask + MaskRowOffset(b, my),
             static_cast<std::int32_t>(mx + maskStepX * first), static_cast<std::int32_t>(maskStepX),
             r0, static_cast<std::int32_t>(ix + imgStep * first), static_cast<std::int32_t>(imgStep),
-            b.bright, b.addR, b.addG, b.addB);
+            b.bevel256, b.addR, b.addG, b.addB);
     }
     scalar(b, row + done, w - done, r0, r1, fy, ix + imgStep * done, imgStep, mx + maskStepX * done,
            my, maskStepX, maskStepY);
+}
+
+using BakeRowFn = void (*)(const BakeSetup&, Color32*, int, const Color32*, const Color32*, int,
+                           std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
+                           std::int64_t);
+
+// Along a fixed mask row, the texels at either end where the mask is clear
+// bake to clear texels whatever the picture (a piece's corners beside its
+// tabs): they are cleared at once, and only the texels between are baked.
+template <BakeRowFn kInner>
+void BakeShapeRow(const BakeSetup& b, Color32* row, int w, const Color32* r0, const Color32* r1,
+                  int fy, std::int64_t ix, std::int64_t imgStep, std::int64_t mx, std::int64_t my,
+                  std::int64_t maskStepX, std::int64_t maskStepY) {
+    const Color32* maskRow = b.mask + MaskRowOffset(b, my);
+    auto column = [&](std::int64_t i) {
+        return std::clamp(static_cast<int>((mx + maskStepX * i) >> 16), 0, b.mw - 1);
+    };
+    int first = 0, end = w;
+    if (maskStepX > 0) {
+        // The mask's columns the row reads run from c0 to c1: the clear ones at
+        // either end are found along the mask, and the texels reading them
+        // from the coordinates.
+        const int c0 = column(0), c1 = column(w - 1);
+        int a = c0, z = c1;
+        while (a <= c1 && maskRow[a].a == 0) ++a;
+        while (z > a && maskRow[z].a == 0) --z;
+        if (a > c1) {
+            first = end = w;
+        } else {
+            // The first texel reading column a or beyond, and past the last
+            // reading column z or before.
+            if (a > c0)
+                first = static_cast<int>(
+                    ((static_cast<std::int64_t>(a) << 16) - mx + maskStepX - 1) / maskStepX);
+            if (z < c1)
+                end = static_cast<int>(
+                    ((static_cast<std::int64_t>(z + 1) << 16) - mx + maskStepX - 1) / maskStepX);
+        }
+    } else {
+        while (first < w && maskRow[column(first)].a == 0) ++first;
+        while (end > first && maskRow[column(end - 1)].a == 0) --end;
+    }
+    if (b.drawnRow) *b.drawnRow = {first, end};
+    std::memset(static_cast<void*>(row), 0, static_cast<std::size_t>(first) * sizeof(Color32));
+    std::memset(static_cast<void*>(row + end), 0,
+                static_cast<std::size_t>(w - end) * sizeof(Color32));
+    if (end > first)
+        kInner(b, row + first, end - first, r0, r1, fy, ix + imgStep * first, imgStep,
+               mx + maskStepX * first, my, maskStepX, maskStepY);
 }
 
 int ToByteUnits(float v) {
@@ -190,15 +242,12 @@ void MaskedImage::Bake(const Inputs& in, Texture& out) {
     const bool nearest = in.imageSize.x * b.iw * dsx >= 1.0f &&
                          in.imageSize.y * b.ih / static_cast<float>(h) >= 1.0f;
     const bool whole = b.fill256 >= 256;
-    using Row =
-        void (*)(const BakeSetup&, Color32*, int, const Color32*, const Color32*, int, std::int64_t,
-                 std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t);
-    Row bakeRow = &BakeRow<false, false, false, false>;
+    BakeRowFn bakeRow = &BakeRow<false, false, false, false>;
     if (needImage && b.mask && maskStepY == 0) {
-        bakeRow =
-            nearest
-                ? (whole ? &BakeRowNearestWhole : &BakeRow<true, true, false, true>)
-                : (whole ? &BakeRow<true, false, true, true> : &BakeRow<true, false, false, true>);
+        bakeRow = nearest ? (whole ? &BakeShapeRow<&BakeRowNearestWhole>
+                                   : &BakeShapeRow<&BakeRow<true, true, false, true>>)
+                          : (whole ? &BakeShapeRow<&BakeRow<true, false, true, true>>
+                                   : &BakeShapeRow<&BakeRow<true, false, false, true>>);
     } else if (needImage) {
         bakeRow =
             nearest
@@ -206,9 +255,10 @@ void MaskedImage::Bake(const Inputs& in, Texture& out) {
                 : (whole ? &BakeRow<true, false, true, false>
                          : &BakeRow<true, false, false, false>);
     } else if (b.mask && maskStepY == 0) {
-        bakeRow = &BakeRow<false, false, false, true>;
+        bakeRow = &BakeShapeRow<&BakeRow<false, false, false, true>>;
     }
     const float s0 = 0.5f * dsx;
+    std::vector<Texture::DrawnColumns> drawn(static_cast<std::size_t>(h));
     for (int j = 0; j < h; ++j) {
         const float t = 1.0f - (static_cast<float>(j) + 0.5f) / static_cast<float>(h);
         // The picture's row (or two, and the blend between them).
@@ -231,10 +281,16 @@ void MaskedImage::Bake(const Inputs& in, Texture& out) {
         const Vector2 m0 = in.maskAtMin + in.maskDu * s0 + in.maskDv * t;
         const auto mx = static_cast<std::int64_t>(m0.x * b.mw * kOne);
         const auto my = static_cast<std::int64_t>((1.0f - m0.y) * b.mh * kOne);
+        // Every column unless the row tells otherwise.
+        drawn[static_cast<std::size_t>(j)] = {0, w};
+        b.drawnRow = &drawn[static_cast<std::size_t>(j)];
         bakeRow(b, px.data() + static_cast<size_t>(j) * w, w, r0, r1, fy, ix, imgStep, mx, my,
                 maskStepX, maskStepY);
     }
     out.Apply();
+    // The rows' clear ends (a piece's corners beside its tabs), which drawing
+    // the bake passes over.
+    out.SetDrawnColumns(std::move(drawn));
 }
 
 void MaskedImageCache::BeginFrame() {
@@ -269,7 +325,9 @@ std::shared_ptr<Texture> MaskedImageCache::Get(const MaskedImage::Inputs& in) {
             return e.texture;
         }
     }
-    auto texture = std::make_shared<Texture>(in.width, in.height, "masked image");
+    // The bake writes every texel.
+    auto texture =
+        std::make_shared<Texture>(in.width, in.height, "masked image", Texture::LeaveUnset{});
     MaskedImage::Bake(in, *texture);
     entries_.push_back({key, std::move(texture), frame_});
     return entries_.back().texture;

@@ -264,6 +264,36 @@ AVX2 void BilinearTintRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int 
     v = _mm_cvtsi128_si32(vs);
 }
 
+AVX2 void BlendTexelsRunAvx2(Color32* row, int& x, int x1, const Color32* src) {
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int at = x;
+    while (at + 8 <= x1) {
+        if (at + 16 <= x1) {
+            // Sixteen at once where they are all opaque (a picture's inside).
+            const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+            const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 8));
+            if (_mm256_testc_si256(_mm256_and_si256(first, second), alphaBits)) [[likely]] {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + at), first);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + at + 8), second);
+                at += 16;
+                src += 16;
+                continue;
+            }
+        }
+        const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+        const __m256i alphas = _mm256_and_si256(texels, alphaBits);
+        if (_mm256_testc_si256(alphas, alphaBits)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + at), texels);
+        } else if (!_mm256_testz_si256(alphas, alphas)) {
+            BlendFour(row + at, _mm256_castsi256_si128(texels));
+            BlendFour(row + at + 4, _mm256_extracti128_si256(texels, 1));
+        }
+        at += 8;
+        src += 8;
+    }
+    x = at;
+}
+
 AVX2 void SolidBlendRunAvx2(Color32* row, int& x, int x1, Color32 src) {
     const int a = src.a;
     const auto lane = [](int value) {
@@ -301,6 +331,8 @@ bool Avx2Available() {
 void BilinearRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int, bool) {}
 
 void BilinearTintRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color32*, int, Color32) {}
+
+void BlendTexelsRunAvx2(Color32*, int&, int, const Color32*) {}
 
 void SolidBlendRunAvx2(Color32*, int&, int, Color32) {}
 

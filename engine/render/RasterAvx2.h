@@ -28,6 +28,11 @@ void BilinearRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int d
 void BilinearTintRunAvx2(Color32* row, int& x, int x1, int& u, int& v, int du, int dv,
                          const Color32* tex, int tw, Color32 tint);
 
+// Texels in a row, src[k] for pixel x + k, alpha-blended over the row eight
+// pixels at a time exactly as the scalar blend (those all opaque copied,
+// those all clear skipped); leaves x at the first pixel not drawn.
+void BlendTexelsRunAvx2(Color32* row, int& x, int x1, const Color32* src);
+
 // One colour alpha-blended over a row eight pixels at a time, exactly as the
 // scalar blend (straight alpha; the colour's alpha neither 0 nor 255); leaves
 // x at the first pixel not drawn.

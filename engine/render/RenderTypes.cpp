@@ -15,6 +15,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace Engine {
 namespace {
@@ -138,6 +139,7 @@ void RegisterRenderTypes(World& world) {
     registry.Register<SpriteRenderer>("SpriteRenderer");
     registry.Register<LineRenderer>("LineRenderer");
     registry.Register<ParticleEmitter>("ParticleEmitter");
+    registry.Register<TrailRenderer>("TrailRenderer");
 
     Resources& resources = world.GetResources();
     resources.RegisterLoader<Texture>({".png", ".jpg", ".jpeg"}, LoadTexture);

@@ -1,9 +1,11 @@
 #include "engine/render/SoftwareRenderDevice.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -365,9 +367,18 @@ inline void BilinearInside(int u, int v, int du, int dv, int tw, int th, std::in
 // the texture every texel read does (coordinates run linearly along it), and
 // texels move as whole words, four at a time where they can; otherwise each
 // read is clamped to the edge.
+// Whether a row whose reads lie inside the texture reads consecutive texels of
+// one texture row (a texture drawn at its own size): no step moves u by more
+// than a texel, nor v at all across a texel row, and the ends lie n - 1
+// texels apart in the same texel row.
+inline bool ReadsConsecutiveTexels(int u, int v, int du, std::int64_t uEnd, std::int64_t vEnd,
+                                   std::int64_t n) {
+    return du >= 0 && du <= 65536 && (uEnd >> 16) - (u >> 16) == n && (vEnd >> 16) == (v >> 16);
+}
+
 template <BlendMode B>
 inline void NearestWhiteSpan(Color32* row, int x0, int x1, int u, int v, const Steps& steps,
-                             const Color32* tex, int tw, int th) {
+                             const Color32* tex, int tw, int th, bool wide) {
     const int du = steps.du, dv = steps.dv;
     const std::int64_t n = x1 - x0 - 1;
     const std::int64_t uEnd = u + du * n, vEnd = v + dv * n;
@@ -383,6 +394,29 @@ inline void NearestWhiteSpan(Color32* row, int x0, int x1, int u, int v, const S
         return;
     }
     int x = x0;
+    if constexpr (B != BlendMode::Additive) {
+        const Color32* src = tex + static_cast<std::size_t>(v >> 16) * tw + (u >> 16);
+        // (A target drawn into itself reads what the row wrote before: in order.)
+        const auto at = [](const Color32* p) { return reinterpret_cast<std::uintptr_t>(p); };
+        const bool apart = at(src + (x1 - x0)) <= at(row + x0) || at(row + x1) <= at(src);
+        if (apart && ReadsConsecutiveTexels(u, v, du, uEnd, vEnd, n)) {
+            // The texels of the row side by side: copied, or blended over it.
+            if constexpr (B == BlendMode::Opaque) {
+                std::memcpy(static_cast<void*>(row + x0), src,
+                            static_cast<std::size_t>(x1 - x0) * sizeof(Color32));
+                return;
+            }
+            if (wide) {
+                Raster::BlendTexelsRunAvx2(row, x, x1, src);
+                for (; x < x1; ++x) {
+                    std::uint32_t word;
+                    std::memcpy(&word, src + (x - x0), sizeof word);
+                    if ((word & kAlphaMask) != 0) Put<B>(row[x], std::bit_cast<Color32>(word));
+                }
+                return;
+            }
+        }
+    }
 #if defined(__SSE2__)
     if constexpr (B != BlendMode::Additive) NearestRun4<B>(row, x, x1, u, v, steps, tex, tw, th);
 #endif
@@ -452,7 +486,7 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
             // Every weight of the row is 0 (texels one to a pixel, their centres
             // on the pixels' centres, as text drawn at its size): each pixel is
             // its first texel, which is what nearest sampling reads.
-            NearestWhiteSpan<B>(row, x0, x1, u, v, steps, tex, tw, th);
+            NearestWhiteSpan<B>(row, x0, x1, u, v, steps, tex, tw, th, wide);
             return;
         }
         // Bilinear cards: where the four texels of a pixel lie inside the
@@ -526,7 +560,7 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
         }
     }
     if constexpr (Textured && !Bilinear && T == Tint::White) {
-        NearestWhiteSpan<B>(row, x0, x1, u, v, steps, tex, tw, th);
+        NearestWhiteSpan<B>(row, x0, x1, u, v, steps, tex, tw, th, wide);
         return;
     }
     for (int x = x0; x < x1; ++x) {
@@ -602,7 +636,50 @@ struct Setup {
     Color32 uniform;
     RowCoverage* coverage;
     bool wide;  // the AVX2 loops may draw this triangle
+    // Per texel row, the columns outside which its texels are clear, when the
+    // texture knows them and the blend leaves what is under clear texels.
+    const Texture::DrawnColumns* drawn;
 };
+
+// Narrows the pixels [x0, x1) of a row that begins at xStart to those whose
+// reads reach a texel that is not clear: under the alpha blend the others
+// leave the target as it was. Only rows along one texel row stepping right
+// (an upright quad) are narrowed. False when no pixel is left.
+template <bool Bilinear>
+bool NarrowToDrawnColumns(const Setup& s, const Steps& steps, const Attributes& at, int xStart,
+                          int& x0, int& x1) {
+    if (steps.dv != 0 || steps.du <= 0) return true;
+    const float shift = Bilinear ? 0.5f : 0.0f;
+    const std::int64_t u = ToFixed(at.u - shift), du = steps.du;
+    // A sliver's steps wrap (see Advance): such a row is drawn whole.
+    if (u + du * (x1 - 1 - xStart) > std::numeric_limits<std::int32_t>::max()) return true;
+    const int row = ToFixed(at.v - shift) >> 16;
+    const int tw = s.texW;
+    int lo = tw, hi = 0;
+    const auto take = [&](int y) {
+        const Texture::DrawnColumns& d = s.drawn[std::clamp(y, 0, s.texH - 1)];
+        if (d.first >= d.end) return;
+        lo = std::min(lo, d.first);
+        hi = std::max(hi, d.end);
+    };
+    take(row);
+    if constexpr (Bilinear) take(row + 1);  // its reads take the row below too
+    if (lo >= hi) return false;
+    // Steps from xStart: reads clamp to the edge texels, so the edges bound nothing.
+    std::int64_t first = 0, end = x1 - xStart;
+    if (lo > 0) {
+        // A bilinear read also takes the texel right of its own.
+        const std::int64_t low = (static_cast<std::int64_t>(lo) - (Bilinear ? 1 : 0)) << 16;
+        if (u < low) first = (low - u + du - 1) / du;
+    }
+    if (hi < tw) {
+        const std::int64_t high = static_cast<std::int64_t>(hi) << 16;
+        end = std::min(end, u < high ? (high - u + du - 1) / du : 0);
+    }
+    x0 = static_cast<int>(std::max<std::int64_t>(x0, xStart + first));
+    x1 = static_cast<int>(std::min<std::int64_t>(x1, xStart + end));
+    return x0 < x1;
+}
 
 // Every row of a triangle, its spans drawn inline (one dispatch per triangle).
 template <bool Textured, bool Bilinear, Tint T, BlendMode B, Cover C>
@@ -625,7 +702,7 @@ void Rows(Setup& s) {
             }
         }
         if (xStart >= xEnd || row < s.writeY0 || row >= s.writeY1) continue;
-        const int writeStart = std::max(xStart, s.writeX0), writeEnd = std::min(xEnd, s.writeX1);
+        int writeStart = std::max(xStart, s.writeX0), writeEnd = std::min(xEnd, s.writeX1);
         // (Coverage only steers writes, so rows and columns never written
         // need none.)
         if (writeStart >= writeEnd) continue;
@@ -639,6 +716,11 @@ void Rows(Setup& s) {
             at.a = va.a + dx.a * ox + dy.a * oy;
         }
         Color32* pixels = s.pixels + static_cast<size_t>(row) * static_cast<size_t>(s.width);
+        if constexpr (Textured && B == BlendMode::Alpha && C != Cover::Masking) {
+            if (s.drawn &&
+                !NarrowToDrawnColumns<Bilinear>(s, steps, at, xStart, writeStart, writeEnd))
+                continue;
+        }
         if constexpr (C == Cover::None) {
             Span<Textured, Bilinear, T, B>(pixels, xStart, writeStart, writeEnd, at, dx, steps,
                                            s.tex, s.texW, s.texH, s.uniform, s.wide, false);
@@ -695,6 +777,77 @@ SpanFn PickTint(Tint tint, BlendMode blend, Cover cover) {
             break;
     }
     return PickBlend<Textured, Bilinear, Tint::Varying>(blend, cover);
+}
+
+// Whether two triangles meet at most along an edge they share, the other
+// corners on either side of it (the halves of a quad): no pixel is drawn by
+// both, so the order they are drawn in changes nothing.
+bool MeetOnlyAlongSharedEdge(const ScreenVertex* const (&t0)[3],
+                             const ScreenVertex* const (&t1)[3]) {
+    const auto same = [](const ScreenVertex* p, const ScreenVertex* q) {
+        return p->x == q->x && p->y == q->y;
+    };
+    int shared[2], found = 0, other0 = -1, other1 = -1;
+    for (int i = 0; i < 3; ++i) {
+        int match = -1;
+        for (int j = 0; j < 3 && match < 0; ++j)
+            if (same(t0[i], t1[j])) match = j;
+        if (match < 0) {
+            if (other0 >= 0) return false;  // a second corner not shared
+            other0 = i;
+        } else if (found < 2) {
+            shared[found++] = match;
+        }
+    }
+    if (found != 2 || other0 < 0) return false;
+    other1 = 3 - shared[0] - shared[1];
+    if (other1 < 0 || other1 > 2 || shared[0] == shared[1]) return false;
+    const ScreenVertex &p = *t1[shared[0]], &q = *t1[shared[1]];
+    const auto side = [&](const ScreenVertex& r) {
+        return (static_cast<double>(q.x) - p.x) * (static_cast<double>(r.y) - p.y) -
+               (static_cast<double>(q.y) - p.y) * (static_cast<double>(r.x) - p.x);
+    };
+    return side(*t0[other0]) * side(*t1[other1]) < 0;
+}
+
+// Whether no two of a few triangles can draw the same pixel: the pixel
+// centres their corners bound lie apart in x or y, or two are the halves of a
+// quad (a frame of thin rectangles, a quad). The order they are drawn in then
+// changes nothing.
+bool NoTwoShareAPixel(std::span<const ScreenVertex> vertices, std::span<const int> indices,
+                      size_t count) {
+    constexpr size_t kMost = 16;
+    if (count < 2 || count > kMost) return false;
+    struct Box {
+        double x0, y0, x1, y1;  // pixel indices whose centres may be covered, inclusive
+    };
+    Box boxes[kMost];
+    for (size_t t = 0; t < count; ++t) {
+        double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        for (int k = 0; k < 3; ++k) {
+            const ScreenVertex& v = vertices[indices[t * 3 + k]];
+            if (!std::isfinite(v.x) || !std::isfinite(v.y)) return false;
+            minX = std::min(minX, static_cast<double>(v.x));
+            maxX = std::max(maxX, static_cast<double>(v.x));
+            minY = std::min(minY, static_cast<double>(v.y));
+            maxY = std::max(maxY, static_cast<double>(v.y));
+        }
+        boxes[t] = {std::ceil(minX - 0.5), std::ceil(minY - 0.5), std::floor(maxX - 0.5),
+                    std::floor(maxY - 0.5)};
+    }
+    const auto corners = [&](size_t t) {
+        const ScreenVertex* const c[3] = {&vertices[indices[t * 3]], &vertices[indices[t * 3 + 1]],
+                                          &vertices[indices[t * 3 + 2]]};
+        return std::to_array(c);
+    };
+    for (size_t i = 0; i < count; ++i)
+        for (size_t j = i + 1; j < count; ++j) {
+            const Box &a = boxes[i], &b = boxes[j];
+            if (a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0) continue;
+            const auto p = corners(i), q = corners(j);
+            if (!MeetOnlyAlongSharedEdge({p[0], p[1], p[2]}, {q[0], q[1], q[2]})) return false;
+        }
+    return true;
 }
 
 // Texels of a tile are tested for opacity together.
@@ -791,8 +944,24 @@ bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
     // first, each skipping what the later ones cover, then the rest in order,
     // skipping all of that. The pixels come out as drawing in order gives.
     size_t firstHiding = count;
+    // A batch that replaces every pixel of the whole target may be kept (below).
+    const bool keepable = keepsRepeatedDraws_ && !restricted_ && texture &&
+                          texture->Pixels().size() <= RepeatedDraw::kMaxTexels && clip.x0 == 0 &&
+                          clip.y0 == 0 && clip.x1 == target_.Width() && clip.y1 == target_.Height();
+    // Triangles that never draw the same pixel hide nothing of each other:
+    // their texels need no test, their pixels no coverage.
+    const bool apart = !keepable && NoTwoShareAPixel(vertices, indices, count);
+    // Nor do triangles of one opaque colour (a frame of bars): every pixel
+    // any of them covers takes that colour, in any order.
+    const bool oneColour = !texture && blend != BlendMode::Additive && count > 1 &&
+                           (blend == BlendMode::Opaque || corner(0, 0).colour.a == 255) && [&] {
+                               for (size_t i = 0; i < count * 3; ++i)
+                                   if (!(vertices[indices[i]].colour == corner(0, 0).colour))
+                                       return false;
+                               return true;
+                           }();
     // (A target drawn into itself is drawn in order: reads see earlier writes.)
-    if (blend != BlendMode::Additive && count > 1 && texture != &target_) {
+    if (blend != BlendMode::Additive && count > 1 && texture != &target_ && !apart && !oneColour) {
         ++opacityStamp_;
         while (firstHiding > 0 && Hides(corner(firstHiding - 1, 0), corner(firstHiding - 1, 1),
                                         corner(firstHiding - 1, 2), texture, blend))
@@ -806,9 +975,7 @@ bool SoftwareRenderDevice::Draw(const Texture* texture, BlendMode blend,
     }
     // Every triangle replaces what it covers: where they cover the whole
     // target, the pixels depend on nothing under them and may be kept.
-    const bool whole = keepsRepeatedDraws_ && !restricted_ && firstHiding == 0 && texture &&
-                       texture->Pixels().size() <= RepeatedDraw::kMaxTexels && clip.x0 == 0 &&
-                       clip.y0 == 0 && clip.x1 == target_.Width() && clip.y1 == target_.Height();
+    const bool whole = keepable && firstHiding == 0;
     const RepeatedDraw::Key key{texture, blend,    wideAllowed_,
                                 clip.x0, clip.y0,  clip.x1,
                                 clip.y1, vertices, indices.first(count * 3)};
@@ -985,6 +1152,9 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
     s.dy = dy;
     s.uniform = a.colour;
     s.coverage = &coverage_;
+    s.drawn = texture && blend == BlendMode::Alpha && !texture->RowsDrawnColumns().empty()
+                  ? texture->RowsDrawnColumns().data()
+                  : nullptr;
     s.wide = wideAllowed_ && Raster::Avx2Available() &&
              (!texture || (s.texW <= 32767 && s.texH <= 32767));
     // Rows outside a horizontal edge's inside are skipped up front; the other

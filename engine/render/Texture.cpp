@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <new>
 
 #include "engine/render/SdlRWops.h"
 
@@ -299,12 +301,28 @@ std::shared_ptr<Texture> DecodePng(std::span<const std::uint8_t> bytes, std::str
 
 }  // namespace
 
-Texture::Texture(int width, int height, std::string name)
+void Texture::FreePixels::operator()(Color32* p) const {
+    std::free(p);
+}
+
+Texture::PixelMemory Texture::AllocatePixels(std::size_t count) {
+    // Color32 is trivially copyable: the memory holds its objects once written.
+    void* memory = std::malloc(count * sizeof(Color32));
+    if (!memory) throw std::bad_alloc();
+    return PixelMemory(static_cast<Color32*>(memory));
+}
+
+Texture::Texture(int width, int height, std::string name, LeaveUnset)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       name_(std::move(name)),
-      pixels_(static_cast<size_t>(width_) * height_, Color32(0, 0, 0, 0)),
+      pixels_(AllocatePixels(PixelCount())),
       id_(NextTextureId()) {}
+
+Texture::Texture(int width, int height, std::string name)
+    : Texture(width, height, std::move(name), LeaveUnset{}) {
+    std::memset(static_cast<void*>(pixels_.get()), 0, PixelCount() * sizeof(Color32));
+}
 
 Texture::Texture(const Texture& other)
     : Asset(),
@@ -312,8 +330,11 @@ Texture::Texture(const Texture& other)
       height_(other.height_),
       name_(other.name_),
       filter_(other.filter_),
-      pixels_(other.pixels_),
-      id_(NextTextureId()) {}
+      pixels_(AllocatePixels(PixelCount())),
+      id_(NextTextureId()) {
+    std::memcpy(static_cast<void*>(pixels_.get()), other.pixels_.get(),
+                PixelCount() * sizeof(Color32));
+}
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& path, std::string* error) {
     std::shared_ptr<Texture> texture;
@@ -383,7 +404,13 @@ Color32 Texture::GetPixel(int x, int y) const {
     return pixels_[static_cast<size_t>(y) * width_ + x];
 }
 
+void Texture::SetDrawnColumns(std::vector<DrawnColumns> rows) {
+    if (rows.size() != static_cast<std::size_t>(height_)) rows.clear();
+    drawnColumns_ = std::move(rows);
+}
+
 void Texture::SetPixel(int x, int y, Color32 colour) {
+    drawnColumns_.clear();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = colour;
 }
@@ -391,12 +418,26 @@ void Texture::SetPixel(int x, int y, Color32 colour) {
 void Texture::Resize(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    pixels_.assign(static_cast<size_t>(width_) * height_, Color32(0, 0, 0, 0));
+    drawnColumns_.clear();
+    pixels_ = AllocatePixels(PixelCount());
+    std::memset(static_cast<void*>(pixels_.get()), 0, PixelCount() * sizeof(Color32));
     ++version_;
 }
 
 void Texture::Fill(Color32 colour) {
-    std::fill(pixels_.begin(), pixels_.end(), colour);
+    drawnColumns_.clear();
+    const std::size_t count = PixelCount();
+    if (colour.r == colour.g && colour.g == colour.b && colour.b == colour.a) {
+        std::memset(static_cast<void*>(pixels_.get()), colour.r, count * sizeof(Color32));
+        return;
+    }
+    // As 32-bit words, which the compiler writes many at a time (a byte
+    // struct is otherwise written a byte at a time).
+    std::uint32_t word;
+    std::memcpy(&word, &colour, sizeof word);
+    auto* bytes = reinterpret_cast<unsigned char*>(pixels_.get());
+    for (std::size_t i = 0; i < count; ++i)
+        std::memcpy(bytes + i * sizeof word, &word, sizeof word);
 }
 
 }  // namespace Engine

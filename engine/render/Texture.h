@@ -22,6 +22,10 @@ public:
     // A texture of the given size, every pixel transparent black. Sizes below
     // one become one.
     Texture(int width, int height, std::string name = {});
+    // The same with its pixels left unset, for a caller that writes every one
+    // of them before anything reads them (a bake that fills its texture).
+    struct LeaveUnset {};
+    Texture(int width, int height, std::string name, LeaveUnset);
     ~Texture() override = default;
     Texture(const Texture& other);
     Texture& operator=(const Texture&) = delete;
@@ -58,26 +62,56 @@ public:
     // Out-of-range reads give transparent black; out-of-range writes are ignored.
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 colour);
-    std::span<Color32> Pixels() { return pixels_; }
-    std::span<const Color32> Pixels() const { return pixels_; }
+    // Taking the pixels to write forgets the rows' drawn columns (below).
+    std::span<Color32> Pixels() {
+        drawnColumns_.clear();
+        return {pixels_.get(), PixelCount()};
+    }
+    std::span<const Color32> Pixels() const { return {pixels_.get(), PixelCount()}; }
     // Resizes, keeping nothing of the old content.
     virtual void Resize(int width, int height);
     void Fill(Color32 colour);
     // Marks the pixels as changed so renderers upload them again.
-    void Apply() { ++version_; }
+    void Apply() {
+        drawnColumns_.clear();
+        ++version_;
+    }
+
+    // Per row, the columns [first, end) outside which every texel is clear
+    // (alpha 0; a row all clear has first >= end), as the code that wrote
+    // the pixels knows them, so that drawing passes over the clear ends
+    // (baked puzzle pieces). One entry a row; forgotten by every write access
+    // (Pixels, SetPixel, Fill, Resize, Apply); empty when not known.
+    struct DrawnColumns {
+        std::int32_t first, end;
+    };
+    void SetDrawnColumns(std::vector<DrawnColumns> rows);
+    std::span<const DrawnColumns> RowsDrawnColumns() const { return drawnColumns_; }
 
     // Unique per texture object for the life of the process; used as a cache key.
     std::uint64_t Id() const { return id_; }
     std::uint64_t Version() const { return version_; }
 
 private:
+    // Pixels live in plain memory, set by the constructors (a vector would
+    // construct every one a byte at a time before they are set).
+    struct FreePixels {
+        void operator()(Color32* p) const;
+    };
+    using PixelMemory = std::unique_ptr<Color32[], FreePixels>;
+    static PixelMemory AllocatePixels(std::size_t count);
+    std::size_t PixelCount() const {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    }
+
     int width_;
     int height_;
     std::string name_;
     TextureFilter filter_ = TextureFilter::Bilinear;
-    std::vector<Color32> pixels_;
+    PixelMemory pixels_;
     std::uint64_t id_;
     std::uint64_t version_ = 1;
+    std::vector<DrawnColumns> drawnColumns_;
 };
 
 }  // namespace Engine

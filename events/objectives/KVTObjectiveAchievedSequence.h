@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "foundations/flow/KVTIWinningSequence.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Common {
 class KVTIUIManagerBase;
@@ -22,13 +23,17 @@ class KVTIHeaderController;
 
 namespace KVT::Objectives {
 
-class KVTObjectiveAchievedSequence : public Common::KVTIWinningSequence {
+class KVTObjectiveAchievedSequence : public Common::KVTIWinningSequence,
+                                     public Common::KVTIKindedSequence {
 public:
     // The header is the UI manager's in-game header; the UI manager is the
     // registered one at construction.
     explicit KVTObjectiveAchievedSequence(UI::KVTIHeaderController* inGameHeader,
                                           float argDelaySeconds = 0.0f);
 
+    Common::KVTWinningSequenceKind sequenceKind() const override {
+        return Common::KVTWinningSequenceKind::ObjectiveAchieved;
+    }
     bool canBeSkipped() const override { return false; }
     bool canBeAutoSkipped() const override { return false; }
     void StartSequence(std::function<void()> argOnComplete) override;

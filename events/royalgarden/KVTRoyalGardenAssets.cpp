@@ -1,5 +1,6 @@
 #include "events/royalgarden/KVTRoyalGardenAssets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -397,6 +398,22 @@ std::optional<KVTRoyalGardenScreenTemplate> KVTRoyalGardenAssets::LoadScreenTemp
                                       Get<std::string>(b, "scalingMode", "") == "FitToScreen"
                                           ? BackgroundSpriteScalingMode::FitToScreen
                                           : BackgroundSpriteScalingMode::PreserveAspect});
+    const json materials = v->value("backgroundMaterials", json::object());
+    auto material = [&](const char* key,
+                        std::optional<KVTRoyalGardenScreenTemplate::BackgroundMaterial>& out) {
+        const auto m = materials.find(key);
+        if (m == materials.end() || !m->is_object()) return;
+        KVTRoyalGardenScreenTemplate::BackgroundMaterial b;
+        const json c = m->value("color", json::array());
+        if (c.is_array() && c.size() == 4 &&
+            std::all_of(c.begin(), c.end(), [](const json& x) { return x.is_number(); }))
+            b.color = Engine::Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
+                                    c[3].get<float>());
+        b.texture = Get<std::string>(*m, "texture", "");
+        out = std::move(b);
+    };
+    material("portrait", t.portraitBackgroundMaterial);
+    material("landscape", t.landscapeBackgroundMaterial);
     return t;
 }
 

@@ -17,6 +17,7 @@
 
 #include "events/framework/KVTEventManagerBase.h"
 #include "events/hub/KVTIEventPlayfieldButtonToast.h"
+#include "events/royalgarden/KVTRoyalGardenAudioHooks.h"
 #include "events/royalgarden/KVTRoyalGardenDefinition.h"
 #include "events/royalgarden/KVTRoyalGardenEventArchive.h"
 #include "events/royalgarden/KVTRoyalGardenEventDefinition.h"
@@ -232,6 +233,8 @@ public:
     // ---------------------------------------------------------------------------
     // [SECTION] Saved state and scene values
     KVTRoyalGardenServices gardenServices;
+    // The garden's sounds among the audio manager's core hooks.
+    KVTRoyalGardenAudioHooks royalGardenAudioHooks;
     // Scene values.
     std::int32_t eventRefreshHour = 0;
     System::DayOfWeek eventRefreshDayOfWeek = System::DayOfWeek::Sunday;

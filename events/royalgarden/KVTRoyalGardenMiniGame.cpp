@@ -63,7 +63,7 @@ void KVTRoyalGardenMiniGame::OnTouchStarted(Engine::Vector3 touchWorldCoord) {
 void KVTRoyalGardenMiniGame::OnTouchEnded(Engine::Vector3 touchWorldCoord) {
     if (!gameScreen_ || !gameCamera) return;
     const Engine::Vector3 s = gameCamera->WorldToScreenPoint(touchWorldCoord);
-    gameScreen_->gardenBoardView().OnTouchEnded({s.x, s.y});
+    gameScreen_->OnTouchEnded({s.x, s.y});
 }
 
 Engine::Camera* KVTRoyalGardenMiniGame::GetMainCamera() const {

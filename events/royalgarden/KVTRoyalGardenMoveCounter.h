@@ -1,7 +1,7 @@
 #pragma once
 // The watering cans left, shown above the board: the count (never below 0),
-// its tappable area in world space, the tooltip its tap asks for, and the
-// wiggle a tap without cans plays.
+// its world-space button (a tap on it asks for the counter's tooltip), and
+// the wiggle a tap without cans plays.
 #include <cstdint>
 #include <string>
 
@@ -15,11 +15,15 @@ class Object;
 
 namespace KVT::Events::RoyalGarden {
 
+class KVTRoyalGardenWorldSpaceButton2D;
+
 class KVTRoyalGardenMoveCounter {
 public:
-    explicit KVTRoyalGardenMoveCounter(Engine::Object& object) : object_(&object) {}
+    // Builds the counter's button on a child of the object.
+    explicit KVTRoyalGardenMoveCounter(Engine::Object& object);
 
-    void Init() { initialized_ = true; }
+    // Registers the counter's tooltip as the button's click.
+    void Init();
     void SetMoveCount(std::int32_t count) {
         currentlyDisplayedMoveCount = count < 0 ? 0 : count;
         label = std::to_string(currentlyDisplayedMoveCount);
@@ -32,6 +36,11 @@ public:
     // camera sees it.
     bool DoesMoveCounterButtonContainScreenPoint(Engine::Vector2 screenPoint,
                                                  const Engine::Camera& camera) const;
+    // A touch of the garden screen on the button: down when it starts on
+    // it, up when it ends, and a click when it also ends on it.
+    void HandleTouchStarted(Engine::Vector2 screenPoint, const Engine::Camera& camera);
+    void HandleTouchEnded(Engine::Vector2 screenPoint, const Engine::Camera& camera);
+    KVTRoyalGardenWorldSpaceButton2D* moveCounterButton() const { return button_; }
     Engine::Object& object() const { return *object_; }
 
     std::int32_t currentlyDisplayedMoveCount = 0;
@@ -42,7 +51,9 @@ public:
 
 private:
     Engine::Object* object_;
+    KVTRoyalGardenWorldSpaceButton2D* button_ = nullptr;
     bool initialized_ = false;
+    bool pressed_ = false;
 };
 
 }  // namespace KVT::Events::RoyalGarden

@@ -4,9 +4,16 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "events/royalgarden/KVTRoyalGardenContextualUITooltipController.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
+#include "events/royalgarden/KVTRoyalGardenPopupSupport.h"
 #include "foundations/time/KVTDateTime.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace KVT::Events::RoyalGarden {
 namespace {
@@ -50,6 +57,27 @@ KVTRoyalGardenScreen::KVTRoyalGardenScreen(Engine::World& world,
         if (auto t = world.GetResources().Load<Engine::Texture>(layer.sprite))
             sprite = Engine::Sprite::FromTexture(t, static_cast<float>(t->Width()) / 4.0f);
         background_->AddLayer(sprite, layer.scalingMode);
+    }
+    auto material = [&](const std::optional<KVTRoyalGardenScreenTemplate::BackgroundMaterial>& m) {
+        if (!m) return std::shared_ptr<Engine::Material>{};
+        auto out = std::make_shared<Engine::Material>("Default", "Garden Background");
+        out->SetColor(Engine::Material::kColor, m->color);
+        if (!m->texture.empty())
+            if (auto t = world.GetResources().Load<Engine::Texture>(m->texture))
+                out->SetTexture(Engine::Material::kMainTexture, t);
+        return out;
+    };
+    portraitBackgroundMaterial_ = material(template_.portraitBackgroundMaterial);
+    landscapeBackgroundMaterial_ = material(template_.landscapeBackgroundMaterial);
+    if (portraitBackgroundMaterial_ || landscapeBackgroundMaterial_) {
+        Engine::Object& quad = world.CreateObject("Background Quad", visuals);
+        quad.SetLayer(template_.layer);
+        quad.Add<Engine::MeshFilter>();
+        auto& renderer = quad.Add<Engine::MeshRenderer>();
+        renderer.SetSortingOrder(-20);  // behind every sprite layer
+        renderer.SetSharedMaterial(portraitBackgroundMaterial_ ? portraitBackgroundMaterial_
+                                                               : landscapeBackgroundMaterial_);
+        background_->SetMeshRenderer(&renderer);
     }
     background_->InitBackground();
     s_instance = this;
@@ -109,6 +137,8 @@ void KVTRoyalGardenScreen::DoFirstUpdate() {
 void KVTRoyalGardenScreen::UpdateBackground() {
     const auto& v = currentLayoutValues();
     background_->ResizeWithRect(v.worldSpaceCameraRect, v.worldCameraOrthographicSize);
+    background_->SetMaterial(IsPortrait() ? portraitBackgroundMaterial_
+                                          : landscapeBackgroundMaterial_);
 }
 
 void KVTRoyalGardenScreen::DoUpdate(Common::KVTTimeVals timeVals) {
@@ -179,14 +209,53 @@ void KVTRoyalGardenScreen::OnTouchStarted(Engine::Vector2 screenPoint) {
         DismissTooltip();
         return;
     }
+    moveCounter().HandleTouchStarted(screenPoint, screenCamera());
     gardenBoardView().OnTouchStarted(screenPoint);
+}
+
+void KVTRoyalGardenScreen::OnTouchEnded(Engine::Vector2 screenPoint) {
+    moveCounter().HandleTouchEnded(screenPoint, screenCamera());
+    gardenBoardView().OnTouchEnded(screenPoint);
 }
 
 bool KVTRoyalGardenScreen::TryShowTooltipForTouchInput(const std::string& text) {
     if (tooltip || gardenBoardView().isShowingPointerFTUE()) return false;
     tooltip = text;
-    if (auto* m = Manager::instance()) m->gardenServices.PlaySound("royalGardenChestTooltipAppear");
+    auto* m = Manager::instance();
+    if (m) m->gardenServices.PlaySound("royalGardenChestTooltipAppear");
+    ShowTooltipView(m ? m->royalGardenDefinition() : nullptr, text);
     return true;
+}
+
+void KVTRoyalGardenScreen::ShowTooltipView(const KVTRoyalGardenDefinition* definition,
+                                           const std::string& text) {
+    auto* ui = PopupSupport::UIManager();
+    Engine::UI::RectTransform* root = ui ? ui->GetUiRoot() : nullptr;
+    const Engine::UI::Canvas* canvas =
+        root ? root->GetObject().Find<Engine::UI::Canvas>() : nullptr;
+    Engine::Camera* uiCamera = canvas ? canvas->WorldCamera() : nullptr;
+    if (!definition || definition->tooltipPrefab().empty() || !uiCamera) return;
+    using Tooltip = KVTRoyalGardenContextualUITooltipController;
+    auto* view =
+        KVT::UI::InstantiateMultiLayoutUI<Tooltip>(*ui, world_, definition->tooltipPrefab());
+    if (!view) return;
+    tooltipView = view;
+    view->SetText(text);
+    // The point above the move counter, from the garden's camera to the canvas's.
+    const Engine::Vector3 above = moveCounter().object().GetTransform().Position() +
+                                  Engine::Vector3{0, moveCounter().buttonSize.y, 0};
+    Engine::Vector3 s = screenCamera().WorldToScreenPoint(above);
+    s.z = 0;
+    Engine::Vector3 point = uiCamera->ScreenToWorldPoint(s);
+    view->SetPositionForWorldPositionAndCanvas(point, *root, KVTTooltipDirection::Dynamic);
+    ui->ShowView(view);
+}
+
+void KVTRoyalGardenScreen::DismissTooltip() {
+    tooltip.reset();
+    if (auto* view = dynamic_cast<KVTRoyalGardenContextualUITooltipController*>(tooltipView.Get()))
+        view->DismissTooltip();
+    tooltipView = nullptr;
 }
 
 const KVTRoyalGardenMiniGameData* KVTRoyalGardenScreen::GetCurrentlyShownGarden() const {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "events/royalgarden/KVTRoyalGardenBoardView.h"
 #include "events/royalgarden/KVTRoyalGardenMoveCounter.h"
@@ -23,6 +26,10 @@ class Camera;
 class Object;
 class World;
 }  // namespace Engine
+
+namespace Engine {
+class Material;
+}
 
 namespace KVT::Events::RoyalGarden {
 
@@ -41,6 +48,13 @@ struct KVTRoyalGardenScreenTemplate {
         BackgroundSpriteScalingMode scalingMode = BackgroundSpriteScalingMode::PreserveAspect;
     };
     std::vector<BackgroundLayer> backgroundLayers;
+    // The quad behind the layers, coloured (and textured, when named) per
+    // orientation; no quad when neither is given.
+    struct BackgroundMaterial {
+        Engine::Color color = Engine::Color::White();
+        std::string texture;
+    };
+    std::optional<BackgroundMaterial> portraitBackgroundMaterial, landscapeBackgroundMaterial;
     // Render layer of the garden's objects and camera.
     int layer = 12;
     bool isTablet = false;
@@ -65,12 +79,14 @@ public:
     void DoFirstUpdate();
     void DoUpdate(Common::KVTTimeVals timeVals);
     void OnTouchStarted(Engine::Vector2 screenPoint);
-    void OnTouchEnded(Engine::Vector2 screenPoint) { gardenBoardView().OnTouchEnded(screenPoint); }
+    void OnTouchEnded(Engine::Vector2 screenPoint);
     void OnFTUEEnded();
-    void DismissTooltip() { tooltip.reset(); }
+    // Forgets the text and dismisses the tooltip view when one is shown.
+    void DismissTooltip();
 
     // Called by the board, the counter and the manager.
     bool TryShowTooltipForTouchInput(const std::string& text);
+    void ShowTooltipView(const KVTRoyalGardenDefinition* definition, const std::string& text);
     void TryShowGardenAtIndex(std::int32_t gardenIndex);
     const KVTRoyalGardenMiniGameData* GetCurrentlyShownGarden() const;
     void SyncMoveCounter();
@@ -109,6 +125,9 @@ public:
     bool isViewingActiveGarden = true;
     std::int32_t lastShownGardenIndex = 0;
     std::optional<std::string> tooltip;
+    // The tooltip view, built from the garden definition's tooltip template
+    // on the events hub's UI manager; none without them.
+    Engine::Handle<Engine::Component> tooltipView;
     std::function<void()> OnInfoScreenShown;
     std::function<void()> OnInfoScreenDismissed;
 
@@ -129,6 +148,7 @@ private:
     std::unique_ptr<KVTRoyalGardenBoardView> gardenBoardView_;
     std::unique_ptr<KVTRoyalGardenMoveCounter> moveCounter_;
     std::unique_ptr<KVTRoyalGardenScreenBackground> background_;
+    std::shared_ptr<Engine::Material> portraitBackgroundMaterial_, landscapeBackgroundMaterial_;
     KVTRoyalGardenUIController uiController_;
     KVTRoyalGardenScreenLayoutValues portraitLayoutValues_, landscapeLayoutValues_;
 };

@@ -2,7 +2,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundations/engine_bound/KVTUtilMeshes.h"
 
 namespace KVT::Events::RoyalGarden {
 
@@ -46,13 +50,35 @@ BackgroundSpriteRenderer& KVTRoyalGardenScreenBackground::AddLayer(
 }
 
 void KVTRoyalGardenScreenBackground::InitBackground() {
+    if (meshRenderer_) {
+        meshFilter_ = meshRenderer_->GetObject().Find<Engine::MeshFilter>();
+        if (meshRenderer_->SharedMaterial())
+            meshRenderer_->SetSharedMaterial(
+                std::make_shared<Engine::Material>(*meshRenderer_->SharedMaterial()));
+        if (meshFilter_) meshFilter_->SetSharedMesh(Common::KVTUtil::CreateSimpleQuadMesh(1, 1));
+        meshRenderer_->SetEnabled(false);  // until the first resize
+    }
     auto& t = visualsContainer_->GetTransform();
     t.SetLocalPosition({t.LocalPosition().x, 0.0f, 300.0f});
 }
 
 void KVTRoyalGardenScreenBackground::ResizeWithRect(const Engine::Rect& rect,
                                                     float orthographicSize) {
+    if (meshRenderer_ && meshFilter_ && meshFilter_->SharedMesh()) {
+        Engine::Mesh& mesh = *meshFilter_->SharedMesh();
+        Common::KVTUtil::CreateSimpleQuadMesh(mesh, rect.width, rect.height,
+                                              Common::KVTUtil::DEFAULT_UV_RECT);
+        mesh.RecalculateBounds();
+        meshRenderer_->GetObject().GetTransform().SetLocalPosition(
+            {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, MESH_Z_OFFSET});
+        meshRenderer_->SetEnabled(true);
+    }
     for (auto& layer : layers_) layer.ResizeWithRect(rect, orthographicSize);
+}
+
+void KVTRoyalGardenScreenBackground::SetMaterial(
+    const std::shared_ptr<Engine::Material>& material) {
+    if (meshRenderer_ && material) meshRenderer_->SetSharedMaterial(material);
 }
 
 void KVTRoyalGardenScreenBackground::SetVisible(bool visible) {

@@ -46,6 +46,9 @@ struct KVTRoyalGardenServices {
     std::function<bool()> isCansEarnedScreenShownSteady;
     std::function<void(const KVTEventPlayfieldButtonToastConfig&)> queueToast;
     std::function<void()> sendBackgroundCameraToBack;
+    std::function<void()> bringBackgroundCameraToFront;
+    // The win animation's collection popup, dismissed when the cans fly.
+    std::function<void()> dismissWinAnimationCollectionPopup;
     std::function<void()> showHud;
     std::function<void()> hideHud;
     std::function<void(bool)> setGameCameraActive;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "events/sagamap/KVTSagaMapBlockerTheme.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "events/sagamap/KVTSagaMapLevelMarker.h"
 #include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
@@ -21,6 +22,10 @@ public:
     // Length of the break animation clip; 0 when the template has none.
     float disappearClipLength = 0.0f;
     float blockerScale = 1.0f;
+
+    // The weekly blocker keeps its own look.
+    virtual void UpdateBlockerTheme(const KVTSagaMapBlockerTheme& /*theme*/) {}
+    virtual ~KVTSagaMapBlocker() = default;
 
     void ConfigureBlocker(std::function<void()> onBlockerTimerFinished, Clock clock);
     void ResetBlocker();

@@ -4,27 +4,6 @@
 #include <cmath>
 
 namespace KVT::SagaMap {
-namespace {
-
-KVTPoint3 CubicAt(const KVTCubicControlPoints& c, float t) {
-    const float u = 1.0f - t;
-    return c[0] * (u * u * u) + c[1] * (3 * u * u * t) + c[2] * (3 * u * t * t) +
-           c[3] * (t * t * t);
-}
-
-float CurveLength(const KVTCubicControlPoints& c) {
-    float length = 0.0f;
-    KVTPoint3 prev = c[0];
-    for (int i = 1; i <= 16; ++i) {
-        const KVTPoint3 p = CubicAt(c, static_cast<float>(i) / 16);
-        const KVTPoint3 d = p - prev;
-        length += std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-        prev = p;
-    }
-    return length;
-}
-
-}  // namespace
 
 void KVTSagaMapLevelMarker::Configure(const std::string& sprite) {
     isBlocked_ = false;
@@ -88,31 +67,19 @@ void KVTSagaMapLevelMarker::LeaveNode(bool animate, std::function<void()> onComp
 }
 
 KVTMapPoint KVTSagaMapLevelMarker::PathPoint(float f) const {
+    if (!path_) return position_;
     // A normalised position along the path's length.
-    float total = 0.0f;
-    for (float l : pathLengths_) total += l;
-    float along = std::clamp(f, 0.0f, 1.0f) * total;
-    for (std::size_t i = 0; i < path_.size(); ++i) {
-        if (along <= pathLengths_[i] || i + 1 == path_.size()) {
-            const float t =
-                pathLengths_[i] > 0.0f ? std::clamp(along / pathLengths_[i], 0.0f, 1.0f) : 1.0f;
-            const KVTPoint3 p = CubicAt(path_[i], t);
-            return {p.x, p.y};
-        }
-        along -= pathLengths_[i];
-    }
-    return position_;
+    const Engine::Vector3 p = path_->GetPointOnPath(std::clamp(f, 0.0f, 1.0f));
+    return {p.x, p.y};
 }
 
 void KVTSagaMapLevelMarker::MoveToNode(const std::optional<KVTSagaMapNodeSpot>& node,
                                        std::int64_t blockerLevel,
-                                       std::vector<KVTCubicControlPoints> path, float duration,
+                                       std::optional<Common::KVTBezierPath> path, float duration,
                                        float delay, std::function<void()> onComplete) {
     animationInProgress_ = true;
-    if (!path.empty()) {
+    if (path && path->totalCurves() > 0) {
         path_ = std::move(path);
-        pathLengths_.clear();
-        for (const auto& c : path_) pathLengths_.push_back(CurveLength(c));
         const KVTMapPoint start = PathPoint(0.0f), end = PathPoint(1.0f);
         startOffset_ = {position_.x - start.x, position_.y - start.y};
         const KVTMapPoint target = node ? node->position : end;

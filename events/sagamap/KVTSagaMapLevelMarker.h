@@ -11,6 +11,7 @@
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
 #include "events/sagamap/layout/KVTSplineMath.h"
+#include "foundations/engine_bound/KVTBezierPath.h"
 
 namespace KVT::SagaMap {
 
@@ -33,7 +34,7 @@ public:
     void LeaveNode(bool animate, std::function<void()> onComplete);
     // Along the path's curves when given, else shrink away and grow in.
     void MoveToNode(const std::optional<KVTSagaMapNodeSpot>& node, std::int64_t blockerLevel,
-                    std::vector<KVTCubicControlPoints> path, float duration, float delay,
+                    std::optional<Common::KVTBezierPath> path, float duration, float delay,
                     std::function<void()> onComplete);
     void Update(float seconds);
 
@@ -54,8 +55,7 @@ private:
     std::string sprite_;
     KVTSagaMapValueTween scaleTween_;
     // Travel along a path.
-    std::vector<KVTCubicControlPoints> path_;
-    std::vector<float> pathLengths_;
+    std::optional<Common::KVTBezierPath> path_;
     KVTSagaMapValueTween travel_;
     float travelDelay_ = 0.0f;
     KVTMapPoint startOffset_, offsetDiff_;

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
@@ -17,6 +21,13 @@ void Read(const json& j, const char* key, T& out) {
         if (it->is_string()) out = it->template get<std::string>();
     } else if constexpr (std::is_same_v<T, bool>) {
         if (it->is_boolean()) out = it->template get<bool>();
+    } else if constexpr (std::is_integral_v<T>) {
+        // Whole numbers outside the field's range are held at its ends.
+        if (!it->is_number()) return;
+        const double v = it->template get<double>();
+        if (!std::isfinite(v)) return;
+        out = static_cast<T>(std::clamp(v, static_cast<double>(std::numeric_limits<T>::min()),
+                                        static_cast<double>(std::numeric_limits<T>::max())));
     } else {
         if (it->is_number()) out = it->template get<T>();
     }
@@ -44,6 +55,14 @@ KVTSagaMapElementTemplate ReadTemplate(const json& j) {
     Read(j, "bottomDecorationHeightOffset", t.bottomDecorationHeightOffset);
     t.nodePositions = ReadPoints(j, "levelNodes");
     t.decorationLocations = ReadPoints(j, "decorationLocations");
+    // An optional third number of a location is its rotation.
+    if (const auto it = j.find("decorationLocations"); it != j.end() && it->is_array()) {
+        for (const auto& p : *it) {
+            if (p.is_array() && p.size() >= 2 && p[0].is_number() && p[1].is_number())
+                t.decorationRotations.push_back(
+                    p.size() >= 3 && p[2].is_number() ? p[2].get<float>() : 0.0f);
+        }
+    }
     t.metrics.amountOfItemsInElement = static_cast<std::int32_t>(t.nodePositions.size());
     return t;
 }
@@ -82,6 +101,8 @@ std::optional<KVTSagaMapDefinitionsAsset> KVTSagaMapDefinitionsAsset::FromJson(
     Read(j, "playfieldHorizontalSize", d.playfieldHorizontalSize);
     Read(j, "orthgraphicCameraSizingConstant", d.orthgraphicCameraSizingConstant);
     Read(j, "selectedNodeScale", d.selectedNodeScale);
+    Read(j, "bottomMargin", d.bottomMargin);
+    Read(j, "topMargin", d.topMargin);
     if (const auto it = j.find("scroller"); it != j.end() && it->is_object()) {
         auto& s = d.scroller;
         Read(*it, "numOfElementsToSpawn", s.numOfElementsToSpawn);

@@ -25,6 +25,7 @@ struct KVTSagaMapElementTemplate {
     KVTScrollerElementMetrics metrics;
     std::vector<KVTMapPoint> nodePositions;
     std::vector<KVTMapPoint> decorationLocations;
+    std::vector<float> decorationRotations;  // degrees, one per location
     float topDecorationHeightOffset = 0.0f;
     float bottomDecorationHeightOffset = 0.0f;
 };
@@ -41,6 +42,9 @@ struct KVTSagaMapDefinitionsAsset {
     // The playfield's horizontal size from its spacing record.
     float playfieldHorizontalSize = 1.0f;
     float orthgraphicCameraSizingConstant = 12.0f;
+    // Margins kept free at the bottom and top of the view, map units.
+    float bottomMargin = 0.0f;
+    float topMargin = 0.0f;
     // Scale of the current level's node button.
     float selectedNodeScale = 1.0f;
     KVTScrollerSettings scroller;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "events/sagamap/KVTSplinePath.h"
+#include "foundations/logging/KVTLogger.h"
+
 namespace KVT::SagaMap {
 namespace {
 
@@ -43,11 +46,33 @@ void KVTSagaMapProceduralVerticalScroller::SetUpBadgeCheckPointLocation(std::int
 void KVTSagaMapProceduralVerticalScroller::SetScrollerAtNodeIndex(std::int64_t nodeIndex) {
     const auto& ctx = context_ ? *context_ : defaultContext_;
     window_.SetCurrentLevel(ctx.currentLevel);
-    window_.SetScrollerAtNodeIndex(nodeIndex, 0.0f);
+    window_.SetScrollerAtNodeIndex(nodeIndex, GetDecorationNodeElementOffset(nodeIndex));
+}
+
+float KVTSagaMapProceduralVerticalScroller::GetDecorationNodeElementOffset(
+    std::int64_t nodeIndex) const {
+    // Only a landscape phone shifts the map toward the card of the level shown.
+    if (window_.view().isPortrait || isTablet) return 0.0f;
+    const auto* e = window_.ElementForNodeIndex(nodeIndex);
+    if (!e) return 0.0f;
+    const auto& view = views_[static_cast<std::size_t>(e->slot)];
+    const auto i = static_cast<std::size_t>(nodeIndex - e->firstNode);
+    if (i >= view.nodes.size() || view.nodes[i].type != KVTNodeType::Decoration) return 0.0f;
+    const auto spot = GetDecorationSpotForLevel(nodeIndex + 1);
+    if (!spot) return 0.0f;
+    const auto& t = definitions_.TemplateAt(e->templateSlot);
+    return spot->position.y > e->y ? t.topDecorationHeightOffset : t.bottomDecorationHeightOffset;
 }
 
 void KVTSagaMapProceduralVerticalScroller::UpdateElementPositions(float offset, bool mapShown) {
     window_.UpdateElementPositions(offset, mapShown);
+    FollowNodes();
+}
+
+void KVTSagaMapProceduralVerticalScroller::FollowNodes() {
+    // The marker and blocker stand in their node's element and move with it.
+    UpdateLevelMarker();
+    UpdateLevelBlocker();
 }
 
 void KVTSagaMapProceduralVerticalScroller::Refresh() {
@@ -56,9 +81,18 @@ void KVTSagaMapProceduralVerticalScroller::Refresh() {
 
 void KVTSagaMapProceduralVerticalScroller::DoUpdate(float gameDeltaTime, float realDeltaTime,
                                                     bool active) {
+    const float before = window_.spawnedElements().empty() ? 0.0f : window_.spawnedElements()[0].y;
     window_.DoUpdate(gameDeltaTime, realDeltaTime, active);
+    if (!window_.spawnedElements().empty() && window_.spawnedElements()[0].y != before)
+        FollowNodes();
     if (marker_) marker_->Update(realDeltaTime);
     if (!active) return;
+    for (const auto& e : window_.spawnedElements()) {
+        for (auto& node : views_[static_cast<std::size_t>(e.slot)].nodes) {
+            if (node.card) node.card->Update(realDeltaTime);
+            if (node.scaleTween.running) node.scale = node.scaleTween.Step(realDeltaTime);
+        }
+    }
     if (blocker_) {
         blocker_->Update(realDeltaTime);
         blocker_->UpdateTimer();
@@ -93,7 +127,9 @@ void KVTSagaMapProceduralVerticalScroller::OnElementSpawned(const KVTScrollerEle
     view.active = true;
     view.pooled = false;
     view.y = e.y;
-    view.name = "Element " + std::to_string(e.index) + " [" + view.originalName + "]";
+    // Names are rebuilt in place: a recycled element keeps its capacity.
+    view.name.assign("Element ").append(std::to_string(e.index)).append(" [");
+    view.name.append(view.originalName).append("]");
     const auto& ctx = context_ ? *context_ : defaultContext_;
     for (std::size_t i = 0; i < view.nodes.size(); ++i) {
         auto& node = view.nodes[i];
@@ -102,8 +138,11 @@ void KVTSagaMapProceduralVerticalScroller::OnElementSpawned(const KVTScrollerEle
         if (x >= 0 && node.levelIndex != x) {
             node.levelIndex = x;
             node.label = FormatN0(x + 1);
+            node.maxFontSize = NodeLabelFontSize(x + 1, definitions_.defaultNodeFontSize,
+                                                 definitions_.reducedNodeFontSize,
+                                                 definitions_.reducedNodeFontSizeLevelStart);
         }
-        node.name = "Level " + std::to_string(x + 1);
+        node.name.assign("Level ").append(std::to_string(x + 1));
         view.segments[i].locked =
             IsSegmentLocked(x, ctx.currentLevel, ctx.unlockTransitionInProgress);
         view.segments[i].fill = view.segments[i].locked ? 0.0f : 1.0f;
@@ -115,7 +154,7 @@ void KVTSagaMapProceduralVerticalScroller::OnElementPooled(const KVTScrollerElem
     auto& view = views_[static_cast<std::size_t>(e.slot)];
     view.active = false;
     view.pooled = true;
-    view.name = "PooledElement (" + view.originalName + ")";
+    view.name.assign("PooledElement (").append(view.originalName).append(")");
 }
 
 void KVTSagaMapProceduralVerticalScroller::OnElementMoved(const KVTScrollerElementState& e,
@@ -138,17 +177,40 @@ void KVTSagaMapProceduralVerticalScroller::UpdateNodeButtons(KVTSagaMapElementVi
         if (node.levelIndex < 0) continue;
         node.type = NodeTypeFor(node.levelIndex + 1, ctx.badgeLevels, ctx.decorationLevels);
         UpdateNodeButton(node, ctx.unlockTransitionInProgress, false);
+        if (node.type == KVTNodeType::Decoration) {
+            if (!node.card) {
+                node.card = std::make_unique<KVTSagaMapDecorationCard>();
+                node.card->playAudioHook = playAudioHook;
+            }
+            node.card->UpdateState(node.state, GetDecorationSpotForLevel(node.levelIndex + 1));
+        } else if (node.card) {
+            node.card->UpdateState(KVTNodeState::Locked, std::nullopt);
+        }
     }
 }
 
 void KVTSagaMapProceduralVerticalScroller::UpdateNodeButton(KVTSagaMapNodeView& node,
-                                                            bool transition,
-                                                            bool /*animate*/) const {
+                                                            bool transition, bool animate) const {
     const auto& ctx = context_ ? *context_ : defaultContext_;
     const std::int64_t level = node.levelIndex + 1;
     node.state = NodeStateFor(level, ctx.currentLevel, transition);
-    node.scale =
-        IsSelectedNode(level, ctx.currentLevel, transition) ? definitions_.selectedNodeScale : 1.0f;
+    if (!IsSelectedNode(level, ctx.currentLevel, transition)) {
+        node.scaleTween.Stop();
+        node.scale = 1.0f;
+        node.highestLevelEffect = false;
+        return;
+    }
+    if (animate) {
+        // The unlocked level grows to its selected size, then glows. Nodes
+        // live in their element's own buffer, which never moves once made.
+        KVTSagaMapNodeView* target = &node;
+        node.scaleTween.Run(node.scale, definitions_.selectedNodeScale, NODE_SCALE_DURATION,
+                            [target] { target->highestLevelEffect = true; });
+        return;
+    }
+    if (node.scaleTween.running) return;  // a running scale-up finishes first
+    node.scale = definitions_.selectedNodeScale;
+    node.highestLevelEffect = true;
 }
 
 void KVTSagaMapProceduralVerticalScroller::OnElementsChanged() {
@@ -158,6 +220,35 @@ void KVTSagaMapProceduralVerticalScroller::OnElementsChanged() {
 
 void KVTSagaMapProceduralVerticalScroller::OnScrolling(float speed) {
     if (onScrolling) onScrolling(speed);
+}
+
+std::optional<KVTSagaMapDecorationCard::Spot>
+KVTSagaMapProceduralVerticalScroller::GetDecorationSpotForLevel(std::int64_t level) const {
+    const auto* e = window_.ElementForNodeIndex(level - 1);
+    const auto node = GetNodeForLevel(level);
+    if (!e || !node) return std::nullopt;
+    const auto& t = definitions_.TemplateAt(e->templateSlot);
+    if (t.decorationLocations.empty()) {
+        Common::KVTLogger::LogErrorFormat(
+            "Saga map element has no decoration positions for the node of level index {0}; set "
+            "them up in the element's template.",
+            level - 1);
+        return KVTSagaMapDecorationCard::Spot{{0.0f, e->y}, 0.0f};
+    }
+    std::size_t best = 0;
+    float bestDistance = 0.0f;
+    for (std::size_t i = 0; i < t.decorationLocations.size(); ++i) {
+        const float dx = t.decorationLocations[i].x - node->position.x;
+        const float dy = e->y + t.decorationLocations[i].y - node->position.y;
+        const float d = dx * dx + dy * dy;
+        if (i == 0 || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    const auto& spot = t.decorationLocations[best];
+    const float rotation = best < t.decorationRotations.size() ? t.decorationRotations[best] : 0.0f;
+    return KVTSagaMapDecorationCard::Spot{{spot.x, e->y + spot.y}, rotation};
 }
 
 std::optional<KVTSagaMapNodeSpot> KVTSagaMapProceduralVerticalScroller::GetNodeForLevel(
@@ -188,12 +279,14 @@ KVTSagaMapSegmentView* KVTSagaMapProceduralVerticalScroller::GetPathSegment(
     return i < view.segments.size() ? &view.segments[i] : nullptr;
 }
 
-std::vector<KVTCubicControlPoints> KVTSagaMapProceduralVerticalScroller::GetSegmentPath(
+std::optional<Common::KVTBezierPath> KVTSagaMapProceduralVerticalScroller::GetSegmentPath(
     std::int64_t nodeIndex) const {
     const auto from = GetNodeForLevel(nodeIndex + 1), to = GetNodeForLevel(nodeIndex + 2);
-    if (!from || !to) return {};
-    return SplineToBezierCurves(
-        {{from->position.x, from->position.y, 0.0f}, {to->position.x, to->position.y, 0.0f}});
+    if (!from || !to) return std::nullopt;
+    KVTSplinePath spline;
+    spline.points = {{from->position.x, from->position.y, 0.0f},
+                     {to->position.x, to->position.y, 0.0f}};
+    return spline.GetBezierSplinePath();
 }
 
 void KVTSagaMapProceduralVerticalScroller::ConfigureLevelMarker(std::int64_t selectedLevel,
@@ -219,7 +312,8 @@ void KVTSagaMapProceduralVerticalScroller::MoveLevelMarkerToNode(std::int64_t le
                                                                  std::function<void()> onComplete) {
     if (!marker_) return;
     markedLevel_ = level;
-    auto path = level >= 2 ? GetSegmentPath(level - 2) : std::vector<KVTCubicControlPoints>{};
+    // Level 1 has no path into it: the marker shrinks and grows instead.
+    auto path = level >= 2 ? GetSegmentPath(level - 2) : std::nullopt;
     marker_->MoveToNode(GetNodeForLevel(level), blockerLevel_, std::move(path), duration, delay,
                         std::move(onComplete));
 }

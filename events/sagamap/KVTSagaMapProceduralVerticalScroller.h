@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "events/sagamap/KVTSagaMapBlocker.h"
+#include "events/sagamap/KVTSagaMapDecorationCard.h"
 #include "events/sagamap/KVTSagaMapLevelMarker.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
 #include "events/sagamap/layout/KVTSagaMapNodeRules.h"
 #include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
 
 namespace KVT::SagaMap {
+
+inline constexpr float NODE_SCALE_DURATION = 0.2f;
 
 struct KVTSagaMapNodeView {
     std::int64_t levelIndex = -1;
@@ -25,7 +28,13 @@ struct KVTSagaMapNodeView {
     KVTNodeState state = KVTNodeState::Default;
     float scale = 1.0f;
     std::string label;
+    float maxFontSize = 12.0f;
+    // The current level's glow, and the scale-up that brings it on.
+    bool highestLevelEffect = false;
+    KVTSagaMapValueTween scaleTween;
     KVTMapPoint localPosition;
+    // The card of a decoration node, made when the node first shows one.
+    std::unique_ptr<KVTSagaMapDecorationCard> card;
 };
 
 struct KVTSagaMapSegmentView {
@@ -80,21 +89,35 @@ public:
     void InitializeLevelBlocker(std::function<void()> onBlockerTimerFinished,
                                 KVTSagaMapBlocker::Clock clock);
     void SetBlockedLevel(std::int64_t level);
+    // Only with a theme and a blocker.
+    void UpdateLevelBlockerTheme(const KVTSagaMapBlockerTheme* theme) {
+        if (theme && blocker_) blocker_->UpdateBlockerTheme(*theme);
+    }
 
     std::optional<KVTSagaMapNodeSpot> GetNodeForLevel(std::int64_t level) const;
     KVTSagaMapNodeView* GetNodeViewForLevel(std::int64_t level);
     // The segment leaving node index `nodeIndex`, when its element is live.
     KVTSagaMapSegmentView* GetPathSegment(std::int64_t nodeIndex);
-    // The path from node `nodeIndex` to the next node, as curves.
-    std::vector<KVTCubicControlPoints> GetSegmentPath(std::int64_t nodeIndex) const;
+    // The path from node `nodeIndex` to the next node; none unless both live.
+    std::optional<Common::KVTBezierPath> GetSegmentPath(std::int64_t nodeIndex) const;
     void UpdateNodeButton(KVTSagaMapNodeView& node, bool unlockTransitionInProgress,
                           bool animate) const;
+    // The decoration spot nearest the node in its element (x and y only, the
+    // earlier on a tie); the element's centre, logged, when it has none.
+    std::optional<KVTSagaMapDecorationCard::Spot> GetDecorationSpotForLevel(
+        std::int64_t level) const;
+    std::function<void(const char*)> playAudioHook;
+    // The map shift toward a decoration card, on a landscape phone only.
+    float GetDecorationNodeElementOffset(std::int64_t nodeIndex) const;
+    bool isTablet = false;
 
     KVTSagaMapScrollerWindow& window() { return window_; }
     const KVTSagaMapScrollerWindow& window() const { return window_; }
     const std::vector<KVTSagaMapElementView>& elementViews() const { return views_; }
     KVTSagaMapLevelMarker* levelMarker() { return marker_.get(); }
     KVTSagaMapBlocker* levelBlocker() { return blocker_.get(); }
+    const KVTSagaMapLevelMarker* levelMarker() const { return marker_.get(); }
+    const KVTSagaMapBlocker* levelBlocker() const { return blocker_.get(); }
     std::int64_t markedLevel() const { return markedLevel_; }
     std::int64_t blockerLevel() const { return blockerLevel_; }
     bool configured() const { return configured_; }
@@ -110,6 +133,7 @@ private:
     void OnScrolling(float speed) override;
     void UpdateLevelMarker();
     void UpdateLevelBlocker();
+    void FollowNodes();
     void UpdateNodeButtons(KVTSagaMapElementView& view, const KVTScrollerElementState& element);
 
     const KVTSagaMapDefinitionsAsset& definitions_;

@@ -7,6 +7,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::SagaMap {
 
@@ -23,6 +24,7 @@ KVTSagaMapWorldSpaceController::KVTSagaMapWorldSpaceController(
     KVTSagaMapWorldSpaceServices services)
     : scrollView_(std::move(scrollView)), services_(std::move(services)) {
     scrollView_->scroller().SetNodeContext(&context_);
+    scrollView_->scroller().playAudioHook = services_.playAudioHook;
 }
 
 KVTSagaMapWorldSpaceController::~KVTSagaMapWorldSpaceController() {
@@ -61,6 +63,7 @@ void KVTSagaMapWorldSpaceController::Configure(
     scrollView_->Configure(std::move(onNodeClicked));
     scrollView_->SetUpBadgeCheckPointLocation(TotalLevels());
     scrollView_->scroller().onScrolling = [this](float speed) { OnScroll(speed); };
+    background_.InitBackground();
     UpdateLayout();
     std::string sprite;
     scrollView_->scroller().ConfigureLevelMarker(std::min(currentLevel_, TotalLevels()), sprite);
@@ -87,6 +90,10 @@ void KVTSagaMapWorldSpaceController::SetConfigData(
 }
 
 void KVTSagaMapWorldSpaceController::UpdateLayout() {
+    scrollView_->UpdateScrollerSize();
+    // The background fills what its camera sees.
+    const float size = scrollView_->GetOrthographicSize();
+    background_.ResizeWithRect(2.0f * size * backgroundAspect, 2.0f * size);
     if (context_.unlockTransitionInProgress) return;
     if (initializedScrollerSize_) {
         scrollView_->scroller().Refresh();
@@ -234,11 +241,20 @@ void KVTSagaMapWorldSpaceController::RaiseBlockerStateUpdated() {
 
 void KVTSagaMapWorldSpaceController::DoUpdate(Common::KVTTimeVals timeVals) {
     countdowns_.Advance(timeVals.deltaRealTime());
+    if (pathFill_.running) {
+        const float f = pathFill_.Step(timeVals.deltaRealTime());
+        // Looked up each frame: the element may be recycled under the fill.
+        if (pathFill_.running && pathFillLevel_ > 0) {
+            if (auto* segment = scrollView_->scroller().GetPathSegment(pathFillLevel_ - 2))
+                segment->fill = UI::KVTTweenerBase::EaseValue(pathFillTweenCurve, f);
+        }
+    }
     scrollView_->scroller().DoUpdate(timeVals.deltaGameTime(), timeVals.deltaRealTime(), shown_);
 }
 
-void KVTSagaMapWorldSpaceController::OnScroll(float /*speed*/) {
+void KVTSagaMapWorldSpaceController::OnScroll(float speed) {
     BlockFrameRateLimiter(frameRateLimiterBlockTime);
+    background_.UpdateMaterialOffset(speed);
 }
 
 void KVTSagaMapWorldSpaceController::BlockFrameRateLimiter(float seconds) {
@@ -353,7 +369,13 @@ void KVTSagaMapWorldSpaceController::SelectHighestUnlockedLevel(std::function<vo
     if (services_.playAudioHook) services_.playAudioHook("sagaMapUnlockMovement");
     scroller.MoveLevelMarkerToNode(currentLevel_, pathFillDuration, 0.0f, nullptr);
     const std::int32_t level = currentLevel_;
-    countdowns_.Start(pathFillDuration, [this, level, onComplete = std::move(onComplete)] {
+    if (auto* segment = scroller.GetPathSegment(level - 2)) {
+        segment->locked = false;
+        segment->fill = 0.0f;
+    }
+    pathFillLevel_ = level;
+    pathFill_.Run(0.0f, 1.0f, pathFillDuration, [this, level, onComplete = std::move(onComplete)] {
+        pathFillLevel_ = -1;
         auto& s = scrollView_->scroller();
         // Looked up again: the element may have been recycled meanwhile.
         if (auto* segment = s.GetPathSegment(level - 2)) {
@@ -364,12 +386,21 @@ void KVTSagaMapWorldSpaceController::SelectHighestUnlockedLevel(std::function<vo
             if (onComplete) onComplete();
             return;
         }
-        if (services_.playAudioHook) services_.playAudioHook("sagaMapUnlockOpen");
-        countdowns_.Start(nodeUnlockClipLength + nodeUnlockDelay, [this, level, onComplete] {
+        const auto unlocked = [this, level, onComplete] {
             if (auto* node = scrollView_->scroller().GetNodeViewForLevel(level))
                 scrollView_->scroller().UpdateNodeButton(*node, false, true);
             if (onComplete) onComplete();
-        });
+        };
+        auto* node = s.GetNodeViewForLevel(level);
+        if (node->type == KVTNodeType::Decoration && node->card) {
+            // The decoration button's unlock is its card's reveal.
+            const auto spot = s.GetNodeForLevel(level);
+            node->card->PlayReveal(spot ? std::optional<KVTMapPoint>(spot->position) : std::nullopt,
+                                   s.GetDecorationSpotForLevel(level), nodeUnlockDelay, unlocked);
+            return;
+        }
+        if (services_.playAudioHook) services_.playAudioHook("sagaMapUnlockOpen");
+        countdowns_.Start(nodeUnlockClipLength + nodeUnlockDelay, unlocked);
     });
 }
 

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "events/sagamap/KVTSagaMapBackground.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "events/sagamap/KVTSagaMapWorldSpaceScrollView.h"
 #include "events/weekly/KVTWeeklySagaMap.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::SagaMap {
 
@@ -45,11 +47,14 @@ public:
 
     float frameRateLimiterBlockTime = 10.0f;
     float pathFillDuration = 0.5f;
+    UI::KVTTweenerBase::TweenEasing pathFillTweenCurve = UI::KVTTweenerBase::TweenEasing::CubeIn;
     // Unlock animation of a node: the padlock clip and the pause after it.
     float nodeUnlockClipLength = 0.5f;
     float nodeUnlockDelay = 0.5f;
     // Longest blocker the configuration allows, for checking stored times.
     double longestBlockerDurationHours = 24.0;
+    // Width over height of the screen the background fills.
+    float backgroundAspect = 9.0f / 16.0f;
 
     // Weekly events manager interface.
     void Configure(std::int32_t currentLevel,
@@ -111,6 +116,7 @@ public:
     }
     bool isShown() const { return shown_; }
     KVTSagaMapWorldSpaceScrollView& scrollView() { return *scrollView_; }
+    KVTSagaMapBackground& background() { return background_; }
     const std::optional<Events::KVTSagaMapWeeklyEventsConfigData>& sagaMapConfigData() const {
         return config_;
     }
@@ -129,6 +135,7 @@ private:
 
     std::unique_ptr<KVTSagaMapWorldSpaceScrollView> scrollView_;
     KVTSagaMapWorldSpaceServices services_;
+    KVTSagaMapBackground background_;
     std::optional<Events::KVTSagaMapWeeklyEventsConfigData> config_;
     KVTSagaMapNodeContext context_;
     std::int32_t currentLevel_ = 1;
@@ -145,6 +152,9 @@ private:
     std::function<void()> transitionComplete_;
     bool transitionWasBlocked_ = false;
     std::uint64_t transitionRun_ = 0;
+    // The fill of the path into the level being unlocked.
+    KVTSagaMapValueTween pathFill_;
+    std::int32_t pathFillLevel_ = -1;
 };
 
 }  // namespace KVT::SagaMap

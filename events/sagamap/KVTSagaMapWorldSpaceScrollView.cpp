@@ -43,6 +43,12 @@ float KVTSagaMapWorldSpaceScrollView::GetOrthographicSize() const {
     return definitions_.playfieldHorizontalSize * definitions_.orthgraphicCameraSizingConstant;
 }
 
+void KVTSagaMapWorldSpaceScrollView::UpdateScrollerSize(bool isPortrait) {
+    const float half = GetOrthographicSize();
+    scroller_->SetView(
+        {-half, half, definitions_.bottomMargin, definitions_.topMargin, isPortrait});
+}
+
 void KVTSagaMapWorldSpaceScrollView::SetRemoteBlockerTuning(
     std::int32_t distance, std::span<const KVTBlockerRange> ranges) {
     remoteDistance_ = distance;

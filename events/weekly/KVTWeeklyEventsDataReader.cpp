@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "content/localization/TextByKeyName.h"
 #include "events/objectives/KVTObjectiveGoal.h"
 #include "events/objectives/KVTObjectiveHeaderDisplaySO.h"
 #include "events/objectives/KVTObjectiveHeaderTheme.h"
@@ -135,7 +136,17 @@ std::shared_ptr<KVTWeeklyEventsData> KVTWeeklyEventsDataReader::ReadFile(
 
     for (const auto& d : doc->value("eventDefinitions", KVTJsonValue::array())) {
         auto definition = std::make_shared<KVTWeeklyEventDefinition>();
-        definition->locationNameText = Value<std::string>(d, "locationName", "");
+        // The location is a text key; a name that is no key shows as written.
+        const std::string location = Value<std::string>(d, "locationName", "");
+        if (auto key = Content::FindLocStringByKeyName(location)) {
+            definition->locationName = *key;
+        } else {
+            if (!location.empty())
+                KVTLogger::LogWarningFormat(
+                    "Weekly event definition: location \"{0}\" is no text key; shown as written",
+                    location);
+            definition->locationNameText = location;
+        }
         if (auto it = maps.find(Value<std::string>(d, "mapTheme", "")); it != maps.end())
             definition->mapTheme = it->second;
         if (auto it = headers.find(Value<std::string>(d, "headerTheme", "")); it != headers.end())

@@ -9,6 +9,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 
 namespace KVT::Events {
 
@@ -287,9 +288,9 @@ void KVTWeeklyEventsManager::EvaluateDealObjective(bool notTriggeredByMove) {
     if (goal->AreAnyStatsFailed()) {
         KVTWeeklyEventsServices::Call(services.loseGame);
     } else if (!goal->CanBeAchievedThisDeal(logic) &&
-               !KVTEventManagerServices::Ask(services.isAnyViewOnTop) && services.showSoftFailBox) {
-        services.showSoftFailBox(GetDealObjectiveSoftFailPopupBodyText(),
-                                 WillNextDealEase() ? "NEW_DEAL" : "RETRY");
+               !KVTEventManagerServices::Ask(services.isAnyViewOnTop)) {
+        // The box reads its texts and retry label back from this manager.
+        if (auto* ui = Common::KVTIUIManagerBase::instance()) ui->ShowWeeklyEventSoftFailPopup();
     }
 }
 

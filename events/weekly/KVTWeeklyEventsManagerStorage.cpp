@@ -10,6 +10,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/crypto/KVTCrypto.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
@@ -206,11 +207,18 @@ void KVTWeeklyEventsManager::MergeNewDataFromCloud(KVTIStorageReader& cloud,
 }
 
 void KVTWeeklyEventsManager::ShowCloudProgressSyncPopup() {
-    if (!services.showMessageBox) return;
-    services.showMessageBox("WEEKLY_EVENTS_PROGRESS_SYNC_POPUP_TITLE",
-                            "WEEKLY_EVENTS_PROGRESS_SYNC_POPUP_BODY",
-                            "Message Box Images/Img_Popup_Icon_MessageBox_Privacy_",
-                            [this] { OnCloseCloudProgressSyncPopupPressed(); });
+    auto* ui = Common::KVTIUIManagerBase::instance();
+    if (!ui) return;
+    Common::KVTMessageBoxConfig box;
+    box.title = "WEEKLY_EVENTS_PROGRESS_SYNC_POPUP_TITLE";
+    box.message = "WEEKLY_EVENTS_PROGRESS_SYNC_POPUP_BODY";
+    box.image = "Message Box Images/Img_Popup_Icon_MessageBox_Privacy_";
+    box.cancelable = false;
+    box.button1.text = "CLOSE";
+    box.button1.color = Common::KVTMessageBoxButton::ButtonColor::Blue;
+    box.button1.action = [this] { OnCloseCloudProgressSyncPopupPressed(); };
+    box.button2Hidden = true;
+    ui->ShowMessageBox(std::move(box));
 }
 
 void KVTWeeklyEventsManager::OnCloseCloudProgressSyncPopupPressed() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the weekly events manager asks of the app around it: the player's
-// settings, the game in play, the screens and boxes of the UI manager, the
-// in-game header, analytics and rewarded videos. The composition root that
+// settings, the game in play, the screens of the UI manager, the in-game
+// header, analytics and rewarded videos (its message boxes go to the
+// registered UI manager). The composition root that
 // places the manager fills these; an absent hook answers "nothing".
 #include <functional>
 #include <map>
@@ -54,13 +55,6 @@ struct KVTWeeklyEventsServices : KVTEventManagerServices {
     std::function<void(const KVTWeeklyEventDefinition&)> showEndEventPrompt;
     std::function<void(const KVTWeeklyEventDefinition&)> showEndingSoonPrompt;
     std::function<void(std::int32_t level)> showBlockerPrompt;
-    // The soft-fail box (body, retry label) and the objective-failed box.
-    std::function<void(const std::string& body, const std::string& retryKey)> showSoftFailBox;
-    std::function<void(const std::string& retryKey)> showObjectiveFailedBox;
-    // A message box with one close button.
-    std::function<void(const std::string& titleKey, const std::string& bodyKey,
-                       const std::string& image, std::function<void()> onClose)>
-        showMessageBox;
     std::function<bool()> isAnyViewOnTop;
     std::function<void()> dismissAllViews;
     std::function<bool()> isSagaMapShowing;

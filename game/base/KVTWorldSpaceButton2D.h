@@ -170,13 +170,12 @@ protected:
     // Registers the eight handlers on the event trigger (the one set, else one
     // found on the same object).
     void OnCreated() override;
-
-private:
     // Outside the safe area: the engine's first touch (or (0, 0)) is not in it.
     bool IsInputBlocked() const;
-
-    bool _isInteractable = true;
     ButtonState _currentButtonState = ButtonState::Normal;
+
+private:
+    bool _isInteractable = true;
     bool triggeredPointerDown = false;
     bool triggeredPointerExit = false;
     bool cancelButtonClick = false;

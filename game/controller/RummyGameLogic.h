@@ -92,7 +92,7 @@ struct TBXLeaguesParticipantData;
 }
 
 namespace TBX::Online {
-class TBXOnlineAppAttachment;
+class TBXIOnlineAppAttachment;
 }
 namespace KVT::Common {
 class KVTCard;
@@ -236,7 +236,7 @@ public:
     void HandleOnlineRoundCleanup();
     // The online session's side of the table while an online game is being
     // played; none otherwise.
-    static TBX::Online::TBXOnlineAppAttachment* OnlineAttachment();
+    static TBX::Online::TBXIOnlineAppAttachment* OnlineAttachment();
     static bool IsPlayingOnlineGame() { return OnlineAttachment() != nullptr; }
     void OnGameForfeited();
     void CheckForGameForfeit();

@@ -17,7 +17,7 @@
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 #include "game/model/rummy/RummyUtilHandOrder.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 
 namespace Rummy::Controller {
 
@@ -223,7 +223,7 @@ void RummyGameLogic::HandleScreenSizeChanged() {
 void RummyGameLogic::AttemptViewBlockableCallback(std::function<void()> callback) {
     if (!callback) return;
     // An online game cannot wait for the person's views.
-    if (TBX::Online::TBXOnlineGameManager::IsPlayingAnOnlineGame() || results_ == nullptr ||
+    if (TBX::Online::TBXIOnlineGameManager::IsPlayingAnOnlineGame() || results_ == nullptr ||
         !results_->IsNonDismissingViewDisplayed()) {
         callback();
         return;

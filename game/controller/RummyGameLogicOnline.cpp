@@ -10,18 +10,18 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/services/RummyIUIManager.h"
 #include "game/controller/table/RummyResultsPresenter.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {
 
 using KVT::Common::KVTLogger;
-using TBX::Online::TBXOnlineAppAttachment;
-using TBX::Online::TBXOnlineGameManager;
+using TBX::Online::TBXIOnlineAppAttachment;
+using TBX::Online::TBXIOnlineGameManager;
 
-TBXOnlineAppAttachment* RummyGameLogic::OnlineAttachment() {
-    if (!TBXOnlineGameManager::IsPlayingAnOnlineGame()) return nullptr;
-    return TBXOnlineGameManager::instance()->appAttachment();
+TBXIOnlineAppAttachment* RummyGameLogic::OnlineAttachment() {
+    if (!TBXIOnlineGameManager::IsPlayingAnOnlineGame()) return nullptr;
+    return TBXIOnlineGameManager::instance()->appAttachment();
 }
 
 bool RummyGameLogic::DealNewOnlineGame(std::int32_t seed) {
@@ -49,7 +49,7 @@ bool RummyGameLogic::DealNewOnlineRound(std::int32_t seed) {
 }
 
 void RummyGameLogic::SendReadyForNextRound() {
-    if (TBXOnlineAppAttachment* online = OnlineAttachment()) online->SendReadyForRoundToOnline();
+    if (TBXIOnlineAppAttachment* online = OnlineAttachment()) online->SendReadyForRoundToOnline();
 }
 
 void RummyGameLogic::HandleOnlineRoundCleanup() {
@@ -69,8 +69,8 @@ void RummyGameLogic::HandleOnlineRoundCleanup() {
 // --- The online-mode prompt -----------------------------------------------------------
 
 bool RummyGameLogic::ShouldShowOnlineModePopup() {
-    if (!needsToSeeOnlineModePopup || !TBXOnlineGameManager::IsOnlineEnabled()) return false;
-    if (TBXOnlineGameManager::instance()->showedFTUEPrompt) {
+    if (!needsToSeeOnlineModePopup || !TBXIOnlineGameManager::IsOnlineEnabled()) return false;
+    if (TBXIOnlineGameManager::instance()->showedFTUEPrompt) {
         needsToSeeOnlineModePopup = false;
         return false;
     }
@@ -80,12 +80,12 @@ bool RummyGameLogic::ShouldShowOnlineModePopup() {
 }
 
 void RummyGameLogic::ShowOnlineModePopup(const std::function<void()>& onRejection) {
-    if (!TBXOnlineGameManager::IsOnlineEnabled()) {
+    if (!TBXIOnlineGameManager::IsOnlineEnabled()) {
         if (onRejection) onRejection();
         return;
     }
     needsToSeeOnlineModePopup = false;
-    TBXOnlineGameManager::instance()->shouldBadgeForTicket = true;
+    TBXIOnlineGameManager::instance()->shouldBadgeForTicket = true;
     auto log = [](std::string_view event) {
         if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
             analytics->LogEvent(KVT::Platform::AnalyticsServices::FlurryAndTD, event, nullptr);

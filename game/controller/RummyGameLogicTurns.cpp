@@ -35,7 +35,7 @@
 #include "game/model/rummy/RummyModelPhasePlay.h"
 #include "game/model/turn/TBXIModelActionPlayer.h"
 #include "game/model/turn/TBXIModelActionWaitingForInput.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {
@@ -53,7 +53,7 @@ constexpr int kDiscardStack = Model::RummyModelConsts::STACK_TYPE_DISCARD;
 // --- Inputs --------------------------------------------------------------------------
 
 void RummyGameLogic::SendInput(std::shared_ptr<RummyModelInput> input, int seat) {
-    TBX::Online::TBXOnlineAppAttachment* online = OnlineAttachment();
+    TBX::Online::TBXIOnlineAppAttachment* online = OnlineAttachment();
     if (online == nullptr) {
         HandleReceivedInput(std::move(input), seat);
         return;
@@ -195,7 +195,7 @@ void RummyGameLogic::TriggerNextAction() {
     Model::RummyModelRound* round = model_->currentRound();
     const RummyGameLogicState* s = logicState();
     if (round == nullptr || round->IsRoundOver() || s == nullptr || !s->roundInProgress) return;
-    if (TBX::Online::TBXOnlineAppAttachment* online = OnlineAttachment()) {
+    if (TBX::Online::TBXIOnlineAppAttachment* online = OnlineAttachment()) {
         online->AppTriggerNextRequest();
         return;
     }
@@ -493,7 +493,7 @@ void RummyGameLogic::HandleGoOut(std::function<void()> completion) {
 }
 
 void RummyGameLogic::WaitingForInput(const TBX::Model::TBXIModelActionWaitingForInput& wait) {
-    if (TBX::Online::TBXOnlineAppAttachment* online = OnlineAttachment()) {
+    if (TBX::Online::TBXIOnlineAppAttachment* online = OnlineAttachment()) {
         online->AppTriggerNextRequest();
         return;
     }

@@ -117,10 +117,13 @@ void KVTResultsElements::SetSubHeaderText(const std::string& text, bool isNewHig
         SetLabel(leaderboardSubheaderLabel, text);
         SetActive(subHeaderParentObject, false);
     }
+    if (auto* display = jigsawBuildPuzzleDisplay.Get()) display->SetSubheaderText(text);
 }
 
 void KVTResultsElements::SetInfoText(const std::string& text) {
     SetLabel(subHeaderLabel, text);
+    if (auto* display = jigsawBuildPuzzleDisplay.Get())
+        display->SetDailyChallengeSubheaderText(text);
 }
 
 void KVTResultsElements::SetInfoDescriptionText(const std::string& text) {

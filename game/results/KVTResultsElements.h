@@ -12,10 +12,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "game/base/services/KVTIDailyStreakUITracker.h"
+#include "game/base/services/KVTIJigsawResultsDisplay.h"
 #include "game/base/services/KVTResultIcons.h"
 #include "game/results/KVTICrossPromoButton.h"
 #include "game/results/KVTIDailyStreakNoAdsTimer.h"
-#include "game/results/KVTJigsawResultsDisplay.h"
 #include "game/results/KVTResultsCrownView.h"
 #include "game/results/KVTResultsElementsRow.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
@@ -117,7 +117,7 @@ public:
     bool brainTrainingShouldRecenterHeaderGraphicContainer = false;
     bool brainTrainingShouldSetHeightOfHeaderGraphicContainer = false;
     float brainTrainingHeaderGraphicContainerHeight = 1275.0f;
-    Engine::Handle<KVTJigsawResultsDisplay> jigsawBuildPuzzleDisplay;
+    Engine::Handle<Common::KVTIJigsawResultsDisplay> jigsawBuildPuzzleDisplay;
     Engine::Handle<Engine::Object> dailyStreakNoAds;
     Engine::Handle<KVTIDailyStreakNoAdsTimer> noAdsTimer;
     Engine::Handle<KVTIDailyStreakUITracker> dailyStreakContainer;

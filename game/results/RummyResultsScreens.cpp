@@ -12,7 +12,7 @@
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/results/RummyRoundResultsController.h"
 #include "game/results/RummyVictoryViews.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::Results {
@@ -246,8 +246,8 @@ void RummyResultsScreens::OnNextButton() {
     alreadyPressedNextButton_ = true;
     showing_ = Showing::None;
     if (host_) host_->DismissRoundResults(false);
-    using TBX::Online::TBXOnlineGameManager;
-    if (!TBXOnlineGameManager::IsPlayingAnOnlineGame()) {
+    using TBX::Online::TBXIOnlineGameManager;
+    if (!TBXIOnlineGameManager::IsPlayingAnOnlineGame()) {
         game_.DealNextRound();
         return;
     }
@@ -259,7 +259,7 @@ void RummyResultsScreens::OnNextButton() {
         *sent = true;
         game_.SendReadyForNextRound();
     };
-    const TBXOnlineGameManager& online = *TBXOnlineGameManager::instance();
+    const TBXIOnlineGameManager& online = *TBXIOnlineGameManager::instance();
     const auto* state = game_.logicState();
     const int nextRound = (state ? state->currentRoundIndex : 0) + 1;
     auto* ads = KVT::Common::KVTIAdManager::instance();

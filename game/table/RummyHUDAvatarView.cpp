@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
@@ -42,10 +42,10 @@ void RummyHUDAvatarView::SetPlayerAvatar(int playerIndex, std::optional<Engine::
     // awaited (an online seat shows what the session sent). A picture no
     // bundle holds (a composed avatar, a photo) is shown as given.
     using TBX::Assets::TBXAssetBundleAssetManager;
-    using TBX::Online::TBXOnlineGameManager;
+    using TBX::Online::TBXIOnlineGameManager;
     auto* bundles = TBXAssetBundleAssetManager::instance();
-    if (playerIndex == 0 && bundles != nullptr && !TBXOnlineGameManager::IsPlayingAnOnlineGame() &&
-        !TBXOnlineGameManager::IsWaitingForAnOnlineGame()) {
+    if (playerIndex == 0 && bundles != nullptr && !TBXIOnlineGameManager::IsPlayingAnOnlineGame() &&
+        !TBXIOnlineGameManager::IsWaitingForAnOnlineGame()) {
         const auto& texture = sprite ? sprite->GetTexture() : nullptr;
         auto own = bundles->GetOrCreateSpriteByName(
             texture ? std::string_view(texture->Name()) : std::string_view(),

@@ -1,7 +1,7 @@
 #include "game/talk/RummyOnlineEmoteReceiver.h"
 
 #include "game/talk/RummyEmoteManager.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "player/emotes/TBXEmoteConfiguration.h"
 #include "player/emotes/TBXEmoteManager.h"
 
@@ -20,8 +20,8 @@ TBX::Emotes::TBXEmoteRequest::Ptr RummyOnlineEmoteReceiver::MakeRequest(
 bool RummyOnlineEmoteReceiver::ReceiveEmoteRequest(
     const TBX::Online::Network::TBXOnlineNetworkMessageEmoteIn& message) {
     if (!TBX::Emotes::TBXEmoteManager::IsEmotesEnabled()) return false;
-    const auto* online = TBX::Online::TBXOnlineGameManager::instance();
-    const TBX::Online::TBXOnlineAppAttachment* attachment =
+    const auto* online = TBX::Online::TBXIOnlineGameManager::instance();
+    const TBX::Online::TBXIOnlineAppAttachment* attachment =
         online ? online->appAttachment() : nullptr;
     auto* emotes = dynamic_cast<RummyEmoteManager*>(TBX::Emotes::TBXEmoteManager::instance());
     if (attachment == nullptr || emotes == nullptr) return false;

@@ -1,7 +1,6 @@
 #include "online/lobbies/TBXOnlineNetworkLobbyRoomPlayFab.h"
 
 #include <algorithm>
-#include <cctype>
 #include <numeric>
 
 #include "foundations/util/KVTTextFormat.h"
@@ -11,36 +10,8 @@
 
 namespace TBX::Online::Network::PlayFab {
 
-namespace {
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-const nlohmann::json* Member(const nlohmann::json& object, const char* key) {
-    if (!object.is_object()) return nullptr;
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-// The text at the path of members, or none.
-std::optional<std::string> TextAt(const nlohmann::json& object,
-                                  std::initializer_list<const char*> path) {
-    const nlohmann::json* at = &object;
-    for (const char* key : path) {
-        at = Member(*at, key);
-        if (!at) return std::nullopt;
-    }
-    if (!at->is_string()) return std::nullopt;
-    return at->get<std::string>();
-}
-
-}  // namespace
-
 std::string TBXOnlineNetworkLobbyRoomPlayFab::GetPlayFabAPIEndpoint() const {
-    return "https://" + Upper(GetTitleID()) + ".playfabapi.com/";
+    return "https://" + UpperCase(GetTitleID()) + ".playfabapi.com/";
 }
 
 std::string TBXOnlineNetworkLobbyRoomPlayFab::GetLobbyLogString() const {
@@ -216,7 +187,7 @@ TBXOnlineNetworkLobbyRoomREST::Body TBXOnlineNetworkLobbyRoomPlayFab::MatchConne
     Body body = {{"matchId", matchId},
                  {"queueName", GetQueueName()},
                  {"playerEntityId", entityKeyID_},
-                 {"titleId", Upper(GetTitleID())}};
+                 {"titleId", UpperCase(GetTitleID())}};
     if (shouldRequestSingleplayerMatch)
         body["spm"] = std::string(SINGLE_PLAYER_MODE_ENTITYID_PREFIX) + entityKeyID_;
     return body;

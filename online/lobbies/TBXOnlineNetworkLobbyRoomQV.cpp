@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/net/HttpUrlPolicy.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "online/protocol/TBXOnlineNetworkHandler.h"
 
 namespace TBX::Online::Network::QVMatchmaker {
@@ -13,23 +13,10 @@ namespace {
 
 constexpr const char* ZERO_ID = "00000000-0000-0000-0000-000000000000";
 
-std::optional<std::string> TextAt(const nlohmann::json& object,
-                                  std::initializer_list<const char*> path) {
-    const nlohmann::json* at = &object;
-    for (const char* key : path) {
-        if (!at->is_object()) return std::nullopt;
-        auto it = at->find(key);
-        if (it == at->end()) return std::nullopt;
-        at = &*it;
-    }
-    if (!at->is_string()) return std::nullopt;
-    return at->get<std::string>();
-}
-
 }  // namespace
 
 std::string TBXOnlineNetworkLobbyRoomQV::GetMatchmakerBaseURL() const {
-    const TBXOnlineGameManager* manager = TBXOnlineGameManager::instance();
+    const TBXIOnlineGameManager* manager = TBXIOnlineGameManager::instance();
     return manager ? manager->configuration.matchmakingService_BaseURL : std::string();
 }
 
@@ -171,13 +158,10 @@ void TBXOnlineNetworkLobbyRoomQV::PollTicket(std::shared_ptr<Exchange> exchange,
 }
 
 TBXOnlineNetworkLobbyRoomREST::Body TBXOnlineNetworkLobbyRoomQV::MatchConnectionBody() {
-    std::string title = GetTitleID();
-    std::transform(title.begin(), title.end(), title.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return Body{{"matchId", matchId},
                 {"queueName", GetQueueName()},
                 {"playerEntityId", playerId_},
-                {"titleId", title},
+                {"titleId", UpperCase(GetTitleID())},
                 {"matchmaker", "QV"}};
 }
 

@@ -1,5 +1,7 @@
 #include "online/lobbies/TBXOnlineNetworkLobbyRoomREST.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include "engine/net/HttpClient.h"
@@ -41,6 +43,25 @@ TBXOnlineNetworkLobbyRoomREST::TBXOnlineNetworkLobbyRoomREST(Engine::Net::HttpCl
 
 TBXOnlineNetworkLobbyRoomREST::~TBXOnlineNetworkLobbyRoomREST() {
     for (std::uint64_t id : inFlight_) http_.Cancel(id);
+}
+
+std::optional<std::string> TBXOnlineNetworkLobbyRoomREST::TextAt(
+    const nlohmann::json& object, std::initializer_list<const char*> path) {
+    const nlohmann::json* at = &object;
+    for (const char* key : path) {
+        if (!at->is_object()) return std::nullopt;
+        auto it = at->find(key);
+        if (it == at->end()) return std::nullopt;
+        at = &*it;
+    }
+    if (!at->is_string()) return std::nullopt;
+    return at->get<std::string>();
+}
+
+std::string TBXOnlineNetworkLobbyRoomREST::UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
 }
 
 bool TBXOnlineNetworkLobbyRoomREST::IsLookingForGame() const {

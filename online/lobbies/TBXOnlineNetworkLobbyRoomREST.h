@@ -8,6 +8,7 @@
 // Update, waits end in the handler's countdown timers.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -127,6 +128,11 @@ protected:
     // text for the popup, its log.
     void ReportParseFailure(const std::string& step, const std::string& what,
                             const std::string& replyText);
+
+    // The text at a path of members of a reply, or none.
+    static std::optional<std::string> TextAt(const nlohmann::json& object,
+                                             std::initializer_list<const char*> path);
+    static std::string UpperCase(std::string text);
 
     void Log(const std::string& text);
     void LogError(const std::string& text);

@@ -3,7 +3,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/services/KVTIAdManager.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "online/protocol/TBXOnlineNetworkGameRoom.h"
 #include "online/protocol/TBXOnlineNetworkGameRoomState.h"
 #include "online/protocol/TBXOnlineNetworkGameRunner.h"
@@ -101,7 +101,7 @@ void TBXOnlineGameServiceDataManager::AttachHandlerListeners() {
 }
 
 void TBXOnlineGameServiceDataManager::UpdateGameInfoForCS() {
-    if (!TBXOnlineGameManager::IsOnlineEnabled()) return;
+    if (!TBXIOnlineGameManager::IsOnlineEnabled()) return;
     UpdateLastGameInfoWithCurrentGameInfo();
     Network::TBXOnlineNetworkHandler* handler = currentHandler_ ? currentHandler_() : nullptr;
     Network::TBXOnlineNetworkGameRoomTicket* ticket =
@@ -111,7 +111,7 @@ void TBXOnlineGameServiceDataManager::UpdateGameInfoForCS() {
         UpdateFabricKeyValues();
         return;
     }
-    if (TBXOnlineGameManager::IsPlayingAnOnlineGameInAnActiveGameRoom() ||
+    if (TBXIOnlineGameManager::IsPlayingAnOnlineGameInAnActiveGameRoom() ||
         lastCachedGameMatchID != ticket->matchId) {
         currentGameInfo = {};
         currentGameInfo.id = ticket->matchId;

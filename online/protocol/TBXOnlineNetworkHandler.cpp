@@ -1,7 +1,7 @@
 #include "online/protocol/TBXOnlineNetworkHandler.h"
 
 #include "foundations/engine_bound/KVTUtilDevice.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "online/protocol/TBXOnlineNetworkGameRoom.h"
 #include "online/protocol/TBXOnlineNetworkGameRunner.h"
 #include "online/protocol/TBXOnlineNetworkLobbyRoom.h"
@@ -39,7 +39,7 @@ void TBXOnlineNetworkHandler::JoinLobby(const std::string& playerId) {
 }
 
 std::string TBXOnlineNetworkHandler::GetMultiroomServiceEndpoint() const {
-    const TBXOnlineGameManager* manager = TBXOnlineGameManager::instance();
+    const TBXIOnlineGameManager* manager = TBXIOnlineGameManager::instance();
     return manager ? manager->configuration.multiroomService_GetConnectionEndpoint : std::string();
 }
 

@@ -16,7 +16,7 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/controller/tbx/TBXGameLogicState.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "online/rulesets/TBXLeaguesRulesetDateTicks.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
@@ -94,7 +94,7 @@ void TBXLeaguesRulesetManager::SetSelectedRuleset(DefinitionPtr ruleset,
 
 void TBXLeaguesRulesetManager::AssignDefaultSelectedRulesetIfNeeded() {
     DefinitionPtr candidate = selectedRuleset;
-    if (candidate && !Online::TBXOnlineGameManager::IsOnlineEnabled() &&
+    if (candidate && !Online::TBXIOnlineGameManager::IsOnlineEnabled() &&
         candidate->SupportsOnlinePlay())
         candidate = nullptr;
     if (!candidate) candidate = FindMatchingRulesetAccordingToSettings();

@@ -420,6 +420,16 @@ std::unique_ptr<TBXOnlineRealtimeClient> TBXOnlineRealtimeClient::Create(
     client->limits_ = limits;
     client->events_ = std::move(events);
     client->worker_ = std::make_shared<TBXOnlineRealtimeWorker>();
+    if (!limits.trustedCertificatePem.empty()) {
+        boost::system::error_code failed;
+        client->worker_->tls().add_certificate_authority(
+            asio::buffer(limits.trustedCertificatePem.data(), limits.trustedCertificatePem.size()),
+            failed);
+        if (failed) {
+            if (error) *error = "The trusted certificate does not read: " + failed.message();
+            return nullptr;
+        }
+    }
     return client;
 }
 

@@ -40,6 +40,10 @@ struct TBXOnlineRealtimeLimits {
     // How long connecting, the TLS and WebSocket handshakes and the service's
     // answer to a join may take.
     int connectTimeoutMs = 10000;
+    // A certificate authority (PEM) trusted besides the system's, for a room
+    // service with its own; empty for the system's alone. The host name is
+    // verified either way.
+    std::string trustedCertificatePem;
 };
 
 // A joined room; main thread only.
@@ -84,7 +88,8 @@ public:
     using RoomCallback = std::function<void(std::shared_ptr<TBXOnlineRealtimeRoom> room,
                                             std::optional<TBXOnlineRealtimeError> error)>;
 
-    // None, with the reason, for an endpoint that is neither ws:// nor wss://.
+    // None, with the reason, for an endpoint that is neither ws:// nor wss://
+    // or a trusted certificate that does not read.
     static std::unique_ptr<TBXOnlineRealtimeClient> Create(
         const std::string& endpoint, std::shared_ptr<TBXOnlineRealtimeEventQueue> events,
         std::string* error = nullptr, TBXOnlineRealtimeLimits limits = {});

@@ -16,7 +16,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/bots/data/RummyBotDefinition.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "player/avatars/RummyRegionDetector.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 
@@ -477,7 +477,7 @@ bool RummyAvatarManager::NeedsToCreateOnlineAvatarAfterFTUE(
 }
 
 void RummyAvatarManager::StartOnlineGame(const std::string& location) {
-    if (auto* online = TBX::Online::TBXOnlineGameManager::instance())
+    if (auto* online = TBX::Online::TBXIOnlineGameManager::instance())
         online->OnPlayerInitiatesOnlineGameThroughUI(location);
 }
 

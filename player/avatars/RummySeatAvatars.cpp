@@ -1,15 +1,15 @@
 #include "player/avatars/RummySeatAvatars.h"
 
 #include "game/bots/data/RummyBotDefinition.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 
 namespace Rummy::Avatars {
 
 std::shared_ptr<Engine::Texture> GetSeatAvatarForOnlineGame(RummyAvatarManager& avatars, int seat,
                                                             bool human) {
-    using TBX::Online::TBXOnlineGameManager;
-    if (!TBXOnlineGameManager::IsPlayingAnOnlineGame() &&
-        !TBXOnlineGameManager::IsWaitingForAnOnlineGame())
+    using TBX::Online::TBXIOnlineGameManager;
+    if (!TBXIOnlineGameManager::IsPlayingAnOnlineGame() &&
+        !TBXIOnlineGameManager::IsWaitingForAnOnlineGame())
         return nullptr;
     std::optional<TBX::Avatars::TBXOnlineAvatarData> avatar;
     if (human) {
@@ -17,7 +17,7 @@ std::shared_ptr<Engine::Texture> GetSeatAvatarForOnlineGame(RummyAvatarManager& 
     } else {
         auto& catalogue = avatars.GetOnlineAvatarDefinitions();
         auto sent = TBX::Avatars::TBXOnlineAvatarData::AvatarDataFromString(
-            TBXOnlineGameManager::instance()->GetAvatarDataForSeat(seat), &catalogue);
+            TBXIOnlineGameManager::instance()->GetAvatarDataForSeat(seat), &catalogue);
         if (sent.IsValid(catalogue)) avatar = sent;
     }
     if (!avatar) {

@@ -13,7 +13,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 
@@ -346,7 +346,7 @@ void TBXEmoteManager::PlayEmoteAndSendEmoteRequestSignal(int seat, const Ptr& re
 }
 
 bool TBXEmoteManager::IsOnlineGameInProgress() const {
-    return TBX::Online::TBXOnlineGameManager::IsPlayingAnOnlineGame();
+    return TBX::Online::TBXIOnlineGameManager::IsPlayingAnOnlineGame();
 }
 
 void TBXEmoteManager::SendEmoteRequest(int seat, std::int32_t id, bool isTextLine) {
@@ -363,9 +363,9 @@ void TBXEmoteManager::SendEmoteRequest(int seat, std::int32_t id, bool isTextLin
     }
     p["parameter_emote_used"] = std::to_string(TotalAmountEmotesUsedAllTime);
     Log("EmoteWheelSelected", &p);
-    using TBX::Online::TBXOnlineGameManager;
-    if (TBXOnlineGameManager::IsPlayingAnOnlineGameInAnActiveGameRoom())
-        TBXOnlineGameManager::instance()->appAttachment()->SendEmoteRequest(seat, id);
+    using TBX::Online::TBXIOnlineGameManager;
+    if (TBXIOnlineGameManager::IsPlayingAnOnlineGameInAnActiveGameRoom())
+        TBXIOnlineGameManager::instance()->appAttachment()->SendEmoteRequest(seat, id);
 }
 
 void TBXEmoteManager::OnOpenEmoteMenu() {

@@ -10,7 +10,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTIAdManager.h"
-#include "game/base/services/KVTJigsawEventsManager.h"
+#include "game/base/services/KVTIJigsawEventsManager.h"
 #include "platform/analytics/KVTIAdvertisingIdProvider.h"
 #include "platform/events/QVESManager.h"
 #include "services/analytics/KVTAnalyticsKeys.h"
@@ -574,10 +574,10 @@ void KVTAnalyticsManager::FireDailyChallengeCrownCompletedEvent(int argJeweledCr
 AnalyticsParameters KVTAnalyticsManager::AddJigsawAnalyticsParams(
     AnalyticsParameters eventParams, std::string_view argPopupName) const {
     if (argPopupName != KVTAnalyticsKeys::JIGSAW_EVENT_FIRST_PROMPT ||
-        !Common::KVTJigsawEventsManager::IsFeatureAvailable())
+        !Common::KVTIJigsawEventsManager::IsFeatureAvailable())
         return eventParams;
     for (auto& [key, value] :
-         Common::KVTJigsawEventsManager::instance()->CreateJigsawAnalyticsParams())
+         Common::KVTIJigsawEventsManager::instance()->CreateJigsawAnalyticsParams())
         eventParams.emplace(key, value);
     return eventParams;
 }

@@ -14,9 +14,9 @@
 #include "game/base/services/KVTIAuthenticationManager.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
-#include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
@@ -183,7 +183,7 @@ void KVTAnalyticsManager::AddEventManagersPlayerData(KVTAnalyticsDictionary& dat
     add(static_cast<Common::KVTTravelEventsManager*>(nullptr));
     add(static_cast<Common::KVTTravelSouvenirEventsManager*>(nullptr));
     add(static_cast<Common::KVTBrainTrainingEventsManager*>(nullptr));
-    add(static_cast<Common::KVTJigsawEventsManager*>(nullptr));
+    add(static_cast<Common::KVTIJigsawEventsManager*>(nullptr));
 }
 
 }  // namespace KVT::Analytics

@@ -13,7 +13,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "services/analytics/TBXAnalyticsKeys.h"
 
 namespace TBX::Analytics {
@@ -89,7 +89,7 @@ void TBXAnalyticsManager::ReportFirebaseUserProperties() {
     report("progression_currentlevel", cardGameFacts.playerLevel);
     if (cardGameFacts.onlineGamesStarted)
         report("stat_num_mp_games", cardGameFacts.onlineGamesStarted);
-    else if (const auto* online = Online::TBXOnlineGameManager::instance())
+    else if (const auto* online = Online::TBXIOnlineGameManager::instance())
         setUserProperty("stat_num_mp_games", std::to_string(online->onlineGamesStarted()));
     if (facts.oldestAppVersionRan)
         setUserProperty("initial_install_version", facts.oldestAppVersionRan());
@@ -108,9 +108,9 @@ void TBXAnalyticsManager::PopulatePlayerData(KVT::Analytics::KVTAnalyticsDiction
     KVT::Common::KVTPlayerData extra;
     if (cardGameFacts.leaguesPlayerData) cardGameFacts.leaguesPlayerData(extra);
     if (cardGameFacts.avatarPlayerData) cardGameFacts.avatarPlayerData(extra);
-    if (Online::TBXOnlineGameManager::IsOnlineEnabled()) {
+    if (Online::TBXIOnlineGameManager::IsOnlineEnabled()) {
         std::map<std::string, std::string, std::less<>> online;
-        Online::TBXOnlineGameManager::instance()->PopulatePlayerData(online);
+        Online::TBXIOnlineGameManager::instance()->PopulatePlayerData(online);
         for (auto& [key, value] : online) extra[key] = std::move(value);
     }
     if (cardGameFacts.emotePlayerData) cardGameFacts.emotePlayerData(extra);

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes the crown race's templates under assets/crownrace: the results
 banner's content (online and offline, three stands around the player with
-the crown that flies onto the player's stand). Every stand carries its
+the crown that flies onto the player's stand) and the end popups (the won
+trophy on the player's avatar, or the final standings as a row of avatars)
+the race's card on the goals screen with its four states, and the start
+popup. Every stand carries its
 animator with the states its views play; one-shot states move on when their
 clip is over, idles loop. Run it after changing the layout numbers here; the
 written JSON is what ships."""
@@ -235,6 +238,131 @@ def banner_controller(offline):
     return {"objects": [obj(f"TBXPodiumCompetitionResultsBanner{name}Controller", comps)]}
 
 
+def button(oid, pos, size, color, text):
+    return obj(oid, [rect(pos, size), image(color), {"type": "KVTButton"}],
+               [label(None, (0, 0), (size[0] - 20, size[1] - 10), 34, WHITE, text)], oid=oid)
+
+
+def popup_controller(kind):
+    comps = [fill(), {"type": f"TBXPodiumCompetitionEnd{kind}Controller",
+                      "layoutPrefabs": [f"crownrace/TBXPodiumCompetitionEnd{kind}Element"],
+                      "bgDim": "endDim"}]
+    dim = obj("Dimmer", [fill(), image(CLEAR), {"type": "KVTBackgroundDimmer"}], oid="endDim")
+    return {"objects": [obj(f"CTCEnd{kind}Popup", comps, [dim], active=False)]}
+
+
+def win_element():
+    """The player's avatar on the trophy's banner, the crown and frame over
+    it, and how long the trophy lasts."""
+    avatar = obj("AvatarBanner", [rect((0, 60), (300, 380)), image(WHITE, "crownrace_banner_first")],
+                 [obj("Avatar", [rect((0, 30), (200, 200)), image(WHITE, "crownrace_avatar")],
+                      oid="winAvatar"),
+                  obj("Trophy", [rect((0, 30), (260, 260)),
+                                 {"type": "TBXDynamicEventAvatarRewardElement",
+                                  "crownImage": "winCrown", "frameImage": "winFrame"}],
+                      [obj("Frame", [rect((0, 0), (250, 250)), image(WHITE)], oid="winFrame"),
+                       obj("Crown", [rect((0, 120), (120, 100)), image(WHITE)], oid="winCrown")],
+                      oid="winTrophy")], oid="winBanner")
+    children = [label(None, (0, 330), (700, 70), 52, GOLD, "You won a crown!"), avatar,
+                label("winBody", (0, -200), (720, 120), 32, WHITE),
+                button("winButton", (0, -330), (420, 100), [0.2, 0.62, 0.3, 1], "Collect")]
+    comps = [rect((0, 0), (820, 820)), image(PANEL),
+             {"type": "TBXPodiumCompetitionEndWinElement", "layoutType": ANY,
+              "presentationTarget": "winPanel", "bodyLabel": "winBody", "button": "winButton",
+              "avatarRewardContainer": "winTrophy", "avatarBackgroundBanner": "winBanner",
+              "avatarIcon": "winAvatar"}]
+    return {"objects": [obj("TBXPodiumCompetitionEndWinElement", comps, children, oid="winPanel")]}
+
+
+def loss_element():
+    """The fifteen final places, five to a row, best first, and when the
+    next race starts."""
+    icons, places = [], []
+    for i in range(15):
+        row, col = divmod(i, 5)
+        x, y = -260 + 130 * col, 190 - 150 * row
+        ring = GOLD if i == 0 else SILVER if i == 1 else BRONZE if i == 2 else PLATE
+        places.append(obj(f"Place{i + 1}", [rect((x, y), (112, 112)), image(ring)],
+                          [obj("Avatar", [rect((0, 0), (96, 96)), image(WHITE, "crownrace_avatar")],
+                               oid=f"lossIcon{i}"),
+                           label(None, (0, -66), (100, 30), 20, WHITE, str(i + 1))]))
+        icons.append(f"lossIcon{i}")
+    children = [label(None, (0, 340), (700, 70), 52, GOLD, "The race is over"), *places,
+                label("lossBody", (0, -240), (720, 110), 30, WHITE),
+                button("lossButton", (0, -350), (420, 100), [0.2, 0.42, 0.85, 1], "OK")]
+    comps = [rect((0, 0), (820, 860)), image(PANEL),
+             {"type": "TBXPodiumCompetitionEndLossElement", "layoutType": ANY,
+              "presentationTarget": "lossPanel", "bodyLabel": "lossBody", "button": "lossButton",
+              "placementAvatarIcons": icons}]
+    return {"objects": [obj("TBXPodiumCompetitionEndLossElement", comps, children, oid="lossPanel")]}
+
+
+def goals_card():
+    """The card: the race's name, then what its state shows: the time left
+    and the placement, the finished note, the start countdown, or the
+    leagues tier it needs."""
+    active = obj("Active", [fill()],
+                 [label("cardTimer", (170, 30), (300, 50), 30, GOLD),
+                  label("cardPlacement", (170, -30), (300, 50), 28, WHITE)], oid="cardActive")
+    finished = obj("Finished", [fill()],
+                   [label(None, (170, 0), (300, 60), 30, WHITE, "Race finished")],
+                   oid="cardFinished")
+    upcoming = obj("Upcoming", [fill()],
+                   [label(None, (170, 30), (300, 44), 26, WHITE, "Next race in"),
+                    label("cardUpcomingTimer", (170, -25), (300, 50), 30, GOLD)],
+                   oid="cardUpcoming")
+    locked = obj("Locked", [fill()],
+                 [label(None, (170, 30), (300, 44), 26, WHITE, "Unlocks in league"),
+                  label("cardLockedName", (170, -25), (300, 50), 30, GOLD)], oid="cardLocked")
+    children = [obj("Icon", [rect((-300, 0), (120, 104)), image(WHITE, "crownrace_crown")]),
+                label(None, (-90, 0), (240, 60), 36, WHITE, "Crown Race"),
+                active, finished, upcoming, locked]
+    comps = [rect((0, 0), (840, 200)), image(PANEL), {"type": "KVTTMPButton"},
+             {"type": "TBXDynamicEventPodiumEventUICard", "timerLabel": "cardTimer",
+              "placementLabel": "cardPlacement", "button": "podiumCard",
+              "activeStateObjects": ["cardActive"], "finishedStateObjects": ["cardFinished"],
+              "upcomingStateObjects": ["cardUpcoming"], "upcomingTimerLabel": "cardUpcomingTimer",
+              "lockedStateObjects": ["cardLocked"], "lockedLeagueName": "cardLockedName"}]
+    return {"objects": [obj("TBXDynamicEventPodiumEventUICard", comps, children, oid="podiumCard")]}
+
+
+def start_popup():
+    """The race's announcement: its name, the time left, let's go, try later
+    and the row that stops showing races."""
+    tmp = lambda oid, pos, size, color, text: obj(
+        oid, [rect(pos, size), image(color), {"type": "KVTTMPButton", "label": f"{oid}Label"}],
+        [label(f"{oid}Label", (0, 0), (size[0] - 20, size[1] - 10), 34, WHITE, text)], oid=oid)
+    children = [obj("Icon", [rect((0, 250), (200, 176)), image(WHITE, "crownrace_crown")]),
+                label(None, (0, 120), (700, 70), 52, GOLD, "The Crown Race is on!"),
+                label(None, (0, 40), (720, 80), 28, WHITE,
+                      "Win games to collect crowns and climb the stands."),
+                label("startTimeLeft", (0, -40), (600, 50), 30, GOLD),
+                tmp("startLetsGo", (0, -140), (420, 100), [0.2, 0.62, 0.3, 1], "Let's go"),
+                tmp("startTryLater", (0, -260), (420, 90), [0.3, 0.34, 0.5, 1], "Try later"),
+                obj("Suppression", [rect((0, -360), (600, 60))],
+                    [obj("Box", [rect((-250, 0), (50, 50)), image(WHITE), {"type": "KVTButton"}],
+                         [obj("Check", [rect((0, 0), (34, 34)), image([0.2, 0.62, 0.3, 1])],
+                              oid="startCheck")], oid="startCheckButton"),
+                     label(None, (40, 0), (500, 50), 24, WHITE, "Keep showing crown races")],
+                    oid="startSuppression")]
+    comps = [rect((0, 0), (820, 900)), image(PANEL),
+             {"type": "TBXPodiumCompetitionStartElement", "layoutType": ANY,
+              "presentationTarget": "startPanel", "timeLeftText": "startTimeLeft",
+              "eventSuppressionContainer": "startSuppression",
+              "eventSuppressionCheckmark": "startCheck",
+              "eventSuppressionButton": "startCheckButton", "tryLaterButton": "startTryLater",
+              "letsGoButton": "startLetsGo"}]
+    return {"objects": [obj("TBXPodiumCompetitionStartElement", comps, children, oid="startPanel")]}
+
+
+def start_controller():
+    comps = [fill(), {"type": "TBXPodiumCompetitionStartController",
+                      "layoutPrefabs": ["crownrace/TBXPodiumCompetitionStartElement"],
+                      "bgDim": "startDim"}]
+    dim = obj("Dimmer", [fill(), image(CLEAR), {"type": "KVTBackgroundDimmer"}], oid="startDim")
+    return {"objects": [obj("CTCStartPopup", comps, [dim], active=False)]}
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets", "crownrace")
@@ -242,7 +370,14 @@ def main():
     docs = (("TBXPodiumCompetitionResultsBannerOnline", banner_content(False)),
             ("TBXPodiumCompetitionResultsBannerOffline", banner_content(True)),
             ("TBXPodiumCompetitionResultsBannerOnlineController", banner_controller(False)),
-            ("TBXPodiumCompetitionResultsBannerOfflineController", banner_controller(True)))
+            ("TBXPodiumCompetitionResultsBannerOfflineController", banner_controller(True)),
+            ("TBXPodiumCompetitionEndWin", popup_controller("Win")),
+            ("TBXPodiumCompetitionEndWinElement", win_element()),
+            ("TBXPodiumCompetitionEndLoss", popup_controller("Loss")),
+            ("TBXPodiumCompetitionEndLossElement", loss_element()),
+            ("TBXDynamicEventPodiumEventUICard", goals_card()),
+            ("TBXPodiumCompetitionStart", start_controller()),
+            ("TBXPodiumCompetitionStartElement", start_popup()))
     for name, doc in docs:
         with open(os.path.join(out, name + ".json"), "w") as f:
             json.dump(doc, f, indent=1)

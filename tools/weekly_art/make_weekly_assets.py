@@ -7,6 +7,7 @@ the tutorial and easy lists, the deal metadata file ("deal<TAB>text" lines),
 the map and header themes, the header animations' settings, and the prompt,
 badge widget, badge tile and header templates. Deterministic; run it after
 changing the numbers here; the written files are what ships."""
+import csv
 import json
 import os
 import sys
@@ -75,10 +76,31 @@ def colour(h):
     return [round(0.25 + 0.6 * c, 3) for c in (r, g, b)] + [1]
 
 
+def location_key(place):
+    """The text key of a location's name in the catalogue."""
+    return "WEEKLY_EVENTS_LOCATION_" + "".join(c if c.isalnum() else "_" for c in place.upper())
+
+
+def add_location_texts(root):
+    """Adds the locations' names to the text catalogue (framework keys, after
+    the other weekly events' texts) where they are missing."""
+    path = os.path.join(root, "localization", "catalogue.csv")
+    with open(path, newline="") as f:
+        rows = list(csv.reader(f))
+    known = {(r[0], r[1]) for r in rows[1:]}
+    missing = [["KVT", location_key(p), p] for p in PLACES if ("KVT", location_key(p)) not in known]
+    if not missing:
+        return
+    last = max(i for i, r in enumerate(rows) if r[0] == "KVT" and r[1].startswith("WEEKLY_EVENTS_"))
+    rows[last + 1:last + 1] = missing
+    with open(path, "w", newline="") as f:
+        csv.writer(f, lineterminator="\n").writerows(rows)
+
+
 def definition(i):
     n = f"{i:02d}"
     return {
-        "locationName": PLACES[i],
+        "locationName": location_key(PLACES[i]),
         "mapTheme": f"Map{i % 4}",
         "headerTheme": f"Header{i % 4}",
         "blockerTheme": "weekly/blockers/Default",
@@ -321,6 +343,36 @@ def header_template():
                             [container])]}
 
 
+HEADER_LAYOUTS = ["PhonePortrait", "PhoneLandscape", "TabletPortrait", "TabletLandscape"]
+
+
+def add_objective_area(layout):
+    """Gives a header layout its objective area: the objective header as the
+    last child of the header's root (hidden with the header), named by the
+    layout's "objectiveHeaderElements" field. It is active so that it sets
+    itself up when its layout first shows; the header hides it until it
+    shows objective content. Run again, it replaces the area."""
+    top = layout["objects"][0]
+    header_root = top["children"][0]
+    header_root["children"] = [c for c in header_root["children"] if c.get("name") != "ObjectiveHeader"]
+    area = header_template()["objects"][0]
+    area["name"], area["id"] = "ObjectiveHeader", "objectiveHeader"
+    header_root["children"].append(area)
+    for c in top["components"]:
+        if c["type"] == "KVTHeaderElements":
+            c["objectiveHeaderElements"] = "objectiveHeader"
+    return layout
+
+
+def write_header_layouts(root):
+    for name in HEADER_LAYOUTS:
+        path = os.path.join(root, "shell", "widgets", f"KVTHeader{name}.json")
+        with open(path) as f:
+            layout = json.load(f)
+        with open(path, "w", newline="\n") as f:
+            f.write(json.dumps(add_objective_area(layout)))
+
+
 ANIMATIONS = {
     "objectiveTransitionInDuration": 1.5, "objectiveTransitionInDelay": 0.05,
     "objectiveRiseAnimDuration": 1, "objectiveRiseAnimDelay": 2.5,
@@ -373,6 +425,8 @@ def main():
     write(root, "weekly/KVTEventBadgeTile.json", badge_tile())
     write(root, "objectives/KVTObjectiveHeaderAnimations.json", ANIMATIONS)
     write(root, "objectives/KVTObjectiveHeader.json", header_template())
+    write_header_layouts(root)
+    add_location_texts(root)
 
 
 if __name__ == "__main__":

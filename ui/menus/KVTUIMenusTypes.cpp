@@ -37,7 +37,6 @@ void RegisterUiMenusTypes(Engine::World& world) {
     r.Register<KVTCloudSavePlayMenuButtonSlot>("KVTCloudSavePlayMenuButtonSlot");
     r.Register<KVTPlayMenuController>("KVTPlayMenuController");
     r.Register<KVTNativeAdsDisplay>("KVTNativeAdsDisplay");
-    r.Register<KVTEventBadgeWidget>("KVTEventBadgeWidget");
     r.Register<KVTPlayMenuHeaderButton>("KVTPlayMenuHeaderButton");
     r.Register<KVTPlayMenuHeaderElements>("KVTPlayMenuHeaderElements");
     r.Register<KVTPlayMenuHeaderManager>("KVTPlayMenuHeaderManager");

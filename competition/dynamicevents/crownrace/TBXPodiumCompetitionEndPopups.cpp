@@ -37,14 +37,12 @@ std::string DaysText(std::int64_t days) {
 
 std::optional<Engine::Sprite> LoadSprite(Engine::World& world, const std::string& path) {
     auto& resources = world.GetResources();
-    if (path.empty() || !resources.Exists(path)) return std::nullopt;
+    // A picture's path may leave out its extension.
+    if (path.empty() || (!resources.Exists(path) && !resources.Exists(path + ".png")))
+        return std::nullopt;
     auto texture = resources.Load<Engine::Texture>(path);
     if (!texture) return std::nullopt;
     return Engine::Sprite::FromTexture(texture);
-}
-
-std::optional<Engine::Sprite> Optional(const std::shared_ptr<Engine::Sprite>& sprite) {
-    return sprite ? std::optional<Engine::Sprite>(*sprite) : std::nullopt;
 }
 
 }  // namespace
@@ -131,7 +129,7 @@ void TBXPodiumCompetitionEndLossElement::SetPlacementAvatarIcons(
     const std::size_t n = std::min(participants.size(), placementAvatarIcons.size());
     for (std::size_t i = 0; i < n; ++i)
         if (auto* icon = placementAvatarIcons[i].Get(); icon && participants[i])
-            icon->SetSprite(Optional(participants[i]->GetAvatar()));
+            if (auto sprite = participants[i]->GetAvatar()) icon->SetSprite(*sprite);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -174,8 +172,9 @@ void TBXPodiumCompetitionEndWinController::Init(TBXPodiumCompetitionEventInstanc
     if (placement >= 1 && at < trophies.size() && trophies[at])
         for (auto* element : instancedLayouts) element->SetAvatarReward(*trophies[at]);
     const auto* human = race.progressArchive().GetHumanParticipant();
-    const auto avatar = human ? Optional(human->GetAvatar()) : std::nullopt;
-    for (auto* element : instancedLayouts) element->SetAvatarIcon(avatar);
+    const auto avatar = human ? human->GetAvatar() : nullptr;
+    if (avatar)
+        for (auto* element : instancedLayouts) element->SetAvatarIcon(*avatar);
 }
 
 void TBXPodiumCompetitionEndLossController::Init(TBXPodiumCompetitionEventInstance& race,

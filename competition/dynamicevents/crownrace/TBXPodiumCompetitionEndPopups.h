@@ -79,7 +79,8 @@ public:
 class TBXPodiumCompetitionEndLossElement : public TBXPodiumCompetitionEndElementBase {
 public:
     static void DescribeFields(Engine::FieldTable<TBXPodiumCompetitionEndLossElement>& t);
-    // Icon i shows participant i's avatar; extra icons stay as they are.
+    // Icon i shows participant i's avatar; extra icons, and icons of
+    // participants without a picture, stay as they are.
     void SetPlacementAvatarIcons(
         const std::vector<std::shared_ptr<TBXPodiumCompetitionParticipant>>& participants);
 

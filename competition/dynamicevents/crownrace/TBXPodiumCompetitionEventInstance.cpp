@@ -6,6 +6,7 @@
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionCompletedArchive.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionEndPopups.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionManager.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStartPopup.h"
 #include "content/localization/KVTLocalization.h"
 #include "content/localization/LocString.h"
 #include "foundations/logging/KVTLogger.h"
@@ -271,9 +272,24 @@ void TBXPodiumCompetitionEventInstance::PlayEventEndCloseAudio(std::int32_t rank
             owner->GetAudioHooks().GetResultsPopupCloseAudioForRank(rank));
 }
 
-bool TBXPodiumCompetitionEventInstance::PresentStartPopup(bool, std::function<void()>,
-                                                          std::function<void()>, std::string&) {
-    return false;
+bool TBXPodiumCompetitionEventInstance::PresentStartPopup(bool showTryLater,
+                                                          std::function<void()> onLetsGo,
+                                                          std::function<void()> onTryLater,
+                                                          std::string& popupName) {
+    auto* owner = manager();
+    auto* ui = owner ? owner->uiManager : nullptr;
+    auto* world = owner ? owner->GetViewsWorld() : nullptr;
+    const auto* definition = eventDefinition();
+    const auto self = Self();
+    if (!ui || !world || !definition || !self) return false;
+    auto* popup = KVT::UI::InstantiateMultiLayoutUI<TBXPodiumCompetitionStartController>(
+        *ui, *world, definition->GetStartPopupControllerPrefab());
+    if (!popup) return false;
+    popup->uiManager = ui;
+    popup->Populate(self, std::move(onLetsGo), showTryLater, std::move(onTryLater));
+    popupName = popup->GetObject().Name();
+    ui->ShowView(popup, nullptr, {}, true, true, false);
+    return true;
 }
 
 namespace {

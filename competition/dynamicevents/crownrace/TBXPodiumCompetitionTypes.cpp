@@ -1,10 +1,13 @@
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionTypes.h"
 
 #include "competition/dynamicevents/TBXDynamicEventTypes.h"
+#include "competition/dynamicevents/crownrace/TBXDynamicEventPodiumEventUICard.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionEndPopups.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionParticipantView.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionResultsBanner.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStandView.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStartPopup.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionWidgetUI.h"
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
@@ -21,6 +24,10 @@ void RegisterPodiumCompetitionTypes(Engine::World& world) {
     r.Register<TBXPodiumCompetitionParticipantView>("TBXPodiumCompetitionParticipantView");
     r.Register<TBXPodiumCompetitionStandView>("TBXPodiumCompetitionStandView");
     r.Register<TBXPodiumCompetitionResultsBanner>("TBXPodiumCompetitionResultsBanner");
+    r.Register<TBXPodiumCompetitionStartElement>("TBXPodiumCompetitionStartElement");
+    r.Register<TBXPodiumCompetitionStartController>("TBXPodiumCompetitionStartController");
+    r.Register<TBXPodiumCompetitionWidgetUI>("TBXPodiumCompetitionWidgetUI");
+    r.Register<TBXDynamicEventPodiumEventUICard>("TBXDynamicEventPodiumEventUICard");
     r.Register<TBXPodiumCompetitionEndWinElement>("TBXPodiumCompetitionEndWinElement");
     r.Register<TBXPodiumCompetitionEndLossElement>("TBXPodiumCompetitionEndLossElement");
     r.Register<TBXPodiumCompetitionEndWinController>("TBXPodiumCompetitionEndWinController");

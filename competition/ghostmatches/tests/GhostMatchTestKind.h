@@ -22,6 +22,8 @@ public:
 
 class TestReplayer : public KVTMultiplayerGhostMatchReplayer {
 public:
+    using KVTMultiplayerGhostMatchReplayer::GetBonusXPHeader;
+    using KVTMultiplayerGhostMatchReplayer::GetTotalXPApplied;
     std::int64_t playerScore = 0;
     std::int64_t opponentScore = 0;
     float duration = 60.0f;
@@ -31,8 +33,10 @@ public:
     void HandleOpponentMove(const Common::KVTMoveData& move) override {
         replayedAt.push_back(move.gameplayTimestamp);
     }
+    // The won animation the replayer hands out (none unless set).
+    std::shared_ptr<Common::KVTIWinningAnimation> wonAnimation;
     std::shared_ptr<Common::KVTIWinningAnimation> GetPlayerWonAnimation() override {
-        return nullptr;
+        return wonAnimation;
     }
     void ShowResultsScreen(std::function<void()>) override { ++resultsShown; }
     PlayerState GetPlayerState() const override {

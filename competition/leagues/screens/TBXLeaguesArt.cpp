@@ -12,7 +12,12 @@ std::shared_ptr<Engine::Sprite> LoadSpriteAtPath(Engine::World& world, std::stri
     if (path.empty()) return nullptr;
     auto& resources = world.GetResources();
     const std::string at(path);
-    if (!resources.Exists(at)) return nullptr;
+    // Pictures are named without their extension, as the loader takes them;
+    // the file on disk is the PNG.
+    const auto slash = at.find_last_of('/');
+    const bool hasExtension =
+        at.find('.', slash == std::string::npos ? 0 : slash) != std::string::npos;
+    if (!resources.Exists(hasExtension ? at : at + ".png")) return nullptr;
     auto texture = resources.Load<Engine::Texture>(at);
     if (!texture) return nullptr;
     return std::make_shared<Engine::Sprite>(Engine::Sprite::FromTexture(texture));

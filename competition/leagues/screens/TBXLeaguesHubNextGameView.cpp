@@ -21,7 +21,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTIAdManager.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "player/emotes/TBXEmoteRequest.h"
 #include "ui/framework/badges/KVTBadge.h"
@@ -71,7 +71,7 @@ void Panel::DescribeFields(Engine::FieldTable<Panel> t) {
 
 namespace {
 
-using TBX::Online::TBXOnlineGameManager;
+using TBX::Online::TBXIOnlineGameManager;
 
 void RemoveTween(KVT::UI::KVTTweenerPtr& tween, bool withCompletion) {
     if (auto running = std::move(tween); running && !running->tweenCompleted())
@@ -81,7 +81,8 @@ void RemoveTween(KVT::UI::KVTTweenerPtr& tween, bool withCompletion) {
 }  // namespace
 
 bool Panel::IsOnlineLeaguesHubActive() {
-    return TBXOnlineGameManager::IsOnlineEnabled() && TBXOnlineGameManager::IsPlayingAnOnlineGame();
+    return TBXIOnlineGameManager::IsOnlineEnabled() &&
+           TBXIOnlineGameManager::IsPlayingAnOnlineGame();
 }
 
 Panel::~TBXLeaguesHubNextGameView() {
@@ -146,7 +147,7 @@ void Panel::Populate() {
 }
 
 void Panel::PopulateOnlineState(std::string& status, std::string& label) {
-    auto* online = TBXOnlineGameManager::instance();
+    auto* online = TBXIOnlineGameManager::instance();
     if (auto* icon = watchAdIcon.Get()) {
         const auto* ads = KVT::Common::KVTIAdManager::instance();
         const bool shown = ads && ads->AreAdsEnabled() && online &&
@@ -164,7 +165,7 @@ void Panel::PopulateOnlineState(std::string& status, std::string& label) {
     status = LeaguesText("TBX_ONLINE_LEAGUES_HUB_NEXT_GAME");
     label = LeaguesText("PLAY");
     playAction_ = [] {
-        if (auto* manager = TBXOnlineGameManager::instance())
+        if (auto* manager = TBXIOnlineGameManager::instance())
             manager->OnPlayerInitiatesOnlineGameThroughUI("MPGameResults");
     };
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "competition/timedevents/KVTTimedEventLibraryManager.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
 
 namespace KVT::TimedEvents {
 namespace {
@@ -93,23 +96,68 @@ struct FakeManager : KVTTimedEventManagerBase<TestData> {
     std::optional<std::string> GetToolbarAsset() const override { return name + "/Toolbar"; }
 };
 
+// The library on a scene object: managers "a" and "b" on active children in
+// that order, "c" below an inactive child.
 struct Library : ::testing::Test {
     std::vector<std::string> calls;
+    Engine::World world;
     KVTTimedEventLibraryManager library;
-    std::shared_ptr<FakeManager> first = std::make_shared<FakeManager>(&calls, "a");
-    std::shared_ptr<FakeManager> second = std::make_shared<FakeManager>(&calls, "b");
+    FakeManager* first = nullptr;
+    FakeManager* second = nullptr;
     std::vector<std::string> toolbars;
     void SetUp() override {
-        library.AddEventManager(first);
-        library.AddEventManager(second);
+        auto& root = world.CreateObject("TimedEvents");
+        const auto child = [&](const char* name, bool active) -> Engine::Object& {
+            auto& object = world.CreateObject(name);
+            object.SetParent(&root, false);
+            object.SetActive(active);
+            return object;
+        };
+        first = &child("A", true).Add<FakeManager>(&calls, "a");
+        second = &child("B", true).Add<FakeManager>(&calls, "b");
+        child("C", false).Add<FakeManager>(&calls, "c");
+        library.sceneObject = Engine::Handle<Engine::Object>(&root);
+        Common::KVTDictionaryStorage store;
+        library.LoadMyData(store);
+        calls.clear();
         library.setUpToolbar = [this](const std::string& asset) { toolbars.push_back(asset); };
     }
 };
 
+TEST(TimedEventLibrary, FindsTheActiveManagersBelowItsSceneObjectInSceneOrder) {
+    std::vector<std::string> calls;
+    Engine::World world;
+    auto& root = world.CreateObject("TimedEvents");
+    auto& later = world.CreateObject("Later");
+    later.SetParent(&root, false);
+    auto& inner = world.CreateObject("Inner");
+    inner.SetParent(&later, false);
+    root.Add<FakeManager>(&calls, "root");
+    inner.Add<FakeManager>(&calls, "inner");
+    later.Add<FakeManager>(&calls, "later");
+    auto& off = world.CreateObject("Off");
+    off.SetParent(&root, false);
+    off.SetActive(false);
+    off.Add<FakeManager>(&calls, "off");
+    world.CreateObject("Elsewhere").Add<FakeManager>(&calls, "elsewhere");
+    KVTTimedEventLibraryManager library;
+    Common::KVTDictionaryStorage store;
+    library.LoadMyData(store);  // no scene object: no managers
+    EXPECT_TRUE(calls.empty());
+    library.sceneObject = Engine::Handle<Engine::Object>(&root);
+    library.LoadMyData(store);
+    EXPECT_EQ(calls, (std::vector<std::string>{"root:load", "later:load", "inner:load"}));
+    // A manager destroyed with its object drops out of every later pass.
+    world.DestroyNow(inner);
+    calls.clear();
+    library.SaveMyData(store);
+    EXPECT_EQ(calls, (std::vector<std::string>{"root:save", "later:save"}));
+}
+
 TEST_F(Library, OnlyOneEventIsActiveAcrossManagers) {
     library.UpdateActiveEventStatusIfNeeded();
     EXPECT_EQ(calls, (std::vector<std::string>{"a:activate"}));
-    EXPECT_EQ(library.GetActiveManager(), first.get());
+    EXPECT_EQ(library.GetActiveManager(), first);
     EXPECT_EQ(toolbars, (std::vector<std::string>{"a/Toolbar"}));
     // Deactivation asks every manager; then the next one may activate.
     calls.clear();
@@ -118,7 +166,7 @@ TEST_F(Library, OnlyOneEventIsActiveAcrossManagers) {
     library.UpdateActiveEventStatusIfNeeded();
     EXPECT_EQ(calls, (std::vector<std::string>{"a:deactivate", "b:deactivate", "a:activate",
                                                "b:activate"}));
-    EXPECT_EQ(library.GetActiveManager(), second.get());
+    EXPECT_EQ(library.GetActiveManager(), second);
     EXPECT_EQ(library.GetToolbarMessageText(), "b");
     EXPECT_EQ(&library, Common::KVTITimedEventLibraryManager::instance());
 }

@@ -116,6 +116,15 @@ TEST(MaskedImageBake, MatchesThePlainReferenceTexelForTexel) {
     const auto picture = Noise(97, 61, 1, false);
     const auto tiny = Noise(1, 1, 2, false);
     const auto mask = Noise(40, 40, 3, true);
+    // A piece's shape: a disc, clear around it and in whole rows above and below.
+    const auto shape = Noise(40, 40, 4, false);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            Color32 c = shape->GetPixel(x, y);
+            const float dx = static_cast<float>(x) - 19.5f, dy = static_cast<float>(y) - 19.5f;
+            if (dx * dx + dy * dy > 15.0f * 15.0f) c.a = 0;
+            shape->SetPixel(x, y, c);
+        }
     struct Case {
         const char* name;
         const Texture* image;
@@ -138,6 +147,32 @@ TEST(MaskedImageBake, MatchesThePlainReferenceTexelForTexel) {
          {0, 0, 0, 0},
          20,
          17},
+        {"nearest whole through a shape",
+         picture.get(),
+         shape.get(),
+         {0.1f, 0.1f},
+         {0.8f, 0.8f},
+         {0, 0},
+         {1, 0},
+         {0, 1},
+         1,
+         0.37f,
+         {0, 0, 0, 0},
+         37,
+         41},
+        {"bilinear half filled through a shape",
+         picture.get(),
+         shape.get(),
+         {0.1f, 0.2f},
+         {0.1f, 0.1f},
+         {0.05f, 0},
+         {0.9f, 0},
+         {0, 0.95f},
+         0.7f,
+         1,
+         {0, 0.2f, 0, 0},
+         60,
+         50},
         {"bilinear magnified",
          picture.get(),
          mask.get(),
@@ -257,7 +292,9 @@ TEST(MaskedImageBake, MatchesThePlainReferenceTexelForTexel) {
         in.add = c.add;
         in.width = c.w;
         in.height = c.h;
-        Texture out(1, 1);
+        // Filled beforehand, so a texel the bake leaves unwritten shows.
+        Texture out(c.w, c.h);
+        out.Fill(Color32(1, 2, 3, 4));
         MaskedImage::Bake(in, out);
         ASSERT_EQ(out.Width(), c.w);
         ASSERT_EQ(out.Height(), c.h);

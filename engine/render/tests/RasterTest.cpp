@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -498,6 +499,211 @@ TEST(SoftwareRaster, BilinearAtTheTexturesSizeShowsEachTexel) {
                                                     : Color32(mix(t.r), mix(t.g), mix(t.b), 255);
                 EXPECT_EQ(target.GetPixel(x + offset, y + 1), expected) << x << "," << y;
             }
+    }
+}
+
+// A texture drawn at its size reads its texels side by side: runs of opaque,
+// clear and translucent texels longer and shorter than the wide loops take,
+// over a translucent, varied destination, every filter, blend and offset,
+// wide loops or not, against the straight-alpha rule pixel by pixel.
+TEST(SoftwareRaster, ATextureAtItsSizeBlendsEachTexelOverTheTarget) {
+    constexpr int kW = 45, kH = 3;  // not a multiple of eight: the last texels go one by one
+    Texture tex(kW, kH);
+    std::uint32_t seed = 99;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const auto byte = [&](int shift) { return static_cast<std::uint8_t>(seed >> shift); };
+            // Opaque for 11 texels, clear for 9, then translucent or mixed.
+            const int run = (x + y * 5) % 30;
+            const std::uint8_t a = run < 11 ? 255 : run < 20 ? 0 : run % 3 == 0 ? 255 : byte(0);
+            tex.SetPixel(x, y, Color32(byte(24), byte(16), byte(8), a));
+        }
+    const auto under = [](int x, int y) {
+        return Color32(static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(200 - y * 9),
+                       static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(x * 11 + 40));
+    };
+    const auto div255 = [](int v) { return static_cast<std::uint8_t>((v + 127) / 255); };
+    const auto over = [&](Color32 s, Color32 d) {
+        const int k = 255 - s.a;
+        if (s.a == 0) return d;
+        return Color32(div255(s.r * s.a + d.r * k), div255(s.g * s.a + d.g * k),
+                       div255(s.b * s.a + d.b * k),
+                       static_cast<std::uint8_t>(s.a + div255(d.a * k)));
+    };
+    struct Case {
+        TextureFilter filter;
+        BlendMode blend;
+        int offset;
+    };
+    const Case cases[] = {
+        {TextureFilter::Point, BlendMode::Alpha, 0},
+        {TextureFilter::Point, BlendMode::Alpha, 5},
+        {TextureFilter::Bilinear, BlendMode::Alpha, 3},
+        {TextureFilter::Point, BlendMode::Opaque, 2},
+        {TextureFilter::Bilinear, BlendMode::Opaque, 0},
+    };
+    for (const Case& c : cases)
+        for (bool wide : {true, false}) {
+            tex.SetFilter(c.filter);
+            Texture target(kW + 8, kH + 2);
+            for (int y = 0; y < kH + 2; ++y)
+                for (int x = 0; x < kW + 8; ++x) target.SetPixel(x, y, under(x, y));
+            SoftwareRenderDevice device(target);
+            device.AllowWideInstructions(wide);
+            const float x0 = static_cast<float>(c.offset), x1 = x0 + kW;
+            const Color32 w(255, 255, 255, 255);
+            const ScreenVertex v[] = {V(x0, 1, w, 0, 0), V(x1, 1, w, 1, 0), V(x1, 1 + kH, w, 1, 1),
+                                      V(x0, 1 + kH, w, 0, 1)};
+            const int quad[] = {0, 1, 2, 0, 2, 3};
+            ASSERT_TRUE(device.Draw(&tex, c.blend, v, quad));
+            for (int y = 0; y < kH + 2; ++y)
+                for (int x = 0; x < kW + 8; ++x) {
+                    const int tx = x - c.offset, ty = y - 1;
+                    const bool inside = tx >= 0 && tx < kW && ty >= 0 && ty < kH;
+                    const Color32 t = inside ? tex.GetPixel(tx, ty) : Color32();
+                    const Color32 expected = !inside                        ? under(x, y)
+                                             : c.blend == BlendMode::Opaque ? t
+                                                                            : over(t, under(x, y));
+                    ASSERT_EQ(target.GetPixel(x, y), expected)
+                        << (wide ? "wide " : "narrow ") << static_cast<int>(c.filter) << " "
+                        << static_cast<int>(c.blend) << " offset " << c.offset << " at " << x << ","
+                        << y;
+                }
+        }
+}
+
+// A texture whose rows' clear ends are known (as a bake records them) draws
+// exactly what the same texels draw unknown: upright quads shrunk, at size and
+// magnified at fractional positions, rows wholly clear, a turned quad, every
+// filter and tint, over a varied destination.
+TEST(SoftwareRaster, KnownClearEndsOfRowsDrawAsTheTexelsDo) {
+    constexpr int kW = 30, kH = 12;
+    Texture known(kW, kH);
+    std::vector<Texture::DrawnColumns> drawn;
+    std::uint32_t seed = 7;
+    for (int y = 0; y < kH; ++y) {
+        // A lens: wider in the middle rows, rows 0 and 11 clear.
+        const int half = y == 0 || y == kH - 1 ? 0 : 4 + std::min(y, kH - 1 - y) * 2;
+        const int first = kW / 2 - half, end = kW / 2 + half;
+        for (int x = 0; x < kW; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const auto byte = [&](int shift) { return static_cast<std::uint8_t>(seed >> shift); };
+            const bool inside = x >= first && x < end;
+            // The ends themselves are shown; some texels between are clear.
+            const std::uint8_t a = !inside                      ? 0
+                                   : x == first || x == end - 1 ? 255
+                                   : (x + y) % 7 == 0           ? 0
+                                                                : byte(0) | 0x80;
+            known.SetPixel(x, y, Color32(byte(24), byte(16), byte(8), a));
+        }
+        drawn.push_back({first, end});
+    }
+    Texture plain(known);  // the same texels, their ends unknown
+    known.SetDrawnColumns(drawn);
+    ASSERT_EQ(known.RowsDrawnColumns().size(), static_cast<size_t>(kH));
+    const auto under = [](int x, int y) {
+        return Color32(static_cast<std::uint8_t>(x * 3), static_cast<std::uint8_t>(y * 5), 90,
+                       static_cast<std::uint8_t>(x + y * 2));
+    };
+    struct Case {
+        float x0, y0, scale, turn;
+    };
+    const Case cases[] = {{3.3f, 2.6f, 0.7f, 0}, {4, 3, 1, 0},       {2.5f, 1.5f, 1, 0},
+                          {1.3f, 0.4f, 1.6f, 0}, {0.2f, 0.7f, 3, 0}, {20, 2, 1.4f, 0.3f}};
+    const Color32 tints[] = {Color32(255, 255, 255, 255), Color32(200, 150, 100, 180)};
+    for (const Case& c : cases)
+        for (TextureFilter filter : {TextureFilter::Point, TextureFilter::Bilinear})
+            for (const Color32 tint : tints) {
+                known.SetFilter(filter);
+                plain.SetFilter(filter);
+                auto draw = [&](const Texture& tex) {
+                    auto target = std::make_unique<Texture>(100, 40);
+                    for (int y = 0; y < 40; ++y)
+                        for (int x = 0; x < 100; ++x) target->SetPixel(x, y, under(x, y));
+                    SoftwareRenderDevice device(*target);
+                    const float w = kW * c.scale, h = kH * c.scale;
+                    const float cs = std::cos(c.turn), sn = std::sin(c.turn);
+                    auto corner = [&](float px, float py, float u, float v) {
+                        return V(c.x0 + px * cs - py * sn, c.y0 + px * sn + py * cs, tint, u, v);
+                    };
+                    const ScreenVertex v[] = {corner(0, 0, 0, 0), corner(w, 0, 1, 0),
+                                              corner(w, h, 1, 1), corner(0, h, 0, 1)};
+                    const int quad[] = {0, 1, 2, 0, 2, 3};
+                    EXPECT_TRUE(device.Draw(&tex, BlendMode::Alpha, v, quad));
+                    return target;
+                };
+                const auto got = draw(known), want = draw(plain);
+                int wrong = 0;
+                for (int y = 0; y < 40; ++y)
+                    for (int x = 0; x < 100; ++x)
+                        if (got->GetPixel(x, y) != want->GetPixel(x, y) && ++wrong <= 3)
+                            ADD_FAILURE() << "scale " << c.scale << " at " << c.x0 << " filter "
+                                          << static_cast<int>(filter) << " pixel " << x << "," << y;
+                EXPECT_EQ(wrong, 0);
+            }
+    // Writing the texels forgets what was known of them.
+    known.SetPixel(0, 0, Color32(1, 2, 3, 255));
+    EXPECT_TRUE(known.RowsDrawnColumns().empty());
+}
+
+// Batches the rasteriser draws without its hiding order, one call against
+// each triangle drawn alone: a frame of overlapping bars in one opaque colour
+// (opaquely and blended), the same with one bar translucent, and the halves of
+// quads lying apart.
+TEST(SoftwareRaster, BatchesDrawnInOrderMatchTheirTrianglesDrawnAlone) {
+    const Color32 gold(245, 214, 133, 255), glass(245, 214, 133, 120);
+    struct Case {
+        const char* name;
+        BlendMode blend;
+        Color32 last;             // the last bar's colour
+        std::vector<float> bars;  // x0, y0, x1, y1 each
+    };
+    const Case cases[] = {
+        {"frame, opaque",
+         BlendMode::Opaque,
+         gold,
+         {2, 2, 30, 5.5f, 2, 2, 5.3f, 20, 27, 2, 30, 20, 2, 17, 30, 20}},
+        {"frame, blended",
+         BlendMode::Alpha,
+         gold,
+         {2, 2, 30, 5.5f, 2, 2, 5.3f, 20, 27, 2, 30, 20, 2, 17, 30, 20}},
+        {"frame, one bar see-through",
+         BlendMode::Alpha,
+         glass,
+         {2, 2, 30, 5.5f, 2, 2, 5.3f, 20, 27, 2, 30, 20, 2, 17, 30, 20}},
+        {"quads apart",
+         BlendMode::Alpha,
+         glass,
+         {1.5f, 1.5f, 9.5f, 6, 9.5f, 1.5f, 20, 6, 3, 6, 12.7f, 19}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScreenVertex> v;
+        std::vector<int> idx;
+        for (size_t b = 0; b + 3 < c.bars.size(); b += 4) {
+            const Color32 colour = b + 4 == c.bars.size() ? c.last : gold;
+            const int first = static_cast<int>(v.size());
+            v.push_back(V(c.bars[b], c.bars[b + 1], colour));
+            v.push_back(V(c.bars[b + 2], c.bars[b + 1], colour));
+            v.push_back(V(c.bars[b + 2], c.bars[b + 3], colour));
+            v.push_back(V(c.bars[b], c.bars[b + 3], colour));
+            for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(first + k);
+        }
+        Texture batch(32, 22), alone(32, 22);
+        for (Texture* t : {&batch, &alone})
+            for (int y = 0; y < 22; ++y)
+                for (int x = 0; x < 32; ++x)
+                    t->SetPixel(x, y,
+                                Color32(static_cast<std::uint8_t>(x * 8), 40,
+                                        static_cast<std::uint8_t>(y * 11), 200));
+        SoftwareRenderDevice batched(batch), single(alone);
+        ASSERT_TRUE(batched.Draw(nullptr, c.blend, v, idx));
+        for (size_t t = 0; t < idx.size(); t += 3)
+            ASSERT_TRUE(single.Draw(nullptr, c.blend, v, std::span<const int>(idx).subspan(t, 3)));
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 32; ++x)
+                ASSERT_EQ(batch.GetPixel(x, y), alone.GetPixel(x, y))
+                    << c.name << " " << x << "," << y;
     }
 }
 

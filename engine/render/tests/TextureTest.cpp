@@ -116,5 +116,25 @@ TEST(Texture, EditsOutsideTheImageAreIgnoredAndApplyBumpsVersion) {
     EXPECT_NE(other.Id(), t.Id());
 }
 
+// Fills of every kind of colour reach every pixel; a resize clears, a copy
+// holds the same pixels and changes apart from its source.
+TEST(Texture, FillsResizesAndCopiesReachEveryPixel) {
+    const Color32 colours[] = {Color32(0, 0, 0, 0), Color32(7, 7, 7, 7), Color32(1, 2, 3, 4),
+                               Color32(255, 0, 255, 0), Color32(255, 255, 255, 255)};
+    for (const Color32 c : colours) {
+        Texture t(13, 7);  // an odd number of pixels
+        t.Fill(c);
+        for (Color32 p : t.Pixels()) ASSERT_EQ(p, c);
+        const Texture copy(t);
+        t.SetPixel(12, 6, Color32(9, 8, 7, 6));
+        ASSERT_EQ(copy.Pixels().size(), t.Pixels().size());
+        EXPECT_EQ(copy.GetPixel(12, 6), c);
+        EXPECT_EQ(copy.GetPixel(0, 0), c);
+        t.Resize(5, 9);
+        ASSERT_EQ(t.Pixels().size(), 45u);
+        for (Color32 p : t.Pixels()) ASSERT_EQ(p, Color32(0, 0, 0, 0));
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -56,14 +56,16 @@ struct HeaderFixture : ControlsTest::ControlsFixture {
         services = Engine::UI::UiServices::Find(world);
         if (!services) services = Engine::UI::UiServices::Install(world);
         services->fonts = &fonts;
-        auto t = world.GetResources().Load<Engine::ObjectTemplate>("objectives/KVTObjectiveHeader");
-        header = world.Instantiate(*t, canvasObject)->Find<KVTObjectiveHeaderElements>();
+        // The dimmer first: the objective container draws over it, as over
+        // the header's own dimmer.
         auto& dimmerObject = world.CreateObject("Dimmer", *canvasObject);
         auto& dimmerRect = dimmerObject.Add<Engine::UI::RectTransform>();
         dimmerRect.SetAnchors({0, 0}, {1, 1});
         dimmerRect.SetSizeDelta({0, 0});
         dimmerObject.Add<Engine::UI::Image>().SetColor({0, 0, 0, 0});
         dimmer = &dimmerObject.Add<UI::KVTBackgroundDimmer>();
+        auto t = world.GetResources().Load<Engine::ObjectTemplate>("objectives/KVTObjectiveHeader");
+        header = world.Instantiate(*t, canvasObject)->Find<KVTObjectiveHeaderElements>();
         Step(0);
     }
     Engine::Vector2 ContainerPosition() { return header->objectiveContainer->AnchoredPosition(); }
@@ -243,6 +245,9 @@ TEST(ObjectiveAchievedSequence, WaitsItsDelayThenEndsThroughTheHeader) {
     EXPECT_FALSE(immediate.canBeSkipped());
     EXPECT_FALSE(immediate.canBeAutoSkipped());
     EXPECT_EQ(immediate.GetDuration(), 0);
+    // The queue knows it as the objective step (a tap on it is no tap-to-skip).
+    EXPECT_EQ(Common::SequenceKindOf(&immediate),
+              Common::KVTWinningSequenceKind::ObjectiveAchieved);
     int done = 0;
     immediate.StartSequence([&] { ++done; });
     EXPECT_EQ(header.calls, (std::vector<std::string>{"achieved", "complete"}));

@@ -5,6 +5,8 @@
 // orientations, running out of cans and the first-time pointer.
 #include <gtest/gtest.h>
 
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "events/royalgarden/tests/GardenScreenFixture.h"
 
 namespace KVT::Events::RoyalGarden::Testing {
@@ -267,6 +269,75 @@ TEST_F(GardenScreenTest, TheDeactivatedGardenGivesTheTableBack) {
     EXPECT_TRUE(hud);
     EXPECT_TRUE(camera);
     EXPECT_EQ(minigames.GetActiveGame(), nullptr);
+}
+
+}  // namespace
+}  // namespace KVT::Events::RoyalGarden::Testing
+
+namespace KVT::Events::RoyalGarden::Testing {
+namespace {
+
+// The quad behind the lawn covers the camera's rectangle and takes the
+// orientation's material; with the sprite layers hidden it is what shows.
+TEST_F(GardenScreenTest, TheBackgroundQuadFillsTheCameraRectWithTheOrientationsMaterial) {
+    Open();
+    struct Case {
+        int width, height;
+        Engine::Color32 colour;  // the template's portrait and landscape colours
+    };
+    for (const Case c : {Case{1080, 1920, {92, 148, 77, 255}}, Case{1920, 1080, {84, 140, 87, 255}},
+                         Case{1080, 1920, {92, 148, 77, 255}}}) {
+        world.GetScreen().SetSize(c.width, c.height);
+        Screen().OnScreenSizeChanged();
+        Engine::MeshRenderer* quad = Screen().background().backgroundMeshRenderer();
+        ASSERT_NE(quad, nullptr);
+        EXPECT_TRUE(quad->IsEnabled());
+        const auto& rect = Screen().currentLayoutValues().worldSpaceCameraRect;
+        const Engine::Bounds bounds = quad->GetMesh()->GetBounds();
+        EXPECT_NEAR(bounds.Size().x, rect.width, 1e-3f);
+        EXPECT_NEAR(bounds.Size().y, rect.height, 1e-3f);
+        EXPECT_FLOAT_EQ(quad->GetObject().GetTransform().LocalPosition().z,
+                        KVTRoyalGardenScreenBackground::MESH_Z_OFFSET);
+        for (const auto& layer : Screen().background().backgroundSpriteRenderers())
+            layer.spriteRenderer->SetEnabled(false);
+        const auto frame = Render(c.width > c.height ? "garden_background_quad_landscape"
+                                                     : "garden_background_quad_portrait");
+        // A corner of the screen, away from the board and its hedge.
+        EXPECT_TRUE(Near(frame->GetPixel(4, 4), c.colour, 6))
+            << c.width << "x" << c.height << ": " << int(frame->GetPixel(4, 4).r) << ","
+            << int(frame->GetPixel(4, 4).g) << "," << int(frame->GetPixel(4, 4).b);
+    }
+}
+
+}  // namespace
+}  // namespace KVT::Events::RoyalGarden::Testing
+
+namespace KVT::Events::RoyalGarden::Testing {
+namespace {
+
+// A tap on the move counter goes through its world-space button: the
+// counter's tooltip, or the out-of-cans one when none is left; a touch that
+// starts on the counter and ends beside it clicks nothing.
+TEST_F(GardenScreenTest, TappingTheMoveCounterShowsItsTooltip) {
+    auto& m = Open();
+    const Engine::Vector3 counter =
+        Screen().moveCounter().object().GetTransform().Position() + Engine::Vector3{0, 0.5f, 0};
+    struct Case {
+        int cans;
+        const char* tooltip;
+    };
+    for (const Case c : {Case{3, "<ROYAL_GARDEN_TOOLTIP_MOVE_COUNTER_TAPPED>"},
+                         Case{0, "<ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS>"}}) {
+        m.SetWateringCanCount(c.cans);
+        Screen().DismissTooltip();
+        TapWorld(counter);
+        EXPECT_EQ(Screen().tooltip, c.tooltip);
+    }
+    Screen().DismissTooltip();
+    const Engine::Vector3 s = Screen().screenCamera().WorldToScreenPoint(counter);
+    Screen().OnTouchStarted({s.x, s.y});
+    Screen().OnTouchEnded({s.x + 2000, s.y});
+    EXPECT_FALSE(Screen().tooltip);
 }
 
 }  // namespace

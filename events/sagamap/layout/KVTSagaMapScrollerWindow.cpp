@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/math/SmoothDamp.h"
+#include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
 
@@ -12,6 +13,12 @@ KVTSagaMapScrollerWindow::KVTSagaMapScrollerWindow(KVTSagaMapElementCycle cycle,
                                                    KVTScrollerSettings settings,
                                                    KVTScrollerObserver* observer)
     : cycle_(std::move(cycle)), settings_(settings), observer_(observer) {
+    if (settings_.numOfElementsToSpawn > MAX_ELEMENTS_TO_SPAWN) {
+        Common::KVTLogger::LogErrorFormat(
+            "Saga map scroller asks for {0} live elements; it keeps {1}.",
+            settings_.numOfElementsToSpawn, MAX_ELEMENTS_TO_SPAWN);
+        settings_.numOfElementsToSpawn = MAX_ELEMENTS_TO_SPAWN;
+    }
     // Every element that will ever exist fits without growing: the window
     // plus one spare of each template for the recycled end.
     const auto capacity = static_cast<std::size_t>(std::max(settings_.numOfElementsToSpawn, 0) +

@@ -75,6 +75,9 @@ public:
     static constexpr float FINITE_SAGA_MAP_TOP_OFFSET_PORTRAIT = 4.0f;
     static constexpr float FINITE_SAGA_MAP_TOP_OFFSET_LANDSCAPE = 3.0f;
     static constexpr float NODE_POSITION_STEP = 1.5f;
+    // More live elements than this are never needed on a screen; a setting
+    // above it is lowered (logged) so a window stays small and bounded.
+    static constexpr std::int32_t MAX_ELEMENTS_TO_SPAWN = 64;
 
     KVTSagaMapScrollerWindow(KVTSagaMapElementCycle cycle, KVTScrollerSettings settings,
                              KVTScrollerObserver* observer = nullptr);

@@ -3,6 +3,7 @@
 // a week shorter than the current level), the walk to the next level after a
 // win with its watchdog, and the frame-rate limiter.
 #include <cmath>
+#include <limits>
 
 #include "events/sagamap/tests/SagaMapFixture.h"
 
@@ -28,6 +29,7 @@ TEST_F(SagaMapFixture, ElementsAndNodesAreNamedAndLabelledByTheirIndex) {
     const auto* e3 = LiveView(scroller(), 3);
     ASSERT_NE(e3, nullptr);
     EXPECT_EQ(e3->nodes[2].type, KVTNodeType::Badge);  // level 10
+    EXPECT_EQ(e2->nodes[2].maxFontSize, 12.0f);
     // Recycling renames the pooled element.
     bool pooledNamed = false;
     controller->MoveMapToLevel(29, true);
@@ -97,21 +99,36 @@ TEST_F(SagaMapFixture, TheWalkAfterAWinFillsThePathAndUnlocksTheNode) {
     // Level 3 was just won: the map opens to walk on to 4.
     controller->SetUnlockNextLevelTransitionInProgress(true);
     Configure(4);
-    controller->ShowSagaMapElements(true);
-    controller->ShowPathUpToHighestLockedLevel();
+    OpenForTheWalk(4);
     EXPECT_TRUE(scroller().GetPathSegment(2)->locked);
+    EXPECT_EQ(scroller().markedLevel(), 3);
     int done = 0;
     controller->TransitionFromLastLevelToCurrentLevel([&] { ++done; });
     EXPECT_EQ(inputOff, 1);
-    Frames(90);
+    // Watch the path fill: it grows from empty to full, never back.
+    float lastFill = 0.0f;
+    bool sawPartial = false;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        const float fill = scroller().GetPathSegment(2)->fill;
+        EXPECT_GE(fill, lastFill - 1e-6f) << i;
+        sawPartial = sawPartial || (fill > 0.05f && fill < 0.95f);
+        lastFill = fill;
+    }
+    EXPECT_TRUE(sawPartial);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(controller->isUnlockNextLevelTransitionInProgress());
     EXPECT_FALSE(scroller().GetPathSegment(2)->locked);
     const auto* node = scroller().GetNodeViewForLevel(4);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->state, KVTNodeState::Unlocked);
+    Frames(10);  // the scale-up runs on after the walk reports back
+    EXPECT_FLOAT_EQ(node->scale, 1.25f);
+    EXPECT_TRUE(node->highestLevelEffect);
     const auto spot = scroller().GetNodeForLevel(4);
     EXPECT_NEAR(scroller().levelMarker()->position().y, spot->position.y, 1e-4f);
+    EXPECT_FLOAT_EQ(scroller().levelMarker()->scale(), 1.0f);
+    EXPECT_EQ(scroller().markedLevel(), 4);
     EXPECT_EQ(CountSound("sagaMapUnlockMovement"), 1);
     EXPECT_EQ(inputOn, 0);  // the caller turns input back on
 }
@@ -148,6 +165,25 @@ TEST_F(SagaMapFixture, TheFrameRateLimiterStaysOffWhileTheMapIsShownOrScrolled) 
     EXPECT_FALSE(controller->IsFrameRateLimiterBlocked());
 }
 
+TEST_F(SagaMapFixture, TheBackgroundScrollsWithTheMapOnceSetUp) {
+    KVTSagaMapBackground early;
+    early.ResizeWithRect(10, 20);  // before set-up: ignored
+    EXPECT_EQ(early.width(), 0.0f);
+    Configure(10);
+    controller->ShowSagaMapElements(true);
+    EXPECT_EQ(controller->background().depth(), KVTSagaMapBackground::BACKGROUND_Z_DEPTH);
+    EXPECT_GT(controller->background().height(), 0.0f);
+    auto& w = scroller().window();
+    w.OnPointerDown({0, 0}, 0.0f, true);
+    w.OnDrag({0, 20}, 0.5f, true);
+    const float before = controller->background().textureOffset().y;
+    Frames(1);
+    // The frame's speed was 0.5 before smoothing: -0.1 x 0.5 at most.
+    const float moved = controller->background().textureOffset().y - before;
+    EXPECT_LT(moved, 0.0f);
+    EXPECT_GE(moved, -0.05f - 1e-6f);
+}
+
 TEST_F(SagaMapFixture, TitleAndDecorationsNeedTheWeeksConfiguration) {
     EXPECT_EQ(controller->GetSagaMapTitle(), "");
     EXPECT_TRUE(controller->GetSagaMapDecorationLevelConfig().empty());
@@ -178,6 +214,41 @@ TEST(SagaMapDefinitionsTest, MissingFieldsKeepTheirDefaultsFieldByField) {
     EXPECT_EQ(KVTSagaMapWorldSpaceController::Create(*d, {}), nullptr);
     EXPECT_FALSE(log.errors.empty());
     EXPECT_FALSE(KVTSagaMapDefinitionsAsset::FromJson("[1, 2]").has_value());
+    // Whole numbers past their field's range are held at its end.
+    const auto huge = KVTSagaMapDefinitionsAsset::FromJson(
+        R"({"blockerLevelsDistance": 1e30, "reducedNodeFontSizeLevelStart": -1e30})");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->blockerLevelsDistance, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(huge->reducedNodeFontSizeLevelStart, std::numeric_limits<std::int32_t>::min());
+}
+
+}  // namespace
+}  // namespace KVT::SagaMap::Testing
+
+namespace KVT::SagaMap::Testing {
+namespace {
+
+TEST_F(SagaMapFixture, ALandscapePhoneShiftsTheMapTowardADecorationCard) {
+    Configure(5);
+    // Level 5's card lies above its element's centre: the top offset.
+    EXPECT_EQ(scroller().GetDecorationNodeElementOffset(4), 0.0f);  // portrait
+    auto view = scroller().window().view();
+    view.isPortrait = false;
+    scroller().SetView(view);
+    EXPECT_EQ(scroller().GetDecorationNodeElementOffset(4), 1.0f);
+    EXPECT_EQ(scroller().GetDecorationNodeElementOffset(5), 0.0f);  // not a decoration level
+    scroller().isTablet = true;
+    EXPECT_EQ(scroller().GetDecorationNodeElementOffset(4), 0.0f);
+}
+
+TEST_F(SagaMapFixture, LabelsOfFourDigitLevelsAreGroupedAndSmaller) {
+    config.totalLevels = 1200;
+    Configure(1000);
+    const auto* node = scroller().GetNodeViewForLevel(1000);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->label, "1,000");
+    EXPECT_EQ(node->maxFontSize, 9.0f);
+    EXPECT_EQ(scroller().GetNodeViewForLevel(999)->maxFontSize, 12.0f);
 }
 
 }  // namespace

@@ -53,6 +53,14 @@ protected:
     void Frames(int count, float seconds = 1.0f / 30) {
         for (int i = 0; i < count; ++i) controller->DoUpdate(Common::KVTTimeVals(seconds, seconds));
     }
+    // What the UI manager does when it opens the map to walk on to `level`:
+    // map at the level, marker on the level won, path into it locked.
+    void OpenForTheWalk(std::int32_t level) {
+        controller->ShowSagaMapElements(true);
+        controller->MoveMapToLevel(level, false);
+        controller->MoveMarkerToLevel(level - 1);
+        controller->ShowPathUpToHighestLockedLevel();
+    }
     int CountSound(const std::string& hook) const {
         int n = 0;
         for (const auto& s : sounds) n += s == hook;

@@ -2,6 +2,7 @@
 // remote replacement, retry then ease, the win and the saga map's nodes.
 #include "events/framework/tests/EventFrameworkFixture.h"
 #include "events/weekly/tests/WeeklyFixture.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 
 namespace KVT::Events::WeeklyTesting {
 namespace {
@@ -160,16 +161,20 @@ TEST_F(WeeklyDealFlow, EvaluationLosesAFailedObjectiveAndOffersTheSoftFailBox) {
     Begin();
     deal = &weeklyDeal;
     manager.services.isGameInProgress = [] { return true; };
-    std::vector<std::string> boxes;
-    manager.services.showSoftFailBox = [&](const std::string&, const std::string& retry) {
-        boxes.push_back(retry);
-    };
+    KVT::Testing::RecordingUIManager ui;
+    std::vector<std::string>& boxes = ui.calls;
     manager.services.loseGame = [&] { boxes.push_back("lost"); };
     auto* stat =
         static_cast<TestStat*>(manager.currentDealObjective->backingGoal()->stats[0].get());
     stat->achievable = false;
+    // Not while another view is on top.
+    bool viewOnTop = true;
+    manager.services.isAnyViewOnTop = [&] { return viewOnTop; };
     Frame();
-    EXPECT_EQ(boxes, std::vector<std::string>{"RETRY"});
+    EXPECT_TRUE(boxes.empty());
+    viewOnTop = false;
+    Frame();
+    EXPECT_EQ(boxes, std::vector<std::string>{"ShowWeeklyEventSoftFailPopup"});
     stat->failed = true;
     Frame();
     EXPECT_EQ(boxes.back(), "lost");

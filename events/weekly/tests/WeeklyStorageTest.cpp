@@ -1,6 +1,8 @@
 // Persistence, the cloud merge, the checked remote configuration and the
 // restore link of the weekly events.
+#include "events/framework/tests/EventTestKind.h"
 #include "events/weekly/tests/WeeklyFixture.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 #include "platform/crypto/KVTCrypto.h"
 
 namespace KVT::Events::WeeklyTesting {
@@ -102,6 +104,39 @@ TEST_F(WeeklyStorage, CloudCopyOfTheSameWeekWinsOnlyWithMoreDeals) {
         EXPECT_EQ(manager.eventStarted, c.local < 7);
         EXPECT_EQ(manager.archives.weekArchives.size(), 1u);  // merged, not repeated
     }
+}
+
+TEST_F(WeeklyStorage, ACloudCopyTakenDuringAWeeklyDealEndsItWithTheProgressSyncBox) {
+    Begin();
+    KVT::Testing::RecordingUIManager ui;
+    Events::Testing::TestDeal weeklyDeal{Common::KVTDealBase::Type::WeeklyEvent};
+    deal = &weeklyDeal;
+    manager.services.clearCurrentDeal = [this] { calls.push_back("clear"); };
+    manager.services.dismissAllViews = [this] { calls.push_back("dismiss"); };
+    manager.services.showSagaMap = [this] { calls.push_back("map"); };
+    Common::KVTDictionaryStorage cloud, prev;
+    cloud.SetLong("WeeklyEventRefresh", manager.nextEventRefreshTime.Ticks());
+    cloud.SetInt("WeeklyEventDealsCompleted", 3);
+    manager.MergeNewDataFromCloud(cloud, prev);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "dismiss"}));
+    ASSERT_EQ(ui.messageBoxes.size(), 1u);
+    const Common::KVTMessageBoxConfig& box = ui.messageBoxes[0];
+    EXPECT_EQ(box.title, "WEEKLY_EVENTS_PROGRESS_SYNC_POPUP_TITLE");
+    EXPECT_EQ(box.message, "WEEKLY_EVENTS_PROGRESS_SYNC_POPUP_BODY");
+    EXPECT_EQ(box.image, "Message Box Images/Img_Popup_Icon_MessageBox_Privacy_");
+    EXPECT_FALSE(box.cancelable);
+    EXPECT_TRUE(box.button2Hidden);
+    EXPECT_EQ(box.button1.text, "CLOSE");
+    ASSERT_TRUE(box.button1.action);
+    box.button1.action();
+    EXPECT_EQ(calls.back(), "map");
+
+    // Outside a weekly deal the merge shows nothing.
+    deal = nullptr;
+    cloud.SetInt("WeeklyEventDealsCompleted", 5);
+    manager.MergeNewDataFromCloud(cloud, prev);
+    EXPECT_EQ(manager.dealsCompleted, 5);
+    EXPECT_EQ(ui.messageBoxes.size(), 1u);
 }
 
 TEST_F(WeeklyStorage, CloudCopyOfAnotherWeekMergesOnlyArchivesAndTheDelay) {

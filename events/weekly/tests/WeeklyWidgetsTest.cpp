@@ -1,8 +1,11 @@
 // The weekly events' prompt, badge widget and badge tile on the shipped
 // templates, with offscreen renders (written when WEEKLY_SHOTS names a
 // folder); and the shipped data asset read whole.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/RenderTypes.h"
@@ -32,7 +35,11 @@ TEST(WeeklyShippedData, TheDataAssetHoldsEveryWeekAndItsLevels) {
     KVT::Testing::LogCapture log;
     auto data = ShippedData();
     ASSERT_EQ(data->eventDefinitions.size(), 53u);
-    EXPECT_EQ(data->eventDefinitions[0]->GetEventLocationName(), "Lisbon");
+    // Every location is a catalogue text.
+    for (const auto& d : data->eventDefinitions) EXPECT_TRUE(d->locationName.IsValid());
+    Content::LocKey::Type type{};
+    const std::int32_t first = data->eventDefinitions[0]->locationName.FirstKey(type);
+    EXPECT_EQ(Content::LocString::GetKeyName(first, type), "WEEKLY_EVENTS_LOCATION_LISBON");
     ASSERT_NE(data->eventDefinitions[5]->GetHeaderTheme(), nullptr);
     EXPECT_EQ(data->objectiveGoalsLibrary.size(), 5u);
     ASSERT_EQ(data->GetObjectiveTypeCount(), 1);
@@ -53,6 +60,26 @@ TEST(WeeklyShippedData, TheDataAssetHoldsEveryWeekAndItsLevels) {
     ASSERT_TRUE(moves);
     EXPECT_EQ(moves->size(), 3u);
     EXPECT_TRUE(log.errors.empty());
+}
+
+TEST(WeeklyShippedData, ALocationIsATextKeyOrShowsAsWritten) {
+    KVT::Testing::LogCapture log;
+    const auto root =
+        std::filesystem::temp_directory_path() / ("weekly-locations-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "data.json") << R"({"eventDefinitions": [
+        {"locationName": "WEEKLY_EVENTS_LOCATION_KYOTO"}, {"locationName": "Nowhere"}]})";
+    const auto data = KVTWeeklyEventsDataReader::ReadFile(root, "data");
+    std::filesystem::remove_all(root);
+    ASSERT_EQ(data->eventDefinitions.size(), 2u);
+    Content::LocKey::Type type{};
+    const auto& key = data->eventDefinitions[0]->locationName;
+    ASSERT_TRUE(key.IsValid());
+    EXPECT_EQ(Content::LocString::GetKeyName(key.FirstKey(type), type),
+              "WEEKLY_EVENTS_LOCATION_KYOTO");
+    EXPECT_FALSE(data->eventDefinitions[1]->locationName.IsValid());
+    EXPECT_EQ(data->eventDefinitions[1]->GetEventLocationName(), "Nowhere");
+    EXPECT_EQ(data->eventDefinitions[1]->GetEnglishEventLocationName(), "Nowhere");
 }
 
 TEST(WeeklyShippedData, AManagerOnTheShippedDataGivesEveryLevelItsGoal) {

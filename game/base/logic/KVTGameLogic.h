@@ -524,9 +524,18 @@ public:
         const std::string& collectionName, float collectionDelay) = 0;
     // A card winning animation picked at random; the game's presentation.
     virtual std::shared_ptr<KVTIWinningAnimation> CreateWinningAnimation() = 0;
+    // Builds the step that shows an achieved objective in the in-game header,
+    // waiting the given delay first. That step drives the header, which lives
+    // above this layer, so the composition sets the maker; without one an
+    // objective win adds no step (logged).
+    using ObjectiveAchievedStepMaker =
+        std::function<std::shared_ptr<KVTIWinningSequence>(float delaySeconds)>;
+    ObjectiveAchievedStepMaker objectiveAchievedStepMaker;
     // Prepares the animation of the next win in advance (when a deal has finished).
     void PrepareWinningAnimation() { cachedWinningAnimation = CreateWinningAnimation(); }
     void AddGoalWinningSequences(std::vector<std::shared_ptr<KVTIWinningSequence>>& steps);
+    void AddObjectiveAchievedStep(std::vector<std::shared_ptr<KVTIWinningSequence>>& steps,
+                                  float delaySeconds) const;
     virtual std::vector<std::shared_ptr<KVTIWinningSequence>> GetProgressionWinningSequences(
         const KVTGameWonExpResult* exp, const std::shared_ptr<KVTIWinningSequence>& victory);
     virtual std::vector<std::shared_ptr<KVTIWinningSequence>> GetFeaturesWinningSequences(
@@ -597,8 +606,10 @@ public:
     virtual ResultButtonConfigs GetResultScreenButtonConfigs(const KVTDealBase* completedDeal);
     // The game finishes the results view.
     virtual void ConfigureResultsScreen(const KVTGameWonResult* result, KVTResultsView& view) = 0;
-    // The jigsaw event's part of the results view; the game's presentation.
-    virtual void ConfigureJigsawResults(KVTResultsView& /*view*/) {}
+    // The jigsaw event's part of the results view: the current puzzle's
+    // icon, the pieces not yet placed and the button to the board; the last
+    // win's pieces are then forgotten.
+    virtual void ConfigureJigsawResults(KVTResultsView& view);
     // From the results screen's jigsaw button: the puzzle of the active jigsaw
     // event, else the events hub.
     void ShowPuzzleUIFromResults();

@@ -22,11 +22,11 @@
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTISponsoredAdManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
-#include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
@@ -262,9 +262,9 @@ void KVTGameLogic::HandleDealFinished() {
         ui->PlayObjectiveIntroAnimation(ui->GetReduceHeaderIntroAnimSpeedByPercentage());
     if (KVTIEventsHubManager::IsFeatureAvailable())
         KVTIEventsHubManager::instance()->SetPlayfieldButtonInteractable(true);
-    if (KVTJigsawEventsManager::IsFeatureAvailable() &&
-        KVTJigsawEventsManager::instance()->ShouldShowJigsawToast())
-        KVTJigsawEventsManager::instance()->ShowPlayfieldButtonToast();
+    if (KVTIJigsawEventsManager::IsFeatureAvailable() &&
+        KVTIJigsawEventsManager::instance()->ShouldShowJigsawToast())
+        KVTIJigsawEventsManager::instance()->ShowPlayfieldButtonToast();
 }
 
 std::int32_t KVTGameLogic::GetRandomSeedFromAdParams() const {
@@ -290,8 +290,8 @@ KVTGameLogic::AnalyticsParameters KVTGameLogic::GameDealtAnalyticsParameters(
     p["orientation"] = ui ? ui->GetCurrentDeviceAndOrientationString() : std::string();
     p["layout"] = deal.GetAnalyticsNameForLayout();
     p["parameter_random_seed"] = std::to_string(deal.randomSeed);
-    if (auto* jigsaw = KVTJigsawEventsManager::instance();
-        KVTJigsawEventsManager::IsFeatureAvailable() && jigsaw->HasActiveEvent() &&
+    if (auto* jigsaw = KVTIJigsawEventsManager::instance();
+        KVTIJigsawEventsManager::IsFeatureAvailable() && jigsaw->HasActiveEvent() &&
         jigsaw->IsPlayingEventDeal())
         for (auto& [k, v] : jigsaw->CreateJigsawAnalyticsParams()) p[k] = v;
     return p;

@@ -15,11 +15,11 @@
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
+#include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
-#include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTResultIcons.h"
 #include "game/base/services/KVTResultsView.h"
@@ -91,7 +91,7 @@ void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
             ui->ShowResultsUI(true, Guarded([this] { OnCongratsScreenShown(); }));
         if (view != nullptr) {
             auto* brain = KVTBrainTrainingEventsManager::instance();
-            auto* jigsaw = KVTJigsawEventsManager::instance();
+            auto* jigsaw = KVTIJigsawEventsManager::instance();
             const auto& features = gameWonFeatureResults();
             LeaderboardImages image = LeaderboardImages::Winning;
             if (KVTBrainTrainingEventsManager::IsFeatureAvailable() && brain->HasActiveEvent() &&
@@ -222,8 +222,23 @@ void KVTGameLogic::OnResultScreenDailyNextButtonPressed() {
     DealNextGame();
 }
 
+void KVTGameLogic::ConfigureJigsawResults(KVTResultsView& view) {
+    auto* jigsaw = KVTIJigsawEventsManager::instance();
+    if (!jigsaw) return;
+    const auto* deal = currDealBase();
+    view.ConfigureJigsawEventResults(jigsaw->GetCurrentPuzzleEventIcon(), Guarded([this] {
+                                         PlayCoreSound("playYourJigsawButton");
+                                         if (auto* ui = KVTIUIManagerBase::instance())
+                                             ui->DismissResultsUI();
+                                         ShowPuzzleUIFromResults();
+                                     }),
+                                     jigsaw->GetNumPiecesNotPlaced(),
+                                     deal && deal->type == Type::Daily);
+    jigsaw->ClearPendingAwardedPiece();
+}
+
 void KVTGameLogic::ShowPuzzleUIFromResults() {
-    if (auto* jigsaw = KVTJigsawEventsManager::instance(); jigsaw && jigsaw->HasActiveEvent()) {
+    if (auto* jigsaw = KVTIJigsawEventsManager::instance(); jigsaw && jigsaw->HasActiveEvent()) {
         jigsaw->ShowPuzzleView("ResultsScreen");
     } else if (auto* hub = KVTIEventsHubManager::instance()) {
         hub->ShowEventsHub(false, {});

@@ -13,12 +13,12 @@
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
-#include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTLocalLeaderboardResult.h"
 #include "game/base/winning/KVTWinningSequenceQueue.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -72,21 +72,26 @@ std::shared_ptr<KVTIWinningSequence> KVTGameLogic::ConfigureVictorySequenceInsta
     return victorySequenceInstance;
 }
 
+void KVTGameLogic::AddObjectiveAchievedStep(Steps& steps, float delaySeconds) const {
+    auto step = objectiveAchievedStepMaker ? objectiveAchievedStepMaker(delaySeconds) : nullptr;
+    if (!step) {
+        KVTLogger::LogWarning(
+            "No objective-achieved step can be built: the objective win "
+            "goes on without it.");
+        return;
+    }
+    steps.push_back(std::move(step));
+}
+
 Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWonResult* result,
                                         const KVTDailyChallengeResults& dc,
                                         bool skipGoalAnimations) {
     Steps steps;
-    if (auto* objective = GetObjectiveEventWinManager()) {
-        auto step = std::make_shared<KVTTimedSequence>(Kind::ObjectiveAchieved, 0.0f);
-        step->delay = objective->GetObjectiveWinningSequenceDelay();
-        steps.push_back(step);
-    }
+    if (auto* objective = GetObjectiveEventWinManager())
+        AddObjectiveAchievedStep(steps, objective->GetObjectiveWinningSequenceDelay());
     if (KVTIWeeklyEventsManager::IsFeatureAvailable() && deal &&
-        deal->type == DealType::WeeklyEvent) {
-        auto step = std::make_shared<KVTTimedSequence>(Kind::ObjectiveAchieved, 0.0f);
-        step->delay = OBJECTIVE_ACHIEVED_DEFAULT_DELAY;
-        steps.push_back(step);
-    }
+        deal->type == DealType::WeeklyEvent)
+        AddObjectiveAchievedStep(steps, OBJECTIVE_ACHIEVED_DEFAULT_DELAY);
 
     auto* ui = KVTIUIManagerBase::instance();
     bool quick = ui && ui->ShouldUseQuickVictoryAnimation();
@@ -147,10 +152,11 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
         puzzle->ShouldShowPuzzlePieceVisuals())
         steps.push_back(puzzle->CreatePuzzlePieceAwardSequence(*wonFeatures_.puzzleResult));
 
-    if (KVTJigsawEventsManager::IsFeatureAvailable() &&
-        KVTJigsawEventsManager::instance()->HasActiveEvent()) {
-        if (KVTJigsawEventsManager::instance()->ShouldShowJigsawWinningSequence(false))
-            steps.push_back(std::make_shared<KVTTimedSequence>(Kind::JigsawEarned, 0.0f));
+    if (KVTIJigsawEventsManager::IsFeatureAvailable() &&
+        KVTIJigsawEventsManager::instance()->HasActiveEvent()) {
+        if (KVTIJigsawEventsManager::instance()->ShouldShowJigsawWinningSequence(false))
+            if (auto step = KVTIJigsawEventsManager::instance()->CreateJigsawEarnedSequence())
+                steps.push_back(std::move(step));
         if (auto* hub = KVTIEventsHubManager::instance()) hub->RefreshPlayfieldButtonBadge();
     }
 

@@ -15,6 +15,7 @@
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIPlayableWinningDealsManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
@@ -23,7 +24,6 @@
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTIWinningDealsManagerBase.h"
-#include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/services/KVTTravelEventsManager.h"
 #include "game/base/services/KVTTravelSouvenirEventsManager.h"
@@ -268,7 +268,7 @@ void KVTGameLogic::OnGameWon() {
         if (auto* m = PlayingEventManager<KVTTravelEventsManager>()) m->OnDealComplete();
         if (auto* m = PlayingEventManager<KVTTravelSouvenirEventsManager>()) m->OnDealComplete();
         if (IsWeeklyEventDealInPlay()) KVTIWeeklyEventsManager::instance()->OnDealComplete();
-        if (auto* m = PlayingEventManager<KVTJigsawEventsManager>()) m->OnDealComplete();
+        if (auto* m = PlayingEventManager<KVTIJigsawEventsManager>()) m->OnDealComplete();
         HandleGameWonForAdditionalGameFeatures();
         if (auto* gm = KVTGameManagerBase::instance())
             gm->SavePreferences(true, false, KVTGameManagerBase::CloudSaveType::DontSave);

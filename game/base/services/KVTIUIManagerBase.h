@@ -65,6 +65,9 @@ public:
     // Shows the play-area banner again where the game state allows it.
     virtual void TryToShowPlayfieldBannerAd() {}
     virtual void ShowWeeklyEventObjectiveFailedPopup() = 0;
+    // The weekly event's objective can no longer be met in this deal: undo
+    // or retry. Only a UI with weekly events shows it.
+    virtual void ShowWeeklyEventSoftFailPopup() {}
     // End-of-game presentation.
     virtual bool IsLevelUpViewShowing() const = 0;
     virtual bool HasRewardPromptMessageBox() const = 0;

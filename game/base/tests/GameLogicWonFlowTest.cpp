@@ -33,7 +33,15 @@ namespace {
 
 class GameLogicWonFlow : public StorageTest::StorageEnvironment {
 protected:
-    GameLogicWonFlow() : gm(folder) { gm.logic = &game; }
+    GameLogicWonFlow() : gm(folder) {
+        gm.logic = &game;
+        // The objective step as the composition builds it, with the delay it was given.
+        game.objectiveAchievedStepMaker = [this](float delay) {
+            objectiveDelays.push_back(delay);
+            return std::make_shared<KVTTimedSequence>(KVTWinningSequenceKind::ObjectiveAchieved,
+                                                      0.0f);
+        };
+    }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -71,6 +79,7 @@ protected:
     RecordingUIManager ui;
     TestGame game;
     TestGameManager gm;
+    std::vector<float> objectiveDelays;
 };
 
 TEST_F(GameLogicWonFlow, AWinFeedsEveryPresentFeatureAndPlaysTheirStepsInOrder) {
@@ -235,9 +244,15 @@ TEST_F(GameLogicWonFlow, AnObjectiveEventWinOfAWeeklyDealHasTwoObjectiveSteps) {
     Win(DealType::WeeklyEvent);
     EXPECT_EQ(game.steps, (Strings{"objective", "objective", "victory:NEW_BEST_ANIM_HEADER",
                                    "cards", "results"}));
+    EXPECT_EQ(objectiveDelays, (std::vector<float>{2.5f, 0.0f}));
     EXPECT_EQ(objective.sounds, 1);
     EXPECT_EQ(audio.played, (Strings{"shuffleSound", "playGameFlourish"}));  // no victory sound
     EXPECT_EQ(weekly.dealsCompleted, 1);
+
+    // Without a maker the win goes on without the objective steps.
+    game.objectiveAchievedStepMaker = nullptr;
+    Win(DealType::WeeklyEvent);
+    EXPECT_EQ(game.steps, (Strings{"victory:NEW_BEST_ANIM_HEADER", "cards", "results"}));
 }
 
 TEST_F(GameLogicWonFlow, BannerTexts) {

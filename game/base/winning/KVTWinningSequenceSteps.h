@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/math/Rect.h"
 #include "foundations/flow/KVTITapToSkip.h"
 #include "foundations/flow/KVTIWinningSequence.h"
 
 namespace KVT::Common {
+
+class KVTDeck;
 
 enum class KVTWinningSequenceKind : std::int32_t {
     Other = 0,
@@ -110,10 +114,21 @@ public:
     virtual void SetTimeLimit(float seconds) { timeLimit = seconds; }
     virtual std::string cachedAnimationName() const { return name; }
 
+    // Where the cards fly, for a caller that places the animation itself:
+    // the playfield's deck and its winning, camera and current card rects.
+    struct Placement {
+        KVTDeck* deck = nullptr;
+        Engine::Rect winningRect;
+        Engine::Rect cameraRect;
+        Engine::Rect currentCardRect;
+    };
+    virtual void InitializePlacement(const Placement& argPlacement) { placement = argPlacement; }
+
     std::string name;
     std::string initializedHeader;
     float timeLimit = -1.0f;  // none
     bool centerOnRectParameters = false;
+    std::optional<Placement> placement;
 };
 
 // The quick victory banner: it plays the card animation after a delay and

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "game/model/turn/TBXIModelInput.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 
 namespace ControllerTest {
 
-class RecordingOnlineSession : public TBX::Online::TBXOnlineGameManager,
-                               public TBX::Online::TBXOnlineAppAttachment {
+class RecordingOnlineSession : public TBX::Online::TBXIOnlineGameManager,
+                               public TBX::Online::TBXIOnlineAppAttachment {
 public:
     bool IsOnlinePlayAvailable() const override { return available; }
     bool IsGameRoomActive() const override { return true; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override {
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override {
         return const_cast<RecordingOnlineSession*>(this);
     }
     bool IsPlayingGame() const override { return playing; }

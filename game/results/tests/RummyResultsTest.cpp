@@ -9,8 +9,8 @@
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/model/rummy/RummyModelPhaseDeckSearch.h"
 #include "game/results/RummyResultsScreens.h"
-#include "online/TBXOnlineAppAttachment.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineAppAttachment.h"
+#include "online/TBXIOnlineGameManager.h"
 
 using namespace Rummy::Results;
 using Rummy::Controller::RummyGameLogic;
@@ -132,12 +132,12 @@ TEST_F(ScriptedRound, RoundEndsRunTheirStepsInOrderThenTheResults) {
 }
 
 // An online game in a room whose ticket may not cover the next round.
-class ReadyOnline : public TBX::Online::TBXOnlineGameManager,
-                    public TBX::Online::TBXOnlineAppAttachment {
+class ReadyOnline : public TBX::Online::TBXIOnlineGameManager,
+                    public TBX::Online::TBXIOnlineAppAttachment {
 public:
     bool IsOnlinePlayAvailable() const override { return true; }
     bool IsGameRoomActive() const override { return true; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override {
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override {
         return const_cast<ReadyOnline*>(this);
     }
     bool IsPlayingGame() const override { return true; }

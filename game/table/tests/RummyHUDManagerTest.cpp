@@ -32,7 +32,7 @@
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummyTableTypes.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 
 #include <cmath>
 #include <filesystem>
@@ -465,10 +465,10 @@ namespace {
 using namespace TableTest;
 
 // Online play awaited or not; no session is ever attached.
-struct AwaitedOnline : TBX::Online::TBXOnlineGameManager {
+struct AwaitedOnline : TBX::Online::TBXIOnlineGameManager {
     bool IsOnlinePlayAvailable() const override { return true; }
     bool IsGameRoomActive() const override { return false; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override { return nullptr; }
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override { return nullptr; }
     bool IsWaitingForOnlineGame() const override { return waiting; }
     bool waiting = true;
 };

@@ -13,7 +13,7 @@
 #include "game/talk/RummyEmoteSetup.h"
 #include "game/talk/RummyEmoteTextBanterConfiguration.h"
 #include "game/talk/RummyOnlineEmoteReceiver.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 
 using namespace ControllerTest;
 using Rummy::Talk::RummyOnlineEmoteReceiver;
@@ -32,12 +32,12 @@ TBXOnlineNetworkMessageEmoteIn Emote(std::int32_t seat, std::int32_t id, const c
 
 // An online session whose server numbers the seats one behind the app, and
 // whose room hands "emote" messages to the table.
-class FakeOnline : public TBX::Online::TBXOnlineGameManager,
-                   public TBX::Online::TBXOnlineAppAttachment {
+class FakeOnline : public TBX::Online::TBXIOnlineGameManager,
+                   public TBX::Online::TBXIOnlineAppAttachment {
 public:
     bool IsOnlinePlayAvailable() const override { return true; }
     bool IsGameRoomActive() const override { return true; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override {
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override {
         return const_cast<FakeOnline*>(this);
     }
     bool IsPlayingGame() const override { return true; }

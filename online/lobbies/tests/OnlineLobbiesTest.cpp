@@ -257,7 +257,9 @@ TEST(OnlineLobbies, ServerAllocationStatusesEndOrWait) {
             EXPECT_EQ(times.size(), 1u) << c.status;
             EXPECT_TRUE(f.TryAgainAsked(std::string("tryAgain:0:-1:") + c.logged)) << c.status;
         }
-        if (c.logged) EXPECT_TRUE(AnyLogHolds(f.handler, c.logged)) << c.status;
+        if (c.logged) {
+            EXPECT_TRUE(AnyLogHolds(f.handler, c.logged)) << c.status;
+        }
     }
 }
 

@@ -17,7 +17,7 @@
 
 #include "engine/net/HttpClient.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "online/lobbies/TBXOnlineNetworkLobbyRoomPlayFab.h"
 #include "online/lobbies/TBXOnlineNetworkLobbyRoomQV.h"
 #include "online/protocol/tests/OnlineRoomTestKit.h"
@@ -33,11 +33,11 @@ using TBX::Online::Network::PlayFab::TBXOnlineNetworkLobbyRoomPlayFab;
 using TBX::Online::Network::QVMatchmaker::TBXOnlineNetworkLobbyRoomQV;
 
 // The online manager only as the holder of the configuration's addresses.
-class ConfigurationManager : public TBX::Online::TBXOnlineGameManager {
+class ConfigurationManager : public TBX::Online::TBXIOnlineGameManager {
 public:
     bool IsOnlinePlayAvailable() const override { return true; }
     bool IsGameRoomActive() const override { return false; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override { return nullptr; }
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override { return nullptr; }
 };
 
 class TestPlayFabLobby : public TBXOnlineNetworkLobbyRoomPlayFab {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "online/manager/TBXOnlineGameServiceDataManager.h"
 #include "online/protocol/tests/OnlineRoomTestKit.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
@@ -20,21 +20,21 @@ namespace {
 using TBX::Online::CurrentOnlineGameCSInfo;
 using TBX::Online::TBXOnlineGameServiceDataManager;
 
-struct PlayingAttachment : TBX::Online::TBXOnlineAppAttachment {
+struct PlayingAttachment : TBX::Online::TBXIOnlineAppAttachment {
     bool IsPlayingGame() const override { return true; }
     void SendEmoteRequest(int, std::int32_t) override {}
 };
 
 // An online manager that answers whether online play is on and whether a
 // game is played in an active room.
-class EnabledManager : public TBX::Online::TBXOnlineGameManager {
+class EnabledManager : public TBX::Online::TBXIOnlineGameManager {
 public:
     bool available = true;
     bool playing = false;
     PlayingAttachment attachment;
     bool IsOnlinePlayAvailable() const override { return available; }
     bool IsGameRoomActive() const override { return playing; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override {
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override {
         return playing ? const_cast<PlayingAttachment*>(&attachment) : nullptr;
     }
 };

@@ -10,7 +10,7 @@
 #include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "engine/render/Texture.h"
 #include "game/bots/data/RummyBotDefinition.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummySeatAvatars.h"
 #include "player/profile/TBXPlayerProfileManager.h"
@@ -65,20 +65,20 @@ struct FakeEditor : TBXIOnlineAvatarEditor {
     void Dismiss() override { dismissed = true; }
 };
 
-struct FakeAttachment : TBX::Online::TBXOnlineAppAttachment {
+struct FakeAttachment : TBX::Online::TBXIOnlineAppAttachment {
     bool playing = false;
     bool IsPlayingGame() const override { return playing; }
     void SendEmoteRequest(int, std::int32_t) override {}
 };
 
-struct FakeOnline : TBX::Online::TBXOnlineGameManager {
+struct FakeOnline : TBX::Online::TBXIOnlineGameManager {
     mutable FakeAttachment attachment;
     bool waiting = false;
     std::map<int, std::string> seats;  // the composed avatars' texts the players sent
     std::vector<std::string> started;
     bool IsOnlinePlayAvailable() const override { return true; }
     bool IsGameRoomActive() const override { return true; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override { return &attachment; }
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override { return &attachment; }
     bool IsWaitingForOnlineGame() const override { return waiting; }
     std::string GetAvatarDataForSeat(int seat) const override {
         const auto it = seats.find(seat);

@@ -19,7 +19,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "player/emotes/TBXBanterConfigurationReader.h"
 #include "player/emotes/TBXEmoteManager.h"
@@ -503,12 +503,12 @@ namespace {
 using TBX::Emotes::TBXEmoteMenu;
 
 // An online session as the emotes see it.
-class FakeOnline : public TBX::Online::TBXOnlineGameManager,
-                   public TBX::Online::TBXOnlineAppAttachment {
+class FakeOnline : public TBX::Online::TBXIOnlineGameManager,
+                   public TBX::Online::TBXIOnlineAppAttachment {
 public:
     bool IsOnlinePlayAvailable() const override { return available; }
     bool IsGameRoomActive() const override { return roomActive; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override {
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override {
         return const_cast<FakeOnline*>(this);
     }
     bool IsPlayingGame() const override { return playing; }

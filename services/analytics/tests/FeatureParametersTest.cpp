@@ -12,7 +12,7 @@
 #include "game/base/tests/recorders/RecordingJigsawEventsManager.h"
 #include "game/base/tests/recorders/RecordingTimedEventLibraryManager.h"
 #include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "services/analytics/tests/AnalyticsTestFixture.h"
 
 namespace AnalyticsTest {
@@ -107,10 +107,10 @@ TEST_F(AnalyticsFixture, TheJigsawFirstPromptCarriesTheEventsParametersWhileItIs
     EXPECT_FALSE(events[2].contains("parameter_jigsaw_event")) << "the feature is off";
 }
 
-struct Online : TBX::Online::TBXOnlineGameManager {
+struct Online : TBX::Online::TBXIOnlineGameManager {
     bool IsOnlinePlayAvailable() const override { return available; }
     bool IsGameRoomActive() const override { return false; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override { return nullptr; }
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override { return nullptr; }
     std::int32_t onlineGamesStarted() const override { return 5; }
     void PopulatePlayerData(std::map<std::string, std::string, std::less<>>& d) const override {
         d["parameter_online_rank"] = "7";

@@ -1,7 +1,7 @@
 #include "services/support/cardgame/TBXServiceDataCenter.h"
 
+#include "online/TBXIOnlineGameManager.h"
 #include "online/TBXIOnlineGameServiceDataManager.h"
-#include "online/TBXOnlineGameManager.h"
 
 namespace TBX::Support {
 
@@ -41,7 +41,7 @@ void TBXServiceDataCenter::PopulateOnlineGameInformation() {
 }
 
 std::string TBXServiceDataCenter::WrapOnlineManager(const OnlineRead& read) {
-    const Online::TBXOnlineGameManager* manager = Online::TBXOnlineGameManager::instance();
+    const Online::TBXIOnlineGameManager* manager = Online::TBXIOnlineGameManager::instance();
     if (manager == nullptr) return "Disabled";
     TBXIOnlineGameServiceDataManager* data = manager->serviceDataManager();
     std::string value = data && read ? read(*data) : std::string();

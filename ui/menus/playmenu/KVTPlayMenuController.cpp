@@ -435,7 +435,7 @@ void KVTPlayMenuElements::SetWeeklyEventsBadge(bool active,
     auto* widget = weeklyEventBadgeWidget.Get();
     if (!widget) return;
     widget->GetObject().SetActive(active);
-    if (texture) widget->SetTexture(texture);
+    if (texture) widget->SetEvent(texture);
 }
 
 void KVTPlayMenuElements::UpdateWeeklyEventsBadgeSimpleMenuPosition(float offsetX) {

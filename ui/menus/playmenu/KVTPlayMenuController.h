@@ -38,9 +38,9 @@
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/menus/playmenu/KVTCloudSavePlayMenuButtonSlot.h"
-#include "ui/menus/playmenu/KVTEventBadgeWidget.h"
 #include "ui/menus/playmenu/KVTIQVCloudSavePlayMenuButton.h"
 #include "ui/menus/playmenu/KVTNativeAdsDisplay.h"
+#include "ui/shell/widgets/interfaces/KVTIEventBadgeWidget.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 #include "ui/shell/widgets/interfaces/KVTPlayMenuButtons.h"
 
@@ -161,7 +161,7 @@ public:
         vxSimpleFooterDailyChallengeButton, vxComplexFooterDailyChallengeButton;
     // Objects that carry the daily-challenge badge in place of the button.
     std::vector<Engine::Handle<Engine::Object>> dailyChallengeBadgeOverrideTargets;
-    Engine::Handle<KVTEventBadgeWidget> weeklyEventBadgeWidget;
+    Engine::Handle<KVTIEventBadgeWidget> weeklyEventBadgeWidget;
     Engine::Handle<KVTNativeAdsDisplay> nativeAdsObject;
     bool nativeAdRequired = false;
     Engine::Handle<KVTIQVCloudSavePlayMenuButton> cloudSaveButton;

@@ -47,6 +47,15 @@ struct Hub : KVT::Testing::RecordingEventsHubManager {
     std::string buttonIcon;
 };
 
+// The badge as the play menu sees it: it keeps the picture it was handed.
+struct FakeEventBadge : KVTIEventBadgeWidget {
+    void SetEvent(std::shared_ptr<Engine::Texture> t) override { texture = std::move(t); }
+    float BadgeTextureWidth() const override {
+        return texture ? static_cast<float>(texture->Width()) : 0;
+    }
+    std::shared_ptr<Engine::Texture> texture;
+};
+
 struct GameManager : KVT::Testing::RecordingGameManager {
     GameManager() : RecordingGameManager("menus-test") {}
     KVT::Common::KVTGameLogic* gameLogicBase() const override { return nullptr; }
@@ -86,10 +95,9 @@ struct FeatureFixture : MenusFixture {
         o.Add<Engine::UI::RectTransform>();
         return o;
     }
-    KVTEventBadgeWidget& AddEventBadge() {
+    FakeEventBadge& AddEventBadge() {
         Engine::Object& o = Child("EventBadge");
-        auto& widget = o.Add<KVTEventBadgeWidget>();
-        widget.badgeImage = &o.Add<Engine::UI::RawImage>();
+        auto& widget = o.Add<FakeEventBadge>();
         o.SetActive(false);
         e->weeklyEventBadgeWidget = &widget;
         return widget;
@@ -175,7 +183,7 @@ TEST(PlayMenuFeatures, TheEventBadgeComesFromTheHubElseFromTheWeeklyEvents) {
         SCOPED_TRACE(c.name);
         FeatureFixture fx;
         ASSERT_NE(fx.menu, nullptr);
-        KVTEventBadgeWidget& widget = fx.AddEventBadge();
+        FakeEventBadge& widget = fx.AddEventBadge();
         std::optional<WeeklyEvents> weekly;
         if (c.weekly) {
             weekly.emplace();

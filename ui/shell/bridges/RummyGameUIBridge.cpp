@@ -142,6 +142,14 @@ void RummyGameUIBridge::ShowMessageBox(KVT::Common::KVTMessageBoxConfig config) 
         ui_.ShowMessageBox(*box, config.popupName);
 }
 
+void RummyGameUIBridge::ShowWeeklyEventObjectiveFailedPopup() {
+    ui_.ShowWeeklyEventDealObjectiveFailedPopup();
+}
+
+void RummyGameUIBridge::ShowWeeklyEventSoftFailPopup() {
+    ui_.ShowWeeklyEventSoftFailPopup();
+}
+
 void RummyGameUIBridge::DismissCurrentToast(bool animated) {
     ui_.DismissCurrentToast(!animated);
 }

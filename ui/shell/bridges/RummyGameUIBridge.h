@@ -53,7 +53,8 @@ public:
     void TryToShowPlayfieldBannerAd() override;
     void ShowPuzzleGallery(std::string_view analyticsEventName) override;
     void RefreshPuzzleDetailNotificationToggle() override;
-    void ShowWeeklyEventObjectiveFailedPopup() override {}
+    void ShowWeeklyEventObjectiveFailedPopup() override;
+    void ShowWeeklyEventSoftFailPopup() override;
     bool IsLevelUpViewShowing() const override;
     bool HasRewardPromptMessageBox() const override { return false; }
     bool CanHideProgressionUIBetweenWinningSequences() const override;

@@ -12,7 +12,7 @@
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "meta/achievements/TBXGoalsManager.h"
 #include "meta/achievements/screens/TBXGoalsScreenController.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXIEmoteUIManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
@@ -185,7 +185,7 @@ void TBXUIManager::InitToolbar() {
     ConfigureUndoToolbarButton();
     RefreshPlayMenuBadges();
     // A new online ticket badges the Play button (listened to once).
-    if (auto* online = TBX::Online::TBXOnlineGameManager::instance()) {
+    if (auto* online = TBX::Online::TBXIOnlineGameManager::instance()) {
         online->onNewTicketDispensed -= onNewTicketListener;
         online->onNewTicketDispensed += onNewTicketListener;
     }

@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "player/emotes/TBXICustomizeEmotePicker.h"
 #include "ui/controls/toasts/KVTToastConfig.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -79,9 +79,9 @@ bool TBXUIManager::ShouldBadgePlayMenu() const {
     const bool nonTutorial = playMenuFlow ? playMenuFlow->AreNonTutorialPlayMenuFeaturesEnabled()
                                           : !IsTutorialGameActive();
     if (!nonTutorial) return false;
-    using TBX::Online::TBXOnlineGameManager;
-    const bool ticketBadge = TBXOnlineGameManager::IsOnlineEnabled() &&
-                             TBXOnlineGameManager::instance()->shouldBadgeForTicket;
+    using TBX::Online::TBXIOnlineGameManager;
+    const bool ticketBadge = TBXIOnlineGameManager::IsOnlineEnabled() &&
+                             TBXIOnlineGameManager::instance()->shouldBadgeForTicket;
     return ticketBadge || KVTUIManagerServices::Ask(dynamicEventCollectionWantsPlayBadge) ||
            KVTUIManagerServices::Ask(dailyChallengerShowsBadgeNotifications);
 }

@@ -44,6 +44,7 @@
 #include "game/base/services/KVTIDailyChallengesScreen.h"
 #include "game/base/services/KVTILinkHandler.h"
 #include "game/base/services/KVTIRoyalGardenEventsManager.h"
+#include "game/base/services/KVTIRoyalGardenPopups.h"
 #include "meta/goals/screens/KVTGoalsScreenServices.h"
 #include "meta/goals/screens/KVTIGoalsScreen.h"
 #include "platform/accounts/KVTIAccountSignIn.h"
@@ -72,18 +73,16 @@
 #include "ui/shell/screens/KVTICustomizePicker.h"
 #include "ui/shell/screens/KVTIDailyStreakEndGameView.h"
 #include "ui/shell/screens/KVTIDailyStreakHubView.h"
-#include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
-#include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
-#include "ui/shell/screens/KVTWeeklyEventsPromptController.h"
 #include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
 #include "ui/shell/widgets/interfaces/KVTIReplayControls.h"
 #include "ui/shell/widgets/interfaces/KVTIShellWidgetFactory.h"
 #include "ui/shell/widgets/interfaces/KVTIToolbarController.h"
+#include "ui/shell/widgets/interfaces/KVTIWeeklyEventsPromptController.h"
 
 namespace Engine {
 class Camera;
@@ -109,7 +108,6 @@ class KVTLoadingIndicator;
 class KVTDailyChallengeFTUEController;
 class KVTICustomizePreview;
 class KVTJigsawExtraPiecesPromptController;
-class KVTRoyalGardenExtraCansPromptController;
 class KVTWinningDealsSettingMenuController;
 class KVTTextBlockMenuController;
 class KVTPaginatedPopupController;
@@ -484,8 +482,9 @@ public:
     bool IsResultsUIShowing() const;
     // Dismisses the screen when it shows, then tries the playfield banner.
     void DismissResultsUI();
-    // A timed event that takes over the screen's window-in sound; none here.
-    virtual bool WillOverrideUpcomingResultsScreenWindowInAudio() const { return false; }
+    // Whether the active timed event takes over the screen's window-in
+    // sound, as the timed-event library answers; false without a library.
+    virtual bool WillOverrideUpcomingResultsScreenWindowInAudio() const;
     std::string resultsUIPrefab;
     // The template every message box is made from.
     std::string messageBoxUIPrefab = MESSAGE_BOX_TEMPLATE;
@@ -632,7 +631,11 @@ public:
     void DismissDailyStreakHubController();
     void ShowNewPieceEarnedPopup(std::function<void()> callback);
     void DismissPieceEarnedPopup();
-    void ShowCansEarnedPopup(std::function<void()> callback);
+    // The garden's cans-earned screen for the results block that asks (or
+    // none); the callback runs once the cans have landed, or at once when
+    // the screen cannot be built from its template.
+    void ShowCansEarnedPopup(std::function<void()> callback,
+                             Engine::Component* resultsScreenBlock = nullptr);
     void DismissCansEarnedPopup();
     // One gallery at a time; a non-empty name is logged as an event.
     void ShowPuzzleGallery(const std::string& analyticsEventName);
@@ -641,8 +644,15 @@ public:
     Engine::Handle<Engine::Component> dailyStreakHubController;
     KVTIDailyStreakEndGameView* dailyStreakEndGameScreen() const;
     KVTIDailyStreakHubView* dailyStreakHub() const;
-    Engine::Handle<KVTJigsawPieceEarnedController> pieceEarnedController;
-    Engine::Handle<KVTRoyalGardenCansEarnedController> wateringCansEarnedController;
+    // The jigsaw event's popup, built from its template by its type's name.
+    Engine::Handle<Engine::Component> pieceEarnedController;
+    // The popup exists and is past its opening transition.
+    bool IsPieceEarnedPopupShownSteady() const;
+    Engine::Handle<Engine::Component> wateringCansEarnedController;
+    Common::KVTIRoyalGardenCansEarnedScreen* wateringCansEarnedScreen() const {
+        return dynamic_cast<Common::KVTIRoyalGardenCansEarnedScreen*>(
+            wateringCansEarnedController.Get());
+    }
 
     // [SECTION] daily-challenge screens            KVTUIManagerDailyChallenges.cpp
     // Built from its template and shown; shown while it is, it goes back to
@@ -719,14 +729,14 @@ public:
     void PlaySelectedCalendarDay(std::string (*entryPoint)(bool completed, bool replayable));
 
     // [SECTION] weekly-event prompts and saga map  KVTUIManagerSagaMap.cpp
-    virtual KVTWeeklyEventsPromptController* ShowWeeklyEventsNewEventPrompt();
+    virtual KVTIWeeklyEventsPromptController* ShowWeeklyEventsNewEventPrompt();
     virtual void OnWeeklyEventsNewEventPromptTryNowPressed();
-    KVTWeeklyEventsPromptController* ShowEndEventPopup();
+    KVTIWeeklyEventsPromptController* ShowEndEventPopup();
     virtual void ShowWeeklyEventsPopup();
     // Both callbacks are ignored.
     void ShowWeeklyEventsGameWonPopup(std::function<void()> onShown, std::function<void()> onClose);
-    KVTWeeklyEventsPromptController* ShowWeeklyEventsEndingSoonPopup();
-    KVTWeeklyEventsPromptController* ShowWeeklyEventSagaMapBlockerPopup(int unlockedLevel);
+    KVTIWeeklyEventsPromptController* ShowWeeklyEventsEndingSoonPopup();
+    KVTIWeeklyEventsPromptController* ShowWeeklyEventSagaMapBlockerPopup(int unlockedLevel);
     virtual void OnWeeklyEventSagaMapBlockerPopupPlayButtonPressed(const std::string& popupName,
                                                                    const std::string& optionName);
     virtual void OnWeeklyEventSagaMapBlockerPopupCloseButtonPressed(const std::string& popupName,
@@ -836,9 +846,8 @@ public:
                               bool offerRewardedVideo);
     // Only while the royal-garden event is active; without the prompt's
     // template onWater runs at once.
-    void ShowExtraCansPopup(std::function<void()> onWater,
-                            std::function<void(int)> onExtraCansAwarded, int extraCans,
-                            bool offerRewardedVideo);
+    void ShowExtraCansPopup(std::function<void()> onWater, std::function<void()> onExtraCansAwarded,
+                            int extraCans, bool offerRewardedVideo);
     using PuzzleDefinition = std::shared_ptr<const Common::KVTResourceDefinition>;
     // The neighbouring picture of the gallery, forward or back; none past the ends.
     using PuzzlePageFunction =

@@ -6,6 +6,8 @@
 #include "game/base/services/KVTIPuzzleScreens.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
+#include "game/base/services/KVTIJigsawPieceEarnedPopup.h"
+
 namespace KVT::UI {
 
 namespace {
@@ -80,34 +82,50 @@ void KVTUIManager::DismissDailyStreakHubController() {
 }
 
 void KVTUIManager::ShowNewPieceEarnedPopup(std::function<void()> callback) {
-    auto* popup = InstantiateEntry<KVTJigsawPieceEarnedController>("jigsawPieceEarnedPath");
-    pieceEarnedController = popup;
-    // The piece popup takes its callback before the HUD hides.
+    auto* popup = InstantiateScreen<Common::KVTIJigsawPieceEarnedPopup>("jigsawPieceEarnedPath");
+    pieceEarnedController = dynamic_cast<Engine::Component*>(popup);
+    // The piece popup takes its callback before the HUD hides; it may end
+    // (and be dismissed) at once.
     if (popup) popup->Configure(std::move(callback));
     ShowHUD(false);
-    if (popup) ShowView(popup);
+    if (auto* view = dynamic_cast<KVTIPresentableUIView*>(pieceEarnedController.Get()))
+        ShowView(view);
 }
 
 void KVTUIManager::DismissPieceEarnedPopup() {
-    KVTJigsawPieceEarnedController* popup = pieceEarnedController.Get();
+    auto* popup = dynamic_cast<KVTIPresentableUIView*>(pieceEarnedController.Get());
     if (!popup) return;
     ShowHUD(true);
     DismissAnywhere(*this, popup, true);
     pieceEarnedController = nullptr;
 }
 
-void KVTUIManager::ShowCansEarnedPopup(std::function<void()> callback) {
+bool KVTUIManager::IsPieceEarnedPopupShownSteady() const {
+    const auto* popup =
+        dynamic_cast<const Common::KVTIJigsawPieceEarnedPopup*>(pieceEarnedController.Get());
+    return popup && !popup->isTransitioning();
+}
+
+void KVTUIManager::ShowCansEarnedPopup(std::function<void()> callback,
+                                       Engine::Component* resultsScreenBlock) {
     if (!prefabDefs().IsSet("royalGardenCansEarnedPath")) return;
-    auto* popup = InstantiateEntry<KVTRoyalGardenCansEarnedController>("royalGardenCansEarnedPath");
-    wateringCansEarnedController = popup;
     ShowHUD(false);
-    if (!popup) return;
-    popup->Configure(std::move(callback));
-    ShowView(popup);
+    auto* popup =
+        InstantiateScreen<Common::KVTIRoyalGardenCansEarnedScreen>("royalGardenCansEarnedPath");
+    auto* view = dynamic_cast<KVTIPresentableUIView*>(popup);
+    if (!view) {
+        // Without the garden's screen the end-of-game flow still goes on.
+        ShowHUD(true);
+        if (callback) callback();
+        return;
+    }
+    wateringCansEarnedController = dynamic_cast<Engine::Component*>(popup);
+    popup->Configure(std::move(callback), resultsScreenBlock);
+    ShowView(view);
 }
 
 void KVTUIManager::DismissCansEarnedPopup() {
-    KVTRoyalGardenCansEarnedController* popup = wateringCansEarnedController.Get();
+    auto* popup = dynamic_cast<KVTIPresentableUIView*>(wateringCansEarnedController.Get());
     if (!popup) return;
     ShowHUD(true);
     DismissAnywhere(*this, popup, true);

@@ -1,5 +1,6 @@
 // The framework's results screen after a won deal: made, shown, given the
 // features' blocks, and dismissed.
+#include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -15,6 +16,11 @@ KVTIResultsScreen* KVTUIManager::ShowResultsUI(bool performNewRecordAnimations,
     ShowView(results, nullptr, std::move(onTweenIn), true,
              WillOverrideUpcomingResultsScreenWindowInAudio(), false);
     return results;
+}
+
+bool KVTUIManager::WillOverrideUpcomingResultsScreenWindowInAudio() const {
+    const auto* library = Common::KVTITimedEventLibraryManager::instance();
+    return library && library->WillOverrideUpcomingResultsScreenWindowInAudio();
 }
 
 void KVTUIManager::ConfigureResultsScreen(KVTIResultsScreen& results) {

@@ -1,8 +1,8 @@
 // The winning-animation collection popup and its announcement, the event
 // prompts that offer extra pieces or watering cans, and the puzzle detail
 // view. The event prompts show only while their event runs.
+#include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTIPuzzleScreens.h"
-#include "game/base/services/KVTJigsawEventsManager.h"
 #include "game/base/winning/KVTWinningAnimations.h"
 #include "ui/menus/listview/KVTListViewEntryViews.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -62,23 +62,31 @@ void KVTUIManager::ShowWinningAnimationCollectionNewFeaturePrompt() {
 void KVTUIManager::ShowExtraPiecesPopup(std::function<void()> onBuild,
                                         std::function<void(int)> onExtraPiecesAwarded,
                                         int extraPieces, bool offerRewardedVideo) {
-    if (!Common::KVTJigsawEventsManager::IsFeatureAvailable()) return;
+    if (!Common::KVTIJigsawEventsManager::IsFeatureAvailable()) return;
     extraPiecePromptController = ShowExtraRewardPrompt<KVTJigsawExtraPiecesPromptController>(
         *this, "jigsawExtraPiecesPromptPath", std::move(onBuild), std::move(onExtraPiecesAwarded),
         extraPieces, offerRewardedVideo, [this] { extraPiecePromptController = nullptr; });
 }
 
 void KVTUIManager::ShowExtraCansPopup(std::function<void()> onWater,
-                                      std::function<void(int)> onExtraCansAwarded, int extraCans,
+                                      std::function<void()> onExtraCansAwarded, int extraCans,
                                       bool offerRewardedVideo) {
     if (!IsRoyalGardenEventActive()) return;
     if (!prefabDefs().IsSet("royalGardenExtraCansPromptPath")) {
         if (onWater) onWater();
         return;
     }
-    ShowExtraRewardPrompt<KVTRoyalGardenExtraCansPromptController>(
-        *this, "royalGardenExtraCansPromptPath", std::move(onWater), std::move(onExtraCansAwarded),
-        extraCans, offerRewardedVideo);
+    auto* prompt =
+        InstantiateScreen<Common::KVTIRoyalGardenExtraCansPrompt>("royalGardenExtraCansPromptPath");
+    auto* view = dynamic_cast<KVTIPresentableUIView*>(prompt);
+    if (!view) {
+        // Without the garden's prompt the player still goes to the garden.
+        if (onWater) onWater();
+        return;
+    }
+    prompt->Configure(std::move(onWater), std::move(onExtraCansAwarded), extraCans,
+                      offerRewardedVideo);
+    ShowView(view);
 }
 
 void KVTUIManager::ShowPuzzleGalleryDetail(PuzzleDefinition definition,

@@ -16,7 +16,7 @@ namespace {
 
 using Common::KVTIWeeklyEventDefinition;
 using Common::KVTIWeeklyEventsManager;
-using Prompt = KVTWeeklyEventsPromptController;
+using Prompt = KVTIWeeklyEventsPromptController;
 
 constexpr const char* kBlockerPopup = "NoAvailableObjectiveLevel";
 constexpr const char* kNewEventPopup = "ObjectiveEventFirstPrompt";
@@ -37,11 +37,17 @@ struct PromptContent {
 };
 
 Prompt* ShowPrompt(KVTUIManager& ui, PromptContent content) {
-    Prompt* prompt = ui.InstantiateEntry<Prompt>("weeklyEventNewEventPromptPath");
+    Prompt* prompt = ui.InstantiateScreen<Prompt>("weeklyEventNewEventPromptPath");
     if (!prompt) return nullptr;
-    Engine::Handle<Prompt> handle = prompt;
+    // The prompt may be gone when a button runs: held by its component's
+    // handle. It is built for this showing only, so it goes once dismissed.
+    Engine::Handle<Engine::Component> handle = dynamic_cast<Engine::Component*>(prompt);
     auto dismiss = [&ui, handle] {
-        if (auto* p = handle.Get()) ui.DismissView(p, nullptr, {}, true, true, true);
+        auto destroy = [handle] {
+            if (Engine::Component* c = handle.Get()) Engine::Destroy(c->GetObject());
+        };
+        if (auto* p = dynamic_cast<Prompt*>(handle.Get()))
+            ui.DismissView(p, nullptr, destroy, true, true, true);
     };
     Prompt::Config config;
     config.title = std::move(content.title);
@@ -70,7 +76,7 @@ Prompt* ShowPrompt(KVTUIManager& ui, PromptContent content) {
 
 }  // namespace
 
-KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsNewEventPrompt() {
+KVTIWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsNewEventPrompt() {
     KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
     const KVTIWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
@@ -110,7 +116,7 @@ void KVTUIManager::OnWeeklyEventsNewEventPromptTryNowPressed() {
         weekly->PlayNextLevelOnSagaMap(false);
 }
 
-KVTWeeklyEventsPromptController* KVTUIManager::ShowEndEventPopup() {
+KVTIWeeklyEventsPromptController* KVTUIManager::ShowEndEventPopup() {
     KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
     const KVTIWeeklyEventDefinition* definition = weekly->GetPreviousEventDefinition();
@@ -136,7 +142,7 @@ KVTWeeklyEventsPromptController* KVTUIManager::ShowEndEventPopup() {
     return ShowPrompt(*this, std::move(content));
 }
 
-KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsEndingSoonPopup() {
+KVTIWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsEndingSoonPopup() {
     KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
     const KVTIWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
@@ -159,7 +165,7 @@ KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventsEndingSoonPopup()
     return prompt;
 }
 
-KVTWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventSagaMapBlockerPopup(
+KVTIWeeklyEventsPromptController* KVTUIManager::ShowWeeklyEventSagaMapBlockerPopup(
     int unlockedLevel) {
     KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return nullptr;

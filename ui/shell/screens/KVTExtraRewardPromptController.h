@@ -1,5 +1,5 @@
 #pragma once
-// A prompt that offers extra event rewards (jigsaw pieces, watering cans):
+// A prompt that offers extra event rewards (jigsaw pieces):
 // its first button uses what the player has, its second (only while a
 // rewarded video is offered) awards the extra number, close (and the back
 // key) only closes. Each button closes the prompt first; once one has acted
@@ -49,14 +49,6 @@ public:
 class KVTJigsawExtraPiecesPromptController : public KVTExtraRewardPromptController {
 public:
     static void DescribeFields(Engine::FieldTable<KVTJigsawExtraPiecesPromptController>& t) {
-        KVTExtraRewardPromptController::DescribeFields(t.As<KVTExtraRewardPromptController>());
-    }
-};
-
-// The royal garden's: water with the cans earned, or watch for more.
-class KVTRoyalGardenExtraCansPromptController : public KVTExtraRewardPromptController {
-public:
-    static void DescribeFields(Engine::FieldTable<KVTRoyalGardenExtraCansPromptController>& t) {
         KVTExtraRewardPromptController::DescribeFields(t.As<KVTExtraRewardPromptController>());
     }
 };

@@ -5,12 +5,9 @@
 #include "meta/dailychallenges/screens/KVTDailyChallengesScreensTypes.h"
 #include "meta/goals/screens/KVTGoalsScreensTypes.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
-#include "ui/shell/screens/KVTJigsawPieceEarnedController.h"
-#include "ui/shell/screens/KVTRoyalGardenCansEarnedController.h"
 #include "ui/shell/screens/KVTSagaMapScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
 #include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
-#include "ui/shell/screens/KVTWeeklyEventsPromptController.h"
 
 namespace KVT::UI {
 
@@ -20,17 +17,12 @@ void RegisterShellScreensTypes(Engine::World& world) {
     // The calendar and the trophy room are the daily challenges' own screens.
     KVT::DailyChallenges::RegisterDailyChallengesScreensTypes(world);
     r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
-    r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
-    r.Register<KVTRoyalGardenCansEarnedController>("KVTRoyalGardenCansEarnedController");
-    r.Register<KVTWeeklyEventsPromptElements>("KVTWeeklyEventsPromptElements");
-    r.Register<KVTWeeklyEventsPromptController>("KVTWeeklyEventsPromptController");
     r.Register<KVTSagaMapScreenElements>("KVTSagaMapScreenElements");
     r.Register<KVTSagaMapScreenController>("KVTSagaMapScreenController");
     r.Register<KVTWeeklyEventsBadgesScreenController>("KVTWeeklyEventsBadgesScreenController");
     r.Register<KVTWeeklyEventsPlayfieldButtonController>(
         "KVTWeeklyEventsPlayfieldButtonController");
     r.Register<KVTJigsawExtraPiecesPromptController>("KVTJigsawExtraPiecesPromptController");
-    r.Register<KVTRoyalGardenExtraCansPromptController>("KVTRoyalGardenExtraCansPromptController");
 }
 
 }  // namespace KVT::UI

@@ -12,7 +12,7 @@
 #include "meta/achievements/TBXGoalsScreenServices.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerPopups.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerScreensTypes.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "ui/shell/tests/ShellFixture.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
 #include "ui/shell/widgets/rummy/RummyShellWidgetsTypes.h"
@@ -52,12 +52,12 @@ TEST(CardGameFeatures, TheTrackersFollowTheToolbarAndTheHUD) {
 }
 
 // Online play, available or not, whose manager can dispense a ticket.
-struct FakeOnline : TBX::Online::TBXOnlineGameManager {
+struct FakeOnline : TBX::Online::TBXIOnlineGameManager {
     explicit FakeOnline(bool available = true) : available(available) {}
     bool IsOnlinePlayAvailable() const override { return available; }
     bool IsGameRoomActive() const override { return false; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override { return nullptr; }
-    using TBXOnlineGameManager::NewTicketDispensed;
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override { return nullptr; }
+    using TBXIOnlineGameManager::NewTicketDispensed;
     bool available;
 };
 

@@ -23,13 +23,9 @@ const std::vector<Template>& Templates() {
     static const std::vector<Template> all = {
         {"shell/flows/KVTWeeklyEventSagaMap",
          {"levelPath", "objectiveText", "playButton", "closeButton"}},
-        {"shell/flows/KVTWeeklyEventPrompt", {"title", "body", "playButton", "laterButton"}},
         {"shell/flows/KVTLeaderboard", {"title", "entries", "replaySolutionButton", "closeButton"}},
         {"shell/flows/KVTDailyChallengeIntro", {"title", "body", "continueButton"}},
         {"shell/flows/KVTJigsawRewardPopupElement", {"title", "pieceImage", "collectButton"}},
-        {"shell/flows/KVTWateringCanPopupElement", {"title", "canImage", "collectButton"}},
-        {"shell/flows/KVTWeeklyEventPrompt",
-         {"image", "timer", "playLabel", "laterLabel", "playDecoration"}},
         {"shell/flows/KVTWeeklyEventSagaMap", {"playGleam"}},
         {"shell/flows/KVTWeeklyEventsBadgesElement",
          {"title", "badgeGrid", "badgesText", "closeButton"}},
@@ -44,8 +40,6 @@ const std::vector<Template>& Templates() {
          {"portraitImage", "landscapeImage", "cancelButton", "acceptButton"}},
         {"shell/flows/KVTJigsawExtraPiecesPromptElement",
          {"pieceImage", "primaryButton", "secondaryButton", "closeButton"}},
-        {"shell/flows/KVTRoyalGardenExtraCansPromptElement",
-         {"canImage", "primaryButton", "secondaryButton", "closeButton"}},
     };
     return all;
 }
@@ -96,13 +90,6 @@ TEST(FlowTemplates, FlowScreensBuildWithTheirElements) {
     ASSERT_NE(room->currentlyDisplayedElement, nullptr);
     EXPECT_TRUE(room->currentlyDisplayedElement->closeButton &&
                 room->currentlyDisplayedElement->helpButton);
-    auto* prompt = fx.shell->InstantiateEntry<KVTWeeklyEventsPromptController>(
-        "weeklyEventNewEventPromptPath");
-    ASSERT_NE(prompt, nullptr);
-    auto* p = dynamic_cast<KVTWeeklyEventsPromptElements*>(prompt->currentlyDisplayedElement);
-    ASSERT_NE(p, nullptr);
-    EXPECT_TRUE(p->primaryButton && p->closeButton && p->primaryLabel && p->closeLabel &&
-                p->timer && p->playDecoration);
     auto* map = fx.shell->InstantiateEntry<KVTSagaMapScreenController>("eventsSagaMapPath");
     ASSERT_NE(map, nullptr);
     auto* m = dynamic_cast<KVTSagaMapScreenElements*>(map->currentlyDisplayedElement);

@@ -14,6 +14,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTIDailyChallengesArchives.h"
+#include "game/base/services/KVTIJigsawPieceEarnedPopup.h"
 #include "meta/dailychallenges/screens/KVTTrophyRoomPopupController.h"
 #include "ui/controls/help/KVTDailyChallengeFTUEController.h"
 #include "ui/shell/tests/FakeDailyStreak.h"
@@ -75,18 +76,38 @@ public:
     }
 };
 
+// The jigsaw event's popup as the UI manager sees it: it keeps its callback.
+class FakePieceEarned : public FakeStreakView,
+                        public virtual KVTIMultiLayoutUI,
+                        public KVT::Common::KVTIJigsawPieceEarnedPopup {
+public:
+    void Init(const KVTLayout& a, const KVTLayout& b) override { FakeStreakView::Init(a, b); }
+    void HandleScreenSizeChanged(const KVTLayout& l) override {
+        FakeStreakView::HandleScreenSizeChanged(l);
+    }
+    bool ShouldDoSpecialFullscreenDim() override { return false; }
+    void Configure(std::function<void()> onViewDismiss) override {
+        onDismiss = std::move(onViewDismiss);
+    }
+    bool isTransitioning() const override { return transitioning; }
+    bool transitioning = true;
+};
+
 constexpr std::string_view kStreakDirectory =
     R"({"entries": {"dailyStreakHubPath": "tests/StreakHub",
-                    "dailyStreakEndGameControllerPath": "tests/StreakEndGame"}})";
+                    "dailyStreakEndGameControllerPath": "tests/StreakEndGame",
+                    "jigsawPieceEarnedPath": "tests/PieceEarned"}})";
 
 // The fakes' templates at the paths the directory above names; the caller
 // keeps the handles while the test runs.
 std::vector<std::shared_ptr<Engine::ObjectTemplate>> AddStreakViews(ShellFixture& fx) {
     fx.world.Registry().Register<FakeStreakHub>("FakeStreakHub");
     fx.world.Registry().Register<FakeStreakEndGame>("FakeStreakEndGame");
+    fx.world.Registry().Register<FakePieceEarned>("FakePieceEarned");
     std::vector<std::shared_ptr<Engine::ObjectTemplate>> kept;
     for (const auto& [path, type] : {std::pair{"tests/StreakHub.json", "FakeStreakHub"},
-                                     std::pair{"tests/StreakEndGame.json", "FakeStreakEndGame"}}) {
+                                     std::pair{"tests/StreakEndGame.json", "FakeStreakEndGame"},
+                                     std::pair{"tests/PieceEarned.json", "FakePieceEarned"}}) {
         kept.push_back(Engine::ObjectTemplate::FromText(
             std::string(
                 R"({"objects":[{"name":"View","active":false,"components":[{"type":"RectTransform"},{"type":")") +
@@ -141,17 +162,23 @@ TEST(RewardFlowScreens, EndOfGameAndRewardPopupsHideTheHudUntilDismissed) {
     fx.shell->DismissDailyStreakEndGameController();  // none: nothing
 
     fx.shell->ShowNewPieceEarnedPopup([&] { ++steps; });
-    ASSERT_NE(fx.shell->pieceEarnedController.Get(), nullptr);
+    auto* piece = dynamic_cast<FakePieceEarned*>(fx.shell->pieceEarnedController.Get());
+    ASSERT_NE(piece, nullptr);
     EXPECT_FALSE(fx.shell->IsHUDSetToShow());
-    fx.shell->pieceEarnedController->Press(Slot::Primary);
+    EXPECT_FALSE(fx.shell->IsPieceEarnedPopupShownSteady());
+    piece->transitioning = false;
+    EXPECT_TRUE(fx.shell->IsPieceEarnedPopupShownSteady());
+    piece->onDismiss();
     fx.shell->DismissPieceEarnedPopup();
+    EXPECT_FALSE(fx.shell->IsPieceEarnedPopupShownSteady());
     EXPECT_TRUE(fx.shell->IsHUDSetToShow());
 
+    // The garden's screen types are not part of the shell: the cans step
+    // cannot build its screen, so the flow goes on at once with the HUD shown.
     fx.shell->ShowCansEarnedPopup([&] { ++steps; });
-    ASSERT_NE(fx.shell->wateringCansEarnedController.Get(), nullptr);
-    fx.shell->wateringCansEarnedController->Press(Slot::Primary);
-    fx.shell->DismissCansEarnedPopup();
+    EXPECT_EQ(fx.shell->wateringCansEarnedScreen(), nullptr);
     EXPECT_TRUE(fx.shell->IsHUDSetToShow());
+    fx.shell->DismissCansEarnedPopup();  // none: nothing
     EXPECT_EQ(steps, 3);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ObjectTemplate.h"
 #include "ui/shell/tests/FakeFeatureManagers.h"
 #include "ui/shell/tests/ShellFixture.h"
 
@@ -15,8 +17,37 @@ namespace {
 using namespace ShellTest;
 using Slot = KVTFlowScreenController::ButtonSlot;
 
+// The prompt as the shell configures and shows it: it tweens in (the
+// default presentation) and, like the real one, leaves its own object alone
+// when dismissed; a press runs the configured action as its button would.
+class FakeWeeklyPrompt : public FakeScreen<KVTIWeeklyEventsPromptController> {
+public:
+    static void DescribeFields(Engine::FieldTable<FakeWeeklyPrompt>&) {}
+    const KVTPresentationParams* GetPresentationParams() override { return &params; }
+    void Configure(Config c) override { config_ = std::move(c); }
+    const Config& config() const override { return config_; }
+    void ViewWasShown() override {
+        if (auto shown = config_.viewWasShown) shown();
+    }
+    KVTBackgroundDimmer* dimmer() override { return nullptr; }
+    bool onlyDimTablet() override { return false; }
+    bool clickingDimmerDismissesView() override { return false; }
+    void ViewDismissedByClickingDimmer() override {}
+    void PressPlay() const {
+        if (auto play = config_.onPlay) play();
+    }
+
+private:
+    Config config_;
+    KVTPresentationParams params;
+};
+
 struct SagaMapWorld {
-    ShellFixture fx;
+    ShellFixture fx{1080, 1920, true, false,
+                    R"({"entries": {"weeklyEventNewEventPromptPath": "tests/WeeklyPrompt"}})"};
+    std::shared_ptr<Engine::ObjectTemplate> promptTemplate = Engine::ObjectTemplate::FromText(
+        R"({"objects":[{"name":"Prompt","components":[{"type":"RectTransform"},{"type":"FakeWeeklyPrompt"}]}]})",
+        "tests/WeeklyPrompt.json");
     FakeWeeklyEvents weekly;
     FakeSagaMap map;
     bool playFromPopup = true;
@@ -24,6 +55,9 @@ struct SagaMapWorld {
     std::vector<std::string> shownPopups;
 
     SagaMapWorld() {
+        fx.world.Registry().Register<FakeWeeklyPrompt>("FakeWeeklyPrompt");
+        fx.world.GetResources().Add<Engine::ObjectTemplate>("tests/WeeklyPrompt.json",
+                                                            promptTemplate);
         weekly.sagaMapWorldSpaceController = &map;
         auto& s = fx.shell->services();
         s.remoteBool = [this](std::string_view key, bool fallback) {
@@ -32,8 +66,8 @@ struct SagaMapWorld {
         s.setLastKnownEntryPoint = [this](std::string_view e) { entry = e; };
         s.firePopupShown = [this](std::string_view p, const auto&) { shownPopups.emplace_back(p); };
     }
-    KVTWeeklyEventsPromptController* TopPrompt() const {
-        return dynamic_cast<KVTWeeklyEventsPromptController*>(fx.shell->GetTopDisplayedView());
+    FakeWeeklyPrompt* TopPrompt() const {
+        return dynamic_cast<FakeWeeklyPrompt*>(fx.shell->GetTopDisplayedView());
     }
 };
 
@@ -52,14 +86,15 @@ TEST(SagaMapPrompts, PlayNowOnTheNewEventPrompt) {
         t.weekly.playingEventDeal = c.playingEventDeal;
         t.weekly.delayed = c.delayed;
         t.playFromPopup = c.playFromPopup;
-        KVTWeeklyEventsPromptController* prompt = t.fx.shell->ShowWeeklyEventsNewEventPrompt();
+        auto* prompt =
+            dynamic_cast<FakeWeeklyPrompt*>(t.fx.shell->ShowWeeklyEventsNewEventPrompt());
         ASSERT_NE(prompt, nullptr);
         EXPECT_EQ(prompt->config().title, "SPECIAL_EVENTS_POP_UP_ACTIVE_EVENT_TITLE");
         EXPECT_TRUE(prompt->config().showTimer);
         // Once shown the prompt ends the delay: a delayed event is pressed on its way in.
         if (!c.delayed) t.fx.Settle();
-        Engine::Handle<KVTWeeklyEventsPromptController> handle = prompt;
-        prompt->Press(Slot::Primary);
+        Engine::Handle<FakeWeeklyPrompt> handle = prompt;
+        prompt->PressPlay();
         EXPECT_EQ(t.fx.shell->sagaMapController.Get() != nullptr, c.opensMap);
         EXPECT_EQ(t.weekly.playedNext.size(), c.playsNext ? 1u : 0u);
         t.fx.Settle();
@@ -77,13 +112,13 @@ TEST_F(SagaMapFlow, TheNewEventPromptShownForcesTheDelayedStart) {
 }
 
 TEST_F(SagaMapFlow, BlockerPromptUnlocksFromItsPlayButton) {
-    KVTWeeklyEventsPromptController* prompt = fx.shell->ShowWeeklyEventSagaMapBlockerPopup(4);
+    auto* prompt = dynamic_cast<FakeWeeklyPrompt*>(fx.shell->ShowWeeklyEventSagaMapBlockerPopup(4));
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->config().imagePath,
               "Message Box Images/Img_Popup_Icon_MessageBox_level-blocked");
     EXPECT_TRUE(prompt->config().showPlayButtonDecoration);
     EXPECT_EQ(shownPopups, std::vector<std::string>{"NoAvailableObjectiveLevel"});
-    prompt->Press(Slot::Primary);
+    prompt->PressPlay();
     EXPECT_EQ(entry, "BlockerPromptUnlockLevelsButton");
     EXPECT_EQ(weekly.playedNext, std::vector<bool>{true});
 }

@@ -75,7 +75,7 @@ struct FakeLibrary : KVT::Common::KVTITimedEventLibraryManager {
     bool ShowAfterGamePrompts() override { return false; }
     bool ShowStartupPrompts() override { return false; }
     bool HasActiveEvent() const override { return false; }
-    bool WillOverrideUpcomingResultsScreenWindowInAudio() const override { return false; }
+    bool WillOverrideUpcomingResultsScreenWindowInAudio() const override { return takesWindowIn; }
     bool ShowPromptForDeal() override { return false; }
     void UpdateActiveEventStatusIfNeeded() override {}
     void OnGameWon() override {}
@@ -84,6 +84,7 @@ struct FakeLibrary : KVT::Common::KVTITimedEventLibraryManager {
     bool ShouldShowToolbar() const override { return wantsBar; }
     void PopulatePlayerData(KVT::Common::KVTPlayerData&) const override {}
     bool wantsBar = true;
+    bool takesWindowIn = false;
 };
 
 class FakeTimedBar : public Engine::Component, public KVTITimedEventToolbar {
@@ -122,6 +123,16 @@ struct TimedBarFixture : ShellFixture {
     }
     FakeTimedBar* Bar() { return dynamic_cast<FakeTimedBar*>(shell->timedEventToolbar); }
 };
+
+TEST(ResultsScreenWindowIn, TheTimedEventLibraryDecidesAndNoLibraryMeansNo) {
+    ShellFixture fx(1080, 1920);
+    EXPECT_FALSE(fx.shell->WillOverrideUpcomingResultsScreenWindowInAudio());
+    for (const bool takes : {true, false}) {
+        FakeLibrary library;
+        library.takesWindowIn = takes;
+        EXPECT_EQ(fx.shell->WillOverrideUpcomingResultsScreenWindowInAudio(), takes);
+    }
+}
 
 TEST(TimedEventToolbar, NothingWithoutTheLibrary) {
     TimedBarFixture fx;

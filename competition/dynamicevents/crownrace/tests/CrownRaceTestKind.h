@@ -33,12 +33,17 @@ public:
     using TBXPodiumCompetitionEventInstance::TBXPodiumCompetitionEventInstance;
     std::vector<std::string>* shown = nullptr;
     bool canShow = true;
+    // The race's own popups from the templates instead of the recording.
+    bool realPopups = false;
     std::function<void()> lastButton;
     std::function<void()> lastTryLater;
 
 protected:
     bool PresentStartPopup(bool showTryLater, std::function<void()> onLetsGo,
                            std::function<void()> onTryLater, std::string& name) override {
+        if (realPopups)
+            return TBXPodiumCompetitionEventInstance::PresentStartPopup(
+                showTryLater, std::move(onLetsGo), std::move(onTryLater), name);
         if (!canShow) return false;
         if (shown) shown->push_back(showTryLater ? "start+later" : "start");
         lastButton = std::move(onLetsGo);
@@ -49,6 +54,9 @@ protected:
     bool PresentEndPopup(const std::shared_ptr<Rewards::TBXAvatarTrophyReward>& reward,
                          std::int32_t placement, std::function<void()> onButton,
                          std::string& name) override {
+        if (realPopups)
+            return TBXPodiumCompetitionEventInstance::PresentEndPopup(reward, placement,
+                                                                      std::move(onButton), name);
         if (!canShow) return false;
         if (shown) shown->push_back((reward ? "won:" : "lost:") + std::to_string(placement));
         lastButton = std::move(onButton);
@@ -62,10 +70,12 @@ public:
     using TBXPodiumCompetitionManager::TBXPodiumCompetitionManager;
     std::vector<std::string> shown;
     bool popupsShow = true;
+    bool realPopups = false;
     std::shared_ptr<TBXPodiumCompetitionEventInstance> CreateRunner(const std::string&) override {
         auto race = std::make_shared<TestRace>(this, GetPodiumEventDefinition(), &schedule());
         race->shown = &shown;
         race->canShow = popupsShow;
+        race->realPopups = realPopups;
         return race;
     }
     TestRace* active() const { return static_cast<TestRace*>(activeEventOfKind().get()); }

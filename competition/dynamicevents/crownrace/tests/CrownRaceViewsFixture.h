@@ -45,6 +45,8 @@ inline void NameSounds(TBXPodiumCompetitionAudioHooks& h) {
     h.resultsPopupClosePlayerPlaced = "resultsPopupClosePlayerPlaced";
     h.resultsPopupClosePlayerDidntPlace = "resultsPopupClosePlayerDidntPlace";
     h.resultsPopupShowPlayerGotFirst = "resultsPopupShowPlayerGotFirst";
+    h.resultsPopupShowPlayerGotSecond = "resultsPopupShowPlayerGotSecond";
+    h.resultsPopupShowPlayerGotThird = "resultsPopupShowPlayerGotThird";
     h.resultsPopupShowPlayerDidntPlace = "resultsPopupShowPlayerDidntPlace";
     h.openHistoryPressed = "openHistoryPressed";
     h.statsBackButtonPressed = "statsBackButtonPressed";
@@ -74,6 +76,12 @@ struct CrownRaceViews : ControlsTest::ControlsFixture {
             auto texture = world.GetResources().Load<Engine::Texture>(PLAYER_AVATAR);
             return std::make_shared<Engine::Sprite>(Engine::Sprite::FromTexture(texture));
         };
+        auto* definition = race.manager->GetPodiumEventDefinition();
+        definition->eventEndWonPopupControllerAsset = "crownrace/TBXPodiumCompetitionEndWin";
+        definition->eventEndLossPopupControllerAsset = "crownrace/TBXPodiumCompetitionEndLoss";
+        definition->eventStartPopupControllerAsset = "crownrace/TBXPodiumCompetitionStart";
+        race.manager->uiManager = ui.get();
+        race.manager->realPopups = true;
         race.At(Day(2, 12));
     }
     TBXPodiumCompetitionEventInstance& Race() { return *race.manager->active(); }

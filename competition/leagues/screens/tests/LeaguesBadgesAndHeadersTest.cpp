@@ -1,8 +1,14 @@
-// The results headers' leagues contents and the travelling badge that flies
-// itself: which content a leagues game shows and what it fills, and a
+// The results headers' leagues contents, the tier and season badges and the
+// travelling badge that flies itself: which content a leagues game shows and
+// what it fills, what each tier and season draws on the hub's badge, and a
 // flight from the badge's own place to a destination.
+#include <type_traits>
+
+#include "competition/leagues/TBXLeaguesSeasonsMonthArchive.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesGenericTravelAnimationBadge.h"
+#include "competition/leagues/screens/TBXLeaguesHubElements.h"
+#include "competition/leagues/screens/TBXLeaguesHubPlayerTierView.h"
 #include "competition/leagues/screens/TBXLeaguesResultsHeaderContentView.h"
 #include "competition/leagues/screens/tests/LeaguesScreensFixture.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +38,90 @@ TBXLeaguesBadge& AddBadge(Engine::World& world, Engine::Object& parent) {
         badge.leagueTierBadgeBases.emplace_back(&base.Add<Engine::UI::Image>());
     }
     return badge;
+}
+
+// The index of the one shown entry of a list (-1 for none, -2 for several).
+template <typename T>
+int ShownIndex(const std::vector<Engine::Handle<T>>& items) {
+    int shown = -1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Engine::Object* o = nullptr;
+        if constexpr (std::is_same_v<T, Engine::Object>)
+            o = items[i].Get();
+        else
+            o = items[i] ? &items[i]->GetObject() : nullptr;
+        if (o && o->IsActiveSelf()) shown = shown == -1 ? static_cast<int>(i) : -2;
+    }
+    return shown;
+}
+
+// The hub's tier badge on the "AAABBBCCC" ladder (C the final category):
+// the base of the tier's category; in the final category a crown and the
+// sparkles from its second step on; the laurel only for a tier with a
+// laurel picture; the prize hidden without a prize picture; an index past
+// the ladder leaves the badge as it was.
+TEST(LeaguesTierBadge, EachTierDrawsItsCategoryStepLaurelAndPrize) {
+    ScreensFixture f;
+    auto& tiers = f.leagues->leaguesConfiguration._baseTierDefinitions;
+    tiers[4]->laurelSprite = "leagues_laurel";
+    tiers[4]->prizeSprite = "leagues_prize_i";
+    f.screens->ShowLeaguesHubUI();
+    f.Run(0.5f);
+    auto& badge = *f.Shown().playerTier->tierBadge;
+    struct Case {
+        int tier, base, crown;
+        bool sparkles;
+        int laurel;
+        bool prize;
+    };
+    const Case cases[] = {
+        {0, 0, -1, false, -1, false},
+        {4, 1, -1, false, 1, true},
+        {6, 2, -1, false, -1, false},
+        {7, 2, 1, true, -1, false},
+        {8, 2, 2, true, -1, false},
+        // Past the ladder: as tier 8 left it.
+        {9, 2, 2, true, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tier);
+        badge.SetUpLeagueBadgeIcon(f.leagues.get(), c.tier, 1, true);
+        EXPECT_EQ(ShownIndex(badge.leagueTierBadgeBases), c.base);
+        EXPECT_EQ(ShownIndex(badge.finalGemCrownContainers), c.crown);
+        EXPECT_EQ(badge.sparkles->IsActiveSelf(), c.sparkles);
+        EXPECT_EQ(ShownIndex(badge.leagueTierBadgeLaurels), c.laurel);
+        auto* prize =
+            c.tier >= 6 ? badge.finalGemBadgePrize.Get() : badge.leagueTierBadgePrize.Get();
+        EXPECT_EQ(prize->GetObject().IsActiveSelf(), c.prize);
+    }
+}
+
+// A season badge: the tier reached, clamped to the ladder without a
+// champions series; the final category's crown with the month's points in
+// its holder; elsewhere the category's laurel.
+TEST(LeaguesTierBadge, ASeasonBadgeClampsItsTierAndShowsTheMonthsPoints) {
+    ScreensFixture f;
+    f.screens->ShowLeaguesHubUI();
+    f.Run(0.5f);
+    auto& badge = *f.Shown().playerTier->tierBadge;
+    using TBX::Leagues::TBXLeaguesSeasonsMonth;
+    const TBX::Leagues::TBXLeaguesSeasonsMonthArchive beyond(TBXLeaguesSeasonsMonth::MAR, 12, 345,
+                                                             0, -1, -1);
+    badge.SetUpLeagueBadgeIconForMonth(f.leagues.get(), &beyond);
+    EXPECT_EQ(ShownIndex(badge.leagueTierBadgeBases), 2) << "the last tier's category";
+    EXPECT_EQ(ShownIndex(badge.finalGemCrownContainers), 2);
+    EXPECT_TRUE(badge.sparkles->IsActiveSelf());
+    EXPECT_EQ(ShownIndex(badge.leagueTierBadgeLaurels), -1);
+    if (badge.pointsTextLabels.size() > 2) EXPECT_EQ(badge.pointsTextLabels[2]->GetText(), "345");
+
+    const TBX::Leagues::TBXLeaguesSeasonsMonthArchive early(TBXLeaguesSeasonsMonth::MAR, 1, 20, 0,
+                                                            -1, -1);
+    badge.SetUpLeagueBadgeIconForMonth(f.leagues.get(), &early);
+    EXPECT_EQ(ShownIndex(badge.leagueTierBadgeBases), 0);
+    EXPECT_EQ(ShownIndex(badge.finalGemCrownContainers), -1);
+    EXPECT_FALSE(badge.sparkles->IsActiveSelf());
+    EXPECT_EQ(ShownIndex(badge.leagueTierBadgeLaurels), 0)
+        << "a season badge always has its laurel";
 }
 
 TEST(LeaguesResultsHeader, ALeaguesGameShowsTheBadgeAndSeenTierAndTheSpecialGameItsOwn) {

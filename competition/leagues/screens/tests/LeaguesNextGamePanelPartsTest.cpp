@@ -21,7 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
-#include "online/TBXOnlineGameManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
 
 namespace LeaguesScreensTest {
@@ -30,12 +30,12 @@ namespace {
 using TBX::Leagues::LeaguesText;
 using TBX::Leagues::TBXLeaguesHubNextGameView;
 
-class PlayingOnline : public TBX::Online::TBXOnlineGameManager,
-                      public TBX::Online::TBXOnlineAppAttachment {
+class PlayingOnline : public TBX::Online::TBXIOnlineGameManager,
+                      public TBX::Online::TBXIOnlineAppAttachment {
 public:
     bool IsOnlinePlayAvailable() const override { return true; }
     bool IsGameRoomActive() const override { return true; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override {
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override {
         return const_cast<PlayingOnline*>(this);
     }
     bool IsPlayingGame() const override { return playing; }

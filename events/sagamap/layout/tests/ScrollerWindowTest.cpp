@@ -7,6 +7,7 @@
 
 #include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
 #include "events/sagamap/layout/tests/LayoutFixture.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 
 namespace KVT::SagaMap::Testing {
 namespace {
@@ -321,6 +322,17 @@ TEST(ScrollerWindowTest, AOneElementWindowNeverRecyclesPastItsEnd) {
     w.SetUpAutoScrollToNodeIndex(100000, nullptr);
     for (int i = 0; i < 100; ++i) w.UpdateElementPositions(-1.0f, false);
     EXPECT_EQ(w.spawnedElements().size(), 1u);
+}
+
+TEST(ScrollerWindowTest, AHugeWindowSettingIsBoundedAtLoad) {
+    KVT::Testing::LogCapture log;
+    KVTScrollerSettings s;
+    s.numOfElementsToSpawn = 1'000'000'000;
+    KVTSagaMapScrollerWindow w(Cycle(), s);
+    EXPECT_EQ(w.settings().numOfElementsToSpawn, KVTSagaMapScrollerWindow::MAX_ELEMENTS_TO_SPAWN);
+    EXPECT_TRUE(log.Contains("live elements"));
+    w.SetScrollerAtElement(0, 0.0f);
+    EXPECT_EQ(w.spawnedElements().size(), 64u);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #pragma once
-#include "game/base/services/KVTJigsawEventsManager.h"
+#include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/tests/recorders/RecordingEventManager.h"
+#include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Testing {
 
-class RecordingJigsawEventsManager : public RecordingEventManager<Common::KVTJigsawEventsManager> {
+class RecordingJigsawEventsManager : public RecordingEventManager<Common::KVTIJigsawEventsManager> {
 public:
     bool ShouldShowJigsawWinningSequence(bool) const override { return showWinningSequence; }
     std::map<std::string, std::string, std::less<>> CreateJigsawAnalyticsParams() const override {
@@ -13,9 +14,18 @@ public:
     bool ShouldShowJigsawToast() const override { return showToast; }
     void ShowPuzzleView(std::string_view) override {}
     void ShowPlayfieldButtonToast() override { ++toastsShown; }
+    std::shared_ptr<Common::KVTIWinningSequence> CreateJigsawEarnedSequence() override {
+        return std::make_shared<Common::KVTTimedSequence>(
+            Common::KVTWinningSequenceKind::JigsawEarned, 0.0f);
+    }
+    std::shared_ptr<Engine::Texture> GetCurrentPuzzleEventIcon() override { return nullptr; }
+    int GetNumPiecesNotPlaced() const override { return piecesNotPlaced; }
+    void ClearPendingAwardedPiece() override { ++pendingCleared; }
     bool showWinningSequence = true;
     bool showToast = false;
     std::int32_t toastsShown = 0;
+    int piecesNotPlaced = 0;
+    int pendingCleared = 0;
 };
 
 }  // namespace KVT::Testing

@@ -90,6 +90,9 @@ public:
     void ShowWeeklyEventObjectiveFailedPopup() override {
         calls.emplace_back("ShowWeeklyEventObjectiveFailedPopup");
     }
+    void ShowWeeklyEventSoftFailPopup() override {
+        calls.emplace_back("ShowWeeklyEventSoftFailPopup");
+    }
     bool IsLevelUpViewShowing() const override { return levelUpViewShowing; }
     bool HasRewardPromptMessageBox() const override { return rewardPromptShowing; }
     bool CanHideProgressionUIBetweenWinningSequences() const override { return true; }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "foundations/time/DateTime.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "online/TBXIOnlineGameServiceDataManager.h"
-#include "online/TBXOnlineGameManager.h"
 
 namespace {
 
@@ -30,10 +30,10 @@ struct RecordingServiceData : TBX::Online::TBXIOnlineGameServiceDataManager {
     int updates = 0;
 };
 
-struct OnlineManager : TBX::Online::TBXOnlineGameManager {
+struct OnlineManager : TBX::Online::TBXIOnlineGameManager {
     bool IsOnlinePlayAvailable() const override { return true; }
     bool IsGameRoomActive() const override { return false; }
-    TBX::Online::TBXOnlineAppAttachment* appAttachment() const override { return nullptr; }
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override { return nullptr; }
     TBX::Online::TBXIOnlineGameServiceDataManager* serviceDataManager() const override {
         return data;
     }

@@ -129,6 +129,7 @@ TEST(HeaderObjective, CompletionAndProgressAreTheDisplayedElements) {
 
 TEST(HeaderObjective, WithoutObjectiveContentTheCompletionStillCallsBack) {
     ShellFixture fx;
+    auto held = LayoutsWithoutObjectiveArea(fx.world);
     KVTHeaderController* header = fx.MakeHeader();
     ASSERT_NE(header, nullptr);
     int completed = 0;

@@ -159,6 +159,26 @@ TEST_P(ShellRender, HeaderAndToolbarInsideTheSafeAreaWithButtonsInOrder) {
     EXPECT_GT(fx.FindColour(200, 120, 160).x, fx.FindColour(40, 170, 170).x) << d.name;
 }
 
+// The header's objective area draws only once the header shows objective
+// content: its bar (the panel colour) then stands in the header, under the
+// top of the safe area.
+TEST_P(ShellRender, TheObjectiveAreaDrawsOnlyWithObjectiveContent) {
+    const Device d = GetParam();
+    RenderFixture fx(d);
+    ASSERT_NE(fx.header, nullptr);
+    constexpr int kPanel[] = {31, 46, 92};
+    fx.Render(std::string(d.name) + "_stats");
+    EXPECT_EQ(fx.FindColour(kPanel[0], kPanel[1], kPanel[2]).width, 0) << d.name;
+    fx.header->SetHeaderContentMode(KVTIHeaderController::HeaderContentMode::Objective);
+    fx.header->SetObjectiveContainerVisibility(true);
+    fx.Steps(2);
+    fx.Render(std::string(d.name) + "_objective");
+    const Engine::Rect bar = fx.FindColour(kPanel[0], kPanel[1], kPanel[2]);
+    ASSERT_GT(bar.width, 0) << d.name;
+    EXPECT_LE(bar.y + bar.height, d.safeArea.y + d.safeArea.height + 1) << d.name;
+    EXPECT_GT(bar.y, d.height / 2) << d.name << ": in the header";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     FourScreens, ShellRender,
     ::testing::Values(Device{"phoneLandscape1280x720", 1280, 720, 300, {0, 0, 1280, 720}, false},

@@ -1,0 +1,92 @@
+// The trail: a band behind a moving object that narrows and fades with age,
+// drops points past their time and draws nothing once cleared.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TrailStage {
+    fs::path root = fs::temp_directory_path() / ("engine-trail-" + std::to_string(::getpid()));
+    World world{Settings(root)};
+    std::shared_ptr<RenderTarget> target = std::make_shared<RenderTarget>(40, 40);
+    SceneRenderer renderer;
+    TrailRenderer* trail = nullptr;
+    Object* mover = nullptr;
+
+    static WorldSettings Settings(const fs::path& root) {
+        fs::create_directories(root);
+        WorldSettings s;
+        s.resourceRoot = root;
+        s.filesFolder = root / "data";
+        return s;
+    }
+    TrailStage() {
+        RegisterRenderTypes(world);
+        Object& c = world.CreateObject("Camera");
+        c.GetTransform().SetLocalPosition({0, 0, -10});
+        auto& camera = c.Add<Camera>();
+        camera.SetOrthographicSize(20);  // one unit a pixel
+        camera.SetTargetTexture(target);
+        camera.SetBackgroundColor(Color::Black());
+        mover = &world.CreateObject("Mover");
+        trail = &mover->Add<TrailRenderer>();
+        trail->width = 6;
+        trail->time = 1.0f;
+        trail->colour = Color(1, 0, 0, 1);
+    }
+    ~TrailStage() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    void MoveTo(float x) {
+        mover->GetTransform().SetLocalPosition({x, 0, 0});
+        world.RunFrame(0.1);
+        renderer.Render(world, target->Device());
+    }
+    Color32 At(int x) const { return target->ReadPixel(20 + x, 20); }
+};
+
+TEST(TrailRendererTest, AMovingObjectLeavesAFadingBandThatExpires) {
+    TrailStage s;
+    for (int x = -15; x <= 15; x += 5) s.MoveTo(static_cast<float>(x));
+    // Bright at the head, darker toward the tail, nothing past the oldest point.
+    const Color32 head = s.At(13), tail = s.At(-8);
+    EXPECT_GT(head.r, 150);
+    EXPECT_LT(tail.r, head.r);
+    EXPECT_EQ(s.At(-19).r, 0);
+    // Standing still for longer than the trail's time lets it die away.
+    for (int i = 0; i < 15; ++i) s.MoveTo(15);
+    EXPECT_LE(s.trail->PositionCount(), 1u);
+    EXPECT_EQ(s.At(0).r, 0);
+}
+
+TEST(TrailRendererTest, ClearingAndNotEmittingDrawNothingBehind) {
+    TrailStage s;
+    s.trail->emitting = false;
+    for (int x = -15; x <= 15; x += 5) s.MoveTo(static_cast<float>(x));
+    EXPECT_EQ(s.trail->PositionCount(), 0u);
+    s.trail->emitting = true;
+    s.MoveTo(-10);
+    s.MoveTo(0);
+    EXPECT_GT(s.At(-5).r, 0);
+    s.trail->Clear();
+    s.trail->emitting = false;
+    s.MoveTo(0);
+    EXPECT_EQ(s.At(-5).r, 0);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,75 @@
+#include "events/jigsaw/KVTEventHubPuzzleWidget.h"
+
+#include "engine/core/Object.h"
+#include "engine/render/Material.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
+
+namespace KVT::Events::Jigsaw {
+
+KVTEventHubPuzzleWidget::PuzzleBadgeContainerInfo* KVTEventHubPuzzleWidget::GetBadgeContainer(
+    KVTJigsawEventPuzzleStatus status) {
+    for (auto& c : jigsawPuzzleBadgeContainerInfo)
+        if (c.puzzleReward == status) return &c;
+    return nullptr;
+}
+
+void KVTEventHubPuzzleWidget::SetBadgeContainerActive(KVTJigsawEventPuzzleStatus status) {
+    for (auto& c : jigsawPuzzleBadgeContainerInfo)
+        if (auto* g = c.badgeContainerCanvasGroup.Get())
+            g->GetObject().SetActive(c.puzzleReward == status);
+}
+
+KVTEventHubPuzzleWidget::PuzzleBadgeImageInfo* KVTEventHubPuzzleWidget::Entry(std::int32_t index) {
+    if (!badgeContainer || index < 0 ||
+        index >= static_cast<std::int32_t>(badgeContainer->puzzleBadgeImages.size()))
+        return nullptr;
+    return &badgeContainer->puzzleBadgeImages[static_cast<std::size_t>(index)];
+}
+
+void KVTEventHubPuzzleWidget::SetImage(const std::shared_ptr<Engine::Texture>& picture,
+                                       std::int32_t index) {
+    if (auto* e = Entry(index))
+        if (auto* image = e->badgeImage.Get()) image->SetTexture(picture);
+}
+
+void KVTEventHubPuzzleWidget::SetBorderSprite(const std::shared_ptr<Engine::Texture>& picture,
+                                              std::int32_t index) {
+    if (auto* e = Entry(index))
+        if (auto* image = e->badgeBorderImage.Get()) image->SetTexture(picture);
+}
+
+void KVTEventHubPuzzleWidget::SetNewlyEarned(bool newlyEarned) {
+    if (!badgeContainer) return;
+    if (auto* o = badgeContainer->newKeywordIndicator.Get()) o->SetActive(newlyEarned);
+}
+
+void KVTEventHubPuzzleWidget::SetAlpha(float alpha) {
+    if (!badgeContainer) return;
+    if (auto* g = badgeContainer->badgeContainerCanvasGroup.Get()) g->SetAlpha(alpha);
+}
+
+void KVTEventHubPuzzleWidget::SetBorderColor(Engine::Color c, std::int32_t index) {
+    auto* e = Entry(index);
+    auto* border = e ? e->badgeBorderImage.Get() : nullptr;
+    if (!border) return;
+    border->SetColor(c);
+    // Its own copy, so the recolour does not reach the other badges.
+    auto own = border->GetMaterial() ? std::make_shared<Engine::Material>(*border->GetMaterial())
+                                     : std::make_shared<Engine::Material>();
+    own->SetColor(BADGE_TINT_SHADER_PROPERTY, c);
+    const float d = (c.r - 1) * (c.r - 1) + (c.g - 1) * (c.g - 1) + (c.b - 1) * (c.b - 1) +
+                    (c.a - 1) * (c.a - 1);
+    own->SetFloat(BADGE_SHADER_ENABLED_PROPERTY, d >= 1e-10f ? 1.0f : 0.0f);
+    border->SetMaterial(own);
+}
+
+void KVTEventHubPuzzleWidget::ToggleGleamEffect(bool show, std::int32_t index) {
+    auto* e = Entry(index);
+    if (!e) return;
+    const auto& material = show ? gleamEffectMaterial : recolorEffectMaterial;
+    if (auto* image = e->badgeImage.Get()) image->SetMaterial(material);
+    if (auto* border = e->badgeBorderImage.Get()) border->SetMaterial(material);
+}
+
+}  // namespace KVT::Events::Jigsaw

@@ -1,0 +1,194 @@
+// What the jigsaw manager shows: the board screen and deals started from it,
+// the new-event prompt, the events-button badge offset and the direct
+// placement that no screen calls.
+#include "events/framework/KVTEventTexts.h"
+#include "events/jigsaw/KVTJigsawEventsManager.h"
+#include "events/jigsaw/KVTJigsawScreenController.h"
+#include "foundations/util/KVTTextFormat.h"
+#include "game/base/data/KVTDealBase.h"
+
+namespace KVT::Events::Jigsaw {
+
+using Hub = Common::KVTIEventsHubManager;
+
+void KVTJigsawEventsManager::ConfigureActiveEvent(const InstanceRef& e) {
+    if (!e) return;
+    e->Configure(
+        [this](std::int32_t piece, std::int32_t slot, std::int32_t pending,
+               std::function<void()> done) {
+            if (onAnimatePieceToHolding)
+                onAnimatePieceToHolding(piece, slot, pending, std::move(done));
+            else if (done)
+                done();  // no board screen: the move ends at once
+        },
+        [this] {
+            if (!startFlyingPiecesSequence) return;
+            if (jigsawServices.setUIInputEnabled) jigsawServices.setUIInputEnabled(false);
+            const bool started = startFlyingPiecesSequence([this] {
+                if (jigsawServices.setUIInputEnabled) jigsawServices.setUIInputEnabled(true);
+            });
+            if (!started && jigsawServices.setUIInputEnabled)
+                jigsawServices.setUIInputEnabled(true);
+        },
+        [this] {
+            if (onAwardedPiecesChanged) onAwardedPiecesChanged();
+        });
+}
+
+void KVTJigsawEventsManager::ShowPuzzleUI(const std::string& entryPoint) {
+    auto a = activeEvent();
+    if (!a) return;
+    if (S::Ask(jigsawServices.isPlayMenuDisplayed)) {
+        if (services.dismissPlayMenu) services.dismissPlayMenu();
+    } else if (auto* hub = Hub::instance(); hub && hub->IsEventsHubDisplayed()) {
+        hub->DismissEventsHub(false);
+    }
+    jigsawServices.PlaySound("jigsawBoardAppears");
+    S::Run(jigsawServices.hideHud);
+    if (jigsawServices.showBoardScreen) jigsawServices.showBoardScreen(entryPoint);
+    Params params = CreateJigsawAnalyticsParams();
+    params["parameter_jigsaw_board_entry_point"] = entryPoint;
+    LogAnalytics("OpenedJigsawBoard", params);
+}
+
+void KVTJigsawEventsManager::ConfigureBoardScreen(KVTJigsawScreenController& screen) {
+    auto a = activeEvent();
+    std::string name;
+    if (a && a->eventDefinition() && a->eventDefinition()->GetEventName().IsValid())
+        name = KVTEventTexts::Get(a->eventDefinition()->GetEventName().kvtKey);
+    Engine::Handle<Engine::Component> handle(&screen);
+    auto alive = [handle] { return static_cast<KVTJigsawScreenController*>(handle.Get()); };
+    screen.Configure(name, GetPuzzleUIPlayButtonText(), [this] {
+        onTimeLeft = nullptr;
+        onAwardedPiecesChanged = nullptr;
+    });
+    screen.onPuzzleEventPuzzleBoardViewed = [this] { HandleEventPuzzleViewed(); };
+    onTimeLeft = [alive](std::int32_t seconds, const std::string& text) {
+        if (auto* s = alive()) s->UpdateTimeLeftLabel(seconds, text);
+    };
+    onAwardedPiecesChanged = [alive] {
+        if (auto* s = alive()) s->RefreshAwardedPiecesNotifications();
+    };
+}
+
+void KVTJigsawEventsManager::DismissPuzzleUI() {
+    if (IsPuzzleUIShowing()) S::Run(jigsawServices.dismissBoardScreen);
+}
+
+std::string KVTJigsawEventsManager::GetPuzzleUIPlayButtonText() const {
+    auto a = activeEvent();
+    const auto* p = a ? a->GetCurrentPuzzleData() : nullptr;
+    if (p && p->IsPuzzleCompleted() && !p->rewardCollected)
+        return KVTEventTexts::Get("PUZZLE_EVENTS_COLLECT");
+    if ((a && a->IsEventCompleted()) ||
+        (IsPlayingEventDeal() && S::Ask(jigsawServices.isGameInProgress)))
+        return KVTEventTexts::Get("CONTINUE");
+    return KVTEventTexts::Get("NEW_DEAL");
+}
+
+void KVTJigsawEventsManager::OnDealPlayNow() {
+    if (jigsawServices.setLastEntryPoint) jigsawServices.setLastEntryPoint("JigsawBoardPlay");
+    PlayNextDealForPuzzleEvent();
+}
+
+void KVTJigsawEventsManager::PlayNextDealForPuzzleEvent() {
+    jigsawServices.PlaySound("sagaMapPlayButton");
+    DismissPuzzleUI();
+    auto a = activeEvent();
+    if (a && a->IsEventCompleted()) {
+        if (auto* hub = Hub::instance()) hub->ShowEventsHub(true, {});
+        return;
+    }
+    if (S::Ask(jigsawServices.isGameInProgress) && IsPlayingEventDeal()) return;
+    if (services.dismissPlayMenu) services.dismissPlayMenu();
+    if (S::Ask(jigsawServices.isCurrentDealAnEventDeal))
+        S::Run(jigsawServices.dealNextGame);
+    else
+        S::Run(jigsawServices.dealNewWinnableDeal);
+}
+
+void KVTJigsawEventsManager::HandleEventPuzzleViewed() {
+    hasViewedActiveEventPuzzleMenu = true;
+    hasViewedPuzzleMenu = true;
+}
+
+void KVTJigsawEventsManager::SetBadgeNumberOffset(std::int32_t offset) {
+    if (auto a = activeEvent()) a->SetBadgeNumberOffset(offset);
+    if (auto* hub = Hub::instance()) hub->RefreshPlayfieldButtonBadge();
+}
+
+void KVTJigsawEventsManager::ForceAddPiecesToPuzzle(std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        auto a = activeEvent();
+        if (!a || a->IsEventCompleted() || GetNumPiecesLeftForCurrentPuzzle() <= 0) return;
+        auto* p = a->GetCurrentPuzzleData();
+        const std::int32_t piece = a->AwardNewPiece(a->currentPuzzleIndex);
+        if (piece < 0) return;
+        std::erase(p->pending(), piece);
+        p->placed().insert(piece);
+        a->UpdateEventProgress();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The new-event prompt
+
+bool KVTJigsawEventsManager::CanShowNewEventPrompt() const {
+    auto a = activeEvent();
+    return Base::CanShowNewEventPrompt() && a && !a->HasEventBeenAttempted() &&
+           !a->IsEventCompleted() && !a->HasSeenEventStartedPopup();
+}
+
+bool KVTJigsawEventsManager::AttemptToShowNewEventPrompt() {
+    if (!CanShowNewEventPrompt()) return false;
+    auto a = activeEvent();
+    std::string name;
+    if (a->eventDefinition() && a->eventDefinition()->GetEventName().IsValid())
+        name = KVTEventTexts::Get(a->eventDefinition()->GetEventName().kvtKey);
+    KVTJigsawPromptRequest r;
+    r.titleText = Common::FormatCompositeLenient(
+        KVTEventTexts::Get("HOLIDAY_EVENTS_BEGIN_PROMPT_HEADER"), std::vector<std::string>{name});
+    r.mainText = KVTEventTexts::Get("PUZZLE_EVENTS_PROMPT_STARTED");
+    r.button1Text = KVTEventTexts::Get("PLAY_NOW");
+    r.button2Text = KVTEventTexts::Get("HOLIDAY_EVENTS_NOT_NOW_BUTTON");
+    r.checkBoxText = KVTEventTexts::Get("DONT_SHOW_AGAIN");
+    r.image = a->GetEventPromptIcon();
+    r.showTimer = true;
+    r.setYearText = false;
+    r.popupName = "JigsawEventFirstPrompt";
+    r.optionOneAnalytics = "PlayNow";
+    r.optionTwoAnalytics = "TryLater";
+    r.optionOneCheckBoxAnalytics = "PlayNowDoNotShow";
+    r.optionTwoCheckBoxAnalytics = "TryLaterDoNotShow";
+    r.showPlayButtonDecoration = false;
+    r.playDefaultSound = false;
+    r.checkBoxEnabled = ShouldShowEventPromptCheckBoxContainer();
+    r.checkBoxCallback = [this](bool ticked) { HandleEventPromptsCheckBoxToggle(ticked); };
+    r.playAction = [this] { NewEventPromptPlayNowPressed(); };
+    r.closeAction = [this] { NewEventPromptTryLaterPressed(); };
+    if (jigsawServices.showEventsPrompt) jigsawServices.showEventsPrompt(std::move(r));
+    jigsawServices.PlaySound("jigsawNewEventPromptShown");
+    a->MarkEventStartedPopupSeen();
+    return true;
+}
+
+void KVTJigsawEventsManager::NewEventPromptPlayNowPressed() {
+    Base::NewEventPromptPlayNowPressed();
+    auto a = activeEvent();
+    if (!a) {
+        if (auto* hub = Hub::instance()) hub->ShowEventsHub(false, {});
+        return;
+    }
+    if (ShouldTrackEngagement()) {
+        a->engagedWithEventStartedPrompt = true;
+        if (auto* s = mutableEventPopupSuppression()) s->SetDoNotShowEventPromptsChecked(false);
+    }
+    ShowPuzzleUI("JigsawEventFirstPromptPlayNow");
+}
+
+void KVTJigsawEventsManager::NewEventPromptTryLaterPressed() {
+    Base::NewEventPromptTryLaterPressed();
+    if (!S::Ask(jigsawServices.isGameInProgress)) S::Run(jigsawServices.showPlayMenu);
+}
+
+}  // namespace KVT::Events::Jigsaw

@@ -1,0 +1,138 @@
+#pragma once
+// The jigsaw board drawn in world space by its own orthographic camera: for
+// the puzzle on display the placed pieces at their places, for the puzzle
+// being played the pieces waiting in the holding area, scattered on a grid
+// with jitter and fixed tilts; a touch on a waiting piece places it. It also
+// renders piece previews for the piece-earned popup.
+//
+// Each piece is a quad 1.5 cells wide drawn through the "Masked Image"
+// effect: UV set 0 holds its part of the picture, UV set 2 its cell of the
+// piece-cut atlas (copied to the effect's mask set).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+class Camera;
+class Material;
+class Object;
+class Texture;
+}  // namespace Engine
+
+namespace KVT::Common {
+class KVTRandom;
+}
+
+namespace KVT::Events::Jigsaw {
+
+class KVTJigsawEventInstance;
+class KVTJigsawPuzzleData;
+
+// One puzzle's board data: its material, piece objects and cached geometry.
+class KVTJigsawEventProgressViewData {
+public:
+    std::int32_t puzzleRows() const;
+    std::int32_t puzzleCols() const;
+    const std::vector<std::int32_t>& puzzleLayout() const;
+
+    void CachePuzzleImageData(float overlapRatio, float edgeOffsetRatio);
+    void CachePuzzlePositionData(std::int32_t holdingRows, std::int32_t holdingCols,
+                                 Engine::Rect puzzleArea, Engine::Rect holdingArea,
+                                 float holdingSpacingRatio, float overlapRatio);
+    void UpdateCompletedPuzzlePieceState();
+    void SetAllPuzzlePiecesEnabled(bool enabled);
+    void SetPuzzlePieceEnabled(std::int32_t piece, bool enabled);
+    bool IsViewConfigured() const { return puzzleData != nullptr && !pieceObjects.empty(); }
+    Engine::Vector3 GetPuzzleTargetPosition(std::int32_t col, std::int32_t row) const;
+
+    const KVTJigsawPuzzleData* puzzleData = nullptr;
+    std::shared_ptr<Engine::Material> puzzlePieceMaterial;
+    std::vector<Engine::Handle<Engine::Object>> pieceObjects;
+    Engine::Rect puzzleUVRect{0, 0, 1, 1};
+    float pieceSpacingX = 0, pieceSpacingY = 0, pieceStartX = 0, pieceStartY = 0;
+    float holdingAreaSpacingX = 0, holdingAreaSpacingY = 0;
+    float holdingAreaStartX = 0, holdingAreaStartY = 0;
+    float holdingAreaScaleX = 0, holdingAreaScaleY = 0;
+    Engine::Rect imageCropRect{0, 0, 1, 1};
+    float imageUVSpacingX = 0, imageUVSpacingY = 0;
+    float imageUVPieceWidth = 0, imageUVPieceHeight = 0;
+    float imageUVStartX = 0, imageUVStartY = 0;
+};
+
+class KVTJigsawEventProgressView : public Engine::Component {
+public:
+    using PieceTapped = std::function<void(std::int32_t puzzle, std::int32_t piece)>;
+
+    static constexpr float PIECE_OVERLAP_RATIO = 1.5f;
+    static constexpr float EDGE_PIECE_OFFSET_RATIO = 1.0f / 6.0f;
+    static constexpr float PULSE_SIZE_SCALE = 4.0f;
+
+    void OnCreated() override;
+
+    void InitializePuzzle(const std::shared_ptr<KVTJigsawEventInstance>& instance);
+    void Clear();
+    void HidePuzzle();
+    // The board's and the holding area's world rectangles (x, y at the
+    // lower-left corner) and the holding area's rows.
+    void ShowPuzzleView(Engine::Rect puzzleArea, std::optional<Engine::Rect> holdingArea,
+                        std::int32_t holdingRows);
+    void DisplayPuzzleForIndex(std::int32_t index, bool force);
+    void PositionPuzzlePieces();
+    bool IsPuzzleConfigured(std::int32_t index) const;
+    bool IsPuzzleShowing() const;
+    void ConfigurePuzzlePieceTapped(PieceTapped callback) {
+        onPuzzlePieceTapped = std::move(callback);
+    }
+    // A touch on a piece: placed only when it waits in the holding area.
+    void OnPuzzlePieceTapped(std::int32_t puzzle, std::int32_t piece);
+
+    const std::vector<Engine::Handle<Engine::Object>>* GetPieceObjectsForPuzzleIndex(
+        std::int32_t puzzle) const;
+    Engine::Object* GetPieceObject(std::int32_t puzzle, std::int32_t piece) const;
+    Engine::Vector3 GetPuzzleTargetPosition(std::int32_t puzzle, std::int32_t piece) const;
+    Engine::Vector3 GetPuzzleTargetRotation() const { return {}; }
+    Engine::Vector3 GetPuzzleTargetScale(std::int32_t puzzle) const;
+    Engine::Vector3 GetHoldingAreaTargetPosition(std::int32_t puzzle, std::int32_t slot);
+    float GetHoldingAreaTargetRotation(std::int32_t slot) const;
+    Engine::Vector3 GetHoldingAreaTargetScale(std::int32_t puzzle) const;
+    Engine::Vector3 GetPuzzleContainerPosition() const;
+    std::shared_ptr<Engine::Texture> RenderPuzzlePiecePreviewImage(std::int32_t puzzle,
+                                                                   std::int32_t piece) const;
+    // Without an effect template nothing plays: 0 seconds.
+    float PlayPiecePlacedEffect(std::int32_t puzzle, std::int32_t piece);
+
+    // Set up in the screen template.
+    std::shared_ptr<Engine::Material> puzzlePieceMaterial;
+    float holdingAreaSpacingRatio = 1.05f;
+    float holdingAreaRandomizationRatio = 0.05f;
+    std::vector<float> holdingAreaRotations = std::vector<float>(6, 0.0f);
+    Engine::Handle<Engine::Object> puzzleContainer;
+    Engine::Handle<Engine::Camera> puzzleCamera;
+    // The picture of each puzzle of the event; empty: the puzzle's art.
+    std::function<std::shared_ptr<Engine::Texture>(std::int32_t puzzle)> puzzleImageFor;
+
+    std::shared_ptr<KVTJigsawEventInstance> jigsawInstance;
+    std::vector<KVTJigsawEventProgressViewData> puzzleViews;
+    std::int32_t displayingPuzzleIndex = 0;
+    Engine::Rect puzzleAreaRect;
+    Engine::Rect holdingAreaRect;
+    std::int32_t holdingAreaRows = 0;
+    std::int32_t holdingAreaCols = 0;
+    PieceTapped onPuzzlePieceTapped;
+
+private:
+    void InitializePuzzleViews();
+    Engine::Object& InstantiatePiece(KVTJigsawEventProgressViewData& view, std::int32_t puzzle,
+                                     std::int32_t piece);
+    const KVTJigsawEventProgressViewData* ViewOf(std::int32_t puzzle) const;
+    void SetCameraEnabled(bool enabled);
+};
+
+}  // namespace KVT::Events::Jigsaw

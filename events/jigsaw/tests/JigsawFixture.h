@@ -1,0 +1,227 @@
+#pragma once
+// The jigsaw tests' fixture: the framework tests' settable app clock in UTC,
+// weekly definitions with Sunday ids and three small pictures each, a cut
+// pool for 3 x 3 and 4 x 4, the kind placed with recorded sounds, prompts,
+// toasts and screens, a recording hub, remote values and analytics, and the
+// log.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "events/framework/tests/EventTestKind.h"
+#include "events/framework/tests/RecordingEventsHub.h"
+#include "events/jigsaw/KVTJigsawEventsManager.h"
+#include "foundations/engine_bound/KVTILocalizationTexts.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTRandom.h"
+#include "foundations/util/KVTUtil.h"
+#include "game/base/data/KVTDealBase.h"
+#include "platform/remoteconfig/FirebaseRemoteConfig.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
+
+namespace KVT::Events::Jigsaw::Testing {
+
+using Events::Testing::TestDeal;
+using System::DateTime;
+using System::TimeSpan;
+
+class JigsawTexts : public Common::KVTILocalizationTexts {
+public:
+    JigsawTexts() { SetInstance(this); }
+    ~JigsawTexts() override { SetInstance(nullptr); }
+    std::string GetTranslatedValue(std::string_view key) const override {
+        return "<" + std::string(key) + ">";
+    }
+    std::string CurrentLoadedLanguage() const override { return "EN"; }
+};
+
+// Remote values by key; a missing key answers the default.
+struct RemoteValues : Libraries::FirebaseRemoteConfig {
+    std::map<std::string, std::int32_t, std::less<>> ints;
+    std::map<std::string, bool, std::less<>> bools;
+    mutable std::vector<std::string> read;
+    std::string GetRemoteConfigValueString(std::string_view key,
+                                           std::string_view d) const override {
+        read.emplace_back(key);
+        return std::string(d);
+    }
+    bool GetRemoteConfigValueBool(std::string_view key, bool d) const override {
+        read.emplace_back(key);
+        auto it = bools.find(key);
+        return it == bools.end() ? d : it->second;
+    }
+    std::int32_t GetRemoteConfigValueInt(std::string_view key, std::int32_t d) const override {
+        read.emplace_back(key);
+        auto it = ints.find(key);
+        return it == ints.end() ? d : it->second;
+    }
+};
+
+// A picture of distinct colour quadrants, so a cut-out shows where it came from.
+inline std::shared_ptr<Engine::Texture> Picture(int size = 64) {
+    auto t = std::make_shared<Engine::Texture>(size, size, "picture");
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            t->SetPixel(x, y,
+                        Engine::Color32(x < size / 2 ? 220 : 30, y < size / 2 ? 200 : 40,
+                                        static_cast<std::uint8_t>(x * 255 / size), 255));
+    return t;
+}
+
+// A cut of rows x cols whose pieces use atlas cells in turn.
+inline Common::KVTPuzzleShape Cut(std::int32_t side, std::int32_t firstCell = 0) {
+    Common::KVTPuzzleShape s;
+    s.numPuzzlePieceRows = side;
+    s.numPuzzlePieceCols = side;
+    for (std::int32_t i = 0; i < side * side; ++i) s.pieceArray.push_back((firstCell + i) % 25);
+    return s;
+}
+
+inline std::shared_ptr<KVTJigsawEventDefinition> Week(std::int32_t sundayId,
+                                                      std::int32_t puzzles = 3,
+                                                      bool badgeOnly = false) {
+    auto d = std::make_shared<KVTJigsawEventDefinition>();
+    d->_definitionId = sundayId;
+    d->name = "Jigsaw " + std::to_string(sundayId);
+    d->eventName.kvtKey = "JIGSAW_" + std::to_string(sundayId);
+    d->badgeCollectionOnly = badgeOnly;
+    d->_jigsawEventRewards.puzzleReward.emplace();
+    for (std::int32_t i = 0; i < puzzles; ++i) {
+        auto art = std::make_shared<KVTJigsawPuzzleAssets>();
+        art->name = d->name + " puzzle " + std::to_string(i);
+        art->puzzleImageResourceDefinition = "jigsaw/pictures/test";
+        art->puzzleImageResource = Picture();
+        art->puzzleThumbnailResourceDefinition = "jigsaw/thumbnails/test";
+        d->_jigsawPuzzleAssets.push_back(art);
+    }
+    return d;
+}
+
+// A kind that lets the tests reach its protected steps.
+class TestJigsawManager : public KVTJigsawEventsManager {
+public:
+    using KVTJigsawEventsManager::activeEvents;
+    using KVTJigsawEventsManager::CreateEventInstance;
+    using KVTJigsawEventsManager::expiredEvents;
+    using KVTJigsawEventsManager::upcomingEvents;
+};
+
+class JigsawFixture : public ::testing::Test {
+protected:
+    JigsawFixture() {
+        Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+        Libraries::FirebaseRemoteConfig::SetInstance(&remote);
+        Common::KVTUtil::GetSharedRandom().Reseed(70);
+        clock.Set(DateTime(2026, 6, 10, 12, 0, 0));  // a Wednesday
+        definitions->eventDefinitions = {Week(20260531), Week(20260607), Week(20260614),
+                                         Week(20260621)};
+    }
+    ~JigsawFixture() override {
+        Libraries::FirebaseRemoteConfig::SetInstance(nullptr);
+        Platform::KVTIAnalyticsManager::SetInstance(nullptr);
+    }
+
+    // The kind as a scene places it: weekly from Sunday 00:00 for seven
+    // days, a 3 x 3 and a 4 x 4 puzzle, two pieces per won deal.
+    TestJigsawManager& Place() {
+        manager.emplace();
+        auto& m = *manager;
+        m.defaultEventRefreshDayOfWeek = System::DayOfWeek::Sunday;
+        m.eventRefreshHour = 0;
+        m.defaultEventDurationInDays = 7;
+        m.defaultNumPuzzles = 2;
+        m.defaultPuzzleSize = {3, 4};
+        m.defaultPiecesAwarded = 2;
+        m.defaultAutoPlacementFeatureAvailable = true;
+        m.puzzleToastPrefab = "jigsaw/KVTJigsawToast";
+        m.jigsawEventsData.puzzleShapes = {Cut(3), Cut(4, 3), Cut(5)};
+        m.eventDefinitionCollection = definitions;
+        m.ResetFirebaseEventInstanceParamsToDefault();
+        m.services.currentDeal = [this]() -> const Common::KVTDealBase* {
+            return deal ? &*deal : nullptr;
+        };
+        auto& s = m.jigsawServices;
+        s.isGameInProgress = [this] { return gameInProgress; };
+        s.isWinningSequencePlaying = [] { return false; };
+        s.eventsEnabled = [this] { return eventsEnabled; };
+        s.hasUserSettings = [] { return true; };
+        s.isExistingUser = [this] { return existingUser; };
+        s.hubShouldShowPlayfieldButton = [] { return true; };
+        s.hubHasPlayfieldButton = [] { return true; };
+        s.hubSuppressFeaturesDate = [] { return DateTime(2026, 1, 1); };
+        s.hubLogRewardEarnedAnalytics = [this] { calls.push_back("reward earned"); };
+        s.playAudioHook = [this](std::string_view h) { sounds.emplace_back(h); };
+        s.showEventsPrompt = [this](KVTJigsawPromptRequest r) { prompts.push_back(std::move(r)); };
+        s.queueToast = [this](const KVTEventPlayfieldButtonToastConfig&) { ++toasts; };
+        s.showBoardScreen = [this](const std::string& entry) {
+            boardShowing = true;
+            calls.push_back("board " + entry);
+        };
+        s.dismissBoardScreen = [this] {
+            boardShowing = false;
+            calls.push_back("board dismissed");
+        };
+        s.isBoardScreenShowing = [this] { return boardShowing; };
+        s.showPieceEarnedPopup = [this](std::function<void()> collect) {
+            popupCollect = std::move(collect);
+            calls.push_back("popup");
+        };
+        s.dismissPieceEarnedPopup = [this] { calls.push_back("popup dismissed"); };
+        s.setUIForAfterGame = [this] { calls.push_back("after game UI"); };
+        s.showPlayMenu = [this] { calls.push_back("play menu"); };
+        s.dealNextGame = [this] { calls.push_back("deal next"); };
+        s.dealNewWinnableDeal = [this] { calls.push_back("deal winnable"); };
+        return m;
+    }
+    TestJigsawManager& Started() {
+        auto& m = Place();
+        m.DoFirstUpdate();
+        return m;
+    }
+    void Tick(TestJigsawManager& m, DateTime t) {
+        clock.Set(t);
+        m.DoUpdate({1.5f, 1.5f});
+    }
+    // Plays an event deal that is won.
+    void WinDeal(TestJigsawManager& m) {
+        deal.emplace(Common::KVTDealBase::Type::Winning);
+        m.OnDealComplete();
+    }
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> n;
+        for (const auto& e : analytics.events) n.push_back(e.name);
+        return n;
+    }
+    // The number of logged error lines holding the text.
+    std::int32_t Logged(std::string_view part) const {
+        std::int32_t n = 0;
+        for (const auto& line : log.errors)
+            if (line.find(part) != std::string::npos) ++n;
+        return n;
+    }
+
+    KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
+    Events::Testing::TestClock clock{"UTC0"};
+    JigsawTexts texts;
+    RemoteValues remote;
+    Platform::RecordingAnalyticsManager analytics;
+    std::shared_ptr<KVTJigsawEventDefinitionCollection> definitions =
+        std::make_shared<KVTJigsawEventDefinitionCollection>();
+    std::optional<Events::Testing::RecordingEventsHub> hub;
+    std::optional<TestJigsawManager> manager;
+    std::optional<TestDeal> deal;
+    bool gameInProgress = false, eventsEnabled = true, existingUser = true, boardShowing = false;
+    std::vector<std::string> sounds, calls;
+    std::vector<KVTJigsawPromptRequest> prompts;
+    std::function<void()> popupCollect;
+    int toasts = 0;
+};
+
+}  // namespace KVT::Events::Jigsaw::Testing

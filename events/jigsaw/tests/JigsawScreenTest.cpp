@@ -1,0 +1,182 @@
+// The board screen's logic on a template made here (two layouts): the time
+// label changes only with the whole second, the thumbnails' percentages, the
+// collect press instead of play, one completion step for all layouts, and
+// input turned off as a counted lock.
+#include <gtest/gtest.h>
+
+#include "engine/core/ObjectTemplate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "events/jigsaw/KVTJigsawScreenController.h"
+#include "events/jigsaw/KVTJigsawTypes.h"
+#include "events/jigsaw/tests/JigsawFixture.h"
+#include "ui/controls/KVTControllerTemplates.h"
+#include "ui/controls/tests/ControlsTestSupport.h"
+
+namespace KVT::Events::Jigsaw::Testing {
+namespace {
+
+TEST(JigsawThumbnail, PercentHalvesToEvenAndMaskSteps) {
+    const struct {
+        float progress;
+        const char* text;
+        std::int32_t mask;
+    } cases[] = {{2 / 16.0f, "12%", 0}, {6 / 16.0f, "38%", 2}, {0, "0%", -1}, {1, "100%", 7}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(KVTJigsawThumbnailToggle::ProgressText(c.progress), c.text);
+        EXPECT_EQ(KVTJigsawThumbnailToggle::MaskIndex(8, c.progress), c.mask) << c.progress;
+    }
+}
+
+class JigsawScreen : public JigsawFixture {
+protected:
+    JigsawScreen() {
+        RegisterJigsawTypes(ui.world);
+        const std::string element =
+            R"({"objects":[{"name":"E","components":[{"type":"RectTransform"},{"type":"KVTJigsawScreenElements","layoutType":[LAYOUT],"textCountdownTimer":"timer","playLabel":"play","thumbnails":["t0","t1","t2"]}],
+            "children":[{"name":"timer","id":"timer","components":[{"type":"RectTransform"},{"type":"Label"}]},
+                        {"name":"play","id":"play","components":[{"type":"RectTransform"},{"type":"Label"}]},
+                        {"name":"t0","id":"t0","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle"}]},
+                        {"name":"t1","id":"t1","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle"}]},
+                        {"name":"t2","id":"t2","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle"}]}]}]})";
+        auto add = [&](const std::string& path, std::string text) {
+            kept.push_back(Engine::ObjectTemplate::FromText(text, path + ".json"));
+            ui.world.GetResources().Add<Engine::ObjectTemplate>(path, kept.back());
+        };
+        auto withLayout = [&](const char* layout) {
+            std::string s = element;
+            s.replace(s.find("LAYOUT"), 6, layout);
+            return s;
+        };
+        add("tests/BoardPortrait", withLayout("-1, 1, -1, -1"));
+        add("tests/BoardLandscape", withLayout("-1, 2, -1, -1"));
+        add("tests/Board",
+            R"({"objects":[{"name":"B","components":[{"type":"RectTransform"},{"type":"KVTJigsawScreenController","layoutPrefabs":["tests/BoardPortrait","tests/BoardLandscape"]}]}]})");
+        hub.emplace();
+        auto& m = Started();
+        m.jigsawServices.setUIInputEnabled = [this](bool on) { input.push_back(on); };
+        screen = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
+            *ui.ui, ui.world, "tests/Board", ui.canvasObject);
+        if (screen) {
+            screen->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+            screen->Configure("<name>", m.GetPuzzleUIPlayButtonText(), {});
+            screen->ViewWillBeShown();
+        }
+    }
+    std::string TimerText() {
+        std::string t;
+        screen->ForEachLayout(
+            [&](KVTJigsawScreenElements& e) { t = e.textCountdownTimer->GetText(); });
+        return t;
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f) screen->DoUpdate({0.05f, 0.05f});
+    }
+
+    ControlsTest::ControlsFixture ui{1080, 1920};
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> kept;
+    KVTJigsawScreenController* screen = nullptr;
+    std::vector<bool> input;
+};
+
+TEST_F(JigsawScreen, TimeLabelChangesOnlyWithTheSecond) {
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(screen->GetInstancedLayouts().size(), 2u);  // several layouts, one screen
+    screen->UpdateTimeLeftLabel(100, "a");
+    screen->UpdateTimeLeftLabel(100, "b");
+    EXPECT_EQ(TimerText(), "a");
+    screen->UpdateTimeLeftLabel(99, "c");
+    EXPECT_EQ(TimerText(), "c");
+}
+
+TEST_F(JigsawScreen, TheLastTapLocksInputUntilThePuzzleShowsThenCollectRunsOneCompletion) {
+    ASSERT_NE(screen, nullptr);
+    auto a = manager->activeEvent();
+    auto& first = a->puzzleData[0];
+    for (std::int32_t i = 0; i < 8; ++i) first.placed().insert(i);
+    first.pending().clear();
+    a->AddHoldingAreaPiece(0, 8);
+    ASSERT_TRUE(a->PlacePieceByPuzzleIndex(8));
+    screen->OnPieceTapped(0, 8);
+    screen->DisableUIInput();  // another flow holds input too
+    Run(1.1f);
+    EXPECT_EQ(screen->inputLocks(), 1);
+    EXPECT_EQ(input, (std::vector<bool>{false}));  // still off: the other flow holds it
+    screen->EnableUIInput();
+    EXPECT_EQ(input, (std::vector<bool>{false, true}));
+    // The play button collects instead of dealing.
+    screen->OnPlayButtonClicked();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "deal winnable"), 0);
+    EXPECT_TRUE(first.rewardCollected);
+    EXPECT_EQ(a->currentPuzzleIndex, 1);
+    Run(5.0f);
+    EXPECT_EQ(screen->completionSteps, 1);  // once, though two layouts animate
+    EXPECT_EQ(input, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(screen->inputLocks(), 0);
+    // Now the play button deals.
+    screen->OnPlayButtonClicked();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "deal winnable"), 1);
+}
+
+TEST_F(JigsawScreen, ThumbnailsShowReachedPuzzlesAndDismissalReleasesInput) {
+    ASSERT_NE(screen, nullptr);
+    auto a = manager->activeEvent();
+    a->puzzleData[0].placed() = {0, 1, 2};
+    screen->UpdatePuzzleToggleProgress();
+    screen->ForEachLayout([](KVTJigsawScreenElements& e) {
+        EXPECT_TRUE(e.thumbnails[0]->GetObject().IsActiveSelf());
+        EXPECT_FALSE(e.thumbnails[1]->GetObject().IsActiveSelf());  // not reached yet
+        EXPECT_FALSE(e.thumbnails[2]->GetObject().IsActiveSelf());  // no third puzzle
+    });
+    screen->DisableUIInput();
+    screen->DisableUIInput();
+    screen->ViewWillBeDismissed();
+    EXPECT_EQ(screen->inputLocks(), 0);
+    EXPECT_EQ(input, (std::vector<bool>{false, true}));
+}
+
+}  // namespace
+}  // namespace KVT::Events::Jigsaw::Testing
+
+namespace KVT::Events::Jigsaw::Testing {
+namespace {
+
+TEST_F(JigsawScreen, TheManagerFeedsTheBoardItsTimeAndCount) {
+    ASSERT_NE(screen, nullptr);
+    manager->ConfigureBoardScreen(*screen);
+    boardShowing = true;
+    Tick(*manager, DateTime(2026, 6, 10, 13, 0, 0));
+    EXPECT_EQ(screen->prevTimeLeftSeconds, 3 * 86400 + 11 * 3600);
+    manager->activeEvent()->AwardNewPieces(3);
+    EXPECT_EQ(screen->awardedPiecesCount, 5);
+    manager->hasViewedPuzzleMenu = false;
+    screen->ViewWillBeShown();
+    EXPECT_TRUE(manager->hasViewedPuzzleMenu);
+}
+
+}  // namespace
+}  // namespace KVT::Events::Jigsaw::Testing
+
+namespace KVT::Events::Jigsaw::Testing {
+namespace {
+
+TEST_F(JigsawScreen, TheAuthoredBoardTemplateBuildsWithItsParts) {
+    auto* board = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
+        *ui.ui, ui.world, "jigsaw/KVTJigsawScreen", ui.canvasObject);
+    ASSERT_NE(board, nullptr) << log.All();
+    board->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+    manager->ConfigureBoardScreen(*board);
+    board->ViewWillBeShown();
+    ASSERT_FALSE(board->GetInstancedLayouts().empty());
+    board->ForEachLayout([](KVTJigsawScreenElements& e) {
+        ASSERT_NE(e.playLabel.Get(), nullptr);
+        EXPECT_EQ(e.playLabel->GetText(), "<NEW_DEAL>");
+        ASSERT_EQ(e.thumbnails.size(), 3u);
+        EXPECT_NE(e.thumbnails[0].Get(), nullptr);
+        EXPECT_TRUE(e.thumbnails[0]->GetObject().IsActiveSelf());  // the first puzzle is reached
+        EXPECT_NE(e.buttonPlay.Get(), nullptr);
+    });
+}
+
+}  // namespace
+}  // namespace KVT::Events::Jigsaw::Testing

@@ -1,0 +1,55 @@
+#pragma once
+// The card front of a decoration node: at rest on its spot for unlocked and
+// achieved levels, hidden on locked ones, and revealed out of the node when
+// the level opens: it grows, shrinks, is slung halfway to its spot with a
+// tilt and settles there. Driven by the map's frame.
+#include <functional>
+#include <optional>
+
+#include "events/sagamap/KVTSagaMapLevelMarker.h"
+#include "events/sagamap/layout/KVTDecorationRevealTiming.h"
+#include "events/sagamap/layout/KVTSagaMapNodeRules.h"
+
+namespace KVT::SagaMap {
+
+class KVTSagaMapDecorationCard {
+public:
+    static constexpr int DECORATION_FRONT_DEFAULT_SORTING_LAYER = 7;
+    static constexpr int DECORATION_FRONT_ANIMATION_SORTING_LAYER = 15;
+
+    struct Spot {
+        KVTMapPoint position;
+        float rotation = 0.0f;  // degrees
+    };
+
+    KVTDecorationRevealTuning tuning;
+    std::function<void(const char*)> playAudioHook;
+
+    void UpdateState(KVTNodeState state, const std::optional<Spot>& spot);
+    // Without a node or spot the card hides and the reveal completes at once.
+    void PlayReveal(const std::optional<KVTMapPoint>& node, const std::optional<Spot>& spot,
+                    float onCompleteDelay, std::function<void()> onComplete);
+    void Update(float seconds);
+
+    bool visible() const { return visible_; }
+    bool revealing() const { return revealing_; }
+    KVTMapPoint position() const { return position_; }
+    float scale() const { return scale_; }
+    float rotation() const { return rotation_; }
+    int sortingOrder() const { return sortingOrder_; }
+
+private:
+    void Evaluate();
+
+    bool visible_ = false, revealing_ = false;
+    KVTMapPoint position_;
+    float scale_ = 0.0f, rotation_ = 0.0f;
+    int sortingOrder_ = DECORATION_FRONT_DEFAULT_SORTING_LAYER;
+    KVTDecorationRevealTimeline timeline_;
+    KVTMapPoint from_, mid_, to_;
+    float elapsed_ = 0.0f;
+    bool grewSounded_ = false, slingSounded_ = false, landSounded_ = false;
+    std::function<void()> onComplete_;
+};
+
+}  // namespace KVT::SagaMap

@@ -1,0 +1,82 @@
+#pragma once
+// Draws the weekly saga map's views into a world: a background, the path as
+// lines (filled up to the current level, locked beyond), a disc per node
+// tinted by its state with a padlock on locked levels, the marker and the
+// blocker. The views stay the truth; Sync copies them onto the objects.
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "events/sagamap/KVTSagaMapProceduralVerticalScroller.h"
+
+namespace Engine {
+class Camera;
+class Object;
+class Texture;
+class World;
+class SpriteRenderer;
+class LineRenderer;
+class TrailRenderer;
+}  // namespace Engine
+
+namespace KVT::SagaMap {
+
+struct KVTSagaMapSprites {
+    std::shared_ptr<const Engine::Texture> node, padlock, marker, blocker, background, card;
+};
+
+// The map theme's colours that the view uses.
+struct KVTSagaMapColours {
+    Engine::Color pathLocked{0.55f, 0.55f, 0.6f, 1.0f};
+    Engine::Color pathFilled{0.98f, 0.78f, 0.2f, 1.0f};
+    Engine::Color nodeLocked{0.62f, 0.62f, 0.66f, 1.0f};
+    Engine::Color nodeUnlocked{1.0f, 0.84f, 0.25f, 1.0f};
+    Engine::Color nodeAchieved{0.35f, 0.75f, 0.4f, 1.0f};
+    Engine::Color badge{0.45f, 0.55f, 0.95f, 1.0f};
+    Engine::Color decoration{0.85f, 0.5f, 0.9f, 1.0f};
+    Engine::Color padlock{0.25f, 0.25f, 0.3f, 1.0f};
+    Engine::Color card{0.95f, 0.6f, 0.85f, 1.0f};
+};
+
+class KVTSagaMapSceneView {
+public:
+    KVTSagaMapSceneView(Engine::World& world, Engine::Object& parent, KVTSagaMapSprites sprites,
+                        KVTSagaMapColours colours = {});
+    void Sync(const KVTSagaMapProceduralVerticalScroller& scroller);
+    Engine::Object& root() { return *root_; }
+    // The map's cameras, switched on and off with the map.
+    void AddCamera(Engine::Camera& camera) { cameras_.push_back(&camera); }
+    void SetShown(bool shown);
+
+    static constexpr float NODE_SIZE = 1.1f;
+    static constexpr float PATH_WIDTH = 0.28f;
+
+private:
+    struct NodeObjects {
+        Engine::Object* object;
+        Engine::SpriteRenderer* disc;
+        Engine::Object* padlock;
+        Engine::Object* card;
+        Engine::SpriteRenderer* cardSprite;
+    };
+    struct ElementObjects {
+        Engine::Object* object;
+        std::vector<NodeObjects> nodes;
+    };
+    void EnsureElement(std::size_t slot, const KVTSagaMapElementView& view);
+
+    Engine::World& world_;
+    Engine::Object* root_;
+    KVTSagaMapSprites sprites_;
+    KVTSagaMapColours colours_;
+    Engine::LineRenderer* path_ = nullptr;
+    // Runs along a segment while it fills.
+    Engine::Object* fillHead_ = nullptr;
+    Engine::TrailRenderer* trail_ = nullptr;
+    Engine::Object* marker_ = nullptr;
+    Engine::Object* blocker_ = nullptr;
+    std::vector<ElementObjects> elements_;
+    std::vector<Engine::Camera*> cameras_;
+};
+
+}  // namespace KVT::SagaMap

@@ -1,0 +1,88 @@
+// The decoration card: at rest on its spot for reached levels, hidden on
+// locked ones, and the reveal's path, tilt, sounds and completion.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "events/sagamap/KVTSagaMapDecorationCard.h"
+#include "events/sagamap/tests/SagaMapFixture.h"
+
+namespace KVT::SagaMap::Testing {
+namespace {
+
+TEST(DecorationCardTest, ReachedLevelsShowTheCardAtRestOnItsSpot) {
+    KVTSagaMapDecorationCard card;
+    const KVTSagaMapDecorationCard::Spot spot{{2.0f, 3.0f}, -10.0f};
+    const struct {
+        KVTNodeState state;
+        bool visible;
+    } cases[] = {{KVTNodeState::Locked, false},
+                 {KVTNodeState::Unlocked, true},
+                 {KVTNodeState::Achieved, true},
+                 {KVTNodeState::Default, false}};
+    for (const auto& c : cases) {
+        card.UpdateState(c.state, spot);
+        EXPECT_EQ(card.visible(), c.visible) << static_cast<int>(c.state);
+        EXPECT_FLOAT_EQ(card.scale(), 1.2f);
+        EXPECT_FLOAT_EQ(card.position().x, 2.0f);
+        EXPECT_FLOAT_EQ(card.rotation(), -10.0f);
+    }
+}
+
+TEST(DecorationCardTest, TheRevealFliesFromTheNodeToTheSpotAndCompletesOnce) {
+    KVTSagaMapDecorationCard card;
+    std::vector<std::string> sounds;
+    card.playAudioHook = [&](const char* s) { sounds.emplace_back(s); };
+    int done = 0;
+    card.PlayReveal(KVTMapPoint{0, 0}, KVTSagaMapDecorationCard::Spot{{4, 2}, 350}, 0.5f,
+                    [&] { ++done; });
+    EXPECT_EQ(card.sortingOrder(), 15);
+    EXPECT_FLOAT_EQ(card.scale(), 0.0f);
+    float maxTilt = 0.0f;
+    for (int i = 0; i < 200 && card.revealing(); ++i) {
+        card.Update(0.02f);
+        if (card.position().x < 2.0f + 1e-3f) maxTilt = std::max(maxTilt, card.rotation());
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_NEAR(card.position().x, 4.0f, 1e-3f);
+    EXPECT_NEAR(card.position().y, 2.0f, 1e-3f);
+    EXPECT_NEAR(card.rotation(), -10.0f, 1e-3f);  // 350 degrees settles at -10
+    EXPECT_NEAR(maxTilt, 4.0f, 0.1f);             // the sling leans the other way
+    EXPECT_FLOAT_EQ(card.scale(), 1.2f);
+    EXPECT_EQ(card.sortingOrder(), 7);
+    EXPECT_EQ(sounds,
+              (std::vector<std::string>{"sagaMapDecorationNodeUnlock", "sagaMapDecorationReveal",
+                                        "sagaMapDecorationMovement", "sagaMapDecorationCardLand"}));
+}
+
+TEST(DecorationCardTest, AMissingNodeOrSpotCompletesAtOnceAndHidesTheCard) {
+    KVTSagaMapDecorationCard card;
+    card.UpdateState(KVTNodeState::Unlocked, KVTSagaMapDecorationCard::Spot{});
+    int done = 0;
+    card.PlayReveal(std::nullopt, KVTSagaMapDecorationCard::Spot{}, 0.5f, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(card.visible());
+    EXPECT_FALSE(card.revealing());
+}
+
+TEST_F(SagaMapFixture, WinningOntoADecorationLevelRevealsItsCard) {
+    controller->SetUnlockNextLevelTransitionInProgress(true);
+    Configure(5);  // level 4 won; 5 is a decoration level
+    OpenForTheWalk(5);
+    auto* node = scroller().GetNodeViewForLevel(5);
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->card, nullptr);
+    EXPECT_FALSE(node->card->visible());  // locked during the transition
+    int done = 0;
+    controller->TransitionFromLastLevelToCurrentLevel([&] { ++done; });
+    Frames(60);  // the walk, then the reveal starts
+    EXPECT_TRUE(node->card->revealing());
+    Frames(150);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(node->card->visible());
+    EXPECT_EQ(CountSound("sagaMapDecorationCardLand"), 1);
+}
+
+}  // namespace
+}  // namespace KVT::SagaMap::Testing

@@ -1,0 +1,172 @@
+// The 30-level test week drawn offscreen by the CPU rasteriser: the path,
+// nodes in every state, the marker and (through the test switch) the
+// blocker. Pixels show the marker on its node and the filled path against
+// the locked one. Set SAGAMAP_SHOTS to a folder to keep the pictures.
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Texture.h"
+#include "events/sagamap/KVTSagaMapSceneView.h"
+#include "events/sagamap/tests/SagaMapFixture.h"
+
+namespace KVT::SagaMap::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RenderedMap : public SagaMapFixture {
+protected:
+    RenderedMap() {
+        fs::create_directories(root);
+        Engine::WorldSettings s;
+        s.randomSeed = 3;
+        s.resourceRoot = root;
+        s.filesFolder = root / "data";
+        world = std::make_unique<Engine::World>(s);
+        Engine::RegisterRenderTypes(*world);
+        Engine::Object& o = world->CreateObject("SagaMapCamera");
+        o.GetTransform().SetLocalPosition({0, 0, -10});
+        camera = &o.Add<Engine::Camera>();
+        camera->SetOrthographicSize(controller->scrollView().GetOrthographicSize());
+        camera->SetTargetTexture(target);
+        camera->SetBackgroundColor(Engine::Color::Black());
+        const std::string dir = std::string(RUMMY_SOURCE_DIR) + "/assets/sagamap/weekly/sprites/";
+        KVTSagaMapSprites sprites{Engine::Texture::LoadFile(dir + "sagamap_node.png"),
+                                  Engine::Texture::LoadFile(dir + "sagamap_padlock.png"),
+                                  Engine::Texture::LoadFile(dir + "sagamap_marker.png"),
+                                  Engine::Texture::LoadFile(dir + "sagamap_blocker.png"),
+                                  Engine::Texture::LoadFile(dir + "sagamap_background.png"),
+                                  Engine::Texture::LoadFile(dir + "sagamap_card_back.png")};
+        scene = std::make_unique<KVTSagaMapSceneView>(*world, world->CreateObject("Map"), sprites);
+        scene->AddCamera(*camera);
+    }
+    ~RenderedMap() override {
+        scene.reset();
+        world.reset();
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    void Draw(const std::string& name) {
+        scene->Sync(scroller());
+        world->RunFrame(1.0 / 60);
+        renderer.Render(*world, target->Device());
+        if (const char* dir = std::getenv("SAGAMAP_SHOTS"))
+            target->SavePng(fs::path(dir) / (name + ".png"));
+    }
+    Engine::Color32 PixelAt(KVTMapPoint p) const {
+        const Engine::Vector3 s = camera->WorldToScreenPoint({p.x, p.y, 0});
+        // Screen y grows upward; the target's rows grow downward.
+        return target->ReadPixel(static_cast<int>(s.x),
+                                 target->Height() - 1 - static_cast<int>(s.y));
+    }
+
+    fs::path root = fs::temp_directory_path() / ("sagamap-render-" + std::to_string(::getpid()));
+    std::unique_ptr<Engine::World> world;
+    std::shared_ptr<Engine::RenderTarget> target = std::make_shared<Engine::RenderTarget>(360, 640);
+    Engine::Camera* camera = nullptr;
+    Engine::SceneRenderer renderer;
+    std::unique_ptr<KVTSagaMapSceneView> scene;
+};
+
+bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance = 40) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+TEST_F(RenderedMap, TheWeekShowsItsPathNodesMarkerAndBlocker) {
+    Configure(8, true);
+    controller->ShowSagaMapElements(true);
+    Frames(30);
+    Draw("sagamap_week_level8");
+    ASSERT_EQ(controller->GetBlockerLevel(), 11);
+    // The marker's red pin stands just above level 8's node.
+    const auto node8 = scroller().GetNodeForLevel(8);
+    ASSERT_TRUE(node8);
+    EXPECT_TRUE(Near(PixelAt({node8->position.x, node8->position.y + 0.95f}), {228, 64, 72, 255}))
+        << "marker";
+    // The path between levels 6 and 7 is filled, between 9 and 10 locked.
+    const auto a = *scroller().GetNodeForLevel(6), b = *scroller().GetNodeForLevel(7);
+    const auto c = *scroller().GetNodeForLevel(9), d = *scroller().GetNodeForLevel(10);
+    const KVTMapPoint filled{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2};
+    const KVTMapPoint locked{(c.position.x + d.position.x) / 2, (c.position.y + d.position.y) / 2};
+    EXPECT_TRUE(Near(PixelAt(filled), {250, 199, 51, 255})) << "filled path";
+    EXPECT_TRUE(Near(PixelAt(locked), {140, 140, 153, 255})) << "locked path";
+    // An achieved node is green, a locked one grey.
+    const auto node7 = *scroller().GetNodeForLevel(7);
+    EXPECT_TRUE(Near(PixelAt({node7.position.x + 0.35f, node7.position.y}), {89, 191, 102, 255}));
+    // Hidden, the map's camera is off and draws nothing over the last frame.
+    target->Fill(Engine::Color32(0, 0, 255, 255));
+    scene->SetShown(false);
+    Draw("sagamap_hidden");
+    EXPECT_EQ(PixelAt(filled), Engine::Color32(0, 0, 255, 255));
+}
+
+TEST_F(RenderedMap, ThePathFillsFromTheWonLevelTowardTheNext) {
+    controller->SetUnlockNextLevelTransitionInProgress(true);
+    Configure(4);
+    OpenForTheWalk(4);
+    controller->TransitionFromLastLevelToCurrentLevel([] {});
+    // Step to the middle of the fill.
+    for (int i = 0; i < 200 && !(scroller().GetPathSegment(2)->fill > 0.3f); ++i) Frames(1);
+    const float fill = scroller().GetPathSegment(2)->fill;
+    ASSERT_GT(fill, 0.3f);
+    ASSERT_LT(fill, 0.9f);
+    Draw("sagamap_path_mid_fill");
+    const auto a = *scroller().GetNodeForLevel(3), b = *scroller().GetNodeForLevel(4);
+    const auto at = [&](float f) {
+        return KVTMapPoint{a.position.x + (b.position.x - a.position.x) * f,
+                           a.position.y + (b.position.y - a.position.y) * f};
+    };
+    // Between the nodes' discs: filled behind the fill's head, locked ahead.
+    EXPECT_TRUE(Near(PixelAt(at(fill - 0.1f)), {250, 199, 51, 255})) << "filled part";
+    EXPECT_TRUE(Near(PixelAt(at(0.95f > fill + 0.1f ? fill + 0.1f : 0.95f)), {140, 140, 153, 255}))
+        << "locked part";
+}
+
+TEST_F(RenderedMap, ACardMidRevealFliesAboveThePath) {
+    controller->SetUnlockNextLevelTransitionInProgress(true);
+    Configure(5);
+    OpenForTheWalk(5);
+    controller->TransitionFromLastLevelToCurrentLevel([] {});
+    Frames(60);
+    auto* node = scroller().GetNodeViewForLevel(5);
+    ASSERT_TRUE(node && node->card && node->card->revealing());
+    Frames(40);  // the card has grown and is on its sling
+    Draw("sagamap_card_mid_reveal");
+    const auto& card = *node->card;
+    EXPECT_GT(card.scale(), 1.0f);
+    EXPECT_TRUE(Near(PixelAt(card.position()), {190, 120, 178, 255})) << "card face";
+    const auto* marker = scroller().levelMarker();
+    EXPECT_TRUE(marker->active());
+    EXPECT_FLOAT_EQ(marker->scale(), 1.0f) << marker->position().x << "," << marker->position().y;
+}
+
+TEST_F(RenderedMap, ADragAndFlingStayWithinTheMapsEnds) {
+    Configure(2);
+    controller->ShowSagaMapElements(true);
+    auto& w = scroller().window();
+    // Fling toward level 1: the bottom never rises above the bottom line.
+    for (int fling = 0; fling < 3; ++fling) {
+        w.OnPointerDown({0, 0}, 0.0f, true);
+        for (int i = 1; i <= 3; ++i) {
+            w.OnDrag({0, 40.0f * i}, 0.9f * i, true);
+            Frames(1);
+        }
+        w.OnPointerUp();
+        Frames(90);
+    }
+    ASSERT_EQ(w.spawnedElements().front().index, 0);
+    const float bottom = w.spawnedElements().front().y -
+                         definitions.startingScrollElement.metrics.heightFromCenterToBot;
+    EXPECT_LE(bottom, w.BottomLine() + 1e-4f);
+    Draw("sagamap_after_fling");
+}
+
+}  // namespace
+}  // namespace KVT::SagaMap::Testing

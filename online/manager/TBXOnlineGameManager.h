@@ -1,0 +1,176 @@
+#pragma once
+// The game side's owner of online play: the online UI manager and the
+// support data, and for the current game one network handler with its app
+// attachment. It answers the static online queries (through the interface it
+// registers as), starts and cancels matchmaking, forfeits with fresh
+// handlers for the next game, leaves and resumes the room around the
+// background, resumes a game after the app was killed, and keeps the ticket
+// bookkeeping, the games counted and the running room ticket in the save
+// store. Abstract: a concrete game makes the handler pairs and reacts to a
+// player who gives up matchmaking. This game makes none. Main thread only.
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundations/core/KVTISaveable.h"
+#include "foundations/time/DateTime.h"
+#include "online/TBXIOnlineGameManager.h"
+#include "online/manager/TBXOnlineGameServiceDataManager.h"
+#include "online/manager/TBXOnlineGameUIManager.h"
+#include "online/protocol/TBXOnlineNetworkGameRoomTicket.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+
+namespace KVT::UI {
+class KVTLoadingIndicator;
+}
+
+namespace TBX::Online {
+
+namespace Network {
+class TBXOnlineNetworkHandler;
+}
+class TBXIOnlineGameLogic;
+
+class TBXOnlineGameManager : public TBXIOnlineGameManager, public KVT::Common::KVTISaveable {
+public:
+    static constexpr std::int32_t AVERAGE_INTERSTITIAL_TIME_MS = 12000;
+    static constexpr float TIME_RESYNC_INTERVAL = 60.0f;
+    static constexpr const char* TICKET_SOURCE_DAILY = "daily";
+    static constexpr const char* TICKET_SOURCE_AD = "ad";
+    static constexpr const char* KEY_HAS_TICKET = "OnlineGame_HasTicket";
+    static constexpr const char* KEY_TICKET_DISPENSE_TIME = "OnlineGame_TicketDispenseTime";
+    static constexpr const char* KEY_NEW_TICKET_BADGE = "OnlineGame_NewTicketBadge";
+    static constexpr const char* KEY_SHOWED_FTUE_PROMPT = "ShowedFTUEPrompt";
+    static constexpr const char* KEY_LAST_TICKET_SOURCE = "OnlineGame_LastTicketSource";
+    static constexpr const char* KEY_GAMES_PLAYED = "OnlineGame_GamesPlayed";
+    static constexpr const char* KEY_ACTIVE_ROOM_TICKET = "ActiveOnlineGameRoomTicket";
+
+    ~TBXOnlineGameManager() override;
+
+    // --- Status ---------------------------------------------------------
+    bool IsOnlinePlayAvailable() const override { return IsOnlineAvailable(); }
+    bool IsGameRoomActive() const override;
+    TBXIOnlineAppAttachment* appAttachment() const override { return appAttachment_.get(); }
+    bool IsWaitingForOnlineGame() const override {
+        return uiManager && uiManager->IsAnyMatchmakingUIActive();
+    }
+    virtual bool IsOnlineAvailable() const { return true; }
+    virtual bool IsOnlineEnabledForPlatform() const { return IsOnlineAvailable(); }
+    virtual bool supportsNotifications() const { return false; }
+    virtual bool defaultUseInterstitialsInPlaceOfRewardedAds() const { return false; }
+    Network::TBXOnlineNetworkHandler* networkHandler() const { return networkHandler_.get(); }
+
+    // --- Tickets: online play is always open ----------------------------
+    bool hasTicket() const { return true; }
+    bool HasOnlineTicket() const override { return hasTicket(); }
+    bool UsesInterstitialsInPlaceOfRewardedAds() const override {
+        return firebaseUseInterstitialsInPlaceOfRewardedAds;
+    }
+    // Today at the dispense hour, plus the interval (less a day before that
+    // hour), in server time.
+    KVT::System::DateTime GetNextTicketDispenseDate() const;
+    void DispenseTicketIfNeeded(bool force);
+    void ConsumeTicket();
+    void TrackOnlineGameStarted();
+    void DispenseTicketAfterWatchingAd() { lastTicketSource = TICKET_SOURCE_AD; }
+    virtual void OnAdParamsReady();
+
+    // --- Frames ---------------------------------------------------------
+    void DoFirstUpdate();
+    // Called only while online play is enabled, with the frame's real step.
+    void DoUpdate(float realSeconds);
+
+    // --- Games ----------------------------------------------------------
+    void OnPlayerInitiatesOnlineGameThroughUI(const std::string& location) override;
+    virtual void CheckTicketOrAdBeforeStartingOnlineGame(const std::string& location);
+    void StartOnlineGame();
+    void CancelMatchmaking(bool isUserCancel);
+    void ForfeitOnlineGame();
+    void ForfeitOnlineGameAndShowSessionEndedPopup(const std::string& error);
+    void InitializeHandlersForNewGame();
+    virtual void OnCancelOnlineMatchmakingAttempts() = 0;
+    void OnOnlineGameWon() { lastMatchResult.SetWinner(true, -1); }
+    void OnOnlineGameLost() { lastMatchResult.SetWinner(false, -1); }
+
+    // --- Background and restart -----------------------------------------
+    void OnAppPause();
+    void OnAppResume();
+    // The ticket exists, was active lately enough and was not left on purpose.
+    static bool CanResumeTicket(const Network::TBXOnlineNetworkGameRoomTicket* ticket);
+    void ResumeOnlineGameFromBackground();
+    bool AttemptToResumeGameFromForceClose();
+    void OnApplicationQuit();
+
+    // --- Saving and analytics -------------------------------------------
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
+    void PopulatePlayerData(std::map<std::string, std::string, std::less<>>& data) const override;
+    TBXIOnlineGameServiceDataManager* serviceDataManager() const override {
+        return serviceDataManager_.get();
+    }
+    std::int32_t onlineGamesStarted() const override { return onlineGamesStarted_; }
+    virtual void LoadFirebaseRemoteCallback(bool isFirstRun);
+
+    // The room ticket's saved JSON form, and back (none when it does not
+    // parse, the parse error reported).
+    static std::string TicketToJson(const Network::TBXOnlineNetworkGameRoomTicket& ticket);
+    static std::optional<Network::TBXOnlineNetworkGameRoomTicket> TicketFromJson(
+        const std::string& text);
+
+    std::unique_ptr<TBXOnlineGameUIManager> uiManager;
+    KVT::System::DateTime nextTicketDispenseTime;
+    float secondsSinceLastTimeSync = std::numeric_limits<float>::max();
+    float approxSecondsToTicketDispenseTime = std::numeric_limits<float>::max();
+    bool rewardedAdGiveFreeTicketOnFailure = true;
+    std::optional<Network::TBXOnlineNetworkGameRoomTicket> serializedGameRoomTicket;
+    KVT::System::DateTime lastMatchmakingStartTime;
+    std::string lastTicketSource;
+    std::int32_t onlineGamesStartedFromDaily = 0;
+    std::int32_t onlineGamesStartedFromAd = 0;
+    bool firebaseUseInterstitialsInPlaceOfRewardedAds = false;
+
+protected:
+    // Registers as the instance (unless online play is off for the
+    // platform); the indicators may be missing.
+    TBXOnlineGameManager(KVT::UI::KVTLoadingIndicator* matchmakingIndicator,
+                         KVT::UI::KVTLoadingIndicator* reconnectingIndicator);
+
+    virtual std::unique_ptr<TBXOnlineGameUIManager> MakeUIManager(
+        KVT::UI::KVTLoadingIndicator* matchmakingIndicator,
+        KVT::UI::KVTLoadingIndicator* reconnectingIndicator);
+    // A new attachment and the handler that belongs to it, for every game.
+    virtual void MakeNewInstances(std::unique_ptr<TBXIOnlineAppAttachment>& attachment,
+                                  std::unique_ptr<Network::TBXOnlineNetworkHandler>& handler) = 0;
+    // The game logic as the online session drives it; none when the game
+    // logic is not online-capable.
+    virtual TBXIOnlineGameLogic* GetOnlineGameLogic() const = 0;
+    // Shows the first-time popup; the manager continues when it is gone.
+    virtual void ShowOnlineGameFTUEPopup(std::function<void()> onDismiss) { onDismiss(); }
+    // The session-ended popup; its new-game button calls the action.
+    virtual void ShowSessionEndedPopup(std::function<void()> /*onNewGame*/) {}
+    // The card-game UI's warning before a new online game ends one in play;
+    // the action runs when the player agrees (or nothing is in play).
+    virtual void AttemptForfeitWarningBeforeStartingOnlineGame(std::function<void()> onAgreed) {
+        onAgreed();
+    }
+    virtual void StopToolbarPlayButtonGlow() {}
+    // Sends one event to the analytics sinks of online play.
+    void LogOnlineEvent(const char* name, const KVT::Platform::AnalyticsParameters* parameters,
+                        bool alsoToFirebase = false) const;
+
+private:
+    std::unique_ptr<TBXOnlineGameServiceDataManager> serviceDataManager_;
+    std::unique_ptr<Network::TBXOnlineNetworkHandler> networkHandler_;
+    std::unique_ptr<TBXIOnlineAppAttachment> appAttachment_;
+    std::int32_t onlineGamesStarted_ = 0;
+    // A forfeit in progress: cancelling matchmaking, leaving the rooms and
+    // the lobby's failure path call back into the forfeit.
+    bool forfeiting_ = false;
+    // Matchmaking started and its end is not logged yet: the UI's stop,
+    // the lobby's leave and a forfeit may each report the end.
+    bool matchmakingUnderWay_ = false;
+};
+
+}  // namespace TBX::Online

@@ -1,0 +1,142 @@
+// Draws the jigsaw art into <assets>/Images/Jigsaw (the piece-cut atlas,
+// square pictures Jigsaw_0.png .. Jigsaw_2.png with their thumbnails, the
+// badge frame) and writes the cut pool <assets>/jigsaw/JigsawShapes.json:
+// one cut for each side from 3 to 9, its cells chosen by the atlas rule
+// (parity of row + column, row class, column class) so neighbours interlock.
+// Unchanged files are not rewritten, so the build does only what changed.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Pictures.h"
+#include "PieceAtlas.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+constexpr int kPictures = 3;
+constexpr int kPictureSide = 512;
+constexpr int kThumbnailSide = 128;
+constexpr int kBadgeSide = 256;
+
+bool WriteBytesIfChanged(const std::filesystem::path& path, const std::string& bytes) {
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            const std::string old((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+            if (old == bytes) return true;
+        }
+    }
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+bool WriteIfChanged(const std::filesystem::path& path, const Engine::Texture& texture) {
+    const std::vector<std::uint8_t> png = texture.EncodePng();
+    return !png.empty() && WriteBytesIfChanged(path, std::string(png.begin(), png.end()));
+}
+
+// The square middle of a landscape, scaled to `side` by box filtering.
+std::shared_ptr<Engine::Texture> Square(const Engine::Texture& wide, int side) {
+    const int s = std::min(wide.Width(), wide.Height());
+    const int x0 = (wide.Width() - s) / 2, y0 = (wide.Height() - s) / 2;
+    auto out = std::make_shared<Engine::Texture>(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int sx0 = x0 + x * s / side, sx1 = std::max(sx0 + 1, x0 + (x + 1) * s / side);
+            const int sy0 = y0 + y * s / side, sy1 = std::max(sy0 + 1, y0 + (y + 1) * s / side);
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int yy = sy0; yy < sy1; ++yy)
+                for (int xx = sx0; xx < sx1; ++xx) {
+                    const Engine::Color32 c = wide.GetPixel(xx, yy);
+                    r += c.r;
+                    g += c.g;
+                    b += c.b;
+                    ++n;
+                }
+            out->SetPixel(
+                x, y,
+                Engine::Color32(static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                                static_cast<std::uint8_t>(b / n), 255));
+        }
+    return out;
+}
+
+// A gold ring with a soft inner shadow: the frame of a finished puzzle.
+std::shared_ptr<Engine::Texture> Badge() {
+    auto out = std::make_shared<Engine::Texture>(kBadgeSide, kBadgeSide);
+    const float c = (kBadgeSide - 1) / 2.0f, outer = kBadgeSide / 2.0f - 2, inner = outer - 22;
+    for (int y = 0; y < kBadgeSide; ++y)
+        for (int x = 0; x < kBadgeSide; ++x) {
+            const float d = std::hypot(x - c, y - c);
+            if (d > outer || d < inner) {
+                out->SetPixel(x, y, Engine::Color32(0, 0, 0, 0));
+                continue;
+            }
+            const float t = (d - inner) / (outer - inner);
+            const float light =
+                0.75f + 0.25f * std::cos((t - 0.4f) * 3.14159f) - 0.15f * (y - c) / c;
+            auto ch = [&](float v) {
+                return static_cast<std::uint8_t>(std::clamp(v * light, 0.0f, 255.0f));
+            };
+            out->SetPixel(x, y, Engine::Color32(ch(236), ch(188), ch(64), 255));
+        }
+    return out;
+}
+
+// Cells of the atlas rule for every piece of a side x side cut.
+std::vector<int> CutCells(int side) {
+    std::vector<int> cells;
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c) {
+            const int rowClass = r == 0 ? 0 : (r == side - 1 ? 2 : 1);
+            const int colClass = c == 0 ? 0 : (c == side - 1 ? 2 : 1);
+            cells.push_back(((r + c) % 2) * 9 + rowClass * 3 + colClass);
+        }
+    return cells;
+}
+
+std::string ShapesJson() {
+    nlohmann::json shapes = nlohmann::json::array();
+    for (int side = 3; side <= 9; ++side)
+        shapes.push_back({{"numPuzzlePieceRows", side},
+                          {"numPuzzlePieceCols", side},
+                          {"pieceArray", CutCells(side)}});
+    return nlohmann::json{{"puzzleShapes", shapes}}.dump(1) + "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: jigsaw-art <assets folder>\n";
+        return 2;
+    }
+    const std::filesystem::path assets = argv[1];
+    const std::filesystem::path images = assets / "Images" / "Jigsaw";
+    std::filesystem::create_directories(images);
+    std::filesystem::create_directories(assets / "jigsaw");
+    bool ok = WriteIfChanged(images / "JigsawPieceAtlas.png", *PuzzlesArt::DrawPieceAtlas());
+    for (int i = 0; i < kPictures; ++i) {
+        const auto wide = PuzzlesArt::DrawPicture(i);
+        ok = WriteIfChanged(images / ("Jigsaw_" + std::to_string(i) + ".png"),
+                            *Square(*wide, kPictureSide)) &&
+             ok;
+        ok = WriteIfChanged(images / ("Jigsaw_" + std::to_string(i) + "_Thumbnail.png"),
+                            *Square(*wide, kThumbnailSide)) &&
+             ok;
+    }
+    ok = WriteIfChanged(images / "JigsawBadgeFrame.png", *Badge()) && ok;
+    ok = WriteBytesIfChanged(assets / "jigsaw" / "JigsawShapes.json", ShapesJson()) && ok;
+    if (!ok) std::cerr << "jigsaw-art: could not write into " << assets << "\n";
+    return ok ? 0 : 1;
+}
