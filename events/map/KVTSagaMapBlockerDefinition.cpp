@@ -3,6 +3,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "services/ads/KVTAdManager.h"
 
 namespace KVT::Events {
