@@ -8,88 +8,30 @@ popup. Every stand carries its
 animator with the states its views play; one-shot states move on when their
 clip is over, idles loop. Run it after changing the layout numbers here; the
 written JSON is what ships."""
-import json
 import os
 import sys
 
-WHITE = [1, 1, 1, 1]
-DARK = [0.07, 0.1, 0.22, 1]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "template_kit"))
+import template_kit as kit  # noqa: E402
+from template_kit import (ANY, DARK, GOLD, K, USER, WHITE, animator, fill, obj, rect,  # noqa: E402
+                          scale_track, state, write_templates)
+
 PANEL = [0.11, 0.16, 0.33, 0.96]
-GOLD = [1, 0.82, 0.3, 1]
 SILVER = [0.85, 0.88, 0.93, 1]
 BRONZE = [0.84, 0.56, 0.33, 1]
 PLATE = [0.2, 0.25, 0.4, 1]
-USER = [0.25, 0.7, 0.95, 1]
 CLEAR = [0, 0, 0, 0]
 ART = "crownrace/art/"
-# Canvas units per layout unit below (a portrait phone's canvas is about
-# 2048 units wide).
-K = 1.9
-ANY = [-1, -1, -1, -1]
-
-
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor),
-         "anchorMax": list(anchor_max or anchor),
-         "anchoredPosition": [round(v * K, 1) for v in pos],
-         "sizeDelta": [round(v * K, 1) for v in size]}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def fill():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def obj(name, components, children=(), oid=None, active=True):
-    o = {"name": name, "components": components}
-    if oid:
-        o["id"] = oid
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = list(children)
-    return o
 
 
 def image(color=WHITE, sprite=None):
-    c = {"type": "Image", "color": color}
-    if sprite:
-        c["texture"] = ART + sprite
-    return c
+    """An image, with one of the race's pictures when named."""
+    return kit.image(color, ART + sprite if sprite else None)
 
 
 def label(oid, pos, size, font, color=WHITE, text="", anchor=(0.5, 0.5)):
-    return obj(oid or "Label", [rect(pos, size, anchor),
-                                {"type": "Label", "text": text, "color": color,
-                                 "fontSize": round(font * K), "horizontalAlignment": 1,
-                                 "verticalAlignment": 1}], oid=oid)
-
-
-def scale_track(path, keys):
-    curve = [[t, v] for t, v in keys]
-    return {"path": path, "property": "LocalScale", "curves": [curve, curve, [[0, 1]]]}
-
-
-def state(name, length, tracks, to=None, loop=False, transitions=None):
-    st = {"name": name, "clip": {"name": name, "wrap": "Loop" if loop else "Once",
-                                 "length": length, "tracks": tracks}}
-    if transitions:
-        st["transitions"] = transitions
-    elif to:
-        st["transitions"] = [{"to": to, "exitTime": 1}]
-    return st
-
-
-def animator(oid, default, states, bools=(), floats=None):
-    controller = {"defaultState": default, "states": states}
-    if bools:
-        controller["bools"] = {b: False for b in bools}
-    if floats:
-        controller["floats"] = floats
-    return [{"type": "AnimatorComponent", "controller": controller},
-            {"type": "KVTMecanimComponent", "animator": oid}]
+    """A centred text whose object carries its id as its name."""
+    return kit.label(oid, pos, size, font, color, text, anchor, name=oid or "Label")
 
 
 # The stand animator's names, as the views read them from the template.
@@ -502,8 +444,7 @@ def screen_controller():
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets", "crownrace")
-    os.makedirs(out, exist_ok=True)
-    docs = (("TBXPodiumCompetitionResultsBannerOnline", banner_content(False)),
+    write_templates(out, (("TBXPodiumCompetitionResultsBannerOnline", banner_content(False)),
             ("TBXPodiumCompetitionResultsBannerOffline", banner_content(True)),
             ("TBXPodiumCompetitionResultsBannerOnlineController", banner_controller(False)),
             ("TBXPodiumCompetitionResultsBannerOfflineController", banner_controller(True)),
@@ -516,11 +457,7 @@ def main():
             ("TBXPodiumCompetitionStartElement", start_popup()),
             ("TBXPodiumCompetitionScreen", screen_controller()),
             ("TBXPodiumCompetitionScreenElement", screen_element()),
-            ("TBXPodiumCompetitionHistoryStatLine", stat_line()))
-    for name, doc in docs:
-        with open(os.path.join(out, name + ".json"), "w") as f:
-            json.dump(doc, f, indent=1)
-            f.write("\n")
+            ("TBXPodiumCompetitionHistoryStatLine", stat_line())))
 
 
 if __name__ == "__main__":
