@@ -382,10 +382,68 @@ def main_page():
                oid="screenMain")
 
 
+def chart_segment():
+    """A chart cell: its point (with the placement, the trophy and the line
+    back to the point before) at the height of its placement, the point
+    before on its left edge, the week it was and the vertical guide."""
+    moving = obj("Moving", [rect((0, 0), (0, 0), (0, 0), (1, 0.5))],
+                 [obj("Solid", [rect((0, 0), (4, 0), (1, 0), (1, 1)), image([1, 1, 1, 0.35])],
+                      oid="segSolid"),
+                  obj("Dotted", [rect((0, 0), (4, 0), (1, 0), (1, 1)), image([1, 1, 1, 0.15])],
+                      oid="segDotted", active=False),
+                  obj("Line", [rect((0, 0), (100, 7), (1, 1), pivot=(1, 0.5)), image(GOLD)],
+                      oid="segLine"),
+                  obj("Dot", [rect((0, 0), (26, 26), (1, 1)), image(GOLD)], oid="segDot"),
+                  label("segRank", (0, 38), (110, 40), 26, WHITE, anchor=(1, 1)),
+                  obj("Crown", [rect((0, 95), (80, 80), (1, 1)),
+                                {"type": "TBXDynamicEventAvatarRewardElement",
+                                 "crownImage": "segCrownImage", "frameImage": "segFrameImage"}],
+                      [obj("Frame", [rect((0, 0), (76, 76)), image(WHITE)], oid="segFrameImage"),
+                       obj("CrownImage", [rect((0, 20), (60, 50)), image(WHITE)],
+                           oid="segCrownImage")], oid="segCrown")],
+                 oid="segMoving")
+    left = obj("LeftMoving", [rect((0, 0), (0, 0), (0, 0), (0, 0.5))],
+               [obj("LeftShadow", [rect((0, 38), (96, 40), (0.5, 1)), image([0, 0, 0, 0.35])],
+                    oid="segLeftShadow"),
+                label("segLeftRank", (0, 38), (110, 40), 24, SILVER, anchor=(0.5, 1)),
+                obj("LeftDot", [rect((0, 0), (22, 22), (0.5, 1)), image(SILVER)], oid="segLeftDot")],
+               oid="segLeftMoving")
+    date = label("segDate", (0, 26), (220, 40), 22, SILVER, anchor=(0.5, 0))
+    # The points' area leaves room for the labels above the best point and
+    # for the week under the lowest.
+    plot = obj("Plot", [rect((0, -35), (0, -230), (0, 0), (1, 1))], [moving, left])
+    comps = [rect((0, 0), (200, 0)),
+             {"type": "TBXPodiumCompetitionHistoryChartSegment", "crownContainer": "segCrown",
+              "rightmostRankLabel": "segRank", "leftRankLabel": "segLeftRank",
+              "leftRankLabelBackgroundShadow": "segLeftShadow", "dateLabel": "segDate",
+              "chartLineSegment": "segLine", "movingElementsContainer": "segMoving",
+              "dot": "segDot", "verticalLineSolid": "segSolid", "verticalLineDotted": "segDotted",
+              "leftMovingElementsContainer": "segLeftMoving", "leftDot": "segLeftDot"}]
+    return obj("Segment", comps, [plot, date], oid="chartSegment", active=False)
+
+
+def history_chart():
+    """The chart under the header: a horizontal recycling list of cells and
+    the first-race note."""
+    chart_list = obj("List", [fill(), image([0, 0, 0, 0.01]), {"type": "RectMask"},
+                              {"type": "KVTRecyclingScrollList", "content": "chartContent",
+                               "scrollDirection": 1, "padding": [30, 90]}],
+                     [obj("Content", [fill()], oid="chartContent")], oid="chartList")
+    ftue = obj("Ftue", [rect((0, 130), (700, 80), (0.5, 0)), image([0, 0, 0, 0.6])],
+               [label(None, (0, 0), (680, 70), 26, WHITE,
+                      "This chart shows how you placed in your recent races.")],
+               oid="chartFtue")
+    comps = [rect((0, -520), (0, 700), (0, 1), (1, 1)), image([0.09, 0.13, 0.28, 1]),
+             {"type": "TBXPodiumCompetitionHistoryChartView", "scroller": "chartList",
+              "chartSegmentPrefab": "chartSegment", "ftueContainer": "chartFtue",
+              "scrollInputTarget": "chartList", "zeroPositionOffset": 0.2}]
+    return obj("Chart", comps, [chart_list, chart_segment(), ftue], oid="historyChart")
+
+
 def history_page():
-    """The history: a header (the first-race one without history), then the
-    statistics, one line each."""
-    stats = obj("Stats", [rect((0, -140), (0, -400), (0, 0), (1, 1)),
+    """The history: a header (the first-race one without history), the
+    chart, then the statistics, one line each."""
+    stats = obj("Stats", [rect((0, -470), (0, -940), (0, 0), (1, 1)),
                           {"type": "VerticalLayoutGroup", "spacing": 12,
                            "padding": [40, 40, 20, 20], "childAlignment": 1,
                            "childControlWidth": True, "childControlHeight": False,
@@ -394,11 +452,13 @@ def history_page():
     comps = [rect((0, 60), (0, -120), (0, 0), (1, 1)),
              {"type": "TBXPodiumCompetitionHistoryScreenContentView", "layoutType": ANY,
               "headerView": "historyHeader", "alternateHeaderView": "firstHeader",
+              "historyChart": "historyChart",
               "statWidgetPrefab": "crownrace/TBXPodiumCompetitionHistoryStatLine",
               "scrollableContentRect": "historyStats"}]
     return obj("HistoryPage", comps,
                [header("history", "Your Crown Races"),
-                header("first", "Your first Crown Race", with_timer=False, active=False), stats],
+                header("first", "Your first Crown Race", with_timer=False, active=False),
+                history_chart(), stats],
                oid="historyPage", active=False)
 
 
