@@ -417,7 +417,7 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementCreated(int slot, i
     setup.isPortrait = view_.isPortrait;
     element->DoFirstUpdate(setup);
     element->Init(config_);
-    element->HookIntoPointerEvents(onNodeClicked_);
+    element->HookIntoPointerEvents(nullptr, nullptr, nullptr, onNodeClicked_);
     elements_[static_cast<std::size_t>(slot)] = std::move(element);
 }
 
@@ -434,7 +434,7 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementPooled(
     const SagaMap::KVTScrollerElementState& s) {
     auto& e = ElementAt(s.slot);
     e.active = false;
-    e.name = "PooledElement (" + e.originalName + ")";
+    e.SetName("PooledElement (" + e.originalName() + ")");
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementMoved(

@@ -13,8 +13,9 @@ namespace KVT::Events {
 void KVTEventsHubSagaMapScrollerElement::DoFirstUpdate(const Setup& setup) {
     setup_ = setup;
     const auto& t = *setup.elementTemplate;
-    originalName = name = t.metrics.name;
-    amountOfItemsInElement = t.metrics.amountOfItemsInElement;
+    SetMetrics(t.metrics);
+    SetName(t.metrics.name);
+    DoFirstUpdate();
     nodeSpots_ = t.nodePositions;
     levelNodes.resize(t.nodePositions.size());
     pathSegments.resize(t.nodePositions.size());
@@ -99,17 +100,10 @@ void KVTEventsHubSagaMapScrollerElement::CancelPossibleButtonClicks() {
     for (auto& node : levelNodes) node.CancelButtonClick();
 }
 
-void KVTEventsHubSagaMapScrollerElement::HookIntoPointerEvents(
-    std::function<void(std::int32_t)> onNodeClicked) {
-    for (auto& node : levelNodes) node.HookIntoPointerEvents(onNodeClicked);
-}
-
-void KVTEventsHubSagaMapScrollerElement::UpdateCurrentIndex(std::int64_t index, bool infinite,
-                                                            std::int64_t firstLevelIndex) {
-    currentIndex = index;
-    currentStartNodeIndex = firstLevelIndex;
-    name = "Element " + std::to_string(index) + " [" + originalName + "]";
-    OnCurrentIndexUpdated(firstLevelIndex, infinite);
+void KVTEventsHubSagaMapScrollerElement::HookIntoPointerEvents(PointerCallback, PointerCallback,
+                                                               PointerCallback,
+                                                               NodeClickCallback onClick) {
+    for (auto& node : levelNodes) node.HookIntoPointerEvents(onClick);
 }
 
 void KVTEventsHubSagaMapScrollerElement::OnCurrentIndexUpdated(std::int64_t first, bool infinite) {
@@ -135,7 +129,7 @@ void KVTEventsHubSagaMapScrollerElement::OnCurrentIndexUpdated(std::int64_t firs
     if (propsGroup && sagaMapConfigData) {
         propsGroup->OnSegmentIndexChanged(sagaMapConfigData->GetPropsDefinitionsIfAny(),
                                           setup_.pools, sagaMapConfigData->GetPropsPlacementSeed(),
-                                          currentIndex, first, sagaMapConfigData->totalNumLevels);
+                                          currentIndex(), first, sagaMapConfigData->totalNumLevels);
     }
 }
 
@@ -203,6 +197,7 @@ void KVTEventsHubSagaMapScrollerElement::UpdatePropsZoneGuideObjectVisibility(bo
 
 void KVTEventsHubSagaMapScrollerElement::SetY(float height) {
     y = height;
+    UpdateLocalPosition({0.0f, height});
     for (std::size_t i = 0; i < levelNodes.size(); ++i)
         levelNodes[i].SetPosition({nodeSpots_[i].x, nodeSpots_[i].y + height});
 }

@@ -14,10 +14,11 @@
 #include "events/map/KVTEventsHubSagaMapPathSegment.h"
 #include "events/map/KVTSagaMapPropsGroup.h"
 #include "events/sagamap/KVTSagaMapDecorationCard.h"
+#include "events/sagamap/KVTVerticalScrollerElement.h"
 
 namespace KVT::Events {
 
-class KVTEventsHubSagaMapScrollerElement {
+class KVTEventsHubSagaMapScrollerElement : public SagaMap::KVTVerticalScrollerElement {
 public:
     // What the element was made from and where it takes its scenery from.
     struct Setup {
@@ -30,13 +31,8 @@ public:
         bool isPortrait = true;
     };
 
-    // Base element state.
-    std::int32_t amountOfItemsInElement = 0;
-    std::int64_t currentIndex = -1;
-    std::int64_t currentStartNodeIndex = 0;
-    std::string originalName, name;
     bool active = true;
-    float y = 0.0f;
+    float y = 0.0f;  // the element's height in the map container
 
     std::vector<KVTEventsHubSagaMapLevelNode> levelNodes;
     std::vector<KVTEventsHubSagaMapPathSegment> pathSegments;
@@ -47,6 +43,7 @@ public:
     const KVTEventsHubSagaMapConfigData* sagaMapConfigData = nullptr;
 
     void DoFirstUpdate(const Setup& setup);
+    using SagaMap::KVTVerticalScrollerElement::DoFirstUpdate;
     void Init(const KVTEventsHubSagaMapConfigData* config);
     void SetSagaMapConfigData(const KVTEventsHubSagaMapConfigData* config);
     void UpdateElementWithCurrentConfig();
@@ -55,12 +52,13 @@ public:
     const KVTEventsHubSagaMapLevelNode* GetNode(std::int64_t levelIndex) const;
     KVTEventsHubSagaMapLevelNode* GetHighestNode();
     KVTEventsHubSagaMapPathSegment* GetPathSegment(std::int64_t levelIndex);
-    void Refresh() { OnCurrentIndexUpdated(currentStartNodeIndex, isInfinite); }
-    void CancelPossibleButtonClicks();
-    void HookIntoPointerEvents(std::function<void(std::int32_t)> onNodeClicked);
-    // Sets the index, renames the element and relabels it.
-    void UpdateCurrentIndex(std::int64_t index, bool infinite, std::int64_t firstLevelIndex);
-    void OnCurrentIndexUpdated(std::int64_t firstLevelIndex, bool infinite);
+    void Refresh() override { OnCurrentIndexUpdated(currentStartNodeIndex(), isInfinite); }
+    void CancelPossibleButtonClicks() override;
+    // Drags on nodes reach the scroller through its own input area; the
+    // click callback reports the node's level.
+    void HookIntoPointerEvents(PointerCallback onPointerDown, PointerCallback onPointerUp,
+                               PointerCallback onDrag, NodeClickCallback onClick) override;
+    void OnCurrentIndexUpdated(std::int64_t firstLevelIndex, bool infinite) override;
     void UpdateElementActiveNodes(bool isActive, std::int32_t count);
     void UpdateElementActiveSegments(bool isActive, std::int32_t count);
     void UpdateLevelNodesButtonType(bool sagaMapShown);

@@ -67,8 +67,8 @@ TEST_F(EventsMapFixture, AFlingRecyclesOneElementAFrameAndKeepsTheScenery) {
             if (!e.propsGroup) return;
             std::vector<std::string> names;
             for (const auto* z : e.propsGroup->zoneObjects) names.push_back(z->zoneTemplate->name);
-            auto [it, fresh] = sceneryByIndex.emplace(e.currentIndex, names);
-            EXPECT_EQ(it->second, names) << "element " << e.currentIndex;
+            auto [it, fresh] = sceneryByIndex.emplace(e.currentIndex(), names);
+            EXPECT_EQ(it->second, names) << "element " << e.currentIndex();
         });
     };
     record();
@@ -93,8 +93,8 @@ TEST_F(EventsMapFixture, AFlingRecyclesOneElementAFrameAndKeepsTheScenery) {
     EXPECT_GT(sceneryByIndex.size(), 5u);
     // Every element name follows the element's index.
     scroller().ForEachSpawnedElement([](KVTEventsHubSagaMapScrollerElement& e) {
-        EXPECT_EQ(e.name.rfind("Element " + std::to_string(e.currentIndex) + " [", 0), 0u)
-            << e.name;
+        EXPECT_EQ(e.name().rfind("Element " + std::to_string(e.currentIndex()) + " [", 0), 0u)
+            << e.name();
     });
     // Pools stop growing: zones are lent and given back.
     EXPECT_LE(map->propsPools().CreatedCount(), 30u);
