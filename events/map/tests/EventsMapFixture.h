@@ -63,6 +63,8 @@ protected:
         config->propsPlacementSeed = 4242;
         config->baseNodeConfigData.nodeBaseLockedColor = {0.62f, 0.62f, 0.66f, 1.0f};
         config->baseNodeConfigData.nodeBaseUnlockedColor = {0.35f, 0.75f, 0.4f, 1.0f};
+        config->backgroundBaseColor = {0.78f, 0.9f, 0.8f, 1.0f};
+        config->backgroundGradientColor = {0.45f, 0.7f, 0.9f, 1.0f};
         config->UpdateSpecialNodeLocations();
         blocker.SetBlockerLevel(blocker.GetNextBlockerLevel(highestLevel, kLevels));
         map->AddLevelBlockerStateListener(this, [this] { ++blockerUpdates; });
