@@ -76,6 +76,16 @@ void KVTJigsawScreenController::SetScreenInteractable(bool on) {
     });
 }
 
+Vector3 KVTJigsawScreenController::TakePieceOutOfBox(Engine::Object& piece, bool interactable) {
+    piece.SetActive(true);
+    piece.GetTransform().SetLocalScale({1, 1, 1});
+    SetPieceInteractable(piece, interactable);
+    auto* e = currentlyDisplayedElement;
+    auto* box = e ? e->GetPuzzleBoxObjectTransform() : nullptr;
+    return box ? InParentSpace(piece, box->GetTransform().Position())
+               : piece.GetTransform().LocalPosition();
+}
+
 void KVTJigsawScreenController::CreatePuzzleCompletedEffectIfMissing() {
     if (puzzleCompletedEffect.empty() || puzzleCompletedEffectInstance.Get()) return;
     auto effect = GetWorld().GetResources().Load<Engine::ObjectTemplate>(puzzleCompletedEffect);
@@ -218,14 +228,7 @@ void KVTJigsawScreenController::AnimateJigsawPiecesFromFooterBoxToHolding(
     soundPieceCounter = 0;
     const float delay = static_cast<float>(slot) * FLYING_PUZZLE_TO_HOLDING_DELAY;
     AnimateBouncePuzzleBoxUI(delay, pendingAtStart - slot - 1, {});
-    o->SetActive(true);
-    o->GetTransform().SetLocalScale({1, 1, 1});
-    SetPieceInteractable(*o, true);
-    Vector3 from = o->GetTransform().LocalPosition();
-    if (auto* box = currentlyDisplayedElement
-                        ? currentlyDisplayedElement->GetPuzzleBoxObjectTransform()
-                        : nullptr)
-        from = InParentSpace(*o, box->GetTransform().Position());
+    Vector3 from = TakePieceOutOfBox(*o, true);
     from.z = 0;
     Vector3 to = view->GetHoldingAreaTargetPosition(c, slot);
     to.z = 0;
@@ -352,14 +355,7 @@ void KVTJigsawScreenController::AnimateJigsawPiecesFromFooterBoxToBoard(
     const float d = FLYING_PUZZLE_TO_BOARD_DURATION;
     const float delay = static_cast<float>(position) * d;
     AnimateBouncePuzzleBoxUI(delay, pendingTotal - position - 1, {});
-    o->SetActive(true);
-    o->GetTransform().SetLocalScale({1, 1, 1});
-    SetPieceInteractable(*o, false);
-    Vector3 from = o->GetTransform().LocalPosition();
-    if (auto* box = currentlyDisplayedElement
-                        ? currentlyDisplayedElement->GetPuzzleBoxObjectTransform()
-                        : nullptr)
-        from = InParentSpace(*o, box->GetTransform().Position());
+    Vector3 from = TakePieceOutOfBox(*o, false);
     from.z = -0.5f;
     Vector3 to = view->GetPuzzleTargetPosition(c, piece);
     to.z = -0.5f;

@@ -281,6 +281,9 @@ private:
     // The earned-puzzle completion step: screen-wide work, run once.
     void FinishCollection(bool eventCompleted);
     void CreatePuzzleCompletedEffectIfMissing();
+    // Shows a piece leaving the puzzle box and answers where it starts, in
+    // its parent's space.
+    Engine::Vector3 TakePieceOutOfBox(Engine::Object& piece, bool interactable);
     // Every layout's screen interactable or not, with the play button's
     // flashing following.
     void SetScreenInteractable(bool on);
