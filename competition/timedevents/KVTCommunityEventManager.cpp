@@ -230,6 +230,11 @@ void KVTCommunityEventManager::WinXGames(std::int32_t games) {
     if (serverManager) serverManager->PostStatsToCommunity(activeEvent.get(), games, nullptr);
 }
 
+KVTCommunityEventManager* KVTCommunityEventManager::Current() {
+    auto* library = KVTTimedEventLibraryManager::instance();
+    return library ? library->GetManager<KVTCommunityEventManager>() : nullptr;
+}
+
 void KVTCommunityEventManager::PlayAudio(KVTCommunityEventAudioType type) const {
     const auto hook = audioHooks.GetHook(type);
     if (!hook || hook->empty()) {

@@ -86,6 +86,8 @@ public:
     std::optional<std::string> GetToolbarMessageText() override;
     std::optional<std::string> GetToolbarAsset() const override { return toolbarAsset; }
 
+    // The library manager's community-event manager; none without one.
+    static KVTCommunityEventManager* Current();
     void ShowHub();
     // Plays the event's sound of the type through the audio manager; an
     // empty or missing hook plays nothing.
