@@ -8,8 +8,8 @@
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/extensions/DateTimeExtensions.h"
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTBrainTrainingEventsManager.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIBrainTrainingEventsManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAuthenticationManager.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
@@ -179,10 +179,10 @@ void KVTAnalyticsManager::AddEventManagersPlayerData(KVTAnalyticsDictionary& dat
         data.SetAll(entries);
     };
     add(static_cast<Common::KVTIWeeklyEventsManager*>(nullptr));
-    add(static_cast<Common::KVTHolidayEventsManager*>(nullptr));
+    add(static_cast<Common::KVTIHolidayEventsManager*>(nullptr));
     add(static_cast<Common::KVTTravelEventsManager*>(nullptr));
     add(static_cast<Common::KVTTravelSouvenirEventsManager*>(nullptr));
-    add(static_cast<Common::KVTBrainTrainingEventsManager*>(nullptr));
+    add(static_cast<Common::KVTIBrainTrainingEventsManager*>(nullptr));
     add(static_cast<Common::KVTIJigsawEventsManager*>(nullptr));
 }
 
