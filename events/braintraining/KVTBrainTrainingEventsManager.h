@@ -243,6 +243,9 @@ public:
     void LogAnalytics(std::string_view name,
                       const std::map<std::string, std::string, std::less<>>& params = {}) const;
 
+    // The concrete game's mini game.
+    virtual MiniGames::KVTMiniGameBase* GetMiniGame() const = 0;
+
     // The memory game's questions.
     bool HasActiveEvent() const override { return activeEvent() != nullptr; }
     bool HasCollectedAllMiniGamePoints() const override;
@@ -303,8 +306,6 @@ public:
 protected:
     KVTBrainTrainingEventsManager();
 
-    // The concrete game's mini game.
-    virtual MiniGames::KVTMiniGameBase* GetMiniGame() const = 0;
     // For the concrete game: one card point to the active event, true when added.
     bool AttemptToAwardCardPoint();
     void AnimateCardPointAwarded(Engine::Vector2 canvasPosition, bool pointsAwarded,
