@@ -1,9 +1,11 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/World.h"
 #include "engine/math/MathUtil.h"
+#include "engine/math/SmoothDamp.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -11,24 +13,6 @@
 namespace Engine::UI {
 
 namespace {
-
-// Moves towards the target like a critically damped spring reaching it in
-// about `smoothTime`, never passing it.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = 0;
-    }
-    return output;
-}
 
 // How far an elastic view gives when dragged `over` past its end.
 float RubberDelta(float over, float viewSize) {
@@ -322,8 +306,10 @@ void ScrollRect::OnFrame() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movement_ == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity_[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed,
-                                            elasticity_, dt);
+                // An elastic return has no speed limit.
+                position[axis] =
+                    Math::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                     elasticity_, std::numeric_limits<float>::infinity(), dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 velocity_[axis] = speed;
             } else if (inertia_) {

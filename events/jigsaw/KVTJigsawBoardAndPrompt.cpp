@@ -52,10 +52,7 @@ void KVTJigsawEventsManager::ShowPuzzleUI(const std::string& entryPoint) {
 }
 
 void KVTJigsawEventsManager::ConfigureBoardScreen(KVTJigsawScreenController& screen) {
-    auto a = activeEvent();
-    std::string name;
-    if (a && a->eventDefinition() && a->eventDefinition()->GetEventName().IsValid())
-        name = KVTEventTexts::Get(a->eventDefinition()->GetEventName().kvtKey);
+    const std::string name = ActiveEventName();
     Engine::Handle<Engine::Component> handle(&screen);
     auto alive = [handle] { return static_cast<KVTJigsawScreenController*>(handle.Get()); };
     screen.Configure(name, GetPuzzleUIPlayButtonText(), [this] {
@@ -133,62 +130,16 @@ void KVTJigsawEventsManager::ForceAddPiecesToPuzzle(std::int32_t count) {
 // ---------------------------------------------------------------------------
 // The new-event prompt
 
-bool KVTJigsawEventsManager::CanShowNewEventPrompt() const {
-    auto a = activeEvent();
-    return Base::CanShowNewEventPrompt() && a && !a->HasEventBeenAttempted() &&
-           !a->IsEventCompleted() && !a->HasSeenEventStartedPopup();
-}
-
 bool KVTJigsawEventsManager::AttemptToShowNewEventPrompt() {
     if (!CanShowNewEventPrompt()) return false;
-    auto a = activeEvent();
-    std::string name;
-    if (a->eventDefinition() && a->eventDefinition()->GetEventName().IsValid())
-        name = KVTEventTexts::Get(a->eventDefinition()->GetEventName().kvtKey);
     KVTJigsawPromptRequest r;
-    r.titleText = Common::FormatCompositeLenient(
-        KVTEventTexts::Get("HOLIDAY_EVENTS_BEGIN_PROMPT_HEADER"), std::vector<std::string>{name});
+    r.titleText =
+        Common::FormatCompositeLenient(KVTEventTexts::Get("HOLIDAY_EVENTS_BEGIN_PROMPT_HEADER"),
+                                       std::vector<std::string>{ActiveEventName()});
     r.mainText = KVTEventTexts::Get("PUZZLE_EVENTS_PROMPT_STARTED");
-    r.button1Text = KVTEventTexts::Get("PLAY_NOW");
     r.button2Text = KVTEventTexts::Get("HOLIDAY_EVENTS_NOT_NOW_BUTTON");
-    r.checkBoxText = KVTEventTexts::Get("DONT_SHOW_AGAIN");
-    r.image = a->GetEventPromptIcon();
-    r.showTimer = true;
-    r.setYearText = false;
     r.popupName = "JigsawEventFirstPrompt";
-    r.optionOneAnalytics = "PlayNow";
-    r.optionTwoAnalytics = "TryLater";
-    r.optionOneCheckBoxAnalytics = "PlayNowDoNotShow";
-    r.optionTwoCheckBoxAnalytics = "TryLaterDoNotShow";
-    r.showPlayButtonDecoration = false;
-    r.playDefaultSound = false;
-    r.checkBoxEnabled = ShouldShowEventPromptCheckBoxContainer();
-    r.checkBoxCallback = [this](bool ticked) { HandleEventPromptsCheckBoxToggle(ticked); };
-    r.playAction = [this] { NewEventPromptPlayNowPressed(); };
-    r.closeAction = [this] { NewEventPromptTryLaterPressed(); };
-    if (jigsawServices.showEventsPrompt) jigsawServices.showEventsPrompt(std::move(r));
-    jigsawServices.PlaySound("jigsawNewEventPromptShown");
-    a->MarkEventStartedPopupSeen();
-    return true;
-}
-
-void KVTJigsawEventsManager::NewEventPromptPlayNowPressed() {
-    Base::NewEventPromptPlayNowPressed();
-    auto a = activeEvent();
-    if (!a) {
-        if (auto* hub = Hub::instance()) hub->ShowEventsHub(false, {});
-        return;
-    }
-    if (ShouldTrackEngagement()) {
-        a->engagedWithEventStartedPrompt = true;
-        if (auto* s = mutableEventPopupSuppression()) s->SetDoNotShowEventPromptsChecked(false);
-    }
-    ShowPuzzleUI("JigsawEventFirstPromptPlayNow");
-}
-
-void KVTJigsawEventsManager::NewEventPromptTryLaterPressed() {
-    Base::NewEventPromptTryLaterPressed();
-    if (!S::Ask(jigsawServices.isGameInProgress)) S::Run(jigsawServices.showPlayMenu);
+    return ShowNewEventPrompt(std::move(r), "jigsawNewEventPromptShown");
 }
 
 }  // namespace KVT::Events::Jigsaw

@@ -112,49 +112,26 @@ void KVTJigsawEventsManager::SyncPuzzleData(Instance& local, const Instance& clo
 // Restore link
 
 bool KVTJigsawEventsManager::HandleMultiRestoreParameters(const Parameters& parameters) {
-    const auto it = parameters.find(MULTI_RESTORE_KEY);
-    if (it == parameters.end()) return false;
-    const std::string& text = it->second;
-    std::int32_t weeks = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), weeks);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) {
-        Common::KVTLogger::LogError(
-            "Skipping Reward Collection Restore: Number of weeks to restore is not an integer");
-        return false;
-    }
-    if (weeks <= 0) {
-        Common::KVTLogger::LogErrorFormat(
-            "Skipping Reward Collection Restore: Number of reward collection weeks to restore is "
-            "out of range. Restore weeks = {0}.",
-            weeks);
-        return false;
-    }
-    const System::DateTime base =
-        GetNextRefreshDate(latestDateTimeEver.AddDays(-(firebaseEventDurationInDays + 7)));
-    const System::DateTime first = GetFirstDefinitionDateTime();
-    for (std::int32_t i = 0; i < weeks; ++i) {
-        const System::DateTime date = base.AddDays(-7.0 * i);
-        if (date < first) break;
-        auto definition = GetEventDefinitionByDate(date, true);
-        if (!definition) break;
-        auto e = CreateEventInstance(definition);
-        e->HandleEventStarted(GetPuzzleDataForNextEvent(*definition), 0);
-        e->SetEventStartTime(date);
-        e->SetEventEndTime(date.AddDays(firebaseEventDurationInDays));
-        e->SetEventProgress(e->GetTotalNumberOfPieces());
-        e->rewardsStatus()->SetStatus(e->numPuzzles());
-        auto archive = CreateEventArchive(*e);
-        archive->SetDataTyped(*e);
-        if (auto* s = archive->rewardsStatusTyped())
-            s->totalPuzzlePiecesCompleted = e->GetTotalNumberOfPieces();
-        if (auto* archives = jigsawEventArchiveCollection())
-            archives->AddOrUpdateEventArchive(archive);
-        RecordEventArchive(*e);
-        // Recording shares the event's status and sets its total to the
-        // placed pieces (none here); a restored week keeps its full total.
-        e->rewardsStatus()->totalPuzzlePiecesCompleted = e->GetTotalNumberOfPieces();
-    }
-    return true;
+    return RestorePastWeeks(parameters, MULTI_RESTORE_KEY, GetFirstDefinitionDateTime(),
+                            [this](const DefinitionRef& definition, System::DateTime date) {
+                                auto e = CreateEventInstance(definition);
+                                e->HandleEventStarted(GetPuzzleDataForNextEvent(*definition), 0);
+                                e->SetEventStartTime(date);
+                                e->SetEventEndTime(date.AddDays(firebaseEventDurationInDays));
+                                e->SetEventProgress(e->GetTotalNumberOfPieces());
+                                e->rewardsStatus()->SetStatus(e->numPuzzles());
+                                auto archive = CreateEventArchive(*e);
+                                archive->SetDataTyped(*e);
+                                if (auto* s = archive->rewardsStatusTyped())
+                                    s->totalPuzzlePiecesCompleted = e->GetTotalNumberOfPieces();
+                                if (auto* archives = jigsawEventArchiveCollection())
+                                    archives->AddOrUpdateEventArchive(archive);
+                                RecordEventArchive(*e);
+                                // Recording shares the event's status and sets its total to the
+                                // placed pieces (none here); a restored week keeps its full total.
+                                e->rewardsStatus()->totalPuzzlePiecesCompleted =
+                                    e->GetTotalNumberOfPieces();
+                            });
 }
 
 // ---------------------------------------------------------------------------

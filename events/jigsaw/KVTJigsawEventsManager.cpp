@@ -32,11 +32,6 @@ Common::KVTRandom& KVTJigsawEventsManager::random() {
 // ---------------------------------------------------------------------------
 // Lifecycle and saved keys
 
-void KVTJigsawEventsManager::UpdateLatestDateTimeEver() {
-    const System::DateTime now = KVTDateTime::Now();
-    if (now > latestDateTimeEver) latestDateTimeEver = now;
-}
-
 void KVTJigsawEventsManager::DoFirstUpdate() {
     if (jigsawServices.subscribeRemoteConfigActivated)
         jigsawServices.subscribeRemoteConfigActivated(
@@ -54,7 +49,6 @@ void KVTJigsawEventsManager::DoFirstUpdate() {
 
 void KVTJigsawEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     Base::DoUpdate(timeVals);
-    UpdateLatestDateTimeEver();
     auto active = activeEvent();
     if (active && IsPuzzleUIShowing() && onTimeLeft) {
         const double seconds = active->GetTimeRemainingInEvent().TotalSeconds();
@@ -66,7 +60,6 @@ void KVTJigsawEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
 
 void KVTJigsawEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
     Base::SaveMyData(writer);
-    writer.SetDateTime(LATEST_DATE_TIME_EVER_KEY, latestDateTimeEver);
     writer.SetBool(VIEWED_ACTIVE_KEY, hasViewedActiveEventPuzzleMenu);
     writer.SetBool(VIEWED_EVER_KEY, hasViewedPuzzleMenu);
     writer.SetBool(POINTER_DISMISSED_KEY, hasJigsawPointerDismissed);
@@ -76,62 +69,19 @@ void KVTJigsawEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
 
 void KVTJigsawEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
     Base::LoadMyData(reader);
-    latestDateTimeEver = reader.GetDateTime(LATEST_DATE_TIME_EVER_KEY, KVTDateTime::Now());
     hasViewedActiveEventPuzzleMenu = reader.GetBool(VIEWED_ACTIVE_KEY, false);
     hasViewedPuzzleMenu = reader.GetBool(VIEWED_EVER_KEY, false);
     hasJigsawPointerDismissed = reader.GetBool(POINTER_DISMISSED_KEY, false);
     isAutoPlacementToggledOn = reader.GetBool(AUTO_PLACEMENT_ON_KEY, false);
     hasSeenEarnedPieceAnimation = reader.GetBool(EARNED_ANIMATION_KEY, false);
-    UpdateLatestDateTimeEver();
 }
 
 // ---------------------------------------------------------------------------
 // Instances, archives and deals
 
-std::shared_ptr<KVTJigsawEventInstance> KVTJigsawEventsManager::CreateEventInstance(
-    std::shared_ptr<KVTJigsawEventDefinition> definition) const {
-    return std::make_shared<Instance>(std::move(definition));
-}
-
-std::shared_ptr<KVTJigsawEventInstance> KVTJigsawEventsManager::CreateEventInstance(
-    Instance::DefinitionLookup lookup) const {
-    return std::make_shared<Instance>(std::move(lookup));
-}
-
-std::unique_ptr<KVTJigsawEventsManager::ArchiveCollection>
-KVTJigsawEventsManager::CreateEventArchives(const std::string& prefix) const {
-    return std::make_unique<KVTJigsawEventArchiveCollection>(prefix);
-}
-
 void KVTJigsawEventsManager::HandleEventSelectedTyped(const std::shared_ptr<Instance>&) {
     ShowPuzzleUI("EventHub");
     LogAnalytics("ClickedEventHubPlayCurrentEvent", CreateJigsawAnalyticsParams());
-}
-
-bool KVTJigsawEventsManager::IsPlayingEventDeal() const {
-    const Common::KVTDealBase* deal = services.CurrentDeal();
-    auto a = activeEvent();
-    if (deal == nullptr || !a || a->IsEventCompleted()) return false;
-    using T = Common::KVTDealBase::Type;
-    switch (deal->type) {
-        case T::Random:
-        case T::Winning:
-        case T::Daily:
-        case T::Tutorial:
-        case T::Numbered:
-            return true;
-        default:
-            return false;
-    }
-}
-
-KVTJigsawEventsManager::InstancePtr KVTJigsawEventsManager::GetEventForCurrentDeal() const {
-    return IsPlayingEventDeal() ? activeEvent() : nullptr;
-}
-
-bool KVTJigsawEventsManager::IsEventInProgress() const {
-    auto a = activeEvent();
-    return a && !a->IsEventCompleted();
 }
 
 int KVTJigsawEventsManager::CompareProgress(const Instance& a, const Instance& b) const {

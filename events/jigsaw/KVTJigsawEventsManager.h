@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "events/framework/KVTEventManagerBase.h"
+#include "events/framework/KVTWeeklyEventManagerBase.h"
 #include "events/hub/KVTIEventPlayfieldButtonToast.h"
 #include "events/jigsaw/KVTJigsawAnimationParameters.h"
 #include "events/jigsaw/KVTJigsawEventArchive.h"
@@ -38,16 +38,17 @@ class KVTJigsawEventProgressView;
 class KVTJigsawScreenController;
 
 class KVTJigsawEventsManager
-    : public KVTEventManagerBase<KVTJigsawEventsManager, KVTJigsawEventInstance,
-                                 KVTJigsawEventDefinition, KVTJigsawEventArchive>,
+    : public KVTWeeklyEventManagerBase<KVTJigsawEventsManager, KVTJigsawEventInstance,
+                                       KVTJigsawEventDefinition, KVTJigsawEventArchive,
+                                       KVTJigsawEventArchiveCollection>,
       public Common::KVTIJigsawEventsManager,
       public Common::KVTIMultiRestoreHandler,
       public KVTIEventPlayfieldButtonToast {
 public:
-    using Base = KVTEventManagerBase<KVTJigsawEventsManager, KVTJigsawEventInstance,
-                                     KVTJigsawEventDefinition, KVTJigsawEventArchive>;
+    using Base = KVTWeeklyEventManagerBase<KVTJigsawEventsManager, KVTJigsawEventInstance,
+                                           KVTJigsawEventDefinition, KVTJigsawEventArchive,
+                                           KVTJigsawEventArchiveCollection>;
     using Instance = KVTJigsawEventInstance;
-    using InstanceRef = std::shared_ptr<KVTJigsawEventInstance>;
     using PieceLists = KVTJigsawEventInstance::PieceLists;
     using Params = std::map<std::string, std::string, std::less<>>;
     using ExtraPiecesCallback = std::function<void(bool, const PieceLists&)>;
@@ -60,7 +61,6 @@ public:
     static constexpr std::int32_t MAX_PUZZLE_SIZE = 9;
     static constexpr std::int32_t MIN_PIECES_AWARDED = 1;
     static constexpr std::int32_t MAX_PIECES_AWARDED = 6;
-    static constexpr std::int32_t NUM_DAYS_IN_WEEK = 7;
     // Remote keys.
     static constexpr const char* START_DAY_KEY = "jigsaw_event_start_day";
     static constexpr const char* DURATION_KEY = "duration_of_jigsaw_event";
@@ -91,26 +91,13 @@ public:
     void SaveMyData(Common::KVTIStorageWriter& writer) override;
     void LoadMyData(Common::KVTIStorageReader& reader) override;
     bool IsFeatureEnabled() const override { return true; }
-    bool IsPlayingEventDeal() const override;
-    InstancePtr GetEventForCurrentDeal() const override;
-    bool IsEventInProgress() const override;
+    // The weekly rule answers both the events framework and the game logic.
+    bool IsPlayingEventDeal() const override { return Base::IsPlayingEventDeal(); }
     bool IsEventViewDisplayed() const override { return IsPuzzleUIShowing(); }
     bool AttemptToShowStartupPrompt() override { return AttemptToShowNewEventPrompt(); }
     void ShowEventView(const std::string& entryPoint) override { ShowPuzzleUI(entryPoint); }
 
-    InstanceRef activeEvent() const { return GetEventAtIndex(activeEvents, 0); }
-    InstanceRef upcomingEvent() const { return GetEventAtIndex(upcomingEvents, 0); }
-    InstanceRef expiredEvent() const { return GetEventAtIndex(expiredEvents, 0); }
-    std::shared_ptr<KVTJigsawEventDefinition> GetEventDefinitionByDate(
-        System::DateTime date, bool includeBadgeCollectionOnly) const;
-    std::int32_t GetWeekIndexForDate(System::DateTime date) const;
-    System::DateTime GetNextRefreshDate(System::DateTime date) const;
-    System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver); }
-    System::DateTime GetNextUpcomingEventRefreshDate() const { return GetNextRefreshDate(); }
-    bool AreEventsScheduledForTheSameWeek(const Instance* a, const Instance* b) const {
-        return a && b && a->eventDefinitionId() == b->eventDefinitionId();
-    }
-    void UpdateLatestDateTimeEver();
+    std::int32_t GetWeekIndexForDate(System::DateTime date) const override;
     std::vector<KVTJigsawPuzzleData> GetPuzzleDataForNextEvent(
         const KVTJigsawEventDefinition& definition);
     KVTJigsawEventArchiveCollection* jigsawEventArchiveCollection() const {
@@ -188,10 +175,7 @@ public:
     void HandleEventPuzzleViewed();
     void SetBadgeNumberOffset(std::int32_t offset);
     void ForceAddPiecesToPuzzle(std::int32_t count);
-    bool CanShowNewEventPrompt() const override;
     bool AttemptToShowNewEventPrompt();
-    void NewEventPromptPlayNowPressed() override;
-    void NewEventPromptTryLaterPressed() override;
     void ShowCloudSavePopup() override { S::Run(jigsawServices.showCloudSaveReminder); }
     void ConfigureActiveEvent(const InstanceRef& e);
 
@@ -292,7 +276,6 @@ public:
     // [SECTION] Saved state and scene values
     KVTJigsawServices jigsawServices;
     KVTJigsawEventsData jigsawEventsData;
-    std::int32_t eventRefreshHour = 0;
     System::DayOfWeek defaultEventRefreshDayOfWeek = System::DayOfWeek::Sunday;
     std::int32_t defaultEventDurationInDays = 7;
     std::int32_t defaultNumPuzzles = 3;
@@ -313,7 +296,6 @@ public:
     bool hasViewedPuzzleMenu = false;
     bool hasJigsawPointerDismissed = false;
     bool hasSeenEarnedPieceAnimation = false;
-    System::DateTime latestDateTimeEver{};
     PieceLists piecesPendingNotification;
 
     System::DayOfWeek firebaseEventRefreshDayOfWeek = System::DayOfWeek::Sunday;
@@ -328,22 +310,16 @@ public:
 protected:
     using S = KVTJigsawServices;
     std::string EVENTS_TYPE_PREFIX() const override { return KIND_PREFIX; }
-    void CheckForUpcomingEvents() override;
-    void CheckForActiveEvents() override;
-    void CheckForExpiredEvents() override;
     void HandleEventStarted(Instance& e) override;
     void HandleEventExpired(Instance& e) override;
-    std::shared_ptr<Instance> CreateEventInstance(
-        std::shared_ptr<KVTJigsawEventDefinition> definition) const override;
-    std::shared_ptr<Instance> CreateEventInstance(Instance::DefinitionLookup lookup) const override;
-    std::unique_ptr<ArchiveCollection> CreateEventArchives(
-        const std::string& prefix) const override;
     void HandleEventSelectedTyped(const std::shared_ptr<Instance>& instance) override;
+    const KVTWeeklyEventServices& weeklyServices() const override { return jigsawServices; }
+    void DismissEventView() override { DismissPuzzleUI(); }
+    std::string NewEventPromptEntryPoint() const override {
+        return "JigsawEventFirstPromptPlayNow";
+    }
 
 private:
-    void AttemptToCreateUpcomingEvent(bool announce);
-    std::shared_ptr<Instance> MakeEvent(const std::shared_ptr<KVTJigsawEventDefinition>& d,
-                                        System::DateTime start) const;
     void RefreshButtonBadgeIfShown() const;
 
     KVT::UI::KVTPlayfieldButtonToastController* puzzleToastInstance = nullptr;

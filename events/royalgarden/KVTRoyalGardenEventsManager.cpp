@@ -42,11 +42,6 @@ void KVTRoyalGardenEventsManager::SetRoyalGardenDefinition(
 // ---------------------------------------------------------------------------
 // Lifecycle and saved keys
 
-void KVTRoyalGardenEventsManager::RaiseLatestDateTimeEver() {
-    const System::DateTime now = KVTDateTime::Now();
-    if (now > latestDateTimeEver) latestDateTimeEver = now;
-}
-
 void KVTRoyalGardenEventsManager::DoFirstUpdate() {
     if (gardenServices.subscribeRemoteConfigActivated)
         gardenServices.subscribeRemoteConfigActivated(
@@ -56,19 +51,13 @@ void KVTRoyalGardenEventsManager::DoFirstUpdate() {
     if (!IsFeatureEnabled()) return;
     Base::DoFirstUpdate();
     wateringCansPendingNotification = 0;
-    RaiseLatestDateTimeEver();
+    UpdateLatestDateTimeEver();
     CheckEventsStatus();
-}
-
-void KVTRoyalGardenEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
-    Base::DoUpdate(timeVals);
-    RaiseLatestDateTimeEver();
 }
 
 void KVTRoyalGardenEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
     Base::SaveMyData(writer);
     writer.SetBool(SEEN_NEW_FEATURE_POPUP_KEY, shouldShowRoyalGardenNewFeaturePopup);
-    writer.SetDateTime(LATEST_DATE_TIME_EVER_KEY, latestDateTimeEver);
     writer.SetBool(ACTIVE_EVENT_BOUNCING_BOX_KEY, hasViewedActiveEventGameScreen);
     writer.SetBool(EVENT_FTUE_KEY, hasViewedRoyalGardenScreen);
     writer.SetBool(POINTER_DISMISSED_KEY, hasRoyalGardenPointerDismissed);
@@ -81,7 +70,6 @@ void KVTRoyalGardenEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) 
 void KVTRoyalGardenEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
     Base::LoadMyData(reader);
     shouldShowRoyalGardenNewFeaturePopup = reader.GetBool(SEEN_NEW_FEATURE_POPUP_KEY, true);
-    latestDateTimeEver = reader.GetDateTime(LATEST_DATE_TIME_EVER_KEY, KVTDateTime::Now());
     hasViewedActiveEventGameScreen = reader.GetBool(ACTIVE_EVENT_BOUNCING_BOX_KEY, false);
     hasViewedRoyalGardenScreen = reader.GetBool(EVENT_FTUE_KEY, false);
     hasRoyalGardenPointerDismissed = reader.GetBool(POINTER_DISMISSED_KEY, false);
@@ -89,26 +77,10 @@ void KVTRoyalGardenEventsManager::LoadMyData(Common::KVTIStorageReader& reader) 
     hasSeenRoyalGardenFTUE = reader.GetBool(HAS_SEEN_FTUE_KEY, false);
     isRoyalGardenEnabled = reader.GetBool(ENABLED_KEY, false);
     if (royalGardenGame_) royalGardenGame_->LoadMyData(reader);
-    RaiseLatestDateTimeEver();
 }
 
 // ---------------------------------------------------------------------------
 // Instances, archives and deals
-
-std::shared_ptr<KVTRoyalGardenEventInstance> KVTRoyalGardenEventsManager::CreateEventInstance(
-    std::shared_ptr<KVTRoyalGardenEventDefinition> definition) const {
-    return std::make_shared<Instance>(std::move(definition));
-}
-
-std::shared_ptr<KVTRoyalGardenEventInstance> KVTRoyalGardenEventsManager::CreateEventInstance(
-    Instance::DefinitionLookup lookup) const {
-    return std::make_shared<Instance>(std::move(lookup));
-}
-
-std::unique_ptr<KVTRoyalGardenEventsManager::ArchiveCollection>
-KVTRoyalGardenEventsManager::CreateEventArchives(const std::string& prefix) const {
-    return std::make_unique<KVTRoyalGardenEventArchiveCollection>(prefix);
-}
 
 void KVTRoyalGardenEventsManager::HandleEventSelectedTyped(const std::shared_ptr<Instance>& e) {
     ShowRoyalGardenScreen("EventHub");
@@ -117,32 +89,7 @@ void KVTRoyalGardenEventsManager::HandleEventSelectedTyped(const std::shared_ptr
 }
 
 bool KVTRoyalGardenEventsManager::IsEventDeal(const Common::KVTDealBase* deal) const {
-    if (deal == nullptr) return false;
-    using T = Common::KVTDealBase::Type;
-    switch (deal->type) {
-        case T::Random:
-        case T::Winning:
-        case T::Daily:
-        case T::Tutorial:
-        case T::Numbered:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool KVTRoyalGardenEventsManager::IsPlayingEventDeal() const {
-    auto a = activeEvent();
-    return a && !a->IsEventCompleted() && IsEventDeal(services.CurrentDeal());
-}
-
-Common::KVTIEventManager::InstancePtr KVTRoyalGardenEventsManager::GetEventForCurrentDeal() const {
-    return IsPlayingEventDeal() ? activeEvent() : nullptr;
-}
-
-bool KVTRoyalGardenEventsManager::IsEventInProgress() const {
-    auto a = activeEvent();
-    return a && !a->IsEventCompleted();
+    return WeeklyEventSupport::IsWeeklyEventDealType(deal);
 }
 
 void KVTRoyalGardenEventsManager::Log(std::string_view eventName, const Params* params,

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "events/framework/KVTEventManagerBase.h"
+#include "events/framework/KVTWeeklyEventManagerBase.h"
 #include "events/hub/KVTIEventPlayfieldButtonToast.h"
 #include "events/royalgarden/KVTRoyalGardenAudioHooks.h"
 #include "events/royalgarden/KVTRoyalGardenDefinition.h"
@@ -37,22 +37,23 @@ namespace KVT::Events::RoyalGarden {
 class KVTRoyalGardenMiniGame;
 
 class KVTRoyalGardenEventsManager
-    : public KVTEventManagerBase<KVTRoyalGardenEventsManager, KVTRoyalGardenEventInstance,
-                                 KVTRoyalGardenEventDefinition, KVTRoyalGardenEventArchive>,
+    : public KVTWeeklyEventManagerBase<KVTRoyalGardenEventsManager, KVTRoyalGardenEventInstance,
+                                       KVTRoyalGardenEventDefinition, KVTRoyalGardenEventArchive,
+                                       KVTRoyalGardenEventArchiveCollection>,
       public Common::KVTIRoyalGardenEventsManager,
       public Common::KVTIMultiRestoreHandler,
       public Common::KVTICloudSaveable,
       public KVTIEventPlayfieldButtonToast {
 public:
-    using Base = KVTEventManagerBase<KVTRoyalGardenEventsManager, KVTRoyalGardenEventInstance,
-                                     KVTRoyalGardenEventDefinition, KVTRoyalGardenEventArchive>;
+    using Base =
+        KVTWeeklyEventManagerBase<KVTRoyalGardenEventsManager, KVTRoyalGardenEventInstance,
+                                  KVTRoyalGardenEventDefinition, KVTRoyalGardenEventArchive,
+                                  KVTRoyalGardenEventArchiveCollection>;
     using Instance = KVTRoyalGardenEventInstance;
-    using InstanceRef = std::shared_ptr<KVTRoyalGardenEventInstance>;
     using Board = KVTRoyalGardenMiniGameData;
 
     static constexpr const char* MULTI_RESTORE_KEY = "royalGarden";
     static constexpr bool IS_CANS_EARNED_ANIMATION_A_WINNING_ANIMATION_SEQUENCE = true;
-    static constexpr std::int32_t NUM_DAYS_IN_WEEK = 7;
     static constexpr float TOAST_DURATION = 4.0f;
     static constexpr std::int32_t WATERING_CANS_REQUIRED_TO_SEE_TOAST = 10;
     static constexpr std::int32_t MIN_USED_WATERING_CANS_NEEDED_FOR_ENGAGEMENT = 8;
@@ -84,14 +85,10 @@ public:
     // ---------------------------------------------------------------------------
     // [SECTION] Framework overrides (schedule, instances, archives)
     void DoFirstUpdate() override;
-    void DoUpdate(Common::KVTTimeVals timeVals) override;
     void SaveMyData(Common::KVTIStorageWriter& writer) override;
     void LoadMyData(Common::KVTIStorageReader& reader) override;
     bool IsFeatureEnabled() const override { return isRoyalGardenEnabled; }
-    bool IsPlayingEventDeal() const override;
     bool IsEventDeal(const Common::KVTDealBase* deal) const override;
-    InstancePtr GetEventForCurrentDeal() const override;
-    bool IsEventInProgress() const override;
     bool IsEventViewDisplayed() const override { return IsRoyalGardenGameInProgress(); }
     bool AttemptToShowStartupPrompt() override { return AttemptToShowNewEventPrompt(); }
     void ShowEventView(const std::string& entryPoint) override {
@@ -103,21 +100,7 @@ public:
     }
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
 
-    InstanceRef activeEvent() const { return GetEventAtIndex(activeEvents, 0); }
-    InstanceRef upcomingEvent() const { return GetEventAtIndex(upcomingEvents, 0); }
-    InstanceRef expiredEvent() const { return GetEventAtIndex(expiredEvents, 0); }
-    // The definition for the week of a date: by its Sunday's "yyyyMMdd" id,
-    // else by the week index's position in the list.
-    std::shared_ptr<KVTRoyalGardenEventDefinition> GetEventDefinitionByDate(
-        System::DateTime date, bool includeBadgeCollectionOnly) const;
-    std::int32_t GetWeekIndexForDate(System::DateTime date) const;
-    // The first refresh moment on a later calendar day than the date.
-    System::DateTime GetNextRefreshDate(System::DateTime date) const;
-    System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver); }
-    System::DateTime GetNextUpcomingEventRefreshDate() const { return GetNextRefreshDate(); }
-    bool AreEventsScheduledForTheSameWeek(const Instance* a, const Instance* b) const {
-        return a && b && a->eventDefinitionId() == b->eventDefinitionId();
-    }
+    std::int32_t GetWeekIndexForDate(System::DateTime date) const override;
     KVTRoyalGardenEventArchiveCollection* royalGardenEventArchiveCollection() const {
         return static_cast<KVTRoyalGardenEventArchiveCollection*>(
             eventArchiveCollectionTyped.get());
@@ -206,10 +189,7 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Prompts, toast, time text, win step and restore
-    bool CanShowNewEventPrompt() const override;
     bool AttemptToShowNewEventPrompt();
-    void NewEventPromptPlayNowPressed() override;
-    void NewEventPromptTryLaterPressed() override;
     bool CanShowNewFeaturePopup() const;
     void ShowNewFeaturePopup();
     bool ShouldShowRoyalGardenToast() const;
@@ -236,7 +216,6 @@ public:
     // The garden's sounds among the audio manager's core hooks.
     KVTRoyalGardenAudioHooks royalGardenAudioHooks;
     // Scene values.
-    std::int32_t eventRefreshHour = 0;
     System::DayOfWeek eventRefreshDayOfWeek = System::DayOfWeek::Sunday;
     std::int32_t eventDurationInDays = 7;
     std::optional<KVTRoyalGardenAwardedCansConfig> defaultCansConfig;
@@ -254,7 +233,6 @@ public:
     bool hasViewedRoyalGardenScreen = false;
     bool hasRoyalGardenPointerDismissed = false;
     bool hasSeenEarnedCansAnimation = false;
-    System::DateTime latestDateTimeEver{};
     std::int32_t wateringCansPendingNotification = 0;
     bool isRoyalGardenEnabled = DEFAULT_ROYAL_GARDEN_ENABLED;
     bool shouldShowRoyalGardenNewFeaturePopup = true;
@@ -265,24 +243,17 @@ public:
 
 protected:
     std::string EVENTS_TYPE_PREFIX() const override { return KIND_PREFIX; }
-    void CheckForUpcomingEvents() override;
-    void CheckForActiveEvents() override;
-    void CheckForExpiredEvents() override;
     void HandleEventStarted(Instance& e) override;
     void HandleEventExpired(Instance& e) override;
-    std::shared_ptr<Instance> CreateEventInstance(
-        std::shared_ptr<KVTRoyalGardenEventDefinition> definition) const override;
-    std::shared_ptr<Instance> CreateEventInstance(Instance::DefinitionLookup lookup) const override;
-    std::unique_ptr<ArchiveCollection> CreateEventArchives(
-        const std::string& prefix) const override;
     void HandleEventSelectedTyped(const std::shared_ptr<Instance>& instance) override;
+    const KVTWeeklyEventServices& weeklyServices() const override { return gardenServices; }
+    void DismissEventView() override { DismissRoyalGardenScreen(true); }
+    std::string NewEventPromptEntryPoint() const override { return "RoyalGardenStartedPopup"; }
     bool IsSameEvent(const Instance& a, const Instance& b) const override {
         return a.eventDefinitionId() == b.eventDefinitionId();
     }
 
 private:
-    void RaiseLatestDateTimeEver();
-    void AttemptToCreateUpcomingEvent();
     void ResetForEventStart(Instance& e) const;
     void Log(std::string_view eventName,
              const std::map<std::string, std::string, std::less<>>* params,

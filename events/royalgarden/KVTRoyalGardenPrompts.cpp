@@ -2,8 +2,6 @@
 // new-feature popup, the toast on the in-game events button, the time-left
 // text, the cans-earned step decision, the UI manager's questions and the
 // restore of past gardens from a support link.
-#include <charconv>
-
 #include "events/framework/KVTEventTexts.h"
 #include "events/hub/KVTEventPlayfieldButtonToastConfig.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
@@ -22,63 +20,16 @@ using S = KVTRoyalGardenServices;
 // ---------------------------------------------------------------------------
 // The new-event prompt
 
-bool KVTRoyalGardenEventsManager::CanShowNewEventPrompt() const {
-    auto a = activeEvent();
-    return Base::CanShowNewEventPrompt() && a && !a->HasEventBeenAttempted() &&
-           !a->IsEventCompleted() && !a->HasSeenEventStartedPopup();
-}
-
 bool KVTRoyalGardenEventsManager::AttemptToShowNewEventPrompt() {
     if (!CanShowNewEventPrompt()) return false;
-    auto a = activeEvent();
-    const auto* definition = a->eventDefinition().get();
-    std::string name;
-    if (definition && definition->GetEventName().IsValid())
-        name = KVTEventTexts::Get(definition->GetEventName().kvtKey);
+    const std::string name = ActiveEventName();
     KVTRoyalGardenPromptRequest request;
     request.titleText = name;
     request.mainText = Common::FormatCompositeLenient(
         KVTEventTexts::Get("ROYAL_GARDEN_EVENTS_PROMPT_STARTED"), std::vector<std::string>{name});
-    request.button1Text = KVTEventTexts::Get("PLAY_NOW");
     request.button2Text = KVTEventTexts::Get("TRY_LATER");
-    request.checkBoxText = KVTEventTexts::Get("DONT_SHOW_AGAIN");
-    request.image = a->GetEventPromptIcon();
-    request.showTimer = true;
-    request.setYearText = false;
     request.popupName = "RoyalGardenEventStarted";
-    request.optionOneAnalytics = "PlayNow";
-    request.optionTwoAnalytics = "TryLater";
-    request.optionOneCheckBoxAnalytics = "PlayNowDoNotShow";
-    request.optionTwoCheckBoxAnalytics = "TryLaterDoNotShow";
-    request.showPlayButtonDecoration = false;
-    request.playDefaultSound = false;
-    request.checkBoxEnabled = ShouldShowEventPromptCheckBoxContainer();
-    request.checkBoxCallback = [this](bool ticked) { HandleEventPromptsCheckBoxToggle(ticked); };
-    request.playAction = [this] { NewEventPromptPlayNowPressed(); };
-    request.closeAction = [this] { NewEventPromptTryLaterPressed(); };
-    if (gardenServices.showEventsPrompt) gardenServices.showEventsPrompt(std::move(request));
-    gardenServices.PlaySound("royalGardenNewEventPromptShown");
-    a->MarkEventStartedPopupSeen();
-    return true;
-}
-
-void KVTRoyalGardenEventsManager::NewEventPromptPlayNowPressed() {
-    Base::NewEventPromptPlayNowPressed();
-    auto a = activeEvent();
-    if (!a) {
-        if (auto* hub = Hub::instance()) hub->ShowEventsHub(false, {});
-        return;
-    }
-    if (ShouldTrackEngagement()) {
-        a->engagedWithEventStartedPrompt = true;
-        if (auto* s = mutableEventPopupSuppression()) s->SetDoNotShowEventPromptsChecked(false);
-    }
-    ShowRoyalGardenScreen("RoyalGardenStartedPopup");
-}
-
-void KVTRoyalGardenEventsManager::NewEventPromptTryLaterPressed() {
-    Base::NewEventPromptTryLaterPressed();
-    if (!S::Ask(gardenServices.isGameInProgress)) S::Run(gardenServices.showPlayMenu);
+    return ShowNewEventPrompt(std::move(request), "royalGardenNewEventPromptShown");
 }
 
 // ---------------------------------------------------------------------------
@@ -229,47 +180,25 @@ bool KVTRoyalGardenEventsManager::ShouldShowRoyalGardenOnResultsScreen() const {
 // The restore of past gardens
 
 bool KVTRoyalGardenEventsManager::HandleMultiRestoreParameters(const Parameters& parameters) {
-    const auto it = parameters.find(MULTI_RESTORE_KEY);
-    if (it == parameters.end()) return false;
-    const std::string& text = it->second;
-    std::int32_t weeks = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), weeks);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        Common::KVTLogger::LogError(
-            "Skipping Reward Collection Restore: Number of weeks to restore is not an integer");
-        return false;
-    }
-    if (weeks <= 0) {
-        Common::KVTLogger::LogErrorFormat(
-            "Skipping Reward Collection Restore: Number of reward collection weeks to restore is "
-            "out of range. Restore weeks = {0}.",
-            weeks);
-        return false;
-    }
-    const System::DateTime base =
-        GetNextRefreshDate(latestDateTimeEver.AddDays(-(eventDurationInDays + NUM_DAYS_IN_WEEK)));
     const std::int32_t tiers =
         royalGardenDefinition()
             ? static_cast<std::int32_t>(royalGardenDefinition()->tierDatas().size())
             : 0;
-    for (std::int32_t i = 0; i < weeks; ++i) {
-        const System::DateTime start = base.AddDays(-NUM_DAYS_IN_WEEK * i);
-        if (start < dateFeatureIntroduced()) break;
-        auto definition = GetEventDefinitionByDate(start, true);
-        if (!definition) break;
-        auto e = CreateEventInstance(definition);
-        ResetForEventStart(*e);
-        e->SetEventStartTime(start);
-        e->SetEventEndTime(start.AddDays(eventDurationInDays));
-        e->SetEventProgress(tiers);
-        e->currentTierIndex = tiers;
-        if (e->rewardsStatus())
-            e->rewardsStatus()->gardenStatus = static_cast<KVTRoyalGardenEventGardenStatus>(tiers);
-        if (auto* c = royalGardenEventArchiveCollection())
-            c->AddOrUpdateEventArchive(CreateEventArchive(*e));
-        RecordEventArchive(*e);
-    }
-    return true;
+    return RestorePastWeeks(parameters, MULTI_RESTORE_KEY, dateFeatureIntroduced(),
+                            [&](const DefinitionRef& definition, System::DateTime start) {
+                                auto e = CreateEventInstance(definition);
+                                ResetForEventStart(*e);
+                                e->SetEventStartTime(start);
+                                e->SetEventEndTime(start.AddDays(eventDurationInDays));
+                                e->SetEventProgress(tiers);
+                                e->currentTierIndex = tiers;
+                                if (e->rewardsStatus())
+                                    e->rewardsStatus()->gardenStatus =
+                                        static_cast<KVTRoyalGardenEventGardenStatus>(tiers);
+                                if (auto* c = royalGardenEventArchiveCollection())
+                                    c->AddOrUpdateEventArchive(CreateEventArchive(*e));
+                                RecordEventArchive(*e);
+                            });
 }
 
 }  // namespace KVT::Events::RoyalGarden

@@ -1,78 +1,33 @@
 #pragma once
-// What the royal garden kind asks of the app around it beyond the events
-// framework's own hooks: the game logic, the UI manager's screens and toasts,
-// sounds, the player's standing and the events hub's screens. The composition
-// root that places the kind fills these; an absent hook answers "nothing".
+// What the royal garden kind asks of the app around it beyond every weekly
+// kind's hooks: the game logic's hints, the UI manager's message box, the
+// cans-earned screen, the win animation's popup and the game camera. The
+// composition root that places the kind fills these; an absent hook answers
+// "nothing".
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "foundations/time/DateTime.h"
+#include "events/framework/KVTWeeklyEventServices.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
-
-namespace KVT::Events {
-class KVTEventPlayfieldButtonToastConfig;
-}
 
 namespace KVT::Events::RoyalGarden {
 
 // The generic events prompt of the hub, as the kind fills it.
-struct KVTRoyalGardenPromptRequest {
-    std::string titleText, mainText, button1Text, button2Text, checkBoxText;
-    std::string image;
-    bool showTimer = false, setYearText = false;
-    std::string popupName, optionOneAnalytics, optionTwoAnalytics;
-    std::string optionOneCheckBoxAnalytics, optionTwoCheckBoxAnalytics;
-    bool showPlayButtonDecoration = false, playDefaultSound = true, checkBoxEnabled = false;
-    std::function<void()> playAction, closeAction;
-    std::function<void(bool)> checkBoxCallback;
-};
+using KVTRoyalGardenPromptRequest = KVTWeeklyEventPromptRequest;
 
-struct KVTRoyalGardenServices {
+struct KVTRoyalGardenServices : KVTWeeklyEventServices {
     // The game logic.
-    std::function<bool()> isGameInProgress;
-    std::function<bool()> isWinningSequencePlaying;
     std::function<void()> clearHints;
-    std::function<void()> dealNextGame;
-    std::function<void()> dealNewWinnableDeal;
     // The UI manager.
-    std::function<bool()> isPlayMenuDisplayed;
-    std::function<void()> showPlayMenu;
-    std::function<void()> setUIForAfterGame;
     std::function<void(const Common::KVTMessageBoxConfig&)> showMessageBox;
     std::function<void(std::function<void()> onCollect)> showCansEarnedScreen;
     std::function<void()> dismissCansEarnedScreen;
     // The cans-earned screen exists and is not in its show animation.
     std::function<bool()> isCansEarnedScreenShownSteady;
-    std::function<void(const KVTEventPlayfieldButtonToastConfig&)> queueToast;
-    std::function<void()> sendBackgroundCameraToBack;
-    std::function<void()> bringBackgroundCameraToFront;
     // The win animation's collection popup, dismissed when the cans fly.
     std::function<void()> dismissWinAnimationCollectionPopup;
-    std::function<void()> showHud;
-    std::function<void()> hideHud;
     std::function<void(bool)> setGameCameraActive;
-    // The player and the settings.
-    std::function<bool()> isExistingUser;
-    std::function<bool()> eventsEnabled;
-    // The events hub's screens beyond its interface.
-    std::function<void(KVTRoyalGardenPromptRequest)> showEventsPrompt;
-    std::function<bool()> hubShouldShowPlayfieldButton;
-    std::function<System::DateTime()> hubSuppressFeaturesDate;
-    std::function<void()> hubLogRewardEarnedAnalytics;
-    std::function<void()> hubHandlePlayfieldButtonPressed;
-    // A core audio hook by name ("royalGardenScreenAppear").
-    std::function<void(std::string_view)> playAudioHook;
-    // Runs the handler at every activation of fetched remote values.
-    std::function<void(std::function<void()>)> subscribeRemoteConfigActivated;
-
-    static bool Ask(const std::function<bool()>& f) { return f && f(); }
-    static void Run(const std::function<void()>& f) {
-        if (f) f();
-    }
-    void PlaySound(std::string_view hook) const {
-        if (playAudioHook) playAudioHook(hook);
-    }
 };
 
 }  // namespace KVT::Events::RoyalGarden

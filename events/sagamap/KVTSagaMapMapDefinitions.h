@@ -9,15 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "events/sagamap/KVTMapPoint.h"
 #include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
 #include "events/sagamap/layout/KVTSagaMapElementCycle.h"
 #include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
 
 namespace KVT::SagaMap {
-
-struct KVTMapPoint {
-    float x = 0.0f, y = 0.0f;
-};
 
 // A scroller element template: its measures and its nodes' local spots,
 // bottom to top, and the spots where decoration cards may lie.

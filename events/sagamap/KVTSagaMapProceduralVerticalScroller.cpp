@@ -6,29 +6,6 @@
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
-namespace {
-
-// The "N0" number format: thousands separated by commas.
-std::string FormatN0(std::int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return value < 0 ? "-" + out : out;
-}
-
-std::string WithoutCloneSuffix(std::string name) {
-    static constexpr std::string_view kClone = "(Clone)";
-    for (auto at = name.find(kClone); at != std::string::npos; at = name.find(kClone))
-        name.erase(at, kClone.size());
-    return name;
-}
-
-}  // namespace
-
 KVTSagaMapProceduralVerticalScroller::KVTSagaMapProceduralVerticalScroller(
     const KVTSagaMapDefinitionsAsset& definitions, KVTSagaMapElementCycle cycle)
     : definitions_(definitions), window_(std::move(cycle), definitions.scroller, this) {}
@@ -109,69 +86,79 @@ void KVTSagaMapProceduralVerticalScroller::ClickNode(std::int64_t levelNumber) {
         onNodeClicked_(static_cast<std::int32_t>(levelNumber));
 }
 
+void KVTSagaMapProceduralVerticalScroller::SetPointerHandlers(
+    KVTVerticalScrollerElement::PointerCallback onPointerDown,
+    KVTVerticalScrollerElement::PointerCallback onPointerUp,
+    KVTVerticalScrollerElement::PointerCallback onDrag) {
+    onPointerDown_ = std::move(onPointerDown);
+    onPointerUp_ = std::move(onPointerUp);
+    onDrag_ = std::move(onDrag);
+}
+
+KVTSagaMapScrollerElement* KVTSagaMapProceduralVerticalScroller::ElementInSlot(int slot) {
+    return slot >= 0 && slot < static_cast<int>(views_.size())
+               ? &views_[static_cast<std::size_t>(slot)]
+               : nullptr;
+}
+
 void KVTSagaMapProceduralVerticalScroller::OnElementCreated(int slot, int templateSlot) {
-    if (static_cast<int>(views_.size()) <= slot) views_.resize(static_cast<std::size_t>(slot) + 1);
+    while (static_cast<int>(views_.size()) <= slot) views_.emplace_back(this);
     auto& view = views_[static_cast<std::size_t>(slot)];
     const auto& t = definitions_.TemplateAt(templateSlot);
     view.templateSlot = templateSlot;
-    view.originalName = WithoutCloneSuffix(t.metrics.name);
-    view.name = view.originalName;
+    view.SetMetrics(t.metrics);
+    // A fresh copy of a template carries the engine's copy suffix.
+    view.SetName(t.metrics.name + "(Clone)");
+    view.DoFirstUpdate();
+    view.SetName(view.originalName());
     view.nodes.resize(t.nodePositions.size());
     view.segments.resize(t.nodePositions.size());
     for (std::size_t i = 0; i < t.nodePositions.size(); ++i)
         view.nodes[i].localPosition = t.nodePositions[i];
+    // The scroll view's handlers are read when a node fires, so handlers set
+    // after the element was made still reach it.
+    view.HookIntoPointerEvents(
+        [this](KVTScreenPoint p) {
+            if (onPointerDown_) onPointerDown_(p);
+        },
+        [this](KVTScreenPoint p) {
+            if (onPointerUp_) onPointerUp_(p);
+        },
+        [this](KVTScreenPoint p) {
+            if (onDrag_) onDrag_(p);
+        },
+        [this](std::int32_t level) { ClickNode(level); });
 }
 
 void KVTSagaMapProceduralVerticalScroller::OnElementSpawned(const KVTScrollerElementState& e) {
     auto& view = views_[static_cast<std::size_t>(e.slot)];
     view.active = true;
     view.pooled = false;
-    view.y = e.y;
-    // Names are rebuilt in place: a recycled element keeps its capacity.
-    view.name.assign("Element ").append(std::to_string(e.index)).append(" [");
-    view.name.append(view.originalName).append("]");
-    const auto& ctx = context_ ? *context_ : defaultContext_;
-    for (std::size_t i = 0; i < view.nodes.size(); ++i) {
-        auto& node = view.nodes[i];
-        const std::int64_t x = e.firstNode + static_cast<std::int64_t>(i);
-        node.active = x >= 0;
-        if (x >= 0 && node.levelIndex != x) {
-            node.levelIndex = x;
-            node.label = FormatN0(x + 1);
-            node.maxFontSize = NodeLabelFontSize(x + 1, definitions_.defaultNodeFontSize,
-                                                 definitions_.reducedNodeFontSize,
-                                                 definitions_.reducedNodeFontSizeLevelStart);
-        }
-        node.name.assign("Level ").append(std::to_string(x + 1));
-        view.segments[i].locked =
-            IsSegmentLocked(x, ctx.currentLevel, ctx.unlockTransitionInProgress);
-        view.segments[i].fill = view.segments[i].locked ? 0.0f : 1.0f;
-    }
-    UpdateNodeButtons(view, e);
+    view.UpdateLocalPosition({0.0f, e.y});
+    view.UpdateCurrentIndex(e.index, window_.settings().isInfinite, e.firstNode);
 }
 
 void KVTSagaMapProceduralVerticalScroller::OnElementPooled(const KVTScrollerElementState& e) {
     auto& view = views_[static_cast<std::size_t>(e.slot)];
     view.active = false;
     view.pooled = true;
-    view.name.assign("PooledElement (").append(view.originalName).append(")");
+    view.SetName("PooledElement (" + view.originalName() + ")");
 }
 
 void KVTSagaMapProceduralVerticalScroller::OnElementMoved(const KVTScrollerElementState& e,
                                                           bool /*mapShown*/) {
     auto& view = views_[static_cast<std::size_t>(e.slot)];
-    view.y = e.y;
+    view.UpdateLocalPosition({0.0f, e.y});
     const int n = static_cast<int>(view.nodes.size());
     for (int i = 0; i < n; ++i) {
         // Hidden from the top down.
         view.nodes[i].active = view.nodes[i].levelIndex >= 0 && i < n - e.hiddenNodes;
         view.segments[i].active = i < n - e.hiddenSegments;
     }
-    UpdateNodeButtons(view, e);
+    UpdateNodeButtons(view);
 }
 
-void KVTSagaMapProceduralVerticalScroller::UpdateNodeButtons(KVTSagaMapElementView& view,
-                                                             const KVTScrollerElementState&) {
+void KVTSagaMapProceduralVerticalScroller::UpdateNodeButtons(KVTSagaMapScrollerElement& view) {
     const auto& ctx = context_ ? *context_ : defaultContext_;
     for (auto& node : view.nodes) {
         if (node.levelIndex < 0) continue;
@@ -220,6 +207,12 @@ void KVTSagaMapProceduralVerticalScroller::OnElementsChanged() {
 
 void KVTSagaMapProceduralVerticalScroller::OnScrolling(float speed) {
     if (onScrolling) onScrolling(speed);
+}
+
+void KVTSagaMapProceduralVerticalScroller::OnCancelButtonClicks() {
+    // A drag past the threshold: no node under the pointer counts as a tap.
+    for (const auto& e : window_.spawnedElements())
+        views_[static_cast<std::size_t>(e.slot)].CancelPossibleButtonClicks();
 }
 
 std::optional<KVTSagaMapDecorationCard::Spot>

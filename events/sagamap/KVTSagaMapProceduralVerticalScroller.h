@@ -13,46 +13,13 @@
 #include "events/sagamap/KVTSagaMapDecorationCard.h"
 #include "events/sagamap/KVTSagaMapLevelMarker.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
+#include "events/sagamap/KVTSagaMapScrollerElement.h"
 #include "events/sagamap/layout/KVTSagaMapNodeRules.h"
 #include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
 
 namespace KVT::SagaMap {
 
 inline constexpr float NODE_SCALE_DURATION = 0.2f;
-
-struct KVTSagaMapNodeView {
-    std::int64_t levelIndex = -1;
-    std::string name;
-    bool active = true;
-    KVTNodeType type = KVTNodeType::Normal;
-    KVTNodeState state = KVTNodeState::Default;
-    float scale = 1.0f;
-    std::string label;
-    float maxFontSize = 12.0f;
-    // The current level's glow, and the scale-up that brings it on.
-    bool highestLevelEffect = false;
-    KVTSagaMapValueTween scaleTween;
-    KVTMapPoint localPosition;
-    // The card of a decoration node, made when the node first shows one.
-    std::unique_ptr<KVTSagaMapDecorationCard> card;
-};
-
-struct KVTSagaMapSegmentView {
-    bool active = true;
-    bool locked = true;
-    float fill = 0.0f;  // 0..1 while the path fills
-};
-
-struct KVTSagaMapElementView {
-    std::string name;
-    std::string originalName;
-    bool active = false;
-    bool pooled = false;
-    int templateSlot = 0;
-    float y = 0.0f;
-    std::vector<KVTSagaMapNodeView> nodes;
-    std::vector<KVTSagaMapSegmentView> segments;
-};
 
 // What node buttons read from the map's owner.
 struct KVTSagaMapNodeContext {
@@ -68,6 +35,17 @@ public:
                                          KVTSagaMapElementCycle cycle);
     // The map's owner, read by the node buttons and the placement.
     void SetNodeContext(const KVTSagaMapNodeContext* context) { context_ = context; }
+    const KVTSagaMapNodeContext& nodeContext() const {
+        return context_ ? *context_ : defaultContext_;
+    }
+    const KVTSagaMapDefinitionsAsset& definitions() const { return definitions_; }
+    // Where the elements' node buttons send presses, drags and releases
+    // (the scroll view turns them into the window's input).
+    void SetPointerHandlers(KVTVerticalScrollerElement::PointerCallback onPointerDown,
+                            KVTVerticalScrollerElement::PointerCallback onPointerUp,
+                            KVTVerticalScrollerElement::PointerCallback onDrag);
+    // The element made for a slot, or none.
+    KVTSagaMapScrollerElement* ElementInSlot(int slot);
 
     void Configure(std::function<void(std::int32_t)> onNodeClicked);
     void SetUpBadgeCheckPointLocation(std::int64_t maxNodeCount);
@@ -100,6 +78,8 @@ public:
     KVTSagaMapSegmentView* GetPathSegment(std::int64_t nodeIndex);
     // The path from node `nodeIndex` to the next node; none unless both live.
     std::optional<Common::KVTBezierPath> GetSegmentPath(std::int64_t nodeIndex) const;
+    // Every node's button kind, state and card from the owner's context.
+    void UpdateNodeButtons(KVTSagaMapScrollerElement& element);
     void UpdateNodeButton(KVTSagaMapNodeView& node, bool unlockTransitionInProgress,
                           bool animate) const;
     // The decoration spot nearest the node in its element (x and y only, the
@@ -113,7 +93,7 @@ public:
 
     KVTSagaMapScrollerWindow& window() { return window_; }
     const KVTSagaMapScrollerWindow& window() const { return window_; }
-    const std::vector<KVTSagaMapElementView>& elementViews() const { return views_; }
+    const std::vector<KVTSagaMapScrollerElement>& elementViews() const { return views_; }
     KVTSagaMapLevelMarker* levelMarker() { return marker_.get(); }
     KVTSagaMapBlocker* levelBlocker() { return blocker_.get(); }
     const KVTSagaMapLevelMarker* levelMarker() const { return marker_.get(); }
@@ -131,16 +111,17 @@ private:
     void OnElementMoved(const KVTScrollerElementState& element, bool mapShown) override;
     void OnElementsChanged() override;
     void OnScrolling(float speed) override;
+    void OnCancelButtonClicks() override;
     void UpdateLevelMarker();
     void UpdateLevelBlocker();
     void FollowNodes();
-    void UpdateNodeButtons(KVTSagaMapElementView& view, const KVTScrollerElementState& element);
 
     const KVTSagaMapDefinitionsAsset& definitions_;
     KVTSagaMapScrollerWindow window_;
     const KVTSagaMapNodeContext* context_ = nullptr;
     KVTSagaMapNodeContext defaultContext_;
-    std::vector<KVTSagaMapElementView> views_;  // by slot
+    std::vector<KVTSagaMapScrollerElement> views_;  // by slot
+    KVTVerticalScrollerElement::PointerCallback onPointerDown_, onPointerUp_, onDrag_;
     std::function<void(std::int32_t)> onNodeClicked_;
     std::unique_ptr<KVTSagaMapLevelMarker> marker_;
     std::unique_ptr<KVTSagaMapBlocker> blocker_;

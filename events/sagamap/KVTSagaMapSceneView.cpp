@@ -52,11 +52,11 @@ KVTSagaMapSceneView::KVTSagaMapSceneView(Engine::World& world, Engine::Object& p
     AddSprite(*blocker_, sprites_.blocker, {1.8f, 0.9f}, kBlocker);
 }
 
-void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapElementView& view) {
+void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScrollerElement& view) {
     while (elements_.size() <= slot) elements_.push_back({nullptr, {}});
     auto& e = elements_[slot];
     if (e.object) return;
-    e.object = &world_.CreateObject(view.originalName, *root_);
+    e.object = &world_.CreateObject(view.originalName(), *root_);
     for (const auto& node : view.nodes) {
         NodeObjects n{};
         n.object = &world_.CreateObject("Node", *e.object);
@@ -83,9 +83,9 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
         const auto& view = views[slot];
         EnsureElement(slot, view);
         auto& e = elements_[slot];
-        e.object->SetName(view.name);
+        e.object->SetName(view.name());
         e.object->SetActive(view.active);
-        e.object->GetTransform().SetLocalPosition({0, view.y, 0});
+        e.object->GetTransform().SetLocalPosition({0, view.localPosition().y, 0});
         for (std::size_t i = 0; i < view.nodes.size() && i < e.nodes.size(); ++i) {
             const auto& node = view.nodes[i];
             auto& n = e.nodes[i];

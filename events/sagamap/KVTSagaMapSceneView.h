@@ -63,7 +63,7 @@ private:
         Engine::Object* object;
         std::vector<NodeObjects> nodes;
     };
-    void EnsureElement(std::size_t slot, const KVTSagaMapElementView& view);
+    void EnsureElement(std::size_t slot, const KVTSagaMapScrollerElement& view);
 
     Engine::World& world_;
     Engine::Object* root_;

@@ -135,7 +135,7 @@ def base_states():
                   to="Rest")]
 
 
-def stand(prefix, pos):
+def stand(prefix, pos, anchor=(0.5, 0.5)):
     """One stand: pennant with the rank, the avatar, the name plate and the
     crown count."""
     p = lambda name: f"{prefix}{name}"
@@ -165,7 +165,7 @@ def stand(prefix, pos):
             [obj("CrownIcon", [rect((-58, 0), (34, 30)), image(WHITE, "crownrace_crown")]),
              label(p("Count"), (14, 0), (120, 34), 26, GOLD)], oid=p("CountRoot")),
     ]
-    comps = [rect(pos, (230, 330)),
+    comps = [rect(pos, (230, 330), anchor),
              *animator(p("Stand"), "Idle", stand_states(), (STANDALONE, LAST_HOP),
                        {"StartLaunchLength": LAUNCH_LEN, "HopPlusReboundLength": HOP_REBOUND_LEN,
                         "HopSpeed": SPEED}),
@@ -363,6 +363,142 @@ def start_controller():
     return {"objects": [obj("CTCStartPopup", comps, [dim], active=False)]}
 
 
+SCREEN_STANDS = 15
+STAND_ROW, STAND_COLUMN = 360, 270
+
+
+def screen_stand_position(i):
+    """Best three on the first row (first in the middle, raised), then three
+    to a row in rank order, so each stand sits beside the next rank's."""
+    if i < 3:
+        column = (1, 0, 2)[i]
+        return (STAND_COLUMN * (column - 1), -190 + (30 if i == 0 else 0))
+    row, column = divmod(i - 3, 3)
+    return (STAND_COLUMN * (column - 1), -190 - STAND_ROW * (row + 1))
+
+
+def paged_button(oid, pos, size, color, text, icon=None):
+    children = [label(f"{oid}Label", (30 if icon else 0, 0), (size[0] - 80, size[1] - 10), 30,
+                      WHITE, text)]
+    if icon:
+        children.append(obj("Icon", [rect((-size[0] / 2 + 45, 0), (56, 48)), image(WHITE, icon)],
+                            oid=f"{oid}Icon"))
+    comps = [rect(pos, size), image(color), {"type": "KVTButton"},
+             {"type": "TBXDynamicEventScreenPagedButtonView", "button": oid,
+              "label": f"{oid}Label", **({"icon": f"{oid}Icon"} if icon else {})}]
+    return obj(oid, comps, children, oid=oid)
+
+
+def header(prefix, title, with_timer=True, active=True):
+    """The page's header: the race's name, the time left and the info button."""
+    p = lambda name: f"{prefix}{name}"
+    children = [label(None, (0, 40), (640, 60), 44, GOLD, title)]
+    fields = {"type": "TBXPodiumCompetitionScreenHeaderView", "layoutType": ANY}
+    if with_timer:
+        children.append(obj("Timer", [rect((0, -25), (500, 50))],
+                            [obj("Clock", [rect((-110, 0), (40, 40)), image(GOLD)]),
+                             label(p("TimerLabel"), (20, 0), (200, 46), 30, WHITE)],
+                            oid=p("Timer")))
+        children.append(obj("Info", [rect((300, 20), (70, 70)), image(USER), {"type": "KVTButton"}],
+                            [label(None, (0, 0), (60, 60), 40, WHITE, "i")], oid=p("Info")))
+        fields.update({"infoButton": p("Info"), "timerContainer": p("Timer"),
+                       "timerLabel": p("TimerLabel")})
+    comps = [rect((0, -85), (0, 170), (0, 1), (1, 1)), image(PANEL), fields]
+    return obj(f"Header{prefix}", comps, children, oid=p("Header"), active=active)
+
+
+def end_clip():
+    """The race-end animation: the finish banner pops in over the stands."""
+    pop = [[0, 0], [0.45, 1.2], [0.7, 0.95], [0.9, 1]]
+    return {"name": "RaceEnd", "length": 1.6,
+            "tracks": [{"path": "EndBanner", "property": "LocalScale",
+                        "curves": [pop, pop, [[0, 1]]]}]}
+
+
+def main_page():
+    """The stands in a vertical scroll list under the header, and the end
+    banner the race-end clip brings in."""
+    stands = [stand(f"p{i}", screen_stand_position(i), (0.5, 1)) for i in range(SCREEN_STANDS)]
+    content = obj("Content", [rect((0, 0), (0, 1800 / K), (0, 1), (1, 1), (0.5, 1))], stands,
+                  oid="screenContent")
+    scroll = obj("Scroll", [rect((0, -85), (0, -170), (0, 0), (1, 1)), image([0, 0, 0, 0.01]),
+                            {"type": "RectMask"},
+                            {"type": "ScrollRect", "content": "screenContent",
+                             "horizontal": False, "vertical": True, "movementType": 2}],
+                 [content], oid="screenScroll")
+    banner = obj("EndBanner", [rect((0, 240), (640, 110)), image(GOLD)],
+                 [label(None, (0, 0), (600, 90), 48, DARK, "The race is over!")])
+    banner["scale"] = [0, 0, 1]
+    comps = [rect((0, 60), (0, -120), (0, 0), (1, 1)), {"type": "ClipAnimationComponent"},
+             {"type": "TBXPodiumCompetitionScreenContentView", "layoutType": ANY,
+              "headerView": "mainHeader",
+              "podiumWidgets": [f"p{i}Stand" for i in range(SCREEN_STANDS)],
+              "scrollRect": "screenScroll", "scrollableContentRect": "screenContent",
+              "animationComponent": "screenMain", "eventEndAnimation": end_clip(),
+              "scrollRectCollider": "screenScroll"}]
+    return obj("MainPage", comps, [scroll, header("main", "Crown Race"), banner],
+               oid="screenMain")
+
+
+def history_page():
+    """The history: a header (the first-race one without history), then the
+    statistics, one line each."""
+    stats = obj("Stats", [rect((0, -140), (0, -400), (0, 0), (1, 1)),
+                          {"type": "VerticalLayoutGroup", "spacing": 12,
+                           "padding": [40, 40, 20, 20], "childAlignment": 1,
+                           "childControlWidth": True, "childControlHeight": False,
+                           "childForceExpandWidth": True, "childForceExpandHeight": False}],
+                oid="historyStats")
+    comps = [rect((0, 60), (0, -120), (0, 0), (1, 1)),
+             {"type": "TBXPodiumCompetitionHistoryScreenContentView", "layoutType": ANY,
+              "headerView": "historyHeader", "alternateHeaderView": "firstHeader",
+              "statWidgetPrefab": "crownrace/TBXPodiumCompetitionHistoryStatLine",
+              "scrollableContentRect": "historyStats"}]
+    return obj("HistoryPage", comps,
+               [header("history", "Your Crown Races"),
+                header("first", "Your first Crown Race", with_timer=False, active=False), stats],
+               oid="historyPage", active=False)
+
+
+def stat_line():
+    comps = [rect((0, 0), (900, 70)), image(PLATE),
+             {"type": "LayoutElement", "preferredHeight": round(70 * K)},
+             {"type": "TBXPodiumCompetitionHistoryStatLineView", "statName": "statName",
+              "statValue": "statValue"}]
+    children = [label("statName", (-180, 0), (520, 60), 28, WHITE),
+                label("statValue", (300, 0), (240, 60), 28, GOLD)]
+    children[0]["components"][1]["horizontalAlignment"] = 0
+    children[1]["components"][1]["horizontalAlignment"] = 2
+    return {"objects": [obj("TBXPodiumCompetitionHistoryStatLine", comps, children)]}
+
+
+def screen_element():
+    """The race screen: the two pages over a dark backdrop and the footer
+    with close, back and history."""
+    footer = obj("Footer", [rect((0, 60), (0, 120), (0, 0), (1, 0)), image(PANEL)],
+                 [paged_button("screenClose", (330, 0), (280, 90), [0.62, 0.2, 0.2, 1], "Close"),
+                  paged_button("screenBack", (-330, 0), (280, 90), [0.3, 0.34, 0.5, 1], "Back"),
+                  paged_button("screenHistory", (0, 0), (320, 90), [0.2, 0.42, 0.85, 1],
+                               "History", "crownrace_crown")],
+                 oid="screenFooter")
+    comps = [fill(), image(DARK),
+             {"type": "TBXPodiumCompetitionScreenElement", "layoutType": ANY,
+              "presentationTarget": "screenPanel", "footerContainer": "screenFooter",
+              "closeButton": "screenClose", "backButton": "screenBack",
+              "historyButton": "screenHistory", "mainView": "screenMain",
+              "historyView": "historyPage"}]
+    return {"objects": [obj("TBXPodiumCompetitionScreenElement", comps,
+                            [main_page(), history_page(), footer], oid="screenPanel")]}
+
+
+def screen_controller():
+    comps = [fill(), {"type": "TBXPodiumCompetitionScreenController",
+                      "layoutPrefabs": ["crownrace/TBXPodiumCompetitionScreenElement"],
+                      "_dimmer": "screenDim"}]
+    dim = obj("Dimmer", [fill(), image(CLEAR), {"type": "KVTBackgroundDimmer"}], oid="screenDim")
+    return {"objects": [obj("CTCScreen", comps, [dim], active=False)]}
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets", "crownrace")
@@ -377,7 +513,10 @@ def main():
             ("TBXPodiumCompetitionEndLossElement", loss_element()),
             ("TBXDynamicEventPodiumEventUICard", goals_card()),
             ("TBXPodiumCompetitionStart", start_controller()),
-            ("TBXPodiumCompetitionStartElement", start_popup()))
+            ("TBXPodiumCompetitionStartElement", start_popup()),
+            ("TBXPodiumCompetitionScreen", screen_controller()),
+            ("TBXPodiumCompetitionScreenElement", screen_element()),
+            ("TBXPodiumCompetitionHistoryStatLine", stat_line()))
     for name, doc in docs:
         with open(os.path.join(out, name + ".json"), "w") as f:
             json.dump(doc, f, indent=1)

@@ -39,6 +39,8 @@ public:
     TBXPodiumCompetitionAudioHooks podiumCompetitionAudioHooks;
 
     std::string GetScreenControllerPrefab() const override { return eventScreenControllerAsset; }
+    // The race screen is a paged screen (main page and history page).
+    bool IsScreenControllerPrefabPaged() const override { return true; }
     std::string GetSupportedEventCardType() const override { return EVENT_CARD_TYPE; }
     // Relaxed for a leagues game without leagues points, offline without
     // internet, else the base's banner.

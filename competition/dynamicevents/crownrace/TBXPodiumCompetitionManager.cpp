@@ -2,11 +2,14 @@
 
 #include "competition/dynamicevents/TBXDynamicEventCollectionConfiguration.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionCompletedArchive.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionScreenController.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "meta/rewards/TBXAvatarTrophyReward.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
+#include "ui/shell/cardgame/TBXUIManager.h"
 
 namespace TBX::DynamicEvent::PodiumCompetition {
 
@@ -196,20 +199,45 @@ bool TBXPodiumCompetitionManager::AttemptToSwizzleEventScreenOpen(
 
 TBXDynamicEventManagerCore::ScreenPtr
 TBXPodiumCompetitionManager::CreateAndShowEventScreenAtPageType(
-    const std::string&, TBXDynamicEventDefinitionBase* definition, TBXInstancePtr instance,
+    const std::string& pageType, TBXDynamicEventDefinitionBase* definition, TBXInstancePtr instance,
     const std::string& entry, std::function<void()> onComplete,
-    std::function<void()> onEventAnimationsComplete, bool, bool isFinishingEvent) {
+    std::function<void()> onEventAnimationsComplete, bool suppressSpecialTransitions,
+    bool isFinishingEvent) {
     ScreenPtr controller = InitScreenPrefab(definition);
-    if (!controller) return nullptr;
-    controller->Init(this, std::move(instance), entry, std::move(onComplete), isFinishingEvent);
+    auto* screen = lastScreen_.Get();
+    if (!controller || !screen) return nullptr;
+    if (pageType == HISTORY_PAGE_TYPE)
+        screen->Init<TBXPodiumCompetitionHistoryScreenContentView>(
+            this, std::move(instance), entry, std::move(onComplete), isFinishingEvent);
+    else
+        screen->Init<TBXDynamicEventMainScreenContentView>(this, std::move(instance), entry,
+                                                           std::move(onComplete), isFinishingEvent);
     controller->AddAnimationCallback(std::move(onEventAnimationsComplete));
-    ShowHubScreenView(*controller);
+    auto* cardGameUi = dynamic_cast<TBX::UI::TBXUIManager*>(uiManager);
+    if (suppressSpecialTransitions || !cardGameUi) {
+        // Without the card-game UI manager there are no curtains to open.
+        ShowHubScreenView(*controller);
+        return controller;
+    }
+    screen->openedWithCurtainTransition = true;
+    Engine::Handle<TBXPodiumCompetitionScreenController> shown(screen);
+    cardGameUi->ShowViewWithCurtainsTransition(screen, [shown] {
+        if (auto* s = shown.Get()) s->ViewWasShownAfterCurtains();
+    });
     return controller;
 }
 
 TBXDynamicEventManagerCore::ScreenPtr TBXPodiumCompetitionManager::InitScreenPrefab(
-    TBXDynamicEventDefinitionBase*) {
-    return nullptr;
+    TBXDynamicEventDefinitionBase* definition) {
+    lastScreen_ = {};
+    auto* world = definition && uiManager ? GetViewsWorld() : nullptr;
+    auto* screen = world ? KVT::UI::InstantiateMultiLayoutUI<TBXPodiumCompetitionScreenController>(
+                               *uiManager, *world, definition->GetScreenControllerPrefab())
+                         : nullptr;
+    if (!screen) return nullptr;
+    screen->uiManager = uiManager;
+    lastScreen_ = Engine::Handle<TBXPodiumCompetitionScreenController>(screen);
+    return MakeDynamicEventScreenHandle(*screen, *screen);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -292,8 +320,13 @@ void TBXPodiumCompetitionManager::AddStatisticsEntriesIfAny(
     link.name = KVT::Content::KVTLocalization::GetTranslatedValue(
         KVT::Content::LocKey::TBX::CTC_STATISTICS_PLAYER_HISTORY);
     link.action = [this] {
-        if (uiAccess.showHistoryPage)
+        if (uiAccess.showHistoryPage) {
             uiAccess.showHistoryPage(activeEventOfKind(), ENTRY_STATISTICS);
+            return;
+        }
+        const auto active = activeEventOfKind();
+        ShowEventScreenAtPageType(HISTORY_PAGE_TYPE, GetPodiumEventDefinition(), active,
+                                  ENTRY_STATISTICS, nullptr, nullptr, true);
     };
     entries.push_back(std::move(link));
 }

@@ -19,12 +19,17 @@
 #include "competition/dynamicevents/TBXDynamicEventManagerBase.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionEventInstance.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionGameAccess.h"
+#include "engine/core/Handle.h"
 
 namespace KVT::UI {
 class KVTUIManagerBaseCore;
 }
 namespace Engine {
 class World;
+}
+
+namespace TBX::DynamicEvent {
+class TBXPodiumCompetitionScreenController;
 }
 
 namespace TBX::DynamicEvent::PodiumCompetition {
@@ -46,6 +51,8 @@ public:
     static constexpr const char* ENTRY_AUTOMATIC_POPUP = "Automatic_CTC_Pop-up";
     static constexpr const char* ENTRY_POPUP_SUFFIX = "_CTC_Pop-up";
     static constexpr const char* ENTRY_STATISTICS = "Statistics";
+    // The page type that opens the race screen at its history page.
+    static constexpr const char* HISTORY_PAGE_TYPE = "TBXPodiumCompetitionHistoryScreenContentView";
     // Completed races looked at, newest first, before viewing is switched off.
     static constexpr int OPT_OUT_RACES = 3;
 
@@ -152,6 +159,8 @@ public:
 
 private:
     void OpenActiveRaceScreen(const std::string& entry);
+    // The screen InitScreenPrefab made last, for its typed set-up.
+    Engine::Handle<TBXPodiumCompetitionScreenController> lastScreen_;
 };
 
 }  // namespace TBX::DynamicEvent::PodiumCompetition

@@ -3,12 +3,17 @@
 #include "competition/dynamicevents/TBXDynamicEventTypes.h"
 #include "competition/dynamicevents/crownrace/TBXDynamicEventPodiumEventUICard.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionEndPopups.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionHistoryScreenContentView.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionParticipantView.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionResultsBanner.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionScreenContentView.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionScreenController.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionScreenHeaderView.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStandView.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStartPopup.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionWidgetUI.h"
 #include "engine/anim/AnimatorComponent.h"
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "ui/framework/mecanim/KVTMecanimComponent.h"
@@ -32,6 +37,14 @@ void RegisterPodiumCompetitionTypes(Engine::World& world) {
     r.Register<TBXPodiumCompetitionEndLossElement>("TBXPodiumCompetitionEndLossElement");
     r.Register<TBXPodiumCompetitionEndWinController>("TBXPodiumCompetitionEndWinController");
     r.Register<TBXPodiumCompetitionEndLossController>("TBXPodiumCompetitionEndLossController");
+    r.Register<Engine::Anim::ClipAnimationComponent>("ClipAnimationComponent");
+    r.Register<TBXPodiumCompetitionScreenController>("TBXPodiumCompetitionScreenController");
+    r.Register<TBXPodiumCompetitionScreenElement>("TBXPodiumCompetitionScreenElement");
+    r.Register<TBXPodiumCompetitionScreenHeaderView>("TBXPodiumCompetitionScreenHeaderView");
+    r.Register<TBXPodiumCompetitionScreenContentView>("TBXPodiumCompetitionScreenContentView");
+    r.Register<TBXPodiumCompetitionHistoryScreenContentView>(
+        "TBXPodiumCompetitionHistoryScreenContentView");
+    r.Register<TBXPodiumCompetitionHistoryStatLineView>("TBXPodiumCompetitionHistoryStatLineView");
 }
 
 }  // namespace TBX::DynamicEvent::PodiumCompetition

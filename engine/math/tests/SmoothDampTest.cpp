@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/math/SmoothDamp.h"
 
@@ -20,6 +21,8 @@ TEST(SmoothDampTest, ApproachesTheTargetMonotonicallyWithoutOvershoot) {
         {-0.5f, 0.0f, 0.2f, 0.14f, 1.0f / 60},  // from below
         {0.01f, 0.0f, 0.2f, 100.0f, 0.5f},      // a long frame near the target
         {5.0f, 2.0f, 0.05f, 1000.0f, 1.0f / 30},
+        // No rate limit, as an elastic scroll view springs back.
+        {-300.0f, 0.0f, 0.1f, std::numeric_limits<float>::infinity(), 1.0f / 60},
     };
     for (const Case& c : cases) {
         float v = 0.0f, x = c.start;

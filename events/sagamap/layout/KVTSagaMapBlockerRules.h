@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundations/time/DateTime.h"
@@ -32,6 +33,16 @@ std::int32_t GetBlockerTargetLevel(std::int32_t highestLevel, std::int32_t dista
 std::int32_t GetBlockerTargetLevelFromList(std::int32_t highestLevel,
                                            std::span<const std::int32_t> blockedLevels);
 
+// Every level that carries a blocker on a map of `totalNumLevels` levels, in
+// rising order; the last level never does. The distance rule applies the
+// first range holding a position once; the list rule keeps the listed levels
+// inside the map that rise above the ones kept before them.
+std::vector<std::int32_t> GetBlockerLevelsForFiniteSagaMap(
+    std::int32_t totalNumLevels, std::int32_t distance, KVTBlockerExclusionMode mode,
+    std::span<const KVTBlockerRange> excluded);
+std::vector<std::int32_t> GetBlockerLevelsFromListForFiniteSagaMap(
+    std::int32_t totalNumLevels, std::span<const std::int32_t> blockedLevels);
+
 // The distance a map uses: the remote one unless it is 0 or the asset's own.
 std::int32_t ChooseBlockerLevelsDistance(bool remoteAvailable, std::int32_t remoteDistance,
                                          std::int32_t assetDistance);
@@ -50,6 +61,9 @@ struct KVTBlockerPlacementInput {
     std::int32_t distance = 0;
     KVTBlockerExclusionMode mode = KVTBlockerExclusionMode::SkipPosition;
     std::span<const KVTBlockerRange> excluded;
+    // The explicit-list rule replaces the distance rule when set.
+    bool explicitList = false;
+    std::span<const std::int32_t> blockedLevels;
 };
 std::int32_t BlockerLevelFor(const KVTBlockerPlacementInput& input);
 
@@ -63,6 +77,26 @@ struct KVTStoredBlocker {
 };
 KVTStoredBlocker RestoreStoredBlocker(std::int32_t storedState, System::DateTime storedUnblockTime,
                                       System::DateTime now, double longestDurationHours);
+
+// Whether a cloud copy's blocker replaces the local one: only over a running
+// local countdown, by a copy that is not running or opens strictly earlier.
+bool ShouldUseCloudBlocker(const KVTStoredBlocker& local, const KVTStoredBlocker& cloud);
+
+// The stored form of exclusion ranges: "start,end;" per range. Reading skips
+// (with a log line) every piece that is not two parts; a part that is not a
+// number reads as 0, as stored files have it.
+inline constexpr char BLOCKER_EXCLUSION_LEVEL_DIVIDER = ',';
+inline constexpr char BLOCKER_EXCLUSION_PAIR_DIVIDER = ';';
+std::string FormatBlockerExcludeRanges(std::span<const KVTBlockerRange> ranges,
+                                       char levelDivider = BLOCKER_EXCLUSION_LEVEL_DIVIDER,
+                                       char pairDivider = BLOCKER_EXCLUSION_PAIR_DIVIDER);
+std::vector<KVTBlockerRange> ParseBlockerExcludeRanges(
+    std::string_view text, char levelDivider = BLOCKER_EXCLUSION_LEVEL_DIVIDER,
+    char pairDivider = BLOCKER_EXCLUSION_PAIR_DIVIDER);
+// A stored level list: the pieces that read as whole numbers, in order; the
+// others are skipped with a log line.
+std::string FormatBlockedLevels(std::span<const std::int32_t> levels, char divider = ',');
+std::vector<std::int32_t> ParseBlockedLevels(std::string_view text, char divider = ',');
 
 // The countdown text: whole seconds as hours, minutes and seconds, each at
 // least two digits; negative remaining time reads as zero.

@@ -3,6 +3,7 @@
 // button state, its button kind, its label size, its stars, whether the path
 // segment leaving it is filled, and which nodes or segments an element hides.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -30,6 +31,22 @@ float NodeLabelFontSize(std::int64_t levelNumber, float defaultSize, float reduc
 // How many entries, from the top of an element's list, an activation
 // request changes: none for a count below 1.
 std::int32_t EntriesToModify(std::int32_t requested, std::int32_t available);
+
+// The lowest level of a special-node table (level -> type) holding `type`
+// above `level` (from `level` itself when inclusive), or -1.
+template <typename Table, typename Type>
+std::int32_t GetNextNodeOfType(const Table& table, std::int32_t level, Type type, bool inclusive) {
+    const std::int64_t threshold = std::int64_t{level} - (inclusive ? 1 : 0);
+    std::int32_t best = std::numeric_limits<std::int32_t>::max();
+    bool found = false;
+    for (const auto& [key, kind] : table) {
+        if (key > threshold && kind == type && (!found || key < best)) {
+            best = key;
+            found = true;
+        }
+    }
+    return found ? best : -1;
+}
 
 struct KVTStarLayout {
     bool left = false, center = false, right = false;

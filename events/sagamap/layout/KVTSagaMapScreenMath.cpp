@@ -9,6 +9,14 @@ float ProgressionFill(std::uint32_t xpSinceLevel, std::uint32_t xpToNextLevel, b
     return std::min(1.0f, static_cast<float>(static_cast<double>(xpSinceLevel) / xpToNextLevel));
 }
 
+KVTCoverScale SpriteScaleToCover(float width, float height, float spritePixelWidth,
+                                 float spritePixelHeight, float pixelsPerUnit) {
+    const auto axis = [pixelsPerUnit](float world, float pixels) {
+        return pixels > 0.0f ? world / pixels * pixelsPerUnit : 0.0f;
+    };
+    return {axis(width, spritePixelWidth), axis(height, spritePixelHeight)};
+}
+
 KVTScrollInsets ScrollAreaInsets(const KVTSafeArea& safe, std::span<const float> headers,
                                  float footerBackgroundHeight) {
     float top = safe.top;

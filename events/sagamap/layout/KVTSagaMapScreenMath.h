@@ -18,6 +18,14 @@ struct KVTScrollInsets {
 };
 // The scroll area starts below the safe-area top and every header row, and
 // ends above the footer background grown by the safe-area bottom.
+// The scale that makes a sprite of the given pixel size, drawn at `pixelsPerUnit`,
+// cover a world rectangle exactly; 0 on an axis the sprite has no size on.
+struct KVTCoverScale {
+    float x = 0.0f, y = 0.0f;
+};
+KVTCoverScale SpriteScaleToCover(float width, float height, float spritePixelWidth,
+                                 float spritePixelHeight, float pixelsPerUnit);
+
 KVTScrollInsets ScrollAreaInsets(const KVTSafeArea& safeArea, std::span<const float> headerHeights,
                                  float footerBackgroundHeight);
 

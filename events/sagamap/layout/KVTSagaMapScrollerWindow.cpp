@@ -73,9 +73,13 @@ float KVTSagaMapScrollerWindow::BottomLine() const {
 }
 
 float KVTSagaMapScrollerWindow::TopLine() const {
+    return TopLine(NodePositionInElement(currentLevel_));
+}
+
+float KVTSagaMapScrollerWindow::TopLine(std::int32_t nodePosition) const {
     const float step = view_.isPortrait ? FINITE_SAGA_MAP_TOP_OFFSET_PORTRAIT
                                         : FINITE_SAGA_MAP_TOP_OFFSET_LANDSCAPE;
-    const auto k = TopStepFactor(NodePositionInElement(currentLevel_));
+    const auto k = TopStepFactor(nodePosition);
     return view_.yMax - view_.offsetFromTop - step * static_cast<float>(k);
 }
 
@@ -138,7 +142,8 @@ void KVTSagaMapScrollerWindow::SetScrollerAtNodeIndex(std::int64_t nodeIndex,
 }
 
 void KVTSagaMapScrollerWindow::SetScrollerAtElement(std::int64_t target, float offset) {
-    const auto position = NodePositionInElement(currentLevel_);
+    const auto position = NodePositionInElement(
+        placementLevelCap_ ? std::min(currentLevel_, *placementLevelCap_) : currentLevel_);
     Cleanup();
     const bool finite = !settings_.isInfinite;
     float y0;
@@ -147,7 +152,7 @@ void KVTSagaMapScrollerWindow::SetScrollerAtElement(std::int64_t target, float o
         y0 = BottomLine() + cycle_.TemplateAt(0).heightFromCenterToBot;
         shift = position + 1;
     } else if (finite && target >= endingElementIndex_) {
-        y0 = TopLine() - cycle_.TemplateOf(endingElementIndex_).heightFromCenterToTop;
+        y0 = TopLine(position) - cycle_.TemplateOf(endingElementIndex_).heightFromCenterToTop;
         shift = 0;
     } else {
         y0 = 0.0f;
@@ -197,6 +202,10 @@ void KVTSagaMapScrollerWindow::SetScrollerAtElement(std::int64_t target, float o
         }
     }
     if (observer_) observer_->OnElementsChanged();
+    if (settings_.settleAfterPlacement) {
+        const auto floor = observer_ ? observer_->OffsetFloor() : std::nullopt;
+        if (!floor || *floor > 0.0f) UpdateElementPositions(0.0f, false);
+    }
 }
 
 void KVTSagaMapScrollerWindow::UpdateVisibility(KVTScrollerElementState& e, bool limit) const {
@@ -212,7 +221,9 @@ void KVTSagaMapScrollerWindow::UpdateVisibility(KVTScrollerElementState& e, bool
 }
 
 void KVTSagaMapScrollerWindow::UpdateElementPositions(float offset, bool mapShown) {
-    const bool draggingUp = dragOffset_ >= 0.0f;
+    if (const auto floor = observer_ ? observer_->OffsetFloor() : std::nullopt)
+        offset = std::max(offset, *floor);
+    const bool draggingUp = (settings_.directionFromPassOffset ? offset : dragOffset_) >= 0.0f;
     const bool limit = HasReachedLimitNode();
     float best = std::numeric_limits<float>::infinity();
     std::int64_t bestIndex = currentElementIndex_;

@@ -7,6 +7,7 @@
 // element state onto its scene object through the observer.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "events/sagamap/layout/KVTSagaMapElementCycle.h"
@@ -22,6 +23,11 @@ struct KVTScrollerSettings {
     float scrollSensitivity = 1.0f;
     float scrollDeceleration = 0.1f;
     float minDragDistanceToCancelButtons = 10.0f;
+    // The events map takes a pass's direction from the pass's own offset and
+    // settles a new window with one pass; the weekly map takes the direction
+    // from the drag and leaves a new window where it was placed.
+    bool directionFromPassOffset = false;
+    bool settleAfterPlacement = false;
 };
 
 // The visible area in map units and the margins kept free at its ends, both
@@ -67,6 +73,9 @@ public:
     virtual void OnElementsChanged() {}
     virtual void OnScrolling(float /*speed*/) {}
     virtual void OnCancelButtonClicks() {}
+    // The smallest offset a pass may move the strip by (the events map's
+    // clouds keep their level above the view's bottom), or none.
+    virtual std::optional<float> OffsetFloor() const { return std::nullopt; }
 };
 
 class KVTSagaMapScrollerWindow {
@@ -89,6 +98,9 @@ public:
     const KVTScrollerView& view() const { return view_; }
     // The map's current level (1-based), which picks the node's position.
     void SetCurrentLevel(std::int64_t level) { currentLevel_ = level; }
+    // Placement counts the current level's position from no higher than this
+    // level (the events map's clouds); none lifts the cap.
+    void SetPlacementLevelCap(std::optional<std::int64_t> cap) { placementLevelCap_ = cap; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     bool IsInteractable() const { return interactable_; }
     void SetUpBadgeCheckPointLocation(std::int64_t maxNodeCount);
@@ -103,6 +115,7 @@ public:
 
     float BottomLine() const;
     float TopLine() const;
+    float TopLine(std::int32_t nodePosition) const;
 
     void SetScrollerAtElement(std::int64_t target, float offset);
     void SetScrollerAtNodeIndex(std::int64_t nodeIndex, float decorationOffset = 0.0f);
@@ -155,6 +168,7 @@ private:
     std::vector<std::int64_t> order_;  // reused by placement
     int nextSlot_ = 0;
     std::int64_t currentLevel_ = 1;
+    std::optional<std::int64_t> placementLevelCap_;
     std::int64_t maxNodeCount_ = 0;
     std::int64_t endingElementIndex_ = 0;
     std::int64_t currentElementIndex_ = 0;

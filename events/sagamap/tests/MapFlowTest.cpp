@@ -10,8 +10,8 @@
 namespace KVT::SagaMap::Testing {
 namespace {
 
-const KVTSagaMapElementView* LiveView(const KVTSagaMapProceduralVerticalScroller& s,
-                                      std::int64_t index) {
+const KVTSagaMapScrollerElement* LiveView(const KVTSagaMapProceduralVerticalScroller& s,
+                                          std::int64_t index) {
     for (const auto& e : s.window().spawnedElements())
         if (e.index == index) return &s.elementViews()[static_cast<std::size_t>(e.slot)];
     return nullptr;
@@ -21,7 +21,7 @@ TEST_F(SagaMapFixture, ElementsAndNodesAreNamedAndLabelledByTheirIndex) {
     Configure(5);
     const auto* e2 = LiveView(scroller(), 2);
     ASSERT_NE(e2, nullptr);
-    EXPECT_EQ(e2->name, "Element 2 [ElementRight]");
+    EXPECT_EQ(e2->name(), "Element 2 [ElementRight]");
     EXPECT_EQ(e2->nodes[0].name, "Level 5");
     EXPECT_EQ(e2->nodes[2].label, "7");
     // Badge beats decoration; decoration on 5 and 15.
@@ -34,7 +34,7 @@ TEST_F(SagaMapFixture, ElementsAndNodesAreNamedAndLabelledByTheirIndex) {
     bool pooledNamed = false;
     controller->MoveMapToLevel(29, true);
     for (const auto& v : scroller().elementViews())
-        if (v.pooled) pooledNamed = pooledNamed || v.name.rfind("PooledElement (", 0) == 0;
+        if (v.pooled) pooledNamed = pooledNamed || v.name().rfind("PooledElement (", 0) == 0;
     EXPECT_TRUE(pooledNamed);
 }
 

@@ -24,6 +24,21 @@ TEST(ElementCycleTest, StartingNodeIndicesCountTheNodesBelow) {
     EXPECT_EQ(c.TemplateSlotOf(6), 3);
 }
 
+TEST(ElementCycleTest, TwoRepeatingTemplatesOfThreeAfterAOneLevelStart) {
+    const auto c = Cycle(1, {3, 3});
+    EXPECT_EQ(c.StartingNodeIndex(1), 1);
+    EXPECT_EQ(c.StartingNodeIndex(2), 4);
+    EXPECT_EQ(c.StartingNodeIndex(10), 28);
+    const struct {
+        std::int64_t node, element;
+    } cases[] = {{0, 0}, {1, 1}, {3, 1}, {4, 2}, {28, 10}, {30, 10}, {31, 11}};
+    for (const auto& k : cases) EXPECT_EQ(c.ElementIndexForNode(k.node), k.element) << k.node;
+    // The ending element holds the index one past the last level: for 30
+    // levels it shows 29 to 31, for 28 it lies wholly past the map.
+    EXPECT_EQ(c.ElementIndexForNode(30), 10);
+    EXPECT_EQ(c.ElementIndexForNode(28), 10);
+}
+
 TEST(ElementCycleTest, EveryNodeIndexResolvesToTheElementHoldingIt) {
     for (const auto& c : {Cycle(1, {3}), Cycle(2, {3, 2, 4}), Cycle(4, {1}), Cycle(1, {5, 1})}) {
         for (std::int64_t e = 0; e < 300; ++e) {

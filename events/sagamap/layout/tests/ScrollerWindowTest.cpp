@@ -337,3 +337,90 @@ TEST(ScrollerWindowTest, AHugeWindowSettingIsBoundedAtLoad) {
 
 }  // namespace
 }  // namespace KVT::SagaMap::Testing
+
+namespace KVT::SagaMap::Testing {
+namespace {
+
+// The events map's settings and its clouds' hooks.
+struct CloudsStandIn : KVTScrollerObserver {
+    std::optional<float> floor;
+    int moved = 0;
+    std::optional<float> OffsetFloor() const override { return floor; }
+    void OnElementMoved(const KVTScrollerElementState&, bool) override { ++moved; }
+};
+
+float HeightOf(const KVTSagaMapScrollerWindow& w, std::int64_t index) {
+    for (const auto& e : w.spawnedElements())
+        if (e.index == index) return e.y;
+    return -1000.0f;
+}
+
+KVTSagaMapScrollerWindow EventsWindow(KVTScrollerObserver* observer, bool infinite = true) {
+    KVTScrollerSettings s;
+    s.isInfinite = infinite;
+    s.directionFromPassOffset = true;
+    s.settleAfterPlacement = true;
+    KVTSagaMapScrollerWindow w(Cycle(), s, observer);
+    w.SetView({-10.0f, 10.0f, 1.0f, 1.0f, true});
+    w.SetUpBadgeCheckPointLocation(1000);
+    return w;
+}
+
+TEST(ScrollerWindowTest, ThePassDirectionComesFromTheDragOrFromThePassItself) {
+    // Without a drag, a pass moving the strip down recycles its lowest
+    // element on the events map; the weekly map reads the resting drag as
+    // upward and keeps its window.
+    for (const bool fromPass : {false, true}) {
+        KVTScrollerSettings s;
+        s.directionFromPassOffset = fromPass;
+        KVTSagaMapScrollerWindow w(Cycle(), s);
+        w.SetView({-10.0f, 10.0f, 1.0f, 1.0f, true});
+        w.SetUpBadgeCheckPointLocation(1000);
+        w.SetCurrentLevel(50);
+        w.SetScrollerAtElement(20, 0.0f);
+        for (int i = 0; i < 10; ++i) w.UpdateElementPositions(-2.0f, false);
+        EXPECT_EQ(Indices(w).front() > 18, fromPass) << fromPass;
+    }
+}
+
+TEST(ScrollerWindowTest, TheCloudsFloorHoldsEveryPassAndTheSettlingPass) {
+    CloudsStandIn clouds;
+    auto w = EventsWindow(&clouds);
+    w.SetCurrentLevel(50);
+    // No clouds: the new window is settled by one pass that moves nothing.
+    w.SetScrollerAtElement(20, 0.0f);
+    EXPECT_EQ(clouds.moved, 5);
+    const float y20 = HeightOf(w, 20);
+    // A floor of -0.5 stops a pass of -2 at -0.5.
+    clouds.floor = -0.5f;
+    w.UpdateElementPositions(-2.0f, false);
+    EXPECT_FLOAT_EQ(HeightOf(w, 20), y20 - 0.5f);
+    // A floor at or below 0 skips the settling pass; above 0 it lifts the
+    // new window by the floor.
+    clouds.moved = 0;
+    w.SetScrollerAtElement(20, 0.0f);
+    EXPECT_EQ(clouds.moved, 0);
+    EXPECT_FLOAT_EQ(HeightOf(w, 20), y20);
+    clouds.floor = 1.25f;
+    w.SetScrollerAtElement(20, 0.0f);
+    EXPECT_FLOAT_EQ(HeightOf(w, 20), y20 + 1.25f);
+}
+
+TEST(ScrollerWindowTest, ThePlacementCountsFromTheCappedLevelAndTheLimitFromTheCurrent) {
+    CloudsStandIn none;
+    auto w = EventsWindow(&none, false);
+    w.SetCurrentLevel(10);  // position 2 in its element: two node steps down
+    w.SetScrollerAtElement(20, 0.0f);
+    const float uncapped = w.spawnedElements()[2].y;
+    w.SetPlacementLevelCap(8);  // clouds above level 8: position 0
+    w.SetScrollerAtElement(20, 0.0f);
+    EXPECT_FLOAT_EQ(w.spawnedElements()[2].y, uncapped + 3.0f);
+    // The top limit still counts from the current level.
+    EXPECT_FLOAT_EQ(w.TopLine(), 10.0f - 1.0f - 4.0f * 2.0f);
+    w.SetPlacementLevelCap(std::nullopt);
+    w.SetScrollerAtElement(20, 0.0f);
+    EXPECT_FLOAT_EQ(w.spawnedElements()[2].y, uncapped);
+}
+
+}  // namespace
+}  // namespace KVT::SagaMap::Testing

@@ -1,0 +1,165 @@
+// The map configurations of the three kinds (special-node tables, lookups
+// and defaults), the definitions asset read from JSON, and the scenery
+// choice of the props definitions.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "events/map/KVTEventsHubSagaMapDefinitions.h"
+#include "events/map/KVTEventsHubSagaMapKindConfigs.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
+
+namespace KVT::Events {
+namespace {
+
+using Type = KVTEventsHubSagaMapNodeType;
+
+TEST(MapConfigurationTest, TheNextNodeOfAKind) {
+    KVTEventsHubSagaMapConfigData c(nullptr, nullptr, nullptr, nullptr, 30);
+    c.specialNodeLocations = {{5, Type::Badge}, {10, Type::Badge}, {12, Type::TravelSouvenirBadge}};
+    EXPECT_EQ(c.GetNextNodeOfType(5, Type::Badge, true), 5);
+    EXPECT_EQ(c.GetNextNodeOfType(5, Type::Badge, false), 10);
+    EXPECT_EQ(c.GetNextNodeOfType(10, Type::Badge, false), -1);
+    EXPECT_EQ(c.GetNextNodeOfType(1, Type::TravelSouvenirBadge, true), 12);
+    EXPECT_EQ(c.GetNextNodeOfType(1, Type::Decoration, true), -1);
+    EXPECT_EQ(c.NodeTypeForLevel(10), Type::Badge);
+    EXPECT_EQ(c.NodeTypeForLevel(11), Type::Normal);
+    EXPECT_EQ(c.NodeTypeForLevel(1LL << 40), Type::Normal);
+}
+
+TEST(MapConfigurationTest, HolidayDecorationsWinOverBadgesAndChallengesTakeOnlyFreeLevels) {
+    KVTHolidayEventsSagaMapConfigData c(nullptr, nullptr, nullptr, nullptr, 30);
+    c.badgeNodeLevelConfigData[17] = {};
+    c.badgeNodeLevelConfigData[20] = {};
+    c.decorationNodeLevelConfigData[17] = {};
+    KVT::Testing::LogCapture log(KVT::Testing::LogCapture::ErrorText::WithoutPrefix);
+    c.UpdateSpecialNodeLocations();
+    EXPECT_EQ(c.specialNodeLocations.at(17), Type::Decoration);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_TRUE(log.Contains(
+        "There are overlapping badge and decoration nodes in this holiday event instance at "
+        "level 17!"));
+    const std::int32_t challenges[] = {17, 3, 20};
+    c.UpdateChallengeNodeLocations(challenges);
+    EXPECT_EQ(c.specialNodeLocations.at(17), Type::Decoration);
+    EXPECT_EQ(c.specialNodeLocations.at(3), Type::Challenge);
+    EXPECT_EQ(c.specialNodeLocations.at(20), Type::Badge);
+    EXPECT_TRUE(log.Contains("Attempted to make Decoration node at level 17 a Challenge node"));
+    EXPECT_TRUE(log.Contains("Attempted to make Badge node at level 20 a Challenge node"));
+    EXPECT_NE(c.GetBadgeNodeConfigIfAny(20), nullptr);
+    EXPECT_EQ(c.GetBadgeNodeConfigIfAny(3), nullptr);
+    EXPECT_EQ(c.GetPropsPlacementSeed(), 999);
+    EXPECT_EQ(c.GetPropsDefinitionsIfAny(), nullptr);
+    EXPECT_EQ(c.GetSettingsEntryPoint(), "HolidaySagaMap");
+}
+
+TEST(MapConfigurationTest, TravelKindsMarkTheirBadgesAndStartWhite) {
+    KVTTravelEventsSagaMapConfigData travel(nullptr, nullptr, nullptr, nullptr, 30);
+    KVTTravelSouvenirEventsSagaMapConfigData souvenir(nullptr, nullptr, nullptr, nullptr, 30);
+    EXPECT_EQ(travel.baseNodeConfigData.nodeBaseLockedColor, Engine::Color::White());
+    EXPECT_EQ(souvenir.baseNodeConfigData.nodeBaseUnlockedColor, Engine::Color::White());
+    EXPECT_EQ(travel.backgroundBaseColor, Engine::Color::White());
+    EXPECT_EQ(travel.backgroundGradientColor, Engine::Color::White());
+    EXPECT_EQ(travel.GetBlockerThemeIfAny(), nullptr);
+    EXPECT_EQ(travel.GetPropsPlacementSeed(), 0);
+    travel.specialNodeLocations[4] = Type::Decoration;
+    travel.badgeNodeLevelConfigData[4] = {};
+    souvenir.badgeNodeLevelConfigData[4] = {};
+    travel.UpdateSpecialNodeLocations();
+    souvenir.UpdateSpecialNodeLocations();
+    EXPECT_EQ(travel.specialNodeLocations.at(4), Type::Badge);  // overwritten
+    EXPECT_EQ(souvenir.specialNodeLocations.at(4), Type::TravelSouvenirBadge);
+    EXPECT_EQ(souvenir.GetSettingsEntryPoint(), "TravelSagaMap");
+    KVTEventsHubSagaMapConfigData base(nullptr, nullptr, nullptr, nullptr, 30);
+    EXPECT_FALSE(base.GetSettingsEntryPoint().has_value());
+}
+
+constexpr const char* kDefinitions = R"({
+  "nodeButton": "node", "nodeButtonBadge": "badge", "nodeButtonChallenge": "challenge",
+  "nodeTravelSouvenirBadge": "shop", "sagaMapCloudsPrefab": "clouds",
+  "reducedNodeFontSizeLevelStart": 1000,
+  "startingScrollElement": {"name": "Start", "distanceToNextElement": 4, "levelNodes": [[0, 0]]},
+  "scrollElements": [
+    {"name": "L", "distanceToNextElement": 4, "levelNodes": [[1, -1], [0, 0], [-1, 1]],
+     "propsGroup": {"segmentType": 0, "zoneTypes": [1, 2], "offset": [2.5, 0]}},
+    {"name": "R", "distanceToNextElement": 4, "levelNodes": [[-1, -1], [0, 0], [1, 1]],
+     "propsGroup": {"segmentType": 7}}
+  ]
+})";
+
+TEST(MapConfigurationTest, TheDefinitionsReadTheCoreFormPlusTheirOwnFields) {
+    KVT::Testing::LogCapture log;
+    const auto d = KVTEventsHubSagaMapDefinitions::FromJson(kDefinitions);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(*d->TemplateForNodeType(Type::Challenge), "challenge");
+    EXPECT_EQ(*d->TemplateForNodeType(Type::TravelSouvenirBadge), "shop");
+    EXPECT_EQ(*d->TemplateForNodeType(Type::Normal), "node");
+    EXPECT_EQ(d->TemplateForNodeType(Type::Base), nullptr);
+    EXPECT_EQ(d->sagaMapCloudsPrefab, "clouds");
+    EXPECT_FLOAT_EQ(d->FontSizeForLevel(999), 12.0f);
+    EXPECT_FLOAT_EQ(d->FontSizeForLevel(1000), 9.0f);
+    EXPECT_EQ(d->scroller.scrollElements.size(), 2u);
+    EXPECT_TRUE(d->scroller.scroller.directionFromPassOffset);
+    ASSERT_EQ(d->propsGroups.size(), 3u);
+    EXPECT_EQ(d->propsGroups[0].segmentType, KVTSagaMapSegmentType::NONE);
+    EXPECT_EQ(d->propsGroups[1].segmentType, KVTSagaMapSegmentType::Left);
+    EXPECT_EQ(d->propsGroups[1].zoneTypes,
+              (std::vector<KVTSagaMapPropsZoneType>{KVTSagaMapPropsZoneType::ZoneB,
+                                                    KVTSagaMapPropsZoneType::ZoneC}));
+    EXPECT_FLOAT_EQ(d->propsGroups[1].offsetX, 2.5f);
+    EXPECT_EQ(d->propsGroups[2].segmentType, KVTSagaMapSegmentType::NONE);  // 7 is refused
+    EXPECT_TRUE(log.Contains("segment type 7"));
+    EXPECT_FALSE(KVTEventsHubSagaMapDefinitions::FromJson("[1, 2]").has_value());
+}
+
+constexpr const char* kProps = R"({
+  "zones": [{"name": "trees", "props": [{"sprite": "tree", "x": 1}]},
+            {"name": "house", "props": [{"sprite": "house"}]},
+            {"name": "tower", "props": [{"sprite": "tower"}]}],
+  "firstLevelPropSet": {"leftPropsSet": {"zoneDefinitions": [{"zoneType": 0, "zonePrefabs": [{"zone": "tower"}]}]}},
+  "levelRangePropsSets": [
+    {"startLevelIndex": 0,
+     "leftPropsSet": {"zoneDefinitions": [{"zoneType": 0, "zonePrefabs": [{"zone": "trees", "weight": 1}, {"zone": "house", "weight": 3}]}]},
+     "rightPropsSet": {"zoneDefinitions": [{"zoneType": 0, "zonePrefabs": [{"zone": "trees", "weight": 1}, {"zone": "house", "weight": 3}]},
+                                          {"zoneType": 1, "zonePrefabs": []}]}},
+    {"startLevelIndex": 10,
+     "leftPropsSet": {"zoneDefinitions": [{"zoneType": 0, "zonePrefabs": [{"zone": "nowhere"}]}]}}
+  ],
+  "lastLevelPropSet": {"rightPropsSet": {"zoneDefinitions": [{"zoneType": 0, "zonePrefabs": [{"zone": "tower"}]}]}},
+  "loopLevelIndex": 30, "nodesPerElement": 3
+})";
+
+TEST(MapConfigurationTest, PropsComeFromTheBandTheSideAndASharedSeed) {
+    KVT::Testing::LogCapture log;
+    const auto d = KVTSagaMapPropsDefinitions::FromJson(kProps);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_TRUE(log.Contains("\"nowhere\" names no zone template"));
+    using Side = KVTSagaMapSegmentType;
+    using Zone = KVTSagaMapPropsZoneType;
+    const auto name = [&](Side side, Zone zone, std::int64_t section, std::int64_t first,
+                          std::int64_t levels) -> std::string {
+        const auto* z = d->GetZoneObjectForZoneType(side, zone, 999, section, first, levels);
+        return z ? z->name : "none";
+    };
+    EXPECT_EQ(name(Side::Left, Zone::ZoneA, 1, 1, 30), "tower");  // the first level's set
+    EXPECT_EQ(name(Side::Right, Zone::ZoneA, 1, 1, 30), "none");  // it has no right side
+    EXPECT_EQ(name(Side::Right, Zone::ZoneA, 10, 28, 30), "tower");
+    EXPECT_EQ(name(Side::Left, Zone::ZoneA, 4, 13, 30), "none");  // its list lost its entry
+    EXPECT_EQ(name(Side::NONE, Zone::ZoneA, 2, 4, 30), "none");
+    EXPECT_EQ(name(Side::Right, Zone::ZoneB, 2, 4, 30), "none");  // an empty list
+    EXPECT_EQ(name(Side::Right, Zone::ZoneC, 2, 4, 30), "none");  // no such slot
+    // Elements 3 and 4 draw with one seed: the left and right lists, alike,
+    // pick alike; the same element always picks the same.
+    for (std::int64_t section = 1; section < 40; section += 2) {
+        const std::int64_t first = 4 + 30 * section;  // always in the first band
+        EXPECT_EQ(name(Side::Right, Zone::ZoneA, section, first, 1000),
+                  name(Side::Left, Zone::ZoneA, section + 1, first, 1000))
+            << section;
+        EXPECT_EQ(name(Side::Left, Zone::ZoneA, section, first, 1000),
+                  name(Side::Left, Zone::ZoneA, section, first, 1000));
+    }
+    EXPECT_FALSE(KVTSagaMapPropsDefinitions::FromJson("not json").has_value());
+}
+
+}  // namespace
+}  // namespace KVT::Events

@@ -1,0 +1,112 @@
+#include "events/sagamap/KVTSagaMapScrollerElement.h"
+
+#include <algorithm>
+
+#include "events/sagamap/KVTSagaMapProceduralVerticalScroller.h"
+
+namespace KVT::SagaMap {
+namespace {
+
+// The "N0" number format: thousands separated by commas.
+std::string FormatN0(std::int64_t value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string out;
+    const int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+template <typename T>
+void SetTopDown(std::vector<T>& items, bool isActive, int count) {
+    if (count < 1) return;
+    const int n = static_cast<int>(items.size());
+    for (int i = n - 1; i >= std::max(0, n - count); --i)
+        items[static_cast<std::size_t>(i)].active = isActive;
+}
+
+}  // namespace
+
+void KVTSagaMapScrollerElement::CancelPossibleButtonClicks() {
+    for (auto& node : nodes) node.pressed = false;
+}
+
+void KVTSagaMapScrollerElement::HookIntoPointerEvents(PointerCallback onPointerDown,
+                                                      PointerCallback onPointerUp,
+                                                      PointerCallback onDrag,
+                                                      NodeClickCallback onClick) {
+    onPointerDown_ = std::move(onPointerDown);
+    onPointerUp_ = std::move(onPointerUp);
+    onDrag_ = std::move(onDrag);
+    onClick_ = std::move(onClick);
+}
+
+void KVTSagaMapScrollerElement::Refresh() {
+    OnCurrentIndexUpdated(currentStartNodeIndex(), isInfinite_);
+}
+
+void KVTSagaMapScrollerElement::OnCurrentIndexUpdated(std::int64_t nodeIndex, bool isInfinite) {
+    isInfinite_ = isInfinite;
+    if (!scroller_) return;
+    const auto& definitions = scroller_->definitions();
+    const auto& ctx = scroller_->nodeContext();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        auto& node = nodes[i];
+        const std::int64_t x = nodeIndex + static_cast<std::int64_t>(i);
+        node.active = x >= 0;
+        if (x >= 0 && node.levelIndex != x) {
+            node.levelIndex = x;
+            node.label = FormatN0(x + 1);
+            node.maxFontSize = NodeLabelFontSize(x + 1, definitions.defaultNodeFontSize,
+                                                 definitions.reducedNodeFontSize,
+                                                 definitions.reducedNodeFontSizeLevelStart);
+        }
+        node.name.assign("Level ").append(std::to_string(x + 1));
+        segments[i].locked = IsSegmentLocked(x, ctx.currentLevel, ctx.unlockTransitionInProgress);
+        segments[i].fill = segments[i].locked ? 0.0f : 1.0f;
+    }
+    scroller_->UpdateNodeButtons(*this);
+}
+
+void KVTSagaMapScrollerElement::NodePointerDown(std::size_t node, KVTScreenPoint point) {
+    if (node >= nodes.size()) return;
+    nodes[node].pressed = true;
+    if (onPointerDown_) onPointerDown_(point);
+}
+
+void KVTSagaMapScrollerElement::NodeDrag(std::size_t node, KVTScreenPoint point) {
+    if (node >= nodes.size()) return;
+    if (onDrag_) onDrag_(point);
+}
+
+void KVTSagaMapScrollerElement::NodePointerUp(std::size_t node, KVTScreenPoint point) {
+    if (node >= nodes.size()) return;
+    const bool tap = nodes[node].pressed && nodes[node].active && nodes[node].levelIndex >= 0;
+    nodes[node].pressed = false;
+    if (onPointerUp_) onPointerUp_(point);
+    if (tap && onClick_) onClick_(static_cast<std::int32_t>(nodes[node].levelIndex + 1));
+}
+
+void KVTSagaMapScrollerElement::UpdateElementActiveNodes(bool isActive, int nodesToModify) {
+    SetTopDown(nodes, isActive, nodesToModify);
+}
+
+void KVTSagaMapScrollerElement::UpdateElementActiveSegments(bool isActive, int segmentsToModify) {
+    SetTopDown(segments, isActive, segmentsToModify);
+}
+
+KVTSagaMapNodeView* KVTSagaMapScrollerElement::GetNode(std::int64_t levelIndex) {
+    for (auto& node : nodes)
+        if (node.levelIndex == levelIndex) return &node;
+    return nullptr;
+}
+
+KVTSagaMapSegmentView* KVTSagaMapScrollerElement::GetPathSegment(std::int64_t levelIndex) {
+    for (std::size_t i = 0; i < nodes.size() && i < segments.size(); ++i)
+        if (nodes[i].levelIndex == levelIndex) return &segments[i];
+    return nullptr;
+}
+
+}  // namespace KVT::SagaMap

@@ -1,0 +1,87 @@
+#pragma once
+// The weekly saga map's scroller element: its level nodes bottom to top,
+// the path segment leaving each node, and the taps on its node buttons.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/sagamap/KVTSagaMapCountdowns.h"
+#include "events/sagamap/KVTSagaMapDecorationCard.h"
+#include "events/sagamap/KVTVerticalScrollerElement.h"
+#include "events/sagamap/layout/KVTSagaMapNodeRules.h"
+
+namespace KVT::SagaMap {
+
+class KVTSagaMapProceduralVerticalScroller;
+
+struct KVTSagaMapNodeView {
+    std::int64_t levelIndex = -1;
+    std::string name;
+    bool active = true;
+    KVTNodeType type = KVTNodeType::Normal;
+    KVTNodeState state = KVTNodeState::Default;
+    float scale = 1.0f;
+    std::string label;
+    float maxFontSize = 12.0f;
+    // The current level's glow, and the scale-up that brings it on.
+    bool highestLevelEffect = false;
+    KVTSagaMapValueTween scaleTween;
+    KVTMapPoint localPosition;
+    // The card of a decoration node, made when the node first shows one.
+    std::unique_ptr<KVTSagaMapDecorationCard> card;
+    // A press on the node's button that may still end as a tap.
+    bool pressed = false;
+};
+
+struct KVTSagaMapSegmentView {
+    bool active = true;
+    bool locked = true;
+    float fill = 0.0f;  // 0..1 while the path fills
+};
+
+class KVTSagaMapScrollerElement : public KVTVerticalScrollerElement {
+public:
+    // Made by the scroller, which the nodes read the current level from.
+    explicit KVTSagaMapScrollerElement(KVTSagaMapProceduralVerticalScroller* scroller = nullptr)
+        : scroller_(scroller) {}
+
+    void CancelPossibleButtonClicks() override;
+    void HookIntoPointerEvents(PointerCallback onPointerDown, PointerCallback onPointerUp,
+                               PointerCallback onDrag, NodeClickCallback onClick) override;
+    void Refresh() override;
+    // Labels node i as level nodeIndex + i + 1 (hidden below the map's start)
+    // and locks the segments from the current level up.
+    void OnCurrentIndexUpdated(std::int64_t nodeIndex, bool isInfinite) override;
+
+    // A node button's pointer: a press and a release on it is a tap unless a
+    // drag cancelled it in between; every event also reaches the scroller.
+    void NodePointerDown(std::size_t node, KVTScreenPoint point);
+    void NodeDrag(std::size_t node, KVTScreenPoint point);
+    void NodePointerUp(std::size_t node, KVTScreenPoint point);
+
+    // From the top entry down, min(count, size) nodes or segments shown or
+    // hidden; nothing for a count below 1.
+    void UpdateElementActiveNodes(bool isActive, int nodesToModify);
+    void UpdateElementActiveSegments(bool isActive, int segmentsToModify);
+
+    KVTSagaMapNodeView* GetNode(std::int64_t levelIndex);
+    KVTSagaMapNodeView* GetHighestNode() { return nodes.empty() ? nullptr : &nodes.back(); }
+    KVTSagaMapSegmentView* GetPathSegment(std::int64_t levelIndex);
+
+    bool isInfinite() const { return isInfinite_; }
+
+    bool active = false;
+    bool pooled = false;
+    int templateSlot = 0;
+    std::vector<KVTSagaMapNodeView> nodes;
+    std::vector<KVTSagaMapSegmentView> segments;
+
+private:
+    KVTSagaMapProceduralVerticalScroller* scroller_;
+    bool isInfinite_ = false;
+    PointerCallback onPointerDown_, onPointerUp_, onDrag_;
+    NodeClickCallback onClick_;
+};
+
+}  // namespace KVT::SagaMap
