@@ -31,7 +31,9 @@ void KVTBrainTrainingPointIcon::SetIconImage(const std::string& sprite) {
     Events::UI::SetEventImage(iconImage.Get(), sprite);
 }
 
-KVTBrainTrainingPointsController::~KVTBrainTrainingPointsController() { StopDismissalTimer(); }
+KVTBrainTrainingPointsController::~KVTBrainTrainingPointsController() {
+    StopDismissalTimer();
+}
 
 const KVTBrainTrainingAnimationConfig& KVTBrainTrainingPointsController::Config() const {
     const auto* m = KVTBrainTrainingEventsManager::instance();
@@ -63,11 +65,13 @@ void KVTBrainTrainingPointsController::HandleCardPointAwarded(
     if (!cardGameCelebrationPoints.empty()) {
         const int n = m ? m->cardPointsCollectedInCurrentDeal : 0;
         const int last = static_cast<int>(cardGameCelebrationPoints.size()) - 1;
-        f.beganSound = cardGameCelebrationPoints[static_cast<std::size_t>(std::clamp(n - 1, 0, last))];
+        f.beganSound =
+            cardGameCelebrationPoints[static_cast<std::size_t>(std::clamp(n - 1, 0, last))];
     }
     if (!wasPointAwarded)
         f.onComplete = [] {
-            if (auto* mm = KVTBrainTrainingEventsManager::instance()) mm->ShowPlayfieldButtonToast();
+            if (auto* mm = KVTBrainTrainingEventsManager::instance())
+                mm->ShowPlayfieldButtonToast();
         };
     auto sequence = BuildFlight(std::move(f));
     if (animationStartCb) sequence->onSequenceStarted.Add(std::move(animationStartCb));
@@ -135,7 +139,8 @@ KVTBrainTrainingPointsController::Sequence KVTBrainTrainingPointsController::Bui
     const Vector3 U(c.scaleUpScale, c.scaleUpScale, c.scaleUpScale);
     const Vector3 start = o.GetTransform().Position();
     const Vector3 T = flight.target ? flight.target->GetTransform().Position() : start;
-    const float d1 = d + c.spawnScaleUp.GetDurationDelaySum() + c.spawnScaleDown.GetDurationDelaySum();
+    const float d1 =
+        d + c.spawnScaleUp.GetDurationDelaySum() + c.spawnScaleDown.GetDurationDelaySum();
     const float d2 = d1 + std::max({c.iconToPlayfieldButtonPosition.GetDurationDelaySum(),
                                     c.outroScaleDown.GetDurationDelaySum(),
                                     c.outroFadeOut.GetDurationDelaySum()});
@@ -169,8 +174,8 @@ KVTBrainTrainingPointsController::Sequence KVTBrainTrainingPointsController::Bui
             const float up = c.playfieldButtonScaleUpScale;
             auto pulse = std::make_shared<KVT::UI::KVTScaleTweener>(
                 Vector3(1, 1, 1), Vector3(up, up, up), flight.target, false,
-                c.playfieldButtonPulse.duration, d2 + c.playfieldButtonPulse.delay,
-                Easing::Linear, KVTTweenerBase::OnTweenCompletedCallback{}, Style::PingPongOnce,
+                c.playfieldButtonPulse.duration, d2 + c.playfieldButtonPulse.delay, Easing::Linear,
+                KVTTweenerBase::OnTweenCompletedCallback{}, Style::PingPongOnce,
                 c.playfieldButtonPulse.animationCurve);
             if (flight.beganSound)
                 pulse->startCallbacks.Add([sounds, s = *flight.beganSound] {
@@ -207,8 +212,8 @@ void KVTBrainTrainingPointsController::CleanUp(KVTBrainTrainingPointIcon& icon,
         return;
     }
     StopDismissalTimer();
-    playfieldButtonDismissalTimer =
-        std::make_shared<Timer::KVTCountdownTimer>(Config().playfieldButtonResetDelay, [this](auto&) {
+    playfieldButtonDismissalTimer = std::make_shared<Timer::KVTCountdownTimer>(
+        Config().playfieldButtonResetDelay, [this](auto&) {
             playfieldButtonDismissalTimer.reset();
             ResetPlayfieldButton();
         });
