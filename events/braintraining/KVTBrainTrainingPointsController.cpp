@@ -194,9 +194,16 @@ KVTBrainTrainingPointsController::Sequence KVTBrainTrainingPointsController::Bui
     KVT::UI::KVTTweenSequenceController* raw = sequence.get();
     sequence->onSequenceCleanup = [this, raw, handle, cleanup = flight.buttonCleanup,
                                    done = std::move(flight.onComplete)](bool, bool) {
+        // Dropping the sequence from the list destroys this very callback:
+        // what it needs afterwards is taken first.
+        const auto icon = handle;
+        const bool buttonCleanup = cleanup;
         if (done) done();
+        Sequence keep;
+        for (auto& s : pointRewardSequences)
+            if (s.get() == raw) keep = s;
         std::erase_if(pointRewardSequences, [raw](const Sequence& s) { return s.get() == raw; });
-        if (auto* i = handle.Get()) CleanUp(*i, cleanup);
+        if (auto* i = icon.Get()) CleanUp(*i, buttonCleanup);
     };
     return sequence;
 }

@@ -17,16 +17,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "events/braintraining/KVTBrainTrainingAnimationConfig.h"
 #include "events/braintraining/KVTIBrainTrainingPointsDisplay.h"
 
 namespace Engine {
 class Object;
-namespace UI {
-class CanvasGroup;
-class Image;
-class RectTransform;
-}  // namespace UI
 }  // namespace Engine
 
 namespace KVT::Timer {
