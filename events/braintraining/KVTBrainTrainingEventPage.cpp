@@ -168,9 +168,10 @@ void KVTBrainTrainingEventPageElements::Run(const Sequence& s) {
     s->onSequenceCleanup = [this, raw, previous](bool cancelled, bool undo) {
         if (previous) previous(cancelled, undo);
         if (!alive_) return;
-        Sequence keep;
+        // The sequence still reports its completion after this: it moves to
+        // the retired list, released at the next configure, not destroyed here.
         for (auto& q : brainTrainingEventPageSequences)
-            if (q.get() == raw) keep = q;
+            if (q.get() == raw) retired_.push_back(q);
         std::erase_if(brainTrainingEventPageSequences,
                       [raw](const Sequence& q) { return q.get() == raw; });
     };
@@ -182,6 +183,7 @@ void KVTBrainTrainingEventPageElements::Run(const Sequence& s) {
 
 void KVTBrainTrainingEventPageElements::ConfigureBrainTrainingEvent(
     KVTBrainTrainingEventInstance& event, bool pendingBadge, bool active) {
+    retired_.clear();
     activeEvent = &event;
     const auto& d = event.eventDefinition();
     if (d && d->GetEventName().IsValid())
@@ -450,8 +452,10 @@ void KVTBrainTrainingEventPageElements::FlyIcons(GameTypeComponents& section,
             Run(glow);
         }
     });
-    s->onSequenceCompleted = [this, then = std::move(then)](bool, bool) {
-        if (alive_ && then) then();
+    // A cancelled flight ends its chain: the cancel shows the final state,
+    // and a bar stage started now would run on after it.
+    s->onSequenceCompleted = [this, then = std::move(then)](bool cancelled, bool) {
+        if (alive_ && !cancelled && then) then();
     };
     Run(s);
 }
@@ -475,8 +479,8 @@ void KVTBrainTrainingEventPageElements::FillBar(GameTypeComponents& section, int
         Sound(loop);
     });
     bar->AddTweener(fill);
-    bar->onSequenceCompleted = [this, card, full, cap, to, max, then](bool, bool) {
-        if (!alive_) return;
+    bar->onSequenceCompleted = [this, card, full, cap, to, max, then](bool cancelled, bool) {
+        if (!alive_ || cancelled) return;
         Sound(to == max ? full : cap);
         if (activeEvent)
             (card ? activeEvent->areCardGamePointsAnimating

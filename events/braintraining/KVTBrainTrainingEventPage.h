@@ -141,6 +141,7 @@ private:
     void Sound(const char* hook) const;
 
     std::vector<Sequence> brainTrainingEventPageSequences;
+    std::vector<Sequence> retired_;
     int flyingIcons_ = 0;
     bool alive_ = true;
 };

@@ -73,6 +73,7 @@ void KVTBrainTrainingPointsController::HandleCardPointAwarded(
             if (auto* mm = KVTBrainTrainingEventsManager::instance())
                 mm->ShowPlayfieldButtonToast();
         };
+    retired_.clear();
     auto sequence = BuildFlight(std::move(f));
     if (animationStartCb) sequence->onSequenceStarted.Add(std::move(animationStartCb));
     pointRewardSequences.push_back(sequence);
@@ -95,6 +96,7 @@ void KVTBrainTrainingPointsController::HandleMiniGamePointAwarded(
     f.buttonCleanup = false;
     if (const auto* game = m ? m->GetMiniGame() : nullptr)
         f.beganSound = game->GetBrainPointAnimationEndedSound();
+    retired_.clear();
     auto sequence = BuildFlight(std::move(f));
     if (onAnimationComplete)
         sequence->onSequenceCompleted = [done = std::move(onAnimationComplete)](bool, bool) {
@@ -199,9 +201,10 @@ KVTBrainTrainingPointsController::Sequence KVTBrainTrainingPointsController::Bui
         const auto icon = handle;
         const bool buttonCleanup = cleanup;
         if (done) done();
-        Sequence keep;
+        // The sequence still reports its completion after this: it is kept
+        // on the retired list until the next flight or cancel.
         for (auto& s : pointRewardSequences)
-            if (s.get() == raw) keep = s;
+            if (s.get() == raw) retired_.push_back(s);
         std::erase_if(pointRewardSequences, [raw](const Sequence& s) { return s.get() == raw; });
         if (auto* i = icon.Get()) CleanUp(*i, buttonCleanup);
     };

@@ -106,6 +106,7 @@ private:
 
     std::vector<Engine::Handle<KVTBrainTrainingPointIcon>> pointsIconPool;
     std::vector<Sequence> pointRewardSequences;
+    std::vector<Sequence> retired_;
     std::shared_ptr<Timer::KVTCountdownTimer> playfieldButtonDismissalTimer;
     KVTBrainTrainingAnimationConfig fallbackConfig_;
 };
