@@ -3,30 +3,30 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTIBrainTrainingEventsManager.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTDailyChallengeStatus.h"
 #include "game/base/services/KVTDailyChallengeTrophyType.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTIBrainTrainingEventsManager.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIPlayableWinningDealsManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTIWinningDealsManagerBase.h"
 #include "game/base/services/KVTStatisticsBase.h"
-#include "game/base/services/KVTTravelEventsManager.h"
-#include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -70,8 +70,8 @@ bool KVTGameLogic::IsWeeklyEventDealInPlay() const {
 bool KVTGameLogic::CanGameBeLost(const KVTGameLogicState& state) const {
     if (!state.gameInProgress) return false;
     if (IsWeeklyEventDealInPlay() || PlayingEventManager<KVTIHolidayEventsManager>() ||
-        PlayingEventManager<KVTTravelEventsManager>() ||
-        PlayingEventManager<KVTTravelSouvenirEventsManager>())
+        PlayingEventManager<KVTITravelEventsManager>() ||
+        PlayingEventManager<KVTITravelSouvenirEventsManager>())
         return true;
     return state.movesMade > 0;
 }
@@ -111,9 +111,9 @@ void KVTGameLogic::CheckForLostGame(const KVTGameLogicState& state, bool isRepla
         KVTIGoalsManager::instance()->GameLost(isReplayingSameDeal);
     if (auto* m = PlayingEventManager<KVTIHolidayEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
-    if (auto* m = PlayingEventManager<KVTTravelEventsManager>())
+    if (auto* m = PlayingEventManager<KVTITravelEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
-    if (auto* m = PlayingEventManager<KVTTravelSouvenirEventsManager>())
+    if (auto* m = PlayingEventManager<KVTITravelSouvenirEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
     if (auto* m = PlayingEventManager<KVTIBrainTrainingEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
@@ -265,8 +265,8 @@ void KVTGameLogic::OnGameWon() {
         if (ShouldAttemptToAwardPuzzlePieces())
             wonFeatures_.puzzleResult = KVTIPuzzleManager::instance()->AwardNewPieceIfPossible();
         if (auto* m = PlayingEventManager<KVTIHolidayEventsManager>()) m->OnDealComplete();
-        if (auto* m = PlayingEventManager<KVTTravelEventsManager>()) m->OnDealComplete();
-        if (auto* m = PlayingEventManager<KVTTravelSouvenirEventsManager>()) m->OnDealComplete();
+        if (auto* m = PlayingEventManager<KVTITravelEventsManager>()) m->OnDealComplete();
+        if (auto* m = PlayingEventManager<KVTITravelSouvenirEventsManager>()) m->OnDealComplete();
         if (IsWeeklyEventDealInPlay()) KVTIWeeklyEventsManager::instance()->OnDealComplete();
         if (auto* m = PlayingEventManager<KVTIJigsawEventsManager>()) m->OnDealComplete();
         HandleGameWonForAdditionalGameFeatures();
