@@ -379,6 +379,10 @@ void KVTBrainTrainingEventPageElements::FlyIcons(GameTypeComponents& section,
                                                  const std::string& sprite, int n, float delay,
                                                  std::function<void()> then) {
     const auto& c = Config();
+    // Past the count at which the flights take their longest, more icons add
+    // nothing to see but cost a frame: the flight is capped there.
+    n = std::min(
+        n, std::max(1, static_cast<int>(std::ceil(c.awardAnimationAllBrainsMovementCountMax))));
     Engine::UI::Canvas::ForceUpdateCanvases(GetWorld());
     const Vector3 start = section.iconImage.Get()
                               ? section.iconImage->GetObject().GetTransform().Position()

@@ -125,6 +125,20 @@ TEST_F(BrainTrainingPage, NewPointsFlyInAndFillTheBars) {
     EXPECT_TRUE(Shown().brainTrainingEventPageCanvasGroup->Interactable());
 }
 
+TEST_F(BrainTrainingPage, ABurstOfPointsFliesNoMoreIconsThanTheLongestFlightShows) {
+    auto a = manager->activeEvent();
+    manager->HandleEventFTUEOverlayViewed();
+    a->SetBrainTrainingTiers({{Tier::First, 1000, 3}, {Tier::Second, 10, 6},
+                              {Tier::Third, 15, 9}, {Tier::Fourth, 20, 12}});
+    a->cardGamePoints = 1000;
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    EXPECT_EQ(Shown().FlyingIcons(), 60);
+    Run(8.0f);
+    EXPECT_EQ(PointsText(true), "<BRAIN_TRAINING_EVENT_PAGE_POINTS_FULL_TEXT>");
+    EXPECT_FLOAT_EQ(Bar(true), 1.0f);
+}
+
 TEST_F(BrainTrainingPage, NothingNewShowsTheEndAtOnce) {
     auto a = manager->activeEvent();
     manager->HandleEventFTUEOverlayViewed();
