@@ -128,8 +128,10 @@ TEST_F(BrainTrainingPage, NewPointsFlyInAndFillTheBars) {
 TEST_F(BrainTrainingPage, ABurstOfPointsFliesNoMoreIconsThanTheLongestFlightShows) {
     auto a = manager->activeEvent();
     manager->HandleEventFTUEOverlayViewed();
-    a->SetBrainTrainingTiers({{Tier::First, 1000, 3}, {Tier::Second, 10, 6},
-                              {Tier::Third, 15, 9}, {Tier::Fourth, 20, 12}});
+    a->SetBrainTrainingTiers({{Tier::First, 1000, 3},
+                              {Tier::Second, 10, 6},
+                              {Tier::Third, 15, 9},
+                              {Tier::Fourth, 20, 12}});
     a->cardGamePoints = 1000;
     manager->ShowEventPage("EventHub", false, {}, true);
     ASSERT_NE(page_, nullptr);
