@@ -1,14 +1,18 @@
 #include "events/sagamap/KVTSagaMapSceneView.h"
 
+#include <cmath>
+
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
 namespace {
@@ -34,11 +38,23 @@ KVTSagaMapSceneView::KVTSagaMapSceneView(Engine::World& world, Engine::Object& p
     root_ = &world_.CreateObject("SagaMapWorldSpace", parent);
     auto& background = world_.CreateObject("Background", *root_);
     background.GetTransform().SetLocalPosition({0, 0, 5});
-    AddSprite(background, sprites_.background, {40, 40}, kBackground);
+    backgroundSprite_ = &AddSprite(background, sprites_.background, {40, 40}, kBackground);
     auto& path = world_.CreateObject("Path", *root_);
     path_ = &path.Add<Engine::LineRenderer>();
     path_->SetWidth(PATH_WIDTH);
     path_->SetSortingOrder(kPath);
+    auto& filling = world_.CreateObject("PathFilling", *root_);
+    fillingLocked_ = &filling.Add<Engine::LineRenderer>();
+    fillingLocked_->SetWidth(PATH_WIDTH);
+    fillingLocked_->SetSortingOrder(kPath);
+    fillingLocked_->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleOutsideMask);
+    auto& filled = world_.CreateObject("PathFillingFilled", *root_);
+    fillingFilled_ = &filled.Add<Engine::LineRenderer>();
+    fillingFilled_->SetWidth(PATH_WIDTH);
+    fillingFilled_->SetSortingOrder(kPath);
+    fillingFilled_->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
+    fillMask_ = &world_.CreateObject("PathFillMask", *root_).Add<Engine::SpriteMask>();
+    fillMask_->GetObject().SetActive(false);
     fillHead_ = &world_.CreateObject("PathFillTrail", *root_);
     trail_ = &fillHead_->Add<Engine::TrailRenderer>();
     trail_->width = PATH_WIDTH * 1.6f;
@@ -47,9 +63,43 @@ KVTSagaMapSceneView::KVTSagaMapSceneView(Engine::World& world, Engine::Object& p
     trail_->colour = Engine::Color(1.0f, 0.95f, 0.7f, 1.0f);
     trail_->SetSortingOrder(kPath + 1);
     marker_ = &world_.CreateObject("LevelMarker", *root_);
-    AddSprite(*marker_, sprites_.marker, {0.8f, 1.0f}, kMarker);
+    markerSprite_ = &AddSprite(*marker_, sprites_.marker, {0.8f, 1.0f}, kMarker);
     blocker_ = &world_.CreateObject("LevelBlocker", *root_);
     AddSprite(*blocker_, sprites_.blocker, {1.8f, 0.9f}, kBlocker);
+}
+
+void KVTSagaMapSceneView::FollowPicture(Engine::SpriteRenderer& renderer, const std::string& path,
+                                        std::string& shownPath,
+                                        const std::shared_ptr<const Engine::Texture>& fallback) {
+    if (path == shownPath) return;
+    shownPath = path;
+    std::shared_ptr<const Engine::Texture> texture =
+        path.empty() ? nullptr : world_.GetResources().Load<Engine::Texture>(path);
+    if (!path.empty() && !texture)
+        Common::KVTLogger::LogErrorFormat("Saga map picture '{0}' is missing; the default shows",
+                                          path);
+    if (!texture) texture = fallback;
+    if (texture)
+        renderer.SetSprite(
+            Engine::Sprite::FromTexture(texture, static_cast<float>(texture->Width())));
+}
+
+void KVTSagaMapSceneView::SweepFillMask(Engine::Vector3 from, Engine::Vector3 head) {
+    // A band twice the path's width from the start to the head, in the
+    // root's space, where the lines are.
+    const Engine::Vector3 d = head - from;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length <= 0.0f) {
+        fillMask_->SetShape({}, {});
+        fillMask_->SetSize({0, 0});
+        return;
+    }
+    const Engine::Vector3 side{-d.y / length * PATH_WIDTH, d.x / length * PATH_WIDTH, 0};
+    const Engine::Vector3 back{d.x / length * PATH_WIDTH, d.y / length * PATH_WIDTH, 0};
+    const Engine::Vector3 start = from - back;
+    maskCorners_ = {start - side, head - side, head + side, start + side};
+    static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    fillMask_->SetShape(maskCorners_, kQuad);
 }
 
 void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScrollerElement& view) {
@@ -77,7 +127,13 @@ void KVTSagaMapSceneView::SetShown(bool shown) {
     for (auto* camera : cameras_) camera->SetEnabled(shown);
 }
 
-void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scroller) {
+void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scroller,
+                               const KVTSagaMapBackground* background) {
+    if (background)
+        FollowPicture(*backgroundSprite_, background->texture(), backgroundPath_,
+                      sprites_.background);
+    if (const auto* marker = scroller.levelMarker())
+        FollowPicture(*markerSprite_, marker->sprite(), markerPath_, sprites_.marker);
     const auto& views = scroller.elementViews();
     for (std::size_t slot = 0; slot < views.size(); ++slot) {
         const auto& view = views[slot];
@@ -95,7 +151,9 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
             if (node.state == KVTNodeState::Achieved) c = colours_.nodeAchieved;
             if (node.state == KVTNodeState::Unlocked) c = colours_.nodeUnlocked;
             if (node.state != KVTNodeState::Locked && node.type == KVTNodeType::Badge)
-                c = colours_.badge;
+                c = node.badgeStatus > 0 && node.badgeStatus < 6
+                        ? colours_.badgeByStatus[static_cast<std::size_t>(node.badgeStatus)]
+                        : colours_.badge;
             if (node.state != KVTNodeState::Locked && node.type == KVTNodeType::Decoration)
                 c = colours_.decoration;
             n.disc->SetColor(c);
@@ -115,6 +173,8 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
     // The path: each live segment from its node to the next one, filled up to
     // its fill fraction.
     path_->ClearLines();
+    fillingLocked_->ClearLines();
+    fillingFilled_->ClearLines();
     bool filling = false;
     for (const auto& element : scroller.window().spawnedElements()) {
         const auto& view = views[static_cast<std::size_t>(element.slot)];
@@ -129,15 +189,20 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
             const Engine::Vector3 b{to->position.x, to->position.y, 1};
             const float f = segment.locked ? 0.0f : segment.fill;
             const Engine::Vector3 m = a + (b - a) * f;
-            if (f > 0.0f) path_->AddLine(a, m, colours_.pathFilled);
             if (f > 0.0f && f < 1.0f && !segment.locked) {
-                // The trail rides the fill's head.
+                // Both looks whole; the mask swept from the start to the
+                // fill's head shows the filled one, the trail rides the head.
                 filling = true;
+                fillingLocked_->AddLine(a, b, colours_.pathLocked);
+                fillingFilled_->AddLine(a, b, colours_.pathFilled);
+                SweepFillMask(a, m);
                 fillHead_->GetTransform().SetLocalPosition({m.x, m.y, 0.5f});
+                continue;
             }
-            if (f < 1.0f) path_->AddLine(m, b, colours_.pathLocked);
+            path_->AddLine(a, b, f >= 1.0f ? colours_.pathFilled : colours_.pathLocked);
         }
     }
+    fillMask_->GetObject().SetActive(filling);
     if (filling && !trail_->emitting) trail_->Clear();
     trail_->emitting = filling;
     if (!filling) trail_->Clear();

@@ -53,7 +53,7 @@ protected:
         fs::remove_all(root, ignored);
     }
     void Draw(const std::string& name) {
-        scene->Sync(scroller());
+        scene->Sync(scroller(), &controller->background());
         world->RunFrame(1.0 / 60);
         renderer.Render(*world, target->Device());
         if (const char* dir = std::getenv("SAGAMAP_SHOTS"))
@@ -105,6 +105,44 @@ TEST_F(RenderedMap, TheWeekShowsItsPathNodesMarkerAndBlocker) {
     scene->SetShown(false);
     Draw("sagamap_hidden");
     EXPECT_EQ(PixelAt(filled), Engine::Color32(0, 0, 255, 255));
+}
+
+// Reached badge nodes take the colour of the badge they give; the marker and
+// the background take the event's pictures, a missing one keeps the default.
+TEST_F(RenderedMap, BadgeNodesShowTheirBadgeAndTheEventsPicturesReplaceTheDefaults) {
+    const std::string dir = std::string(RUMMY_SOURCE_DIR) + "/assets/sagamap/weekly/sprites/";
+    fs::create_directories(root / "pictures");
+    fs::copy_file(dir + "sagamap_card_back.png", root / "pictures" / "marker.png");
+    fs::copy_file(dir + "sagamap_node.png", root / "pictures" / "back.png");
+    Configure(21);
+    controller->ShowSagaMapElements(true);
+    Frames(30);
+    Draw("sagamap_badges_level21_default_marker");
+    const auto node21 = *scroller().GetNodeForLevel(21);
+    const KVTMapPoint pin{node21.position.x, node21.position.y + 0.95f};
+    EXPECT_TRUE(Near(PixelAt(pin), {228, 64, 72, 255})) << "the drawn pin";
+    const KVTSagaMapColours colours;
+    for (const auto& [level, status] : {std::pair{10, 1}, std::pair{20, 2}}) {
+        controller->MoveMapToLevel(level, true);
+        Frames(2);
+        Draw("sagamap_badge_" + std::to_string(level));
+        const auto node = *scroller().GetNodeForLevel(level);
+        ASSERT_EQ(scroller().GetNodeViewForLevel(level)->badgeStatus, status);
+        const Engine::Color want = colours.badgeByStatus[static_cast<std::size_t>(status)];
+        EXPECT_TRUE(
+            Near(PixelAt({node.position.x + 0.35f, node.position.y}), Engine::Color32(want), 30))
+            << "badge " << status;
+    }
+    controller->MoveMapToLevel(21, true);
+    controller->SetMarkerSprite("pictures/marker.png");
+    controller->background().SetBackgroundTexture("pictures/back.png");
+    Frames(2);
+    Draw("sagamap_event_marker_and_background");
+    EXPECT_FALSE(Near(PixelAt(pin), {228, 64, 72, 255})) << "the event's marker";
+    controller->SetMarkerSprite("pictures/none.png");
+    Draw("sagamap_missing_marker");
+    EXPECT_TRUE(log.Contains("pictures/none.png"));
+    EXPECT_TRUE(Near(PixelAt(pin), {228, 64, 72, 255})) << "back to the drawn pin";
 }
 
 TEST_F(RenderedMap, ThePathFillsFromTheWonLevelTowardTheNext) {
