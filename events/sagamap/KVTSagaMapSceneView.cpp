@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -17,60 +18,67 @@
 namespace KVT::SagaMap {
 namespace {
 
-// Draw order: background, path, nodes, padlocks, blocker, marker.
-enum Order { kBackground = -10, kPath = 0, kNode = 10, kPadlock = 11, kBlocker = 20, kMarker = 30 };
-
-Engine::SpriteRenderer& AddSprite(Engine::Object& o,
-                                  const std::shared_ptr<const Engine::Texture>& t,
-                                  Engine::Vector2 size, int order) {
-    auto& s = o.Add<Engine::SpriteRenderer>();
-    if (t) s.SetSprite(Engine::Sprite::FromTexture(t, static_cast<float>(t->Width())));
-    s.SetSize(size);
-    s.SetSortingOrder(order);
-    return s;
+// Finds the template's component, or adds a blank one to a part that
+// could not be built, so the view keeps its shape.
+template <typename T>
+T& Need(Engine::Object& o) {
+    if (T* t = o.FindInChildren<T>(true)) return *t;
+    return o.Add<T>();
 }
 
 }  // namespace
 
+KVTSagaMapSceneTemplates KVTSagaMapSceneTemplates::Shipped() {
+    const std::string dir = "sagamap/templates/";
+    return {dir + "KVTSagaMapBackground",     dir + "KVTSagaMapPath",   dir + "KVTSagaMapNode",
+            dir + "KVTSagaMapDecorationCard", dir + "KVTSagaMapMarker", dir + "KVTSagaMapBlocker"};
+}
+
+Engine::Object& KVTSagaMapSceneView::Build(const std::string& path, Engine::Object& parent) {
+    try {
+        auto t = path.empty() ? nullptr : world_.GetResources().Load<Engine::ObjectTemplate>(path);
+        if (Engine::Object* o = t ? world_.Instantiate(*t, &parent) : nullptr) return *o;
+        Common::KVTLogger::LogErrorFormat("Saga map template '{0}' is missing", path);
+    } catch (const std::exception& e) {
+        Common::KVTLogger::LogErrorFormat("Saga map template '{0}' could not be built: {1}", path,
+                                          std::string(e.what()));
+    }
+    return world_.CreateObject(path, parent);
+}
+
 KVTSagaMapSceneView::KVTSagaMapSceneView(Engine::World& world, Engine::Object& parent,
-                                         KVTSagaMapSprites sprites, KVTSagaMapColours colours)
-    : world_(world), sprites_(std::move(sprites)), colours_(colours) {
+                                         KVTSagaMapSceneTemplates templates,
+                                         KVTSagaMapColours colours)
+    : world_(world), templates_(std::move(templates)), colours_(colours) {
     root_ = &world_.CreateObject("SagaMapWorldSpace", parent);
-    auto& background = world_.CreateObject("Background", *root_);
-    background.GetTransform().SetLocalPosition({0, 0, 5});
-    backgroundSprite_ = &AddSprite(background, sprites_.background, {40, 40}, kBackground);
-    auto& path = world_.CreateObject("Path", *root_);
-    path_ = &path.Add<Engine::LineRenderer>();
-    path_->SetWidth(PATH_WIDTH);
-    path_->SetSortingOrder(kPath);
-    auto& filling = world_.CreateObject("PathFilling", *root_);
-    fillingLocked_ = &filling.Add<Engine::LineRenderer>();
-    fillingLocked_->SetWidth(PATH_WIDTH);
-    fillingLocked_->SetSortingOrder(kPath);
+    backgroundSprite_ = &Need<Engine::SpriteRenderer>(Build(templates_.background, *root_));
+    defaultBackground_ = backgroundSprite_->GetSprite();
+    Engine::Object& path = Build(templates_.path, *root_);
+    auto part = [&](const char* name) -> Engine::Object& {
+        Engine::Object* o = path.FindChild(name);
+        return o ? *o : world_.CreateObject(name, path);
+    };
+    path_ = &Need<Engine::LineRenderer>(part("Path"));
+    fillingLocked_ = &Need<Engine::LineRenderer>(part("PathFilling"));
+    fillingFilled_ = &Need<Engine::LineRenderer>(part("PathFillingFilled"));
+    // However the template set them, a filling segment needs these.
     fillingLocked_->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleOutsideMask);
-    auto& filled = world_.CreateObject("PathFillingFilled", *root_);
-    fillingFilled_ = &filled.Add<Engine::LineRenderer>();
-    fillingFilled_->SetWidth(PATH_WIDTH);
-    fillingFilled_->SetSortingOrder(kPath);
     fillingFilled_->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
-    fillMask_ = &world_.CreateObject("PathFillMask", *root_).Add<Engine::SpriteMask>();
+    fillMask_ = &Need<Engine::SpriteMask>(part("PathFillMask"));
     fillMask_->GetObject().SetActive(false);
-    fillHead_ = &world_.CreateObject("PathFillTrail", *root_);
-    trail_ = &fillHead_->Add<Engine::TrailRenderer>();
-    trail_->width = PATH_WIDTH * 1.6f;
-    trail_->time = 0.3f;
+    fillHead_ = &part("PathFillTrail");
+    trail_ = &Need<Engine::TrailRenderer>(*fillHead_);
     trail_->emitting = false;
     trail_->colour = Engine::Color(1.0f, 0.95f, 0.7f, 1.0f);
-    trail_->SetSortingOrder(kPath + 1);
-    marker_ = &world_.CreateObject("LevelMarker", *root_);
-    markerSprite_ = &AddSprite(*marker_, sprites_.marker, {0.8f, 1.0f}, kMarker);
-    blocker_ = &world_.CreateObject("LevelBlocker", *root_);
-    AddSprite(*blocker_, sprites_.blocker, {1.8f, 0.9f}, kBlocker);
+    marker_ = &Build(templates_.marker, *root_);
+    markerSprite_ = &Need<Engine::SpriteRenderer>(*marker_);
+    defaultMarker_ = markerSprite_->GetSprite();
+    blocker_ = &Build(templates_.blocker, *root_);
 }
 
 void KVTSagaMapSceneView::FollowPicture(Engine::SpriteRenderer& renderer, const std::string& path,
                                         std::string& shownPath,
-                                        const std::shared_ptr<const Engine::Texture>& fallback) {
+                                        const std::optional<Engine::Sprite>& fallback) {
     if (path == shownPath) return;
     shownPath = path;
     std::shared_ptr<const Engine::Texture> texture =
@@ -78,10 +86,14 @@ void KVTSagaMapSceneView::FollowPicture(Engine::SpriteRenderer& renderer, const 
     if (!path.empty() && !texture)
         Common::KVTLogger::LogErrorFormat("Saga map picture '{0}' is missing; the default shows",
                                           path);
-    if (!texture) texture = fallback;
+    // The drawn size stays the template's.
+    const Engine::Vector2 size = renderer.Size();
     if (texture)
         renderer.SetSprite(
             Engine::Sprite::FromTexture(texture, static_cast<float>(texture->Width())));
+    else
+        renderer.SetSprite(fallback);
+    renderer.SetSize(size);
 }
 
 void KVTSagaMapSceneView::SweepFillMask(Engine::Vector3 from, Engine::Vector3 head) {
@@ -109,15 +121,15 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScroll
     e.object = &world_.CreateObject(view.originalName(), *root_);
     for (const auto& node : view.nodes) {
         NodeObjects n{};
-        n.object = &world_.CreateObject("Node", *e.object);
+        n.object = &Build(templates_.node, *e.object);
         n.object->GetTransform().SetLocalPosition({node.localPosition.x, node.localPosition.y, 0});
-        n.disc = &AddSprite(*n.object, sprites_.node, {NODE_SIZE, NODE_SIZE}, kNode);
-        n.padlock = &world_.CreateObject("Lock", *n.object);
-        AddSprite(*n.padlock, sprites_.padlock, {0.5f, 0.5f}, kPadlock).SetColor(colours_.padlock);
+        n.disc = n.object->Find<Engine::SpriteRenderer>();
+        if (!n.disc) n.disc = &n.object->Add<Engine::SpriteRenderer>();
+        Engine::Object* lock = n.object->FindChild("Lock");
+        n.padlock = lock ? lock : &world_.CreateObject("Lock", *n.object);
         // The card hangs from the map root: it flies between node and spot.
-        n.card = &world_.CreateObject("DecorationCardFront", *root_);
-        n.cardSprite = &AddSprite(*n.card, sprites_.card, {0.9f, 1.2f}, 0);
-        n.cardSprite->SetColor(colours_.card);
+        n.card = &Build(templates_.decorationCard, *root_);
+        n.cardSprite = &Need<Engine::SpriteRenderer>(*n.card);
         e.nodes.push_back(n);
     }
 }
@@ -131,9 +143,9 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
                                const KVTSagaMapBackground* background) {
     if (background)
         FollowPicture(*backgroundSprite_, background->texture(), backgroundPath_,
-                      sprites_.background);
+                      defaultBackground_);
     if (const auto* marker = scroller.levelMarker())
-        FollowPicture(*markerSprite_, marker->sprite(), markerPath_, sprites_.marker);
+        FollowPicture(*markerSprite_, marker->sprite(), markerPath_, defaultMarker_);
     const auto& views = scroller.elementViews();
     for (std::size_t slot = 0; slot < views.size(); ++slot) {
         const auto& view = views[slot];

@@ -7,10 +7,13 @@
 // blocker. The views stay the truth; Sync copies them onto the objects.
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Sprite.h"
 #include "events/sagamap/KVTSagaMapBackground.h"
 #include "events/sagamap/KVTSagaMapProceduralVerticalScroller.h"
 
@@ -27,8 +30,11 @@ class TrailRenderer;
 
 namespace KVT::SagaMap {
 
-struct KVTSagaMapSprites {
-    std::shared_ptr<const Engine::Texture> node, padlock, marker, blocker, background, card;
+// The scene templates the view builds its objects from (resource paths).
+struct KVTSagaMapSceneTemplates {
+    std::string background, path, node, decorationCard, marker, blocker;
+    // The shipped ones under "sagamap/templates".
+    static KVTSagaMapSceneTemplates Shipped();
 };
 
 // The map theme's colours that the view uses.
@@ -52,7 +58,9 @@ struct KVTSagaMapColours {
 
 class KVTSagaMapSceneView {
 public:
-    KVTSagaMapSceneView(Engine::World& world, Engine::Object& parent, KVTSagaMapSprites sprites,
+    // A template that cannot be built is logged and leaves its part blank.
+    KVTSagaMapSceneView(Engine::World& world, Engine::Object& parent,
+                        KVTSagaMapSceneTemplates templates = KVTSagaMapSceneTemplates::Shipped(),
                         KVTSagaMapColours colours = {});
     // The background's picture follows the theme's when one is given.
     void Sync(const KVTSagaMapProceduralVerticalScroller& scroller,
@@ -82,7 +90,9 @@ private:
 
     Engine::World& world_;
     Engine::Object* root_;
-    KVTSagaMapSprites sprites_;
+    KVTSagaMapSceneTemplates templates_;
+    // The templates' own pictures, shown while the event gives none.
+    std::optional<Engine::Sprite> defaultBackground_, defaultMarker_;
     KVTSagaMapColours colours_;
     Engine::LineRenderer* path_ = nullptr;
     // The segment being filled, in both looks, cut by the mask of its fill.
@@ -96,8 +106,8 @@ private:
     // A picture by resource path, kept while its path stays; the drawn
     // default when the path gives none.
     void FollowPicture(Engine::SpriteRenderer& renderer, const std::string& path,
-                       std::string& shownPath,
-                       const std::shared_ptr<const Engine::Texture>& fallback);
+                       std::string& shownPath, const std::optional<Engine::Sprite>& fallback);
+    Engine::Object& Build(const std::string& path, Engine::Object& parent);
 
     Engine::SpriteRenderer* backgroundSprite_ = nullptr;
     std::string backgroundPath_;

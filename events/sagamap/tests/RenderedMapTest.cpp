@@ -26,7 +26,8 @@ protected:
         fs::create_directories(root);
         Engine::WorldSettings s;
         s.randomSeed = 3;
-        s.resourceRoot = root;
+        // The scene is built from the shipped templates and sprites.
+        s.resourceRoot = fs::path(RUMMY_SOURCE_DIR) / "assets";
         s.filesFolder = root / "data";
         world = std::make_unique<Engine::World>(s);
         Engine::RegisterRenderTypes(*world);
@@ -36,14 +37,7 @@ protected:
         camera->SetOrthographicSize(controller->scrollView().GetOrthographicSize());
         camera->SetTargetTexture(target);
         camera->SetBackgroundColor(Engine::Color::Black());
-        const std::string dir = std::string(RUMMY_SOURCE_DIR) + "/assets/sagamap/weekly/sprites/";
-        KVTSagaMapSprites sprites{Engine::Texture::LoadFile(dir + "sagamap_node.png"),
-                                  Engine::Texture::LoadFile(dir + "sagamap_padlock.png"),
-                                  Engine::Texture::LoadFile(dir + "sagamap_marker.png"),
-                                  Engine::Texture::LoadFile(dir + "sagamap_blocker.png"),
-                                  Engine::Texture::LoadFile(dir + "sagamap_background.png"),
-                                  Engine::Texture::LoadFile(dir + "sagamap_card_back.png")};
-        scene = std::make_unique<KVTSagaMapSceneView>(*world, world->CreateObject("Map"), sprites);
+        scene = std::make_unique<KVTSagaMapSceneView>(*world, world->CreateObject("Map"));
         scene->AddCamera(*camera);
     }
     ~RenderedMap() override {
@@ -110,10 +104,6 @@ TEST_F(RenderedMap, TheWeekShowsItsPathNodesMarkerAndBlocker) {
 // Reached badge nodes take the colour of the badge they give; the marker and
 // the background take the event's pictures, a missing one keeps the default.
 TEST_F(RenderedMap, BadgeNodesShowTheirBadgeAndTheEventsPicturesReplaceTheDefaults) {
-    const std::string dir = std::string(RUMMY_SOURCE_DIR) + "/assets/sagamap/weekly/sprites/";
-    fs::create_directories(root / "pictures");
-    fs::copy_file(dir + "sagamap_card_back.png", root / "pictures" / "marker.png");
-    fs::copy_file(dir + "sagamap_node.png", root / "pictures" / "back.png");
     Configure(21);
     controller->ShowSagaMapElements(true);
     Frames(30);
@@ -134,8 +124,8 @@ TEST_F(RenderedMap, BadgeNodesShowTheirBadgeAndTheEventsPicturesReplaceTheDefaul
             << "badge " << status;
     }
     controller->MoveMapToLevel(21, true);
-    controller->SetMarkerSprite("pictures/marker.png");
-    controller->background().SetBackgroundTexture("pictures/back.png");
+    controller->SetMarkerSprite("sagamap/weekly/sprites/sagamap_card_back.png");
+    controller->background().SetBackgroundTexture("sagamap/weekly/sprites/sagamap_node.png");
     Frames(2);
     Draw("sagamap_event_marker_and_background");
     EXPECT_FALSE(Near(PixelAt(pin), {228, 64, 72, 255})) << "the event's marker";
@@ -143,6 +133,19 @@ TEST_F(RenderedMap, BadgeNodesShowTheirBadgeAndTheEventsPicturesReplaceTheDefaul
     Draw("sagamap_missing_marker");
     EXPECT_TRUE(log.Contains("pictures/none.png"));
     EXPECT_TRUE(Near(PixelAt(pin), {228, 64, 72, 255})) << "back to the drawn pin";
+}
+
+TEST_F(RenderedMap, AMissingSceneTemplateIsLoggedAndLeavesItsPartBlank) {
+    auto templates = KVTSagaMapSceneTemplates::Shipped();
+    templates.node = "sagamap/templates/NoSuchNode";
+    templates.marker = "";
+    KVTSagaMapSceneView partial(*world, world->CreateObject("Partial"), templates);
+    Configure(8);
+    controller->ShowSagaMapElements(true);
+    Frames(2);
+    partial.Sync(scroller(), &controller->background());
+    EXPECT_TRUE(log.Contains("Saga map template 'sagamap/templates/NoSuchNode' is missing"));
+    EXPECT_TRUE(log.Contains("Saga map template '' is missing"));
 }
 
 TEST_F(RenderedMap, ThePathFillsFromTheWonLevelTowardTheNext) {
