@@ -71,8 +71,9 @@ def root(name, controller):
     return {"objects": [obj(name, [fill(), controller])]}
 
 
-def badge_widget(p, size):
-    """A badge with its dimmer, confetti and year, for the earned animation."""
+def badge_widget(p, size, hidden=False):
+    """A badge with its dimmer, confetti and year; the earned animation's
+    starts hidden and fades in."""
     widget = {"type": "KVTEventBadgeWidget", "badgeImage": f"{p}Picture",
               "badgeAspectRatioFitter": f"{p}Picture", "badgeBorderImage": f"{p}Border",
               "badgeCanvasGroup": f"{p}Badge", "yearLabel": f"{p}Year", "timerLabel": f"{p}Timer",
@@ -83,7 +84,7 @@ def badge_widget(p, size):
         obj(f"{p}Dimmer", [rect((0, 0), (4000, 4000)), image([0, 0, 0, 1]),
                            {"type": "CanvasGroup", "alpha": 0}], oid=f"{p}Dimmer"),
         obj(f"{p}Frame", [rect((0, 0), (size, size))], [
-            obj(f"{p}Badge", [fill(), {"type": "CanvasGroup", "alpha": 0}, widget], [
+            obj(f"{p}Badge", [fill(), {"type": "CanvasGroup", "alpha": 0 if hidden else 1}, widget], [
                 obj(f"{p}Picture", [rect((0, 0), (size * 0.9, size * 0.9)), {"type": "RawImage"},
                                     {"type": "AspectRatioFitter", "aspectMode": 3}],
                     oid=f"{p}Picture"),
@@ -323,7 +324,7 @@ def main():
     write(assets, "KVTSagaMapScreen", map_screen())
     write(assets, "KVTSagaMapScreenPortrait", map_layout("Portrait", PORTRAIT, 300, 200))
     write(assets, "KVTSagaMapScreenLandscape", map_layout("Landscape", LANDSCAPE, 220, 160))
-    earned = badge_widget("Earned", 600)
+    earned = badge_widget("Earned", 600, hidden=True)
     write(assets, "KVTSagaMapEarnedBadgeWidget", {"objects": [earned]})
     write(assets, "KVTWeeklyEventsBadges", badges_screen())
     write(assets, "KVTWeeklyEventsBadgesPage", badges_layout())
