@@ -3,25 +3,17 @@
 // twice), and renderers in a scene drawn only inside or only outside a mask.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteMaskClip.h"
+#include "engine/render/tests/PixelStage.h"
 
 namespace Engine {
 namespace {
 
-namespace fs = std::filesystem;
 using Interaction = SpriteMaskInteraction;
 
 float Area(const std::vector<ScreenVertex>& v, const std::vector<int>& idx) {
@@ -89,32 +81,8 @@ TEST(SpriteMaskClipTest, InsideAndOutsideAlwaysMakeTheWholeAndOverlapsCountOnce)
     EXPECT_TRUE(i.empty());
 }
 
-struct MaskStage {
-    fs::path root = fs::temp_directory_path() / ("engine-mask-" + std::to_string(::getpid()));
-    World world{Settings(root)};
-    std::shared_ptr<RenderTarget> target = std::make_shared<RenderTarget>(40, 40);
-    SceneRenderer renderer;
-
-    static WorldSettings Settings(const fs::path& root) {
-        fs::create_directories(root);
-        WorldSettings s;
-        s.resourceRoot = root;
-        s.filesFolder = root / "data";
-        return s;
-    }
-    MaskStage() {
-        RegisterRenderTypes(world);
-        Object& c = world.CreateObject("Camera");
-        c.GetTransform().SetLocalPosition({0, 0, -10});
-        auto& camera = c.Add<Camera>();
-        camera.SetOrthographicSize(20);  // one unit a pixel
-        camera.SetTargetTexture(target);
-        camera.SetBackgroundColor(Color::Black());
-    }
-    ~MaskStage() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
+struct MaskStage : Testing::PixelStage {
+    MaskStage() : PixelStage("mask") {}
     // A band across the whole target, drawn as the interaction says.
     LineRenderer& Band(Color colour, Interaction interaction, int order) {
         auto& line = world.CreateObject("Band").Add<LineRenderer>();
@@ -125,8 +93,8 @@ struct MaskStage {
         return line;
     }
     Color32 At(int x, int y) {
-        renderer.Render(world, target->Device());
-        return target->ReadPixel(20 + x, 20 - y);
+        Render();
+        return PixelStage::At(x, y);
     }
 };
 
