@@ -54,6 +54,7 @@ void KVTTravelEventsManager::DoFirstUpdate() {
         InitializeUIForCurrentDealObjective();
         EvaluateDealObjective(false);
     }
+    sagaMapConfigData = CreateSagaMapConfigData();
 }
 
 void KVTTravelEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
@@ -186,6 +187,7 @@ void KVTTravelEventsManager::HandleEventStarted(KVTTravelEventInstance& e) {
     currentDealObjective_.reset();
     e.HandleEventStarted(firebaseNumberOfNodes, firebaseBadgeLevels, firebaseBlockerDefinition);
     RefreshBlockerLevel();
+    sagaMapConfigData = CreateSagaMapConfigData();
     // The instance is in the active list by now, so the objective's UI can
     // read it.
     AssignNextDealObjective();

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "events/framework/KVTEventManagerBase.h"
+#include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/travel/KVTTravelEventArchive.h"
 #include "events/travel/KVTTravelEventDealObjective.h"
 #include "events/travel/KVTTravelEventDefinition.h"
@@ -220,6 +221,20 @@ public:
     std::int32_t activeDealObjectiveSetIndex = 0;
 
     // ---------------------------------------------------------------------------
+    // [SECTION] The map's configuration
+    // The active event's map: its level count and blocker, path and
+    // background colours, props seed (the definition id, so a week's map
+    // always places its props alike), blocker picture, node colours and
+    // badge nodes; none without an active event.
+    std::unique_ptr<KVTTravelEventsSagaMapConfigData> CreateSagaMapConfigData();
+    // Per badge level of the active event, its node's pictures and colours
+    // for the badge status that level gives.
+    std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> PopulateBadgeNodeData() const;
+    void UpdateSagaMapBlockerLevel(KVTEventsHubSagaMapConfigData& config) const;
+    const KVTEventsHubSagaMapDefinitions* sagaMapDefinitions = nullptr;
+    std::unique_ptr<KVTTravelEventsSagaMapConfigData> sagaMapConfigData;
+
+    // ---------------------------------------------------------------------------
     // [SECTION] Prompts and the map's buttons
     void ShowSagaMap(bool unlockNextLevel, bool withTransition) override;
     bool IsEventViewDisplayed() const override;
@@ -305,6 +320,7 @@ private:
     Common::KVTRandom& Random() const;
 
     KVTLatestDateTimeEver latestDateTimeEver_;
+    MapPathConfigData sagaMapPathConfig_;
     std::optional<KVTTravelEventDealObjective> currentDealObjective_;
 };
 

@@ -8,12 +8,64 @@ namespace KVT::Events::Travel {
 
 using S = KVTTravelEventsServices;
 
+std::unique_ptr<KVTTravelEventsSagaMapConfigData>
+KVTTravelEventsManager::CreateSagaMapConfigData() {
+    auto active = activeEvent();
+    if (!active || !active->eventDefinition()) return nullptr;
+    const KVTTravelEventMapTheme& theme = active->eventDefinition()->GetMapTheme();
+    sagaMapPathConfig_.pathBaseColor = theme.pathSegmentBaseColor;
+    sagaMapPathConfig_.pathFillColor = Engine::Color::White();
+    auto config = std::make_unique<KVTTravelEventsSagaMapConfigData>(
+        nullptr, sagaMapDefinitions, &sagaMapPathConfig_, &active->blockerDefinition,
+        active->GetNumberOfLevelsInEvent());
+    config->backgroundBaseColor = theme.mapBackgroundBaseColor;
+    config->backgroundGradientColor = theme.mapBackgroundGradientColor;
+    config->propsPlacementSeed = active->eventDefinitionId();
+    config->blockerSprite = theme.blockerSprite();
+    config->baseNodeConfigData = theme.nodeConfigThemeData;
+    config->badgeNodeLevelConfigData = PopulateBadgeNodeData();
+    config->UpdateSpecialNodeLocations();
+    UpdateSagaMapBlockerLevel(*config);
+    return config;
+}
+
+std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData>
+KVTTravelEventsManager::PopulateBadgeNodeData() const {
+    std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> nodes;
+    auto active = activeEvent();
+    if (!active || !active->eventDefinition()) return nodes;
+    const auto& assets = active->eventDefinition()->travelEventAssets();
+    const KVTTravelEventsSagaMapBadgeNodeConfig empty;
+    const auto& config = sagaMapBadgeNodeConfig ? *sagaMapBadgeNodeConfig : empty;
+    for (std::int32_t level : active->badgeLevels()) {
+        const KVTTravelEventBadgeStatus status = GetBadgeStatusForLevel(level);
+        KVTEventsHubSagaMapBadgeNodeConfigData node;
+        node.badgeSprite = assets.GetBadgeSpriteForStatus(status);
+        node.badgeFillSprite = config.GetBadgePathFillOutlineForStatus(status);
+        node.badgeLockedSprite = config.GetBadgeLockedImageForStatus(status);
+        node.borderSprite = config.GetBadgeBorderSpriteForStatus(status);
+        node.shadowSprite = config.GetBadgeBorderShadowForStatus(status);
+        node.badgeLockedColor = config.GetBadgeColorForStatus(status, true);
+        node.badgeUnlockedColor = config.GetBadgeColorForStatus(status, false);
+        node.borderColor = config.GetBorderColorForStatus(status);
+        nodes[level] = std::move(node);
+    }
+    return nodes;
+}
+
+void KVTTravelEventsManager::UpdateSagaMapBlockerLevel(
+    KVTEventsHubSagaMapConfigData& config) const {
+    if (!config.blockerDefinition) return;
+    config.blockerDefinition->SetBlockerLevel(config.blockerDefinition->GetNextBlockerLevel(
+        highestUnlockedLevel(), config.totalNumLevels));
+}
+
 void KVTTravelEventsManager::ShowSagaMap(bool unlockNextLevel, bool) {
     if (!activeEvent()) {
         if (unlockNextLevel) AttemptToShowEventExpiredPrompt();
         return;
     }
-    RefreshBlockerLevel();
+    sagaMapConfigData = CreateSagaMapConfigData();
     if (travelServices.showSagaMapScreen) travelServices.showSagaMapScreen(unlockNextLevel);
     if (Hub::IsFeatureAvailable()) S::Call(travelServices.hidePlayfieldButton);
     isWatchingBlockerRVFirstTime = true;
