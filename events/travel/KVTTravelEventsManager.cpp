@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/audio/KVTMusicManager.h"
 #include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -191,6 +192,7 @@ void KVTTravelEventsManager::HandleEventStarted(KVTTravelEventInstance& e) {
     // The instance is in the active list by now, so the objective's UI can
     // read it.
     AssignNextDealObjective();
+    if (auto* music = Audio::KVTMusicManager::instance()) music->HandleNextSongSetup();
     Base::HandleEventStarted(e);
 }
 

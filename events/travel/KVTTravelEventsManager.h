@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "events/framework/KVTEventManagerBase.h"
+#include "events/framework/KVTIEventAmbientMusic.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/travel/KVTTravelEventArchive.h"
 #include "events/travel/KVTTravelEventDealObjective.h"
@@ -35,13 +36,18 @@
 #include "game/base/services/KVTIMultiRestoreHandler.h"
 #include "game/base/services/KVTITravelEventsManager.h"
 
+namespace KVT::Audio {
+class KVTMusicProviderBaseSO;
+}
+
 namespace KVT::Events::Travel {
 
 class KVTTravelEventsManager
     : public KVTEventManagerBase<KVTTravelEventsManager, KVTTravelEventInstance,
                                  KVTTravelEventDefinition, KVTTravelEventArchive>,
       public Common::KVTITravelEventsManager,
-      public Common::KVTIMultiRestoreHandler {
+      public Common::KVTIMultiRestoreHandler,
+      public KVTIEventAmbientMusic {
 public:
     using Base = KVTEventManagerBase<KVTTravelEventsManager, KVTTravelEventInstance,
                                      KVTTravelEventDefinition, KVTTravelEventArchive>;
@@ -254,6 +260,17 @@ public:
     bool CanShowEventExpiredPrompt() const override;
     void NewEventPromptPlayNowPressed() override;
     void NewEventPromptTryLaterPressed() override;
+
+    // The event music (the map's): the active event's track, the provider
+    // handed to the music manager, and play, pause and stop with fades.
+    std::optional<std::string> GetMusicTrack() const override;
+    const MusicTrack* GetMusicTrackRecord() const;
+    void LoadMusicProviderIfAny() override;
+    void SetupAdditionalLogicForNextMusicTrack() override {}
+    void HandlePlayMusic() override;
+    void HandleStopMusic() override;
+    void HandlePauseMusic() override;
+    std::shared_ptr<Audio::KVTMusicProviderBaseSO> musicProvider;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports

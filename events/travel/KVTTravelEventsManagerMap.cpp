@@ -1,7 +1,9 @@
 // The travel manager's map entry points: showing and dismissing the map,
 // the play button's level start, and the rewarded video that opens a
 // blocked level.
+#include "content/audio/KVTMusicManager.h"
 #include "events/travel/KVTTravelEventsManager.h"
+#include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIAdManager.h"
 
 namespace KVT::Events::Travel {
@@ -139,6 +141,72 @@ bool KVTTravelEventsManager::ShouldActivateRewardedVideo() const {
 
 void KVTTravelEventsManager::HandleAdParamsReady() {
     if (ShouldActivateRewardedVideo()) S::Call(travelServices.activateRewardedAds);
+}
+
+const MusicTrack* KVTTravelEventsManager::GetMusicTrackRecord() const {
+    auto active = activeEvent();
+    if (!active || !active->eventDefinition()) return nullptr;
+    return &active->eventDefinition()->GetMapTheme().GetMapThemeMusic();
+}
+
+std::optional<std::string> KVTTravelEventsManager::GetMusicTrack() const {
+    const MusicTrack* track = GetMusicTrackRecord();
+    if (!track) return std::nullopt;
+    return track->audioClip;
+}
+
+void KVTTravelEventsManager::LoadMusicProviderIfAny() {
+    if (!musicProvider) {
+        Common::KVTLogger::LogError(
+            "Error: KVTTravelEventsManager: Music Provider was not assigned. Create a music "
+            "provider and add within the hierarchy");
+        return;
+    }
+    if (auto* music = Audio::KVTMusicManager::instance()) {
+        music->LoadMusicProvider(musicProvider);
+        music->HandleNextSongSetup();
+    }
+}
+
+void KVTTravelEventsManager::HandlePlayMusic() {
+    if (!activeEvent()) return;
+    auto* music = Audio::KVTMusicManager::instance();
+    if (!music) {
+        Common::KVTLogger::LogError(
+            "Error: KVTTravelEventsManager.HandlePlayMusic(): KVTMusicManager is null and needs "
+            "to be crated within the hierarchy");
+        return;
+    }
+    using State = Audio::KVTMusicManager::MusicState;
+    if (S::Ask(travelServices.isAudioOff) || music->isPlaying()) return;
+    if (music->currentState() == State::Paused) {
+        music->PlayMusic(true, false);
+    } else if (music->currentState() == State::Stopped) {
+        SetupAdditionalLogicForNextMusicTrack();
+        music->PlayMusic(true, false);
+    }
+}
+
+void KVTTravelEventsManager::HandleStopMusic() {
+    auto* music = Audio::KVTMusicManager::instance();
+    if (!music) {
+        Common::KVTLogger::LogError(
+            "Error: KVTTravelEventsManager.HandleStopMusic(): KVTMusicManager is null and needs "
+            "to be crated within the hierarchy");
+        return;
+    }
+    music->StopMusic(false);
+}
+
+void KVTTravelEventsManager::HandlePauseMusic() {
+    auto* music = Audio::KVTMusicManager::instance();
+    if (!music) {
+        Common::KVTLogger::LogError(
+            "Error: KVTTravelEventsManager.HandlePauseMusic(): KVTMusicManager is null and needs "
+            "to be crated within the hierarchy");
+        return;
+    }
+    if (music->isPlaying()) music->PauseMusic(true);
 }
 
 }  // namespace KVT::Events::Travel

@@ -154,6 +154,7 @@ bool KVTTravelEventsManager::AttemptToShowEventExpiredPrompt() {
 void KVTTravelEventsManager::HandleEventSelectedTyped(
     const std::shared_ptr<KVTTravelEventInstance>& e) {
     if (!e) return;
+    LoadMusicProviderIfAny();
     if (e->HasEventBeenAttempted()) {
         ShowSagaMap(false, false);
     } else {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "events/framework/tests/RecordingEventsHub.h"
+#include "events/travel/KVTTravelEventsMusicProviderSO.h"
 #include "events/travel/tests/TravelFixture.h"
 
 namespace KVT::Events::Travel::Testing {
@@ -271,6 +272,30 @@ TEST_F(TravelManagerTest, TheMapConfigurationCarriesTheWeeksLooksBadgesAndBlocke
     manager.reset();
     auto& none = Place(false);
     EXPECT_FALSE(none.CreateSagaMapConfigData());
+}
+
+}  // namespace
+}  // namespace KVT::Events::Travel::Testing
+
+namespace KVT::Events::Travel::Testing {
+namespace {
+
+TEST_F(TravelManagerTest, TheMusicProviderPlaysTheActiveWeeksTrack) {
+    definitions->eventDefinitions[0]->mapTheme.musicTrack = MusicTrack("Audio/travel_week1", 0.6f);
+    KVTTravelEventsMusicProviderSO provider;
+    EXPECT_EQ(provider.GetNextSong(), nullptr);  // no manager
+    auto& m = Place();
+    const auto song = provider.GetNextSong();
+    ASSERT_NE(song, nullptr);
+    EXPECT_EQ(song->path, "Audio/travel_week1");
+    EXPECT_EQ(provider.GetNextSong(), song);  // asking again does not advance
+    EXPECT_FLOAT_EQ(provider.GetNextVolume(), 0.6f);
+    EXPECT_EQ(m.GetMusicTrack().value_or(""), "Audio/travel_week1");
+    // Without a provider or a music manager: the error lines, nothing else.
+    m.LoadMusicProviderIfAny();
+    m.HandlePlayMusic();
+    EXPECT_TRUE(log.Contains("Music Provider was not assigned"));
+    EXPECT_TRUE(log.Contains("HandlePlayMusic(): KVTMusicManager is null"));
 }
 
 }  // namespace
