@@ -300,3 +300,21 @@ TEST_F(TravelManagerTest, TheMusicProviderPlaysTheActiveWeeksTrack) {
 
 }  // namespace
 }  // namespace KVT::Events::Travel::Testing
+
+namespace KVT::Events::Travel::Testing {
+namespace {
+
+TEST_F(TravelManagerTest, TheManagerIsTheGameLogicsTravelKindWhileItLives) {
+    EXPECT_FALSE(Common::KVTITravelEventsManager::IsFeatureAvailable());
+    auto& m = Place();
+    EXPECT_TRUE(Common::KVTITravelEventsManager::IsFeatureAvailable());
+    EXPECT_EQ(Common::KVTITravelEventsManager::instance(),
+              static_cast<Common::KVTITravelEventsManager*>(&m));
+    WinLevel();
+    EXPECT_EQ(Common::KVTITravelEventsManager::instance()->GetNumDealsCompleted(), 1);
+    manager.reset();
+    EXPECT_FALSE(Common::KVTITravelEventsManager::IsFeatureAvailable());
+}
+
+}  // namespace
+}  // namespace KVT::Events::Travel::Testing
