@@ -476,7 +476,8 @@ bool KVTJigsawScreenController::AttemptToShowPiecePointer() {
     auto* view = m->jigsawProgressView;
     auto a = m->activeEvent();
     if (!view || !a) return false;
-    auto pointer = GetWorld().GetResources().Load<Engine::ObjectTemplate>(jigsawPointer);
+    auto pointer = GetWorld().GetResources().Load<Engine::ObjectTemplate>(
+        m->jigsawServices.PathOf("jigsawPointer", jigsawPointer));
     Engine::Object* o = pointer ? GetWorld().Instantiate(*pointer, &view->GetObject()) : nullptr;
     if (!o) return false;
     const std::int32_t c = a->currentPuzzleIndex;

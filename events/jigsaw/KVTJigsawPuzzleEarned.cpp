@@ -208,7 +208,8 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
     EnablePlayButton(false, false);
     auto* m = Manager();
     auto widgetTemplate =
-        m ? GetWorld().GetResources().Load<Engine::ObjectTemplate>(jigsawEventPuzzleWidget)
+        m ? GetWorld().GetResources().Load<Engine::ObjectTemplate>(
+                m->jigsawServices.PathOf("jigsawEventPuzzleWidget", jigsawEventPuzzleWidget))
           : nullptr;
     Engine::Object* o = widgetTemplate ? GetWorld().Instantiate(*widgetTemplate, &parent) : nullptr;
     auto* widget = o ? o->Find<KVTEventHubPuzzleWidget>() : nullptr;
