@@ -5,15 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/audio/TBXOnlineAudioHooks.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "online/manager/TBXIOnlineGameLogic.h"
 #include "online/manager/TBXOnlineAnalyticsKeys.h"
+#include "online/manager/TBXOnlineNumberText.h"
 #include "online/protocol/TBXIOnlineNetworkAppAttachment.h"
 #include "online/protocol/TBXOnlineNetworkComponents.h"
 #include "online/protocol/TBXOnlineNetworkGameRoom.h"
@@ -21,6 +24,7 @@
 #include "online/protocol/TBXOnlineNetworkLobbyRoom.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
+#include "player/avatars/TBXOnlineAvatarData.h"
 
 namespace TBX::Online {
 
@@ -34,14 +38,12 @@ std::string GamesPlayedKey(const char* source) {
     return std::string(TBXOnlineGameManager::KEY_GAMES_PLAYED) + "_" + source;
 }
 
-// Two decimals with grouped thousands in the invariant culture: 1,234.50.
-std::string InvariantN2(double value) {
-    const bool negative = value < 0;
-    const long long cents = std::llround((negative ? -value : value) * 100.0);
-    std::string whole = std::to_string(cents / 100);
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(at, ",");
-    const long long fraction = cents % 100;
-    return (negative ? "-" : "") + whole + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
+// No avatar yet, or one whose every component is still unset.
+bool HasNoComposedAvatar(const std::string& text) {
+    if (text.empty()) return true;
+    const TBX::Avatars::TBXOnlineAvatarData unset;
+    return TBX::Avatars::TBXOnlineAvatarData::AvatarDataFromString(text, nullptr)
+        .DoIdsMatch(&unset);
 }
 
 bool ServerTimeTrusted() {
@@ -62,7 +64,11 @@ TBXOnlineGameManager::TBXOnlineGameManager(KVT::UI::KVTLoadingIndicator* matchma
     lastTicketSource = TICKET_SOURCE_DAILY;
 }
 
-TBXOnlineGameManager::~TBXOnlineGameManager() = default;
+TBXOnlineGameManager::~TBXOnlineGameManager() {
+    if (!registeredForNotifications_) return;
+    if (auto* notifications = KVT::Common::KVTINotificationManager::instance())
+        notifications->UnRegisterNotificationProvider(*this);
+}
 
 std::unique_ptr<TBXOnlineGameUIManager> TBXOnlineGameManager::MakeUIManager(
     KVT::UI::KVTLoadingIndicator* matchmakingIndicator,
@@ -131,6 +137,10 @@ void TBXOnlineGameManager::DoFirstUpdate() {
         time->PerformTimeDependentAction(
             [this](KVT::System::DateTime, bool) { DispenseTicketIfNeeded(false); });
     }
+    if (auto* notifications = KVT::Common::KVTINotificationManager::instance()) {
+        notifications->RegisterNotificationProvider(*this);
+        registeredForNotifications_ = true;
+    }
     if (auto* ads = KVT::Common::KVTIAdManager::instance())
         ads->RegisterOnAdParamsReadyCB(this, "TBXOnlineGameManager", [this] { OnAdParamsReady(); });
 }
@@ -162,13 +172,14 @@ void TBXOnlineGameManager::LogOnlineEvent(const char* name,
 }
 
 void TBXOnlineGameManager::OnPlayerInitiatesOnlineGameThroughUI(const std::string& location) {
+    if (onlineUpdateAppPromptShowIfNeeded && onlineUpdateAppPromptShowIfNeeded()) return;
     const KVT::Platform::AnalyticsParameters parameters{{Keys::PARAM_MP_POPUP_OPTION, location}};
     LogOnlineEvent(Keys::ONLINE_PLAY_BUTTON, &parameters, true);
     const auto carryOn = [this, location](bool shownFirstTime) {
         const std::string where = shownFirstTime ? Keys::REWARDED_AD_LOCATION_FTUE : location;
         AttemptForfeitWarningBeforeStartingOnlineGame([this, where] {
             auto* attachment = networkHandler_ ? networkHandler_->appAttachment() : nullptr;
-            if (attachment && attachment->GetAppUserAvatar().empty() && appAttachment_)
+            if (attachment && appAttachment_ && HasNoComposedAvatar(attachment->GetAppUserAvatar()))
                 appAttachment_->SetAppUserAvatar(attachment->GenerateRandomAvatarData({}, false));
             CheckTicketOrAdBeforeStartingOnlineGame(where);
         });
@@ -239,6 +250,24 @@ void TBXOnlineGameManager::ForfeitOnlineGameAndShowSessionEndedPopup(const std::
     ForfeitOnlineGame();
     ShowSessionEndedPopup(
         [this] { OnPlayerInitiatesOnlineGameThroughUI(Keys::REWARDED_AD_LOCATION_SESSION_ENDED); });
+}
+
+void TBXOnlineGameManager::ShowOnlineGameFTUEPopup(std::function<void()> onDismiss) {
+    if (uiManager)
+        uiManager->ShowOnlineGameFTUEPopup(std::move(onDismiss));
+    else if (onDismiss)
+        onDismiss();
+}
+
+void TBXOnlineGameManager::ShowSessionEndedPopup(std::function<void()> onNewGame) {
+    if (uiManager) uiManager->ShowSessionEndedPopup(std::move(onNewGame));
+}
+
+KVT::Audio::TBXOnlineAudioHooks* TBXOnlineGameManager::GetAudioHooks() const {
+    auto* core = KVT::Audio::KVTCoreAudioHooks::instance();
+    auto* hooks = core ? core->GetSubHooks<KVT::Audio::TBXOnlineAudioHooks>() : nullptr;
+    if (!hooks) KVT::Common::KVTLogger::LogError("Online | audio hooks are not defined.");
+    return hooks;
 }
 
 void TBXOnlineGameManager::InitializeHandlersForNewGame() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "EventsMapArt.h"
 #include "engine/render/Texture.h"
 #include "tools/art_common/IconShapes.h"
 #include "tools/art_common/SavePicture.h"
@@ -90,5 +91,7 @@ int main(int argc, char** argv) {
     ok = SavePicture(Blocker(), folder / "sagamap_blocker.png") && ok;
     ok = SavePicture(CardBack(), folder / "sagamap_card_back.png") && ok;
     ok = SavePicture(Background(), folder / "sagamap_background.png") && ok;
+    // The events map's sprites go to their own folder when one is given.
+    if (argc >= 3) ok = DrawEventsMapArt(fs::path(argv[2])) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,219 @@
+#include "events/map/KVTEventsHubSagaMapLevelNode.h"
+
+#include "events/map/KVTEventsHubSagaMapConfigData.h"
+#include "events/map/KVTEventsHubSagaMapDefinitions.h"
+#include "events/map/KVTEventsHubSagaMapServices.h"
+#include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
+#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+#include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
+#include "foundations/logging/KVTLogger.h"
+
+namespace KVT::Events {
+
+std::unique_ptr<KVTEventsHubSagaMapNodeButtonBase> MakeNodeButtonFromTemplate(
+    const std::string& name) {
+    if (name == "HolidayLevelNode")
+        return std::make_unique<KVTHolidayEventsSagaMapLevelNodeButton>();
+    if (name == "HolidayChallengeNode")
+        return std::make_unique<KVTHolidayEventsSagaMapLevelNodeButtonChallenge>();
+    if (name == "DecorationNode")
+        return std::make_unique<KVTEventsHubSagaMapLevelNodeButtonDecoration>();
+    if (name == "BadgeNode") return std::make_unique<KVTEventsHubSagaMapLevelNodeButtonBadge>();
+    if (name == "TravelLevelNode") return std::make_unique<KVTTravelEventsSagaMapBaseLevelNode>();
+    if (name == "SouvenirLevelNode")
+        return std::make_unique<KVTTravelSouvenirEventsSagaMapBaseLevelNode>();
+    if (name == "SouvenirShopNode")
+        return std::make_unique<KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge>();
+    return nullptr;
+}
+
+void KVTEventsHubSagaMapLevelNode::Init(const KVTEventsHubSagaMapConfigData* config,
+                                        KVTEventsHubSagaMapButtonHost host,
+                                        KVTEventsHubSagaMapButtonFactory factory) {
+    config_ = config;
+    host_ = host;
+    factory_ = std::move(factory);
+    buttons_.clear();
+    activeButton_ = nullptr;
+    levelIndex = -1;
+    starsShown = false;
+}
+
+void KVTEventsHubSagaMapLevelNode::SetSagaMapConfigData(
+    const KVTEventsHubSagaMapConfigData* config) {
+    config_ = config;
+    for (auto& [type, button] : buttons_) button->SetSagaMapConfigData(config);
+}
+
+std::int32_t KVTEventsHubSagaMapLevelNode::CurrentDisplayedLevel() const {
+    const auto* c = config_ ? config_->sagaMapController : nullptr;
+    return c ? c->currentDisplayedLevel() : 1;
+}
+
+bool KVTEventsHubSagaMapLevelNode::TransitionInProgress() const {
+    const auto* c = config_ ? config_->sagaMapController : nullptr;
+    return c && c->isUnlockNextLevelTransitionInProgress();
+}
+
+void KVTEventsHubSagaMapLevelNode::UpdateLeveNodeWithCurrentConfig() {
+    for (auto& [type, button] : buttons_)
+        button->UpdateState(levelNumber(), button->currentState, true);
+    UpdateActiveNodeButton(false, false, false);
+}
+
+void KVTEventsHubSagaMapLevelNode::SetLevelData(std::int32_t index) {
+    const std::int32_t old = levelIndex;
+    levelIndex = index;
+    if (index != old) {
+        if (numberText && numberText->exists) numberText->text = FormatLevelNumber(levelNumber());
+        UpdateNodeButtonType(false, false);
+    }
+    if (numberText && config_ && config_->sagaMapDefinitions)
+        numberText->maxFontSize = config_->sagaMapDefinitions->FontSizeForLevel(levelNumber());
+    UpdateActiveNodeButton(TransitionInProgress(), false, false);
+}
+
+void KVTEventsHubSagaMapLevelNode::Show(KVTEventsHubSagaMapNodeButtonBase* button) {
+    if (activeButton_ && activeButton_ != button) activeButton_->active = false;
+    activeButton_ = button;
+    button->active = true;
+    button->position = position;
+}
+
+void KVTEventsHubSagaMapLevelNode::UpdateNodeButtonType(bool sagaMapShown, bool forceNormal) {
+    const std::int32_t n = levelNumber();
+    NodeType type = config_ ? config_->NodeTypeForLevel(n) : NodeType::Normal;
+    if (forceNormal) type = NodeType::Normal;
+    // A shop the player has passed becomes a plain node once it shows as
+    // achieved.
+    const auto* services = host_.services;
+    if (type == NodeType::TravelSouvenirBadge && services && services->souvenirShopAchieved &&
+        services->souvenirShopAchieved(n) && activeButton_ &&
+        activeButton_->type() == NodeType::TravelSouvenirBadge &&
+        activeButton_->displayedLevelNumber == n &&
+        activeButton_->currentState == NodeState::Achieved)
+        type = NodeType::Normal;
+
+    if (!activeButton_ || activeButton_->type() != type) {
+        if (const auto it = buttons_.find(type); it != buttons_.end()) {
+            Show(it->second.get());
+        } else {
+            const auto* definitions = config_ ? config_->sagaMapDefinitions : nullptr;
+            const std::string* templateName =
+                definitions ? definitions->TemplateForNodeType(type) : nullptr;
+            if (!templateName) {
+                Common::KVTLogger::LogErrorFormat(
+                    "Unable to instantiate new button: type {0} is not set up",
+                    std::string(NodeTypeName(type)));
+                return;
+            }
+            auto made = factory_ ? factory_(*templateName) : nullptr;
+            if (made) {
+                auto* button = made.get();
+                button->SetHost(host_);
+                button->SetSelectedNodeScale(definitions->scroller.selectedNodeScale);
+                button->Init(config_);
+                const NodeType reported = button->type();
+                buttons_[reported] = std::move(made);
+                Show(button);
+            }
+        }
+    }
+    UpdateActiveNodeButton(TransitionInProgress(), false, sagaMapShown);
+}
+
+void KVTEventsHubSagaMapLevelNode::UpdateActiveNodeButton(bool transition, bool animate,
+                                                          bool sagaMapShown) {
+    if (!activeButton_) return;
+    auto* button = activeButton_;
+    const std::int32_t l = CurrentDisplayedLevel();
+    const std::int32_t n = levelNumber();
+    const auto state = static_cast<NodeState>(SagaMap::NodeStateFor(n, l, transition));
+    button->UpdateState(n, state, false);
+    scaleTween_.Stop();
+    if (n != l || transition) {
+        button->SetNodeButtonLocalScale(1.0f);
+        button->ToggleHighestLevelEffect(false, true);
+        return;
+    }
+    if (animate) {
+        scaleTween_.Run(button->GetNodeButtonScale(), button->selectedNodeScale(),
+                        NODE_SCALE_DURATION,
+                        [button] { button->ToggleHighestLevelEffect(true, false); });
+        return;
+    }
+    button->SetNodeButtonLocalScale(button->selectedNodeScale());
+    if (sagaMapShown && host_.countdowns) {
+        host_.countdowns->Start(NODE_SCALE_DURATION, [this, button] {
+            if (activeButton_ == button) button->ToggleHighestLevelEffect(true, false);
+        });
+    } else if (button->DoesHighestLevelEffectRepeat()) {
+        button->ToggleHighestLevelEffect(true, false);
+    } else {
+        button->ToggleHighestLevelEffect(false, true);
+    }
+}
+
+void KVTEventsHubSagaMapLevelNode::PlayUnlockAnimation(std::function<void()> onComplete) {
+    // Without a button nothing plays; the map's walk still goes on.
+    if (!activeButton_) {
+        if (onComplete) onComplete();
+        return;
+    }
+    activeButton_->PlayUnlockAnimation(KVTEventsHubSagaMapNodeButtonBase::UNLOCK_DELAY,
+                                       [this, done = std::move(onComplete)] {
+                                           UpdateActiveNodeButton(false, true, false);
+                                           if (done) done();
+                                       });
+}
+
+void KVTEventsHubSagaMapLevelNode::HookIntoPointerEvents(
+    std::function<void(std::int32_t)> onNodeClicked) {
+    buttonClickedCallback_ = std::move(onNodeClicked);
+}
+
+void KVTEventsHubSagaMapLevelNode::Click() {
+    if (!activeButton_ || !active) return;
+    if (activeButton_->clickCancelled) {
+        activeButton_->clickCancelled = false;
+        return;
+    }
+    if (activeButton_->onClick) activeButton_->onClick();
+    if (buttonClickedCallback_) buttonClickedCallback_(levelNumber());
+}
+
+void KVTEventsHubSagaMapLevelNode::CancelButtonClick() {
+    if (activeButton_) activeButton_->CancelButtonClick();
+}
+
+SagaMap::KVTMapPoint KVTEventsHubSagaMapLevelNode::GetMarkerPosition() const {
+    return activeButton_ ? activeButton_->GetMarkerPosition() : position;
+}
+
+void KVTEventsHubSagaMapLevelNode::SetPosition(SagaMap::KVTMapPoint at) {
+    position = at;
+    for (auto& [type, button] : buttons_) button->position = at;
+}
+
+void KVTEventsHubSagaMapLevelNode::ToggleHighestLevelEffect(bool show, bool hideImmediately) {
+    if (activeButton_) activeButton_->ToggleHighestLevelEffect(show, hideImmediately);
+}
+
+bool KVTEventsHubSagaMapLevelNode::DoesHighestLevelEffectRepeat() const {
+    return activeButton_ && activeButton_->DoesHighestLevelEffectRepeat();
+}
+
+void KVTEventsHubSagaMapLevelNode::SetNumStarsVisible(std::int32_t count) {
+    const auto layout = SagaMap::StarLayoutFor(count, starsRewarded);
+    if (!layout) return;
+    stars = *layout;
+    if (layout->sideDistance) starDistance = *layout->sideDistance;
+}
+
+void KVTEventsHubSagaMapLevelNode::Update(float seconds) {
+    if (scaleTween_.running && activeButton_)
+        activeButton_->SetNodeButtonLocalScale(scaleTween_.Step(seconds));
+    for (auto& [type, button] : buttons_) button->Update(seconds);
+}
+
+}  // namespace KVT::Events

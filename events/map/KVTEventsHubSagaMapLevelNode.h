@@ -1,0 +1,84 @@
+#pragma once
+// One place on the events map's path, showing one level at a time: it keeps
+// one button per node kind (made on first need, then reused), shows the one
+// the special-node table asks for in the state the map's current level
+// gives, grows the current level's button with its effect, plays the unlock
+// animation and reports clicks with its level.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "events/map/KVTEventsHubSagaMapButtonParts.h"
+#include "events/sagamap/KVTSagaMapCountdowns.h"
+#include "events/sagamap/layout/KVTSagaMapNodeRules.h"
+
+namespace KVT::Events {
+
+// Makes the button a template names, or none for a template it does not know.
+using KVTEventsHubSagaMapButtonFactory =
+    std::function<std::unique_ptr<KVTEventsHubSagaMapNodeButtonBase>(const std::string&)>;
+// The factory of the shipped templates: each names its button class.
+std::unique_ptr<KVTEventsHubSagaMapNodeButtonBase> MakeNodeButtonFromTemplate(
+    const std::string& templateName);
+
+class KVTEventsHubSagaMapLevelNode {
+public:
+    using NodeType = KVTEventsHubSagaMapNodeType;
+    using NodeState = KVTEventsHubSagaMapNodeState;
+    static constexpr float TWO_STAR_DISTANCE = SagaMap::TWO_STAR_DISTANCE;
+    static constexpr float THREE_STAR_DISTANCE = SagaMap::THREE_STAR_DISTANCE;
+    static constexpr float NODE_SCALE_DURATION = 0.2f;
+
+    void Init(const KVTEventsHubSagaMapConfigData* config, KVTEventsHubSagaMapButtonHost host,
+              KVTEventsHubSagaMapButtonFactory factory = MakeNodeButtonFromTemplate);
+    void SetSagaMapConfigData(const KVTEventsHubSagaMapConfigData* config);
+    void UpdateLeveNodeWithCurrentConfig();
+    void SetLevelData(std::int32_t levelIndex);
+    void UpdateNodeButtonType(bool sagaMapShown, bool forceNormal);
+    void UpdateActiveNodeButton(bool unlockTransitionInProgress, bool animate, bool sagaMapShown);
+    void PlayUnlockAnimation(std::function<void()> onComplete);
+    void HookIntoPointerEvents(std::function<void(std::int32_t)> onNodeClicked);
+    SagaMap::KVTMapPoint GetMarkerPosition() const;
+    void ToggleHighestLevelEffect(bool show, bool hideImmediately);
+    bool DoesHighestLevelEffectRepeat() const;
+    void ToggleStarsVisibility(bool show) { starsShown = show; }
+    void SetStarsRewardedCount(std::int32_t count) { starsRewarded = count; }
+    void SetNumStarsVisible(std::int32_t count);
+    // A tap on the node: the active button's click.
+    void Click();
+    void CancelButtonClick();
+    void Update(float seconds);
+
+    std::int32_t levelIndex = -1;
+    std::int32_t levelNumber() const { return levelIndex + 1; }
+    bool active = true;
+    SagaMap::KVTMapPoint position;  // world
+    void SetPosition(SagaMap::KVTMapPoint at);
+    std::optional<KVTSagaMapLabelPart> numberText;
+    bool starsShown = false;
+    SagaMap::KVTStarLayout stars;
+    float starDistance = THREE_STAR_DISTANCE;
+    std::int32_t starsRewarded = 0;
+    std::string name;
+
+    KVTEventsHubSagaMapNodeButtonBase* activeButton() const { return activeButton_; }
+    const std::map<NodeType, std::unique_ptr<KVTEventsHubSagaMapNodeButtonBase>>& buttons() const {
+        return buttons_;
+    }
+
+private:
+    std::int32_t CurrentDisplayedLevel() const;
+    bool TransitionInProgress() const;
+    void Show(KVTEventsHubSagaMapNodeButtonBase* button);
+
+    const KVTEventsHubSagaMapConfigData* config_ = nullptr;
+    KVTEventsHubSagaMapButtonHost host_;
+    KVTEventsHubSagaMapButtonFactory factory_;
+    std::map<NodeType, std::unique_ptr<KVTEventsHubSagaMapNodeButtonBase>> buttons_;
+    KVTEventsHubSagaMapNodeButtonBase* activeButton_ = nullptr;
+    std::function<void(std::int32_t)> buttonClickedCallback_;
+    SagaMap::KVTSagaMapValueTween scaleTween_;
+};
+
+}  // namespace KVT::Events

@@ -1,0 +1,61 @@
+#pragma once
+// The piece of path that leaves one node toward the next: locked or filled,
+// coloured by the map, and the fill that runs along it with a trail when
+// the next level unlocks.
+#include <functional>
+#include <optional>
+
+#include "engine/math/Color.h"
+#include "events/sagamap/KVTSagaMapCountdowns.h"
+#include "events/sagamap/KVTSplinePath.h"
+#include "foundations/engine_bound/KVTBezierPath.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+
+namespace KVT::Events {
+
+class KVTEventsHubSagaMapPathSegment {
+public:
+    // How a sprite meets the template's sprite mask.
+    enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+    struct Look {
+        bool active = true;
+        Engine::Color color = Engine::Color::White();
+        MaskInteraction mask = MaskInteraction::None;
+    };
+    struct Trail {
+        bool active = false;
+        bool emitting = false;
+        float lifetime = 0.0f;
+        Engine::Vector3 position;
+    };
+
+    Look unlockedPathSprite, lockedPathSprite;
+    Trail trailRenderer;
+    SagaMap::KVTSplinePath splinePath;  // element-local points
+    bool keepLockedPathEnabled = false;
+
+    void Init() { SetLockedState(true); }
+    void SetLockedState(bool locked);
+    bool locked() const { return locked_; }
+    void SetPathColors(Engine::Color baseColor, Engine::Color filledColor);
+    std::optional<Common::KVTBezierPath> GetBezierPath() const;
+    // Starts the fill: the trail runs along the path while the unlocked look
+    // shows behind it; the segment ends filled.
+    void StartPathFill(float duration, float delay, UI::KVTTweenerBase::TweenEasing easing,
+                       std::function<void()> onComplete);
+    void HandleCleanupPathFillTween();
+    void Update(float seconds);
+    bool filling() const { return filling_; }
+    // 0 to 1 along the path while it fills.
+    float fillProgress() const { return progress_; }
+
+private:
+    bool locked_ = true;
+    bool filling_ = false, begun_ = false;
+    float duration_ = 0.0f, delay_ = 0.0f, elapsed_ = 0.0f, progress_ = 0.0f;
+    UI::KVTTweenerBase::TweenEasing easing_ = UI::KVTTweenerBase::TweenEasing::Linear;
+    std::optional<Common::KVTBezierPath> path_;
+    std::function<void()> onComplete_;
+};
+
+}  // namespace KVT::Events

@@ -1,0 +1,477 @@
+#include "events/map/KVTEventsHubSagaMapProceduralVerticalScroller.h"
+
+#include <algorithm>
+
+#include "events/map/KVTEventsHubSagaMapConfigData.h"
+#include "events/map/KVTEventsHubSagaMapDefinitions.h"
+#include "events/map/KVTEventsHubSagaMapKindBlockers.h"
+#include "events/map/KVTEventsHubSagaMapServices.h"
+#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+#include "events/map/KVTSagaMapBlockerDefinition.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
+
+namespace KVT::Events {
+namespace {
+
+std::unique_ptr<KVTEventsHubSagaMapLevelMarker> MakeMarker(const std::string& name) {
+    if (name == "HolidayMarker") return std::make_unique<KVTHolidayEventsSagaMapLevelMarker>();
+    if (name == "SouvenirMarker")
+        return std::make_unique<KVTTravelSouvenirEventsSagaMapLevelMarker>();
+    return std::make_unique<KVTTravelEventsSagaMapLevelMarker>();
+}
+
+std::unique_ptr<KVTEventsHubSagaMapBlocker> MakeBlocker(const std::string& name) {
+    if (name == "TravelBlocker") return std::make_unique<KVTTravelEventsSagaMapBlocker>();
+    if (name == "SouvenirBlocker") return std::make_unique<KVTTravelSouvenirEventsSagaMapBlocker>();
+    return std::make_unique<KVTEventsHubSagaMapBlocker>();
+}
+
+}  // namespace
+
+std::unique_ptr<KVTEventsHubSagaMapProceduralVerticalScroller>
+KVTEventsHubSagaMapProceduralVerticalScroller::Create(const KVTEventsHubSagaMapDefinitions& d,
+                                                      const KVTEventsHubSagaMapServices* services,
+                                                      KVTSagaMapPropsPools* pools) {
+    auto cycle = d.scroller.MakeCycle();
+    if (!cycle) {
+        Common::KVTLogger::LogError("The events saga map's element templates cannot form a map.");
+        return nullptr;
+    }
+    return std::unique_ptr<KVTEventsHubSagaMapProceduralVerticalScroller>(
+        new KVTEventsHubSagaMapProceduralVerticalScroller(d, std::move(*cycle), services, pools));
+}
+
+KVTEventsHubSagaMapProceduralVerticalScroller::KVTEventsHubSagaMapProceduralVerticalScroller(
+    const KVTEventsHubSagaMapDefinitions& definitions, SagaMap::KVTSagaMapElementCycle cycle,
+    const KVTEventsHubSagaMapServices* services, KVTSagaMapPropsPools* pools)
+    : definitions_(definitions),
+      services_(services),
+      pools_(pools),
+      window_(std::move(cycle), definitions.scroller.scroller, this) {
+    elements_.reserve(
+        static_cast<std::size_t>((definitions.scroller.scroller.numOfElementsToSpawn + 1 +
+                                  static_cast<int>(definitions.scroller.scrollElements.size())) *
+                                 2));
+}
+
+KVTEventsHubSagaMapProceduralVerticalScroller::~KVTEventsHubSagaMapProceduralVerticalScroller() {
+    // Pending countdowns point into the elements: drop them first.
+    countdowns_.Clear();
+    window_.SetObserver(nullptr);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::Configure(
+    const KVTEventsHubSagaMapConfigData* config, std::function<void(std::int32_t)> onNodeClicked) {
+    config_ = config;
+    onNodeClicked_ = std::move(onNodeClicked);
+    configured_ = true;
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SetSagaMapConfigData(
+    const KVTEventsHubSagaMapConfigData* config) {
+    config_ = config;
+    for (auto& e : elements_) e->SetSagaMapConfigData(config);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateScrollerWithCurrentConfig() {
+    ConfigureLevelMarker();
+    if (blocker_ && config_) {
+        if (const auto* theme = config_->GetBlockerThemeIfAny())
+            blocker_->UpdateBlockerTheme(*theme);
+        blocker_->UpdateBlockerFromConfig(config_);
+    }
+    for (auto& e : elements_) e->UpdateElementWithCurrentConfig();
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::RefreshLayout() {
+    for (const auto& s : window_.spawnedElements()) ElementAt(s.slot).Refresh();
+    SetScrollerAtElement(window_.currentElementIndex(), 0.0f);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateEndingElementIndex() {
+    window_.SetUpBadgeCheckPointLocation(config_ ? config_->totalNumLevels : 0);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SyncLevels() {
+    const auto* controller = config_ ? config_->sagaMapController : nullptr;
+    window_.SetCurrentLevel(controller ? controller->currentDisplayedLevel() : 1);
+    const std::int32_t clouds = GetCloudLevel();
+    window_.SetPlacementLevelCap(clouds >= 1 ? std::optional<std::int64_t>(clouds) : std::nullopt);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SetScrollerAtElement(std::int64_t e,
+                                                                         float offset) {
+    SyncLevels();
+    window_.SetScrollerAtElement(e, offset);
+    OnSagaMapElementsChanged();
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SetScrollerAtNodeIndex(
+    std::int64_t levelIndex) {
+    const auto* live = GetScrollerElementForNodeIndex(levelIndex);
+    const float offset = live ? live->GetDecorationNodeElementOffset(levelIndex) : 0.0f;
+    SetScrollerAtElement(GetElementIndexBasedOnNodeIndex(levelIndex), offset);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateElementPositions(float offset,
+                                                                           bool sagaMapShown) {
+    SyncLevels();
+    window_.UpdateElementPositions(offset, sagaMapShown);
+    OnSagaMapElementsChanged();
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::Cleanup() {
+    window_.Cleanup();
+}
+
+std::int64_t KVTEventsHubSagaMapProceduralVerticalScroller::GetElementIndexBasedOnNodeIndex(
+    std::int64_t levelIndex) const {
+    return window_.cycle().ElementIndexForNode(levelIndex);
+}
+
+KVTEventsHubSagaMapScrollerElement*
+KVTEventsHubSagaMapProceduralVerticalScroller::GetScrollerElementForNodeIndex(
+    std::int64_t levelIndex) {
+    const auto* s = window_.ElementForNodeIndex(levelIndex);
+    return s ? &ElementAt(s->slot) : nullptr;
+}
+
+KVTEventsHubSagaMapLevelNode* KVTEventsHubSagaMapProceduralVerticalScroller::GetNodeForLevel(
+    std::int64_t level) {
+    auto* e = GetScrollerElementForNodeIndex(level - 1);
+    return e ? e->GetNode(level - 1) : nullptr;
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::ForEachSpawnedElement(
+    const std::function<void(Element&)>& action) {
+    for (const auto& s : window_.spawnedElements()) action(ElementAt(s.slot));
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::ForEachElementInPool(
+    const std::function<void(Element&)>& action) {
+    for (const auto& s : window_.elementPool()) action(ElementAt(s.slot));
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::UpdatePropsZoneGuideObjectVisibility(
+    bool visible) {
+    for (auto& e : elements_) e->UpdatePropsZoneGuideObjectVisibility(visible);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::AddOnCurrentIndexUpdatedListener(
+    const void* owner, CurrentIndexListener listener) {
+    indexListeners_.emplace_back(owner, std::move(listener));
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::RemoveOnPowerUpToggledListener(
+    const void* owner) {
+    std::erase_if(indexListeners_, [owner](const auto& l) { return l.first == owner; });
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::AddScrollListener(
+    const void* owner, std::function<void(float)> listener) {
+    scrollListeners_.emplace_back(owner, std::move(listener));
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::RemoveScrollListener(const void* owner) {
+    std::erase_if(scrollListeners_, [owner](const auto& l) { return l.first == owner; });
+}
+
+// Input and motion.
+
+float KVTEventsHubSagaMapProceduralVerticalScroller::GetOffsetFromTop() const {
+    const float margin =
+        view_.isTablet
+            ? (view_.isPortrait ? offsetFromTopTabletPortrait : offsetFromTopTabletLandscape)
+            : (view_.isPortrait ? offsetFromTopPhonePortrait : offsetFromTopPhoneLandscape);
+    return ConvertScreenSpaceDistanceToScrollerSpaceDistance(margin) +
+           ConvertScreenSpaceDistanceToScrollerSpaceDistance(customOffsetFromTop);
+}
+
+float KVTEventsHubSagaMapProceduralVerticalScroller::GetOffsetFromBottom() const {
+    const float margin =
+        view_.isTablet
+            ? (view_.isPortrait ? offsetFromBottomTabletPortrait : offsetFromBottomTabletLandscape)
+            : (view_.isPortrait ? offsetFromBottomPhonePortrait : offsetFromBottomPhoneLandscape);
+    return ConvertScreenSpaceDistanceToScrollerSpaceDistance(margin) +
+           ConvertScreenSpaceDistanceToScrollerSpaceDistance(customOffsetFromBottom);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateScrollRectSize(
+    const KVTEventsHubSagaMapView& view, float offsetFromTop, float offsetFromBottom) {
+    view_ = view;
+    customOffsetFromTop = offsetFromTop;
+    customOffsetFromBottom = offsetFromBottom;
+    window_.SetView(
+        {view.yMin, view.yMax, GetOffsetFromBottom(), GetOffsetFromTop(), view.isPortrait});
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::OnPointerDown(SagaMap::KVTScreenPoint p,
+                                                                  float worldY) {
+    window_.OnPointerDown(p, worldY, worldY >= view_.yMin && worldY <= view_.yMax);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::OnDrag(SagaMap::KVTScreenPoint p,
+                                                           float worldY) {
+    window_.OnDrag(p, worldY, worldY >= view_.yMin && worldY <= view_.yMax);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::OnPointerUp() {
+    window_.OnPointerUp();
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::DoUpdate(const Common::KVTTimeVals& t) {
+    SyncLevels();
+    const auto before = window_.spawnedElements().empty() ? 0.0f : window_.spawnedElements()[0].y;
+    window_.DoUpdate(t.deltaGameTime(), t.deltaRealTime(), active_);
+    if (!active_) return;
+    if (!window_.spawnedElements().empty() && window_.spawnedElements()[0].y != before)
+        OnSagaMapElementsChanged();
+    countdowns_.Advance(t.deltaRealTime());
+    for (const auto& s : window_.spawnedElements()) ElementAt(s.slot).Update(t.deltaRealTime());
+    if (marker_) marker_->Update(t.deltaRealTime());
+    if (blocker_) {
+        blocker_->Update(t.deltaRealTime());
+        blocker_->UpdateTimer();
+    }
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SetUpAutoScrollToNodeIndex(
+    std::int64_t levelIndex, std::function<void()> onDone) {
+    window_.SetUpAutoScrollToNodeIndex(levelIndex, std::move(onDone));
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::ClickNode(std::int64_t levelNumber) {
+    if (auto* node = GetNodeForLevel(levelNumber)) node->Click();
+}
+
+// Level marker.
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::InitLevelMarker(std::int32_t level) {
+    marker_ = MakeMarker(definitions_.nodeMarkerPrefab);
+    marker_->SetServices(services_);
+    marker_->Init();
+    SetLevelMarkerAtNode(level, false, nullptr);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::ConfigureLevelMarker() {
+    if (marker_) marker_->UpdateLevelMarkerTheme();
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SetLevelMarkerAtNode(
+    std::int32_t level, bool animate, std::function<void()> onComplete) {
+    markedLevel_ = level;
+    if (marker_)
+        marker_->AppearAtNode(GetMarkedNode(), blockerLevel(), animate, std::move(onComplete));
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::MoveLevelMarkerToNode(
+    std::int32_t level, float duration, UI::KVTTweenerBase::TweenEasing, float delay,
+    std::function<void()> onComplete) {
+    markedLevel_ = level;
+    if (!marker_) return;
+    marker_->MoveToNode(GetMarkedNode(), blockerLevel(), GetMarkerPath(), duration, delay,
+                        std::move(onComplete));
+}
+
+KVTEventsHubSagaMapLevelNode* KVTEventsHubSagaMapProceduralVerticalScroller::GetMarkedNode() {
+    return GetNodeForLevel(markedLevel_);
+}
+
+std::optional<Common::KVTBezierPath>
+KVTEventsHubSagaMapProceduralVerticalScroller::GetMarkerPath() {
+    if (markedLevel_ < 2) return std::nullopt;
+    auto* element = GetScrollerElementForNodeIndex(markedLevel_ - 2);
+    auto* segment = element ? element->GetPathSegment(markedLevel_ - 2) : nullptr;
+    if (!segment) return std::nullopt;
+    // The segment's points are the element's; the marker travels in the world.
+    SagaMap::KVTSplinePath world = segment->splinePath;
+    for (auto& p : world.points) p.y += element->y;
+    return world.GetBezierSplinePath();
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::RemoveLevelMarker(
+    bool animate, std::function<void()> onComplete) {
+    if (marker_) marker_->LeaveNode(animate, std::move(onComplete));
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateLevelMarker() {
+    if (marker_) marker_->OnSegmentUpdated(GetMarkedNode(), blockerLevel());
+}
+
+// Blocker.
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::InitializeLevelBlocker(
+    std::function<void()> onTimerFinished) {
+    blocker_ = MakeBlocker(definitions_.sagaMapBlockerPrefab);
+    const auto* services = services_;
+    blocker_->ConfigureBlocker(std::move(onTimerFinished), [services] {
+        return services && services->now ? services->now() : Common::KVTDateTime::Now();
+    });
+    blocker_->playAudioHook = [services](const char* hook) {
+        if (services) services->Play(hook);
+    };
+    UpdateLevelBlockerTheme(config_ ? config_->GetBlockerThemeIfAny() : nullptr);
+    blocker_->UpdateBlockerFromConfig(config_);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateLevelBlockerTheme(
+    const SagaMap::KVTSagaMapBlockerTheme* theme) {
+    if (theme && blocker_) blocker_->UpdateBlockerTheme(*theme);
+}
+
+std::int32_t KVTEventsHubSagaMapProceduralVerticalScroller::blockerLevel() const {
+    return config_ && config_->blockerDefinition ? config_->blockerDefinition->blockerLevel : -1;
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SetBlockerLevelValue(std::int32_t level) {
+    if (!config_ || !config_->blockerDefinition) {
+        Common::KVTLogger::LogError(
+            "SagaMapConfigData must be set on Scroller before setting blocker level");
+        return;
+    }
+    config_->blockerDefinition->SetBlockerLevel(level);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SetBlockedLevel(std::int32_t level) {
+    if (!blocker_) return;
+    SetBlockerLevelValue(level);
+    blocker_->SetBlockedNode(GetBlockedNode());
+    UpdateLevelMarker();
+}
+
+KVTEventsHubSagaMapLevelNode* KVTEventsHubSagaMapProceduralVerticalScroller::GetBlockedNode() {
+    const std::int32_t level = blockerLevel();
+    return level < 1 ? nullptr : GetNodeForLevel(level);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SetBlockerUnblockTime(System::DateTime time) {
+    if (blocker_) blocker_->SetUnblockTime(time);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::CancelUnblockTimer() {
+    if (blocker_) blocker_->CancelUnblockTimer();
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::PlayUnblockAnimation(
+    std::function<void()> onComplete) {
+    if (blocker_) blocker_->PlayUnblockAnimation(std::move(onComplete));
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::PlayBlockAnimation(
+    std::function<void()> onComplete) {
+    if (blocker_) blocker_->PlayBlockAnimation(std::move(onComplete));
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateLevelBlocker() {
+    if (blocker_) blocker_->SetBlockedNode(GetBlockedNode());
+}
+
+// Clouds.
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SetCloudLevel(std::int32_t level) {
+    if (definitions_.sagaMapCloudsPrefab.empty()) return;
+    if (!clouds_) {
+        clouds_ = std::make_unique<KVTEventsHubSagaMapClouds>();
+        const auto* services = services_;
+        clouds_->Configure(this, &countdowns_, [services](const char* hook) {
+            if (services) services->Play(hook);
+        });
+    }
+    clouds_->SetAttachedNode(level);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::ClearClouds() {
+    if (!clouds_) return;
+    clouds_->Clear();
+    // Parting clouds finish on their own; the map forgets them at once.
+    if (!clouds_->destroyed) leavingClouds_.push_back(std::move(clouds_));
+    clouds_.reset();
+    std::erase_if(leavingClouds_, [](const auto& c) { return c->destroyed; });
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateClouds() {
+    if (clouds_) clouds_->OnSegmentUpdated();
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::OnSagaMapElementsChanged() {
+    UpdateLevelMarker();
+    UpdateLevelBlocker();
+    UpdateClouds();
+}
+
+// The window's observer.
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementCreated(int slot, int templateSlot) {
+    if (static_cast<int>(elements_.size()) <= slot)
+        elements_.resize(static_cast<std::size_t>(slot) + 1);
+    auto element = std::make_unique<Element>();
+    Element::Setup setup;
+    setup.elementTemplate = &definitions_.scroller.TemplateAt(templateSlot);
+    const auto group = static_cast<std::size_t>(templateSlot);
+    setup.propsTemplate =
+        group < definitions_.propsGroups.size() ? &definitions_.propsGroups[group] : nullptr;
+    setup.pools = pools_;
+    setup.host = {&countdowns_, services_};
+    setup.isTablet = view_.isTablet;
+    setup.isPortrait = view_.isPortrait;
+    element->DoFirstUpdate(setup);
+    element->Init(config_);
+    element->HookIntoPointerEvents(nullptr, nullptr, nullptr, onNodeClicked_);
+    elements_[static_cast<std::size_t>(slot)] = std::move(element);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementSpawned(
+    const SagaMap::KVTScrollerElementState& s) {
+    auto& e = ElementAt(s.slot);
+    e.active = true;
+    e.SetY(s.y);
+    e.UpdateCurrentIndex(s.index, window_.settings().isInfinite, s.firstNode);
+    e.UpdateLevelNodesButtonType(false);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementPooled(
+    const SagaMap::KVTScrollerElementState& s) {
+    auto& e = ElementAt(s.slot);
+    e.active = false;
+    e.SetName("PooledElement (" + e.originalName() + ")");
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementMoved(
+    const SagaMap::KVTScrollerElementState& s, bool mapShown) {
+    auto& e = ElementAt(s.slot);
+    e.SetY(s.y);
+    const auto count = static_cast<std::int32_t>(e.levelNodes.size());
+    e.UpdateElementActiveNodes(true, count);
+    e.UpdateElementActiveSegments(true, count);
+    if (s.hiddenNodes > 0) e.UpdateElementActiveNodes(false, s.hiddenNodes);
+    if (s.hiddenSegments > 0) e.UpdateElementActiveSegments(false, s.hiddenSegments);
+    e.UpdateLevelNodesButtonType(mapShown);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::OnCurrentIndexUpdated(
+    const SagaMap::KVTScrollerElementState* s, bool isManualScroll) {
+    const Element* e = s ? &ElementAt(s->slot) : nullptr;
+    for (const auto& [owner, listener] : indexListeners_) listener(e, isManualScroll);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::OnScrolling(float speed) {
+    for (const auto& [owner, listener] : scrollListeners_) {
+        try {
+            listener(speed);
+        } catch (const std::exception& ex) {
+            Common::KVTLogger::LogError(ex.what());
+        }
+    }
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::OnCancelButtonClicks() {
+    for (const auto& s : window_.spawnedElements()) ElementAt(s.slot).CancelPossibleButtonClicks();
+}
+
+std::optional<float> KVTEventsHubSagaMapProceduralVerticalScroller::OffsetFloor() const {
+    if (!clouds_ || !clouds_->attachedNode()) return std::nullopt;
+    return view_.yMin - clouds_->attachedNode()->position.y + clouds_->GetScrollPadding();
+}
+
+}  // namespace KVT::Events

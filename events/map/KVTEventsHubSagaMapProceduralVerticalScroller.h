@@ -1,0 +1,188 @@
+#pragma once
+// The events map's scroller: the saga map core's window (placement,
+// recycling, glide, limits, auto-scroll) mirrored onto events-map elements,
+// with the level marker, the blocker and the clouds kept on their nodes as
+// elements are recycled, and the clouds holding the strip below them.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "events/map/KVTEventsHubSagaMapBlocker.h"
+#include "events/map/KVTEventsHubSagaMapClouds.h"
+#include "events/map/KVTEventsHubSagaMapLevelMarker.h"
+#include "events/map/KVTEventsHubSagaMapScrollerElement.h"
+#include "events/sagamap/layout/KVTSagaMapNodeLocation.h"
+#include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
+#include "foundations/core/KVTTimeVals.h"
+
+namespace KVT::Events {
+
+class KVTEventsHubSagaMapDefinitions;
+struct KVTEventsHubSagaMapServices;
+
+// The visible map area in world units and the layout it is shown in.
+struct KVTEventsHubSagaMapView {
+    float xMin = -5.0f, xMax = 5.0f, yMin = -10.0f, yMax = 10.0f;
+    bool isPortrait = true;
+    bool isTablet = false;
+};
+
+class KVTEventsHubSagaMapProceduralVerticalScroller : private SagaMap::KVTScrollerObserver {
+public:
+    using Element = KVTEventsHubSagaMapScrollerElement;
+    using CurrentIndexListener = std::function<void(const Element*, bool isManualScroll)>;
+    static constexpr const char* INPUT_SCROLL_RECT_NAME = "SagaMapInputScrollRect";
+
+    // None (logged) when the definitions' element templates cannot form a map.
+    static std::unique_ptr<KVTEventsHubSagaMapProceduralVerticalScroller> Create(
+        const KVTEventsHubSagaMapDefinitions& definitions,
+        const KVTEventsHubSagaMapServices* services, KVTSagaMapPropsPools* pools);
+    ~KVTEventsHubSagaMapProceduralVerticalScroller() override;
+
+    // End margins per device and orientation, canvas units, and the extra
+    // margins of the screen; converted by the canvas-to-world factor.
+    float offsetFromTopPhonePortrait = 0.0f, offsetFromBottomPhonePortrait = 0.0f;
+    float offsetFromTopPhoneLandscape = 0.0f, offsetFromBottomPhoneLandscape = 0.0f;
+    float offsetFromTopTabletPortrait = 0.0f, offsetFromBottomTabletPortrait = 0.0f;
+    float offsetFromTopTabletLandscape = 0.0f, offsetFromBottomTabletLandscape = 0.0f;
+    float customOffsetFromTop = 0.0f, customOffsetFromBottom = 0.0f;
+    float canvasToWorld = 0.01f;
+
+    void Configure(const KVTEventsHubSagaMapConfigData* config,
+                   std::function<void(std::int32_t)> onNodeClicked);
+    void SetSagaMapConfigData(const KVTEventsHubSagaMapConfigData* config);
+    void UpdateScrollerWithCurrentConfig();
+    void RefreshLayout();
+    void UpdateEndingElementIndex();
+    void SetScrollerAtElement(std::int64_t elementIndex, float offset);
+    void SetScrollerAtNodeIndex(std::int64_t levelIndex);
+    void UpdateElementPositions(float offset, bool sagaMapShown);
+    void Cleanup();
+
+    std::int64_t GetElementIndexBasedOnNodeIndex(std::int64_t levelIndex) const;
+    Element* GetScrollerElementForNodeIndex(std::int64_t levelIndex);
+    KVTEventsHubSagaMapLevelNode* GetNodeForLevel(std::int64_t level);
+    bool HasReachedLimitNode() const { return window_.HasReachedLimitNode(); }
+    bool IsLastNodeOfSpawnedElementsFinalNode() const {
+        return window_.IsLastNodeOfSpawnedElementsFinalNode();
+    }
+    virtual SagaMap::KVTSagaMapNodeLocation GetNodeLocation(std::int64_t level) const {
+        return SagaMap::GetNodeLocation(level);
+    }
+    void ForEachSpawnedElement(const std::function<void(Element&)>& action);
+    void ForEachElementInPool(const std::function<void(Element&)>& action);
+    void UpdatePropsZoneGuideObjectVisibility(bool visible);
+    std::int64_t currentElementIndex() const { return window_.currentElementIndex(); }
+    std::int64_t endingElementIndex() const { return window_.endingElementIndex(); }
+    void AddOnCurrentIndexUpdatedListener(const void* owner, CurrentIndexListener listener);
+    // Removes the current-index listener of that owner.
+    void RemoveOnPowerUpToggledListener(const void* owner);
+
+    // Input and motion.
+    void UpdateScrollRectSize(const KVTEventsHubSagaMapView& view, float offsetFromTop,
+                              float offsetFromBottom);
+    const KVTEventsHubSagaMapView& scrollRect() const { return view_; }
+    float GetOffsetFromTop() const;
+    float GetOffsetFromBottom() const;
+    float ConvertScreenSpaceDistanceToScrollerSpaceDistance(float canvasDistance) const {
+        return canvasDistance * canvasToWorld;
+    }
+    void OnPointerDown(SagaMap::KVTScreenPoint screen, float worldY);
+    void OnDrag(SagaMap::KVTScreenPoint screen, float worldY);
+    void OnPointerUp();
+    void StopScrollerInput() { window_.StopScrollerInput(); }
+    void SetInteractable(bool interactable) { window_.SetInteractable(interactable); }
+    bool IsInteractable() const { return window_.IsInteractable(); }
+    void SetActive(bool isActive) { active_ = isActive; }
+    bool active() const { return active_; }
+    void DoUpdate(const Common::KVTTimeVals& timeVals);
+    void SetUpAutoScrollToNodeIndex(std::int64_t levelIndex, std::function<void()> onDone);
+    void AddScrollListener(const void* owner, std::function<void(float)> listener);
+    void RemoveScrollListener(const void* owner);
+    // A tap on the node showing that level.
+    void ClickNode(std::int64_t levelNumber);
+
+    // Level marker.
+    void InitLevelMarker(std::int32_t level);
+    void ConfigureLevelMarker();
+    void SetLevelMarkerAtNode(std::int32_t level, bool animate, std::function<void()> onComplete);
+    void MoveLevelMarkerToNode(std::int32_t level, float duration,
+                               UI::KVTTweenerBase::TweenEasing easing, float delay,
+                               std::function<void()> onComplete);
+    KVTEventsHubSagaMapLevelNode* GetMarkedNode();
+    std::optional<Common::KVTBezierPath> GetMarkerPath();
+    void RemoveLevelMarker(bool animate, std::function<void()> onComplete);
+    void UpdateLevelMarker();
+    std::int32_t markedLevel() const { return markedLevel_; }
+    KVTEventsHubSagaMapLevelMarker* levelMarker() const { return marker_.get(); }
+
+    // Blocker.
+    void InitializeLevelBlocker(std::function<void()> onTimerFinished);
+    void UpdateLevelBlockerTheme(const SagaMap::KVTSagaMapBlockerTheme* theme);
+    std::int32_t blockerLevel() const;
+    void SetBlockerLevelValue(std::int32_t level);
+    void SetBlockedLevel(std::int32_t level);
+    KVTEventsHubSagaMapLevelNode* GetBlockedNode();
+    void SetBlockerUnblockTime(System::DateTime time);
+    void CancelUnblockTimer();
+    void PlayUnblockAnimation(std::function<void()> onComplete);
+    void PlayBlockAnimation(std::function<void()> onComplete);
+    void UpdateLevelBlocker();
+    KVTEventsHubSagaMapBlocker* levelBlocker() const { return blocker_.get(); }
+
+    // Clouds.
+    void SetCloudLevel(std::int32_t level);
+    void ClearClouds();
+    std::int32_t GetCloudLevel() const { return clouds_ ? clouds_->levelNum() : -1; }
+    void UpdateClouds();
+    KVTEventsHubSagaMapClouds* clouds() const { return clouds_.get(); }
+
+    const SagaMap::KVTSagaMapScrollerWindow& window() const { return window_; }
+    const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }
+    const KVTEventsHubSagaMapConfigData* sagaMapConfigData() const { return config_; }
+    SagaMap::KVTSagaMapCountdowns& countdowns() { return countdowns_; }
+
+private:
+    KVTEventsHubSagaMapProceduralVerticalScroller(const KVTEventsHubSagaMapDefinitions& definitions,
+                                                  SagaMap::KVTSagaMapElementCycle cycle,
+                                                  const KVTEventsHubSagaMapServices* services,
+                                                  KVTSagaMapPropsPools* pools);
+    Element& ElementAt(int slot) { return *elements_[static_cast<std::size_t>(slot)]; }
+    void OnSagaMapElementsChanged();
+    void SyncLevels();
+    // The scroller window's observer.
+    void OnElementCreated(int slot, int templateSlot) override;
+    void OnElementSpawned(const SagaMap::KVTScrollerElementState& element) override;
+    void OnElementPooled(const SagaMap::KVTScrollerElementState& element) override;
+    void OnElementMoved(const SagaMap::KVTScrollerElementState& element, bool mapShown) override;
+    void OnCurrentIndexUpdated(const SagaMap::KVTScrollerElementState* element,
+                               bool isManualScroll) override;
+    void OnElementsChanged() override { OnSagaMapElementsChanged(); }
+    void OnScrolling(float speed) override;
+    void OnCancelButtonClicks() override;
+    std::optional<float> OffsetFloor() const override;
+
+    const KVTEventsHubSagaMapDefinitions& definitions_;
+    const KVTEventsHubSagaMapServices* services_;
+    KVTSagaMapPropsPools* pools_;
+    SagaMap::KVTSagaMapScrollerWindow window_;
+    KVTEventsHubSagaMapView view_;
+    std::vector<std::unique_ptr<Element>> elements_;  // by slot
+    const KVTEventsHubSagaMapConfigData* config_ = nullptr;
+    std::function<void(std::int32_t)> onNodeClicked_;
+    std::vector<std::pair<const void*, CurrentIndexListener>> indexListeners_;
+    std::vector<std::pair<const void*, std::function<void(float)>>> scrollListeners_;
+    SagaMap::KVTSagaMapCountdowns countdowns_;
+    std::unique_ptr<KVTEventsHubSagaMapLevelMarker> marker_;
+    std::int32_t markedLevel_ = -1;
+    std::unique_ptr<KVTEventsHubSagaMapBlocker> blocker_;
+    std::unique_ptr<KVTEventsHubSagaMapClouds> clouds_;
+    // Clouds that are parting keep running until they are gone.
+    std::vector<std::unique_ptr<KVTEventsHubSagaMapClouds>> leavingClouds_;
+    bool active_ = true;
+    bool configured_ = false;
+};
+
+}  // namespace KVT::Events

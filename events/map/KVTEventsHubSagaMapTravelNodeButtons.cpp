@@ -1,0 +1,220 @@
+#include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
+
+#include "events/map/KVTEventsHubSagaMapDefinitions.h"
+#include "events/map/KVTEventsHubSagaMapKindConfigs.h"
+#include "events/map/KVTEventsHubSagaMapServices.h"
+#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+#include "foundations/util/KVTRandom.h"
+
+namespace KVT::Events {
+namespace {
+
+SagaMap::KVTMapPoint Offset(SagaMap::KVTMapPoint at, SagaMap::KVTMapPoint by) {
+    return {at.x + by.x, at.y + by.y};
+}
+
+}  // namespace
+
+// Badge node.
+
+void KVTEventsHubSagaMapLevelNodeButtonBadge::UpdateState(std::int32_t levelNumber, NodeState state,
+                                                          bool) {
+    TakeLevelNumber(levelNumber);
+    currentState = state;
+    UpdateVisualState(state);
+}
+
+void KVTEventsHubSagaMapLevelNodeButtonBadge::UpdateVisualState(NodeState state) {
+    const auto* r = sagaMapConfigData
+                        ? sagaMapConfigData->GetBadgeNodeConfigIfAny(displayedLevelNumber)
+                        : nullptr;
+    if (!r) return;
+    if (state == NodeState::Achieved) {
+        lockParent = false;
+        baseSprite.active = outlineSprite.active = true;
+        baseSprite.sprite = r->badgeSprite;
+        baseSprite.color = r->badgeUnlockedColor;
+        outlineSprite.sprite = r->badgeFillSprite;
+    } else {
+        baseSprite.active = outlineSprite.active = false;
+        lockParent = true;
+        for (auto& lock : lockSprites) lock.color = r->badgeLockedColor;
+        lockedBadgeSprite.sprite = r->badgeLockedSprite;
+        lockAnimationClip.Pose(state == NodeState::Unlocked ? lockAnimationClip.length : 0.0f);
+    }
+    achievedMarker.sprite = r->borderSprite;
+    achievedMarker.color = r->borderColor;
+    shadowSprite.sprite = r->shadowSprite;
+}
+
+void KVTEventsHubSagaMapLevelNodeButtonBadge::PlayUnlockAnimation(float delay,
+                                                                  std::function<void()> done) {
+    lockAnimationClip.time = 0.0f;
+    lockAnimationClip.playing = true;
+    const bool challenge = services() && services()->Ask(services()->holidayChallengeLevelReached);
+    Play(challenge ? "challengeLevelUnlockOpen" : "sagaMapUnlockOpen");
+    AfterDelay(lockAnimationClip.length + delay, [this, done = std::move(done)] {
+        lockAnimationClip.Pose(lockAnimationClip.length);
+        if (done) done();
+    });
+}
+
+void KVTEventsHubSagaMapLevelNodeButtonBadge::ToggleHighestLevelEffect(bool show, bool now) {
+    ToggleEffect(highestUnlockLevelEffect, show, now,
+                 [this](float s, std::function<void()> d) { AfterDelay(s, std::move(d)); });
+}
+
+bool KVTEventsHubSagaMapLevelNodeButtonBadge::DoesHighestLevelEffectRepeat() const {
+    return highestUnlockLevelEffect.exists && highestUnlockLevelEffect.loops;
+}
+
+SagaMap::KVTMapPoint KVTEventsHubSagaMapLevelNodeButtonBadge::GetMarkerPosition() const {
+    return Offset(position, markerPosition);
+}
+
+// Travel and souvenir normal nodes.
+
+template <bool kSouvenir>
+void KVTTravelMapBaseLevelNode<kSouvenir>::UpdateState(std::int32_t levelNumber, NodeState state,
+                                                       bool force) {
+    this->TakeLevelNumber(levelNumber);
+    if (state == this->currentState && !force) return;
+    this->currentState = state;
+    UpdateVisualState(state);
+}
+
+template <bool kSouvenir>
+void KVTTravelMapBaseLevelNode<kSouvenir>::UpdateVisualState(NodeState state) {
+    using Config = std::conditional_t<kSouvenir, KVTTravelSouvenirEventsSagaMapConfigData,
+                                      KVTTravelEventsSagaMapConfigData>;
+    const auto* config = dynamic_cast<const Config*>(this->sagaMapConfigData);
+    if (!config) return;
+    const bool locked = state == NodeState::Locked;
+    baseSprite.color = locked ? config->baseNodeConfigData.nodeBaseLockedColor
+                              : config->baseNodeConfigData.nodeBaseUnlockedColor;
+    levelNumberText.active = !locked;
+}
+
+template <bool kSouvenir>
+void KVTTravelMapBaseLevelNode<kSouvenir>::PlayUnlockAnimation(float delay,
+                                                               std::function<void()> done) {
+    this->Play("travelSagaMapArriveNextNode");
+    if (kSouvenir) {
+        if (done) done();
+        return;
+    }
+    this->AfterDelay(delay, std::move(done));
+}
+
+template <bool kSouvenir>
+void KVTTravelMapBaseLevelNode<kSouvenir>::UpdateLevelNumberText(std::int32_t levelNumber) {
+    if (!levelNumberText.exists) return;
+    levelNumberText.text = FormatLevelNumber(levelNumber);
+    if (this->sagaMapConfigData && this->sagaMapConfigData->sagaMapDefinitions)
+        levelNumberText.maxFontSize =
+            this->sagaMapConfigData->sagaMapDefinitions->FontSizeForLevel(levelNumber);
+}
+
+template <bool kSouvenir>
+void KVTTravelMapBaseLevelNode<kSouvenir>::ToggleHighestLevelEffect(bool show, bool now) {
+    ToggleEffect(highestUnlockLevelEffect, show, now,
+                 [this](float s, std::function<void()> d) { this->AfterDelay(s, std::move(d)); });
+}
+
+template <bool kSouvenir>
+bool KVTTravelMapBaseLevelNode<kSouvenir>::DoesHighestLevelEffectRepeat() const {
+    return highestUnlockLevelEffect.exists && highestUnlockLevelEffect.loops;
+}
+
+template <bool kSouvenir>
+SagaMap::KVTMapPoint KVTTravelMapBaseLevelNode<kSouvenir>::GetMarkerPosition() const {
+    return Offset(this->position, markerPosition);
+}
+
+template class KVTTravelMapBaseLevelNode<false>;
+template class KVTTravelMapBaseLevelNode<true>;
+
+// Souvenir shop node.
+
+void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::Init(
+    const KVTEventsHubSagaMapConfigData* config) {
+    KVTEventsHubSagaMapNodeButtonBase::Init(config);
+    onClick = [this] { OnBadgeTapped(); };
+}
+
+void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::UpdateState(std::int32_t levelNumber,
+                                                                        NodeState state, bool) {
+    auto* controller = sagaMapConfigData ? sagaMapConfigData->sagaMapController : nullptr;
+    if (controller) {
+        const auto where = controller->GetNodeLocation(levelNumber);
+        if (where == SagaMap::KVTSagaMapNodeLocation::CenterRight ||
+            where == SagaMap::KVTSagaMapNodeLocation::Right)
+            yRotation = 180.0f;
+    }
+    TakeLevelNumber(levelNumber);
+    // The shop just passed keeps its look until the walk away from it ends.
+    const bool leaving = state == NodeState::Achieved && controller &&
+                         controller->isUnlockNextLevelTransitionInProgress() && services() &&
+                         services()->souvenirHighestUnlockedLevel &&
+                         services()->souvenirHighestUnlockedLevel() == levelNumber + 1;
+    if (!leaving) currentState = state;
+}
+
+void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayClip(const char* name, bool loop,
+                                                                     std::function<void()> done) {
+    const Clip* clip = nullptr;
+    for (const auto& c : clips)
+        if (c.name == name) clip = &c;
+    if (!clip) {
+        if (done) done();
+        return;
+    }
+    currentClip = clip->name;
+    looping = loop;
+    if (!loop) AfterDelay(clip->length, std::move(done));
+}
+
+void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayUnlockAnimation(
+    float, std::function<void()> done) {
+    currentClip.clear();
+    Play("travelSouvenirSagamapShopUnlock");
+    PlayClip(SHOP_OPENING, false, [this, done = std::move(done)]() mutable {
+        PlayClip(SHOP_IDLE, true, nullptr);
+        if (done) done();
+    });
+}
+
+void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::OnBadgeTapped() {
+    if (currentClip != SHOP_IDLE || currentState == NodeState::Achieved) return;
+    PlayClip(SHOP_TAP, false, [this] { PlayClip(SHOP_IDLE, true, nullptr); });
+    if (!tapSounds.empty()) {
+        Common::KVTRandom pick(static_cast<std::int32_t>(++tapDraws_ + displayedLevelNumber));
+        Play(tapSounds[static_cast<std::size_t>(
+                           pick.Next(static_cast<std::int32_t>(tapSounds.size())))]
+                 .c_str());
+    }
+}
+
+void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayBadgeTokenAnimation(
+    std::function<void()> done) {
+    currentClip.clear();
+    Play("travelSouvenirSagamapTokens");
+    PlayClip(SHOP_COINS, false, std::move(done));
+}
+
+void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::ToggleHighestLevelEffect(bool show,
+                                                                                     bool now) {
+    ToggleEffect(highestUnlockLevelEffect, show, now,
+                 [this](float s, std::function<void()> d) { AfterDelay(s, std::move(d)); });
+}
+
+bool KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::DoesHighestLevelEffectRepeat() const {
+    return highestUnlockLevelEffect.exists && highestUnlockLevelEffect.loops;
+}
+
+SagaMap::KVTMapPoint KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::GetMarkerPosition()
+    const {
+    return Offset(position, markerPosition);
+}
+
+}  // namespace KVT::Events

@@ -1,0 +1,93 @@
+#pragma once
+// The badge node (holiday and travel maps), the travel and souvenir maps'
+// normal nodes, and the souvenir shop node with its shop clips.
+#include <string>
+#include <vector>
+
+#include "events/map/KVTEventsHubSagaMapButtonParts.h"
+
+namespace KVT::Events {
+
+class KVTEventsHubSagaMapLevelNodeButtonBadge : public KVTEventsHubSagaMapNodeButtonBase {
+public:
+    SagaMap::KVTMapPoint markerPosition;
+    KVTSagaMapSpritePart outlineSprite, shadowSprite, baseSprite;
+    bool lockParent = true;
+    KVTSagaMapClipPart lockAnimationClip;
+    std::vector<KVTSagaMapSpritePart> lockSprites{KVTSagaMapSpritePart{}};
+    KVTSagaMapSpritePart achievedMarker, lockedBadgeSprite;
+    KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
+
+    NodeType GetNodeButtonType() const override { return NodeType::Badge; }
+    void UpdateState(std::int32_t levelNumber, NodeState state, bool force) override;
+    void UpdateVisualState(NodeState state) override;
+    void PlayUnlockAnimation(float delay, std::function<void()> onTimerComplete) override;
+    void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
+    bool DoesHighestLevelEffectRepeat() const override;
+    SagaMap::KVTMapPoint GetMarkerPosition() const override;
+};
+
+// The travel map's normal node, and with kSouvenir the souvenir map's,
+// which reads its own configuration and calls back without a pause.
+template <bool kSouvenir>
+class KVTTravelMapBaseLevelNode : public KVTEventsHubSagaMapNodeButtonBase {
+public:
+    SagaMap::KVTMapPoint markerPosition;
+    KVTSagaMapLabelPart levelNumberText;
+    KVTSagaMapSpritePart baseSprite;
+    KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
+
+    void UpdateState(std::int32_t levelNumber, NodeState state, bool force) override;
+    void UpdateVisualState(NodeState state) override;
+    void PlayUnlockAnimation(float delay, std::function<void()> onTimerComplete) override;
+    void UpdateLevelNumberText(std::int32_t levelNumber) override;
+    void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
+    bool DoesHighestLevelEffectRepeat() const override;
+    SagaMap::KVTMapPoint GetMarkerPosition() const override;
+};
+
+class KVTTravelEventsSagaMapBaseLevelNode : public KVTTravelMapBaseLevelNode<false> {};
+class KVTTravelSouvenirEventsSagaMapBaseLevelNode : public KVTTravelMapBaseLevelNode<true> {};
+
+// The souvenir shop: it faces the path, plays its clips by name, and reacts
+// to a tap while it waits idle.
+class KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge
+    : public KVTEventsHubSagaMapNodeButtonBase {
+public:
+    static constexpr const char* SHOP_IDLE = "anim_shop_idle";
+    static constexpr const char* SHOP_OPENING = "anim_shop_opening";
+    static constexpr const char* SHOP_TAP = "anim_shop_open_tap_action";
+    static constexpr const char* SHOP_COINS = "anim_shop_award_coins";
+
+    struct Clip {
+        std::string name;
+        float length = 0.5f;
+    };
+    SagaMap::KVTMapPoint markerPosition;
+    std::vector<Clip> clips;  // the animation component's clips
+    // The template starts its idle loop; empty: no clip.
+    std::string currentClip = SHOP_IDLE;
+    bool looping = true;
+    float yRotation = 0.0f;  // 180 faces the path from the right
+    KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
+    // One of them is played, uniformly at random, on a tap.
+    std::vector<std::string> tapSounds{"travelSouvenirSagamapShopTap"};
+
+    NodeType GetNodeButtonType() const override { return NodeType::TravelSouvenirBadge; }
+    void Init(const KVTEventsHubSagaMapConfigData* config) override;
+    void UpdateState(std::int32_t levelNumber, NodeState state, bool force) override;
+    void UpdateVisualState(NodeState) override {}
+    void PlayUnlockAnimation(float delay, std::function<void()> onTimerComplete) override;
+    void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
+    bool DoesHighestLevelEffectRepeat() const override;
+    SagaMap::KVTMapPoint GetMarkerPosition() const override;
+
+    void OnBadgeTapped();
+    void PlayBadgeTokenAnimation(std::function<void()> onComplete);
+
+private:
+    void PlayClip(const char* name, bool loop, std::function<void()> onDone);
+    unsigned tapDraws_ = 0;
+};
+
+}  // namespace KVT::Events

@@ -1,0 +1,413 @@
+#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+
+#include <algorithm>
+
+#include "events/map/KVTEventsHubSagaMapConfigData.h"
+#include "foundations/logging/KVTLogger.h"
+
+namespace KVT::Events {
+
+using BlockerState = KVTSagaMapBlockerDefinition::BlockerState;
+
+std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController>
+KVTEventsHubSagaMapWorldSpaceController::Create(
+    const KVTEventsHubSagaMapDefinitions& definitions, KVTEventsHubSagaMapServices services,
+    std::unique_ptr<KVTEventsHubSagaMapBackground> background) {
+    if (!definitions.scroller.MakeCycle()) return nullptr;
+    return std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController>(
+        new KVTEventsHubSagaMapWorldSpaceController(definitions, std::move(services),
+                                                    std::move(background)));
+}
+
+KVTEventsHubSagaMapWorldSpaceController::KVTEventsHubSagaMapWorldSpaceController(
+    const KVTEventsHubSagaMapDefinitions& definitions, KVTEventsHubSagaMapServices services,
+    std::unique_ptr<KVTEventsHubSagaMapBackground> background)
+    : definitions_(definitions),
+      services_(std::move(services)),
+      pools_(std::make_unique<KVTSagaMapPropsPools>()),
+      background_(background ? std::move(background)
+                             : std::make_unique<KVTEventsHubSagaMapBackground>()) {
+    scrollView_ = std::make_unique<KVTEventsHubSagaMapWorldSpaceScrollView>(
+        KVTEventsHubSagaMapProceduralVerticalScroller::Create(definitions_, &services_,
+                                                              pools_.get()));
+}
+
+KVTEventsHubSagaMapWorldSpaceController::~KVTEventsHubSagaMapWorldSpaceController() {
+    // The limiter must not keep asking a map that is gone.
+    if (services_.removeFrameRatePredicate) services_.removeFrameRatePredicate(this);
+    countdowns_.Clear();
+}
+
+KVTSagaMapBlockerDefinition* KVTEventsHubSagaMapWorldSpaceController::Blocker() const {
+    return config_ ? config_->blockerDefinition : nullptr;
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::Configure(
+    KVTEventsHubSagaMapConfigData* config, std::int32_t displayedLevel,
+    std::function<void(std::int32_t)> onNodeClicked, std::function<void()> onNodeBlocked) {
+    config_ = config;
+    currentDisplayedLevel_ = displayedLevel;
+    scrollView_->Configure(config, std::move(onNodeClicked));
+    auto& scroller = scrollView_->scroller();
+    scroller.UpdateEndingElementIndex();
+    scroller.AddScrollListener(this, [this](float speed) { OnScroll(speed); });
+    scroller.UpdateScrollRectSize(CurrentView(), 0.0f, 0.0f);
+    background_->InitBackground();
+    scroller.InitLevelMarker(currentDisplayedLevel_);
+    onNodeBlocked_ = std::move(onNodeBlocked);
+    scroller.InitializeLevelBlocker([this] { OnBlockerTimerReachedZero(); });
+    RefreshLevelBlocker();
+    sagaMapCamera_.customSortAxis = true;
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::SetSagaMapConfigData(
+    KVTEventsHubSagaMapConfigData* config) {
+    config_ = config;
+    scrollView_->SetSagaMapConfigData(config);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::UpdateSagaMapWithCurrentConfig() {
+    if (!config_) {
+        Common::KVTLogger::LogError("Unable to update Saga map: The saga map config is null!");
+        return;
+    }
+    background_->UpdateBackgroundWithConfigData(config_);
+    scrollView_->scroller().UpdateScrollerWithCurrentConfig();
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::DoUpdate(const Common::KVTTimeVals& timeVals) {
+    countdowns_.Advance(timeVals.deltaRealTime());
+    scrollView_->scroller().DoUpdate(timeVals);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::ShowSagaMapElements(bool shown) {
+    active_ = shown;
+    UpdateSagaMapWithCurrentConfig();
+    scrollView_->SetSagaMapToLevel(currentDisplayedLevel_, true, shown);
+    scrollView_->active = shown;
+    scrollView_->scroller().SetActive(shown);
+    scrollView_->scroller().SetInteractable(shown);
+    background_->active = shown;
+    sagaMapCamera_.active = shown;
+    UpdateBackgroundSize();
+    scrollView_->scroller().UpdateScrollRectSize(CurrentView(), 0.0f, 0.0f);
+    UpdateBlockedLevel(false);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::EnableFrameRateLimiter(bool shown) {
+    if (shown) {
+        BlockFrameRateLimiter(frameRateLimiterBlockTime);
+    } else if (frameRateLimiterTimer_) {
+        countdowns_.Stop(*frameRateLimiterTimer_, true);
+    }
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::BlockFrameRateLimiter(float seconds) {
+    if (frameRateLimiterTimer_) countdowns_.Stop(*frameRateLimiterTimer_, true);
+    frameRateLimiterTimer_ = countdowns_.Start(seconds, [this] {
+        frameRateLimiterTimer_.reset();
+        if (services_.removeFrameRatePredicate) services_.removeFrameRatePredicate(this);
+    });
+    if (services_.registerFrameRatePredicate)
+        services_.registerFrameRatePredicate(this, [this] { return IsFrameRateLimiterBlocked(); });
+}
+
+bool KVTEventsHubSagaMapWorldSpaceController::IsFrameRateLimiterBlocked() const {
+    return frameRateLimiterTimer_ && countdowns_.IsRunning(*frameRateLimiterTimer_);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::Cleanup() {
+    config_ = nullptr;
+    scrollView_->SetSagaMapConfigData(nullptr);
+    destroyed_ = true;
+    active_ = false;
+    if (OnSagaMapDestroyed) OnSagaMapDestroyed();
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::SetScreen(float width, float height, bool isTablet) {
+    screenWidth_ = std::max(width, 1.0f);
+    screenHeight_ = std::max(height, 1.0f);
+    isTablet_ = isTablet;
+}
+
+KVTEventsHubSagaMapView KVTEventsHubSagaMapWorldSpaceController::CurrentView() const {
+    // The orthographic size is half the view's height.
+    const float half =
+        scrollView_->GetOrthographicSize() > 0.0f
+            ? scrollView_->GetOrthographicSize()
+            : definitions_.playfieldHorizontalSize * definitions_.orthgraphicCameraSizingConstant;
+    const float halfWidth = half * screenWidth_ / screenHeight_;
+    return {-halfWidth, halfWidth, -half, half, screenWidth_ < screenHeight_, isTablet_};
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::UpdateBackgroundSize() {
+    const auto view = CurrentView();
+    sagaMapCamera_.orthographicSize = foregroundCamera_.orthographicSize =
+        backgroundCamera_.orthographicSize = view.yMax;
+    background_->ResizeWithRect(view.xMax - view.xMin, view.yMax - view.yMin);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::UpdateLayout() {
+    UpdateBackgroundSize();
+    scrollView_->scroller().UpdateScrollRectSize(CurrentView(), 0.0f, 0.0f);
+    if (transitionInProgress_) return;
+    if (!initializedScrollerSize_) {
+        scrollView_->SetSagaMapToLevel(currentDisplayedLevel_, true, false);
+        initializedScrollerSize_ = true;
+    } else {
+        scrollView_->scroller().RefreshLayout();
+    }
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::RefreshLevelBlocker() {
+    UpdateBlockedLevel(false);
+    auto* blocker = Blocker();
+    auto& scroller = scrollView_->scroller();
+    if (blocker && blocker->blockerTimerState == BlockerState::InProgress)
+        scroller.SetBlockerUnblockTime(blocker->blockerUnblockTime);
+    else
+        scroller.CancelUnblockTimer();
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::UpdateBlockedLevel(bool animate) {
+    auto* blocker = Blocker();
+    if (!blocker) {
+        RaiseLevelBlockerStateUpdated();
+        return;
+    }
+    const bool enabled = blocker->IsBlockerEnabled();
+    auto& scroller = scrollView_->scroller();
+    if (!enabled || currentDisplayedLevel_ <= 1) {
+        blocker->SetBlockerState(BlockerState::NotStarted);
+        scroller.CancelUnblockTimer();
+    }
+    const auto state = blocker->blockerTimerState;
+    if (scrollView_->UpdateBlockedLevel(currentDisplayedLevel_, state, enabled)) {
+        if (state == BlockerState::Completed) {
+            blocker->SetBlockerState(BlockerState::NotStarted);
+            scroller.CancelUnblockTimer();
+        }
+        if (animate) scroller.PlayBlockAnimation(nullptr);
+    }
+    RaiseLevelBlockerStateUpdated();
+}
+
+std::int32_t KVTEventsHubSagaMapWorldSpaceController::GetBlockerLevel() const {
+    const auto* blocker = Blocker();
+    return blocker ? blocker->blockerLevel : -1;
+}
+
+bool KVTEventsHubSagaMapWorldSpaceController::IsLevelBlocked(int level) const {
+    const auto* blocker = Blocker();
+    return blocker && level == blocker->blockerLevel &&
+           blocker->blockerTimerState != BlockerState::Completed;
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::OnDealCompleted(std::int32_t nextLevel,
+                                                              System::DateTime unblockTime,
+                                                              std::int32_t blockerLevel) {
+    currentDisplayedLevel_ = nextLevel;
+    auto* blocker = Blocker();
+    if (blocker && nextLevel == blockerLevel) {
+        blocker->SetBlockerState(BlockerState::InProgress);
+        blocker->SetBlockerUnblockTime(unblockTime);
+    }
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::UnblockLevel(std::function<void()> onComplete) {
+    auto* blocker = Blocker();
+    if (!blocker || blocker->blockerLevel < 0) return;
+    blocker->SetBlockerState(BlockerState::Completed);
+    // Listeners hear of the open level before the animation ends, also when
+    // the blocker has no animation to play.
+    RaiseLevelBlockerStateUpdated();
+    // The scroller dies with this controller, so its completion never finds
+    // the controller gone.
+    scrollView_->scroller().PlayUnblockAnimation([this, done = std::move(onComplete)] {
+        UpdateBlockedLevel(true);
+        if (done) done();
+    });
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::PlayBlockAnimation(std::function<void()> done) {
+    scrollView_->scroller().PlayBlockAnimation(std::move(done));
+}
+
+bool KVTEventsHubSagaMapWorldSpaceController::ShouldActivateRewardedVideo() const {
+    if (!services_.Ask(services_.rewardedVideosEnabled)) return false;
+    const auto* blocker = Blocker();
+    if (!blocker) return false;
+    return blocker->blockerTimerState != BlockerState::Completed &&
+           (blocker->blockerLevel == currentDisplayedLevel_ ||
+            blocker->blockerLevel == currentDisplayedLevel_ + 1);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::SetCloudLevel(std::int32_t level) {
+    const bool inside = config_ && level < config_->totalNumLevels;
+    scrollView_->scroller().SetCloudLevel(inside ? level : -1);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::ClearClouds() {
+    scrollView_->scroller().ClearClouds();
+}
+
+std::int32_t KVTEventsHubSagaMapWorldSpaceController::GetCloudLevel() const {
+    return scrollView_->scroller().GetCloudLevel();
+}
+
+SagaMap::KVTSagaMapNodeLocation KVTEventsHubSagaMapWorldSpaceController::GetNodeLocation(
+    std::int32_t level) const {
+    return scrollView_->scroller().GetNodeLocation(level);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::ShowPathToHighestLevelLocked() {
+    scrollView_->ShowLockPathForNode(currentDisplayedLevel_);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::SetSagaMapToLevel(std::int32_t level,
+                                                                bool updatePositions, bool shown) {
+    scrollView_->SetSagaMapToLevel(level, updatePositions, shown);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::SetSagaMapLevelMarkerToLevel(std::int32_t level,
+                                                                           bool animate) {
+    scrollView_->scroller().SetLevelMarkerAtNode(level, animate, nullptr);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::RemoveLevelMarker() {
+    scrollView_->scroller().RemoveLevelMarker(false, nullptr);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::UpdatePropsZoneGuideObjectVisibility(bool visible) {
+    scrollView_->scroller().UpdatePropsZoneGuideObjectVisibility(visible);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::MoveMapToLevel(int level, bool updatePositions) {
+    SetSagaMapToLevel(level, updatePositions, active_);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::SetMarkerSprite(const std::string& sprite) {
+    if (auto* marker = scrollView_->scroller().levelMarker()) marker->SetMarkerSprite(sprite);
+}
+
+bool KVTEventsHubSagaMapWorldSpaceController::IsDecorationLevel(int level) const {
+    return config_ && config_->NodeTypeForLevel(level) == KVTEventsHubSagaMapNodeType::Decoration;
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::AddLevelBlockerStateListener(const void* owner,
+                                                                           OnLevelUpdated l) {
+    blockerListeners_.emplace_back(owner, std::move(l));
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::RemoveLevelBlockerStateListener(const void* owner) {
+    std::erase_if(blockerListeners_, [owner](const auto& l) { return l.first == owner; });
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::RaiseLevelBlockerStateUpdated() {
+    // A listener may unsubscribe itself while being told.
+    const auto listeners = blockerListeners_;
+    for (const auto& [owner, listener] : listeners) {
+        if (!listener) continue;
+        try {
+            listener();
+        } catch (const std::exception& e) {
+            Common::KVTLogger::LogError(e.what());
+        }
+    }
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::OnScroll(float speed) {
+    BlockFrameRateLimiter(frameRateLimiterBlockTime);
+    background_->UpdateMaterialOffset(speed);
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::TransitionFromLastLevelToCurrentLevel(
+    std::function<void()> onComplete) {
+    if (services_.disableInput) services_.disableInput();
+    const std::uint64_t run = ++transitionRun_;
+    transitionComplete_ = std::move(onComplete);
+    auto& view = *scrollView_;
+    if (auto* previous = view.GetNodeForLevel(currentDisplayedLevel_ - 1))
+        previous->UpdateActiveNodeButton(true, false, false);
+    const auto* blocker = Blocker();
+    transitionTargetBlocked_ = blocker && blocker->blockerLevel == currentDisplayedLevel_ &&
+                               blocker->blockerTimerState != BlockerState::Completed;
+    // However the walk goes, it ends: the watchdog finishes it and gives
+    // input back.
+    if (watchdog_) countdowns_.Stop(*watchdog_);
+    watchdog_ = countdowns_.Start(TRANSITION_WATCHDOG_SECONDS, [this, run] {
+        watchdog_.reset();
+        if (run != transitionRun_ || !transitionComplete_) return;
+        Common::KVTLogger::LogError(
+            "The events map's level unlock walk took too long; it ends now.");
+        FinishTransition(run);
+        if (services_.enableInput) services_.enableInput();
+    });
+    countdowns_.Start(TRANSITION_STEP_SECONDS, [this, run] {
+        if (run != transitionRun_) return;
+        scrollView_->AttemptToScrollSagaMapToLevel(currentDisplayedLevel_, [this, run] {
+            if (run != transitionRun_) return;
+            countdowns_.Start(TRANSITION_STEP_SECONDS, [this, run] {
+                if (run != transitionRun_) return;
+                if (auto* previous = scrollView_->GetNodeForLevel(currentDisplayedLevel_ - 1))
+                    previous->UpdateActiveNodeButton(false, false, false);
+                SelectHighestUnlockedLevel([this, run] { FinishTransition(run); });
+            });
+        });
+    });
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::FinishTransition(std::uint64_t run) {
+    if (run != transitionRun_ || !transitionComplete_) return;
+    if (watchdog_) {
+        countdowns_.Stop(*watchdog_);
+        watchdog_.reset();
+    }
+    transitionInProgress_ = false;
+    if (transitionTargetBlocked_) {
+        if (onNodeBlocked_) onNodeBlocked_();
+        if (const auto* blocker = Blocker())
+            scrollView_->scroller().SetBlockerUnblockTime(blocker->blockerUnblockTime);
+    }
+    auto done = std::move(transitionComplete_);
+    transitionComplete_ = nullptr;
+    if (done) done();
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::SelectHighestUnlockedLevel(
+    std::function<void()> onComplete) {
+    auto* segment = scrollView_->GetPathSegmentStartingAtLevel(currentDisplayedLevel_ - 1);
+    if (!segment) {
+        if (onComplete) onComplete();
+        return;
+    }
+    const bool souvenir = services_.Ask(services_.souvenirMapActive);
+    if (services_.Ask(services_.holidayChallengeLevelReached))
+        services_.Play("challengeLevelUnlockMovement");
+    else if (souvenir)
+        services_.Play("travelSouvenirSagamapMarkerMove");
+    else
+        services_.Play("sagaMapUnlockMovement");
+    auto& scroller = scrollView_->scroller();
+    scroller.MoveLevelMarkerToNode(currentDisplayedLevel_, pathFillDuration, pathFillTweenCurve,
+                                   0.0f, nullptr);
+    segment->StartPathFill(pathFillDuration, 0.0f, pathFillTweenCurve,
+                           [this, souvenir, done = std::move(onComplete)]() mutable {
+                               auto* node = scrollView_->GetNodeForLevel(currentDisplayedLevel_);
+                               if (!node) {
+                                   if (done) done();
+                                   return;
+                               }
+                               if (souvenir) {
+                                   const bool shop =
+                                       node->activeButton() &&
+                                       node->activeButton()->type() ==
+                                           KVTEventsHubSagaMapNodeType::TravelSouvenirBadge;
+                                   services_.Play(shop ? "travelSouvenirSagamapMarkerLandsShop"
+                                                       : "travelSouvenirSagamapMarkerLandsRegular");
+                               }
+                               node->PlayUnlockAnimation(std::move(done));
+                           });
+}
+
+}  // namespace KVT::Events

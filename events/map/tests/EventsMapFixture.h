@@ -1,0 +1,112 @@
+#pragma once
+// A travel-kind map of 30 levels on the shipped test definitions: badges at
+// 10, 20 and 30, a blocker every 5 levels, scenery from the test props set,
+// and recorders for what the map asks of the app. The fixture plays the
+// event kind: it builds the configuration and shows the map in the kind's
+// calling order.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "events/map/KVTEventsHubSagaMapKindConfigs.h"
+#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+#include "events/map/KVTSagaMapBlockerDefinition.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
+
+namespace KVT::Events::Testing {
+
+inline std::string ReadAsset(const std::string& relative) {
+    std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/" + relative);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class EventsMapFixture : public ::testing::Test {
+protected:
+    static constexpr std::int32_t kLevels = 30;
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    EventsMapFixture()
+        : definitions(*KVTEventsHubSagaMapDefinitions::FromJson(
+              ReadAsset("eventsmap/test/map_definitions.json"))),
+          props(*KVTSagaMapPropsDefinitions::FromJson(ReadAsset("eventsmap/test/props.json"))) {
+        services.disableInput = [this] { ++inputOff; };
+        services.enableInput = [this] { ++inputOn; };
+        services.playAudioHook = [this](const char* hook) { sounds.emplace_back(hook); };
+        services.rewardedVideosEnabled = [this] { return videos; };
+        services.registerFrameRatePredicate = [this](const void*, std::function<bool()> p) {
+            limiterPredicate = std::move(p);
+        };
+        services.removeFrameRatePredicate = [this](const void*) { limiterPredicate = nullptr; };
+        services.now = [this] { return now; };
+        path.pathBaseColor = {0.55f, 0.55f, 0.6f, 1.0f};
+        path.pathFillColor = {0.98f, 0.78f, 0.2f, 1.0f};
+        blocker.blockerLevelsDistance = 5;
+        blocker.rewardedVideosEnabled = [this] { return videos; };
+    }
+
+    // Builds the configuration and shows the map at the player's level.
+    void Open(std::int32_t highestLevel) {
+        map = KVTEventsHubSagaMapWorldSpaceController::Create(definitions, services);
+        ASSERT_NE(map, nullptr);
+        map->destroyOnViewDismissed = true;
+        map->SetScreen(720.0f, 1280.0f, false);
+        config = std::make_unique<KVTTravelEventsSagaMapConfigData>(map.get(), &definitions, &path,
+                                                                    &blocker, kLevels);
+        for (std::int32_t badge : {10, 20, 30}) config->badgeNodeLevelConfigData[badge] = {};
+        config->propsDefinitions = props;
+        config->propsPlacementSeed = 4242;
+        config->baseNodeConfigData.nodeBaseLockedColor = {0.62f, 0.62f, 0.66f, 1.0f};
+        config->baseNodeConfigData.nodeBaseUnlockedColor = {0.35f, 0.75f, 0.4f, 1.0f};
+        config->backgroundBaseColor = {0.78f, 0.9f, 0.8f, 1.0f};
+        config->backgroundGradientColor = {0.45f, 0.7f, 0.9f, 1.0f};
+        config->UpdateSpecialNodeLocations();
+        blocker.SetBlockerLevel(blocker.GetNextBlockerLevel(highestLevel, kLevels));
+        map->AddLevelBlockerStateListener(this, [this] { ++blockerUpdates; });
+        map->Configure(
+            config.get(), highestLevel, [this](std::int32_t level) { clicked.push_back(level); },
+            [this] { ++blockedPopups; });
+        map->SetSagaMapConfigData(config.get());
+        map->UpdateSagaMapCurrentLevel(highestLevel);
+        map->UpdateSagaMapWithCurrentConfig();
+        map->ShowSagaMapElements(true);
+        map->SetSagaMapToLevel(std::min(highestLevel, kLevels), true, true);
+        if (map->IsLevelBlocked(highestLevel))
+            map->RemoveLevelMarker();
+        else
+            map->SetSagaMapLevelMarkerToLevel(std::min(highestLevel, kLevels), false);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            map->DoUpdate({kFrame, kFrame});
+            now = now.AddSeconds(kFrame);
+        }
+    }
+
+    KVTEventsHubSagaMapProceduralVerticalScroller& scroller() { return map->scroller(); }
+    KVTEventsHubSagaMapLevelNode* Node(std::int32_t level) {
+        return scroller().GetNodeForLevel(level);
+    }
+
+    KVTEventsHubSagaMapDefinitions definitions;
+    KVTSagaMapPropsDefinitions props;
+    KVTEventsHubSagaMapServices services;
+    MapPathConfigData path;
+    KVTSagaMapBlockerDefinition blocker;
+    std::unique_ptr<KVTTravelEventsSagaMapConfigData> config;
+    std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> map;
+    bool videos = true;
+    System::DateTime now{2026, 6, 1, 12, 0, 0};
+    int inputOff = 0, inputOn = 0, blockerUpdates = 0, blockedPopups = 0;
+    std::vector<std::int32_t> clicked;
+    std::vector<std::string> sounds;
+    std::function<bool()> limiterPredicate;
+};
+
+}  // namespace KVT::Events::Testing

@@ -1,0 +1,140 @@
+#include "EventsMapArt.h"
+
+#include <cmath>
+
+#include "engine/render/Texture.h"
+#include "tools/art_common/IconShapes.h"
+#include "tools/art_common/SavePicture.h"
+
+namespace {
+
+using namespace ArtTools;
+using Engine::Color32;
+using Engine::Texture;
+
+Texture Blank(int w, int h) {
+    Texture t(w, h);
+    t.Fill(Color32(0, 0, 0, 0));
+    return t;
+}
+
+Texture Node() {
+    Texture t = Blank(64, 64);
+    Fill(t, Disc(32, 34, 29), Color32(0, 0, 0, 80));
+    Fill(t, Disc(32, 32, 29), Color32(255, 255, 255, 255));
+    Fill(t, Minus(Disc(32, 32, 29), Disc(32, 32, 25)), Color32(232, 232, 232, 255));
+    return t;
+}
+
+Shape Star(float cx, float cy, float outer, float inner) {
+    std::vector<std::pair<float, float>> points;
+    for (int i = 0; i < 10; ++i) {
+        const float r = i % 2 == 0 ? outer : inner;
+        const float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
+        points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return Polygon(points);
+}
+
+Texture Badge() {
+    Texture t = Blank(72, 72);
+    Fill(t, Disc(36, 38, 33), Color32(0, 0, 0, 80));
+    Fill(t, Disc(36, 36, 33), Color32(70, 96, 210, 255));
+    Fill(t, Star(36, 37, 24, 10), Color32(255, 214, 64, 255));
+    return t;
+}
+
+Texture Shop() {
+    Texture t = Blank(72, 72);
+    Fill(t, RoundRect(12, 30, 60, 66, 4), Color32(236, 170, 96, 255));
+    Fill(t, Polygon({{6, 32}, {36, 6}, {66, 32}}), Color32(200, 64, 64, 255));
+    Fill(t, RoundRect(30, 44, 42, 66, 2), Color32(120, 72, 40, 255));
+    return t;
+}
+
+Texture Marker() {
+    Texture t = Blank(64, 80);
+    Fill(t, Union({Disc(32, 28, 24), Polygon({{12, 40}, {52, 40}, {32, 76}})}),
+         Color32(40, 150, 210, 255));
+    Fill(t, Disc(32, 28, 11), Color32(255, 255, 255, 255));
+    return t;
+}
+
+Texture Gate() {
+    Texture t = Blank(96, 48);
+    for (float x : {10.0f, 80.0f})
+        Fill(t, RoundRect(x, 2, x + 6, 46, 2), Color32(120, 80, 48, 255));
+    for (float y : {10.0f, 28.0f})
+        Fill(t, RoundRect(4, y, 92, y + 10, 3), Color32(214, 160, 96, 255));
+    return t;
+}
+
+Texture Cloud() {
+    Texture t = Blank(128, 64);
+    Fill(t,
+         Union({Disc(30, 40, 22), Disc(60, 30, 28), Disc(94, 40, 24),
+                RoundRect(12, 40, 116, 62, 10)}),
+         Color32(250, 250, 255, 235));
+    return t;
+}
+
+Texture Tree() {
+    Texture t = Blank(48, 64);
+    Fill(t, RoundRect(20, 40, 28, 62, 2), Color32(120, 80, 48, 255));
+    Fill(t, Union({Disc(24, 24, 18), Disc(14, 34, 11), Disc(34, 34, 11)}),
+         Color32(60, 150, 70, 255));
+    return t;
+}
+
+Texture House() {
+    Texture t = Blank(56, 56);
+    Fill(t, RoundRect(8, 24, 48, 54, 2), Color32(245, 232, 200, 255));
+    Fill(t, Polygon({{4, 26}, {28, 4}, {52, 26}}), Color32(170, 60, 50, 255));
+    Fill(t, RoundRect(22, 36, 32, 54, 1), Color32(110, 70, 40, 255));
+    return t;
+}
+
+Texture Tower() {
+    Texture t = Blank(40, 80);
+    Fill(t, RoundRect(10, 20, 30, 78, 2), Color32(200, 200, 210, 255));
+    Fill(t, Polygon({{6, 22}, {20, 2}, {34, 22}}), Color32(80, 90, 170, 255));
+    Fill(t, RoundRect(16, 34, 24, 44, 2), Color32(60, 60, 80, 255));
+    return t;
+}
+
+Texture Base() {
+    Texture t(64, 64);
+    t.Fill(Color32(255, 255, 255, 255));
+    for (int i = 0; i < 10; ++i)
+        Fill(t, Disc(static_cast<float>((i * 23) % 64), static_cast<float>((i * 41) % 64), 2.5f),
+             Color32(235, 242, 235, 255));
+    return t;
+}
+
+Texture Gradient() {
+    Texture t(16, 128);
+    for (int y = 0; y < 128; ++y) {
+        const auto a = static_cast<std::uint8_t>(220.0f * static_cast<float>(y) / 127.0f);
+        for (int x = 0; x < 16; ++x) t.SetPixel(x, y, Color32(255, 255, 255, a));
+    }
+    return t;
+}
+
+}  // namespace
+
+bool DrawEventsMapArt(const std::filesystem::path& folder) {
+    if (!MakeOutputFolder(folder)) return false;
+    bool ok = true;
+    ok = SavePicture(Node(), folder / "eventsmap_node.png") && ok;
+    ok = SavePicture(Badge(), folder / "eventsmap_badge.png") && ok;
+    ok = SavePicture(Shop(), folder / "eventsmap_shop.png") && ok;
+    ok = SavePicture(Marker(), folder / "eventsmap_marker.png") && ok;
+    ok = SavePicture(Gate(), folder / "eventsmap_blocker.png") && ok;
+    ok = SavePicture(Cloud(), folder / "eventsmap_cloud.png") && ok;
+    ok = SavePicture(Tree(), folder / "eventsmap_tree.png") && ok;
+    ok = SavePicture(House(), folder / "eventsmap_house.png") && ok;
+    ok = SavePicture(Tower(), folder / "eventsmap_tower.png") && ok;
+    ok = SavePicture(Base(), folder / "eventsmap_background_base.png") && ok;
+    ok = SavePicture(Gradient(), folder / "eventsmap_background_gradient.png") && ok;
+    return ok;
+}
