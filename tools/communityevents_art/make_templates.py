@@ -119,22 +119,48 @@ def reward_item():
     return obj("RewardItem", comps, children, oid="itemTemplate", active=False)
 
 
+def track_view(pos):
+    return obj("Track", [rect(pos, (760, 260)),
+                         {"type": "KVTCommunityEventRewardGroupView",
+                          "rewardItemContainer": "trackItems", "rewardItemTemplate": "itemTemplate"}],
+               [obj("Items", [rect((0, 0), (760, 240)),
+                              {"type": "HorizontalLayoutGroup", "spacing": 10,
+                               "childAlignment": 4, "childControlWidth": False,
+                               "childControlHeight": False}], oid="trackItems"),
+                reward_item()], oid="hubTrack")
+
+
+def ranking_view(pos):
+    return obj("Ranking", [rect(pos, (700, 130)),
+                           {"type": "KVTCommunityEventRankingView", "rankingText": "hubRankText",
+                            "barPointer": "hubPointer", "barPointerContainer": "hubBar"}],
+               [label("hubRankText", (0, 35), (680, 50), 24, WHITE),
+                obj("Bar", [rect((0, -25), (600, 16)), image(GREY)],
+                    [obj("Pointer", [rect((0, 0), (24, 40)), image(GOLD)], oid="hubPointer")],
+                    oid="hubBar")], oid="hubRanking")
+
+
+def results_header():
+    """The results screen's header block: the reward track."""
+    comps = [rect((0, 0), (800, 280)),
+             {"type": "KVTCommunityEventResultsScreenHeaderComponentView", "layoutType": ANY,
+              "rewardView": "hubTrack"}]
+    return {"objects": [obj("KVTCommunityEventResultsHeader", comps, [track_view((0, 0))])]}
+
+
+def results_details():
+    """The results screen's details block: the time left and the ranking."""
+    comps = [rect((0, 0), (800, 220)),
+             {"type": "KVTCommunityEventResultsScreenDetailsComponentView", "layoutType": ANY,
+              "countdownLabel": "detailsTimer", "rankingView": "hubRanking"}]
+    return {"objects": [obj("KVTCommunityEventResultsDetails", comps,
+                            [label("detailsTimer", (0, 80), (700, 44), 28, WHITE),
+                             ranking_view((0, -30))])]}
+
+
 def hub():
-    track = obj("Track", [rect((0, 90), (760, 260)),
-                          {"type": "KVTCommunityEventRewardGroupView",
-                           "rewardItemContainer": "trackItems", "rewardItemTemplate": "itemTemplate"}],
-                [obj("Items", [rect((0, 0), (760, 240)),
-                               {"type": "HorizontalLayoutGroup", "spacing": 10,
-                                "childAlignment": 4, "childControlWidth": False,
-                                "childControlHeight": False}], oid="trackItems"),
-                 reward_item()], oid="hubTrack")
-    ranking = obj("Ranking", [rect((0, -140), (700, 130)),
-                              {"type": "KVTCommunityEventRankingView", "rankingText": "hubRankText",
-                               "barPointer": "hubPointer", "barPointerContainer": "hubBar"}],
-                  [label("hubRankText", (0, 35), (680, 50), 24, WHITE),
-                   obj("Bar", [rect((0, -25), (600, 16)), image(GREY)],
-                       [obj("Pointer", [rect((0, 0), (24, 40)), image(GOLD)], oid="hubPointer")],
-                       oid="hubBar")], oid="hubRanking")
+    track = track_view((0, 90))
+    ranking = ranking_view((0, -140))
     return element("Hub", (860, 820),
                    {"titleLabel": "hubTitle", "rewardView": "hubTrack",
                     "countdownLabel": "hubTimer", "rankingView": "hubRanking"},
@@ -170,6 +196,8 @@ def main():
                          ("RewardUnlocked", reward_unlocked())):
         docs.append((f"KVTCommunityEvent{kind}", controller(kind)))
         docs.append((f"KVTCommunityEvent{kind}Elements", layout))
+    docs.append(("KVTCommunityEventResultsHeader", results_header()))
+    docs.append(("KVTCommunityEventResultsDetails", results_details()))
     write_templates(out, docs)
 
 

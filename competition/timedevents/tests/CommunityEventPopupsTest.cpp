@@ -129,6 +129,12 @@ TEST(CommunityEventScreenTable, TypesMapToTheirTemplatesAndFailuresAreNamed) {
     EXPECT_FALSE(fx.table.ShowPopup(Type::End, nullptr));
     EXPECT_TRUE(log.Contains("Unable to load 5"));
     EXPECT_TRUE(log.Contains("[the screen template belongs to the community event]"));
+
+    // Results blocks: the one that loads is made, the missing one is logged.
+    fx.table.resultsScreenDetailsComponentViewPaths = {
+        "communityevents/NoSuchBlock", "communityevents/KVTCommunityEventHubElements"};
+    EXPECT_EQ(fx.table.LoadResultsScreenDetailsComponentOptions(*fx.canvasObject).size(), 1u);
+    EXPECT_TRUE(log.Contains("Unable to load KVTCommunityEventResultsScreenDetailsComponentView"));
 }
 
 TEST(CommunityEventPopups, TheChoiceIsDoneOnlyWithAVariantTicked) {
