@@ -10,21 +10,17 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "template_kit"))
-from template_kit import (ANY, DARK, GOLD, WHITE, fill, image, label, obj, rect,  # noqa: E402
-                          write_templates)
+from template_kit import (ANY, BLUE, DARK, GOLD, GREEN, WHITE, fill, image, label, obj,  # noqa: E402
+                          rect, tmp_button, write_templates)
 
 PANEL = [0.12, 0.2, 0.36, 0.97]
-GREEN = [0.2, 0.62, 0.3, 1]
-BLUE = [0.2, 0.42, 0.85, 1]
 GREY = [0.35, 0.38, 0.5, 1]
 CLEAR = [0, 0, 0, 0]
 SLOT = [0.85, 0.88, 0.95, 1]
 
 
 def button(oid, pos, size, color, text):
-    return obj(oid, [rect(pos, size), image(color), {"type": "KVTTMPButton", "label": f"{oid}Label"}],
-               [label(f"{oid}Label", (0, 0), (size[0] - 20, size[1] - 10), 30, WHITE, text)],
-               oid=oid)
+    return tmp_button(oid, pos, size, color, text, 30)
 
 
 def slot(oid, pos, size):
