@@ -67,4 +67,5 @@ rummy_layer(rummy services_notifications_rummy services_remoteconfig_rummy servi
 rummy_layer(rummy competition_dynamicevents_tournament online_protocol online_rulesets)
 rummy_layer(rummy competition_dynamicevents_crownrace competition_ghostmatches)
 rummy_layer(card_game competition_timedevents)
+rummy_layer(rummy competition_timedevents_results)
 rummy_layer(app app)
