@@ -434,7 +434,7 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementPooled(
     const SagaMap::KVTScrollerElementState& s) {
     auto& e = ElementAt(s.slot);
     e.active = false;
-    e.SetName("PooledElement (" + e.originalName() + ")");
+    e.AssignName(e.pooledName());
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementMoved(
