@@ -266,7 +266,7 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::SetLevelMarkerAtNode(
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::MoveLevelMarkerToNode(
-    std::int32_t level, float duration, UI::KVTTweenerBase::TweenEasing, float delay,
+    std::int32_t level, float duration, ::KVT::UI::KVTTweenerBase::TweenEasing, float delay,
     std::function<void()> onComplete) {
     markedLevel_ = level;
     if (!marker_) return;

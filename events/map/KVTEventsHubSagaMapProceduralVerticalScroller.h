@@ -109,7 +109,7 @@ public:
     void ConfigureLevelMarker();
     void SetLevelMarkerAtNode(std::int32_t level, bool animate, std::function<void()> onComplete);
     void MoveLevelMarkerToNode(std::int32_t level, float duration,
-                               UI::KVTTweenerBase::TweenEasing easing, float delay,
+                               ::KVT::UI::KVTTweenerBase::TweenEasing easing, float delay,
                                std::function<void()> onComplete);
     KVTEventsHubSagaMapLevelNode* GetMarkedNode();
     std::optional<Common::KVTBezierPath> GetMarkerPath();
