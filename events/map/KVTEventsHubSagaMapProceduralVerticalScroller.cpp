@@ -179,22 +179,27 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::RemoveScrollListener(const v
 
 // Input and motion.
 
-float KVTEventsHubSagaMapProceduralVerticalScroller::GetOffsetFromTop() const {
-    const float margin =
-        view_.isTablet
-            ? (view_.isPortrait ? offsetFromTopTabletPortrait : offsetFromTopTabletLandscape)
-            : (view_.isPortrait ? offsetFromTopPhonePortrait : offsetFromTopPhoneLandscape);
+float KVTEventsHubSagaMapProceduralVerticalScroller::EndMargin(float phonePortrait,
+                                                               float phoneLandscape,
+                                                               float tabletPortrait,
+                                                               float tabletLandscape,
+                                                               float custom) const {
+    const float margin = view_.isTablet ? (view_.isPortrait ? tabletPortrait : tabletLandscape)
+                                        : (view_.isPortrait ? phonePortrait : phoneLandscape);
     return ConvertScreenSpaceDistanceToScrollerSpaceDistance(margin) +
-           ConvertScreenSpaceDistanceToScrollerSpaceDistance(customOffsetFromTop);
+           ConvertScreenSpaceDistanceToScrollerSpaceDistance(custom);
+}
+
+float KVTEventsHubSagaMapProceduralVerticalScroller::GetOffsetFromTop() const {
+    return EndMargin(offsetFromTopPhonePortrait, offsetFromTopPhoneLandscape,
+                     offsetFromTopTabletPortrait, offsetFromTopTabletLandscape,
+                     customOffsetFromTop);
 }
 
 float KVTEventsHubSagaMapProceduralVerticalScroller::GetOffsetFromBottom() const {
-    const float margin =
-        view_.isTablet
-            ? (view_.isPortrait ? offsetFromBottomTabletPortrait : offsetFromBottomTabletLandscape)
-            : (view_.isPortrait ? offsetFromBottomPhonePortrait : offsetFromBottomPhoneLandscape);
-    return ConvertScreenSpaceDistanceToScrollerSpaceDistance(margin) +
-           ConvertScreenSpaceDistanceToScrollerSpaceDistance(customOffsetFromBottom);
+    return EndMargin(offsetFromBottomPhonePortrait, offsetFromBottomPhoneLandscape,
+                     offsetFromBottomTabletPortrait, offsetFromBottomTabletLandscape,
+                     customOffsetFromBottom);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateScrollRectSize(

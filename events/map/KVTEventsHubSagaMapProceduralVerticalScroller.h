@@ -152,6 +152,10 @@ private:
     Element& ElementAt(int slot) { return *elements_[static_cast<std::size_t>(slot)]; }
     void OnSagaMapElementsChanged();
     void SyncLevels();
+    // A margin of the current device and orientation plus the screen's own,
+    // in world units.
+    float EndMargin(float phonePortrait, float phoneLandscape, float tabletPortrait,
+                    float tabletLandscape, float custom) const;
     // The scroller window's observer.
     void OnElementCreated(int slot, int templateSlot) override;
     void OnElementSpawned(const SagaMap::KVTScrollerElementState& element) override;
