@@ -22,8 +22,9 @@ public:
     // The app's seat of a seat as the server numbers it.
     virtual int GetAppSeatForServerSeat(int serverSeat) const { return serverSeat; }
     // The app's seat made this move; the server checks it and sends the
-    // table the resulting action.
-    virtual void SendInputToOnline(const TBX::Model::TBXIModelInput& /*input*/) {}
+    // table the resulting action. False when no move was asked for or the
+    // move could not be handed on.
+    virtual bool SendInputToOnline(const TBX::Model::TBXIModelInput& /*input*/) { return false; }
     // The table is ready for the server's next action.
     virtual void AppTriggerNextRequest() {}
     // The app's seat is ready for the next round.

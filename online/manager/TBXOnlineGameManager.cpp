@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/audio/TBXOnlineAudioHooks.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -14,6 +15,7 @@
 #include "game/base/services/KVTServerTimeManager.h"
 #include "online/manager/TBXIOnlineGameLogic.h"
 #include "online/manager/TBXOnlineAnalyticsKeys.h"
+#include "online/manager/TBXOnlineNumberText.h"
 #include "online/protocol/TBXIOnlineNetworkAppAttachment.h"
 #include "online/protocol/TBXOnlineNetworkComponents.h"
 #include "online/protocol/TBXOnlineNetworkGameRoom.h"
@@ -32,16 +34,6 @@ namespace {
 
 std::string GamesPlayedKey(const char* source) {
     return std::string(TBXOnlineGameManager::KEY_GAMES_PLAYED) + "_" + source;
-}
-
-// Two decimals with grouped thousands in the invariant culture: 1,234.50.
-std::string InvariantN2(double value) {
-    const bool negative = value < 0;
-    const long long cents = std::llround((negative ? -value : value) * 100.0);
-    std::string whole = std::to_string(cents / 100);
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(at, ",");
-    const long long fraction = cents % 100;
-    return (negative ? "-" : "") + whole + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
 }
 
 bool ServerTimeTrusted() {
@@ -239,6 +231,24 @@ void TBXOnlineGameManager::ForfeitOnlineGameAndShowSessionEndedPopup(const std::
     ForfeitOnlineGame();
     ShowSessionEndedPopup(
         [this] { OnPlayerInitiatesOnlineGameThroughUI(Keys::REWARDED_AD_LOCATION_SESSION_ENDED); });
+}
+
+void TBXOnlineGameManager::ShowOnlineGameFTUEPopup(std::function<void()> onDismiss) {
+    if (uiManager)
+        uiManager->ShowOnlineGameFTUEPopup(std::move(onDismiss));
+    else if (onDismiss)
+        onDismiss();
+}
+
+void TBXOnlineGameManager::ShowSessionEndedPopup(std::function<void()> onNewGame) {
+    if (uiManager) uiManager->ShowSessionEndedPopup(std::move(onNewGame));
+}
+
+KVT::Audio::TBXOnlineAudioHooks* TBXOnlineGameManager::GetAudioHooks() const {
+    auto* core = KVT::Audio::KVTCoreAudioHooks::instance();
+    auto* hooks = core ? core->GetSubHooks<KVT::Audio::TBXOnlineAudioHooks>() : nullptr;
+    if (!hooks) KVT::Common::KVTLogger::LogError("Online | audio hooks are not defined.");
+    return hooks;
 }
 
 void TBXOnlineGameManager::InitializeHandlersForNewGame() {

@@ -25,6 +25,9 @@
 namespace KVT::UI {
 class KVTLoadingIndicator;
 }
+namespace KVT::Audio {
+class TBXOnlineAudioHooks;
+}
 
 namespace TBX::Online {
 
@@ -112,6 +115,8 @@ public:
     }
     std::int32_t onlineGamesStarted() const override { return onlineGamesStarted_; }
     virtual void LoadFirebaseRemoteCallback(bool isFirstRun);
+    // The online sounds among the core audio hooks; none (logged) without.
+    KVT::Audio::TBXOnlineAudioHooks* GetAudioHooks() const;
 
     // The room ticket's saved JSON form, and back (none when it does not
     // parse, the parse error reported).
@@ -147,9 +152,9 @@ protected:
     // logic is not online-capable.
     virtual TBXIOnlineGameLogic* GetOnlineGameLogic() const = 0;
     // Shows the first-time popup; the manager continues when it is gone.
-    virtual void ShowOnlineGameFTUEPopup(std::function<void()> onDismiss) { onDismiss(); }
+    virtual void ShowOnlineGameFTUEPopup(std::function<void()> onDismiss);
     // The session-ended popup; its new-game button calls the action.
-    virtual void ShowSessionEndedPopup(std::function<void()> /*onNewGame*/) {}
+    virtual void ShowSessionEndedPopup(std::function<void()> onNewGame);
     // The card-game UI's warning before a new online game ends one in play;
     // the action runs when the player agrees (or nothing is in play).
     virtual void AttemptForfeitWarningBeforeStartingOnlineGame(std::function<void()> onAgreed) {

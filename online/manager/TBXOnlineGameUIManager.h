@@ -1,7 +1,10 @@
 #pragma once
-// The loading indicators of online play: matchmaking (on the loading screen
-// or, by the remote switch, on the table with no indicator) and
-// reconnecting. Matchmaking loadings are recorded by tag until they stop; a
+// The user-facing side of an online session: the loading indicators of
+// online play (matchmaking on the loading screen or, by the remote switch, on
+// the table with no indicator; reconnecting) and the online message boxes
+// (first-time explanation, confirmation after an ad, matchmaking failed, no
+// connection, reconnect, session ended, free game) with their analytics
+// events. Matchmaking loadings are recorded by tag until they stop; a
 // caller's callback learns once whether the user cancelled. Made and owned
 // by the online manager; main thread only.
 #include <cstdint>
@@ -10,8 +13,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Handle.h"
+
 namespace KVT::UI {
 class KVTLoadingIndicator;
+class KVTMessageBoxController;
+class KVTUIManagerBaseCore;
+}  // namespace KVT::UI
+namespace Engine {
+class Object;
 }
 
 namespace TBX::Online {
@@ -56,7 +66,44 @@ public:
     void StartReconnectingLoading(std::function<void()> optionalCallback);
     void StopReconnectingLoading();
 
+    // An indicator's visibility delegate: shows it as a view or dismisses it.
+    void SetLoadingIndicatorVisibility(KVT::UI::KVTLoadingIndicator* indicator, bool visible);
+
+    // --- Popups (an action given as none is skipped; its click event is
+    // still sent) ------------------------------------------------------------
+    void ShowOnlineGameFTUEPopup(std::function<void()> onDismiss);
+    void ShowMatchmakingConfirmationPopup(std::function<void()> onConfirmation);
+    virtual void ShowMatchmakingTryAgainPopup(std::function<void()> onTryAgain);
+    virtual void ShowMatchmakingTryAgainNoInternetPopup(std::function<void()> onTryAgain);
+    void ShowReconnectPopup(std::function<void()> argOnForfeit,
+                            std::function<void()> argOnReconnect);
+    void ShowSessionEndedPopup(std::function<void()> onNewGame);
+    void ShowFreeGamePopup();
+    bool IsShowingReconnectPopup() const { return activeReconnectPopup() != nullptr; }
+    void DismissReconnectPopup();
+    // The reconnect popup while it is up; none once it has gone.
+    KVT::UI::KVTMessageBoxController* activeReconnectPopup() const;
+
+    static void SendOnlinePopupShownEvent(const std::string& argAnalyticKey);
+    static void SendOnlinePopupClickedEvent(const std::string& argAnalyticKey, bool argIsButton2);
+
+    // Whether the device reaches the internet (the engine's report).
+    virtual bool IsInternetReachable() const;
+
+protected:
+    // A fresh message box from the message-box template; none (logged by
+    // the factory) without a UI manager or world.
+    virtual KVT::UI::KVTMessageBoxController* CreateMessageBox();
+    // Shows the box on the view stack, with or without its own sound.
+    virtual void ShowMessageBox(KVT::UI::KVTMessageBoxController& box, bool playSound = true);
+    virtual KVT::UI::KVTUIManagerBaseCore* views() const;
+
 private:
+    void SetActiveReconnectPopup(KVT::UI::KVTMessageBoxController* box);
+
+    // The box itself and its scene object, which tells whether it still lives.
+    KVT::UI::KVTMessageBoxController* activeReconnectPopup_ = nullptr;
+    Engine::Handle<Engine::Object> activeReconnectPopupObject_;
     KVT::UI::KVTLoadingIndicator* matchmakingIndicator_;
     KVT::UI::KVTLoadingIndicator* reconnectingIndicator_;
 };

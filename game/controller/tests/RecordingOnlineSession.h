@@ -20,8 +20,9 @@ public:
     }
     bool IsPlayingGame() const override { return playing; }
     void SendEmoteRequest(int, std::int32_t) override {}
-    void SendInputToOnline(const TBX::Model::TBXIModelInput& input) override {
+    bool SendInputToOnline(const TBX::Model::TBXIModelInput& input) override {
         inputsSent.push_back(input.ToString());
+        return true;
     }
     void AppTriggerNextRequest() override { ++nextRequests; }
     void SendReadyForRoundToOnline() override { ++readyForRound; }

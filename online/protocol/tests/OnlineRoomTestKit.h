@@ -520,7 +520,14 @@ struct ClientFixture {
     TestLobby* lobby = nullptr;
     inline static std::int64_t now = 1'700'000'000'000;
 
-    explicit ClientFixture(bool withAttachment = true) {
+    // Makes the attachment of a game that needs its handler (a real one).
+    using AttachmentMaker = std::function<TBXIOnlineNetworkAppAttachment*(RecordingHandler&)>;
+
+    explicit ClientFixture(bool withAttachment = true)
+        : ClientFixture([this, withAttachment](RecordingHandler&) {
+              return withAttachment ? &attachment : nullptr;
+          }) {}
+    explicit ClientFixture(const AttachmentMaker& makeAttachment) {
         TBXOnlineNetworkComponentTimer::SetAppClock([] { return now; });
         auto roomState = std::make_unique<RummyRoomState>();
         state = roomState.get();
@@ -531,7 +538,7 @@ struct ClientFixture {
         auto gameLobby = std::make_unique<TestLobby>();
         lobby = gameLobby.get();
         handler.Setup(std::move(gameRunner), std::move(gameLobby), std::move(gameRoom),
-                      withAttachment ? &attachment : nullptr);
+                      makeAttachment(handler));
         TBXOnlineNetworkGameRoomTicket ticket;
         ticket.serverEndpoint = "127.0.0.1:1";
         ticket.roomID = "room";
