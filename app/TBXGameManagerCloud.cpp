@@ -22,10 +22,10 @@
 #include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTILogicCloudData.h"
 #include "game/base/services/KVTIProgressionManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
-#include "game/base/services/KVTTravelEventsManager.h"
-#include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "game/controller/tbx/TBXGameLogic.h"
 #include "meta/rewards/TBXUnlockableRewardsManager.h"
 
@@ -109,10 +109,10 @@ void TBXGameManager::ResetPlayerAccountData() {
         ResetAccountOf(KVTHolidayEventsManager::instance(), "KVTHolidayEventsManager");
     if (KVTIJigsawEventsManager::IsFeatureAvailable())
         ResetAccountOf(KVTIJigsawEventsManager::instance(), "KVTJigsawEventsManager");
-    if (KVTTravelEventsManager::IsFeatureAvailable())
-        ResetAccountOf(KVTTravelEventsManager::instance(), "KVTTravelEventsManager");
-    if (KVTTravelSouvenirEventsManager::IsFeatureAvailable())
-        ResetAccountOf(KVTTravelSouvenirEventsManager::instance(),
+    if (KVTITravelEventsManager::IsFeatureAvailable())
+        ResetAccountOf(KVTITravelEventsManager::instance(), "KVTTravelEventsManager");
+    if (KVTITravelSouvenirEventsManager::IsFeatureAvailable())
+        ResetAccountOf(KVTITravelSouvenirEventsManager::instance(),
                        "KVTTravelSouvenirEventsManager");
     // Last of the framework's part: the old account's deal is no longer current.
     if (auto* logic = gameLogicBase())

@@ -118,6 +118,8 @@ RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager&
                                             KVT::Platform::KVTAppConfiguration::Current()),
                                         KVT::Common::KVTHttpWebImageTransfers(http),
                                         nullptr,
+                                        {},
+                                        -1,
                                         {}})) {
     KVT::Platform::KVTIPackageManager::SetInstance(&parts_->packages);
     KVT::CrossPromotion::RegisterCrossPromoTypes(world);

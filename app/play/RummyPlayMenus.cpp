@@ -10,7 +10,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTHolidayEventsManager.h"
-#include "game/base/services/KVTTravelEventsManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
 #include "online/TBXIOnlineGameManager.h"
@@ -194,7 +194,7 @@ void WireStatistics(Stats::RummyStatistics& statistics) {
         return m ? m->GetNumDealsCompleted() : 0;
     };
     events.travel = [] {
-        auto* m = KVT::Common::KVTTravelEventsManager::instance();
+        auto* m = KVT::Common::KVTITravelEventsManager::instance();
         return m ? m->GetNumDealsCompleted() : 0;
     };
     statistics.SetEventDealsCompleted(std::move(events));

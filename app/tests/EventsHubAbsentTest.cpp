@@ -14,8 +14,8 @@
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTIRoyalGardenEventsManager.h"
-#include "game/base/services/KVTTravelEventsManager.h"
-#include "game/base/services/KVTTravelSouvenirEventsManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "meta/minigames/KVTMiniGameManager.h"
 
 namespace {
@@ -30,8 +30,8 @@ TEST_F(EventsHubAbsentTest, AStartedAndSavedGameHasNoHubNoKindAndNoEventKey) {
     EXPECT_FALSE(KVT::Common::KVTIEventsHubManager::IsFeatureAvailable());
     EXPECT_EQ(KVT::Common::KVTIEventsHubManager::instance(), nullptr);
     EXPECT_FALSE(KVT::Events::KVTEventsHubManager::IsFeatureAvailable());
-    EXPECT_FALSE(KVT::Common::KVTTravelEventsManager::IsFeatureAvailable());
-    EXPECT_FALSE(KVT::Common::KVTTravelSouvenirEventsManager::IsFeatureAvailable());
+    EXPECT_FALSE(KVT::Common::KVTITravelEventsManager::IsFeatureAvailable());
+    EXPECT_FALSE(KVT::Common::KVTITravelSouvenirEventsManager::IsFeatureAvailable());
     EXPECT_FALSE(KVT::Common::KVTHolidayEventsManager::IsFeatureAvailable());
     EXPECT_FALSE(KVT::Common::KVTBrainTrainingEventsManager::IsFeatureAvailable());
     EXPECT_FALSE(KVT::Common::KVTIJigsawEventsManager::IsFeatureAvailable());

@@ -41,8 +41,12 @@ TEST(GoalsAbsent, TheAppRunsWithoutGoalsOrAchievements) {
     int layouts = 0;
     for (KVT::UI::KVTToolbarElements* e : toolbar->GetInstancedLayouts()) {
         ++layouts;
-        if (auto* help = e->helpButton.Get()) EXPECT_TRUE(help->GetObject().IsActiveSelf());
-        if (auto* goals = e->goalsButton.Get()) EXPECT_FALSE(goals->GetObject().IsActiveSelf());
+        if (auto* help = e->helpButton.Get()) {
+            EXPECT_TRUE(help->GetObject().IsActiveSelf());
+        }
+        if (auto* goals = e->goalsButton.Get()) {
+            EXPECT_FALSE(goals->GetObject().IsActiveSelf());
+        }
     }
     EXPECT_GT(layouts, 0);
     EXPECT_EQ(ui.ShowGoalsUI(nullptr, false), nullptr);

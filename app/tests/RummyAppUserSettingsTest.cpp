@@ -149,7 +149,9 @@ TEST(RummyAppUserSettingsTest, StoredValuesTheSettingsCannotTakeFallBackToTheirD
         KVT::Common::KVTLogger::RemoveWarningListener(id);
         EXPECT_EQ(c.read(s), c.expected);
         ASSERT_EQ(warnings.size(), c.said ? 1u : 0u);
-        if (c.said) EXPECT_NE(warnings[0].find(c.said), std::string::npos) << warnings[0];
+        if (c.said) {
+            EXPECT_NE(warnings[0].find(c.said), std::string::npos) << warnings[0];
+        }
     }
     // The screen orientation, kept in the engine preferences.
     Settings s;

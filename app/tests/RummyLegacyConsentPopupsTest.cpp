@@ -99,8 +99,9 @@ TEST_F(LegacyConsentInTheApp, APhoneOptsOutThroughTheConsentLinkAndTheFlowEnds) 
               1);
     EXPECT_FALSE(KVTUserDataRightsFlags::CCPA_HasUserOptedOut());
     for (Engine::Object& o : canvasObject->Children())
-        if (o.Name().find("_Legacy") != std::string::npos)
+        if (o.Name().find("_Legacy") != std::string::npos) {
             EXPECT_FALSE(o.IsActiveSelf()) << o.Name();
+        }
     EXPECT_EQ(unloads, 1);
 }
 

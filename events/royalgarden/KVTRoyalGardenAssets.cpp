@@ -393,6 +393,8 @@ std::optional<KVTRoyalGardenScreenTemplate> KVTRoyalGardenAssets::LoadScreenTemp
     if (auto b = LoadBoardViewDefinitions(root, Get<std::string>(*v, "boardViewDefinitions", "")))
         t.boardViewDefinitions = std::move(*b);
     t.layer = Get<std::int32_t>(*v, "layer", 12);
+    t.headerPrefab = Get<std::string>(*v, "headerPrefab", "");
+    t.infoScreenPrefab = Get<std::string>(*v, "infoScreenPrefab", "");
     for (const auto& b : v->value("backgroundLayers", json::array()))
         t.backgroundLayers.push_back({Get<std::string>(b, "sprite", ""),
                                       Get<std::string>(b, "scalingMode", "") == "FitToScreen"

@@ -668,18 +668,22 @@ void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action o
                         params.gameWonFinalCelebrationEffectStartDelay;
     s->Add(flowerPotGrowthStart_, [this] {
         auto* m = Manager::instance();
-        if (m && m->activeEvent())
-            screen_.uiController().GrowFlowerForGardenIndex(std::max(0, m->currentTierIndex() - 1));
+        auto* header = screen_.uiController();
+        if (header && m && m->activeEvent())
+            header->GrowFlowerForGardenIndex(std::max(0, m->currentTierIndex() - 1));
     });
     s->AddDelay(flowerPotGrowthStart_ + params.flowerPotGrowthDuration);
     s->Add(finalEffectStart_, [this] {
         auto* m = Manager::instance();
-        screen_.uiController().HideProgressViews(true);
-        if (m && m->activeEvent() && m->completedAllTiers())
-            screen_.uiController().SetEventCompleteMessageVisible(true, true, {}, true);
-        else
-            screen_.uiController().SetEventCompleteMessageVisible(
-                true, true, KVTEventTexts::Get("EVENTS_HUB_COMPLETED"), false);
+        auto* header = screen_.uiController();
+        if (!header) return;
+        header->HideProgressViews(true);
+        if (m && m->activeEvent() && m->completedAllTiers()) {
+            header->SetEventCompleteMessageVisible(true, true, nullptr, true);
+        } else {
+            const std::string text = KVTEventTexts::Get("EVENTS_HUB_COMPLETED");
+            header->SetEventCompleteMessageVisible(true, true, &text, false);
+        }
     });
     s->SetCleanup([this, onComplete = std::move(onComplete)](bool) {
         if (onComplete) onComplete();

@@ -9,10 +9,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "events/framework/KVTEventTexts.h"
+#include "events/hub/KVTEventsHubManager.h"
 #include "events/royalgarden/KVTRoyalGardenContextualUITooltipController.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
 #include "events/royalgarden/KVTRoyalGardenPopupSupport.h"
 #include "foundations/time/KVTDateTime.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTSequenceTweener.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace KVT::Events::RoyalGarden {
@@ -85,6 +90,13 @@ KVTRoyalGardenScreen::KVTRoyalGardenScreen(Engine::World& world,
 
 KVTRoyalGardenScreen::~KVTRoyalGardenScreen() {
     if (s_instance == this) s_instance = nullptr;
+    CancelCurrentBoardTransitionSequence();
+    if (KVTRoyalGardenUIController* header = uiController_.Get()) {
+        if (auto* ui = PopupSupport::UIManager()) ui->DismissViewImmediately(header);
+        world_.Destroy(header->GetObject());
+    }
+    OnInfoScreenShown = nullptr;
+    OnInfoScreenDismissed = nullptr;
     gardenBoardView_.reset();
     world_.Destroy(*root_);
 }
@@ -92,42 +104,80 @@ KVTRoyalGardenScreen::~KVTRoyalGardenScreen() {
 void KVTRoyalGardenScreen::ShowRoyalGardenScreen() {
     Init();
     gardenBoardView().SyncBoard();
-    if (auto* m = Manager::instance(); m && m->activeEvent())
-        uiController_.SyncRewardViews(m->currentTierIndex());
+    auto* header = uiController();
+    if (header) header->InitBoardPieceProgressViews();
     root_->SetActive(true);
     OnScreenWasShown();
-    if (auto* m = Manager::instance(); m && !m->hasSeenRoyalGardenFTUE) ShowRoyalGardenEventFtue();
+    if (header) header->SyncRewardViews(true);
+    auto* ui = PopupSupport::UIManager();
+    if (header && ui) {
+        if (auto* g = header->canvasGroup.Get()) g->SetAlpha(1.0f);
+        ui->ShowView(header, nullptr, [] {
+            auto* screen = instance();
+            auto* m = Manager::instance();
+            if (screen && m && !m->hasSeenRoyalGardenFTUE) screen->StartFirstTimeTutorial();
+        });
+    } else if (auto* m = Manager::instance(); m && !m->hasSeenRoyalGardenFTUE) {
+        StartFirstTimeTutorial();
+    }
+}
+
+void KVTRoyalGardenScreen::BuildHeader() {
+    auto* ui = PopupSupport::UIManager();
+    if (uiController_ || !ui || template_.headerPrefab.empty()) return;
+    uiController_ = KVT::UI::InstantiateMultiLayoutUI<KVTRoyalGardenUIController>(
+        *ui, world_, template_.headerPrefab);
+    auto* header = uiController_.Get();
+    if (!header) return;
+    header->SetOnExitButtonPressed([this] { OnExitButtonPressed(); });
+    header->SetOnPlayButtonPressed([this] { OnPlayButtonPressed(); });
+    header->SetOnBadgeButtonPressed([this] { OnBadgeButtonPressed(); });
+    header->SetOnInfoButtonPressed([this] { OnInfoButtonPressed(); });
+    header->SetOnSettingsButtonPressed([this] { OnSettingButtonPressed(); });
 }
 
 void KVTRoyalGardenScreen::Init() {
     UpdateScreenLayoutValues();
+    BuildHeader();
     SyncMoveCounter();
     moveCounter().Init();
     gardenBoardView().Init();
     gardenBoardView().SetOnBoardWonImmediate([this] { OnBoardWonImmediate(); });
     gardenBoardView().SetOnBoardWon([this] { OnBoardWon(); });
     auto* m = Manager::instance();
-    if (m && m->activeEvent() && m->completedAllTiers()) {
-        uiController_.SetEventCompleteMessageVisible(true, false, {}, true);
-        uiController_.HideProgressViews(true);
+    auto* header = uiController();
+    if (header && m && m->activeEvent() && m->completedAllTiers()) {
+        header->SetEventCompleteMessageVisible(true, false, nullptr, true);
+        header->HideProgressViews(true);
     }
     UpdateLayout();
+    if (header) header->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
     if (m) {
         m->HandleEventBoardViewed();
         if (m->activeEvent()) lastShownGardenIndex = m->currentTierIndex();
     }
 }
 
-void KVTRoyalGardenScreen::ShowRoyalGardenEventFtue() {
+// The first viewing: the info screen, then the pointer on a cell over the dimmer.
+void KVTRoyalGardenScreen::StartFirstTimeTutorial() {
     auto* m = Manager::instance();
     if (!m) return;
     m->OnFTUEStarted();
-    uiController_.buttonsEnabled = false;
-    gardenBoardView().SetUpBoardForFTUE();
+    SyncMoveCounter();
+    if (auto* header = uiController()) header->SetHeaderButtonsEnabled(false);
+    ShowRoyalGardenEventFtue(true, [this] { gardenBoardView().SetUpBoardForFTUE(); });
+}
+
+void KVTRoyalGardenScreen::ShowRoyalGardenEventFtue(bool isFirstViewing,
+                                                    std::function<void()> callback) {
+    PopupSupport::PlaySound(isFirstViewing ? "royalGardenInfoScreenShown"
+                                           : "royalGardenInfoPressed");
+    // Without an info screen the callback follows at once.
+    if (callback) callback();
 }
 
 void KVTRoyalGardenScreen::OnFTUEEnded() {
-    uiController_.buttonsEnabled = true;
+    if (auto* header = uiController()) header->SetHeaderButtonsEnabled(true);
 }
 
 void KVTRoyalGardenScreen::DoFirstUpdate() {
@@ -143,12 +193,7 @@ void KVTRoyalGardenScreen::UpdateBackground() {
 
 void KVTRoyalGardenScreen::DoUpdate(Common::KVTTimeVals timeVals) {
     gardenBoardView().Update(timeVals.deltaRealTime());
-    auto* m = Manager::instance();
-    auto e = m ? m->activeEvent() : nullptr;
-    if (!e) return;
-    const std::int64_t seconds =
-        e->GetTimeRemainingInEvent().Ticks() / System::TimeSpan::TicksPerSecond;
-    uiController_.DoUpdate(seconds, [m] { return m->GetTimeRemainingStringForCurrentEvent(true); });
+    if (auto* header = uiController()) header->DoUpdate(timeVals);
 }
 
 KVTRoyalGardenScreenMetrics KVTRoyalGardenScreen::Metrics() const {
@@ -173,6 +218,7 @@ const KVTRoyalGardenScreenLayoutValues& KVTRoyalGardenScreen::currentLayoutValue
 }
 
 void KVTRoyalGardenScreen::UpdateLayout() {
+    CancelCurrentBoardTransitionSequence();
     UpdateScreenLayoutValues();
     const auto& v = currentLayoutValues();
     auto camera = v.worldSpaceCameraPosition;
@@ -185,6 +231,12 @@ void KVTRoyalGardenScreen::UpdateLayout() {
     UpdateBackground();
     gardenBoardView().UpdateLayout();
     UpdateMoveCounterPosition();
+}
+
+void KVTRoyalGardenScreen::OnScreenSizeChanged() {
+    UpdateLayout();
+    if (auto* header = uiController())
+        header->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
 }
 
 void KVTRoyalGardenScreen::UpdateMoveCounterPosition() {
@@ -266,39 +318,142 @@ const KVTRoyalGardenMiniGameData* KVTRoyalGardenScreen::GetCurrentlyShownGarden(
     return e->GetCompletedGardenDataAtIndex(lastShownGardenIndex).get();
 }
 
-// The active garden or a completed one for review; the board is rebuilt with
-// the shown garden's size.
-void KVTRoyalGardenScreen::TryShowGardenAtIndex(std::int32_t gardenIndex) {
+// The active garden or a completed one for review, slid in sideways; the
+// board is rebuilt with the shown garden's size.
+void KVTRoyalGardenScreen::TryShowGardenAtIndex(std::int32_t g) {
     auto* m = Manager::instance();
     auto e = m ? m->activeEvent() : nullptr;
-    if (!e || gardenIndex == lastShownGardenIndex) return;
-    const bool active = gardenIndex == e->currentTierIndex;
-    if (!active && !e->GetCompletedGardenDataAtIndex(gardenIndex)) return;
-    gardenBoardView().EndAllWateringCanEffects();
+    if (!e) return;
+    const std::int32_t t = e->currentTierIndex;
+    if (g > t || currentBoardTransitionTweener) return;
     gardenBoardView().CancelHintTimer();
-    gardenBoardView().CancelHintAnimationSequence();
+    gardenBoardView().EndAllWateringCanEffects();
+    auto* header = uiController();
+    if (g == t && !isViewingActiveGarden) {
+        if (header) header->SetEventCompleteMessageVisible(false, true, nullptr, true);
+        isViewingActiveGarden = true;
+        lastShownGardenIndex = g;
+        PerformNewGameBoardTransitionSequence(true);
+        return;
+    }
+    if (g >= t || g == lastShownGardenIndex || !e->GetCompletedGardenDataAtIndex(g)) return;
+    bool forward = lastShownGardenIndex < g;
+    if (isViewingActiveGarden) {
+        const std::string text = KVTEventTexts::Get("EVENTS_HUB_COMPLETED");
+        if (header) header->SetEventCompleteMessageVisible(true, true, &text, false);
+        forward = false;
+    }
+    isViewingActiveGarden = false;
+    lastShownGardenIndex = g;
+    PerformNewGameBoardTransitionSequence(forward);
+    if (header) header->HideProgressViews(false);
+}
+
+bool KVTRoyalGardenScreen::isPerformingBoardTransition() const {
+    return currentBoardTransitionTweener && currentBoardTransitionTweener->tweenRunning();
+}
+
+void KVTRoyalGardenScreen::CancelCurrentBoardTransitionSequence() {
+    if (auto t = std::exchange(currentBoardTransitionTweener, nullptr)) t->EndTween(false, false);
+}
+
+// The old garden slides out one camera width, the new one comes in from the
+// other side; the board is rebuilt in between.
+void KVTRoyalGardenScreen::PerformNewGameBoardTransitionSequence(bool forward) {
+    if (currentBoardTransitionTweener) return;
+    auto* header = uiController();
+    if (header) {
+        header->InitBoardPieceProgressViews();
+        header->SyncRewardViews(true);
+    }
     DismissTooltip();
-    isViewingActiveGarden = active;
-    lastShownGardenIndex = gardenIndex;
-    gardenBoardView().SyncBoard();
-    uiController_.SyncRewardViews(e->currentTierIndex);
-    if (active) gardenBoardView().ScheduleHint();
+    struct Transition {
+        bool boardSwapPerformed = false;
+        Engine::Vector3 cameraCenterPos, oldBoardEndOffScreenPos, newBoardStartOffScreenPos,
+            newBoardEndSlidePos;
+    };
+    auto tr = std::make_shared<Transition>();
+    Engine::Transform& camera = screenCamera_->GetTransform();
+    tr->cameraCenterPos = camera.LocalPosition();
+    const float d = forward ? 1.0f : -1.0f;
+    const float w = currentLayoutValues().worldSpaceCameraRect.width;
+    tr->oldBoardEndOffScreenPos = tr->cameraCenterPos + Engine::Vector3{d * w, 0, 0};
+    tr->newBoardStartOffScreenPos = tr->cameraCenterPos - Engine::Vector3{d * w, 0, 0};
+    tr->newBoardEndSlidePos = tr->cameraCenterPos;
+    const Engine::Vector3 layoutPos = currentLayoutValues().worldSpaceCameraPosition;
+    const Engine::Vector3 diff = layoutPos - tr->cameraCenterPos;
+    if (diff.x * diff.x + diff.y * diff.y + diff.z * diff.z >= 1e-10f)
+        tr->newBoardEndSlidePos = {layoutPos.x, layoutPos.y, tr->cameraCenterPos.z};
+    auto swap = [this, tr] {
+        if (tr->boardSwapPerformed) return;
+        tr->boardSwapPerformed = true;
+        gardenBoardView().SyncBoard();
+        auto* h = uiController();
+        if (isViewingActiveGarden) {
+            if (h) h->ShowProgressViews(true);
+            moveCounter().object().SetActive(true);
+            if (auto* m = Manager::instance(); m && m->activeEvent())
+                lastShownGardenIndex = m->currentTierIndex();
+        } else {
+            moveCounter().object().SetActive(false);
+            if (h) h->SetActiveGardenRewardBackground(lastShownGardenIndex);
+        }
+        UpdateMoveCounterPosition();
+    };
+    const auto& p = Manager::instance() ? Manager::instance()->screenAnimationParams()
+                                        : KVTRoyalGardenScreenAnimationParameters{};
+    Engine::Handle<Engine::Camera> cam(screenCamera_);
+    auto slide = [cam](Engine::Vector3 from, Engine::Vector3 to) {
+        return [cam, from, to](float f, bool) {
+            const float k = std::clamp(f, 0.0f, 1.0f);
+            if (Engine::Camera* c = cam.Get())
+                c->GetTransform().SetLocalPosition(from + (to - from) * k);
+        };
+    };
+    auto out = std::make_shared<KVT::UI::KVTGenericTweener>(
+        slide(tr->cameraCenterPos, tr->oldBoardEndOffScreenPos),
+        p.newBoardTransitionSlideOutDuration, 0.0f, p.newBoardTransitionSlideOutEaseType);
+    out->startCallbacks.Add([] { PopupSupport::PlaySound("royalGardenGardenSlideAway"); });
+    out->completeCallbacks.Add(swap);
+    auto in = std::make_shared<KVT::UI::KVTGenericTweener>(
+        slide(tr->newBoardStartOffScreenPos, tr->newBoardEndSlidePos),
+        p.newBoardTransitionSlideInDuration, p.newBoardTransitionSlideOutDuration,
+        p.newBoardTransitionSlideInEaseType);
+    auto sequence = std::make_shared<KVT::UI::KVTTweenSequenceController>();
+    sequence->AddTweener(out);
+    sequence->AddTweener(in);
+    auto wrapper = std::make_shared<KVT::UI::KVTSequenceTweener>(sequence, 0.0f);
+    wrapper->cleanupCallbacks.Add([this, swap, cam](KVT::UI::KVTTweenerBase& t) {
+        if (currentBoardTransitionTweener.get() != &t) return;
+        swap();
+        if (Engine::Camera* c = cam.Get()) {
+            const auto pos = currentLayoutValues().worldSpaceCameraPosition;
+            c->GetTransform().SetLocalPosition({pos.x, pos.y, -10.0f});
+        }
+        currentBoardTransitionTweener.reset();
+    });
+    currentBoardTransitionTweener = wrapper;
+    wrapper->Start();
 }
 
 void KVTRoyalGardenScreen::SyncMoveCounter() {
     auto* m = Manager::instance();
     const std::int32_t cans = m && m->activeEvent() ? m->GetCurrentWateringCanCount() : 0;
     moveCounter().SetMoveCount(cans);
-    uiController_.counterText = moveCounter().label;
 }
 
 void KVTRoyalGardenScreen::UpdatePlayButtonForCurrentWateringCanCount() {
-    auto* m = Manager::instance();
-    uiController_.UpdatePlayButtonGleam(m && m->activeEvent() ? m->GetCurrentWateringCanCount()
-                                                              : 0);
+    if (auto* header = uiController()) header->UpdatePlayButtonGleam();
 }
 
-void KVTRoyalGardenScreen::OnPieceFullyRevealed(const KVTRoyalGardenMiniGamePiece&) {}
+void KVTRoyalGardenScreen::OnPieceFullyRevealed(const KVTRoyalGardenMiniGamePiece& piece) {
+    auto* header = uiController();
+    auto* m = Manager::instance();
+    if (!header || !m || !m->activeEvent()) return;
+    if (m->gardenGameData()->AreAllPiecesForShapeIndexRevealed(piece.shapeIndex))
+        header->PlayProgressViewFullyRevealedTweenForGamePiece(piece);
+    header->SyncBoardPieceProgressViews();
+}
 
 void KVTRoyalGardenScreen::SetShowingInfoScreen(bool showing) {
     isShowingInfoScreen = showing;
@@ -308,26 +463,110 @@ void KVTRoyalGardenScreen::SetShowingInfoScreen(bool showing) {
 
 void KVTRoyalGardenScreen::OnBoardWonImmediate() {
     SetInputBlocked(true);
+    DismissTooltip();
     if (auto* m = Manager::instance()) m->OnBoardWonImmediate();
 }
 
+// The celebration, then the collect button.
 void KVTRoyalGardenScreen::OnBoardWon() {
-    gardenBoardView().OnBoardWon([this] { AttemptToCompleteCurrentGarden(); });
+    if (auto* header = uiController()) header->SetPlayButtonEnabled(false);
+    gardenBoardView().OnBoardWon([this] {
+        PopupSupport::PlaySound("royalGardenCompleteButtonAppears");
+        auto* header = uiController();
+        if (header) header->SetPlayButtonText(KVTEventTexts::Get("PUZZLE_EVENTS_COLLECT"));
+        SetInputBlocked(false);
+        if (header) {
+            header->SetPlayButtonEnabled(true);
+            header->HideProgressViews(false);
+        }
+    });
 }
 
-// After the celebration: the next tier's garden replaces the completed one.
-void KVTRoyalGardenScreen::AttemptToCompleteCurrentGarden() {
+bool KVTRoyalGardenScreen::AttemptToCompleteCurrentGarden() {
     auto* m = Manager::instance();
-    if (!m || !m->activeEvent()) return;
-    m->OnBoardWonAnimationComplete();
-    lastShownGardenIndex = m->currentTierIndex();
-    isViewingActiveGarden = true;
-    uiController_.SyncRewardViews(m->currentTierIndex());
-    if (!m->completedAllTiers())
-        uiController_.SetEventCompleteMessageVisible(false, false, {}, false);
-    gardenBoardView().SyncBoard();
-    UpdateMoveCounterPosition();
-    SetInputBlocked(false);
+    auto e = m ? m->activeEvent() : nullptr;
+    if (!e || !isViewingActiveGarden || (!e->IsEventCompleted() && !m->IsCurrentGardenCompleted()))
+        return false;
+    SetInputBlocked(true);
+    auto* header = uiController();
+    if (header) header->SetPlayButtonEnabled(false);
+    if (m->completedAllTiers()) {
+        auto done = [] {
+            auto* screen = instance();
+            if (screen) screen->SetInputBlocked(false);
+            if (auto* hub = KVTEventsHubManager::instance()) hub->ShowEventsRewardCollection({});
+            if (auto* gm = Manager::instance()) gm->DismissRoyalGardenScreen(false);
+        };
+        auto* ui = PopupSupport::UIManager();
+        Engine::UI::RectTransform* uiRoot = ui ? ui->GetUiRoot() : nullptr;
+        if (header)
+            header->ShowFinalFlowerEarnedAnimation(*e, uiRoot ? &uiRoot->GetObject() : nullptr,
+                                                   done);
+        else
+            done();
+        return true;
+    }
+    auto next = [] {
+        auto* screen = instance();
+        auto* gm = Manager::instance();
+        if (!screen || !gm) return;
+        gm->OnBoardWonAnimationComplete();
+        screen->OnRewardsClaimed();
+        auto* h = screen->uiController();
+        if (h) h->SetPlayButtonText(gm->GetGardenUIPlayButtonText());
+        screen->SetInputBlocked(false);
+        if (h) h->SetPlayButtonEnabled(true);
+    };
+    if (header)
+        header->AnimateSparkleToBadge(m->currentTierIndex() - 1, next);
+    else
+        next();
+    return true;
+}
+
+// The next tier's garden slides in to replace the completed one.
+void KVTRoyalGardenScreen::OnRewardsClaimed() {
+    auto* m = Manager::instance();
+    if (!m || !m->activeEvent() || m->completedAllTiers()) return;
+    if (auto* header = uiController())
+        header->SetEventCompleteMessageVisible(false, true, nullptr, true);
+    PerformNewGameBoardTransitionSequence(true);
+}
+
+void KVTRoyalGardenScreen::OnPlayButtonPressed() {
+    auto* m = Manager::instance();
+    if (!m || !m->activeEvent()) {
+        if (m) m->DismissRoyalGardenScreen(true);
+        return;
+    }
+    if (!AttemptToCompleteCurrentGarden()) {
+        m->OnDealPlayNow();
+        if (instance() != this) return;  // the play dismissed the screen
+    }
+    if (auto* header = uiController()) header->SetPlayButtonEnabled(false);
+}
+
+void KVTRoyalGardenScreen::OnExitButtonPressed() {
+    if (AttemptToCompleteCurrentGarden()) return;
+    if (auto* m = Manager::instance()) m->DismissRoyalGardenScreen(true);
+}
+
+void KVTRoyalGardenScreen::OnBadgeButtonPressed() {
+    if (AttemptToCompleteCurrentGarden()) return;
+    if (auto* header = uiController()) header->RemoveAllBadges();
+    gardenBoardView().EndAllWateringCanEffects();
+    if (auto* hub = KVTEventsHubManager::instance()) hub->ShowEventsRewardCollection({});
+}
+
+void KVTRoyalGardenScreen::OnInfoButtonPressed() {
+    gardenBoardView().EndAllWateringCanEffects();
+    ShowRoyalGardenEventFtue(false, {});
+}
+
+void KVTRoyalGardenScreen::OnSettingButtonPressed() {
+    gardenBoardView().EndAllWateringCanEffects();
+    if (showSettingsMenu) showSettingsMenu();
+    PopupSupport::PlaySound("defaultButtonTapSound");
 }
 
 }  // namespace KVT::Events::RoyalGarden

@@ -20,6 +20,7 @@
 #include "events/royalgarden/KVTRoyalGardenScreenLayout.h"
 #include "events/royalgarden/KVTRoyalGardenUIController.h"
 #include "foundations/core/KVTTimeVals.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace Engine {
 class Camera;
@@ -57,6 +58,9 @@ struct KVTRoyalGardenScreenTemplate {
     std::optional<BackgroundMaterial> portraitBackgroundMaterial, landscapeBackgroundMaterial;
     // Render layer of the garden's objects and camera.
     int layer = 12;
+    // The header view's and the info screen's templates (resource paths);
+    // neither is shown without its template or without a UI manager.
+    std::string headerPrefab, infoScreenPrefab;
     bool isTablet = false;
 };
 
@@ -97,14 +101,16 @@ public:
     void UpdateLayout();
     void UpdateBackground();
     KVTRoyalGardenScreenBackground& background() const { return *background_; }
-    void OnScreenSizeChanged() { UpdateLayout(); }
+    // A rotation: the layout again, then the header's matching element.
+    void OnScreenSizeChanged();
     void SetInputBlocked(bool blocked) { inputBlocked = blocked; }
     void SetShowingInfoScreen(bool showing);
 
     Engine::Camera& screenCamera() const { return *screenCamera_; }
     KVTRoyalGardenBoardView& gardenBoardView() const { return *gardenBoardView_; }
     KVTRoyalGardenMoveCounter& moveCounter() const { return *moveCounter_; }
-    KVTRoyalGardenUIController& uiController() { return uiController_; }
+    // The header view, or none while it is not built (no UI manager).
+    KVTRoyalGardenUIController* uiController() const { return uiController_.Get(); }
     const KVTRoyalGardenScreenLayoutValues& currentLayoutValues() const;
     const KVTRoyalGardenScreenLayoutValues& portraitLayoutValues() const {
         return portraitLayoutValues_;
@@ -114,7 +120,7 @@ public:
     }
     KVTRoyalGardenScreenMetrics Metrics() const;
     bool IsPortrait() const { return Metrics().IsPortrait(); }
-    bool isPerformingBoardTransition() const { return false; }
+    bool isPerformingBoardTransition() const;
     Engine::Object& root() const { return *root_; }
     // The header and footer rectangles in screen pixels (y up), where touches
     // go to the interface and not beside the board.
@@ -130,6 +136,8 @@ public:
     Engine::Handle<Engine::Component> tooltipView;
     std::function<void()> OnInfoScreenShown;
     std::function<void()> OnInfoScreenDismissed;
+    // Opens the UI manager's settings menu; set where one exists.
+    std::function<void()> showSettingsMenu;
 
 private:
     void Init();
@@ -137,8 +145,22 @@ private:
     void UpdateMoveCounterPosition();
     void OnBoardWonImmediate();
     void OnBoardWon();
-    void AttemptToCompleteCurrentGarden();
-    void ShowRoyalGardenEventFtue();
+    // Takes over a header button while the shown garden waits to be
+    // collected: sparkles to the badge (or the final badge), then the next
+    // garden. False when there is nothing to collect.
+    bool AttemptToCompleteCurrentGarden();
+    void OnRewardsClaimed();
+    void PerformNewGameBoardTransitionSequence(bool forward);
+    void CancelCurrentBoardTransitionSequence();
+    void BuildHeader();
+    void OnPlayButtonPressed();
+    void OnExitButtonPressed();
+    void OnBadgeButtonPressed();
+    void OnInfoButtonPressed();
+    void OnSettingButtonPressed();
+    // The info screen; the callback runs when it has been dismissed.
+    void ShowRoyalGardenEventFtue(bool isFirstViewing, std::function<void()> callback);
+    void StartFirstTimeTutorial();
 
     Engine::World& world_;
     KVTRoyalGardenScreenTemplate template_;
@@ -149,7 +171,9 @@ private:
     std::unique_ptr<KVTRoyalGardenMoveCounter> moveCounter_;
     std::unique_ptr<KVTRoyalGardenScreenBackground> background_;
     std::shared_ptr<Engine::Material> portraitBackgroundMaterial_, landscapeBackgroundMaterial_;
-    KVTRoyalGardenUIController uiController_;
+    Engine::Handle<KVTRoyalGardenUIController> uiController_;
+    // The garden transition in progress, or none.
+    std::shared_ptr<KVT::UI::KVTTweenerBase> currentBoardTransitionTweener;
     KVTRoyalGardenScreenLayoutValues portraitLayoutValues_, landscapeLayoutValues_;
 };
 

@@ -1,52 +1,98 @@
 #pragma once
-// The garden header's state: the cans counter, the time-left text (rebuilt
-// only when the whole second changes), the highlighted tier pot, the
-// progress views' visibility, the event-complete message and the play
-// button's gleam.
+// The garden header: a full-screen view on the UI manager's stack with one
+// element per supported layout. Every request goes to all elements, so a
+// rotation shows one already up to date; animations run on the displayed
+// element only. Per frame it compares the event's whole seconds left and
+// rewrites the time text only when they change.
+//
+// Fields: "layoutPrefabs", "canvasGroup" (CanvasGroup id).
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/core/FieldTable.h"
+#include "engine/core/Handle.h"
+#include "events/royalgarden/KVTRoyalGardenScreenHeaderElements.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/views/KVTViewInterfaces.h"
+
+namespace Engine::UI {
+class CanvasGroup;
+}
+
 namespace KVT::Events::RoyalGarden {
 
-class KVTRoyalGardenUIController {
-public:
-    // Once a frame: the time text when the remaining whole seconds changed.
-    void DoUpdate(std::int64_t remainingWholeSeconds,
-                  const std::function<std::string()>& makeText) {
-        if (remainingWholeSeconds == shownSeconds_) return;
-        shownSeconds_ = remainingWholeSeconds;
-        timeLeftText = makeText();
-        ++timeTextBuilds;
-    }
-    void SyncRewardViews(std::int32_t currentTierIndex) {
-        displayedCurrentTierIndex = currentTierIndex;
-    }
-    void GrowFlowerForGardenIndex(std::int32_t index) { grownPotIndex = index; }
-    void HideProgressViews(bool) { progressViewsVisible = false; }
-    void SetEventCompleteMessageVisible(bool visible, bool, std::string text,
-                                        bool isEventComplete) {
-        eventCompleteMessageVisible = visible;
-        eventCompleteMessageText = std::move(text);
-        eventCompleteMessageIsFinal = isEventComplete;
-    }
-    // Gleams while no can is left.
-    void UpdatePlayButtonGleam(std::int32_t cans) { playButtonGleams = cans <= 0; }
+class KVTRoyalGardenEventInstance;
+class KVTRoyalGardenMiniGamePiece;
 
-    std::string counterText;
-    std::string timeLeftText;
+class KVTRoyalGardenUIController
+    : public KVT::UI::KVTMultiLayoutUI<KVTRoyalGardenScreenHeaderElements>,
+      public virtual KVT::UI::KVTIPresentableUIView,
+      public KVT::UI::KVTIFullScreenCover {
+public:
+    using Elements = KVTRoyalGardenScreenHeaderElements;
+
+    static void DescribeFields(Engine::FieldTable<KVTRoyalGardenUIController>& t);
+
+    void Init(const KVT::UI::KVTLayout& currentLayout,
+              const KVT::UI::KVTLayout& supportedLayouts) override;
+    void DoUpdate(Common::KVTTimeVals timeVals) override;
+    void UpdateTimeLeftLabel();
+    // Gleams exactly while no watering can is left.
+    void UpdatePlayButtonGleam();
+    void OnFlowerPotButtonPressed(std::int32_t tierIndex);
+    void SetOnExitButtonPressed(const std::function<void()>& action);
+    void SetOnPlayButtonPressed(const std::function<void()>& action);
+    void SetOnBadgeButtonPressed(const std::function<void()>& action);
+    void SetOnInfoButtonPressed(const std::function<void()>& action);
+    void SetOnSettingsButtonPressed(const std::function<void()>& action);
+    void SetPlayButtonText(const std::string& text);
+    void SetPlayButtonEnabled(bool enabled);
+    void SetHeaderButtonsEnabled(bool enabled);
+    // The no-ads countdown on the play button while the streak's temporary
+    // no-ads item runs and the garden is not finished or in a deal.
+    void AttemptToShowDailyStreakSubTimer();
+    // A null text is the default event-complete text.
+    void SetEventCompleteMessageVisible(bool visible, bool animate, const std::string* text,
+                                        bool playSound);
+    void InitBoardPieceProgressViews();
+    void SyncBoardPieceProgressViews();
+    void PlayProgressViewFullyRevealedTweenForGamePiece(const KVTRoyalGardenMiniGamePiece& piece);
+    void SyncRewardViews(bool animate);
+    void GrowFlowerForGardenIndex(std::int32_t tierIndex);
+    void SetActiveGardenRewardBackground(std::int32_t tierIndex);
+    void AnimateSparkleToBadge(std::int32_t startingPotIndex, std::function<void()> onComplete);
+    void ShowFinalFlowerEarnedAnimation(const KVTRoyalGardenEventInstance& event,
+                                        Engine::Object* parent, std::function<void()> onComplete);
+    void ShowProgressViews(bool animate);
+    void HideProgressViews(bool animate);
+    void ShowRewardScreenDimmer(bool animate);
+    void HideRewardScreenDimmer(bool animate);
+    void CancelProgressViewsFadeAnimations();
+    void CancelRewardScreenDimmerAnimations();
+    void RemoveAllBadges();
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) override;
+    void UpdateSafeAreaContainerLayout();
+    void SetCanvasGroupInteractable(bool interactable);
+    float GetHeightForRewardScreen() const;
+
+    bool IsCovering() override { return true; }
+    void ViewWillBeShown() override { AttemptToShowDailyStreakSubTimer(); }
+    void ViewWasShown() override {}
+    void ViewWillBeDismissed() override {}
+    void ViewWasDismissed() override {}
+    bool HandleBackButtonPressed() override { return false; }
+    const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
+    Engine::Object* GetPresentationTarget() override;
+
+    Engine::Handle<Engine::UI::CanvasGroup> canvasGroup;
+    std::int32_t prevTimeLeftSeconds = -1;
+    // How often the time text was written (it follows the whole seconds).
     std::int32_t timeTextBuilds = 0;
-    std::int32_t displayedCurrentTierIndex = -1;
-    std::int32_t grownPotIndex = -1;
-    bool progressViewsVisible = true;
-    bool eventCompleteMessageVisible = false;
-    bool eventCompleteMessageIsFinal = false;
-    std::string eventCompleteMessageText;
-    bool playButtonGleams = false;
-    bool buttonsEnabled = true;
 
 private:
-    std::int64_t shownSeconds_ = -1;
+    // The displayed element gets the animated form, the others the immediate one.
+    void Relay(bool animate, void (Elements::*request)(bool));
 };
 
 }  // namespace KVT::Events::RoyalGarden

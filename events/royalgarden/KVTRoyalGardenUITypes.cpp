@@ -1,14 +1,19 @@
 #include "events/royalgarden/KVTRoyalGardenUITypes.h"
 
+#include "content/assets/KVTHotSwapper.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "events/royalgarden/KVTRoyalGardenBoardPieceProgressView.h"
 #include "events/royalgarden/KVTRoyalGardenContextualUITooltipController.h"
 #include "events/royalgarden/KVTRoyalGardenExtraCansPromptController.h"
+#include "events/royalgarden/KVTRoyalGardenFlowerComposition.h"
+#include "events/royalgarden/KVTRoyalGardenUIController.h"
 #include "events/royalgarden/KVTRoyalGardenWateringCansEarnedController.h"
 
 namespace KVT::Events::RoyalGarden {
 
 void RegisterRoyalGardenUITypes(Engine::World& world) {
+    Assets::RegisterHotSwapTypes(world);  // the header's play button artwork
     auto& r = world.Registry();
     r.Register<KVTRoyalGardenWateringCansEarnedElements>(
         "KVTRoyalGardenWateringCansEarnedElements");
@@ -20,6 +25,11 @@ void RegisterRoyalGardenUITypes(Engine::World& world) {
         "KVTRoyalGardenContextualUITooltipController");
     r.Register<KVTRoyalGardenExtraCansPromptElements>("KVTRoyalGardenExtraCansPromptElements");
     r.Register<KVTRoyalGardenExtraCansPromptController>("KVTRoyalGardenExtraCansPromptController");
+    r.Register<KVTRoyalGardenFlowerCompositionTier>("KVTRoyalGardenFlowerCompositionTier");
+    r.Register<KVTRoyalGardenFlowerComposition>("KVTRoyalGardenFlowerComposition");
+    r.Register<KVTRoyalGardenBoardPieceProgressView>("KVTRoyalGardenBoardPieceProgressView");
+    r.Register<KVTRoyalGardenScreenHeaderElements>("KVTRoyalGardenScreenHeaderElements");
+    r.Register<KVTRoyalGardenUIController>("KVTRoyalGardenUIController");
 }
 
 }  // namespace KVT::Events::RoyalGarden

@@ -53,7 +53,9 @@ TEST(SubtractiveRandom, FollowsTheRecurrenceForEverySeed) {
         for (std::size_t i = 0; i < expected.size(); ++i) {
             const std::int64_t sample = random.NextSample();
             ASSERT_EQ(sample, expected[i]) << "draw " << i;
-            if (seed >= 0 && seed <= 161803398) ASSERT_TRUE(sample >= 0 && sample < 2147483647);
+            if (seed >= 0 && seed <= 161803398) {
+                ASSERT_TRUE(sample >= 0 && sample < 2147483647);
+            }
         }
     }
 }

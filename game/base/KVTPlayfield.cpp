@@ -10,8 +10,8 @@
 #include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIUIManager.h"
-#include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTCurveTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -248,7 +248,7 @@ void KVTPlayfield::ClearAllStacks() {
     if (KVTDeck* d = deck()) {
         for (KVTCard* card : d->myCards()) card->SetVisibility(false, true);
     }
-    if (auto* souvenirs = Common::KVTTravelSouvenirEventsManager::instance()) {
+    if (auto* souvenirs = Common::KVTITravelSouvenirEventsManager::instance()) {
         const Common::KVTIGameManagerBase* manager = Common::KVTIGameManagerBase::instance();
         const Common::KVTIGameLogicBase* logic = manager ? manager->gameLogicBase() : nullptr;
         const Common::KVTDealBase* dealNow = logic ? logic->currentDeal() : nullptr;

@@ -18,9 +18,9 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIUIManager.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
-#include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTCurveTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -433,9 +433,9 @@ void KVTTouchInputManager::OnTouchEnded(Vector3 w) {
 
 void KVTTouchInputManager::OnCardsDragStarted(Vector3, KVTTouchCardGroup& group) {
     CancelAnimationsOnTouchStart(group);
-    if (KVTTravelSouvenirEventsManager::IsFeatureAvailable() &&
-        KVTTravelSouvenirEventsManager::instance()->IsPlayingEventDeal()) {
-        KVTTravelSouvenirEventsManager::instance()->OnCardsDragStarted(group);
+    if (KVTITravelSouvenirEventsManager::IsFeatureAvailable() &&
+        KVTITravelSouvenirEventsManager::instance()->IsPlayingEventDeal()) {
+        KVTITravelSouvenirEventsManager::instance()->OnCardsDragStarted(group);
     }
 }
 

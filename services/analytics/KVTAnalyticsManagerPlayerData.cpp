@@ -16,9 +16,9 @@
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
-#include "game/base/services/KVTTravelEventsManager.h"
-#include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
 #include "services/analytics/KVTAnalyticsManager.h"
 #include "services/analytics/KVTAppsFlyerManager.h"
@@ -180,8 +180,8 @@ void KVTAnalyticsManager::AddEventManagersPlayerData(KVTAnalyticsDictionary& dat
     };
     add(static_cast<Common::KVTIWeeklyEventsManager*>(nullptr));
     add(static_cast<Common::KVTHolidayEventsManager*>(nullptr));
-    add(static_cast<Common::KVTTravelEventsManager*>(nullptr));
-    add(static_cast<Common::KVTTravelSouvenirEventsManager*>(nullptr));
+    add(static_cast<Common::KVTITravelEventsManager*>(nullptr));
+    add(static_cast<Common::KVTITravelSouvenirEventsManager*>(nullptr));
     add(static_cast<Common::KVTBrainTrainingEventsManager*>(nullptr));
     add(static_cast<Common::KVTIJigsawEventsManager*>(nullptr));
 }

@@ -50,12 +50,6 @@ const Line* Find(const std::vector<Line>& lines, std::string_view sink, std::str
     return nullptr;
 }
 
-int Count(const std::vector<Line>& lines, std::string_view sink) {
-    int n = 0;
-    for (const auto& l : lines) n += l.sink == sink ? 1 : 0;
-    return n;
-}
-
 int RunGame(const fs::path& folder, const fs::path& data) {
     PlayAppProcess app({"--headless", "--data-dir", data.string(), "--auto-person", "--seed", "11",
                         "--players", "2", "--target-score", "40", "--bot-delay", "0.05"},

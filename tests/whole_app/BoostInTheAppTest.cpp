@@ -80,10 +80,12 @@ TEST(BoostInTheApp, TheTableAndThePlayMenuShowTheBoostsTimeLeft) {
     ASSERT_EQ(app.Wait(), 0);
     // The table's widget over the table's left part, the play menu's on top
     // of its buttons in the middle.
-    if (auto t = shots.Shot("boost_table"))
+    if (auto t = shots.Shot("boost_table")) {
         EXPECT_GT(PurpleIn(*t, 0, 0, 640, 720), 200) << "no boost widget on the table";
-    if (auto t = shots.Shot("boost_play_menu"))
+    }
+    if (auto t = shots.Shot("boost_play_menu")) {
         EXPECT_GT(PurpleIn(*t, 340, 0, 940, 720), 200) << "no boost widget on the play menu";
+    }
 }
 
 TEST(BoostInTheApp, AGamesAwardsComeWithTheirBaseXPDoubled) {

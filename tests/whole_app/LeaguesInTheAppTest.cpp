@@ -142,7 +142,9 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
     };
     ASSERT_EQ(std::count_if(roster.begin(), roster.end(), gained), 1);
     for (const auto& r : roster)
-        if (!r.human && !gained(r)) EXPECT_EQ(r.points, r.previousPoints) << r.id;
+        if (!r.human && !gained(r)) {
+            EXPECT_EQ(r.points, r.previousPoints) << r.id;
+        }
     // The next game's rival is drawn again, not the one just played.
     const int opponent = std::find_if(roster.begin(), roster.end(), gained)->id;
     EXPECT_EQ(reader.GetInt("CurrentLeaguesGamePlayerIDs_0", 0), 1);

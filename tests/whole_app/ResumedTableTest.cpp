@@ -135,8 +135,12 @@ TEST(ResumedTable, MeldsStandWhereTheyWereAndTheLogKeepsTheHiddenCardsHidden) {
     std::string field;
     int hands = 0;
     while (fields >> field) {
-        if (field[0] == 's') EXPECT_EQ(field.rfind("s#", 0), 0u) << line;
-        if (field[0] == 'h' && hands++ > 0) EXPECT_EQ(field.rfind("h#", 0), 0u) << line;
+        if (field[0] == 's') {
+            EXPECT_EQ(field.rfind("s#", 0), 0u) << line;
+        }
+        if (field[0] == 'h' && hands++ > 0) {
+            EXPECT_EQ(field.rfind("h#", 0), 0u) << line;
+        }
     }
     EXPECT_EQ(hands, 2) << line;
     if (!HasFailure()) fs::remove_all(folder);

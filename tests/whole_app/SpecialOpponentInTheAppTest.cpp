@@ -264,6 +264,7 @@ TEST(SpecialOpponentInTheApp,
         EXPECT_GE(ColourCount(*arrival, 120, 482, 162, 524), 5) << "opponent's row";
         EXPECT_GE(ColourCount(*arrival, 120, 202, 162, 244), 5) << "rival's row";
     }
-    if (const auto results = run.shots().Shot("rematch-offered"))
+    if (const auto results = run.shots().Shot("rematch-offered")) {
         EXPECT_GE(ColourCount(*results, 405, 372, 481, 450), 5) << "winner's box";
+    }
 }

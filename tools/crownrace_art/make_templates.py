@@ -8,88 +8,30 @@ popup. Every stand carries its
 animator with the states its views play; one-shot states move on when their
 clip is over, idles loop. Run it after changing the layout numbers here; the
 written JSON is what ships."""
-import json
 import os
 import sys
 
-WHITE = [1, 1, 1, 1]
-DARK = [0.07, 0.1, 0.22, 1]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "template_kit"))
+import template_kit as kit  # noqa: E402
+from template_kit import (ANY, DARK, GOLD, K, USER, WHITE, animator, fill, obj, rect,  # noqa: E402
+                          scale_track, state, write_templates)
+
 PANEL = [0.11, 0.16, 0.33, 0.96]
-GOLD = [1, 0.82, 0.3, 1]
 SILVER = [0.85, 0.88, 0.93, 1]
 BRONZE = [0.84, 0.56, 0.33, 1]
 PLATE = [0.2, 0.25, 0.4, 1]
-USER = [0.25, 0.7, 0.95, 1]
 CLEAR = [0, 0, 0, 0]
 ART = "crownrace/art/"
-# Canvas units per layout unit below (a portrait phone's canvas is about
-# 2048 units wide).
-K = 1.9
-ANY = [-1, -1, -1, -1]
-
-
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor),
-         "anchorMax": list(anchor_max or anchor),
-         "anchoredPosition": [round(v * K, 1) for v in pos],
-         "sizeDelta": [round(v * K, 1) for v in size]}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def fill():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def obj(name, components, children=(), oid=None, active=True):
-    o = {"name": name, "components": components}
-    if oid:
-        o["id"] = oid
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = list(children)
-    return o
 
 
 def image(color=WHITE, sprite=None):
-    c = {"type": "Image", "color": color}
-    if sprite:
-        c["texture"] = ART + sprite
-    return c
+    """An image, with one of the race's pictures when named."""
+    return kit.image(color, ART + sprite if sprite else None)
 
 
 def label(oid, pos, size, font, color=WHITE, text="", anchor=(0.5, 0.5)):
-    return obj(oid or "Label", [rect(pos, size, anchor),
-                                {"type": "Label", "text": text, "color": color,
-                                 "fontSize": round(font * K), "horizontalAlignment": 1,
-                                 "verticalAlignment": 1}], oid=oid)
-
-
-def scale_track(path, keys):
-    curve = [[t, v] for t, v in keys]
-    return {"path": path, "property": "LocalScale", "curves": [curve, curve, [[0, 1]]]}
-
-
-def state(name, length, tracks, to=None, loop=False, transitions=None):
-    st = {"name": name, "clip": {"name": name, "wrap": "Loop" if loop else "Once",
-                                 "length": length, "tracks": tracks}}
-    if transitions:
-        st["transitions"] = transitions
-    elif to:
-        st["transitions"] = [{"to": to, "exitTime": 1}]
-    return st
-
-
-def animator(oid, default, states, bools=(), floats=None):
-    controller = {"defaultState": default, "states": states}
-    if bools:
-        controller["bools"] = {b: False for b in bools}
-    if floats:
-        controller["floats"] = floats
-    return [{"type": "AnimatorComponent", "controller": controller},
-            {"type": "KVTMecanimComponent", "animator": oid}]
+    """A centred text whose object carries its id as its name."""
+    return kit.label(oid, pos, size, font, color, text, anchor, name=oid or "Label")
 
 
 # The stand animator's names, as the views read them from the template.
@@ -440,10 +382,68 @@ def main_page():
                oid="screenMain")
 
 
+def chart_segment():
+    """A chart cell: its point (with the placement, the trophy and the line
+    back to the point before) at the height of its placement, the point
+    before on its left edge, the week it was and the vertical guide."""
+    moving = obj("Moving", [rect((0, 0), (0, 0), (0, 0), (1, 0.5))],
+                 [obj("Solid", [rect((0, 0), (4, 0), (1, 0), (1, 1)), image([1, 1, 1, 0.35])],
+                      oid="segSolid"),
+                  obj("Dotted", [rect((0, 0), (4, 0), (1, 0), (1, 1)), image([1, 1, 1, 0.15])],
+                      oid="segDotted", active=False),
+                  obj("Line", [rect((0, 0), (100, 7), (1, 1), pivot=(1, 0.5)), image(GOLD)],
+                      oid="segLine"),
+                  obj("Dot", [rect((0, 0), (26, 26), (1, 1)), image(GOLD)], oid="segDot"),
+                  label("segRank", (0, 38), (110, 40), 26, WHITE, anchor=(1, 1)),
+                  obj("Crown", [rect((0, 95), (80, 80), (1, 1)),
+                                {"type": "TBXDynamicEventAvatarRewardElement",
+                                 "crownImage": "segCrownImage", "frameImage": "segFrameImage"}],
+                      [obj("Frame", [rect((0, 0), (76, 76)), image(WHITE)], oid="segFrameImage"),
+                       obj("CrownImage", [rect((0, 20), (60, 50)), image(WHITE)],
+                           oid="segCrownImage")], oid="segCrown")],
+                 oid="segMoving")
+    left = obj("LeftMoving", [rect((0, 0), (0, 0), (0, 0), (0, 0.5))],
+               [obj("LeftShadow", [rect((0, 38), (96, 40), (0.5, 1)), image([0, 0, 0, 0.35])],
+                    oid="segLeftShadow"),
+                label("segLeftRank", (0, 38), (110, 40), 24, SILVER, anchor=(0.5, 1)),
+                obj("LeftDot", [rect((0, 0), (22, 22), (0.5, 1)), image(SILVER)], oid="segLeftDot")],
+               oid="segLeftMoving")
+    date = label("segDate", (0, 26), (220, 40), 22, SILVER, anchor=(0.5, 0))
+    # The points' area leaves room for the labels above the best point and
+    # for the week under the lowest.
+    plot = obj("Plot", [rect((0, -35), (0, -230), (0, 0), (1, 1))], [moving, left])
+    comps = [rect((0, 0), (200, 0)),
+             {"type": "TBXPodiumCompetitionHistoryChartSegment", "crownContainer": "segCrown",
+              "rightmostRankLabel": "segRank", "leftRankLabel": "segLeftRank",
+              "leftRankLabelBackgroundShadow": "segLeftShadow", "dateLabel": "segDate",
+              "chartLineSegment": "segLine", "movingElementsContainer": "segMoving",
+              "dot": "segDot", "verticalLineSolid": "segSolid", "verticalLineDotted": "segDotted",
+              "leftMovingElementsContainer": "segLeftMoving", "leftDot": "segLeftDot"}]
+    return obj("Segment", comps, [plot, date], oid="chartSegment", active=False)
+
+
+def history_chart():
+    """The chart under the header: a horizontal recycling list of cells and
+    the first-race note."""
+    chart_list = obj("List", [fill(), image([0, 0, 0, 0.01]), {"type": "RectMask"},
+                              {"type": "KVTRecyclingScrollList", "content": "chartContent",
+                               "scrollDirection": 1, "padding": [30, 90]}],
+                     [obj("Content", [fill()], oid="chartContent")], oid="chartList")
+    ftue = obj("Ftue", [rect((0, 130), (700, 80), (0.5, 0)), image([0, 0, 0, 0.6])],
+               [label(None, (0, 0), (680, 70), 26, WHITE,
+                      "This chart shows how you placed in your recent races.")],
+               oid="chartFtue")
+    comps = [rect((0, -520), (0, 700), (0, 1), (1, 1)), image([0.09, 0.13, 0.28, 1]),
+             {"type": "TBXPodiumCompetitionHistoryChartView", "scroller": "chartList",
+              "chartSegmentPrefab": "chartSegment", "ftueContainer": "chartFtue",
+              "scrollInputTarget": "chartList", "zeroPositionOffset": 0.2}]
+    return obj("Chart", comps, [chart_list, chart_segment(), ftue], oid="historyChart")
+
+
 def history_page():
-    """The history: a header (the first-race one without history), then the
-    statistics, one line each."""
-    stats = obj("Stats", [rect((0, -140), (0, -400), (0, 0), (1, 1)),
+    """The history: a header (the first-race one without history), the
+    chart, then the statistics, one line each."""
+    stats = obj("Stats", [rect((0, -470), (0, -940), (0, 0), (1, 1)),
                           {"type": "VerticalLayoutGroup", "spacing": 12,
                            "padding": [40, 40, 20, 20], "childAlignment": 1,
                            "childControlWidth": True, "childControlHeight": False,
@@ -452,11 +452,13 @@ def history_page():
     comps = [rect((0, 60), (0, -120), (0, 0), (1, 1)),
              {"type": "TBXPodiumCompetitionHistoryScreenContentView", "layoutType": ANY,
               "headerView": "historyHeader", "alternateHeaderView": "firstHeader",
+              "historyChart": "historyChart",
               "statWidgetPrefab": "crownrace/TBXPodiumCompetitionHistoryStatLine",
               "scrollableContentRect": "historyStats"}]
     return obj("HistoryPage", comps,
                [header("history", "Your Crown Races"),
-                header("first", "Your first Crown Race", with_timer=False, active=False), stats],
+                header("first", "Your first Crown Race", with_timer=False, active=False),
+                history_chart(), stats],
                oid="historyPage", active=False)
 
 
@@ -502,8 +504,7 @@ def screen_controller():
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets", "crownrace")
-    os.makedirs(out, exist_ok=True)
-    docs = (("TBXPodiumCompetitionResultsBannerOnline", banner_content(False)),
+    write_templates(out, (("TBXPodiumCompetitionResultsBannerOnline", banner_content(False)),
             ("TBXPodiumCompetitionResultsBannerOffline", banner_content(True)),
             ("TBXPodiumCompetitionResultsBannerOnlineController", banner_controller(False)),
             ("TBXPodiumCompetitionResultsBannerOfflineController", banner_controller(True)),
@@ -516,11 +517,7 @@ def main():
             ("TBXPodiumCompetitionStartElement", start_popup()),
             ("TBXPodiumCompetitionScreen", screen_controller()),
             ("TBXPodiumCompetitionScreenElement", screen_element()),
-            ("TBXPodiumCompetitionHistoryStatLine", stat_line()))
-    for name, doc in docs:
-        with open(os.path.join(out, name + ".json"), "w") as f:
-            json.dump(doc, f, indent=1)
-            f.write("\n")
+            ("TBXPodiumCompetitionHistoryStatLine", stat_line())))
 
 
 if __name__ == "__main__":

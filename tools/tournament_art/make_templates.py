@@ -7,26 +7,21 @@ and the tooltip, the VS view shown over the table before a tournament game
 the views play has its clip here; one-shot states move on when their clip
 is over, idles loop. Run it after changing the layout numbers here; the
 written JSON is what ships."""
-import json
 import os
 import sys
 
-WHITE = [1, 1, 1, 1]
-DARK = [0.07, 0.1, 0.22, 1]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "template_kit"))
+from template_kit import (ANY, DARK, GOLD, K, USER, WHITE, animator, fill, image, label,  # noqa: E402
+                          obj, rect, scale_track, state, write_templates)
+
 PANEL = [0.11, 0.16, 0.33, 1]
-GOLD = [1, 0.82, 0.3, 1]
 GREEN = [0.2, 0.62, 0.3, 1]
 BLUE = [0.2, 0.42, 0.85, 1]
 PURPLE = [0.5, 0.3, 0.75, 1]
 TRACK = [0.22, 0.27, 0.45, 1]
 FILL = [1, 0.78, 0.2, 1]
-USER = [0.25, 0.7, 0.95, 1]
 RIVAL = [0.85, 0.35, 0.35, 1]
 PORTRAIT = [-1, 1, -1, -1]
-# Canvas units per layout unit below: the canvas of a portrait phone is
-# about 2048 units wide.
-K = 1.9
-ANY = [-1, -1, -1, -1]
 LANDSCAPE = [-1, 2, -1, -1]
 
 # The bracket: four first-stage nodes (two qualifier matches of two teams),
@@ -38,30 +33,6 @@ JOIN_X = -150
 FINAL_X = 140
 PODIUM = (380, 0)
 BAR = 22
-
-
-def scale_track(path, keys):
-    """Uniform scale of the object at path (relative to the animator's)."""
-    curve = [[t, v] for t, v in keys]
-    return {"path": path, "property": "LocalScale", "curves": [curve, curve, [[0, 1]]]}
-
-
-def state(name, length, tracks, to=None, loop=False):
-    """A state playing one clip; a one-shot state goes on to `to` at its end."""
-    st = {"name": name, "clip": {"name": name, "wrap": "Loop" if loop else "Once",
-                                 "length": length, "tracks": tracks}}
-    if to:
-        st["transitions"] = [{"to": to, "exitTime": 1}]
-    return st
-
-
-def animator(oid, default, states, bools=()):
-    """The animator of an object and the player the views hold (same object)."""
-    controller = {"defaultState": default, "states": states}
-    if bools:
-        controller["bools"] = {b: False for b in bools}
-    return [{"type": "AnimatorComponent", "controller": controller},
-            {"type": "KVTMecanimComponent", "animator": oid}]
 
 
 def pulse(path, low, high, length):
@@ -103,41 +74,6 @@ def bracket_states():
                                                            (2.2, 1)])],
               to="Idle Winner"),
     ]
-
-
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor),
-         "anchorMax": list(anchor_max or anchor),
-         "anchoredPosition": [round(v * K, 1) for v in pos],
-         "sizeDelta": [round(v * K, 1) for v in size]}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def fill():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def obj(name, components, children=(), oid=None, active=True):
-    o = {"name": name, "components": components}
-    if oid:
-        o["id"] = oid
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def image(color=WHITE):
-    return {"type": "Image", "color": color}
-
-
-def label(oid, pos, size, font, color=WHITE, text="", anchor=(0.5, 0.5)):
-    return obj("Label", [rect(pos, size, anchor), {"type": "Label", "text": text, "color": color,
-                                                   "fontSize": round(font * K), "horizontalAlignment": 1,
-                                                   "verticalAlignment": 1}], oid=oid)
 
 
 def button(oid, pos, size, color, text, font=52, children=()):
@@ -402,16 +338,12 @@ def banner():
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets", "tournament")
-    os.makedirs(out, exist_ok=True)
-    for name, doc in (("TBXTimedTourneyScreen", screen_controller()),
-                      ("TBXTimedTourneyScreenPortrait", screen_element(False)),
-                      ("TBXTimedTourneyScreenLandscape", screen_element(True)),
-                      ("TBXTimedTourneyVSView", vs_view(False)),
-                      ("TBXTimedTourneyVSViewLandscape", vs_view(True)),
-                      ("TBXTimedTourneyBanner", banner())):
-        with open(os.path.join(out, name + ".json"), "w") as f:
-            json.dump(doc, f, indent=1)
-            f.write("\n")
+    write_templates(out, (("TBXTimedTourneyScreen", screen_controller()),
+                          ("TBXTimedTourneyScreenPortrait", screen_element(False)),
+                          ("TBXTimedTourneyScreenLandscape", screen_element(True)),
+                          ("TBXTimedTourneyVSView", vs_view(False)),
+                          ("TBXTimedTourneyVSViewLandscape", vs_view(True)),
+                          ("TBXTimedTourneyBanner", banner())))
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionEndPopups.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionTrophySprites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,16 +34,6 @@ std::int64_t WholeDays(DateTime now, DateTime date) {
 std::string DaysText(std::int64_t days) {
     return days == 1 ? Text(LocTBX::SINGLE_DAY)
                      : KVT::Common::Format(Text(LocTBX::PLURAL_DAYS), days);
-}
-
-std::optional<Engine::Sprite> LoadSprite(Engine::World& world, const std::string& path) {
-    auto& resources = world.GetResources();
-    // A picture's path may leave out its extension.
-    if (path.empty() || (!resources.Exists(path) && !resources.Exists(path + ".png")))
-        return std::nullopt;
-    auto texture = resources.Load<Engine::Texture>(path);
-    if (!texture) return std::nullopt;
-    return Engine::Sprite::FromTexture(texture);
 }
 
 }  // namespace
@@ -106,12 +97,11 @@ void TBXPodiumCompetitionEndWinElement::SetAvatarReward(
     const Rewards::TBXAvatarTrophyReward& reward) {
     Engine::World& world = GetWorld();
     if (auto* container = avatarRewardContainer.Get()) {
-        const TBXAvatarTrophySprites sprites{LoadSprite(world, reward.avatarTrophy),
-                                             LoadSprite(world, reward.avatarTrophyFrame)};
+        const TBXAvatarTrophySprites sprites = LoadTrophySprites(world, reward);
         container->SetDisplayedReward(&sprites);
     }
     if (auto* banner = avatarBackgroundBanner.Get())
-        banner->SetSprite(LoadSprite(world, reward.wonEventBackgroundBanner));
+        banner->SetSprite(LoadOptionalSprite(world, reward.wonEventBackgroundBanner));
 }
 
 void TBXPodiumCompetitionEndWinElement::SetAvatarIcon(const std::optional<Engine::Sprite>& sprite) {

@@ -25,7 +25,8 @@ using Page = TBXPodiumCompetitionHistoryScreenContentView;
 void Page::DescribeFields(Engine::FieldTable<Page>& t) {
     TBXDynamicEventScreenPagedContentView::DescribeFields(
         t.As<TBXDynamicEventScreenPagedContentView>());
-    t.Field("statWidgetPrefab", &Page::statWidgetPrefab)
+    t.Field("historyChart", &Page::historyChart)
+        .Field("statWidgetPrefab", &Page::statWidgetPrefab)
         .Field("scrollableContentRect", &Page::scrollableContentRect);
 }
 
@@ -36,6 +37,8 @@ void Page::Init(TBXIDynamicEventManager* manager,
     hasHistory = history && history->HasContent();
     TBXDynamicEventScreenPagedContentView::Init(manager, optionalInstance, element);
     eventScreenController = element;
+    if (auto* chart = historyChart.Get())
+        chart->SetupForEvent(manager, optionalInstance, hasHistory);
     activeStats = history ? history->GetStatList() : std::vector<TBXDynamicEventArchiveStatLine>{};
     PopulateStatsWithCurrentData();
 }

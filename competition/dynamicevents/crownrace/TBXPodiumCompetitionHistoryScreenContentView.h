@@ -3,14 +3,16 @@
 // placements and, under it, one line per statistic of the race's history.
 // Without a completed race the page takes its alternate header.
 //
-// Data fields: the page's fields, "statWidgetPrefab" (template path of a
-// TBXPodiumCompetitionHistoryStatLineView), "scrollableContentRect"
-// (RectTransform id).
+// Data fields: the page's fields, "historyChart"
+// (TBXPodiumCompetitionHistoryChartView id), "statWidgetPrefab" (template
+// path of a TBXPodiumCompetitionHistoryStatLineView),
+// "scrollableContentRect" (RectTransform id).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "competition/dynamicevents/TBXDynamicEventHistoricArchiveBase.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionHistoryChartView.h"
 #include "competition/dynamicevents/screens/TBXDynamicEventScreenPagedContentView.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
@@ -55,6 +57,7 @@ public:
     // One stat line view per statistic, under the scroll content.
     void PopulateStatsWithCurrentData();
 
+    Engine::Handle<TBXPodiumCompetitionHistoryChartView> historyChart;
     std::string statWidgetPrefab;
     Engine::Handle<Engine::UI::RectTransform> scrollableContentRect;
     std::vector<TBXDynamicEventArchiveStatLine> activeStats;

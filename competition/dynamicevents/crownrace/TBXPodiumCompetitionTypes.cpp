@@ -45,6 +45,8 @@ void RegisterPodiumCompetitionTypes(Engine::World& world) {
     r.Register<TBXPodiumCompetitionHistoryScreenContentView>(
         "TBXPodiumCompetitionHistoryScreenContentView");
     r.Register<TBXPodiumCompetitionHistoryStatLineView>("TBXPodiumCompetitionHistoryStatLineView");
+    r.Register<TBXPodiumCompetitionHistoryChartView>("TBXPodiumCompetitionHistoryChartView");
+    r.Register<TBXPodiumCompetitionHistoryChartSegment>("TBXPodiumCompetitionHistoryChartSegment");
 }
 
 }  // namespace TBX::DynamicEvent::PodiumCompetition

@@ -303,7 +303,9 @@ TEST_F(RestoreLinks, BadLinksChangeNothingAndSayWhy) {
         m->RunFrame();
         EXPECT_EQ(m->GetHumanPlayerCurrentLeagueTier(), 0);
         EXPECT_EQ(logic.gamesDealt, 0);
-        if (!c.message.empty()) EXPECT_TRUE(log.Contains(c.message));
+        if (!c.message.empty()) {
+            EXPECT_TRUE(log.Contains(c.message));
+        }
     }
 }
 

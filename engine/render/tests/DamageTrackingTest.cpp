@@ -300,7 +300,9 @@ TEST(DamageTracking, AStillHeadOfDrawsIsKeptAndOnlyTheDrawsAfterItAreReplayed) {
         Draw(fresh.Device(), scene, textures);
         long long area = 0;
         for (const auto& rect : device.LastRedrawn()) area += rect.Area();
-        if (frame > 0 && frame != 25) EXPECT_LT(area, 1LL * kW * kH / 2);
+        if (frame > 0 && frame != 25) {
+            EXPECT_LT(area, 1LL * kW * kH / 2);
+        }
         if (frame > 12 && frame < 25) {
             // The fresh draw samples the changed texel under the glitter; the
             // tracked frame starts there from the felt as it was kept.

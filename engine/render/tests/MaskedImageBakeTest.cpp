@@ -37,7 +37,6 @@ int Bytes(float v) {
 
 // Texel (i, j) of the bake, rows from the top, as the effect defines it.
 Color32 Reference(const MaskedImage::Inputs& in, int i, int j, int w, int h) {
-    const float s = (static_cast<float>(i) + 0.5f) / static_cast<float>(w);
     const float t = 1.0f - (static_cast<float>(j) + 0.5f) / static_cast<float>(h);
     const float fill = std::clamp(in.fill, 0.0f, 1.0f);
     const int fill256 = static_cast<int>(std::lround(fill * 256));

@@ -253,9 +253,10 @@ TEST(TextMesh, TextSeenAtManySizesSharesAFewRasters) {
     for (const Case& c : {Case{1, 1}, Case{24, 24}, Case{25, 26}, Case{47, 48}, Case{48, 48},
                           Case{61, 60}, Case{90, 92}, Case{100, 104}, Case{300, 256}}) {
         EXPECT_EQ(GlyphAtlas::RasterSize(c.seen), c.kept) << c.seen;
-        if (c.seen <= 256)
+        if (c.seen <= 256) {
             EXPECT_LE(std::abs(GlyphAtlas::RasterSize(c.seen) - c.seen), std::max(1, c.seen / 24))
                 << c.seen;
+        }
     }
     TestFonts fonts;
     TextSettings settings;

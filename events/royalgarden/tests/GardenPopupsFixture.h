@@ -70,6 +70,9 @@ struct GardenPopupsFixture : ::testing::Test, ControlsTest::ControlsFixture {
         m.defaultCansConfig->defaultWateringCansAwardedPerDeal = 3;
         auto definitions = std::make_shared<KVTRoyalGardenEventDefinitionCollection>();
         definitions->eventDefinitions = {Week(20260607), Week(20260614)};
+        definitions->_bronzePot = "Images/RoyalGarden/garden_pot_bronze";
+        definitions->_silverPot = "Images/RoyalGarden/garden_pot_silver";
+        definitions->_goldPot = "Images/RoyalGarden/garden_pot_gold";
         m.eventDefinitionCollection = definitions;
         m.SetRoyalGardenDefinition(MakeGardenDefinition());
         m.gardenServices.isGameInProgress = [] { return false; };

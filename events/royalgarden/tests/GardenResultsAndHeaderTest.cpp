@@ -1,10 +1,9 @@
-// The small views: the results block's counter and time text, the
-// can-landing sound choice, and the header's time text built once a second.
+// The small views: the results block's counter and time text and the
+// can-landing sound choice.
 #include <gtest/gtest.h>
 
 #include "events/royalgarden/KVTRoyalGardenAudioHooks.h"
 #include "events/royalgarden/KVTRoyalGardenResultsScreenElement.h"
-#include "events/royalgarden/KVTRoyalGardenUIController.h"
 #include "events/royalgarden/tests/RoyalGardenFixture.h"
 
 namespace KVT::Events::RoyalGarden::Testing {
@@ -61,15 +60,6 @@ TEST(GardenAudioHooks, LandingSoundsBeyondTheArrayRepeatTheLast) {
               "royalGardenWateringCansEarnedHit2");
     EXPECT_EQ(hooks.GetRoyalGardenWateringCanEarnedHitAudioHook(19),
               "royalGardenWateringCansEarnedHit2");
-}
-
-TEST(GardenHeader, TheTimeTextIsBuiltOnlyWhenTheWholeSecondChanges) {
-    KVTRoyalGardenUIController header;
-    int builds = 0;
-    auto make = [&] { return std::to_string(++builds); };
-    for (int frame = 0; frame < 120; ++frame) header.DoUpdate(3600 - frame / 60, make);
-    EXPECT_EQ(header.timeTextBuilds, 2);
-    EXPECT_EQ(header.timeLeftText, "2");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #pragma once
 // The garden screen on its real assets: the definition, screen template and
-// art under assets/, a world with the render types at a phone's size, a test
-// mini-game manager through which the garden is opened and touched, the card
-// table's camera the touches come through, and offscreen renders written
-// when ROYALGARDEN_SHOTS names a folder.
-#include <unistd.h>
+// art under assets/, a UI world with the render, controls', events' and
+// garden's types at a phone's size, the events hub with the UI manager the
+// header is shown on, a test mini-game manager through which the garden is
+// opened and touched, the card table's camera the touches come through, and
+// offscreen renders written when ROYALGARDEN_SHOTS names a folder.
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,11 +16,19 @@
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/UiServices.h"
+#include "events/hub/KVTEventsHubManager.h"
+#include "events/hub/KVTEventsHubTypes.h"
 #include "events/royalgarden/KVTRoyalGardenAssets.h"
+#include "events/royalgarden/KVTRoyalGardenFlowerComposition.h"
 #include "events/royalgarden/KVTRoyalGardenMiniGame.h"
 #include "events/royalgarden/KVTRoyalGardenScreen.h"
+#include "events/royalgarden/KVTRoyalGardenUITypes.h"
 #include "events/royalgarden/tests/RoyalGardenFixture.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
 #include "meta/minigames/KVTMiniGameManager.h"
+#include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace KVT::Events::RoyalGarden::Testing {
 
@@ -33,18 +41,36 @@ public:
     void SaveMyData(Common::KVTIStorageWriter&) override {}
 };
 
-inline Engine::WorldSettings GardenWorldSettings() {
-    Engine::WorldSettings s;
-    s.resourceRoot = fs::path(RUMMY_SOURCE_DIR) / "assets";
-    s.filesFolder = fs::temp_directory_path() / ("royalgarden-" + std::to_string(::getpid()));
-    return s;
-}
-
-class GardenScreenFixture : public RoyalGardenFixture {
+class GardenScreenFixture : public RoyalGardenFixture, public ControlsTest::ControlsFixture {
 protected:
-    explicit GardenScreenFixture(int width = 1080, int height = 1920) {
-        world.GetScreen().SetSize(width, height);
+    using RoyalGardenFixture::analytics;
+    using RoyalGardenFixture::log;
+    using RoyalGardenFixture::manager;
+
+    explicit GardenScreenFixture(int width = 1080, int height = 1920)
+        : ControlsTest::ControlsFixture(width, height) {
+        // The kind's analytics are the garden fixture's.
+        Platform::KVTIAnalyticsManager::SetInstance(&analytics);
         Engine::RegisterRenderTypes(world);
+        UI::RegisterEventsHubTypes(world);
+        RegisterRoyalGardenUITypes(world);
+        fonts.AddDefaultFont();
+        uiServices = Engine::UI::UiServices::Find(world);
+        if (!uiServices) uiServices = Engine::UI::UiServices::Install(world);
+        uiServices->fonts = &fonts;
+        // The canvas draws over the garden and sees none of its layers.
+        camera->SetDepth(10);
+        camera->SetClearMode(Engine::CameraClear::Nothing);
+        camera->SetCullingMask(
+            ~((1u << 12) | (1u << KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX)));
+        eventsHub.services.uiManager = ui.get();
+        eventsHub.services.isExistingUser = [] { return true; };
+        eventsHub.services.eventsEnabled = [] { return true; };
+        eventsHub.services.isToolbarShowing = [] { return false; };
+        eventsHub.services.miniBottomBarHeight = [] { return 40.0f; };
+        Common::KVTDictionaryStorage empty;
+        eventsHub.LoadMyData(empty);
+        eventsHub.DoFirstUpdate();
         garden = KVTRoyalGardenAssets::LoadDefinition(root(), "royalgarden/RoyalGardenDefinition");
         // The card table's camera: ten world units high, drawing nothing.
         Engine::Object& table = world.CreateObject("Table Camera");
@@ -57,7 +83,6 @@ protected:
     }
     ~GardenScreenFixture() override {
         manager.reset();  // the screen goes with the kind, before the world
-        fs::remove_all(GardenWorldSettings().filesFolder);
     }
 
     static fs::path root() { return fs::path(RUMMY_SOURCE_DIR) / "assets"; }
@@ -93,9 +118,17 @@ protected:
         minigames.OnTouchEnded(table);
     }
     void Frames(float seconds, float step = 0.05f) {
-        for (float t = 0; t < seconds; t += step) minigames.DoUpdate({step, step});
+        for (float t = 0; t < seconds; t += step) {
+            minigames.DoUpdate({step, step});
+            Step(step);
+        }
+    }
+    KVTRoyalGardenUIController& Header() { return *Screen().uiController(); }
+    KVTRoyalGardenScreenHeaderElements& ShownHeader() {
+        return *Header().currentlyDisplayedElement;
     }
     std::shared_ptr<Engine::Texture> Render(const std::string& name) {
+        Engine::UI::Canvas::ForceUpdateCanvases(world);
         auto frame = std::make_shared<Engine::Texture>(world.GetScreen().Width(),
                                                        world.GetScreen().Height());
         Engine::SoftwareRenderDevice out(*frame);
@@ -119,7 +152,9 @@ protected:
                std::abs(a.b - b.b) <= tolerance;
     }
 
-    Engine::World world{GardenWorldSettings()};
+    Engine::Text::FontLibrary fonts;
+    std::shared_ptr<Engine::UI::UiServices> uiServices;
+    KVTEventsHubManager eventsHub;
     Engine::SceneRenderer renderer;
     Engine::Camera* tableCamera = nullptr;
     TestMiniGameManager minigames;

@@ -5,9 +5,14 @@
 // orientations, running out of cans and the first-time pointer.
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "events/royalgarden/tests/GardenScreenFixture.h"
+#include "ui/controls/buttons/KVTLongPress.h"
 
 namespace KVT::Events::RoyalGarden::Testing {
 namespace {
@@ -114,8 +119,20 @@ TEST_F(GardenScreenTest, ACompleteGardenCelebratesAndTheNextTierFollows) {
         EXPECT_EQ(Board().dirtViewAt(c)->look(), Look::Grass) << c.x << "," << c.y;
     Frames(3.0f);
     EXPECT_FALSE(Board().isCelebratingGameWonSequence());
-    EXPECT_EQ(Screen().uiController().grownPotIndex, 0);
-    EXPECT_EQ(Screen().uiController().eventCompleteMessageText, "");  // cleared for the next garden
+    // The first pot has grown and the play button collects the garden.
+    EXPECT_TRUE(
+        ShownHeader().rewardFlowerPots[0].Get()->currentCompositionTier.Get()->areFlowersOpened);
+    EXPECT_EQ(ShownHeader().playButton.Get()->label.Get()->GetText(), "<PUZZLE_EVENTS_COLLECT>");
+    EXPECT_FALSE(Screen().inputBlocked);
+    ShownHeader().playButton.Get()->onClick.Invoke();
+    EXPECT_TRUE(Screen().inputBlocked);
+    Frames(1.8f);  // sparkles to the badge, then the next garden slides in
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "royalGardenSparklesLand"), sounds.end());
+    EXPECT_TRUE(Screen().isPerformingBoardTransition());
+    Frames(1.0f);
+    EXPECT_FALSE(Screen().isPerformingBoardTransition());
+    EXPECT_FALSE(ShownHeader().eventCompleteMessageCanvasGroup.Get()->GetObject().IsActiveSelf());
+    EXPECT_EQ(ShownHeader().playButton.Get()->label.Get()->GetText(), "<NEW_DEAL>");
     // The second tier is a hand-made level of another size.
     const auto& next = *m.gardenGameData();
     EXPECT_TRUE((next.gridWidth == 6 && next.gridHeight == 6) ||
@@ -132,9 +149,12 @@ TEST_F(GardenScreenTest, AReviewedGardenOfAnotherSizeIsLaidOutWithItsOwnSize) {
     const KVTVector2Int firstSize{m.gardenGameData()->gridWidth, m.gardenGameData()->gridHeight};
     WaterEveryFlower();
     Frames(5.0f);
+    ShownHeader().playButton.Get()->onClick.Invoke();  // collect: the next garden comes
+    Frames(3.0f);
     const KVTVector2Int active{m.gardenGameData()->gridWidth, m.gardenGameData()->gridHeight};
     ASSERT_NE(active, firstSize);
     m.OnFlowerPotTapped(0);
+    Frames(1.0f);  // the slide back to the first garden
     EXPECT_FALSE(Screen().isViewingActiveGarden);
     EXPECT_EQ(Board().GetShownGridSize(), firstSize);
     EXPECT_EQ(Board().boardTiles().size(), static_cast<std::size_t>(firstSize.x * firstSize.y));
@@ -154,6 +174,7 @@ TEST_F(GardenScreenTest, AReviewedGardenOfAnotherSizeIsLaidOutWithItsOwnSize) {
     EXPECT_EQ(m.GetCurrentWateringCanCount(), cans);
     m.OnFlowerPotTapped(1);
     EXPECT_TRUE(Screen().isViewingActiveGarden);
+    Frames(1.0f);
     EXPECT_EQ(Board().GetShownGridSize(), active);
 }
 
@@ -192,12 +213,16 @@ TEST_F(GardenScreenTest, WithoutCansATapWigglesTheCounterAndRevealsNothing) {
     Screen().moveCounter().OnMoveCounterButtonPressed();
     EXPECT_EQ(Screen().tooltip, "<ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS>");
     Screen().UpdatePlayButtonForCurrentWateringCanCount();
-    EXPECT_TRUE(Screen().uiController().playButtonGleams);
+    auto* playImage = ShownHeader().playButton.Get()->GetObject().Find<Engine::UI::Image>();
+    EXPECT_FLOAT_EQ(playImage->GetMaterial()->GetFloat("_GleamSpeed"), 0.319f);
 }
 
 TEST_F(GardenScreenTest, TheFirstTimePointerAllowsOnlyItsCellThenTheHintIsScheduled) {
     auto& m = Open(false);
+    EXPECT_FALSE(Board().isShowingPointerFTUE());  // after the header's show tween
+    Frames(0.3f);
     ASSERT_TRUE(Board().isShowingPointerFTUE());
+    EXPECT_FALSE(ShownHeader().exitButton.Get()->Interactable());
     EXPECT_TRUE(m.isShowingRoyalGardenFTUE);
     EXPECT_TRUE(Board().tapHintObject()->IsActiveSelf());
     const KVTVector2Int target = Board().ftueCellView->gridPos();
@@ -300,6 +325,7 @@ TEST_F(GardenScreenTest, TheBackgroundQuadFillsTheCameraRectWithTheOrientationsM
                         KVTRoyalGardenScreenBackground::MESH_Z_OFFSET);
         for (const auto& layer : Screen().background().backgroundSpriteRenderers())
             layer.spriteRenderer->SetEnabled(false);
+        Header().GetObject().SetActive(false);  // the quad alone
         const auto frame = Render(c.width > c.height ? "garden_background_quad_landscape"
                                                      : "garden_background_quad_portrait");
         // A corner of the screen, away from the board and its hedge.

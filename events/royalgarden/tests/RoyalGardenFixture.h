@@ -41,6 +41,7 @@ public:
         if (k == "EVENT_TIMER_FORMAT_MINUTES") return "<M {0}>";
         if (k == "EVENT_TIMER_FORMAT_SECONDS") return "<S {0}>";
         if (k == "ROYAL_GARDEN_EVENTS_PROMPT_STARTED") return "<STARTED {0}>";
+        if (k == "ROYAL_GARDEN_EVENT_GARDEN_NUMBER") return "<GARDEN {0}>";
         return "<" + k + ">";
     }
     std::string CurrentLoadedLanguage() const override { return "EN"; }
@@ -104,7 +105,12 @@ inline std::shared_ptr<KVTRoyalGardenEventDefinition> Week(std::int32_t sundayId
     auto d = std::make_shared<KVTRoyalGardenEventDefinition>();
     d->_definitionId = sundayId;
     d->eventName.kvtKey = "GARDEN_" + std::to_string(sundayId);
-    d->_royalGardenEventAssets.finishedBadgeResourceDefinition = "royalgarden/badge";
+    auto& art = d->_royalGardenEventAssets;
+    art.finishedBadgeResourceDefinition = "royalgarden/badge";
+    art.bushResourceDefinition = "Images/RoyalGarden/garden_grass";
+    art.smallFlowerResourceDefinition = "Images/RoyalGarden/garden_flower_0";
+    art.mediumFlowerResourceDefinition = "Images/RoyalGarden/garden_flower_1";
+    art.largeFlowerResourceDefinition = "Images/RoyalGarden/garden_flower_2";
     d->badgeCollectionOnly = badgeOnly;
     return d;
 }
@@ -126,6 +132,9 @@ protected:
         clock.Set(DateTime(2026, 6, 10, 12, 0, 0));  // a Wednesday
         definitions->eventDefinitions = {Week(20260531), Week(20260607), Week(20260614),
                                          Week(20260621)};
+        definitions->_bronzePot = "Images/RoyalGarden/garden_pot_bronze";
+        definitions->_silverPot = "Images/RoyalGarden/garden_pot_silver";
+        definitions->_goldPot = "Images/RoyalGarden/garden_pot_gold";
     }
     ~RoyalGardenFixture() override { Platform::KVTIAnalyticsManager::SetInstance(nullptr); }
 

@@ -192,8 +192,9 @@ TEST(KVTBezierPathSVGParserTest, AMissingNumberReadsAsZeroWithOneWarning) {
         KVTLogger::RemoveWarningListener(id);
         ASSERT_TRUE(path.has_value()) << c.data;
         ASSERT_EQ(warnings.size(), c.warnings) << c.data;
-        if (c.warnings)
+        if (c.warnings) {
             EXPECT_EQ(warnings[0], "SVG path command L is missing a number; it reads as 0");
+        }
     }
 }
 

@@ -26,10 +26,10 @@
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTISponsoredAdManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTStatisticsBase.h"
-#include "game/base/services/KVTTravelEventsManager.h"
-#include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -100,8 +100,8 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
         KVTBrainTrainingEventsManager::instance()->IsPlayingEventDeal())
         KVTBrainTrainingEventsManager::instance()->OnEventGameDealt();
     if (deal->type == KVTDealBase::Type::TravelSouvenirEvent &&
-        KVTTravelSouvenirEventsManager::IsFeatureAvailable())
-        KVTTravelSouvenirEventsManager::instance()->AttachTokensToCards();
+        KVTITravelSouvenirEventsManager::IsFeatureAvailable())
+        KVTITravelSouvenirEventsManager::instance()->AttachTokensToCards();
     if (KVTIDailyStreakManager::IsFeatureAvailable()) {
         if (auto* ui = KVTIUIManagerBase::instance()) ui->AttemptShowDailyStreakToast();
     }
@@ -254,10 +254,10 @@ void KVTGameLogic::HandleDealFinished() {
     bool objectiveIntro =
         (deal && (deal->type == KVTDealBase::Type::WeeklyEvent ||
                   deal->type == KVTDealBase::Type::HolidayEvent)) ||
-        (KVTTravelEventsManager::IsFeatureAvailable() &&
-         KVTTravelEventsManager::instance()->ShouldPlayObjectiveIntroAnimation()) ||
-        (KVTTravelSouvenirEventsManager::IsFeatureAvailable() &&
-         KVTTravelSouvenirEventsManager::instance()->ShouldPlayObjectiveIntroAnimation());
+        (KVTITravelEventsManager::IsFeatureAvailable() &&
+         KVTITravelEventsManager::instance()->ShouldPlayObjectiveIntroAnimation()) ||
+        (KVTITravelSouvenirEventsManager::IsFeatureAvailable() &&
+         KVTITravelSouvenirEventsManager::instance()->ShouldPlayObjectiveIntroAnimation());
     if (auto* ui = KVTIUIManagerBase::instance(); ui && objectiveIntro)
         ui->PlayObjectiveIntroAnimation(ui->GetReduceHeaderIntroAnimSpeedByPercentage());
     if (KVTIEventsHubManager::IsFeatureAvailable())

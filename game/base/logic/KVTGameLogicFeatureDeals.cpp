@@ -15,11 +15,11 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIPlayableWinningDealsManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
-#include "game/base/services/KVTTravelEventsManager.h"
-#include "game/base/services/KVTTravelSouvenirEventsManager.h"
 
 namespace KVT::Common {
 
@@ -279,11 +279,11 @@ void KVTGameLogic::DealGameForDealDescription(const KVTDealDescription& descript
             HasOpenEvent<KVTHolidayEventsManager>() ? DealHolidayEventGame() : DealNextGame();
             return;
         case Type::TravelEvent:
-            HasOpenEvent<KVTTravelEventsManager>() ? DealTravelEventGame() : DealNextGame();
+            HasOpenEvent<KVTITravelEventsManager>() ? DealTravelEventGame() : DealNextGame();
             return;
         case Type::TravelSouvenirEvent:
-            HasOpenEvent<KVTTravelSouvenirEventsManager>() ? DealTravelSouvenirEventGame()
-                                                           : DealNextGame();
+            HasOpenEvent<KVTITravelSouvenirEventsManager>() ? DealTravelSouvenirEventGame()
+                                                            : DealNextGame();
             return;
         default:
             DealNextGame();
@@ -346,17 +346,17 @@ void KVTGameLogic::DealWeeklyEventGame() {
 }
 
 void KVTGameLogic::DealTravelEventGame() {
-    auto* travel = KVTTravelEventsManager::instance();
+    auto* travel = KVTITravelEventsManager::instance();
     auto* ui = KVTIUIManagerBase::instance();
-    if (KVTTravelEventsManager::IsFeatureAvailable() && ui &&
+    if (KVTITravelEventsManager::IsFeatureAvailable() && ui &&
         travel->ShouldPrepareForObjectiveIntroAnimation())
         ui->PrepareForObjectiveIntroAnimation();
 }
 
 void KVTGameLogic::DealTravelSouvenirEventGame() {
-    auto* souvenir = KVTTravelSouvenirEventsManager::instance();
+    auto* souvenir = KVTITravelSouvenirEventsManager::instance();
     auto* ui = KVTIUIManagerBase::instance();
-    if (KVTTravelSouvenirEventsManager::IsFeatureAvailable() && ui &&
+    if (KVTITravelSouvenirEventsManager::IsFeatureAvailable() && ui &&
         souvenir->ShouldPrepareForObjectiveIntroAnimation())
         ui->PrepareForObjectiveIntroAnimation();
 }

@@ -13,11 +13,11 @@
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIMultiplayerGhostMatchReplayer.h"
+#include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
-#include "game/base/services/KVTTravelEventsManager.h"
-#include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTCurveTweeners.h"
@@ -263,9 +263,9 @@ KVTMessageBoxConfig KVTGameLogic::CreateOutOfMovesMessage(std::function<void()> 
         kind = Kind::Weekly;
     } else if (PlaysEventDeal<KVTHolidayEventsManager>()) {
         kind = Kind::Holiday;
-    } else if (PlaysEventDeal<KVTTravelEventsManager>()) {
+    } else if (PlaysEventDeal<KVTITravelEventsManager>()) {
         kind = Kind::Travel;
-    } else if (PlaysEventDeal<KVTTravelSouvenirEventsManager>()) {
+    } else if (PlaysEventDeal<KVTITravelSouvenirEventsManager>()) {
         kind = Kind::TravelSouvenir;
     }
 

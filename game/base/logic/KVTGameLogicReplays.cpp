@@ -9,11 +9,11 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIEventDealManager.h"
 #include "game/base/services/KVTIMultiplayerManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
-#include "game/base/services/KVTTravelEventsManager.h"
-#include "game/base/services/KVTTravelSouvenirEventsManager.h"
 
 namespace KVT::Common {
 
@@ -29,12 +29,12 @@ void KVTGameLogic::DealReplay(bool fromSMHTW) {
     if (KVTHolidayEventsManager::IsFeatureAvailable() &&
         KVTHolidayEventsManager::instance()->IsPlayingEventDeal())
         event = KVTHolidayEventsManager::instance();
-    else if (KVTTravelEventsManager::IsFeatureAvailable() &&
-             KVTTravelEventsManager::instance()->IsPlayingEventDeal())
-        event = KVTTravelEventsManager::instance();
-    else if (KVTTravelSouvenirEventsManager::IsFeatureAvailable() &&
-             KVTTravelSouvenirEventsManager::instance()->IsPlayingEventDeal())
-        event = KVTTravelSouvenirEventsManager::instance();
+    else if (KVTITravelEventsManager::IsFeatureAvailable() &&
+             KVTITravelEventsManager::instance()->IsPlayingEventDeal())
+        event = KVTITravelEventsManager::instance();
+    else if (KVTITravelSouvenirEventsManager::IsFeatureAvailable() &&
+             KVTITravelSouvenirEventsManager::instance()->IsPlayingEventDeal())
+        event = KVTITravelSouvenirEventsManager::instance();
     else if (auto* deal = currDealBase(); KVTIWeeklyEventsManager::IsFeatureAvailable() && deal &&
                                           deal->type == KVTDealBase::Type::WeeklyEvent)
         event = KVTIWeeklyEventsManager::instance();

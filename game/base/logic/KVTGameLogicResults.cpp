@@ -19,13 +19,13 @@
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTResultIcons.h"
 #include "game/base/services/KVTResultsView.h"
 #include "game/base/services/KVTStatisticsBase.h"
-#include "game/base/services/KVTTravelEventsManager.h"
-#include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "game/base/services/LeaderboardImages.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
@@ -83,9 +83,9 @@ void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
     } else if (type == Type::HolidayEvent) {
         if (auto* m = KVTHolidayEventsManager::instance()) m->ShowSagaMap(true, false);
     } else if (type == Type::TravelEvent) {
-        if (auto* m = KVTTravelEventsManager::instance()) m->ShowSagaMap(true, false);
+        if (auto* m = KVTITravelEventsManager::instance()) m->ShowSagaMap(true, false);
     } else if (type == Type::TravelSouvenirEvent) {
-        if (auto* m = KVTTravelSouvenirEventsManager::instance()) m->ShowSagaMap(true, true);
+        if (auto* m = KVTITravelSouvenirEventsManager::instance()) m->ShowSagaMap(true, true);
     } else if (ui) {
         KVTResultsView* view =
             ui->ShowResultsUI(true, Guarded([this] { OnCongratsScreenShown(); }));

@@ -21,12 +21,12 @@
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTIWinningDealsManagerBase.h"
 #include "game/base/services/KVTStatisticsBase.h"
-#include "game/base/services/KVTTravelEventsManager.h"
-#include "game/base/services/KVTTravelSouvenirEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -70,8 +70,8 @@ bool KVTGameLogic::IsWeeklyEventDealInPlay() const {
 bool KVTGameLogic::CanGameBeLost(const KVTGameLogicState& state) const {
     if (!state.gameInProgress) return false;
     if (IsWeeklyEventDealInPlay() || PlayingEventManager<KVTHolidayEventsManager>() ||
-        PlayingEventManager<KVTTravelEventsManager>() ||
-        PlayingEventManager<KVTTravelSouvenirEventsManager>())
+        PlayingEventManager<KVTITravelEventsManager>() ||
+        PlayingEventManager<KVTITravelSouvenirEventsManager>())
         return true;
     return state.movesMade > 0;
 }
@@ -111,9 +111,9 @@ void KVTGameLogic::CheckForLostGame(const KVTGameLogicState& state, bool isRepla
         KVTIGoalsManager::instance()->GameLost(isReplayingSameDeal);
     if (auto* m = PlayingEventManager<KVTHolidayEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
-    if (auto* m = PlayingEventManager<KVTTravelEventsManager>())
+    if (auto* m = PlayingEventManager<KVTITravelEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
-    if (auto* m = PlayingEventManager<KVTTravelSouvenirEventsManager>())
+    if (auto* m = PlayingEventManager<KVTITravelSouvenirEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
     if (auto* m = PlayingEventManager<KVTBrainTrainingEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
@@ -265,8 +265,8 @@ void KVTGameLogic::OnGameWon() {
         if (ShouldAttemptToAwardPuzzlePieces())
             wonFeatures_.puzzleResult = KVTIPuzzleManager::instance()->AwardNewPieceIfPossible();
         if (auto* m = PlayingEventManager<KVTHolidayEventsManager>()) m->OnDealComplete();
-        if (auto* m = PlayingEventManager<KVTTravelEventsManager>()) m->OnDealComplete();
-        if (auto* m = PlayingEventManager<KVTTravelSouvenirEventsManager>()) m->OnDealComplete();
+        if (auto* m = PlayingEventManager<KVTITravelEventsManager>()) m->OnDealComplete();
+        if (auto* m = PlayingEventManager<KVTITravelSouvenirEventsManager>()) m->OnDealComplete();
         if (IsWeeklyEventDealInPlay()) KVTIWeeklyEventsManager::instance()->OnDealComplete();
         if (auto* m = PlayingEventManager<KVTIJigsawEventsManager>()) m->OnDealComplete();
         HandleGameWonForAdditionalGameFeatures();

@@ -122,7 +122,9 @@ TEST_F(GameLogicResults, ResultIconLeaderboardButtonAndEventScreens) {
           Case{DealType::Random, true, KVTResultIcons::PuzzlePiece, LeaderboardImages::Winning},
           Case{DealType::Winning, false, KVTResultIcons::Stars, LeaderboardImages::Winning}}) {
         Deal(c.type);
-        game.gameWonFeatureResults().puzzleResult = KVTPuzzleUpdateResult{c.pieceAdded};
+        KVTPuzzleUpdateResult puzzle;
+        puzzle.pieceAdded = c.pieceAdded;
+        game.gameWonFeatureResults().puzzleResult = puzzle;
         game.gameWonFeatureResults().winningDealLeaderboardResults =
             KVTWinningDealLeaderboardResults(3, 1, -1, -1);
         auto result = Result();

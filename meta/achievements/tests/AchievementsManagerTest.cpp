@@ -143,15 +143,18 @@ TEST_F(AchievementsManagerTest, TheSortIsAStrictWeakOrder) {
     for (std::size_t i = 0; i < n; ++i) {
         EXPECT_FALSE(before(items[i], items[i]));
         for (std::size_t j = 0; j < n; ++j) {
-            if (before(items[i], items[j])) EXPECT_FALSE(before(items[j], items[i]));
+            if (before(items[i], items[j])) {
+                EXPECT_FALSE(before(items[j], items[i]));
+            }
             for (std::size_t k = 0; k < n; ++k) {
                 if (before(items[i], items[j]) && before(items[j], items[k])) {
                     EXPECT_TRUE(before(items[i], items[k]));
                 }
                 const bool ij = !before(items[i], items[j]) && !before(items[j], items[i]);
                 const bool jk = !before(items[j], items[k]) && !before(items[k], items[j]);
-                if (ij && jk)
+                if (ij && jk) {
                     EXPECT_FALSE(before(items[i], items[k]) || before(items[k], items[i]));
+                }
             }
         }
     }

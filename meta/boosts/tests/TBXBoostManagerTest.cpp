@@ -83,8 +83,9 @@ TEST_F(Boosts, ALoadKeepsTheTimeLeftWhenTheClockWentBack) {
         TBXBoostManager::instance()->ResetPlayerAccountData();
         manager.LoadMyData(store);
         ASSERT_EQ(manager.IsBoostActive("XP_BOOST"), c.active) << c.hour;
-        if (c.active)
+        if (c.active) {
             EXPECT_EQ(manager.activeBoosts()[0]->expirationTime.Ticks(), c.expiry.Ticks());
+        }
     }
 }
 

@@ -352,7 +352,9 @@ TEST(CustomizePicker, ADarkModeChangeRefreshesTheSettingsEveryCheckBoxAndDismiss
     EXPECT_TRUE(gm.baseSettings.isDarkModeEnabled);
     EXPECT_EQ(gm.settingsMenuUpdates, 2);
     for (auto* e : picker->GetInstancedLayouts())
-        if (auto* b = e->darkModeCheckBox.Get()) EXPECT_TRUE(b->IsOn());
+        if (auto* b = e->darkModeCheckBox.Get()) {
+            EXPECT_TRUE(b->IsOn());
+        }
     fx.Settle();
     EXPECT_FALSE(fx.shell->IsShowingUI<KVTICustomizePicker>());
 }

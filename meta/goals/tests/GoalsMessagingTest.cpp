@@ -152,7 +152,9 @@ TEST_F(GoalsMessagingTest, TheNewGoalsToastWaitsItsDelayUnlessTheButtonRefreshed
         }
         EXPECT_EQ(manager->isNewGoalsToastQueued, c.queued) << c.what;
         EXPECT_FALSE(manager->goalsRefreshedFromNewGoalsButton) << c.what;
-        if (c.queued) EXPECT_FLOAT_EQ(manager->GetNewGoalsToastDelay(), c.delay) << c.what;
+        if (c.queued) {
+            EXPECT_FLOAT_EQ(manager->GetNewGoalsToastDelay(), c.delay) << c.what;
+        }
     }
     manager->SetGoalAnimationsEnabled(false);
     EXPECT_NE(std::find(ui.calls.begin(), ui.calls.end(), "DismissToasts:GoalProgress"),

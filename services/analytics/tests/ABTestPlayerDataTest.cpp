@@ -53,7 +53,7 @@ TEST_F(AnalyticsFixture, TheABTestEntriesFollowProgressionAndPrecedeTheTestBucke
     const std::string segment =
         "\"user_remote_segment\":\"" + std::to_string(tests->userSegmentValue()) + "\"";
     std::vector<std::size_t> at;
-    for (const std::string key :
+    for (const std::string& key :
          {std::string("\"stat_level\":\"4\""), std::string("\"abtest_banter\":\"banter_on\""),
           segment, std::string("\"test_bucket\":\"b\"")}) {
         at.push_back(text.find(key));

@@ -54,7 +54,9 @@ TEST_F(AnalyticsFixture, TheFeatureManagersAddTheirEntriesInTheirOrderWhileAvail
                                      "test_bucket", "parameter_badge_num_showed_toolbar", "idfa",
                                      "setting_event_popup", "td_locale_lang", "account_signed_in"});
     for (std::size_t i = 0; i < at.size(); ++i)
-        if (i != 7) EXPECT_NE(at[i], std::string::npos) << i << " in " << text;
+        if (i != 7) {
+            EXPECT_NE(at[i], std::string::npos) << i << " in " << text;
+        }
     std::vector<std::size_t> present;
     std::copy_if(at.begin(), at.end(), std::back_inserter(present),
                  [](std::size_t p) { return p != std::string::npos; });

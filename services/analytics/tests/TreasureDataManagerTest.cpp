@@ -93,7 +93,9 @@ TEST_F(TreasureDataManagerTest, TheDataSourceMarkerOfTheTwoSwitches) {
         queue.LogEvent("db", "t", Event("E"));
         // With the service's switch off nothing reaches its client.
         ASSERT_EQ(qves.events.size(), c.service ? 1u : 0u) << c.marker;
-        if (c.service) EXPECT_EQ(Sent(0).at("DataSource_Name"), c.marker);
+        if (c.service) {
+            EXPECT_EQ(Sent(0).at("DataSource_Name"), c.marker);
+        }
         EXPECT_EQ(TreasureDataManager::DataSourceName(c.service, c.direct), c.marker);
     }
 }

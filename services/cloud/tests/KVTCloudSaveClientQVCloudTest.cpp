@@ -273,8 +273,9 @@ TEST_F(ServerHostedCloud, BadLoadAnswersAreLoadErrorsThatKeepTheCachedCopy) {
         EXPECT_FALSE(ok) << c.textStart;
         EXPECT_EQ(code, c.code) << c.textStart;
         EXPECT_EQ(text.rfind(c.textStart, 0), 0u) << text;
-        if (c.code == KVTCloudLoadResult::RestRequestFailed)
+        if (c.code == KVTCloudLoadResult::RestRequestFailed) {
             EXPECT_NE(text.find(", errorCode = Boom"), std::string::npos) << text;
+        }
         EXPECT_EQ(phone->lastConfirmedRemoteOnCloud, confirmed);
         EXPECT_EQ(phone->latestChunkVersion, 1);
     }

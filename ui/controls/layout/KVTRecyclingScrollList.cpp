@@ -18,7 +18,9 @@ void KVTRecyclingScrollList::DescribeFields(Engine::FieldTable<KVTRecyclingScrol
         .Field("spacing", &L::spacing)
         .Field("padding", &L::padding)
         .Field("snapping", &L::snapping)
-        .Field("snapTweenDuration", &L::snapTweenDuration);
+        .Field("snapTweenDuration", &L::snapTweenDuration)
+        .Field("lookAheadBefore", &L::lookAheadBefore)
+        .Field("lookAheadAfter", &L::lookAheadAfter);
 }
 
 float KVTRecyclingScrollList::ViewportSize() const {
@@ -81,7 +83,8 @@ KVTRecyclingCellView* KVTRecyclingScrollList::GetCellView(KVTRecyclingCellView& 
 }
 
 void KVTRecyclingScrollList::RefreshActiveCells() {
-    const float start = scrollPosition, end = scrollPosition + ViewportSize();
+    const float start = scrollPosition - lookAheadBefore;
+    const float end = scrollPosition + ViewportSize() + lookAheadAfter;
     // Cells that left the visible range go back to the pool.
     std::vector<Engine::Handle<KVTRecyclingCellView>> kept;
     for (auto& c : activeCells) {

@@ -9,7 +9,7 @@
 //
 // Data fields: "content" (a rectangle under the viewport), "scrollDirection"
 // (0 vertical, 1 horizontal), "spacing", "padding" ([start, end]),
-// "snapping", "snapTweenDuration".
+// "snapping", "snapTweenDuration", "lookAheadBefore", "lookAheadAfter".
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -90,6 +90,10 @@ public:
     Engine::Vector2 padding;  // start, end
     bool snapping = false;
     float snapTweenDuration = 0.25f;
+    // How far before and after the viewport cells are kept alive, so a cell
+    // is ready before it scrolls in.
+    float lookAheadBefore = 0;
+    float lookAheadAfter = 0;
 
 protected:
     void OnFrame() override;

@@ -81,6 +81,16 @@ TEST(RecyclingScrollList, KeepsOnlyVisibleCellsAndReusesTheirViews) {
     EXPECT_FLOAT_EQ(fx.carousel->ScrollSize(), 0);
 }
 
+TEST(RecyclingScrollList, KeepsCellsWithinTheLookAheadAlive) {
+    CarouselFixture fx;
+    // At 2000 the viewport spans 2000 to 2900 (cells 7 to 11); 300 ahead on
+    // each side reaches cell 6 (1670 to 1870) and cell 12 (2990 to 3190).
+    fx.carousel->lookAheadBefore = 300;
+    fx.carousel->lookAheadAfter = 300;
+    fx.carousel->SetScrollPosition(2000);
+    EXPECT_EQ(fx.Visible(), (std::vector<int>{6, 7, 8, 9, 10, 11, 12}));
+}
+
 TEST(CarouselScroller, DistanceIsZeroAtTheCentreAndOneFromHalfTheListAway) {
     CarouselFixture fx;
     fx.carousel->JumpToDataIndex(5);

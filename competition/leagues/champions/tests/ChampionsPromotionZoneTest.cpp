@@ -248,7 +248,9 @@ TEST_F(ZoneFixture, AZoneLargerThanTheRosterIsReadAsTheWholeRoster) {
 TEST_F(ZoneFixture, AZoneOfZeroMakesEveryRivalAGeneralRivalAndPromotesNobody) {
     auto m = MakeZone(0);
     for (const auto& row : m->sortedParticipantsInTier) {
-        if (!row->isHumanPlayer) EXPECT_FALSE(zone->IsBotAChallenger(*row));
+        if (!row->isHumanPlayer) {
+            EXPECT_FALSE(zone->IsBotAChallenger(*row));
+        }
     }
     zone->GeneratePromotingParticipants();
     EXPECT_TRUE(zone->promotingParticipants.empty());

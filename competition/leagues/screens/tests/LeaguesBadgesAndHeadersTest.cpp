@@ -112,7 +112,9 @@ TEST(LeaguesTierBadge, ASeasonBadgeClampsItsTierAndShowsTheMonthsPoints) {
     EXPECT_EQ(ShownIndex(badge.finalGemCrownContainers), 2);
     EXPECT_TRUE(badge.sparkles->IsActiveSelf());
     EXPECT_EQ(ShownIndex(badge.leagueTierBadgeLaurels), -1);
-    if (badge.pointsTextLabels.size() > 2) EXPECT_EQ(badge.pointsTextLabels[2]->GetText(), "345");
+    if (badge.pointsTextLabels.size() > 2) {
+        EXPECT_EQ(badge.pointsTextLabels[2]->GetText(), "345");
+    }
 
     const TBX::Leagues::TBXLeaguesSeasonsMonthArchive early(TBXLeaguesSeasonsMonth::MAR, 1, 20, 0,
                                                             -1, -1);

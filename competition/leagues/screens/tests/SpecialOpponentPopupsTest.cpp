@@ -154,7 +154,9 @@ TEST_F(Popups, TheOpponentOnTheLeaderboardTakesTheSpecialRow) {
     EXPECT_EQ(row->currentSpecialOpponentLineItemState,
               special().GetSpecialOpponentStateForLeaderboardLineItem());
     for (const auto* bot : list->GetLeaderboardBots()) {
-        if (bot != row) EXPECT_NE(bot->avatarName->GetText(), "Ada");
+        if (bot != row) {
+            EXPECT_NE(bot->avatarName->GetText(), "Ada");
+        }
     }
     screen.Steps(10);
     Render("special_opponent_hub_row");

@@ -1,12 +1,13 @@
 #pragma once
-#include "game/base/services/KVTTravelEventsManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
 #include "game/base/tests/recorders/RecordingEventManager.h"
 
 namespace KVT::Testing {
 
-class RecordingTravelEventsManager : public RecordingEventManager<Common::KVTTravelEventsManager> {
+class RecordingTravelEventsManager : public RecordingEventManager<Common::KVTITravelEventsManager> {
 public:
-    std::int32_t GetNumDealsCompleted() const override { return 0; }
+    std::int32_t GetNumDealsCompleted() const override { return numDealsCompleted; }
+    std::int32_t numDealsCompleted = 0;
 };
 
 }  // namespace KVT::Testing

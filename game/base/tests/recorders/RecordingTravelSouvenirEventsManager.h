@@ -1,11 +1,11 @@
 #pragma once
-#include "game/base/services/KVTTravelSouvenirEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/tests/recorders/RecordingEventManager.h"
 
 namespace KVT::Testing {
 
 class RecordingTravelSouvenirEventsManager
-    : public RecordingEventManager<Common::KVTTravelSouvenirEventsManager> {
+    : public RecordingEventManager<Common::KVTITravelSouvenirEventsManager> {
 public:
     void OnCardsDragStarted(Common::KVTTouchCardGroup&) override {}
     void RemoveAllTokens(bool) override {}

@@ -276,7 +276,8 @@ TEST_F(DlcFixture, TheServersAddressesNeverLeaveTheDataFolder) {
     std::vector<Json> backgrounds;
     int id = 80;
     for (const auto& name : names) {
-        Json entry = Background(id++, "n" + std::to_string(id));
+        Json entry = Background(id, "n" + std::to_string(id));
+        ++id;
         entry["thumbnailImage"] = server.Url("/img/" + name);
         entry["mainAsset"]["asset1x"] = server.Url("/img/sub/" + name);
         backgrounds.push_back(entry);

@@ -1,0 +1,289 @@
+// The garden header on its real templates: the title, garden labels, pots
+// and progress views filled in every layout, the play button's gleam, the
+// pots' delayed move to a new tier, the sparkles to the rewards badge, the
+// final flower badge, the event-complete message, the progress views'
+// counts and checkmark, the time text once a second and the no-ads
+// countdown on the play button.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/assets/KVTHotSwapper.h"
+#include "engine/render/Material.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "events/hub/KVTEventHubBadgeWidget.h"
+#include "events/royalgarden/KVTRoyalGardenBoardPieceProgressView.h"
+#include "events/royalgarden/KVTRoyalGardenFlowerComposition.h"
+#include "events/royalgarden/KVTRoyalGardenUIController.h"
+#include "events/royalgarden/tests/GardenPopupsFixture.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
+#include "ui/controls/buttons/KVTButton.h"
+#include "ui/controls/buttons/KVTLongPress.h"
+#include "ui/framework/badges/KVTBadge.h"
+
+namespace KVT::Events::RoyalGarden::Testing {
+namespace {
+
+using Elements = KVTRoyalGardenScreenHeaderElements;
+
+struct GardenHeaderTest : GardenPopupsFixture {
+    GardenHeaderTest() {
+        garden->PrepareToShow();  // the first garden is laid
+        header = Make<KVTRoyalGardenUIController>("royalgarden/header/KVTRoyalGardenHeader");
+        if (header) ui->ShowView(header);
+        Step();
+    }
+    Elements& Shown() { return *header->currentlyDisplayedElement; }
+    Elements& Other() {
+        for (Elements* e : header->GetInstancedLayouts())
+            if (e != header->currentlyDisplayedElement) return *e;
+        return Shown();
+    }
+    static float Gleam(Elements& e) {
+        auto* image = e.playButton.Get()->GetObject().Find<Engine::UI::Image>();
+        return image->GetMaterial()->GetFloat(Elements::GLEAM_SPEED_PROPERTY, -1.0f);
+    }
+    static bool HasBadge(Elements& e) {
+        return e.badgeButton.Get()->GetObject().FindInChildren<KVT::UI::KVTBadge>(true) != nullptr;
+    }
+    KVTRoyalGardenMiniGameData& Garden() { return *Event()->gardenGameData; }
+    void RevealShape(std::int32_t shape) {
+        for (const auto& p : Garden().GetAllGamePiecesForShapeIndex(shape))
+            for (auto c : p->positions) Garden().revealedSpots.Set(c.x, c.y, true);
+    }
+    bool Sounded(const std::string& hook) const {
+        return std::find(sounds.begin(), sounds.end(), hook) != sounds.end();
+    }
+
+    KVTRoyalGardenUIController* header = nullptr;
+};
+
+TEST_F(GardenHeaderTest, EveryLayoutShowsTheEventItsGardensAndOneViewPerFlowerShape) {
+    ASSERT_NE(header, nullptr);
+    ASSERT_EQ(header->GetInstancedLayouts().size(), 2u);
+    EXPECT_FALSE(Shown().isLandscape());
+    const auto shapes = Garden().GetAllGamePieceShapeIndicesForCurrentBoard();
+    for (Elements* e : header->GetInstancedLayouts()) {
+        EXPECT_EQ(e->headerText.Get()->GetText(), "<GARDEN_20260607>");
+        EXPECT_EQ(e->headerTextShadow.Get()->GetText(), "<GARDEN_20260607>");
+        EXPECT_EQ(e->rewardText[2].Get()->GetText(), "<GARDEN 3>");
+        EXPECT_EQ(e->playButton.Get()->label.Get()->GetText(), "<NEW_DEAL>");
+        for (std::size_t i = 0; i < e->boardPieceProgressViews.size(); ++i) {
+            auto* view = e->boardPieceProgressViews[i].Get();
+            const std::int32_t shape = i < shapes.size() ? shapes[i] : -1;
+            EXPECT_EQ(view->GetPieceShapeIndex(), shape) << i;
+            EXPECT_EQ(view->GetObject().IsActiveSelf(), shape >= 0) << i;
+            if (shape < 0) continue;
+            const auto n = Garden().GetAllGamePiecesForShapeIndex(shape).size();
+            EXPECT_EQ(view->progressLabel.Get()->GetText(), "0/" + std::to_string(n));
+            for (std::size_t b = 0; b < view->backgroundShapeImages.size(); ++b)
+                EXPECT_EQ(view->backgroundShapeImages[b].Get()->GetObject().IsActiveSelf(),
+                          b + 1 < n);
+        }
+        for (std::size_t i = 0; i < e->rewardFlowerPots.size(); ++i) {
+            auto* pot = e->rewardFlowerPots[i].Get();
+            ASSERT_NE(pot->currentCompositionTier.Get(), nullptr);
+            EXPECT_EQ(static_cast<int>(pot->currentCompositionTier.Get()->tierStatus()),
+                      static_cast<int>(i) + 1);
+            EXPECT_TRUE(pot->potImage.Get()->GetSprite().has_value());
+        }
+    }
+    header->SyncRewardViews(true);  // the first sync is at once
+    EXPECT_EQ(Shown().displayedCurrentTierIndex, 0);
+    EXPECT_TRUE(Shown().rewardFlowerPots[0].Get()->activeTierGlow.Get()->IsActiveSelf());
+    EXPECT_FALSE(Shown().rewardFlowerPots[1].Get()->activeTierGlow.Get()->IsActiveSelf());
+    Step();
+    const auto frame = Render("garden_header_portrait");
+    // The header's green across the top, the play button's green in the footer.
+    const Engine::Color32 top = frame->GetPixel(540, 20);
+    EXPECT_GT(top.g, top.r);
+    auto* play = Engine::UI::RectTransform::Of(Shown().playButton.Get()->GetObject());
+    const Engine::Vector3 at = camera->WorldToScreenPoint(play->GetTransform().Position());
+    const Engine::Color32 button =
+        frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y));
+    EXPECT_GT(button.g, button.r);  // the green artwork
+    EXPECT_GT(button.g, button.b);
+    Rotate(1920, 1080);
+    header->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+    EXPECT_TRUE(Shown().isLandscape());
+    Step();
+    Render("garden_header_landscape");
+}
+
+TEST_F(GardenHeaderTest, ThePlayButtonGleamsExactlyWhileNoCanIsLeft) {
+    garden->SetWateringCanCount(0);
+    header->UpdatePlayButtonGleam();
+    EXPECT_FLOAT_EQ(Gleam(Shown()), Elements::GLEAM_SPEED);
+    EXPECT_FLOAT_EQ(Gleam(Other()), Elements::GLEAM_SPEED);
+    // Each layout's button has its own material.
+    EXPECT_NE(Shown().playButton.Get()->GetObject().Find<Engine::UI::Image>()->GetMaterial(),
+              Other().playButton.Get()->GetObject().Find<Engine::UI::Image>()->GetMaterial());
+    header->SetPlayButtonEnabled(false);  // disabling always stops it
+    EXPECT_FLOAT_EQ(Gleam(Shown()), 0.0f);
+    garden->SetWateringCanCount(4);
+    header->SetPlayButtonEnabled(true);
+    EXPECT_FLOAT_EQ(Gleam(Shown()), 0.0f);
+    garden->SetWateringCanCount(0);
+    header->SetPlayButtonEnabled(true);
+    EXPECT_FLOAT_EQ(Gleam(Other()), Elements::GLEAM_SPEED);
+}
+
+TEST_F(GardenHeaderTest, ANewTierMovesTheShownPotsAfterTheirDelayWithTheHighlightSound) {
+    header->SyncRewardViews(true);
+    Event()->currentTierIndex = 1;
+    header->SyncRewardViews(true);
+    EXPECT_EQ(Shown().displayedCurrentTierIndex, 0);  // waits
+    EXPECT_EQ(Other().displayedCurrentTierIndex, 1);  // the hidden layout follows at once
+    Run(0.4f);
+    EXPECT_FALSE(Sounded("royalGardenNewChestHighlighted"));
+    Run(0.2f);
+    EXPECT_EQ(Shown().displayedCurrentTierIndex, 1);
+    EXPECT_TRUE(Sounded("royalGardenNewChestHighlighted"));
+    EXPECT_TRUE(Shown().rewardFlowerPots[1].Get()->activeTierGlow.Get()->IsActiveSelf());
+    EXPECT_TRUE(Shown().rewardFlowerPots[0].Get()->currentCompositionTier.Get()->areFlowersOpened);
+    // While the current garden is complete the previous tier stays highlighted.
+    for (int x = 0; x < Garden().gridWidth; ++x)
+        for (int y = 0; y < Garden().gridHeight; ++y) Garden().revealedSpots.Set(x, y, true);
+    header->SyncRewardViews(false);
+    EXPECT_TRUE(Shown().rewardFlowerPots[0].Get()->activeTierGlow.Get()->IsActiveSelf());
+    EXPECT_FALSE(Shown().rewardFlowerPots[1].Get()->activeTierGlow.Get()->IsActiveSelf());
+    // A tier beyond the pots never animates and grows nothing.
+    Event()->currentTierIndex = 3;
+    header->SyncRewardViews(true);
+    EXPECT_EQ(Shown().displayedCurrentTierIndex, 3);
+    header->GrowFlowerForGardenIndex(3);
+}
+
+TEST_F(GardenHeaderTest, SparklesFlyToTheBadgeAndFinishAfterTheirThreeSteps) {
+    int done = 0;
+    header->AnimateSparkleToBadge(0, [&] { ++done; });
+    EXPECT_TRUE(HasBadge(Other()));  // the hidden layout carries the badge from the start
+    EXPECT_FALSE(HasBadge(Shown()));
+    EXPECT_TRUE(Shown().sparkleEffects.Get()->IsActiveSelf());
+    EXPECT_TRUE(Sounded("royalGardenSparklesAppear"));
+    Run(1.6f);
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(Sounded("royalGardenSparklesLand"));
+    Run(0.3f);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(HasBadge(Shown()));
+    EXPECT_FALSE(Shown().sparkleEffects.Get()->IsActiveSelf());
+    header->RemoveAllBadges();
+    EXPECT_FALSE(HasBadge(Shown()));
+    // Without a pot to start from it completes at once.
+    header->AnimateSparkleToBadge(7, [&] { ++done; });
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(GardenHeaderTest, TheFinalFlowerBadgeRunsItsWholeSequenceThenGoes) {
+    int done = 0;
+    header->ShowFinalFlowerEarnedAnimation(*Event(), canvasObject, [&] { ++done; });
+    auto* widget =
+        dynamic_cast<Events::UI::KVTEventHubBadgeWidget*>(Shown().earnedBadgeWidget.Get());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(Shown().playButton.Get()->Interactable());
+    Run(1.0f);
+    EXPECT_TRUE(Sounded("weeklyEventFinalConfettiFlutter"));
+    EXPECT_NEAR(widget->GetTransform().LocalScale().x, 1.0f, 0.05f);
+    Render("garden_header_final_badge");
+    Run(1.7f);
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(Sounded("weeklyEventBadgeMove"));
+    Run(0.3f);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(Sounded("weeklyEventCompleteBadgeLand"));
+    EXPECT_EQ(Shown().earnedBadgeWidget.Get(), nullptr);
+}
+
+TEST_F(GardenHeaderTest, TheEventCompleteMessageFadesInOverTheTimeLeft) {
+    header->SetEventCompleteMessageVisible(true, true, nullptr, true);
+    Run(0.7f);
+    Elements& e = Shown();
+    EXPECT_EQ(e.eventCompleteMessageText.Get()->GetText(),
+              "<HOLIDAY_EVENTS_COMPLETED_SAGAMAP_BUTTON>");
+    EXPECT_FLOAT_EQ(e.eventCompleteMessageCanvasGroup.Get()->Alpha(), 1.0f);
+    EXPECT_FALSE(e.timerCanvasGroup.Get()->GetObject().IsActiveSelf());
+    EXPECT_NEAR(e.eventCompleteMessageText.Get()->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_TRUE(Sounded("royalGardenEventCompletePopupAppear"));
+    const std::string text = "custom";
+    header->SetEventCompleteMessageVisible(false, true, &text, false);  // hidden at once
+    EXPECT_FALSE(e.eventCompleteMessageCanvasGroup.Get()->GetObject().IsActiveSelf());
+    EXPECT_TRUE(e.timerCanvasGroup.Get()->GetObject().IsActiveSelf());
+    EXPECT_FLOAT_EQ(e.timerCanvasGroup.Get()->Alpha(), 1.0f);
+}
+
+TEST_F(GardenHeaderTest, AShapeRevealedInFullTicksItsViewWithTheCheckmark) {
+    Elements& e = Shown();
+    auto* view = e.boardPieceProgressViews[0].Get();
+    const std::int32_t shape = view->GetPieceShapeIndex();
+    ASSERT_GE(shape, 0);
+    RevealShape(shape);
+    header->SyncBoardPieceProgressViews();
+    EXPECT_FALSE(view->progressLabel.Get()->GetObject().IsActiveSelf());
+    EXPECT_TRUE(view->completionCheckmarkRectTransform.Get()->GetObject().IsActiveSelf());
+    KVTRoyalGardenMiniGamePiece piece{{}, shape};
+    header->PlayProgressViewFullyRevealedTweenForGamePiece(piece);
+    Step();
+    auto* check = view->completionCheckmarkRectTransform.Get();
+    EXPECT_GT(check->GetTransform().LocalScale().x, 2.0f);  // starts three times as big
+    EXPECT_TRUE(view->pieceProgressCompleteParticleBurst.Get()->IsActiveSelf());
+    Run(0.6f);
+    EXPECT_NEAR(check->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(view->completionCheckmarkCanvasRenderer.Get()->Alpha(), 1.0f);
+    // The other shapes' views keep counting.
+    if (auto* next = e.boardPieceProgressViews[1].Get(); next->GetPieceShapeIndex() >= 0) {
+        EXPECT_TRUE(next->progressLabel.Get()->GetObject().IsActiveSelf());
+    }
+}
+
+TEST_F(GardenHeaderTest, TheTimeTextIsBuiltOnlyWhenTheWholeSecondChanges) {
+    const auto start = System::DateTime(2026, 6, 10, 12, 0, 0);
+    const std::int32_t before = header->timeTextBuilds;
+    for (int frame = 0; frame < 120; ++frame) {
+        clock.Set(start + System::TimeSpan::FromMilliseconds(frame * 1000 / 60));
+        header->DoUpdate({1 / 60.0f, 1 / 60.0f});
+    }
+    EXPECT_EQ(header->timeTextBuilds - before, 2);
+    EXPECT_EQ(Shown().timerText.Get()->GetText(),
+              garden->GetTimeRemainingStringForCurrentEvent(true));
+    EXPECT_EQ(Other().timerText.Get()->GetText(), Shown().timerText.Get()->GetText());
+}
+
+TEST_F(GardenHeaderTest, TheNoAdsCountdownSwapsThePlayButtonsArtwork) {
+    Elements& e = Shown();
+    e.ConfigureDailyStreakSubscriptionCountdown(true);
+    EXPECT_TRUE(e.dailyStreakNoAds.Get()->IsActiveSelf());
+    EXPECT_EQ(e.playButtonSwapImage.Get()->GetCurrentHotSwapImageIndex(),
+              static_cast<int>(Assets::ButtonImages::YellowPhone));
+    // No streak manager: the header asks for no countdown.
+    header->AttemptToShowDailyStreakSubTimer();
+    EXPECT_FALSE(e.dailyStreakNoAds.Get()->IsActiveSelf());
+    EXPECT_EQ(e.playButtonSwapImage.Get()->GetCurrentHotSwapImageIndex(),
+              static_cast<int>(Assets::ButtonImages::GreenPhone));
+    KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
+    e.playButtonSwapImage = nullptr;
+    e.ConfigureDailyStreakSubscriptionCountdown(true);
+    EXPECT_FALSE(e.dailyStreakNoAds.Get()->IsActiveSelf());
+    EXPECT_TRUE(log.Contains("Daily Streak Subscription Components not assigned"));
+}
+
+TEST_F(GardenHeaderTest, TheHeaderButtonsAndAPotReachTheirCallbacks) {
+    int exits = 0, settings = 0;
+    header->SetOnExitButtonPressed([&] { ++exits; });
+    header->SetOnSettingsButtonPressed([&] { ++settings; });
+    Shown().exitButton.Get()->onClick.Invoke();
+    Shown().settingsButton.Get()->onClick.Invoke();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(settings, 1);
+    int tapped = -1;
+    Shown().rewardFlowerPots[0].Get()->SetOnFlowerPotButtonPressed(
+        [&](std::int32_t t) { tapped = t; });
+    Shown().rewardFlowerPots[0].Get()->flowerPotButton.Get()->onClick.Invoke();
+    EXPECT_EQ(tapped, 0);
+}
+
+}  // namespace
+}  // namespace KVT::Events::RoyalGarden::Testing

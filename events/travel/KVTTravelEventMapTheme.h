@@ -1,0 +1,45 @@
+#pragma once
+// The look of one travel event's map: background colours, props, node and
+// path colours, the blocker picture, the map screen's colours, the hub
+// card's theme and the map music.
+#include <string>
+
+#include "engine/math/Color.h"
+#include "events/framework/KVTEventHubWidgetThemeDefinition.h"
+
+namespace KVT::Events::Travel {
+
+// The locked and unlocked colours of the plain level nodes.
+struct TravelEventsBaseNodeConfigData {
+    Engine::Color lockedColor{1, 1, 1, 1};
+    Engine::Color unlockedColor{1, 1, 1, 1};
+};
+
+// A music clip by resource path, and its volume.
+struct MusicTrack {
+    std::string audioClip;
+    float volume = 1.0f;
+};
+
+struct KVTTravelEventMapTheme {
+    Engine::Color mapBackgroundBaseColor{1, 1, 1, 1};
+    Engine::Color mapBackgroundGradientColor{1, 1, 1, 1};
+    // The props definitions' resource path.
+    std::string propsResourceDefinition;
+    TravelEventsBaseNodeConfigData nodeConfigThemeData;
+    Engine::Color pathSegmentBaseColor{1, 1, 1, 1};
+    std::string blockerSpriteResourceDefinition;
+    Engine::Color mapBackgroundColor{0, 0, 0, 0};
+    Engine::Color subheaderColor{1, 1, 1, 1};
+    Engine::Color dividerColor{1, 1, 1, 1};
+    Engine::Color progressionColor{1, 1, 1, 1};
+    Engine::Color buttonColor{1, 1, 1, 1};
+    KVTEventHubWidgetThemeDefinition eventHubWidgetTheme;
+    MusicTrack musicTrack;
+
+    const std::string& propsDefinitions() const { return propsResourceDefinition; }
+    const std::string& blockerSprite() const { return blockerSpriteResourceDefinition; }
+    const MusicTrack& GetMapThemeMusic() const { return musicTrack; }
+};
+
+}  // namespace KVT::Events::Travel

@@ -1,0 +1,16 @@
+#pragma once
+// Level lists as stored: decimal numbers joined by a divider. Reading keeps
+// every piece, an empty or unparsable one as 0 (the text 10,,x gives 10, 0,
+// 0), as the stored files have it; an empty text is the caller's default.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace KVT::Events::Travel {
+
+std::string FormatStringFromListOfLevels(std::span<const std::int32_t> levels, char divider = ',');
+std::vector<std::int32_t> FormatListOfLevelsFromString(std::string_view text, char divider = ',');
+
+}  // namespace KVT::Events::Travel

@@ -1,0 +1,22 @@
+#pragma once
+// The travel event kind as the game logic, statistics, analytics and the app
+// see it: its event deals' hooks and the deals completed in its events. The
+// travel events manager implements it and registers as its instance; without
+// one every caller's presence test answers "absent".
+#include <cstdint>
+
+#include "game/base/services/KVTEventManagerKind.h"
+
+namespace KVT::Common {
+
+class KVTITravelEventsManager : public KVTEventManagerKind<KVTITravelEventsManager> {
+public:
+    // The deals completed in travel events (the statistics' games won
+    // outside the events leave them out).
+    virtual std::int32_t GetNumDealsCompleted() const = 0;
+
+protected:
+    KVTITravelEventsManager() = default;
+};
+
+}  // namespace KVT::Common
