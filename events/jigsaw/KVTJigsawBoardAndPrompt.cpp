@@ -58,6 +58,9 @@ void KVTJigsawEventsManager::ConfigureBoardScreen(KVTJigsawScreenController& scr
     screen.Configure(name, GetPuzzleUIPlayButtonText(), [this] {
         onTimeLeft = nullptr;
         onAwardedPiecesChanged = nullptr;
+        onAnimatePieceToHolding = nullptr;
+        startFlyingPiecesSequence = nullptr;
+        onPiecesSyncedMergedFromCloud = nullptr;
     });
     screen.onPuzzleEventPuzzleBoardViewed = [this] { HandleEventPuzzleViewed(); };
     onTimeLeft = [alive](std::int32_t seconds, const std::string& text) {
@@ -65,6 +68,20 @@ void KVTJigsawEventsManager::ConfigureBoardScreen(KVTJigsawScreenController& scr
     };
     onAwardedPiecesChanged = [alive] {
         if (auto* s = alive()) s->RefreshAwardedPiecesNotifications();
+    };
+    onAnimatePieceToHolding = [alive](std::int32_t piece, std::int32_t slot, std::int32_t pending,
+                                      std::function<void()> done) {
+        if (auto* s = alive())
+            s->AnimateJigsawPiecesFromFooterBoxToHolding(piece, slot, pending, std::move(done));
+        else if (done)
+            done();
+    };
+    startFlyingPiecesSequence = [alive](std::function<void()> onAllEnded) {
+        auto* s = alive();
+        return s && s->StartFlyingToHoldingSequence(std::move(onAllEnded));
+    };
+    onPiecesSyncedMergedFromCloud = [alive] {
+        if (auto* s = alive()) s->OnPiecesSyncedMergedFromCloud();
     };
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -18,10 +19,13 @@
 #include "engine/render/PuzzleMaskEffects.h"
 #include "engine/render/Texture.h"
 #include "events/jigsaw/KVTJigsawEventInstance.h"
+#include "events/jigsaw/KVTJigsawEventsManager.h"
 #include "events/jigsaw/KVTJigsawPieceGeometry.h"
 #include "events/jigsaw/KVTJigsawWorldSpaceButton2D.h"
 #include "foundations/engine_bound/KVTUtilMeshes.h"
 #include "foundations/util/KVTUtil.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Events::Jigsaw {
 
@@ -113,9 +117,15 @@ void KVTJigsawEventProgressView::SetCameraEnabled(bool enabled) {
 void KVTJigsawEventProgressView::HidePuzzle() {
     GetObject().SetActive(false);
     SetCameraEnabled(false);
+    // Forgotten, not ended: the flights' own clean-up records their pieces.
+    activeJigsawPuzzlePieceSequenceControllers.clear();
+    puzzlePiecesAnimatingFromPuzzleBoxToBoardSequenceControllers.clear();
 }
 
 void KVTJigsawEventProgressView::Clear() {
+    UnsubscribeScreenSize();
+    CancelAllJigsawPiecesFromHoldingToBoardSequenceController();
+    CancelAllJigsawPiecesFromPuzzleBoxToBoardSequenceController();
     for (auto& view : puzzleViews)
         for (auto& h : view.pieceObjects)
             if (auto* o = h.Get()) GetWorld().DestroyNow(*o);
@@ -129,9 +139,54 @@ void KVTJigsawEventProgressView::InitializePuzzle(
     const std::shared_ptr<KVTJigsawEventInstance>& instance) {
     Clear();
     if (!instance) return;
+    SubscribeScreenSize();
+    HandleScreenSizeChanged();
     jigsawInstance = instance;
     InitializePuzzleViews();
     displayingPuzzleIndex = instance->currentPuzzleIndex;
+}
+
+void KVTJigsawEventProgressView::SubscribeScreenSize() {
+    auto* m = KVTJigsawEventsManager::instance();
+    if (!m || !m->jigsawServices.subscribeScreenSizeChanged) return;
+    unsubscribeScreenSize = m->jigsawServices.subscribeScreenSizeChanged(
+        [handle = Engine::Handle<Engine::Component>(this)] {
+            if (auto* v = static_cast<KVTJigsawEventProgressView*>(handle.Get()))
+                v->HandleScreenSizeChanged();
+        });
+}
+
+void KVTJigsawEventProgressView::UnsubscribeScreenSize() {
+    if (auto off = std::exchange(unsubscribeScreenSize, nullptr)) off();
+}
+
+void KVTJigsawEventProgressView::HandleScreenSizeChanged() {
+    CancelAllJigsawPiecesFromHoldingToBoardSequenceController();
+    CancelAllJigsawPiecesFromPuzzleBoxToBoardSequenceController();
+    auto* m = KVTJigsawEventsManager::instance();
+    if (auto* camera = puzzleCamera.Get();
+        camera && m && m->jigsawServices.uiCameraOrthographicSize)
+        camera->SetOrthographicSize(m->jigsawServices.uiCameraOrthographicSize());
+    PositionPuzzlePieces();
+}
+
+void KVTJigsawEventProgressView::CancelSequences(std::vector<Sequence>& list) {
+    const auto copy = std::exchange(list, {});
+    for (const auto& s : copy)
+        if (s) s->EndTweeners(true, true, false, false);
+}
+
+void KVTJigsawEventProgressView::CancelAllJigsawPiecesFromHoldingToBoardSequenceController() {
+    CancelSequences(activeJigsawPuzzlePieceSequenceControllers);
+}
+
+void KVTJigsawEventProgressView::CancelAllJigsawPiecesFromPuzzleBoxToBoardSequenceController() {
+    CancelSequences(puzzlePiecesAnimatingFromPuzzleBoxToBoardSequenceControllers);
+}
+
+void KVTJigsawEventProgressView::EndFlyingToHoldingSequence() {
+    auto& s = *puzzlePiecesFlyingToHoldingAreaSequenceController;
+    if (!s.activeTweeners().empty()) s.EndTweeners(true, true, false, false);
 }
 
 void KVTJigsawEventProgressView::InitializePuzzleViews() {
@@ -355,8 +410,51 @@ std::shared_ptr<Engine::Texture> KVTJigsawEventProgressView::RenderPuzzlePiecePr
         v->puzzleLayout()[static_cast<std::size_t>(piece)]);
 }
 
-float KVTJigsawEventProgressView::PlayPiecePlacedEffect(std::int32_t, std::int32_t) {
-    return 0.0f;
+float KVTJigsawEventProgressView::PlayPiecePlacedEffect(std::int32_t puzzle, std::int32_t piece) {
+    auto* o = GetPieceObject(puzzle, piece);
+    if (!o || piecePlacedEffect.empty()) return 0.0f;
+    auto effect = GetWorld().GetResources().Load<Engine::ObjectTemplate>(piecePlacedEffect);
+    if (!effect) return 0.0f;
+    auto& t = o->GetTransform();
+    const Vector3 p = t.LocalPosition();
+    t.SetLocalPosition({p.x, p.y, p.z - 1});  // towards the camera, over its neighbours
+    Engine::Object* e = GetWorld().Instantiate(*effect, o);
+    if (e) {
+        e->GetTransform().SetLocalPosition({});
+        e->GetTransform().SetLocalEulerAngles({});
+        // A child of the piece: PULSE_SIZE_SCALE times the piece's size.
+        e->GetTransform().SetLocalScale({PULSE_SIZE_SCALE, PULSE_SIZE_SCALE, 1});
+    }
+    const float duration = piecePlacedEffectDuration;
+    auto timer = std::make_shared<KVT::UI::KVTGenericTweener>(
+        [](float, bool) {}, 0.0f, duration, KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+        [pieceHandle = o->GetHandle(),
+         effectHandle = e ? e->GetHandle() : Engine::Handle<Engine::Object>(),
+         world = &GetWorld()] {
+            if (auto* piece = pieceHandle.Get()) {
+                auto& pt = piece->GetTransform();
+                const Vector3 q = pt.LocalPosition();
+                pt.SetLocalPosition({q.x, q.y, q.z + 1});
+            }
+            if (auto* fx = effectHandle.Get()) world->Destroy(*fx);
+        });
+    std::erase_if(effectTimers, [](const auto& tw) { return tw->tweenCompleted(); });
+    effectTimers.push_back(timer);
+    timer->Start();
+    return duration;
+}
+
+void KVTJigsawEventProgressView::WigglePuzzlePiece(std::int32_t puzzle, std::int32_t piece) {
+    auto* o = GetPieceObject(puzzle, piece);
+    if (!o) return;
+    const bool up = Common::KVTUtil::GetSharedRandom().Next(0, 2) == 1;
+    const Vector3 from = o->GetTransform().LocalEulerAngles();
+    const Vector3 to{from.x, from.y, from.z + (up ? 10.0f : -10.0f)};
+    auto tween = std::make_shared<KVT::UI::KVTRotationTweener>(
+        from, to, o, false, 0.3f, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+        KVT::UI::KVTTweenerBase::OnTweenCompletedCallback{},
+        KVT::UI::KVTTweenerBase::PlayStyle::Once, puzzlePieceWiggleCurve);
+    tween->Start();
 }
 
 }  // namespace KVT::Events::Jigsaw

@@ -5,6 +5,12 @@
 // with jitter and fixed tilts; a touch on a waiting piece places it. It also
 // renders piece previews for the piece-earned popup.
 //
+// The flights of pieces (to the holding area, from it to the board, and
+// straight from the box with auto placement) run as tween sequences kept
+// here; hiding the board forgets them, a screen-size change or a clear ends
+// them at their end values. A placed piece pulses with the placed effect; a
+// waiting piece wiggles when the puzzle box is pressed.
+//
 // Each piece is a quad 1.5 cells wide drawn through the "Masked Image"
 // effect: UV set 0 holds its part of the picture, UV set 2 its cell of the
 // piece-cut atlas (copied to the effect's mask set).
@@ -12,12 +18,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace Engine {
 class Camera;
@@ -107,6 +115,15 @@ public:
                                                                    std::int32_t piece) const;
     // Without an effect template nothing plays: 0 seconds.
     float PlayPiecePlacedEffect(std::int32_t puzzle, std::int32_t piece);
+    void WigglePuzzlePiece(std::int32_t puzzle, std::int32_t piece);
+    void CancelAllJigsawPiecesFromHoldingToBoardSequenceController();
+    void CancelAllJigsawPiecesFromPuzzleBoxToBoardSequenceController();
+    // Ends the flights to the holding area at their end values.
+    void EndFlyingToHoldingSequence();
+    // The board lines up with the UI again: flights end, pieces move.
+    void HandleScreenSizeChanged();
+    using Sequence = std::shared_ptr<KVT::UI::KVTTweenSequenceController>;
+    static void CancelSequences(std::vector<Sequence>& list);
 
     // Set up in the screen template.
     std::shared_ptr<Engine::Material> puzzlePieceMaterial;
@@ -115,6 +132,11 @@ public:
     std::vector<float> holdingAreaRotations = std::vector<float>(6, 0.0f);
     Engine::Handle<Engine::Object> puzzleContainer;
     Engine::Handle<Engine::Camera> puzzleCamera;
+    // The piece-placed effect: a template path, shown for its duration.
+    std::string piecePlacedEffect;
+    float piecePlacedEffectDuration = 0.5f;
+    // Shapes the wiggle's turn; none: linear.
+    KVT::UI::KVTAnimationCurvePtr puzzlePieceWiggleCurve;
     // The picture of each puzzle of the event; empty: the puzzle's art.
     std::function<std::shared_ptr<Engine::Texture>(std::int32_t puzzle)> puzzleImageFor;
 
@@ -126,6 +148,10 @@ public:
     std::int32_t holdingAreaRows = 0;
     std::int32_t holdingAreaCols = 0;
     PieceTapped onPuzzlePieceTapped;
+    Sequence puzzlePiecesFlyingToHoldingAreaSequenceController =
+        std::make_shared<KVT::UI::KVTTweenSequenceController>();
+    std::vector<Sequence> activeJigsawPuzzlePieceSequenceControllers;
+    std::vector<Sequence> puzzlePiecesAnimatingFromPuzzleBoxToBoardSequenceControllers;
 
 private:
     void InitializePuzzleViews();
@@ -133,6 +159,11 @@ private:
                                      std::int32_t piece);
     const KVTJigsawEventProgressViewData* ViewOf(std::int32_t puzzle) const;
     void SetCameraEnabled(bool enabled);
+    void SubscribeScreenSize();
+    void UnsubscribeScreenSize();
+
+    std::function<void()> unsubscribeScreenSize;
+    std::vector<KVT::UI::KVTTweenerPtr> effectTimers;
 };
 
 }  // namespace KVT::Events::Jigsaw

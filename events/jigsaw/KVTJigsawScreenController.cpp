@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "events/framework/KVTEventTexts.h"
+#include "events/jigsaw/KVTJigsawDelayedSound.h"
 #include "events/jigsaw/KVTJigsawEventProgressView.h"
 #include "events/jigsaw/KVTJigsawEventsManager.h"
 
@@ -19,58 +20,9 @@ KVTJigsawEventsManager* Manager() {
     return KVTJigsawEventsManager::instance();
 }
 
+using S = KVTJigsawServices;
+
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// Elements
-
-void KVTJigsawScreenElements::DescribeFields(Engine::FieldTable<KVTJigsawScreenElements>& t) {
-    KVTMultiLayoutElementBase::DescribeFields(t.As<KVTMultiLayoutElementBase>());
-    using E = KVTJigsawScreenElements;
-    t.Field("headerText", &E::headerText)
-        .Field("textCountdownTimer", &E::textCountdownTimer)
-        .Field("playLabel", &E::playLabel)
-        .Field("puzzleCompleteLabel", &E::puzzleCompleteLabel)
-        .Field("jigsawScreenCanvasGroup", &E::jigsawScreenCanvasGroup)
-        .Field("buttonPlay", &E::buttonPlay)
-        .Field("buttonHome", &E::buttonHome)
-        .Field("badgeButton", &E::badgeButton)
-        .Field("thumbnails", &E::thumbnails);
-}
-
-void KVTJigsawScreenElements::Configure(const std::string& name) {
-    if (auto* l = headerText.Get()) l->SetText(name);
-}
-
-void KVTJigsawScreenElements::SetTimeLeftString(const std::string& text) {
-    if (auto* l = textCountdownTimer.Get()) l->SetText(text);
-}
-
-void KVTJigsawScreenElements::SetPlayButtonText(const std::string& text) {
-    if (auto* l = playLabel.Get()) l->SetText(text);
-}
-
-void KVTJigsawScreenElements::EnablePuzzleCompleteLabel(bool shown) {
-    if (auto* o = puzzleCompleteLabel.Get()) o->SetActive(shown);
-}
-
-void KVTJigsawScreenElements::SetCanvasGroupInteractable(bool on) {
-    if (auto* g = jigsawScreenCanvasGroup.Get()) g->SetInteractable(on);
-}
-
-void KVTJigsawScreenElements::UpdatePuzzleToggleProgress(std::int32_t index, bool completed,
-                                                         bool inProgress, float progress) {
-    if (index < 0 || index >= static_cast<std::int32_t>(thumbnails.size())) return;
-    auto* toggle = thumbnails[static_cast<std::size_t>(index)].Get();
-    if (!toggle) return;
-    auto* m = Manager();
-    auto a = m ? m->activeEvent() : nullptr;
-    if (!a || index >= a->MAX_TIER()) {
-        toggle->GetObject().SetActive(false);
-        return;
-    }
-    toggle->SetProgress(completed, inProgress, progress);
-}
 
 // ---------------------------------------------------------------------------
 // Controller
@@ -96,15 +48,21 @@ void KVTJigsawScreenController::Configure(const std::string& eventName,
                                           const std::string& playButtonText,
                                           std::function<void()> dismissCallback) {
     viewDismissCallback = std::move(dismissCallback);
+    auto* m = Manager();
+    const bool flash = m && m->ShouldFlashJigsawScreenPlayButton();
     ForEachLayout([&](KVTJigsawScreenElements& e) {
         e.Configure(eventName);
+        if (!hasBeenConfigured)
+            e.ConfigureButtons({[this] { OnPlayButtonClicked(); }, [this] { HomeButtonPressed(); },
+                                [this] { ShowSettings(); }, [this] { OnBadgeButtonPressed(); },
+                                [this] { OnInfoButtonPressed(); },
+                                [this] { OnPuzzleBoxPressed(); }});
+        e.SetAutoPlacementChangedCB([this](bool on) { OnAutoPlacementToggleValueChanged(on); });
+        e.SetAutoPlacementToggleListener();
         e.SetPlayButtonText(playButtonText);
-        if (hasBeenConfigured) return;
-        if (auto* b = e.buttonPlay.Get()) b->onClick.AddListener([this] { OnPlayButtonClicked(); });
-        if (auto* b = e.buttonHome.Get()) b->onClick.AddListener([this] { HomeButtonPressed(); });
-        if (auto* b = e.badgeButton.Get())
-            b->onClick.AddListener([this] { OnBadgeButtonPressed(); });
+        e.SetPlayButtonFlashing(flash);
     });
+    UpdatePuzzleToggleProgress();
     hasBeenConfigured = true;
 }
 
@@ -117,7 +75,7 @@ void KVTJigsawScreenController::UpdateTimeLeftLabel(std::int32_t seconds, const 
 void KVTJigsawScreenController::RefreshAwardedPiecesNotifications() {
     auto* m = Manager();
     if (auto a = m ? m->activeEvent() : nullptr)
-        awardedPiecesCount = a->GetTotalPendingAwardedPieces();
+        SetAwardedPiecesNotifications(a->GetTotalPendingAwardedPieces());
 }
 
 void KVTJigsawScreenController::SetPlayButtonText(const std::string& text) {
@@ -150,25 +108,6 @@ void KVTJigsawScreenController::OnPuzzleChanged(std::int32_t index) {
     if (!m) return;
     if (auto* view = m->jigsawProgressView) view->DisplayPuzzleForIndex(index, false);
     m->jigsawServices.PlaySound("defaultButtonTapSound");
-}
-
-void KVTJigsawScreenController::OnPieceTapped(std::int32_t puzzle, std::int32_t) {
-    auto* m = Manager();
-    auto a = m ? m->activeEvent() : nullptr;
-    if (!a) return;
-    puzzlePieceTapped = true;
-    if (auto* view = m->jigsawProgressView) view->DisplayPuzzleForIndex(puzzle, false);
-    const auto* p = a->GetPuzzleDataForIndex(puzzle);
-    if (p && p->IsPuzzleCompleted()) {
-        // Input stays off until the finished puzzle shows.
-        DisableUIInput();
-        After(COMPLETED_PUZZLE_DELAY, [this] { OnPuzzleCompleted(); });
-        return;
-    }
-    OnPuzzleChanged(puzzle);
-    if (a->holdingAreaPieceCount == 0 && !m->IsAutoPlacementEnabled())
-        a->TransferPiecesToHoldingArea(true, {});
-    UpdatePuzzleToggleProgress();
 }
 
 void KVTJigsawScreenController::OnPuzzleCompleted() {
@@ -250,7 +189,9 @@ void KVTJigsawScreenController::HomeButtonPressed() {
 }
 
 void KVTJigsawScreenController::OnBadgeButtonPressed() {
-    AttemptToCompleteCurrentPuzzle();
+    if (AttemptToCompleteCurrentPuzzle()) return;
+    ForEachLayout([](KVTJigsawScreenElements& e) { e.RemoveRewardsButtonBadge(); });
+    if (auto* m = Manager()) S::Run(m->jigsawServices.hubShowRewardCollection);
 }
 
 void KVTJigsawScreenController::DoUpdate(Common::KVTTimeVals timeVals) {
@@ -265,42 +206,58 @@ void KVTJigsawScreenController::DoUpdate(Common::KVTTimeVals timeVals) {
 }
 
 void KVTJigsawScreenController::ViewWillBeShown() {
-    isShowing = true;
     puzzlePieceTapped = false;
     puzzlePiecesAutoPlacedCounter = 0;
     auto* m = Manager();
-    auto a = m ? m->activeEvent() : nullptr;
-    currentPuzzleIndexShowing = a ? a->currentPuzzleIndex : 0;
     if (m && m->jigsawProgressView)
         m->jigsawProgressView->ConfigurePuzzlePieceTapped(
             [this](std::int32_t p, std::int32_t k) { OnPieceTapped(p, k); });
+    ResetPuzzleView();
+    if (m) S::Run(m->jigsawServices.pauseGameplayTimer);
+    isShowing = true;
+    isPuzzleHidden = false;
+    ShowPuzzle();
     UpdatePuzzleToggleProgress();
     RefreshAwardedPiecesNotifications();
-    if (onPuzzleEventPuzzleBoardViewed) onPuzzleEventPuzzleBoardViewed();
 }
 
 void KVTJigsawScreenController::ViewWillBeDismissed() {
+    CleanUpAnimations();
     countdowns.clear();
     // Every flow's lock goes with the screen.
     if (inputLocks_ > 0) {
         inputLocks_ = 1;
         EnableUIInput();
     }
-    ForEachLayout([](KVTJigsawScreenElements& e) { e.SetCanvasGroupInteractable(true); });
+    ForEachLayout([](KVTJigsawScreenElements& e) {
+        e.SetCanvasGroupInteractable(true);
+        e.HandleViewWillBeDismissed();
+    });
 }
 
 void KVTJigsawScreenController::ViewWasDismissed() {
     isShowing = false;
+    isPuzzleHidden = false;
     auto* m = Manager();
     if (m && m->jigsawProgressView) m->jigsawProgressView->HidePuzzle();
+    DismissPiecePointer();
+    StopSounds(piecesFlyingToHoldingAreaSounds);
+    HideImmediately();
     if (auto callback = std::exchange(viewDismissCallback, nullptr)) callback();
     if (m) {
+        S::Run(m->jigsawServices.showHud);
+        if (auto* hub = Common::KVTIEventsHubManager::instance())
+            hub->RefreshPlayfieldButtonBadge();
         auto params = m->CreateJigsawAnalyticsParams();
         if (std::exchange(puzzlePieceTapped, false))
             m->LogAnalytics("ClickedPuzzlePieceBox", params);
         params["parameter_auto_place_puzzle_pieces"] =
             std::to_string(puzzlePiecesAutoPlacedCounter);
         m->LogAnalytics("ClosedJigsawBoard", params);
+        S::Run(m->jigsawServices.savePreferences);
+        const bool autoPlacement = m->IsAutoPlacementEnabled();
+        ForEachLayout(
+            [&](KVTJigsawScreenElements& e) { e.UpdateAutoPlacementToggleState(autoPlacement); });
     }
     GetWorld().Destroy(GetObject());
 }

@@ -10,11 +10,21 @@
 // and releases it at its end, so input returns only when none holds one;
 // dismissal releases them all.
 //
+// The puzzle box: on the first visit with pieces it appears in the middle of
+// the screen, flies to its footer corner and only then lets the pieces out;
+// otherwise it rests there in its idle pose, bouncing as pieces leave it.
+// Its badge counts the pieces still inside.
+//
 // Data fields: "layoutPrefabs" (controller); those of the layout element
 // base, "headerText", "textCountdownTimer", "playLabel" (Label ids),
-// "puzzleCompleteLabel" (object id), "jigsawScreenCanvasGroup" (CanvasGroup
-// id), "buttonPlay", "buttonHome", "badgeButton" (Button ids), "thumbnails"
-// (KVTJigsawThumbnailToggle ids) (elements).
+// "puzzleCompleteLabel", "puzzleBoxObject", "puzzleBoxUIPosition" (object
+// ids), "jigsawScreenCanvasGroup" (CanvasGroup id), "buttonPlay",
+// "buttonHome", "badgeButton", "settingsButton", "ftueButton",
+// "puzzleBoxButton" (Button ids), "thumbnails" (KVTJigsawThumbnailToggle
+// ids), "autoPlacementToggle" (Toggle id), "newDealButtonFlasher"
+// (KVTImageFlasher id), "puzzleBoxAnimator" (AnimatorComponent id),
+// "puzzleBoxAwardedBadgeOptions" (KVTBadgeOptions id), "puzzleAreaRect",
+// "holdingAreaRect" (RectTransform ids), "holdingAreaRows" (elements).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,15 +32,30 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
 #include "events/jigsaw/KVTJigsawThumbnailToggle.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace Engine::UI {
 class Button;
 class CanvasGroup;
 class Label;
+class RectTransform;
+class Toggle;
 }  // namespace Engine::UI
+namespace Engine::Anim {
+class AnimatorComponent;
+}
+namespace KVT::UI {
+class KVTBadge;
+class KVTBadgeOptions;
+class KVTPositionTweener;
+}  // namespace KVT::UI
+namespace KVT::Effects {
+class KVTImageFlasher;
+}
 
 namespace KVT::Events::Jigsaw {
 
@@ -38,21 +63,86 @@ class KVTJigsawEventsManager;
 
 class KVTJigsawScreenElements : public KVT::UI::KVTMultiLayoutElementBase {
 public:
+    struct ButtonActions {
+        std::function<void()> play, close, settings, badges, info, puzzleBox;
+    };
+
+    static constexpr const char* PUZZLE_BOX_ANIMATION_LAYER_NAME = "PuzzleBoxAnimation";
+    static constexpr float PUZZLE_BOX_ANIMATION_FLYING_START_FRAME_TIME = 160;
+    static constexpr float PUZZLE_BOX_ANIMATION_FLYING_STOP_FRAME_TIME = 188;
+    static constexpr float PUZZLE_BOX_ANIMATION_IDLE_FRAME_TIME = 226;
+    static constexpr float BOX_ANIMATION_FRAMES_PER_SECOND = 60;
+    static constexpr float GLEAM_SPEED = 0.319f;
+
     static void DescribeFields(Engine::FieldTable<KVTJigsawScreenElements>& t);
 
     void Configure(const std::string& name);
+    void ConfigureButtons(const ButtonActions& actions);
     void SetTimeLeftString(const std::string& text);
     void SetPlayButtonText(const std::string& text);
+    void EnablePlayButton(bool enabled, bool gleaming);
+    void GleamPlayButton(bool pulse);
+    void SetPlayButtonFlashing(bool flashing);
     void EnablePuzzleCompleteLabel(bool shown);
     void SetCanvasGroupInteractable(bool on);
     void UpdatePuzzleToggleProgress(std::int32_t index, bool completed, bool inProgress,
                                     float progress);
 
+    // The auto-placement switch.
+    void SetAutoPlacementToggleAvailable(bool available);
+    void UpdateAutoPlacementToggleState(bool on);
+    void SetAutoPlacementToggleListener();
+    void SetAutoPlacementChangedCB(std::function<void(bool)> callback) {
+        autoPlacementToggleChanged = std::move(callback);
+    }
+
+    // The puzzle box and its badge.
+    void SetAwardedPiecesNotifications(std::int32_t count);
+    void AttemptToAttachPuzzleBoxBadge();
+    void BadgeRewardsButton();
+    void RemoveRewardsButtonBadge();
+    void SetPuzzleBoxActive(bool active);
+    void EnablePuzzleBoxObject(bool active) { SetPuzzleBoxActive(active); }
+    Engine::Object* GetPuzzleBoxObjectTransform() const { return puzzleBoxObject.Get(); }
+    void SetPuzzleBoxAnimationToIdleState();
+    void SetPuzzleBoxAnimationToEventFirstAwardPieceState();
+    void CancelPuzzleBoxAnimation() { SetPuzzleBoxAnimationToIdleState(); }
+    // The first-award pose, then the flight to the footer corner; the
+    // callback runs when the box has landed there.
+    void AnimatePuzzleBoxRewardSequence(std::function<void()> onComplete);
+    void PlayPuzzleBoxRewardSequenceSounds(float delay, float duration);
+    void CancelPuzzleBoxToFooterCornerPositionTweener();
+    void HandleViewWillBeDismissed();
+
     Engine::Handle<Engine::UI::Label> headerText, textCountdownTimer, playLabel;
     Engine::Handle<Engine::Object> puzzleCompleteLabel;
     Engine::Handle<Engine::UI::CanvasGroup> jigsawScreenCanvasGroup;
     Engine::Handle<Engine::UI::Button> buttonPlay, buttonHome, badgeButton;
+    Engine::Handle<Engine::UI::Button> settingsButton, ftueButton, puzzleBoxButton;
     std::vector<Engine::Handle<KVTJigsawThumbnailToggle>> thumbnails;
+    Engine::Handle<Engine::UI::Toggle> autoPlacementToggle;
+    // Where the board and the holding area are drawn, and the holding rows.
+    Engine::Handle<Engine::UI::RectTransform> puzzleAreaRect, holdingAreaRect;
+    std::int32_t holdingAreaRows = 2;
+    std::function<void(bool)> autoPlacementToggleChanged;
+    Engine::Handle<KVT::Effects::KVTImageFlasher> newDealButtonFlasher;
+    Engine::Handle<Engine::Object> puzzleBoxObject, puzzleBoxUIPosition;
+    Engine::Handle<Engine::Anim::AnimatorComponent> puzzleBoxAnimator;
+    Engine::Handle<KVT::UI::KVTBadgeOptions> puzzleBoxAwardedBadgeOptions;
+    // Run time.
+    Engine::Handle<KVT::UI::KVTBadge> puzzleBoxButtonAwardedBadge;
+    Engine::Vector3 puzzleBoxStartLocalPosition;
+    std::shared_ptr<KVT::UI::KVTPositionTweener> puzzleBoxToFooterCornerPositionTweener;
+    // The box sequence's sounds not yet played, each a timed step.
+    std::vector<KVT::UI::KVTTweenerPtr> puzzleBoxSounds;
+    bool playButtonGleaming = false;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    void StopPuzzleBoxSounds();
 };
 
 class KVTJigsawScreenController : public KVT::UI::KVTMultiLayoutUI<KVTJigsawScreenElements>,
@@ -60,6 +150,19 @@ class KVTJigsawScreenController : public KVT::UI::KVTMultiLayoutUI<KVTJigsawScre
                                   public KVT::UI::KVTIFullScreenCover {
 public:
     static constexpr float COMPLETED_PUZZLE_DELAY = 1.0f;
+    static constexpr float FIRST_VIEW_DELAY = 0.1f;
+    static constexpr float POINTER_DISMISSED_DELAY = 0.15f;
+    static constexpr float AUTO_PLACED_PROGRESS_DELAY = 0.15f;
+    static constexpr float FLYING_PUZZLE_DURATION_TO_HOLDING = 0.4f;
+    static constexpr float FLYING_PUZZLE_TO_BOARD_DURATION = 0.3f;
+    static constexpr float ROTATION_ANGLE_TO_HOLDING = -180.0f;
+    static constexpr float SCALE_DOWN_DURATION_MULTIPLIER_TO_HOLDING = 0.7f;
+    static constexpr float SCALE_DOWN_MULTIPLIER_TO_HOLDING = 1.5f;
+    static constexpr float SCALE_UP_INITIAL_DIVISOR_TO_HOLDING = 2.0f;
+    static constexpr float SCALE_UP_DURATION_MULTIPLIER_TO_HOLDING = 0.3f;
+    static constexpr float SCALE_UP_MULTIPLIER_GIFT_BOX = 1.3f;
+    static constexpr float SCALE_DURATION_GIFT_BOX = 0.1f;
+    static constexpr float FLYING_PUZZLE_TO_HOLDING_DELAY = 0.25f;
 
     static void DescribeFields(Engine::FieldTable<KVTJigsawScreenController>& t);
 
@@ -67,7 +170,10 @@ public:
                    std::function<void()> dismissCallback);
     void UpdateTimeLeftLabel(std::int32_t secondsLeft, const std::string& text);
     void RefreshAwardedPiecesNotifications();
+    void SetAwardedPiecesNotifications(std::int32_t count);
     void SetPlayButtonText(const std::string& text);
+    void SetPlayButtonEnabled(bool enabled, bool gleam);
+    void HidePuzzleBox();
     void UpdatePuzzleToggleProgress();
     void OnPuzzleChanged(std::int32_t index);
     // A waiting piece was placed by a touch (the progress view's callback).
@@ -77,10 +183,54 @@ public:
     void OnPlayButtonClicked();
     void HomeButtonPressed();
     void OnBadgeButtonPressed();
+    void ShowSettings();
+    void OnInfoButtonPressed() { ShowPuzzleEventFTUE(false, {}); }
+    void OnPuzzleBoxPressed();
+
+    // The first view of the board: the first-time overlay on the very first
+    // visit, then the box sequence or the pieces' way out of the box.
+    void HandleEventPuzzleViewed();
+    void HandleEventPuzzleViewedFlow(float delay);
+    void PlayPuzzleBoxAnimation(std::function<void()> onComplete);
+    void ShowPuzzleEventFTUE(bool firstViewing, std::function<void()> onDismissed);
+    // Brings pieces out of the box: to the board with auto placement, else
+    // to the holding area.
+    void HandleTransferOfPiecesFromPuzzleBox(bool animated, std::function<void()> onComplete);
+    void TransferPiecesToHoldingArea(bool animated, std::function<void()> onComplete);
+    void OnAutoPlacementToggleValueChanged(bool on);
+    void HandleAutoPlacementToggleOnAnimationsIfAny();
+
+    // Piece flights. One piece from the box to its holding slot, added to
+    // the holding-area sequence that StartFlyingToHoldingSequence starts.
+    void AnimateJigsawPiecesFromFooterBoxToHolding(std::int32_t piece, std::int32_t slot,
+                                                   std::int32_t pendingAtStart,
+                                                   std::function<void()> onLanded);
+    bool StartFlyingToHoldingSequence(std::function<void()> onAllEnded);
+    void AutoAnimatePiecesFromAwardedBoxToBoard(bool animated, std::function<void()> onComplete);
+    void AnimateJigsawPiecesFromFooterBoxToBoard(std::int32_t puzzle, std::int32_t piece,
+                                                 std::int32_t position, std::int32_t pendingTotal,
+                                                 bool last, std::function<void()> onArrived);
+    void AnimateFromHoldingToBoard(std::int32_t piece, std::function<void()> onLanded);
+    void AnimateBouncePuzzleBoxUI(float delay, std::int32_t count,
+                                  std::function<void()> onComplete);
+    void PlayPuzzlePieceToBoardSounds(float delay);
+    void PlayJigsawPiecesFromFooterBoxToHoldingSounds(float delay);
+    // The first-piece pointer over the first holding slot.
+    bool AttemptToShowPiecePointer();
+    void DismissPiecePointer();
+    void ResetPuzzleView();
+    void ShowPuzzle();
+    void OnPiecesSyncedMergedFromCloud();
+    void HideTemporarily();
+    void ShowTemporarily();
+    void ShowImmediately();
+    void HideImmediately();
+    void CleanUpAnimations();
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) override;
 
     void DoUpdate(Common::KVTTimeVals timeVals) override;
     void ViewWillBeShown() override;
-    void ViewWasShown() override {}
+    void ViewWasShown() override;
     void ViewWillBeDismissed() override;
     void ViewWasDismissed() override;
     bool HandleBackButtonPressed() override { return false; }
@@ -103,6 +253,26 @@ public:
     std::int32_t currentPuzzleIndexShowing = 0;
     std::int32_t awardedPiecesCount = 0;
     std::int32_t completionSteps = 0;
+    bool isPuzzleHidden = false;
+    bool isTransitioning = false;
+    bool isAutoAnimatingPiecesToBoardArea = false;
+    bool viewedOnNextSizeChange = false;
+    std::int32_t soundPieceCounter = 0;
+    // Data: the sound hooks of a tapped piece leaving and landing, in turn.
+    std::vector<std::string> jigsawPieceTapped{"jigsawPieceTapped"};
+    std::vector<std::string> jigsawPieceTappedLands{"jigsawPieceTappedLands"};
+    // Data: template paths of the first-piece pointer and the effect of a
+    // completed puzzle.
+    std::string jigsawPointer = "jigsaw/KVTJigsawPointer";
+    std::string puzzleCompletedEffect;
+    Engine::Handle<Engine::Object> piecePointer, puzzleCompletedEffectInstance;
+    // The sounds of pieces flying to the holding area not yet played.
+    std::vector<KVT::UI::KVTTweenerPtr> piecesFlyingToHoldingAreaSounds;
+    // The layout in force, for re-laying out after a temporary hide.
+    KVT::UI::KVTLayout currentLayout;
+
+protected:
+    void OnEnabled() override;
 
 private:
     void After(float seconds, std::function<void()> action) {
@@ -110,6 +280,13 @@ private:
     }
     // The earned-puzzle completion step: screen-wide work, run once.
     void FinishCollection(bool eventCompleted);
+    void CreatePuzzleCompletedEffectIfMissing();
+    // Shows a piece leaving the puzzle box and answers where it starts, in
+    // its parent's space.
+    Engine::Vector3 TakePieceOutOfBox(Engine::Object& piece, bool interactable);
+    // Every layout's screen interactable or not, with the play button's
+    // flashing following.
+    void SetScreenInteractable(bool on);
 
     struct Countdown {
         float left;

@@ -37,11 +37,30 @@ struct KVTJigsawServices : KVTWeeklyEventServices {
     std::function<void(const std::string& entryPoint)> showBoardScreen;
     std::function<void()> dismissBoardScreen;
     std::function<bool()> isBoardScreenShowing;
+    // The board's first-time overlay, made from its template and shown; the
+    // callback runs when it has been dismissed.
+    std::function<void(std::function<void()> onDismissed)> showFtueOverlay;
+    std::function<void()> showSettingsMenu;
+    // The UI manager's screen-size change is still to come.
+    std::function<bool()> isScreenSizeChangePending;
+    // The game manager: the preferences saved without a cloud save, and the
+    // gameplay timer paused while the board covers the game.
+    std::function<void()> savePreferences;
+    std::function<void()> pauseGameplayTimer;
+    std::function<void()> clearHints;
+    // The UI manager's screen-size notice: subscribes the handler and
+    // answers the way to unsubscribe it; and the UI camera's orthographic
+    // size, which the board's camera follows.
+    std::function<std::function<void()>(std::function<void()>)> subscribeScreenSizeChanged;
+    std::function<float()> uiCameraOrthographicSize;
     // The player and the settings.
     std::function<bool()> hasUserSettings;
     // The events hub's screens beyond its interface.
     std::function<bool()> hubHasPlayfieldButton;
     std::function<std::string(bool withLabel)> hubTimeLeftText;
+    std::function<bool()> hubShouldBadgeRewardCollection;
+    // The reward collection for the current year.
+    std::function<void()> hubShowRewardCollection;
     // Runs the action on the next frame.
     std::function<void(std::function<void()>)> nextFrame;
     // The English name of a text key, for analytics.

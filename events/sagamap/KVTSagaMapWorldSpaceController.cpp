@@ -89,11 +89,28 @@ void KVTSagaMapWorldSpaceController::SetConfigData(
     scrollView_->scroller().Refresh();
 }
 
-void KVTSagaMapWorldSpaceController::UpdateLayout() {
-    scrollView_->UpdateScrollerSize();
-    // The background fills what its camera sees.
+void KVTSagaMapWorldSpaceController::UpdateBackgroundSize() {
     const float size = scrollView_->GetOrthographicSize();
     background_.ResizeWithRect(2.0f * size * backgroundAspect, 2.0f * size);
+}
+
+const Events::KVTEventMapTheme* KVTSagaMapWorldSpaceController::GetSagaMapTheme() const {
+    return config_ && config_->eventDefinition ? config_->eventDefinition->GetMapTheme().get()
+                                               : nullptr;
+}
+
+void KVTSagaMapWorldSpaceController::UpdateThemedElements() {
+    const Events::KVTEventMapTheme* theme = GetSagaMapTheme();
+    if (!theme) return;
+    const auto& picture = theme->mapBackgroundResourceDefinition;
+    const std::string& path =
+        picture.assetPath().empty() ? picture.resourceName() : picture.assetPath();
+    if (!path.empty()) background_.SetBackgroundTexture(path);
+}
+
+void KVTSagaMapWorldSpaceController::UpdateLayout() {
+    scrollView_->UpdateScrollerSize();
+    UpdateBackgroundSize();
     if (context_.unlockTransitionInProgress) return;
     if (initializedScrollerSize_) {
         scrollView_->scroller().Refresh();
@@ -124,7 +141,6 @@ void KVTSagaMapWorldSpaceController::ShowSagaMapElements(bool isShown) {
     scrollView_->scroller().window().SetInteractable(isShown);
     UpdateBlockedLevel(false);
     RaiseBlockerStateUpdated();
-    EnableFrameRateLimiter(isShown);
 }
 
 void KVTSagaMapWorldSpaceController::MoveMapToLevel(int level, bool updatePositions) {

@@ -17,6 +17,10 @@
 #include "events/weekly/KVTWeeklySagaMap.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
+namespace KVT::Events {
+class KVTEventMapTheme;
+}
+
 namespace KVT::SagaMap {
 
 // What the controller asks of the app around it; each may be left empty.
@@ -102,6 +106,12 @@ public:
     void BlockFrameRateLimiter(float seconds);
     bool IsFrameRateLimiterBlocked() const;
     std::string GetSagaMapTitle() const;
+    // The event's map theme; none without a configured weekly event.
+    const Events::KVTEventMapTheme* GetSagaMapTheme() const;
+    // The background takes the theme's picture (kept without a theme).
+    void UpdateThemedElements();
+    // The background fills what the map camera sees.
+    void UpdateBackgroundSize();
     std::vector<std::int32_t> GetSagaMapDecorationLevelConfig() const;
 
     // This game never enables the blocker; tests switch it on.

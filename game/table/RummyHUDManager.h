@@ -33,7 +33,7 @@
 #include "game/controller/table/RummyIPlayfield.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyHUDExpandableContainer.h"
-#include "game/table/TBXOnlineTextAnimatedMultipleLineUI.h"
+#include "online/manager/TBXOnlineTextAnimatedMultipleLineUI.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/layout/KVTLayout.h"
@@ -300,7 +300,7 @@ public:
     void StopOnlineRoundWaitingForPlayer();
     void StopAllOnlineMatchmakingUI() override;
     // The waiting text, when online play gives one.
-    TBXOnlineTextAnimatedMultipleLineUI* onlineMatchmakingLabel = nullptr;
+    TBX::Online::TBXOnlineTextAnimatedMultipleLineUI* onlineMatchmakingLabel = nullptr;
     float onlineMatchmakingCycleLengthSeconds = 0.15f;
     // What the matchmaking asks of the avatars and the toolbar; each may be
     // empty.

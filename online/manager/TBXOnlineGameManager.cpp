@@ -12,6 +12,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "online/manager/TBXIOnlineGameLogic.h"
 #include "online/manager/TBXOnlineAnalyticsKeys.h"
@@ -23,6 +24,7 @@
 #include "online/protocol/TBXOnlineNetworkLobbyRoom.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
+#include "player/avatars/TBXOnlineAvatarData.h"
 
 namespace TBX::Online {
 
@@ -34,6 +36,14 @@ namespace {
 
 std::string GamesPlayedKey(const char* source) {
     return std::string(TBXOnlineGameManager::KEY_GAMES_PLAYED) + "_" + source;
+}
+
+// No avatar yet, or one whose every component is still unset.
+bool HasNoComposedAvatar(const std::string& text) {
+    if (text.empty()) return true;
+    const TBX::Avatars::TBXOnlineAvatarData unset;
+    return TBX::Avatars::TBXOnlineAvatarData::AvatarDataFromString(text, nullptr)
+        .DoIdsMatch(&unset);
 }
 
 bool ServerTimeTrusted() {
@@ -54,7 +64,11 @@ TBXOnlineGameManager::TBXOnlineGameManager(KVT::UI::KVTLoadingIndicator* matchma
     lastTicketSource = TICKET_SOURCE_DAILY;
 }
 
-TBXOnlineGameManager::~TBXOnlineGameManager() = default;
+TBXOnlineGameManager::~TBXOnlineGameManager() {
+    if (!registeredForNotifications_) return;
+    if (auto* notifications = KVT::Common::KVTINotificationManager::instance())
+        notifications->UnRegisterNotificationProvider(*this);
+}
 
 std::unique_ptr<TBXOnlineGameUIManager> TBXOnlineGameManager::MakeUIManager(
     KVT::UI::KVTLoadingIndicator* matchmakingIndicator,
@@ -123,6 +137,10 @@ void TBXOnlineGameManager::DoFirstUpdate() {
         time->PerformTimeDependentAction(
             [this](KVT::System::DateTime, bool) { DispenseTicketIfNeeded(false); });
     }
+    if (auto* notifications = KVT::Common::KVTINotificationManager::instance()) {
+        notifications->RegisterNotificationProvider(*this);
+        registeredForNotifications_ = true;
+    }
     if (auto* ads = KVT::Common::KVTIAdManager::instance())
         ads->RegisterOnAdParamsReadyCB(this, "TBXOnlineGameManager", [this] { OnAdParamsReady(); });
 }
@@ -154,13 +172,14 @@ void TBXOnlineGameManager::LogOnlineEvent(const char* name,
 }
 
 void TBXOnlineGameManager::OnPlayerInitiatesOnlineGameThroughUI(const std::string& location) {
+    if (onlineUpdateAppPromptShowIfNeeded && onlineUpdateAppPromptShowIfNeeded()) return;
     const KVT::Platform::AnalyticsParameters parameters{{Keys::PARAM_MP_POPUP_OPTION, location}};
     LogOnlineEvent(Keys::ONLINE_PLAY_BUTTON, &parameters, true);
     const auto carryOn = [this, location](bool shownFirstTime) {
         const std::string where = shownFirstTime ? Keys::REWARDED_AD_LOCATION_FTUE : location;
         AttemptForfeitWarningBeforeStartingOnlineGame([this, where] {
             auto* attachment = networkHandler_ ? networkHandler_->appAttachment() : nullptr;
-            if (attachment && attachment->GetAppUserAvatar().empty() && appAttachment_)
+            if (attachment && appAttachment_ && HasNoComposedAvatar(attachment->GetAppUserAvatar()))
                 appAttachment_->SetAppUserAvatar(attachment->GenerateRandomAvatarData({}, false));
             CheckTicketOrAdBeforeStartingOnlineGame(where);
         });

@@ -13,9 +13,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "content/localization/LocString.h"
+#include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/time/DateTime.h"
+#include "game/base/services/KVTINotificationProvider.h"
 #include "online/TBXIOnlineGameManager.h"
 #include "online/manager/TBXOnlineGameServiceDataManager.h"
 #include "online/manager/TBXOnlineGameUIManager.h"
@@ -28,6 +32,10 @@ class KVTLoadingIndicator;
 namespace KVT::Audio {
 class TBXOnlineAudioHooks;
 }
+namespace KVT::Common {
+class KVTNotification;
+enum class KVTRequestCodes : std::int32_t;
+}  // namespace KVT::Common
 
 namespace TBX::Online {
 
@@ -36,7 +44,10 @@ class TBXOnlineNetworkHandler;
 }
 class TBXIOnlineGameLogic;
 
-class TBXOnlineGameManager : public TBXIOnlineGameManager, public KVT::Common::KVTISaveable {
+class TBXOnlineGameManager : public TBXIOnlineGameManager,
+                             public KVT::Common::KVTISaveable,
+                             public KVT::Common::KVTICloudSaveable,
+                             public KVT::Common::KVTINotificationProvider {
 public:
     static constexpr std::int32_t AVERAGE_INTERSTITIAL_TIME_MS = 12000;
     static constexpr float TIME_RESYNC_INTERVAL = 60.0f;
@@ -118,6 +129,25 @@ public:
     // The online sounds among the core audio hooks; none (logged) without.
     KVT::Audio::TBXOnlineAudioHooks* GetAudioHooks() const;
 
+    // --- Cloud save: no online value travels through it ------------------
+    void MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& /*newDataFromCloud*/,
+                               KVT::Common::KVTIStorageReader& /*prevDataFromCloud*/) override {}
+    void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter& /*writer*/) override {}
+
+    // --- Adverts ------------------------------------------------------------
+    // The interstitial after an online round; the action runs when it has
+    // gone or when none showed.
+    void DisplayOnlineGameAd(std::function<void()> onCompletion);
+    // The window insets read when the last interstitial was asked for.
+    std::string androidWindowInsets;
+
+    // --- Notifications ------------------------------------------------------
+    std::vector<KVT::Common::KVTNotification> GetLocalNotificationsToSchedule() override;
+    // Shows the update or unavailable prompt when the app is too old for
+    // online play; true when one was shown (the start stops). Set by the app,
+    // which owns the prompt; none lets every start go on.
+    std::function<bool()> onlineUpdateAppPromptShowIfNeeded;
+
     // The room ticket's saved JSON form, and back (none when it does not
     // parse, the parse error reported).
     static std::string TicketToJson(const Network::TBXOnlineNetworkGameRoomTicket& ticket);
@@ -160,7 +190,22 @@ protected:
     virtual void AttemptForfeitWarningBeforeStartingOnlineGame(std::function<void()> onAgreed) {
         onAgreed();
     }
-    virtual void StopToolbarPlayButtonGlow() {}
+    // The toolbar's play button stops glowing (the card-game UI manager's).
+    virtual void StopToolbarPlayButtonGlow();
+    // For a game whose online starts cost a video: the rewarded video, then
+    // the ticket and the confirmation popup; without a video the free ticket,
+    // the do-not-keep-activities prompt or a try-again popup.
+    void StartRewardedAdBeforeStartingOnlineGame(const std::string& location);
+    void OnRewardedAdFinishedShowing();
+    void HandleAdNotAvailable();
+    // The card-game UI manager's prompt to turn off the device's
+    // do-not-keep-activities option.
+    virtual void ShowDisableDontKeepActivitiesPrompt();
+    // Whether the device reaches the internet (the engine's report).
+    virtual bool IsInternetReachable() const;
+    void AddOnlineGameNotifications(std::vector<KVT::Common::KVTNotification>& notifications) const;
+    KVT::Common::KVTNotification CreateOnlineNotification(KVT::Common::KVTRequestCodes code,
+                                                          KVT::Content::LocKey::KVT text) const;
     // Sends one event to the analytics sinks of online play.
     void LogOnlineEvent(const char* name, const KVT::Platform::AnalyticsParameters* parameters,
                         bool alsoToFirebase = false) const;
@@ -176,6 +221,7 @@ private:
     // Matchmaking started and its end is not logged yet: the UI's stop,
     // the lobby's leave and a forfeit may each report the end.
     bool matchmakingUnderWay_ = false;
+    bool registeredForNotifications_ = false;
 };
 
 }  // namespace TBX::Online

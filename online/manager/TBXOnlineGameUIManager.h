@@ -72,7 +72,7 @@ public:
     // --- Popups (an action given as none is skipped; its click event is
     // still sent) ------------------------------------------------------------
     void ShowOnlineGameFTUEPopup(std::function<void()> onDismiss);
-    void ShowMatchmakingConfirmationPopup(std::function<void()> onConfirmation);
+    virtual void ShowMatchmakingConfirmationPopup(std::function<void()> onConfirmation);
     virtual void ShowMatchmakingTryAgainPopup(std::function<void()> onTryAgain);
     virtual void ShowMatchmakingTryAgainNoInternetPopup(std::function<void()> onTryAgain);
     void ShowReconnectPopup(std::function<void()> argOnForfeit,

@@ -151,6 +151,7 @@ TEST_F(JigsawScreen, TheManagerFeedsTheBoardItsTimeAndCount) {
     EXPECT_EQ(screen->awardedPiecesCount, 5);
     manager->hasViewedPuzzleMenu = false;
     screen->ViewWillBeShown();
+    screen->ViewWasShown();  // the first-view flow counts the board as viewed
     EXPECT_TRUE(manager->hasViewedPuzzleMenu);
 }
 

@@ -152,7 +152,8 @@ TEST_F(SagaMapFixture, AStuckWalkEndsByTheWatchdogAndTurnsInputBackOn) {
 
 TEST_F(SagaMapFixture, TheFrameRateLimiterStaysOffWhileTheMapIsShownOrScrolled) {
     Configure(5);
-    controller->ShowSagaMapElements(true);
+    // The map screen blocks the limiter as it shows.
+    controller->EnableFrameRateLimiter(true);
     ASSERT_TRUE(limiterPredicate);
     EXPECT_TRUE(limiterPredicate());
     Frames(9, 1.0f);
@@ -160,8 +161,8 @@ TEST_F(SagaMapFixture, TheFrameRateLimiterStaysOffWhileTheMapIsShownOrScrolled) 
     Frames(2, 1.0f);
     EXPECT_FALSE(controller->IsFrameRateLimiterBlocked());
     EXPECT_FALSE(limiterPredicate);
-    controller->ShowSagaMapElements(true);
-    controller->ShowSagaMapElements(false);
+    controller->EnableFrameRateLimiter(true);
+    controller->EnableFrameRateLimiter(false);
     EXPECT_FALSE(controller->IsFrameRateLimiterBlocked());
 }
 

@@ -40,8 +40,8 @@
 #include <sstream>
 #include "game/table/RummySortPanelController.h"
 #include "game/table/RummyUndoPanelController.h"
-#include "game/table/TBXOnlineTextAnimatedMultipleLineUI.h"
 #include "game/table/tests/HudTestSupport.h"
+#include "online/manager/TBXOnlineTextAnimatedMultipleLineUI.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 
 namespace {
@@ -558,7 +558,7 @@ TEST_F(HudScreen, ALeaguesSeatShowsItsParticipantsPictureByName) {
 }
 
 // The online waiting text as online play would give it.
-struct WaitingLabel : Rummy::Table::TBXOnlineTextAnimatedMultipleLineUI {
+struct WaitingLabel : TBX::Online::TBXOnlineTextAnimatedMultipleLineUI {
     bool visible = false;
     std::vector<std::string> lines;
     int animations = 0;

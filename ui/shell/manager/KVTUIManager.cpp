@@ -132,7 +132,8 @@ void KVTUIManager::DoUpdate(Common::KVTTimeVals timeVals) {
     if (toolBar) toolBar->DoUpdate(timeVals);
     if (auto* tray = resultsScreenCrossPromoTray()) tray->DoUpdate(timeVals.deltaRealTime());
     if (timedEventToolbar) timedEventToolbar->DoUpdate(timeVals);
-    if (auto* button = weeklyEventsPlayfieldButton.Get()) button->DoUpdate(timeVals);
+    if (auto* button = dynamic_cast<KVTIMultiLayoutUI*>(weeklyEventsPlayfieldButton.Get()))
+        button->DoUpdate(timeVals);
     if (auto* hub = AvailableEventsHub()) hub->DoPlayfieldButtonUpdate(timeVals);
 }
 
@@ -166,9 +167,11 @@ void KVTUIManager::HandleScreenResize() {
     // The weekly event's button and its saga map follow the layout too; the
     // map also while it is kept off the stack (the base re-lays shown views
     // only, and a second pass over a shown one changes nothing).
-    if (auto* button = weeklyEventsPlayfieldButton.Get()) button->HandleScreenSizeChanged(layout);
+    if (auto* button = dynamic_cast<KVTIMultiLayoutUI*>(weeklyEventsPlayfieldButton.Get()))
+        button->HandleScreenSizeChanged(layout);
     if (auto* hub = AvailableEventsHub()) hub->HandlePlayfieldButtonScreenSizeChanged(layout);
-    if (auto* map = sagaMapController.Get()) map->HandleScreenSizeChanged(layout);
+    if (auto* map = dynamic_cast<KVTIMultiLayoutUI*>(sagaMapController.Get()))
+        map->HandleScreenSizeChanged(layout);
     UpdatePlayfieldBannerAdSpace();
     if (CurrentGameStateAllowsPlayfieldBannerAds()) {
         TryToShowPlayfieldBannerAd();
@@ -354,7 +357,8 @@ float KVTUIManager::GetBottomBarHeight() const {
             height += timedEventToolbar->GetHeight() + timedEventToolbar->GetToolbarOffset();
     // The weekly event's button, while it shows, stands on the toolbar.
     if (Common::KVTIWeeklyEventsManager::IsFeatureAvailable())
-        if (const auto* button = weeklyEventsPlayfieldButton.Get(); button && button->IsVisible())
+        if (const auto* button = weeklyEventsPlayfieldButtonScreen();
+            button && button->IsButtonVisible())
             height += button->GetHeightAboveToolbar();
     // So does the events hub's button while it may show.
     if (const auto* hub = AvailableEventsHub())

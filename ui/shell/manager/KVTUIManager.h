@@ -45,6 +45,7 @@
 #include "game/base/services/KVTILinkHandler.h"
 #include "game/base/services/KVTIRoyalGardenEventsManager.h"
 #include "game/base/services/KVTIRoyalGardenPopups.h"
+#include "game/base/services/KVTISagaMapScreens.h"
 #include "meta/goals/screens/KVTGoalsScreenServices.h"
 #include "meta/goals/screens/KVTIGoalsScreen.h"
 #include "platform/accounts/KVTIAccountSignIn.h"
@@ -73,9 +74,6 @@
 #include "ui/shell/screens/KVTICustomizePicker.h"
 #include "ui/shell/screens/KVTIDailyStreakEndGameView.h"
 #include "ui/shell/screens/KVTIDailyStreakHubView.h"
-#include "ui/shell/screens/KVTSagaMapScreenController.h"
-#include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
-#include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
 #include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
@@ -743,25 +741,36 @@ public:
                                                                     const std::string& optionName);
     Common::KVTISagaMapWorldSpace* GetWeeklyEventSagaMapWorldSpaceController() const;
     // A new screen on every call; only the latest is kept.
-    virtual KVTSagaMapScreenController* ShowWeeklyEventSagaMap(bool unlockNextLevel);
+    virtual Common::KVTISagaMapScreen* ShowWeeklyEventSagaMap(bool unlockNextLevel);
     void OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(bool wasAnimationPlayed);
     void OnWeeklyEventSagaMapLevelTransitionCompleted();
     virtual void OnWeeklyEventSagaMapPlayButtonClicked();
+    // The map's home button and the back key over it.
+    void OnWeeklyEventSagaMapHomeButtonPressed();
     bool IsSagaMapEnabled() const;
     // Two frames later, so the deal that closes it starts first.
     virtual void DismissSagaMap();
-    Engine::Handle<KVTSagaMapScreenController> sagaMapController;
+    // The screens live with the saga map; held as components, reached by
+    // their interfaces.
+    Engine::Handle<Engine::Component> sagaMapController;
+    Common::KVTISagaMapScreen* sagaMapScreen() const {
+        return dynamic_cast<Common::KVTISagaMapScreen*>(sagaMapController.Get());
+    }
     // Only while the weekly events are available; its tap opens the map.
     void CreateWeeklyEventsPlayfieldButton();
     // The events hub while its feature is available (it owns the in-game
     // events button, which this manager drives); none otherwise.
     static Common::KVTIEventsHubManager* AvailableEventsHub();
-    Engine::Handle<KVTWeeklyEventsPlayfieldButtonController> weeklyEventsPlayfieldButton;
+    Engine::Handle<Engine::Component> weeklyEventsPlayfieldButton;
+    Common::KVTIWeeklyEventsPlayfieldButton* weeklyEventsPlayfieldButtonScreen() const {
+        return dynamic_cast<Common::KVTIWeeklyEventsPlayfieldButton*>(
+            weeklyEventsPlayfieldButton.Get());
+    }
 
     // [SECTION] weekly-event badges screen         KVTUIManagerBadges.cpp
     // Made once and kept; each call shows it.
-    virtual KVTWeeklyEventsBadgesScreenController* ShowWeeklyEventsBadgeScreen();
-    Engine::Handle<KVTWeeklyEventsBadgesScreenController> weeklyEventsBadgesScreenController;
+    virtual Common::KVTIWeeklyEventsBadgesScreen* ShowWeeklyEventsBadgeScreen();
+    Engine::Handle<Engine::Component> weeklyEventsBadgesScreenController;
 
     // [SECTION] leaderboards                       KVTUIManagerLeaderboards.cpp
     void OnHeaderLeaderboardButtonPressed();

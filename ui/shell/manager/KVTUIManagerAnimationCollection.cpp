@@ -47,7 +47,7 @@ KVTAnimationCollectionHooks KVTUIManager::AnimationCollectionHooks(
         auto* map = sagaMapController.Get();
         if (!map || !map->GetObject().IsActiveInHierarchy()) return {};
         map->GetObject().SetActive(false);
-        Engine::Handle<KVTSagaMapScreenController> handle = map;
+        Engine::Handle<Engine::Component> handle = map;
         return [handle] {
             if (auto* m = handle.Get()) m->GetObject().SetActive(true);
         };

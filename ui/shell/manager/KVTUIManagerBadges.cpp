@@ -5,21 +5,22 @@
 
 namespace KVT::UI {
 
-KVTWeeklyEventsBadgesScreenController* KVTUIManager::ShowWeeklyEventsBadgeScreen() {
-    KVTWeeklyEventsBadgesScreenController* screen = weeklyEventsBadgesScreenController.Get();
+Common::KVTIWeeklyEventsBadgesScreen* KVTUIManager::ShowWeeklyEventsBadgeScreen() {
+    using Screen = Common::KVTIWeeklyEventsBadgesScreen;
+    auto* screen = dynamic_cast<Screen*>(weeklyEventsBadgesScreenController.Get());
     if (!screen) {
-        screen =
-            InstantiateEntry<KVTWeeklyEventsBadgesScreenController>("weeklyEventsBadgeScreenPath");
+        screen = InstantiateScreen<Screen>("weeklyEventsBadgeScreenPath");
         if (!screen) return nullptr;
-        weeklyEventsBadgesScreenController = screen;
+        weeklyEventsBadgesScreenController = dynamic_cast<Engine::Component*>(screen);
     }
-    const Common::KVTIWeeklyEventsManager* weekly = Common::KVTIWeeklyEventsManager::instance();
-    Engine::Handle<KVTWeeklyEventsBadgesScreenController> handle = screen;
-    screen->Configure(Text("WEEKLY_EVENTS_BADGES_TITLE"), Text("WEEKLY_EVENTS_BADGES_EARNED"),
-                      weekly ? weekly->GetNumBadgesEarned() : 0, [this, handle] {
-                          if (auto* s = handle.Get()) DismissView(s, nullptr, {}, true, true, true);
-                      });
-    if (!IsViewDisplayed(screen)) ShowView(screen);
+    auto* view = dynamic_cast<KVTIPresentableUIView*>(screen);
+    if (!view) return nullptr;
+    Engine::Handle<Engine::Component> handle = weeklyEventsBadgesScreenController;
+    screen->Configure([this, handle] {
+        if (auto* s = dynamic_cast<KVTIPresentableUIView*>(handle.Get()))
+            DismissView(s, nullptr, {}, true, true, true);
+    });
+    if (!IsViewDisplayed(view)) ShowView(view);
     return screen;
 }
 

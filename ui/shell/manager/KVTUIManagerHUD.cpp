@@ -179,7 +179,7 @@ void KVTUIManager::ShowHUD(bool argShowHUD) {
     if (KVTUIManagerServices::Ask(services().hasHintManager) &&
         services().setCardHighlightVisibility)
         services().setCardHighlightVisibility(argShowHUD);
-    if (auto* button = weeklyEventsPlayfieldButton.Get()) {
+    if (auto* button = weeklyEventsPlayfieldButtonScreen()) {
         button->SetButtonVisible(true);
         button->OnToolbarToggled(argShowHUD);
     }

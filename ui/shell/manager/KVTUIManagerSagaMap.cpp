@@ -219,22 +219,31 @@ Common::KVTISagaMapWorldSpace* KVTUIManager::GetWeeklyEventSagaMapWorldSpaceCont
     return weekly ? weekly->GetSagaMapWorldSpaceController() : nullptr;
 }
 
-KVTSagaMapScreenController* KVTUIManager::ShowWeeklyEventSagaMap(bool unlockNextLevel) {
+Common::KVTISagaMapScreen* KVTUIManager::ShowWeeklyEventSagaMap(bool unlockNextLevel) {
     KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
     if (!weekly) return nullptr;
     Common::KVTISagaMapWorldSpace* map = weekly->GetSagaMapWorldSpaceController();
     if (map) map->SetUnlockNextLevelTransitionInProgress(unlockNextLevel);
-    auto* screen = InstantiateEntry<KVTSagaMapScreenController>("eventsSagaMapPath");
-    if (!screen) return nullptr;
-    sagaMapController = screen;
-    screen->Configure(map, [this] { DismissSagaMap(); });
-    screen->SetOnPlayButtonPressed([this] { OnWeeklyEventSagaMapPlayButtonClicked(); });
+    auto* screen = InstantiateScreen<Common::KVTISagaMapScreen>("eventsSagaMapPath");
+    auto* view = dynamic_cast<KVTIPresentableUIView*>(screen);
+    if (!view) return nullptr;
+    sagaMapController = dynamic_cast<Engine::Component*>(screen);
+    screen->Configure(map, nullptr);
+    Common::KVTISagaMapScreen::ButtonHandlers buttons;
+    buttons.play = [this] { OnWeeklyEventSagaMapPlayButtonClicked(); };
+    buttons.home = [this] { OnWeeklyEventSagaMapHomeButtonPressed(); };
+    buttons.settings = [this] {
+        LogEvent("SettingsEnter", {{"parameter_settings_entry_point", "objective_saga_map"}});
+        ShowSettingsMenu();
+    };
+    buttons.goals = [this] { ShowGoalsUI(nullptr, false); };
+    buttons.badges = [this] { ShowWeeklyEventsBadgeScreen(); };
+    screen->ConfigureButtons(std::move(buttons));
     const KVTIWeeklyEventDefinition* definition = weekly->GetCurrentEventDefinition();
-    screen->SetTitle(Location(definition));
     if (map && definition) map->SetMarkerSprite(definition->GetMarkerSpritePath());
     if (playMenu && IsViewDisplayed(playMenu)) DismissPlayMenu();
     if (playAudioHook) playAudioHook("sagaMapOpen");
-    ShowView(screen, nullptr, {}, true, false, false);
+    ShowView(view, nullptr, {}, true, false, false);
 
     const int level = weekly->GetHighestUnlockedLevel();
     const int deals = weekly->GetDealsInCurrentEvent();
@@ -249,9 +258,9 @@ KVTSagaMapScreenController* KVTUIManager::ShowWeeklyEventSagaMap(bool unlockNext
     }
     DisableInput();
     screen->SetPlayButtonEnabled(false, !weekly->IsEventCompleted());
-    screen->PlayEarnBadgeAnimation(
+    screen->AttemptShowBadgeEarnedAnimation(
         targets.levelWon, definition, weekly->GetBadgeStatus(targets.levelWon),
-        weekly->IsEventCompleted(), std::to_string(weekly->GetCurrentEventStartDate().Year()),
+        weekly->IsEventCompleted(), weekly->GetCurrentEventStartDate().Year(),
         [this](bool played) { OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(played); });
     if (map) {
         map->MoveMapToLevel(targets.mapLevel, false);
@@ -275,7 +284,7 @@ void KVTUIManager::OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(bool /*wasAni
 
 void KVTUIManager::OnWeeklyEventSagaMapLevelTransitionCompleted() {
     const KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
-    if (auto* screen = sagaMapController.Get())
+    if (auto* screen = sagaMapScreen())
         screen->SetPlayButtonEnabled(true, weekly && !weekly->IsEventCompleted());
     EnableInput();
 }
@@ -304,29 +313,47 @@ void KVTUIManager::CreateWeeklyEventsPlayfieldButton() {
     auto buttonTemplate = World().GetResources().Load<Engine::ObjectTemplate>(path);
     Engine::Object* object =
         buttonTemplate ? World().Instantiate(*buttonTemplate, &parent->GetObject()) : nullptr;
-    auto* button = object ? object->Find<KVTWeeklyEventsPlayfieldButtonController>() : nullptr;
-    if (!button) return;
-    weeklyEventsPlayfieldButton = button;
+    auto* layoutUI = object ? object->Find<KVTIMultiLayoutUI>() : nullptr;
+    auto* button = dynamic_cast<Common::KVTIWeeklyEventsPlayfieldButton*>(layoutUI);
+    if (!button) {
+        if (object) Engine::Destroy(*object);
+        return;
+    }
+    weeklyEventsPlayfieldButton = dynamic_cast<Engine::Component*>(button);
     object->SetSiblingIndex(1);
     Engine::Vector3 position = object->GetTransform().LocalPosition();
     position.z = 0;
     object->GetTransform().SetLocalPosition(position);
-    button->SetOnPressed([this] { ShowWeeklyEventsPopup(); });
-    button->HandleScreenSizeChanged(currentLayout());
-    button->SetVisible(true);
+    layoutUI->Init(currentLayout(), supportedLayouts());
+    button->SetOnEventButtonPressed([this] { ShowWeeklyEventsPopup(); });
+    layoutUI->HandleScreenSizeChanged(currentLayout());
+    button->SetButtonVisible(true);
 }
 
 bool KVTUIManager::IsSagaMapEnabled() const {
-    const KVTSagaMapScreenController* screen = sagaMapController.Get();
+    const Engine::Component* screen = sagaMapController.Get();
     return screen && screen->GetObject().IsActiveInHierarchy() && screen->IsEnabled();
 }
 
+void KVTUIManager::OnWeeklyEventSagaMapHomeButtonPressed() {
+    if (playAudioHook) playAudioHook("sagaMapHomeButton");
+    LogEvent("ObjectiveEventMapClickMenu");
+    // Back to the game when one is on, else to the play menu.
+    const bool inGame = services().currentDeal && services().currentDeal() &&
+                        KVTUIManagerServices::Ask(services().isGameInProgress);
+    DismissSagaMap();
+    if (inGame) return;
+    SetUIForAfterGame();
+    ShowPlayMenu({});
+}
+
 void KVTUIManager::DismissSagaMap() {
-    KVTSagaMapScreenController* screen = sagaMapController.Get();
+    auto* screen = dynamic_cast<KVTIPresentableUIView*>(sagaMapController.Get());
     if (!screen || !IsViewDisplayed(screen)) return;
-    Engine::Handle<KVTSagaMapScreenController> handle = screen;
+    Engine::Handle<Engine::Component> handle = sagaMapController;
     auto dismiss = [this, handle] {
-        if (auto* s = handle.Get()) DismissView(s, nullptr, {}, true, true, false);
+        if (auto* s = dynamic_cast<KVTIPresentableUIView*>(handle.Get()))
+            DismissView(s, nullptr, {}, true, true, false);
     };
     if (auto* timers = Timer::KVTTimerManager::instance())
         timers->StartFrameTimer(2, [dismiss](auto&&...) { dismiss(); });

@@ -21,7 +21,7 @@ void KVTUIManager::SetHUDButtonInteraction(bool allow) {
     SetToolBarButtonInteraction(allow);
     SetHeaderButtonInteraction(allow);
     if (timedEventToolbar) timedEventToolbar->SetButtonsInteraction(allow);
-    if (auto* button = weeklyEventsPlayfieldButton.Get()) button->SetButtonInteractable(allow);
+    if (auto* button = weeklyEventsPlayfieldButtonScreen()) button->SetButtonInteractable(allow);
     if (auto* hub = AvailableEventsHub()) hub->SetPlayfieldButtonInteractable(allow);
 }
 
@@ -108,7 +108,7 @@ void KVTUIManager::PlayGoalsButtonWiggleAnimation() {
 void KVTUIManager::ShowDealBasedUI() {
     ShowDealBasedToolbarButtons();
     ShowDealBasedHeaderContent();
-    if (auto* button = weeklyEventsPlayfieldButton.Get()) button->SetButtonVisible(true);
+    if (auto* button = weeklyEventsPlayfieldButtonScreen()) button->SetButtonVisible(true);
     if (auto* hub = AvailableEventsHub()) hub->SetPlayfieldButtonVisible(true);
     AttemptToShowDealNumberLabel();
 }
@@ -203,7 +203,7 @@ void KVTUIManager::ToggleToolbar(std::function<void()> onCompleted) {
     if (toolBar) toolBar->ToggleToolbar(std::move(onCompleted), true);
     // Reads the toolbar's state once its own toggle has started.
     ToggleTimedEventToolbar();
-    if (auto* button = weeklyEventsPlayfieldButton.Get())
+    if (auto* button = weeklyEventsPlayfieldButtonScreen())
         button->OnToolbarToggled(toolBar && toolBar->IsToolbarShowing());
     if (auto* hub = AvailableEventsHub()) {
         hub->SetPlayfieldButtonVisible(true);

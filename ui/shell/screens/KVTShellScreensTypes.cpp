@@ -5,9 +5,6 @@
 #include "meta/dailychallenges/screens/KVTDailyChallengesScreensTypes.h"
 #include "meta/goals/screens/KVTGoalsScreensTypes.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
-#include "ui/shell/screens/KVTSagaMapScreenController.h"
-#include "ui/shell/screens/KVTWeeklyEventsBadgesScreenController.h"
-#include "ui/shell/screens/KVTWeeklyEventsPlayfieldButtonController.h"
 
 namespace KVT::UI {
 
@@ -17,11 +14,6 @@ void RegisterShellScreensTypes(Engine::World& world) {
     // The calendar and the trophy room are the daily challenges' own screens.
     KVT::DailyChallenges::RegisterDailyChallengesScreensTypes(world);
     r.Register<KVTFlowScreenElements>("KVTFlowScreenElements");
-    r.Register<KVTSagaMapScreenElements>("KVTSagaMapScreenElements");
-    r.Register<KVTSagaMapScreenController>("KVTSagaMapScreenController");
-    r.Register<KVTWeeklyEventsBadgesScreenController>("KVTWeeklyEventsBadgesScreenController");
-    r.Register<KVTWeeklyEventsPlayfieldButtonController>(
-        "KVTWeeklyEventsPlayfieldButtonController");
     r.Register<KVTJigsawExtraPiecesPromptController>("KVTJigsawExtraPiecesPromptController");
 }
 

@@ -18,6 +18,7 @@
 #include "meta/customize/KVTCustomizePreviewController.h"
 #include "meta/goals/KVTGoal.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
+#include "ui/shell/screens/KVTFlowScreenController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {

@@ -21,14 +21,9 @@ struct Template {
 
 const std::vector<Template>& Templates() {
     static const std::vector<Template> all = {
-        {"shell/flows/KVTWeeklyEventSagaMap",
-         {"levelPath", "objectiveText", "playButton", "closeButton"}},
         {"shell/flows/KVTLeaderboard", {"title", "entries", "replaySolutionButton", "closeButton"}},
         {"shell/flows/KVTDailyChallengeIntro", {"title", "body", "continueButton"}},
         {"shell/flows/KVTJigsawRewardPopupElement", {"title", "pieceImage", "collectButton"}},
-        {"shell/flows/KVTWeeklyEventSagaMap", {"playGleam"}},
-        {"shell/flows/KVTWeeklyEventsBadgesElement",
-         {"title", "badgeGrid", "badgesText", "closeButton"}},
         {"customize/KVTCustomizePickerElement",
          {"Tabs", "Scroll", "Grid", "CustomizeView", "Selector", "Cancel", "DarkModeButton"}},
         {"customize/KVTCustomizePreviewElement", {"Background", "Back", "Face0", "Cancel", "Set"}},
@@ -90,16 +85,9 @@ TEST(FlowTemplates, FlowScreensBuildWithTheirElements) {
     ASSERT_NE(room->currentlyDisplayedElement, nullptr);
     EXPECT_TRUE(room->currentlyDisplayedElement->closeButton &&
                 room->currentlyDisplayedElement->helpButton);
-    auto* map = fx.shell->InstantiateEntry<KVTSagaMapScreenController>("eventsSagaMapPath");
-    ASSERT_NE(map, nullptr);
-    auto* m = dynamic_cast<KVTSagaMapScreenElements*>(map->currentlyDisplayedElement);
-    ASSERT_NE(m, nullptr);
-    EXPECT_TRUE(m->primaryButton && m->closeButton && m->playGleam);
-    auto* badges = fx.shell->InstantiateEntry<KVTWeeklyEventsBadgesScreenController>(
-        "weeklyEventsBadgeScreenPath");
-    ASSERT_NE(badges, nullptr);
-    EXPECT_TRUE(badges->currentlyDisplayedElement->closeButton);
-    for (const char* entry : {"leaderboardPath", "smhtwPath"}) {
+    // The weekly event's screens live with the saga map, which builds them.
+    for (const char* entry : {"leaderboardPath", "smhtwPath", "eventsSagaMapPath",
+                              "weeklyEventsBadgeScreenPath", "weeklyEventPlayfieldButtonPath"}) {
         const std::string& path = directory.Path(entry);
         EXPECT_TRUE(fx.world.GetResources().Load<Engine::ObjectTemplate>(path)) << entry;
     }

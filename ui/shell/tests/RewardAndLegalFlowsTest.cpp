@@ -13,6 +13,7 @@
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/listview/KVTListViewEntryModels.h"
 #include "ui/shell/screens/KVTExtraRewardPromptController.h"
+#include "ui/shell/screens/KVTFlowScreenController.h"
 #include "ui/shell/screens/KVTIAnimationCollectionMenu.h"
 #include "ui/shell/tests/ShellFixture.h"
 

@@ -17,6 +17,7 @@
 #include "game/base/services/KVTIJigsawPieceEarnedPopup.h"
 #include "meta/dailychallenges/screens/KVTTrophyRoomPopupController.h"
 #include "ui/controls/help/KVTDailyChallengeFTUEController.h"
+#include "ui/shell/screens/KVTFlowScreenController.h"
 #include "ui/shell/tests/FakeDailyStreak.h"
 #include "ui/shell/tests/ShellFixture.h"
 

@@ -9,13 +9,17 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
+#include "game/base/services/KVTISagaMapScreens.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/tests/FakeFeatureManagers.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
 
 using namespace ShellTest;
-using Slot = KVTFlowScreenController::ButtonSlot;
+using KVT::Common::KVTISagaMapScreen;
+using KVT::Common::KVTIWeeklyEventsBadgesScreen;
+using KVT::Common::KVTIWeeklyEventsPlayfieldButton;
 
 // The prompt as the shell configures and shows it: it tweens in (the
 // default presentation) and, like the real one, leaves its own object alone
@@ -42,12 +46,104 @@ private:
     KVTPresentationParams params;
 };
 
+// The map's screens live with the saga map; these stand for them behind
+// the interfaces the shell reaches them by.
+class ShellScreenViews : public virtual KVTIMultiLayoutUI, public virtual KVTIPresentableUIView {};
+
+class FakeMapScreen : public FakeScreen<ShellScreenViews>, public KVTISagaMapScreen {
+public:
+    static void DescribeFields(Engine::FieldTable<FakeMapScreen>&) {}
+    const KVTPresentationParams* GetPresentationParams() override { return &params; }
+    void HandleScreenSizeChanged(const KVTLayout& layout) override { lastLayout = layout; }
+    void Configure(KVT::Common::KVTISagaMapWorldSpace* map, std::function<void()>) override {
+        worldSpace = map;
+    }
+    void ConfigureButtons(ButtonHandlers h) override { handlers = std::move(h); }
+    void SetPlayButtonEnabled(bool enabled, bool) override { playEnabled = enabled; }
+    bool IsPlayButtonEnabled() const override { return playEnabled; }
+    void UpdatePlayButtonText(const std::string&, bool) override {}
+    void UpdateTimeLeftLabel(int, const std::string&) override {}
+    // The badge flies for a second when there is a level won.
+    void AttemptShowBadgeEarnedAnimation(int levelWon,
+                                         const KVT::Common::KVTIWeeklyEventDefinition*, int, bool,
+                                         int, std::function<void(bool)> done) override {
+        if (levelWon < 1) {
+            if (done) done(false);
+            return;
+        }
+        badgeTween = std::make_shared<KVTGenericTweener>(1.0f, [this, done = std::move(done)] {
+            badgeTween.reset();
+            if (done) done(true);
+        });
+        badgeTween->Start();
+    }
+    bool IsBadgeAnimationPlaying() const override { return badgeTween != nullptr; }
+    void HideTemporarily() override {}
+    void ShowTemporarily() override {}
+    bool isShowing() const override { return true; }
+    void OnDestroyed() override {
+        if (badgeTween) badgeTween->Remove(false, false);
+        badgeTween.reset();
+    }
+
+    KVT::Common::KVTISagaMapWorldSpace* worldSpace = nullptr;
+    ButtonHandlers handlers;
+    bool playEnabled = true;
+    KVTLayout lastLayout;
+    KVTTweenerPtr badgeTween;
+    KVTPresentationParams params;
+};
+
+class FakeBadgesScreen : public FakeScreen<ShellScreenViews>, public KVTIWeeklyEventsBadgesScreen {
+public:
+    static void DescribeFields(Engine::FieldTable<FakeBadgesScreen>&) {}
+    const KVTPresentationParams* GetPresentationParams() override { return &params; }
+    void Configure(std::function<void()> close) override { onClose = std::move(close); }
+    int badgePageYearShown() const override { return 2026; }
+    std::function<void()> onClose;
+    KVTPresentationParams params;
+};
+
+class FakePlayfieldButton : public FakeScreen<ShellScreenViews>,
+                            public KVTIWeeklyEventsPlayfieldButton {
+public:
+    static void DescribeFields(Engine::FieldTable<FakePlayfieldButton>&) {}
+    void HandleScreenSizeChanged(const KVTLayout& layout) override { lastLayout = layout; }
+    void SetOnEventButtonPressed(std::function<void()> action) override {
+        onPressed = std::move(action);
+    }
+    void SetButtonVisible(bool v) override { visible = v; }
+    bool IsButtonVisible() const override { return visible; }
+    void SetButtonInteractable(bool i) override { interactable = i; }
+    void OnToolbarToggled(bool showing) override { toolbarShowing = showing; }
+    // Standing on the toolbar in portrait only.
+    float GetHeightAboveToolbar() const override {
+        return lastLayout.orientation == KVTLayout::LayoutOrientations::Portrait ? height : 0.0f;
+    }
+    std::function<void()> onPressed;
+    bool visible = false, interactable = true, toolbarShowing = true;
+    float height = 0.0f;
+    KVTLayout lastLayout;
+};
+
+std::shared_ptr<Engine::ObjectTemplate> FakeTemplate(const char* type, const char* path) {
+    return Engine::ObjectTemplate::FromText(
+        std::string(
+            R"({"objects":[{"name":"Fake","components":[{"type":"RectTransform"},{"type":")") +
+            type + R"("}]}]})",
+        std::string(path) + ".json");
+}
+
 struct SagaMapWorld {
     ShellFixture fx{1080, 1920, true, false,
-                    R"({"entries": {"weeklyEventNewEventPromptPath": "tests/WeeklyPrompt"}})"};
+                    R"({"entries": {"weeklyEventNewEventPromptPath": "tests/WeeklyPrompt",
+                        "eventsSagaMapPath": "tests/MapScreen",
+                        "weeklyEventsBadgeScreenPath": "tests/BadgesScreen",
+                        "weeklyEventPlayfieldButtonPath": "tests/PlayfieldButton"}})"};
     std::shared_ptr<Engine::ObjectTemplate> promptTemplate = Engine::ObjectTemplate::FromText(
         R"({"objects":[{"name":"Prompt","components":[{"type":"RectTransform"},{"type":"FakeWeeklyPrompt"}]}]})",
         "tests/WeeklyPrompt.json");
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> screenTemplates;
     FakeWeeklyEvents weekly;
     FakeSagaMap map;
     bool playFromPopup = true;
@@ -58,6 +154,19 @@ struct SagaMapWorld {
         fx.world.Registry().Register<FakeWeeklyPrompt>("FakeWeeklyPrompt");
         fx.world.GetResources().Add<Engine::ObjectTemplate>("tests/WeeklyPrompt.json",
                                                             promptTemplate);
+        auto& registry = fx.world.Registry();
+        registry.Register<FakeMapScreen>("FakeMapScreen");
+        registry.Register<FakeBadgesScreen>("FakeBadgesScreen");
+        registry.Register<FakePlayfieldButton>("FakePlayfieldButton");
+        for (const auto& [type, path] :
+             {std::pair{"FakeMapScreen", "tests/MapScreen"},
+              std::pair{"FakeBadgesScreen", "tests/BadgesScreen"},
+              std::pair{"FakePlayfieldButton", "tests/PlayfieldButton"}}) {
+            // The resources hold what others keep alive.
+            screenTemplates.push_back(FakeTemplate(type, path));
+            fx.world.GetResources().Add<Engine::ObjectTemplate>(std::string(path) + ".json",
+                                                                screenTemplates.back());
+        }
         weekly.sagaMapWorldSpaceController = &map;
         auto& s = fx.shell->services();
         s.remoteBool = [this](std::string_view key, bool fallback) {
@@ -68,6 +177,9 @@ struct SagaMapWorld {
     }
     FakeWeeklyPrompt* TopPrompt() const {
         return dynamic_cast<FakeWeeklyPrompt*>(fx.shell->GetTopDisplayedView());
+    }
+    FakeMapScreen* OpenMap(bool unlockNextLevel) const {
+        return dynamic_cast<FakeMapScreen*>(fx.shell->ShowWeeklyEventSagaMap(unlockNextLevel));
     }
 };
 
@@ -126,15 +238,16 @@ TEST_F(SagaMapFlow, BlockerPromptUnlocksFromItsPlayButton) {
 TEST_F(SagaMapFlow, OpeningWithoutAnUnlockMovesTheMapToTheCurrentLevel) {
     weekly.highestUnlockedLevel = 5;
     weekly.dealsInCurrentEvent = 3;
-    KVTSagaMapScreenController* screen = fx.shell->ShowWeeklyEventSagaMap(false);
+    FakeMapScreen* screen = OpenMap(false);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(map.mapLevel, 3);
     EXPECT_EQ(map.markerLevel, 3);
     EXPECT_EQ(map.marker, "marker");
     EXPECT_TRUE(fx.shell->IsInputEnabled());
     // Its play button: a blocked level keeps the rewarded-video entry point.
+    EXPECT_EQ(screen->worldSpace, &map);
     map.blocked.insert(5);
-    screen->Press(Slot::Primary);
+    screen->handlers.play();
     EXPECT_EQ(entry, "PlayLevelXButtonHasRVIcon");
     EXPECT_EQ(fx.game.events.back(), "ClickedUnlockEventsButton");
     EXPECT_EQ(weekly.playedNext, std::vector<bool>{false});
@@ -143,7 +256,7 @@ TEST_F(SagaMapFlow, OpeningWithoutAnUnlockMovesTheMapToTheCurrentLevel) {
 TEST_F(SagaMapFlow, AWonLevelHoldsInputUntilTheTransitionEnds) {
     weekly.highestUnlockedLevel = 4;
     weekly.dealsInCurrentEvent = 6;
-    KVTSagaMapScreenController* screen = fx.shell->ShowWeeklyEventSagaMap(true);
+    FakeMapScreen* screen = OpenMap(true);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(map.isUnlockNextLevelTransitionInProgress);
     EXPECT_FALSE(fx.shell->IsInputEnabled());
@@ -163,27 +276,28 @@ TEST_F(SagaMapFlow, TheEventsLastDealEndsOnTheBadgesScreen) {
     weekly.highestUnlockedLevel = 7;
     weekly.dealsInCurrentEvent = 6;
     weekly.eventCompleted = true;
-    KVTSagaMapScreenController* screen = fx.shell->ShowWeeklyEventSagaMap(true);
+    FakeMapScreen* screen = OpenMap(true);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(fx.game.events.back(), "ObjectiveEventComplete");
     for (int i = 0; i < 40 && screen->IsBadgeAnimationPlaying(); ++i) fx.Step();
     EXPECT_FALSE(weekly.pendingTransition);
     EXPECT_TRUE(fx.shell->IsInputEnabled());
-    KVTWeeklyEventsBadgesScreenController* badges =
-        fx.shell->weeklyEventsBadgesScreenController.Get();
+    auto* badges =
+        dynamic_cast<FakeBadgesScreen*>(fx.shell->weeklyEventsBadgesScreenController.Get());
     ASSERT_NE(badges, nullptr);
     fx.Settle();
     EXPECT_TRUE(fx.shell->IsViewDisplayed(badges));
     // Closed and asked again: the same screen.
-    badges->Press(Slot::Close);
+    badges->onClose();
     fx.Settle();
+    EXPECT_FALSE(fx.shell->IsViewDisplayed(badges));
     EXPECT_EQ(fx.shell->ShowWeeklyEventsBadgeScreen(), badges);
 }
 
 TEST_F(SagaMapFlow, DismissWaitsTwoFramesAndEachOpeningMakesANewScreen) {
-    KVTSagaMapScreenController* first = fx.shell->ShowWeeklyEventSagaMap(false);
+    FakeMapScreen* first = OpenMap(false);
     fx.Settle();
-    KVTSagaMapScreenController* second = fx.shell->ShowWeeklyEventSagaMap(false);
+    FakeMapScreen* second = OpenMap(false);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
     EXPECT_EQ(fx.shell->sagaMapController.Get(), second);
@@ -203,78 +317,63 @@ TEST(SagaMapPlayfieldButton, OnlyWithTheEventsAndItsTapOpensTheMap) {
     }
     SagaMapWorld t;
     t.fx.shell->CreateWeeklyEventsPlayfieldButton();
-    KVTWeeklyEventsPlayfieldButtonController* button =
-        t.fx.shell->weeklyEventsPlayfieldButton.Get();
+    auto* button =
+        dynamic_cast<FakePlayfieldButton*>(t.fx.shell->weeklyEventsPlayfieldButton.Get());
     ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->IsVisible());
+    EXPECT_TRUE(button->IsButtonVisible());
     EXPECT_EQ(button->GetObject().SiblingIndex(), 1u);
-    button->button->onClick.Invoke();
+    ASSERT_TRUE(button->onPressed);
+    button->onPressed();
     EXPECT_NE(t.fx.shell->sagaMapController.Get(), nullptr);
 }
 
-// Standing on the toolbar in portrait, the shown button adds its height
-// reference's height to the bottom bar; a turn to landscape takes it off and
-// the open map follows the turn.
+// Standing on the toolbar in portrait, the shown button adds its height to
+// the bottom bar; a turn to landscape takes it off and the open map follows
+// the turn.
 TEST(SagaMapPlayfieldButton, ItsHeightJoinsTheBottomBarInPortraitAndTheMapFollowsTurns) {
     using L = KVTLayout;
     SagaMapWorld t;
     RummyUIManager& shell = *t.fx.shell;
     shell.CreateWeeklyEventsPlayfieldButton();
-    KVTWeeklyEventsPlayfieldButtonController* button = shell.weeklyEventsPlayfieldButton.Get();
+    auto* button = dynamic_cast<FakePlayfieldButton*>(shell.weeklyEventsPlayfieldButton.Get());
     ASSERT_NE(button, nullptr);
     const float toolbar = t.fx.toolbar().GetHeight();
-    EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar) << "no height reference";
-    auto* reference = button->GetObject().Find<Engine::UI::RectTransform>();
-    button->heightReference = reference;
-    reference->GetObject().GetTransform().SetLocalScale({1.0f, 0.5f, 1.0f});
-    EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar + 90.0f) << "180 high at half scale";
-    button->SetVisible(false);
+    EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar) << "no height yet";
+    button->height = 90.0f;
+    EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar + 90.0f);
+    button->SetButtonVisible(false);
     EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar) << "a hidden button takes no room";
-    button->SetVisible(true);
+    button->SetButtonVisible(true);
 
-    KVTSagaMapScreenController* map = shell.ShowWeeklyEventSagaMap(false);
+    FakeMapScreen* map = t.OpenMap(false);
     ASSERT_NE(map, nullptr);
     t.fx.Settle();
     t.fx.world.GetScreen().SetSize(1920, 1080);
     t.fx.Step();
     EXPECT_EQ(shell.currentLayout().orientation, L::LayoutOrientations::Landscape);
     EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), t.fx.toolbar().GetHeight());
-    ASSERT_NE(map->currentlyDisplayedElement, nullptr);
-    EXPECT_TRUE(L::IsMatch(map->currentlyDisplayedElement->layoutType().orientation,
-                           L::LayoutOrientations::Landscape));
+    EXPECT_EQ(map->lastLayout.orientation, L::LayoutOrientations::Landscape);
     t.fx.world.GetScreen().SetSize(1080, 1920);
     t.fx.Step();
     EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), t.fx.toolbar().GetHeight() + 90.0f);
 }
 
-// The button freezes with the HUD, leaves with a hidden toolbar in portrait
-// (it stands on it) and stays in landscape; the goals screen's deal closes
-// the map through DismissAllSagaMaps.
+// The button freezes with the HUD and hears the toolbar's toggles; the goals
+// screen's deal closes the map through DismissAllSagaMaps.
 TEST(SagaMapPlayfieldButton, FollowsTheHUDFreezeAndTheToolbarAndTheMapsCloseTogether) {
     SagaMapWorld t;
     RummyUIManager& shell = *t.fx.shell;
     shell.CreateWeeklyEventsPlayfieldButton();
-    KVTWeeklyEventsPlayfieldButtonController* button = shell.weeklyEventsPlayfieldButton.Get();
+    auto* button = dynamic_cast<FakePlayfieldButton*>(shell.weeklyEventsPlayfieldButton.Get());
     ASSERT_NE(button, nullptr);
     shell.SetHUDButtonInteraction(false);
-    EXPECT_FALSE(button->button->Interactable());
+    EXPECT_FALSE(button->interactable);
     shell.SetHUDButtonInteraction(true);
-    EXPECT_TRUE(button->button->Interactable());
+    EXPECT_TRUE(button->interactable);
+    shell.ToggleToolbar(nullptr);
+    EXPECT_EQ(button->toolbarShowing, t.fx.toolbar().IsToolbarShowing());
 
-    if (&button->button->GetObject() != &button->GetObject()) {
-        button->OnToolbarToggled(false);
-        EXPECT_FALSE(button->button->GetObject().IsActiveSelf()) << "portrait: goes with the bar";
-        EXPECT_TRUE(button->IsVisible());
-        t.fx.world.GetScreen().SetSize(1920, 1080);
-        t.fx.Step();
-        EXPECT_TRUE(button->button->GetObject().IsActiveSelf()) << "landscape: stays";
-        t.fx.world.GetScreen().SetSize(1080, 1920);
-        t.fx.Step();
-        button->OnToolbarToggled(true);
-        EXPECT_TRUE(button->button->GetObject().IsActiveSelf());
-    }
-
-    KVTSagaMapScreenController* map = shell.ShowWeeklyEventSagaMap(false);
+    FakeMapScreen* map = t.OpenMap(false);
     ASSERT_NE(map, nullptr);
     t.fx.Settle();
     shell.DismissAllSagaMaps();

@@ -1,0 +1,295 @@
+// The jigsaw board screen's flows: the first view with the first-time
+// overlay and the puzzle box sequence, the settings, info and box buttons,
+// the auto-placement switch, laying the board out on every screen-size
+// change, hiding it while another screen uses the cameras, the notice of
+// pieces merged from the cloud, and the clean-up of running animations.
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "events/jigsaw/KVTJigsawEventProgressView.h"
+#include "events/jigsaw/KVTJigsawEventsManager.h"
+#include "events/jigsaw/KVTJigsawScreenController.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
+
+namespace KVT::Events::Jigsaw {
+
+namespace {
+
+KVTJigsawEventsManager* Manager() {
+    return KVTJigsawEventsManager::instance();
+}
+
+using S = KVTJigsawServices;
+
+// The rectangle's world extent (x, y at its lower-left corner).
+Engine::Rect WorldRect(const Engine::UI::RectTransform& r) {
+    const auto c = r.GetWorldCorners();
+    return Engine::Rect(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Play button and box badge
+
+void KVTJigsawScreenController::SetAwardedPiecesNotifications(std::int32_t count) {
+    awardedPiecesCount = count;
+    ForEachLayout([&](KVTJigsawScreenElements& e) { e.SetAwardedPiecesNotifications(count); });
+}
+
+void KVTJigsawScreenController::SetPlayButtonEnabled(bool enabled, bool gleam) {
+    ForEachLayout(
+        [&](KVTJigsawScreenElements& e) { e.EnablePlayButton(enabled, enabled && gleam); });
+}
+
+void KVTJigsawScreenController::HidePuzzleBox() {
+    ForEachLayout([](KVTJigsawScreenElements& e) { e.SetPuzzleBoxActive(false); });
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+void KVTJigsawScreenController::ShowSettings() {
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
+        const std::map<std::string, std::string, std::less<>> params{
+            {"parameter_settings_entry_point", "JigsawBoard"}};
+        analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "SettingsEnter", &params);
+    }
+    if (auto* m = Manager()) S::Run(m->jigsawServices.showSettingsMenu);
+}
+
+void KVTJigsawScreenController::OnPuzzleBoxPressed() {
+    auto* m = Manager();
+    auto a = m ? m->activeEvent() : nullptr;
+    if (!a || a->holdingAreaPieceCount == 0) {
+        ShowPuzzleEventFTUE(false, {});
+        return;
+    }
+    m->jigsawServices.PlaySound("jigsawPieceShake");
+    if (auto* view = m->jigsawProgressView) {
+        for (const std::int32_t piece : a->GetPiecesInHoldingArea())
+            view->WigglePuzzlePiece(a->currentPuzzleIndex, piece);
+        OnPuzzleChanged(a->currentPuzzleIndex);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The first view of the board
+
+void KVTJigsawScreenController::ViewWasShown() {
+    auto* m = Manager();
+    if (!m) return;
+    S::Run(m->jigsawServices.clearHints);
+    if (m->activeEvent()) {
+        // The first-view flow runs with the layout that is about to come.
+        if (S::Ask(m->jigsawServices.isScreenSizeChangePending))
+            viewedOnNextSizeChange = true;
+        else
+            HandleEventPuzzleViewed();
+    }
+    if (S::Ask(m->jigsawServices.hubShouldBadgeRewardCollection))
+        ForEachLayout([](KVTJigsawScreenElements& e) { e.BadgeRewardsButton(); });
+    S::Run(m->jigsawServices.savePreferences);
+}
+
+void KVTJigsawScreenController::HandleEventPuzzleViewed() {
+    auto* m = Manager();
+    if (m && m->ShouldShowJigsawFTUE()) {
+        HidePuzzleBox();
+        SetPlayButtonEnabled(false, false);
+        ShowPuzzleEventFTUE(true, [this] { HandleEventPuzzleViewedFlow(0); });
+        return;
+    }
+    HandleEventPuzzleViewedFlow(FIRST_VIEW_DELAY);
+}
+
+void KVTJigsawScreenController::ShowPuzzleEventFTUE(bool firstViewing,
+                                                    std::function<void()> onDismissed) {
+    auto* m = Manager();
+    if (!m) return;
+    m->jigsawServices.PlaySound(firstViewing ? "jigsawFTUEShown" : "jigsawInfoPressed");
+    if (m->jigsawServices.showFtueOverlay)
+        m->jigsawServices.showFtueOverlay(std::move(onDismissed));
+    else if (onDismissed)
+        onDismissed();  // no overlay to wait for
+}
+
+void KVTJigsawScreenController::HandleEventPuzzleViewedFlow(float delay) {
+    viewedOnNextSizeChange = false;
+    auto* m = Manager();
+    if (!m || !m->activeEvent()) return;
+    if (m->ShouldShowPuzzleBoxAnimation()) {
+        const bool lockInput = m->ShouldShowJigsawFTUE();
+        if (lockInput) DisableUIInput();
+        auto complete = [this, lockInput] {
+            HandleTransferOfPiecesFromPuzzleBox(true, {});
+            if (currentlyDisplayedElement)
+                currentlyDisplayedElement->AttemptToAttachPuzzleBoxBadge();
+            if (lockInput) EnableUIInput();
+        };
+        SetPlayButtonEnabled(false, false);
+        if (delay < 0.001f) {
+            PlayPuzzleBoxAnimation(complete);
+        } else {
+            HidePuzzleBox();
+            After(delay, [this, complete] { PlayPuzzleBoxAnimation(complete); });
+        }
+        return;
+    }
+    ForEachLayout([](KVTJigsawScreenElements& e) { e.SetPuzzleBoxAnimationToIdleState(); });
+    auto a = m->activeEvent();
+    if (a->holdingAreaPieceCount > 0) {
+        AttemptToShowPiecePointer();
+    } else if (delay < 0.001f) {
+        HandleTransferOfPiecesFromPuzzleBox(true, {});
+    } else {
+        After(delay, [this] { HandleTransferOfPiecesFromPuzzleBox(true, {}); });
+    }
+    if (onPuzzleEventPuzzleBoardViewed) onPuzzleEventPuzzleBoardViewed();
+}
+
+void KVTJigsawScreenController::PlayPuzzleBoxAnimation(std::function<void()> onComplete) {
+    ForEachLayout(
+        [](KVTJigsawScreenElements& e) { e.SetPuzzleBoxAnimationToEventFirstAwardPieceState(); });
+    if (currentlyDisplayedElement)
+        currentlyDisplayedElement->AnimatePuzzleBoxRewardSequence(std::move(onComplete));
+    else if (onComplete)
+        onComplete();
+    if (onPuzzleEventPuzzleBoardViewed) onPuzzleEventPuzzleBoardViewed();
+}
+
+// ---------------------------------------------------------------------------
+// Pieces out of the box
+
+void KVTJigsawScreenController::HandleTransferOfPiecesFromPuzzleBox(
+    bool animated, std::function<void()> onComplete) {
+    auto* m = Manager();
+    if (m && m->IsAutoPlacementEnabled())
+        AutoAnimatePiecesFromAwardedBoxToBoard(animated, std::move(onComplete));
+    else
+        TransferPiecesToHoldingArea(animated, std::move(onComplete));
+}
+
+void KVTJigsawScreenController::TransferPiecesToHoldingArea(bool animated,
+                                                            std::function<void()> onComplete) {
+    auto* m = Manager();
+    auto a = m ? m->activeEvent() : nullptr;
+    if (!a) return;
+    a->TransferPiecesToHoldingArea(animated, [this, onComplete = std::move(onComplete)] {
+        if (!AttemptToShowPiecePointer()) SetPlayButtonEnabled(true, false);
+        if (onComplete) onComplete();
+    });
+    if (!animated) {
+        if (auto* view = m->jigsawProgressView) view->PositionPuzzlePieces();
+        RefreshAwardedPiecesNotifications();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Layout, hiding and the cloud notice
+
+void KVTJigsawScreenController::ResetPuzzleView() {
+    auto* m = Manager();
+    auto a = m ? m->activeEvent() : nullptr;
+    if (!a) return;
+    currentPuzzleIndexShowing = a->currentPuzzleIndex;
+    const auto* p = a->GetCurrentPuzzleData();
+    const bool completed = p && p->IsPuzzleCompleted();
+    ForEachLayout([&](KVTJigsawScreenElements& e) {
+        e.SetAutoPlacementToggleAvailable(m->firebaseAutoPlacementFeatureAvailable);
+        e.UpdateAutoPlacementToggleState(m->IsAutoPlacementEnabled());
+        e.EnablePuzzleCompleteLabel(completed);
+    });
+    if (auto* view = m->jigsawProgressView)
+        view->DisplayPuzzleForIndex(currentPuzzleIndexShowing, false);
+}
+
+void KVTJigsawScreenController::ShowPuzzle() {
+    if (!GetObject().IsActiveInHierarchy() || isPuzzleHidden) return;
+    auto* e = currentlyDisplayedElement;
+    auto* m = Manager();
+    auto* view = m ? m->jigsawProgressView : nullptr;
+    if (!e || !view) return;
+    auto* area = e->puzzleAreaRect.Get();
+    if (!area) return;
+    std::optional<Engine::Rect> holding;
+    if (auto* h = e->holdingAreaRect.Get()) holding = WorldRect(*h);
+    view->ShowPuzzleView(WorldRect(*area), holding, e->holdingAreaRows);
+}
+
+void KVTJigsawScreenController::HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) {
+    currentLayout = layout;
+    KVTMultiLayoutUI::HandleScreenSizeChanged(layout);
+    auto* m = Manager();
+    const bool autoPlacement = m && m->IsAutoPlacementEnabled();
+    ForEachLayout(
+        [&](KVTJigsawScreenElements& e) { e.UpdateAutoPlacementToggleState(autoPlacement); });
+    UpdatePuzzleToggleProgress();
+    CleanUpAnimations();
+    if (GetObject().IsActiveInHierarchy()) {
+        ShowPuzzle();
+        AttemptToShowPiecePointer();
+    }
+    RefreshAwardedPiecesNotifications();
+    if (viewedOnNextSizeChange) HandleEventPuzzleViewed();
+}
+
+void KVTJigsawScreenController::OnEnabled() {
+    if (!isShowing) return;
+    auto* m = Manager();
+    if (m && m->jigsawServices.nextFrame)
+        m->jigsawServices.nextFrame([handle = Engine::Handle<Engine::Component>(this)] {
+            if (auto* s = static_cast<KVTJigsawScreenController*>(handle.Get()))
+                s->HandleScreenSizeChanged(s->currentLayout);
+        });
+}
+
+void KVTJigsawScreenController::HideTemporarily() {
+    auto* m = Manager();
+    if (!m || !m->jigsawProgressView) return;
+    m->jigsawProgressView->HidePuzzle();
+    isPuzzleHidden = true;
+}
+
+void KVTJigsawScreenController::ShowTemporarily() {
+    auto* m = Manager();
+    if (!m || !m->jigsawProgressView || !isPuzzleHidden) return;
+    isPuzzleHidden = false;
+    if (GetObject().IsActiveInHierarchy()) HandleScreenSizeChanged(currentLayout);
+}
+
+void KVTJigsawScreenController::ShowImmediately() {
+    isTransitioning = true;
+    GetObject().SetActive(true);
+}
+
+void KVTJigsawScreenController::HideImmediately() {
+    isTransitioning = true;
+    GetObject().SetActive(false);
+}
+
+void KVTJigsawScreenController::OnPiecesSyncedMergedFromCloud() {
+    auto* m = Manager();
+    if (!m) return;
+    HandleScreenSizeChanged(currentLayout);
+    ResetPuzzleView();
+    auto a = m->activeEvent();
+    if (a && a->holdingAreaPieceCount == 0) HandleTransferOfPiecesFromPuzzleBox(true, {});
+    if (currentlyDisplayedElement) currentlyDisplayedElement->AttemptToAttachPuzzleBoxBadge();
+    const std::string play = m->GetPuzzleUIPlayButtonText();
+    const bool flash = m->ShouldFlashJigsawScreenPlayButton();
+    ForEachLayout([&](KVTJigsawScreenElements& e) {
+        e.SetPlayButtonText(play);
+        e.SetPlayButtonFlashing(flash);
+    });
+}
+
+void KVTJigsawScreenController::CleanUpAnimations() {
+    ForEachLayout([](KVTJigsawScreenElements& e) {
+        e.SetPuzzleBoxAnimationToIdleState();
+        e.CancelPuzzleBoxToFooterCornerPositionTweener();
+    });
+    if (auto* m = Manager(); m && m->jigsawProgressView)
+        m->jigsawProgressView->EndFlyingToHoldingSequence();
+}
+
+}  // namespace KVT::Events::Jigsaw

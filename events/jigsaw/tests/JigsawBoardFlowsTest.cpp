@@ -1,0 +1,345 @@
+// The board screen's flows on a template made here, with a real progress
+// view and the tween manager stepped frame by frame: the first visit (the
+// overlay, then the box's flight to its corner before any piece leaves it),
+// later visits with and without auto placement, taps, the switch emptying
+// the holding area, the box button, flights ended by a screen-size change,
+// temporary hiding, the cloud notice and the box badge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ObjectTemplate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "events/jigsaw/KVTJigsawEventProgressView.h"
+#include "events/jigsaw/KVTJigsawScreenController.h"
+#include "events/jigsaw/KVTJigsawTypes.h"
+#include "events/jigsaw/tests/JigsawFixture.h"
+#include "ui/controls/KVTControllerTemplates.h"
+#include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/framework/badges/KVTBadge.h"
+
+namespace KVT::Events::Jigsaw::Testing {
+namespace {
+
+using Engine::Vector3;
+
+constexpr const char* kElement =
+    R"({"objects":[{"name":"E","components":[{"type":"RectTransform"},{"type":"KVTJigsawScreenElements","layoutType":[-1, 1, -1, -1],
+        "playLabel":"play","buttonPlay":"playButton","puzzleBoxObject":"box","puzzleBoxUIPosition":"corner",
+        "puzzleBoxButton":"boxButton","autoPlacementToggle":"switch","puzzleAreaRect":"area","holdingAreaRect":"holding","holdingAreaRows":1}],
+    "children":[{"name":"play","id":"play","components":[{"type":"RectTransform"},{"type":"Label"}]},
+                {"name":"playButton","id":"playButton","components":[{"type":"RectTransform"},{"type":"Button"}]},
+                {"name":"boxButton","id":"boxButton","components":[{"type":"RectTransform"},{"type":"Button"}]},
+                {"name":"switch","id":"switch","components":[{"type":"RectTransform"},{"type":"Toggle"}]},
+                {"name":"area","id":"area","components":[{"type":"RectTransform","sizeDelta":[600,600]}]},
+                {"name":"holding","id":"holding","components":[{"type":"RectTransform","anchoredPosition":[0,-450],"sizeDelta":[600,120]}]},
+                {"name":"box","id":"box","components":[{"type":"RectTransform","anchoredPosition":[300,-800]}]},
+                {"name":"corner","id":"corner","components":[{"type":"RectTransform","anchoredPosition":[400,-900]}]}]}]})";
+
+class JigsawBoardFlows : public JigsawFixture {
+protected:
+    JigsawBoardFlows() {
+        RegisterJigsawTypes(ui.world);
+        auto add = [&](const std::string& path, const std::string& text) {
+            kept.push_back(Engine::ObjectTemplate::FromText(text, path + ".json"));
+            ui.world.GetResources().Add<Engine::ObjectTemplate>(path, kept.back());
+        };
+        add("tests/FlowBoardPortrait", kElement);
+        add("tests/FlowBoard",
+            R"({"objects":[{"name":"B","components":[{"type":"RectTransform"},{"type":"KVTJigsawScreenController","layoutPrefabs":["tests/FlowBoardPortrait"]}]}]})");
+        add("tests/Pointer", R"({"objects":[{"name":"Pointer"}]})");
+        hub.emplace();
+        auto& m = Place();
+        auto& s = m.jigsawServices;
+        s.setUIInputEnabled = [this](bool on) { input.push_back(on); };
+        s.showFtueOverlay = [this](std::function<void()> onDismissed) {
+            ++overlays;
+            closeOverlay = std::move(onDismissed);
+        };
+        // The UI manager's screen-size notice.
+        s.subscribeScreenSizeChanged = [this](std::function<void()> handler) {
+            const std::size_t id = sizeHandlers.size();
+            sizeHandlers.push_back(std::move(handler));
+            return std::function<void()>([this, id] { sizeHandlers[id] = nullptr; });
+        };
+        s.uiCameraOrthographicSize = [] { return 960.0f; };
+        m.DoFirstUpdate();
+        Engine::Object& o = ui.world.CreateObject("Progress View");
+        view = &o.Add<KVTJigsawEventProgressView>();
+        m.jigsawProgressView = view;
+        view->InitializePuzzle(m.activeEvent());
+    }
+    ~JigsawBoardFlows() override {
+        if (manager) manager->jigsawProgressView = nullptr;
+    }
+    // Makes, configures and shows the board.
+    KVTJigsawScreenController& Open() {
+        screen = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
+            *ui.ui, ui.world, "tests/FlowBoard", ui.canvasObject);
+        EXPECT_NE(screen, nullptr) << log.All();
+        screen->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+        screen->jigsawPointer = "tests/Pointer";
+        manager->ConfigureBoardScreen(*screen);
+        boardShowing = true;
+        screen->ViewWillBeShown();
+        screen->ViewWasShown();
+        return *screen;
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.02f) {
+            ui.Frame(0.02f);
+            screen->DoUpdate({0.02f, 0.02f});
+        }
+    }
+    // The UI manager announces a new screen size to its listeners and the screen.
+    void ScreenSizeChanged() {
+        for (const auto& h : sizeHandlers)
+            if (h) h();
+        if (screen) screen->HandleScreenSizeChanged(KVT::UI::KVTLayout());
+    }
+    KVTJigsawScreenElements& Layout() { return *screen->GetInstancedLayouts().front(); }
+    Engine::Object& Box() { return *Layout().puzzleBoxObject.Get(); }
+    bool Played(std::string_view hook) const {
+        return std::find(sounds.begin(), sounds.end(), hook) != sounds.end();
+    }
+    // A board already seen this event, so no first-view box sequence.
+    void Seen() {
+        manager->hasViewedPuzzleMenu = true;
+        manager->hasViewedActiveEventPuzzleMenu = true;
+    }
+
+    ControlsTest::ControlsFixture ui{1080, 1920};
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> kept;
+    KVTJigsawScreenController* screen = nullptr;
+    KVTJigsawEventProgressView* view = nullptr;
+    std::vector<bool> input;
+    int overlays = 0;
+    std::function<void()> closeOverlay;
+    std::vector<std::function<void()>> sizeHandlers;
+};
+
+TEST_F(JigsawBoardFlows, FirstVisitShowsTheOverlayThenFliesTheBoxToItsCornerBeforeAnyPieceLeaves) {
+    auto& board = Open();
+    auto a = manager->activeEvent();
+    ASSERT_EQ(a->GetTotalPendingAwardedPieces(), 2);
+    EXPECT_EQ(overlays, 1);
+    EXPECT_FALSE(Box().IsActiveSelf());  // hidden under the overlay
+    EXPECT_FALSE(Layout().buttonPlay->Interactable());
+    EXPECT_TRUE(Played("jigsawFTUEShown"));
+    ASSERT_TRUE(closeOverlay);
+    closeOverlay();
+    EXPECT_EQ(board.inputLocks(), 1);
+    EXPECT_TRUE(Box().IsActiveSelf());
+    const Vector3 centre = Layout().GetObject().GetTransform().Position();
+    EXPECT_NEAR(Box().GetTransform().Position().x, centre.x, 0.01f);
+    EXPECT_NEAR(Box().GetTransform().Position().y, centre.y, 0.01f);
+    EXPECT_TRUE(Played("puzzleBoxAppears"));
+    Run(2.6f);  // the box has not started to fly; no piece is out
+    EXPECT_NEAR(Box().GetTransform().Position().x, centre.x, 0.01f);
+    EXPECT_EQ(a->holdingAreaPieceCount, 0);
+    EXPECT_FALSE(Played("puzzleBoxLands"));
+    Run(0.6f);  // 2.667 s + 0.467 s: landed in the corner, pieces on their way
+    const Vector3 corner = Layout().puzzleBoxUIPosition->GetTransform().LocalPosition();
+    EXPECT_NEAR(Box().GetTransform().LocalPosition().x, corner.x, 0.01f);
+    EXPECT_NEAR(Box().GetTransform().LocalPosition().y, corner.y, 0.01f);
+    EXPECT_TRUE(Played("puzzleBoxMovesDownToBottomRight"));
+    EXPECT_TRUE(Played("puzzleBoxLands"));
+    EXPECT_EQ(a->holdingAreaPieceCount, 2);
+    EXPECT_EQ(board.inputLocks(), 0);
+    Run(1.0f);
+    EXPECT_TRUE(Played("pieceEjectedFromPuzzleBoxLands"));
+    ASSERT_FALSE(input.empty());
+    EXPECT_TRUE(input.back());
+    EXPECT_TRUE(manager->hasViewedPuzzleMenu);
+    // Each waiting piece has landed in its holding slot.
+    for (std::int32_t slot = 0; slot < 2; ++slot) {
+        auto* piece = view->GetPieceObject(0, a->holdingAreaPieces[static_cast<std::size_t>(slot)]);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_TRUE(piece->IsActiveSelf());
+        EXPECT_NEAR(piece->GetTransform().LocalScale().x, view->GetHoldingAreaTargetScale(0).x,
+                    1e-3f);
+    }
+}
+
+TEST_F(JigsawBoardFlows, LaterVisitsLetThePiecesOutAfterATenthToTheHoldingAreaOrTheBoard) {
+    const struct {
+        bool autoPlacement;
+        std::int32_t held, placed;
+    } cases[] = {{false, 2, 0}, {true, 0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.autoPlacement);
+        Seen();
+        manager->isAutoPlacementToggledOn = c.autoPlacement;
+        auto a = manager->activeEvent();
+        a->ResetAllActiveEventPieces();
+        a->AwardNewPieces(2);
+        view->InitializePuzzle(a);
+        auto& board = Open();
+        EXPECT_EQ(overlays, 0);
+        EXPECT_EQ(a->holdingAreaPieceCount, 0);
+        Run(0.2f);
+        Run(1.5f);
+        EXPECT_EQ(a->holdingAreaPieceCount, c.held);
+        EXPECT_EQ(static_cast<std::int32_t>(a->puzzleData[0].placed().size()), c.placed);
+        EXPECT_EQ(a->GetTotalPendingAwardedPieces(), 0);
+        EXPECT_EQ(board.inputLocks(), 0);
+        EXPECT_EQ(board.puzzlePiecesAutoPlacedCounter, c.placed);
+        if (c.autoPlacement) {
+            // Each auto-placed piece sits at its place, upright, at the board's depth.
+            for (std::int32_t piece : a->puzzleData[0].placed()) {
+                auto* o = view->GetPieceObject(0, piece);
+                ASSERT_NE(o, nullptr);
+                const Vector3 target = view->GetPuzzleTargetPosition(0, piece);
+                EXPECT_NEAR(o->GetTransform().LocalPosition().x, target.x, 0.01f);
+                EXPECT_NEAR(o->GetTransform().LocalPosition().z, 0.0f, 1e-4f);
+            }
+        }
+        board.ViewWillBeDismissed();
+        board.ViewWasDismissed();
+    }
+}
+
+TEST_F(JigsawBoardFlows, ATappedPieceFliesToItsPlaceAndTheLastOneBringsTheNextGroup) {
+    Seen();
+    auto a = manager->activeEvent();
+    a->AwardNewPieces(2);  // four in the box
+    auto& board = Open();
+    Run(1.5f);
+    ASSERT_EQ(a->holdingAreaPieceCount, 4);
+    a->AwardNewPieces(2);  // two more wait in the box
+    const std::vector<std::int32_t> held = a->GetPiecesInHoldingArea();
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        view->OnPuzzlePieceTapped(0, held[i]);
+        Run(0.4f);
+        auto* o = view->GetPieceObject(0, held[i]);
+        const Vector3 target = view->GetPuzzleTargetPosition(0, held[i]);
+        EXPECT_NEAR(o->GetTransform().LocalPosition().x, target.x, 0.01f);
+        EXPECT_NEAR(o->GetTransform().LocalPosition().y, target.y, 0.01f);
+        const float z = o->GetTransform().LocalEulerAngles().z;
+        EXPECT_NEAR(std::fmod(std::fabs(z) + 0.5f, 360.0f), 0.5f, 0.6f) << "upright";
+    }
+    EXPECT_TRUE(board.puzzlePieceTapped);
+    EXPECT_TRUE(manager->hasJigsawPointerDismissed);
+    Run(1.5f);  // the emptied holding area took the box's last two
+    EXPECT_EQ(a->holdingAreaPieceCount, 2);
+    EXPECT_EQ(a->GetTotalPendingAwardedPieces(), 0);
+    EXPECT_TRUE(Played("jigsawPieceTapped"));
+    EXPECT_TRUE(Played("jigsawPieceTappedLands"));
+}
+
+TEST_F(JigsawBoardFlows, TheSwitchEmptiesTheHoldingAreaThenPlacesWhatWaitsInTheBox) {
+    Seen();
+    auto a = manager->activeEvent();
+    auto& board = Open();
+    Run(1.5f);
+    ASSERT_EQ(a->holdingAreaPieceCount, 2);
+    a->AwardNewPieces(2);
+    Layout().autoPlacementToggle->SetIsOn(true);  // the player flips the switch
+    EXPECT_TRUE(manager->isAutoPlacementToggledOn);
+    Run(3.0f);
+    EXPECT_EQ(a->holdingAreaPieceCount, 0);
+    EXPECT_EQ(static_cast<std::int32_t>(a->puzzleData[0].placed().size()), 4);
+    EXPECT_EQ(a->GetTotalPendingAwardedPieces(), 0);
+    EXPECT_FALSE(board.isAutoAnimatingPiecesToBoardArea);
+    EXPECT_EQ(board.inputLocks(), 0);
+    EXPECT_TRUE(Layout().autoPlacementToggle->IsOn());
+}
+
+TEST_F(JigsawBoardFlows, AScreenSizeChangeEndsFlightsAndAutoPlacedPiecesStillCount) {
+    Seen();
+    manager->isAutoPlacementToggledOn = true;
+    auto a = manager->activeEvent();
+    a->AwardNewPieces(2);
+    auto& board = Open();
+    Run(0.15f);  // the batch has started: four flights, 0.3 s apart
+    ASSERT_TRUE(board.isAutoAnimatingPiecesToBoardArea);
+    ScreenSizeChanged();
+    EXPECT_EQ(static_cast<std::int32_t>(a->puzzleData[0].placed().size()), 4);
+    EXPECT_FALSE(board.isAutoAnimatingPiecesToBoardArea);
+    EXPECT_TRUE(view->puzzlePiecesAnimatingFromPuzzleBoxToBoardSequenceControllers.empty());
+    Run(0.5f);
+    EXPECT_EQ(board.inputLocks(), 0);
+    // The board's camera follows the UI camera; a cleared view stops listening.
+    view->Clear();
+    EXPECT_TRUE(
+        std::all_of(sizeHandlers.begin(), sizeHandlers.end(), [](const auto& h) { return !h; }));
+}
+
+TEST_F(JigsawBoardFlows, TheBoxButtonShowsTheOverlayWhenEmptyElseWigglesTheWaitingPieces) {
+    Seen();
+    auto& board = Open();
+    auto a = manager->activeEvent();
+    board.OnPuzzleBoxPressed();  // nothing waits yet
+    EXPECT_EQ(overlays, 1);
+    EXPECT_TRUE(Played("jigsawInfoPressed"));
+    Run(1.5f);
+    ASSERT_EQ(a->holdingAreaPieceCount, 2);
+    auto* piece = view->GetPieceObject(0, a->GetPiecesInHoldingArea().front());
+    const float before = piece->GetTransform().LocalEulerAngles().z;
+    board.OnPuzzleBoxPressed();
+    EXPECT_EQ(overlays, 1);
+    EXPECT_TRUE(Played("jigsawPieceShake"));
+    Run(0.4f);
+    const float turned =
+        std::remainder(piece->GetTransform().LocalEulerAngles().z - before, 360.0f);
+    EXPECT_NEAR(std::fabs(turned), 10.0f, 0.1f);
+}
+
+TEST_F(JigsawBoardFlows, TemporaryHidingKeepsTheBoardAwayUntilShownAgain) {
+    Seen();
+    auto& board = Open();
+    ASSERT_TRUE(view->GetObject().IsActiveSelf());
+    board.HideTemporarily();
+    EXPECT_TRUE(board.isPuzzleHidden);
+    EXPECT_FALSE(view->GetObject().IsActiveSelf());
+    board.ShowPuzzle();  // refused while hidden
+    EXPECT_FALSE(view->GetObject().IsActiveSelf());
+    board.ShowTemporarily();
+    EXPECT_FALSE(board.isPuzzleHidden);
+    EXPECT_TRUE(view->GetObject().IsActiveSelf());
+}
+
+TEST_F(JigsawBoardFlows, TheCloudNoticeRefillsAnEmptyHoldingAreaAndTheBoxBadgeCounts) {
+    Seen();
+    auto a = manager->activeEvent();
+    a->AwardNewPieces(6);  // eight in the box: six fit the holding area
+    auto& board = Open();
+    auto* badge = Layout().puzzleBoxButtonAwardedBadge.Get();
+    ASSERT_NE(badge, nullptr) << log.All();
+    EXPECT_EQ(board.awardedPiecesCount, 8);
+    Run(3.0f);
+    EXPECT_EQ(a->holdingAreaPieceCount, 6);
+    EXPECT_EQ(board.awardedPiecesCount, 2);  // counted down once per piece
+    // A merge emptied the holding area: the notice brings pieces out again.
+    a->ResetAllActiveEventPieces();
+    a->AwardNewPieces(3);
+    ASSERT_TRUE(manager->onPiecesSyncedMergedFromCloud);
+    manager->onPiecesSyncedMergedFromCloud();
+    Run(2.0f);
+    EXPECT_EQ(a->holdingAreaPieceCount, 3);
+    EXPECT_EQ(Layout().playLabel->GetText(), manager->GetPuzzleUIPlayButtonText());
+    board.SetAwardedPiecesNotifications(0);
+    EXPECT_EQ(Layout().puzzleBoxButtonAwardedBadge.Get(), nullptr);
+}
+
+TEST_F(JigsawBoardFlows, ThePointerWaitsOverTheFirstSlotUntilTheFirstTap) {
+    Seen();
+    manager->hasViewedActiveEventPuzzleMenu = false;
+    manager->activeEvent()->AwardNewPieces(0);
+    auto& board = Open();
+    Run(4.0f);
+    ASSERT_EQ(manager->activeEvent()->holdingAreaPieceCount, 2);
+    ASSERT_NE(board.piecePointer.Get(), nullptr);
+    EXPECT_FALSE(Layout().buttonPlay->Interactable());
+    view->OnPuzzlePieceTapped(0, manager->activeEvent()->GetPiecesInHoldingArea().front());
+    EXPECT_EQ(board.piecePointer.Get(), nullptr);
+    Run(0.6f);
+    EXPECT_TRUE(manager->hasJigsawPointerDismissed);
+    EXPECT_TRUE(Layout().buttonPlay->Interactable());
+}
+
+}  // namespace
+}  // namespace KVT::Events::Jigsaw::Testing

@@ -1,0 +1,94 @@
+#pragma once
+// The weekly event's button on the playfield: the event's badge with the
+// time left, in the corner opposite the playing hand, raised with the
+// toolbar in the layouts that follow it; a tap opens the event's map. A
+// persistent screen the UI manager builds once and reaches through
+// KVTIWeeklyEventsPlayfieldButton.
+//
+// Element fields: those of KVTMultiLayoutElementBase, "buttonRoot",
+// "groupContainer", "heightReference", "leftButtonContainer",
+// "rightButtonContainer" (RectTransform ids), "badgeWidget"
+// (KVTEventBadgeWidget id), "playfieldButton" (Button id), "toolbarHeight",
+// "miniBottomBarHeight" (canvas units of this layout). Controller:
+// "layoutPrefabs".
+#include <functional>
+
+#include "engine/ui/Button.h"
+#include "events/weekly/KVTEventBadgeWidget.h"
+#include "game/base/services/KVTISagaMapScreens.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
+
+namespace KVT::SagaMap {
+
+class KVTWeeklyEventsPlayfieldButtonElements : public UI::KVTMultiLayoutElementBase {
+public:
+    static constexpr float TOOLBAR_TWEEN_SECONDS = 0.25f;
+
+    static void DescribeFields(Engine::FieldTable<KVTWeeklyEventsPlayfieldButtonElements>& t);
+
+    void SetOnEventButtonPressedCallback(std::function<void()> action);
+    void SetBadgeTimerText(const std::string& text, bool showTimer);
+    void SetButtonInteractable(bool interactable);
+    void SetButtonVisible(bool visible);
+    // Raised to the toolbar where this layout follows it; in the container
+    // opposite the playing hand.
+    void UpdateLayout(bool toolbarShowing, bool rightHandMode);
+    // A running toolbar tween ends where it stands; a new one starts there.
+    void AnimateToolbarToggled(bool toolbarShowing);
+    float GetTargetHeightWithToolbar(bool toolbarShowing) const;
+    float GetHeightAboveToolbar() const;
+    bool MatchesToolbarHeight() const;
+
+    Engine::Handle<Engine::UI::RectTransform> buttonRoot, groupContainer, heightReference,
+        leftButtonContainer, rightButtonContainer, currentButtonContainer;
+    Engine::Handle<Events::UI::KVTEventBadgeWidget> badgeWidget;
+    Engine::Handle<Engine::UI::Button> playfieldButton;
+    float toolbarHeight = 0.0f;
+    float miniBottomBarHeight = 0.0f;
+    UI::KVTTweenerPtr toggleAnimation;
+
+protected:
+    void OnDestroyed() override;
+};
+
+class KVTWeeklyEventsPlayfieldButtonController
+    : public UI::KVTMultiLayoutUI<KVTWeeklyEventsPlayfieldButtonElements>,
+      public virtual UI::KVTIPersistentUI,
+      public UI::KVTIHandednessChangedHandler,
+      public Common::KVTIWeeklyEventsPlayfieldButton {
+public:
+    static void DescribeFields(Engine::FieldTable<KVTWeeklyEventsPlayfieldButtonController>& t);
+
+    void Init(const UI::KVTLayout& currentLayout, const UI::KVTLayout& supportedLayouts) override;
+    void DoUpdate(Common::KVTTimeVals timeVals) override;
+    void HandleScreenSizeChanged(const UI::KVTLayout& layout) override;
+    void HandleHandednessChanged(UI::KVTHandedness handedness) override;
+    // Re-parented under the canvas, keeping its local scale.
+    void SetUIBackgroundCanvasParent(Engine::Object& canvas);
+    void OnEventButtonPressed();
+
+    // KVTIWeeklyEventsPlayfieldButton.
+    void SetOnEventButtonPressed(std::function<void()> action) override {
+        onPressed_ = std::move(action);
+    }
+    void SetButtonVisible(bool visible) override;
+    bool IsButtonVisible() const override;
+    void SetButtonInteractable(bool interactable) override;
+    void OnToolbarToggled(bool toolbarShowing) override;
+    float GetHeightAboveToolbar() const override;
+
+    // The event's badge on every layout, shown, with the time left.
+    void UpdateEventBadge();
+    void UpdateBadgeTimerText();
+    // While a card group is touched on the table a press is ignored.
+    std::function<bool()> cardOnTheWay;
+
+private:
+    std::function<void()> onPressed_;
+    UI::KVTHandedness handedness_ = UI::KVTHandedness::Right;
+    bool toolbarShowing_ = true;
+    std::string timerText_;
+};
+
+}  // namespace KVT::SagaMap

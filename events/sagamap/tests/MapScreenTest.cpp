@@ -1,0 +1,186 @@
+// The map screen on its shipped template: configuring themes both layouts
+// and shows the level bar's fallbacks, the countdown and play button
+// follow their rules, the safe area insets the scroll area, the badge
+// earned at the level just won flies once for all layouts, and showing and
+// dismissing switch the map and the frame-rate limiter.
+#include <memory>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "events/sagamap/tests/SagaMapScreensFixture.h"
+
+namespace KVT::SagaMap::Testing {
+namespace {
+
+constexpr const char* kScreen = "sagamap/screens/KVTSagaMapScreen";
+
+struct MapScreen : SagaMapScreensFixture {
+    KVTSagaMapScreenController* Open(std::int32_t level) {
+        ConfigureMap(level);
+        auto* screen = Make<KVTSagaMapScreenController>(kScreen);
+        if (screen) screen->Configure(map.get(), [this] { ++dismissed; });
+        return screen;
+    }
+    static std::string Text(const Engine::Handle<Engine::UI::Label>& label) {
+        return label.Get() ? std::string(label->GetText()) : "<none>";
+    }
+    int dismissed = 0;
+};
+
+TEST_F(MapScreen, ConfiguringThemesEveryLayoutAndShowsTheLevelBarFallbacks) {
+    auto* screen = Open(5);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->GetInstancedLayouts().size(), 2u);
+    for (auto* e : screen->GetInstancedLayouts()) {
+        EXPECT_EQ(Text(e->locationNameText), "Lisbon");
+        EXPECT_EQ(e->headerImage->GetColor(), definition.mapTheme->mapBackgroundColor);
+        EXPECT_EQ(e->subheaderImage->GetColor(), definition.mapTheme->subheaderColor);
+        EXPECT_EQ(e->dividerImages[0]->GetColor(), definition.mapTheme->dividerColor);
+        // No progression manager: anonymous, level 1, 40 of 100.
+        EXPECT_EQ(Text(e->progressionTitleText), "ANONYMOUS");
+        EXPECT_EQ(Text(e->progressionXPText), "40/100");
+        EXPECT_FLOAT_EQ(e->progressionFill->FillAmount(), 0.4f);
+    }
+    EXPECT_EQ(map->background().texture(), "Images/Weekly/back.png");
+
+    // Without a theme the screen keeps its template look and says why.
+    definition.mapTheme.reset();
+    auto* bare = Make<KVTSagaMapScreenController>(kScreen);
+    ASSERT_NE(bare, nullptr);
+    bare->Configure(map.get(), nullptr);
+    EXPECT_TRUE(log.Contains("KVTEventMapTheme is null"));
+    EXPECT_EQ(Text(bare->GetInstancedLayouts()[0]->locationNameText), "");
+}
+
+TEST_F(MapScreen, TheCountdownChangesOnlyWithTheWholeSecondAndThePlayButtonGleamsOnlyEnabled) {
+    auto* screen = Open(5);
+    ASSERT_NE(screen, nullptr);
+    auto* e = screen->GetInstancedLayouts()[0];
+    screen->UpdateTimeLeftLabel(0, "zero");
+    EXPECT_EQ(Text(e->textCountdownTimer), "") << "the first 0 equals the start";
+    screen->UpdateTimeLeftLabel(59, "0:59");
+    screen->UpdateTimeLeftLabel(59, "changed");
+    EXPECT_EQ(Text(e->textCountdownTimer), "0:59");
+
+    auto material = std::make_shared<Engine::Material>();
+    for (auto* layout : screen->GetInstancedLayouts())
+        layout->playButtonImage->SetMaterial(material);
+    struct Case {
+        bool enabled, gleam;
+        float speed;
+    };
+    for (const Case c :
+         {Case{false, true, 0.0f}, Case{true, true, 0.319f}, Case{true, false, 0.0f}}) {
+        screen->SetPlayButtonEnabled(c.enabled, c.gleam);
+        EXPECT_EQ(screen->IsPlayButtonEnabled(), c.enabled);
+        EXPECT_FLOAT_EQ(material->GetFloat("_GleamSpeed"), c.speed) << c.enabled << c.gleam;
+    }
+    screen->UpdatePlayButtonText("WATCH", true);
+    for (auto* layout : screen->GetInstancedLayouts()) {
+        EXPECT_EQ(
+            std::string(
+                layout->buttonPlay->GetObject().FindInChildren<Engine::UI::Label>(true)->GetText()),
+            "WATCH");
+        EXPECT_TRUE(layout->buttonPlayAD->IsActiveSelf());
+    }
+}
+
+TEST_F(MapScreen, TheScrollAreaStartsUnderTheSafeAreaAndEveryHeaderRow) {
+    auto* screen = Open(5);
+    ASSERT_NE(screen, nullptr);
+    auto* e = screen->GetInstancedLayouts()[0];
+    ASSERT_EQ(e->headerContentRects.size(), 2u);
+    e->headerContentRects[0]->SetSizeDeltaAxis(Engine::UI::Axis::Vertical, 100);
+    e->headerContentRects[1]->SetSizeDeltaAxis(Engine::UI::Axis::Vertical, 60);
+    e->footerBackgroundHeight = 150;
+    e->UpdateSafeAreas({40, 20, 10, 30});
+    EXPECT_FLOAT_EQ(-e->scrollArea->OffsetMax().y, 200.0f);
+    EXPECT_FLOAT_EQ(e->scrollArea->OffsetMin().y, 170.0f);
+    EXPECT_FLOAT_EQ(e->scrollArea->OffsetMin().x, 10.0f);
+    EXPECT_FLOAT_EQ(-e->scrollArea->OffsetMax().x, 30.0f);
+    EXPECT_FLOAT_EQ(e->footerBackgroundRect->SizeDelta().y, 170.0f);
+    EXPECT_FLOAT_EQ(e->headerBackgroundRect->SizeDelta().y, e->headerBackgroundHeight + 40);
+}
+
+TEST_F(MapScreen, TheBadgeEarnedAnimationCallsBackOnceOrAtOnceWithoutABadge) {
+    struct Case {
+        std::int32_t currentLevel, levelWon;
+        bool plays;
+    };
+    for (const Case c :
+         {Case{11, 10, true}, Case{2, 1, false}, Case{1, 10, false}, Case{7, 6, false}}) {
+        SCOPED_TRACE(c.levelWon);
+        auto* screen = Open(c.currentLevel);
+        ASSERT_NE(screen, nullptr);
+        std::vector<bool> results;
+        screen->AttemptShowBadgeEarnedAnimation(c.levelWon, &definition, 1, false, 2026,
+                                                [&](bool played) { results.push_back(played); });
+        if (!c.plays) {
+            EXPECT_EQ(results, std::vector<bool>{false});
+            continue;
+        }
+        EXPECT_TRUE(results.empty());
+        EXPECT_TRUE(screen->IsBadgeAnimationPlaying());
+        Steps(70);
+        EXPECT_EQ(results, std::vector<bool>{true}) << "two layouts, one call";
+        EXPECT_FALSE(screen->IsBadgeAnimationPlaying());
+        for (auto* e : screen->GetInstancedLayouts()) {
+            EXPECT_TRUE(e->badgeNotification->IsActiveSelf());
+            ASSERT_NE(e->earnedBadgeWidget.Get(), nullptr);
+            EXPECT_EQ(std::string(e->earnedBadgeWidget->yearLabel->GetText()), "2026");
+        }
+        Engine::Destroy(screen->GetObject());
+        Step();
+    }
+}
+
+TEST_F(MapScreen, ADestroyedScreenNeverCallsBackFromItsAnimation) {
+    auto* screen = Open(11);
+    ASSERT_NE(screen, nullptr);
+    int calls = 0;
+    screen->AttemptShowBadgeEarnedAnimation(10, &definition, 2, true, 2026, [&](bool) { ++calls; });
+    Steps(5);
+    Engine::Destroy(screen->GetObject());
+    Steps(70);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(MapScreen, ShowingAndDismissingSwitchTheMapTheLimiterAndTheButtons) {
+    auto* screen = Open(5);
+    ASSERT_NE(screen, nullptr);
+    int home = 0, badges = 0;
+    Common::KVTISagaMapScreen::ButtonHandlers handlers;
+    handlers.home = [&] { ++home; };
+    handlers.badges = [&] { ++badges; };
+    screen->ConfigureButtons(handlers);
+    screen->ConfigureButtons(handlers);  // wired once
+    screen->ViewWillBeShown();
+    EXPECT_TRUE(map->isShown());
+    EXPECT_TRUE(screen->isShowing());
+    EXPECT_EQ(limiterOn, 1);
+    EXPECT_TRUE(weekly.isWatchingBlockerRVFirstTime);
+    screen->HideTemporarily();
+    EXPECT_FALSE(map->isShown());
+    screen->ShowTemporarily();
+    EXPECT_TRUE(map->isShown());
+
+    auto* e = screen->currentlyDisplayedElement;
+    ASSERT_NE(e, nullptr);
+    e->badgeNotification->SetActive(true);
+    e->badgeButton->onClick.Invoke();
+    EXPECT_EQ(badges, 1);
+    EXPECT_FALSE(e->badgeNotification->IsActiveSelf());
+    EXPECT_TRUE(screen->HandleBackButtonPressed());
+    e->buttonHome->onClick.Invoke();
+    EXPECT_EQ(home, 2);
+
+    screen->ViewWillBeDismissed();
+    EXPECT_FALSE(map->isShown());
+    EXPECT_FALSE(screen->isShowing());
+    screen->ViewWasDismissed();
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(limiterOff, 1);
+}
+
+}  // namespace
+}  // namespace KVT::SagaMap::Testing
