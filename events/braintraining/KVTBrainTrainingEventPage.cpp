@@ -792,23 +792,22 @@ void KVTBrainTrainingEventPageController::SetFTUEButtonCallback(Action a) {
 void KVTBrainTrainingEventPageController::SetRewardsButtonCallback(Action a) {
     SetButton(&KVTBrainTrainingEventPageElements::rewardsButton, std::move(a), true);
 }
-void KVTBrainTrainingEventPageController::SetMiniGameImgButtonCallback(Action a) {
+void KVTBrainTrainingEventPageController::SetSectionButton(
+    Engine::Handle<KVTBrainTrainingGameTypeComponents> KVTBrainTrainingEventPageElements::*section,
+    Action action) {
     ForEachLayout([&](KVTBrainTrainingEventPageElements& e) {
-        auto* s = e.miniGameSectionComponents.Get();
+        auto* s = (e.*section).Get();
         auto* b = s ? s->groupImageButton.Get() : nullptr;
         if (!b) return;
         b->onClick.RemoveAllListeners();
-        b->onClick.AddListener(a);
+        b->onClick.AddListener(action);
     });
 }
+void KVTBrainTrainingEventPageController::SetMiniGameImgButtonCallback(Action a) {
+    SetSectionButton(&KVTBrainTrainingEventPageElements::miniGameSectionComponents, std::move(a));
+}
 void KVTBrainTrainingEventPageController::SetCardGameImgButtonCallback(Action a) {
-    ForEachLayout([&](KVTBrainTrainingEventPageElements& e) {
-        auto* s = e.cardGameSectionComponents.Get();
-        auto* b = s ? s->groupImageButton.Get() : nullptr;
-        if (!b) return;
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener(a);
-    });
+    SetSectionButton(&KVTBrainTrainingEventPageElements::cardGameSectionComponents, std::move(a));
 }
 
 void KVTBrainTrainingEventPageController::UpdateTimeLeftLabel(int secondsLeft,

@@ -183,6 +183,9 @@ public:
 private:
     void SetButton(Engine::Handle<Engine::UI::Button> KVTBrainTrainingEventPageElements::*button,
                    Action action, bool clearRewardsBadge = false);
+    void SetSectionButton(Engine::Handle<KVTBrainTrainingGameTypeComponents>
+                              KVTBrainTrainingEventPageElements::*section,
+                          Action action);
 };
 
 // The first-time overlay: a full-screen explanation that fades in, and on

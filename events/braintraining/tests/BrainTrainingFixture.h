@@ -219,6 +219,21 @@ protected:
         m.presentFTUEOverlay = [this] { calls.push_back("overlay"); };
         return m;
     }
+    // Placed and started with a hub, inside the event of 9 to 12 January.
+    TestBrainTrainingManager& Running() {
+        hub.emplace();
+        auto& m = Started();
+        EXPECT_TRUE(m.activeEvent());
+        return m;
+    }
+    // The active event at the end of its last tier.
+    static void Complete(TestBrainTrainingManager& m) {
+        auto a = m.activeEvent();
+        a->currentTier = Tier::Fourth;
+        a->cardGamePoints = 20;
+        a->miniGamePoints = 12;
+        a->rewardsStatus()->highestCompletedBadgeTier = Tier::Fourth;
+    }
     TestBrainTrainingManager& Started() {
         auto& m = Place();
         m.DoFirstUpdate();

@@ -17,22 +17,7 @@ struct OneSong : Audio::KVTMusicProviderBaseSO {
         std::make_shared<Audio::KVTMusicClip>(Audio::KVTMusicClip{"music/brain", 60.0});
 };
 
-class BrainTrainingFlows : public BrainTrainingFixture {
-protected:
-    TestBrainTrainingManager& Running() {
-        hub.emplace();
-        auto& m = Started();
-        EXPECT_TRUE(m.activeEvent());
-        return m;
-    }
-    void Complete(TestBrainTrainingManager& m) {
-        auto a = m.activeEvent();
-        a->currentTier = Tier::Fourth;
-        a->cardGamePoints = 20;
-        a->miniGamePoints = 12;
-        a->rewardsStatus()->highestCompletedBadgeTier = Tier::Fourth;
-    }
-};
+class BrainTrainingFlows : public BrainTrainingFixture {};
 
 TEST_F(BrainTrainingFlows, PageOpensOnceAndTakesOverTheBadgeAndInvalidPoints) {
     auto& m = Running();

@@ -11,12 +11,6 @@ namespace {
 
 class BrainTrainingPoints : public BrainTrainingFixture {
 protected:
-    TestBrainTrainingManager& Running() {
-        hub.emplace();
-        auto& m = Started();
-        EXPECT_TRUE(m.activeEvent());
-        return m;
-    }
     void CompleteTier(TestBrainTrainingManager& m) {
         auto a = m.activeEvent();
         const auto* c = a->GetCurrentTierPointsConfig();

@@ -213,12 +213,7 @@ TEST_F(BrainTrainingSchedule, EventDealsAreTheOrdinaryDealsOfARunningEvent) {
         auto& m = Started();
         auto a = m.activeEvent();
         ASSERT_TRUE(a);
-        if (c.completed) {
-            a->currentTier = Tier::Fourth;
-            a->cardGamePoints = 20;
-            a->miniGamePoints = 12;
-            a->rewardsStatus()->highestCompletedBadgeTier = Tier::Fourth;
-        }
+        if (c.completed) Complete(m);
         a->hasPendingBadgeAnimation = c.pendingBadge;
         if (c.deal)
             deal.emplace(*c.deal);
