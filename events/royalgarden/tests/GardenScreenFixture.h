@@ -22,6 +22,7 @@
 #include "events/hub/KVTEventsHubTypes.h"
 #include "events/royalgarden/KVTRoyalGardenAssets.h"
 #include "events/royalgarden/KVTRoyalGardenFlowerComposition.h"
+#include "events/royalgarden/KVTRoyalGardenInfoScreenController.h"
 #include "events/royalgarden/KVTRoyalGardenMiniGame.h"
 #include "events/royalgarden/KVTRoyalGardenScreen.h"
 #include "events/royalgarden/KVTRoyalGardenUITypes.h"
@@ -122,6 +123,10 @@ protected:
             minigames.DoUpdate({step, step});
             Step(step);
         }
+    }
+    // The info screen on top of the view stack, or none.
+    KVTRoyalGardenInfoScreenController* InfoScreen() {
+        return dynamic_cast<KVTRoyalGardenInfoScreenController*>(ui->GetTopmostUI());
     }
     KVTRoyalGardenUIController& Header() { return *Screen().uiController(); }
     KVTRoyalGardenScreenHeaderElements& ShownHeader() {

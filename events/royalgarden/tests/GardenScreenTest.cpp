@@ -221,14 +221,35 @@ TEST_F(GardenScreenTest, TheFirstTimePointerAllowsOnlyItsCellThenTheHintIsSchedu
     auto& m = Open(false);
     EXPECT_FALSE(Board().isShowingPointerFTUE());  // after the header's show tween
     Frames(0.3f);
+    // First the information page: touches reach nothing while it is up.
+    ASSERT_NE(InfoScreen(), nullptr);
+    EXPECT_TRUE(Screen().isShowingInfoScreen);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "royalGardenInfoScreenShown"), sounds.end());
+    EXPECT_EQ(analytics.events.back().name, "PopupShown");
+    const std::int32_t before = m.GetCurrentWateringCanCount();
+    Tap(Cells(true).front());
+    EXPECT_EQ(m.GetCurrentWateringCanCount(), before);
+    Frames(1.0f);  // the page has faded in: a tap closes it
+    Render("garden_info_screen");
+    InfoScreen()->currentlyDisplayedElement->infoScreen.Get()->onClick.Invoke();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "royalGardenInfoScreenClosed"), sounds.end());
+    Frames(1.0f);
+    EXPECT_EQ(InfoScreen(), nullptr);
+    EXPECT_FALSE(Screen().isShowingInfoScreen);
     ASSERT_TRUE(Board().isShowingPointerFTUE());
+    EXPECT_TRUE(Screen().ftueDimmer().IsActiveSelf());
     EXPECT_FALSE(ShownHeader().exitButton.Get()->Interactable());
     EXPECT_TRUE(m.isShowingRoyalGardenFTUE);
     EXPECT_TRUE(Board().tapHintObject()->IsActiveSelf());
     const KVTVector2Int target = Board().ftueCellView->gridPos();
     EXPECT_EQ(Board().ftueCellView->object().Layer(), KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX);
     const auto frame = Render("garden_first_time_pointer");
-    (void)frame;
+    // The dimmer darkens every cell but the pointer's, which the foreground
+    // camera draws over it.
+    const KVTVector2Int other =
+        target.x > 0 ? KVTVector2Int{0, target.y} : KVTVector2Int{1, target.y};
+    EXPECT_GT(CellPixel(*frame, target, 0.4f, 0.1f).g, CellPixel(*frame, other, 0.4f, 0.1f).g + 20);
+    EXPECT_LT(CellPixel(*frame, other, 0.4f, 0.1f).g, kWeeds.g - 30);
     const std::int32_t cans = m.GetCurrentWateringCanCount();
     for (auto c : Cells(false)) Tap(c);
     EXPECT_EQ(m.GetCurrentWateringCanCount(), cans);  // other cells ignored
@@ -236,11 +257,39 @@ TEST_F(GardenScreenTest, TheFirstTimePointerAllowsOnlyItsCellThenTheHintIsSchedu
     EXPECT_EQ(m.GetCurrentWateringCanCount(), cans - 1);
     EXPECT_FALSE(Board().isShowingPointerFTUE());
     EXPECT_FALSE(m.isShowingRoyalGardenFTUE);
+    EXPECT_FALSE(Screen().ftueDimmer().IsActiveSelf());
+    EXPECT_TRUE(ShownHeader().exitButton.Get()->Interactable());
     EXPECT_TRUE(Board().hintTimeLeft().has_value());
     Frames(5.2f);
     EXPECT_TRUE(Board().isHinting());
     Board().OnTouchStarted({540, 960});  // a touch ends the hint at once
     EXPECT_FALSE(Board().isHinting());
+}
+
+TEST_F(GardenScreenTest, TheInfoButtonShowsThePageAgainAndTheCanvasFollowsTheOrientation) {
+    Open();
+    Frames(0.3f);
+    ShownHeader().infoButton.Get()->onClick.Invoke();
+    EXPECT_TRUE(Screen().isShowingInfoScreen);
+    ASSERT_NE(InfoScreen(), nullptr);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "royalGardenInfoPressed"), sounds.end());
+    Frames(0.3f);
+    EXPECT_EQ(InfoScreen()->currentlyDisplayedElement->titleText.Get()->GetText(),
+              "<ROYAL_GARDEN_NEW_FEATURE_PROMPT_HEADER>");
+    struct Case {
+        int width, height;
+        Engine::Vector2 reference;
+        float match;
+    };
+    for (const Case c :
+         {Case{1080, 1920, {2048, 2732}, 0.0f}, Case{1920, 1080, {2732, 2048}, 1.0f}}) {
+        world.GetScreen().SetSize(c.width, c.height);
+        Screen().OnScreenSizeChanged();
+        EXPECT_EQ(Screen().screenCanvasScaler().ReferenceResolution(), c.reference);
+        EXPECT_FLOAT_EQ(Screen().screenCanvasScaler().MatchWidthOrHeight(), c.match);
+        EXPECT_FLOAT_EQ(Screen().foregroundCamera().OrthographicSize(),
+                        Screen().screenCamera().OrthographicSize());
+    }
 }
 
 TEST_F(GardenScreenTest, WithTheGardenOpenTheToastNeedsOnlyTheCansTheGardenLacks) {
