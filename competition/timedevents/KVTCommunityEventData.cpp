@@ -245,6 +245,13 @@ std::string KVTCommunityEventData::GetSelectedVariantName() const {
     return variant ? variant->displayName : std::string();
 }
 
+std::vector<ResourceDefinitionPtr> KVTCommunityEventData::GetPreviewDefinitionsForSelectedVariants(
+    bool includeNulls) const {
+    const auto* variant = GetSelectedVariant();
+    return variant ? variant->GetPreviewDefinitionsForRewards(includeNulls)
+                   : std::vector<ResourceDefinitionPtr>{};
+}
+
 bool KVTCommunityEventData::ShouldShowChoicePopup() const {
     return !variantSelected &&
            (currentEventStatus == Status::BeforePlayable || currentEventStatus == Status::Playable);

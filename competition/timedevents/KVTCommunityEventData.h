@@ -76,6 +76,9 @@ public:
     const KVTCommunityEventVariant* GetVariant(const std::string& variantId) const;
     const KVTCommunityEventVariant* GetSelectedVariant() const;
     std::string GetSelectedVariantName() const;
+    // The selected variant's preview definitions; none without a selection.
+    std::vector<ResourceDefinitionPtr> GetPreviewDefinitionsForSelectedVariants(
+        bool includeNulls) const;
 
     // --- Popup conditions and eligibility ---------------------------------------------
     bool ShouldShowChoicePopup() const;

@@ -19,20 +19,42 @@ namespace KVT::TimedEvents {
 
 using Common::KVTVisualCustomizationRewardType;
 
+class KVTCommunityEventResourceDefinition;
+using ResourceDefinitionPtr = std::shared_ptr<KVTCommunityEventResourceDefinition>;
+
 struct KVTCommunityEventTierReward {
     std::int32_t rewardID = 0;
     std::string optionalResourcesPathName;
     KVTVisualCustomizationRewardType type = KVTVisualCustomizationRewardType::CardBack;
+    // The definition found at the first look-up.
+    mutable ResourceDefinitionPtr definition;
+
+    // The option of the reward's type and id in the customization options;
+    // none (logged) when there is no such option.
+    ResourceDefinitionPtr GetResourceDefinitionForReward() const;
 };
 
 struct KVTCommunityEventTierRewards {
     std::vector<KVTCommunityEventTierReward> tierRewards;
+    // Built at the first ask.
+    mutable std::optional<std::vector<ResourceDefinitionPtr>> definitions;
+
+    // The definitions of the rewards that exist, in order.
+    const std::vector<ResourceDefinitionPtr>& BuildDefinitions() const;
+    const std::vector<ResourceDefinitionPtr>& GetAllDefinitionsForRewards() const;
+    // The single definition of a one-reward group; none otherwise.
+    ResourceDefinitionPtr GetPreviewDefinitionForRewards() const;
 };
 
 struct KVTCommunityEventVariant {
     std::string variantId;
     std::string displayName;
     std::vector<KVTCommunityEventTierRewards> tierRewards;
+
+    // Each tier's preview definition in tier order; a tier without one is an
+    // empty entry with includeNulls, else left out.
+    std::vector<ResourceDefinitionPtr> GetPreviewDefinitionsForRewards(bool includeNulls) const;
+    std::vector<ResourceDefinitionPtr> GetAllDefinitionsForRewards() const;
 };
 
 struct KVTCommunityEventTierRequirements {

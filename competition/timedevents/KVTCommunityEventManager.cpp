@@ -2,8 +2,10 @@
 
 #include "competition/timedevents/KVTTimedEventLibraryManager.h"
 #include "content/localization/KVTLocalization.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/services/KVTIAudioManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::TimedEvents {
@@ -226,6 +228,21 @@ void KVTCommunityEventManager::WinXGames(std::int32_t games) {
     if (!activeEvent || activeEvent->currentEventStatus != Status::Playable) return;
     activeEvent->playerWins += games;
     if (serverManager) serverManager->PostStatsToCommunity(activeEvent.get(), games, nullptr);
+}
+
+KVTCommunityEventManager* KVTCommunityEventManager::Current() {
+    auto* library = KVTTimedEventLibraryManager::instance();
+    return library ? library->GetManager<KVTCommunityEventManager>() : nullptr;
+}
+
+void KVTCommunityEventManager::PlayAudio(KVTCommunityEventAudioType type) const {
+    const auto hook = audioHooks.GetHook(type);
+    if (!hook || hook->empty()) {
+        Common::KVTLogger::LogError("Community Event | Audio hook undefined.");
+        return;
+    }
+    if (auto* audio = Common::KVTIAudioManager::instance())
+        audio->PlayCoreSound(*hook, {}, 0.0f, 1.0f);
 }
 
 void KVTCommunityEventManager::UnlockReward(const KVTCommunityEventTierReward& reward) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "competition/timedevents/KVTCommunityEventAudioHooks.h"
 
 #include "competition/timedevents/KVTCommunityEventData.h"
 #include "competition/timedevents/KVTCommunityEventDefinitionLibrary.h"
@@ -20,12 +21,13 @@
 namespace KVT::TimedEvents {
 
 enum class KVTCommunityEventPopupType : std::int32_t {
-    Choice = 0,
-    StartingSoon = 1,
-    TimeToPlay = 2,
-    Hub = 3,
-    End = 4,
-    RewardUnlocked = 5,
+    None = 0,
+    Choice = 1,
+    StartingSoon = 2,
+    TimeToPlay = 3,
+    Hub = 4,
+    End = 5,
+    RewardUnlocked = 6,
 };
 
 class KVTCommunityEventAnalytics {
@@ -60,6 +62,7 @@ public:
     // The popups' screens: shows the popup of the type, false when it could
     // not be shown (no screen table). Unset: nothing is shown.
     std::function<bool(KVTCommunityEventPopupType)> showPopup;
+    KVTCommunityEventAudioHooks audioHooks;
     // The toolbar button's template; none without the screen table.
     std::optional<std::string> toolbarAsset;
     // Unlocks a reward of a tier; unset, the visual-customization rewards'
@@ -83,7 +86,12 @@ public:
     std::optional<std::string> GetToolbarMessageText() override;
     std::optional<std::string> GetToolbarAsset() const override { return toolbarAsset; }
 
+    // The library manager's community-event manager; none without one.
+    static KVTCommunityEventManager* Current();
     void ShowHub();
+    // Plays the event's sound of the type through the audio manager; an
+    // empty or missing hook plays nothing.
+    void PlayAudio(KVTCommunityEventAudioType type) const;
     void ShowPopup(KVTCommunityEventPopupType type);
     bool AttemptToShowNextPopupInQueue(bool enableUnlockPopup);
     void ShowNextUnlockedPopupIfNeeded();

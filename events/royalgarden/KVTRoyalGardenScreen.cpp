@@ -10,10 +10,14 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "events/framework/KVTEventTexts.h"
 #include "events/hub/KVTEventsHubManager.h"
 #include "events/royalgarden/KVTRoyalGardenContextualUITooltipController.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
+#include "events/royalgarden/KVTRoyalGardenInfoScreenController.h"
 #include "events/royalgarden/KVTRoyalGardenPopupSupport.h"
 #include "foundations/time/KVTDateTime.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -42,7 +46,7 @@ KVTRoyalGardenScreen::KVTRoyalGardenScreen(Engine::World& world,
     cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
     screenCamera_ = &cameraObject.Add<Engine::Camera>();
     screenCamera_->SetOrthographic(true);
-    screenCamera_->SetCullingMask((1u << template_.layer) | (1u << FOREGROUND_LAYER_INDEX));
+    screenCamera_->SetCullingMask(1u << template_.layer);
     screenCamera_->SetBackgroundColor({0.42f, 0.66f, 0.36f, 1.0f});
     screenCamera_->SetDepth(5);
     boardRoot_ = &world.CreateObject("Board", *root_);
@@ -85,6 +89,37 @@ KVTRoyalGardenScreen::KVTRoyalGardenScreen(Engine::World& world,
         background_->SetMeshRenderer(&renderer);
     }
     background_->InitBackground();
+    Engine::Object& foregroundObject = world.CreateObject("Foreground Camera", cameraObject);
+    foregroundObject.SetLayer(template_.layer);
+    foregroundCamera_ = &foregroundObject.Add<Engine::Camera>();
+    foregroundCamera_->SetOrthographic(true);
+    foregroundCamera_->SetCullingMask(1u << FOREGROUND_LAYER_INDEX);
+    foregroundCamera_->SetClearMode(Engine::CameraClear::Nothing);
+    foregroundCamera_->SetDepth(7);  // after the screen's canvas
+    // The screen's own canvas, seen only by its UI camera (world units are
+    // screen pixels), holds the first-time dimmer.
+    Engine::Object& uiCameraObject = world.CreateObject("UI Camera", *root_);
+    uiCameraObject.SetLayer(SCREEN_UI_LAYER);
+    uiCameraObject.GetTransform().SetLocalPosition({0, 0, -100});
+    uiCamera_ = &uiCameraObject.Add<Engine::Camera>();
+    uiCamera_->SetOrthographic(true);
+    uiCamera_->SetCullingMask(1u << SCREEN_UI_LAYER);
+    uiCamera_->SetClearMode(Engine::CameraClear::Nothing);
+    uiCamera_->SetDepth(6);
+    Engine::Object& canvasObject = world.CreateObject("Screen Canvas", *root_);
+    canvasObject.SetLayer(SCREEN_UI_LAYER);
+    canvasObject.Add<Engine::UI::RectTransform>();
+    screenCanvas_ = &canvasObject.Add<Engine::UI::Canvas>();
+    screenCanvas_->SetWorldCamera(uiCamera_);
+    screenCanvasScaler_ = &canvasObject.Add<Engine::UI::CanvasScaler>();
+    screenCanvasScaler_->SetScaleMode(Engine::UI::CanvasScaleMode::ScaleWithScreenSize);
+    ftueDimmer_ = &world.CreateObject("FTUE Dimmer", canvasObject);
+    ftueDimmer_->SetLayer(SCREEN_UI_LAYER);
+    auto& dimmerRect = ftueDimmer_->Add<Engine::UI::RectTransform>();
+    dimmerRect.SetAnchors({0, 0}, {1, 1});
+    dimmerRect.SetSizeDelta({0, 0});
+    ftueDimmer_->Add<Engine::UI::Image>().SetColor({0, 0, 0, 0.55f});
+    ftueDimmer_->SetActive(false);
     s_instance = this;
 }
 
@@ -141,6 +176,7 @@ void KVTRoyalGardenScreen::Init() {
     BuildHeader();
     SyncMoveCounter();
     moveCounter().Init();
+    ftueDimmer().SetActive(false);
     gardenBoardView().Init();
     gardenBoardView().SetOnBoardWonImmediate([this] { OnBoardWonImmediate(); });
     gardenBoardView().SetOnBoardWon([this] { OnBoardWon(); });
@@ -165,18 +201,37 @@ void KVTRoyalGardenScreen::StartFirstTimeTutorial() {
     m->OnFTUEStarted();
     SyncMoveCounter();
     if (auto* header = uiController()) header->SetHeaderButtonsEnabled(false);
-    ShowRoyalGardenEventFtue(true, [this] { gardenBoardView().SetUpBoardForFTUE(); });
+    ShowRoyalGardenEventFtue(true, [this] {
+        ftueDimmer().SetActive(true);
+        gardenBoardView().SetUpBoardForFTUE();
+    });
 }
 
+// The info screen on the view stack; the callback runs once it has been
+// dismissed. Without its template only the sound plays.
 void KVTRoyalGardenScreen::ShowRoyalGardenEventFtue(bool isFirstViewing,
                                                     std::function<void()> callback) {
     PopupSupport::PlaySound(isFirstViewing ? "royalGardenInfoScreenShown"
                                            : "royalGardenInfoPressed");
-    // Without an info screen the callback follows at once.
-    if (callback) callback();
+    auto* ui = PopupSupport::UIManager();
+    if (!ui || template_.infoScreenPrefab.empty()) return;
+    using Info = KVTRoyalGardenInfoScreenController;
+    auto* info = KVT::UI::InstantiateMultiLayoutUI<Info>(*ui, world_, template_.infoScreenPrefab);
+    if (!info) return;
+    isShowingInfoScreen = true;
+    if (OnInfoScreenShown) OnInfoScreenShown();
+    ui->ShowView(info);
+    info->SetDismissCallback([callback = std::move(callback)] {
+        auto* screen = instance();
+        if (!screen) return;
+        screen->isShowingInfoScreen = false;
+        if (callback) callback();
+        if (screen->OnInfoScreenDismissed) screen->OnInfoScreenDismissed();
+    });
 }
 
 void KVTRoyalGardenScreen::OnFTUEEnded() {
+    ftueDimmer().SetActive(false);
     if (auto* header = uiController()) header->SetHeaderButtonsEnabled(true);
 }
 
@@ -224,13 +279,26 @@ void KVTRoyalGardenScreen::UpdateLayout() {
     auto camera = v.worldSpaceCameraPosition;
     screenCamera_->GetTransform().SetLocalPosition({camera.x, camera.y, -10.0f});
     screenCamera_->SetOrthographicSize(v.worldCameraOrthographicSize);
+    foregroundCamera_->GetObject().SetActive(true);
+    foregroundCamera_->SetOrthographicSize(v.worldCameraOrthographicSize);
     // The board area starts at the world origin: the counter's height, then
     // the board's, centred on the board node.
     boardRoot_->GetTransform().SetLocalPosition(
         {0.0f, -(v.worldSpaceMoveCounterHeight + v.gameBoardRect.height * 0.5f), 0.0f});
     UpdateBackground();
+    UpdateUICanvasScaler();
     gardenBoardView().UpdateLayout();
     UpdateMoveCounterPosition();
+}
+
+// Portrait matches the reference width, landscape the reference height.
+void KVTRoyalGardenScreen::UpdateUICanvasScaler() {
+    const bool portrait = IsPortrait();
+    screenCanvasScaler_->SetReferenceResolution(portrait ? Engine::Vector2{2048, 2732}
+                                                         : Engine::Vector2{2732, 2048});
+    screenCanvasScaler_->SetMatchWidthOrHeight(portrait ? 0.0f : 1.0f);
+    screenCanvasScaler_->ForceUpdate();
+    uiCamera_->SetOrthographicSize(static_cast<float>(world_.GetScreen().Height()) * 0.5f);
 }
 
 void KVTRoyalGardenScreen::OnScreenSizeChanged() {

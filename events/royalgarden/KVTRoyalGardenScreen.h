@@ -30,7 +30,11 @@ class World;
 
 namespace Engine {
 class Material;
-}
+namespace UI {
+class Canvas;
+class CanvasScaler;
+}  // namespace UI
+}  // namespace Engine
 
 namespace KVT::Events::RoyalGarden {
 
@@ -69,6 +73,8 @@ public:
     static constexpr int DEFAULT_LAYER_INDEX = 0;
     static constexpr int FOREGROUND_LAYER_INDEX = 10;
     static constexpr float BACKGROUND_Z_DEPTH = 300.0f;
+    // The render layer of the screen's own canvas (the first-time dimmer).
+    static constexpr int SCREEN_UI_LAYER = 5;
 
     KVTRoyalGardenScreen(Engine::World& world, KVTRoyalGardenScreenTemplate screenTemplate);
     ~KVTRoyalGardenScreen();
@@ -107,6 +113,13 @@ public:
     void SetShowingInfoScreen(bool showing);
 
     Engine::Camera& screenCamera() const { return *screenCamera_; }
+    Engine::Camera& uiCamera() const { return *uiCamera_; }
+    // Draws the foreground layer (the first-time pointer's cell) over the dimmer.
+    Engine::Camera& foregroundCamera() const { return *foregroundCamera_; }
+    Engine::UI::Canvas& screenCanvas() const { return *screenCanvas_; }
+    Engine::UI::CanvasScaler& screenCanvasScaler() const { return *screenCanvasScaler_; }
+    // The full-screen dimmer under the first-time pointer.
+    Engine::Object& ftueDimmer() const { return *ftueDimmer_; }
     KVTRoyalGardenBoardView& gardenBoardView() const { return *gardenBoardView_; }
     KVTRoyalGardenMoveCounter& moveCounter() const { return *moveCounter_; }
     // The header view, or none while it is not built (no UI manager).
@@ -142,6 +155,7 @@ public:
 private:
     void Init();
     void UpdateScreenLayoutValues();
+    void UpdateUICanvasScaler();
     void UpdateMoveCounterPosition();
     void OnBoardWonImmediate();
     void OnBoardWon();
@@ -167,6 +181,11 @@ private:
     Engine::Object* root_ = nullptr;
     Engine::Object* boardRoot_ = nullptr;
     Engine::Camera* screenCamera_ = nullptr;
+    Engine::Camera* uiCamera_ = nullptr;
+    Engine::Camera* foregroundCamera_ = nullptr;
+    Engine::UI::Canvas* screenCanvas_ = nullptr;
+    Engine::UI::CanvasScaler* screenCanvasScaler_ = nullptr;
+    Engine::Object* ftueDimmer_ = nullptr;
     std::unique_ptr<KVTRoyalGardenBoardView> gardenBoardView_;
     std::unique_ptr<KVTRoyalGardenMoveCounter> moveCounter_;
     std::unique_ptr<KVTRoyalGardenScreenBackground> background_;

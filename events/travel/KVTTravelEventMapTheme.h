@@ -6,20 +6,9 @@
 
 #include "engine/math/Color.h"
 #include "events/framework/KVTEventHubWidgetThemeDefinition.h"
+#include "events/map/KVTEventsHubSagaMapNodeRecords.h"
 
 namespace KVT::Events::Travel {
-
-// The locked and unlocked colours of the plain level nodes.
-struct TravelEventsBaseNodeConfigData {
-    Engine::Color lockedColor{1, 1, 1, 1};
-    Engine::Color unlockedColor{1, 1, 1, 1};
-};
-
-// A music clip by resource path, and its volume.
-struct MusicTrack {
-    std::string audioClip;
-    float volume = 1.0f;
-};
 
 struct KVTTravelEventMapTheme {
     Engine::Color mapBackgroundBaseColor{1, 1, 1, 1};

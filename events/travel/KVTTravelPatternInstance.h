@@ -1,25 +1,30 @@
 #pragma once
 // The running event of the travel pattern over the framework's instance: the
-// number of levels, the badge levels and the ending-soon prompt flag, with
-// their stored keys. The kind gives its defaults at construction (its
-// manager's defaults); an instance keeps its own copies.
+// number of levels, the badge levels, the ending-soon prompt flag and the
+// map's blocker, with their stored keys. The kind gives its defaults at
+// construction (its manager's defaults); an instance keeps its own copies.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "events/framework/KVTEventInstance.h"
+#include "events/map/KVTSagaMapBlockerDefinition.h"
 #include "events/travel/KVTTravelLevelList.h"
 
 namespace KVT::Events::Travel {
 
-// The level count and badge levels an instance starts with and loads when
-// nothing is stored.
-struct KVTTravelInstanceDefaults {
+// The level count, badge levels and blocker an instance starts with and
+// loads when nothing is stored.
+template <typename TBlocker = KVTSagaMapBlockerDefinition>
+struct KVTTravelInstanceDefaultsOf {
     std::int32_t numberOfNodes = 30;
     std::vector<std::int32_t> badgeLevels{10, 20, 30};
+    TBlocker blockerDefinition{};
 };
+using KVTTravelInstanceDefaults = KVTTravelInstanceDefaultsOf<>;
 
-template <typename TEventDefinition, typename TEventRewards, typename TEventRewardsStatus>
+template <typename TEventDefinition, typename TEventRewards, typename TEventRewardsStatus,
+          typename TBlocker = KVTSagaMapBlockerDefinition>
 class KVTTravelPatternInstance
     : public KVTEventInstance<TEventDefinition, TEventRewards, TEventRewardsStatus> {
 public:
@@ -41,14 +46,17 @@ public:
     void MarkEventEndedPopupSeen() { this->hasSeenEventEndedPopup = true; }
     bool HasSeenEventEndingSoonPopup() const { return hasSeenEventEndingSoonPopup; }
 
-    // The level count and a copy of the badge levels of the event starting.
-    void HandleEventStarted(std::int32_t numNodes, const std::vector<std::int32_t>& levels) {
+    // The level count, a copy of the badge levels and the blocker of the
+    // event starting.
+    void HandleEventStarted(std::int32_t numNodes, const std::vector<std::int32_t>& levels,
+                            const TBlocker& blocker) {
         numberOfNodes = numNodes;
         badgeLevels_ = levels;
+        blockerDefinition = blocker;
     }
     void ResetEventProgress() override {
         Base::ResetEventProgress();
-        hasSeenEventEndingSoonPopup = false;
+        if (ResetClearsEndingSoonFlag()) hasSeenEventEndingSoonPopup = false;
     }
 
     void SaveMyData(Common::KVTIStorageWriter& writer) override {
@@ -58,7 +66,9 @@ public:
         writer.SetBool(STARTED_POPUP_KEY, this->hasSeenEventStartedPopup);
         writer.SetBool(ENDING_SOON_POPUP_KEY, hasSeenEventEndingSoonPopup);
         writer.SetBool(ENDED_POPUP_KEY, this->hasSeenEventEndedPopup);
-        writer.SetBool(DISENGAGEMENT_KEY, this->hasUserShownSignOfDisengagement);
+        if (KeepsDisengagementFlag())
+            writer.SetBool(DISENGAGEMENT_KEY, this->hasUserShownSignOfDisengagement);
+        blockerDefinition.SaveMyData(writer);
         SaveKindData(writer);
     }
     void LoadMyData(Common::KVTIStorageReader& reader) override {
@@ -71,32 +81,44 @@ public:
         this->hasSeenEventStartedPopup = reader.GetBool(STARTED_POPUP_KEY, false);
         hasSeenEventEndingSoonPopup = reader.GetBool(ENDING_SOON_POPUP_KEY, false);
         this->hasSeenEventEndedPopup = reader.GetBool(ENDED_POPUP_KEY, false);
-        this->hasUserShownSignOfDisengagement = reader.GetBool(DISENGAGEMENT_KEY, false);
+        if (KeepsDisengagementFlag())
+            this->hasUserShownSignOfDisengagement = reader.GetBool(DISENGAGEMENT_KEY, false);
+        blockerDefinition.LoadMyData(reader);
         LoadKindData(reader);
     }
 
     std::int32_t numberOfNodes = 30;
+    TBlocker blockerDefinition;
 
 protected:
-    explicit KVTTravelPatternInstance(KVTTravelInstanceDefaults defaults)
+    using Defaults = KVTTravelInstanceDefaultsOf<TBlocker>;
+    explicit KVTTravelPatternInstance(Defaults defaults)
         : numberOfNodes(defaults.numberOfNodes),
+          blockerDefinition(defaults.blockerDefinition),
           badgeLevels_(defaults.badgeLevels),
           defaults_(std::move(defaults)) {}
-    KVTTravelPatternInstance(KVTTravelInstanceDefaults defaults, DefinitionLookup lookup)
+    KVTTravelPatternInstance(Defaults defaults, DefinitionLookup lookup)
         : Base(std::move(lookup)),
           numberOfNodes(defaults.numberOfNodes),
+          blockerDefinition(defaults.blockerDefinition),
           badgeLevels_(defaults.badgeLevels),
           defaults_(std::move(defaults)) {}
 
-    // The kind's keys after the pattern's (its blocker's, for instance).
+    // The kind's keys after the pattern's.
     virtual void SaveKindData(Common::KVTIStorageWriter&) {}
     virtual void LoadKindData(Common::KVTIStorageReader&) {}
+    // Kinds that differ: whether the disengagement flag is stored, and
+    // whether a progress reset also forgets the ending-soon prompt.
+    virtual bool KeepsDisengagementFlag() const { return true; }
+    virtual bool ResetClearsEndingSoonFlag() const { return true; }
+    // A kind whose new events start without badge levels.
+    void ClearBadgeLevels() { badgeLevels_.clear(); }
 
     bool hasSeenEventEndingSoonPopup = false;
 
 private:
     std::vector<std::int32_t> badgeLevels_;
-    KVTTravelInstanceDefaults defaults_;
+    Defaults defaults_;
 };
 
 }  // namespace KVT::Events::Travel

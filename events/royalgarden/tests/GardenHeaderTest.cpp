@@ -9,14 +9,19 @@
 #include <set>
 
 #include "content/assets/KVTHotSwapper.h"
+#include "engine/anim/ClipAnimationComponent.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "events/framework/KVTRewardCollectionData.h"
 #include "events/hub/KVTEventHubBadgeWidget.h"
 #include "events/royalgarden/KVTRoyalGardenBoardPieceProgressView.h"
+#include "events/royalgarden/KVTRoyalGardenEventRewardsStatus.h"
 #include "events/royalgarden/KVTRoyalGardenFlowerComposition.h"
+#include "events/royalgarden/KVTRoyalGardenRewardCollectionReward.h"
 #include "events/royalgarden/KVTRoyalGardenUIController.h"
 #include "events/royalgarden/tests/GardenPopupsFixture.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
@@ -31,7 +36,7 @@ using Elements = KVTRoyalGardenScreenHeaderElements;
 
 struct GardenHeaderTest : GardenPopupsFixture {
     GardenHeaderTest() {
-        garden->PrepareToShow();  // the first garden is laid
+        manager->PrepareToShow();  // the first garden is laid
         header = Make<KVTRoyalGardenUIController>("royalgarden/header/KVTRoyalGardenHeader");
         if (header) ui->ShowView(header);
         Step();
@@ -114,7 +119,7 @@ TEST_F(GardenHeaderTest, EveryLayoutShowsTheEventItsGardensAndOneViewPerFlowerSh
 }
 
 TEST_F(GardenHeaderTest, ThePlayButtonGleamsExactlyWhileNoCanIsLeft) {
-    garden->SetWateringCanCount(0);
+    manager->SetWateringCanCount(0);
     header->UpdatePlayButtonGleam();
     EXPECT_FLOAT_EQ(Gleam(Shown()), Elements::GLEAM_SPEED);
     EXPECT_FLOAT_EQ(Gleam(Other()), Elements::GLEAM_SPEED);
@@ -123,10 +128,10 @@ TEST_F(GardenHeaderTest, ThePlayButtonGleamsExactlyWhileNoCanIsLeft) {
               Other().playButton.Get()->GetObject().Find<Engine::UI::Image>()->GetMaterial());
     header->SetPlayButtonEnabled(false);  // disabling always stops it
     EXPECT_FLOAT_EQ(Gleam(Shown()), 0.0f);
-    garden->SetWateringCanCount(4);
+    manager->SetWateringCanCount(4);
     header->SetPlayButtonEnabled(true);
     EXPECT_FLOAT_EQ(Gleam(Shown()), 0.0f);
-    garden->SetWateringCanCount(0);
+    manager->SetWateringCanCount(0);
     header->SetPlayButtonEnabled(true);
     EXPECT_FLOAT_EQ(Gleam(Other()), Elements::GLEAM_SPEED);
 }
@@ -248,7 +253,7 @@ TEST_F(GardenHeaderTest, TheTimeTextIsBuiltOnlyWhenTheWholeSecondChanges) {
     }
     EXPECT_EQ(header->timeTextBuilds - before, 2);
     EXPECT_EQ(Shown().timerText.Get()->GetText(),
-              garden->GetTimeRemainingStringForCurrentEvent(true));
+              manager->GetTimeRemainingStringForCurrentEvent(true));
     EXPECT_EQ(Other().timerText.Get()->GetText(), Shown().timerText.Get()->GetText());
 }
 
@@ -283,6 +288,64 @@ TEST_F(GardenHeaderTest, TheHeaderButtonsAndAPotReachTheirCallbacks) {
         [&](std::int32_t t) { tapped = t; });
     Shown().rewardFlowerPots[0].Get()->flowerPotButton.Get()->onClick.Invoke();
     EXPECT_EQ(tapped, 0);
+}
+
+TEST_F(GardenHeaderTest, APotBuildsItsFlowersThenIdlesAndEmptiesWhenClosed) {
+    auto* pot = Shown().rewardFlowerPots[0].Get();
+    auto* tier = pot->currentCompositionTier.Get();
+    auto& player = tier->AnimationPlayer()->Player();
+    EXPECT_FALSE(pot->flowerPotButton.Get()->Interactable());
+    pot->SetOpen(true);
+    EXPECT_TRUE(player.IsPlaying(KVTRoyalGardenFlowerCompositionTier::FLOWER_BUILD_ANIM));
+    EXPECT_TRUE(pot->flowerPotButton.Get()->Interactable());
+    Run(1.1f);
+    EXPECT_TRUE(player.IsPlaying(KVTRoyalGardenFlowerCompositionTier::FLOWER_IDLE_ANIM));
+    pot->SetOpen(true);  // already open: idle straight away
+    EXPECT_TRUE(player.IsPlaying(KVTRoyalGardenFlowerCompositionTier::FLOWER_IDLE_ANIM));
+    pot->SetOpen(false);
+    EXPECT_TRUE(player.IsPlaying(KVTRoyalGardenFlowerCompositionTier::FLOWER_EMPTY_ANIM));
+    EXPECT_FALSE(tier->areFlowersOpened);
+    // Closing before the build has finished keeps the pot empty.
+    pot->SetOpen(true);
+    pot->SetOpen(false);
+    Run(1.1f);
+    EXPECT_FALSE(player.IsPlaying(KVTRoyalGardenFlowerCompositionTier::FLOWER_IDLE_ANIM));
+    EXPECT_FALSE(tier->areFlowersOpened);
+}
+
+TEST_F(GardenHeaderTest, ARewardEntryShowsThePotOfThePastEventsGardens) {
+    auto* object = world.Instantiate(*world.GetResources().Load<Engine::ObjectTemplate>(
+                                         "royalgarden/header/KVTRoyalGardenRewardCollectionReward"),
+                                     canvasObject);
+    auto* entry = object->Find<KVTRoyalGardenRewardCollectionReward>();
+    ASSERT_NE(entry, nullptr);
+    auto definition = Week(20260531);
+    struct Case {
+        KVTRoyalGardenEventGardenStatus status;
+        bool potShown;
+    };
+    for (const Case c : {Case{KVTRoyalGardenEventGardenStatus::SecondGarden, true},
+                         Case{KVTRoyalGardenEventGardenStatus::NONE, false}}) {
+        auto status = std::make_shared<KVTRoyalGardenEventRewardsStatus>();
+        status->gardenStatus = c.status;
+        const KVTEventsRewardCollectionData data(definition, status, System::DateTime(2026, 5, 31),
+                                                 System::DateTime(2026, 6, 7));
+        entry->Init(data);
+        auto* pot = entry->flowerComposition.Get();
+        ASSERT_NE(pot->currentCompositionTier.Get(), nullptr);
+        EXPECT_EQ(pot->currentCompositionTier.Get()->tierStatus(), c.status);
+        EXPECT_EQ(pot->potImage.Get()->GetSprite().has_value(), c.potShown);
+        EXPECT_EQ(entry->eventNameText.Get()->GetText(), "<GARDEN_20260531>");
+        EXPECT_FALSE(entry->dateText.Get()->GetText().empty());
+    }
+    Step();
+    Render("garden_reward_entry");
+    KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
+    entry->eventNameText.Get()->SetText("kept");
+    const KVTRewardCollectionData other(nullptr, nullptr, {}, {});
+    entry->Init(other);
+    EXPECT_TRUE(log.Contains(KVTRoyalGardenRewardCollectionReward::NOT_EVENT_DATA));
+    EXPECT_EQ(entry->eventNameText.Get()->GetText(), "kept");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // orientations, running out of cans and the first-time pointer.
 #include <gtest/gtest.h>
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -93,6 +94,15 @@ TEST_F(GardenScreenTest, WateringCellsRevealsFlowersAndCompletesAPiece) {
     // A cell without a flower: cleared soil.
     const auto empty = Cells(false).front();
     Tap(empty);
+    // The weeds shrink away by their clip, then the cleared soil shows.
+    auto* dirt = Board().dirtViewAt(empty);
+    EXPECT_EQ(dirt->look(), Look::Weeds);
+    ASSERT_NE(dirt->currentStateTweener(), nullptr);
+    Frames(0.15f);
+    EXPECT_LT(dirt->object().GetTransform().LocalScale().x, 0.9f);
+    Frames(0.3f);
+    EXPECT_EQ(dirt->currentStateTweener(), nullptr);
+    EXPECT_FLOAT_EQ(dirt->object().GetTransform().LocalScale().x, 1.0f);
     const auto frame = Render("garden_piece_watered");
     for (auto c : piece->positions)
         EXPECT_TRUE(Near(CellPixel(*frame, c), kFlowerHeart)) << c.x << "," << c.y;
@@ -221,14 +231,35 @@ TEST_F(GardenScreenTest, TheFirstTimePointerAllowsOnlyItsCellThenTheHintIsSchedu
     auto& m = Open(false);
     EXPECT_FALSE(Board().isShowingPointerFTUE());  // after the header's show tween
     Frames(0.3f);
+    // First the information page: touches reach nothing while it is up.
+    ASSERT_NE(InfoScreen(), nullptr);
+    EXPECT_TRUE(Screen().isShowingInfoScreen);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "royalGardenInfoScreenShown"), sounds.end());
+    EXPECT_EQ(analytics.events.back().name, "PopupShown");
+    const std::int32_t before = m.GetCurrentWateringCanCount();
+    Tap(Cells(true).front());
+    EXPECT_EQ(m.GetCurrentWateringCanCount(), before);
+    Frames(1.0f);  // the page has faded in: a tap closes it
+    Render("garden_info_screen");
+    InfoScreen()->currentlyDisplayedElement->infoScreen.Get()->onClick.Invoke();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "royalGardenInfoScreenClosed"), sounds.end());
+    Frames(1.0f);
+    EXPECT_EQ(InfoScreen(), nullptr);
+    EXPECT_FALSE(Screen().isShowingInfoScreen);
     ASSERT_TRUE(Board().isShowingPointerFTUE());
+    EXPECT_TRUE(Screen().ftueDimmer().IsActiveSelf());
     EXPECT_FALSE(ShownHeader().exitButton.Get()->Interactable());
     EXPECT_TRUE(m.isShowingRoyalGardenFTUE);
     EXPECT_TRUE(Board().tapHintObject()->IsActiveSelf());
     const KVTVector2Int target = Board().ftueCellView->gridPos();
     EXPECT_EQ(Board().ftueCellView->object().Layer(), KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX);
     const auto frame = Render("garden_first_time_pointer");
-    (void)frame;
+    // The dimmer darkens every cell but the pointer's, which the foreground
+    // camera draws over it.
+    const KVTVector2Int other =
+        target.x > 0 ? KVTVector2Int{0, target.y} : KVTVector2Int{1, target.y};
+    EXPECT_GT(CellPixel(*frame, target, 0.4f, 0.1f).g, CellPixel(*frame, other, 0.4f, 0.1f).g + 20);
+    EXPECT_LT(CellPixel(*frame, other, 0.4f, 0.1f).g, kWeeds.g - 30);
     const std::int32_t cans = m.GetCurrentWateringCanCount();
     for (auto c : Cells(false)) Tap(c);
     EXPECT_EQ(m.GetCurrentWateringCanCount(), cans);  // other cells ignored
@@ -236,11 +267,39 @@ TEST_F(GardenScreenTest, TheFirstTimePointerAllowsOnlyItsCellThenTheHintIsSchedu
     EXPECT_EQ(m.GetCurrentWateringCanCount(), cans - 1);
     EXPECT_FALSE(Board().isShowingPointerFTUE());
     EXPECT_FALSE(m.isShowingRoyalGardenFTUE);
+    EXPECT_FALSE(Screen().ftueDimmer().IsActiveSelf());
+    EXPECT_TRUE(ShownHeader().exitButton.Get()->Interactable());
     EXPECT_TRUE(Board().hintTimeLeft().has_value());
     Frames(5.2f);
     EXPECT_TRUE(Board().isHinting());
     Board().OnTouchStarted({540, 960});  // a touch ends the hint at once
     EXPECT_FALSE(Board().isHinting());
+}
+
+TEST_F(GardenScreenTest, TheInfoButtonShowsThePageAgainAndTheCanvasFollowsTheOrientation) {
+    Open();
+    Frames(0.3f);
+    ShownHeader().infoButton.Get()->onClick.Invoke();
+    EXPECT_TRUE(Screen().isShowingInfoScreen);
+    ASSERT_NE(InfoScreen(), nullptr);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "royalGardenInfoPressed"), sounds.end());
+    Frames(0.3f);
+    EXPECT_EQ(InfoScreen()->currentlyDisplayedElement->titleText.Get()->GetText(),
+              "<ROYAL_GARDEN_NEW_FEATURE_PROMPT_HEADER>");
+    struct Case {
+        int width, height;
+        Engine::Vector2 reference;
+        float match;
+    };
+    for (const Case c :
+         {Case{1080, 1920, {2048, 2732}, 0.0f}, Case{1920, 1080, {2732, 2048}, 1.0f}}) {
+        world.GetScreen().SetSize(c.width, c.height);
+        Screen().OnScreenSizeChanged();
+        EXPECT_EQ(Screen().screenCanvasScaler().ReferenceResolution(), c.reference);
+        EXPECT_FLOAT_EQ(Screen().screenCanvasScaler().MatchWidthOrHeight(), c.match);
+        EXPECT_FLOAT_EQ(Screen().foregroundCamera().OrthographicSize(),
+                        Screen().screenCamera().OrthographicSize());
+    }
 }
 
 TEST_F(GardenScreenTest, WithTheGardenOpenTheToastNeedsOnlyTheCansTheGardenLacks) {
@@ -364,6 +423,45 @@ TEST_F(GardenScreenTest, TappingTheMoveCounterShowsItsTooltip) {
     Screen().OnTouchStarted({s.x, s.y});
     Screen().OnTouchEnded({s.x + 2000, s.y});
     EXPECT_FALSE(Screen().tooltip);
+}
+
+TEST_F(GardenScreenTest, CellClipsEndAtTheirRestPoseAndAReusedViewShowsUnclearedWeeds) {
+    auto& m = Open();
+    const auto empty = Cells(false).front();
+    Tap(empty);
+    auto* dirt = Board().dirtViewAt(empty);
+    Frames(0.15f);
+    ASSERT_LT(dirt->object().GetTransform().LocalScale().x, 0.9f);
+    // A rebuild in the middle of the clip hands the view back: the weeds
+    // return to their uncleared pose and the new board shows the data's look.
+    Board().SyncBoard();
+    EXPECT_FLOAT_EQ(dirt->object().GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(Board().dirtViewAt(empty)->look(), Look::Cleared);
+    // Tapping the cleared cell shakes it, then it rests as cleared soil.
+    Tap(empty);
+    auto* again = Board().dirtViewAt(empty);
+    EXPECT_EQ(again->look(), Look::InvalidTap);
+    Frames(0.4f);
+    EXPECT_EQ(again->look(), Look::Cleared);
+    EXPECT_FLOAT_EQ(again->object().GetTransform().LocalScale().x, 1.0f);
+    (void)m;
+}
+
+TEST_F(GardenScreenTest, TheTapHintBouncesOnlyWhileThePointerShows) {
+    Open(false);
+    Frames(1.0f);
+    InfoScreen()->currentlyDisplayedElement->infoScreen.Get()->onClick.Invoke();
+    Frames(1.0f);
+    ASSERT_TRUE(Board().isShowingPointerFTUE());
+    auto* hint = Board().tapHintObject();
+    auto& player = hint->Find<Engine::Anim::ClipAnimationComponent>()->Player();
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_EQ(hint->Layer(), KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX);
+    Frames(0.2f);
+    EXPECT_LT(hint->GetTransform().LocalScale().x, 1.0f);
+    Tap(Board().ftueCellView->gridPos());
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(hint->IsActiveSelf());
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ TEST(TravelRecords, InstanceKeysRoundTripUnderTheListPrefixes) {
     KVTTravelEventInstance e(Definition(7), {30, {10, 20, 30}});
     e.SetEventStartTime(DateTime(2024, 1, 9));
     e.SetEventEndTime(DateTime(2024, 1, 12));
-    e.HandleEventStarted(40, {5, 15, 40});
+    KVTSagaMapBlockerDefinition blocker;
+    blocker.blockerLevelsDistance = 6;
+    e.HandleEventStarted(40, {5, 15, 40}, blocker);
     e.SetEventProgress(12);
     e.MarkEventEndingSoonPopupSeen();
     e.rewardsStatusTyped()->badgeStatus = Status::FirstBadge;
@@ -59,6 +61,7 @@ TEST(TravelRecords, InstanceKeysRoundTripUnderTheListPrefixes) {
     store.LoadMyDataWithPrefix(loaded, "TravelEventsActive_0");
     EXPECT_EQ(loaded.GetNumberOfLevelsInEvent(), 40);
     EXPECT_EQ(loaded.badgeLevels(), (std::vector<std::int32_t>{5, 15, 40}));
+    EXPECT_EQ(loaded.blockerDefinition.blockerLevelsDistance, 6);
     EXPECT_EQ(loaded.GetEventProgress(), 12);
     EXPECT_TRUE(loaded.HasSeenEventEndingSoonPopup());
     EXPECT_EQ(loaded.rewardsStatusTyped()->badgeStatus, Status::FirstBadge);

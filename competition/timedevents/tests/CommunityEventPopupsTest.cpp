@@ -1,0 +1,209 @@
+// The community event's popups and reward track on the shipped templates
+// under assets/communityevents: the screen table's look-ups and failures,
+// the choice of a variant, the end popup's first and later texts, the
+// reward-unlocked popup without a pending tier, the track's states and its
+// catch-up, and the ranking pointer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "competition/timedevents/KVTCommunityEventData.h"
+#include "competition/timedevents/KVTCommunityEventPopups.h"
+#include "competition/timedevents/KVTCommunityEventScreenTable.h"
+#include "competition/timedevents/KVTTimedEventLibraryManager.h"
+#include "engine/core/Object.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/time/KVTDateTime.h"
+#include "game/base/tests/recorders/RecordingAudioManager.h"
+#include "ui/controls/tests/ControlsRenderSupport.h"
+
+namespace KVT::TimedEvents {
+namespace {
+
+using Type = KVTCommunityEventPopupType;
+using State = KVTCommunityEventRewardItemView::State;
+
+struct CommunityPopups : ControlsTest::RenderedControlsFixture {
+    KVT::Testing::RecordingAudioManager audio;
+    KVTTimedEventLibraryManager library;
+    KVTCommunityEventManager* manager = nullptr;
+    std::shared_ptr<KVTCommunityEventData> event = std::make_shared<KVTCommunityEventData>();
+    KVTCommunityEventLazyLoadingDefinitions table;
+
+    CommunityPopups() : RenderedControlsFixture(1080, 1920) {
+        RegisterCommunityEventTypes(world);
+        auto& root = world.CreateObject("Library");
+        manager = &root.Add<KVTCommunityEventManager>();
+        library.sceneObject = Engine::Handle<Engine::Object>(&root);
+        Common::KVTDictionaryStorage store;
+        library.LoadMyData(store);
+        manager->audioHooks = {"on", "off", "confirm", "hub", "end", "customize"};
+
+        auto definition = std::make_shared<KVTCommunityEventDefinition>();
+        definition->eventId = "community";
+        // Ended yesterday, still shown for a few days after.
+        const auto today = Common::KVTDateTime::Now();
+        definition->startDate = today.AddDays(-8);
+        definition->endDate = today.AddDays(-1);
+        definition->eventAfterPlayableDayCount = 5;
+        definition->tierRequirements = {KVTCommunityEventTierRequirements(100),
+                                        KVTCommunityEventTierRequirements(200),
+                                        KVTCommunityEventTierRequirements(300)};
+        std::vector<KVTCommunityEventVariant> variants;
+        for (const char* id : {"red", "green", "blue"}) {
+            KVTCommunityEventVariant v;
+            v.variantId = id;
+            v.displayName = std::string("The ") + id + " set";
+            for (int tier = 0; tier < 3; ++tier) v.tierRewards.push_back({});
+            variants.push_back(v);
+        }
+        definition->variants =
+            std::make_shared<std::vector<KVTCommunityEventVariant>>(std::move(variants));
+        event->SetTimedEventDefinition(definition);
+        event->hasParticipatedInEvent = true;
+        manager->activeEvent = event;
+
+        table.uiManager = ui.get();
+        table.world = &world;
+        table.choicePopupPath = "communityevents/KVTCommunityEventChoice";
+        table.startingSoonPopupPath = "communityevents/KVTCommunityEventStartingSoon";
+        table.timeToPlayPopupPath = "communityevents/KVTCommunityEventTimeToPlay";
+        table.hubPopupPath = "communityevents/KVTCommunityEventHub";
+        table.endPopupPath = "communityevents/KVTCommunityEventEnd";
+        table.unlockedPopupPath = "communityevents/KVTCommunityEventRewardUnlocked";
+    }
+    template <typename Controller>
+    Controller* Open(Type type) {
+        auto* shown = dynamic_cast<Controller*>(table.InstantiatePopup(type));
+        EXPECT_NE(shown, nullptr);
+        if (shown) table.ShowPopup(*shown, true, true);
+        Steps(20);
+        return shown;
+    }
+    bool Played(const std::string& hook) const {
+        return std::find(audio.played.begin(), audio.played.end(), hook) != audio.played.end();
+    }
+    void Render(const std::string& name) { RenderTo("COMMUNITY_EVENT_SHOTS", name); }
+};
+
+TEST(CommunityEventScreenTable, TypesMapToTheirTemplatesAndFailuresAreNamed) {
+    CommunityPopups fx;
+    EXPECT_EQ(fx.table.GetPath(Type::Hub), fx.table.hubPopupPath);
+    EXPECT_FALSE(fx.table.GetPath(Type::None).has_value());
+    EXPECT_FALSE(fx.table.GetPath(static_cast<Type>(9)).has_value());
+    const std::vector<Type> types = {Type::Choice, Type::StartingSoon, Type::TimeToPlay,
+                                     Type::Hub,    Type::End,          Type::RewardUnlocked};
+    EXPECT_EQ(fx.table.GetPopupTypes(), types);
+
+    KVT::Testing::LogCapture log;
+    EXPECT_EQ(fx.table.InstantiatePopup(Type::None), nullptr);
+    EXPECT_TRUE(log.Contains("Unable to find path 0"));
+    fx.table.endPopupPath = "communityevents/NoSuchPopup";
+    EXPECT_FALSE(fx.table.ShowPopup(Type::End, nullptr));
+    EXPECT_TRUE(log.Contains("Unable to load 5"));
+    EXPECT_TRUE(log.Contains("[the screen template belongs to the community event]"));
+
+    // Results blocks: the one that loads is made, the missing one is logged.
+    fx.table.resultsScreenDetailsComponentViewPaths = {
+        "communityevents/NoSuchBlock", "communityevents/KVTCommunityEventHubElements"};
+    EXPECT_EQ(fx.table.LoadResultsScreenDetailsComponentOptions(*fx.canvasObject).size(), 1u);
+    EXPECT_TRUE(log.Contains("Unable to load KVTCommunityEventResultsScreenDetailsComponentView"));
+}
+
+TEST(CommunityEventPopups, TheChoiceIsDoneOnlyWithAVariantTicked) {
+    CommunityPopups fx;
+    auto* popup = fx.Open<KVTCommunityEventChoiceController>(Type::Choice);
+    ASSERT_NE(popup, nullptr);
+    auto& e = *popup->currentlyDisplayedElement;
+    ASSERT_EQ(e.choiceViews.size(), 4u);
+    EXPECT_EQ(e.choiceViews[1]->text->GetText(), "The green set");
+    EXPECT_EQ(e.choiceViews[3]->variant, nullptr);  // no fourth variant: template state
+    EXPECT_EQ(e.choiceViews[3]->text->GetText(), "Variant");
+    EXPECT_FALSE(e.buttonDone()->IsInteractable());
+
+    e.choiceViews[1]->button->onClick.Invoke();
+    EXPECT_TRUE(e.choiceViews[1]->IsSelected());
+    EXPECT_TRUE(e.buttonDone()->IsInteractable());
+    EXPECT_TRUE(fx.Played("on"));
+    fx.Render("community_choice");
+    e.choiceViews[1]->button->onClick.Invoke();
+    EXPECT_FALSE(e.choiceViews[1]->IsSelected());
+    EXPECT_FALSE(e.buttonDone()->IsInteractable());
+    EXPECT_TRUE(fx.Played("off"));
+
+    e.choiceViews[2]->button->onClick.Invoke();
+    e.buttonDone()->onClick.Invoke();
+    EXPECT_TRUE(fx.Played("confirm"));
+    EXPECT_EQ(fx.event->variantSelected, std::optional<std::string>("blue"));
+    fx.Steps(20);
+    EXPECT_EQ(fx.world.FindComponent<KVTCommunityEventChoiceController>(true), nullptr);
+}
+
+TEST(CommunityEventPopups, TheEndPopupTellsTheNewsOnceThenTheAfterwardsTexts) {
+    CommunityPopups fx;
+    fx.event->variantSelected = "red";
+    const char* titles[] = {"Community Event Complete", "Together We Did It!"};
+    for (const char* title : titles) {
+        auto* popup = fx.Open<KVTCommunityEventEndController>(Type::End);
+        ASSERT_NE(popup, nullptr);
+        auto& e = *popup->currentlyDisplayedElement;
+        EXPECT_EQ(e.titleText->GetText(), title);
+        EXPECT_TRUE(fx.Played("end"));
+        if (title == titles[0]) fx.Render("community_end");
+        e.buttonDone()->onClick.Invoke();
+        fx.Steps(20);
+    }
+    EXPECT_TRUE(fx.event->hasShownEventEndPopup);
+}
+
+TEST(CommunityEventPopups, ARewardUnlockedPopupWithoutAPendingTierClosesAtOnce) {
+    CommunityPopups fx;
+    fx.event->variantSelected = "red";
+    auto* popup = dynamic_cast<KVTCommunityEventRewardUnlockedController*>(
+        fx.table.InstantiatePopup(Type::RewardUnlocked));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->didInitializeProperly);
+}
+
+TEST(CommunityEventPopups, TheHubTrackCatchesUpTierByTierWithTheirClips) {
+    CommunityPopups fx;
+    fx.event->variantSelected = "green";
+    fx.event->serverData.lastViewedCommunityProgress = 150;  // tier 1 in progress
+    fx.event->serverData.cachedCommunityProgress = 250;      // the community passed tier 1
+    auto* popup = fx.Open<KVTCommunityEventHubController>(Type::Hub);
+    ASSERT_NE(popup, nullptr);
+    auto& track = *popup->currentlyDisplayedElement->rewardView;
+    ASSERT_EQ(track.rewardItems.size(), 3u);
+    EXPECT_EQ(fx.event->serverData.lastViewedCommunityProgress, 250);  // marked at the catch-up
+    EXPECT_EQ(popup->currentlyDisplayedElement->titleLabel->GetText(), "The green set");
+    fx.Steps(40);
+    EXPECT_EQ(track.rewardItems[0]->curState, State::Completed);
+    EXPECT_EQ(track.rewardItems[1]->curState, State::Completed);
+    EXPECT_EQ(track.rewardItems[2]->curState, State::InProgress);
+    EXPECT_EQ(track.curInProgressView, track.rewardItems[2].Get());
+    fx.Render("community_hub");
+
+    // Past the last requirement every tier is completed and none in progress.
+    fx.event->serverData.cachedCommunityProgress = 900;
+    fx.event->serverData.lastViewedCommunityProgress = 900;
+    track.Refresh();
+    for (auto& item : track.rewardItems) EXPECT_EQ(item->curState, State::Completed);
+    EXPECT_EQ(track.curInProgressView, nullptr);
+}
+
+TEST(CommunityEventPopups, TheRankingPointerStaysOnItsBar) {
+    CommunityPopups fx;
+    fx.event->variantSelected = "red";
+    auto* popup = fx.Open<KVTCommunityEventHubController>(Type::Hub);
+    ASSERT_NE(popup, nullptr);
+    auto& ranking = *popup->currentlyDisplayedElement->rankingView;
+    EXPECT_FALSE(ranking.rankingText->GetText().empty());
+    const auto bar = ranking.barPointerContainer->GetRect();
+    EXPECT_GE(ranking.barPointer->AnchoredPosition().x, bar.x);
+    EXPECT_LE(ranking.barPointer->AnchoredPosition().x, bar.x + bar.width);
+}
+
+}  // namespace
+}  // namespace KVT::TimedEvents

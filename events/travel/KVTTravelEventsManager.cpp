@@ -1,0 +1,364 @@
+// The travel manager's lifecycle, schedule, saved keys, the next event's
+// remote parameters and the counts it reports to other features.
+#include "events/travel/KVTTravelEventsManager.h"
+
+#include <algorithm>
+
+#include "content/audio/KVTMusicManager.h"
+#include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTUtil.h"
+#include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTIAdManager.h"
+#include "platform/remoteconfig/FirebaseRemoteConfig.h"
+
+namespace KVT::Events::Travel {
+
+using Common::KVTDateTime;
+using Common::KVTLogger;
+using System::DateTime;
+
+KVTTravelEventsManager::KVTTravelEventsManager() {
+    OnCreate();
+    SetFirebaseSagaMapValueToDefaultValue();
+}
+
+KVTTravelEventsManager::~KVTTravelEventsManager() {
+    Common::KVTLinkManager::UnregisterLinkHandler(*this);
+    if (auto* ads = Common::KVTIAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
+}
+
+Common::KVTRandom& KVTTravelEventsManager::Random() const {
+    return random ? *random : Common::KVTUtil::GetSharedRandom();
+}
+
+// ---------------------------------------------------------------------------
+// Lifecycle
+
+void KVTTravelEventsManager::OnCreate() {
+    Base::OnCreate();
+    using LM = Common::KVTLinkManager;
+    LM::RegisterLinkHandler(*this, LM::LinkType::Internal, MERGE_LINK_KEY,
+                            LM::AfterStartupPrompts | LM::ViewDismissed | LM::LinkReceived,
+                            LM::LinkUsageLimit::Unlimited, "KVTTravelEventsManager");
+}
+
+void KVTTravelEventsManager::DoFirstUpdate() {
+    Base::DoFirstUpdate();
+    UpdateLatestDateTimeEver();
+    CheckEventsStatus();
+    if (auto* ads = Common::KVTIAdManager::instance())
+        ads->RegisterOnAdParamsReadyCB(this, "KVTTravelEventsManager",
+                                       [this] { HandleAdParamsReady(); });
+    if (IsPlayingEventDeal()) {
+        InitializeUIForCurrentDealObjective();
+        EvaluateDealObjective(false);
+    }
+    sagaMapConfigData = CreateSagaMapConfigData();
+}
+
+void KVTTravelEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
+    // The latest time moves before the status check: a check on the time of
+    // the frame before a long pause would find the week that just ended
+    // still running and create it again.
+    UpdateLatestDateTimeEver();
+    Base::DoUpdate(timeVals);
+    if (IsPlayingEventDeal() && KVTTravelEventsServices::Ask(travelServices.isGameInProgress)) {
+        const Goal* goal = CurrentGoal();
+        if (goal && !goal->onlyEvaluateOnGameOver && !goal->onlyEvaluatePostMovePerformed)
+            EvaluateDealObjective(true);
+    }
+}
+
+void KVTTravelEventsManager::UpdateLatestDateTimeEver() {
+    latestDateTimeEver_.Update(KVTDateTime::Now());
+}
+
+// ---------------------------------------------------------------------------
+// Framework overrides
+
+bool KVTTravelEventsManager::IsEventDeal(const Common::KVTDealBase* deal) const {
+    return deal != nullptr && deal->type == Common::KVTDealBase::Type::TravelEvent;
+}
+
+bool KVTTravelEventsManager::IsEventInProgress() const {
+    auto e = activeEvent();
+    return e && !e->IsEventCompleted();
+}
+
+bool KVTTravelEventsManager::IsEventCompleted() const {
+    auto e = activeEvent();
+    return e && e->IsEventCompleted();
+}
+
+KVTTravelEventsManager::InstancePtr KVTTravelEventsManager::GetEventForCurrentDeal() const {
+    return IsPlayingEventDeal() ? activeEvent() : nullptr;
+}
+
+std::int32_t KVTTravelEventsManager::highestUnlockedLevel() const {
+    auto e = activeEvent();
+    return e ? e->GetEventProgress() + 1 : 0;
+}
+
+std::shared_ptr<KVTTravelEventInstance> KVTTravelEventsManager::CreateEventInstance(
+    std::shared_ptr<KVTTravelEventDefinition> definition) const {
+    return std::make_shared<KVTTravelEventInstance>(std::move(definition), InstanceDefaults());
+}
+
+std::shared_ptr<KVTTravelEventInstance> KVTTravelEventsManager::CreateEventInstance(
+    KVTTravelEventInstance::DefinitionLookup lookup) const {
+    return std::make_shared<KVTTravelEventInstance>(std::move(lookup), InstanceDefaults());
+}
+
+std::unique_ptr<KVTTravelEventsManager::ArchiveCollection>
+KVTTravelEventsManager::CreateEventArchives(const std::string& prefix) const {
+    return std::make_unique<KVTTravelEventArchiveCollection>(prefix);
+}
+
+// ---------------------------------------------------------------------------
+// Schedule
+
+std::shared_ptr<KVTTravelEventDefinition> KVTTravelEventsManager::GetEventDefinitionByDate(
+    DateTime date) const {
+    const auto definitions = GetEventDefinitionsTyped();
+    const std::int32_t index = GetWeekIndexForDate(date);
+    if (index < 1 || static_cast<std::size_t>(index) > definitions.size() ||
+        !definitions[static_cast<std::size_t>(index - 1)]) {
+        KVTLogger::LogErrorFormat(
+            "Travel event definitions hold {0} entries; week index {1} has none.",
+            static_cast<std::int32_t>(definitions.size()), index);
+        return nullptr;
+    }
+    return GetEventDefinitionByIdTyped(
+        definitions[static_cast<std::size_t>(index - 1)]->definitionId());
+}
+
+KVTTravelEventsManager::InstanceRef KVTTravelEventsManager::CreateInstanceForWindow(
+    const KVTTravelEventWindow& window) const {
+    auto definition = GetEventDefinitionByDate(schedule.GetStartOfWeekForEvent(window.start));
+    if (!definition) return nullptr;
+    auto e = CreateEventInstance(std::move(definition));
+    e->SetEventStartTime(window.start);
+    e->SetEventEndTime(window.end);
+    return e;
+}
+
+void KVTTravelEventsManager::CheckForUpcomingEvents() {
+    std::erase_if(upcomingEvents, [](const auto& e) { return !e->IsEventUpcoming(); });
+    if (!upcomingEvents.empty()) return;
+    auto e = CreateInstanceForWindow(schedule.GetUpcomingWindow(latestDateTimeEver()));
+    if (!e) return;
+    upcomingEvents.push_back(e);
+    HandleEventQueued(*e);
+}
+
+void KVTTravelEventsManager::CheckForActiveEvents() {
+    auto active = activeEvent();
+    if (active && active->IsEventInProgress()) return;
+    InstanceRef started;
+    auto upcoming = upcomingEvent();
+    if (upcoming && upcoming->IsEventInProgress()) {
+        activeEvents = {upcoming};
+        upcomingEvents.erase(upcomingEvents.begin());
+        started = upcoming;
+    } else if (active) {
+        return;  // ended; the expiry check takes it
+    } else {
+        const auto window = schedule.GetActiveWindow(latestDateTimeEver());
+        if (!window) return;
+        started = CreateInstanceForWindow(*window);
+        if (!started) return;
+        activeEvents.push_back(started);
+    }
+    HandleEventStarted(*started);
+}
+
+void KVTTravelEventsManager::CheckForExpiredEvents() {
+    auto active = activeEvent();
+    if (!active || !active->IsEventExpired()) return;
+    expiredEvents = {active};
+    activeEvents.erase(activeEvents.begin());
+    HandleEventExpired(*active);
+}
+
+void KVTTravelEventsManager::HandleEventStarted(KVTTravelEventInstance& e) {
+    TryLoadSagaMapRemoteConfigValues();
+    if (IsPlayingEventDeal()) ClearCurrDeal();
+    currentDealObjective_.reset();
+    e.HandleEventStarted(firebaseNumberOfNodes, firebaseBadgeLevels, firebaseBlockerDefinition);
+    RefreshBlockerLevel();
+    sagaMapConfigData = CreateSagaMapConfigData();
+    // The instance is in the active list by now, so the objective's UI can
+    // read it.
+    AssignNextDealObjective();
+    if (auto* music = Audio::KVTMusicManager::instance()) music->HandleNextSongSetup();
+    Base::HandleEventStarted(e);
+}
+
+void KVTTravelEventsManager::HandleEventExpired(KVTTravelEventInstance& e) {
+    if (IsPlayingEventDeal()) ClearCurrDeal();
+    if (!KVTTravelEventsServices::Ask(travelServices.isWinningSequencePlaying)) {
+        if (IsEventViewDisplayed()) {
+            // The map closes; the after-game UI follows when no game runs.
+            if (!KVTTravelEventsServices::Ask(travelServices.isGameInProgress))
+                KVTTravelEventsServices::Call(travelServices.setUIForAfterGame);
+        }
+        const bool resultsShowing = HandleExpiredEventResultScreen();
+        if (KVTTravelEventsServices::Ask(travelServices.isAnyViewDisplayed))
+            KVTTravelEventsServices::Call(travelServices.dismissAllViewsImmediately);
+        if (KVTTravelEventsServices::Ask(travelServices.hasFinishedFirstUpdate))
+            AttemptToShowEventExpiredPrompt();
+        if (resultsShowing) KVTTravelEventsServices::Call(travelServices.showPlayMenu);
+    }
+    Base::HandleEventExpired(e);
+}
+
+// ---------------------------------------------------------------------------
+// The next event's parameters
+
+KVTTravelMapGroupDefaults KVTTravelEventsManager::MapGroupDefaults() const {
+    KVTTravelMapGroupDefaults d;
+    d.numberOfNodes = defaultNumberOfNodes;
+    d.badgeLevels = dealsToBadgeStatus;
+    d.blockerDistance = defaultBlockerDefinition.blockerLevelsDistance;
+    d.blockerExcludeStart = defaultBlockerDefinition.excludedBlockerLevels.empty()
+                                ? 0
+                                : defaultBlockerDefinition.excludedBlockerLevels.front().startLevel;
+    d.minNumberOfNodes = MIN_SAGA_MAP_NUM_NODES;
+    d.maxNumberOfNodes = MAX_SAGA_MAP_NUM_NODES;
+    return d;
+}
+
+void KVTTravelEventsManager::SetFirebaseSagaMapValueToDefaultValue() {
+    firebaseNumberOfNodes = defaultNumberOfNodes;
+    firebaseBadgeLevels = dealsToBadgeStatus;
+    firebaseBlockerDefinition = defaultBlockerDefinition;
+}
+
+void KVTTravelEventsManager::TryLoadSagaMapRemoteConfigValues() {
+    SetFirebaseSagaMapValueToDefaultValue();
+    const auto* remote = Libraries::FirebaseRemoteConfig::Instance();
+    if (!remote) return;
+    const KVTTravelMapRemoteKeys keys{CONFIG_SAGA_MAP_NUMBER_OF_NODES_KEY,
+                                      SAGA_MAP_BADGE_LEVEL_KEY_FORMAT,
+                                      CONFIG_SAGA_MAP_BLOCKER_LEVEL_DISTANCE_KEY,
+                                      CONFIG_SAGA_MAP_BLOCKER_EXCLUDE_START_LEVEL_KEY};
+    const auto read = [remote](std::string_view key, std::int32_t def) {
+        return remote->GetRemoteConfigValueInt(key, def);
+    };
+    const auto blockers = [](std::int32_t n, std::int32_t d, std::int32_t s) {
+        const SagaMap::KVTBlockerRange range{s, n};
+        return SagaMap::GetBlockerLevelsForFiniteSagaMap(
+            n, d, SagaMap::KVTBlockerExclusionMode::SkipPosition, {&range, 1});
+    };
+    const KVTTravelMapGroup group =
+        LoadTravelMapRemoteGroup(read, keys, MapGroupDefaults(), blockers);
+    firebaseNumberOfNodes = group.numberOfNodes;
+    firebaseBadgeLevels = group.badgeLevels;
+    firebaseBlockerDefinition = defaultBlockerDefinition;
+    if (group.blocker == KVTTravelMapGroup::Blocker::None) {
+        firebaseBlockerDefinition.blockerLevelsDistance = -1;
+    } else if (group.blocker == KVTTravelMapGroup::Blocker::Distance) {
+        firebaseBlockerDefinition.blockerLevelsDistance = group.blockerDistance;
+        firebaseBlockerDefinition.excludedBlockerLevels = {
+            {group.excludeStartLevel, group.numberOfNodes}};
+    }
+}
+
+KVTSagaMapBlockerDefinition& KVTTravelEventsManager::GetBlockerDefinitionForCurrentEvent() {
+    auto e = activeEvent();
+    return e ? e->blockerDefinition : defaultBlockerDefinition;
+}
+
+std::int32_t KVTTravelEventsManager::currentBlockerLevel() const {
+    auto e = activeEvent();
+    if (!e) return 0;
+    const std::int32_t level = e->blockerDefinition.blockerLevel;
+    return level < 0 ? e->GetNumberOfLevelsInEvent() + 1 : level;
+}
+
+void KVTTravelEventsManager::RefreshBlockerLevel() {
+    auto e = activeEvent();
+    if (!e) return;
+    e->blockerDefinition.SetBlockerLevel(e->blockerDefinition.GetNextBlockerLevel(
+        highestUnlockedLevel(), e->GetNumberOfLevelsInEvent()));
+}
+
+std::vector<std::int32_t> KVTTravelEventsManager::GetBadgeLevelsForCurrentEvent() const {
+    auto e = activeEvent();
+    return e ? e->badgeLevels() : dealsToBadgeStatus;
+}
+
+std::int32_t KVTTravelEventsManager::GetActiveEventDurationInDays() const {
+    auto e = activeEvent();
+    if (!e) return 0;
+    return static_cast<std::int32_t>(e->GetEventDuration().TotalDays());
+}
+
+DateTime KVTTravelEventsManager::GetNextUnblockTime() const {
+    const auto* remote = Libraries::FirebaseRemoteConfig::Instance();
+    const std::int32_t hours =
+        remote ? remote->GetRemoteConfigValueInt(CONFIG_BLOCKER_DURATION_KEY,
+                                                 DEFAULT_CONFIG_BLOCKER_DURATION)
+               : DEFAULT_CONFIG_BLOCKER_DURATION;
+    return latestDateTimeEver().AddHours(
+        ClampRemoteHours(hours, MIN_BLOCKER_DURATION, MAX_BLOCKER_DURATION));
+}
+
+std::int32_t KVTTravelEventsManager::GetEndingSoonPopupHoursLeft() const {
+    const auto* remote = Libraries::FirebaseRemoteConfig::Instance();
+    const std::int32_t hours =
+        remote ? remote->GetRemoteConfigValueInt(CONFIG_ENDING_SOON_POPUP_TIMER_KEY,
+                                                 endingSoonPopupHoursLeft)
+               : endingSoonPopupHoursLeft;
+    return ClampEndingSoonHours(hours, GetActiveEventDurationInDays(), endingSoonPopupHoursLeft);
+}
+
+// ---------------------------------------------------------------------------
+// Counts
+
+std::int32_t KVTTravelEventsManager::GetNumDealsCompleted() const {
+    auto e = activeEvent();
+    const std::int32_t active = e ? e->GetEventProgress() : 0;
+    const auto* archives = travelEventArchiveCollection();
+    return active + (archives ? archives->GetNumDealsCompleted() : 0);
+}
+
+std::int32_t KVTTravelEventsManager::GetNumRewardsEarned() const {
+    auto e = activeEvent();
+    const std::int32_t active = e && e->rewardsStatusTyped()->IsRewardEarned() ? 1 : 0;
+    const auto* archives = travelEventArchiveCollection();
+    return active + (archives ? archives->GetNumRewardsEarned() : 0);
+}
+
+// ---------------------------------------------------------------------------
+// Saved keys
+
+void KVTTravelEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
+    Base::SaveMyData(writer);
+    if (currentDealObjective_)
+        writer.SaveMyDataWithPrefix(*currentDealObjective_, CURRENT_DEAL_OBJECTIVE_PREFIX);
+    writer.SetDateTime(LATEST_DATE_TIME_EVER_KEY, latestDateTimeEver());
+    writer.SetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, activeDealObjectiveSetIndex);
+    writer.SetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, numReplaysOfCurrentObjective);
+}
+
+void KVTTravelEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
+    Base::LoadMyData(reader);
+    currentDealObjective_.reset();
+    if (activeEvent()) {
+        KVTTravelEventDealObjective objective;
+        objective.goalLookup = [this](std::int32_t id) { return GetObjectiveGoalFromGoalID(id); };
+        reader.LoadMyDataWithPrefix(objective, CURRENT_DEAL_OBJECTIVE_PREFIX);
+        // Kept only when its goal id still finds a template.
+        if (objective.backingGoal()) currentDealObjective_.emplace(std::move(objective));
+    }
+    latestDateTimeEver_.Set(reader.GetDateTime(LATEST_DATE_TIME_EVER_KEY, KVTDateTime::Now()));
+    UpdateLatestDateTimeEver();
+    numReplaysOfCurrentObjective = reader.GetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, 0);
+    activeDealObjectiveSetIndex = reader.GetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, 0);
+    RefreshBlockerLevel();
+}
+
+}  // namespace KVT::Events::Travel

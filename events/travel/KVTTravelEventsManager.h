@@ -1,0 +1,344 @@
+#pragma once
+// The travel event kind: every week for a few days a map of numbered levels,
+// each one deal with an objective, badges at set levels and a timed blocker.
+// The manager schedules its events by week index on a clock that never moves
+// back, takes each event's map parameters from remote configuration as one
+// group, deals the objective deals and evaluates their goals, retries then
+// eases a failed objective, counts wins into progress and badges, offers its
+// prompts, merges cloud copies, restores past weeks from support links, and
+// reports to analytics.
+//
+// Index of this file:
+//   [SECTION] Framework overrides (schedule, instances, archives)
+//   [SECTION] Schedule and the next event's parameters
+//   [SECTION] Deals and objectives
+//   [SECTION] Prompts and the map's buttons
+//   [SECTION] Cloud merge, reset, restore and reports
+//   [SECTION] Saved state and scene values
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "events/framework/KVTEventManagerBase.h"
+#include "events/framework/KVTIEventAmbientMusic.h"
+#include "events/map/KVTEventsHubSagaMapKindConfigs.h"
+#include "events/travel/KVTTravelEventArchive.h"
+#include "events/travel/KVTTravelEventDealObjective.h"
+#include "events/travel/KVTTravelEventDefinition.h"
+#include "events/travel/KVTTravelEventInstance.h"
+#include "events/travel/KVTTravelEventSchedule.h"
+#include "events/travel/KVTTravelEventsServices.h"
+#include "events/travel/KVTTravelMapRemoteGroup.h"
+#include "foundations/util/KVTRandom.h"
+#include "game/base/services/KVTIMultiRestoreHandler.h"
+#include "game/base/services/KVTITravelEventsManager.h"
+
+namespace KVT::Audio {
+class KVTMusicProviderBaseSO;
+}
+
+namespace KVT::Events::Travel {
+
+class KVTTravelEventsManager
+    : public KVTEventManagerBase<KVTTravelEventsManager, KVTTravelEventInstance,
+                                 KVTTravelEventDefinition, KVTTravelEventArchive>,
+      public Common::KVTITravelEventsManager,
+      public Common::KVTIMultiRestoreHandler,
+      public KVTIEventAmbientMusic {
+public:
+    using Base = KVTEventManagerBase<KVTTravelEventsManager, KVTTravelEventInstance,
+                                     KVTTravelEventDefinition, KVTTravelEventArchive>;
+    using InstanceRef = std::shared_ptr<KVTTravelEventInstance>;
+    using Params = std::map<std::string, std::string, std::less<>>;
+    using Goal = Objectives::KVTObjectiveGoal;
+
+    static constexpr const char* KIND_PREFIX = "TravelEvents";
+    static constexpr const char* MULTI_RESTORE_KEY = "travel";
+    static constexpr const char* MERGE_LINK_KEY = "TravelEventMerge";
+    static constexpr std::int32_t REPLAYS_REQUIRED_FOR_EASING = 1;
+    static constexpr std::int32_t DEFAULT_CONFIG_BLOCKER_DURATION = 12;
+    static constexpr std::int32_t MIN_BLOCKER_DURATION = 1;
+    static constexpr std::int32_t MAX_BLOCKER_DURATION = 48;
+    static constexpr std::int32_t MIN_SAGA_MAP_NUM_NODES = 1;
+    static constexpr std::int32_t MAX_SAGA_MAP_NUM_NODES = 150;
+    static constexpr const char* CONFIG_BLOCKER_DURATION_KEY =
+        "travel_saga_map_blocker_duration_hours";
+    static constexpr const char* CONFIG_ENDING_SOON_POPUP_TIMER_KEY =
+        "travel_ending_soon_popup_timer";
+    static constexpr const char* CONFIG_SAGA_MAP_NUMBER_OF_NODES_KEY =
+        "travel_saga_map_total_number_of_nodes";
+    static constexpr const char* SAGA_MAP_BADGE_LEVEL_KEY_FORMAT =
+        "travel_saga_map_badge_{0}_level";
+    static constexpr const char* CONFIG_SAGA_MAP_BLOCKER_LEVEL_DISTANCE_KEY =
+        "travel_saga_map_blocker_level_distance";
+    static constexpr const char* CONFIG_SAGA_MAP_BLOCKER_EXCLUDE_START_LEVEL_KEY =
+        "travel_saga_map_blocker_exclude_start_level";
+    static constexpr const char* CURRENT_DEAL_OBJECTIVE_PREFIX =
+        "TravelEventsCurrentDealObjective.";
+    static constexpr const char* NUM_REPLAYS_CURRENT_OBJECTIVE_KEY =
+        "TravelEventsNumReplaysCurrentObjective";
+    static constexpr const char* LATEST_DATE_TIME_EVER_KEY = "TravelEventsLatestDateTimeEver";
+    static constexpr const char* DEAL_OBJECTIVE_SET_INDEX_KEY = "TravelEventsDealObjectiveSetIndex";
+
+    // 1 January 2023: no restored week starts earlier.
+    static System::DateTime dateFeatureIntroduced() { return System::DateTime(2023, 1, 1); }
+
+    KVTTravelEventsManager();
+    ~KVTTravelEventsManager() override;
+
+    static KVTTravelEventsManager* instance() {
+        return Common::KVTSingletonBehaviour<KVTTravelEventsManager>::instance();
+    }
+    static bool IsFeatureAvailable() { return Base::IsFeatureAvailable(); }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Framework overrides (schedule, instances, archives)
+    void OnCreate() override;
+    void DoFirstUpdate() override;
+    void DoUpdate(Common::KVTTimeVals timeVals) override;
+    void SaveMyData(Common::KVTIStorageWriter& writer) override;
+    void LoadMyData(Common::KVTIStorageReader& reader) override;
+    bool IsFeatureEnabled() const override { return true; }
+    bool IsPlayingEventDeal() const override { return Base::IsPlayingEventDeal(); }
+    bool IsEventDeal(const Common::KVTDealBase* deal) const override;
+    bool IsEventInProgress() const override;
+    InstancePtr GetEventForCurrentDeal() const override;
+    std::string GetEventTypeString() const { return "travel event"; }
+    bool HasActiveEvent() const override { return activeEvent() != nullptr; }
+    bool IsEventCompleted() const override;
+    // Runs the expired, active and upcoming checks now.
+    void RunStatusCheck() { CheckEventsStatus(); }
+
+    InstanceRef activeEvent() const { return GetEventAtIndex(activeEvents, 0); }
+    InstanceRef upcomingEvent() const { return GetEventAtIndex(upcomingEvents, 0); }
+    InstanceRef expiredEvent() const { return GetEventAtIndex(expiredEvents, 0); }
+    // The active event's progress + 1; 0 without one.
+    std::int32_t highestUnlockedLevel() const;
+    KVTTravelEventArchiveCollection* travelEventArchiveCollection() const {
+        return static_cast<KVTTravelEventArchiveCollection*>(eventArchiveCollectionTyped.get());
+    }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Schedule and the next event's parameters
+    System::DateTime GetNextRefreshDate(System::DateTime date) const {
+        return schedule.GetNextRefreshDate(date);
+    }
+    System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver()); }
+    std::int32_t GetOffsetDaysToStartOfWeek() const {
+        return schedule.GetOffsetDaysToStartOfWeek();
+    }
+    static std::int32_t GetWeekIndexForDate(System::DateTime date) {
+        return KVTTravelEventSchedule::GetWeekIndexForDate(date);
+    }
+    std::int32_t GetCurrentWeekIndex() const { return GetWeekIndexForDate(latestDateTimeEver()); }
+    // The definition of the week of `date` (the Sunday that begins it):
+    // list position week index - 1, resolved by its id. A list shorter than
+    // the index logs and gives none.
+    std::shared_ptr<KVTTravelEventDefinition> GetEventDefinitionByDate(System::DateTime date) const;
+    void UpdateLatestDateTimeEver();
+    System::DateTime latestDateTimeEver() const { return latestDateTimeEver_.value(); }
+    void TryLoadSagaMapRemoteConfigValues();
+    void SetFirebaseSagaMapValueToDefaultValue();
+    bool ShouldUseFirebaseDataForEventParameters() const { return true; }
+    std::int32_t GetNumDealsForNextEvent() const { return firebaseNumberOfNodes; }
+    const std::vector<std::int32_t>& GetBadgeLevelsForNextEvent() const {
+        return firebaseBadgeLevels;
+    }
+    std::vector<std::int32_t> GetBadgeLevelsForCurrentEvent() const;
+    const std::vector<std::int32_t>& GetDefaultBadgeLevels() const { return dealsToBadgeStatus; }
+    std::int32_t GetDefaultNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
+    std::int32_t GetNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
+    std::int32_t GetActiveEventDurationInDays() const;
+    System::DateTime GetNextUnblockTime() const;
+    std::int32_t GetEndingSoonPopupHoursLeft() const;
+    // The level count and badge levels a new or loaded instance starts from.
+    KVTTravelInstanceDefaults InstanceDefaults() const {
+        return {defaultNumberOfNodes, dealsToBadgeStatus, defaultBlockerDefinition};
+    }
+    // The next event's blocker (a copy), the active event's (the default
+    // itself without one), and a copy of the default.
+    KVTSagaMapBlockerDefinition GetBlockerDefinitionForNextEvent() const {
+        return firebaseBlockerDefinition;
+    }
+    KVTSagaMapBlockerDefinition& GetBlockerDefinitionForCurrentEvent();
+    KVTSagaMapBlockerDefinition GetDefaultBlockerDefinition() const {
+        return defaultBlockerDefinition;
+    }
+    // The active event's blocker level, or its level count + 1 without one.
+    std::int32_t currentBlockerLevel() const;
+    // Places the active event's blocker after the highest unlocked level.
+    void RefreshBlockerLevel();
+
+    // Counts for other features.
+    std::int32_t GetNumDealsCompleted() const override;
+    std::int32_t GetNumRewardsEarned() const;
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Deals and objectives
+    void DealNextTravelEventGame();
+    void OnEventGameDealt();
+    void OnDealComplete() override;
+    void OnEventDealReset(bool isReplayingSameDeal) override;
+    void OnDealObjectiveFailed();
+    void EvaluateDealObjective(bool notTriggeredByMove);
+    bool ShouldEvaluateDealObjective() const;
+    void AssignNextDealObjective();
+    std::optional<KVTTravelEventDealObjective> GetDealRandomObjective();
+    const std::vector<KVTTravelEventDealObjective>* GetActiveObjectives() const;
+    const std::vector<KVTTravelEventDealObjective>* GetAllDealObjectives(
+        std::int32_t setIndex) const;
+    bool UpdateActiveObjectiveType() const { return false; }
+    void ReplayOrEaseDealObjective() override;
+    bool WillNextDealEase() const { return numReplaysOfCurrentObjective > 0; }
+    void ResetDealObjectiveProgress();
+    bool HasCompletedDealObjective() const;
+    bool HasCompletedCurrentEventDeal() const;
+    std::int32_t GetCurrentDealNumber() const;
+    const std::vector<std::shared_ptr<Goal>>& GetObjectiveGoalsLibrary() const {
+        return objectiveGoalsLibrary;
+    }
+    const Goal* GetObjectiveGoalFromGoalID(std::int32_t goalId) const;
+    void InitializeUIForCurrentDealObjective();
+    KVTTravelEventBadgeStatus GetBadgeStatusForLevel(std::int32_t dealsComplete) const;
+    void ClearCurrDeal() override;
+    bool ShouldHideToolbarToShowHeaderObjective() const { return false; }
+    bool ShouldPrepareForObjectiveIntroAnimation() const override;
+    bool ShouldPlayObjectiveIntroAnimation() const override;
+    bool ShouldAutoCompleteForCurrDealObjective() const override;
+    bool AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase& gameLogic,
+                                       Common::KVTTouchCardGroup& group) override;
+    void PlayObjectiveHeaderIntroInAudio();
+    void PlayObjectiveHeaderIntroUpAudio();
+    void PlayObjectiveVictorySound();
+    bool ShouldShowObjectiveWinningSequence() const { return false; }
+    float GetObjectiveWinningSequenceDelay() const { return 0.0f; }
+    // Builds and shows the no-more-moves box; returns what it showed.
+    KVTTravelMessageBox ShowEventNoMoreMovesPopup(const std::string& popupName);
+    std::string GetDealObjectiveSoftFailPopupBodyText() const;
+    std::string GetDealObjectiveText() const;
+    std::string GetSoftFailPopupDealObjectiveDescription() const;
+    const std::optional<KVTTravelEventDealObjective>& currentDealObjective() const {
+        return currentDealObjective_;
+    }
+    std::int32_t numReplaysOfCurrentObjective = 0;
+    std::int32_t activeDealObjectiveSetIndex = 0;
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] The map's configuration
+    // The active event's map: its level count and blocker, path and
+    // background colours, props seed (the definition id, so a week's map
+    // always places its props alike), blocker picture, node colours and
+    // badge nodes; none without an active event.
+    std::unique_ptr<KVTTravelEventsSagaMapConfigData> CreateSagaMapConfigData();
+    // Per badge level of the active event, its node's pictures and colours
+    // for the badge status that level gives.
+    std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> PopulateBadgeNodeData() const;
+    void UpdateSagaMapBlockerLevel(KVTEventsHubSagaMapConfigData& config) const;
+    const KVTEventsHubSagaMapDefinitions* sagaMapDefinitions = nullptr;
+    std::unique_ptr<KVTTravelEventsSagaMapConfigData> sagaMapConfigData;
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Prompts and the map's buttons
+    void ShowSagaMap(bool unlockNextLevel, bool withTransition) override;
+    bool IsEventViewDisplayed() const override;
+    bool ShouldHidePlayfieldButton() const override { return IsEventViewDisplayed(); }
+    bool AttemptToShowStartupPrompt() override;
+    bool AttemptToShowNewEventPrompt();
+    bool AttemptToShowEventEndingSoonPrompt();
+    bool AttemptToShowEventExpiredPrompt();
+    // Starts the current level, or the rewarded video that opens its blocker.
+    void PlayNextLevelOnSagaMap(bool fromBlockerPrompt);
+    void OnAdRewardedPlayLevel();
+    void HandleAdParamsReady();
+    bool ShouldActivateRewardedVideo() const;
+    bool isWatchingBlockerRVFirstTime = false;
+    bool CanShowNewEventPrompt() const override;
+    bool CanShowEventEndingSoonPrompt() const override;
+    bool CanShowEventExpiredPrompt() const override;
+    void NewEventPromptPlayNowPressed() override;
+    void NewEventPromptTryLaterPressed() override;
+
+    // The event music (the map's): the active event's track, the provider
+    // handed to the music manager, and play, pause and stop with fades.
+    std::optional<std::string> GetMusicTrack() const override;
+    const MusicTrack* GetMusicTrackRecord() const;
+    void LoadMusicProviderIfAny() override;
+    void SetupAdditionalLogicForNextMusicTrack() override {}
+    void HandlePlayMusic() override;
+    void HandleStopMusic() override;
+    void HandlePauseMusic() override;
+    std::shared_ptr<Audio::KVTMusicProviderBaseSO> musicProvider;
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Cloud merge, reset, restore and reports
+    void MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
+                               Common::KVTIStorageReader& prevDataFromCloud) override;
+    void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override {
+        SaveMyData(writer);
+    }
+    void ResetPlayerAccountData() override;
+    bool HandleMultiRestoreParameters(const Parameters& parameters) override;
+    void RestoreEventWeeks(std::int32_t weeksToRestore, std::int32_t weeksToOffset);
+    void PopulatePlayerData(Common::KVTPlayerData& data) const override;
+    Params GetTravelEventsRVTreasureData() const;
+    std::int32_t GetEventDealNumberForAnalytics() const;
+    // The English event name and the start year, "{0}-{1}".
+    std::string EventNameAndYear() const;
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Saved state and scene values
+    KVTTravelEventSchedule schedule;
+    std::int32_t endingSoonPopupHoursLeft = 24;
+    std::int32_t defaultNumberOfNodes = 30;
+    std::vector<std::int32_t> dealsToBadgeStatus{10, 20, 30};
+    KVTTravelMapGroupDefaults MapGroupDefaults() const;
+    // No blocker (distance -1, no ranges) unless the scene's data sets one.
+    KVTSagaMapBlockerDefinition defaultBlockerDefinition;
+    std::vector<KVTTravelEventsObjectives> travelEventObjectives;
+    std::vector<std::shared_ptr<Goal>> objectiveGoalsLibrary;
+    std::shared_ptr<Objectives::KVTObjectiveHeaderTheme> defaultHeaderTheme;
+    std::shared_ptr<KVTTravelEventsSagaMapBadgeNodeConfig> sagaMapBadgeNodeConfig;
+    KVTTravelEventsServices travelServices;
+    // The draw's generator; the shared one when none is given.
+    Common::KVTRandom* random = nullptr;
+
+    // The next event's remote parameters.
+    std::int32_t firebaseNumberOfNodes = 30;
+    std::vector<std::int32_t> firebaseBadgeLevels{10, 20, 30};
+    KVTSagaMapBlockerDefinition firebaseBlockerDefinition;
+
+protected:
+    std::string EVENTS_TYPE_PREFIX() const override { return KIND_PREFIX; }
+    void CheckForUpcomingEvents() override;
+    void CheckForActiveEvents() override;
+    void CheckForExpiredEvents() override;
+    void HandleEventStarted(KVTTravelEventInstance& e) override;
+    void HandleEventExpired(KVTTravelEventInstance& e) override;
+    std::shared_ptr<KVTTravelEventInstance> CreateEventInstance(
+        std::shared_ptr<KVTTravelEventDefinition> definition) const override;
+    std::shared_ptr<KVTTravelEventInstance> CreateEventInstance(
+        KVTTravelEventInstance::DefinitionLookup lookup) const override;
+    std::unique_ptr<ArchiveCollection> CreateEventArchives(
+        const std::string& argEventsTypePrefix) const override;
+    void HandleEventSelectedTyped(const std::shared_ptr<KVTTravelEventInstance>& e) override;
+    void ShowEventView(const std::string& entryPoint) override;
+    void ShowCloudSavePopup() override;
+
+private:
+    InstanceRef CreateInstanceForWindow(const KVTTravelEventWindow& window) const;
+    Goal* CurrentGoal() const;
+    const Goals::KVTIGoalGameLogic* GoalLogic() const;
+    bool IsAnyEventDealPlaying() const;
+    InstanceRef LoadCloudInstance(Common::KVTIStorageReader& reader, const char* listPart) const;
+    void MergeActiveEvent(KVTTravelEventInstance& local, KVTTravelEventInstance& cloud);
+    Common::KVTRandom& Random() const;
+
+    KVTLatestDateTimeEver latestDateTimeEver_;
+    MapPathConfigData sagaMapPathConfig_;
+    std::optional<KVTTravelEventDealObjective> currentDealObjective_;
+};
+
+}  // namespace KVT::Events::Travel

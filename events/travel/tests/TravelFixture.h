@@ -1,0 +1,156 @@
+#pragma once
+// The travel manager's tests: the real manager on a settable app clock in
+// UTC, 53 weekly definitions (id 100 + week index), one objective set of
+// eight deals over one test goal, remote values, and recorded calls of the
+// app around it (deals, header, prompts, boxes, analytics, rewarded videos).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/framework/tests/EventFrameworkFixture.h"
+#include "events/framework/tests/EventTestKind.h"
+#include "events/travel/KVTTravelEventsManager.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
+#include "meta/goals/KVTGoalStatInt.h"
+#include "platform/remoteconfig/FirebaseRemoteConfig.h"
+
+namespace KVT::Events::Travel::Testing {
+
+using Events::Testing::TestDeal;
+using System::DateTime;
+using System::TimeSpan;
+
+// A stat that can be told it failed.
+class TestStat : public Goals::KVTGoalStatKind<TestStat, Goals::KVTGoalStatInt> {
+public:
+    TestStat() { backingLogicalOp.storedRhs = 1; }
+    bool IsFailed() const override { return failed; }
+    bool failed = false;
+};
+
+inline std::shared_ptr<Objectives::KVTObjectiveGoal> MakeGoal(std::int32_t id) {
+    auto goal = std::make_shared<Objectives::KVTObjectiveGoal>();
+    goal->goalID = id;
+    goal->name = "TravelGoal" + std::to_string(id);
+    goal->displayFormatText = "Objective";
+    goal->stats.push_back(std::make_unique<TestStat>());
+    return goal;
+}
+
+// Remote values by key; a missing key answers the default.
+struct RemoteValues : Libraries::FirebaseRemoteConfig {
+    RemoteValues() { SetInstance(this); }
+    ~RemoteValues() override { SetInstance(nullptr); }
+    std::map<std::string, std::int32_t, std::less<>> ints;
+    mutable std::vector<std::string> read;
+    std::string GetRemoteConfigValueString(std::string_view key,
+                                           std::string_view d) const override {
+        read.emplace_back(key);
+        return std::string(d);
+    }
+    bool GetRemoteConfigValueBool(std::string_view key, bool d) const override {
+        read.emplace_back(key);
+        return d;
+    }
+    std::int32_t GetRemoteConfigValueInt(std::string_view key, std::int32_t d) const override {
+        read.emplace_back(key);
+        auto it = ints.find(key);
+        return it == ints.end() ? d : it->second;
+    }
+};
+
+inline std::shared_ptr<KVTTravelEventDefinitionCollectionSO> MakeDefinitions(int weeks = 53) {
+    auto c = std::make_shared<KVTTravelEventDefinitionCollectionSO>();
+    for (int w = 1; w <= weeks; ++w) {
+        auto d = std::make_shared<KVTTravelEventDefinition>();
+        d->_definitionId = 100 + w;
+        d->eventName.kvtKey = "TRAVEL_WEEK_" + std::to_string(w);
+        c->eventDefinitions.push_back(d);
+    }
+    return c;
+}
+
+class TravelFixture : public ::testing::Test {
+protected:
+    // Wednesday 10 January 2024, mid-event.
+    TravelFixture() { clock.Set(DateTime(2024, 1, 10, 15, 0, 0)); }
+
+    // The manager placed and started (first update done).
+    KVTTravelEventsManager& Place(bool start = true) {
+        manager = std::make_unique<KVTTravelEventsManager>();
+        auto& m = *manager;
+        m.eventDefinitionCollection = definitions;
+        m.objectiveGoalsLibrary = {MakeGoal(7)};
+        KVTTravelEventsObjectives set;
+        for (int i = 0; i < 8; ++i)
+            set.objectives.emplace_back(1000 + i, 7, "[" + std::to_string(i) + "]");
+        m.travelEventObjectives = {set};
+        m.defaultHeaderTheme = std::make_shared<Objectives::KVTObjectiveHeaderTheme>();
+        m.defaultBlockerDefinition.rewardedVideosEnabled = [this] { return rewardedVideos; };
+        m.services.currentDeal = [this]() -> const Common::KVTDealBase* { return deal.get(); };
+        auto& s = m.travelServices;
+        s.isGameInProgress = [this] { return deal != nullptr; };
+        s.dealTravelEventGame = [this] {
+            calls.push_back("deal");
+            deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::TravelEvent);
+        };
+        s.replaySameDeal = [this] { calls.push_back("replay"); };
+        s.replayAsRandomDeal = [this] { calls.push_back("random"); };
+        s.clearCurrentDeal = [this] {
+            calls.push_back("clear");
+            deal.reset();
+        };
+        s.loseGame = [this] { calls.push_back("lose"); };
+        s.showMessageBox = [this](KVTTravelMessageBox b) { boxes.push_back(std::move(b)); };
+        s.showEventsPrompt = [this](KVTTravelPromptRequest p) { prompts.push_back(std::move(p)); };
+        s.showHeaderObjective = [this](const Objectives::KVTObjectiveGoal&, bool) {
+            calls.push_back("header");
+        };
+        s.hubLogRewardEarnedAnalytics = [this] { calls.push_back("rewardAnalytics"); };
+        s.offerRewardedVideo = [this](const std::string& where, const std::string& type,
+                                      std::int32_t amount, std::function<void()> onRewarded) {
+            videos.push_back(where + "|" + type + "|" + std::to_string(amount));
+            reward = std::move(onRewarded);
+        };
+        s.areRewardedVideosEnabled = [this] { return rewardedVideos; };
+        s.setUIInputEnabled = [this](bool on) { inputLocks += on ? -1 : 1; };
+        s.triggerInternalLink = [this](std::string_view link) { links.emplace_back(link); };
+        s.logAnalyticsEvent = [this](std::string_view e, const KVTTravelEventsServices::Params&) {
+            analytics.emplace_back(e);
+        };
+        s.englishText = [](std::string_view key) { return std::string(key); };
+        if (start) m.DoFirstUpdate();
+        return m;
+    }
+    void Frame(double seconds = 1.1) {
+        manager->DoUpdate(
+            Common::KVTTimeVals(static_cast<float>(seconds), static_cast<float>(seconds)));
+    }
+    // Plays and wins the current level.
+    void WinLevel() {
+        manager->DealNextTravelEventGame();
+        manager->OnEventGameDealt();
+        manager->OnDealComplete();
+        deal.reset();
+    }
+
+    KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
+    Events::Testing::TestClock clock;
+    Events::Testing::KeyTexts texts;
+    RemoteValues remote;
+    std::shared_ptr<KVTTravelEventDefinitionCollectionSO> definitions = MakeDefinitions();
+    std::unique_ptr<Common::KVTDealBase> deal;
+    std::unique_ptr<KVTTravelEventsManager> manager;
+    std::vector<std::string> calls, videos, links, analytics;
+    std::vector<KVTTravelMessageBox> boxes;
+    std::vector<KVTTravelPromptRequest> prompts;
+    std::function<void()> reward;
+    bool rewardedVideos = true;
+    int inputLocks = 0;
+};
+
+}  // namespace KVT::Events::Travel::Testing
