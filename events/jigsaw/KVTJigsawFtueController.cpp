@@ -6,12 +6,22 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "events/framework/KVTEventTexts.h"
 
 namespace KVT::Events::Jigsaw {
 
 void KVTJigsawFtueElements::DescribeFields(Engine::FieldTable<KVTJigsawFtueElements>& t) {
     KVTMultiLayoutElementBase::DescribeFields(t.As<KVTMultiLayoutElementBase>());
-    t.Field("ftueScreen", &KVTJigsawFtueElements::ftueScreen);
+    t.Field("ftueScreen", &KVTJigsawFtueElements::ftueScreen)
+        .Field("localizedLabels", &KVTJigsawFtueElements::localizedLabels);
+}
+
+void KVTJigsawFtueElements::OnCreated() {
+    KVTMultiLayoutElementBase::OnCreated();
+    // Their template text is the key of the text they show.
+    for (auto& h : localizedLabels)
+        if (auto* label = h.Get()) label->SetText(KVTEventTexts::Get(label->GetText()));
 }
 
 bool KVTJigsawFtueElements::CanBeTapped() {

@@ -6,11 +6,14 @@
 // could never be closed, so the back key dismisses it.
 //
 // Data fields: "layoutPrefabs" (controller); those of the layout element
-// base and "ftueScreen" (Button id) (elements).
+// base, "ftueScreen" (Button id) and "localizedLabels" (Label ids whose
+// template text is a text key) (elements).
 #include <functional>
+#include <vector>
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Label.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 
@@ -33,9 +36,13 @@ public:
     bool CanBeTapped();
 
     Engine::Handle<Engine::UI::Button> ftueScreen;
+    std::vector<Engine::Handle<Engine::UI::Label>> localizedLabels;
     Engine::Handle<Engine::UI::CanvasGroup> ftueCanvasGroup;
     std::function<void()> onDismiss;
     std::function<void(std::string_view)> playSound;
+
+protected:
+    void OnCreated() override;
 
 private:
     enum class Fade { None, In, Out };

@@ -402,6 +402,9 @@ TEST_F(JigsawBoardFlows, TheAuthoredOverlayAndWidgetTemplatesBuildWithTheirParts
     overlay->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
     ASSERT_FALSE(overlay->GetInstancedLayouts().empty());
     EXPECT_TRUE(overlay->GetInstancedLayouts().front()->CanBeTapped());
+    const auto& labels = overlay->GetInstancedLayouts().front()->localizedLabels;
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0]->GetText(), "<PUZZLE_EVENTS_BUILD_JIGSAW>");  // translated, not the key
     auto widget =
         ui.world.GetResources().Load<Engine::ObjectTemplate>("jigsaw/KVTJigsawEventPuzzleWidget");
     ASSERT_TRUE(widget);
