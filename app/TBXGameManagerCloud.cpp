@@ -15,10 +15,10 @@
 #include "game/base/data/KVTGameLogicState.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTILogicCloudData.h"
 #include "game/base/services/KVTIProgressionManager.h"
@@ -105,8 +105,8 @@ void TBXGameManager::ResetPlayerAccountData() {
         ResetAccountOf(KVTIGoalsManager::instance(), "KVTGoalsManager");
     if (KVTIEventsHubManager::IsFeatureAvailable())
         ResetAccountOf(KVTIEventsHubManager::instance(), "KVTEventsHubManager");
-    if (KVTHolidayEventsManager::IsFeatureAvailable())
-        ResetAccountOf(KVTHolidayEventsManager::instance(), "KVTHolidayEventsManager");
+    if (KVTIHolidayEventsManager::IsFeatureAvailable())
+        ResetAccountOf(KVTIHolidayEventsManager::instance(), "KVTHolidayEventsManager");
     if (KVTIJigsawEventsManager::IsFeatureAvailable())
         ResetAccountOf(KVTIJigsawEventsManager::instance(), "KVTJigsawEventsManager");
     if (KVTITravelEventsManager::IsFeatureAvailable())

@@ -58,6 +58,7 @@ rummy_layer(rummy online_transport)
 rummy_layer(rummy online_lobbies online_manager)
 rummy_layer(rummy events_objectives events_weekly)
 rummy_layer(rummy events_sagamap events_map)
+rummy_layer(rummy events_braintraining)
 rummy_layer(rummy events_travel)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)

@@ -9,7 +9,7 @@
 #include "content/localization/LocalizationTypes.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTITravelEventsManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
@@ -190,7 +190,7 @@ void WireStatistics(Stats::RummyStatistics& statistics) {
     if (auto* card = ReportCard()) card->OnLoadStatistics(statistics);
     KVT::Stats::KVTStatistics::EventDealsCompleted events;
     events.holiday = [] {
-        auto* m = KVT::Common::KVTHolidayEventsManager::instance();
+        auto* m = KVT::Common::KVTIHolidayEventsManager::instance();
         return m ? m->GetNumDealsCompleted() : 0;
     };
     events.travel = [] {

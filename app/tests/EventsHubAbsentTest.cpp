@@ -9,9 +9,9 @@
 #include "app/tests/GameManagerFixture.h"
 #include "events/hub/KVTEventsHubManager.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
-#include "game/base/services/KVTBrainTrainingEventsManager.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIBrainTrainingEventsManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTIRoyalGardenEventsManager.h"
 #include "game/base/services/KVTITravelEventsManager.h"
@@ -32,8 +32,8 @@ TEST_F(EventsHubAbsentTest, AStartedAndSavedGameHasNoHubNoKindAndNoEventKey) {
     EXPECT_FALSE(KVT::Events::KVTEventsHubManager::IsFeatureAvailable());
     EXPECT_FALSE(KVT::Common::KVTITravelEventsManager::IsFeatureAvailable());
     EXPECT_FALSE(KVT::Common::KVTITravelSouvenirEventsManager::IsFeatureAvailable());
-    EXPECT_FALSE(KVT::Common::KVTHolidayEventsManager::IsFeatureAvailable());
-    EXPECT_FALSE(KVT::Common::KVTBrainTrainingEventsManager::IsFeatureAvailable());
+    EXPECT_FALSE(KVT::Common::KVTIHolidayEventsManager::IsFeatureAvailable());
+    EXPECT_FALSE(KVT::Common::KVTIBrainTrainingEventsManager::IsFeatureAvailable());
     EXPECT_FALSE(KVT::Common::KVTIJigsawEventsManager::IsFeatureAvailable());
     const auto* saved = SaveAndReadBack();
     ASSERT_NE(saved, nullptr);

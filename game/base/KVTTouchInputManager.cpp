@@ -14,10 +14,10 @@
 #include "game/base/KVTDeck.h"
 #include "game/base/KVTPlayfield.h"
 #include "game/base/KVTRectUtil.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIUIManager.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
@@ -480,8 +480,8 @@ void KVTTouchInputManager::OnCardsTapped(Vector3, KVTTouchCardGroup& group) {
     KVTCardStack* dest = source;
     KVTIGameLogicBase* logic = GameLogic();
     if (logic && logic->IsGameInProgress()) {
-        auto* holiday = KVTHolidayEventsManager::instance();
-        if (KVTHolidayEventsManager::IsFeatureAvailable() && holiday->IsPlayingEventDeal() &&
+        auto* holiday = KVTIHolidayEventsManager::instance();
+        if (KVTIHolidayEventsManager::IsFeatureAvailable() && holiday->IsPlayingEventDeal() &&
             holiday->AttemptOverrideTapToMoveLogic(*logic, group)) {
             return;
         }

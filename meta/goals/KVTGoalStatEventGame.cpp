@@ -2,7 +2,7 @@
 
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "meta/goals/KVTGoal.h"
 #include "meta/goals/KVTGoalsManager.h"
@@ -76,13 +76,13 @@ void KVTGoalStatEventGame::SaveMyData(Common::KVTIStorageWriter& writer) {
 }
 
 bool KVTGoalStatWinHolidayEventGame::IsEventFeatureAvailable() const {
-    return Common::KVTHolidayEventsManager::IsFeatureAvailable();
+    return Common::KVTIHolidayEventsManager::IsFeatureAvailable();
 }
 bool KVTGoalStatWinHolidayEventGame::EventManagerExists() const {
-    return Common::KVTHolidayEventsManager::instance() != nullptr;
+    return Common::KVTIHolidayEventsManager::instance() != nullptr;
 }
 std::int32_t KVTGoalStatWinHolidayEventGame::CurrentWeekIndex() const {
-    return Common::KVTHolidayEventsManager::instance()->GetCurrentWeekIndex();
+    return Common::KVTIHolidayEventsManager::instance()->GetCurrentWeekIndex();
 }
 
 bool KVTGoalStatWinWeeklyEventGame::IsEventFeatureAvailable() const {

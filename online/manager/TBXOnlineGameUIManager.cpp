@@ -215,8 +215,7 @@ void TBXOnlineGameUIManager::ShowOnlineGameFTUEPopup(std::function<void()> onDis
         Run(onDismiss);
         return;
     }
-    std::string title = KVTText(Kvt::AWESOME);
-    std::string text;
+    std::string title, text;
     if (auto* online = OnlineManager()) {
         const TBXOnlineConfiguration& configuration = online->configuration;
         title = configuration.optionalGXOnlineFtuePopupTitle.IsValid()

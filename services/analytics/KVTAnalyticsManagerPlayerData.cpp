@@ -8,12 +8,12 @@
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/extensions/DateTimeExtensions.h"
 #include "foundations/time/KVTDateTime.h"
-#include "game/base/services/KVTBrainTrainingEventsManager.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAuthenticationManager.h"
+#include "game/base/services/KVTIBrainTrainingEventsManager.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTITravelEventsManager.h"
@@ -179,10 +179,10 @@ void KVTAnalyticsManager::AddEventManagersPlayerData(KVTAnalyticsDictionary& dat
         data.SetAll(entries);
     };
     add(static_cast<Common::KVTIWeeklyEventsManager*>(nullptr));
-    add(static_cast<Common::KVTHolidayEventsManager*>(nullptr));
+    add(static_cast<Common::KVTIHolidayEventsManager*>(nullptr));
     add(static_cast<Common::KVTITravelEventsManager*>(nullptr));
     add(static_cast<Common::KVTITravelSouvenirEventsManager*>(nullptr));
-    add(static_cast<Common::KVTBrainTrainingEventsManager*>(nullptr));
+    add(static_cast<Common::KVTIBrainTrainingEventsManager*>(nullptr));
     add(static_cast<Common::KVTIJigsawEventsManager*>(nullptr));
 }
 

@@ -46,6 +46,7 @@ const std::array kPictures = {
     Picture{"Img_Popup_Icon_MessageBox_Weird_Jack_", Badge::Disc, Mark::Smile, kPurple},
     Picture{"img_messagebox_happy_king", Badge::Disc, Mark::Smile, kGold},
     Picture{"Img_Popup_Icon_MessageBox_Wifi_", Badge::Disc, Mark::Wifi, kBlue},
+    Picture{"Img_Popup_Icon_MessageBox_Wifi_Blue", Badge::Disc, Mark::Wifi, kBlue},
     Picture{"Img_Popup_Icon_ThumbsUp_", Badge::Disc, Mark::Check, kGreen},
     Picture{"Img_Popup_Icon_MessageBox_AppIcon_", Badge::Square, Mark::Star, kGreen},
     Picture{"Img_Popup_Icon_MessageBox_ChangeBackground_", Badge::Square, Mark::Plus, kTeal},

@@ -23,7 +23,7 @@
 #include "game/base/hints/KVTIDealObjectiveHolder.h"
 #include "game/base/hints/KVTIHintHost.h"
 #include "game/base/services/KVTCardLoader.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/framework/tween/KVTColorTweeners.h"
 #include "ui/framework/tween/KVTCurveTweeners.h"
@@ -146,17 +146,17 @@ void KVTHintManager::UpdateHintCardVisuals(Common::KVTCardLoader& cardLoader,
 }
 
 KVTHintManager::MoveList KVTHintManager::GetUsefulObjectiveMoves(const MoveList& usefulMoves) {
-    using Common::KVTHolidayEventsManager;
+    using Common::KVTIHolidayEventsManager;
     using Common::KVTIWeeklyEventsManager;
     const KVTIDealObjectiveHolder* holder = nullptr;
     const bool inProgress = host.IsGameInProgress();
     const Common::KVTDealBase* deal = host.currentDeal();
     KVTIWeeklyEventsManager* weekly = KVTIWeeklyEventsManager::instance();
-    KVTHolidayEventsManager* holiday = KVTHolidayEventsManager::instance();
+    KVTIHolidayEventsManager* holiday = KVTIHolidayEventsManager::instance();
     if (inProgress && deal != nullptr && deal->type == Common::KVTDealBase::Type::WeeklyEvent &&
         KVTIWeeklyEventsManager::IsFeatureAvailable()) {
         holder = dynamic_cast<const KVTIDealObjectiveHolder*>(weekly);
-    } else if (KVTHolidayEventsManager::IsFeatureAvailable() && holiday->IsPlayingEventDeal() &&
+    } else if (KVTIHolidayEventsManager::IsFeatureAvailable() && holiday->IsPlayingEventDeal() &&
                inProgress) {
         holder = dynamic_cast<const KVTIDealObjectiveHolder*>(holiday);
     }

@@ -5,10 +5,10 @@
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/logic/KVTDealTypeName.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTConversionEventType.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIBrainTrainingEventsManager.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
@@ -117,8 +117,8 @@ void KVTGameLogic::PopulatePlayerData(KVTPlayerData& data) {
         std::string mode = GetGameModeTypeString();
         if (deal->type == Type::WeeklyEvent) {
             mode = "ObjectiveEvent";
-        } else if (KVTBrainTrainingEventsManager::IsFeatureAvailable() &&
-                   KVTBrainTrainingEventsManager::instance()->IsMiniGameActive()) {
+        } else if (KVTIBrainTrainingEventsManager::IsFeatureAvailable() &&
+                   KVTIBrainTrainingEventsManager::instance()->IsMiniGameActive()) {
             mode = "BrainTrainingEvent";
         }
         data[Format("parameter_{0}", "gamemode")] = mode;

@@ -13,10 +13,10 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTIBrainTrainingEventsManager.h"
 #include "game/base/services/KVTICloudSaveClient.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
@@ -96,9 +96,9 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
     }
     // The deal animation starts on a later frame, so these run before it.
     if (KVTIGoalsManager::IsGoalsEnabled()) KVTIGoalsManager::instance()->GameDealt();
-    if (KVTBrainTrainingEventsManager::IsFeatureAvailable() &&
-        KVTBrainTrainingEventsManager::instance()->IsPlayingEventDeal())
-        KVTBrainTrainingEventsManager::instance()->OnEventGameDealt();
+    if (KVTIBrainTrainingEventsManager::IsFeatureAvailable() &&
+        KVTIBrainTrainingEventsManager::instance()->IsPlayingEventDeal())
+        KVTIBrainTrainingEventsManager::instance()->OnEventGameDealt();
     if (deal->type == KVTDealBase::Type::TravelSouvenirEvent &&
         KVTITravelSouvenirEventsManager::IsFeatureAvailable())
         KVTITravelSouvenirEventsManager::instance()->AttachTokensToCards();
@@ -122,8 +122,8 @@ void KVTGameLogic::PrepareGameLogicForNewDeal(const std::shared_ptr<KVTDealBase>
 
 void KVTGameLogic::PreparePlayfieldForNewDeal(const KVTDealBase&, bool) {
     if (auto* h = hintManagerBase()) h->ClearHints();
-    if (KVTBrainTrainingEventsManager::IsFeatureAvailable())
-        KVTBrainTrainingEventsManager::instance()->OnEventDealReset(false);
+    if (KVTIBrainTrainingEventsManager::IsFeatureAvailable())
+        KVTIBrainTrainingEventsManager::instance()->OnEventDealReset(false);
 }
 
 void KVTGameLogic::SetGameState(State newState) {

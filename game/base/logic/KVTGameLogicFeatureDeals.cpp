@@ -11,9 +11,9 @@
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/data/KVTDealDescription.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIPlayableWinningDealsManager.h"
 #include "game/base/services/KVTITravelEventsManager.h"
 #include "game/base/services/KVTITravelSouvenirEventsManager.h"
@@ -276,7 +276,7 @@ void KVTGameLogic::DealGameForDealDescription(const KVTDealDescription& descript
             return;
         }
         case Type::HolidayEvent:
-            HasOpenEvent<KVTHolidayEventsManager>() ? DealHolidayEventGame() : DealNextGame();
+            HasOpenEvent<KVTIHolidayEventsManager>() ? DealHolidayEventGame() : DealNextGame();
             return;
         case Type::TravelEvent:
             HasOpenEvent<KVTITravelEventsManager>() ? DealTravelEventGame() : DealNextGame();

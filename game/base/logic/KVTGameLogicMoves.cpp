@@ -8,10 +8,10 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIMultiplayerGhostMatchReplayer.h"
 #include "game/base/services/KVTITravelEventsManager.h"
 #include "game/base/services/KVTITravelSouvenirEventsManager.h"
@@ -261,7 +261,7 @@ KVTMessageBoxConfig KVTGameLogic::CreateOutOfMovesMessage(std::function<void()> 
     if (KVTIWeeklyEventsManager::IsFeatureAvailable() && deal &&
         deal->type == KVTDealBase::Type::WeeklyEvent) {
         kind = Kind::Weekly;
-    } else if (PlaysEventDeal<KVTHolidayEventsManager>()) {
+    } else if (PlaysEventDeal<KVTIHolidayEventsManager>()) {
         kind = Kind::Holiday;
     } else if (PlaysEventDeal<KVTITravelEventsManager>()) {
         kind = Kind::Travel;
@@ -323,8 +323,8 @@ KVTMessageBoxConfig KVTGameLogic::CreateOutOfMovesMessage(std::function<void()> 
 bool KVTGameLogic::AttemptToShowAutoCompletePopUp() {
     if (isAutoCompleteRunning || declinedAutoComplete || HasGameBeenWon() || IsGameBeingReplayed())
         return false;
-    if (PlaysEventDeal<KVTHolidayEventsManager>() &&
-        !KVTHolidayEventsManager::instance()->ShouldAutoCompleteForCurrDealObjective())
+    if (PlaysEventDeal<KVTIHolidayEventsManager>() &&
+        !KVTIHolidayEventsManager::instance()->ShouldAutoCompleteForCurrDealObjective())
         return false;
     const KVTDealBase* deal = currDealBase();
     if (deal && deal->type == KVTDealBase::Type::WeeklyEvent &&

@@ -5,9 +5,9 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/replay/KVTDealReplayer.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIEventDealManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIMultiplayerManager.h"
 #include "game/base/services/KVTITravelEventsManager.h"
 #include "game/base/services/KVTITravelSouvenirEventsManager.h"
@@ -26,9 +26,9 @@ void KVTGameLogic::DealReplay(bool fromSMHTW) {
     if (fromSMHTW) SetLastKnownEntryPoint(KVTDealReplayer::ENTRY_POINT_SHOW_ME_HOW_TO_WIN);
     // An event playing its own deal replays it (or eases its objective) itself.
     KVTIEventDealManager* event = nullptr;
-    if (KVTHolidayEventsManager::IsFeatureAvailable() &&
-        KVTHolidayEventsManager::instance()->IsPlayingEventDeal())
-        event = KVTHolidayEventsManager::instance();
+    if (KVTIHolidayEventsManager::IsFeatureAvailable() &&
+        KVTIHolidayEventsManager::instance()->IsPlayingEventDeal())
+        event = KVTIHolidayEventsManager::instance();
     else if (KVTITravelEventsManager::IsFeatureAvailable() &&
              KVTITravelEventsManager::instance()->IsPlayingEventDeal())
         event = KVTITravelEventsManager::instance();

@@ -5,16 +5,16 @@
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/logic/KVTDealTypeName.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTDailyChallengeStatus.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIAuthenticationManager.h"
+#include "game/base/services/KVTIBrainTrainingEventsManager.h"
 #include "game/base/services/KVTICloudSaveClient.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
@@ -81,7 +81,7 @@ void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
                 Guarded([this] { OnCongratsScreenShown(); }),
                 Guarded([this] { OnResultsScreenMenuButtonPressed(); }));
     } else if (type == Type::HolidayEvent) {
-        if (auto* m = KVTHolidayEventsManager::instance()) m->ShowSagaMap(true, false);
+        if (auto* m = KVTIHolidayEventsManager::instance()) m->ShowSagaMap(true, false);
     } else if (type == Type::TravelEvent) {
         if (auto* m = KVTITravelEventsManager::instance()) m->ShowSagaMap(true, false);
     } else if (type == Type::TravelSouvenirEvent) {
@@ -90,11 +90,11 @@ void KVTGameLogic::ShowCongrats(const KVTGameWonResult* result) {
         KVTResultsView* view =
             ui->ShowResultsUI(true, Guarded([this] { OnCongratsScreenShown(); }));
         if (view != nullptr) {
-            auto* brain = KVTBrainTrainingEventsManager::instance();
+            auto* brain = KVTIBrainTrainingEventsManager::instance();
             auto* jigsaw = KVTIJigsawEventsManager::instance();
             const auto& features = gameWonFeatureResults();
             LeaderboardImages image = LeaderboardImages::Winning;
-            if (KVTBrainTrainingEventsManager::IsFeatureAvailable() && brain->HasActiveEvent() &&
+            if (KVTIBrainTrainingEventsManager::IsFeatureAvailable() && brain->HasActiveEvent() &&
                 brain->IsPlayingEventDeal()) {
                 PlayCoreSound("brainTrainingResultsScreenPopupSound");
                 view->SetUpForBrainTraining([this] {
@@ -376,9 +376,9 @@ void KVTGameLogic::ShowAndroidNotificationPromptIfNeeded() {
 }
 
 bool KVTGameLogic::ShowPromptForDeal(bool) {
-    if (KVTHolidayEventsManager::IsFeatureAvailable() &&
-        KVTHolidayEventsManager::instance()->HasReplacedWeeklyEventsDealAfterMigration()) {
-        KVTHolidayEventsManager::instance()->ClearReplacedWeeklyEventsDealAfterMigration();
+    if (KVTIHolidayEventsManager::IsFeatureAvailable() &&
+        KVTIHolidayEventsManager::instance()->HasReplacedWeeklyEventsDealAfterMigration()) {
+        KVTIHolidayEventsManager::instance()->ClearReplacedWeeklyEventsDealAfterMigration();
         return false;
     }
     auto* gm = KVTGameManagerBase::instance();

@@ -3,18 +3,18 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
-#include "game/base/services/KVTBrainTrainingEventsManager.h"
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTDailyChallengeStatus.h"
 #include "game/base/services/KVTDailyChallengeTrophyType.h"
 #include "game/base/services/KVTGameManagerBase.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTIBrainTrainingEventsManager.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIPlayableWinningDealsManager.h"
@@ -69,7 +69,7 @@ bool KVTGameLogic::IsWeeklyEventDealInPlay() const {
 
 bool KVTGameLogic::CanGameBeLost(const KVTGameLogicState& state) const {
     if (!state.gameInProgress) return false;
-    if (IsWeeklyEventDealInPlay() || PlayingEventManager<KVTHolidayEventsManager>() ||
+    if (IsWeeklyEventDealInPlay() || PlayingEventManager<KVTIHolidayEventsManager>() ||
         PlayingEventManager<KVTITravelEventsManager>() ||
         PlayingEventManager<KVTITravelSouvenirEventsManager>())
         return true;
@@ -87,7 +87,7 @@ void KVTGameLogic::LoseGame(bool isReplay) {
         ui->ShowHUD(true);
     }
     CancelOutOfMovesCheckTimer();
-    if (auto* holiday = PlayingEventManager<KVTHolidayEventsManager>();
+    if (auto* holiday = PlayingEventManager<KVTIHolidayEventsManager>();
         holiday && !IsTopViewShowing()) {
         holiday->ClearCurrDeal();
         holiday->ShowEventFailedPopup();
@@ -109,13 +109,13 @@ void KVTGameLogic::CheckForLostGame(const KVTGameLogicState& state, bool isRepla
         SendDealCollectionReport(false, currDealBase());
     if (KVTIGoalsManager::IsGoalsEnabled())
         KVTIGoalsManager::instance()->GameLost(isReplayingSameDeal);
-    if (auto* m = PlayingEventManager<KVTHolidayEventsManager>())
+    if (auto* m = PlayingEventManager<KVTIHolidayEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
     if (auto* m = PlayingEventManager<KVTITravelEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
     if (auto* m = PlayingEventManager<KVTITravelSouvenirEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
-    if (auto* m = PlayingEventManager<KVTBrainTrainingEventsManager>())
+    if (auto* m = PlayingEventManager<KVTIBrainTrainingEventsManager>())
         m->OnEventDealReset(isReplayingSameDeal);
     if (IsWeeklyEventDealInPlay())
         KVTIWeeklyEventsManager::instance()->OnEventDealReset(isReplayingSameDeal);
@@ -264,7 +264,7 @@ void KVTGameLogic::OnGameWon() {
         if (KVTIGoalsManager::IsGoalsEnabled()) KVTIGoalsManager::instance()->GameWon();
         if (ShouldAttemptToAwardPuzzlePieces())
             wonFeatures_.puzzleResult = KVTIPuzzleManager::instance()->AwardNewPieceIfPossible();
-        if (auto* m = PlayingEventManager<KVTHolidayEventsManager>()) m->OnDealComplete();
+        if (auto* m = PlayingEventManager<KVTIHolidayEventsManager>()) m->OnDealComplete();
         if (auto* m = PlayingEventManager<KVTITravelEventsManager>()) m->OnDealComplete();
         if (auto* m = PlayingEventManager<KVTITravelSouvenirEventsManager>()) m->OnDealComplete();
         if (IsWeeklyEventDealInPlay()) KVTIWeeklyEventsManager::instance()->OnDealComplete();

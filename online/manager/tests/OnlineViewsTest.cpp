@@ -23,6 +23,7 @@
 #include "online/manager/TBXOnlineManagerTypes.h"
 #include "online/manager/TBXOnlineResultsHeaderContentView.h"
 #include "online/manager/TBXOnlineTextAnimatedMultipleLineUI.h"
+#include "online/manager/tests/OnlineManagerTestKit.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
@@ -190,10 +191,20 @@ TEST_F(OnlineViews, TheReconnectPopupIsForgottenBeforeEitherActionRuns) {
 }
 
 TEST_F(OnlineViews, TheFirstTimePopupContinuesOnceItHasGone) {
+    // Its texts come from the online configuration of the shipped asset.
+    OnlineManagerTest::TestManager online;
+    OnlineManagerTest::TestManager::Register(&online);
+    std::string error;
+    const auto asset = TBX::Online::LoadOnlineConfigurationFile(
+        std::string(RUMMY_SOURCE_DIR) + "/assets/" + TBX::Online::ONLINE_CONFIGURATION_ASSET,
+        error);
+    ASSERT_TRUE(asset) << error;
+    online.configuration = asset->configuration;
     TBXOnlineGameUIManager manager(nullptr, nullptr);
     manager.ShowOnlineGameFTUEPopup(Note("dismissed"));
     Shoot("first-time");
     ASSERT_TRUE(TopBox());
+    EXPECT_EQ(TopBox()->currentlyDisplayedElement->titleText->GetText(), "Play Online!");
     EXPECT_EQ(EventNames(), std::vector<std::string>{"Multiplayer_PopUp_Shown"});
     EXPECT_FALSE(TopBox()->currentlyDisplayedElement->button2->GetObject().IsActiveSelf());
     TopBox()->currentlyDisplayedElement->button1->onClick.Invoke();
@@ -202,6 +213,7 @@ TEST_F(OnlineViews, TheFirstTimePopupContinuesOnceItHasGone) {
     ASSERT_EQ(journal.size(), 1u);
     EXPECT_EQ(analytics.events.back().name, "Multiplayer_PopUp_Clicked");
     EXPECT_EQ(analytics.events.back().parameters.at("popup_option"), "parameter_1");
+    OnlineManagerTest::TestManager::Register(nullptr);
 }
 
 TEST_F(OnlineViews, TheWaitingTextFillsItsLabelsAndCyclesItsDots) {

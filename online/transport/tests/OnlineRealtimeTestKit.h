@@ -69,8 +69,13 @@ struct RealtimeClient {
     RummyRoomState* state = nullptr;
     TestLobby* lobby = nullptr;
 
+    // Makes another attachment for the client's handler (none: the playing
+    // attachment above).
+    using AttachmentMaker = std::function<TBXIOnlineNetworkAppAttachment*(RecordingHandler&)>;
+
     RealtimeClient(const std::shared_ptr<TBXOnlineRealtimeEventQueue>& events, int seats,
-                   const std::string& playerId, bool withAttachment = true) {
+                   const std::string& playerId, bool withAttachment = true,
+                   const AttachmentMaker& makeAttachment = {}) {
         handler.seats = seats;
         auto roomState = std::make_unique<RummyRoomState>();
         roomState->seats = seats;
@@ -84,8 +89,9 @@ struct RealtimeClient {
         lobby = gameLobby.get();
         lobby->ticket.playerId = playerId;
         attachment.runner = runner;
-        handler.Setup(std::move(gameRunner), std::move(gameLobby), std::move(gameRoom),
-                      withAttachment ? &attachment : nullptr);
+        TBXIOnlineNetworkAppAttachment* chosen = withAttachment ? &attachment : nullptr;
+        if (makeAttachment) chosen = makeAttachment(handler);
+        handler.Setup(std::move(gameRunner), std::move(gameLobby), std::move(gameRoom), chosen);
     }
 
     TBXOnlineNetworkGameRoomTicket Ticket(const OnlineTestRoomService& service) const {
@@ -106,6 +112,8 @@ struct MainLoop {
     std::shared_ptr<TBXOnlineRealtimeEventQueue> events =
         std::make_shared<TBXOnlineRealtimeEventQueue>();
     std::vector<RealtimeClient*> clients;
+    // What else plays on the main thread each frame (a table's part).
+    std::vector<std::function<void()>> tables;
     int idleFramesRun = 0;
 
     MainLoop() { TBXOnlineNetworkComponentTimer::SetAppClock(&TestClock::Read); }
@@ -115,6 +123,7 @@ struct MainLoop {
         for (int idle = 0; idle < idleFrames;) {
             const int ran = events->Drain();
             for (auto* client : clients) client->attachment.Play();
+            for (const auto& table : tables) table();
             if (done()) return true;
             if (ran > 0) {
                 idle = 0;

@@ -5,7 +5,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/data/KVTDealBase.h"
-#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTISponsoredAdManager.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTUserSettings.h"
@@ -33,10 +33,10 @@ void RefreshEventObjectiveHeader(KVTUIManager& ui) {
     KVTICustomizationHost* host = ui.customizationHost;
     if (!host || !ui.inGameHeader) return;
     std::optional<KVTICustomizationHost::EventObjective> objective;
-    auto* holiday = Common::KVTHolidayEventsManager::instance();
+    auto* holiday = Common::KVTIHolidayEventsManager::instance();
     const Common::KVTDealBase* deal =
         ui.services().currentDeal ? ui.services().currentDeal() : nullptr;
-    if (Common::KVTHolidayEventsManager::IsFeatureAvailable() && holiday->IsPlayingEventDeal()) {
+    if (Common::KVTIHolidayEventsManager::IsFeatureAvailable() && holiday->IsPlayingEventDeal()) {
         objective = host->HolidayEventObjective();
     } else if (Common::KVTIWeeklyEventsManager::IsFeatureAvailable() && deal &&
                deal->type == Common::KVTDealBase::Type::WeeklyEvent) {

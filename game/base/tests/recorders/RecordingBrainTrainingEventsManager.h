@@ -1,11 +1,11 @@
 #pragma once
-#include "game/base/services/KVTBrainTrainingEventsManager.h"
+#include "game/base/services/KVTIBrainTrainingEventsManager.h"
 #include "game/base/tests/recorders/RecordingEventManager.h"
 
 namespace KVT::Testing {
 
 class RecordingBrainTrainingEventsManager
-    : public RecordingEventManager<Common::KVTBrainTrainingEventsManager> {
+    : public RecordingEventManager<Common::KVTIBrainTrainingEventsManager> {
 public:
     bool IsMiniGameActive() const override { return miniGameActive; }
     void OnEventGameDealt() override { ++eventGamesDealt; }

@@ -1,11 +1,11 @@
 #pragma once
-#include "game/base/services/KVTHolidayEventsManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/tests/recorders/RecordingEventManager.h"
 
 namespace KVT::Testing {
 
 class RecordingHolidayEventsManager
-    : public RecordingEventManager<Common::KVTHolidayEventsManager> {
+    : public RecordingEventManager<Common::KVTIHolidayEventsManager> {
 public:
     void ShowEventFailedPopup() override { ++failedPopupsShown; }
     std::int32_t GetNumDealsCompleted() const override { return 0; }

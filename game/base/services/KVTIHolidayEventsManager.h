@@ -1,12 +1,16 @@
 #pragma once
-// The holiday events.
+// The holiday event kind as the game logic, hints, goals and the results see
+// it: its event deals, the failed-deal prompt, the running week, the deals
+// completed, and the weekly-events deal it replaced when it took the weekly
+// events over. The holiday events manager implements it and registers as its
+// instance; without one every caller's presence test answers "absent".
 #include <cstdint>
 
 #include "game/base/services/KVTEventManagerKind.h"
 
 namespace KVT::Common {
 
-class KVTHolidayEventsManager : public KVTEventManagerKind<KVTHolidayEventsManager> {
+class KVTIHolidayEventsManager : public KVTEventManagerKind<KVTIHolidayEventsManager> {
 public:
     virtual void ShowEventFailedPopup() = 0;
     // The running holiday event's week index.
@@ -19,6 +23,9 @@ public:
     // clears it.
     virtual bool HasReplacedWeeklyEventsDealAfterMigration() const = 0;
     virtual void ClearReplacedWeeklyEventsDealAfterMigration() = 0;
+
+protected:
+    KVTIHolidayEventsManager() = default;
 };
 
 }  // namespace KVT::Common

@@ -1,0 +1,60 @@
+// The event page opening with 1,000 and 2,000 new card points: configuring
+// a layout creates one flying icon per point and the first tween frame
+// moves them all. Goal: under 4 ms for creating and updating them in a frame.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
+#include "events/braintraining/KVTBrainTrainingEventInstance.h"
+#include "events/braintraining/KVTBrainTrainingEventPage.h"
+#include "ui/framework/tween/KVTTweenManager.h"
+
+namespace {
+
+using namespace KVT::Events::BrainTraining;
+using Tier = KVTBrainTrainingEventBadgeTier;
+
+void OpenWithNewPoints(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    Engine::World world;
+    Engine::UI::RegisterUiTypes(world);
+    RegisterBrainTrainingTypes(world);
+    KVT::UI::KVTTweenManager tweens;
+    auto definition = std::make_shared<KVTBrainTrainingEventDefinition>();
+    definition->brainTrainingTiers = {{Tier::First, points, 3},
+                                      {Tier::Second, 10, 6},
+                                      {Tier::Third, 15, 9},
+                                      {Tier::Fourth, 20, 12}};
+    Engine::Object& root = world.CreateObject("page");
+    root.Add<Engine::UI::RectTransform>();
+    Engine::Object& layout = world.CreateObject("layout", root);
+    layout.Add<Engine::UI::RectTransform>();
+    auto& elements = layout.Add<KVTBrainTrainingEventPageElements>();
+    Engine::Object& sectionObject = world.CreateObject("card", layout);
+    sectionObject.Add<Engine::UI::RectTransform>();
+    auto& section = sectionObject.Add<KVTBrainTrainingGameTypeComponents>();
+    Engine::Object& icon = world.CreateObject("icon", sectionObject);
+    icon.Add<Engine::UI::RectTransform>();
+    section.iconImage = &icon.Add<Engine::UI::Image>();
+    Engine::Object& target = world.CreateObject("target", sectionObject);
+    target.Add<Engine::UI::RectTransform>();
+    target.GetTransform().SetPosition({300, 200, 0});
+    section.brainAwardAnimationTargetPosition = target.Find<Engine::UI::RectTransform>();
+    elements.cardGameSectionComponents = &section;
+    for (auto _ : state) {
+        KVTBrainTrainingEventInstance event(definition);
+        event.cardGamePoints = points;
+        elements.ConfigureBrainTrainingEvent(event, false, true);
+        tweens.DoUpdate({1.0f / 60, 1.0f / 60});
+        state.PauseTiming();
+        elements.CancelAllAnimation(true);
+        tweens.DoUpdate({0, 0});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenWithNewPoints)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

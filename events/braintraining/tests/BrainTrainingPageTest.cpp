@@ -1,0 +1,219 @@
+// The event page and the first-time overlay on their own templates, drawn by
+// our renderer offscreen: an opening with new points flies one icon per
+// point and fills the bars, a pending badge plays its animation into the
+// row, a resize mid-replay shows the current state with nothing running,
+// the input stays off while points animate, and the overlay closes on the
+// first tap only. Frames are written as PNG files into BRAIN_SHOTS when it
+// names a folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
+#include "events/braintraining/KVTBrainTrainingEventPage.h"
+#include "events/braintraining/tests/BrainTrainingFixture.h"
+#include "ui/controls/KVTControllerTemplates.h"
+#include "ui/controls/tests/ControlsTestSupport.h"
+
+namespace KVT::Events::BrainTraining::Testing {
+namespace {
+
+class BrainTrainingPage : public BrainTrainingFixture {
+protected:
+    BrainTrainingPage() {
+        Engine::RegisterRenderTypes(ui.world);
+        RegisterBrainTrainingTypes(ui.world);
+        for (const auto& d : definitions->eventDefinitions) {
+            auto& art = d->_brainTrainingEventAssets;
+            art.blankBadgeResource = "Images/BrainTraining/brain_badge_0";
+            for (auto& b : art.brainTrainingEventsBadgeConfigs)
+                b.badgeSpriteResource = "Images/BrainTraining/brain_badge_" +
+                                        std::to_string(static_cast<int>(b.badgeTier));
+            art.playfieldPointResource = "Images/BrainTraining/brain_point_card";
+            art.miniGamePointResource = "Images/BrainTraining/brain_point_mini";
+            art.eventPageBackgroundResource = "Images/BrainTraining/brain_page_background";
+            art.eventPageCardIconResource = "Images/BrainTraining/brain_card_icon";
+            art.eventPageMiniGameIconResource = "Images/BrainTraining/brain_memory_icon";
+            d->_cardGameTypeData.brainGameColor = {0.98f, 0.62f, 0.3f, 1};
+            d->_miniGameTypeData.brainGameColor = {0.45f, 0.7f, 1.0f, 1};
+        }
+        hub.emplace();
+        auto& m = Started();
+        m.animationConfig.glowColor = {1, 0.9f, 0.4f, 1};
+        m.animationConfig.defaultColor = {0.8f, 0.8f, 0.9f, 1};
+        m.createEventPage = [this]() -> KVTIBrainTrainingEventPage* {
+            page_ = KVT::UI::InstantiateControllerFromTemplate<KVTBrainTrainingEventPageController>(
+                *ui.ui, ui.world, "braintraining/KVTBrainTrainingEventPage", ui.canvasObject);
+            if (!page_) return nullptr;
+            page_->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+            page_->GetObject().SetActive(true);
+            return page_;
+        };
+        m.presentFTUEOverlay = [this] {
+            overlay_ =
+                KVT::UI::InstantiateControllerFromTemplate<KVTBrainTrainingEventFtueController>(
+                    *ui.ui, ui.world, "braintraining/KVTBrainTrainingEventFtue", ui.canvasObject);
+            if (!overlay_) return;
+            overlay_->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+            overlay_->GetObject().SetActive(true);
+            overlay_->dismissThroughUIManager = [this] { overlayDismissals++; };
+            overlay_->ViewWasShown();
+        };
+    }
+    KVTBrainTrainingEventPageElements& Shown() { return *page_->GetInstancedLayouts().front(); }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f) {
+            ui.Step(0.05f);
+            if (overlay_) overlay_->DoUpdate({0.05f, 0.05f});
+        }
+    }
+    std::shared_ptr<Engine::Texture> Draw(const std::string& name) {
+        Engine::UI::Canvas::ForceUpdateCanvases(ui.world);
+        auto frame = std::make_shared<Engine::Texture>(1080, 1920);
+        Engine::SoftwareRenderDevice out(*frame);
+        Engine::SceneRenderer renderer;
+        renderer.Render(ui.world, out);
+        if (const char* dir = std::getenv("BRAIN_SHOTS"))
+            frame->SavePng(std::filesystem::path(dir) / (name + ".png"));
+        return frame;
+    }
+    std::string PointsText(bool card) {
+        auto* s = card ? Shown().cardGameSectionComponents.Get()
+                       : Shown().miniGameSectionComponents.Get();
+        return s && s->pointText.Get() ? s->pointText->GetText() : std::string();
+    }
+    float Bar(bool card) {
+        auto* s = card ? Shown().cardGameSectionComponents.Get()
+                       : Shown().miniGameSectionComponents.Get();
+        return s && s->pointSlider.Get() ? s->pointSlider->FillAmount() : -1;
+    }
+
+    ControlsTest::ControlsFixture ui{1080, 1920};
+    KVTBrainTrainingEventPageController* page_ = nullptr;
+    KVTBrainTrainingEventFtueController* overlay_ = nullptr;
+    int overlayDismissals = 0;
+};
+
+TEST_F(BrainTrainingPage, NewPointsFlyInAndFillTheBars) {
+    auto a = manager->activeEvent();
+    manager->HandleEventFTUEOverlayViewed();
+    a->cardGamePoints = 4;
+    a->miniGamePoints = 1;
+    ASSERT_NE(manager->ShowEventPage("EventHub", false, {}, true), nullptr);
+    ASSERT_NE(page_, nullptr);
+    EXPECT_TRUE(a->areCardGamePointsAnimating);
+    EXPECT_EQ(PointsText(true), "0 / 5");
+    EXPECT_EQ(Bar(true), 0.0f);
+    manager->DoUpdate({0.0f, 0.0f});
+    EXPECT_FALSE(Shown().brainTrainingEventPageCanvasGroup->Interactable());
+    Run(0.9f);
+    EXPECT_EQ(Shown().FlyingIcons(), 4);
+    Draw("brain_page_mid_flight");
+    Run(6.0f);
+    EXPECT_EQ(Shown().FlyingIcons(), 0);
+    EXPECT_EQ(PointsText(true), "4 / 5");
+    EXPECT_FLOAT_EQ(Bar(true), 0.8f);
+    EXPECT_EQ(PointsText(false), "1 / 3");
+    EXPECT_FALSE(a->areCardGamePointsAnimating);
+    EXPECT_EQ(a->cardGameAnimationStartPoints, 4);
+    EXPECT_EQ(Shown().RunningSequences(), 0u);
+    manager->DoUpdate({0.0f, 0.0f});
+    EXPECT_TRUE(Shown().brainTrainingEventPageCanvasGroup->Interactable());
+}
+
+TEST_F(BrainTrainingPage, ABurstOfPointsFliesNoMoreIconsThanTheLongestFlightShows) {
+    auto a = manager->activeEvent();
+    manager->HandleEventFTUEOverlayViewed();
+    a->SetBrainTrainingTiers({{Tier::First, 1000, 3},
+                              {Tier::Second, 10, 6},
+                              {Tier::Third, 15, 9},
+                              {Tier::Fourth, 20, 12}});
+    a->cardGamePoints = 1000;
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    EXPECT_EQ(Shown().FlyingIcons(), 60);
+    Run(8.0f);
+    EXPECT_EQ(PointsText(true), "<BRAIN_TRAINING_EVENT_PAGE_POINTS_FULL_TEXT>");
+    EXPECT_FLOAT_EQ(Bar(true), 1.0f);
+}
+
+TEST_F(BrainTrainingPage, NothingNewShowsTheEndAtOnce) {
+    auto a = manager->activeEvent();
+    manager->HandleEventFTUEOverlayViewed();
+    a->cardGamePoints = a->cardGameAnimationStartPoints = 2;
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    EXPECT_EQ(PointsText(true), "2 / 5");
+    EXPECT_FLOAT_EQ(Bar(true), 0.4f);
+    EXPECT_EQ(Shown().FlyingIcons(), 0);
+    Run(0.2f);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "brainEventPageCardBarFillingLoop"), 0);
+}
+
+TEST_F(BrainTrainingPage, PendingBadgeFliesIntoTheRow) {
+    auto a = manager->activeEvent();
+    manager->HandleEventFTUEOverlayViewed();
+    for (int i = 0; i < 5; ++i) manager->AttemptToAwardCardPoint();
+    manager->AttemptToAwardMiniGamePoints(3);
+    ASSERT_EQ(a->currentTier, Tier::Second);
+    ASSERT_TRUE(a->hasPendingBadgeAnimation);
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    EXPECT_FALSE(a->hasPendingBadgeAnimation);
+    EXPECT_TRUE(a->isBadgeAnimating);
+    // The badge of the tier just done is not in the row yet.
+    ASSERT_EQ(Shown().badgeComponents.size(), 4u);
+    EXPECT_FALSE(Shown().badgeComponents[0]->GetObject().IsActiveSelf());
+    EXPECT_TRUE(Shown().badgeComponents[1]->GetObject().IsActiveSelf());
+    Run(9.5f);
+    Draw("brain_page_badge_flying");
+    Run(8.0f);
+    EXPECT_FALSE(a->isBadgeAnimating);
+    EXPECT_EQ(Shown().flyingBadge.Get(), nullptr);
+    EXPECT_TRUE(a->rewardsStatus()->newlyEarnedBadge);
+    EXPECT_EQ(PointsText(true), "0 / 10");
+    EXPECT_TRUE(Shown().badgeComponents[0]->GetObject().IsActiveSelf());
+    EXPECT_TRUE(Shown().badgeComponents[1]->GetObject().IsActiveSelf());
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "brainEventPageBadgeLandsHud"), sounds.end());
+}
+
+TEST_F(BrainTrainingPage, ResizeMidReplayShowsTheCurrentStateWithNothingRunning) {
+    auto a = manager->activeEvent();
+    manager->HandleEventFTUEOverlayViewed();
+    for (int i = 0; i < 5; ++i) manager->AttemptToAwardCardPoint();
+    manager->AttemptToAwardMiniGamePoints(3);
+    manager->AttemptToAwardCardPoint();
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    Run(1.0f);
+    page_->HandleScreenSizeChanged(KVT::UI::KVTLayout());
+    EXPECT_EQ(Shown().RunningSequences(), 0u);
+    EXPECT_EQ(Shown().flyingBadge.Get(), nullptr);
+    EXPECT_FALSE(a->isBadgeAnimating || a->areCardGamePointsAnimating ||
+                 a->areMiniGamePointsAnimating);
+    EXPECT_EQ(PointsText(true), "1 / 10");
+    EXPECT_FLOAT_EQ(Bar(true), 0.1f);
+    EXPECT_TRUE(Shown().badgeComponents[1]->GetObject().IsActiveSelf());
+    EXPECT_TRUE(a->rewardsStatus()->newlyEarnedBadge);
+}
+
+TEST_F(BrainTrainingPage, OverlayShowsOnceAndClosesOnTheFirstTap) {
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(overlay_, nullptr);
+    Run(0.5f);
+    Draw("brain_overlay");
+    auto& e = *overlay_->GetInstancedLayouts().front();
+    ASSERT_NE(e.ftueScreen.Get(), nullptr);
+    e.ftueScreen->onClick.Invoke();
+    e.ftueScreen->onClick.Invoke();
+    Run(0.5f);
+    EXPECT_EQ(overlayDismissals, 1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "brainEventPageFTUEClose"), 1);
+}
+
+}  // namespace
+}  // namespace KVT::Events::BrainTraining::Testing
