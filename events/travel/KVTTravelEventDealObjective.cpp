@@ -49,15 +49,21 @@ bool KVTTravelEventDealObjective::Equals(const KVTTravelEventDealObjective& o) c
            solutionStringValue == o.solutionStringValue;
 }
 
-void KVTTravelEventDealObjective::RetrieveBackingGoal(const GoalLookup& lookup) {
-    if (backingGoal_ || !lookup || goalId < 0) return;
-    const Goal* goalTemplate = lookup(goalId);
-    if (!goalTemplate) return;
+std::unique_ptr<Objectives::KVTObjectiveGoal> CreateRuntimeObjectiveGoal(
+    const std::function<const Objectives::KVTObjectiveGoal*(std::int32_t)>& lookup,
+    std::int32_t goalId) {
+    if (!lookup || goalId < 0) return nullptr;
+    const auto* goalTemplate = lookup(goalId);
+    if (!goalTemplate) return nullptr;
     auto copy = Goals::KVTGoalLibrary::CreateRuntimeGoalFromTemplateBase(*goalTemplate);
-    auto* objectiveGoal = dynamic_cast<Goal*>(copy.get());
-    if (!objectiveGoal) return;
+    auto* objectiveGoal = dynamic_cast<Objectives::KVTObjectiveGoal*>(copy.get());
+    if (!objectiveGoal) return nullptr;
     copy.release();
-    backingGoal_.reset(objectiveGoal);
+    return std::unique_ptr<Objectives::KVTObjectiveGoal>(objectiveGoal);
+}
+
+void KVTTravelEventDealObjective::RetrieveBackingGoal(const GoalLookup& lookup) {
+    if (!backingGoal_) backingGoal_ = CreateRuntimeObjectiveGoal(lookup, goalId);
 }
 
 bool KVTTravelEventDealObjective::CompressSolutionString() {

@@ -15,6 +15,12 @@
 
 namespace KVT::Events::Travel {
 
+// A runtime copy of the goal template with that id, or none: a negative id
+// or one the lookup does not know (the travel pattern's objectives share it).
+std::unique_ptr<Objectives::KVTObjectiveGoal> CreateRuntimeObjectiveGoal(
+    const std::function<const Objectives::KVTObjectiveGoal*(std::int32_t)>& lookup,
+    std::int32_t goalId);
+
 class KVTTravelEventDealObjective : public Common::KVTISaveable {
 public:
     using Goal = Objectives::KVTObjectiveGoal;

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "events/travel/KVTTravelEventDealObjective.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
-#include "meta/goals/KVTGoalLibrary.h"
 
 namespace KVT::Events::TravelSouvenir {
 
@@ -58,14 +58,9 @@ std::unique_ptr<KVTDealObjectiveBase> KVTTravelSouvenirEventDealObjective::Parse
 }
 
 void KVTTravelSouvenirEventDealObjective::RetrieveBackingGoal(bool) {
-    if (goal_ || !goalLookup || goalId < 0) return;
-    const Goal* goalTemplate = goalLookup(goalId);
-    if (!goalTemplate) return;
-    auto copy = Goals::KVTGoalLibrary::CreateRuntimeGoalFromTemplateBase(*goalTemplate);
-    auto* objectiveGoal = dynamic_cast<Goal*>(copy.get());
-    if (!objectiveGoal) return;
-    copy.release();
-    goal_.reset(objectiveGoal);
+    if (goal_) return;
+    goal_ = Travel::CreateRuntimeObjectiveGoal(goalLookup, goalId);
+    if (!goal_) return;
     SetBackingGoal(goal_);
     // The find-token goal takes these cards; a plain goal has no use for them.
     (void)ParseTokenCards();

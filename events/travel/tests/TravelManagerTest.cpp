@@ -58,6 +58,20 @@ TEST_F(TravelManagerTest, NewYearWeekTakesTheDefinitionOfItsSunday) {
     EXPECT_EQ(m.upcomingEvent()->eventDefinitionId(), 101);
 }
 
+TEST_F(TravelManagerTest, AnEmptyObjectiveSetLogsAndDrawsNothing) {
+    auto& m = Place(false);
+    m.travelEventObjectives.clear();
+    m.DoFirstUpdate();
+    ASSERT_TRUE(m.activeEvent());
+    EXPECT_FALSE(m.currentDealObjective());
+    EXPECT_TRUE(
+        log.Contains("GetAllDealObjectives() failed because travelEventObjectives is an "
+                     "empty list for deal type index 0."));
+    EXPECT_EQ(m.GetCurrentDealNumber(), -1);
+    m.ReplayOrEaseDealObjective();
+    EXPECT_EQ(calls, (std::vector<std::string>{"random"}));
+}
+
 TEST_F(TravelManagerTest, TooFewDefinitionsLogAndScheduleNothing) {
     definitions = MakeDefinitions(1);
     clock.Set(DateTime(2024, 3, 6, 10, 0, 0));

@@ -104,6 +104,20 @@ TEST(SouvenirRecords, TokenCardsKeepWhatParses) {
     EXPECT_TRUE(o.Equals(KVTTravelSouvenirEventDealObjective(42, 3, "1,2")));
     EXPECT_FALSE(o.Equals(KVTTravelSouvenirEventDealObjective(42, 4, "")));
     EXPECT_EQ(o.name, "Goal ID: 3, Deal #42");
+
+    // The goal is a runtime copy of the library's template with that id.
+    auto goalTemplate = std::make_shared<Objectives::KVTObjectiveGoal>();
+    goalTemplate->goalID = 3;
+    o.goalLookup = [&](std::int32_t id) { return id == 3 ? goalTemplate.get() : nullptr; };
+    o.tokenCardsValue = "5";
+    o.RetrieveBackingGoal(true);
+    ASSERT_NE(o.goal(), nullptr);
+    EXPECT_NE(o.goal(), goalTemplate.get());
+    EXPECT_EQ(o.goal()->goalID, 3);
+    KVTTravelSouvenirEventDealObjective unknown(42, -1, "5");
+    unknown.goalLookup = o.goalLookup;
+    unknown.RetrieveBackingGoal(true);
+    EXPECT_EQ(unknown.goal(), nullptr);
 }
 
 TEST(SouvenirRecords, ReplacementObjectivesFromJson) {
