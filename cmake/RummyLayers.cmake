@@ -59,6 +59,7 @@ rummy_layer(rummy online_lobbies online_manager)
 rummy_layer(rummy events_objectives events_weekly)
 rummy_layer(rummy events_sagamap events_map)
 rummy_layer(rummy events_braintraining)
+rummy_layer(rummy events_sagamap events_map events_map_screens)
 rummy_layer(rummy events_travel)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)
@@ -67,4 +68,5 @@ rummy_layer(rummy services_notifications_rummy services_remoteconfig_rummy servi
 rummy_layer(rummy competition_dynamicevents_tournament online_protocol online_rulesets)
 rummy_layer(rummy competition_dynamicevents_crownrace competition_ghostmatches)
 rummy_layer(card_game competition_timedevents)
+rummy_layer(rummy competition_timedevents_results)
 rummy_layer(app app)

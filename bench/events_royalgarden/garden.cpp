@@ -17,6 +17,7 @@
 #include "events/royalgarden/KVTRoyalGardenScreen.h"
 #include "foundations/time/KVTDateTime.h"
 #include "meta/minigames/KVTMiniGameManager.h"
+#include "ui/framework/tween/KVTTweenManager.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ struct OpenGarden {
     KVTRoyalGardenBoardView& Board() { return KVTRoyalGardenScreen::instance()->gardenBoardView(); }
 
     MiniGames minigames;
+    // The cells' clips run on the tween manager.
+    KVT::UI::KVTTweenManager tweens;
     std::unique_ptr<Engine::World> world;
     std::unique_ptr<KVTRoyalGardenEventsManager> manager;
 };
@@ -117,6 +120,7 @@ void BM_CelebrationBusiestFrame(benchmark::State& state) {
         state.ResumeTiming();
         g.Board().PerformAllPiecesEntirelyRevealedAnimation({});
         g.Board().Update(0.02f);
+        g.tweens.DoUpdate({0.02f, 0.02f});
     }
 }
 BENCHMARK(BM_CelebrationBusiestFrame)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "competition/timedevents/KVTCommunityEventScreenTable.h"
 
 #include "competition/timedevents/KVTCommunityEventPopups.h"
+#include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
 #include "foundations/logging/KVTLogger.h"
@@ -102,6 +103,38 @@ bool KVTCommunityEventLazyLoadingDefinitions::ShowPopup(KVTICommunityEventContro
     if (uiManager && view)
         uiManager->ShowView(view, nullptr, {}, addTweenIfMissing, playDefaultSound);
     return true;
+}
+
+std::vector<UI::KVTMultiLayoutElementBase*> KVTCommunityEventLazyLoadingDefinitions::LoadComponents(
+    const std::vector<std::string>& paths, const char* componentClass,
+    Engine::Object& parent) const {
+    std::vector<UI::KVTMultiLayoutElementBase*> made;
+    for (const auto& path : paths) {
+        auto component = world ? world->GetResources().Load<Engine::ObjectTemplate>(path) : nullptr;
+        auto* object = component ? world->Instantiate(*component, &parent) : nullptr;
+        auto* element = object ? object->Find<UI::KVTMultiLayoutElementBase>() : nullptr;
+        if (!element) {
+            Common::KVTLogger::LogError(std::string("Unable to load ") + componentClass + " " +
+                                        path + NOTE);
+            continue;
+        }
+        made.push_back(element);
+    }
+    return made;
+}
+
+std::vector<UI::KVTMultiLayoutElementBase*>
+KVTCommunityEventLazyLoadingDefinitions::LoadResultsScreenHeaderComponentOptions(
+    Engine::Object& parent) const {
+    return LoadComponents(resultsScreenHeaderComponentViewPaths,
+                          "KVTCommunityEventResultsScreenHeaderComponentView", parent);
+}
+
+std::vector<UI::KVTMultiLayoutElementBase*>
+KVTCommunityEventLazyLoadingDefinitions::LoadResultsScreenDetailsComponentOptions(
+    Engine::Object& parent) const {
+    return LoadComponents(resultsScreenDetailsComponentViewPaths,
+                          "KVTCommunityEventResultsScreenDetailsComponentView", parent);
 }
 
 const std::vector<Type>& KVTCommunityEventLazyLoadingDefinitions::GetPopupTypes() const {

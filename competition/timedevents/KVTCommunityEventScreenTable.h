@@ -9,11 +9,13 @@
 #include "competition/timedevents/KVTCommunityEventManager.h"
 
 namespace Engine {
+class Object;
 class World;
-}
+}  // namespace Engine
 namespace KVT::UI {
 class KVTUIManagerBaseCore;
 class KVTIPresentableUIView;
+class KVTMultiLayoutElementBase;
 }  // namespace KVT::UI
 
 namespace KVT::TimedEvents {
@@ -42,6 +44,12 @@ public:
                    const std::function<void(KVTICommunityEventController&)>& onInstantiated) const;
     bool ShowPopup(KVTICommunityEventController& controller, bool addTweenIfMissing,
                    bool playDefaultSound) const;
+    // The results-screen blocks of the path lists, made under the parent in
+    // list order; a template that does not load is left out (logged).
+    std::vector<UI::KVTMultiLayoutElementBase*> LoadResultsScreenHeaderComponentOptions(
+        Engine::Object& parent) const;
+    std::vector<UI::KVTMultiLayoutElementBase*> LoadResultsScreenDetailsComponentOptions(
+        Engine::Object& parent) const;
     // Every popup type but None, in value order.
     const std::vector<KVTCommunityEventPopupType>& GetPopupTypes() const;
 
@@ -50,6 +58,9 @@ public:
     Engine::World* world = nullptr;
 
 private:
+    std::vector<UI::KVTMultiLayoutElementBase*> LoadComponents(
+        const std::vector<std::string>& paths, const char* componentClass,
+        Engine::Object& parent) const;
     mutable std::vector<KVTCommunityEventPopupType> _popups;
 };
 

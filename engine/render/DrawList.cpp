@@ -37,6 +37,9 @@ void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     items_.clear();
+    masks_.clear();
+    interaction_ = SpriteMaskInteraction::None;
+    maskedItems_ = 0;
     sequence_ = 0;
 }
 
@@ -281,12 +284,61 @@ void DrawList::ShadeByFacing(ViewVertex* tri) const {
     }
 }
 
-std::uint32_t DrawList::Emit(const ViewVertex& v) {
+Vector2 DrawList::ToScreen(Vector2 ndc) const {
     const Rect& pr = camera_.PixelRect();
-    const Vector2 ndc = v.ndc;
+    return {pr.x + (ndc.x + 1) * 0.5f * pr.width,
+            static_cast<float>(camera_.TargetHeight()) - (pr.y + (ndc.y + 1) * 0.5f * pr.height)};
+}
+
+bool DrawList::AddSpriteMask(std::span<const Vector3> positions, std::span<const int> indices,
+                             const Matrix4x4& localToWorld) {
+    const Matrix4x4 modelView = camera_.WorldToCamera() * localToWorld;
+    const auto n = static_cast<int>(positions.size());
+    const std::size_t before = masks_.size();
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        MaskTriangle tri;
+        bool valid = true;
+        for (int k = 0; k < 3; ++k) {
+            const int i = indices[t + static_cast<std::size_t>(k)];
+            if (i < 0 || i >= n) {
+                valid = false;
+                break;
+            }
+            tri[static_cast<std::size_t>(k)] =
+                ToScreen(camera_.ViewToNdc(modelView.MultiplyPoint3x4(positions[i])));
+        }
+        if (valid) masks_.push_back(tri);
+    }
+    return masks_.size() > before;
+}
+
+void DrawList::ApplySpriteMasks() {
+    for (Item& item : items_) {
+        if (item.interaction == SpriteMaskInteraction::None) continue;
+        if (masks_.empty() && item.interaction == SpriteMaskInteraction::VisibleOutsideMask)
+            continue;
+        maskedVertices_.clear();
+        maskedIndices_.clear();
+        if (!masks_.empty()) {
+            // The item's indices are absolute; cut them as a span of their own.
+            const std::span<const int> own(indices_.data() + item.firstIndex, item.indexCount);
+            maskClipper_.Clip(vertices_, own, masks_, item.interaction, maskedVertices_,
+                              maskedIndices_);
+        }
+        item.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+        item.vertexCount = static_cast<std::uint32_t>(maskedVertices_.size());
+        item.firstIndex = static_cast<std::uint32_t>(indices_.size());
+        item.indexCount = static_cast<std::uint32_t>(maskedIndices_.size());
+        vertices_.insert(vertices_.end(), maskedVertices_.begin(), maskedVertices_.end());
+        for (int i : maskedIndices_) indices_.push_back(i + static_cast<int>(item.firstVertex));
+    }
+}
+
+std::uint32_t DrawList::Emit(const ViewVertex& v) {
+    const Vector2 screen = ToScreen(v.ndc);
     ScreenVertex s;
-    s.x = pr.x + (ndc.x + 1) * 0.5f * pr.width;
-    s.y = static_cast<float>(camera_.TargetHeight()) - (pr.y + (ndc.y + 1) * 0.5f * pr.height);
+    s.x = screen.x;
+    s.y = screen.y;
     s.colour = ToBytes(v.colour);
     s.u = v.uv.x;
     s.v = v.uv.y;
@@ -413,10 +465,13 @@ void DrawList::FinishItem(std::uint32_t firstVertex, std::uint32_t firstIndex, f
     item.indexCount = static_cast<std::uint32_t>(indices_.size()) - firstIndex;
     item.texture = texture;
     item.blend = blend;
+    item.interaction = interaction_;
+    maskedItems_ += interaction_ != SpriteMaskInteraction::None;
     items_.push_back(item);
 }
 
 void DrawList::Sort() {
+    if (maskedItems_ > 0) ApplySpriteMasks();
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

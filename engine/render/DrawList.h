@@ -16,6 +16,7 @@
 #include "engine/render/MaskedImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/ScreenVertex.h"
+#include "engine/render/SpriteMaskClip.h"
 
 namespace Engine {
 
@@ -48,6 +49,16 @@ public:
                      const Matrix4x4& localToWorld, const Material& material, SortKey key,
                      Color colour = Color::White(), CullMode cull = CullMode::Off);
 
+    // How the items added from now on meet the sprite masks (None until set).
+    void SetMaskInteraction(SpriteMaskInteraction interaction) { interaction_ = interaction; }
+    // A mask's area: triangles in local space (orthographic cameras; what
+    // lies behind the camera is not cut). Masks act on the whole list
+    // whatever the order they come in; they draw nothing themselves.
+    bool AddSpriteMask(std::span<const Vector3> positions, std::span<const int> indices,
+                       const Matrix4x4& localToWorld);
+    std::size_t MaskTriangleCount() const { return masks_.size(); }
+
+    // Cuts the masked items to their masks, then sorts.
     void Sort();
     // Draws the sorted list; returns the number of device calls.
     int Submit(RenderDevice& device);
@@ -69,6 +80,7 @@ private:
         std::uint32_t indexCount;
         const Texture* texture;
         BlendMode blend;
+        SpriteMaskInteraction interaction;
     };
     // One vertex in view space before projection.
     struct ViewVertex {
@@ -91,6 +103,8 @@ private:
     int Subdivisions(const ViewVertex* tri) const;
     void EmitSubdivided(const ViewVertex* tri, int parts);
     std::uint32_t Emit(const ViewVertex& v);
+    Vector2 ToScreen(Vector2 ndc) const;
+    void ApplySpriteMasks();
     void FinishItem(std::uint32_t firstVertex, std::uint32_t firstIndex, float depth, SortKey key,
                     const Texture* texture, BlendMode blend);
 
@@ -107,6 +121,12 @@ private:
     Vector2 uvOffset_;
     bool hasTexture_ = false;
     std::uint32_t sequence_ = 0;
+    SpriteMaskInteraction interaction_ = SpriteMaskInteraction::None;
+    std::vector<MaskTriangle> masks_;
+    std::size_t maskedItems_ = 0;
+    SpriteMaskClipper maskClipper_;
+    std::vector<ScreenVertex> maskedVertices_;
+    std::vector<int> maskedIndices_;
     MaskedImageCache maskedImages_;
     Material maskedMaterial_;
 };

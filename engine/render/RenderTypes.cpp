@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -140,6 +141,7 @@ void RegisterRenderTypes(World& world) {
     registry.Register<LineRenderer>("LineRenderer");
     registry.Register<ParticleEmitter>("ParticleEmitter");
     registry.Register<TrailRenderer>("TrailRenderer");
+    registry.Register<SpriteMask>("SpriteMask");
 
     Resources& resources = world.GetResources();
     resources.RegisterLoader<Texture>({".png", ".jpg", ".jpeg"}, LoadTexture);

@@ -5,7 +5,15 @@ namespace Engine {
 void Renderer::DescribeFields(FieldTable<Renderer> t) {
     t.Property("material", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
         .Field("sortingLayer", &Renderer::sortingLayer_)
-        .Field("sortingOrder", &Renderer::sortingOrder_);
+        .Field("sortingOrder", &Renderer::sortingOrder_)
+        .Property(
+            "maskInteraction",
+            [](const Renderer& r) { return static_cast<int>(r.maskInteraction_); },
+            [](Renderer& r, int v) {
+                r.maskInteraction_ = v == 1   ? SpriteMaskInteraction::VisibleInsideMask
+                                     : v == 2 ? SpriteMaskInteraction::VisibleOutsideMask
+                                              : SpriteMaskInteraction::None;
+            });
 }
 
 Material& Renderer::GetMaterial() {

@@ -22,6 +22,10 @@ public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     SortKey Key() const { return {sortingLayer_, sortingOrder_}; }
+    // Drawn everywhere (None), or only inside or only outside the sprite
+    // masks its camera sees.
+    SpriteMaskInteraction MaskInteraction() const { return maskInteraction_; }
+    void SetMaskInteraction(SpriteMaskInteraction interaction) { maskInteraction_ = interaction; }
 
     // The material shared with whoever else holds it (null: a plain default).
     const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
@@ -33,7 +37,8 @@ public:
     // that changes touch only this renderer.
     Material& GetMaterial();
 
-    // Data fields: "material" (a resource path), "sortingLayer", "sortingOrder".
+    // Data fields: "material" (a resource path), "sortingLayer", "sortingOrder",
+    // "maskInteraction" (0 none, 1 visible inside masks, 2 visible outside).
     static void DescribeFields(FieldTable<Renderer> t);
 
     // World-space box around what the renderer draws.
@@ -49,6 +54,7 @@ private:
     bool ownsMaterial_ = false;
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
+    SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
 };
 
 }  // namespace Engine

@@ -45,8 +45,10 @@ const DrawList& SceneRenderer::BuildListFor(const Camera& camera) {
     list_.Begin(camera.Projection());
     for (const Renderer* r : renderers_) {
         if (!camera.SeesLayer(r->GetObject().Layer())) continue;
+        list_.SetMaskInteraction(r->MaskInteraction());
         r->AddTo(list_);
     }
+    list_.SetMaskInteraction(SpriteMaskInteraction::None);
     list_.Sort();
     return list_;
 }

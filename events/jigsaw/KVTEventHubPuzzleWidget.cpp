@@ -1,11 +1,70 @@
 #include "events/jigsaw/KVTEventHubPuzzleWidget.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 
 namespace KVT::Events::Jigsaw {
+
+namespace {
+
+template <typename T>
+void ReadKey(const nlohmann::json& j, const char* key, T& out, Engine::FieldReadContext& c) {
+    if (auto it = j.find(key); it != j.end()) {
+        Engine::FieldReadContext::Scope s(c, key);
+        Engine::ReadValue(*it, out, c);
+    }
+}
+
+}  // namespace
+
+void ReadValue(const nlohmann::json& j, KVTEventHubPuzzleWidget::PuzzleBadgeImageInfo& out,
+               Engine::FieldReadContext& c) {
+    if (!j.is_object()) c.Fail("a badge image entry is an object");
+    ReadKey(j, "badgeImage", out.badgeImage, c);
+    ReadKey(j, "badgeBorderImage", out.badgeBorderImage, c);
+}
+
+void CopyValue(const KVTEventHubPuzzleWidget::PuzzleBadgeImageInfo& from,
+               KVTEventHubPuzzleWidget::PuzzleBadgeImageInfo& to, const Engine::CloneMap& map) {
+    Engine::CopyValue(from.badgeImage, to.badgeImage, map);
+    Engine::CopyValue(from.badgeBorderImage, to.badgeBorderImage, map);
+}
+
+void ReadValue(const nlohmann::json& j, KVTEventHubPuzzleWidget::PuzzleBadgeContainerInfo& out,
+               Engine::FieldReadContext& c) {
+    if (!j.is_object()) c.Fail("a badge container is an object");
+    std::int32_t reward = 0;
+    ReadKey(j, "puzzleReward", reward, c);
+    out.puzzleReward = static_cast<KVTJigsawEventPuzzleStatus>(reward);
+    ReadKey(j, "images", out.puzzleBadgeImages, c);
+    ReadKey(j, "canvasGroup", out.badgeContainerCanvasGroup, c);
+    ReadKey(j, "newKeyword", out.newKeywordIndicator, c);
+}
+
+void CopyValue(const KVTEventHubPuzzleWidget::PuzzleBadgeContainerInfo& from,
+               KVTEventHubPuzzleWidget::PuzzleBadgeContainerInfo& to, const Engine::CloneMap& map) {
+    to.puzzleReward = from.puzzleReward;
+    Engine::CopyValue(from.puzzleBadgeImages, to.puzzleBadgeImages, map);
+    Engine::CopyValue(from.badgeContainerCanvasGroup, to.badgeContainerCanvasGroup, map);
+    Engine::CopyValue(from.newKeywordIndicator, to.newKeywordIndicator, map);
+}
+
+void KVTEventHubPuzzleWidget::DescribeFields(Engine::FieldTable<KVTEventHubPuzzleWidget>& t) {
+    using W = KVTEventHubPuzzleWidget;
+    t.Field("containers", &W::jigsawPuzzleBadgeContainerInfo)
+        .Field("badgeEarnedDimmerImage", &W::badgeEarnedDimmerImage)
+        .Field("containerImage", &W::containerImage)
+        .Field("badgeCompleteConfetti", &W::badgeCompleteConfetti)
+        .Field("godrays", &W::godrays)
+        .Field("dimmerCanvasGroup", &W::dimmerCanvasGroup)
+        .Field("widgetCanvasGroup", &W::widgetCanvasGroup)
+        .Field("recolorEffectMaterial", &W::recolorEffectMaterial)
+        .Field("gleamEffectMaterial", &W::gleamEffectMaterial);
+}
 
 KVTEventHubPuzzleWidget::PuzzleBadgeContainerInfo* KVTEventHubPuzzleWidget::GetBadgeContainer(
     KVTJigsawEventPuzzleStatus status) {

@@ -4,6 +4,13 @@
 // borders, a "new" marker and an alpha. The reward collection shows one per
 // past event; the board's earned-puzzle animation shows one with a gleam.
 // Every setting that needs the current container does nothing without one.
+//
+// Data fields: "containers" (a list of {"puzzleReward": the number of
+// puzzles done, "images": [{"badgeImage", "badgeBorderImage": RawImage
+// ids}], "canvasGroup": CanvasGroup id, "newKeyword": object id}),
+// "badgeEarnedDimmerImage", "containerImage", "badgeCompleteConfetti",
+// "godrays" (object ids), "dimmerCanvasGroup", "widgetCanvasGroup"
+// (CanvasGroup ids), "recolorEffectMaterial", "gleamEffectMaterial".
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -27,6 +34,8 @@ namespace KVT::Events::Jigsaw {
 
 class KVTEventHubPuzzleWidget : public Engine::Component {
 public:
+    static void DescribeFields(Engine::FieldTable<KVTEventHubPuzzleWidget>& t);
+
     static constexpr std::string_view BADGE_TINT_SHADER_PROPERTY = "_Color";
     static constexpr std::string_view BADGE_SHADER_ENABLED_PROPERTY = "_EffectToggle";
 
@@ -54,6 +63,10 @@ public:
     void ToggleGleamEffect(bool show, std::int32_t index);
 
     std::vector<PuzzleBadgeContainerInfo> jigsawPuzzleBadgeContainerInfo;
+    // The parts the board's earned-puzzle animation shows, scales and fades.
+    Engine::Handle<Engine::Object> badgeEarnedDimmerImage, containerImage, badgeCompleteConfetti,
+        godrays;
+    Engine::Handle<Engine::UI::CanvasGroup> dimmerCanvasGroup, widgetCanvasGroup;
     PuzzleBadgeContainerInfo* badgeContainer = nullptr;
     std::shared_ptr<Engine::Material> recolorEffectMaterial;
     std::shared_ptr<Engine::Material> gleamEffectMaterial;
@@ -61,5 +74,14 @@ public:
 private:
     PuzzleBadgeImageInfo* Entry(std::int32_t index);
 };
+
+void ReadValue(const nlohmann::json& j, KVTEventHubPuzzleWidget::PuzzleBadgeImageInfo& out,
+               Engine::FieldReadContext& c);
+void CopyValue(const KVTEventHubPuzzleWidget::PuzzleBadgeImageInfo& from,
+               KVTEventHubPuzzleWidget::PuzzleBadgeImageInfo& to, const Engine::CloneMap& map);
+void ReadValue(const nlohmann::json& j, KVTEventHubPuzzleWidget::PuzzleBadgeContainerInfo& out,
+               Engine::FieldReadContext& c);
+void CopyValue(const KVTEventHubPuzzleWidget::PuzzleBadgeContainerInfo& from,
+               KVTEventHubPuzzleWidget::PuzzleBadgeContainerInfo& to, const Engine::CloneMap& map);
 
 }  // namespace KVT::Events::Jigsaw

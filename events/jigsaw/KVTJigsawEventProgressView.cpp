@@ -173,7 +173,12 @@ void KVTJigsawEventProgressView::HandleScreenSizeChanged() {
 void KVTJigsawEventProgressView::CancelSequences(std::vector<Sequence>& list) {
     const auto copy = std::exchange(list, {});
     for (const auto& s : copy)
-        if (s) s->EndTweeners(true, true, false, false);
+        if (s && s->isPlaying()) s->EndTweeners(true, true, false, false);
+}
+
+void KVTJigsawEventProgressView::AddSequence(std::vector<Sequence>& list, Sequence sequence) {
+    std::erase_if(list, [](const Sequence& s) { return !s || !s->isPlaying(); });
+    list.push_back(std::move(sequence));
 }
 
 void KVTJigsawEventProgressView::CancelAllJigsawPiecesFromHoldingToBoardSequenceController() {

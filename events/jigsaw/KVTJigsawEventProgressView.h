@@ -124,6 +124,9 @@ public:
     void HandleScreenSizeChanged();
     using Sequence = std::shared_ptr<KVT::UI::KVTTweenSequenceController>;
     static void CancelSequences(std::vector<Sequence>& list);
+    // Adds a started flight, dropping those that have ended (a sequence
+    // cannot leave the list from its own callback, which it would destroy).
+    static void AddSequence(std::vector<Sequence>& list, Sequence sequence);
 
     // Set up in the screen template.
     std::shared_ptr<Engine::Material> puzzlePieceMaterial;

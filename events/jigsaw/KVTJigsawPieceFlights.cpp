@@ -174,19 +174,15 @@ void KVTJigsawScreenController::AnimateFromHoldingToBoard(std::int32_t piece,
     sequence->AddTweener(Scale(*o, t.LocalScale(), view->GetPuzzleTargetScale(c), d, 0));
     const auto* data = a->GetPuzzleDataForIndex(c);
     const float progress = data ? data->GetPuzzleProgress() : 0;
-    std::weak_ptr<KVT::UI::KVTTweenSequenceController> weak = sequence;
-    sequence->onSequenceCleanup = [self, c, progress, weak](bool, bool) {
+    sequence->onSequenceCleanup = [self, c, progress](bool, bool) {
         auto* s = static_cast<KVTJigsawScreenController*>(self.Get());
         if (!s) return;
         if (s->currentlyDisplayedElement)
             s->currentlyDisplayedElement->UpdatePuzzleToggleProgress(c, false, true, progress);
         // Input is each flow's own lock: the flow that took it gives it back.
-        auto* mm = Manager();
-        if (auto* v = mm ? mm->jigsawProgressView : nullptr)
-            std::erase_if(v->activeJigsawPuzzlePieceSequenceControllers,
-                          [&](const Sequence& q) { return q == weak.lock(); });
     };
-    view->activeJigsawPuzzlePieceSequenceControllers.push_back(sequence);
+    KVTJigsawEventProgressView::AddSequence(view->activeJigsawPuzzlePieceSequenceControllers,
+                                            sequence);
     sequence->StartSequence();
     PlayPuzzlePieceToBoardSounds(d);
 }
@@ -294,7 +290,8 @@ void KVTJigsawScreenController::AnimateBouncePuzzleBoxUI(float delay, std::int32
     sequence->AddTweener(grow);
     sequence->AddTweener(shrink);
     if (view)
-        view->puzzlePiecesAnimatingFromPuzzleBoxToBoardSequenceControllers.push_back(sequence);
+        KVTJigsawEventProgressView::AddSequence(
+            view->puzzlePiecesAnimatingFromPuzzleBoxToBoardSequenceControllers, sequence);
     sequence->StartSequence();
 }
 
@@ -377,9 +374,8 @@ void KVTJigsawScreenController::AnimateJigsawPiecesFromFooterBoxToBoard(
                               }));
     sequence->AddTweener(Turn(*o, angles, upright, d, delay));
     sequence->AddTweener(Scale(*o, {1, 1, 1}, view->GetPuzzleTargetScale(c), d, delay));
-    std::weak_ptr<KVT::UI::KVTTweenSequenceController> weak = sequence;
     // The piece counts as placed once its flight is over or cut short.
-    sequence->onSequenceCleanup = [self, c, piece, last, weak](bool, bool) {
+    sequence->onSequenceCleanup = [self, c, piece, last](bool, bool) {
         auto* mm = Manager();
         auto a = mm ? mm->activeEvent() : nullptr;
         if (auto* data = a ? a->GetPuzzleDataForIndex(c) : nullptr) {
@@ -398,11 +394,9 @@ void KVTJigsawScreenController::AnimateJigsawPiecesFromFooterBoxToBoard(
             s->EnableUIInput();
             s->SetScreenInteractable(true);
         }
-        if (auto* v = mm ? mm->jigsawProgressView : nullptr)
-            std::erase_if(v->puzzlePiecesAnimatingFromPuzzleBoxToBoardSequenceControllers,
-                          [&](const Sequence& q) { return q == weak.lock(); });
     };
-    view->puzzlePiecesAnimatingFromPuzzleBoxToBoardSequenceControllers.push_back(sequence);
+    KVTJigsawEventProgressView::AddSequence(
+        view->puzzlePiecesAnimatingFromPuzzleBoxToBoardSequenceControllers, sequence);
     sequence->StartSequence();
 }
 
@@ -482,7 +476,8 @@ bool KVTJigsawScreenController::AttemptToShowPiecePointer() {
     auto* view = m->jigsawProgressView;
     auto a = m->activeEvent();
     if (!view || !a) return false;
-    auto pointer = GetWorld().GetResources().Load<Engine::ObjectTemplate>(jigsawPointer);
+    auto pointer = GetWorld().GetResources().Load<Engine::ObjectTemplate>(
+        m->jigsawServices.PathOf("jigsawPointer", jigsawPointer));
     Engine::Object* o = pointer ? GetWorld().Instantiate(*pointer, &view->GetObject()) : nullptr;
     if (!o) return false;
     const std::int32_t c = a->currentPuzzleIndex;

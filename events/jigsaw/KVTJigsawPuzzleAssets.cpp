@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/PuzzleMaskEffects.h"
 #include "engine/render/Texture.h"
+#include "events/jigsaw/KVTJigsawEventsManager.h"
 #include "events/jigsaw/KVTJigsawPieceGeometry.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -52,8 +53,14 @@ std::string KVTJigsawPuzzleAssets::EventIconPath() {
 
 namespace {
 
-// The UI configuration's material, or a plain one of the effect.
-Engine::Material& MaterialOf(std::shared_ptr<Engine::Material>& slot, std::string_view shader) {
+// Loaded on first use from the UI configuration's entry, else a plain
+// material of the effect.
+Engine::Material& MaterialOf(std::shared_ptr<Engine::Material>& slot, std::string_view entry,
+                             std::string_view shader) {
+    if (!slot)
+        if (auto* m = KVTJigsawEventsManager::instance();
+            m && m->jigsawServices.uiConfigurationMaterial)
+            slot = m->jigsawServices.uiConfigurationMaterial(entry);
     if (!slot) slot = std::make_shared<Engine::Material>(std::string(shader));
     return *slot;
 }
@@ -64,7 +71,8 @@ std::shared_ptr<Engine::Texture> KVTJigsawPuzzleAssets::RenderEventIcon(
     const std::shared_ptr<Engine::Texture>& image, Engine::Rect rect) {
     if (!image) return nullptr;
     // A copy, so the shared material keeps no picture of ours.
-    Engine::Material material = MaterialOf(eventIconMaterial, PuzzleMaskEffects::kMaskFillShader);
+    Engine::Material material = MaterialOf(eventIconMaterial, "jigsawEventIconMaterial",
+                                           PuzzleMaskEffects::kMaskFillShader);
     material.SetShaderName(std::string(PuzzleMaskEffects::kMaskFillShader));
     material.SetTexture(PuzzleMaskEffects::kMaskFillTexture, image);
     PuzzleMaskEffects::SetRect(material, PuzzleMaskEffects::kMaskFillUV, rect);
@@ -83,8 +91,8 @@ std::shared_ptr<Engine::Texture> KVTJigsawPuzzleAssets::RenderPuzzlePiecePreview
     Engine::Rect imageRect, std::int32_t atlasCell) {
     auto image = puzzleImage();
     if (!image) return nullptr;
-    Engine::Material material =
-        MaterialOf(puzzlePreviewMaterial, PuzzleMaskEffects::kPiecePreviewShader);
+    Engine::Material material = MaterialOf(puzzlePreviewMaterial, "jigsawPiecePreviewMaterial",
+                                           PuzzleMaskEffects::kPiecePreviewShader);
     material.SetShaderName(std::string(PuzzleMaskEffects::kPiecePreviewShader));
     material.SetTexture(PUZZLE_PIECE_MATERIAL_IMAGE_NAME, image);
     PuzzleMaskEffects::SetRect(material, PUZZLE_PIECE_MATERIAL_IMAGE_UV, imageRect);

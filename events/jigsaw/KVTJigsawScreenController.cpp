@@ -110,64 +110,6 @@ void KVTJigsawScreenController::OnPuzzleChanged(std::int32_t index) {
     m->jigsawServices.PlaySound("defaultButtonTapSound");
 }
 
-void KVTJigsawScreenController::OnPuzzleCompleted() {
-    EnableUIInput();
-    ForEachLayout([](KVTJigsawScreenElements& e) {
-        e.SetCanvasGroupInteractable(true);
-        e.EnablePuzzleCompleteLabel(true);
-        e.SetPlayButtonText(KVTEventTexts::Get("PUZZLE_EVENTS_COLLECT"));
-    });
-    if (auto* m = Manager()) m->jigsawServices.PlaySound("jigsawPuzzleComplete");
-}
-
-bool KVTJigsawScreenController::AttemptToCompleteCurrentPuzzle() {
-    auto* m = Manager();
-    auto a = m ? m->activeEvent() : nullptr;
-    const auto* p = a ? a->GetCurrentPuzzleData() : nullptr;
-    if (!p || !p->IsPuzzleCompleted() || p->rewardCollected) return false;
-    const bool eventCompleted = a->IsEventCompleted();
-    if (eventCompleted)
-        m->LogAnalytics("ClickedCompletedPuzzleCollect", m->CreateJigsawAnalyticsParams());
-    DisableUIInput();
-    ForEachLayout([](KVTJigsawScreenElements& e) {
-        e.SetCanvasGroupInteractable(false);
-        e.EnablePuzzleCompleteLabel(false);
-    });
-    a->HandleRewardCollected();
-    // Every layout runs its own earned-puzzle animation; the screen-wide
-    // completion runs once, when the last of them has ended.
-    const float animation = m->jigsawEventsData.appearDuration + m->jigsawEventsData.holdDuration +
-                            m->jigsawEventsData.moveToTabDuration +
-                            m->jigsawEventsData.fadeOutDuration;
-    After(animation, [this, eventCompleted] { FinishCollection(eventCompleted); });
-    return true;
-}
-
-void KVTJigsawScreenController::FinishCollection(bool eventCompleted) {
-    auto* m = Manager();
-    if (!m) return;
-    ++completionSteps;
-    auto done = [this] {
-        EnableUIInput();
-        ForEachLayout([](KVTJigsawScreenElements& e) { e.SetCanvasGroupInteractable(true); });
-    };
-    if (eventCompleted) {
-        done();
-        m->DismissPuzzleUI();
-        if (auto* hub = Common::KVTIEventsHubManager::instance()) hub->ShowEventsHub(true, {});
-        m->HandleEventCompleted();
-        return;
-    }
-    After(m->animationParameters.nextPuzzleUpdateDelay, [this, done] {
-        auto* mm = Manager();
-        if (!isShowing || !mm) return;
-        done();
-        SetPlayButtonText(mm->GetPuzzleUIPlayButtonText());
-        UpdatePuzzleToggleProgress();
-        mm->HandleEventPuzzleViewed();
-    });
-}
-
 void KVTJigsawScreenController::OnPlayButtonClicked() {
     auto* m = Manager();
     if (!m || !m->activeEvent()) {

@@ -33,9 +33,11 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "events/jigsaw/KVTEventHubPuzzleWidget.h"
 #include "events/jigsaw/KVTJigsawThumbnailToggle.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace Engine::UI {
@@ -59,6 +61,7 @@ class KVTImageFlasher;
 
 namespace KVT::Events::Jigsaw {
 
+class KVTJigsawEventInstance;
 class KVTJigsawEventsManager;
 
 class KVTJigsawScreenElements : public KVT::UI::KVTMultiLayoutElementBase {
@@ -83,7 +86,17 @@ public:
     void EnablePlayButton(bool enabled, bool gleaming);
     void GleamPlayButton(bool pulse);
     void SetPlayButtonFlashing(bool flashing);
-    void EnablePuzzleCompleteLabel(bool shown);
+    // The complete caption: shown (springing in when animated) or hidden.
+    void EnablePuzzleCompleteLabel(bool animate);
+    void DisablePuzzleCompleteLabel();
+    // The earned-puzzle animation of this layout: the finished picture
+    // appears over a dimmer, flies onto the rewards button and fades; the
+    // next thumbnail slides in. The callback runs when it has ended, or at
+    // once without a widget template.
+    void ShowPuzzleEarnedAnimation(const KVTJigsawEventInstance& event, Engine::Object& parent,
+                                   std::function<void()> onComplete);
+    void CancelPuzzleEarnedAnimation();
+    void UpdatePuzzleEarnedAnimationVisibility();
     void SetCanvasGroupInteractable(bool on);
     void UpdatePuzzleToggleProgress(std::int32_t index, bool completed, bool inProgress,
                                     float progress);
@@ -136,6 +149,13 @@ public:
     // The box sequence's sounds not yet played, each a timed step.
     std::vector<KVT::UI::KVTTweenerPtr> puzzleBoxSounds;
     bool playButtonGleaming = false;
+    // The thumbnail row, and the template of the earned-puzzle widget.
+    Engine::Handle<Engine::UI::RectTransform> puzzleToggleLayoutGroup;
+    std::string jigsawEventPuzzleWidget = "jigsaw/KVTJigsawEventPuzzleWidget";
+    // Run time: the running screen animations and the widget in flight.
+    std::vector<std::shared_ptr<KVT::UI::KVTTweenSequenceController>> jigsawEventPageSequences;
+    Engine::Handle<KVTEventHubPuzzleWidget> earnedPuzzleWidget;
+    Engine::Handle<Engine::Object> puzzleContainerImageTransform;
 
 protected:
     void OnCreated() override;
@@ -180,6 +200,10 @@ public:
     void OnPieceTapped(std::int32_t puzzle, std::int32_t piece);
     void OnPuzzleCompleted();
     bool AttemptToCompleteCurrentPuzzle();
+    // Runs every layout's earned-puzzle animation; the screen-wide step
+    // (the next puzzle, or the way back to the hub) runs once at the end.
+    void ShowPuzzleEarnedAnimation(std::function<void()> onComplete);
+    void CleanUpPuzzleCompleteEffects();
     void OnPlayButtonClicked();
     void HomeButtonPressed();
     void OnBadgeButtonPressed();

@@ -88,7 +88,7 @@ void KVTJigsawScreenElements::ConfigureButtons(const ButtonActions& actions) {
     if (auto* b = ftueButton.Get()) b->onClick.AddListener(actions.info);
     if (auto* b = puzzleBoxButton.Get()) b->onClick.AddListener(actions.puzzleBox);
     AttemptToAttachPuzzleBoxBadge();
-    EnablePuzzleCompleteLabel(false);
+    DisablePuzzleCompleteLabel();
     if (auto* b = badgeButton.Get())
         b->onClick.AddListener([this, badges = actions.badges] {
             RemoveRewardsButtonBadge();
@@ -118,10 +118,6 @@ void KVTJigsawScreenElements::GleamPlayButton(bool pulse) {
 
 void KVTJigsawScreenElements::SetPlayButtonFlashing(bool flashing) {
     if (auto* f = newDealButtonFlasher.Get()) f->SetFlashing(flashing, 0.8f, 1.5f, 0.2f, true, 0);
-}
-
-void KVTJigsawScreenElements::EnablePuzzleCompleteLabel(bool shown) {
-    if (auto* o = puzzleCompleteLabel.Get()) o->SetActive(shown);
 }
 
 void KVTJigsawScreenElements::SetCanvasGroupInteractable(bool on) {

@@ -4,7 +4,9 @@
 // change, hiding it while another screen uses the cameras, the notice of
 // pieces merged from the cloud, and the clean-up of running animations.
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "events/jigsaw/KVTJigsawDelayedSound.h"
 #include "events/jigsaw/KVTJigsawEventProgressView.h"
 #include "events/jigsaw/KVTJigsawEventsManager.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
@@ -197,7 +199,10 @@ void KVTJigsawScreenController::ResetPuzzleView() {
     ForEachLayout([&](KVTJigsawScreenElements& e) {
         e.SetAutoPlacementToggleAvailable(m->firebaseAutoPlacementFeatureAvailable);
         e.UpdateAutoPlacementToggleState(m->IsAutoPlacementEnabled());
-        e.EnablePuzzleCompleteLabel(completed);
+        if (completed)
+            e.EnablePuzzleCompleteLabel(false);
+        else
+            e.DisablePuzzleCompleteLabel();
     });
     if (auto* view = m->jigsawProgressView)
         view->DisplayPuzzleForIndex(currentPuzzleIndexShowing, false);
@@ -223,6 +228,7 @@ void KVTJigsawScreenController::HandleScreenSizeChanged(const KVT::UI::KVTLayout
     const bool autoPlacement = m && m->IsAutoPlacementEnabled();
     ForEachLayout(
         [&](KVTJigsawScreenElements& e) { e.UpdateAutoPlacementToggleState(autoPlacement); });
+    ForEachLayout([](KVTJigsawScreenElements& e) { e.UpdatePuzzleEarnedAnimationVisibility(); });
     UpdatePuzzleToggleProgress();
     CleanUpAnimations();
     if (GetObject().IsActiveInHierarchy()) {
@@ -290,6 +296,10 @@ void KVTJigsawScreenController::CleanUpAnimations() {
     });
     if (auto* m = Manager(); m && m->jigsawProgressView)
         m->jigsawProgressView->EndFlyingToHoldingSequence();
+    StopSounds(piecesFlyingToHoldingAreaSounds);
+    ForEachLayout([](KVTJigsawScreenElements& e) { e.CancelPuzzleEarnedAnimation(); });
+    if (auto* o = puzzleCompletedEffectInstance.Get()) GetWorld().Destroy(*o);
+    puzzleCompletedEffectInstance = nullptr;
 }
 
 }  // namespace KVT::Events::Jigsaw

@@ -12,6 +12,10 @@
 #include "engine/math/Vector3.h"
 #include "events/framework/KVTWeeklyEventServices.h"
 
+namespace Engine {
+class Material;
+}
+
 namespace KVT::Events::Jigsaw {
 
 // The generic events prompt of the hub, as the kind fills it.
@@ -53,6 +57,13 @@ struct KVTJigsawServices : KVTWeeklyEventServices {
     // size, which the board's camera follows.
     std::function<std::function<void()>(std::function<void()>)> subscribeScreenSizeChanged;
     std::function<float()> uiCameraOrthographicSize;
+    // The UI configuration: the template path of a named entry
+    // ("jigsawUIFtuePath", "jigsawEventPuzzleWidget", "jigsawPointer"), and
+    // the material of one ("jigsawEventIconMaterial",
+    // "jigsawPiecePreviewMaterial"); empty or none when not configured.
+    std::function<std::string(std::string_view entry)> uiConfigurationPath;
+    std::function<std::shared_ptr<Engine::Material>(std::string_view entry)>
+        uiConfigurationMaterial;
     // The player and the settings.
     std::function<bool()> hasUserSettings;
     // The events hub's screens beyond its interface.
@@ -65,6 +76,12 @@ struct KVTJigsawServices : KVTWeeklyEventServices {
     std::function<void(std::function<void()>)> nextFrame;
     // The English name of a text key, for analytics.
     std::function<std::string(std::string_view)> englishText;
+
+    // The configured path of an entry, else the fallback.
+    std::string PathOf(std::string_view entry, const std::string& fallback) const {
+        std::string path = uiConfigurationPath ? uiConfigurationPath(entry) : std::string();
+        return path.empty() ? fallback : path;
+    }
 };
 
 }  // namespace KVT::Events::Jigsaw

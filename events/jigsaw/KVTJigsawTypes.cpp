@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "events/jigsaw/KVTEventHubPuzzleWidget.h"
 #include "events/jigsaw/KVTJigsawEventProgressView.h"
 #include "events/jigsaw/KVTJigsawFtueController.h"
 #include "events/jigsaw/KVTJigsawPieceEarnedController.h"
@@ -24,6 +25,7 @@ void RegisterJigsawTypes(Engine::World& world) {
     r.Register<KVTJigsawScreenElements>("KVTJigsawScreenElements");
     r.Register<KVTJigsawThumbnailToggle>("KVTJigsawThumbnailToggle");
     r.Register<KVTJigsawFtueElements>("KVTJigsawFtueElements");
+    r.Register<KVTEventHubPuzzleWidget>("KVTEventHubPuzzleWidget");
 }
 
 }  // namespace KVT::Events::Jigsaw

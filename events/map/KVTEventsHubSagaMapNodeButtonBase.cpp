@@ -25,6 +25,20 @@ void KVTEventsHubSagaMapNodeButtonBase::AfterDelay(float seconds,
         done();
 }
 
+void KVTEventsHubSagaMapNodeButtonBase::OpenLock(float& clipTime, bool& clipPlaying,
+                                                 float clipLength, float delay,
+                                                 std::function<void()> done) {
+    clipTime = 0.0f;
+    clipPlaying = true;
+    const bool challenge = services() && services()->Ask(services()->holidayChallengeLevelReached);
+    Play(challenge ? "challengeLevelUnlockOpen" : "sagaMapUnlockOpen");
+    AfterDelay(clipLength + delay, [&clipTime, &clipPlaying, clipLength, done = std::move(done)] {
+        clipTime = clipLength;
+        clipPlaying = false;
+        if (done) done();
+    });
+}
+
 void KVTEventsHubSagaMapNodeButtonBase::Play(const char* hook) const {
     if (host_.services) host_.services->Play(hook);
 }

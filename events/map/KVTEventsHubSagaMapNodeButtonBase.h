@@ -83,6 +83,11 @@ protected:
     // Shared step of the state updates: the label follows a new level.
     void TakeLevelNumber(std::int32_t levelNumber);
     void AfterDelay(float seconds, std::function<void()> done) const;
+    // The lock opens: its clip plays with the opening sound (the challenge
+    // one while the holiday event's highest level is a challenge), and the
+    // callback runs after the clip and the delay.
+    void OpenLock(float& clipTime, bool& clipPlaying, float clipLength, float delay,
+                  std::function<void()> done);
     const KVTEventsHubSagaMapServices* services() const { return host_.services; }
     void Play(const char* hook) const;
 

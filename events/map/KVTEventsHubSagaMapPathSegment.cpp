@@ -22,7 +22,7 @@ std::optional<Common::KVTBezierPath> KVTEventsHubSagaMapPathSegment::GetBezierPa
 }
 
 void KVTEventsHubSagaMapPathSegment::StartPathFill(float duration, float delay,
-                                                   UI::KVTTweenerBase::TweenEasing easing,
+                                                   ::KVT::UI::KVTTweenerBase::TweenEasing easing,
                                                    std::function<void()> onComplete) {
     path_ = GetBezierPath();
     duration_ = std::max(duration, 0.0f);
@@ -56,7 +56,7 @@ void KVTEventsHubSagaMapPathSegment::Update(float seconds) {
         lockedPathSprite.active = unlockedPathSprite.active = true;
     }
     const float t = duration_ > 0.0f ? std::min((elapsed_ - delay_) / duration_, 1.0f) : 1.0f;
-    progress_ = UI::KVTTweenerBase::EaseValue(easing_, t);
+    progress_ = ::KVT::UI::KVTTweenerBase::EaseValue(easing_, t);
     if (path_) trailRenderer.position = path_->GetPointOnPath(progress_);
     if (t < 1.0f) return;
     filling_ = false;

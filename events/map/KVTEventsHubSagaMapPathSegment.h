@@ -41,7 +41,7 @@ public:
     std::optional<Common::KVTBezierPath> GetBezierPath() const;
     // Starts the fill: the trail runs along the path while the unlocked look
     // shows behind it; the segment ends filled.
-    void StartPathFill(float duration, float delay, UI::KVTTweenerBase::TweenEasing easing,
+    void StartPathFill(float duration, float delay, ::KVT::UI::KVTTweenerBase::TweenEasing easing,
                        std::function<void()> onComplete);
     void HandleCleanupPathFillTween();
     void Update(float seconds);
@@ -53,7 +53,7 @@ private:
     bool locked_ = true;
     bool filling_ = false, begun_ = false;
     float duration_ = 0.0f, delay_ = 0.0f, elapsed_ = 0.0f, progress_ = 0.0f;
-    UI::KVTTweenerBase::TweenEasing easing_ = UI::KVTTweenerBase::TweenEasing::Linear;
+    ::KVT::UI::KVTTweenerBase::TweenEasing easing_ = ::KVT::UI::KVTTweenerBase::TweenEasing::Linear;
     std::optional<Common::KVTBezierPath> path_;
     std::function<void()> onComplete_;
 };

@@ -179,22 +179,27 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::RemoveScrollListener(const v
 
 // Input and motion.
 
-float KVTEventsHubSagaMapProceduralVerticalScroller::GetOffsetFromTop() const {
-    const float margin =
-        view_.isTablet
-            ? (view_.isPortrait ? offsetFromTopTabletPortrait : offsetFromTopTabletLandscape)
-            : (view_.isPortrait ? offsetFromTopPhonePortrait : offsetFromTopPhoneLandscape);
+float KVTEventsHubSagaMapProceduralVerticalScroller::EndMargin(float phonePortrait,
+                                                               float phoneLandscape,
+                                                               float tabletPortrait,
+                                                               float tabletLandscape,
+                                                               float custom) const {
+    const float margin = view_.isTablet ? (view_.isPortrait ? tabletPortrait : tabletLandscape)
+                                        : (view_.isPortrait ? phonePortrait : phoneLandscape);
     return ConvertScreenSpaceDistanceToScrollerSpaceDistance(margin) +
-           ConvertScreenSpaceDistanceToScrollerSpaceDistance(customOffsetFromTop);
+           ConvertScreenSpaceDistanceToScrollerSpaceDistance(custom);
+}
+
+float KVTEventsHubSagaMapProceduralVerticalScroller::GetOffsetFromTop() const {
+    return EndMargin(offsetFromTopPhonePortrait, offsetFromTopPhoneLandscape,
+                     offsetFromTopTabletPortrait, offsetFromTopTabletLandscape,
+                     customOffsetFromTop);
 }
 
 float KVTEventsHubSagaMapProceduralVerticalScroller::GetOffsetFromBottom() const {
-    const float margin =
-        view_.isTablet
-            ? (view_.isPortrait ? offsetFromBottomTabletPortrait : offsetFromBottomTabletLandscape)
-            : (view_.isPortrait ? offsetFromBottomPhonePortrait : offsetFromBottomPhoneLandscape);
-    return ConvertScreenSpaceDistanceToScrollerSpaceDistance(margin) +
-           ConvertScreenSpaceDistanceToScrollerSpaceDistance(customOffsetFromBottom);
+    return EndMargin(offsetFromBottomPhonePortrait, offsetFromBottomPhoneLandscape,
+                     offsetFromBottomTabletPortrait, offsetFromBottomTabletLandscape,
+                     customOffsetFromBottom);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateScrollRectSize(
@@ -266,7 +271,7 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::SetLevelMarkerAtNode(
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::MoveLevelMarkerToNode(
-    std::int32_t level, float duration, UI::KVTTweenerBase::TweenEasing, float delay,
+    std::int32_t level, float duration, ::KVT::UI::KVTTweenerBase::TweenEasing, float delay,
     std::function<void()> onComplete) {
     markedLevel_ = level;
     if (!marker_) return;
@@ -434,7 +439,7 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementPooled(
     const SagaMap::KVTScrollerElementState& s) {
     auto& e = ElementAt(s.slot);
     e.active = false;
-    e.SetName("PooledElement (" + e.originalName() + ")");
+    e.AssignName(e.pooledName());
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementMoved(

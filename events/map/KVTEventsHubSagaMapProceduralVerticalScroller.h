@@ -109,7 +109,7 @@ public:
     void ConfigureLevelMarker();
     void SetLevelMarkerAtNode(std::int32_t level, bool animate, std::function<void()> onComplete);
     void MoveLevelMarkerToNode(std::int32_t level, float duration,
-                               UI::KVTTweenerBase::TweenEasing easing, float delay,
+                               ::KVT::UI::KVTTweenerBase::TweenEasing easing, float delay,
                                std::function<void()> onComplete);
     KVTEventsHubSagaMapLevelNode* GetMarkedNode();
     std::optional<Common::KVTBezierPath> GetMarkerPath();
@@ -152,6 +152,10 @@ private:
     Element& ElementAt(int slot) { return *elements_[static_cast<std::size_t>(slot)]; }
     void OnSagaMapElementsChanged();
     void SyncLevels();
+    // A margin of the current device and orientation plus the screen's own,
+    // in world units.
+    float EndMargin(float phonePortrait, float phoneLandscape, float tabletPortrait,
+                    float tabletLandscape, float custom) const;
     // The scroller window's observer.
     void OnElementCreated(int slot, int templateSlot) override;
     void OnElementSpawned(const SagaMap::KVTScrollerElementState& element) override;

@@ -16,6 +16,7 @@ void KVTEventsHubSagaMapScrollerElement::DoFirstUpdate(const Setup& setup) {
     SetMetrics(t.metrics);
     SetName(t.metrics.name);
     DoFirstUpdate();
+    pooledName_ = "PooledElement (" + originalName() + ")";
     nodeSpots_ = t.nodePositions;
     levelNodes.resize(t.nodePositions.size());
     pathSegments.resize(t.nodePositions.size());

@@ -69,8 +69,11 @@ public:
     // Moves the element and its nodes to a height.
     void SetY(float height);
     void Update(float seconds);
+    // "PooledElement (<template name>)", made once.
+    const std::string& pooledName() const { return pooledName_; }
 
 private:
+    std::string pooledName_;
     Setup setup_;
     std::vector<SagaMap::KVTMapPoint> nodeSpots_;  // element-local
 };

@@ -49,14 +49,8 @@ void KVTEventsHubSagaMapLevelNodeButtonBadge::UpdateVisualState(NodeState state)
 
 void KVTEventsHubSagaMapLevelNodeButtonBadge::PlayUnlockAnimation(float delay,
                                                                   std::function<void()> done) {
-    lockAnimationClip.time = 0.0f;
-    lockAnimationClip.playing = true;
-    const bool challenge = services() && services()->Ask(services()->holidayChallengeLevelReached);
-    Play(challenge ? "challengeLevelUnlockOpen" : "sagaMapUnlockOpen");
-    AfterDelay(lockAnimationClip.length + delay, [this, done = std::move(done)] {
-        lockAnimationClip.Pose(lockAnimationClip.length);
-        if (done) done();
-    });
+    OpenLock(lockAnimationClip.time, lockAnimationClip.playing, lockAnimationClip.length, delay,
+             std::move(done));
 }
 
 void KVTEventsHubSagaMapLevelNodeButtonBadge::ToggleHighestLevelEffect(bool show, bool now) {

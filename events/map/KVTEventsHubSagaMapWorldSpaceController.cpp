@@ -45,6 +45,13 @@ KVTSagaMapBlockerDefinition* KVTEventsHubSagaMapWorldSpaceController::Blocker() 
 void KVTEventsHubSagaMapWorldSpaceController::Configure(
     KVTEventsHubSagaMapConfigData* config, std::int32_t displayedLevel,
     std::function<void(std::int32_t)> onNodeClicked, std::function<void()> onNodeBlocked) {
+    // A map needs levels; without them it stays unconfigured and shows nothing.
+    if (!config || config->totalNumLevels < 1) {
+        Common::KVTLogger::LogErrorFormat(
+            "The events saga map cannot open: its configuration has {0} levels.",
+            config ? config->totalNumLevels : 0);
+        return;
+    }
     config_ = config;
     currentDisplayedLevel_ = displayedLevel;
     scrollView_->Configure(config, std::move(onNodeClicked));
@@ -62,6 +69,7 @@ void KVTEventsHubSagaMapWorldSpaceController::Configure(
 
 void KVTEventsHubSagaMapWorldSpaceController::SetSagaMapConfigData(
     KVTEventsHubSagaMapConfigData* config) {
+    if (config && config->totalNumLevels < 1) return;
     config_ = config;
     scrollView_->SetSagaMapConfigData(config);
 }
@@ -81,6 +89,11 @@ void KVTEventsHubSagaMapWorldSpaceController::DoUpdate(const Common::KVTTimeVals
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::ShowSagaMapElements(bool shown) {
+    if (!config_) {
+        Common::KVTLogger::LogError("Unable to show the events saga map: it has no configuration.");
+        active_ = false;
+        return;
+    }
     active_ = shown;
     UpdateSagaMapWithCurrentConfig();
     scrollView_->SetSagaMapToLevel(currentDisplayedLevel_, true, shown);

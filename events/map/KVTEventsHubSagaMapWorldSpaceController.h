@@ -44,7 +44,8 @@ public:
 
     float frameRateLimiterBlockTime = 10.0f;
     float pathFillDuration = 1.0f;
-    UI::KVTTweenerBase::TweenEasing pathFillTweenCurve = UI::KVTTweenerBase::TweenEasing::CubeInOut;
+    ::KVT::UI::KVTTweenerBase::TweenEasing pathFillTweenCurve =
+        ::KVT::UI::KVTTweenerBase::TweenEasing::CubeInOut;
     bool destroyOnViewDismissed = false;
     bool isUnlockNextLevelTransitionInProgress() const { return transitionInProgress_; }
     void setUnlockNextLevelTransitionInProgress(bool inProgress) {

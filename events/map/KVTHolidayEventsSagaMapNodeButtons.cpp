@@ -55,14 +55,8 @@ void KVTHolidayEventsSagaMapLevelNodeButton::ApplyLook(const HolidayEventBaseNod
 
 void KVTHolidayEventsSagaMapLevelNodeButton::PlayUnlockAnimation(float delay,
                                                                  std::function<void()> done) {
-    lockAnimationClip.time = 0.0f;
-    lockAnimationClip.playing = true;
-    const bool challenge = services() && services()->Ask(services()->holidayChallengeLevelReached);
-    Play(challenge ? "challengeLevelUnlockOpen" : "sagaMapUnlockOpen");
-    AfterDelay(lockAnimationClip.length + delay, [this, done = std::move(done)] {
-        lockAnimationClip.Pose(lockAnimationClip.length);
-        if (done) done();
-    });
+    OpenLock(lockAnimationClip.time, lockAnimationClip.playing, lockAnimationClip.length, delay,
+             std::move(done));
 }
 
 void KVTHolidayEventsSagaMapLevelNodeButton::UpdateLevelNumberText(std::int32_t levelNumber) {

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimationClipField.h"
+#include "engine/core/FieldTable.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -355,6 +357,26 @@ std::optional<KVTRoyalGardenBoardViewDefinitions> KVTRoyalGardenAssets::LoadBoar
     d.grassSprite = Get<std::string>(*v, "grassSprite", "");
     d.wateringCanSprite = Get<std::string>(*v, "wateringCanSprite", "");
     d.tapHintSprite = Get<std::string>(*v, "tapHintSprite", "");
+    const json clips = v->value("clips", json::object());
+    auto& c = d.clips;
+    for (auto [key, field] :
+         std::initializer_list<std::pair<const char*, KVTRoyalGardenCellClips::Clip*>>{
+             {"clearWeeds", &c.clearWeeds},
+             {"reveal", &c.reveal},
+             {"invalidTap", &c.invalidTap},
+             {"hint", &c.hint},
+             {"boardCompleted", &c.boardCompleted},
+             {"tapHint", &c.tapHint}}) {
+        const auto it = clips.find(key);
+        if (it == clips.end()) continue;
+        try {
+            Engine::FieldReadContext context(path, nullptr);
+            Engine::Anim::ReadValue(*it, *field, context);
+        } catch (const std::exception& e) {
+            Common::KVTLogger::LogError(std::string("[RoyalGarden] clip \"") + key +
+                                        "\" refused: " + e.what());
+        }
+    }
     const json b = v->value("borderSpriteDefinitions", json::object());
     auto& s = d.borderSpriteDefinitions;
     for (auto [key, field] : std::initializer_list<std::pair<const char*, std::string*>>{

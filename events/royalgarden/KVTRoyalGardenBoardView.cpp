@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -96,6 +97,10 @@ void KVTRoyalGardenBoardView::Init() {
     auto& r = tapHint_->Add<Engine::SpriteRenderer>();
     r.SetSprite(SpriteAt(definitions_.tapHintSprite));
     r.SetSortingOrder(6);
+    auto& tapAnimation = tapHint_->Add<Engine::Anim::ClipAnimationComponent>();
+    tapAnimation.playAutomatically = false;
+    if (definitions_.clips.tapHint)
+        tapAnimation.Player().SetDefaultClip(definitions_.clips.tapHint);
     tapHint_->SetActive(false);
     isInitialized_ = true;
 }
@@ -153,6 +158,7 @@ void KVTRoyalGardenBoardView::InitializePools() {
             v->weeds = SpriteAt(definitions_.weedsSprite);
             v->cleared = SpriteAt(definitions_.clearedSprite);
             v->grass = SpriteAt(definitions_.grassSprite);
+            v->SetClips(&definitions_.clips);
             ownedViews_.push_back(std::move(v));
             o.SetActive(false);
             return ownedViews_.back().get();
@@ -186,6 +192,7 @@ Common::KVTPool<KVTRoyalGardenBoardView::View*>& KVTRoyalGardenBoardView::PoolFo
             Engine::Object& o = MakeObject("[New]", *cellContainer);
             ownedViews_.push_back(std::make_unique<View>(
                 decoration ? View::Kind::Decoration : View::Kind::Flower, key, o, sprite));
+            ownedViews_.back()->SetClips(&definitions_.clips);
             o.SetActive(false);
             return ownedViews_.back().get();
         },
@@ -207,6 +214,7 @@ KVTRoyalGardenBoardView::View* KVTRoyalGardenBoardView::FetchView(std::int32_t k
 
 void KVTRoyalGardenBoardView::ReturnView(View* view) {
     if (!view) return;
+    view->OnReturnedToPool();
     if (view->kind() == View::Kind::Dirt)
         dirtCellViewPool.Return(view);
     else
@@ -742,9 +750,11 @@ void KVTRoyalGardenBoardView::ShowTapHintForFTUE() {
     if (!ftueCellView) return;  // no flower to point at: no pointer, no tap restriction
     const KVTVector2Int pos = ftueCellView->gridPos();
     if (tapHint_) {
-        tapHint_->SetActive(true);
         const auto local = GetCellLocalPositionForGridPosition(pos);
         tapHint_->GetTransform().SetLocalPosition({local.x, local.y, CELL_VIEW_Z_POS - 2.0f});
+        SetLayer(tapHint_, KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX, true);
+        tapHint_->SetActive(true);
+        if (auto* a = tapHint_->Find<Engine::Anim::ClipAnimationComponent>()) a->Player().Play();
     }
     SetLayer(&ftueCellView->object(), KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX, true);
     if (View* d = dirtViewAt(pos))
@@ -760,7 +770,11 @@ void KVTRoyalGardenBoardView::HideTapHintForFTUE() {
     if (View* d = dirtViewAt(pos)) SetLayer(&d->object(), layer, true);
     SetLayer(boardTileAt(pos), layer, true);
     ftueCellView = nullptr;
-    if (tapHint_) tapHint_->SetActive(false);
+    if (tapHint_) {
+        if (auto* a = tapHint_->Find<Engine::Anim::ClipAnimationComponent>()) a->Player().Stop();
+        SetLayer(tapHint_, layer, true);
+        tapHint_->SetActive(false);
+    }
 }
 
 // A square spiral from the centre, clamped to the grid. Cells outside the

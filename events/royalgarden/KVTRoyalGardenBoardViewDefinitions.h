@@ -4,7 +4,12 @@
 // the first-time pointer. Sprite resource paths; empty is no sprite.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace Engine::Anim {
+class AnimationClip;
+}
 
 namespace KVT::Events::RoyalGarden {
 
@@ -73,7 +78,15 @@ struct KVTRoyalGardenBorderSpriteDefinitions {
     }
 };
 
+// The clips of the cells' moments and of the tap hint, sampled on the
+// view's own object; none leaves that moment unanimated.
+struct KVTRoyalGardenCellClips {
+    using Clip = std::shared_ptr<const Engine::Anim::AnimationClip>;
+    Clip clearWeeds, reveal, invalidTap, hint, boardCompleted, tapHint;
+};
+
 struct KVTRoyalGardenBoardViewDefinitions {
+    KVTRoyalGardenCellClips clips;
     std::string _boardTilePrefab;
     std::string _borderTilePrefab;
     std::string _boardTileBackgroundSprite;

@@ -19,7 +19,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 
 namespace Engine {
 class CloneMap;
@@ -78,8 +78,7 @@ private:
 };
 
 class KVTRoyalGardenContextualUITooltipController
-    : public KVT::UI::KVTMultiLayoutUI<KVTRoyalGardenContextualUITooltipElements>,
-      public virtual KVT::UI::KVTIPresentableUIView {
+    : public KVT::UI::KVTPresentedMultiLayoutUI<KVTRoyalGardenContextualUITooltipElements> {
 public:
     static void DescribeFields(Engine::FieldTable<KVTRoyalGardenContextualUITooltipController>& t);
 
@@ -101,8 +100,6 @@ public:
     void ViewWillBeDismissed() override {}
     void ViewWasDismissed() override;
     bool HandleBackButtonPressed() override;
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
 };
 
 }  // namespace KVT::Events::RoyalGarden

@@ -293,14 +293,6 @@ void Prompt::ViewWasDismissed() {
     GetWorld().Destroy(GetObject());
 }
 
-const KVT::UI::KVTPresentationParams* Prompt::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* Prompt::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 void Prompt::OnDestroyed() {
     for (auto& timer : canTimers) Support::StopCountdown(timer);
     // A can still in flight goes with its sequence's cleanup.

@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/base/services/KVTIRoyalGardenPopups.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
@@ -40,7 +40,7 @@ public:
 };
 
 class KVTRoyalGardenExtraCansPromptController
-    : public KVT::UI::KVTMultiLayoutUI<KVTRoyalGardenExtraCansPromptElements>,
+    : public KVT::UI::KVTPresentedMultiLayoutUI<KVTRoyalGardenExtraCansPromptElements>,
       public virtual KVT::UI::KVTIDimmableView,
       public Common::KVTIRoyalGardenExtraCansPrompt {
 public:
@@ -71,8 +71,6 @@ public:
     void ViewWillBeDismissed() override {}
     void ViewWasDismissed() override;
     bool HandleBackButtonPressed() override { return false; }
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return false; }

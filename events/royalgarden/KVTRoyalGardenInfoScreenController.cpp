@@ -99,12 +99,4 @@ void Controller::ViewWasDismissed() {
     GetWorld().Destroy(GetObject());
 }
 
-const KVT::UI::KVTPresentationParams* Controller::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* Controller::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 }  // namespace KVT::Events::RoyalGarden

@@ -13,7 +13,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 
@@ -50,8 +50,7 @@ private:
 };
 
 class KVTRoyalGardenInfoScreenController
-    : public KVT::UI::KVTMultiLayoutUI<KVTRoyalGardenInfoScreenElement>,
-      public virtual KVT::UI::KVTIPresentableUIView {
+    : public KVT::UI::KVTPresentedMultiLayoutUI<KVTRoyalGardenInfoScreenElement> {
 public:
     static constexpr const char* POPUP_NAME_FOR_ANALYTICS = "RoyalGardenFTUE";
 
@@ -67,8 +66,6 @@ public:
     void ViewWillBeDismissed() override {}
     void ViewWasDismissed() override;
     bool HandleBackButtonPressed() override { return false; }
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
 
     std::function<void()> onFTUEDismissed;
 };

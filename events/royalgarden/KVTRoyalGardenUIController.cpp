@@ -209,12 +209,4 @@ float Controller::GetHeightForRewardScreen() const {
     return currentlyDisplayedElement ? currentlyDisplayedElement->GetHeightForRewardScreen() : 0.0f;
 }
 
-const KVT::UI::KVTPresentationParams* Controller::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* Controller::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 }  // namespace KVT::Events::RoyalGarden

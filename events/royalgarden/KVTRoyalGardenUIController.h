@@ -13,7 +13,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "events/royalgarden/KVTRoyalGardenScreenHeaderElements.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace Engine::UI {
@@ -26,8 +26,7 @@ class KVTRoyalGardenEventInstance;
 class KVTRoyalGardenMiniGamePiece;
 
 class KVTRoyalGardenUIController
-    : public KVT::UI::KVTMultiLayoutUI<KVTRoyalGardenScreenHeaderElements>,
-      public virtual KVT::UI::KVTIPresentableUIView,
+    : public KVT::UI::KVTPresentedMultiLayoutUI<KVTRoyalGardenScreenHeaderElements>,
       public KVT::UI::KVTIFullScreenCover {
 public:
     using Elements = KVTRoyalGardenScreenHeaderElements;
@@ -82,8 +81,6 @@ public:
     void ViewWillBeDismissed() override {}
     void ViewWasDismissed() override {}
     bool HandleBackButtonPressed() override { return false; }
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
 
     Engine::Handle<Engine::UI::CanvasGroup> canvasGroup;
     std::int32_t prevTimeLeftSeconds = -1;

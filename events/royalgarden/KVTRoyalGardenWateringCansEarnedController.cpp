@@ -306,14 +306,6 @@ void Controller::SetEventBadgesNumberOffset(std::int32_t offset) {
     for (Elements* e : instancedLayouts) e->SetEventBadgeNumberOffset(offset);
 }
 
-const KVT::UI::KVTPresentationParams* Controller::GetPresentationParams() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
-}
-
-Engine::Object* Controller::GetPresentationTarget() {
-    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
-}
-
 void Controller::OnDestroyed() {
     Support::StopCountdown(finishTimer);
 }

@@ -19,7 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "game/base/services/KVTIRoyalGardenPopups.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
@@ -81,7 +81,7 @@ private:
 };
 
 class KVTRoyalGardenWateringCansEarnedController
-    : public KVT::UI::KVTMultiLayoutUI<KVTRoyalGardenWateringCansEarnedElements>,
+    : public KVT::UI::KVTPresentedMultiLayoutUI<KVTRoyalGardenWateringCansEarnedElements>,
       public virtual KVT::UI::KVTIDimmableView,
       public Common::KVTIRoyalGardenCansEarnedScreen {
 public:
@@ -99,8 +99,6 @@ public:
     void ViewWillBeDismissed() override { OnCollectedFinished(); }
     void ViewWasDismissed() override;
     bool HandleBackButtonPressed() override { return false; }
-    const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
-    Engine::Object* GetPresentationTarget() override;
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return _onlyDimTablet; }
     bool clickingDimmerDismissesView() override { return _clickingDimmerDismissesView; }

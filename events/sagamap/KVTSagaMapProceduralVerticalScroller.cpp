@@ -163,6 +163,9 @@ void KVTSagaMapProceduralVerticalScroller::UpdateNodeButtons(KVTSagaMapScrollerE
     for (auto& node : view.nodes) {
         if (node.levelIndex < 0) continue;
         node.type = NodeTypeFor(node.levelIndex + 1, ctx.badgeLevels, ctx.decorationLevels);
+        node.badgeStatus = node.type == KVTNodeType::Badge
+                               ? BadgeStatusForLevel(node.levelIndex + 1, ctx.badgeLevels)
+                               : 0;
         UpdateNodeButton(node, ctx.unlockTransitionInProgress, false);
         if (node.type == KVTNodeType::Decoration) {
             if (!node.card) {

@@ -1,55 +1,117 @@
 #include "events/sagamap/KVTSagaMapSceneView.h"
 
+#include <cmath>
+
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
 namespace {
 
-// Draw order: background, path, nodes, padlocks, blocker, marker.
-enum Order { kBackground = -10, kPath = 0, kNode = 10, kPadlock = 11, kBlocker = 20, kMarker = 30 };
-
-Engine::SpriteRenderer& AddSprite(Engine::Object& o,
-                                  const std::shared_ptr<const Engine::Texture>& t,
-                                  Engine::Vector2 size, int order) {
-    auto& s = o.Add<Engine::SpriteRenderer>();
-    if (t) s.SetSprite(Engine::Sprite::FromTexture(t, static_cast<float>(t->Width())));
-    s.SetSize(size);
-    s.SetSortingOrder(order);
-    return s;
+// Finds the template's component, or adds a blank one to a part that
+// could not be built, so the view keeps its shape.
+template <typename T>
+T& Need(Engine::Object& o) {
+    if (T* t = o.FindInChildren<T>(true)) return *t;
+    return o.Add<T>();
 }
 
 }  // namespace
 
+KVTSagaMapSceneTemplates KVTSagaMapSceneTemplates::Shipped() {
+    const std::string dir = "sagamap/templates/";
+    return {dir + "KVTSagaMapBackground",     dir + "KVTSagaMapPath",   dir + "KVTSagaMapNode",
+            dir + "KVTSagaMapDecorationCard", dir + "KVTSagaMapMarker", dir + "KVTSagaMapBlocker"};
+}
+
+Engine::Object& KVTSagaMapSceneView::Build(const std::string& path, Engine::Object& parent) {
+    try {
+        auto t = path.empty() ? nullptr : world_.GetResources().Load<Engine::ObjectTemplate>(path);
+        if (Engine::Object* o = t ? world_.Instantiate(*t, &parent) : nullptr) return *o;
+        Common::KVTLogger::LogErrorFormat("Saga map template '{0}' is missing", path);
+    } catch (const std::exception& e) {
+        Common::KVTLogger::LogErrorFormat("Saga map template '{0}' could not be built: {1}", path,
+                                          std::string(e.what()));
+    }
+    return world_.CreateObject(path, parent);
+}
+
 KVTSagaMapSceneView::KVTSagaMapSceneView(Engine::World& world, Engine::Object& parent,
-                                         KVTSagaMapSprites sprites, KVTSagaMapColours colours)
-    : world_(world), sprites_(std::move(sprites)), colours_(colours) {
+                                         KVTSagaMapSceneTemplates templates,
+                                         KVTSagaMapColours colours)
+    : world_(world), templates_(std::move(templates)), colours_(colours) {
     root_ = &world_.CreateObject("SagaMapWorldSpace", parent);
-    auto& background = world_.CreateObject("Background", *root_);
-    background.GetTransform().SetLocalPosition({0, 0, 5});
-    AddSprite(background, sprites_.background, {40, 40}, kBackground);
-    auto& path = world_.CreateObject("Path", *root_);
-    path_ = &path.Add<Engine::LineRenderer>();
-    path_->SetWidth(PATH_WIDTH);
-    path_->SetSortingOrder(kPath);
-    fillHead_ = &world_.CreateObject("PathFillTrail", *root_);
-    trail_ = &fillHead_->Add<Engine::TrailRenderer>();
-    trail_->width = PATH_WIDTH * 1.6f;
-    trail_->time = 0.3f;
+    backgroundSprite_ = &Need<Engine::SpriteRenderer>(Build(templates_.background, *root_));
+    defaultBackground_ = backgroundSprite_->GetSprite();
+    Engine::Object& path = Build(templates_.path, *root_);
+    auto part = [&](const char* name) -> Engine::Object& {
+        Engine::Object* o = path.FindChild(name);
+        return o ? *o : world_.CreateObject(name, path);
+    };
+    path_ = &Need<Engine::LineRenderer>(part("Path"));
+    fillingLocked_ = &Need<Engine::LineRenderer>(part("PathFilling"));
+    fillingFilled_ = &Need<Engine::LineRenderer>(part("PathFillingFilled"));
+    // However the template set them, a filling segment needs these.
+    fillingLocked_->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleOutsideMask);
+    fillingFilled_->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
+    fillMask_ = &Need<Engine::SpriteMask>(part("PathFillMask"));
+    fillMask_->GetObject().SetActive(false);
+    fillHead_ = &part("PathFillTrail");
+    trail_ = &Need<Engine::TrailRenderer>(*fillHead_);
     trail_->emitting = false;
     trail_->colour = Engine::Color(1.0f, 0.95f, 0.7f, 1.0f);
-    trail_->SetSortingOrder(kPath + 1);
-    marker_ = &world_.CreateObject("LevelMarker", *root_);
-    AddSprite(*marker_, sprites_.marker, {0.8f, 1.0f}, kMarker);
-    blocker_ = &world_.CreateObject("LevelBlocker", *root_);
-    AddSprite(*blocker_, sprites_.blocker, {1.8f, 0.9f}, kBlocker);
+    marker_ = &Build(templates_.marker, *root_);
+    markerSprite_ = &Need<Engine::SpriteRenderer>(*marker_);
+    defaultMarker_ = markerSprite_->GetSprite();
+    blocker_ = &Build(templates_.blocker, *root_);
+}
+
+void KVTSagaMapSceneView::FollowPicture(Engine::SpriteRenderer& renderer, const std::string& path,
+                                        std::string& shownPath,
+                                        const std::optional<Engine::Sprite>& fallback) {
+    if (path == shownPath) return;
+    shownPath = path;
+    std::shared_ptr<const Engine::Texture> texture =
+        path.empty() ? nullptr : world_.GetResources().Load<Engine::Texture>(path);
+    if (!path.empty() && !texture)
+        Common::KVTLogger::LogErrorFormat("Saga map picture '{0}' is missing; the default shows",
+                                          path);
+    // The drawn size stays the template's.
+    const Engine::Vector2 size = renderer.Size();
+    if (texture)
+        renderer.SetSprite(
+            Engine::Sprite::FromTexture(texture, static_cast<float>(texture->Width())));
+    else
+        renderer.SetSprite(fallback);
+    renderer.SetSize(size);
+}
+
+void KVTSagaMapSceneView::SweepFillMask(Engine::Vector3 from, Engine::Vector3 head) {
+    // A band twice the path's width from the start to the head, in the
+    // root's space, where the lines are.
+    const Engine::Vector3 d = head - from;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length <= 0.0f) {
+        fillMask_->SetShape({}, {});
+        fillMask_->SetSize({0, 0});
+        return;
+    }
+    const Engine::Vector3 side{-d.y / length * PATH_WIDTH, d.x / length * PATH_WIDTH, 0};
+    const Engine::Vector3 back{d.x / length * PATH_WIDTH, d.y / length * PATH_WIDTH, 0};
+    const Engine::Vector3 start = from - back;
+    maskCorners_ = {start - side, head - side, head + side, start + side};
+    static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    fillMask_->SetShape(maskCorners_, kQuad);
 }
 
 void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScrollerElement& view) {
@@ -59,15 +121,15 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScroll
     e.object = &world_.CreateObject(view.originalName(), *root_);
     for (const auto& node : view.nodes) {
         NodeObjects n{};
-        n.object = &world_.CreateObject("Node", *e.object);
+        n.object = &Build(templates_.node, *e.object);
         n.object->GetTransform().SetLocalPosition({node.localPosition.x, node.localPosition.y, 0});
-        n.disc = &AddSprite(*n.object, sprites_.node, {NODE_SIZE, NODE_SIZE}, kNode);
-        n.padlock = &world_.CreateObject("Lock", *n.object);
-        AddSprite(*n.padlock, sprites_.padlock, {0.5f, 0.5f}, kPadlock).SetColor(colours_.padlock);
+        n.disc = n.object->Find<Engine::SpriteRenderer>();
+        if (!n.disc) n.disc = &n.object->Add<Engine::SpriteRenderer>();
+        Engine::Object* lock = n.object->FindChild("Lock");
+        n.padlock = lock ? lock : &world_.CreateObject("Lock", *n.object);
         // The card hangs from the map root: it flies between node and spot.
-        n.card = &world_.CreateObject("DecorationCardFront", *root_);
-        n.cardSprite = &AddSprite(*n.card, sprites_.card, {0.9f, 1.2f}, 0);
-        n.cardSprite->SetColor(colours_.card);
+        n.card = &Build(templates_.decorationCard, *root_);
+        n.cardSprite = &Need<Engine::SpriteRenderer>(*n.card);
         e.nodes.push_back(n);
     }
 }
@@ -77,7 +139,13 @@ void KVTSagaMapSceneView::SetShown(bool shown) {
     for (auto* camera : cameras_) camera->SetEnabled(shown);
 }
 
-void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scroller) {
+void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scroller,
+                               const KVTSagaMapBackground* background) {
+    if (background)
+        FollowPicture(*backgroundSprite_, background->texture(), backgroundPath_,
+                      defaultBackground_);
+    if (const auto* marker = scroller.levelMarker())
+        FollowPicture(*markerSprite_, marker->sprite(), markerPath_, defaultMarker_);
     const auto& views = scroller.elementViews();
     for (std::size_t slot = 0; slot < views.size(); ++slot) {
         const auto& view = views[slot];
@@ -95,7 +163,9 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
             if (node.state == KVTNodeState::Achieved) c = colours_.nodeAchieved;
             if (node.state == KVTNodeState::Unlocked) c = colours_.nodeUnlocked;
             if (node.state != KVTNodeState::Locked && node.type == KVTNodeType::Badge)
-                c = colours_.badge;
+                c = node.badgeStatus > 0 && node.badgeStatus < 6
+                        ? colours_.badgeByStatus[static_cast<std::size_t>(node.badgeStatus)]
+                        : colours_.badge;
             if (node.state != KVTNodeState::Locked && node.type == KVTNodeType::Decoration)
                 c = colours_.decoration;
             n.disc->SetColor(c);
@@ -115,6 +185,8 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
     // The path: each live segment from its node to the next one, filled up to
     // its fill fraction.
     path_->ClearLines();
+    fillingLocked_->ClearLines();
+    fillingFilled_->ClearLines();
     bool filling = false;
     for (const auto& element : scroller.window().spawnedElements()) {
         const auto& view = views[static_cast<std::size_t>(element.slot)];
@@ -129,15 +201,20 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
             const Engine::Vector3 b{to->position.x, to->position.y, 1};
             const float f = segment.locked ? 0.0f : segment.fill;
             const Engine::Vector3 m = a + (b - a) * f;
-            if (f > 0.0f) path_->AddLine(a, m, colours_.pathFilled);
             if (f > 0.0f && f < 1.0f && !segment.locked) {
-                // The trail rides the fill's head.
+                // Both looks whole; the mask swept from the start to the
+                // fill's head shows the filled one, the trail rides the head.
                 filling = true;
+                fillingLocked_->AddLine(a, b, colours_.pathLocked);
+                fillingFilled_->AddLine(a, b, colours_.pathFilled);
+                SweepFillMask(a, m);
                 fillHead_->GetTransform().SetLocalPosition({m.x, m.y, 0.5f});
+                continue;
             }
-            if (f < 1.0f) path_->AddLine(m, b, colours_.pathLocked);
+            path_->AddLine(a, b, f >= 1.0f ? colours_.pathFilled : colours_.pathLocked);
         }
     }
+    fillMask_->GetObject().SetActive(filling);
     if (filling && !trail_->emitting) trail_->Clear();
     trail_->emitting = filling;
     if (!filling) trail_->Clear();

@@ -1,12 +1,20 @@
 #pragma once
 // Draws the weekly saga map's views into a world: a background, the path as
-// lines (filled up to the current level, locked beyond), a disc per node
+// lines (filled up to the current level, locked beyond; a segment being
+// filled is drawn whole in both looks, the filled one inside a sprite mask
+// swept along the fill and the locked one outside it), a disc per node
 // tinted by its state with a padlock on locked levels, the marker and the
 // blocker. The views stay the truth; Sync copies them onto the objects.
+#include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Sprite.h"
+#include "events/sagamap/KVTSagaMapBackground.h"
 #include "events/sagamap/KVTSagaMapProceduralVerticalScroller.h"
 
 namespace Engine {
@@ -16,13 +24,17 @@ class Texture;
 class World;
 class SpriteRenderer;
 class LineRenderer;
+class SpriteMask;
 class TrailRenderer;
 }  // namespace Engine
 
 namespace KVT::SagaMap {
 
-struct KVTSagaMapSprites {
-    std::shared_ptr<const Engine::Texture> node, padlock, marker, blocker, background, card;
+// The scene templates the view builds its objects from (resource paths).
+struct KVTSagaMapSceneTemplates {
+    std::string background, path, node, decorationCard, marker, blocker;
+    // The shipped ones under "sagamap/templates".
+    static KVTSagaMapSceneTemplates Shipped();
 };
 
 // The map theme's colours that the view uses.
@@ -36,13 +48,23 @@ struct KVTSagaMapColours {
     Engine::Color decoration{0.85f, 0.5f, 0.9f, 1.0f};
     Engine::Color padlock{0.25f, 0.25f, 0.3f, 1.0f};
     Engine::Color card{0.95f, 0.6f, 0.85f, 1.0f};
+    // A reached badge node by the badge it gives (index: the badge status,
+    // 1 first .. 5 fifth; 0 unused).
+    std::array<Engine::Color, 6> badgeByStatus{
+        Engine::Color{0.45f, 0.55f, 0.95f, 1.0f}, Engine::Color{0.8f, 0.5f, 0.25f, 1.0f},
+        Engine::Color{0.75f, 0.78f, 0.82f, 1.0f}, Engine::Color{1.0f, 0.8f, 0.2f, 1.0f},
+        Engine::Color{0.55f, 0.85f, 0.95f, 1.0f}, Engine::Color{0.7f, 0.45f, 0.95f, 1.0f}};
 };
 
 class KVTSagaMapSceneView {
 public:
-    KVTSagaMapSceneView(Engine::World& world, Engine::Object& parent, KVTSagaMapSprites sprites,
+    // A template that cannot be built is logged and leaves its part blank.
+    KVTSagaMapSceneView(Engine::World& world, Engine::Object& parent,
+                        KVTSagaMapSceneTemplates templates = KVTSagaMapSceneTemplates::Shipped(),
                         KVTSagaMapColours colours = {});
-    void Sync(const KVTSagaMapProceduralVerticalScroller& scroller);
+    // The background's picture follows the theme's when one is given.
+    void Sync(const KVTSagaMapProceduralVerticalScroller& scroller,
+              const KVTSagaMapBackground* background = nullptr);
     Engine::Object& root() { return *root_; }
     // The map's cameras, switched on and off with the map.
     void AddCamera(Engine::Camera& camera) { cameras_.push_back(&camera); }
@@ -64,15 +86,33 @@ private:
         std::vector<NodeObjects> nodes;
     };
     void EnsureElement(std::size_t slot, const KVTSagaMapScrollerElement& view);
+    void SweepFillMask(Engine::Vector3 from, Engine::Vector3 head);
 
     Engine::World& world_;
     Engine::Object* root_;
-    KVTSagaMapSprites sprites_;
+    KVTSagaMapSceneTemplates templates_;
+    // The templates' own pictures, shown while the event gives none.
+    std::optional<Engine::Sprite> defaultBackground_, defaultMarker_;
     KVTSagaMapColours colours_;
     Engine::LineRenderer* path_ = nullptr;
+    // The segment being filled, in both looks, cut by the mask of its fill.
+    Engine::LineRenderer* fillingLocked_ = nullptr;
+    Engine::LineRenderer* fillingFilled_ = nullptr;
+    Engine::SpriteMask* fillMask_ = nullptr;
+    std::array<Engine::Vector3, 4> maskCorners_{};
     // Runs along a segment while it fills.
     Engine::Object* fillHead_ = nullptr;
     Engine::TrailRenderer* trail_ = nullptr;
+    // A picture by resource path, kept while its path stays; the drawn
+    // default when the path gives none.
+    void FollowPicture(Engine::SpriteRenderer& renderer, const std::string& path,
+                       std::string& shownPath, const std::optional<Engine::Sprite>& fallback);
+    Engine::Object& Build(const std::string& path, Engine::Object& parent);
+
+    Engine::SpriteRenderer* backgroundSprite_ = nullptr;
+    std::string backgroundPath_;
+    Engine::SpriteRenderer* markerSprite_ = nullptr;
+    std::string markerPath_;
     Engine::Object* marker_ = nullptr;
     Engine::Object* blocker_ = nullptr;
     std::vector<ElementObjects> elements_;

@@ -506,7 +506,9 @@ bool Controller::IsCovering() const {
 }
 
 void Controller::OnDestroyed() {
-    if (worldSpace_ && isShowing_) worldSpace_->ShowSagaMapElements(false);
+    // The map is hidden when the screen is dismissed; at destruction (the
+    // world's teardown too) its owner may already be gone: never touched.
+    worldSpace_ = nullptr;
     isShowing_ = false;
     KVTMultiLayoutUI::OnDestroyed();
 }

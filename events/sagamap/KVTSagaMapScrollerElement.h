@@ -30,6 +30,8 @@ struct KVTSagaMapNodeView {
     KVTMapPoint localPosition;
     // The card of a decoration node, made when the node first shows one.
     std::unique_ptr<KVTSagaMapDecorationCard> card;
+    // The badge a badge node gives (1 first .. 5 fifth), 0 on other nodes.
+    std::int32_t badgeStatus = 0;
     // A press on the node's button that may still end as a tap.
     bool pressed = false;
 };

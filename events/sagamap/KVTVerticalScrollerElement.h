@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "events/sagamap/KVTMapPoint.h"
 #include "events/sagamap/layout/KVTSagaMapElementCycle.h"
@@ -52,6 +53,8 @@ public:
     const std::string& originalName() const { return originalName_; }
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // Renames in place: a recycled element keeps its name's capacity.
+    void AssignName(std::string_view name) { name_.assign(name); }
     KVTMapPoint localPosition() const { return localPosition_; }
 
 private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/audio/KVTMusicManager.h"
 #include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -54,6 +55,7 @@ void KVTTravelEventsManager::DoFirstUpdate() {
         InitializeUIForCurrentDealObjective();
         EvaluateDealObjective(false);
     }
+    sagaMapConfigData = CreateSagaMapConfigData();
 }
 
 void KVTTravelEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
@@ -186,9 +188,11 @@ void KVTTravelEventsManager::HandleEventStarted(KVTTravelEventInstance& e) {
     currentDealObjective_.reset();
     e.HandleEventStarted(firebaseNumberOfNodes, firebaseBadgeLevels, firebaseBlockerDefinition);
     RefreshBlockerLevel();
+    sagaMapConfigData = CreateSagaMapConfigData();
     // The instance is in the active list by now, so the objective's UI can
     // read it.
     AssignNextDealObjective();
+    if (auto* music = Audio::KVTMusicManager::instance()) music->HandleNextSongSetup();
     Base::HandleEventStarted(e);
 }
 

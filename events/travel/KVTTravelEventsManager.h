@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "events/framework/KVTEventManagerBase.h"
+#include "events/framework/KVTIEventAmbientMusic.h"
+#include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/travel/KVTTravelEventArchive.h"
 #include "events/travel/KVTTravelEventDealObjective.h"
 #include "events/travel/KVTTravelEventDefinition.h"
@@ -34,13 +36,18 @@
 #include "game/base/services/KVTIMultiRestoreHandler.h"
 #include "game/base/services/KVTITravelEventsManager.h"
 
+namespace KVT::Audio {
+class KVTMusicProviderBaseSO;
+}
+
 namespace KVT::Events::Travel {
 
 class KVTTravelEventsManager
     : public KVTEventManagerBase<KVTTravelEventsManager, KVTTravelEventInstance,
                                  KVTTravelEventDefinition, KVTTravelEventArchive>,
       public Common::KVTITravelEventsManager,
-      public Common::KVTIMultiRestoreHandler {
+      public Common::KVTIMultiRestoreHandler,
+      public KVTIEventAmbientMusic {
 public:
     using Base = KVTEventManagerBase<KVTTravelEventsManager, KVTTravelEventInstance,
                                      KVTTravelEventDefinition, KVTTravelEventArchive>;
@@ -220,6 +227,20 @@ public:
     std::int32_t activeDealObjectiveSetIndex = 0;
 
     // ---------------------------------------------------------------------------
+    // [SECTION] The map's configuration
+    // The active event's map: its level count and blocker, path and
+    // background colours, props seed (the definition id, so a week's map
+    // always places its props alike), blocker picture, node colours and
+    // badge nodes; none without an active event.
+    std::unique_ptr<KVTTravelEventsSagaMapConfigData> CreateSagaMapConfigData();
+    // Per badge level of the active event, its node's pictures and colours
+    // for the badge status that level gives.
+    std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> PopulateBadgeNodeData() const;
+    void UpdateSagaMapBlockerLevel(KVTEventsHubSagaMapConfigData& config) const;
+    const KVTEventsHubSagaMapDefinitions* sagaMapDefinitions = nullptr;
+    std::unique_ptr<KVTTravelEventsSagaMapConfigData> sagaMapConfigData;
+
+    // ---------------------------------------------------------------------------
     // [SECTION] Prompts and the map's buttons
     void ShowSagaMap(bool unlockNextLevel, bool withTransition) override;
     bool IsEventViewDisplayed() const override;
@@ -239,6 +260,17 @@ public:
     bool CanShowEventExpiredPrompt() const override;
     void NewEventPromptPlayNowPressed() override;
     void NewEventPromptTryLaterPressed() override;
+
+    // The event music (the map's): the active event's track, the provider
+    // handed to the music manager, and play, pause and stop with fades.
+    std::optional<std::string> GetMusicTrack() const override;
+    const MusicTrack* GetMusicTrackRecord() const;
+    void LoadMusicProviderIfAny() override;
+    void SetupAdditionalLogicForNextMusicTrack() override {}
+    void HandlePlayMusic() override;
+    void HandleStopMusic() override;
+    void HandlePauseMusic() override;
+    std::shared_ptr<Audio::KVTMusicProviderBaseSO> musicProvider;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports
@@ -305,6 +337,7 @@ private:
     Common::KVTRandom& Random() const;
 
     KVTLatestDateTimeEver latestDateTimeEver_;
+    MapPathConfigData sagaMapPathConfig_;
     std::optional<KVTTravelEventDealObjective> currentDealObjective_;
 };
 

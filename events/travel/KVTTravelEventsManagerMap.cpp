@@ -1,19 +1,73 @@
 // The travel manager's map entry points: showing and dismissing the map,
 // the play button's level start, and the rewarded video that opens a
 // blocked level.
+#include "content/audio/KVTMusicManager.h"
 #include "events/travel/KVTTravelEventsManager.h"
+#include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIAdManager.h"
 
 namespace KVT::Events::Travel {
 
 using S = KVTTravelEventsServices;
 
+std::unique_ptr<KVTTravelEventsSagaMapConfigData>
+KVTTravelEventsManager::CreateSagaMapConfigData() {
+    auto active = activeEvent();
+    if (!active || !active->eventDefinition()) return nullptr;
+    const KVTTravelEventMapTheme& theme = active->eventDefinition()->GetMapTheme();
+    sagaMapPathConfig_.pathBaseColor = theme.pathSegmentBaseColor;
+    sagaMapPathConfig_.pathFillColor = Engine::Color::White();
+    auto config = std::make_unique<KVTTravelEventsSagaMapConfigData>(
+        nullptr, sagaMapDefinitions, &sagaMapPathConfig_, &active->blockerDefinition,
+        active->GetNumberOfLevelsInEvent());
+    config->backgroundBaseColor = theme.mapBackgroundBaseColor;
+    config->backgroundGradientColor = theme.mapBackgroundGradientColor;
+    config->propsPlacementSeed = active->eventDefinitionId();
+    config->blockerSprite = theme.blockerSprite();
+    config->baseNodeConfigData = theme.nodeConfigThemeData;
+    config->badgeNodeLevelConfigData = PopulateBadgeNodeData();
+    config->UpdateSpecialNodeLocations();
+    UpdateSagaMapBlockerLevel(*config);
+    return config;
+}
+
+std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData>
+KVTTravelEventsManager::PopulateBadgeNodeData() const {
+    std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> nodes;
+    auto active = activeEvent();
+    if (!active || !active->eventDefinition()) return nodes;
+    const auto& assets = active->eventDefinition()->travelEventAssets();
+    const KVTTravelEventsSagaMapBadgeNodeConfig empty;
+    const auto& config = sagaMapBadgeNodeConfig ? *sagaMapBadgeNodeConfig : empty;
+    for (std::int32_t level : active->badgeLevels()) {
+        const KVTTravelEventBadgeStatus status = GetBadgeStatusForLevel(level);
+        KVTEventsHubSagaMapBadgeNodeConfigData node;
+        node.badgeSprite = assets.GetBadgeSpriteForStatus(status);
+        node.badgeFillSprite = config.GetBadgePathFillOutlineForStatus(status);
+        node.badgeLockedSprite = config.GetBadgeLockedImageForStatus(status);
+        node.borderSprite = config.GetBadgeBorderSpriteForStatus(status);
+        node.shadowSprite = config.GetBadgeBorderShadowForStatus(status);
+        node.badgeLockedColor = config.GetBadgeColorForStatus(status, true);
+        node.badgeUnlockedColor = config.GetBadgeColorForStatus(status, false);
+        node.borderColor = config.GetBorderColorForStatus(status);
+        nodes[level] = std::move(node);
+    }
+    return nodes;
+}
+
+void KVTTravelEventsManager::UpdateSagaMapBlockerLevel(
+    KVTEventsHubSagaMapConfigData& config) const {
+    if (!config.blockerDefinition) return;
+    config.blockerDefinition->SetBlockerLevel(config.blockerDefinition->GetNextBlockerLevel(
+        highestUnlockedLevel(), config.totalNumLevels));
+}
+
 void KVTTravelEventsManager::ShowSagaMap(bool unlockNextLevel, bool) {
     if (!activeEvent()) {
         if (unlockNextLevel) AttemptToShowEventExpiredPrompt();
         return;
     }
-    RefreshBlockerLevel();
+    sagaMapConfigData = CreateSagaMapConfigData();
     if (travelServices.showSagaMapScreen) travelServices.showSagaMapScreen(unlockNextLevel);
     if (Hub::IsFeatureAvailable()) S::Call(travelServices.hidePlayfieldButton);
     isWatchingBlockerRVFirstTime = true;
@@ -87,6 +141,72 @@ bool KVTTravelEventsManager::ShouldActivateRewardedVideo() const {
 
 void KVTTravelEventsManager::HandleAdParamsReady() {
     if (ShouldActivateRewardedVideo()) S::Call(travelServices.activateRewardedAds);
+}
+
+const MusicTrack* KVTTravelEventsManager::GetMusicTrackRecord() const {
+    auto active = activeEvent();
+    if (!active || !active->eventDefinition()) return nullptr;
+    return &active->eventDefinition()->GetMapTheme().GetMapThemeMusic();
+}
+
+std::optional<std::string> KVTTravelEventsManager::GetMusicTrack() const {
+    const MusicTrack* track = GetMusicTrackRecord();
+    if (!track) return std::nullopt;
+    return track->audioClip;
+}
+
+void KVTTravelEventsManager::LoadMusicProviderIfAny() {
+    if (!musicProvider) {
+        Common::KVTLogger::LogError(
+            "Error: KVTTravelEventsManager: Music Provider was not assigned. Create a music "
+            "provider and add within the hierarchy");
+        return;
+    }
+    if (auto* music = Audio::KVTMusicManager::instance()) {
+        music->LoadMusicProvider(musicProvider);
+        music->HandleNextSongSetup();
+    }
+}
+
+void KVTTravelEventsManager::HandlePlayMusic() {
+    if (!activeEvent()) return;
+    auto* music = Audio::KVTMusicManager::instance();
+    if (!music) {
+        Common::KVTLogger::LogError(
+            "Error: KVTTravelEventsManager.HandlePlayMusic(): KVTMusicManager is null and needs "
+            "to be crated within the hierarchy");
+        return;
+    }
+    using State = Audio::KVTMusicManager::MusicState;
+    if (S::Ask(travelServices.isAudioOff) || music->isPlaying()) return;
+    if (music->currentState() == State::Paused) {
+        music->PlayMusic(true, false);
+    } else if (music->currentState() == State::Stopped) {
+        SetupAdditionalLogicForNextMusicTrack();
+        music->PlayMusic(true, false);
+    }
+}
+
+void KVTTravelEventsManager::HandleStopMusic() {
+    auto* music = Audio::KVTMusicManager::instance();
+    if (!music) {
+        Common::KVTLogger::LogError(
+            "Error: KVTTravelEventsManager.HandleStopMusic(): KVTMusicManager is null and needs "
+            "to be crated within the hierarchy");
+        return;
+    }
+    music->StopMusic(false);
+}
+
+void KVTTravelEventsManager::HandlePauseMusic() {
+    auto* music = Audio::KVTMusicManager::instance();
+    if (!music) {
+        Common::KVTLogger::LogError(
+            "Error: KVTTravelEventsManager.HandlePauseMusic(): KVTMusicManager is null and needs "
+            "to be crated within the hierarchy");
+        return;
+    }
+    if (music->isPlaying()) music->PauseMusic(true);
 }
 
 }  // namespace KVT::Events::Travel

@@ -26,6 +26,25 @@ std::string PopupName(std::string_view what) {
     return "TravelEvent" + std::string(what);
 }
 
+// The fields every travel prompt fills alike: texts, the event's prompt
+// icon, the year text, the popup's analytics names.
+KVTTravelPromptRequest Prompt(const KVTTravelEventInstance& e, std::string title, std::string body,
+                              std::string_view button1, std::string_view button2, bool timer,
+                              std::string_view popup, std::string option1, std::string option2) {
+    KVTTravelPromptRequest p;
+    p.titleText = std::move(title);
+    p.mainText = std::move(body);
+    p.button1Text = KVTEventTexts::Get(button1);
+    p.button2Text = KVTEventTexts::Get(button2);
+    p.image = e.GetEventPromptIcon();
+    p.showTimer = timer;
+    p.setYearText = true;
+    p.popupName = PopupName(popup);
+    p.optionOneAnalytics = std::move(option1);
+    p.optionTwoAnalytics = std::move(option2);
+    return p;
+}
+
 }  // namespace
 
 bool KVTTravelEventsManager::AttemptToShowStartupPrompt() {
@@ -44,17 +63,9 @@ bool KVTTravelEventsManager::AttemptToShowNewEventPrompt() {
     if (!CanShowNewEventPrompt() || !travelServices.showEventsPrompt) return false;
     auto e = activeEvent();
     const std::string name = EventName(*e);
-    KVTTravelPromptRequest p;
-    p.titleText = WithName("TRAVEL_EVENTS_BEGIN_PROMPT_HEADER", name);
-    p.mainText = WithName("TRAVEL_EVENTS_BEGIN_PROMPT_BODY", name);
-    p.button1Text = KVTEventTexts::Get("PLAY_NOW");
-    p.button2Text = KVTEventTexts::Get("TRY_LATER");
-    p.image = e->GetEventPromptIcon();
-    p.showTimer = true;
-    p.setYearText = true;
-    p.popupName = PopupName("FirstPrompt");
-    p.optionOneAnalytics = "PlayNow";
-    p.optionTwoAnalytics = "TryLater";
+    auto p = Prompt(*e, WithName("TRAVEL_EVENTS_BEGIN_PROMPT_HEADER", name),
+                    WithName("TRAVEL_EVENTS_BEGIN_PROMPT_BODY", name), "PLAY_NOW", "TRY_LATER",
+                    true, "FirstPrompt", "PlayNow", "TryLater");
     p.checkBoxEnabled = true;
     p.checkBoxText = KVTEventTexts::Get("DONT_SHOW_AGAIN");
     p.checkBoxCallback = [this](bool on) { HandleEventPromptsCheckBoxToggle(on); };
@@ -93,17 +104,9 @@ bool KVTTravelEventsManager::CanShowEventEndingSoonPrompt() const {
 bool KVTTravelEventsManager::AttemptToShowEventEndingSoonPrompt() {
     if (!CanShowEventEndingSoonPrompt() || !travelServices.showEventsPrompt) return false;
     auto e = activeEvent();
-    KVTTravelPromptRequest p;
-    p.titleText = KVTEventTexts::Get("TRAVEL_EVENTS_ENDING_SOON_PROMPT_HEADER");
-    p.mainText = WithName("TRAVEL_EVENTS_ENDING_SOON_PROMPT_BODY", EventName(*e));
-    p.button1Text = KVTEventTexts::Get("PLAY_NOW");
-    p.button2Text = KVTEventTexts::Get("TRAVEL_EVENTS_NOT_NOW_BUTTON");
-    p.image = e->GetEventPromptIcon();
-    p.showTimer = true;
-    p.setYearText = true;
-    p.popupName = PopupName("EndingSoon");
-    p.optionOneAnalytics = "PlayNow";
-    p.optionTwoAnalytics = "NotNow";
+    auto p = Prompt(*e, KVTEventTexts::Get("TRAVEL_EVENTS_ENDING_SOON_PROMPT_HEADER"),
+                    WithName("TRAVEL_EVENTS_ENDING_SOON_PROMPT_BODY", EventName(*e)), "PLAY_NOW",
+                    "TRAVEL_EVENTS_NOT_NOW_BUTTON", true, "EndingSoon", "PlayNow", "NotNow");
     p.playAction = [this] {
         if (travelServices.setLastKnownEntryPoint)
             travelServices.setLastKnownEntryPoint("TryNow_" + PopupName("EndingSoon"));
@@ -131,17 +134,9 @@ bool KVTTravelEventsManager::AttemptToShowEventExpiredPrompt() {
     if (!CanShowEventExpiredPrompt() || !travelServices.showEventsPrompt) return false;
     auto e = expiredEvent();
     const std::string name = EventName(*e);
-    KVTTravelPromptRequest p;
-    p.titleText = WithName("TRAVEL_EVENTS_ENDED_PROMPT_HEADER", name);
-    p.mainText = WithName("TRAVEL_EVENTS_ENDED_PROMPT_BODY", name);
-    p.button1Text = KVTEventTexts::Get("GENERAL_TRY_NOW");
-    p.button2Text = KVTEventTexts::Get("TRAVEL_EVENTS_NOT_NOW_BUTTON");
-    p.image = e->GetEventPromptIcon();
-    p.showTimer = false;
-    p.setYearText = true;
-    p.popupName = PopupName("HasEnded");
-    p.optionOneAnalytics = "TryNow";
-    p.optionTwoAnalytics = "NotNow";
+    auto p = Prompt(*e, WithName("TRAVEL_EVENTS_ENDED_PROMPT_HEADER", name),
+                    WithName("TRAVEL_EVENTS_ENDED_PROMPT_BODY", name), "GENERAL_TRY_NOW",
+                    "TRAVEL_EVENTS_NOT_NOW_BUTTON", false, "HasEnded", "TryNow", "NotNow");
     p.playAction = [] {
         if (auto* hub = Hub::instance()) hub->ShowEventsHub(false, {});
     };
@@ -154,6 +149,7 @@ bool KVTTravelEventsManager::AttemptToShowEventExpiredPrompt() {
 void KVTTravelEventsManager::HandleEventSelectedTyped(
     const std::shared_ptr<KVTTravelEventInstance>& e) {
     if (!e) return;
+    LoadMusicProviderIfAny();
     if (e->HasEventBeenAttempted()) {
         ShowSagaMap(false, false);
     } else {

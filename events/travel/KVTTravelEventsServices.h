@@ -123,6 +123,7 @@ struct KVTTravelEventsServices {
     // English); the key itself without it.
     std::function<std::string(std::string_view key)> englishText;
     // The player's settings.
+    std::function<bool()> isAudioOff;
     std::function<bool()> hasUserSettings;
     std::function<bool()> eventsEnabled;
 

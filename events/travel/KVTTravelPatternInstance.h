@@ -56,7 +56,7 @@ public:
     }
     void ResetEventProgress() override {
         Base::ResetEventProgress();
-        hasSeenEventEndingSoonPopup = false;
+        if (ResetClearsEndingSoonFlag()) hasSeenEventEndingSoonPopup = false;
     }
 
     void SaveMyData(Common::KVTIStorageWriter& writer) override {
@@ -66,7 +66,8 @@ public:
         writer.SetBool(STARTED_POPUP_KEY, this->hasSeenEventStartedPopup);
         writer.SetBool(ENDING_SOON_POPUP_KEY, hasSeenEventEndingSoonPopup);
         writer.SetBool(ENDED_POPUP_KEY, this->hasSeenEventEndedPopup);
-        writer.SetBool(DISENGAGEMENT_KEY, this->hasUserShownSignOfDisengagement);
+        if (KeepsDisengagementFlag())
+            writer.SetBool(DISENGAGEMENT_KEY, this->hasUserShownSignOfDisengagement);
         blockerDefinition.SaveMyData(writer);
         SaveKindData(writer);
     }
@@ -80,7 +81,8 @@ public:
         this->hasSeenEventStartedPopup = reader.GetBool(STARTED_POPUP_KEY, false);
         hasSeenEventEndingSoonPopup = reader.GetBool(ENDING_SOON_POPUP_KEY, false);
         this->hasSeenEventEndedPopup = reader.GetBool(ENDED_POPUP_KEY, false);
-        this->hasUserShownSignOfDisengagement = reader.GetBool(DISENGAGEMENT_KEY, false);
+        if (KeepsDisengagementFlag())
+            this->hasUserShownSignOfDisengagement = reader.GetBool(DISENGAGEMENT_KEY, false);
         blockerDefinition.LoadMyData(reader);
         LoadKindData(reader);
     }
@@ -102,9 +104,15 @@ protected:
           badgeLevels_(defaults.badgeLevels),
           defaults_(std::move(defaults)) {}
 
-    // The kind's keys after the pattern's (its blocker's, for instance).
+    // The kind's keys after the pattern's.
     virtual void SaveKindData(Common::KVTIStorageWriter&) {}
     virtual void LoadKindData(Common::KVTIStorageReader&) {}
+    // Kinds that differ: whether the disengagement flag is stored, and
+    // whether a progress reset also forgets the ending-soon prompt.
+    virtual bool KeepsDisengagementFlag() const { return true; }
+    virtual bool ResetClearsEndingSoonFlag() const { return true; }
+    // A kind whose new events start without badge levels.
+    void ClearBadgeLevels() { badgeLevels_.clear(); }
 
     bool hasSeenEventEndingSoonPopup = false;
 

@@ -10,21 +10,17 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "template_kit"))
-from template_kit import (ANY, DARK, GOLD, WHITE, fill, image, label, obj, rect,  # noqa: E402
-                          write_templates)
+from template_kit import (ANY, BLUE, DARK, GOLD, GREEN, WHITE, fill, image, label, obj,  # noqa: E402
+                          rect, tmp_button, write_templates)
 
 PANEL = [0.12, 0.2, 0.36, 0.97]
-GREEN = [0.2, 0.62, 0.3, 1]
-BLUE = [0.2, 0.42, 0.85, 1]
 GREY = [0.35, 0.38, 0.5, 1]
 CLEAR = [0, 0, 0, 0]
 SLOT = [0.85, 0.88, 0.95, 1]
 
 
 def button(oid, pos, size, color, text):
-    return obj(oid, [rect(pos, size), image(color), {"type": "KVTTMPButton", "label": f"{oid}Label"}],
-               [label(f"{oid}Label", (0, 0), (size[0] - 20, size[1] - 10), 30, WHITE, text)],
-               oid=oid)
+    return tmp_button(oid, pos, size, color, text, 30)
 
 
 def slot(oid, pos, size):
@@ -119,22 +115,48 @@ def reward_item():
     return obj("RewardItem", comps, children, oid="itemTemplate", active=False)
 
 
+def track_view(pos):
+    return obj("Track", [rect(pos, (760, 260)),
+                         {"type": "KVTCommunityEventRewardGroupView",
+                          "rewardItemContainer": "trackItems", "rewardItemTemplate": "itemTemplate"}],
+               [obj("Items", [rect((0, 0), (760, 240)),
+                              {"type": "HorizontalLayoutGroup", "spacing": 10,
+                               "childAlignment": 4, "childControlWidth": False,
+                               "childControlHeight": False}], oid="trackItems"),
+                reward_item()], oid="hubTrack")
+
+
+def ranking_view(pos):
+    return obj("Ranking", [rect(pos, (700, 130)),
+                           {"type": "KVTCommunityEventRankingView", "rankingText": "hubRankText",
+                            "barPointer": "hubPointer", "barPointerContainer": "hubBar"}],
+               [label("hubRankText", (0, 35), (680, 50), 24, WHITE),
+                obj("Bar", [rect((0, -25), (600, 16)), image(GREY)],
+                    [obj("Pointer", [rect((0, 0), (24, 40)), image(GOLD)], oid="hubPointer")],
+                    oid="hubBar")], oid="hubRanking")
+
+
+def results_header():
+    """The results screen's header block: the reward track."""
+    comps = [rect((0, 0), (800, 280)),
+             {"type": "KVTCommunityEventResultsScreenHeaderComponentView", "layoutType": ANY,
+              "rewardView": "hubTrack"}]
+    return {"objects": [obj("KVTCommunityEventResultsHeader", comps, [track_view((0, 0))])]}
+
+
+def results_details():
+    """The results screen's details block: the time left and the ranking."""
+    comps = [rect((0, 0), (800, 220)),
+             {"type": "KVTCommunityEventResultsScreenDetailsComponentView", "layoutType": ANY,
+              "countdownLabel": "detailsTimer", "rankingView": "hubRanking"}]
+    return {"objects": [obj("KVTCommunityEventResultsDetails", comps,
+                            [label("detailsTimer", (0, 80), (700, 44), 28, WHITE),
+                             ranking_view((0, -30))])]}
+
+
 def hub():
-    track = obj("Track", [rect((0, 90), (760, 260)),
-                          {"type": "KVTCommunityEventRewardGroupView",
-                           "rewardItemContainer": "trackItems", "rewardItemTemplate": "itemTemplate"}],
-                [obj("Items", [rect((0, 0), (760, 240)),
-                               {"type": "HorizontalLayoutGroup", "spacing": 10,
-                                "childAlignment": 4, "childControlWidth": False,
-                                "childControlHeight": False}], oid="trackItems"),
-                 reward_item()], oid="hubTrack")
-    ranking = obj("Ranking", [rect((0, -140), (700, 130)),
-                              {"type": "KVTCommunityEventRankingView", "rankingText": "hubRankText",
-                               "barPointer": "hubPointer", "barPointerContainer": "hubBar"}],
-                  [label("hubRankText", (0, 35), (680, 50), 24, WHITE),
-                   obj("Bar", [rect((0, -25), (600, 16)), image(GREY)],
-                       [obj("Pointer", [rect((0, 0), (24, 40)), image(GOLD)], oid="hubPointer")],
-                       oid="hubBar")], oid="hubRanking")
+    track = track_view((0, 90))
+    ranking = ranking_view((0, -140))
     return element("Hub", (860, 820),
                    {"titleLabel": "hubTitle", "rewardView": "hubTrack",
                     "countdownLabel": "hubTimer", "rankingView": "hubRanking"},
@@ -170,6 +192,8 @@ def main():
                          ("RewardUnlocked", reward_unlocked())):
         docs.append((f"KVTCommunityEvent{kind}", controller(kind)))
         docs.append((f"KVTCommunityEvent{kind}Elements", layout))
+    docs.append(("KVTCommunityEventResultsHeader", results_header()))
+    docs.append(("KVTCommunityEventResultsDetails", results_details()))
     write_templates(out, docs)
 
 

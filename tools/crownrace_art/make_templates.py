@@ -239,6 +239,46 @@ def loss_element():
     return {"objects": [obj("TBXPodiumCompetitionEndLossElement", comps, children, oid="lossPanel")]}
 
 
+GEMS = ("bronze", "silver", "gold", "platinum", "diamond", "grandmaster")
+LEAGUES_ART = "leagues/art/"
+
+
+def leagues_badge(prefix, pos, size):
+    """A leagues tier badge: one base and one laurel per gem category, the
+    centre prize, the final category's prize and crowns, and the sparkles."""
+    p = lambda name: f"{prefix}{name}"
+    stretch = lambda lo, hi: {"type": "RectTransform", "anchorMin": list(lo), "anchorMax": list(hi),
+                              "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
+    picture = lambda texture=None: {"type": "Image", "color": WHITE, "preserveAspect": True,
+                                    **({"texture": LEAGUES_ART + texture} if texture else {})}
+    laurels = [obj(f"Laurel{g}", [stretch((-0.25, -0.2), (1.25, 1.15)),
+                                  {"type": "TBXLeaguesBadgeLaurel", "decorationPrize": p(f"lp{i}"),
+                                   "decorationDefault": p(f"ld{i}")}],
+                   [obj("Default", [stretch((0, 0), (1, 1)), picture("leagues_laurel")],
+                        oid=p(f"ld{i}")),
+                    obj("Prize", [stretch((0.4, 0), (0.6, 0.16)), picture()], oid=p(f"lp{i}"),
+                        active=False)], oid=p(f"laurel{i}"), active=False)
+               for i, g in enumerate(GEMS)]
+    bases = [obj(f"Base{g}", [stretch((0, 0), (1, 1)), picture(f"leagues_badge_{g}")],
+                 oid=p(f"base{i}"), active=False) for i, g in enumerate(GEMS)]
+    crowns = [obj(f"Crown{i}", [stretch((0.22, 0.8), (0.78, 1.12)),
+                                picture("leagues_crown_2" if i == 2 else "leagues_crown_1")],
+                  oid=p(f"crown{i}"), active=False) for i in range(3)]
+    children = [*laurels, *bases,
+                obj("Prize", [stretch((0.22, 0.3), (0.78, 0.7)), picture("leagues_prize_i")],
+                    oid=p("prize")),
+                obj("FinalPrize", [stretch((0.22, 0.3), (0.78, 0.7)), picture("leagues_prize_iii")],
+                    oid=p("finalPrize"), active=False),
+                *crowns, obj("Sparkles", [stretch((0, 0), (1, 1))], oid=p("sparkles"), active=False)]
+    comps = [rect(pos, size),
+             {"type": "TBXLeaguesBadge", "leagueTierBadgeBases": [p(f"base{i}") for i in range(6)],
+              "leagueTierBadgeLaurels": [p(f"laurel{i}") for i in range(6)],
+              "leagueTierBadgePrize": p("prize"), "finalGemBadgePrize": p("finalPrize"),
+              "finalGemCrownContainers": [p(f"crown{i}") for i in range(3)],
+              "sparkles": p("sparkles")}]
+    return obj("TierBadge", comps, children, oid=p("badge"))
+
+
 def goals_card():
     """The card: the race's name, then what its state shows: the time left
     and the placement, the finished note, the start countdown, or the
@@ -255,7 +295,8 @@ def goals_card():
                    oid="cardUpcoming")
     locked = obj("Locked", [fill()],
                  [label(None, (170, 30), (300, 44), 26, WHITE, "Unlocks in league"),
-                  label("cardLockedName", (170, -25), (300, 50), 30, GOLD)], oid="cardLocked")
+                  label("cardLockedName", (170, -25), (300, 50), 30, GOLD),
+                  leagues_badge("cardBadge", (360, 0), (110, 110))], oid="cardLocked")
     children = [obj("Icon", [rect((-300, 0), (120, 104)), image(WHITE, "crownrace_crown")]),
                 label(None, (-90, 0), (240, 60), 36, WHITE, "Crown Race"),
                 active, finished, upcoming, locked]
@@ -264,7 +305,8 @@ def goals_card():
               "placementLabel": "cardPlacement", "button": "podiumCard",
               "activeStateObjects": ["cardActive"], "finishedStateObjects": ["cardFinished"],
               "upcomingStateObjects": ["cardUpcoming"], "upcomingTimerLabel": "cardUpcomingTimer",
-              "lockedStateObjects": ["cardLocked"], "lockedLeagueName": "cardLockedName"}]
+              "lockedStateObjects": ["cardLocked"], "lockedLeagueName": "cardLockedName",
+              "lockedLeagueBadge": "cardBadgebadge"}]
     return {"objects": [obj("TBXDynamicEventPodiumEventUICard", comps, children, oid="podiumCard")]}
 
 

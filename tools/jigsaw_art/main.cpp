@@ -93,6 +93,42 @@ std::shared_ptr<Engine::Texture> Badge() {
     return out;
 }
 
+// One jigsaw piece on clear: a square with a knob on top and on the
+// right and a hole on the left; the event icon shows the picture through it.
+std::shared_ptr<Engine::Texture> IconMask() {
+    auto out = std::make_shared<Engine::Texture>(kBadgeSide, kBadgeSide);
+    const float side = kBadgeSide * 0.56f, lo = (kBadgeSide - side) / 2, hi = lo + side;
+    const float knob = side * 0.17f, mid = kBadgeSide / 2.0f;
+    for (int y = 0; y < kBadgeSide; ++y)
+        for (int x = 0; x < kBadgeSide; ++x) {
+            const float fx = x + 0.5f, fy = y + 0.5f;
+            bool in = fx >= lo && fx < hi && fy >= lo && fy < hi;
+            in = in || std::hypot(fx - mid, fy - (lo - knob * 0.6f)) < knob;       // top knob
+            in = in || std::hypot(fx - (hi + knob * 0.6f), fy - mid) < knob;       // right knob
+            if (std::hypot(fx - (lo + knob * 0.6f), fy - mid) < knob) in = false;  // left hole
+            // Mid grey: the mask's shade lights the picture, 128 leaves it.
+            out->SetPixel(
+                x, y, in ? Engine::Color32(128, 128, 128, 255) : Engine::Color32(128, 128, 128, 0));
+        }
+    return out;
+}
+
+// The materials the UI configuration names for the event icon and the
+// piece previews.
+std::string IconMaterialJson() {
+    return nlohmann::json{{"shader", "Puzzle Mask Fill"},
+                          {"textures", {{"_MainTex", "Images/Jigsaw/JigsawIconMask"}}}}
+               .dump(1) +
+           "\n";
+}
+
+std::string PreviewMaterialJson() {
+    return nlohmann::json{{"shader", "Puzzle Piece Preview"},
+                          {"textures", {{"_MaskTex", "Images/Jigsaw/JigsawPieceAtlas"}}}}
+               .dump(1) +
+           "\n";
+}
+
 // Cells of the atlas rule for every piece of a side x side cut.
 std::vector<int> CutCells(int side) {
     std::vector<int> cells;
@@ -136,6 +172,12 @@ int main(int argc, char** argv) {
              ok;
     }
     ok = WriteIfChanged(images / "JigsawBadgeFrame.png", *Badge()) && ok;
+    ok = WriteIfChanged(images / "JigsawIconMask.png", *IconMask()) && ok;
+    ok = WriteBytesIfChanged(assets / "jigsaw" / "JigsawEventIcon.material", IconMaterialJson()) &&
+         ok;
+    ok = WriteBytesIfChanged(assets / "jigsaw" / "JigsawPiecePreview.material",
+                             PreviewMaterialJson()) &&
+         ok;
     ok = WriteBytesIfChanged(assets / "jigsaw" / "JigsawShapes.json", ShapesJson()) && ok;
     if (!ok) std::cerr << "jigsaw-art: could not write into " << assets << "\n";
     return ok ? 0 : 1;

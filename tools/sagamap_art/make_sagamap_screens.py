@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the weekly saga map's screen templates under assets/sagamap/screens:
+"""Writes the weekly saga map's scene templates under assets/sagamap/templates
+(background, path with its fill mask and trail, level node with its padlock,
+decoration card, marker and blocker, drawn with the sprites the art tool
+paints) and its screen templates under assets/sagamap/screens:
 the map screen (a portrait and a landscape layout: header with the place,
 level bar and countdown, footer with play, home, settings, goals and
 badges), its earned-badge widget, the badge book (one page layout and its
@@ -68,8 +71,9 @@ def root(name, controller):
     return {"objects": [obj(name, [fill(), controller])]}
 
 
-def badge_widget(p, size):
-    """A badge with its dimmer, confetti and year, for the earned animation."""
+def badge_widget(p, size, hidden=False):
+    """A badge with its dimmer, confetti and year; the earned animation's
+    starts hidden and fades in."""
     widget = {"type": "KVTEventBadgeWidget", "badgeImage": f"{p}Picture",
               "badgeAspectRatioFitter": f"{p}Picture", "badgeBorderImage": f"{p}Border",
               "badgeCanvasGroup": f"{p}Badge", "yearLabel": f"{p}Year", "timerLabel": f"{p}Timer",
@@ -80,7 +84,7 @@ def badge_widget(p, size):
         obj(f"{p}Dimmer", [rect((0, 0), (4000, 4000)), image([0, 0, 0, 1]),
                            {"type": "CanvasGroup", "alpha": 0}], oid=f"{p}Dimmer"),
         obj(f"{p}Frame", [rect((0, 0), (size, size))], [
-            obj(f"{p}Badge", [fill(), {"type": "CanvasGroup", "alpha": 0}, widget], [
+            obj(f"{p}Badge", [fill(), {"type": "CanvasGroup", "alpha": 0 if hidden else 1}, widget], [
                 obj(f"{p}Picture", [rect((0, 0), (size * 0.9, size * 0.9)), {"type": "RawImage"},
                                     {"type": "AspectRatioFitter", "aspectMode": 3}],
                     oid=f"{p}Picture"),
@@ -259,8 +263,52 @@ def playfield_button():
                           OUT + "KVTWeeklyEventsPlayfieldButtonPortrait"]})
 
 
-def write(assets, name, content):
-    path = os.path.join(assets, OUT, name + ".json")
+SCENE = "sagamap/templates/"
+SPRITES = "sagamap/weekly/sprites/"
+# Draw order: background, path, nodes, padlocks, cards, blocker, marker.
+ORDER = {"background": -10, "path": 0, "trail": 1, "node": 10, "padlock": 11, "card": 0,
+         "blocker": 20, "marker": 30}
+PATH_WIDTH = 0.28
+
+
+def sprite(texture, size, order, color=WHITE):
+    return {"type": "SpriteRenderer", "texture": SPRITES + texture, "size": list(size),
+            "sortingOrder": ORDER[order], "color": color}
+
+
+def scene(name, components, children=(), position=(0, 0, 0)):
+    o = obj(name, components, children)
+    if any(position):
+        o["position"] = list(position)
+    return {"objects": [o]}
+
+
+def scene_templates():
+    line = {"type": "LineRenderer", "width": PATH_WIDTH, "sortingOrder": ORDER["path"]}
+    return {
+        "KVTSagaMapBackground": scene("Background", [sprite("sagamap_background.png", (40, 40),
+                                                            "background")], position=(0, 0, 5)),
+        "KVTSagaMapPath": scene("PathRoot", [], [
+            obj("Path", [dict(line)]),
+            obj("PathFilling", [dict(line, maskInteraction=2)]),
+            obj("PathFillingFilled", [dict(line, maskInteraction=1)]),
+            obj("PathFillMask", [{"type": "SpriteMask"}], active=False),
+            obj("PathFillTrail", [{"type": "TrailRenderer", "width": PATH_WIDTH * 1.6, "time": 0.3,
+                                   "emitting": False, "sortingOrder": ORDER["trail"]}]),
+        ]),
+        "KVTSagaMapNode": scene("Node", [sprite("sagamap_node.png", (1.1, 1.1), "node")], [
+            obj("Lock", [sprite("sagamap_padlock.png", (0.5, 0.5), "padlock", [0.25, 0.25, 0.3, 1])]),
+        ]),
+        "KVTSagaMapDecorationCard": scene("DecorationCardFront", [
+            sprite("sagamap_card_back.png", (0.9, 1.2), "card", [0.95, 0.6, 0.85, 1])]),
+        "KVTSagaMapMarker": scene("LevelMarker", [sprite("sagamap_marker.png", (0.8, 1.0), "marker")]),
+        "KVTSagaMapBlocker": scene("LevelBlocker", [sprite("sagamap_blocker.png", (1.8, 0.9),
+                                                           "blocker")]),
+    }
+
+
+def write(assets, name, content, folder=OUT):
+    path = os.path.join(assets, folder, name + ".json")
     with open(path, "w") as f:
         json.dump(content, f, indent=1)
         f.write("\n")
@@ -270,10 +318,13 @@ def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets")
     os.makedirs(os.path.join(assets, OUT), exist_ok=True)
+    os.makedirs(os.path.join(assets, SCENE), exist_ok=True)
+    for name, content in scene_templates().items():
+        write(assets, name, content, SCENE)
     write(assets, "KVTSagaMapScreen", map_screen())
     write(assets, "KVTSagaMapScreenPortrait", map_layout("Portrait", PORTRAIT, 300, 200))
     write(assets, "KVTSagaMapScreenLandscape", map_layout("Landscape", LANDSCAPE, 220, 160))
-    earned = badge_widget("Earned", 600)
+    earned = badge_widget("Earned", 600, hidden=True)
     write(assets, "KVTSagaMapEarnedBadgeWidget", {"objects": [earned]})
     write(assets, "KVTWeeklyEventsBadges", badges_screen())
     write(assets, "KVTWeeklyEventsBadgesPage", badges_layout())

@@ -9,6 +9,8 @@ WHITE = [1, 1, 1, 1]
 DARK = [0.07, 0.1, 0.22, 1]
 GOLD = [1, 0.82, 0.3, 1]
 USER = [0.25, 0.7, 0.95, 1]
+GREEN = [0.2, 0.62, 0.3, 1]
+BLUE = [0.2, 0.42, 0.85, 1]
 # Canvas units per layout unit: the canvas of a portrait phone is about 2048
 # units wide.
 K = 1.9
@@ -53,6 +55,13 @@ def label(oid, pos, size, font, color=WHITE, text="", anchor=(0.5, 0.5), name="L
                       {"type": "Label", "text": text, "color": color,
                        "fontSize": round(font * K), "horizontalAlignment": 1,
                        "verticalAlignment": 1}], oid=oid)
+
+
+def tmp_button(oid, pos, size, color, text, font=52, children=()):
+    """A dialog button with its label (white text filling the button)."""
+    return obj(oid, [rect(pos, size), image(color), {"type": "KVTTMPButton", "label": f"{oid}Label"}],
+               [label(f"{oid}Label", (0, 0), (size[0] - 20, size[1] - 10), font, text=text),
+                *children], oid=oid)
 
 
 def scale_track(path, keys):

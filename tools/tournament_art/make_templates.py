@@ -11,12 +11,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "template_kit"))
-from template_kit import (ANY, DARK, GOLD, K, USER, WHITE, animator, fill, image, label,  # noqa: E402
-                          obj, rect, scale_track, state, write_templates)
+from template_kit import (ANY, BLUE, DARK, GOLD, GREEN, K, USER, WHITE, animator, fill,  # noqa: E402
+                          image, label, obj, rect, scale_track, state, write_templates)
+from template_kit import tmp_button as button  # noqa: E402
 
 PANEL = [0.11, 0.16, 0.33, 1]
-GREEN = [0.2, 0.62, 0.3, 1]
-BLUE = [0.2, 0.42, 0.85, 1]
 PURPLE = [0.5, 0.3, 0.75, 1]
 TRACK = [0.22, 0.27, 0.45, 1]
 FILL = [1, 0.78, 0.2, 1]
@@ -74,12 +73,6 @@ def bracket_states():
                                                            (2.2, 1)])],
               to="Idle Winner"),
     ]
-
-
-def button(oid, pos, size, color, text, font=52, children=()):
-    return obj(oid, [rect(pos, size), image(color), {"type": "KVTTMPButton", "label": f"{oid}Label"}],
-               [label(f"{oid}Label", (0, 0), (size[0] - 20, size[1] - 10), font, text=text),
-                *children], oid=oid)
 
 
 def bar(oid, start, end):

@@ -12,6 +12,7 @@
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStandView.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStartPopup.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionWidgetUI.h"
+#include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/ComponentRegistry.h"
@@ -38,6 +39,9 @@ void RegisterPodiumCompetitionTypes(Engine::World& world) {
     r.Register<TBXPodiumCompetitionEndWinController>("TBXPodiumCompetitionEndWinController");
     r.Register<TBXPodiumCompetitionEndLossController>("TBXPodiumCompetitionEndLossController");
     r.Register<Engine::Anim::ClipAnimationComponent>("ClipAnimationComponent");
+    // The goals card's leagues badge.
+    r.Register<Leagues::TBXLeaguesBadgeLaurel>("TBXLeaguesBadgeLaurel");
+    r.Register<Leagues::TBXLeaguesBadge>("TBXLeaguesBadge");
     r.Register<TBXPodiumCompetitionScreenController>("TBXPodiumCompetitionScreenController");
     r.Register<TBXPodiumCompetitionScreenElement>("TBXPodiumCompetitionScreenElement");
     r.Register<TBXPodiumCompetitionScreenHeaderView>("TBXPodiumCompetitionScreenHeaderView");

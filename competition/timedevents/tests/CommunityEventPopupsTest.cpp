@@ -5,8 +5,6 @@
 // catch-up, and the ranking pointer.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,18 +13,11 @@
 #include "competition/timedevents/KVTCommunityEventScreenTable.h"
 #include "competition/timedevents/KVTTimedEventLibraryManager.h"
 #include "engine/core/Object.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SoftwareRenderDevice.h"
-#include "engine/render/Texture.h"
-#include "engine/text/FontLibrary.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiServices.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/tests/recorders/RecordingAudioManager.h"
-#include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/controls/tests/ControlsRenderSupport.h"
 
 namespace KVT::TimedEvents {
 namespace {
@@ -34,23 +25,15 @@ namespace {
 using Type = KVTCommunityEventPopupType;
 using State = KVTCommunityEventRewardItemView::State;
 
-struct CommunityPopups : ControlsTest::ControlsFixture {
-    Engine::Text::FontLibrary fonts;
-    std::shared_ptr<Engine::UI::UiServices> services;
+struct CommunityPopups : ControlsTest::RenderedControlsFixture {
     KVT::Testing::RecordingAudioManager audio;
     KVTTimedEventLibraryManager library;
     KVTCommunityEventManager* manager = nullptr;
     std::shared_ptr<KVTCommunityEventData> event = std::make_shared<KVTCommunityEventData>();
     KVTCommunityEventLazyLoadingDefinitions table;
-    Engine::SceneRenderer renderer;
 
-    CommunityPopups() : ControlsFixture(1080, 1920) {
-        Engine::RegisterRenderTypes(world);
+    CommunityPopups() : RenderedControlsFixture(1080, 1920) {
         RegisterCommunityEventTypes(world);
-        fonts.AddDefaultFont();
-        services = Engine::UI::UiServices::Find(world);
-        if (!services) services = Engine::UI::UiServices::Install(world);
-        services->fonts = &fonts;
         auto& root = world.CreateObject("Library");
         manager = &root.Add<KVTCommunityEventManager>();
         library.sceneObject = Engine::Handle<Engine::Object>(&root);
@@ -102,15 +85,7 @@ struct CommunityPopups : ControlsTest::ControlsFixture {
     bool Played(const std::string& hook) const {
         return std::find(audio.played.begin(), audio.played.end(), hook) != audio.played.end();
     }
-    void Render(const std::string& name) {
-        const char* dir = std::getenv("COMMUNITY_EVENT_SHOTS");
-        if (!dir) return;
-        Engine::UI::Canvas::ForceUpdateCanvases(world);
-        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(frame);
-        renderer.Render(world, out);
-        frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
-    }
+    void Render(const std::string& name) { RenderTo("COMMUNITY_EVENT_SHOTS", name); }
 };
 
 TEST(CommunityEventScreenTable, TypesMapToTheirTemplatesAndFailuresAreNamed) {
@@ -129,6 +104,12 @@ TEST(CommunityEventScreenTable, TypesMapToTheirTemplatesAndFailuresAreNamed) {
     EXPECT_FALSE(fx.table.ShowPopup(Type::End, nullptr));
     EXPECT_TRUE(log.Contains("Unable to load 5"));
     EXPECT_TRUE(log.Contains("[the screen template belongs to the community event]"));
+
+    // Results blocks: the one that loads is made, the missing one is logged.
+    fx.table.resultsScreenDetailsComponentViewPaths = {
+        "communityevents/NoSuchBlock", "communityevents/KVTCommunityEventHubElements"};
+    EXPECT_EQ(fx.table.LoadResultsScreenDetailsComponentOptions(*fx.canvasObject).size(), 1u);
+    EXPECT_TRUE(log.Contains("Unable to load KVTCommunityEventResultsScreenDetailsComponentView"));
 }
 
 TEST(CommunityEventPopups, TheChoiceIsDoneOnlyWithAVariantTicked) {

@@ -2,61 +2,29 @@
 // drops points past their time and draws nothing once cleared.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-
-#include "engine/core/Object.h"
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/tests/PixelStage.h"
 
 namespace Engine {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct TrailStage {
-    fs::path root = fs::temp_directory_path() / ("engine-trail-" + std::to_string(::getpid()));
-    World world{Settings(root)};
-    std::shared_ptr<RenderTarget> target = std::make_shared<RenderTarget>(40, 40);
-    SceneRenderer renderer;
+struct TrailStage : Testing::PixelStage {
     TrailRenderer* trail = nullptr;
     Object* mover = nullptr;
 
-    static WorldSettings Settings(const fs::path& root) {
-        fs::create_directories(root);
-        WorldSettings s;
-        s.resourceRoot = root;
-        s.filesFolder = root / "data";
-        return s;
-    }
-    TrailStage() {
-        RegisterRenderTypes(world);
-        Object& c = world.CreateObject("Camera");
-        c.GetTransform().SetLocalPosition({0, 0, -10});
-        auto& camera = c.Add<Camera>();
-        camera.SetOrthographicSize(20);  // one unit a pixel
-        camera.SetTargetTexture(target);
-        camera.SetBackgroundColor(Color::Black());
+    TrailStage() : PixelStage("trail") {
         mover = &world.CreateObject("Mover");
         trail = &mover->Add<TrailRenderer>();
         trail->width = 6;
         trail->time = 1.0f;
         trail->colour = Color(1, 0, 0, 1);
     }
-    ~TrailStage() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
     void MoveTo(float x) {
         mover->GetTransform().SetLocalPosition({x, 0, 0});
         world.RunFrame(0.1);
-        renderer.Render(world, target->Device());
+        Render();
     }
-    Color32 At(int x) const { return target->ReadPixel(20 + x, 20); }
+    Color32 At(int x) const { return PixelStage::At(x, 0); }
 };
 
 TEST(TrailRendererTest, AMovingObjectLeavesAFadingBandThatExpires) {

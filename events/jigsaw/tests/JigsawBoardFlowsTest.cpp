@@ -11,9 +11,12 @@
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "events/jigsaw/KVTEventHubPuzzleWidget.h"
 #include "events/jigsaw/KVTJigsawEventProgressView.h"
+#include "events/jigsaw/KVTJigsawFtueController.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
 #include "events/jigsaw/KVTJigsawTypes.h"
 #include "events/jigsaw/tests/JigsawFixture.h"
@@ -339,6 +342,75 @@ TEST_F(JigsawBoardFlows, ThePointerWaitsOverTheFirstSlotUntilTheFirstTap) {
     Run(0.6f);
     EXPECT_TRUE(manager->hasJigsawPointerDismissed);
     EXPECT_TRUE(Layout().buttonPlay->Interactable());
+}
+
+TEST_F(JigsawBoardFlows, AFinishedPuzzleWaitsForCollectionThenItsBadgeFliesAndTheNextPuzzleOpens) {
+    Seen();
+    auto a = manager->activeEvent();
+    auto& first = a->puzzleData[0];
+    a->ResetAllActiveEventPieces();
+    for (std::int32_t i = 0; i < 8; ++i) first.placed().insert(i);
+    a->AddHoldingAreaPiece(0, 8);
+    view->InitializePuzzle(a);
+    auto& board = Open();
+    view->OnPuzzlePieceTapped(0, 8);
+    Run(1.4f);  // a second after the last piece landed
+    EXPECT_EQ(Layout().playLabel->GetText(), "<PUZZLE_EVENTS_COLLECT>");
+    EXPECT_TRUE(Layout().buttonPlay->Interactable());
+    EXPECT_TRUE(Layout().playButtonGleaming);
+    EXPECT_TRUE(Played("jigsawPuzzleComplete"));
+    board.OnPlayButtonClicked();  // collects instead of dealing
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "deal winnable"), 0);
+    EXPECT_TRUE(first.rewardCollected);
+    EXPECT_EQ(a->currentPuzzleIndex, 1);
+    ASSERT_NE(Layout().earnedPuzzleWidget.Get(), nullptr) << log.All();
+    EXPECT_GT(board.inputLocks(), 0);
+    Run(3.0f);  // appear, hold, move onto the rewards button, fade out
+    EXPECT_TRUE(Played("weeklyEventBadgeMove"));
+    EXPECT_TRUE(Played("weeklyEventCompleteBadgeLand"));
+    EXPECT_EQ(Layout().earnedPuzzleWidget.Get(), nullptr);  // the widget is gone
+    Run(1.0f);  // the next-puzzle delay: the second puzzle's first view
+    EXPECT_EQ(board.completionSteps, 1);
+    EXPECT_EQ(board.inputLocks(), 0);
+    EXPECT_EQ(Layout().playLabel->GetText(), manager->GetPuzzleUIPlayButtonText());
+}
+
+TEST_F(JigsawBoardFlows, AScreenSizeChangeCutsTheEarnedAnimationShortAndItsStepStillRuns) {
+    Seen();
+    auto a = manager->activeEvent();
+    auto& first = a->puzzleData[0];
+    a->ResetAllActiveEventPieces();
+    for (std::int32_t i = 0; i < 9; ++i) first.placed().insert(i);
+    view->InitializePuzzle(a);
+    auto& board = Open();
+    ASSERT_TRUE(board.AttemptToCompleteCurrentPuzzle());
+    ASSERT_NE(Layout().earnedPuzzleWidget.Get(), nullptr);
+    Run(0.5f);
+    ScreenSizeChanged();
+    Run(0.1f);
+    EXPECT_EQ(Layout().earnedPuzzleWidget.Get(), nullptr);
+    EXPECT_TRUE(Layout().jigsawEventPageSequences.empty());
+    Run(1.0f);
+    EXPECT_EQ(board.completionSteps, 1);
+    EXPECT_EQ(board.inputLocks(), 0);
+}
+
+TEST_F(JigsawBoardFlows, TheAuthoredOverlayAndWidgetTemplatesBuildWithTheirParts) {
+    auto* overlay = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawFtueController>(
+        *ui.ui, ui.world, "jigsaw/KVTJigsawFtue", ui.canvasObject);
+    ASSERT_NE(overlay, nullptr) << log.All();
+    overlay->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+    ASSERT_FALSE(overlay->GetInstancedLayouts().empty());
+    EXPECT_TRUE(overlay->GetInstancedLayouts().front()->CanBeTapped());
+    auto widget =
+        ui.world.GetResources().Load<Engine::ObjectTemplate>("jigsaw/KVTJigsawEventPuzzleWidget");
+    ASSERT_TRUE(widget);
+    Engine::Object* o = ui.world.Instantiate(*widget, ui.canvasObject);
+    auto* w = o ? o->Find<KVTEventHubPuzzleWidget>() : nullptr;
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(w->dimmerCanvasGroup.Get(), nullptr);
+    EXPECT_NE(w->containerImage.Get(), nullptr);
+    EXPECT_NE(w->GetBadgeContainer(KVTJigsawEventPuzzleStatus::FirstPuzzle), nullptr);
 }
 
 }  // namespace

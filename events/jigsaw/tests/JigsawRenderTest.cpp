@@ -208,6 +208,37 @@ TEST_F(JigsawRender, EventIconShowsItsPartOfThePicture) {
               40);
 }
 
+// The UI configuration names the icon's material: the picture shows through
+// its piece-shaped mask, and the corners stay black.
+TEST_F(JigsawRender, TheConfiguredIconMaterialCutsTheIconByItsMask) {
+    auto& m = Place();
+    std::vector<std::string> asked;
+    m.jigsawServices.uiConfigurationMaterial = [&](std::string_view entry) {
+        asked.emplace_back(entry);
+        return entry == "jigsawEventIconMaterial"
+                   ? world.GetResources().Load<Engine::Material>("jigsaw/JigsawEventIcon")
+                   : nullptr;
+    };
+    m.DoFirstUpdate();
+    auto* art = definitions->eventDefinitions[1]->_jigsawPuzzleAssets[0].get();
+    art->eventIconMaterial = nullptr;
+    art->iconUVRect = {0, 0, 1, 1};
+    const auto icon = art->eventIcon();
+    ASSERT_TRUE(icon) << log.All();
+    Save(*icon, "jigsaw_event_icon_masked");
+    EXPECT_EQ(asked, std::vector<std::string>{"jigsawEventIconMaterial"});
+    // Against the same icon through a plain material: alike inside the
+    // piece, and only the plain one shows the picture in the corner.
+    KVTJigsawPuzzleAssets plain = *art;
+    plain.eventIconMaterial = std::make_shared<Engine::Material>("Puzzle Mask Fill");
+    const auto whole = plain.RenderEventIcon(art->puzzleImage(), {0, 0, 1, 1});
+    ASSERT_TRUE(whole);
+    Save(*whole, "jigsaw_event_icon_plain");
+    EXPECT_LT(Distance(icon->GetPixel(128, 128), whole->GetPixel(128, 128)), 10);
+    EXPECT_EQ(icon->GetPixel(4, 4).a, 0);
+    EXPECT_EQ(whole->GetPixel(4, 4).a, 255);
+}
+
 TEST(JigsawArt, AtlasCellsAndSpriteConversion) {
     const auto r = KVTJigsawPuzzleAssets::PieceAtlasUV(7);
     EXPECT_NEAR(r.x, 0.4005f, 1e-6f);

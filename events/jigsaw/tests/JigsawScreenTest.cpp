@@ -70,7 +70,10 @@ protected:
         return t;
     }
     void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.05f) screen->DoUpdate({0.05f, 0.05f});
+        for (float t = 0; t < seconds; t += 0.05f) {
+            ui.Frame(0.05f);
+            screen->DoUpdate({0.05f, 0.05f});
+        }
     }
 
     ControlsTest::ControlsFixture ui{1080, 1920};

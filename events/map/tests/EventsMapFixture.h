@@ -26,12 +26,12 @@ inline std::string ReadAsset(const std::string& relative) {
     return s.str();
 }
 
-class EventsMapFixture : public ::testing::Test {
-protected:
+// The map and its recorders, for fixtures of their own.
+struct EventsMapRig {
     static constexpr std::int32_t kLevels = 30;
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    EventsMapFixture()
+    EventsMapRig()
         : definitions(*KVTEventsHubSagaMapDefinitions::FromJson(
               ReadAsset("eventsmap/test/map_definitions.json"))),
           props(*KVTSagaMapPropsDefinitions::FromJson(ReadAsset("eventsmap/test/props.json"))) {
@@ -108,5 +108,7 @@ protected:
     std::vector<std::string> sounds;
     std::function<bool()> limiterPredicate;
 };
+
+class EventsMapFixture : public ::testing::Test, public EventsMapRig {};
 
 }  // namespace KVT::Events::Testing

@@ -275,5 +275,21 @@ TEST_F(EventsMapFixture, TheMapAnswersTheAppsQuestionsAndCleansUp) {
     EXPECT_FALSE(limiterPredicate);
 }
 
+TEST_F(EventsMapFixture, AConfigurationWithoutLevelsOrTemplatesOpensNoMap) {
+    KVT::Testing::LogCapture log;
+    map = KVTEventsHubSagaMapWorldSpaceController::Create(definitions, services);
+    KVTTravelEventsSagaMapConfigData empty(map.get(), &definitions, &path, &blocker, 0);
+    map->Configure(&empty, 1, nullptr, nullptr);
+    map->SetSagaMapConfigData(&empty);
+    EXPECT_FALSE(map->IsSagaMapConfigured());
+    map->ShowSagaMapElements(true);
+    EXPECT_FALSE(map->active());
+    EXPECT_TRUE(log.Contains("has 0 levels"));
+    // Element templates without nodes make no map at all.
+    auto broken = definitions;
+    broken.scroller.scrollElements.clear();
+    EXPECT_EQ(KVTEventsHubSagaMapWorldSpaceController::Create(broken, services), nullptr);
+}
+
 }  // namespace
 }  // namespace KVT::Events::Testing

@@ -53,6 +53,7 @@ TEST_F(GardenBoardMomentsTest, APathBlockRevealsInLayersFromItsBottomLeftTile) {
     std::map<KVTVector2Int, float> shownAt;
     for (float t = 0; t < 3.0f && Board().isCelebratingGameWonSequence(); t += 0.01f) {
         Board().Update(0.01f);
+        Frame(0.01f);  // the cells' clips
         for (KVTVector2Int p : {KVTVector2Int{1, 1}, {2, 1}, {1, 2}, {2, 2}, {0, 1}})
             if (!shownAt.count(p) && Board().cellViewAt(p)->look() == Look::Decoration)
                 shownAt[p] = t;

@@ -36,7 +36,7 @@ using Elements = KVTRoyalGardenScreenHeaderElements;
 
 struct GardenHeaderTest : GardenPopupsFixture {
     GardenHeaderTest() {
-        garden->PrepareToShow();  // the first garden is laid
+        manager->PrepareToShow();  // the first garden is laid
         header = Make<KVTRoyalGardenUIController>("royalgarden/header/KVTRoyalGardenHeader");
         if (header) ui->ShowView(header);
         Step();
@@ -119,7 +119,7 @@ TEST_F(GardenHeaderTest, EveryLayoutShowsTheEventItsGardensAndOneViewPerFlowerSh
 }
 
 TEST_F(GardenHeaderTest, ThePlayButtonGleamsExactlyWhileNoCanIsLeft) {
-    garden->SetWateringCanCount(0);
+    manager->SetWateringCanCount(0);
     header->UpdatePlayButtonGleam();
     EXPECT_FLOAT_EQ(Gleam(Shown()), Elements::GLEAM_SPEED);
     EXPECT_FLOAT_EQ(Gleam(Other()), Elements::GLEAM_SPEED);
@@ -128,10 +128,10 @@ TEST_F(GardenHeaderTest, ThePlayButtonGleamsExactlyWhileNoCanIsLeft) {
               Other().playButton.Get()->GetObject().Find<Engine::UI::Image>()->GetMaterial());
     header->SetPlayButtonEnabled(false);  // disabling always stops it
     EXPECT_FLOAT_EQ(Gleam(Shown()), 0.0f);
-    garden->SetWateringCanCount(4);
+    manager->SetWateringCanCount(4);
     header->SetPlayButtonEnabled(true);
     EXPECT_FLOAT_EQ(Gleam(Shown()), 0.0f);
-    garden->SetWateringCanCount(0);
+    manager->SetWateringCanCount(0);
     header->SetPlayButtonEnabled(true);
     EXPECT_FLOAT_EQ(Gleam(Other()), Elements::GLEAM_SPEED);
 }
@@ -253,7 +253,7 @@ TEST_F(GardenHeaderTest, TheTimeTextIsBuiltOnlyWhenTheWholeSecondChanges) {
     }
     EXPECT_EQ(header->timeTextBuilds - before, 2);
     EXPECT_EQ(Shown().timerText.Get()->GetText(),
-              garden->GetTimeRemainingStringForCurrentEvent(true));
+              manager->GetTimeRemainingStringForCurrentEvent(true));
     EXPECT_EQ(Other().timerText.Get()->GetText(), Shown().timerText.Get()->GetText());
 }
 

@@ -45,8 +45,8 @@ struct CansEarnedTest : GardenPopupsFixture {
 };
 
 TEST_F(CansEarnedTest, TwoBatchesFlyAndTheBadgeCountsUpOneCanAtATime) {
-    garden->OnDealComplete();  // 3 cans a deal, earned twice
-    ASSERT_EQ(garden->NumberOfAwardedWateringCansPending(), 6);
+    manager->OnDealComplete();  // 3 cans a deal, earned twice
+    ASSERT_EQ(manager->NumberOfAwardedWateringCansPending(), 6);
     const int full = Badge();
     auto* screen = Show();
     ASSERT_NE(screen, nullptr);
@@ -56,7 +56,7 @@ TEST_F(CansEarnedTest, TwoBatchesFlyAndTheBadgeCountsUpOneCanAtATime) {
     EXPECT_TRUE(screen->isTransitioning());
     Run(0.4f);
     EXPECT_FALSE(screen->isTransitioning());
-    EXPECT_TRUE(garden->hasSeenEarnedCansAnimation);
+    EXPECT_TRUE(manager->hasSeenEarnedCansAnimation);
     // Before the first landing the badge leaves out every flying can.
     EXPECT_EQ(Badge(), full - 6);
     auto* shown = screen->currentlyDisplayedElement;
@@ -113,14 +113,14 @@ TEST_F(CansEarnedTest, WithoutAnEventOrAShownButtonNothingFlies) {
         finished = 0;
         sounds.clear();
         PlaceGarden();
-        garden->OnDealComplete();
+        manager->OnDealComplete();
         const int full = Badge();
         if (!c.activeEvent) {
             clock.Set(System::DateTime(2026, 9, 1));  // past every week
-            garden->RunStatusCheck();
+            manager->RunStatusCheck();
             ASSERT_FALSE(Event());
         }
-        hub.showButton = c.showButton;
+        eventsHub.showButton = c.showButton;
         auto* screen = Show();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(finished, c.callbackAtConfigure ? 1 : 0);
@@ -133,13 +133,13 @@ TEST_F(CansEarnedTest, WithoutAnEventOrAShownButtonNothingFlies) {
         ui->DismissView(screen);
         Run(0.5f);
         clock.Set(System::DateTime(2026, 6, 10, 12, 0, 0));
-        hub.showButton = true;
+        eventsHub.showButton = true;
     }
 }
 
 TEST_F(CansEarnedTest, MoreCansThanImagesFlyTheImagesThereAre) {
-    garden->defaultCansConfig->defaultWateringCansAwardedPerDeal = 8;  // six images
-    garden->OnDealComplete();
+    manager->defaultCansConfig->defaultWateringCansAwardedPerDeal = 8;  // six images
+    manager->OnDealComplete();
     const int full = Badge();
     ASSERT_NE(Show(), nullptr);
     Run(14.0f);
@@ -150,7 +150,7 @@ TEST_F(CansEarnedTest, MoreCansThanImagesFlyTheImagesThereAre) {
 }
 
 TEST_F(CansEarnedTest, TurningTheScreenDuringTheFlightFinishesAtOnce) {
-    garden->OnDealComplete();
+    manager->OnDealComplete();
     const int full = Badge();
     auto* screen = Show();
     ASSERT_NE(screen, nullptr);
@@ -217,7 +217,7 @@ TEST_F(ExtraCansTest, WaterDismissesAndWaters) {
 }
 
 TEST_F(ExtraCansTest, GrantedCansLeaveTheirSpawnRectsInTurnAndTheLastCompletes) {
-    garden->defaultCansConfig->defaultWateringCansAwardedPerDeal = 5;
+    manager->defaultCansConfig->defaultWateringCansAwardedPerDeal = 5;
     auto* prompt = Show(5);
     ASSERT_NE(prompt, nullptr);
     auto* shown = prompt->currentlyDisplayedElement;
@@ -261,7 +261,7 @@ TEST_F(ExtraCansTest, GrantedCansLeaveTheirSpawnRectsInTurnAndTheLastCompletes) 
 }
 
 TEST_F(ExtraCansTest, AFailedGrantGivesTheButtonsBackAndAMissingSpawnRectStillCompletes) {
-    garden->defaultCansConfig->defaultWateringCansAwardedPerDeal = 0;  // the grant fails
+    manager->defaultCansConfig->defaultWateringCansAwardedPerDeal = 0;  // the grant fails
     auto* prompt = Show();
     ASSERT_NE(prompt, nullptr);
     auto* shown = prompt->currentlyDisplayedElement;
@@ -271,7 +271,7 @@ TEST_F(ExtraCansTest, AFailedGrantGivesTheButtonsBackAndAMissingSpawnRectStillCo
     EXPECT_TRUE(shown->extraWateringCansButton->Interactable());
     EXPECT_TRUE(choices.empty());
 
-    garden->defaultCansConfig->defaultWateringCansAwardedPerDeal = 2;
+    manager->defaultCansConfig->defaultWateringCansAwardedPerDeal = 2;
     shown->extraCansSpawnTransforms.clear();
     shown->extraWateringCansButton->onClick.Invoke();
     Run(1.0f);
@@ -281,7 +281,7 @@ TEST_F(ExtraCansTest, AFailedGrantGivesTheButtonsBackAndAMissingSpawnRectStillCo
 }
 
 TEST_F(ExtraCansTest, TurningTheScreenLandsTheFlyingCansAtOnce) {
-    garden->defaultCansConfig->defaultWateringCansAwardedPerDeal = 1;
+    manager->defaultCansConfig->defaultWateringCansAwardedPerDeal = 1;
     auto* prompt = Show(1);
     ASSERT_NE(prompt, nullptr);
     prompt->currentlyDisplayedElement->extraWateringCansButton->onClick.Invoke();

@@ -5,31 +5,20 @@
 // header is shown on, a test mini-game manager through which the garden is
 // opened and touched, the card table's camera the touches come through, and
 // offscreen renders written when ROYALGARDEN_SHOTS names a folder.
-
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/text/FontLibrary.h"
-#include "engine/ui/UiServices.h"
-#include "events/hub/KVTEventsHubManager.h"
-#include "events/hub/KVTEventsHubTypes.h"
 #include "events/royalgarden/KVTRoyalGardenAssets.h"
 #include "events/royalgarden/KVTRoyalGardenFlowerComposition.h"
 #include "events/royalgarden/KVTRoyalGardenInfoScreenController.h"
 #include "events/royalgarden/KVTRoyalGardenMiniGame.h"
 #include "events/royalgarden/KVTRoyalGardenScreen.h"
-#include "events/royalgarden/KVTRoyalGardenUITypes.h"
-#include "events/royalgarden/tests/RoyalGardenFixture.h"
-#include "foundations/storage/KVTDictionaryStorage.h"
+#include "events/royalgarden/tests/GardenUiFixture.h"
 #include "meta/minigames/KVTMiniGameManager.h"
-#include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace KVT::Events::RoyalGarden::Testing {
 
@@ -42,36 +31,15 @@ public:
     void SaveMyData(Common::KVTIStorageWriter&) override {}
 };
 
-class GardenScreenFixture : public RoyalGardenFixture, public ControlsTest::ControlsFixture {
+class GardenScreenFixture : public GardenUiFixture {
 protected:
-    using RoyalGardenFixture::analytics;
-    using RoyalGardenFixture::log;
-    using RoyalGardenFixture::manager;
-
     explicit GardenScreenFixture(int width = 1080, int height = 1920)
-        : ControlsTest::ControlsFixture(width, height) {
-        // The kind's analytics are the garden fixture's.
-        Platform::KVTIAnalyticsManager::SetInstance(&analytics);
-        Engine::RegisterRenderTypes(world);
-        UI::RegisterEventsHubTypes(world);
-        RegisterRoyalGardenUITypes(world);
-        fonts.AddDefaultFont();
-        uiServices = Engine::UI::UiServices::Find(world);
-        if (!uiServices) uiServices = Engine::UI::UiServices::Install(world);
-        uiServices->fonts = &fonts;
+        : GardenUiFixture(width, height) {
         // The canvas draws over the garden and sees none of its layers.
         camera->SetDepth(10);
         camera->SetClearMode(Engine::CameraClear::Nothing);
-        camera->SetCullingMask(
-            ~((1u << 12) | (1u << KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX)));
-        eventsHub.services.uiManager = ui.get();
-        eventsHub.services.isExistingUser = [] { return true; };
-        eventsHub.services.eventsEnabled = [] { return true; };
-        eventsHub.services.isToolbarShowing = [] { return false; };
-        eventsHub.services.miniBottomBarHeight = [] { return 40.0f; };
-        Common::KVTDictionaryStorage empty;
-        eventsHub.LoadMyData(empty);
-        eventsHub.DoFirstUpdate();
+        camera->SetCullingMask(~((1u << 12) | (1u << KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX) |
+                                 (1u << KVTRoyalGardenScreen::SCREEN_UI_LAYER)));
         garden = KVTRoyalGardenAssets::LoadDefinition(root(), "royalgarden/RoyalGardenDefinition");
         // The card table's camera: ten world units high, drawing nothing.
         Engine::Object& table = world.CreateObject("Table Camera");
@@ -82,11 +50,6 @@ protected:
         tableCamera->SetCullingMask(0);
         tableCamera->SetDepth(-1);
     }
-    ~GardenScreenFixture() override {
-        manager.reset();  // the screen goes with the kind, before the world
-    }
-
-    static fs::path root() { return fs::path(RUMMY_SOURCE_DIR) / "assets"; }
 
     // The kind placed with the garden's screen factory, its event started.
     TestGardenManager& Open(bool seenTutorial = true) {
@@ -132,16 +95,6 @@ protected:
     KVTRoyalGardenScreenHeaderElements& ShownHeader() {
         return *Header().currentlyDisplayedElement;
     }
-    std::shared_ptr<Engine::Texture> Render(const std::string& name) {
-        Engine::UI::Canvas::ForceUpdateCanvases(world);
-        auto frame = std::make_shared<Engine::Texture>(world.GetScreen().Width(),
-                                                       world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(*frame);
-        renderer.Render(world, out);
-        if (const char* dir = std::getenv("ROYALGARDEN_SHOTS"))
-            frame->SavePng(fs::path(dir) / (name + ".png"));
-        return frame;
-    }
     // The frame's pixel under a garden world point.
     Engine::Color32 PixelAt(const Engine::Texture& frame, Engine::Vector3 w) {
         const Engine::Vector3 s = Screen().screenCamera().WorldToScreenPoint(w);
@@ -157,10 +110,6 @@ protected:
                std::abs(a.b - b.b) <= tolerance;
     }
 
-    Engine::Text::FontLibrary fonts;
-    std::shared_ptr<Engine::UI::UiServices> uiServices;
-    KVTEventsHubManager eventsHub;
-    Engine::SceneRenderer renderer;
     Engine::Camera* tableCamera = nullptr;
     TestMiniGameManager minigames;
 };

@@ -5,6 +5,7 @@
 // orientations, running out of cans and the first-time pointer.
 #include <gtest/gtest.h>
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -93,6 +94,15 @@ TEST_F(GardenScreenTest, WateringCellsRevealsFlowersAndCompletesAPiece) {
     // A cell without a flower: cleared soil.
     const auto empty = Cells(false).front();
     Tap(empty);
+    // The weeds shrink away by their clip, then the cleared soil shows.
+    auto* dirt = Board().dirtViewAt(empty);
+    EXPECT_EQ(dirt->look(), Look::Weeds);
+    ASSERT_NE(dirt->currentStateTweener(), nullptr);
+    Frames(0.15f);
+    EXPECT_LT(dirt->object().GetTransform().LocalScale().x, 0.9f);
+    Frames(0.3f);
+    EXPECT_EQ(dirt->currentStateTweener(), nullptr);
+    EXPECT_FLOAT_EQ(dirt->object().GetTransform().LocalScale().x, 1.0f);
     const auto frame = Render("garden_piece_watered");
     for (auto c : piece->positions)
         EXPECT_TRUE(Near(CellPixel(*frame, c), kFlowerHeart)) << c.x << "," << c.y;
@@ -413,6 +423,45 @@ TEST_F(GardenScreenTest, TappingTheMoveCounterShowsItsTooltip) {
     Screen().OnTouchStarted({s.x, s.y});
     Screen().OnTouchEnded({s.x + 2000, s.y});
     EXPECT_FALSE(Screen().tooltip);
+}
+
+TEST_F(GardenScreenTest, CellClipsEndAtTheirRestPoseAndAReusedViewShowsUnclearedWeeds) {
+    auto& m = Open();
+    const auto empty = Cells(false).front();
+    Tap(empty);
+    auto* dirt = Board().dirtViewAt(empty);
+    Frames(0.15f);
+    ASSERT_LT(dirt->object().GetTransform().LocalScale().x, 0.9f);
+    // A rebuild in the middle of the clip hands the view back: the weeds
+    // return to their uncleared pose and the new board shows the data's look.
+    Board().SyncBoard();
+    EXPECT_FLOAT_EQ(dirt->object().GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(Board().dirtViewAt(empty)->look(), Look::Cleared);
+    // Tapping the cleared cell shakes it, then it rests as cleared soil.
+    Tap(empty);
+    auto* again = Board().dirtViewAt(empty);
+    EXPECT_EQ(again->look(), Look::InvalidTap);
+    Frames(0.4f);
+    EXPECT_EQ(again->look(), Look::Cleared);
+    EXPECT_FLOAT_EQ(again->object().GetTransform().LocalScale().x, 1.0f);
+    (void)m;
+}
+
+TEST_F(GardenScreenTest, TheTapHintBouncesOnlyWhileThePointerShows) {
+    Open(false);
+    Frames(1.0f);
+    InfoScreen()->currentlyDisplayedElement->infoScreen.Get()->onClick.Invoke();
+    Frames(1.0f);
+    ASSERT_TRUE(Board().isShowingPointerFTUE());
+    auto* hint = Board().tapHintObject();
+    auto& player = hint->Find<Engine::Anim::ClipAnimationComponent>()->Player();
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_EQ(hint->Layer(), KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX);
+    Frames(0.2f);
+    EXPECT_LT(hint->GetTransform().LocalScale().x, 1.0f);
+    Tap(Board().ftueCellView->gridPos());
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(hint->IsActiveSelf());
 }
 
 }  // namespace

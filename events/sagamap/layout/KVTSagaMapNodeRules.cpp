@@ -21,6 +21,19 @@ KVTNodeType NodeTypeFor(std::int64_t L, std::span<const std::int32_t> badges,
     return KVTNodeType::Normal;
 }
 
+std::int32_t BadgeStatusForLevel(std::int64_t L, std::span<const std::int32_t> badges) {
+    if (std::find(badges.begin(), badges.end(), L) == badges.end()) return 0;
+    // Counted over distinct levels, so a list given twice or out of order agrees.
+    std::int32_t below = 0;
+    for (std::size_t i = 0; i < badges.size(); ++i) {
+        const bool first =
+            std::find(badges.begin(), badges.begin() + static_cast<std::ptrdiff_t>(i), badges[i]) ==
+            badges.begin() + static_cast<std::ptrdiff_t>(i);
+        below += first && badges[i] < L;
+    }
+    return std::min(below + 1, 5);
+}
+
 bool IsSegmentLocked(std::int64_t nodeIndex, std::int64_t C, bool transition) {
     return nodeIndex + 1 >= C - (transition ? 1 : 0);
 }

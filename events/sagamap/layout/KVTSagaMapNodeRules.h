@@ -22,6 +22,10 @@ bool IsSelectedNode(std::int64_t levelNumber, std::int64_t currentLevel,
 // A badge level wins over a decoration level.
 KVTNodeType NodeTypeFor(std::int64_t levelNumber, std::span<const std::int32_t> badgeLevels,
                         std::span<const std::int32_t> decorationLevels);
+// The badge a badge level gives: the first badge level the first badge, and
+// so on up to the fifth (the most a week awards); 0 for any other level.
+std::int32_t BadgeStatusForLevel(std::int64_t levelNumber,
+                                 std::span<const std::int32_t> badgeLevels);
 // The segment leaving node `nodeIndex` is locked from the current level on,
 // one segment earlier during an unlock transition (it is filled by it).
 bool IsSegmentLocked(std::int64_t nodeIndex, std::int64_t currentLevel,

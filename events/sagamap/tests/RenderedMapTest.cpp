@@ -26,7 +26,8 @@ protected:
         fs::create_directories(root);
         Engine::WorldSettings s;
         s.randomSeed = 3;
-        s.resourceRoot = root;
+        // The scene is built from the shipped templates and sprites.
+        s.resourceRoot = fs::path(RUMMY_SOURCE_DIR) / "assets";
         s.filesFolder = root / "data";
         world = std::make_unique<Engine::World>(s);
         Engine::RegisterRenderTypes(*world);
@@ -36,14 +37,7 @@ protected:
         camera->SetOrthographicSize(controller->scrollView().GetOrthographicSize());
         camera->SetTargetTexture(target);
         camera->SetBackgroundColor(Engine::Color::Black());
-        const std::string dir = std::string(RUMMY_SOURCE_DIR) + "/assets/sagamap/weekly/sprites/";
-        KVTSagaMapSprites sprites{Engine::Texture::LoadFile(dir + "sagamap_node.png"),
-                                  Engine::Texture::LoadFile(dir + "sagamap_padlock.png"),
-                                  Engine::Texture::LoadFile(dir + "sagamap_marker.png"),
-                                  Engine::Texture::LoadFile(dir + "sagamap_blocker.png"),
-                                  Engine::Texture::LoadFile(dir + "sagamap_background.png"),
-                                  Engine::Texture::LoadFile(dir + "sagamap_card_back.png")};
-        scene = std::make_unique<KVTSagaMapSceneView>(*world, world->CreateObject("Map"), sprites);
+        scene = std::make_unique<KVTSagaMapSceneView>(*world, world->CreateObject("Map"));
         scene->AddCamera(*camera);
     }
     ~RenderedMap() override {
@@ -53,7 +47,7 @@ protected:
         fs::remove_all(root, ignored);
     }
     void Draw(const std::string& name) {
-        scene->Sync(scroller());
+        scene->Sync(scroller(), &controller->background());
         world->RunFrame(1.0 / 60);
         renderer.Render(*world, target->Device());
         if (const char* dir = std::getenv("SAGAMAP_SHOTS"))
@@ -105,6 +99,53 @@ TEST_F(RenderedMap, TheWeekShowsItsPathNodesMarkerAndBlocker) {
     scene->SetShown(false);
     Draw("sagamap_hidden");
     EXPECT_EQ(PixelAt(filled), Engine::Color32(0, 0, 255, 255));
+}
+
+// Reached badge nodes take the colour of the badge they give; the marker and
+// the background take the event's pictures, a missing one keeps the default.
+TEST_F(RenderedMap, BadgeNodesShowTheirBadgeAndTheEventsPicturesReplaceTheDefaults) {
+    Configure(21);
+    controller->ShowSagaMapElements(true);
+    Frames(30);
+    Draw("sagamap_badges_level21_default_marker");
+    const auto node21 = *scroller().GetNodeForLevel(21);
+    const KVTMapPoint pin{node21.position.x, node21.position.y + 0.95f};
+    EXPECT_TRUE(Near(PixelAt(pin), {228, 64, 72, 255})) << "the drawn pin";
+    const KVTSagaMapColours colours;
+    for (const auto& [level, status] : {std::pair{10, 1}, std::pair{20, 2}}) {
+        controller->MoveMapToLevel(level, true);
+        Frames(2);
+        Draw("sagamap_badge_" + std::to_string(level));
+        const auto node = *scroller().GetNodeForLevel(level);
+        ASSERT_EQ(scroller().GetNodeViewForLevel(level)->badgeStatus, status);
+        const Engine::Color want = colours.badgeByStatus[static_cast<std::size_t>(status)];
+        EXPECT_TRUE(
+            Near(PixelAt({node.position.x + 0.35f, node.position.y}), Engine::Color32(want), 30))
+            << "badge " << status;
+    }
+    controller->MoveMapToLevel(21, true);
+    controller->SetMarkerSprite("sagamap/weekly/sprites/sagamap_card_back.png");
+    controller->background().SetBackgroundTexture("sagamap/weekly/sprites/sagamap_node.png");
+    Frames(2);
+    Draw("sagamap_event_marker_and_background");
+    EXPECT_FALSE(Near(PixelAt(pin), {228, 64, 72, 255})) << "the event's marker";
+    controller->SetMarkerSprite("pictures/none.png");
+    Draw("sagamap_missing_marker");
+    EXPECT_TRUE(log.Contains("pictures/none.png"));
+    EXPECT_TRUE(Near(PixelAt(pin), {228, 64, 72, 255})) << "back to the drawn pin";
+}
+
+TEST_F(RenderedMap, AMissingSceneTemplateIsLoggedAndLeavesItsPartBlank) {
+    auto templates = KVTSagaMapSceneTemplates::Shipped();
+    templates.node = "sagamap/templates/NoSuchNode";
+    templates.marker = "";
+    KVTSagaMapSceneView partial(*world, world->CreateObject("Partial"), templates);
+    Configure(8);
+    controller->ShowSagaMapElements(true);
+    Frames(2);
+    partial.Sync(scroller(), &controller->background());
+    EXPECT_TRUE(log.Contains("Saga map template 'sagamap/templates/NoSuchNode' is missing"));
+    EXPECT_TRUE(log.Contains("Saga map template '' is missing"));
 }
 
 TEST_F(RenderedMap, ThePathFillsFromTheWonLevelTowardTheNext) {

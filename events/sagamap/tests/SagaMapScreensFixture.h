@@ -5,10 +5,18 @@
 // on the shipped map definitions, with a themed event.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiServices.h"
 #include "events/sagamap/KVTSagaMapScreenController.h"
 #include "events/sagamap/KVTSagaMapTypes.h"
 #include "events/sagamap/KVTSagaMapWorldSpaceController.h"
@@ -32,6 +40,10 @@ struct SagaMapScreensFixture : ::testing::Test, ControlsTest::ControlsFixture {
         Engine::RegisterRenderTypes(world);
         Events::UI::RegisterWeeklyEventsTypes(world);
         RegisterSagaMapTypes(world);
+        fonts.AddDefaultFont();
+        uiServices = Engine::UI::UiServices::Find(world);
+        if (!uiServices) uiServices = Engine::UI::UiServices::Install(world);
+        uiServices->fonts = &fonts;
         weekly.weeklyEventsData = Events::WeeklyTesting::MakeData();
         auto theme = std::make_shared<Events::KVTEventMapTheme>();
         theme->mapBackgroundColor = {0.1f, 0.2f, 0.3f, 1};
@@ -61,6 +73,21 @@ struct SagaMapScreensFixture : ::testing::Test, ControlsTest::ControlsFixture {
         return UI::InstantiateMultiLayoutUI<Screen>(*ui, world, path);
     }
 
+    // The canvas drawn by the CPU rasteriser; saved under SAGAMAP_SHOTS when set.
+    std::shared_ptr<Engine::Texture> Render(const std::string& name) {
+        Engine::UI::Canvas::ForceUpdateCanvases(world);
+        auto frame = std::make_shared<Engine::Texture>(world.GetScreen().Width(),
+                                                       world.GetScreen().Height());
+        Engine::SoftwareRenderDevice out(*frame);
+        renderer.Render(world, out);
+        if (const char* dir = std::getenv("SAGAMAP_SHOTS"))
+            frame->SavePng(std::filesystem::path(dir) / (name + ".png"));
+        return frame;
+    }
+
+    Engine::Text::FontLibrary fonts;
+    std::shared_ptr<Engine::UI::UiServices> uiServices;
+    Engine::SceneRenderer renderer;
     KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
     ScreensWeeklyManager weekly;
     Events::KVTWeeklyEventDefinition definition;

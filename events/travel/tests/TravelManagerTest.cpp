@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "events/framework/tests/RecordingEventsHub.h"
+#include "events/travel/KVTTravelEventsMusicProviderSO.h"
 #include "events/travel/tests/TravelFixture.h"
 
 namespace KVT::Events::Travel::Testing {
@@ -228,6 +229,91 @@ TEST_F(TravelManagerTest, SavedStateComesBackAndAnUnknownGoalIsDropped) {
     other.objectiveGoalsLibrary = {MakeGoal(8)};
     other.LoadMyData(store);
     EXPECT_FALSE(other.currentDealObjective());
+}
+
+}  // namespace
+}  // namespace KVT::Events::Travel::Testing
+
+namespace KVT::Events::Travel::Testing {
+namespace {
+
+TEST_F(TravelManagerTest, TheMapConfigurationCarriesTheWeeksLooksBadgesAndBlocker) {
+    remote.ints["travel_saga_map_blocker_level_distance"] = 4;
+    remote.ints["travel_saga_map_blocker_exclude_start_level"] = 25;
+    for (const auto& d : definitions->eventDefinitions) {
+        d->_travelEventAssets._badgeSprite = "badge";
+        d->_travelEventAssets._grayscaleBadgeSprite = "grey";
+        d->mapTheme.pathSegmentBaseColor = Engine::Color(0.5f, 0, 0, 1);
+    }
+    auto& m = Place();
+    m.sagaMapBadgeNodeConfig = std::make_shared<KVTTravelEventsSagaMapBadgeNodeConfig>();
+    TravelEventsSagaMapBadgeConfig first;
+    first.mapBadgeBorderSprite = "ring";
+    m.sagaMapBadgeNodeConfig->sagaMapBadgeConfigs.push_back(first);
+    for (int i = 0; i < 2; ++i) {
+        WinLevel();
+        m.AssignNextDealObjective();
+    }
+    const auto config = m.CreateSagaMapConfigData();
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->totalNumLevels, 30);
+    EXPECT_EQ(config->propsPlacementSeed, 101);
+    EXPECT_EQ(config->mapPathConfigData->pathBaseColor, Engine::Color(0.5f, 0, 0, 1));
+    // Badge nodes at 10, 20 and 30: grey until the third badge's own level.
+    ASSERT_EQ(config->badgeNodeLevelConfigData.size(), 3u);
+    EXPECT_EQ(config->badgeNodeLevelConfigData.at(10).badgeSprite, "grey");
+    EXPECT_EQ(config->badgeNodeLevelConfigData.at(30).badgeSprite, "badge");
+    EXPECT_EQ(config->badgeNodeLevelConfigData.at(20).borderSprite, "ring");
+    EXPECT_EQ(config->NodeTypeForLevel(10), KVTEventsHubSagaMapNodeType::Badge);
+    EXPECT_EQ(config->NodeTypeForLevel(11), KVTEventsHubSagaMapNodeType::Normal);
+    // Two levels won: the blocker waits on level 5 (every 4 levels from 5).
+    EXPECT_EQ(m.highestUnlockedLevel(), 3);
+    EXPECT_EQ(config->blockerDefinition->blockerLevel, 5);
+    manager.reset();
+    auto& none = Place(false);
+    EXPECT_FALSE(none.CreateSagaMapConfigData());
+}
+
+}  // namespace
+}  // namespace KVT::Events::Travel::Testing
+
+namespace KVT::Events::Travel::Testing {
+namespace {
+
+TEST_F(TravelManagerTest, TheMusicProviderPlaysTheActiveWeeksTrack) {
+    definitions->eventDefinitions[0]->mapTheme.musicTrack = MusicTrack("Audio/travel_week1", 0.6f);
+    KVTTravelEventsMusicProviderSO provider;
+    EXPECT_EQ(provider.GetNextSong(), nullptr);  // no manager
+    auto& m = Place();
+    const auto song = provider.GetNextSong();
+    ASSERT_NE(song, nullptr);
+    EXPECT_EQ(song->path, "Audio/travel_week1");
+    EXPECT_EQ(provider.GetNextSong(), song);  // asking again does not advance
+    EXPECT_FLOAT_EQ(provider.GetNextVolume(), 0.6f);
+    EXPECT_EQ(m.GetMusicTrack().value_or(""), "Audio/travel_week1");
+    // Without a provider or a music manager: the error lines, nothing else.
+    m.LoadMusicProviderIfAny();
+    m.HandlePlayMusic();
+    EXPECT_TRUE(log.Contains("Music Provider was not assigned"));
+    EXPECT_TRUE(log.Contains("HandlePlayMusic(): KVTMusicManager is null"));
+}
+
+}  // namespace
+}  // namespace KVT::Events::Travel::Testing
+
+namespace KVT::Events::Travel::Testing {
+namespace {
+
+TEST_F(TravelManagerTest, TheManagerIsTheGameLogicsTravelKindWhileItLives) {
+    EXPECT_FALSE(Common::KVTITravelEventsManager::IsFeatureAvailable());
+    auto& m = Place();
+    EXPECT_TRUE(Common::KVTITravelEventsManager::IsFeatureAvailable());
+    EXPECT_EQ(Common::KVTITravelEventsManager::instance(),
+              static_cast<Common::KVTITravelEventsManager*>(&m));
+    WinLevel();
+    EXPECT_EQ(Common::KVTITravelEventsManager::instance()->GetNumDealsCompleted(), 1);
+    manager.reset();
+    EXPECT_FALSE(Common::KVTITravelEventsManager::IsFeatureAvailable());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "online/manager/TBXOnlineTextAnimatedMultipleLineUI.h"
 #include "online/manager/tests/OnlineManagerTestKit.h"
 #include "ui/controls/KVTControllerTemplates.h"
+#include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
@@ -326,6 +327,32 @@ TEST(OnlineConfigurationAsset, BadDataIsRefusedWithAReasonAndUnknownKeysStayUnse
         EXPECT_EQ(asset->configuration.freeTicketDispenseDays, 3);
         EXPECT_FALSE(asset->configuration.onlineFtuePopupTitle.IsValid());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OnlineViews, TheMatchmakingIndicatorComesAndGoesOnTheViewStack) {
+    auto t = world.GetResources().Load<Engine::ObjectTemplate>("ui/loading/KVTLoadingIndicator");
+    ASSERT_TRUE(t);
+    auto* indicator = world.Instantiate(*t, canvasObject)->Find<KVT::UI::KVTLoadingIndicator>();
+    ASSERT_TRUE(indicator);
+    TBXOnlineGameUIManager manager(indicator, nullptr);
+    manager.firebaseUseMatchmakingLoadingScreen = true;
+    std::vector<bool> ends;
+    manager.StartMatchmakingLoading("looking_for_match",
+                                    [&](bool cancelled) { ends.push_back(cancelled); }, true, {});
+    Steps(20);
+    EXPECT_TRUE(ui->IsViewDisplayed(indicator)) << "shown through the visibility delegate";
+    if (auto* label = indicator->optionalTextLabel.Get()) {
+        EXPECT_EQ(label->GetText(), "Looking for players...");
+    }
+    Shoot("matchmaking");
+    manager.StopMatchmakingLoading("looking_for_match");
+    Steps(20);
+    EXPECT_FALSE(ui->IsViewDisplayed(indicator));
+    EXPECT_EQ(ends, std::vector<bool>{false});
 }
 
 }  // namespace

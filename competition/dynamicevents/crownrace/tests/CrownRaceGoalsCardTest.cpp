@@ -47,6 +47,16 @@ TEST(CrownRaceGoalsCard, EachStateShowsItsOwnObjectsOnly) {
     }
 }
 
+TEST(CrownRaceGoalsCard, TheLockedCardCarriesTheLeaguesTierBadge) {
+    GoalsCard views;
+    auto& card = views.Make(Card::CARD_STATE_LOCKED);
+    auto* badge = card.lockedLeagueBadge.Get();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->GetObject().IsActiveInHierarchy());
+    EXPECT_EQ(badge->leagueTierBadgeBases.size(), 6u);
+    EXPECT_EQ(badge->leagueTierBadgeLaurels.size(), 6u);
+}
+
 TEST(CrownRaceGoalsCard, CountdownsAimAtTheRaceEndOrTheNextStart) {
     GoalsCard views;
     views.SetStandings(5);

@@ -6,23 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionTypes.h"
 #include "competition/dynamicevents/crownrace/tests/CrownRaceTestKind.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
-#include "engine/text/FontLibrary.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiServices.h"
 #include "game/base/tests/recorders/RecordingAudioManager.h"
-#include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/controls/tests/ControlsRenderSupport.h"
 
 namespace TBX::DynamicEvent::PodiumCompetition::Testing {
 
@@ -54,21 +46,13 @@ inline void NameSounds(TBXPodiumCompetitionAudioHooks& h) {
     h.endAlternateCloseButton = "endAlternateCloseButton";
 }
 
-struct CrownRaceViews : ControlsTest::ControlsFixture {
+struct CrownRaceViews : ControlsTest::RenderedControlsFixture {
     static constexpr const char* PLAYER_AVATAR = "crownrace/art/crownrace_banner_player";
-    Engine::Text::FontLibrary fonts;
-    std::shared_ptr<Engine::UI::UiServices> services;
-    Engine::SceneRenderer renderer;
     KVT::Testing::RecordingAudioManager audio;
     CrownRaceWorld race;
 
-    CrownRaceViews() : ControlsFixture(1080, 1920) {
-        Engine::RegisterRenderTypes(world);
+    CrownRaceViews() : RenderedControlsFixture(1080, 1920) {
         RegisterPodiumCompetitionTypes(world);
-        fonts.AddDefaultFont();
-        services = Engine::UI::UiServices::Find(world);
-        if (!services) services = Engine::UI::UiServices::Install(world);
-        services->fonts = &fonts;
         NameSounds(race.manager->GetPodiumEventDefinition()->podiumCompetitionAudioHooks);
         auto& access = race.manager->gameAccess;
         access.playerSelectedTitleText = [] { return std::string("Card Shark"); };
@@ -107,15 +91,7 @@ struct CrownRaceViews : ControlsTest::ControlsFixture {
         return std::find(audio.played.begin(), audio.played.end(), hook) != audio.played.end();
     }
     // Renders offscreen into CROWN_RACE_SHOTS/<name>.png when that is set.
-    void Render(const std::string& name) {
-        const char* dir = std::getenv("CROWN_RACE_SHOTS");
-        if (!dir) return;
-        Engine::UI::Canvas::ForceUpdateCanvases(world);
-        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(frame);
-        renderer.Render(world, out);
-        frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
-    }
+    void Render(const std::string& name) { RenderTo("CROWN_RACE_SHOTS", name); }
 };
 
 }  // namespace TBX::DynamicEvent::PodiumCompetition::Testing

@@ -43,6 +43,19 @@ TEST(NodeRulesTest, BadgeLevelsWinOverDecorationLevels) {
     EXPECT_EQ(NodeTypeFor(4, badges, decorations), KVTNodeType::Normal);
 }
 
+TEST(NodeRulesTest, EachBadgeLevelGivesTheNextBadgeUpToTheFifth) {
+    struct Case {
+        std::vector<std::int32_t> badges;
+        std::int64_t level;
+        std::int32_t status;
+    };
+    for (const Case& c :
+         {Case{{10, 20, 30}, 10, 1}, Case{{10, 20, 30}, 30, 3}, Case{{30, 10, 20}, 20, 2},
+          Case{{10, 10, 20}, 20, 2}, Case{{10, 20, 30}, 15, 0}, Case{{}, 1, 0},
+          Case{{1, 2, 3, 4, 5, 6, 7}, 7, 5}})
+        EXPECT_EQ(BadgeStatusForLevel(c.level, c.badges), c.status) << c.level;
+}
+
 TEST(NodeRulesTest, LabelSizeAndActivationCounts) {
     EXPECT_EQ(NodeLabelFontSize(999, 12, 9, 1000), 12);
     EXPECT_EQ(NodeLabelFontSize(1000, 12, 9, 1000), 9);

@@ -1,0 +1,157 @@
+// The events map's per-frame cost on the shipped test definitions and props:
+// 600 frames of flings over a 10,000-level travel map through the
+// controller (elements recycled per frame, heap allocations and prop zones
+// made once warm), the element lookup of the largest 32-bit level index,
+// and one frame of the scrolling map drawn headless at 720x1280.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "bench/AllocationCounter.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "events/map/KVTEventsHubSagaMapKindConfigs.h"
+#include "events/map/KVTEventsHubSagaMapSceneView.h"
+#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+
+namespace {
+
+using namespace KVT::Events;
+
+std::string Read(const char* relative) {
+    std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/" + relative);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A travel map of 10,000 levels shown at level 5,000.
+struct Map {
+    KVTEventsHubSagaMapDefinitions definitions =
+        *KVTEventsHubSagaMapDefinitions::FromJson(Read("eventsmap/test/map_definitions.json"));
+    MapPathConfigData path{{0.55f, 0.55f, 0.6f, 1}, {0.98f, 0.78f, 0.2f, 1}};
+    KVTSagaMapBlockerDefinition blocker;
+    std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> map;
+    std::unique_ptr<KVTTravelEventsSagaMapConfigData> config;
+
+    Map() {
+        blocker.blockerLevelsDistance = 5;
+        blocker.rewardedVideosEnabled = [] { return true; };
+        map = KVTEventsHubSagaMapWorldSpaceController::Create(definitions, {});
+        map->SetScreen(720, 1280, false);
+        config = std::make_unique<KVTTravelEventsSagaMapConfigData>(map.get(), &definitions, &path,
+                                                                    &blocker, 10000);
+        for (int badge : {100, 5000, 10000}) config->badgeNodeLevelConfigData[badge] = {};
+        config->propsDefinitions =
+            KVTSagaMapPropsDefinitions::FromJson(Read("eventsmap/test/props.json"));
+        config->UpdateSpecialNodeLocations();
+        blocker.SetBlockerLevel(blocker.GetNextBlockerLevel(5000, 10000));
+        map->Configure(config.get(), 5000, nullptr, nullptr);
+        map->ShowSagaMapElements(true);
+    }
+};
+
+// A fling: the finger moves over three frames, then lets the strip glide.
+// Flings alternate toward higher levels and back.
+void Fling(KVTEventsHubSagaMapWorldSpaceController& map, int count) {
+    auto& s = map.scroller();
+    const float sign = count % 2 == 0 ? -1.0f : 1.0f;
+    s.OnPointerDown({0, 0}, 0.0f);
+    for (int i = 1; i <= 3; ++i) {
+        s.OnDrag({0, sign * 40.0f * i}, sign * 0.9f * i);
+        map.DoUpdate({1.0f / 60, 1.0f / 60});
+    }
+    s.OnPointerUp();
+}
+
+void BM_EventsMapFlingOverTenThousandLevels(benchmark::State& state) {
+    Map m;
+    auto& scroller = m.map->scroller();
+    int flings = 0;
+    const KVT::Common::KVTTimeVals frame(1.0f / 60, 1.0f / 60);
+    for (int i = 0; i < 600; ++i) {
+        if (i % 40 == 0) Fling(*m.map, flings++);
+        m.map->DoUpdate(frame);
+    }
+    long long frames = 0, allocations = 0, worstRecycled = 0;
+    const auto zonesWarm = m.map->propsPools().CreatedCount();
+    for (auto _ : state) {
+        const long long before = Bench::g_allocations.load();
+        for (int f = 0; f < 600; ++f) {
+            if (f % 40 == 0) Fling(*m.map, flings++);
+            const auto first = scroller.window().spawnedElements().front().index;
+            m.map->DoUpdate(frame);
+            const auto now = scroller.window().spawnedElements().front().index;
+            worstRecycled = std::max<long long>(worstRecycled, std::llabs(now - first));
+        }
+        allocations += Bench::g_allocations.load() - before;
+        frames += 600;
+    }
+    state.counters["seconds_per_frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["max_recycled_per_frame"] = static_cast<double>(worstRecycled);
+    state.counters["zones_made_after_warmup"] =
+        static_cast<double>(m.map->propsPools().CreatedCount() - zonesWarm);
+    state.counters["element"] = static_cast<double>(scroller.currentElementIndex());
+}
+BENCHMARK(BM_EventsMapFlingOverTenThousandLevels)->Unit(benchmark::kMillisecond);
+
+void BM_EventsMapElementLookupOfTheLargestLevelIndex(benchmark::State& state) {
+    Map m;
+    const auto& scroller = m.map->scroller();
+    std::int64_t node = std::numeric_limits<std::int32_t>::max();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scroller.GetElementIndexBasedOnNodeIndex(node));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_EventsMapElementLookupOfTheLargestLevelIndex);
+
+void BM_EventsMapFrameDrawnHeadless(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() / ("eventsmap-bench-" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    Engine::WorldSettings settings;
+    settings.resourceRoot = root;
+    settings.filesFolder = root / "data";
+    Engine::World world(settings);
+    Engine::RegisterRenderTypes(world);
+    Map m;
+    auto target = std::make_shared<Engine::RenderTarget>(720, 1280);
+    auto& cameraObject = world.CreateObject("SagaMapCamera");
+    cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.Add<Engine::Camera>();
+    camera.SetOrthographicSize(m.map->sagaMapCamera().orthographicSize);
+    camera.SetTargetTexture(target);
+    KVTEventsHubSagaMapSceneView scene(
+        world, world.CreateObject("Map"),
+        KVTEventsHubSagaMapSprites::LoadFolder(std::string(RUMMY_SOURCE_DIR) +
+                                               "/assets/eventsmap/test/sprites"));
+    Engine::SceneRenderer renderer;
+    auto& scroller = m.map->scroller();
+    const KVT::Common::KVTTimeVals frame(1.0f / 60, 1.0f / 60);
+    int flings = 0, f = 0;
+    for (auto _ : state) {
+        if (f++ % 40 == 0) Fling(*m.map, flings++);
+        m.map->DoUpdate(frame);
+        scene.Sync(*m.map);
+        world.RunFrame(1.0 / 60);
+        renderer.Render(world, target->Device());
+    }
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+BENCHMARK(BM_EventsMapFrameDrawnHeadless)->Unit(benchmark::kMillisecond);
+
+}  // namespace

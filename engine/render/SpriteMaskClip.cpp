@@ -1,0 +1,131 @@
+#include "engine/render/SpriteMaskClip.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+// > 0 when p lies left of the directed edge a -> b.
+float Side(Vector2 a, Vector2 b, float x, float y) {
+    return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+}
+
+std::uint8_t Mix(std::uint8_t a, std::uint8_t b, float t) {
+    return static_cast<std::uint8_t>(std::clamp(a + (b - a) * t + 0.5f, 0.0f, 255.0f));
+}
+
+ScreenVertex Lerp(const ScreenVertex& a, const ScreenVertex& b, float t) {
+    ScreenVertex v;
+    v.x = a.x + (b.x - a.x) * t;
+    v.y = a.y + (b.y - a.y) * t;
+    v.u = a.u + (b.u - a.u) * t;
+    v.v = a.v + (b.v - a.v) * t;
+    v.colour = Color32(Mix(a.colour.r, b.colour.r, t), Mix(a.colour.g, b.colour.g, t),
+                       Mix(a.colour.b, b.colour.b, t), Mix(a.colour.a, b.colour.a, t));
+    return v;
+}
+
+// Sutherland-Hodgman against one half-plane: keeps the side whose sign is
+// `keep` (+1 left of a -> b, -1 right, points on the line kept by both).
+void ClipHalfPlane(const std::vector<ScreenVertex>& in, Vector2 a, Vector2 b, float keep,
+                   std::vector<ScreenVertex>& out) {
+    out.clear();
+    const std::size_t n = in.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const ScreenVertex& p = in[i];
+        const ScreenVertex& q = in[(i + 1) % n];
+        const float sp = keep * Side(a, b, p.x, p.y), sq = keep * Side(a, b, q.x, q.y);
+        if (sp >= 0) out.push_back(p);
+        if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) out.push_back(Lerp(p, q, sp / (sp - sq)));
+    }
+    if (out.size() < 3) out.clear();
+}
+
+bool BoxesMeet(const std::vector<ScreenVertex>& poly, const MaskTriangle& m) {
+    float minX = poly[0].x, maxX = poly[0].x, minY = poly[0].y, maxY = poly[0].y;
+    for (const ScreenVertex& v : poly) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    const float mMinX = std::min({m[0].x, m[1].x, m[2].x}),
+                mMaxX = std::max({m[0].x, m[1].x, m[2].x});
+    const float mMinY = std::min({m[0].y, m[1].y, m[2].y}),
+                mMaxY = std::max({m[0].y, m[1].y, m[2].y});
+    return maxX > mMinX && minX < mMaxX && maxY > mMinY && minY < mMaxY;
+}
+
+}  // namespace
+
+void SpriteMaskClipper::SplitByMask(const Polygon& piece, const MaskTriangle& mask,
+                                    std::vector<Polygon>& outside, Polygon& inside) {
+    inside.clear();
+    if (!BoxesMeet(piece, mask)) {
+        outside.push_back(piece);
+        return;
+    }
+    // Corners counter-clockwise (left of each edge is inside), whatever the
+    // mask's winding; a degenerate mask covers nothing.
+    const float area = Side(mask[0], mask[1], mask[2].x, mask[2].y);
+    if (area == 0) {
+        outside.push_back(piece);
+        return;
+    }
+    const float keepIn = area > 0 ? 1.0f : -1.0f;
+    Polygon rest = piece;
+    for (int e = 0; e < 3 && !rest.empty(); ++e) {
+        const Vector2 a = mask[e], b = mask[(e + 1) % 3];
+        ClipHalfPlane(rest, a, b, -keepIn, scratch_);
+        if (!scratch_.empty()) outside.push_back(scratch_);
+        ClipHalfPlane(rest, a, b, keepIn, scratch_);
+        rest.swap(scratch_);
+    }
+    inside = std::move(rest);
+}
+
+void SpriteMaskClipper::Emit(const Polygon& polygon, std::vector<ScreenVertex>& outVertices,
+                             std::vector<int>& outIndices) {
+    if (polygon.size() < 3) return;
+    const int base = static_cast<int>(outVertices.size());
+    outVertices.insert(outVertices.end(), polygon.begin(), polygon.end());
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
+        outIndices.push_back(base);
+        outIndices.push_back(base + i);
+        outIndices.push_back(base + i + 1);
+    }
+}
+
+void SpriteMaskClipper::Clip(std::span<const ScreenVertex> vertices, std::span<const int> indices,
+                             std::span<const MaskTriangle> masks, SpriteMaskInteraction interaction,
+                             std::vector<ScreenVertex>& outVertices, std::vector<int>& outIndices) {
+    const auto n = static_cast<int>(vertices.size());
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const int i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
+        const Polygon triangle = {vertices[i0], vertices[i1], vertices[i2]};
+        if (interaction == SpriteMaskInteraction::None) {
+            Emit(triangle, outVertices, outIndices);
+            continue;
+        }
+        // Outside: what is left after every mask took its part. Inside: the
+        // part each mask takes of what the masks before it left.
+        pieces_.assign(1, triangle);
+        for (const MaskTriangle& mask : masks) {
+            next_.clear();
+            for (const Polygon& piece : pieces_) {
+                outside_.clear();
+                SplitByMask(piece, mask, outside_, inside_);
+                next_.insert(next_.end(), outside_.begin(), outside_.end());
+                if (interaction == SpriteMaskInteraction::VisibleInsideMask)
+                    Emit(inside_, outVertices, outIndices);
+            }
+            pieces_.swap(next_);
+            if (pieces_.empty()) break;
+        }
+        if (interaction == SpriteMaskInteraction::VisibleOutsideMask)
+            for (const Polygon& piece : pieces_) Emit(piece, outVertices, outIndices);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,128 @@
+// Sprite masks: triangles cut to the inside or the outside of the masks'
+// union (the two parts always make the whole, overlapping masks never count
+// twice), and renderers in a scene drawn only inside or only outside a mask.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteMaskClip.h"
+#include "engine/render/tests/PixelStage.h"
+
+namespace Engine {
+namespace {
+
+using Interaction = SpriteMaskInteraction;
+
+float Area(const std::vector<ScreenVertex>& v, const std::vector<int>& idx) {
+    float area = 0;
+    for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+        const ScreenVertex &a = v[idx[t]], &b = v[idx[t + 1]], &c = v[idx[t + 2]];
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    }
+    return area;
+}
+
+MaskTriangle Tri(float x0, float y0, float x1, float y1, float x2, float y2) {
+    return {Vector2(x0, y0), Vector2(x1, y1), Vector2(x2, y2)};
+}
+
+// The 10 x 10 square at the origin as two triangles.
+std::vector<ScreenVertex> Square() {
+    std::vector<ScreenVertex> v(4);
+    const float xy[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    for (int i = 0; i < 4; ++i) {
+        v[i].x = xy[i][0];
+        v[i].y = xy[i][1];
+        v[i].u = xy[i][0] / 10;
+        v[i].colour = Color32(255, 255, 255, 255);
+    }
+    return v;
+}
+
+TEST(SpriteMaskClipTest, InsideAndOutsideAlwaysMakeTheWholeAndOverlapsCountOnce) {
+    const std::vector<int> square = {0, 1, 2, 0, 2, 3};
+    struct Case {
+        const char* what;
+        std::vector<MaskTriangle> masks;
+        float inside;
+    };
+    const std::vector<Case> cases = {
+        {"no mask", {}, 0},
+        {"covering all", {Tri(-5, -5, 40, -5, -5, 40)}, 100},
+        {"far away", {Tri(50, 50, 60, 50, 50, 60)}, 0},
+        {"left half, clockwise", {Tri(0, 0, 0, 10, 5, 10), Tri(0, 0, 5, 10, 5, 0)}, 50},
+        {"the same half twice",
+         {Tri(0, 0, 5, 0, 5, 10), Tri(0, 0, 5, 10, 0, 10), Tri(0, 0, 5, 0, 5, 10)},
+         50},
+        {"a corner triangle", {Tri(0, 0, 4, 0, 0, 4)}, 8},
+        {"degenerate", {Tri(0, 0, 5, 5, 10, 10)}, 0},
+    };
+    const auto vertices = Square();
+    SpriteMaskClipper clipper;
+    for (const Case& c : cases) {
+        std::vector<ScreenVertex> inV, outV, allV;
+        std::vector<int> inI, outI, allI;
+        clipper.Clip(vertices, square, c.masks, Interaction::VisibleInsideMask, inV, inI);
+        clipper.Clip(vertices, square, c.masks, Interaction::VisibleOutsideMask, outV, outI);
+        clipper.Clip(vertices, square, c.masks, Interaction::None, allV, allI);
+        EXPECT_NEAR(Area(inV, inI), c.inside, 1e-3f) << c.what;
+        EXPECT_NEAR(Area(outV, outI), 100 - c.inside, 1e-3f) << c.what;
+        EXPECT_NEAR(Area(allV, allI), 100, 1e-3f) << c.what;
+        // Texture coordinates follow the cut: u stays x / 10.
+        for (const ScreenVertex& v : inV) EXPECT_NEAR(v.u, v.x / 10, 1e-5f) << c.what;
+    }
+    // Indices out of range are skipped, not read.
+    std::vector<ScreenVertex> v;
+    std::vector<int> i;
+    clipper.Clip(vertices, std::vector<int>{0, 1, 7}, {}, Interaction::None, v, i);
+    EXPECT_TRUE(i.empty());
+}
+
+struct MaskStage : Testing::PixelStage {
+    MaskStage() : PixelStage("mask") {}
+    // A band across the whole target, drawn as the interaction says.
+    LineRenderer& Band(Color colour, Interaction interaction, int order) {
+        auto& line = world.CreateObject("Band").Add<LineRenderer>();
+        line.SetWidth(40);
+        line.AddLine({-20, 0, 0}, {20, 0, 0}, colour);
+        line.SetMaskInteraction(interaction);
+        line.SetSortingOrder(order);
+        return line;
+    }
+    Color32 At(int x, int y) {
+        Render();
+        return PixelStage::At(x, y);
+    }
+};
+
+TEST(SpriteMaskTest, RenderersDrawOnlyInsideOrOnlyOutsideTheirCamerasMasks) {
+    MaskStage s;
+    s.Band(Color(1, 0, 0, 1), Interaction::VisibleOutsideMask, 0);  // locked
+    s.Band(Color(0, 1, 0, 1), Interaction::VisibleInsideMask, 1);   // filled
+    // No mask yet: the outside band everywhere, the inside one nowhere.
+    EXPECT_EQ(s.At(-10, 0), Color32(255, 0, 0, 255));
+    EXPECT_EQ(s.At(10, 0), Color32(255, 0, 0, 255));
+
+    Object& holder = s.world.CreateObject("Mask");
+    auto& mask = holder.Add<SpriteMask>();
+    mask.SetSize({20, 40});
+    holder.GetTransform().SetLocalPosition({-10, 0, 0});  // the left half
+    EXPECT_EQ(s.At(-10, 0), Color32(0, 255, 0, 255));
+    EXPECT_EQ(s.At(10, 0), Color32(255, 0, 0, 255));
+
+    // A shape of its own: a triangle over the right half's top corner.
+    const std::vector<Vector3> corner = {{10, 20, 0}, {30, 20, 0}, {30, 0, 0}};
+    mask.SetShape(corner, std::vector<int>{0, 1, 2});
+    EXPECT_EQ(s.At(-10, 0), Color32(255, 0, 0, 255));
+    EXPECT_EQ(s.At(17, 15), Color32(0, 255, 0, 255));
+    // An empty shape gives the rectangle back.
+    mask.SetShape({}, {});
+    EXPECT_FALSE(mask.HasCustomShape());
+    EXPECT_EQ(s.At(-10, 0), Color32(0, 255, 0, 255));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,223 @@
+#include "events/map/screens/KVTEventsHubSagaMapScreenController.h"
+
+#include "engine/core/World.h"
+#include "events/map/KVTEventsHubSagaMapConfigData.h"
+#include "foundations/engine_bound/KVTUtilScreen.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
+
+namespace KVT::Events::UI {
+
+void KVTEventsHubSagaMapScreenController::DescribeFields(
+    Engine::FieldTable<KVTEventsHubSagaMapScreenController>& t) {
+    KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<KVTEventsHubSagaMapScreenElements>>());
+    t.Field("scrollAreaMask", &KVTEventsHubSagaMapScreenController::scrollAreaMask);
+}
+
+void KVTEventsHubSagaMapScreenController::Configure(
+    KVTEventsHubSagaMapWorldSpaceController* map, const std::string& title,
+    const KVTEventsHubSagaMapScreenThemeConfig& theme, std::function<void()> onDismissed) {
+    map_ = map;
+    onDismissed_ = std::move(onDismissed);
+    ForEachLayout([&](KVTEventsHubSagaMapScreenElements& e) { e.Configure(title, theme); });
+    if (!buttonsConfigured_) {
+        ForEachLayout([this](KVTEventsHubSagaMapScreenElements& e) {
+            if (auto* b = e.buttonPlay.Get())
+                b->onClick.AddListener([this] { OnPlayButtonClicked(); });
+            if (auto* b = e.buttonHome.Get())
+                b->onClick.AddListener([this] { OnHomeButtonClicked(); });
+            if (auto* b = e.settingsButton.Get())
+                b->onClick.AddListener([this] { ShowSettings(); });
+            if (auto* b = e.goalsButton.Get()) b->onClick.AddListener([this] { ShowGoals(); });
+            if (auto* b = e.rewardsButton.Get())
+                b->onClick.AddListener([this] { ShowRewardsScreen(); });
+        });
+        buttonsConfigured_ = true;
+    }
+    HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+}
+
+void KVTEventsHubSagaMapScreenController::SetSagaMapUIButtonCallback(std::function<void()> onPlay,
+                                                                     std::function<void()> onHome) {
+    onPlay_ = std::move(onPlay);
+    onHome_ = std::move(onHome);
+}
+
+void KVTEventsHubSagaMapScreenController::SetPlayButtonEnabled(bool enabled, bool gleam,
+                                                               bool border) {
+    ForEachLayout([&](KVTEventsHubSagaMapScreenElements& e) {
+        if (auto* b = e.buttonPlay.Get()) b->SetInteractable(enabled);
+        e.playButtonGleamSpeed = enabled && gleam ? GLEAM_SPEED : 0.0f;
+        if (auto* o = e.buttonPlayChallengeBorder.Get()) o->SetActive(border);
+    });
+}
+
+void KVTEventsHubSagaMapScreenController::SetPlayButtonBorder(bool border) {
+    ForEachLayout([&](KVTEventsHubSagaMapScreenElements& e) {
+        if (auto* o = e.buttonPlayChallengeBorder.Get()) o->SetActive(border);
+    });
+}
+
+void KVTEventsHubSagaMapScreenController::UpdatePlayButtonText(const std::string& text,
+                                                               bool levelBlocked) {
+    ForEachLayout([&](KVTEventsHubSagaMapScreenElements& e) {
+        if (auto* l = e.playButtonLabel.Get()) l->SetText(text);
+        if (auto* o = e.buttonPlayAD.Get()) o->SetActive(levelBlocked);
+    });
+}
+
+void KVTEventsHubSagaMapScreenController::UpdateTimeLeftLabel(int secondsLeft,
+                                                              const std::string& text) {
+    if (secondsLeft == prevTimeLeftSeconds_) return;
+    prevTimeLeftSeconds_ = secondsLeft;
+    ForEachLayout([&](KVTEventsHubSagaMapScreenElements& e) {
+        if (auto* l = e.textCountdownTimer.Get()) l->SetText(text);
+    });
+}
+
+void KVTEventsHubSagaMapScreenController::HideTemporarily() {
+    if (!isShowing_ || !map_) return;
+    map_->sagaMapCamera().active = map_->sagaMapForegroundCamera().active =
+        map_->backgroundCamera().active = false;
+    if (services.setGameCameraActive) services.setGameCameraActive(true);
+    map_->ShowSagaMapElements(false);
+}
+
+void KVTEventsHubSagaMapScreenController::ShowTemporarily() {
+    if (!isShowing_ || !map_) return;
+    map_->sagaMapCamera().active = map_->sagaMapForegroundCamera().active =
+        map_->backgroundCamera().active = true;
+    if (services.setGameCameraActive) services.setGameCameraActive(false);
+    map_->ShowSagaMapElements(true);
+}
+
+Engine::Object* KVTEventsHubSagaMapScreenController::GetCurrentlyDisplayedElementTransform() {
+    return currentlyDisplayedElement ? &currentlyDisplayedElement->GetObject() : nullptr;
+}
+
+void KVTEventsHubSagaMapScreenController::UpdateScrollAreaMask() {
+    auto* mask = scrollAreaMask.Get();
+    auto* e = currentlyDisplayedElement;
+    auto* area = e ? e->scrollArea.Get() : nullptr;
+    if (!mask || !area) return;
+    mask->SetSizeDelta(area->Size());
+    mask->GetTransform().SetPosition(area->GetTransform().Position());
+}
+
+void KVTEventsHubSagaMapScreenController::ApplySafeArea() {
+    auto* e = currentlyDisplayedElement;
+    auto* ui = services.uiManager;
+    if (!e || !ui) return;
+    const Engine::Vector2 canvas = ui->GetCanvasSize();
+    const Engine::Rect safe = Common::KVTUtil::GetSafeAreaInUISpace();
+    e->ApplySafeAreaInsets(canvas.y - (safe.y + safe.height), safe.y, safe.x,
+                           canvas.x - (safe.x + safe.width));
+}
+
+void KVTEventsHubSagaMapScreenController::HandleScreenSizeChanged(
+    const KVT::UI::KVTLayout& layout) {
+    KVTMultiLayoutUI::HandleScreenSizeChanged(layout);
+    if (map_) map_->UpdateLayout();
+    UpdateScrollAreaMask();
+    ApplySafeArea();
+}
+
+void KVTEventsHubSagaMapScreenController::ShowMap(bool shown) {
+    if (!map_) return;
+    map_->sagaMapCamera().active = map_->sagaMapForegroundCamera().active =
+        map_->backgroundCamera().active = shown;
+    if (services.setGameCameraActive) services.setGameCameraActive(!shown);
+    map_->ShowSagaMapElements(shown);
+    isShowing_ = shown;
+}
+
+void KVTEventsHubSagaMapScreenController::ApplyNoAds(bool active) {
+    ForEachLayout([active](KVTEventsHubSagaMapScreenElements& e) { e.SetNoAdsActive(active); });
+    if (active && services.dontShowNextInterstitial) services.dontShowNextInterstitial();
+}
+
+void KVTEventsHubSagaMapScreenController::ViewWillBeShown() {
+    GetObject().SetActive(true);
+    if (map_) {
+        map_->UpdateBackgroundSize();
+        map_->EnableFrameRateLimiter(true);
+    }
+    UpdateScrollAreaMask();
+    if (services.pauseGameplayTimer) services.pauseGameplayTimer();
+    ShowMap(true);
+    if (map_ && map_->ShouldActivateRewardedVideo() && services.activateRewardedAds)
+        services.activateRewardedAds();
+    ApplyNoAds(services.dailyStreakNoAdsActive && services.dailyStreakNoAdsActive());
+}
+
+void KVTEventsHubSagaMapScreenController::ViewWasShown() {
+    if (services.hideHeaderAndHud) services.hideHeaderAndHud();
+    if (services.rewardsNewlyEarned && services.rewardsNewlyEarned())
+        ForEachLayout([](KVTEventsHubSagaMapScreenElements& e) { e.rewardsBadged = true; });
+    if (services.clearHints) services.clearHints();
+    if (services.logEvent) services.logEvent("EventMapShown", "", "");
+}
+
+void KVTEventsHubSagaMapScreenController::ViewWillBeDismissed() {
+    if (services.enableInput) services.enableInput();
+    if (map_) ShowMap(false);
+}
+
+void KVTEventsHubSagaMapScreenController::ViewWasDismissed() {
+    GetObject().SetActive(false);
+    if (onDismissed_) onDismissed_();
+    if (map_) {
+        map_->EnableFrameRateLimiter(false);
+        if (map_->destroyOnViewDismissed) {
+            map_->Cleanup();
+            map_ = nullptr;
+            if (onMapDestroyed) onMapDestroyed();
+        }
+    }
+    if (services.showHud) services.showHud();
+    GetWorld().Destroy(GetObject());
+}
+
+bool KVTEventsHubSagaMapScreenController::HandleBackButtonPressed() {
+    OnHomeButtonClicked();
+    return true;
+}
+
+const KVT::UI::KVTPresentationParams* KVTEventsHubSagaMapScreenController::GetPresentationParams() {
+    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationParams() : nullptr;
+}
+
+Engine::Object* KVTEventsHubSagaMapScreenController::GetPresentationTarget() {
+    return currentlyDisplayedElement ? currentlyDisplayedElement->GetPresentationTarget() : nullptr;
+}
+
+bool KVTEventsHubSagaMapScreenController::IsCovering() {
+    return currentlyDisplayedElement && currentlyDisplayedElement->isCovering();
+}
+
+void KVTEventsHubSagaMapScreenController::ShowSettings() {
+    std::string entry;
+    if (map_ && map_->sagaMapConfigData())
+        entry = map_->sagaMapConfigData()->GetSettingsEntryPoint().value_or(std::string());
+    if (services.logEvent)
+        services.logEvent("SettingsEnter", "parameter_settings_entry_point", entry);
+    if (services.showSettingsMenu) services.showSettingsMenu();
+}
+
+void KVTEventsHubSagaMapScreenController::ShowRewardsScreen() {
+    ForEachLayout([](KVTEventsHubSagaMapScreenElements& e) { e.rewardsBadged = false; });
+    if (services.showRewardCollection) services.showRewardCollection();
+}
+
+void KVTEventsHubSagaMapScreenController::ShowGoals() {
+    if (services.showGoals) services.showGoals();
+}
+
+void KVTEventsHubSagaMapScreenController::OnPlayButtonClicked() {
+    if (onPlay_) onPlay_();
+}
+
+void KVTEventsHubSagaMapScreenController::OnHomeButtonClicked() {
+    if (onHome_) onHome_();
+}
+
+}  // namespace KVT::Events::UI

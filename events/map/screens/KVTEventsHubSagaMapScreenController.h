@@ -1,0 +1,88 @@
+#pragma once
+// The full-screen UI over an event's saga map: it shows and hides the
+// world-space map with the screen (world cameras in, game camera out),
+// keeps the scroll area between header and footer inside the safe area,
+// rewrites the time left when its whole seconds change, and forwards its
+// buttons to the event kind's callbacks. It destroys itself, and the map
+// with it when the map asks to, once dismissed.
+//
+// Data fields: "layoutPrefabs", "scrollAreaMask" (RectTransform id).
+#include <functional>
+#include <string>
+
+#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+#include "events/map/screens/KVTEventsHubSagaMapScreenElements.h"
+#include "events/map/screens/KVTEventsHubSagaMapScreenServices.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/views/KVTViewInterfaces.h"
+
+namespace KVT::Events::UI {
+
+// Marks the views of events for the events hub.
+class KVTIEventsHubEventView {
+public:
+    virtual ~KVTIEventsHubEventView() = default;
+};
+
+class KVTEventsHubSagaMapScreenController
+    : public KVT::UI::KVTMultiLayoutUI<KVTEventsHubSagaMapScreenElements>,
+      public virtual KVT::UI::KVTIPresentableUIView,
+      public KVT::UI::KVTIFullScreenCover,
+      public KVTIEventsHubEventView {
+public:
+    static constexpr float GLEAM_SPEED = 0.319f;
+    static void DescribeFields(Engine::FieldTable<KVTEventsHubSagaMapScreenController>& t);
+
+    KVTEventsHubSagaMapScreenServices services;
+    Engine::Handle<Engine::UI::RectTransform> scrollAreaMask;
+
+    void Configure(KVTEventsHubSagaMapWorldSpaceController* map, const std::string& title,
+                   const KVTEventsHubSagaMapScreenThemeConfig& theme,
+                   std::function<void()> onDismissed);
+    void SetSagaMapUIButtonCallback(std::function<void()> onPlay, std::function<void()> onHome);
+    void SetPlayButtonEnabled(bool enabled, bool gleam, bool border);
+    void SetPlayButtonBorder(bool border);
+    void UpdatePlayButtonText(const std::string& text, bool levelBlocked);
+    void UpdateTimeLeftLabel(int secondsLeft, const std::string& text);
+    void HideTemporarily();
+    void ShowTemporarily();
+    Engine::Object* GetCurrentlyDisplayedElementTransform();
+    void UpdateScrollAreaMask();
+
+    void HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) override;
+    void ViewWillBeShown() override;
+    void ViewWasShown() override;
+    void ViewWillBeDismissed() override;
+    void ViewWasDismissed() override;
+    bool HandleBackButtonPressed() override;
+    const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
+    Engine::Object* GetPresentationTarget() override;
+    bool IsCovering() override;
+
+    virtual void ShowSettings();
+    virtual void ShowRewardsScreen();
+    virtual void ShowGoals();
+    void OnPlayButtonClicked();
+    void OnHomeButtonClicked();
+
+    KVTEventsHubSagaMapWorldSpaceController* sagaMapWorldSpaceController() const { return map_; }
+    bool isShowing() const { return isShowing_; }
+    // The owner of a map this screen destroyed: it lets the map go.
+    std::function<void()> onMapDestroyed;
+
+protected:
+    // Header, footer and scroll area follow the safe area's insets.
+    void ApplySafeArea();
+    void ShowMap(bool shown);
+    void ApplyNoAds(bool active);
+
+    KVTEventsHubSagaMapWorldSpaceController* map_ = nullptr;
+
+private:
+    bool buttonsConfigured_ = false;
+    std::function<void()> onPlay_, onHome_, onDismissed_;
+    int prevTimeLeftSeconds_ = 0;
+    bool isShowing_ = false;
+};
+
+}  // namespace KVT::Events::UI

@@ -1,0 +1,34 @@
+#pragma once
+// What the map screen asks of the app; each may be left empty.
+#include <functional>
+#include <string>
+
+namespace KVT::UI {
+class KVTUIManagerBaseCore;
+}
+
+namespace KVT::Events::UI {
+
+struct KVTEventsHubSagaMapScreenServices {
+    KVT::UI::KVTUIManagerBaseCore* uiManager = nullptr;
+    std::function<void(bool)> setGameCameraActive;
+    std::function<void()> hideHeaderAndHud;
+    std::function<void()> showHud;
+    std::function<void()> pauseGameplayTimer;
+    std::function<void()> clearHints;
+    std::function<void()> enableInput;
+    std::function<bool()> rewardsNewlyEarned;
+    std::function<void()> showRewardCollection;
+    std::function<void()> showSettingsMenu;
+    std::function<void()> showGoals;
+    std::function<void()> activateRewardedAds;
+    // The daily streak's temporary no-ads reward runs.
+    std::function<bool()> dailyStreakNoAdsActive;
+    std::function<void()> dontShowNextInterstitial;
+    // Analytics: event name, then a parameter and its value (may be empty).
+    std::function<void(const std::string&, const std::string&, const std::string&)> logEvent;
+    // The kind's map music: play, pause, stop.
+    std::function<void()> playMapMusic, pauseMapMusic, stopMapMusic;
+};
+
+}  // namespace KVT::Events::UI

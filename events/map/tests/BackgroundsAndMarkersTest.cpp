@@ -1,0 +1,76 @@
+// The kinds' backgrounds, blockers and markers: the holiday pattern's
+// drift, the travel sprites covering the camera, the blocker sprite of the
+// travel maps, and the marker's walk to level 1 without a path.
+#include <gtest/gtest.h>
+
+#include "events/map/KVTEventsHubSagaMapBackground.h"
+#include "events/map/KVTEventsHubSagaMapKindBlockers.h"
+#include "events/map/KVTEventsHubSagaMapKindConfigs.h"
+#include "events/map/KVTEventsHubSagaMapLevelMarker.h"
+
+namespace KVT::Events {
+namespace {
+
+TEST(BackgroundsTest, TheHolidayPatternDriftsAndTravelSpritesCoverTheCamera) {
+    KVTHolidayEventsSagaMapBackground holiday;
+    holiday.InitBackground();
+    EXPECT_FLOAT_EQ(holiday.z, KVTEventsHubSagaMapBackground::BACKGROUND_Z_DEPTH);
+    holiday.UpdateMaterialOffset(2.0f);
+    holiday.UpdateMaterialOffset(-0.5f);
+    EXPECT_FLOAT_EQ(holiday.textureOffsetY, -0.15f);
+    KVTHolidayEventsSagaMapConfigData holidayConfig(nullptr, nullptr, nullptr, nullptr, 30);
+    holidayConfig.backgroundSprite = "snow";
+    holiday.UpdateBackgroundWithConfigData(&holidayConfig);
+    EXPECT_EQ(holiday.backgroundSprite, "snow");
+
+    KVTTravelEventsSagaMapBackground travel;
+    travel.baseSpriteRenderer = {"base", 512, 1024, 100};
+    travel.ResizeWithRect(10.0f, 20.0f);
+    EXPECT_FLOAT_EQ(travel.baseSpriteRenderer.scaleX, 1.953125f);
+    EXPECT_FLOAT_EQ(travel.baseSpriteRenderer.scaleY, 1.953125f);
+    KVTTravelEventsSagaMapConfigData travelConfig(nullptr, nullptr, nullptr, nullptr, 30);
+    travelConfig.backgroundBaseColor = Engine::Color::Red();
+    travel.UpdateBackgroundWithConfigData(&holidayConfig);  // another kind: nothing
+    EXPECT_EQ(travel.baseSpriteRenderer.color, Engine::Color::White());
+    travel.UpdateBackgroundWithConfigData(&travelConfig);
+    EXPECT_EQ(travel.baseSpriteRenderer.color, Engine::Color::Red());
+}
+
+TEST(BackgroundsTest, TravelBlockersWearTheirOwnKindsSprite) {
+    KVTTravelEventsSagaMapConfigData travel(nullptr, nullptr, nullptr, nullptr, 30);
+    KVTTravelSouvenirEventsSagaMapConfigData souvenir(nullptr, nullptr, nullptr, nullptr, 30);
+    travel.blockerSprite = "gate";
+    souvenir.blockerSprite = "fence";
+    KVTTravelEventsSagaMapBlocker blocker;
+    blocker.UpdateBlockerFromConfig(&souvenir);
+    EXPECT_TRUE(blocker.closedBlockerSprite.empty());
+    blocker.UpdateBlockerFromConfig(&travel);
+    EXPECT_EQ(blocker.closedBlockerSprite, "gate");
+    EXPECT_EQ(blocker.openBlockerSprite, "gate");
+}
+
+TEST(MarkersTest, AWalkWithoutAPathShrinksWaitsAndGrowsIn) {
+    KVTTravelEventsSagaMapLevelMarker marker;
+    marker.Init();
+    KVTEventsHubSagaMapLevelNode node;
+    node.levelIndex = 0;
+    marker.AppearAtNode(&node, -1, false, nullptr);
+    ASSERT_FLOAT_EQ(marker.core.scale(), 1.0f);
+    bool done = false;
+    marker.MoveToNode(&node, -1, std::nullopt, 1.0f, 0.0f, [&] { done = true; });
+    marker.Update(0.5f);
+    EXPECT_FLOAT_EQ(marker.core.scale(), 0.0f);
+    marker.Update(0.6f);  // the move's second ends; the marker grows in
+    EXPECT_FALSE(done);
+    marker.Update(0.5f);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(marker.core.scale(), 1.0f);
+    // Without a node the marker hides and still calls back.
+    bool hidden = false;
+    marker.AppearAtNode(nullptr, -1, false, [&] { hidden = true; });
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(marker.core.active());
+}
+
+}  // namespace
+}  // namespace KVT::Events

@@ -1,0 +1,127 @@
+// The node buttons' looks by state and record, the node's choice and reuse
+// of its buttons, its current-level scale, its stars, and the souvenir
+// shop's taps.
+#include <gtest/gtest.h>
+
+#include "events/map/KVTEventsHubSagaMapDefinitions.h"
+#include "events/map/KVTEventsHubSagaMapKindConfigs.h"
+#include "events/map/KVTEventsHubSagaMapLevelNode.h"
+#include "events/map/KVTEventsHubSagaMapServices.h"
+#include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
+#include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
+#include "events/map/tests/EventsMapFixture.h"
+
+namespace KVT::Events::Testing {
+namespace {
+
+using State = KVTEventsHubSagaMapNodeState;
+using Type = KVTEventsHubSagaMapNodeType;
+
+TEST(NodeButtonsTest, AHolidayNodeShowsItsLockRingAndMarkerByState) {
+    KVTHolidayEventsSagaMapConfigData config(nullptr, nullptr, nullptr, nullptr, 30);
+    config.baseNodeConfigData = HolidayEventBaseNodeConfigData{};
+    config.baseNodeConfigData->nodeOutlineLockedColor = Engine::Color::Gray();
+    config.baseNodeConfigData->nodeOutlineAchievedColor = Engine::Color::Green();
+    config.baseNodeConfigData->nodeOutlineInProgressColor = Engine::Color::Yellow();
+    KVTHolidayEventsSagaMapLevelNodeButton b;
+    b.Init(&config);
+    const struct {
+        State state;
+        bool lock, ring, center, number, marker;
+        Engine::Color outline;
+    } cases[] = {
+        {State::Locked, true, false, false, false, false, Engine::Color::Gray()},
+        {State::Unlocked, false, true, true, true, false, Engine::Color::Yellow()},
+        {State::Achieved, false, false, true, true, true, Engine::Color::Green()},
+    };
+    for (const auto& c : cases) {
+        b.UpdateState(7, c.state, false);
+        EXPECT_EQ(b.lockParent, c.lock) << static_cast<int>(c.state);
+        EXPECT_EQ(b.ringSprite.active, c.ring);
+        EXPECT_EQ(b.centerSprite.active, c.center);
+        EXPECT_EQ(b.levelNumberText.active, c.number);
+        EXPECT_EQ(b.achievedMarker.active, c.marker);
+        EXPECT_EQ(b.outlineSprite.color, c.outline);
+    }
+    // Another kind's configuration changes nothing.
+    KVTTravelEventsSagaMapConfigData travel(nullptr, nullptr, nullptr, nullptr, 30);
+    b.Init(&travel);
+    b.UpdateState(7, State::Locked, true);
+    EXPECT_FALSE(b.lockParent);
+}
+
+TEST(NodeButtonsTest, ABadgeNodeKeepsItsLookWithoutARecordAndPosesItsLock) {
+    KVTTravelEventsSagaMapConfigData config(nullptr, nullptr, nullptr, nullptr, 30);
+    config.badgeNodeLevelConfigData[10].badgeSprite = "gold";
+    KVTEventsHubSagaMapLevelNodeButtonBadge b;
+    b.Init(&config);
+    b.lockAnimationClip.length = 0.8f;
+    b.UpdateState(10, State::Unlocked, false);
+    EXPECT_TRUE(b.lockParent);
+    EXPECT_FLOAT_EQ(b.lockAnimationClip.time, 0.8f);  // at the end of its opening
+    b.UpdateState(10, State::Locked, false);
+    EXPECT_FLOAT_EQ(b.lockAnimationClip.time, 0.0f);
+    b.UpdateState(10, State::Achieved, false);
+    EXPECT_FALSE(b.lockParent);
+    EXPECT_EQ(b.baseSprite.sprite, "gold");
+    // Level 11 has no record: the achieved look stays.
+    b.UpdateState(11, State::Locked, false);
+    EXPECT_FALSE(b.lockParent);
+    EXPECT_EQ(b.baseSprite.sprite, "gold");
+}
+
+TEST(NodeButtonsTest, AShopTapPlaysOnlyWhileIdleAndNotAchieved) {
+    KVTEventsHubSagaMapServices services;
+    std::vector<std::string> sounds;
+    services.playAudioHook = [&](const char* h) { sounds.emplace_back(h); };
+    SagaMap::KVTSagaMapCountdowns clock;
+    KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge shop;
+    shop.SetHost({&clock, &services});
+    shop.clips = {{"anim_shop_idle", 1.0f}, {"anim_shop_open_tap_action", 0.4f}};
+    shop.Init(nullptr);
+    shop.UpdateState(4, State::Unlocked, false);
+    shop.onClick();
+    EXPECT_EQ(shop.currentClip, "anim_shop_open_tap_action");
+    EXPECT_EQ(sounds, (std::vector<std::string>{"travelSouvenirSagamapShopTap"}));
+    shop.onClick();  // not idle: nothing
+    EXPECT_EQ(sounds.size(), 1u);
+    clock.Advance(0.5f);
+    EXPECT_EQ(shop.currentClip, "anim_shop_idle");
+    shop.UpdateState(4, State::Achieved, false);
+    shop.onClick();
+    EXPECT_EQ(shop.currentClip, "anim_shop_idle");
+    EXPECT_EQ(sounds.size(), 1u);
+}
+
+TEST_F(EventsMapFixture, ANodeSwapsAndReusesItsButtonsAndGrowsOnTheCurrentLevel) {
+    Open(4);
+    // Make one node show a badge level and then a plain one.
+    auto* node = Node(4);
+    ASSERT_NE(node, nullptr);
+    config->specialNodeLocations[4] = Type::Badge;
+    node->UpdateNodeButtonType(false, false);
+    ASSERT_EQ(node->activeButton()->type(), Type::Badge);
+    auto* badge = node->activeButton();
+    EXPECT_FLOAT_EQ(badge->scale, 1.25f);  // level 4 is current
+    node->SetLevelData(4);                 // level 5
+    EXPECT_EQ(node->activeButton()->type(), Type::Normal);
+    EXPECT_FALSE(badge->active);
+    EXPECT_FLOAT_EQ(node->activeButton()->scale, 1.0f);
+    node->SetLevelData(3);  // back to level 4: the badge button again
+    EXPECT_EQ(node->activeButton(), badge);
+    EXPECT_EQ(node->buttons().size(), 2u);
+    // Stars: two of three show left and centre, 1.5 apart.
+    node->SetStarsRewardedCount(3);
+    node->SetNumStarsVisible(2);
+    EXPECT_TRUE(node->stars.left && node->stars.center && !node->stars.right);
+    EXPECT_FLOAT_EQ(node->starDistance, 1.5f);
+    // A type without a template is refused with a log line.
+    KVT::Testing::LogCapture log(KVT::Testing::LogCapture::ErrorText::WithoutPrefix);
+    config->specialNodeLocations[4] = Type::Base;
+    node->UpdateNodeButtonType(false, false);
+    EXPECT_TRUE(log.Contains("Unable to instantiate new button: type Base is not set up"));
+    EXPECT_EQ(node->activeButton(), badge);
+}
+
+}  // namespace
+}  // namespace KVT::Events::Testing

@@ -1,0 +1,53 @@
+#pragma once
+// The badges earned in one event of the travel pattern (on the kind's badge
+// scale), whether the reward collection has yet to show the last one, and
+// when it was earned; keys "BadgeStatus", "NewlyEarnedBadge" and
+// "BadgeEarnedDate". A stored status beyond the scale loads as its nearest end.
+#include <algorithm>
+#include <cstdint>
+
+#include "events/framework/KVTIEventRewardsStatus.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/time/DateTime.h"
+
+namespace KVT::Events::Travel {
+
+template <typename TBadgeStatus, TBadgeStatus Highest>
+class KVTTravelPatternRewardsStatus : public KVTIEventRewardsStatus {
+public:
+    static constexpr const char* BADGE_STATUS_KEY = "BadgeStatus";
+    static constexpr const char* NEWLY_EARNED_KEY = "NewlyEarnedBadge";
+    static constexpr const char* EARNED_DATE_KEY = "BadgeEarnedDate";
+
+    bool IsRewardEarned() const override { return static_cast<std::int32_t>(badgeStatus) != 0; }
+    std::int32_t GetCurrentRewardStatusValue() const override {
+        return static_cast<std::int32_t>(badgeStatus);
+    }
+    bool IsNewlyEarned() const override { return newlyEarnedBadge; }
+    void SetNewlyEarned(bool value) override { newlyEarnedBadge = value; }
+    System::DateTime GetRewardEarnedDateTime() const override { return earnedDate; }
+    void SetRewardEarnedDateTime(System::DateTime date) override { earnedDate = date; }
+    // The archive merge's typed write of the status value.
+    void SetCurrentRewardStatusValue(std::int32_t value) {
+        badgeStatus = static_cast<TBadgeStatus>(value);
+    }
+
+    void SaveMyData(Common::KVTIStorageWriter& writer) override {
+        writer.SetInt(BADGE_STATUS_KEY, GetCurrentRewardStatusValue());
+        writer.SetBool(NEWLY_EARNED_KEY, newlyEarnedBadge);
+        writer.SetDateTime(EARNED_DATE_KEY, earnedDate);
+    }
+    void LoadMyData(Common::KVTIStorageReader& reader) override {
+        SetCurrentRewardStatusValue(
+            std::clamp(reader.GetInt(BADGE_STATUS_KEY, 0), 0, static_cast<std::int32_t>(Highest)));
+        newlyEarnedBadge = reader.GetBool(NEWLY_EARNED_KEY, false);
+        earnedDate = reader.GetDateTime(EARNED_DATE_KEY, System::DateTime::MinValue());
+    }
+
+    TBadgeStatus badgeStatus = static_cast<TBadgeStatus>(0);
+    bool newlyEarnedBadge = false;
+    System::DateTime earnedDate{};
+};
+
+}  // namespace KVT::Events::Travel

@@ -1,0 +1,107 @@
+#include "events/travel/souvenir/KVTTravelSouvenirEventDealObjective.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "meta/goals/KVTGoalLibrary.h"
+
+namespace KVT::Events::TravelSouvenir {
+
+using Common::KVTLogger;
+
+KVTTravelSouvenirEventDealObjective::KVTTravelSouvenirEventDealObjective(
+    const KVTTravelSouvenirEventDealObjective& other)
+    : KVTDealObjectiveBase(other),
+      tokenCardsValue(other.tokenCardsValue),
+      goalLookup(other.goalLookup) {}
+
+KVTTravelSouvenirEventDealObjective::KVTTravelSouvenirEventDealObjective(std::int32_t dealNumber,
+                                                                         std::int32_t goalId,
+                                                                         std::string tokenCards)
+    : tokenCardsValue(std::move(tokenCards)) {
+    InitWithDealAndGoal(dealNumber, goalId);
+}
+
+bool KVTTravelSouvenirEventDealObjective::Equals(const KVTDealObjectiveBase& other) const {
+    const auto* o = dynamic_cast<const KVTTravelSouvenirEventDealObjective*>(&other);
+    return o && o->goalId == goalId && o->dealNumber == dealNumber;
+}
+
+std::string KVTTravelSouvenirEventDealObjective::ToString() const {
+    return "Goal ID: " + std::to_string(goalId) + ", Deal #" + std::to_string(dealNumber);
+}
+
+std::unique_ptr<KVTDealObjectiveBase> KVTTravelSouvenirEventDealObjective::Clone() const {
+    return std::make_unique<KVTTravelSouvenirEventDealObjective>(*this);
+}
+
+std::unique_ptr<KVTDealObjectiveBase> KVTTravelSouvenirEventDealObjective::Parse(
+    const std::string& json) const {
+    const auto j = nlohmann::json::parse(json, nullptr, false);
+    const auto intField = [&j](const char* key) {
+        return j.contains(key) && j[key].is_number_integer();
+    };
+    if (j.is_discarded() || !j.is_object() || !intField("dealNumber") || !intField("goalId") ||
+        (j.contains("tokenCardsValue") && !j["tokenCardsValue"].is_string())) {
+        KVTLogger::LogException("Failed to parse Travel Souvenir Objective", "",
+                                "not an objective record");
+        return nullptr;
+    }
+    auto o = std::make_unique<KVTTravelSouvenirEventDealObjective>(
+        j["dealNumber"].get<std::int32_t>(), j["goalId"].get<std::int32_t>(),
+        j.value("tokenCardsValue", std::string()));
+    o->goalLookup = goalLookup;
+    return o;
+}
+
+void KVTTravelSouvenirEventDealObjective::RetrieveBackingGoal(bool) {
+    if (goal_ || !goalLookup || goalId < 0) return;
+    const Goal* goalTemplate = goalLookup(goalId);
+    if (!goalTemplate) return;
+    auto copy = Goals::KVTGoalLibrary::CreateRuntimeGoalFromTemplateBase(*goalTemplate);
+    auto* objectiveGoal = dynamic_cast<Goal*>(copy.get());
+    if (!objectiveGoal) return;
+    copy.release();
+    goal_.reset(objectiveGoal);
+    SetBackingGoal(goal_);
+    // The find-token goal takes these cards; a plain goal has no use for them.
+    (void)ParseTokenCards();
+}
+
+std::set<std::int32_t> KVTTravelSouvenirEventDealObjective::ParseTokenCards() const {
+    std::set<std::int32_t> cards;
+    std::string_view rest = tokenCardsValue;
+    while (!rest.empty()) {
+        const std::size_t at = rest.find(TOKEN_CARD_SEPARATOR);
+        const std::string_view piece = rest.substr(0, at);
+        rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
+        if (piece.empty()) continue;
+        std::int32_t id = 0;
+        const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+        if (ec == std::errc() && end == piece.data() + piece.size())
+            cards.insert(id);
+        else
+            KVTLogger::LogErrorFormat(
+                "Travel Events Objective Error: Failed to parse token card ID \"{0}\" for deal {1}",
+                std::string(piece), dealNumber);
+    }
+    if (cards.empty())
+        KVTLogger::LogErrorFormat(
+            "Travel Events Objective Error: No token cards defined for deal {0}", dealNumber);
+    return cards;
+}
+
+void KVTTravelSouvenirEventDealObjective::SaveMyData(Common::KVTIStorageWriter& writer) {
+    writer.SetString(TOKEN_CARDS_KEY, tokenCardsValue);
+    KVTDealObjectiveBase::SaveMyData(writer);
+}
+
+void KVTTravelSouvenirEventDealObjective::LoadMyData(Common::KVTIStorageReader& reader) {
+    tokenCardsValue = reader.GetString(TOKEN_CARDS_KEY, std::string()).value_or(std::string());
+    KVTDealObjectiveBase::LoadMyData(reader);
+}
+
+}  // namespace KVT::Events::TravelSouvenir

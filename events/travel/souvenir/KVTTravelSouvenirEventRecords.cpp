@@ -1,0 +1,34 @@
+#include "events/travel/souvenir/KVTTravelSouvenirEventRecords.h"
+
+#include <stdexcept>
+
+namespace KVT::Events::TravelSouvenir {
+
+std::string KVTTravelSouvenirEventAssets::GetEventHubBarIcon(int) const {
+    throw std::logic_error("Souvenir events have no icon bar in the events hub (not implemented)");
+}
+
+std::string KVTTravelSouvenirEventAssets::GetBadgeSpriteForStatus(std::int32_t status) const {
+    switch (static_cast<KVTTravelSouvenirEventBadgeStatus>(status)) {
+        case KVTTravelSouvenirEventBadgeStatus::FirstBadge:
+            return stickerSprite;
+        case KVTTravelSouvenirEventBadgeStatus::SecondBadge:
+            return stampSprite;
+        case KVTTravelSouvenirEventBadgeStatus::ThirdBadge:
+            return keychainSprite;
+        case KVTTravelSouvenirEventBadgeStatus::NONE:
+            break;
+    }
+    return {};
+}
+
+std::string KVTTravelSouvenirEventBadgeRewardDefinition::GetBadgeSpriteForCustomStatusIndex(
+    const KVTIEventDefinition* definition, std::int32_t statusIndex) const {
+    const auto* d = dynamic_cast<const KVTTravelSouvenirEventDefinition*>(definition);
+    if (!d || statusIndex < 1 ||
+        statusIndex > static_cast<std::int32_t>(KVTTravelSouvenirEventBadgeStatus::ThirdBadge))
+        return {};
+    return d->travelSouvenirEventAssets().GetBadgeSpriteForStatus(statusIndex);
+}
+
+}  // namespace KVT::Events::TravelSouvenir
