@@ -4,6 +4,7 @@
 // the restore link and the player data.
 #include <gtest/gtest.h>
 
+#include "events/braintraining/KVTBrainTrainingEventsMusicProviderSO.h"
 #include "events/braintraining/tests/BrainTrainingFixture.h"
 
 namespace KVT::Events::BrainTraining::Testing {
@@ -238,6 +239,23 @@ TEST_F(BrainTrainingFlows, MusicStopsWhileThePageAnimatesAndFollowsThePoints) {
     audioOn = false;
     m.HandlePlayMusic();
     EXPECT_FALSE(music.isPlaying());
+}
+
+TEST_F(BrainTrainingFlows, MusicProviderFollowsTheTierPoints) {
+    KVTBrainTrainingEventsMusicProviderSO provider;
+    EXPECT_EQ(provider.GetNextSong(), nullptr);
+    EXPECT_EQ(provider.GetNextVolume(), 0.0f);
+    auto& m = Running();
+    m.warmingUpMusicTrack = {std::make_shared<Audio::KVTMusicClip>(Audio::KVTMusicClip{"warm", 1}),
+                             0.4f};
+    m.doingWellMusicTrack = {std::make_shared<Audio::KVTMusicClip>(Audio::KVTMusicClip{"well", 1}),
+                             0.8f};
+    EXPECT_EQ(provider.GetNextSong()->path, "warm");
+    m.AttemptToAwardCardPoint();
+    EXPECT_EQ(provider.GetNextSong()->path, "well");
+    EXPECT_EQ(provider.GetNextVolume(), 0.8f);
+    EXPECT_EQ(m.GetMusicTrack(), std::optional<std::string>("well"));
+    EXPECT_FALSE(provider.NoSongsLeftBeforeLooping());
 }
 
 TEST_F(BrainTrainingFlows, RestoreRecreatesPastWeeksAsArchives) {
