@@ -73,8 +73,15 @@ bool KVTSagaMapWorldSpaceScrollView::UpdateBlockedLevel(std::int32_t highestLeve
     const std::int32_t d = BlockerDistance();
     if (blockerEnabled && d > 0) {
         const std::int32_t level = BlockerLevelFor(
-            {highestLevel, numTotalLevels, state, true, d, definitions_.blockerExclusionMode,
-             ChooseBlockerExcludeRanges(true, &remoteRanges_, definitions_.excludedBlockerLevels)});
+            {highestLevel,
+             numTotalLevels,
+             state,
+             true,
+             d,
+             definitions_.blockerExclusionMode,
+             ChooseBlockerExcludeRanges(true, &remoteRanges_, definitions_.excludedBlockerLevels),
+             false,
+             {}});
         if (level == GetBlockerLevel()) return false;
         scroller_->SetBlockedLevel(level);
         return true;

@@ -133,7 +133,9 @@ TEST_F(JigsawAwards, TheWinStepAlwaysEnds) {
         step.StartSequence([&] { ++completions; });
         c.act(step);
         EXPECT_EQ(completions, c.ends ? 1 : 0);
-        if (c.ends) EXPECT_EQ(calls.back(), "popup dismissed");
+        if (c.ends) {
+            EXPECT_EQ(calls.back(), "popup dismissed");
+        }
         step.HandleCollectPressed();  // a late press completes nothing twice
         EXPECT_EQ(completions, 1);
     }
