@@ -222,6 +222,9 @@ public:
     System::DateTime GetNotificationTimeForDate(System::DateTime date) const;
     Common::KVTNotification ScheduleNotification(System::DateTime time,
                                                  std::int32_t requestCode) const;
+    // The kind badges no app icon: there is never such a notification.
+    std::optional<Common::KVTNotification> ScheduleIconBadgingNotification(
+        System::DateTime time) const;
     // The track for the page: none without an active event.
     const MusicTrack* GetPageMusicTrack() const;
     std::optional<std::string> GetMusicTrack() const override;

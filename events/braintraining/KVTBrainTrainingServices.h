@@ -33,6 +33,8 @@ struct KVTBrainTrainingServices : KVTWeeklyEventServices {
     std::function<void()> showSettingsMenu;
     std::function<void()> showDealForfeitPopup;
     std::function<Engine::Vector2(Engine::Vector3)> worldToUISpace;
+    // Has the UI manager look again at which views are covered.
+    std::function<void()> checkForUIVisibility;
     // The events hub's screens beyond its interface.
     std::function<void()> showEventsRewardCollection;
     std::function<void()> hubClearAllEventCards;
