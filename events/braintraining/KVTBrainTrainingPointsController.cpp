@@ -4,6 +4,7 @@
 #include "events/braintraining/KVTBrainTrainingPointsController.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
@@ -41,12 +42,19 @@ KVTBrainTrainingPointIcon& KVTBrainTrainingPointIcon::Create(Engine::World& worl
     const std::string path =
         m ? m->brainServices.PathOf("brainTrainingPointIconPath", DEFAULT_TEMPLATE_PATH)
           : std::string(DEFAULT_TEMPLATE_PATH);
-    if (auto t = world.GetResources().Load<Engine::ObjectTemplate>(path)) {
-        Engine::Object* o = world.Instantiate(*t, &parent);
-        if (auto* icon = o ? o->Find<KVTBrainTrainingPointIcon>() : nullptr) return *icon;
-        if (o) world.Destroy(*o);
+    std::string problem = "no such template";
+    try {
+        if (auto t = world.GetResources().Load<Engine::ObjectTemplate>(path)) {
+            Engine::Object* o = world.Instantiate(*t, &parent);
+            if (auto* icon = o ? o->Find<KVTBrainTrainingPointIcon>() : nullptr) return *icon;
+            if (o) world.Destroy(*o);
+            problem = "no point icon in the template";
+        }
+    } catch (const std::exception& e) {
+        problem = e.what();
     }
-    Common::KVTLogger::LogErrorFormat("The brain-training point icon {0} could not be made.", path);
+    Common::KVTLogger::LogErrorFormat("The brain-training point icon {0} could not be made: {1}",
+                                      path, problem);
     Engine::Object& o = world.CreateObject("BrainTrainingPointIcon", parent);
     auto& rect = o.Add<Engine::UI::RectTransform>();
     rect.SetSizeDelta(size);
