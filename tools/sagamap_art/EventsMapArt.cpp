@@ -1,5 +1,6 @@
 #include "EventsMapArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Texture.h"
@@ -69,6 +70,32 @@ Texture Gate() {
     return t;
 }
 
+// The holiday theme's barrier: icy posts and rails under caps of snow.
+Texture SnowGate() {
+    Texture t = Blank(96, 48);
+    for (float x : {10.0f, 80.0f})
+        Fill(t, RoundRect(x, 6, x + 6, 46, 2), Color32(150, 200, 235, 255));
+    for (float y : {14.0f, 30.0f})
+        Fill(t, RoundRect(4, y, 92, y + 9, 3), Color32(196, 228, 250, 255));
+    Fill(t, Union({Disc(13, 7, 6), Disc(83, 7, 6), RoundRect(2, 11, 94, 16, 3)}),
+         Color32(255, 255, 255, 255));
+    return t;
+}
+
+// A stone wall of two rows of blocks.
+Texture StoneWall() {
+    Texture t = Blank(96, 48);
+    Fill(t, RoundRect(2, 4, 94, 46, 4), Color32(110, 110, 120, 255));
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 4; ++i) {
+            const float x = 6.0f + static_cast<float>(i) * 22.0f + (row ? 10.0f : 0.0f);
+            const float y = 8.0f + static_cast<float>(row) * 19.0f;
+            Fill(t, RoundRect(x, y, std::min(x + 18.0f, 90.0f), y + 15, 3),
+                 Color32(168, 168, 178, 255));
+        }
+    return t;
+}
+
 Texture Cloud() {
     Texture t = Blank(128, 64);
     Fill(t,
@@ -130,6 +157,8 @@ bool DrawEventsMapArt(const std::filesystem::path& folder) {
     ok = SavePicture(Shop(), folder / "eventsmap_shop.png") && ok;
     ok = SavePicture(Marker(), folder / "eventsmap_marker.png") && ok;
     ok = SavePicture(Gate(), folder / "eventsmap_blocker.png") && ok;
+    ok = SavePicture(SnowGate(), folder / "eventsmap_blocker_snow.png") && ok;
+    ok = SavePicture(StoneWall(), folder / "eventsmap_blocker_stone.png") && ok;
     ok = SavePicture(Cloud(), folder / "eventsmap_cloud.png") && ok;
     ok = SavePicture(Tree(), folder / "eventsmap_tree.png") && ok;
     ok = SavePicture(House(), folder / "eventsmap_house.png") && ok;
