@@ -7,17 +7,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TrailRenderer.h"
+#include "events/sagamap/KVTSagaMapNeedComponent.h"
 
 namespace KVT::SagaMap {
-namespace {
-
-template <typename T>
-T& Need(Engine::Object& o) {
-    if (T* t = o.FindInChildren<T>(true)) return *t;
-    return o.Add<T>();
-}
-
-}  // namespace
 
 KVTSagaMapPathFill::KVTSagaMapPathFill(Engine::World& world, Engine::Object& path, float pathWidth)
     : width_(pathWidth) {
@@ -25,16 +17,16 @@ KVTSagaMapPathFill::KVTSagaMapPathFill(Engine::World& world, Engine::Object& pat
         Engine::Object* o = path.FindChild(name);
         return o ? *o : world.CreateObject(name, path);
     };
-    path_ = &Need<Engine::LineRenderer>(part("Path"));
-    fillingLocked_ = &Need<Engine::LineRenderer>(part("PathFilling"));
-    fillingFilled_ = &Need<Engine::LineRenderer>(part("PathFillingFilled"));
+    path_ = &NeedComponent<Engine::LineRenderer>(part("Path"));
+    fillingLocked_ = &NeedComponent<Engine::LineRenderer>(part("PathFilling"));
+    fillingFilled_ = &NeedComponent<Engine::LineRenderer>(part("PathFillingFilled"));
     // However the template set them, a filling segment needs these.
     fillingLocked_->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleOutsideMask);
     fillingFilled_->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
-    fillMask_ = &Need<Engine::SpriteMask>(part("PathFillMask"));
+    fillMask_ = &NeedComponent<Engine::SpriteMask>(part("PathFillMask"));
     fillMask_->GetObject().SetActive(false);
     fillHead_ = &part("PathFillTrail");
-    trail_ = &Need<Engine::TrailRenderer>(*fillHead_);
+    trail_ = &NeedComponent<Engine::TrailRenderer>(*fillHead_);
     trail_->emitting = false;
     trail_->colour = Engine::Color(1.0f, 0.95f, 0.7f, 1.0f);
 }

@@ -13,21 +13,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "events/sagamap/KVTSagaMapNeedComponent.h"
 #include "events/sagamap/KVTSagaMapPathFill.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
-namespace {
-
-// Finds the template's component, or adds a blank one to a part that
-// could not be built, so the view keeps its shape.
-template <typename T>
-T& Need(Engine::Object& o) {
-    if (T* t = o.FindInChildren<T>(true)) return *t;
-    return o.Add<T>();
-}
-
-}  // namespace
 
 KVTSagaMapSceneTemplates KVTSagaMapSceneTemplates::Shipped() {
     const std::string dir = "sagamap/templates/";
@@ -54,11 +44,12 @@ KVTSagaMapSceneView::KVTSagaMapSceneView(Engine::World& world, Engine::Object& p
     // The node template's collider needs its type known to template data.
     if (!world_.Registry().Find("BoxCollider2D")) Engine::RegisterPhysics2DTypes(world_);
     root_ = &world_.CreateObject("SagaMapWorldSpace", parent);
-    backgroundSprite_ = &Need<Engine::SpriteRenderer>(Build(templates_.background, *root_));
+    backgroundSprite_ =
+        &NeedComponent<Engine::SpriteRenderer>(Build(templates_.background, *root_));
     defaultBackground_ = backgroundSprite_->GetSprite();
     pathFill_.emplace(world_, Build(templates_.path, *root_), PATH_WIDTH);
     marker_ = &Build(templates_.marker, *root_);
-    markerSprite_ = &Need<Engine::SpriteRenderer>(*marker_);
+    markerSprite_ = &NeedComponent<Engine::SpriteRenderer>(*marker_);
     defaultMarker_ = markerSprite_->GetSprite();
     blocker_ = &Build(templates_.blocker, *root_);
 }
@@ -101,7 +92,7 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScroll
         n.padlock = lock ? lock : &world_.CreateObject("Lock", *n.object);
         // The card hangs from the map root: it flies between node and spot.
         n.card = &Build(templates_.decorationCard, *root_);
-        n.cardSprite = &Need<Engine::SpriteRenderer>(*n.card);
+        n.cardSprite = &NeedComponent<Engine::SpriteRenderer>(*n.card);
         e.nodes.push_back(n);
     }
 }
