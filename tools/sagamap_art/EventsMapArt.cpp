@@ -96,6 +96,16 @@ Texture StoneWall() {
     return t;
 }
 
+// The map screen's play button in one colour: a rounded bar with a lighter
+// upper half.
+Texture PlayButton(Color32 base, Color32 light) {
+    Texture t = Blank(192, 72);
+    Fill(t, RoundRect(2, 6, 190, 70, 16), Color32(0, 0, 0, 70));
+    Fill(t, RoundRect(2, 2, 190, 66, 16), base);
+    Fill(t, RoundRect(10, 6, 182, 32, 12), light);
+    return t;
+}
+
 Texture Cloud() {
     Texture t = Blank(128, 64);
     Fill(t,
@@ -160,6 +170,15 @@ bool DrawEventsMapArt(const std::filesystem::path& folder) {
     ok = SavePicture(SnowGate(), folder / "eventsmap_blocker_snow.png") && ok;
     ok = SavePicture(StoneWall(), folder / "eventsmap_blocker_stone.png") && ok;
     ok = SavePicture(Cloud(), folder / "eventsmap_cloud.png") && ok;
+    ok = SavePicture(PlayButton(Color32(60, 170, 80, 255), Color32(110, 205, 120, 255)),
+                     folder / "eventsmap_play_green.png") &&
+         ok;
+    ok = SavePicture(PlayButton(Color32(235, 180, 40, 255), Color32(250, 214, 100, 255)),
+                     folder / "eventsmap_play_yellow.png") &&
+         ok;
+    ok = SavePicture(PlayButton(Color32(60, 120, 210, 255), Color32(110, 165, 235, 255)),
+                     folder / "eventsmap_play_blue.png") &&
+         ok;
     ok = SavePicture(Tree(), folder / "eventsmap_tree.png") && ok;
     ok = SavePicture(House(), folder / "eventsmap_house.png") && ok;
     ok = SavePicture(Tower(), folder / "eventsmap_tower.png") && ok;

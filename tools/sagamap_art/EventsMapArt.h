@@ -1,6 +1,7 @@
 #pragma once
 // The events map's sprites: badge and shop nodes, the travel marker, the
-// blocker with its themed looks, the cloud bank, the scenery props and the
+// blocker with its themed looks, the map screen's play button in its three
+// colours, the cloud bank, the scenery props and the
 // background's base and gradient.
 #include <filesystem>
 
