@@ -444,6 +444,9 @@ private:
     MapPathConfigData sagaMapPathConfig_;
     std::optional<Objective> currentDealObjective_;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> sagaMapWorldSpaceController_;
+    // The level-transition step of the map's walk in progress, and its run.
+    std::function<void()> pendingTransition_;
+    std::uint64_t transitionRun_ = 0;
 };
 
 }  // namespace KVT::Events::Holiday

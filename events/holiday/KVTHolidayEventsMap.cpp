@@ -3,6 +3,7 @@
 // dismissing it, unlocking a level with the badge animation, the map's
 // buttons and nodes, and the blocker with its popup and rewarded video.
 #include <algorithm>
+#include <utility>
 
 #include "events/framework/KVTEventTexts.h"
 #include "events/holiday/KVTHolidayEventsManager.h"
@@ -361,10 +362,19 @@ void KVTHolidayEventsManager::OnSagaMapEarnBadgeAnimationCompleted(bool played) 
 
 void KVTHolidayEventsManager::TransitionSagaMapFromLastLevelToCurrentLevel(
     std::function<void()> onComplete) {
+    // The map keeps one walk's callback: a walk still pending finishes first,
+    // so the input it holds off always comes back.
+    if (pendingTransition_) std::exchange(pendingTransition_, nullptr)();
+    pendingTransition_ = std::move(onComplete);
+    const std::uint64_t run = ++transitionRun_;
+    const auto finish = [this, run] {
+        if (run != transitionRun_ || !pendingTransition_) return;
+        std::exchange(pendingTransition_, nullptr)();
+    };
     if (auto* map = sagaMapWorldSpaceController_.get())
-        map->TransitionFromLastLevelToCurrentLevel(std::move(onComplete));
+        map->TransitionFromLastLevelToCurrentLevel(finish);
     else
-        onComplete();
+        finish();
 }
 
 // ---------------------------------------------------------------------------
