@@ -534,6 +534,7 @@ bool KVTHolidayEventsManager::ShouldActivateRewardedVideo() const {
 }
 
 void KVTHolidayEventsManager::HandleAdParamsReady() {
+    ++adParamsVersion_;  // replacements may have changed
     if (ShouldActivateRewardedVideo()) S::Call(holidayServices.activateRewardedAds);
 }
 
