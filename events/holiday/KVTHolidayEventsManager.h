@@ -313,6 +313,8 @@ public:
     void DismissSagaMap();
     bool ShouldHidePlayfieldButton() const override { return IsEventViewDisplayed(); }
     std::unique_ptr<KVTHolidayEventsSagaMapConfigData> CreateSagaMapConfigData();
+    // Keeps the configuration and hands it to a configured map at once.
+    void SetSagaMapConfigData(std::unique_ptr<KVTHolidayEventsSagaMapConfigData> config);
     void ConfigureSagaMapDataIfNeeded();
     void UpdateSagaMapWithCurrentConfigData();
     void UpdateSagaMapBlockerLevel(KVTEventsHubSagaMapConfigData& config) const;

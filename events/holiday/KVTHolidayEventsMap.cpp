@@ -169,6 +169,16 @@ KVTHolidayEventsManager::PopulateSagaMapUIThemeConfig() const {
     return c;
 }
 
+void KVTHolidayEventsManager::SetSagaMapConfigData(
+    std::unique_ptr<KVTHolidayEventsSagaMapConfigData> config) {
+    // The map never keeps the configuration it had once it is replaced.
+    if (auto* map = sagaMapWorldSpaceController_.get(); map && map->IsSagaMapConfigured()) {
+        if (config) config->sagaMapController = map;
+        map->SetSagaMapConfigData(config.get());
+    }
+    sagaMapConfigData = std::move(config);
+}
+
 void KVTHolidayEventsManager::ConfigureSagaMapDataIfNeeded() {
     auto* map = sagaMapWorldSpaceController_.get();
     if (!map || map->IsSagaMapConfigured()) return;
@@ -230,12 +240,14 @@ void KVTHolidayEventsManager::HandleShowSagaMap(bool unlock) {
             this, [this] { OnSagaMapBlockerLevelUpdated(); });
     }
     auto* map = sagaMapWorldSpaceController_.get();
-    RefreshBlockerLevel();
-    sagaMapConfigData = CreateSagaMapConfigData();
+    if (!sagaMapConfigData) SetSagaMapConfigData(CreateSagaMapConfigData());
+    if (!sagaMapConfigData) return;
     sagaMapConfigData->sagaMapController = map;
+    UpdateSagaMapBlockerLevel(*sagaMapConfigData);
     map->setUnlockNextLevelTransitionInProgress(unlock);
     ConfigureSagaMapDataIfNeeded();
     UpdateSagaMapWithCurrentConfigData();
+    map->ShowSagaMapElements(true);
     if (holidayServices.configureSagaMapScreen) {
         const auto& d = active->eventDefinition();
         const std::string title =
@@ -264,7 +276,9 @@ bool KVTHolidayEventsManager::IsEventViewDisplayed() const {
 }
 
 void KVTHolidayEventsManager::DismissSagaMap() {
-    if (IsEventViewDisplayed()) S::Call(holidayServices.dismissSagaMapScreen);
+    if (!IsEventViewDisplayed()) return;
+    S::Call(holidayServices.dismissSagaMapScreen);
+    if (auto* map = sagaMapWorldSpaceController_.get()) map->ShowSagaMapElements(false);
 }
 
 void KVTHolidayEventsManager::EnablePlayButton(bool enabled) {
