@@ -27,6 +27,7 @@ protected:
     // test definitions, the screen as flags, the badge animation recorded.
     KVTHolidayEventsManager& PlaceWithMap(bool start = true) {
         auto& m = Place(false);
+        m.sagaMapDefinitions = &mapDefinitions;
         auto& s = m.holidayServices;
         s.createSagaMapWorldSpace = [this](std::string&) {
             ++mapsCreated;
