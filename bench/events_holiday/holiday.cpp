@@ -1,6 +1,7 @@
 // The holiday kind's hot paths: the easy objective of a failed replay on a
 // 50-level week (100 easy and 20 challenge objectives, ten challenge levels),
-// with and without a replacement text in the ad params for every deal; and
+// with and without a replacement text in the ad params for every deal, and
+// the first pick after the ad params arrive (nothing cached); and
 // a cloud merge of 200 archives into 200 (half of them the same events).
 #include <benchmark/benchmark.h>
 
@@ -60,9 +61,15 @@ void BM_GetEasyDealObjective(benchmark::State& state) {
                     R"(,"goalId":3,"statValue":2,"statSecondaryValue":-1,"statStringValue":""})";
     m.tutorialsAreActive = false;
     m.DoFirstUpdate();
-    for (auto _ : state) benchmark::DoNotOptimize(m.GetEasyDealObjective());
+    // Arg 2: the first pick after the ad params arrive, the week's level
+    // deals gathered anew each time.
+    const bool cold = state.range(0) == 2;
+    for (auto _ : state) {
+        if (cold) m.HandleAdParamsReady();
+        benchmark::DoNotOptimize(m.GetEasyDealObjective());
+    }
 }
-BENCHMARK(BM_GetEasyDealObjective)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetEasyDealObjective)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 std::shared_ptr<KVTHolidayEventArchive> Archive(int id, DateTime start, int progress) {
     auto definition = std::make_shared<KVTHolidayEventDefinition>();
