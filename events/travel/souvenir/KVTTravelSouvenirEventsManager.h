@@ -361,6 +361,8 @@ public:
     std::shared_ptr<Objectives::KVTObjectiveHeaderTheme> defaultHeaderTheme;
     std::vector<std::shared_ptr<KVTEventObjectiveScheduledCollectionBase>> travelEventObjectives;
     std::vector<std::shared_ptr<Goal>> objectiveGoalsLibrary;
+    // The goal of the shipped objectives (find the tokens).
+    std::int32_t tokenGoalId = 500;
     KVTTravelSouvenirTokenAnimationParameters tokenAnimationParameters;
     bool hasTokenAnimationParameters = true;
     bool isWatchingBlockerRVFirstTime = false;
