@@ -304,7 +304,9 @@ void KVTTravelSouvenirEventsManager::PlayObjectiveVictorySound() {
         return;
     }
     timers->StartCountdownTimer(GetObjectiveWinningSequenceDelay(),
-                                [play](Timer::KVTTimerBase&) { play(); });
+                                [play, alive = std::weak_ptr(alive_)](Timer::KVTTimerBase&) {
+                                    if (!alive.expired()) play();
+                                });
 }
 
 // ---------------------------------------------------------------------------
