@@ -8,9 +8,14 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+class Object;
+}
+
 namespace KVT::UI {
 struct KVTLayout;
-}
+struct KVTPresentationParameter;
+}  // namespace KVT::UI
 
 namespace KVT::Common {
 
@@ -63,9 +68,14 @@ public:
 
 class KVTIWeeklyEventsBadgesScreen {
 public:
+    // Puts a view's target where its presentation tween ends, at once.
+    using PlaceAtShownEnd =
+        std::function<void(Engine::Object& target, const UI::KVTPresentationParameter& present)>;
+
     virtual ~KVTIWeeklyEventsBadgesScreen() = default;
-    // The close button and the back key run onClose.
-    virtual void Configure(std::function<void()> onClose) = 0;
+    // The close button and the back key run onClose; the layouts not shown
+    // when the book opens are put in their shown place with placeAtShownEnd.
+    virtual void Configure(std::function<void()> onClose, PlaceAtShownEnd placeAtShownEnd) = 0;
     // The year of the page shown.
     virtual int badgePageYearShown() const = 0;
 };

@@ -100,9 +100,13 @@ class FakeBadgesScreen : public FakeScreen<ShellScreenViews>, public KVTIWeeklyE
 public:
     static void DescribeFields(Engine::FieldTable<FakeBadgesScreen>&) {}
     const KVTPresentationParams* GetPresentationParams() override { return &params; }
-    void Configure(std::function<void()> close) override { onClose = std::move(close); }
+    void Configure(std::function<void()> close, PlaceAtShownEnd place) override {
+        onClose = std::move(close);
+        placeAtShownEnd = std::move(place);
+    }
     int badgePageYearShown() const override { return 2026; }
     std::function<void()> onClose;
+    PlaceAtShownEnd placeAtShownEnd;
     KVTPresentationParams params;
 };
 
@@ -295,6 +299,16 @@ TEST_F(SagaMapFlow, TheEventsLastDealEndsOnTheBadgesScreen) {
     ASSERT_NE(badges, nullptr);
     fx.Settle();
     EXPECT_TRUE(fx.shell->IsViewDisplayed(badges));
+    // A layout not shown is put at once where its presentation ends.
+    ASSERT_TRUE(badges->placeAtShownEnd);
+    Engine::Object& panel = fx.world.CreateObject("OtherLayoutPanel", badges->GetObject());
+    panel.Add<Engine::UI::RectTransform>();
+    KVTPresentationParameter toTop(0.5f, KVTTweenerBase::TweenEasing::Linear, KVTAnchor::Center,
+                                   KVTAnchor::Top);
+    badges->placeAtShownEnd(panel, toTop);
+    EXPECT_FLOAT_EQ(
+        panel.GetTransform().LocalPosition().y,
+        fx.shell->GetCanvasPosition(KVTAnchor::Top, fx.shell->CalculateViewSize(&panel) / 1.5f).y);
     // Closed and asked again: the same screen.
     badges->onClose();
     fx.Settle();
