@@ -82,7 +82,25 @@ public:
 
 class KVTIWeeklyEventsPlayfieldButton {
 public:
+    // What the button asks of the app around it; an empty entry answers
+    // "nothing" (right hand, no tray, no canvas, no card touched).
+    struct Host {
+        std::function<bool()> isRightHandMode;
+        // Runs the handler at every change of the playing hand (true: right).
+        std::function<void(std::function<void(bool rightHand)>)> watchHandedness;
+        // Runs the handler whenever the toolbar's cross-promotion tray opens
+        // or closes.
+        std::function<void(std::function<void()>)> watchCrossPromoTray;
+        // The UI manager's canvas behind the UI, where the button lives.
+        std::function<Engine::Object*()> uiBackgroundCanvas;
+        // Whether a card group is being touched on the table.
+        std::function<bool()> cardOnTheWay;
+        std::function<void(std::string_view)> logEvent;
+    };
+
     virtual ~KVTIWeeklyEventsPlayfieldButton() = default;
+    // Before the button's Init, which subscribes through it.
+    virtual void SetHost(Host host) = 0;
     virtual void SetOnEventButtonPressed(std::function<void()> action) = 0;
     // Shown only when asked to and the weekly events manager wants it.
     virtual void SetButtonVisible(bool visible) = 0;

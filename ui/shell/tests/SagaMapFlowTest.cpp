@@ -115,6 +115,7 @@ class FakePlayfieldButton : public FakeScreen<ShellScreenViews>,
 public:
     static void DescribeFields(Engine::FieldTable<FakePlayfieldButton>&) {}
     void HandleScreenSizeChanged(const KVTLayout& layout) override { lastLayout = layout; }
+    void SetHost(Host h) override { host = std::move(h); }
     void SetOnEventButtonPressed(std::function<void()> action) override {
         onPressed = std::move(action);
     }
@@ -127,6 +128,7 @@ public:
         return lastLayout.orientation == KVTLayout::LayoutOrientations::Portrait ? height : 0.0f;
     }
     std::function<void()> onPressed;
+    Host host;
     bool visible = false, interactable = true, toolbarShowing = true;
     float height = 0.0f;
     KVTLayout lastLayout;
@@ -347,6 +349,13 @@ TEST(SagaMapPlayfieldButton, OnlyWithTheEventsAndItsTapOpensTheMap) {
     ASSERT_TRUE(button->onPressed);
     button->onPressed();
     EXPECT_NE(t.fx.shell->sagaMapController.Get(), nullptr);
+    // What the shell gives it: its analytics, no card touched without a
+    // table, the right hand by default.
+    ASSERT_TRUE(button->host.logEvent && button->host.cardOnTheWay && button->host.isRightHandMode);
+    button->host.logEvent("ObjectiveEventButtonInGameClick");
+    EXPECT_EQ(t.fx.game.events.back(), "ObjectiveEventButtonInGameClick");
+    EXPECT_FALSE(button->host.cardOnTheWay());
+    EXPECT_TRUE(button->host.isRightHandMode());
 }
 
 // Standing on the toolbar in portrait, the shown button adds its height to
