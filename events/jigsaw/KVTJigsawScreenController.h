@@ -20,8 +20,9 @@
 // "puzzleCompleteLabel", "puzzleBoxObject", "puzzleBoxUIPosition" (object
 // ids), "jigsawScreenCanvasGroup" (CanvasGroup id), "buttonPlay",
 // "buttonHome", "badgeButton", "settingsButton", "ftueButton",
-// "puzzleBoxButton" (Button ids), "thumbnails" (KVTJigsawThumbnailToggle
-// ids), "autoPlacementToggle" (Toggle id), "newDealButtonFlasher"
+// "puzzleBoxButton" (Button ids), "puzzleToggleGroup" (KVTToggleGroup id,
+// whose three toggles are KVTJigsawThumbnailToggles), "puzzleToggleLayoutGroup"
+// (RectTransform id), "autoPlacementToggle" (Toggle id), "newDealButtonFlasher"
 // (KVTImageFlasher id), "puzzleBoxAnimator" (AnimatorComponent id),
 // "puzzleBoxAwardedBadgeOptions" (KVTBadgeOptions id), "puzzleAreaRect",
 // "holdingAreaRect" (RectTransform ids), "holdingAreaRows" (elements).
@@ -54,6 +55,7 @@ namespace KVT::UI {
 class KVTBadge;
 class KVTBadgeOptions;
 class KVTPositionTweener;
+class KVTToggleGroup;
 }  // namespace KVT::UI
 namespace KVT::Effects {
 class KVTImageFlasher;
@@ -100,6 +102,25 @@ public:
     void SetCanvasGroupInteractable(bool on);
     void UpdatePuzzleToggleProgress(std::int32_t index, bool completed, bool inProgress,
                                     float progress);
+    // The thumbnail row: its three toggles, one a puzzle, with the selection
+    // reported through the puzzle-changed callback.
+    void InitializeBadgeThumbnail();
+    // Each puzzle's toggle shows the puzzle's thumbnail; toggles of no
+    // puzzle hide.
+    void ConfigurePuzzleToggleThumbnails();
+    // The toggle of a puzzle, or none (logged by the group for a toggle it
+    // does not have).
+    KVTJigsawThumbnailToggle* GetThumbnail(std::int32_t index) const;
+    std::int32_t ThumbnailCount() const;
+    void SetPuzzleToggleIndex(std::int32_t index);
+    void OnPuzzleChanged(std::int32_t index) {
+        if (puzzleChanged) puzzleChanged(index);
+    }
+    void SetPuzzleChangedCB(std::function<void(std::int32_t)> callback) {
+        puzzleChanged = std::move(callback);
+    }
+    // Ends the row's slide and the thumbnails' growth at once.
+    void CancelLayoutGroupToggleAnimations();
 
     // The auto-placement switch.
     void SetAutoPlacementToggleAvailable(bool available);
@@ -132,7 +153,8 @@ public:
     Engine::Handle<Engine::UI::CanvasGroup> jigsawScreenCanvasGroup;
     Engine::Handle<Engine::UI::Button> buttonPlay, buttonHome, badgeButton;
     Engine::Handle<Engine::UI::Button> settingsButton, ftueButton, puzzleBoxButton;
-    std::vector<Engine::Handle<KVTJigsawThumbnailToggle>> thumbnails;
+    Engine::Handle<KVT::UI::KVTToggleGroup> puzzleToggleGroup;
+    std::function<void(std::int32_t)> puzzleChanged;
     Engine::Handle<Engine::UI::Toggle> autoPlacementToggle;
     // Where the board and the holding area are drawn, and the holding rows.
     Engine::Handle<Engine::UI::RectTransform> puzzleAreaRect, holdingAreaRect;
@@ -154,6 +176,8 @@ public:
     std::string jigsawEventPuzzleWidget = "jigsaw/KVTJigsawEventPuzzleWidget";
     // Run time: the running screen animations and the widget in flight.
     std::vector<std::shared_ptr<KVT::UI::KVTTweenSequenceController>> jigsawEventPageSequences;
+    // The row's slide and the new thumbnail's growth while they run.
+    std::vector<KVT::UI::KVTTweenerPtr> toggleAnimations;
     Engine::Handle<KVTEventHubPuzzleWidget> earnedPuzzleWidget;
     Engine::Handle<Engine::Object> puzzleContainerImageTransform;
 
