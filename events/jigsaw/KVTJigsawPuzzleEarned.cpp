@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -103,6 +104,12 @@ void KVTJigsawScreenController::OnPuzzleCompleted() {
             e->puzzleAreaRect->GetObject().GetTransform().Position());
         if (auto* r = effect->Find<Engine::UI::RectTransform>())
             r->SetSizeDelta(e->puzzleAreaRect->Size());
+        // Its emitter covers the area, then bursts.
+        if (auto* particles = effect->Find<Engine::ParticleEmitter>()) {
+            const Engine::Vector2 size = e->puzzleAreaRect->Size();
+            particles->Settings().shapeSize = {size.x, size.y, 0};
+            particles->Play(true);
+        }
     }
     if (auto* m = Manager()) m->jigsawServices.PlaySound("jigsawPuzzleComplete");
 }

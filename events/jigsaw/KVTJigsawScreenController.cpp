@@ -29,6 +29,8 @@ using S = KVTJigsawServices;
 
 void KVTJigsawScreenController::DescribeFields(Engine::FieldTable<KVTJigsawScreenController>& t) {
     KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<KVTJigsawScreenElements>>());
+    t.Field("puzzleCompletedEffect", &KVTJigsawScreenController::puzzleCompletedEffect)
+        .Field("jigsawPointer", &KVTJigsawScreenController::jigsawPointer);
 }
 
 void KVTJigsawScreenController::DisableUIInput() {

@@ -15,7 +15,8 @@
 // otherwise it rests there in its idle pose, bouncing as pieces leave it.
 // Its badge counts the pieces still inside.
 //
-// Data fields: "layoutPrefabs" (controller); those of the layout element
+// Data fields: "layoutPrefabs", "puzzleCompletedEffect" (a particle template
+// path), "jigsawPointer" (a template path) (controller); those of the layout element
 // base, "headerText", "textCountdownTimer", "playLabel" (Label ids),
 // "puzzleCompleteLabel", "puzzleBoxObject", "puzzleBoxUIPosition" (object
 // ids), "jigsawScreenCanvasGroup" (CanvasGroup id), "buttonPlay",
@@ -312,7 +313,7 @@ public:
     // Data: template paths of the first-piece pointer and the effect of a
     // completed puzzle.
     std::string jigsawPointer = "jigsaw/KVTJigsawPointer";
-    std::string puzzleCompletedEffect;
+    std::string puzzleCompletedEffect = "jigsaw/KVTJigsawPuzzleCompletedEffect";
     Engine::Handle<Engine::Object> piecePointer, puzzleCompletedEffectInstance;
     // The sounds of pieces flying to the holding area not yet played.
     std::vector<KVT::UI::KVTTweenerPtr> piecesFlyingToHoldingAreaSounds;

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "engine/core/ObjectTemplate.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -46,6 +48,7 @@ class JigsawBoardFlows : public JigsawFixture {
 protected:
     JigsawBoardFlows() {
         RegisterJigsawTypes(ui.world);
+        Engine::RegisterRenderTypes(ui.world);
         auto add = [&](const std::string& path, const std::string& text) {
             kept.push_back(Engine::ObjectTemplate::FromText(text, path + ".json"));
             ui.world.GetResources().Add<Engine::ObjectTemplate>(path, kept.back());
@@ -191,6 +194,7 @@ TEST_F(JigsawBoardFlows, LaterVisitsLetThePiecesOutAfterATenthToTheHoldingAreaOr
         EXPECT_EQ(board.inputLocks(), 0);
         EXPECT_EQ(board.puzzlePiecesAutoPlacedCounter, c.placed);
         if (c.autoPlacement) {
+            Run(0.6f);  // the last piece-placed burst ends
             // Each auto-placed piece sits at its place, upright, at the board's depth.
             for (std::int32_t piece : a->puzzleData[0].placed()) {
                 auto* o = view->GetPieceObject(0, piece);
@@ -373,6 +377,51 @@ TEST_F(JigsawBoardFlows, AFinishedPuzzleWaitsForCollectionThenItsBadgeFliesAndTh
     EXPECT_EQ(board.completionSteps, 1);
     EXPECT_EQ(board.inputLocks(), 0);
     EXPECT_EQ(Layout().playLabel->GetText(), manager->GetPuzzleUIPlayButtonText());
+}
+
+TEST_F(JigsawBoardFlows, PlacedAndCompletedPiecesBurstIntoParticles) {
+    Seen();
+    auto a = manager->activeEvent();
+    auto& first = a->puzzleData[0];
+    a->ResetAllActiveEventPieces();
+    for (std::int32_t i = 0; i < 8; ++i) first.placed().insert(i);
+    a->AddHoldingAreaPiece(0, 8);
+    view->InitializePuzzle(a);
+    auto& board = Open();
+    view->OnPuzzlePieceTapped(0, 8);
+    Run(0.34f);  // the piece has landed
+    auto* piece = view->GetPieceObject(0, 8);
+    ASSERT_NE(piece, nullptr);
+    Engine::ParticleEmitter* burst = nullptr;
+    for (auto& child : piece->Children())
+        if (auto* p = child.Find<Engine::ParticleEmitter>()) burst = p;
+    ASSERT_NE(burst, nullptr) << log.All();
+    EXPECT_TRUE(burst->IsPlaying());
+    EXPECT_FALSE(burst->Settings().loop);
+    const float size =
+        piece->GetTransform().LocalScale().x * KVTJigsawEventProgressView::PULSE_SIZE_SCALE;
+    EXPECT_FLOAT_EQ(burst->Settings().startSize.min, size);
+    EXPECT_FLOAT_EQ(burst->Settings().startSize.max, size);
+    EXPECT_GT(burst->ParticleCount(), 0);
+    EXPECT_NEAR(piece->GetTransform().LocalPosition().z, -1.0f,
+                1e-4f);  // lifted over its neighbours
+    const Engine::Handle<Engine::ParticleEmitter> held(burst);
+    Run(0.6f);                // the burst's emission time has passed
+    ui.world.RunFrame(0.0f);  // the destroy asked for is carried out
+    EXPECT_EQ(held.Get(), nullptr);
+    EXPECT_NEAR(piece->GetTransform().LocalPosition().z, 0.0f, 1e-4f);
+    Run(0.6f);  // the finished puzzle's celebration over the board area
+    auto* effect = board.puzzleCompletedEffectInstance.Get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->IsActiveSelf());
+    auto* celebration = effect->Find<Engine::ParticleEmitter>();
+    ASSERT_NE(celebration, nullptr);
+    EXPECT_TRUE(celebration->IsPlaying());
+    const Engine::Vector2 area = Layout().puzzleAreaRect->Size();
+    EXPECT_FLOAT_EQ(celebration->Settings().shapeSize.x, area.x);
+    EXPECT_FLOAT_EQ(celebration->Settings().shapeSize.y, area.y);
+    board.CleanUpPuzzleCompleteEffects();
+    EXPECT_FALSE(effect->IsActiveSelf());
 }
 
 TEST_F(JigsawBoardFlows, AScreenSizeChangeCutsTheEarnedAnimationShortAndItsStepStillRuns) {
