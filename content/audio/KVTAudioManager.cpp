@@ -135,7 +135,9 @@ KVTAudioRequest* KVTAudioManager::PlayAudioHook(KVTAudioHook* hook, Completion o
     }
     CancelUnloadWait(hook);
     KVTAudioRequest* request = TakeRequest();
+    const std::uint32_t generation = request->generation + 1;
     *request = KVTAudioRequest{};
+    request->generation = generation;
     request->requestedHook = hook;
     request->usedAudioSource = TakeSource();
     request->timesToPlay = timesToPlay;
@@ -172,7 +174,7 @@ void KVTAudioManager::DoPlayRequest(KVTAudioRequest& request) {
     const int repetitions = request.timesToPlay == KVTAudioRequest::INFINITE_LOOP
                                 ? -1
                                 : std::max(1, request.timesToPlay);
-    source->voice = backend_->Play(clip->id(), repetitions, 1.0f);
+    source->voice = backend_->Play(clip->id(), repetitions, request.volume);
 }
 
 void KVTAudioManager::PreloadAudioHook(KVTAudioHook* hook, bool loadEvenWhenSoundIsOff) {
@@ -230,6 +232,14 @@ void KVTAudioManager::StopRequest(KVTAudioRequest* request, bool callCompletion)
         backend_->IsPlaying(source->voice))
         backend_->Stop(source->voice);
     OnRequestCompleted(request, callCompletion);
+}
+
+void KVTAudioManager::SetRequestVolume(KVTAudioRequest* request, float volume) {
+    if (request == nullptr || request->scheduledForRemoval) return;
+    request->volume = std::clamp(volume, 0.0f, 1.0f);
+    KVTAudioSource* source = request->usedAudioSource;
+    if (source != nullptr && source->voice != Engine::Audio::kNoVoice)
+        backend_->SetVolume(source->voice, request->volume);
 }
 
 void KVTAudioManager::StopRequestsForAudioHook(KVTAudioHook* hook, bool callCompletion) {

@@ -44,6 +44,8 @@ public:
     void UnloadAudioHook(KVTAudioHook* hook);
 
     virtual void StopRequest(KVTAudioRequest* request, bool callCompletion);
+    // The volume of a request from 0 to 1, now and when it starts.
+    void SetRequestVolume(KVTAudioRequest* request, float volume);
     virtual void StopRequestsForAudioHook(KVTAudioHook* hook, bool callCompletion);
     virtual void StopAllAudio(bool callCompletion);
 

@@ -1,5 +1,6 @@
 #pragma once
 // One playing or pending sound of a hook.
+#include <cstdint>
 #include <functional>
 
 #include "engine/audio/AudioBackend.h"
@@ -29,6 +30,10 @@ public:
 
     bool started = false;
     bool scheduledForRemoval = false;
+    float volume = 1.0f;
+    // Counts the plays this pooled request has served, so a handle to an
+    // earlier one can tell that it has ended.
+    std::uint32_t generation = 0;
 
     void Dispose() {
         requestedHook = nullptr;

@@ -259,12 +259,22 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
     const Engine::Handle<Engine::Object> widgetObject = o->GetHandle();
     const Engine::Handle<Engine::Object> confetti = widget->badgeCompleteConfetti;
     const float dimmerAlpha = data.dimmerAlpha;
+    const Engine::Handle<Engine::Component> self(this);
     Tween([dimmerGroup, dimmerAlpha](float f) { SetAlpha(dimmerGroup, f * dimmerAlpha); },
           data.dimmerFadeInDuration, 0, Easing::IOSEaseInOut,
-          [dimmerGroup, dimmerAlpha, confetti] {
+          [dimmerGroup, dimmerAlpha, confetti, self] {
               SetAlpha(dimmerGroup, dimmerAlpha);
-              if (auto* c = confetti.Get()) c->SetActive(true);
-              PlaySound("weeklyEventFinalConfettiFlutter");
+              if (auto* c = confetti.Get()) {
+                  c->SetActive(true);
+                  if (auto* p = c->Find<Engine::ParticleEmitter>()) p->Play(true);
+              }
+              auto* mm = Manager();
+              auto request =
+                  mm ? mm->jigsawServices.PlaySoundRequest("weeklyEventFinalConfettiFlutter")
+                     : nullptr;
+              // Kept so that a dismissal can fade it.
+              if (auto* e = static_cast<KVTJigsawScreenElements*>(self.Get()))
+                  e->confettiFlutterAudioRequest = std::move(request);
           })
         ->Start();
 

@@ -79,6 +79,7 @@ public:
     static constexpr float PUZZLE_BOX_ANIMATION_IDLE_FRAME_TIME = 226;
     static constexpr float BOX_ANIMATION_FRAMES_PER_SECOND = 60;
     static constexpr float GLEAM_SPEED = 0.319f;
+    static constexpr float CONFETTI_FADE_OUT_DURATION = 2.0f;
 
     static void DescribeFields(Engine::FieldTable<KVTJigsawScreenElements>& t);
 
@@ -177,6 +178,10 @@ public:
     std::string jigsawEventPuzzleWidget = "jigsaw/KVTJigsawEventPuzzleWidget";
     // Run time: the running screen animations and the widget in flight.
     std::vector<std::shared_ptr<KVT::UI::KVTTweenSequenceController>> jigsawEventPageSequences;
+    // The earned puzzle's confetti sound while it may still play, and its
+    // fade at dismissal.
+    std::shared_ptr<KVT::UI::KVTISequenceAudioRequest> confettiFlutterAudioRequest;
+    KVT::UI::KVTTweenerPtr confettiFadeOut;
     // The row's slide and the new thumbnail's growth while they run.
     std::vector<KVT::UI::KVTTweenerPtr> toggleAnimations;
     Engine::Handle<KVTEventHubPuzzleWidget> earnedPuzzleWidget;

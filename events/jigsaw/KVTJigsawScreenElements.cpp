@@ -20,6 +20,7 @@
 #include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
 #include "ui/framework/badges/KVTBadge.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Events::Jigsaw {
@@ -337,6 +338,13 @@ void KVTJigsawScreenElements::StopPuzzleBoxSounds() {
 
 void KVTJigsawScreenElements::HandleViewWillBeDismissed() {
     StopPuzzleBoxSounds();
+    // The earned puzzle's confetti sound dies away over two seconds.
+    auto request = confettiFlutterAudioRequest;
+    if (!request || !request->IsPlaying()) return;
+    confettiFadeOut = std::make_shared<KVT::UI::KVTGenericTweener>(
+        [request](float f, bool) { request->SetVolume(1 - f); }, CONFETTI_FADE_OUT_DURATION, 0.0f,
+        KVT::UI::KVTTweenerBase::TweenEasing::Linear, [request] { request->StopRequest(false); });
+    confettiFadeOut->Start();
 }
 
 }  // namespace KVT::Events::Jigsaw

@@ -9,6 +9,7 @@
 
 #include "content/assets/KVTLoadingScreenController.h"
 #include "content/audio/KVTAudioHookNames.h"
+#include "content/audio/KVTAudioPlayback.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -261,6 +262,43 @@ TEST(AudioHookData, ClipsMayNotLeaveTheirFolder) {
     EXPECT_FALSE(hooks.Load("not json", "/tmp", error));
     EXPECT_TRUE(hooks.Load(R"({"framework": {"a": {"clips": ["x.wav"]}}})", "/tmp", error))
         << error;
+}
+
+}  // namespace
+}  // namespace KVT::Audio
+
+namespace KVT::Audio {
+namespace {
+
+TEST_F(AudioManagerTest, APlaybackHandleFadesAndStopsItsSoundAndOutlivesItsRequest) {
+    EXPECT_EQ(KVTAudioPlayback::Of(nullptr), nullptr);
+    int completions = 0;
+    auto looping = KVTAudioPlayback::Of(
+        button.Play([&] { ++completions; }, 0.5f, KVTAudioRequest::INFINITE_LOOP));
+    ASSERT_NE(looping, nullptr);
+    EXPECT_TRUE(looping->IsPlaying());
+    EXPECT_FLOAT_EQ(looping->remainingDelay(), 0.5f);
+    looping->SetVolume(0.4f);  // before it sounds: it starts at that volume
+    Frames(0.6f);
+    ASSERT_EQ(backend->Played().size(), 1u);
+    const auto voice = backend->Played().back().voice;
+    EXPECT_FLOAT_EQ(backend->Played().back().volume, 0.4f);
+    looping->SetVolume(0.1f);
+    EXPECT_FLOAT_EQ(backend->VoiceVolume(voice), 0.1f);
+    Frames(10.0f);
+    EXPECT_TRUE(looping->IsPlaying()) << "a loop sounds until stopped";
+    looping->StopRequest(true);
+    EXPECT_FALSE(looping->IsPlaying());
+    EXPECT_FALSE(backend->IsPlaying(voice));
+    EXPECT_EQ(completions, 1);
+    // The pooled request now serves another play: the old handle leaves it be.
+    auto next = KVTAudioPlayback::Of(button.Play());
+    ASSERT_NE(next, nullptr);
+    looping->StopRequest(true);
+    looping->SetVolume(0.0f);
+    EXPECT_TRUE(next->IsPlaying());
+    EXPECT_FLOAT_EQ(backend->VoiceVolume(backend->Played().back().voice), 1.0f);
+    EXPECT_EQ(completions, 1);
 }
 
 }  // namespace

@@ -344,3 +344,59 @@ TEST_F(BrainTrainingPage, PointIconsComeFromTheirTemplate) {
 
 }  // namespace
 }  // namespace KVT::Events::BrainTraining::Testing
+
+namespace KVT::Events::BrainTraining::Testing {
+namespace {
+
+TEST_F(BrainTrainingPage, FillingAndDrainingLoopsStopWithTheirBarsAndAResizeSilencesThem) {
+    using Events::Testing::RecordedSound;
+    std::vector<std::pair<std::string, std::shared_ptr<RecordedSound>>> loops;
+    manager->brainServices.playAudioHookRequest = [&](std::string_view hook, int times) {
+        auto sound = std::make_shared<RecordedSound>();
+        if (times == -1) loops.emplace_back(hook, sound);
+        return sound;
+    };
+    const auto loop = [&](const char* hook) -> std::shared_ptr<RecordedSound> {
+        for (const auto& [h, s] : loops)
+            if (h == hook) return s;
+        return nullptr;
+    };
+    manager->HandleEventFTUEOverlayViewed();
+    for (int i = 0; i < 5; ++i) manager->AttemptToAwardCardPoint();
+    manager->AttemptToAwardMiniGamePoints(3);
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    Run(17.5f);  // both bars, the badge and the drains
+    for (const char* hook :
+         {"brainEventPageCardBarFillingLoop", "brainEventPageMiniGameBarFillingLoop",
+          "brainEventPageBarDrainingLoop"}) {
+        SCOPED_TRACE(hook);
+        auto l = loop(hook);
+        ASSERT_NE(l, nullptr);
+        EXPECT_FALSE(l->playing);
+        EXPECT_TRUE(l->stoppedWithCompletion);
+    }
+}
+
+TEST_F(BrainTrainingPage, AResizeMidFillSilencesTheLoopWithoutItsCompletion) {
+    using Events::Testing::RecordedSound;
+    std::shared_ptr<RecordedSound> filling;
+    manager->brainServices.playAudioHookRequest = [&](std::string_view hook, int times) {
+        auto sound = std::make_shared<RecordedSound>();
+        if (times == -1 && hook == "brainEventPageCardBarFillingLoop") filling = sound;
+        return sound;
+    };
+    manager->HandleEventFTUEOverlayViewed();
+    manager->activeEvent()->cardGamePoints = 4;
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    for (int i = 0; i < 200 && !filling; ++i) Run(0.05f);
+    ASSERT_NE(filling, nullptr);
+    ASSERT_TRUE(filling->playing);
+    page_->HandleScreenSizeChanged(KVT::UI::KVTLayout());
+    EXPECT_FALSE(filling->playing);
+    EXPECT_FALSE(filling->stoppedWithCompletion);
+}
+
+}  // namespace
+}  // namespace KVT::Events::BrainTraining::Testing

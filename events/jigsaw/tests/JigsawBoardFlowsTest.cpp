@@ -424,6 +424,36 @@ TEST_F(JigsawBoardFlows, PlacedAndCompletedPiecesBurstIntoParticles) {
     EXPECT_FALSE(effect->IsActiveSelf());
 }
 
+TEST_F(JigsawBoardFlows, TheEarnedPuzzlesConfettiSoundDiesAwayOverTwoSecondsAtDismissal) {
+    Seen();
+    auto a = manager->activeEvent();
+    a->ResetAllActiveEventPieces();
+    for (std::int32_t i = 0; i < 9; ++i) a->puzzleData[0].placed().insert(i);
+    view->InitializePuzzle(a);
+    using Events::Testing::RecordedSound;
+    std::vector<std::pair<std::string, std::shared_ptr<RecordedSound>>> played;
+    manager->jigsawServices.playAudioHookRequest = [&](std::string_view hook, int) {
+        played.emplace_back(hook, std::make_shared<RecordedSound>());
+        return played.back().second;
+    };
+    auto& board = Open();
+    ASSERT_TRUE(board.AttemptToCompleteCurrentPuzzle());
+    Run(0.3f);  // the dimmer is in: the confetti sounds
+    auto* flutter = dynamic_cast<RecordedSound*>(Layout().confettiFlutterAudioRequest.get());
+    ASSERT_NE(flutter, nullptr);
+    EXPECT_EQ(
+        std::count_if(played.begin(), played.end(),
+                      [](const auto& p) { return p.first == "weeklyEventFinalConfettiFlutter"; }),
+        static_cast<std::ptrdiff_t>(board.GetInstancedLayouts().size()));  // one per layout
+    board.ViewWillBeDismissed();
+    Run(1.0f);
+    EXPECT_NEAR(flutter->volume, 0.5f, 0.05f);  // linear
+    EXPECT_TRUE(flutter->playing);
+    Run(1.1f);
+    EXPECT_FLOAT_EQ(flutter->volume, 0.0f);
+    EXPECT_FALSE(flutter->playing);
+}
+
 TEST_F(JigsawBoardFlows, AScreenSizeChangeCutsTheEarnedAnimationShortAndItsStepStillRuns) {
     Seen();
     auto a = manager->activeEvent();
