@@ -18,6 +18,7 @@
 #include "events/braintraining/KVTBrainTrainingEventsManager.h"
 #include "events/braintraining/KVTBrainTrainingPointsController.h"
 #include "events/framework/KVTEventTexts.h"
+#include "events/hub/KVTEventBadges.h"
 #include "events/hub/KVTEventImages.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
@@ -179,13 +180,8 @@ void KVTBrainTrainingEventPageElements::SetCompleteButtonFlashing(bool flashing)
 }
 
 void KVTBrainTrainingEventPageElements::AttachRewardsBadge() {
-    auto* icon = rewardsImageReference.Get();
-    if (icon == nullptr) return;
-    try {
-        KVT::UI::KVTBadge::Attach(&icon->GetObject());
-    } catch (const std::exception& e) {
-        Common::KVTLogger::LogError(std::string("Brain training rewards badge: ") + e.what());
-    }
+    if (auto* icon = rewardsImageReference.Get())
+        Events::UI::AttachEventBadge(icon->GetObject(), "Brain training rewards badge");
 }
 
 void KVTBrainTrainingEventPageElements::RemoveRewardsBadge() {

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "events/hub/KVTEventBadges.h"
 #include "events/jigsaw/KVTJigsawDelayedSound.h"
 #include "events/jigsaw/KVTJigsawEventsManager.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
@@ -253,13 +254,8 @@ void KVTJigsawScreenElements::AttemptToAttachPuzzleBoxBadge() {
 }
 
 void KVTJigsawScreenElements::BadgeRewardsButton() {
-    auto* b = badgeButton.Get();
-    if (!b) return;
-    try {
-        KVT::UI::KVTBadge::Attach(&b->GetObject());
-    } catch (const std::exception& e) {
-        Common::KVTLogger::LogError(std::string("Jigsaw rewards badge: ") + e.what());
-    }
+    if (auto* b = badgeButton.Get())
+        Events::UI::AttachEventBadge(b->GetObject(), "Jigsaw rewards badge");
 }
 
 void KVTJigsawScreenElements::RemoveRewardsButtonBadge() {

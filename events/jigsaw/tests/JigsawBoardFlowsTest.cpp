@@ -106,6 +106,19 @@ protected:
             if (h) h();
         if (screen) screen->HandleScreenSizeChanged(KVT::UI::KVTLayout());
     }
+    // The board with the first puzzle one piece short, that piece waiting
+    // in the holding area and then tapped.
+    KVTJigsawScreenController& OpenAndTapTheFirstPuzzlesLastPiece() {
+        Seen();
+        auto a = manager->activeEvent();
+        a->ResetAllActiveEventPieces();
+        for (std::int32_t i = 0; i < 8; ++i) a->puzzleData[0].placed().insert(i);
+        a->AddHoldingAreaPiece(0, 8);
+        view->InitializePuzzle(a);
+        auto& board = Open();
+        view->OnPuzzlePieceTapped(0, 8);
+        return board;
+    }
     KVTJigsawScreenElements& Layout() { return *screen->GetInstancedLayouts().front(); }
     Engine::Object& Box() { return *Layout().puzzleBoxObject.Get(); }
     bool Played(std::string_view hook) const {
@@ -349,15 +362,9 @@ TEST_F(JigsawBoardFlows, ThePointerWaitsOverTheFirstSlotUntilTheFirstTap) {
 }
 
 TEST_F(JigsawBoardFlows, AFinishedPuzzleWaitsForCollectionThenItsBadgeFliesAndTheNextPuzzleOpens) {
-    Seen();
+    auto& board = OpenAndTapTheFirstPuzzlesLastPiece();
     auto a = manager->activeEvent();
     auto& first = a->puzzleData[0];
-    a->ResetAllActiveEventPieces();
-    for (std::int32_t i = 0; i < 8; ++i) first.placed().insert(i);
-    a->AddHoldingAreaPiece(0, 8);
-    view->InitializePuzzle(a);
-    auto& board = Open();
-    view->OnPuzzlePieceTapped(0, 8);
     Run(1.4f);  // a second after the last piece landed
     EXPECT_EQ(Layout().playLabel->GetText(), "<PUZZLE_EVENTS_COLLECT>");
     EXPECT_TRUE(Layout().buttonPlay->Interactable());
@@ -380,15 +387,9 @@ TEST_F(JigsawBoardFlows, AFinishedPuzzleWaitsForCollectionThenItsBadgeFliesAndTh
 }
 
 TEST_F(JigsawBoardFlows, PlacedAndCompletedPiecesBurstIntoParticles) {
-    Seen();
+    auto& board = OpenAndTapTheFirstPuzzlesLastPiece();
     auto a = manager->activeEvent();
     auto& first = a->puzzleData[0];
-    a->ResetAllActiveEventPieces();
-    for (std::int32_t i = 0; i < 8; ++i) first.placed().insert(i);
-    a->AddHoldingAreaPiece(0, 8);
-    view->InitializePuzzle(a);
-    auto& board = Open();
-    view->OnPuzzlePieceTapped(0, 8);
     Run(0.34f);  // the piece has landed
     auto* piece = view->GetPieceObject(0, 8);
     ASSERT_NE(piece, nullptr);
