@@ -279,6 +279,8 @@ TEST_F(BrainTrainingPage, TheFourthBadgeEndsInTheFinalConfettiAndAFlashingComple
         most = Bursts("FinalConfetti");
     }
     EXPECT_EQ(most, 1);
+    Run(0.3f);
+    Draw("brain_page_final_confetti");
     EXPECT_TRUE(Flashing());
     EXPECT_TRUE(Shown().HasRewardsBadge());
     Run(5.1f);
