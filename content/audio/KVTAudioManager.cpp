@@ -135,15 +135,14 @@ KVTAudioRequest* KVTAudioManager::PlayAudioHook(KVTAudioHook* hook, Completion o
     }
     CancelUnloadWait(hook);
     KVTAudioRequest* request = TakeRequest();
-    const std::uint32_t generation = request->generation + 1;
     *request = KVTAudioRequest{};
-    request->generation = generation;
     request->requestedHook = hook;
     request->usedAudioSource = TakeSource();
     request->timesToPlay = timesToPlay;
     request->onAudioHookPlayed = std::move(onPlayed);
     request->remainingDelay = delay;
     request->pitch = pitch;
+    request->playbackSerial = ++nextPlaybackSerial_;
     hook->requests_.push_back(request);
     requestsToAdd.push_back(request);
     if (delay <= 0.0f) DoPlayRequest(*request);
@@ -174,7 +173,7 @@ void KVTAudioManager::DoPlayRequest(KVTAudioRequest& request) {
     const int repetitions = request.timesToPlay == KVTAudioRequest::INFINITE_LOOP
                                 ? -1
                                 : std::max(1, request.timesToPlay);
-    source->voice = backend_->Play(clip->id(), repetitions, request.volume);
+    source->voice = backend_->Play(clip->id(), repetitions, source->volume);
 }
 
 void KVTAudioManager::PreloadAudioHook(KVTAudioHook* hook, bool loadEvenWhenSoundIsOff) {
@@ -206,6 +205,19 @@ void KVTAudioManager::ForgetAudioHook(KVTAudioHook* hook) {
     CancelUnloadWait(hook);
 }
 
+KVTAudioPlayback KVTAudioManager::PlaybackOf(const KVTAudioRequest* request) {
+    if (!request || request->playbackSerial == 0) return {};
+    return KVTAudioPlayback(this, request, request->playbackSerial);
+}
+
+KVTAudioRequest* KVTAudioManager::LiveRequest(const KVTAudioRequest* request,
+                                              std::uint64_t serial) const {
+    if (!request || serial == 0) return nullptr;
+    for (const auto& owned : requests_)
+        if (owned.get() == request && owned->playbackSerial == serial) return owned.get();
+    return nullptr;
+}
+
 void KVTAudioManager::OnRequestCompleted(KVTAudioRequest* request, bool callCompletion) {
     if (request == nullptr || request->requestedHook == nullptr || request->scheduledForRemoval)
         return;
@@ -232,14 +244,6 @@ void KVTAudioManager::StopRequest(KVTAudioRequest* request, bool callCompletion)
         backend_->IsPlaying(source->voice))
         backend_->Stop(source->voice);
     OnRequestCompleted(request, callCompletion);
-}
-
-void KVTAudioManager::SetRequestVolume(KVTAudioRequest* request, float volume) {
-    if (request == nullptr || request->scheduledForRemoval) return;
-    request->volume = std::clamp(volume, 0.0f, 1.0f);
-    KVTAudioSource* source = request->usedAudioSource;
-    if (source != nullptr && source->voice != Engine::Audio::kNoVoice)
-        backend_->SetVolume(source->voice, request->volume);
 }
 
 void KVTAudioManager::StopRequestsForAudioHook(KVTAudioHook* hook, bool callCompletion) {

@@ -1,39 +1,43 @@
 #include "content/audio/KVTAudioPlayback.h"
 
+#include <algorithm>
+
 #include "content/audio/KVTAudioManager.h"
-#include "content/audio/KVTAudioRequest.h"
 
 namespace KVT::Audio {
 
-std::shared_ptr<KVTAudioPlayback> KVTAudioPlayback::Of(KVTAudioRequest* request) {
-    if (request == nullptr) return nullptr;
-    return std::shared_ptr<KVTAudioPlayback>(new KVTAudioPlayback(request, request->generation));
-}
-
 KVTAudioRequest* KVTAudioPlayback::Live() const {
-    if (request_ == nullptr || request_->generation != generation_ ||
-        request_->requestedHook == nullptr || request_->scheduledForRemoval)
-        return nullptr;
-    return request_;
-}
-
-float KVTAudioPlayback::remainingDelay() const {
-    const KVTAudioRequest* r = Live();
-    return r && !r->started ? r->remainingDelay : 0.0f;
-}
-
-void KVTAudioPlayback::StopRequest(bool callCompletion) {
-    if (KVTAudioRequest* r = Live())
-        if (auto* manager = KVTAudioManager::instance()) manager->StopRequest(r, callCompletion);
+    if (!manager_ || KVTAudioManager::instance() != manager_) return nullptr;
+    return manager_->LiveRequest(request_, serial_);
 }
 
 bool KVTAudioPlayback::IsPlaying() const {
-    return Live() != nullptr;
+    const KVTAudioRequest* request = Live();
+    const KVTAudioSource* source = request ? request->usedAudioSource : nullptr;
+    return source && request->started && manager_->backend().IsPlaying(source->voice);
+}
+
+float KVTAudioPlayback::GetVolume() const {
+    const KVTAudioRequest* request = Live();
+    return request && request->usedAudioSource ? request->usedAudioSource->volume : 0.0f;
 }
 
 void KVTAudioPlayback::SetVolume(float volume) {
-    if (KVTAudioRequest* r = Live())
-        if (auto* manager = KVTAudioManager::instance()) manager->SetRequestVolume(r, volume);
+    KVTAudioRequest* request = Live();
+    KVTAudioSource* source = request ? request->usedAudioSource : nullptr;
+    if (!source) return;
+    source->volume = std::clamp(volume, 0.0f, 1.0f);
+    if (source->voice != Engine::Audio::kNoVoice)
+        manager_->backend().SetVolume(source->voice, source->volume);
+}
+
+float KVTAudioPlayback::remainingDelay() const {
+    const KVTAudioRequest* request = Live();
+    return request && !request->started ? request->remainingDelay : 0.0f;
+}
+
+void KVTAudioPlayback::StopRequest(bool callCompletion) {
+    if (KVTAudioRequest* request = Live()) manager_->StopRequest(request, callCompletion);
 }
 
 }  // namespace KVT::Audio

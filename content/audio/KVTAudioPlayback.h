@@ -1,35 +1,42 @@
 #pragma once
-// A handle to one sound the audio manager plays, safe to keep after the sound
-// has ended: the manager reuses its requests, and a handle to an ended one
-// answers "not playing" and ignores stops and volume changes. It is the
+// A handle on one playing sound of the audio manager, for code that acts on
+// it while it plays (a fade). Requests are pooled: once the sound is over
+// and its request serves another sound, the handle answers "not playing"
+// and changes nothing, as it does when the manager is gone. It is the
 // stoppable sound that tween sequences and the event kinds hold.
 #include <cstdint>
-#include <memory>
 
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace KVT::Audio {
 
+class KVTAudioManager;
 class KVTAudioRequest;
 
 class KVTAudioPlayback : public KVT::UI::KVTISequenceAudioRequest {
 public:
-    // None for no request (a sound that did not play).
-    static std::shared_ptr<KVTAudioPlayback> Of(KVTAudioRequest* request);
+    KVTAudioPlayback() = default;
 
-    float remainingDelay() const override;
-    void StopRequest(bool callCompletion) override;
+    // Its voice plays now (not while the request waits for its delay).
     bool IsPlaying() const override;
+    // 0..1; 0 once the sound is over.
+    float GetVolume() const;
+    // Clamped to 0..1; a sound still waiting for its delay starts at it.
     void SetVolume(float volume) override;
+    // The delay still to wait before it sounds; 0 once sounding or over.
+    float remainingDelay() const override;
+    // Ends the sound now, running its completion when asked.
+    void StopRequest(bool callCompletion) override;
 
 private:
-    KVTAudioPlayback(KVTAudioRequest* request, std::uint32_t generation)
-        : request_(request), generation_(generation) {}
-    // The request while it still serves this play.
+    friend class KVTAudioManager;
+    KVTAudioPlayback(KVTAudioManager* manager, const KVTAudioRequest* request, std::uint64_t serial)
+        : manager_(manager), request_(request), serial_(serial) {}
     KVTAudioRequest* Live() const;
 
-    KVTAudioRequest* request_ = nullptr;
-    std::uint32_t generation_ = 0;
+    KVTAudioManager* manager_ = nullptr;
+    const KVTAudioRequest* request_ = nullptr;
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace KVT::Audio

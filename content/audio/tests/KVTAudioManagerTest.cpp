@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <span>
 
 #include "content/assets/KVTLoadingScreenController.h"
@@ -128,6 +129,42 @@ TEST_F(AudioManagerTest, CompletionMayPlayTheNextSound) {
     Frames(4.5f);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(backend->Played().size(), 2u);
+}
+
+// A handle follows its own sound only: the volume reaches the voice, and once
+// the sound is over and its pooled request plays another, the handle is
+// quiet and changes nothing.
+TEST_F(AudioManagerTest, APlaybackHandleActsOnItsOwnSoundOnly) {
+    EXPECT_FALSE(manager->PlaybackOf(nullptr).IsPlaying());
+    KVTAudioPlayback first = manager->PlaybackOf(button.Play());
+    ASSERT_TRUE(first.IsPlaying());
+    EXPECT_FLOAT_EQ(first.GetVolume(), 1.0f);
+    const auto voice = backend->Played().back().voice;
+    for (const auto& [asked, want] : {std::pair{0.25f, 0.25f}, {2.0f, 1.0f}, {-1.0f, 0.0f}}) {
+        first.SetVolume(asked);
+        EXPECT_FLOAT_EQ(first.GetVolume(), want) << asked;
+        EXPECT_FLOAT_EQ(backend->VoiceVolume(voice), want) << asked;
+    }
+    Frames(2.2f);
+    EXPECT_FALSE(first.IsPlaying());
+    EXPECT_FLOAT_EQ(first.GetVolume(), 0.0f);
+
+    KVTAudioPlayback second = manager->PlaybackOf(button.Play());
+    ASSERT_TRUE(second.IsPlaying());
+    first.SetVolume(0.1f);
+    EXPECT_FALSE(first.IsPlaying()) << "the pooled request plays another sound";
+    EXPECT_FLOAT_EQ(backend->VoiceVolume(backend->Played().back().voice), 1.0f);
+
+    // A sound that waits for its delay is not playing yet and starts at the
+    // volume it was given.
+    KVTAudioPlayback delayed = manager->PlaybackOf(button.Play({}, 0.5f));
+    EXPECT_FALSE(delayed.IsPlaying());
+    delayed.SetVolume(0.5f);
+    Frames(0.6f);
+    EXPECT_TRUE(delayed.IsPlaying());
+    EXPECT_FLOAT_EQ(backend->Played().back().volume, 0.5f);
+    manager.reset();
+    EXPECT_FALSE(delayed.IsPlaying()) << "the manager is gone";
 }
 
 TEST_F(AudioManagerTest, MissingFileLogsOnceAndPlaysNothing) {
@@ -270,21 +307,18 @@ TEST(AudioHookData, ClipsMayNotLeaveTheirFolder) {
 namespace KVT::Audio {
 namespace {
 
-TEST_F(AudioManagerTest, APlaybackHandleFadesAndStopsItsSoundAndOutlivesItsRequest) {
-    EXPECT_EQ(KVTAudioPlayback::Of(nullptr), nullptr);
+// Held as the sequences' stoppable sound, the handle tells the delay left and
+// stops its own sound only, once, with its completion when asked.
+TEST_F(AudioManagerTest, APlaybackHandleStopsItsOwnSoundOnly) {
     int completions = 0;
-    auto looping = KVTAudioPlayback::Of(
-        button.Play([&] { ++completions; }, 0.5f, KVTAudioRequest::INFINITE_LOOP));
-    ASSERT_NE(looping, nullptr);
-    EXPECT_TRUE(looping->IsPlaying());
+    std::shared_ptr<KVT::UI::KVTISequenceAudioRequest> looping =
+        std::make_shared<KVTAudioPlayback>(manager->PlaybackOf(
+            button.Play([&] { ++completions; }, 0.5f, KVTAudioRequest::INFINITE_LOOP)));
     EXPECT_FLOAT_EQ(looping->remainingDelay(), 0.5f);
-    looping->SetVolume(0.4f);  // before it sounds: it starts at that volume
     Frames(0.6f);
+    EXPECT_FLOAT_EQ(looping->remainingDelay(), 0.0f);
     ASSERT_EQ(backend->Played().size(), 1u);
     const auto voice = backend->Played().back().voice;
-    EXPECT_FLOAT_EQ(backend->Played().back().volume, 0.4f);
-    looping->SetVolume(0.1f);
-    EXPECT_FLOAT_EQ(backend->VoiceVolume(voice), 0.1f);
     Frames(10.0f);
     EXPECT_TRUE(looping->IsPlaying()) << "a loop sounds until stopped";
     looping->StopRequest(true);
@@ -292,12 +326,9 @@ TEST_F(AudioManagerTest, APlaybackHandleFadesAndStopsItsSoundAndOutlivesItsReque
     EXPECT_FALSE(backend->IsPlaying(voice));
     EXPECT_EQ(completions, 1);
     // The pooled request now serves another play: the old handle leaves it be.
-    auto next = KVTAudioPlayback::Of(button.Play());
-    ASSERT_NE(next, nullptr);
+    KVTAudioPlayback next = manager->PlaybackOf(button.Play());
     looping->StopRequest(true);
-    looping->SetVolume(0.0f);
-    EXPECT_TRUE(next->IsPlaying());
-    EXPECT_FLOAT_EQ(backend->VoiceVolume(backend->Played().back().voice), 1.0f);
+    EXPECT_TRUE(next.IsPlaying());
     EXPECT_EQ(completions, 1);
 }
 

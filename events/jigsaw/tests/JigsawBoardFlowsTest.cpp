@@ -389,7 +389,6 @@ TEST_F(JigsawBoardFlows, AFinishedPuzzleWaitsForCollectionThenItsBadgeFliesAndTh
 TEST_F(JigsawBoardFlows, PlacedAndCompletedPiecesBurstIntoParticles) {
     auto& board = OpenAndTapTheFirstPuzzlesLastPiece();
     auto a = manager->activeEvent();
-    auto& first = a->puzzleData[0];
     Run(0.34f);  // the piece has landed
     auto* piece = view->GetPieceObject(0, 8);
     ASSERT_NE(piece, nullptr);
