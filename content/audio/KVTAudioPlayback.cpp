@@ -31,4 +31,13 @@ void KVTAudioPlayback::SetVolume(float volume) {
         manager_->backend().SetVolume(source->voice, source->volume);
 }
 
+float KVTAudioPlayback::remainingDelay() const {
+    const KVTAudioRequest* request = Live();
+    return request && !request->started ? request->remainingDelay : 0.0f;
+}
+
+void KVTAudioPlayback::StopRequest(bool callCompletion) {
+    if (KVTAudioRequest* request = Live()) manager_->StopRequest(request, callCompletion);
+}
+
 }  // namespace KVT::Audio

@@ -2,24 +2,31 @@
 // A handle on one playing sound of the audio manager, for code that acts on
 // it while it plays (a fade). Requests are pooled: once the sound is over
 // and its request serves another sound, the handle answers "not playing"
-// and changes nothing, as it does when the manager is gone.
+// and changes nothing, as it does when the manager is gone. It is the
+// stoppable sound that tween sequences and the event kinds hold.
 #include <cstdint>
+
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace KVT::Audio {
 
 class KVTAudioManager;
 class KVTAudioRequest;
 
-class KVTAudioPlayback {
+class KVTAudioPlayback : public KVT::UI::KVTISequenceAudioRequest {
 public:
     KVTAudioPlayback() = default;
 
     // Its voice plays now (not while the request waits for its delay).
-    bool IsPlaying() const;
+    bool IsPlaying() const override;
     // 0..1; 0 once the sound is over.
     float GetVolume() const;
     // Clamped to 0..1; a sound still waiting for its delay starts at it.
-    void SetVolume(float volume);
+    void SetVolume(float volume) override;
+    // The delay still to wait before it sounds; 0 once sounding or over.
+    float remainingDelay() const override;
+    // Ends the sound now, running its completion when asked.
+    void StopRequest(bool callCompletion) override;
 
 private:
     friend class KVTAudioManager;

@@ -18,6 +18,7 @@
 #include "events/braintraining/KVTBrainTrainingEventsManager.h"
 #include "events/braintraining/KVTBrainTrainingPointsController.h"
 #include "events/framework/KVTEventTexts.h"
+#include "events/hub/KVTEventBadges.h"
 #include "events/hub/KVTEventImages.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
@@ -132,6 +133,8 @@ void KVTBrainTrainingEventPageElements::DescribeFields(
 
 KVTBrainTrainingEventPageElements::~KVTBrainTrainingEventPageElements() {
     alive_ = false;
+    for (auto& l : std::exchange(loops_, {}))
+        if (l) l->StopRequest(false);
     const auto running = brainTrainingEventPageSequences;
     for (const auto& s : running) s->CancelSequence(false, false, false);
 }
@@ -144,6 +147,23 @@ const KVTBrainTrainingAnimationConfig& KVTBrainTrainingEventPageElements::Config
 
 void KVTBrainTrainingEventPageElements::Sound(const char* hook) const {
     if (auto* m = Manager()) m->brainServices.PlaySound(hook);
+}
+
+std::shared_ptr<KVT::UI::KVTISequenceAudioRequest> KVTBrainTrainingEventPageElements::Loop(
+    const char* hook) {
+    auto* m = Manager();
+    auto loop = m ? m->brainServices.PlaySoundRequest(hook, -1) : nullptr;
+    std::erase_if(loops_, [](const auto& l) { return !l || !l->IsPlaying(); });
+    if (loop) loops_.push_back(loop);
+    return loop;
+}
+
+void KVTBrainTrainingEventPageElements::StopLoop(
+    std::shared_ptr<KVT::UI::KVTISequenceAudioRequest>& loop, bool withCompletion) {
+    if (auto l = std::exchange(loop, nullptr)) {
+        l->StopRequest(withCompletion);
+        std::erase(loops_, l);
+    }
 }
 
 std::string KVTBrainTrainingEventPageElements::GetFormattedPointsText(int v, int m) const {
@@ -160,13 +180,8 @@ void KVTBrainTrainingEventPageElements::SetCompleteButtonFlashing(bool flashing)
 }
 
 void KVTBrainTrainingEventPageElements::AttachRewardsBadge() {
-    auto* icon = rewardsImageReference.Get();
-    if (icon == nullptr) return;
-    try {
-        KVT::UI::KVTBadge::Attach(&icon->GetObject());
-    } catch (const std::exception& e) {
-        Common::KVTLogger::LogError(std::string("Brain training rewards badge: ") + e.what());
-    }
+    if (auto* icon = rewardsImageReference.Get())
+        Events::UI::AttachEventBadge(icon->GetObject(), "Brain training rewards badge");
 }
 
 void KVTBrainTrainingEventPageElements::RemoveRewardsBadge() {
@@ -535,13 +550,16 @@ void KVTBrainTrainingEventPageElements::FillBar(GameTypeComponents& section, int
     auto fill = Tween(p, 0, [this, handle, from, to, m](float f) {
         if (auto* s = handle.Get()) SetBar(*s, (from + (to - from) * f) / m);
     });
-    fill->startCallbacks.Add([this, loop] {
+    auto playing = std::make_shared<std::shared_ptr<KVT::UI::KVTISequenceAudioRequest>>();
+    fill->startCallbacks.Add([this, loop, playing] {
         if (auto* mgr = Manager()) mgr->ForceToNextSong();
-        Sound(loop);
+        *playing = Loop(loop);
     });
     bar->AddTweener(fill);
-    bar->onSequenceCompleted = [this, card, full, cap, to, max, then](bool cancelled, bool) {
+    bar->onSequenceCompleted = [this, card, full, cap, to, max, then, playing](bool cancelled,
+                                                                               bool) {
         if (!alive_ || cancelled) return;
+        StopLoop(*playing, true);
         Sound(to == max ? full : cap);
         if (activeEvent)
             (card ? activeEvent->areCardGamePointsAnimating
@@ -689,7 +707,7 @@ void KVTBrainTrainingEventPageElements::PlayBadgeAnimation(Tier completed) {
         },
         [this, final] {
             if (final) return;
-            Sound("brainEventPageBarDrainingLoop");
+            drainLoop_ = Loop("brainEventPageBarDrainingLoop");
             for (auto* sec : {cardGameSectionComponents.Get(), miniGameSectionComponents.Get()})
                 if (sec) SetText(*sec, pointsFullText);
         },
@@ -705,7 +723,10 @@ void KVTBrainTrainingEventPageElements::PlayBadgeAnimation(Tier completed) {
             if (auto* sec = cardGameSectionComponents.Get()) SetBar(*sec, final ? 1 : 1 - f);
         },
         [this, final] {
-            if (!final) Sound("brainEventPageBarDrainingCap");
+            if (!final) {
+                StopLoop(drainLoop_, true);
+                Sound("brainEventPageBarDrainingCap");
+            }
             if (activeEvent) activeEvent->isBadgeAnimating = false;
             if (currentCardPoint == 0 && currentMiniGamePoint == 0)
                 if (auto* m = Manager()) {
@@ -790,6 +811,10 @@ void KVTBrainTrainingEventPageElements::DeleteTempBadge(bool active) {
 }
 
 void KVTBrainTrainingEventPageElements::CancelAllAnimation(bool active) {
+    // The loops go silent with the animations, without their completions.
+    drainLoop_ = nullptr;
+    for (auto& l : std::exchange(loops_, {}))
+        if (l) l->StopRequest(false);
     const auto running = brainTrainingEventPageSequences;
     for (const auto& s : running) {
         if (s->isPlaying()) s->CancelSequence(false, false, false);

@@ -46,7 +46,8 @@
 
 namespace KVT::UI {
 class KVTTweenSequenceController;
-}
+class KVTISequenceAudioRequest;
+}  // namespace KVT::UI
 namespace KVT::Effects {
 class KVTImageFlasher;
 }
@@ -158,9 +159,15 @@ private:
     void SetText(GameTypeComponents& section, const std::string& text);
     const KVTBrainTrainingAnimationConfig& Config() const;
     void Sound(const char* hook) const;
+    // A sound that repeats until stopped, kept so that it can be.
+    std::shared_ptr<KVT::UI::KVTISequenceAudioRequest> Loop(const char* hook);
+    void StopLoop(std::shared_ptr<KVT::UI::KVTISequenceAudioRequest>& loop, bool withCompletion);
 
     std::vector<Sequence> brainTrainingEventPageSequences;
     std::vector<Sequence> retired_;
+    // The filling and draining loops while they sound.
+    std::vector<std::shared_ptr<KVT::UI::KVTISequenceAudioRequest>> loops_;
+    std::shared_ptr<KVT::UI::KVTISequenceAudioRequest> drainLoop_;
     int flyingIcons_ = 0;
     bool alive_ = true;
 };

@@ -6,10 +6,12 @@
 // activations. A kind extends this with its own screens. The composition
 // root that places the kind fills these; an absent hook answers "nothing".
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "foundations/time/DateTime.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace KVT::Events {
 
@@ -60,6 +62,11 @@ struct KVTWeeklyEventServices {
     std::function<void(std::function<void()>)> nextFrame;
     // A core audio hook by name.
     std::function<void(std::string_view)> playAudioHook;
+    // A core audio hook by name played a number of times (-1: until
+    // stopped), answering the handle that fades and stops it; none when
+    // nothing plays.
+    std::function<std::shared_ptr<KVT::UI::KVTISequenceAudioRequest>(std::string_view, int)>
+        playAudioHookRequest;
     // Runs the handler at every activation of fetched remote values.
     std::function<void(std::function<void()>)> subscribeRemoteConfigActivated;
 
@@ -69,6 +76,14 @@ struct KVTWeeklyEventServices {
     }
     void PlaySound(std::string_view hook) const {
         if (playAudioHook) playAudioHook(hook);
+    }
+    // The sound with its handle; without the handle hook it plays once
+    // through the plain one and none is answered.
+    std::shared_ptr<KVT::UI::KVTISequenceAudioRequest> PlaySoundRequest(std::string_view hook,
+                                                                        int timesToPlay = 1) const {
+        if (playAudioHookRequest) return playAudioHookRequest(hook, timesToPlay);
+        PlaySound(hook);
+        return nullptr;
     }
     // The configured path of an entry, else the fallback.
     std::string PathOf(std::string_view entry, const std::string& fallback) const {

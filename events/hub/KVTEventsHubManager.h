@@ -154,6 +154,7 @@ public:
                                                     std::function<void()> closeCallback);
     void DismissEventsHub(bool playAnimation) override;
     bool IsEventsHubDisplayed() const override;
+    bool IsEventsRewardCollectionDisplayed() const override;
     void HandleEventsHubEventsUpdated() override;
     void ClearAllEventsHubEventCards();
     // The empty date-time shows the current year.

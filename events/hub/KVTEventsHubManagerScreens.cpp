@@ -82,6 +82,11 @@ bool KVTEventsHubManager::IsEventsHubDisplayed() const {
     return hub && services.uiManager && services.uiManager->IsViewDisplayed(hub);
 }
 
+bool KVTEventsHubManager::IsEventsRewardCollectionDisplayed() const {
+    auto* screen = eventsRewardCollectionController();
+    return screen && services.uiManager && services.uiManager->IsViewDisplayed(screen);
+}
+
 void KVTEventsHubManager::ShowEventsHub(bool argShowInstantly,
                                         std::function<void()> closeCallback) {
     ShowEventsHubScreen(argShowInstantly, std::move(closeCallback));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/PuzzleMaskEffects.h"
 #include "engine/render/Texture.h"
 #include "events/jigsaw/KVTJigsawEventInstance.h"
@@ -23,6 +25,7 @@
 #include "events/jigsaw/KVTJigsawPieceGeometry.h"
 #include "events/jigsaw/KVTJigsawWorldSpaceButton2D.h"
 #include "foundations/engine_bound/KVTUtilMeshes.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTUtil.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
@@ -418,19 +421,32 @@ std::shared_ptr<Engine::Texture> KVTJigsawEventProgressView::RenderPuzzlePiecePr
 float KVTJigsawEventProgressView::PlayPiecePlacedEffect(std::int32_t puzzle, std::int32_t piece) {
     auto* o = GetPieceObject(puzzle, piece);
     if (!o || piecePlacedEffect.empty()) return 0.0f;
-    auto effect = GetWorld().GetResources().Load<Engine::ObjectTemplate>(piecePlacedEffect);
-    if (!effect) return 0.0f;
+    Engine::Object* e = nullptr;
+    try {
+        if (auto effect = GetWorld().GetResources().Load<Engine::ObjectTemplate>(piecePlacedEffect))
+            e = GetWorld().Instantiate(*effect, o);
+    } catch (const std::exception& ex) {
+        Common::KVTLogger::LogError(std::string("Jigsaw piece-placed effect: ") + ex.what());
+    }
+    if (!e) return 0.0f;
     auto& t = o->GetTransform();
     const Vector3 p = t.LocalPosition();
     t.SetLocalPosition({p.x, p.y, p.z - 1});  // towards the camera, over its neighbours
-    Engine::Object* e = GetWorld().Instantiate(*effect, o);
-    if (e) {
+    float duration = piecePlacedEffectDuration;
+    {
         e->GetTransform().SetLocalPosition({});
         e->GetTransform().SetLocalEulerAngles({});
-        // A child of the piece: PULSE_SIZE_SCALE times the piece's size.
-        e->GetTransform().SetLocalScale({PULSE_SIZE_SCALE, PULSE_SIZE_SCALE, 1});
+        e->GetTransform().SetLocalScale({1, 1, 1});
+        // One burst whose particles start PULSE_SIZE_SCALE times the
+        // piece's size; the effect goes when it has run.
+        if (auto* particles = e->Find<Engine::ParticleEmitter>()) {
+            auto& settings = particles->Settings();
+            settings.startSize = t.LocalScale().x * PULSE_SIZE_SCALE;
+            settings.loop = false;
+            duration = settings.duration;
+            particles->Play(true);
+        }
     }
-    const float duration = piecePlacedEffectDuration;
     auto timer = std::make_shared<KVT::UI::KVTGenericTweener>(
         [](float, bool) {}, 0.0f, duration, KVT::UI::KVTTweenerBase::TweenEasing::Linear,
         [pieceHandle = o->GetHandle(),

@@ -135,8 +135,10 @@ public:
     std::vector<float> holdingAreaRotations = std::vector<float>(6, 0.0f);
     Engine::Handle<Engine::Object> puzzleContainer;
     Engine::Handle<Engine::Camera> puzzleCamera;
-    // The piece-placed effect: a template path, shown for its duration.
-    std::string piecePlacedEffect;
+    // The piece-placed effect: the template of a particle burst, played once
+    // over the piece for its emission time; the duration stands for a
+    // template without particles.
+    std::string piecePlacedEffect = "jigsaw/KVTJigsawPiecePlacedEffect";
     float piecePlacedEffectDuration = 0.5f;
     // Shapes the wiggle's turn; none: linear.
     KVT::UI::KVTAnimationCurvePtr puzzlePieceWiggleCurve;

@@ -5,6 +5,7 @@
 // holding area; the first-piece pointer; and the sounds of all of these.
 // Every flight that cannot run (no piece object) still completes its step.
 #include <cmath>
+#include <exception>
 
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
@@ -15,6 +16,7 @@
 #include "events/jigsaw/KVTJigsawEventsManager.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
 #include "events/jigsaw/KVTJigsawWorldSpaceButton2D.h"
+#include "foundations/logging/KVTLogger.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Events::Jigsaw {
@@ -88,9 +90,15 @@ Vector3 KVTJigsawScreenController::TakePieceOutOfBox(Engine::Object& piece, bool
 
 void KVTJigsawScreenController::CreatePuzzleCompletedEffectIfMissing() {
     if (puzzleCompletedEffect.empty() || puzzleCompletedEffectInstance.Get()) return;
-    auto effect = GetWorld().GetResources().Load<Engine::ObjectTemplate>(puzzleCompletedEffect);
-    if (!effect) return;
-    Engine::Object* o = GetWorld().Instantiate(*effect, &GetObject());
+    Engine::Object* o = nullptr;
+    try {
+        if (auto effect =
+                GetWorld().GetResources().Load<Engine::ObjectTemplate>(puzzleCompletedEffect))
+            o = GetWorld().Instantiate(*effect, &GetObject());
+    } catch (const std::exception& e) {
+        // Without its effect the finished puzzle still shows its caption.
+        Common::KVTLogger::LogError(std::string("Jigsaw puzzle-completed effect: ") + e.what());
+    }
     if (!o) return;
     if (auto* e = currentlyDisplayedElement; e && e->puzzleAreaRect.Get())
         o->GetTransform().SetPosition(e->puzzleAreaRect->GetObject().GetTransform().Position());

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -74,6 +75,11 @@ void KVTJigsawScreenElements::EnablePuzzleCompleteLabel(bool animate) {
     sequence->AddTweener(
         Tween([handle](float f) { SetScale(handle, KVT::UI::KVTTweenerBase::ElasticOut(f, 2.0f)); },
               0.6f, 0, Easing::Linear));
+    // The finished puzzle's percentage fades as the caption springs in.
+    auto* m = Manager();
+    auto a = m ? m->activeEvent() : nullptr;
+    if (auto* thumbnail = a ? GetThumbnail(a->currentPuzzleIndex) : nullptr)
+        if (auto fade = thumbnail->GetTextFadeOutTweener(0)) sequence->AddTweener(fade);
     KVTJigsawEventProgressView::AddSequence(jigsawEventPageSequences, sequence);
     sequence->StartSequence();
 }
@@ -98,6 +104,12 @@ void KVTJigsawScreenController::OnPuzzleCompleted() {
             e->puzzleAreaRect->GetObject().GetTransform().Position());
         if (auto* r = effect->Find<Engine::UI::RectTransform>())
             r->SetSizeDelta(e->puzzleAreaRect->Size());
+        // Its emitter covers the area, then bursts.
+        if (auto* particles = effect->Find<Engine::ParticleEmitter>()) {
+            const Engine::Vector2 size = e->puzzleAreaRect->Size();
+            particles->Settings().shapeSize = {size.x, size.y, 0};
+            particles->Play(true);
+        }
     }
     if (auto* m = Manager()) m->jigsawServices.PlaySound("jigsawPuzzleComplete");
 }
@@ -171,18 +183,23 @@ void KVTJigsawScreenController::FinishCollection(bool eventCompleted) {
     if (eventCompleted) {
         done();
         ForEachLayout([](KVTJigsawScreenElements& e) { e.RemoveRewardsButtonBadge(); });
-        m->DismissPuzzleUI();
-        auto showCollection = [] {
-            auto* mm = Manager();
-            if (!mm) return;
-            KVTJigsawServices::Run(mm->jigsawServices.hubShowRewardCollection);
-            mm->AttemptToShowCloudSavePopup();
-        };
-        if (m->jigsawServices.nextFrame)
-            m->jigsawServices.nextFrame(showCollection);
-        else
-            showCollection();
-        if (auto* hub = Common::KVTIEventsHubManager::instance()) hub->ShowEventsHub(true, {});
+        auto* hub = Common::KVTIEventsHubManager::instance();
+        // With the reward collection already on display the board stays
+        // under it, and the collection is not opened a second time.
+        if (!hub || !hub->IsEventsRewardCollectionDisplayed()) {
+            m->DismissPuzzleUI();
+            auto showCollection = [] {
+                auto* mm = Manager();
+                if (!mm) return;
+                KVTJigsawServices::Run(mm->jigsawServices.hubShowRewardCollection);
+                mm->AttemptToShowCloudSavePopup();
+            };
+            if (m->jigsawServices.nextFrame)
+                m->jigsawServices.nextFrame(showCollection);
+            else
+                showCollection();
+        }
+        if (hub) hub->ShowEventsHub(true, {});
         m->HandleEventCompleted();
         return;
     }
@@ -242,12 +259,22 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
     const Engine::Handle<Engine::Object> widgetObject = o->GetHandle();
     const Engine::Handle<Engine::Object> confetti = widget->badgeCompleteConfetti;
     const float dimmerAlpha = data.dimmerAlpha;
+    const Engine::Handle<Engine::Component> self(this);
     Tween([dimmerGroup, dimmerAlpha](float f) { SetAlpha(dimmerGroup, f * dimmerAlpha); },
           data.dimmerFadeInDuration, 0, Easing::IOSEaseInOut,
-          [dimmerGroup, dimmerAlpha, confetti] {
+          [dimmerGroup, dimmerAlpha, confetti, self] {
               SetAlpha(dimmerGroup, dimmerAlpha);
-              if (auto* c = confetti.Get()) c->SetActive(true);
-              PlaySound("weeklyEventFinalConfettiFlutter");
+              if (auto* c = confetti.Get()) {
+                  c->SetActive(true);
+                  if (auto* p = c->Find<Engine::ParticleEmitter>()) p->Play(true);
+              }
+              auto* mm = Manager();
+              auto request =
+                  mm ? mm->jigsawServices.PlaySoundRequest("weeklyEventFinalConfettiFlutter")
+                     : nullptr;
+              // Kept so that a dismissal can fade it.
+              if (auto* e = static_cast<KVTJigsawScreenElements*>(self.Get()))
+                  e->confettiFlutterAudioRequest = std::move(request);
           })
         ->Start();
 
@@ -300,8 +327,8 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
     const std::int32_t next = event.currentPuzzleIndex + 1;
     auto* row = puzzleToggleLayoutGroup.Get();
     std::function<void()> restoreRow;
-    if (next < event.numPuzzles() && next < static_cast<std::int32_t>(thumbnails.size()) && row)
-        if (auto* toggle = thumbnails[static_cast<std::size_t>(next)].Get()) {
+    if (next < event.numPuzzles() && row)
+        if (auto* toggle = GetThumbnail(next)) {
             const auto& params = m->animationParameters;
             toggle->GetObject().SetActive(true);
             const Engine::Vector2 start = row->AnchoredPosition();
@@ -315,14 +342,16 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
             const float D =
                 A + H + M + F + params.toggleAnimationDelay + params.toggleSlideLeft.delay;
             Engine::Handle<Engine::UI::RectTransform> rowHandle(row);
-            sequence->AddTweener(std::make_shared<Tweener>(
+            auto slide = std::make_shared<Tweener>(
                 [rowHandle, start, shift](float f, bool) {
                     if (auto* r = rowHandle.Get())
                         r->SetAnchoredPosition({start.x - shift * f, start.y});
                 },
                 params.toggleSlideLeft.duration, D, Easing::Linear,
                 KVT::UI::KVTTweenerBase::OnTweenCompletedCallback{},
-                KVT::UI::KVTTweenerBase::PlayStyle::Once, CurveOf(params.toggleSlideLeft)));
+                KVT::UI::KVTTweenerBase::PlayStyle::Once, CurveOf(params.toggleSlideLeft));
+            sequence->AddTweener(slide);
+            toggleAnimations = {slide};
             const Engine::Handle<Engine::Object> toggleObject = toggle->GetObject().GetHandle();
             const Vector3 size = toggle->GetObject().GetTransform().LocalScale();
             toggle->GetObject().GetTransform().SetLocalScale({});
@@ -340,6 +369,7 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
             grow->startCallbacks.Add(
                 [this, next] { UpdatePuzzleToggleProgress(next, false, true, 0); });
             sequence->AddTweener(grow);
+            toggleAnimations.push_back(grow);
             restoreRow = [rowHandle, start] {
                 if (auto* r = rowHandle.Get()) r->SetAnchoredPosition(start);
             };

@@ -29,6 +29,8 @@ using S = KVTJigsawServices;
 
 void KVTJigsawScreenController::DescribeFields(Engine::FieldTable<KVTJigsawScreenController>& t) {
     KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<KVTJigsawScreenElements>>());
+    t.Field("puzzleCompletedEffect", &KVTJigsawScreenController::puzzleCompletedEffect)
+        .Field("jigsawPointer", &KVTJigsawScreenController::jigsawPointer);
 }
 
 void KVTJigsawScreenController::DisableUIInput() {
@@ -57,6 +59,9 @@ void KVTJigsawScreenController::Configure(const std::string& eventName,
                                 [this] { ShowSettings(); }, [this] { OnBadgeButtonPressed(); },
                                 [this] { OnInfoButtonPressed(); },
                                 [this] { OnPuzzleBoxPressed(); }});
+        if (!hasBeenConfigured) e.InitializeBadgeThumbnail();
+        e.ConfigurePuzzleToggleThumbnails();
+        e.SetPuzzleChangedCB([this](std::int32_t index) { OnPuzzleChanged(index); });
         e.SetAutoPlacementChangedCB([this](bool on) { OnAutoPlacementToggleValueChanged(on); });
         e.SetAutoPlacementToggleListener();
         e.SetPlayButtonText(playButtonText);
@@ -87,7 +92,7 @@ void KVTJigsawScreenController::UpdatePuzzleToggleProgress() {
     auto a = m ? m->activeEvent() : nullptr;
     if (!a) return;
     ForEachLayout([&](KVTJigsawScreenElements& e) {
-        for (std::int32_t i = 0; i < static_cast<std::int32_t>(e.thumbnails.size()); ++i) {
+        for (std::int32_t i = 0; i < e.ThumbnailCount(); ++i) {
             if (i < a->currentPuzzleIndex) {
                 e.UpdatePuzzleToggleProgress(i, true, false, 1);
             } else if (i == a->currentPuzzleIndex && a->GetCurrentPuzzleData()) {
@@ -104,6 +109,9 @@ void KVTJigsawScreenController::UpdatePuzzleToggleProgress() {
 void KVTJigsawScreenController::OnPuzzleChanged(std::int32_t index) {
     if (index == currentPuzzleIndexShowing) return;
     currentPuzzleIndexShowing = index;
+    // The row follows while no flow holds input.
+    if (inputLocks_ == 0)
+        ForEachLayout([index](KVTJigsawScreenElements& e) { e.SetPuzzleToggleIndex(index); });
     auto* m = Manager();
     if (!m) return;
     if (auto* view = m->jigsawProgressView) view->DisplayPuzzleForIndex(index, false);

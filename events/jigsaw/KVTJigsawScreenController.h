@@ -15,13 +15,15 @@
 // otherwise it rests there in its idle pose, bouncing as pieces leave it.
 // Its badge counts the pieces still inside.
 //
-// Data fields: "layoutPrefabs" (controller); those of the layout element
+// Data fields: "layoutPrefabs", "puzzleCompletedEffect" (a particle template
+// path), "jigsawPointer" (a template path) (controller); those of the layout element
 // base, "headerText", "textCountdownTimer", "playLabel" (Label ids),
 // "puzzleCompleteLabel", "puzzleBoxObject", "puzzleBoxUIPosition" (object
 // ids), "jigsawScreenCanvasGroup" (CanvasGroup id), "buttonPlay",
 // "buttonHome", "badgeButton", "settingsButton", "ftueButton",
-// "puzzleBoxButton" (Button ids), "thumbnails" (KVTJigsawThumbnailToggle
-// ids), "autoPlacementToggle" (Toggle id), "newDealButtonFlasher"
+// "puzzleBoxButton" (Button ids), "puzzleToggleGroup" (KVTToggleGroup id,
+// whose three toggles are KVTJigsawThumbnailToggles), "puzzleToggleLayoutGroup"
+// (RectTransform id), "autoPlacementToggle" (Toggle id), "newDealButtonFlasher"
 // (KVTImageFlasher id), "puzzleBoxAnimator" (AnimatorComponent id),
 // "puzzleBoxAwardedBadgeOptions" (KVTBadgeOptions id), "puzzleAreaRect",
 // "holdingAreaRect" (RectTransform ids), "holdingAreaRows" (elements).
@@ -54,6 +56,7 @@ namespace KVT::UI {
 class KVTBadge;
 class KVTBadgeOptions;
 class KVTPositionTweener;
+class KVTToggleGroup;
 }  // namespace KVT::UI
 namespace KVT::Effects {
 class KVTImageFlasher;
@@ -76,6 +79,7 @@ public:
     static constexpr float PUZZLE_BOX_ANIMATION_IDLE_FRAME_TIME = 226;
     static constexpr float BOX_ANIMATION_FRAMES_PER_SECOND = 60;
     static constexpr float GLEAM_SPEED = 0.319f;
+    static constexpr float CONFETTI_FADE_OUT_DURATION = 2.0f;
 
     static void DescribeFields(Engine::FieldTable<KVTJigsawScreenElements>& t);
 
@@ -100,6 +104,25 @@ public:
     void SetCanvasGroupInteractable(bool on);
     void UpdatePuzzleToggleProgress(std::int32_t index, bool completed, bool inProgress,
                                     float progress);
+    // The thumbnail row: its three toggles, one a puzzle, with the selection
+    // reported through the puzzle-changed callback.
+    void InitializeBadgeThumbnail();
+    // Each puzzle's toggle shows the puzzle's thumbnail; toggles of no
+    // puzzle hide.
+    void ConfigurePuzzleToggleThumbnails();
+    // The toggle of a puzzle, or none (logged by the group for a toggle it
+    // does not have).
+    KVTJigsawThumbnailToggle* GetThumbnail(std::int32_t index) const;
+    std::int32_t ThumbnailCount() const;
+    void SetPuzzleToggleIndex(std::int32_t index);
+    void OnPuzzleChanged(std::int32_t index) {
+        if (puzzleChanged) puzzleChanged(index);
+    }
+    void SetPuzzleChangedCB(std::function<void(std::int32_t)> callback) {
+        puzzleChanged = std::move(callback);
+    }
+    // Ends the row's slide and the thumbnails' growth at once.
+    void CancelLayoutGroupToggleAnimations();
 
     // The auto-placement switch.
     void SetAutoPlacementToggleAvailable(bool available);
@@ -132,7 +155,8 @@ public:
     Engine::Handle<Engine::UI::CanvasGroup> jigsawScreenCanvasGroup;
     Engine::Handle<Engine::UI::Button> buttonPlay, buttonHome, badgeButton;
     Engine::Handle<Engine::UI::Button> settingsButton, ftueButton, puzzleBoxButton;
-    std::vector<Engine::Handle<KVTJigsawThumbnailToggle>> thumbnails;
+    Engine::Handle<KVT::UI::KVTToggleGroup> puzzleToggleGroup;
+    std::function<void(std::int32_t)> puzzleChanged;
     Engine::Handle<Engine::UI::Toggle> autoPlacementToggle;
     // Where the board and the holding area are drawn, and the holding rows.
     Engine::Handle<Engine::UI::RectTransform> puzzleAreaRect, holdingAreaRect;
@@ -154,6 +178,12 @@ public:
     std::string jigsawEventPuzzleWidget = "jigsaw/KVTJigsawEventPuzzleWidget";
     // Run time: the running screen animations and the widget in flight.
     std::vector<std::shared_ptr<KVT::UI::KVTTweenSequenceController>> jigsawEventPageSequences;
+    // The earned puzzle's confetti sound while it may still play, and its
+    // fade at dismissal.
+    std::shared_ptr<KVT::UI::KVTISequenceAudioRequest> confettiFlutterAudioRequest;
+    KVT::UI::KVTTweenerPtr confettiFadeOut;
+    // The row's slide and the new thumbnail's growth while they run.
+    std::vector<KVT::UI::KVTTweenerPtr> toggleAnimations;
     Engine::Handle<KVTEventHubPuzzleWidget> earnedPuzzleWidget;
     Engine::Handle<Engine::Object> puzzleContainerImageTransform;
 
@@ -288,7 +318,7 @@ public:
     // Data: template paths of the first-piece pointer and the effect of a
     // completed puzzle.
     std::string jigsawPointer = "jigsaw/KVTJigsawPointer";
-    std::string puzzleCompletedEffect;
+    std::string puzzleCompletedEffect = "jigsaw/KVTJigsawPuzzleCompletedEffect";
     Engine::Handle<Engine::Object> piecePointer, puzzleCompletedEffectInstance;
     // The sounds of pieces flying to the holding area not yet played.
     std::vector<KVT::UI::KVTTweenerPtr> piecesFlyingToHoldingAreaSounds;

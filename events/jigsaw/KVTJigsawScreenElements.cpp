@@ -6,17 +6,22 @@
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "events/hub/KVTEventBadges.h"
 #include "events/jigsaw/KVTJigsawDelayedSound.h"
 #include "events/jigsaw/KVTJigsawEventsManager.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
 #include "foundations/logging/KVTLogger.h"
 #include "ui/controls/effects/KVTImageFlasher.h"
+#include "ui/controls/toggles/KVTToggleGroup.h"
 #include "ui/framework/badges/KVTBadge.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Events::Jigsaw {
@@ -47,7 +52,8 @@ void KVTJigsawScreenElements::DescribeFields(Engine::FieldTable<KVTJigsawScreenE
         .Field("settingsButton", &E::settingsButton)
         .Field("ftueButton", &E::ftueButton)
         .Field("puzzleBoxButton", &E::puzzleBoxButton)
-        .Field("thumbnails", &E::thumbnails)
+        .Field("puzzleToggleGroup", &E::puzzleToggleGroup)
+        .Field("puzzleToggleLayoutGroup", &E::puzzleToggleLayoutGroup)
         .Field("autoPlacementToggle", &E::autoPlacementToggle)
         .Field("puzzleAreaRect", &E::puzzleAreaRect)
         .Field("holdingAreaRect", &E::holdingAreaRect)
@@ -124,18 +130,73 @@ void KVTJigsawScreenElements::SetCanvasGroupInteractable(bool on) {
     if (auto* g = jigsawScreenCanvasGroup.Get()) g->SetInteractable(on);
 }
 
-void KVTJigsawScreenElements::UpdatePuzzleToggleProgress(std::int32_t index, bool completed,
-                                                         bool inProgress, float progress) {
-    if (index < 0 || index >= static_cast<std::int32_t>(thumbnails.size())) return;
-    auto* toggle = thumbnails[static_cast<std::size_t>(index)].Get();
-    if (!toggle) return;
+void KVTJigsawScreenElements::InitializeBadgeThumbnail() {
+    auto* group = puzzleToggleGroup.Get();
+    if (!group) return;
+    group->Populate({"Left", "Center", "Right"}, 0);
+    group->onSelectionChanged = [this](int index) { OnPuzzleChanged(index); };
+}
+
+std::int32_t KVTJigsawScreenElements::ThumbnailCount() const {
+    auto* group = puzzleToggleGroup.Get();
+    return group ? group->GetActiveToggleSize() : 0;
+}
+
+KVTJigsawThumbnailToggle* KVTJigsawScreenElements::GetThumbnail(std::int32_t index) const {
+    auto* group = puzzleToggleGroup.Get();
+    return group ? dynamic_cast<KVTJigsawThumbnailToggle*>(group->GetToggleAtIndex(index))
+                 : nullptr;
+}
+
+void KVTJigsawScreenElements::ConfigurePuzzleToggleThumbnails() {
     auto* m = Manager();
     auto a = m ? m->activeEvent() : nullptr;
-    if (!a || index >= a->MAX_TIER()) {
+    auto* group = puzzleToggleGroup.Get();
+    if (!a || !group) return;
+    const auto& d = a->eventDefinition();
+    for (std::int32_t i = 0; i < a->numPuzzles(); ++i) {
+        auto* toggle = group->GetToggleAtIndex(i);
+        if (!toggle) continue;
+        auto* thumbnail = dynamic_cast<KVTJigsawThumbnailToggle*>(toggle);
+        std::shared_ptr<KVTJigsawPuzzleAssets> art;
+        if (d && i < static_cast<std::int32_t>(d->jigsawPuzzleAssets().size()))
+            art = d->jigsawPuzzleAssets()[static_cast<std::size_t>(i)];
+        auto texture = art ? art->puzzleThumbnail() : nullptr;
+        if (!thumbnail || !texture) {
+            toggle->GetObject().SetActive(false);
+            continue;
+        }
+        const Engine::Rect& uv = art->thumbnailUV;
+        const float w = static_cast<float>(texture->Width()),
+                    h = static_cast<float>(texture->Height());
+        const Engine::Sprite sprite(texture, {uv.x * w, uv.y * h, uv.width * w, uv.height * h});
+        thumbnail->SetPuzzleImage(&sprite);
+    }
+}
+
+void KVTJigsawScreenElements::SetPuzzleToggleIndex(std::int32_t index) {
+    if (auto* group = puzzleToggleGroup.Get()) group->SetToggleActive(index);
+}
+
+void KVTJigsawScreenElements::CancelLayoutGroupToggleAnimations() {
+    // The row comes back when its sequence reports; the thumbnail keeps its size.
+    for (auto& t : std::exchange(toggleAnimations, {}))
+        if (t && !t->tweenCompleted()) t->Remove(true, false);
+}
+
+void KVTJigsawScreenElements::UpdatePuzzleToggleProgress(std::int32_t index, bool completed,
+                                                         bool inProgress, float progress) {
+    auto* m = Manager();
+    auto a = m ? m->activeEvent() : nullptr;
+    if (!a || !puzzleToggleGroup.Get()) return;
+    auto* toggle = puzzleToggleGroup->GetToggleAtIndex(index);
+    if (!toggle) return;
+    if (index >= a->MAX_TIER()) {
         toggle->GetObject().SetActive(false);
         return;
     }
-    toggle->SetProgress(completed, inProgress, progress);
+    if (auto* thumbnail = dynamic_cast<KVTJigsawThumbnailToggle*>(toggle))
+        thumbnail->SetProgress(completed, inProgress, progress);
 }
 
 // ---------------------------------------------------------------------------
@@ -193,13 +254,8 @@ void KVTJigsawScreenElements::AttemptToAttachPuzzleBoxBadge() {
 }
 
 void KVTJigsawScreenElements::BadgeRewardsButton() {
-    auto* b = badgeButton.Get();
-    if (!b) return;
-    try {
-        KVT::UI::KVTBadge::Attach(&b->GetObject());
-    } catch (const std::exception& e) {
-        Common::KVTLogger::LogError(std::string("Jigsaw rewards badge: ") + e.what());
-    }
+    if (auto* b = badgeButton.Get())
+        Events::UI::AttachEventBadge(b->GetObject(), "Jigsaw rewards badge");
 }
 
 void KVTJigsawScreenElements::RemoveRewardsButtonBadge() {
@@ -278,6 +334,13 @@ void KVTJigsawScreenElements::StopPuzzleBoxSounds() {
 
 void KVTJigsawScreenElements::HandleViewWillBeDismissed() {
     StopPuzzleBoxSounds();
+    // The earned puzzle's confetti sound dies away over two seconds.
+    auto request = confettiFlutterAudioRequest;
+    if (!request || !request->IsPlaying()) return;
+    confettiFadeOut = std::make_shared<KVT::UI::KVTGenericTweener>(
+        [request](float f, bool) { request->SetVolume(1 - f); }, CONFETTI_FADE_OUT_DURATION, 0.0f,
+        KVT::UI::KVTTweenerBase::TweenEasing::Linear, [request] { request->StopRequest(false); });
+    confettiFadeOut->Start();
 }
 
 }  // namespace KVT::Events::Jigsaw

@@ -228,7 +228,10 @@ void KVTJigsawScreenController::HandleScreenSizeChanged(const KVT::UI::KVTLayout
     const bool autoPlacement = m && m->IsAutoPlacementEnabled();
     ForEachLayout(
         [&](KVTJigsawScreenElements& e) { e.UpdateAutoPlacementToggleState(autoPlacement); });
-    ForEachLayout([](KVTJigsawScreenElements& e) { e.UpdatePuzzleEarnedAnimationVisibility(); });
+    ForEachLayout([](KVTJigsawScreenElements& e) {
+        e.UpdatePuzzleEarnedAnimationVisibility();
+        e.CancelLayoutGroupToggleAnimations();
+    });
     UpdatePuzzleToggleProgress();
     CleanUpAnimations();
     if (GetObject().IsActiveInHierarchy()) {

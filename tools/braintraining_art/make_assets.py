@@ -131,7 +131,8 @@ def page_element():
                 button("Back", "back", (-400, 120), (180, 120), "<", (0.3, 0.3, 0.4, 1)),
                 node("Play", [rect((0.5, 0), (0.5, 0), (0, 120), (420, 140)),
                               image((0.95, 0.55, 0.2, 1)), {"type": "Button"},
-                              {"type": "KVTImageFlasher", "graphic": "play"}],
+                              {"type": "KVTImageFlasher", "graphic": "play",
+                               "materialWithColorAddAndTint": "braintraining/KVTBrainTrainingFlash"}],
                      [node("Label", [stretch(), label("", 48)], ident="playLabel")], "play"),
                 button("Settings", "settings", (400, 120), (160, 120), "*", (0.3, 0.3, 0.4, 1)),
                 button("Info", "info", (-400, 250), (120, 100), "?", (0.3, 0.3, 0.4, 1)),
@@ -272,6 +273,12 @@ def main():
                  confetti("KVTBrainTrainingSmallConfetti", 24, [250, 450], [10, 18], 1.0, 360),
              "KVTBrainTrainingFinalConfetti.json":
                  confetti("KVTBrainTrainingFinalConfetti", 120, [600, 1100], [14, 26], 5.0, 70)}
+    # The completion button's flash: a tint and an added colour over its image.
+    with open(os.path.join(folder, "KVTBrainTrainingFlash.material"), "w") as f:
+        json.dump({"shader": "UI/Flash", "blend": "alpha",
+                   "colors": {"_Color": [1, 1, 1, 1], "_ColorAdd": [0, 0, 0, 0],
+                              "_ColorTint": [1, 1, 1, 1]}}, f, indent=1)
+        f.write("\n")
     for name, data in files.items():
         with open(os.path.join(folder, name), "w") as f:
             json.dump(data, f, indent=1)

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <span>
 
 #include "content/assets/KVTLoadingScreenController.h"
 #include "content/audio/KVTAudioHookNames.h"
+#include "content/audio/KVTAudioPlayback.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -297,6 +299,37 @@ TEST(AudioHookData, ClipsMayNotLeaveTheirFolder) {
     EXPECT_FALSE(hooks.Load("not json", "/tmp", error));
     EXPECT_TRUE(hooks.Load(R"({"framework": {"a": {"clips": ["x.wav"]}}})", "/tmp", error))
         << error;
+}
+
+}  // namespace
+}  // namespace KVT::Audio
+
+namespace KVT::Audio {
+namespace {
+
+// Held as the sequences' stoppable sound, the handle tells the delay left and
+// stops its own sound only, once, with its completion when asked.
+TEST_F(AudioManagerTest, APlaybackHandleStopsItsOwnSoundOnly) {
+    int completions = 0;
+    std::shared_ptr<KVT::UI::KVTISequenceAudioRequest> looping =
+        std::make_shared<KVTAudioPlayback>(manager->PlaybackOf(
+            button.Play([&] { ++completions; }, 0.5f, KVTAudioRequest::INFINITE_LOOP)));
+    EXPECT_FLOAT_EQ(looping->remainingDelay(), 0.5f);
+    Frames(0.6f);
+    EXPECT_FLOAT_EQ(looping->remainingDelay(), 0.0f);
+    ASSERT_EQ(backend->Played().size(), 1u);
+    const auto voice = backend->Played().back().voice;
+    Frames(10.0f);
+    EXPECT_TRUE(looping->IsPlaying()) << "a loop sounds until stopped";
+    looping->StopRequest(true);
+    EXPECT_FALSE(looping->IsPlaying());
+    EXPECT_FALSE(backend->IsPlaying(voice));
+    EXPECT_EQ(completions, 1);
+    // The pooled request now serves another play: the old handle leaves it be.
+    KVTAudioPlayback next = manager->PlaybackOf(button.Play());
+    looping->StopRequest(true);
+    EXPECT_TRUE(next.IsPlaying());
+    EXPECT_EQ(completions, 1);
 }
 
 }  // namespace

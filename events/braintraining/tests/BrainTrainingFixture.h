@@ -39,6 +39,15 @@ public:
     std::int32_t maxPoints = 12;
 };
 
+// A music provider with one minute-long song.
+struct OneSong : Audio::KVTMusicProviderBaseSO {
+    std::shared_ptr<Audio::KVTMusicClip> GetNextSong() override { return song; }
+    bool NoSongsLeftBeforeLooping() override { return false; }
+    void UnloadAllMusicClips() override {}
+    std::shared_ptr<Audio::KVTMusicClip> song =
+        std::make_shared<Audio::KVTMusicClip>(Audio::KVTMusicClip{"music/brain", 60.0});
+};
+
 // A page that records what the manager asks of it.
 class RecordingPage : public KVTIBrainTrainingEventPage {
 public:

@@ -10,14 +10,6 @@
 namespace KVT::Events::BrainTraining::Testing {
 namespace {
 
-struct OneSong : Audio::KVTMusicProviderBaseSO {
-    std::shared_ptr<Audio::KVTMusicClip> GetNextSong() override { return song; }
-    bool NoSongsLeftBeforeLooping() override { return false; }
-    void UnloadAllMusicClips() override {}
-    std::shared_ptr<Audio::KVTMusicClip> song =
-        std::make_shared<Audio::KVTMusicClip>(Audio::KVTMusicClip{"music/brain", 60.0});
-};
-
 class BrainTrainingFlows : public BrainTrainingFixture {};
 
 TEST_F(BrainTrainingFlows, PageOpensOnceAndTakesOverTheBadgeAndInvalidPoints) {

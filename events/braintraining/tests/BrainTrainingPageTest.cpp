@@ -10,13 +10,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
 #include "events/braintraining/KVTBrainTrainingEventPage.h"
+#include "events/braintraining/KVTBrainTrainingPointsController.h"
 #include "events/braintraining/tests/BrainTrainingFixture.h"
 #include "ui/controls/KVTControllerTemplates.h"
+#include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace KVT::Events::BrainTraining::Testing {
@@ -90,6 +93,23 @@ protected:
         auto* s = card ? Shown().cardGameSectionComponents.Get()
                        : Shown().miniGameSectionComponents.Get();
         return s && s->pointSlider.Get() ? s->pointSlider->FillAmount() : -1;
+    }
+
+    // The particle bursts alive under the page's root.
+    int Bursts(const std::string& name) {
+        int n = 0;
+        std::function<void(Engine::Object&)> walk = [&](Engine::Object& o) {
+            if (o.Name().find(name) != std::string::npos && o.Find<Engine::ParticleEmitter>() &&
+                o.IsAlive())
+                ++n;
+            for (auto& child : o.Children()) walk(child);
+        };
+        walk(page_->GetObject());
+        return n;
+    }
+    bool Flashing() {
+        auto* f = Shown().completeButtonFlasher.Get();
+        return f && f->isFlashing();
     }
 
     ControlsTest::ControlsFixture ui{1080, 1920};
@@ -213,6 +233,171 @@ TEST_F(BrainTrainingPage, OverlayShowsOnceAndClosesOnTheFirstTap) {
     Run(0.5f);
     EXPECT_EQ(overlayDismissals, 1);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "brainEventPageFTUEClose"), 1);
+}
+
+}  // namespace
+}  // namespace KVT::Events::BrainTraining::Testing
+
+namespace KVT::Events::BrainTraining::Testing {
+namespace {
+
+TEST_F(BrainTrainingPage, ALandingBadgeBurstsConfettiAndBadgesTheRewardsButton) {
+    manager->HandleEventFTUEOverlayViewed();
+    for (int i = 0; i < 5; ++i) manager->AttemptToAwardCardPoint();
+    manager->AttemptToAwardMiniGamePoints(3);
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    EXPECT_FALSE(Shown().HasRewardsBadge());
+    int most = 0;
+    for (int i = 0; i < 350; ++i) {
+        Run(0.05f);
+        most = std::max(most, Bursts("SmallConfetti"));
+    }
+    EXPECT_GE(most, 1);                     // at the grown badge, then where it lands
+    EXPECT_EQ(Bursts("SmallConfetti"), 0);  // each gone after its second
+    EXPECT_EQ(Bursts("FinalConfetti"), 0);  // not the last tier
+    EXPECT_FALSE(Flashing());
+    EXPECT_TRUE(Shown().HasRewardsBadge());
+    Shown().rewardsButton->onClick.Invoke();  // opening the collection takes the badge off
+    EXPECT_FALSE(Shown().HasRewardsBadge());
+}
+
+TEST_F(BrainTrainingPage, TheFourthBadgeEndsInTheFinalConfettiAndAFlashingCompletionButton) {
+    auto a = manager->activeEvent();
+    manager->HandleEventFTUEOverlayViewed();
+    Complete(*manager);
+    a->cardGameAnimationStartPoints = 15;
+    a->miniGameAnimationStartPoints = 9;
+    a->hasPendingBadgeAnimation = true;
+    ASSERT_TRUE(a->IsEventCompleted());
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    EXPECT_FALSE(Flashing());
+    int most = 0;
+    for (int i = 0; i < 400 && most == 0; ++i) {
+        Run(0.05f);
+        most = Bursts("FinalConfetti");
+    }
+    EXPECT_EQ(most, 1);
+    Run(0.3f);
+    Draw("brain_page_final_confetti");
+    EXPECT_TRUE(Flashing());
+    EXPECT_TRUE(Shown().HasRewardsBadge());
+    Run(5.1f);
+    EXPECT_EQ(Bursts("FinalConfetti"), 0);  // gone after five seconds
+    // A resize keeps the finished event's button flashing.
+    page_->HandleScreenSizeChanged(KVT::UI::KVTLayout());
+    EXPECT_TRUE(Flashing());
+}
+
+TEST_F(BrainTrainingPage, TheHubsUnseenRewardBadgesTheRewardsButtonAtConfigure) {
+    manager->HandleEventFTUEOverlayViewed();
+    bool unseen = true;
+    manager->brainServices.hubShouldBadgeRewardCollection = [&unseen] { return unseen; };
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    EXPECT_TRUE(Shown().HasRewardsBadge());
+    Shown().rewardsButton->onClick.Invoke();
+    EXPECT_FALSE(Shown().HasRewardsBadge());
+}
+
+TEST_F(BrainTrainingPage, AShownPageChecksTheViewsAFrameLaterAndItsMusicFollowsTheObject) {
+    manager->HandleEventFTUEOverlayViewed();
+    std::vector<std::function<void()>> nextFrame;
+    int checks = 0;
+    manager->brainServices.nextFrame = [&](std::function<void()> f) {
+        nextFrame.push_back(std::move(f));
+    };
+    manager->brainServices.checkForUIVisibility = [&checks] { ++checks; };
+    Audio::KVTMusicManager music(nullptr);
+    manager->musicProvider = std::make_shared<OneSong>();
+    manager->LoadMusicProviderIfAny();
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    page_->ViewWasShown();
+    EXPECT_EQ(checks, 0);
+    ASSERT_EQ(nextFrame.size(), 1u);
+    nextFrame.front()();
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(music.isPlaying());
+    page_->GetObject().SetActive(false);
+    for (int i = 0; i < 40; ++i) music.DoUpdate({0.05f, 0.05f});  // the fade to the pause
+    EXPECT_EQ(music.currentState(), Audio::KVTMusicManager::MusicState::Paused);
+    page_->GetObject().SetActive(true);
+    EXPECT_TRUE(music.isPlaying());
+}
+
+TEST_F(BrainTrainingPage, PointIconsComeFromTheirTemplate) {
+    auto& icon = KVTBrainTrainingPointIcon::Create(ui.world, *ui.canvasObject, {48, 48});
+    EXPECT_EQ(icon.GetObject().Name(), "KVTBrainTrainingPointIcon");  // the authored one
+    EXPECT_NE(icon.GetIconCanvasGroup(), nullptr);
+    EXPECT_NE(icon.GetIconRectTransform(), nullptr);
+    EXPECT_EQ(Logged("point icon"), 0);
+    manager->brainServices.uiConfigurationPath = [](std::string_view entry) {
+        return entry == "brainTrainingPointIconPath" ? std::string("tests/NoSuchIcon")
+                                                     : std::string();
+    };
+    auto& built = KVTBrainTrainingPointIcon::Create(ui.world, *ui.canvasObject, {48, 48});
+    EXPECT_EQ(built.GetObject().Name(), "BrainTrainingPointIcon");  // made here instead
+    EXPECT_NE(built.GetIconCanvasGroup(), nullptr);
+    EXPECT_EQ(Logged("tests/NoSuchIcon"), 1);
+    EXPECT_FALSE(manager->ScheduleIconBadgingNotification(DateTime(2024, 1, 16, 12, 0, 0)));
+}
+
+}  // namespace
+}  // namespace KVT::Events::BrainTraining::Testing
+
+namespace KVT::Events::BrainTraining::Testing {
+namespace {
+
+TEST_F(BrainTrainingPage, FillingAndDrainingLoopsStopWithTheirBarsAndAResizeSilencesThem) {
+    using Events::Testing::RecordedSound;
+    std::vector<std::pair<std::string, std::shared_ptr<RecordedSound>>> loops;
+    manager->brainServices.playAudioHookRequest = [&](std::string_view hook, int times) {
+        auto sound = std::make_shared<RecordedSound>();
+        if (times == -1) loops.emplace_back(hook, sound);
+        return sound;
+    };
+    const auto loop = [&](const char* hook) -> std::shared_ptr<RecordedSound> {
+        for (const auto& [h, s] : loops)
+            if (h == hook) return s;
+        return nullptr;
+    };
+    manager->HandleEventFTUEOverlayViewed();
+    for (int i = 0; i < 5; ++i) manager->AttemptToAwardCardPoint();
+    manager->AttemptToAwardMiniGamePoints(3);
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    Run(17.5f);  // both bars, the badge and the drains
+    for (const char* hook :
+         {"brainEventPageCardBarFillingLoop", "brainEventPageMiniGameBarFillingLoop",
+          "brainEventPageBarDrainingLoop"}) {
+        SCOPED_TRACE(hook);
+        auto l = loop(hook);
+        ASSERT_NE(l, nullptr);
+        EXPECT_FALSE(l->playing);
+        EXPECT_TRUE(l->stoppedWithCompletion);
+    }
+}
+
+TEST_F(BrainTrainingPage, AResizeMidFillSilencesTheLoopWithoutItsCompletion) {
+    using Events::Testing::RecordedSound;
+    std::shared_ptr<RecordedSound> filling;
+    manager->brainServices.playAudioHookRequest = [&](std::string_view hook, int times) {
+        auto sound = std::make_shared<RecordedSound>();
+        if (times == -1 && hook == "brainEventPageCardBarFillingLoop") filling = sound;
+        return sound;
+    };
+    manager->HandleEventFTUEOverlayViewed();
+    manager->activeEvent()->cardGamePoints = 4;
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    for (int i = 0; i < 200 && !filling; ++i) Run(0.05f);
+    ASSERT_NE(filling, nullptr);
+    ASSERT_TRUE(filling->playing);
+    page_->HandleScreenSizeChanged(KVT::UI::KVTLayout());
+    EXPECT_FALSE(filling->playing);
+    EXPECT_FALSE(filling->stoppedWithCompletion);
 }
 
 }  // namespace

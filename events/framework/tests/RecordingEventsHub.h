@@ -49,6 +49,7 @@ public:
         calls.push_back(animate ? "dismiss hub animated" : "dismiss hub");
         displayed = false;
     }
+    bool IsEventsRewardCollectionDisplayed() const override { return rewardCollectionDisplayed; }
     bool IsEventsHubDisplayed() const override { return displayed; }
     void HandleEventsHubEventsUpdated() override { calls.push_back("events updated"); }
     void UpdatePlayfieldButton() override { calls.push_back("update button"); }
@@ -67,6 +68,7 @@ public:
 
     bool enabled = true, suppressAll = false, reducedPopups = false, attempted = false;
     bool displayed = false;
+    bool rewardCollectionDisplayed = false;
     std::vector<Common::KVTIEventManager*> kinds;
     mutable std::vector<std::string> calls;
 };

@@ -15,6 +15,7 @@
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace KVT::Events::Testing {
 
@@ -39,6 +40,20 @@ struct RemoteValues : Libraries::FirebaseRemoteConfig {
         auto it = ints.find(key);
         return it == ints.end() ? d : it->second;
     }
+};
+
+// A sound as the audio layer hands it out, recording what it is asked.
+struct RecordedSound : KVT::UI::KVTISequenceAudioRequest {
+    float remainingDelay() const override { return 0; }
+    void StopRequest(bool withCompletion) override {
+        if (playing) stoppedWithCompletion = withCompletion;
+        playing = false;
+    }
+    bool IsPlaying() const override { return playing; }
+    void SetVolume(float v) override { volume = v; }
+    bool playing = true;
+    bool stoppedWithCompletion = false;
+    float volume = 1;
 };
 
 class WeeklyKindFixture : public ::testing::Test {

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "engine/core/ObjectTemplate.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -46,6 +48,7 @@ class JigsawBoardFlows : public JigsawFixture {
 protected:
     JigsawBoardFlows() {
         RegisterJigsawTypes(ui.world);
+        Engine::RegisterRenderTypes(ui.world);
         auto add = [&](const std::string& path, const std::string& text) {
             kept.push_back(Engine::ObjectTemplate::FromText(text, path + ".json"));
             ui.world.GetResources().Add<Engine::ObjectTemplate>(path, kept.back());
@@ -102,6 +105,19 @@ protected:
         for (const auto& h : sizeHandlers)
             if (h) h();
         if (screen) screen->HandleScreenSizeChanged(KVT::UI::KVTLayout());
+    }
+    // The board with the first puzzle one piece short, that piece waiting
+    // in the holding area and then tapped.
+    KVTJigsawScreenController& OpenAndTapTheFirstPuzzlesLastPiece() {
+        Seen();
+        auto a = manager->activeEvent();
+        a->ResetAllActiveEventPieces();
+        for (std::int32_t i = 0; i < 8; ++i) a->puzzleData[0].placed().insert(i);
+        a->AddHoldingAreaPiece(0, 8);
+        view->InitializePuzzle(a);
+        auto& board = Open();
+        view->OnPuzzlePieceTapped(0, 8);
+        return board;
     }
     KVTJigsawScreenElements& Layout() { return *screen->GetInstancedLayouts().front(); }
     Engine::Object& Box() { return *Layout().puzzleBoxObject.Get(); }
@@ -191,6 +207,7 @@ TEST_F(JigsawBoardFlows, LaterVisitsLetThePiecesOutAfterATenthToTheHoldingAreaOr
         EXPECT_EQ(board.inputLocks(), 0);
         EXPECT_EQ(board.puzzlePiecesAutoPlacedCounter, c.placed);
         if (c.autoPlacement) {
+            Run(0.6f);  // the last piece-placed burst ends
             // Each auto-placed piece sits at its place, upright, at the board's depth.
             for (std::int32_t piece : a->puzzleData[0].placed()) {
                 auto* o = view->GetPieceObject(0, piece);
@@ -345,15 +362,9 @@ TEST_F(JigsawBoardFlows, ThePointerWaitsOverTheFirstSlotUntilTheFirstTap) {
 }
 
 TEST_F(JigsawBoardFlows, AFinishedPuzzleWaitsForCollectionThenItsBadgeFliesAndTheNextPuzzleOpens) {
-    Seen();
+    auto& board = OpenAndTapTheFirstPuzzlesLastPiece();
     auto a = manager->activeEvent();
     auto& first = a->puzzleData[0];
-    a->ResetAllActiveEventPieces();
-    for (std::int32_t i = 0; i < 8; ++i) first.placed().insert(i);
-    a->AddHoldingAreaPiece(0, 8);
-    view->InitializePuzzle(a);
-    auto& board = Open();
-    view->OnPuzzlePieceTapped(0, 8);
     Run(1.4f);  // a second after the last piece landed
     EXPECT_EQ(Layout().playLabel->GetText(), "<PUZZLE_EVENTS_COLLECT>");
     EXPECT_TRUE(Layout().buttonPlay->Interactable());
@@ -373,6 +384,74 @@ TEST_F(JigsawBoardFlows, AFinishedPuzzleWaitsForCollectionThenItsBadgeFliesAndTh
     EXPECT_EQ(board.completionSteps, 1);
     EXPECT_EQ(board.inputLocks(), 0);
     EXPECT_EQ(Layout().playLabel->GetText(), manager->GetPuzzleUIPlayButtonText());
+}
+
+TEST_F(JigsawBoardFlows, PlacedAndCompletedPiecesBurstIntoParticles) {
+    auto& board = OpenAndTapTheFirstPuzzlesLastPiece();
+    auto a = manager->activeEvent();
+    Run(0.34f);  // the piece has landed
+    auto* piece = view->GetPieceObject(0, 8);
+    ASSERT_NE(piece, nullptr);
+    Engine::ParticleEmitter* burst = nullptr;
+    for (auto& child : piece->Children())
+        if (auto* p = child.Find<Engine::ParticleEmitter>()) burst = p;
+    ASSERT_NE(burst, nullptr) << log.All();
+    EXPECT_TRUE(burst->IsPlaying());
+    EXPECT_FALSE(burst->Settings().loop);
+    const float size =
+        piece->GetTransform().LocalScale().x * KVTJigsawEventProgressView::PULSE_SIZE_SCALE;
+    EXPECT_FLOAT_EQ(burst->Settings().startSize.min, size);
+    EXPECT_FLOAT_EQ(burst->Settings().startSize.max, size);
+    EXPECT_GT(burst->ParticleCount(), 0);
+    EXPECT_NEAR(piece->GetTransform().LocalPosition().z, -1.0f,
+                1e-4f);  // lifted over its neighbours
+    const Engine::Handle<Engine::ParticleEmitter> held(burst);
+    Run(0.6f);                // the burst's emission time has passed
+    ui.world.RunFrame(0.0f);  // the destroy asked for is carried out
+    EXPECT_EQ(held.Get(), nullptr);
+    EXPECT_NEAR(piece->GetTransform().LocalPosition().z, 0.0f, 1e-4f);
+    Run(0.6f);  // the finished puzzle's celebration over the board area
+    auto* effect = board.puzzleCompletedEffectInstance.Get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->IsActiveSelf());
+    auto* celebration = effect->Find<Engine::ParticleEmitter>();
+    ASSERT_NE(celebration, nullptr);
+    EXPECT_TRUE(celebration->IsPlaying());
+    const Engine::Vector2 area = Layout().puzzleAreaRect->Size();
+    EXPECT_FLOAT_EQ(celebration->Settings().shapeSize.x, area.x);
+    EXPECT_FLOAT_EQ(celebration->Settings().shapeSize.y, area.y);
+    board.CleanUpPuzzleCompleteEffects();
+    EXPECT_FALSE(effect->IsActiveSelf());
+}
+
+TEST_F(JigsawBoardFlows, TheEarnedPuzzlesConfettiSoundDiesAwayOverTwoSecondsAtDismissal) {
+    Seen();
+    auto a = manager->activeEvent();
+    a->ResetAllActiveEventPieces();
+    for (std::int32_t i = 0; i < 9; ++i) a->puzzleData[0].placed().insert(i);
+    view->InitializePuzzle(a);
+    using Events::Testing::RecordedSound;
+    std::vector<std::pair<std::string, std::shared_ptr<RecordedSound>>> played;
+    manager->jigsawServices.playAudioHookRequest = [&](std::string_view hook, int) {
+        played.emplace_back(hook, std::make_shared<RecordedSound>());
+        return played.back().second;
+    };
+    auto& board = Open();
+    ASSERT_TRUE(board.AttemptToCompleteCurrentPuzzle());
+    Run(0.3f);  // the dimmer is in: the confetti sounds
+    auto* flutter = dynamic_cast<RecordedSound*>(Layout().confettiFlutterAudioRequest.get());
+    ASSERT_NE(flutter, nullptr);
+    EXPECT_EQ(
+        std::count_if(played.begin(), played.end(),
+                      [](const auto& p) { return p.first == "weeklyEventFinalConfettiFlutter"; }),
+        static_cast<std::ptrdiff_t>(board.GetInstancedLayouts().size()));  // one per layout
+    board.ViewWillBeDismissed();
+    Run(1.0f);
+    EXPECT_NEAR(flutter->volume, 0.5f, 0.05f);  // linear
+    EXPECT_TRUE(flutter->playing);
+    Run(1.1f);
+    EXPECT_FLOAT_EQ(flutter->volume, 0.0f);
+    EXPECT_FALSE(flutter->playing);
 }
 
 TEST_F(JigsawBoardFlows, AScreenSizeChangeCutsTheEarnedAnimationShortAndItsStepStillRuns) {

@@ -12,6 +12,7 @@
 #include "events/jigsaw/tests/JigsawFixture.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/controls/toggles/KVTToggleGroup.h"
 
 namespace KVT::Events::Jigsaw::Testing {
 namespace {
@@ -33,12 +34,14 @@ protected:
     JigsawScreen() {
         RegisterJigsawTypes(ui.world);
         const std::string element =
-            R"({"objects":[{"name":"E","components":[{"type":"RectTransform"},{"type":"KVTJigsawScreenElements","layoutType":[LAYOUT],"textCountdownTimer":"timer","playLabel":"play","thumbnails":["t0","t1","t2"]}],
+            R"({"objects":[{"name":"E","components":[{"type":"RectTransform"},{"type":"KVTJigsawScreenElements","layoutType":[LAYOUT],"textCountdownTimer":"timer","playLabel":"play","puzzleToggleGroup":"row","puzzleToggleLayoutGroup":"row","puzzleCompleteLabel":"done"}],
             "children":[{"name":"timer","id":"timer","components":[{"type":"RectTransform"},{"type":"Label"}]},
+                        {"name":"done","id":"done","components":[{"type":"RectTransform"},{"type":"Label"}]},
                         {"name":"play","id":"play","components":[{"type":"RectTransform"},{"type":"Label"}]},
-                        {"name":"t0","id":"t0","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle"}]},
-                        {"name":"t1","id":"t1","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle"}]},
-                        {"name":"t2","id":"t2","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle"}]}]}]})";
+                        {"name":"row","id":"row","components":[{"type":"RectTransform"},{"type":"KVTToggleGroup","leftEndToggle":"t0","middleToggle":"t1","rightEndToggle":"t2"}],
+                         "children":[{"name":"t0","id":"t0","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle","progressText":"p0"}],"children":[{"name":"p0","id":"p0","components":[{"type":"RectTransform"},{"type":"Label"}]}]},
+                        {"name":"t1","id":"t1","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle","progressText":"p1"}],"children":[{"name":"p1","id":"p1","components":[{"type":"RectTransform"},{"type":"Label"}]}]},
+                        {"name":"t2","id":"t2","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle","progressText":"p2"}],"children":[{"name":"p2","id":"p2","components":[{"type":"RectTransform"},{"type":"Label"}]}]}]}]}]})";
         auto add = [&](const std::string& path, std::string text) {
             kept.push_back(Engine::ObjectTemplate::FromText(text, path + ".json"));
             ui.world.GetResources().Add<Engine::ObjectTemplate>(path, kept.back());
@@ -112,7 +115,7 @@ TEST_F(JigsawScreen, TheLastTapLocksInputUntilThePuzzleShowsThenCollectRunsOneCo
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "deal winnable"), 0);
     EXPECT_TRUE(first.rewardCollected);
     EXPECT_EQ(a->currentPuzzleIndex, 1);
-    Run(5.0f);
+    Run(6.0f);  // the picture's flight, the row's slide, the next thumbnail's growth
     EXPECT_EQ(screen->completionSteps, 1);  // once, though two layouts animate
     EXPECT_EQ(input, (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(screen->inputLocks(), 0);
@@ -127,9 +130,9 @@ TEST_F(JigsawScreen, ThumbnailsShowReachedPuzzlesAndDismissalReleasesInput) {
     a->puzzleData[0].placed() = {0, 1, 2};
     screen->UpdatePuzzleToggleProgress();
     screen->ForEachLayout([](KVTJigsawScreenElements& e) {
-        EXPECT_TRUE(e.thumbnails[0]->GetObject().IsActiveSelf());
-        EXPECT_FALSE(e.thumbnails[1]->GetObject().IsActiveSelf());  // not reached yet
-        EXPECT_FALSE(e.thumbnails[2]->GetObject().IsActiveSelf());  // no third puzzle
+        EXPECT_TRUE(e.GetThumbnail(0)->GetObject().IsActiveSelf());
+        EXPECT_FALSE(e.GetThumbnail(1)->GetObject().IsActiveSelf());  // not reached yet
+        EXPECT_FALSE(e.GetThumbnail(2)->GetObject().IsActiveSelf());  // no third puzzle
     });
     screen->DisableUIInput();
     screen->DisableUIInput();
@@ -175,11 +178,110 @@ TEST_F(JigsawScreen, TheAuthoredBoardTemplateBuildsWithItsParts) {
     board->ForEachLayout([](KVTJigsawScreenElements& e) {
         ASSERT_NE(e.playLabel.Get(), nullptr);
         EXPECT_EQ(e.playLabel->GetText(), "<NEW_DEAL>");
-        ASSERT_EQ(e.thumbnails.size(), 3u);
-        EXPECT_NE(e.thumbnails[0].Get(), nullptr);
-        EXPECT_TRUE(e.thumbnails[0]->GetObject().IsActiveSelf());  // the first puzzle is reached
+        ASSERT_EQ(e.ThumbnailCount(), 3);
+        ASSERT_NE(e.GetThumbnail(0), nullptr);
+        EXPECT_TRUE(e.GetThumbnail(0)->GetObject().IsActiveSelf());  // the first puzzle is reached
         EXPECT_NE(e.buttonPlay.Get(), nullptr);
     });
+}
+
+}  // namespace
+}  // namespace KVT::Events::Jigsaw::Testing
+
+namespace KVT::Events::Jigsaw::Testing {
+namespace {
+
+TEST_F(JigsawScreen, AFinishedPuzzlesPercentageFadesAsTheCaptionSpringsIn) {
+    ASSERT_NE(screen, nullptr);
+    auto* shown = screen->currentlyDisplayedElement;
+    ASSERT_NE(shown, nullptr);
+    // The last piece has landed: the thumbnail shows the whole puzzle in
+    // progress until the caption comes.
+    auto& first = manager->activeEvent()->puzzleData[0];
+    first.pending().clear();
+    for (std::int32_t i = 0; i < 9; ++i) first.placed().insert(i);
+    shown->UpdatePuzzleToggleProgress(0, false, true, 1);
+    screen->OnPuzzleCompleted();
+    ASSERT_TRUE(shown->puzzleCompleteLabel->IsActiveSelf());
+    auto* thumb = shown->GetThumbnail(0);
+    ASSERT_NE(thumb, nullptr);
+    auto* label = thumb->progressText.Get();
+    // The caption's sequence holds the fade: the full percentage is still there.
+    ASSERT_NE(thumb->textFadeOutTweener, nullptr);
+    EXPECT_TRUE(label->GetObject().IsActiveSelf());
+    EXPECT_EQ(label->GetText(), "100%");
+    EXPECT_EQ(thumb->GetTextFadeOutTweener(0), nullptr);  // one fade at a time
+    // Marked finished meanwhile, the label is left to the fade.
+    thumb->SetProgress(true, false, 1);
+    EXPECT_TRUE(label->GetObject().IsActiveSelf());
+    Run(0.15f);
+    EXPECT_GT(label->GetColor().a, 0.0f);
+    EXPECT_LT(label->GetColor().a, 1.0f);
+    Run(0.3f);
+    EXPECT_FALSE(label->GetObject().IsActiveSelf());
+    EXPECT_EQ(label->GetText(), "");
+    EXPECT_EQ(thumb->textFadeOutTweener, nullptr);
+    // Back in progress, a fade in flight ends and the colour returns.
+    label->GetObject().SetActive(true);
+    auto fade = thumb->GetTextFadeOutTweener(0);
+    ASSERT_NE(fade, nullptr);
+    fade->Start();
+    Run(0.15f);
+    thumb->SetProgress(false, true, 0.5f);
+    EXPECT_EQ(thumb->textFadeOutTweener, nullptr);
+    EXPECT_EQ(label->GetText(), "50%");
+    EXPECT_FLOAT_EQ(label->GetColor().a, 1.0f);
+}
+
+TEST_F(JigsawScreen, TheThumbnailRowIsAToggleGroupOfThreeThatSwitchesThePuzzle) {
+    ASSERT_NE(screen, nullptr);
+    auto* shown = screen->currentlyDisplayedElement;
+    ASSERT_NE(shown, nullptr);
+    screen->ForEachLayout([](KVTJigsawScreenElements& e) {
+        ASSERT_EQ(e.ThumbnailCount(), 3);
+        EXPECT_TRUE(e.puzzleToggleGroup->GetToggleAtIndex(0)->IsOn());  // starts on the first
+    });
+    sounds.clear();
+    shown->puzzleToggleGroup->GetToggleAtIndex(1)->SetIsOn(true);
+    EXPECT_EQ(screen->currentPuzzleIndexShowing, 1);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"defaultButtonTapSound"}));
+    // Every layout's row follows the choice.
+    screen->ForEachLayout([](KVTJigsawScreenElements& e) {
+        EXPECT_TRUE(e.puzzleToggleGroup->GetToggleAtIndex(1)->IsOn());
+        EXPECT_FALSE(e.puzzleToggleGroup->GetToggleAtIndex(0)->IsOn());
+    });
+    // A fourth puzzle has no toggle.
+    EXPECT_EQ(shown->GetThumbnail(3), nullptr);
+    EXPECT_EQ(Logged("KVTToggleGroup - Unable to access toggle at index 3"), 1);
+}
+
+TEST_F(JigsawScreen, CollectingTheLastPuzzleLeavesTheBoardUnderAShownRewardCollection) {
+    ASSERT_NE(screen, nullptr);
+    auto a = manager->activeEvent();
+    for (bool collectionShown : {true, false}) {
+        SCOPED_TRACE(collectionShown);
+        calls.clear();
+        hub->rewardCollectionDisplayed = collectionShown;
+        boardShowing = true;
+        manager->jigsawServices.hubShowRewardCollection = [this] {
+            calls.push_back("reward collection");
+        };
+        // Every puzzle finished; the last waits to be collected.
+        for (auto& p : a->puzzleData) {
+            p.pending().clear();
+            for (std::int32_t i = 0; i < p.GetNumberOfPieces(); ++i) p.placed().insert(i);
+            p.rewardCollected = false;
+        }
+        a->puzzleData[0].rewardCollected = true;
+        a->currentPuzzleIndex = 1;
+        ASSERT_TRUE(a->IsEventCompleted());
+        ASSERT_TRUE(screen->AttemptToCompleteCurrentPuzzle());
+        Run(4.0f);
+        const auto count = [&](const char* c) { return std::count(calls.begin(), calls.end(), c); };
+        EXPECT_EQ(count("board dismissed"), collectionShown ? 0 : 1);
+        EXPECT_EQ(count("reward collection"), collectionShown ? 0 : 1);
+        EXPECT_EQ(screen->completionSteps, collectionShown ? 1 : 2);
+    }
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ public:
     virtual void DismissEventsHub(bool playAnimation) = 0;
     // The hub screen exists and is on the view stack.
     virtual bool IsEventsHubDisplayed() const = 0;
+    // The reward collection screen exists and is on the view stack.
+    virtual bool IsEventsRewardCollectionDisplayed() const = 0;
     // A kind's event was queued, started or expired.
     virtual void HandleEventsHubEventsUpdated() = 0;
 

@@ -18,6 +18,10 @@ public:
     virtual float remainingDelay() const = 0;
     // Stops the sound, running its completion when asked.
     virtual void StopRequest(bool callCompletion) = 0;
+    // Sounding now: false while it waits for its delay and once it has ended.
+    virtual bool IsPlaying() const = 0;
+    // Its volume from 0 to 1 (1 as it starts).
+    virtual void SetVolume(float volume) = 0;
 };
 
 class KVTTweenSequenceController {

@@ -25,6 +25,7 @@ public:
     void ShowEventsHub(bool, std::function<void()>) override {}
     void DismissEventsHub(bool) override {}
     bool IsEventsHubDisplayed() const override { return false; }
+    bool IsEventsRewardCollectionDisplayed() const override { return false; }
     void HandleEventsHubEventsUpdated() override {}
     void UpdatePlayfieldButton() override {}
     void SetPlayfieldButtonInteractable(bool interactable) override {
