@@ -8,8 +8,7 @@
 #include "competition/dynamicevents/crownrace/tests/CrownRaceViewsFixture.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventSystem.h"
-#include "ui/shell/cardgame/TBXUIManager.h"
-#include "ui/shell/directory/TBXLazyLoadingDefinitions.h"
+#include "ui/shell/tests/BareCardGameUIManager.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
 #include "ui/shell/widgets/cardgame/TBXShellWidgetsTypes.h"
 
@@ -19,25 +18,7 @@ namespace {
 using Screen = TBXPodiumCompetitionScreenController;
 
 // The card-game UI manager with nothing but its view stack and its curtains.
-class CardGameUI : public TBX::UI::TBXUIManager {
-public:
-    explicit CardGameUI(Engine::World& world) : TBXUIManager(world, Services(), nullptr) {}
-    static KVT::UI::KVTUIManagerServices Services() {
-        KVT::UI::KVTUIManagerServices s;
-        s.currentDeal = []() -> const KVT::Common::KVTDealBase* { return nullptr; };
-        return s;
-    }
-    const KVT::UI::KVTLazyLoadingDefinitions& prefabDefs() const override { return directory; }
-    void ShowSettingsMenu() override {}
-    bool IsGameResultsShowing() const override { return false; }
-    bool IsToolbarButtonsActive() const override { return false; }
-    void InitSupportedOrientations() override {}
-    void OnMidGameScoreButtonPressed() override {}
-
-private:
-    struct NoScreens : TBX::UI::TBXLazyLoadingDefinitions {};
-    NoScreens directory;
-};
+using CardGameUI = ShellTest::BareCardGameUIManager;
 
 struct CurtainedRace : CrownRaceViews {
     CardGameUI cardGame{world};
