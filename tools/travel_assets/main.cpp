@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "tools/art_common/IconShapes.h"
 #include "tools/art_common/SavePicture.h"
+#include "tools/weekly_art/WeekColours.h"
 
 namespace {
 
@@ -24,40 +25,6 @@ using namespace ArtTools;
 using Engine::Color32;
 
 constexpr int kWeeks = 53;
-
-Color32 WeekColour(int week) {
-    // Hues around the wheel, from the warm end.
-    const float h = std::fmod(static_cast<float>(week) * 0.61803f, 1.0f) * 6.0f;
-    const float x = 1.0f - std::fabs(std::fmod(h, 2.0f) - 1.0f);
-    float r = 0, g = 0, b = 0;
-    switch (static_cast<int>(h) % 6) {
-        case 0:
-            r = 1, g = x;
-            break;
-        case 1:
-            r = x, g = 1;
-            break;
-        case 2:
-            g = 1, b = x;
-            break;
-        case 3:
-            g = x, b = 1;
-            break;
-        case 4:
-            r = x, b = 1;
-            break;
-        default:
-            r = 1, b = x;
-            break;
-    }
-    auto c = [](float v) { return static_cast<std::uint8_t>(50 + v * 180); };
-    return {c(r), c(g), c(b), 255};
-}
-
-Color32 Grey(Color32 c) {
-    const auto v = static_cast<std::uint8_t>((c.r * 30 + c.g * 59 + c.b * 11) / 100);
-    return {v, v, v, 255};
-}
 
 Shape Plane(float cx, float cy, float s) {
     return Union({Polygon({{cx - s, cy + s * 0.15f}, {cx + s, cy}, {cx - s, cy - s * 0.15f}}),
@@ -72,12 +39,12 @@ Shape Plane(float cx, float cy, float s) {
 }
 
 Texture TravelBadge(int week, bool grey) {
-    const Color32 sea = grey ? Grey(WeekColour(week)) : WeekColour(week);
+    const Color32 sea = grey ? Grey(TravelWeekColour(week)) : TravelWeekColour(week);
     const Color32 land = grey ? Color32{200, 200, 200, 255} : Color32{250, 240, 205, 255};
     Texture t(192, 192);
     Fill(t, Disc(96, 96, 90), sea);
-    // Meridians and a parallel over the globe.
-    Fill(t, Arc(96, 96, 60, 6, 0, 2 * kPi), land);
+    // A parallel ring and two meridians over the globe.
+    Fill(t, Arc(96, 96, 60, 6, 0, 360), land);
     Fill(t, Line(96, 10, 96, 182, 6), land);
     Fill(t, Line(10, 96, 182, 96, 6), land);
     Fill(t, Turned(Plane(96, 96, 46), 96, 96, static_cast<float>(week * 7 % 360)),
@@ -86,7 +53,7 @@ Texture TravelBadge(int week, bool grey) {
 }
 
 Texture SouvenirBadge(int week, bool grey) {
-    const Color32 colour = grey ? Grey(WeekColour(week)) : WeekColour(week);
+    const Color32 colour = grey ? Grey(TravelWeekColour(week)) : TravelWeekColour(week);
     Texture t(192, 192);
     Fill(t, RoundRect(16, 40, 176, 152, 14), {250, 250, 245, 255});
     Fill(t, RoundRect(26, 50, 110, 142, 8), colour);
@@ -140,7 +107,7 @@ void WriteDefinitions(const fs::path& file, bool souvenir) {
         const std::string week = std::to_string(w);
         const std::string folder = souvenir ? "Souvenir" : "Badges";
         const std::string badge = souvenir ? "souvenir_" : "travel_";
-        const Color32 c = WeekColour(w);
+        const Color32 c = TravelWeekColour(w);
         out << "    {\"id\": " << (souvenir ? 2000 : 1000) + w << ", \"weekIndex\": " << w
             << ", \"nameKey\": \""
             << (souvenir ? "TRAVEL_SOUVENIR_EVENT_NAME_" : "TRAVEL_EVENT_NAME_") << week

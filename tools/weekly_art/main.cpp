@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "tools/art_common/IconShapes.h"
 #include "tools/art_common/SavePicture.h"
+#include "tools/weekly_art/WeekColours.h"
 
 namespace {
 
@@ -28,42 +29,8 @@ Shape Star(float cx, float cy, float outer, float inner, int points) {
     return Polygon(p);
 }
 
-// The colour of week i: hues around the wheel.
-Color32 WeekColour(int week) {
-    const float h = static_cast<float>(week) / 53.0f * 6.0f;
-    const float x = 1.0f - std::fabs(std::fmod(h, 2.0f) - 1.0f);
-    float r = 0, g = 0, b = 0;
-    switch (static_cast<int>(h) % 6) {
-        case 0:
-            r = 1, g = x;
-            break;
-        case 1:
-            r = x, g = 1;
-            break;
-        case 2:
-            g = 1, b = x;
-            break;
-        case 3:
-            g = x, b = 1;
-            break;
-        case 4:
-            r = x, b = 1;
-            break;
-        default:
-            r = 1, b = x;
-            break;
-    }
-    auto c = [](float v) { return static_cast<std::uint8_t>(60 + v * 170); };
-    return {c(r), c(g), c(b), 255};
-}
-
-Color32 Grey(Color32 c) {
-    const auto v = static_cast<std::uint8_t>((c.r * 30 + c.g * 59 + c.b * 11) / 100);
-    return {v, v, v, 255};
-}
-
 Texture Badge(int week, bool grey) {
-    const Color32 colour = grey ? Grey(WeekColour(week)) : WeekColour(week);
+    const Color32 colour = grey ? Grey(WeeklyWeekColour(week)) : WeeklyWeekColour(week);
     const Color32 light = grey ? Color32{225, 225, 225, 255} : Color32{255, 248, 220, 255};
     Texture t(192, 192);
     Fill(t, Disc(96, 96, 90), colour);
