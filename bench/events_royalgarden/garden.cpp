@@ -111,11 +111,15 @@ BENCHMARK(BM_WarmBoardRebuild)->Unit(benchmark::kMicrosecond);
 
 // The celebration's busiest frame on a full board: the one that builds the
 // whole sequence (every cell's weeds, bloom, decorations and paths) and runs
-// its first steps.
+// its first steps: every cell's tween made and started, and the tween
+// manager's first update of them.
 void BM_CelebrationBusiestFrame(benchmark::State& state) {
     OpenGarden g;
     for (auto _ : state) {
         state.PauseTiming();
+        // The previous celebration's cell tweens run out and leave the manager.
+        for (int i = 0; i < 3; ++i) g.tweens.DoUpdate({10.0f, 10.0f});
+        g.Board().Update(10.0f);
         g.Board().SyncBoard();
         state.ResumeTiming();
         g.Board().PerformAllPiecesEntirelyRevealedAnimation({});

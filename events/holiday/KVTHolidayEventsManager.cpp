@@ -64,7 +64,7 @@ void KVTHolidayEventsManager::DoFirstUpdate() {
         InitializeUIForCurrentDealObjective();
         EvaluateDealObjective(false);
     }
-    sagaMapConfigData = CreateSagaMapConfigData();
+    SetSagaMapConfigData(CreateSagaMapConfigData());
     if (auto* ads = Common::KVTIAdManager::instance())
         ads->RegisterOnAdParamsReadyCB(this, "KVTHolidayEventsManager",
                                        [this] { HandleAdParamsReady(); });
@@ -240,7 +240,7 @@ void KVTHolidayEventsManager::HandleEventStarted(KVTHolidayEventInstance& e) {
     RefreshBlockerLevel();
     currentDealObjective_.reset();
     AssignNextDealObjective();
-    sagaMapConfigData = CreateSagaMapConfigData();
+    SetSagaMapConfigData(CreateSagaMapConfigData());
     Base::HandleEventStarted(e);
 }
 

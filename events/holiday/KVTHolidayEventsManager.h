@@ -25,6 +25,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "events/framework/KVTEventManagerBase.h"
@@ -311,6 +313,8 @@ public:
     void DismissSagaMap();
     bool ShouldHidePlayfieldButton() const override { return IsEventViewDisplayed(); }
     std::unique_ptr<KVTHolidayEventsSagaMapConfigData> CreateSagaMapConfigData();
+    // Keeps the configuration and hands it to a configured map at once.
+    void SetSagaMapConfigData(std::unique_ptr<KVTHolidayEventsSagaMapConfigData> config);
     void ConfigureSagaMapDataIfNeeded();
     void UpdateSagaMapWithCurrentConfigData();
     void UpdateSagaMapBlockerLevel(KVTEventsHubSagaMapConfigData& config) const;
@@ -444,6 +448,22 @@ private:
     MapPathConfigData sagaMapPathConfig_;
     std::optional<Objective> currentDealObjective_;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> sagaMapWorldSpaceController_;
+    // The deal numbers of the week's levels, for the easy pick.
+    struct LevelDealsKey {
+        const void* event = nullptr;
+        System::DateTime start{};
+        std::int32_t offset = 0, levels = 0;
+        std::vector<std::int32_t> challenges;
+        bool tutorials = false;
+        std::uint64_t adParams = 0;
+        bool operator==(const LevelDealsKey&) const = default;
+    };
+    const std::unordered_set<std::int32_t>& LevelDealsOfTheWeek();
+    std::optional<std::pair<LevelDealsKey, std::unordered_set<std::int32_t>>> levelDeals_;
+    std::uint64_t adParamsVersion_ = 0;
+    // The level-transition step of the map's walk in progress, and its run.
+    std::function<void()> pendingTransition_;
+    std::uint64_t transitionRun_ = 0;
 };
 
 }  // namespace KVT::Events::Holiday

@@ -3,6 +3,7 @@
 // dismissing it, unlocking a level with the badge animation, the map's
 // buttons and nodes, and the blocker with its popup and rewarded video.
 #include <algorithm>
+#include <utility>
 
 #include "events/framework/KVTEventTexts.h"
 #include "events/holiday/KVTHolidayEventsManager.h"
@@ -168,6 +169,16 @@ KVTHolidayEventsManager::PopulateSagaMapUIThemeConfig() const {
     return c;
 }
 
+void KVTHolidayEventsManager::SetSagaMapConfigData(
+    std::unique_ptr<KVTHolidayEventsSagaMapConfigData> config) {
+    // The map never keeps the configuration it had once it is replaced.
+    if (auto* map = sagaMapWorldSpaceController_.get(); map && map->IsSagaMapConfigured()) {
+        if (config) config->sagaMapController = map;
+        map->SetSagaMapConfigData(config.get());
+    }
+    sagaMapConfigData = std::move(config);
+}
+
 void KVTHolidayEventsManager::ConfigureSagaMapDataIfNeeded() {
     auto* map = sagaMapWorldSpaceController_.get();
     if (!map || map->IsSagaMapConfigured()) return;
@@ -229,12 +240,14 @@ void KVTHolidayEventsManager::HandleShowSagaMap(bool unlock) {
             this, [this] { OnSagaMapBlockerLevelUpdated(); });
     }
     auto* map = sagaMapWorldSpaceController_.get();
-    RefreshBlockerLevel();
-    sagaMapConfigData = CreateSagaMapConfigData();
+    if (!sagaMapConfigData) SetSagaMapConfigData(CreateSagaMapConfigData());
+    if (!sagaMapConfigData) return;
     sagaMapConfigData->sagaMapController = map;
+    UpdateSagaMapBlockerLevel(*sagaMapConfigData);
     map->setUnlockNextLevelTransitionInProgress(unlock);
     ConfigureSagaMapDataIfNeeded();
     UpdateSagaMapWithCurrentConfigData();
+    map->ShowSagaMapElements(true);
     if (holidayServices.configureSagaMapScreen) {
         const auto& d = active->eventDefinition();
         const std::string title =
@@ -263,7 +276,9 @@ bool KVTHolidayEventsManager::IsEventViewDisplayed() const {
 }
 
 void KVTHolidayEventsManager::DismissSagaMap() {
-    if (IsEventViewDisplayed()) S::Call(holidayServices.dismissSagaMapScreen);
+    if (!IsEventViewDisplayed()) return;
+    S::Call(holidayServices.dismissSagaMapScreen);
+    if (auto* map = sagaMapWorldSpaceController_.get()) map->ShowSagaMapElements(false);
 }
 
 void KVTHolidayEventsManager::EnablePlayButton(bool enabled) {
@@ -361,10 +376,19 @@ void KVTHolidayEventsManager::OnSagaMapEarnBadgeAnimationCompleted(bool played) 
 
 void KVTHolidayEventsManager::TransitionSagaMapFromLastLevelToCurrentLevel(
     std::function<void()> onComplete) {
+    // The map keeps one walk's callback: a walk still pending finishes first,
+    // so the input it holds off always comes back.
+    if (pendingTransition_) std::exchange(pendingTransition_, nullptr)();
+    pendingTransition_ = std::move(onComplete);
+    const std::uint64_t run = ++transitionRun_;
+    const auto finish = [this, run] {
+        if (run != transitionRun_ || !pendingTransition_) return;
+        std::exchange(pendingTransition_, nullptr)();
+    };
     if (auto* map = sagaMapWorldSpaceController_.get())
-        map->TransitionFromLastLevelToCurrentLevel(std::move(onComplete));
+        map->TransitionFromLastLevelToCurrentLevel(finish);
     else
-        onComplete();
+        finish();
 }
 
 // ---------------------------------------------------------------------------
@@ -524,6 +548,7 @@ bool KVTHolidayEventsManager::ShouldActivateRewardedVideo() const {
 }
 
 void KVTHolidayEventsManager::HandleAdParamsReady() {
+    ++adParamsVersion_;  // replacements may have changed
     if (ShouldActivateRewardedVideo()) S::Call(holidayServices.activateRewardedAds);
 }
 

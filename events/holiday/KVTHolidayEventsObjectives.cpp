@@ -161,12 +161,7 @@ KVTHolidayEventDealObjective KVTHolidayEventsManager::GetEasyDealObjective() {
             "GetEasyDealObjective() failed because easyDealObjectives is an empty list.");
         return Objective{};
     }
-    // The deals of every level of the event, gathered once: the picks of the
-    // levels do not change while the easy objective is drawn.
-    std::unordered_set<std::int32_t> levelDeals;
-    if (auto active = activeEvent())
-        for (std::int32_t j = 0; j < active->GetNumberOfLevelsInEvent(); ++j)
-            if (auto o = GetDealObjective(j)) levelDeals.insert(o->dealNumber);
+    const auto& levelDeals = LevelDealsOfTheWeek();
     const auto& easy = set->easyDealObjectives;
     const auto count = static_cast<std::int32_t>(easy.size());
     bool found = false;
@@ -183,6 +178,26 @@ KVTHolidayEventDealObjective KVTHolidayEventsManager::GetEasyDealObjective() {
         ReplaceDealObjectiveIfNeeded(easy[static_cast<std::size_t>(Random().Next(count))], found);
     fallback.objectiveInfo = Objective::Eased;
     return fallback;
+}
+
+const std::unordered_set<std::int32_t>& KVTHolidayEventsManager::LevelDealsOfTheWeek() {
+    // The picks of the week's levels depend only on the event, its week, its
+    // level and challenge lists, the tutorial and the ad params; they are
+    // gathered once per such state instead of once per easy pick.
+    auto active = activeEvent();
+    const LevelDealsKey key{active.get(),
+                            active ? active->GetEventStartTime() : System::DateTime{},
+                            GetRotationOffset(),
+                            active ? active->GetNumberOfLevelsInEvent() : 0,
+                            active ? active->challengeLevels() : std::vector<std::int32_t>{},
+                            tutorialsAreActive,
+                            adParamsVersion_};
+    if (levelDeals_ && levelDeals_->first == key) return levelDeals_->second;
+    std::unordered_set<std::int32_t> deals;
+    for (std::int32_t j = 0; j < key.levels; ++j)
+        if (auto o = GetDealObjective(j)) deals.insert(o->dealNumber);
+    levelDeals_.emplace(key, std::move(deals));
+    return levelDeals_->second;
 }
 
 std::string KVTHolidayEventsManager::GetReplacementKeyForObjectiveJSON(

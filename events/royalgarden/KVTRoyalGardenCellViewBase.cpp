@@ -103,6 +103,21 @@ void KVTRoyalGardenCellViewBase::MakeCurrent(const Tween& tween) {
     });
 }
 
+void KVTRoyalGardenCellViewBase::TakeOverWhenBegun(KVT::UI::KVTTweenerBase& tween,
+                                                   std::function<void()> begun) {
+    Engine::Handle<KVTRoyalGardenCellViewBase> self(this);
+    KVT::UI::KVTTweenerBase* raw = &tween;
+    tween.startCallbacks.Add([self, raw, begun = std::move(begun)] {
+        auto* v = self.Get();
+        if (!v) return;
+        if (v->currentStateTweener_.get() != raw) {
+            v->CancelCurrentStateTween();
+            v->MakeCurrent(raw->shared_from_this());
+        }
+        if (begun) begun();
+    });
+}
+
 Engine::Object& KVTRoyalGardenCellViewBase::BuildSpriteNode(
     Engine::Object& parent, const std::string& name, const KVTRoyalGardenLayerTemplate& layer) {
     Engine::Object& o = parent.GetWorld().CreateObject(name, parent);

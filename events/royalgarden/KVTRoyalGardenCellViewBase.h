@@ -94,6 +94,9 @@ protected:
     // The tween becomes the current one; it lets go of the view when the
     // tween framework recycles it.
     void MakeCurrent(const Tween& tween);
+    // When the tween (made earlier, not current) begins, it ends the current
+    // one and takes its place, then `begun` runs.
+    void TakeOverWhenBegun(KVT::UI::KVTTweenerBase& tween, std::function<void()> begun);
     // The layer node "[<nodeName>]" with its sprite child "Art", built from
     // the template's layer; none when the template has no such layer.
     Engine::Object* BuildLayer(const std::string& layer, const std::string& nodeName);

@@ -62,14 +62,9 @@ KVTRoyalGardenDirtCellView::Tween KVTRoyalGardenDirtCellView::GetClearWeedsTween
     const Tween t = ClipTween(weedsLayerAnimationController, clearWeedsAnimClip, delay);
     if (!t) return nullptr;
     Engine::Handle<KVTRoyalGardenDirtCellView> self(this);
-    KVT::UI::KVTTweenerBase* raw = t.get();
-    t->startCallbacks.Add([self, raw] {
+    TakeOverWhenBegun(*t, [self] {
         auto* v = self.Get();
         if (!v) return;
-        if (v->currentStateTweener_.get() != raw) {
-            v->CancelCurrentStateTween();
-            v->MakeCurrent(raw->shared_from_this());
-        }
         SetShown(v->weedsLayerContainer, true);
         if (auto* m = KVTRoyalGardenEventsManager::instance())
             PlayRandomHook(m->royalGardenAudioHooks.royalGardenGrassGrow);
@@ -85,15 +80,8 @@ KVTRoyalGardenDirtCellView::Tween KVTRoyalGardenDirtCellView::GetBoardCompletedT
     const Tween t = ClipTween(grassLayerAnimationController, boardCompletedGrassAnimClip, delay);
     if (!t) return nullptr;
     Engine::Handle<KVTRoyalGardenDirtCellView> self(this);
-    KVT::UI::KVTTweenerBase* raw = t.get();
-    t->startCallbacks.Add([self, raw] {
-        auto* v = self.Get();
-        if (!v) return;
-        if (v->currentStateTweener_.get() != raw) {
-            v->CancelCurrentStateTween();
-            v->MakeCurrent(raw->shared_from_this());
-        }
-        SetShown(v->grassLayerContainer, true);
+    TakeOverWhenBegun(*t, [self] {
+        if (auto* v = self.Get()) SetShown(v->grassLayerContainer, true);
     });
     return t;
 }

@@ -11,7 +11,7 @@ void KVTRoyalGardenEarnedAnimationSequence::StartSequence(std::function<void()> 
         OnAnimationComplete();
         return;
     }
-    m->gardenServices.showCansEarnedScreen([this] { HandleCollectPressed(); });
+    m->gardenServices.showCansEarnedScreen([this] { HandleCollectPressed(); }, nullptr);
 }
 
 void KVTRoyalGardenEarnedAnimationSequence::HandleCollectPressed() {

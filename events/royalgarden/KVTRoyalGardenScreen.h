@@ -152,7 +152,8 @@ public:
     std::int32_t lastShownGardenIndex = 0;
     std::optional<std::string> tooltip;
     // The tooltip view, built from the garden definition's tooltip template
-    // on the events hub's UI manager; none without them.
+    // under the screen's canvas and pushed on the UI manager's view stack;
+    // none without them.
     Engine::Handle<Engine::Component> tooltipView;
     std::function<void()> OnInfoScreenShown;
     std::function<void()> OnInfoScreenDismissed;

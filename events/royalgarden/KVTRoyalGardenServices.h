@@ -11,6 +11,10 @@
 #include "events/framework/KVTWeeklyEventServices.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 
+namespace Engine {
+class Component;
+}
+
 namespace KVT::Events::RoyalGarden {
 
 // The generic events prompt of the hub, as the kind fills it.
@@ -21,7 +25,9 @@ struct KVTRoyalGardenServices : KVTWeeklyEventServices {
     std::function<void()> clearHints;
     // The UI manager.
     std::function<void(const Common::KVTMessageBoxConfig&)> showMessageBox;
-    std::function<void(std::function<void()> onCollect)> showCansEarnedScreen;
+    // The results block the screen counts its cans into, or none.
+    std::function<void(std::function<void()> onCollect, Engine::Component* resultsScreenBlock)>
+        showCansEarnedScreen;
     std::function<void()> dismissCansEarnedScreen;
     // The cans-earned screen exists and is not in its show animation.
     std::function<bool()> isCansEarnedScreenShownSteady;

@@ -9,6 +9,7 @@
 #include "events/royalgarden/KVTRoyalGardenExtraCansPromptController.h"
 #include "events/royalgarden/KVTRoyalGardenFlowerComposition.h"
 #include "events/royalgarden/KVTRoyalGardenInfoScreenController.h"
+#include "events/royalgarden/KVTRoyalGardenResultsScreenElement.h"
 #include "events/royalgarden/KVTRoyalGardenRewardCollectionReward.h"
 #include "events/royalgarden/KVTRoyalGardenUIController.h"
 #include "events/royalgarden/KVTRoyalGardenWateringCansEarnedController.h"
@@ -37,6 +38,7 @@ void RegisterRoyalGardenUITypes(Engine::World& world) {
     r.Register<KVTRoyalGardenInfoScreenElement>("KVTRoyalGardenInfoScreenElement");
     r.Register<KVTRoyalGardenInfoScreenController>("KVTRoyalGardenInfoScreenController");
     r.Register<KVTRoyalGardenRewardCollectionReward>("KVTRoyalGardenRewardCollectionReward");
+    r.Register<KVTRoyalGardenResultsScreenElement>("KVTRoyalGardenResultsScreenElement");
 }
 
 }  // namespace KVT::Events::RoyalGarden

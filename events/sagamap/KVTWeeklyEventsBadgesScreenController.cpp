@@ -109,8 +109,9 @@ void Controller::DescribeFields(Engine::FieldTable<Controller>& t) {
     t.Field("dimmer", &Controller::_dimmer);
 }
 
-void Controller::Configure(std::function<void()> onClose) {
+void Controller::Configure(std::function<void()> onClose, PlaceAtShownEnd placeAtShownEnd) {
     onClose_ = std::move(onClose);
+    placeAtShownEnd_ = std::move(placeAtShownEnd);
     if (configured_) return;
     configured_ = true;
     Engine::Handle<Controller> self(this);
@@ -160,6 +161,15 @@ void Controller::ViewWillBeShown() {
     auto* weekly = Events::KVTWeeklyEventsManager::instance();
     SetBadgePageYearShown(weekly ? weekly->GetCurrentEventStartDate() : Common::KVTDateTime::Now());
     HandleScreenSizeChanged(UI::KVTUIManagerBaseCore::currentLayout());
+    // The view stack animates the layout shown; the others wait in their
+    // shown place, so switching to one while the book is up shows it there.
+    if (!placeAtShownEnd_) return;
+    for (auto* e : instancedLayouts) {
+        if (e == currentlyDisplayedElement) continue;
+        const UI::KVTPresentationParams* params = e->GetPresentationParams();
+        if (Engine::Object* target = e->GetPresentationTarget(); params && target)
+            placeAtShownEnd_(*target, params->presentParameters);
+    }
 }
 
 const UI::KVTPresentationParams* Controller::GetPresentationParams() {

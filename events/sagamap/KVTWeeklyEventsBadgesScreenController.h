@@ -64,7 +64,7 @@ public:
     static void DescribeFields(Engine::FieldTable<KVTWeeklyEventsBadgesScreenController>& t);
 
     // KVTIWeeklyEventsBadgesScreen: arrows page by a year, close and back run onClose.
-    void Configure(std::function<void()> onClose) override;
+    void Configure(std::function<void()> onClose, PlaceAtShownEnd placeAtShownEnd) override;
     int badgePageYearShown() const override { return badgePageYearShown_.Year(); }
 
     // Shows the year's page on every layout, then marks its weeks seen.
@@ -91,6 +91,7 @@ private:
 
     System::DateTime badgePageYearShown_{};
     std::function<void()> onClose_;
+    PlaceAtShownEnd placeAtShownEnd_;
     bool configured_ = false;
 };
 

@@ -129,6 +129,8 @@ void Controller::DescribeFields(Engine::FieldTable<Controller>& t) {
 void Controller::Init(const UI::KVTLayout& currentLayout, const UI::KVTLayout& supportedLayouts) {
     KVTMultiLayoutUI::Init(currentLayout, supportedLayouts);
     Engine::Handle<Controller> self(this);
+    if (host_.isRightHandMode)
+        handedness_ = host_.isRightHandMode() ? UI::KVTHandedness::Right : UI::KVTHandedness::Left;
     for (auto* e : instancedLayouts) {
         e->UpdateLayout(toolbarShowing_, handedness_ == UI::KVTHandedness::Right);
         e->SetOnEventButtonPressedCallback([self] {
@@ -136,7 +138,20 @@ void Controller::Init(const UI::KVTLayout& currentLayout, const UI::KVTLayout& s
         });
     }
     UpdateEventBadge();
+    // The app outlives the button: its handlers hold the button's handle.
+    if (host_.watchHandedness)
+        host_.watchHandedness([self](bool rightHand) {
+            if (auto* c = self.Get())
+                c->HandleHandednessChanged(rightHand ? UI::KVTHandedness::Right
+                                                     : UI::KVTHandedness::Left);
+        });
+    if (host_.watchCrossPromoTray)
+        host_.watchCrossPromoTray([self] {
+            if (auto* c = self.Get()) c->SetButtonVisible(true);
+        });
     SetButtonVisible(true);
+    if (Engine::Object* canvas = host_.uiBackgroundCanvas ? host_.uiBackgroundCanvas() : nullptr)
+        SetUIBackgroundCanvasParent(*canvas);
 }
 
 void Controller::UpdateEventBadge() {
@@ -187,7 +202,8 @@ void Controller::SetUIBackgroundCanvasParent(Engine::Object& canvas) {
 }
 
 void Controller::OnEventButtonPressed() {
-    if (cardOnTheWay && cardOnTheWay()) return;
+    if (CardOnTheWay()) return;
+    if (host_.logEvent) host_.logEvent("ObjectiveEventButtonInGameClick");
     if (auto pressed = onPressed_) pressed();
 }
 

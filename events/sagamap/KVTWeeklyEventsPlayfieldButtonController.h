@@ -69,6 +69,7 @@ public:
     void OnEventButtonPressed();
 
     // KVTIWeeklyEventsPlayfieldButton.
+    void SetHost(Host host) override { host_ = std::move(host); }
     void SetOnEventButtonPressed(std::function<void()> action) override {
         onPressed_ = std::move(action);
     }
@@ -81,10 +82,11 @@ public:
     // The event's badge on every layout, shown, with the time left.
     void UpdateEventBadge();
     void UpdateBadgeTimerText();
-    // While a card group is touched on the table a press is ignored.
-    std::function<bool()> cardOnTheWay;
+    // A card group touched on the table: a press is then ignored.
+    bool CardOnTheWay() const { return host_.cardOnTheWay && host_.cardOnTheWay(); }
 
 private:
+    Host host_;
     std::function<void()> onPressed_;
     UI::KVTHandedness handedness_ = UI::KVTHandedness::Right;
     bool toolbarShowing_ = true;

@@ -1,7 +1,9 @@
 // The brain-training and holiday events in the real executable: the app
 // creates neither manager, so a won game (its steps ran) saves none of their
 // keys, reads none of their remote keys and schedules nothing on the
-// brain-training notification channel.
+// brain-training notification channel; the holiday kind's remote map keys,
+// ad-params replacements and rewarded-video rewards never come up, and no
+// weekly archive is taken over (nothing under "HolidayEvents" is saved).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,8 +27,10 @@ TEST(BrainTrainingAndHolidayAbsent, AWonGameSavesAndReadsNothingOfEither) {
         EXPECT_NE(entry.key.rfind("BrainTraining", 0), 0u) << entry.key;
         EXPECT_NE(entry.key.rfind("HolidayEvents", 0), 0u) << entry.key;
     }
-    for (const char* text : {"brain_training_", "BrainTrainingEventNotificationChannelID",
-                             "isBrainTrainingEventReminder", "sagamap_blocker_duration_hours",
-                             "BrainTrainingEvent", "HolidayEvent"})
+    for (const char* text :
+         {"brain_training_", "BrainTrainingEventNotificationChannelID",
+          "isBrainTrainingEventReminder", "sagamap_blocker_duration_hours", "BrainTrainingEvent",
+          "HolidayEvent", "saga_map_enable_challenge_levels", "saga_map_decoration_",
+          "replaceObjectiveDeal", "free_holiday_event_deals", "holiday_event_"})
         EXPECT_EQ(run.log().find(text), std::string::npos) << text;
 }

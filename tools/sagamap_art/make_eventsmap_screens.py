@@ -7,13 +7,12 @@ swap, challenge border, rewarded-video icon and no-ads countdown), home,
 settings, goals and rewards), the play button's sprite bank and its gleam
 material. Built from the weekly map screen's template pieces. Deterministic;
 run it after changing the numbers here; the written files are what ships."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from make_sagamap_screens import (ANY, DARK, FADE, GOLD, GREEN, LANDSCAPE, PORTRAIT, SUBHEADER,  # noqa: E402
-                                  WHITE, button, fill, image, label, obj, rect)
+from make_sagamap_screens import (DARK, FADE, GOLD, GREEN, LANDSCAPE, PORTRAIT, SUBHEADER,  # noqa: E402
+                                  WHITE, button, fill, image, label, obj, rect, write)
 
 OUT = "eventsmap/screens/"
 SPRITES = "eventsmap/test/sprites/"
@@ -122,21 +121,14 @@ def bank():
     return {"bank": "KVTButtonImagesBank", "items": items}
 
 
-def write(assets, name, content):
-    path = os.path.join(assets, OUT, name)
-    with open(path, "w") as f:
-        json.dump(content, f, indent=1)
-        f.write("\n")
-
-
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets")
     os.makedirs(os.path.join(assets, OUT), exist_ok=True)
-    write(assets, "KVTEventsHubSagaMapScreen.json", screen())
+    write(assets, "KVTEventsHubSagaMapScreen", screen(), OUT)
     for p in LAYOUTS:
-        write(assets, f"KVTEventsHubSagaMapScreen{p}.json", layout(p))
-    write(assets, "KVTEventsHubSagaMapPlayButtonImages.json", bank())
+        write(assets, f"KVTEventsHubSagaMapScreen{p}", layout(p), OUT)
+    write(assets, "KVTEventsHubSagaMapPlayButtonImages", bank(), OUT)
     with open(os.path.join(assets, GLEAM), "w") as f:
         f.write('{"shader": "UI/Gleam", "blend": "alpha", "floats": {"_GleamSpeed": 0}}\n')
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "souvenir_data.h"
 
 #include "engine/render/Texture.h"
 #include "tools/art_common/IconShapes.h"
@@ -198,5 +199,7 @@ int main(int argc, char** argv) {
     WriteObjectives(data / "TravelEventObjectives.json");
     WriteSouvenirSchedule(data / "TravelSouvenirSchedule.json");
     WriteConfiguration(data / "TravelEventsConfiguration.json");
+    fs::create_directories(data / "souvenir");
+    WriteSouvenirConfiguration(data / "souvenir" / "TravelSouvenirConfiguration.json");
     return ok ? 0 : 1;
 }

@@ -197,6 +197,9 @@ void KVTEventsHubSagaMapScreenController::ViewWasShown() {
 }
 
 void KVTEventsHubSagaMapScreenController::ViewWillBeDismissed() {
+    ForEachLayout([this](KVTEventsHubSagaMapScreenElements& e) {
+        e.FadeOutConfetti(GetObject().Parent(), CONFETTI_FADE_SECONDS);
+    });
     if (services.enableInput) services.enableInput();
     if (map_) ShowMap(false);
 }

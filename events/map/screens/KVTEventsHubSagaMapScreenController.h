@@ -39,6 +39,7 @@ class KVTEventsHubSagaMapScreenController
       public KVTIEventsHubEventView {
 public:
     static constexpr float GLEAM_SPEED = 0.319f;
+    static constexpr float CONFETTI_FADE_SECONDS = 2.0f;
     static void DescribeFields(Engine::FieldTable<KVTEventsHubSagaMapScreenController>& t);
     KVTEventsHubSagaMapScreenController();
     ~KVTEventsHubSagaMapScreenController() override;

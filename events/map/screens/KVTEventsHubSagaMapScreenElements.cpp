@@ -11,6 +11,7 @@
 #include "events/framework/KVTEventTexts.h"
 #include "foundations/logging/KVTLogger.h"
 #include "ui/framework/badges/KVTBadge.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace KVT::Events::UI {
 namespace {
@@ -67,7 +68,8 @@ void KVTEventsHubSagaMapScreenElements::DescribeFields(
         .Field("noAdsTimer", &E::noAdsTimer)
         .Field("buttonPlayChallengeBorder", &E::buttonPlayChallengeBorder)
         .Field("buttonPlayAD", &E::buttonPlayAD)
-        .Field("dailyStreakNoAds", &E::dailyStreakNoAds);
+        .Field("dailyStreakNoAds", &E::dailyStreakNoAds)
+        .Field("confetti", &E::confetti);
 }
 
 void KVTEventsHubSagaMapScreenElements::Configure(
@@ -180,6 +182,29 @@ std::optional<int> KVTEventsHubSagaMapScreenElements::UpdateNoAdsTimer(
     auto* timer = object ? object->Find<KVT::UI::KVTIDailyStreakNoAdsTimer>() : nullptr;
     if (!timer) return std::nullopt;
     return timer->DoUpdateAndUpdateTimer(timeVals);
+}
+
+void KVTEventsHubSagaMapScreenElements::FadeOutConfetti(Engine::Object* keepUnder, float seconds) {
+    auto* emitter = confetti.Get();
+    if (!emitter || !emitter->IsAlive()) return;
+    emitter->Stop(true, false);
+    Engine::Object& object = emitter->GetObject();
+    object.SetParent(keepUnder, true);
+    const Engine::Color start = emitter->Settings().startColor;
+    const Engine::Color end = emitter->Settings().endColor;
+    const Engine::Handle<Engine::ParticleEmitter> handle(emitter);
+    KVT::UI::KVTGenericTweener::WithAction(
+        [handle, start, end](float f) {
+            auto* e = handle.Get();
+            if (!e) return;
+            e->Settings().startColor.a = start.a * (1.0f - f);
+            e->Settings().endColor.a = end.a * (1.0f - f);
+        },
+        seconds, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+        [handle] {
+            if (auto* e = handle.Get()) e->GetWorld().Destroy(e->GetObject());
+        })
+        ->Start();
 }
 
 void KVTEventsHubSagaMapScreenElements::SetRewardsBadged(bool badged) {

@@ -16,7 +16,9 @@
 // "settingsButton", "goalsButton", "rewardsButton", "buttonHome",
 // "buttonPlay" (Button ids), "playButtonSwapImage" (KVTHotSwapImage id),
 // "noAdsTimer" (the id of an object with a no-ads countdown),
-// "buttonPlayChallengeBorder", "buttonPlayAD", "dailyStreakNoAds" (Object ids).
+// "buttonPlayChallengeBorder", "buttonPlayAD", "dailyStreakNoAds" (Object
+// ids), "confetti" (the id of an object with a particle emitter; a template
+// may leave it out).
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "content/assets/KVTHotSwapper.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -62,6 +65,11 @@ public:
     bool ConfigureDailyStreakSubscriptionCountdown(bool active, bool isTablet);
     // The countdown's seconds left after this frame; none without one.
     std::optional<int> UpdateNoAdsTimer(Common::KVTTimeVals timeVals);
+    // The confetti flutter that may be running when the screen goes: it
+    // stops emitting, moves under `keepUnder` (the screen's parent, which
+    // outlives the screen), fades out linearly over `seconds` on the tween
+    // manager and is destroyed at the end. Nothing without a live confetti.
+    void FadeOutConfetti(Engine::Object* keepUnder, float seconds);
     // The notification badge on the rewards button, drawn from the shared
     // badge template; a missing template is logged and leaves none.
     void SetRewardsBadged(bool badged);
@@ -80,6 +88,7 @@ public:
     Engine::Handle<Assets::KVTHotSwapImage> playButtonSwapImage;
     Engine::Handle<Engine::Object> noAdsTimer;
     Engine::Handle<Engine::Object> buttonPlayChallengeBorder, buttonPlayAD, dailyStreakNoAds;
+    Engine::Handle<Engine::ParticleEmitter> confetti;
     float headerBackgroundHeight = 0.0f;
     float footerBackgroundHeight = 0.0f;
     // The header's level bar, bound to the screen's data source.

@@ -107,7 +107,7 @@ TEST_F(GardenBoardMomentsTest, TheWinStepShowsTheScreenAndEndsOnlyOnCollect) {
     auto& m = Started();
     std::function<void()> collect;
     bool dismissed = false;
-    m.gardenServices.showCansEarnedScreen = [&](std::function<void()> c) {
+    m.gardenServices.showCansEarnedScreen = [&](std::function<void()> c, Engine::Component*) {
         collect = std::move(c);
     };
     m.gardenServices.dismissCansEarnedScreen = [&] { dismissed = true; };

@@ -12,6 +12,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "events/hub/KVTEventsPlayfieldButtonController.h"
+#include "events/hub/KVTEventsPlayfieldButtonElements.h"
 #include "events/royalgarden/KVTRoyalGardenContextualUITooltipController.h"
 #include "events/royalgarden/tests/GardenScreenFixture.h"
 #include "ui/controls/buttons/KVTLongPress.h"
@@ -159,6 +161,18 @@ TEST_F(GardenScreenTest, ACompleteGardenCelebratesAndTheNextTierFollows) {
               static_cast<std::size_t>(next.gridWidth * next.gridHeight));
     const auto frame = Render("garden_second_tier");
     EXPECT_TRUE(Near(CellPixel(*frame, {0, 0}, 0.4f, 0.1f), kWeeds));
+    // The events hub's in-game button lies behind the garden's opaque footer:
+    // nothing of it shows through beside the play button.
+    auto* hubButton = eventsHub.eventsPlayfieldButton();
+    ASSERT_NE(hubButton, nullptr);
+    const Engine::UI::RectTransform* root = hubButton->currentlyDisplayedElement->buttonRoot.Get();
+    ASSERT_NE(root, nullptr);
+    const auto at =
+        ui->GetUIRootCanvas()->WorldCamera()->WorldToScreenPoint(root->GetTransform().Position());
+    const Engine::Color32 kFooter{41, 92, 46, 255};
+    EXPECT_TRUE(
+        Near(frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y)),
+             kFooter, 4));
 }
 
 TEST_F(GardenScreenTest, AReviewedGardenOfAnotherSizeIsLaidOutWithItsOwnSize) {

@@ -27,7 +27,7 @@ struct BadgesScreen : SagaMapScreensFixture {
     KVTWeeklyEventsBadgesScreenController* Open() {
         auto* screen =
             Make<KVTWeeklyEventsBadgesScreenController>("sagamap/screens/KVTWeeklyEventsBadges");
-        if (screen) screen->Configure([this] { ++closed; });
+        if (screen) screen->Configure([this] { ++closed; }, {});
         return screen;
     }
     // The shown tiles in child order: 'n' new, 's' seen, with their start days.
@@ -97,6 +97,34 @@ TEST_F(BadgesScreen, WithNothingOnRecordBothArrowsAreOffAndCloseAndBackClose) {
     e->buttonClose->onClick.Invoke();
     EXPECT_TRUE(screen->HandleBackButtonPressed());
     EXPECT_EQ(closed, 2);
+}
+
+// With a second layout, opening the book puts the layout not shown in its
+// shown place at once through the UI manager's presentation tween; the one
+// shown is left to the view stack.
+TEST_F(BadgesScreen, OpeningPutsTheLayoutsNotShownWhereTheirPresentationEnds) {
+    std::string text = ReadAsset("sagamap/screens/KVTWeeklyEventsBadges.json");
+    const std::string page = "\"sagamap/screens/KVTWeeklyEventsBadgesPage\"";
+    text.replace(text.find(page), page.size(), page + ", " + page);
+    // The resources hold it while the test does.
+    const auto twoBooks = Engine::ObjectTemplate::FromText(text, "tests/TwoBadgeBooks.json");
+    world.GetResources().Add<Engine::ObjectTemplate>("tests/TwoBadgeBooks.json", twoBooks);
+    auto* screen = Make<KVTWeeklyEventsBadgesScreenController>("tests/TwoBadgeBooks");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->GetInstancedLayouts().size(), 2u);
+    std::vector<const Engine::Object*> placed;
+    screen->Configure({}, [&](Engine::Object& target, const UI::KVTPresentationParameter& p) {
+        placed.push_back(&target);
+        EXPECT_EQ(p.tweenDuration, screen->GetInstancedLayouts()[0]
+                                       ->GetPresentationParams()
+                                       ->presentParameters.tweenDuration);
+    });
+    screen->ViewWillBeShown();
+    std::vector<const Engine::Object*> others;
+    for (auto* e : screen->GetInstancedLayouts())
+        if (e != screen->currentlyDisplayedElement) others.push_back(e->GetPresentationTarget());
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(placed, others);
 }
 
 }  // namespace

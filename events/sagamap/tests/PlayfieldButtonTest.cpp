@@ -7,7 +7,23 @@
 namespace KVT::SagaMap::Testing {
 namespace {
 
+using Host = Common::KVTIWeeklyEventsPlayfieldButton::Host;
+constexpr const char* kButton = "sagamap/screens/KVTWeeklyEventsPlayfieldButton";
+
 struct PlayfieldButton : SagaMapScreensFixture {
+    // Built as the UI manager builds it: the host is given before Init.
+    KVTWeeklyEventsPlayfieldButtonController* OpenWith(Host host) {
+        auto t = world.GetResources().Load<Engine::ObjectTemplate>(kButton);
+        auto* canvas = ui->GetUIRootCanvas();
+        Engine::Object* o =
+            t ? world.Instantiate(*t, canvas ? &canvas->GetObject() : nullptr) : nullptr;
+        auto* button = o ? o->Find<KVTWeeklyEventsPlayfieldButtonController>() : nullptr;
+        if (!button) return nullptr;
+        button->SetHost(std::move(host));
+        button->Init(UI::KVTUIManagerBaseCore::currentLayout(), ui->supportedLayouts());
+        button->SetOnEventButtonPressed([this] { ++pressed; });
+        return button;
+    }
     KVTWeeklyEventsPlayfieldButtonController* Open() {
         auto* button = Make<KVTWeeklyEventsPlayfieldButtonController>(
             "sagamap/screens/KVTWeeklyEventsPlayfieldButton");
@@ -57,17 +73,51 @@ TEST_F(PlayfieldButton, ASecondToolbarToggleTakesOverWhereTheFirstStands) {
     EXPECT_GT(button->GetHeightAboveToolbar(), 0.0f);
 }
 
-TEST_F(PlayfieldButton, APressOpensTheMapUnlessACardGroupIsTouched) {
-    auto* button = Open();
-    ASSERT_NE(button, nullptr);
+TEST_F(PlayfieldButton, APressIsLoggedAndOpensTheMapUnlessACardGroupIsTouched) {
     bool touching = true;
-    button->cardOnTheWay = [&] { return touching; };
+    std::vector<std::string> logged;
+    Host host;
+    host.cardOnTheWay = [&] { return touching; };
+    host.logEvent = [&](std::string_view e) { logged.emplace_back(e); };
+    auto* button = OpenWith(std::move(host));
+    ASSERT_NE(button, nullptr);
     auto* e = button->currentlyDisplayedElement;
     e->playfieldButton->onClick.Invoke();
     EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(logged.empty());
     touching = false;
     e->playfieldButton->onClick.Invoke();
     EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(logged, std::vector<std::string>{"ObjectiveEventButtonInGameClick"});
+}
+
+// At Init the button takes the playing hand it finds, follows its changes
+// and the cross-promotion tray's toggles, and moves under the UI manager's
+// background canvas keeping its own scale.
+TEST_F(PlayfieldButton, InitTakesTheHandFollowsTheTrayAndMovesUnderTheBackgroundCanvas) {
+    std::function<void(bool)> handChanged;
+    std::function<void()> trayToggled;
+    Engine::Object& canvas = world.CreateObject("UIBackgroundCanvas");
+    canvas.GetTransform().SetLocalScale({2, 2, 1});
+    Host host;
+    host.isRightHandMode = [] { return false; };
+    host.watchHandedness = [&](std::function<void(bool)> f) { handChanged = std::move(f); };
+    host.watchCrossPromoTray = [&](std::function<void()> f) { trayToggled = std::move(f); };
+    host.uiBackgroundCanvas = [&] { return &canvas; };
+    auto* button = OpenWith(std::move(host));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(handChanged && trayToggled);
+    EXPECT_EQ(button->GetObject().Parent(), &canvas);
+    EXPECT_FLOAT_EQ(button->GetObject().GetTransform().LocalScale().x, 1.0f);
+    for (auto* e : button->GetInstancedLayouts())
+        EXPECT_TRUE(In(e->buttonRoot, e->rightButtonContainer)) << "left hand: right corner";
+    handChanged(true);
+    for (auto* e : button->GetInstancedLayouts())
+        EXPECT_TRUE(In(e->buttonRoot, e->leftButtonContainer));
+    EXPECT_TRUE(button->IsButtonVisible());
+    weekly.showButton = false;  // the tray now open in portrait, say
+    trayToggled();
+    EXPECT_FALSE(button->IsButtonVisible());
 }
 
 TEST_F(PlayfieldButton, InLandscapeTheGroupStaysAndAddsNoHeight) {

@@ -8,9 +8,14 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+class Object;
+}
+
 namespace KVT::UI {
 struct KVTLayout;
-}
+struct KVTPresentationParameter;
+}  // namespace KVT::UI
 
 namespace KVT::Common {
 
@@ -63,16 +68,39 @@ public:
 
 class KVTIWeeklyEventsBadgesScreen {
 public:
+    // Puts a view's target where its presentation tween ends, at once.
+    using PlaceAtShownEnd =
+        std::function<void(Engine::Object& target, const UI::KVTPresentationParameter& present)>;
+
     virtual ~KVTIWeeklyEventsBadgesScreen() = default;
-    // The close button and the back key run onClose.
-    virtual void Configure(std::function<void()> onClose) = 0;
+    // The close button and the back key run onClose; the layouts not shown
+    // when the book opens are put in their shown place with placeAtShownEnd.
+    virtual void Configure(std::function<void()> onClose, PlaceAtShownEnd placeAtShownEnd) = 0;
     // The year of the page shown.
     virtual int badgePageYearShown() const = 0;
 };
 
 class KVTIWeeklyEventsPlayfieldButton {
 public:
+    // What the button asks of the app around it; an empty entry answers
+    // "nothing" (right hand, no tray, no canvas, no card touched).
+    struct Host {
+        std::function<bool()> isRightHandMode;
+        // Runs the handler at every change of the playing hand (true: right).
+        std::function<void(std::function<void(bool rightHand)>)> watchHandedness;
+        // Runs the handler whenever the toolbar's cross-promotion tray opens
+        // or closes.
+        std::function<void(std::function<void()>)> watchCrossPromoTray;
+        // The UI manager's canvas behind the UI, where the button lives.
+        std::function<Engine::Object*()> uiBackgroundCanvas;
+        // Whether a card group is being touched on the table.
+        std::function<bool()> cardOnTheWay;
+        std::function<void(std::string_view)> logEvent;
+    };
+
     virtual ~KVTIWeeklyEventsPlayfieldButton() = default;
+    // Before the button's Init, which subscribes through it.
+    virtual void SetHost(Host host) = 0;
     virtual void SetOnEventButtonPressed(std::function<void()> action) = 0;
     // Shown only when asked to and the weekly events manager wants it.
     virtual void SetButtonVisible(bool visible) = 0;

@@ -16,10 +16,15 @@ Common::KVTIWeeklyEventsBadgesScreen* KVTUIManager::ShowWeeklyEventsBadgeScreen(
     auto* view = dynamic_cast<KVTIPresentableUIView*>(screen);
     if (!view) return nullptr;
     Engine::Handle<Engine::Component> handle = weeklyEventsBadgesScreenController;
-    screen->Configure([this, handle] {
-        if (auto* s = dynamic_cast<KVTIPresentableUIView*>(handle.Get()))
-            DismissView(s, nullptr, {}, true, true, true);
-    });
+    screen->Configure(
+        [this, handle] {
+            if (auto* s = dynamic_cast<KVTIPresentableUIView*>(handle.Get()))
+                DismissView(s, nullptr, {}, true, true, true);
+        },
+        [this](Engine::Object& target, const KVTPresentationParameter& present) {
+            if (KVTTweenerPtr tween = CreateTweener(&target, present, false, {}))
+                tween->SampleTween(1.0f, true);
+        });
     if (!IsViewDisplayed(view)) ShowView(view);
     return screen;
 }

@@ -4,12 +4,15 @@
 // deals reach these; each checks that the manager is there all the same.
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/KVTTouchInputManager.h"
 #include "game/base/services/KVTISagaMapWorldSpace.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/shell/flows/KVTWeeklyEventRules.h"
 #include "ui/shell/manager/KVTUIManager.h"
 #include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
+#include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 
 namespace KVT::UI {
 
@@ -340,6 +343,33 @@ void KVTUIManager::CreateWeeklyEventsPlayfieldButton() {
     Engine::Vector3 position = object->GetTransform().LocalPosition();
     position.z = 0;
     object->GetTransform().SetLocalPosition(position);
+    Common::KVTIWeeklyEventsPlayfieldButton::Host host;
+    host.isRightHandMode = [this] {
+        return !services().userHandedness || services().userHandedness() == KVTHandedness::Right;
+    };
+    host.watchHandedness = [this](std::function<void(bool)> onChanged) {
+        if (services().watchHandedness)
+            services().watchHandedness([onChanged = std::move(onChanged)](KVTHandedness hand) {
+                onChanged(hand == KVTHandedness::Right);
+            });
+    };
+    host.watchCrossPromoTray = [this](std::function<void()> onToggled) {
+        if (auto* toolbar = dynamic_cast<KVTToolbarController*>(toolBar))
+            toolbar->onCrossPromoTrayToggled.Subscribe(
+                [onToggled = std::move(onToggled)](bool) { onToggled(); });
+    };
+    host.uiBackgroundCanvas = [this]() -> Engine::Object* {
+        auto* canvas = UIBackgroundCanvas.Get();
+        return canvas ? &canvas->GetObject() : nullptr;
+    };
+    host.cardOnTheWay = [] {
+        const auto* touch = Common::KVTTouchInputManager::instance();
+        return touch && touch->IsTouchingCardGroup();
+    };
+    host.logEvent = [this](std::string_view event) {
+        LogEvent(KVTUIManagerServices::Routing::FlurryAndTD, event, {});
+    };
+    button->SetHost(std::move(host));
     layoutUI->Init(currentLayout(), supportedLayouts());
     button->SetOnEventButtonPressed([this] { ShowWeeklyEventsPopup(); });
     layoutUI->HandleScreenSizeChanged(currentLayout());

@@ -100,9 +100,13 @@ class FakeBadgesScreen : public FakeScreen<ShellScreenViews>, public KVTIWeeklyE
 public:
     static void DescribeFields(Engine::FieldTable<FakeBadgesScreen>&) {}
     const KVTPresentationParams* GetPresentationParams() override { return &params; }
-    void Configure(std::function<void()> close) override { onClose = std::move(close); }
+    void Configure(std::function<void()> close, PlaceAtShownEnd place) override {
+        onClose = std::move(close);
+        placeAtShownEnd = std::move(place);
+    }
     int badgePageYearShown() const override { return 2026; }
     std::function<void()> onClose;
+    PlaceAtShownEnd placeAtShownEnd;
     KVTPresentationParams params;
 };
 
@@ -111,6 +115,7 @@ class FakePlayfieldButton : public FakeScreen<ShellScreenViews>,
 public:
     static void DescribeFields(Engine::FieldTable<FakePlayfieldButton>&) {}
     void HandleScreenSizeChanged(const KVTLayout& layout) override { lastLayout = layout; }
+    void SetHost(Host h) override { host = std::move(h); }
     void SetOnEventButtonPressed(std::function<void()> action) override {
         onPressed = std::move(action);
     }
@@ -123,6 +128,7 @@ public:
         return lastLayout.orientation == KVTLayout::LayoutOrientations::Portrait ? height : 0.0f;
     }
     std::function<void()> onPressed;
+    Host host;
     bool visible = false, interactable = true, toolbarShowing = true;
     float height = 0.0f;
     KVTLayout lastLayout;
@@ -295,6 +301,16 @@ TEST_F(SagaMapFlow, TheEventsLastDealEndsOnTheBadgesScreen) {
     ASSERT_NE(badges, nullptr);
     fx.Settle();
     EXPECT_TRUE(fx.shell->IsViewDisplayed(badges));
+    // A layout not shown is put at once where its presentation ends.
+    ASSERT_TRUE(badges->placeAtShownEnd);
+    Engine::Object& panel = fx.world.CreateObject("OtherLayoutPanel", badges->GetObject());
+    panel.Add<Engine::UI::RectTransform>();
+    KVTPresentationParameter toTop(0.5f, KVTTweenerBase::TweenEasing::Linear, KVTAnchor::Center,
+                                   KVTAnchor::Top);
+    badges->placeAtShownEnd(panel, toTop);
+    EXPECT_FLOAT_EQ(
+        panel.GetTransform().LocalPosition().y,
+        fx.shell->GetCanvasPosition(KVTAnchor::Top, fx.shell->CalculateViewSize(&panel) / 1.5f).y);
     // Closed and asked again: the same screen.
     badges->onClose();
     fx.Settle();
@@ -333,6 +349,13 @@ TEST(SagaMapPlayfieldButton, OnlyWithTheEventsAndItsTapOpensTheMap) {
     ASSERT_TRUE(button->onPressed);
     button->onPressed();
     EXPECT_NE(t.fx.shell->sagaMapController.Get(), nullptr);
+    // What the shell gives it: its analytics, no card touched without a
+    // table, the right hand by default.
+    ASSERT_TRUE(button->host.logEvent && button->host.cardOnTheWay && button->host.isRightHandMode);
+    button->host.logEvent("ObjectiveEventButtonInGameClick");
+    EXPECT_EQ(t.fx.game.events.back(), "ObjectiveEventButtonInGameClick");
+    EXPECT_FALSE(button->host.cardOnTheWay());
+    EXPECT_TRUE(button->host.isRightHandMode());
 }
 
 // Standing on the toolbar in portrait, the shown button adds its height to

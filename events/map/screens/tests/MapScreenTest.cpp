@@ -14,6 +14,7 @@
 
 #include "content/assets/KVTHotSwapBank.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -231,6 +232,31 @@ TEST_F(MapScreenTest, ThePlayButtonGleamsOnItsOwnMaterialAndTheNoAdsRewardSwapsI
     KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
     screen->ViewWillBeShown();
     EXPECT_TRUE(log.Contains("Daily Streak Subscription Components not assigned"));
+}
+
+TEST_F(MapScreenTest, AConfettiRunningAtDismissalFadesOutOverTwoSecondsAfterTheScreenIsGone) {
+    auto* screen = Make();
+    ASSERT_NE(screen, nullptr);
+    auto* e = screen->currentlyDisplayedElement;
+    // A badge animation's confetti on the layout, flying.
+    auto& object = world.CreateObject("Confetti", e->GetObject());
+    auto& emitter = object.Add<Engine::ParticleEmitter>();
+    emitter.Settings().startColor = {1, 0.8f, 0.2f, 1};
+    emitter.Settings().lifetime = 10;
+    e->confetti = &emitter;
+    emitter.Play();
+    emitter.Emit(20);
+    const Engine::Handle<Engine::ParticleEmitter> confetti(&emitter);
+    screen->ViewWillBeShown();
+    screen->ViewWillBeDismissed();
+    screen->ViewWasDismissed();
+    Step(0.05f);
+    ASSERT_NE(confetti.Get(), nullptr) << "the confetti outlives the screen";
+    EXPECT_FALSE(confetti->IsEmitting());
+    Steps(20);  // one second
+    EXPECT_NEAR(confetti->Settings().startColor.a, 0.5f, 0.06f) << "half faded, linearly";
+    Steps(25);
+    EXPECT_EQ(confetti.Get(), nullptr) << "gone once faded";
 }
 
 class LandscapeMapScreenTest : public MapScreenTest {
