@@ -204,7 +204,8 @@ KVTMultiplayerGhostMatchReplayer::GetMultiplayerWinningSequences() {
         // The cards fly over this playfield; the quick victory leaves them
         // five seconds, centred on the rects.
         if (const auto* playfield = gameLogic->playfieldBase())
-            won->InitializePlacement({playfield->deck(), playfield->GetWinningRect(),
+            won->InitializePlacement({playfield->GetWinningAnimationFoundationCardStacks(),
+                                      playfield->deck(), playfield->GetWinningRect(),
                                       playfield->GetCameraRect(), playfield->GetCurrentCardRect()});
         if (quick) {
             won->SetTimeLimit(WON_ANIMATION_QUICK_TIME_LIMIT);

@@ -1,11 +1,15 @@
 #include "competition/timedevents/KVTCommunityEventManager.h"
 
+#include "competition/timedevents/KVTCommunityEventScreenTable.h"
 #include "competition/timedevents/KVTTimedEventLibraryManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/data/KVTGameWonResult.h"
 #include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTPuzzleUpdateResult.h"
+#include "game/base/services/KVTResultsView.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::TimedEvents {
@@ -333,6 +337,25 @@ std::optional<std::string> KVTCommunityEventManager::GetToolbarMessageText() {
 bool KVTCommunityEventManager::WillOverrideUpcomingResultsScreenWindowInAudio() const {
     return activeEvent && activeEvent->currentEventStatus == Status::Playable &&
            activeEvent->hasParticipatedInEvent;
+}
+
+void KVTCommunityEventManager::ConfigureResultsScreen(const Common::KVTGameWonResult* result,
+                                                      Common::KVTResultsView& screen) {
+    if (!WillOverrideUpcomingResultsScreenWindowInAudio()) return;
+    const bool pieceAdded = result && result->puzzleResult && result->puzzleResult->pieceAdded;
+    if (!pieceAdded && lazyLoadingDefinitions) {
+        using Section = Common::KVTResultsView::ModularContentSection;
+        using Placement = Common::KVTResultsView::ModularContentPlacement;
+        screen.AttachCustomContent(Section::Header, Placement::Replacement,
+                                   lazyLoadingDefinitions->LoadResultsScreenHeaderTemplates(),
+                                   nullptr);
+        screen.AttachCustomContent(Section::Stats, Placement::Before,
+                                   lazyLoadingDefinitions->LoadResultsScreenDetailsTemplates(),
+                                   nullptr);
+        PlayAudio(KVTCommunityEventAudioType::HubPopupWindowIn);
+    } else if (auto* audio = Common::KVTIAudioManager::instance()) {
+        audio->PlayCoreSound("windowInSound", {}, 0.0f, 1.0f);
+    }
 }
 
 void KVTCommunityEventManager::PopulatePlayerData(Common::KVTPlayerData& data) const {

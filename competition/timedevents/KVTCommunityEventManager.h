@@ -20,6 +20,8 @@
 
 namespace KVT::TimedEvents {
 
+class KVTCommunityEventLazyLoadingDefinitions;
+
 enum class KVTCommunityEventPopupType : std::int32_t {
     None = 0,
     Choice = 1,
@@ -63,6 +65,9 @@ public:
     // not be shown (no screen table). Unset: nothing is shown.
     std::function<bool(KVTCommunityEventPopupType)> showPopup;
     KVTCommunityEventAudioHooks audioHooks;
+    // The event's screen table, the community sub-definition of the game's
+    // screen directory; none: the event has no screens of its own.
+    const KVTCommunityEventLazyLoadingDefinitions* lazyLoadingDefinitions = nullptr;
     // The toolbar button's template; none without the screen table.
     std::optional<std::string> toolbarAsset;
     // Unlocks a reward of a tier; unset, the visual-customization rewards'
@@ -82,6 +87,11 @@ public:
     bool HandleToolbarButtonClicked() override;
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     bool WillOverrideUpcomingResultsScreenWindowInAudio() const override;
+    // While the player takes part in a playable event: the event's results
+    // blocks (unless the win added a puzzle piece, whose own look the screen
+    // keeps) with the hub's sound, else the screen's usual window-in sound.
+    void ConfigureResultsScreen(const Common::KVTGameWonResult* result,
+                                Common::KVTResultsView& screen) override;
     bool ShouldShowToolbar() override;
     std::optional<std::string> GetToolbarMessageText() override;
     std::optional<std::string> GetToolbarAsset() const override { return toolbarAsset; }

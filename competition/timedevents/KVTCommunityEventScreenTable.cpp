@@ -105,22 +105,54 @@ bool KVTCommunityEventLazyLoadingDefinitions::ShowPopup(KVTICommunityEventContro
     return true;
 }
 
+std::shared_ptr<Engine::ObjectTemplate> KVTCommunityEventLazyLoadingDefinitions::LoadTemplate(
+    const std::string& path, const char* componentClass) const {
+    auto component = world ? world->GetResources().Load<Engine::ObjectTemplate>(path) : nullptr;
+    if (!component)
+        Common::KVTLogger::LogError(std::string("Unable to load ") + componentClass + " " + path +
+                                    NOTE);
+    return component;
+}
+
 std::vector<UI::KVTMultiLayoutElementBase*> KVTCommunityEventLazyLoadingDefinitions::LoadComponents(
     const std::vector<std::string>& paths, const char* componentClass,
     Engine::Object& parent) const {
     std::vector<UI::KVTMultiLayoutElementBase*> made;
     for (const auto& path : paths) {
-        auto component = world ? world->GetResources().Load<Engine::ObjectTemplate>(path) : nullptr;
+        auto component = LoadTemplate(path, componentClass);
         auto* object = component ? world->Instantiate(*component, &parent) : nullptr;
         auto* element = object ? object->Find<UI::KVTMultiLayoutElementBase>() : nullptr;
         if (!element) {
-            Common::KVTLogger::LogError(std::string("Unable to load ") + componentClass + " " +
-                                        path + NOTE);
+            if (component)
+                Common::KVTLogger::LogError(std::string("Unable to load ") + componentClass + " " +
+                                            path + NOTE);
             continue;
         }
         made.push_back(element);
     }
     return made;
+}
+
+std::vector<std::shared_ptr<Engine::ObjectTemplate>>
+KVTCommunityEventLazyLoadingDefinitions::LoadTemplates(const std::vector<std::string>& paths,
+                                                       const char* componentClass) const {
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> loaded;
+    for (const auto& path : paths)
+        if (auto component = LoadTemplate(path, componentClass))
+            loaded.push_back(std::move(component));
+    return loaded;
+}
+
+std::vector<std::shared_ptr<Engine::ObjectTemplate>>
+KVTCommunityEventLazyLoadingDefinitions::LoadResultsScreenHeaderTemplates() const {
+    return LoadTemplates(resultsScreenHeaderComponentViewPaths,
+                         "KVTCommunityEventResultsScreenHeaderComponentView");
+}
+
+std::vector<std::shared_ptr<Engine::ObjectTemplate>>
+KVTCommunityEventLazyLoadingDefinitions::LoadResultsScreenDetailsTemplates() const {
+    return LoadTemplates(resultsScreenDetailsComponentViewPaths,
+                         "KVTCommunityEventResultsScreenDetailsComponentView");
 }
 
 std::vector<UI::KVTMultiLayoutElementBase*>

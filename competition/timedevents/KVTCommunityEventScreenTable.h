@@ -3,6 +3,7 @@
 // popup type, the results-screen component templates and the toolbar
 // button's template. The manager opens its popups through it.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace Engine {
 class Object;
+class ObjectTemplate;
 class World;
 }  // namespace Engine
 namespace KVT::UI {
@@ -50,6 +52,11 @@ public:
         Engine::Object& parent) const;
     std::vector<UI::KVTMultiLayoutElementBase*> LoadResultsScreenDetailsComponentOptions(
         Engine::Object& parent) const;
+    // The same blocks' templates, in list order, for a results screen that
+    // places them on its layouts itself; one that does not load is left out
+    // (logged).
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> LoadResultsScreenHeaderTemplates() const;
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> LoadResultsScreenDetailsTemplates() const;
     // Every popup type but None, in value order.
     const std::vector<KVTCommunityEventPopupType>& GetPopupTypes() const;
 
@@ -58,6 +65,10 @@ public:
     Engine::World* world = nullptr;
 
 private:
+    std::shared_ptr<Engine::ObjectTemplate> LoadTemplate(const std::string& path,
+                                                         const char* componentClass) const;
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> LoadTemplates(
+        const std::vector<std::string>& paths, const char* componentClass) const;
     std::vector<UI::KVTMultiLayoutElementBase*> LoadComponents(
         const std::vector<std::string>& paths, const char* componentClass,
         Engine::Object& parent) const;

@@ -110,6 +110,11 @@ bool KVTTimedEventLibraryManager::WillOverrideUpcomingResultsScreenWindowInAudio
     return manager && manager->WillOverrideUpcomingResultsScreenWindowInAudio();
 }
 
+void KVTTimedEventLibraryManager::ConfigureResultsScreen(const Common::KVTGameWonResult* result,
+                                                         Common::KVTResultsView& screen) {
+    if (auto* manager = GetActiveManager()) manager->ConfigureResultsScreen(result, screen);
+}
+
 std::string KVTTimedEventLibraryManager::GetToolbarMessageText() {
     auto* manager = GetActiveManager();
     if (!manager) return {};

@@ -61,6 +61,9 @@ public:
     bool ShowPromptForDeal() override;
     bool ShowAfterGamePrompts() override;
     bool WillOverrideUpcomingResultsScreenWindowInAudio() const override;
+    // Passed to the active event's manager; nothing without one.
+    void ConfigureResultsScreen(const Common::KVTGameWonResult* result,
+                                Common::KVTResultsView& screen) override;
     std::string GetToolbarMessageText() override;
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
 

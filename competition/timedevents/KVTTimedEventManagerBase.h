@@ -14,6 +14,11 @@
 #include "foundations/core/KVTTimeVals.h"
 #include "game/base/services/KVTPlayerData.h"
 
+namespace KVT::Common {
+class KVTGameWonResult;
+class KVTResultsView;
+}  // namespace KVT::Common
+
 namespace KVT::TimedEvents {
 
 class KVTITimedEventManagerBase : public virtual Common::KVTIManager {
@@ -32,6 +37,8 @@ public:
     virtual bool HandleToolbarButtonClicked() = 0;
     virtual void PopulatePlayerData(Common::KVTPlayerData& data) const = 0;
     virtual bool WillOverrideUpcomingResultsScreenWindowInAudio() const = 0;
+    virtual void ConfigureResultsScreen(const Common::KVTGameWonResult* result,
+                                        Common::KVTResultsView& screen) = 0;
     virtual bool ShouldShowToolbar() = 0;
     // The toolbar bubble's text; none for no bubble.
     virtual std::optional<std::string> GetToolbarMessageText() = 0;
@@ -66,6 +73,8 @@ public:
     bool HandleToolbarButtonClicked() override { return false; }
     void PopulatePlayerData(Common::KVTPlayerData&) const override {}
     bool WillOverrideUpcomingResultsScreenWindowInAudio() const override { return false; }
+    void ConfigureResultsScreen(const Common::KVTGameWonResult*, Common::KVTResultsView&) override {
+    }
     bool ShouldShowToolbar() override { return activeEvent != nullptr; }
 };
 

@@ -719,8 +719,11 @@ public:
                                           const KVT::Common::KVTDealBase*) const override {
         return {};
     }
-    void ConfigureResultsScreen(const KVT::Common::KVTGameWonResult*,
-                                KVT::Common::KVTResultsView&) override {}
+    // The framework results screen of a won game, once the framework has set
+    // it up: the timed events' blocks go on it (this game has no library of
+    // timed events and never shows that screen).
+    void ConfigureResultsScreen(const KVT::Common::KVTGameWonResult* result,
+                                KVT::Common::KVTResultsView& view) override;
     void OnReplayCompleteNewDeal() override { DealNewGame(); }
     // The deal is stored once, inside the saved-game record ("CurrentDeal"),
     // not a second time under the framework's own keys.

@@ -1,4 +1,6 @@
-// The one-time settings and Go Rummy explanations.
+// The one-time settings and Go Rummy explanations, and the timed events'
+// part of the results screen.
+#include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/controller/RummyGameLogic.h"
 
 namespace Rummy::Controller {
@@ -33,6 +35,12 @@ bool RummyGameLogic::AttemptShowGoRummyExplanationPrompt(std::function<void()> o
         if (onClosed) onClosed();
     });
     return true;
+}
+
+void RummyGameLogic::ConfigureResultsScreen(const KVT::Common::KVTGameWonResult* result,
+                                            KVT::Common::KVTResultsView& view) {
+    if (auto* library = KVT::Common::KVTITimedEventLibraryManager::instance())
+        library->ConfigureResultsScreen(result, view);
 }
 
 }  // namespace Rummy::Controller

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "competition/ghostmatches/tests/GhostMatchTestKind.h"
+#include "engine/core/Object.h"
 #include "foundations/tests/StorageTestSupport.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/KVTCardStack.h"
 #include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 
@@ -43,9 +45,14 @@ TEST_F(WinningSteps, AWinnerGetsTheAnimationOverThePlayfieldAndTheGamesXP) {
         EXPECT_EQ(replayer.GetTotalXPApplied(), c.total);
         EXPECT_EQ(replayer.GetBonusXPHeader().empty(), !c.bonusHeader);
     }
+    // The playfield offers two piles to the animation as its foundations.
+    auto& first = game.world.CreateObject("Pile1").Add<Common::KVTCardStack>();
+    auto& second = game.world.CreateObject("Pile2").Add<Common::KVTCardStack>();
+    game.playfield.winningAnimationPiles = {&first, &second};
     replayer.GetMultiplayerWinningSequences();
     const auto& placed = replayer.wonAnimation->placement;
     ASSERT_TRUE(placed.has_value());
+    EXPECT_EQ(placed->foundations, (std::vector<Common::KVTCardStack*>{&first, &second}));
     EXPECT_EQ(placed->deck, game.playfield.deck());
     EXPECT_EQ(placed->winningRect.width, game.playfield.GetWinningRect().width);
     EXPECT_EQ(placed->currentCardRect.height, game.playfield.GetCurrentCardRect().height);

@@ -16,7 +16,10 @@
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/data/KVTGameWonResult.h"
+#include "game/base/services/KVTPuzzleUpdateResult.h"
 #include "game/base/tests/recorders/RecordingAudioManager.h"
+#include "game/base/tests/recorders/RecordingResultsView.h"
 #include "ui/controls/tests/ControlsRenderSupport.h"
 
 namespace KVT::TimedEvents {
@@ -110,6 +113,55 @@ TEST(CommunityEventScreenTable, TypesMapToTheirTemplatesAndFailuresAreNamed) {
         "communityevents/NoSuchBlock", "communityevents/KVTCommunityEventHubElements"};
     EXPECT_EQ(fx.table.LoadResultsScreenDetailsComponentOptions(*fx.canvasObject).size(), 1u);
     EXPECT_TRUE(log.Contains("Unable to load KVTCommunityEventResultsScreenDetailsComponentView"));
+}
+
+TEST(CommunityEventResultsScreen, APlayableEventPutsItsBlocksOnTheScreenUnlessAPieceWasAdded) {
+    using Section = Common::KVTResultsView::ModularContentSection;
+    using Placement = Common::KVTResultsView::ModularContentPlacement;
+    struct Case {
+        const char* name;
+        bool playable, participated, pieceAdded, withTable;
+        bool attaches;
+        const char* sound;  // none: no sound
+    } cases[] = {
+        {"playable", true, true, false, true, true, "hub"},
+        {"not taking part", true, false, false, true, false, nullptr},
+        {"not playable", false, true, false, true, false, nullptr},
+        {"a piece was added", true, true, true, true, false, "windowInSound"},
+        {"no screen table", true, true, false, false, false, "windowInSound"},
+    };
+    for (const Case& c : cases) {
+        CommunityPopups fx;
+        fx.table.resultsScreenHeaderComponentViewPaths = {
+            "communityevents/KVTCommunityEventHubElements"};
+        fx.table.resultsScreenDetailsComponentViewPaths = {
+            "communityevents/NoSuchBlock", "communityevents/KVTCommunityEventEndElements"};
+        fx.manager->lazyLoadingDefinitions = c.withTable ? &fx.table : nullptr;
+        fx.event->currentEventStatus =
+            c.playable ? KVTTimedEventStatus::Playable : KVTTimedEventStatus::AfterPlayable;
+        fx.event->hasParticipatedInEvent = c.participated;
+        Common::KVTGameWonResult won(false, 100, 60, 40, 0, 0, false, false, false);
+        Common::KVTPuzzleUpdateResult piece;
+        piece.pieceAdded = c.pieceAdded;
+        won.puzzleResult = std::make_shared<const Common::KVTPuzzleUpdateResult>(piece);
+        KVT::Testing::RecordingResultsView screen;
+        // Through the library, as the game's results set-up reaches it.
+        fx.library.ConfigureResultsScreen(&won, screen);
+        if (c.attaches) {
+            ASSERT_EQ(screen.attached.size(), 2u) << c.name;
+            EXPECT_EQ(screen.attached[0].section, Section::Header);
+            EXPECT_EQ(screen.attached[0].placement, Placement::Replacement);
+            EXPECT_EQ(screen.attached[0].templates.size(), 1u);
+            EXPECT_EQ(screen.attached[1].section, Section::Stats);
+            EXPECT_EQ(screen.attached[1].placement, Placement::Before);
+            EXPECT_EQ(screen.attached[1].templates.size(), 1u) << "the missing block is left out";
+        } else {
+            EXPECT_TRUE(screen.attached.empty()) << c.name;
+        }
+        EXPECT_EQ(fx.audio.played,
+                  c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{})
+            << c.name;
+    }
 }
 
 TEST(CommunityEventPopups, TheChoiceIsDoneOnlyWithAVariantTicked) {

@@ -4,8 +4,11 @@
 // bests. The won flow of the game logic creates it and attaches the feature
 // results it gathers.
 #include <cstdint>
+#include <memory>
 
 namespace KVT::Common {
+
+struct KVTPuzzleUpdateResult;
 
 class KVTGameWonResult {
 public:
@@ -37,6 +40,9 @@ public:
     bool newBestTime;
     bool newBestMoves;
     bool newPersonalBest;
+    // What the win did to the puzzles (none when no piece was awarded for
+    // it): the results screen's features read whether a piece was added.
+    std::shared_ptr<const KVTPuzzleUpdateResult> puzzleResult;
 
 private:
     bool _hasViewedLeaderboard = false;

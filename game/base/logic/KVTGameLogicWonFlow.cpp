@@ -262,8 +262,12 @@ void KVTGameLogic::OnGameWon() {
             wonFeatures_.expResult =
                 KVTIProgressionManager::instance()->AddExpForGameWon(deal, dailyChallengeResults);
         if (KVTIGoalsManager::IsGoalsEnabled()) KVTIGoalsManager::instance()->GameWon();
-        if (ShouldAttemptToAwardPuzzlePieces())
+        if (ShouldAttemptToAwardPuzzlePieces()) {
             wonFeatures_.puzzleResult = KVTIPuzzleManager::instance()->AwardNewPieceIfPossible();
+            if (gameWonResult_ && wonFeatures_.puzzleResult)
+                gameWonResult_->puzzleResult =
+                    std::make_shared<const KVTPuzzleUpdateResult>(*wonFeatures_.puzzleResult);
+        }
         if (auto* m = PlayingEventManager<KVTIHolidayEventsManager>()) m->OnDealComplete();
         if (auto* m = PlayingEventManager<KVTITravelEventsManager>()) m->OnDealComplete();
         if (auto* m = PlayingEventManager<KVTITravelSouvenirEventsManager>()) m->OnDealComplete();

@@ -11,6 +11,9 @@
 
 namespace KVT::Common {
 
+class KVTGameWonResult;
+class KVTResultsView;
+
 class KVTITimedEventLibraryManager : public KVTSingletonBehaviour<KVTITimedEventLibraryManager> {
 public:
     // Each answers whether it showed something.
@@ -29,6 +32,9 @@ public:
     virtual bool ShouldShowToolbar() const = 0;
     // Whether the results screen plays the event's window-in sound instead of its own.
     virtual bool WillOverrideUpcomingResultsScreenWindowInAudio() const = 0;
+    // The active event's blocks on the results screen of a won game, while
+    // the screen is being set up (result none: nothing is known of the win).
+    virtual void ConfigureResultsScreen(const KVTGameWonResult* result, KVTResultsView& screen) = 0;
     // Every timed event's entries of the analytics player data.
     virtual void PopulatePlayerData(KVTPlayerData& data) const = 0;
 

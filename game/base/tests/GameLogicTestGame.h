@@ -103,6 +103,11 @@ public:
     void AddDealCardsToStacks(const KVTDealBase&) override {}
     void PrepareCardsForDeal() override { ++preparedForDeal; }
     bool UpdatePlayfield() override { return layoutChanges; }
+    std::vector<KVT::Common::KVTCardStack*> GetWinningAnimationFoundationCardStacks()
+        const override {
+        return winningAnimationPiles;
+    }
+    std::vector<KVT::Common::KVTCardStack*> winningAnimationPiles;
     void ChangeCardSpotBackground(const KVTCardStackBackgroundDefinition* spot) override {
         spotShown = spot;
     }

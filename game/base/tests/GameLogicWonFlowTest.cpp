@@ -7,6 +7,7 @@
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIPlayableWinningDealsManager.h"
+#include "game/base/services/KVTPuzzleUpdateResult.h"
 #include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/tests/recorders/NeutralEventManager.h"
 #include "game/base/tests/recorders/RecordingAudioManager.h"
@@ -131,6 +132,14 @@ TEST_F(GameLogicWonFlow, EventAndDailyDealsSkipLocalLeaderboardsAndPuzzlePiecesB
             << static_cast<int>(c.type);
         EXPECT_EQ(puzzle.awardAttempts - piecesBefore, c.puzzlePiece ? 1 : 0)
             << static_cast<int>(c.type);
+        // The won game's record carries what the award did, for the
+        // results screen's features.
+        const KVTGameWonResult* won = game.gameWonResultBase();
+        ASSERT_NE(won, nullptr);
+        EXPECT_EQ(won->puzzleResult != nullptr, c.puzzlePiece) << static_cast<int>(c.type);
+        if (won->puzzleResult) {
+            EXPECT_EQ(won->puzzleResult->pieceAdded, puzzle.pieceAvailable);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "foundations/flow/KVTITapToSkip.h"
@@ -15,6 +16,7 @@
 
 namespace KVT::Common {
 
+class KVTCardStack;
 class KVTDeck;
 
 enum class KVTWinningSequenceKind : std::int32_t {
@@ -115,8 +117,10 @@ public:
     virtual std::string cachedAnimationName() const { return name; }
 
     // Where the cards fly, for a caller that places the animation itself:
-    // the playfield's deck and its winning, camera and current card rects.
+    // the piles the playfield offers the animation as foundations, the
+    // playfield's deck and its winning, camera and current card rects.
     struct Placement {
+        std::vector<KVTCardStack*> foundations;
         KVTDeck* deck = nullptr;
         Engine::Rect winningRect;
         Engine::Rect cameraRect;

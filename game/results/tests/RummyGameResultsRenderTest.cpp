@@ -6,11 +6,11 @@
 
 #include <optional>
 
+#include "game/controller/tests/RecordingOnlineSession.h"
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyGameResultsElements2Players.h"
 #include "game/results/RummyGameResultsElements34Players.h"
 #include "game/results/tests/ResultsRenderSupport.h"
-#include "online/TBXIOnlineGameManager.h"
 #include "online/manager/TBXOnlineResultsHeaderContentView.h"
 #include "ui/shell/widgets/results/TBXResultsHeaderView.h"
 
@@ -152,23 +152,10 @@ TEST_P(GameResultsRender, FourSeatsPodiumInTotalOrderAndTheFourthBelow) {
     run.fx.Save(std::string("game_results_4_seats_page_one_") + c.name);
 }
 
-// An online session in play, as far as the results header asks.
-class PlayingOnline : public TBX::Online::TBXIOnlineGameManager,
-                      public TBX::Online::TBXIOnlineAppAttachment {
-public:
-    bool IsOnlinePlayAvailable() const override { return true; }
-    bool IsGameRoomActive() const override { return true; }
-    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override {
-        return const_cast<PlayingOnline*>(this);
-    }
-    bool IsPlayingGame() const override { return true; }
-    void SendEmoteRequest(int, std::int32_t) override {}
-};
-
 TEST_P(GameResultsRender, TheHeaderShowsTheOnlineContentOnlyWhileAnOnlineGameIsPlayed) {
     const Case c = GetParam();
     for (const bool online : {true, false}) {
-        std::optional<PlayingOnline> session;
+        std::optional<ControllerTest::RecordingOnlineSession> session;
         if (online) session.emplace();
         GameResultsRun run(c, {{0, 0, true, 40, 262}, {1, 1, false, 0, 188}});
         ASSERT_NE(run.screen, nullptr);

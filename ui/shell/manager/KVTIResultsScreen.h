@@ -21,17 +21,12 @@ class KVTIResultsScreen : public virtual KVTIPresentableUIView,
                           public virtual KVTIMultiLayoutUI,
                           public Common::KVTResultsView {
 public:
-    enum class ModularContentSection { Top = 0, Header = 1, Stats = 2, Bottom = 3 };
-    enum class ModularContentPlacement { Before = 0, Replacement = 1, After = 2 };
-
     ~KVTIResultsScreen() override = default;
     virtual void SetPerformNewRecordAnimations(bool on) = 0;
-    // Puts, on every layout, the first of the templates that fits the
-    // layout into the section; onInstantiate gets each object made.
-    virtual void AttachCustomContent(
-        ModularContentSection section, ModularContentPlacement placement,
-        const std::vector<std::shared_ptr<Engine::ObjectTemplate>>& templates,
-        std::function<void(Engine::Object&)> onInstantiate) = 0;
+    // Every screen of this kind has the sections.
+    void AttachCustomContent(ModularContentSection section, ModularContentPlacement placement,
+                             const std::vector<std::shared_ptr<Engine::ObjectTemplate>>& templates,
+                             std::function<void(Engine::Object&)> onInstantiate) override = 0;
     // Canvas size of the largest cross-promotion image among the device's layouts.
     virtual Engine::Vector2 GetResultsPromoImageSize(KVTLayout::LayoutDevices device) const = 0;
 };

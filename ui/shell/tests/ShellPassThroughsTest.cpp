@@ -82,6 +82,8 @@ struct FakeLibrary : KVT::Common::KVTITimedEventLibraryManager {
     void HandleToolbarButtonClicked() override {}
     std::string GetToolbarMessageText() override { return {}; }
     bool ShouldShowToolbar() const override { return wantsBar; }
+    void ConfigureResultsScreen(const KVT::Common::KVTGameWonResult*,
+                                KVT::Common::KVTResultsView&) override {}
     void PopulatePlayerData(KVT::Common::KVTPlayerData&) const override {}
     bool wantsBar = true;
     bool takesWindowIn = false;

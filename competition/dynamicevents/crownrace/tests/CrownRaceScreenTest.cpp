@@ -260,7 +260,9 @@ TEST(CrownRaceScreen, TheFinishingFormPlaysTheTrophyAnimationFromTheTop) {
         fx.Human().lastScreenViewedRank = c.lastRank;
         fx.audio.played.clear();
         fx.Open(true);
-        if (!c.hops) EXPECT_FLOAT_EQ(fx.Main().scrollRect->VerticalNormalizedPosition(), 1.0f);
+        if (!c.hops) {
+            EXPECT_FLOAT_EQ(fx.Main().scrollRect->VerticalNormalizedPosition(), 1.0f);
+        }
         fx.PlayOut();
         EXPECT_TRUE(fx.Played("endAnimationStart")) << c.rank;
         EXPECT_EQ(fx.Played("screenScoresLoop"), c.hops) << c.rank;

@@ -10,32 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/badges/KVTBadge.h"
-#include "ui/shell/cardgame/TBXUIManager.h"
-#include "ui/shell/directory/TBXLazyLoadingDefinitions.h"
+#include "ui/shell/tests/BareCardGameUIManager.h"
 
 namespace TBX::DynamicEvent::TimedTourney::Testing {
 namespace {
 
 // The card-game UI manager only as the play menu's badge question.
-class BadgeQuestion : public TBX::UI::TBXUIManager {
-public:
-    explicit BadgeQuestion(Engine::World& world) : TBXUIManager(world, Services(), nullptr) {}
-    static KVT::UI::KVTUIManagerServices Services() {
-        KVT::UI::KVTUIManagerServices s;
-        s.currentDeal = []() -> const KVT::Common::KVTDealBase* { return nullptr; };
-        return s;
-    }
-    const KVT::UI::KVTLazyLoadingDefinitions& prefabDefs() const override { return directory; }
-    void ShowSettingsMenu() override {}
-    bool IsGameResultsShowing() const override { return false; }
-    bool IsToolbarButtonsActive() const override { return false; }
-    void InitSupportedOrientations() override {}
-    void OnMidGameScoreButtonPressed() override {}
-
-private:
-    struct NoScreens : TBX::UI::TBXLazyLoadingDefinitions {};
-    NoScreens directory;
-};
+using BadgeQuestion = ShellTest::BareCardGameUIManager;
 
 TEST(TimedTourneyPlayMenuBadge, OpeningThePlayMenuRefreshesTheShownHubsPanelBadge) {
     LeaguesScreensTest::ScreensFixture fx;

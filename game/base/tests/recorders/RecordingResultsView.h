@@ -1,6 +1,7 @@
 #pragma once
 // A results view that keeps what the game logic set on it.
 #include <array>
+#include <vector>
 
 #include "game/base/services/KVTResultsView.h"
 
@@ -26,6 +27,17 @@ public:
         resultIcon = Common::KVTResultIcons::BrainTraining;
         brainTrainingAction = std::move(action);
     }
+    void AttachCustomContent(ModularContentSection section, ModularContentPlacement placement,
+                             const std::vector<std::shared_ptr<Engine::ObjectTemplate>>& templates,
+                             std::function<void(Engine::Object&)>) override {
+        attached.push_back({section, placement, templates});
+    }
+    struct Attached {
+        ModularContentSection section;
+        ModularContentPlacement placement;
+        std::vector<std::shared_ptr<Engine::ObjectTemplate>> templates;
+    };
+    std::vector<Attached> attached;
 
     Common::KVTResultIcons resultIcon = Common::KVTResultIcons::Stars;
     std::array<Common::KVTResultButtonConfig, 2> buttons;

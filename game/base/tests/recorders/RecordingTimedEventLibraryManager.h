@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/tests/recorders/RecordingPromptOffers.h"
 
@@ -17,6 +19,15 @@ public:
     std::string GetToolbarMessageText() override { return {}; }
     bool ShouldShowToolbar() const override { return false; }
     bool WillOverrideUpcomingResultsScreenWindowInAudio() const override { return false; }
+    void ConfigureResultsScreen(const Common::KVTGameWonResult* result,
+                                Common::KVTResultsView& screen) override {
+        configuredResults.push_back({result, &screen});
+    }
+    struct ConfiguredResults {
+        const Common::KVTGameWonResult* result;
+        Common::KVTResultsView* screen;
+    };
+    std::vector<ConfiguredResults> configuredResults;
     void PopulatePlayerData(Common::KVTPlayerData& data) const override {
         for (const auto& [key, value] : playerData) data[key] = value;
     }

@@ -335,6 +335,8 @@ struct FakeTimedEvents : KVT::Common::KVTITimedEventLibraryManager {
     void HandleToolbarButtonClicked() override { ++clicks; }
     std::string GetToolbarMessageText() override { return text; }
     bool ShouldShowToolbar() const override { return false; }
+    void ConfigureResultsScreen(const KVT::Common::KVTGameWonResult*,
+                                KVT::Common::KVTResultsView&) override {}
     void PopulatePlayerData(KVT::Common::KVTPlayerData&) const override {}
     int clicks = 0;
     std::string text = "Race on!";
