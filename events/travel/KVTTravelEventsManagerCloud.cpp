@@ -2,10 +2,12 @@
 // weeks, and what it reports to analytics.
 #include <charconv>
 
+#include "events/framework/KVTEventTexts.h"
 #include "events/travel/KVTTravelEventsManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTCulture.h"
+#include "game/base/services/KVTLinkManager.h"
 
 namespace KVT::Events::Travel {
 
@@ -47,29 +49,63 @@ void KVTTravelEventsManager::MergeActiveEvent(KVTTravelEventInstance& local,
     if (mine == theirs) {
         if (KVTSagaMapBlockerDefinition::ShouldUseCloudBlocker(local.blockerDefinition,
                                                                cloud.blockerDefinition) &&
-            !local.IsEventCompleted()) {
-            local.blockerDefinition.CopyFromCloudBlocker(cloud.blockerDefinition);
-            RefreshBlockerLevel();
-        }
+            !local.IsEventCompleted())
+            CopyBlockerFromCloudData(cloud.blockerDefinition);
         return;
     }
     if (mine > theirs) return;
     local.SetEventProgress(theirs);
     local.rewardsStatusTyped()->badgeStatus = GetBadgeStatusForLevel(local.GetEventProgress());
     if (!local.IsEventCompleted()) {
-        local.blockerDefinition.CopyFromCloudBlocker(cloud.blockerDefinition);
-        RefreshBlockerLevel();
+        if (auto* map = sagaMapWorldSpaceController(); map && map->IsSagaMapConfigured()) {
+            map->UpdateSagaMapCurrentLevel(highestUnlockedLevel());
+            map->SetSagaMapToLevel(
+                std::min(highestUnlockedLevel(), local.GetNumberOfLevelsInEvent()), true,
+                map->active());
+        }
+        CopyBlockerFromCloudData(cloud.blockerDefinition);
         if (IsAnyEventDealPlaying()) {
             currentDealObjective_.reset();
             AssignNextDealObjective();
             ClearCurrDeal();
-            if (!IsEventViewDisplayed() && travelServices.triggerInternalLink)
-                travelServices.triggerInternalLink(MERGE_LINK_KEY);
+            if (!IsEventViewDisplayed())
+                if (auto* links = Common::KVTLinkManager::instance())
+                    links->TriggerInternalLink(MERGE_LINK_KEY, "1");
         }
     } else if (IsPlayingEventDeal()) {
         ClearCurrDeal();
         S::Call(travelServices.dismissAllViewsImmediately);
     }
+}
+
+void KVTTravelEventsManager::CopyBlockerFromCloudData(
+    const KVTSagaMapBlockerDefinition& cloudBlocker) {
+    auto active = activeEvent();
+    if (!active) return;
+    active->blockerDefinition.CopyFromCloudBlocker(cloudBlocker);
+    RefreshBlockerLevel();
+    auto* map = sagaMapWorldSpaceController();
+    if (!map || !map->IsSagaMapConfigured()) return;
+    map->RefreshLevelBlocker();
+    RefreshLevelMarker();
+}
+
+KVTTravelMessageBox KVTTravelEventsManager::ShowCloudProgressSyncPopup() {
+    KVTTravelMessageBox box;
+    box.title = KVTEventTexts::Get("HOLIDAY_EVENTS_PROGRESS_SYNC_PROMPT_TITLE");
+    box.body = KVTEventTexts::Get("HOLIDAY_EVENTS_PROGRESS_SYNC_PROMPT_BODY");
+    box.image = "Message Box Images/Img_Popup_Icon_MessageBox_Privacy_";
+    box.popupName = "TravelEventProgressSync";
+    box.cancelable = false;
+    box.button1 = {KVTEventTexts::Get("CLOSE"), "Close", "Blue",
+                   [this] { OnCloseCloudProgressSyncPopupPressed(); }};
+    box.button2Shown = false;
+    if (travelServices.showMessageBox) travelServices.showMessageBox(box);
+    return box;
+}
+
+void KVTTravelEventsManager::OnCloseCloudProgressSyncPopupPressed() {
+    HandleShowSagaMap(false);
 }
 
 void KVTTravelEventsManager::MergeNewDataFromCloud(Common::KVTIStorageReader& newData,

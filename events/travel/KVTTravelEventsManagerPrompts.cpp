@@ -12,14 +12,11 @@ using S = KVTTravelEventsServices;
 namespace {
 
 std::string EventName(const KVTTravelEventInstance& e) {
-    const auto& d = e.eventDefinition();
-    if (!d || !d->GetEventName().IsValid()) return {};
-    return KVTEventTexts::Get(d->GetEventName().kvtKey);
+    return KVTTravelEventsManager::LocalizedEventName(e);
 }
 
 std::string WithName(std::string_view key, const std::string& name) {
-    const std::vector<std::string> args{name};
-    return Common::FormatCompositeLenient(KVTEventTexts::Get(key), args);
+    return KVTTravelEventsManager::FormatText(key, {name});
 }
 
 std::string PopupName(std::string_view what) {
@@ -46,6 +43,17 @@ KVTTravelPromptRequest Prompt(const KVTTravelEventInstance& e, std::string title
 }
 
 }  // namespace
+
+std::string KVTTravelEventsManager::LocalizedEventName(const KVTTravelEventInstance& e) {
+    const auto& d = e.eventDefinition();
+    if (!d || !d->GetEventName().IsValid()) return {};
+    return KVTEventTexts::Get(d->GetEventName().kvtKey);
+}
+
+std::string KVTTravelEventsManager::FormatText(std::string_view key,
+                                               const std::vector<std::string>& args) {
+    return Common::FormatCompositeLenient(KVTEventTexts::Get(key), args);
+}
 
 bool KVTTravelEventsManager::AttemptToShowStartupPrompt() {
     if (ShouldShowEventExpiredPromptAtStartup() && AttemptToShowEventExpiredPrompt()) return true;
@@ -80,11 +88,7 @@ void KVTTravelEventsManager::NewEventPromptPlayNowPressed() {
     if (!ShouldTrackEngagement()) Base::NewEventPromptPlayNowPressed();
     if (travelServices.setLastKnownEntryPoint)
         travelServices.setLastKnownEntryPoint("TryNow_" + PopupName("FirstPrompt"));
-    const auto play = [this] { PlayNextLevelOnSagaMap(false); };
-    if (!S::Ask(travelServices.isGoalsDealInProgress) || !travelServices.showDealForfeitPopup)
-        play();
-    else
-        travelServices.showDealForfeitPopup(play);
+    RunOrConfirmForfeit([this] { PlayNextLevelOnSagaMap(false); }, false);
 }
 
 void KVTTravelEventsManager::NewEventPromptTryLaterPressed() {
@@ -110,11 +114,7 @@ bool KVTTravelEventsManager::AttemptToShowEventEndingSoonPrompt() {
     p.playAction = [this] {
         if (travelServices.setLastKnownEntryPoint)
             travelServices.setLastKnownEntryPoint("TryNow_" + PopupName("EndingSoon"));
-        const auto show = [this] { ShowSagaMap(false, false); };
-        if (!S::Ask(travelServices.isGoalsDealInProgress) || !travelServices.showDealForfeitPopup)
-            show();
-        else
-            travelServices.showDealForfeitPopup(show);
+        RunOrConfirmForfeit([this] { ShowSagaMap(false, false); }, false);
     };
     p.closeAction = [this] {
         if (!S::Ask(travelServices.isGameInProgress)) S::Call(travelServices.showPlayMenu);
