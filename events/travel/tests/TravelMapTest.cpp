@@ -46,7 +46,23 @@ protected:
     }
     ~TravelMapTest() override { Assets::KVTResourcesAssetLoader::SetResourcesRoot("assets"); }
     KVTTravelEventsManager& PlaceOnMap() {
+        // The drawn badges and their ring, so the pictures show them.
+        for (int w = 1; w <= 53; ++w) {
+            auto& assets = definitions->eventDefinitions[w - 1]->_travelEventAssets;
+            assets._badgeSprite = "Images/Travel/Badges/travel_" + std::to_string(w);
+            assets._grayscaleBadgeSprite = assets._badgeSprite + "_grey";
+        }
         auto& m = Place();
+        auto config = std::make_shared<KVTTravelEventsSagaMapBadgeNodeConfig>();
+        for (auto status : {KVTTravelEventBadgeStatus::FirstBadge,
+                            KVTTravelEventBadgeStatus::SecondBadge,
+                            KVTTravelEventBadgeStatus::ThirdBadge}) {
+            TravelEventsSagaMapBadgeConfig c;
+            c.badgeStatus = status;
+            c.mapBadgeBorderSprite = "Images/Travel/badge_border";
+            config->sagaMapBadgeConfigs.push_back(c);
+        }
+        m.sagaMapBadgeNodeConfig = config;
         m.travelServices.uiManager = ui.get();
         m.travelServices.playAudioHook = [this](std::string_view hook) {
             sounds.emplace_back(hook);
