@@ -15,6 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "events/travel/KVTTravelBadgeAnimationTimings.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace Engine {
@@ -26,26 +27,6 @@ class KVTEventsHubSagaMapScreenElements;
 }  // namespace KVT::Events::UI
 
 namespace KVT::Events::Travel {
-
-struct KVTTravelBadgeAnimationTimings {
-    float dimmerFadeInDuration = 0.15f;
-    float badgeFadeInDuration = 0.3f;
-    float badgeAppearDuration = 0.6f;
-    float holdDuration = 1.35f;
-    float moveToTabDuration = 0.6f;
-    float badgeFadeOutDuration = 0.3f;
-    float dimmerAlpha = 0.7f;
-    float appearTweenElasticity = 2.0f;
-    float minimumBadgeScale = 0.05f;
-
-    // From any badge node configuration with these fields.
-    template <typename Config>
-    static KVTTravelBadgeAnimationTimings From(const Config& c) {
-        return {c.dimmerFadeInDuration, c.badgeFadeInDuration,   c.badgeAppearDuration,
-                c.holdDuration,         c.moveToTabDuration,     c.badgeFadeOutDuration,
-                c.dimmerAlpha,          c.appearTweenElasticity, c.minimumBadgeScale};
-    }
-};
 
 // What the badge shows: the event's badge reward drawn for its status.
 struct KVTTravelBadgeLook {

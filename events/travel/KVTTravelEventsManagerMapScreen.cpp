@@ -447,9 +447,8 @@ void KVTTravelEventsManager::ShowBadgeEarnedAnimation(std::function<void(bool)> 
     look.borderSprite = reward.GetBadgeBorderSprite(definition, status);
     look.badgeColor = reward.GetBadgeColor(definition, status);
     look.borderColor = reward.GetBadgeBorderColor(definition, status);
-    const KVTTravelEventsSagaMapBadgeNodeConfig defaults;
-    const auto timings = KVTTravelBadgeAnimationTimings::From(
-        sagaMapBadgeNodeConfig ? *sagaMapBadgeNodeConfig : defaults);
+    const KVTTravelBadgeAnimationTimings timings =
+        sagaMapBadgeNodeConfig ? *sagaMapBadgeNodeConfig : KVTTravelBadgeAnimationTimings{};
     const bool completed = active->IsEventCompleted();
     // The completion runs once, for the first layout's sequence to end.
     auto once = std::make_shared<std::function<void(bool)>>(std::move(onCompleted));

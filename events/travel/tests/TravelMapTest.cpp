@@ -54,9 +54,9 @@ protected:
         }
         auto& m = Place();
         auto config = std::make_shared<KVTTravelEventsSagaMapBadgeNodeConfig>();
-        for (auto status : {KVTTravelEventBadgeStatus::FirstBadge,
-                            KVTTravelEventBadgeStatus::SecondBadge,
-                            KVTTravelEventBadgeStatus::ThirdBadge}) {
+        for (auto status :
+             {KVTTravelEventBadgeStatus::FirstBadge, KVTTravelEventBadgeStatus::SecondBadge,
+              KVTTravelEventBadgeStatus::ThirdBadge}) {
             TravelEventsSagaMapBadgeConfig c;
             c.badgeStatus = status;
             c.mapBadgeBorderSprite = "Images/Travel/badge_border";
@@ -67,6 +67,17 @@ protected:
         m.travelServices.playAudioHook = [this](std::string_view hook) {
             sounds.emplace_back(hook);
         };
+        return m;
+    }
+    // A blocker every 4 levels; level 5, the next to play, is blocked; the
+    // map shows it, its blocker breaking in half a second.
+    KVTTravelEventsManager& OpenOnBlockedLevel() {
+        remote.ints["travel_saga_map_blocker_level_distance"] = 4;
+        remote.ints["travel_saga_map_blocker_exclude_start_level"] = 25;
+        auto& m = PlaceOnMap();
+        Win(4);
+        m.ShowSagaMap(false, false);
+        m.sagaMapWorldSpaceController()->scroller().levelBlocker()->disappearClipLength = 0.5f;
         return m;
     }
     void Win(int levels) {
@@ -155,13 +166,7 @@ TEST_F(TravelMapTest, AMissingMapTemplateIsLoggedAndNothingShows) {
 }
 
 TEST_F(TravelMapTest, ABlockedLevelOpensThroughTheVideoAfterItsUnblockAnimation) {
-    remote.ints["travel_saga_map_blocker_level_distance"] = 4;
-    remote.ints["travel_saga_map_blocker_exclude_start_level"] = 25;
-    auto& m = PlaceOnMap();
-    Win(4);
-    m.ShowSagaMap(false, false);
-    // The blocker's break takes a moment on the map.
-    m.sagaMapWorldSpaceController()->scroller().levelBlocker()->disappearClipLength = 0.5f;
+    auto& m = OpenOnBlockedLevel();
     EXPECT_EQ(PlayText(), "<TRAVEL_EVENTS_SAGA_MAP_UNLOCK_PATH_BUTTON>");
     EXPECT_TRUE(Layout()->buttonPlayAD->IsActiveSelf());
 
@@ -193,12 +198,7 @@ TEST_F(TravelMapTest, ABlockedLevelOpensThroughTheVideoAfterItsUnblockAnimation)
 }
 
 TEST_F(TravelMapTest, AMapClosedDuringTheUnblockGivesInputBackAndDealsNothing) {
-    remote.ints["travel_saga_map_blocker_level_distance"] = 4;
-    remote.ints["travel_saga_map_blocker_exclude_start_level"] = 25;
-    auto& m = PlaceOnMap();
-    Win(4);
-    m.ShowSagaMap(false, false);
-    m.sagaMapWorldSpaceController()->scroller().levelBlocker()->disappearClipLength = 0.5f;
+    auto& m = OpenOnBlockedLevel();
     m.OnSagaMapPlayButtonClicked();
     ASSERT_TRUE(reward);
     calls.clear();
