@@ -263,7 +263,7 @@ public:
     // asked to unlock, offers the event-ended prompt instead.
     void HandleShowSagaMap(bool unlockNextLevel);
     // Two frames later, dismisses a displayed map with its tween and sound.
-    void DismissSagaMap();
+    void DismissSagaMap() override;
     bool IsTravelEventSagaMapActive() const;
     void ConfigureSagaMapDataIfNeeded();
     void UpdateSagaMapWithCurrentConfigData();
