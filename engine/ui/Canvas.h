@@ -57,7 +57,10 @@ enum class CanvasDirty : std::uint8_t { Geometry = 1, Layout = 2, Structure = 4 
 struct UiRaycastHit {
     Handle<Object> object;
     Graphic* graphic = nullptr;
+    // The canvas of a graphic hit; null for a hit of the 2-D world, which
+    // names the camera that cast it instead.
     const class Canvas* canvas = nullptr;
+    const Camera* camera = nullptr;
     // Drawing order within the canvas: higher is drawn later (on top).
     int depth = 0;
     float distance = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentCast.h"
 #include "engine/core/World.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Physics2DRaycaster.h"
 #include "engine/ui/UiServices.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -29,14 +30,22 @@ using namespace ExecuteEvents;
 // A later press on the same object within this time counts as a repeat.
 constexpr double kRepeatClickSeconds = 0.3;
 
-// Topmost first: a later camera, a higher sorting layer, a higher order,
-// then what the canvas draws later; other ties keep the order hits were
+float CameraDepth(const UiRaycastHit& h) {
+    const Camera* c = h.canvas ? h.canvas->WorldCamera() : h.camera;
+    return c ? c->Depth() : 0;
+}
+
+// Topmost first: a later camera, then the UI over the 2-D world, a higher
+// sorting layer, a higher order, then what the canvas draws later; world
+// hits of one depth go nearest first; other ties keep the order hits were
 // gathered in.
 bool Above(const UiRaycastHit& a, const UiRaycastHit& b) {
-    const Camera* ca = a.canvas->WorldCamera();
-    const Camera* cb = b.canvas->WorldCamera();
-    const float da = ca ? ca->Depth() : 0, db = cb ? cb->Depth() : 0;
+    const float da = CameraDepth(a), db = CameraDepth(b);
     if (da != db) return da > db;
+    if (!a.canvas || !b.canvas) {
+        if (a.canvas || b.canvas) return a.canvas != nullptr;
+        return a.distance < b.distance;
+    }
     if (a.canvas->SortingLayer() != b.canvas->SortingLayer())
         return a.canvas->SortingLayer() > b.canvas->SortingLayer();
     if (a.canvas->SortingOrder() != b.canvas->SortingOrder())
@@ -79,14 +88,15 @@ void EventSystem::SetSelected(Object* object) {
 
 bool EventSystem::IsPointerOverUi() const {
     for (const Pointer& p : pointers_)
-        if (p.inUse && p.data.pointerCurrentRaycast.object) return true;
+        if (p.inUse && p.data.pointerCurrentRaycast.object && p.data.pointerCurrentRaycast.canvas)
+            return true;
     return false;
 }
 
 bool EventSystem::IsPointerOverUi(int pointerId) const {
     for (const Pointer& p : pointers_)
         if (p.inUse && p.data.pointerId == pointerId)
-            return bool(p.data.pointerCurrentRaycast.object);
+            return p.data.pointerCurrentRaycast.object && p.data.pointerCurrentRaycast.canvas;
     return false;
 }
 
@@ -102,6 +112,10 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<UiRaycastHit>& hit
         if (!c->IsActiveAndEnabled()) continue;
         c->Raycast(c->ScreenPointToRay(screenPoint), hits);
     }
+    raycasters_.clear();
+    CollectActiveComponents(GetWorld(), raycasters_);
+    for (Physics2DRaycaster* r : raycasters_)
+        if (r->IsActiveAndEnabled()) r->Raycast(screenPoint, hits);
     // Insertion sort: stable, and no allocation.
     for (std::size_t i = 1; i < hits.size(); ++i) {
         UiRaycastHit h = hits[i];

@@ -2,10 +2,12 @@
 // Turns the frame's pointer and key input into UI events: each frame it
 // raycasts every active canvas at each pointer, topmost graphic first (by
 // camera depth, sorting layer and order, then drawing order, so later
-// siblings are on top), and raises enter and exit, down, up and click,
-// drags (once the pointer has moved the drag threshold from its press), drop
-// and scroll on the handlers found from the object hit up through its
-// parents. Keys and typed text go to the selected object.
+// siblings are on top), and the 2-D world's colliders through each
+// Physics2DRaycaster (under the UI of the same camera depth), and raises
+// enter and exit, down, up and click, drags (once the pointer has moved the
+// drag threshold from its press), drop and scroll on the handlers found from
+// the object hit up through its parents. Keys and typed text go to the
+// selected object.
 //
 // With multi-touch off (the default) only the first touch counts; others are
 // ignored until they end. Deactivating the event system's object (or
@@ -57,11 +59,12 @@ public:
     void SetSelected(Object* object);
 
     // Whether any pointer (or the one with this id) is over a graphic that
-    // takes raycasts.
+    // takes raycasts (objects of the 2-D world do not count).
     bool IsPointerOverUi() const;
     bool IsPointerOverUi(int pointerId) const;
 
-    // Every hit at a screen point over all active canvases, topmost first.
+    // Every hit at a screen point over all active canvases and the 2-D
+    // colliders that Physics2DRaycasters reach, topmost first.
     void RaycastAll(Vector2 screenPoint, std::vector<UiRaycastHit>& hits);
 
     // Text to give the selected object this frame after the input's typed
@@ -105,6 +108,7 @@ private:
     Handle<Object> selected_;
     std::vector<Pointer> pointers_;
     std::vector<class Canvas*> canvases_;
+    std::vector<class Physics2DRaycaster*> raycasters_;
     std::vector<UiRaycastHit> hits_;
     std::string pendingText_;
     std::string typed_;

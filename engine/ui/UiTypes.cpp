@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Physics2DRaycaster.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -50,6 +51,7 @@ void RegisterUiTypes(World& world) {
     r.Register<AspectRatioFitter>("AspectRatioFitter");
     r.Register<EventSystem>("EventSystem");
     r.Register<EventTrigger>("EventTrigger");
+    r.Register<Physics2DRaycaster>("Physics2DRaycaster");
 }
 
 }  // namespace Engine::UI

@@ -95,6 +95,28 @@ void KVTSagaMapProceduralVerticalScroller::SetPointerHandlers(
     onDrag_ = std::move(onDrag);
 }
 
+float KVTSagaMapProceduralVerticalScroller::MapHeight(KVTScreenPoint point) const {
+    const Engine::Camera* camera = referenceCamera_.Get();
+    return camera ? camera->ScreenToWorldPoint({point.x, point.y, 0.0f}).y : 0.0f;
+}
+
+bool KVTSagaMapProceduralVerticalScroller::InsideInputArea(KVTScreenPoint point) const {
+    if (!referenceCamera_.Get()) return false;
+    return !inputScreenRect_ || inputScreenRect_->Contains({point.x, point.y});
+}
+
+void KVTSagaMapProceduralVerticalScroller::OnPointerDown(KVTScreenPoint point) {
+    window_.OnPointerDown(point, MapHeight(point), InsideInputArea(point));
+}
+
+void KVTSagaMapProceduralVerticalScroller::OnDrag(KVTScreenPoint point) {
+    window_.OnDrag(point, MapHeight(point), InsideInputArea(point));
+}
+
+void KVTSagaMapProceduralVerticalScroller::OnPointerUp(KVTScreenPoint /*point*/) {
+    window_.OnPointerUp();
+}
+
 KVTSagaMapScrollerElement* KVTSagaMapProceduralVerticalScroller::ElementInSlot(int slot) {
     return slot >= 0 && slot < static_cast<int>(views_.size())
                ? &views_[static_cast<std::size_t>(slot)]

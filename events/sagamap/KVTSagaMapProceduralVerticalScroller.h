@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
 #include "events/sagamap/KVTSagaMapBlocker.h"
 #include "events/sagamap/KVTSagaMapDecorationCard.h"
 #include "events/sagamap/KVTSagaMapLevelMarker.h"
@@ -44,6 +47,17 @@ public:
     void SetPointerHandlers(KVTVerticalScrollerElement::PointerCallback onPointerDown,
                             KVTVerticalScrollerElement::PointerCallback onPointerUp,
                             KVTVerticalScrollerElement::PointerCallback onDrag);
+    // The map's world camera, through which drags become map heights; no
+    // camera, no drag.
+    void UpdateReferenceCamera(Engine::Camera* camera) { referenceCamera_ = camera; }
+    Engine::Camera* referenceCamera() const { return referenceCamera_.Get(); }
+    // The screen area that takes drags (pixels); none takes the whole screen.
+    void SetInputScreenRect(std::optional<Engine::Rect> rect) { inputScreenRect_ = rect; }
+    // The input area's pointer events, also what every node's button passes
+    // on so that a drag starting on a node moves the map.
+    void OnPointerDown(KVTScreenPoint point);
+    void OnDrag(KVTScreenPoint point);
+    void OnPointerUp(KVTScreenPoint point);
     // The element made for a slot, or none.
     KVTSagaMapScrollerElement* ElementInSlot(int slot);
 
@@ -115,6 +129,8 @@ private:
     void UpdateLevelMarker();
     void UpdateLevelBlocker();
     void FollowNodes();
+    float MapHeight(KVTScreenPoint point) const;
+    bool InsideInputArea(KVTScreenPoint point) const;
 
     const KVTSagaMapDefinitionsAsset& definitions_;
     KVTSagaMapScrollerWindow window_;
@@ -123,6 +139,8 @@ private:
     std::vector<KVTSagaMapScrollerElement> views_;  // by slot
     KVTVerticalScrollerElement::PointerCallback onPointerDown_, onPointerUp_, onDrag_;
     std::function<void(std::int32_t)> onNodeClicked_;
+    Engine::Handle<Engine::Camera> referenceCamera_;
+    std::optional<Engine::Rect> inputScreenRect_;
     std::unique_ptr<KVTSagaMapLevelMarker> marker_;
     std::unique_ptr<KVTSagaMapBlocker> blocker_;
     std::int64_t markedLevel_ = -1;

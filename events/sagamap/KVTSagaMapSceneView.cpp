@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2DTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
@@ -50,6 +53,8 @@ KVTSagaMapSceneView::KVTSagaMapSceneView(Engine::World& world, Engine::Object& p
                                          KVTSagaMapSceneTemplates templates,
                                          KVTSagaMapColours colours)
     : world_(world), templates_(std::move(templates)), colours_(colours) {
+    // The node template's collider needs its type known to template data.
+    if (!world_.Registry().Find("BoxCollider2D")) Engine::RegisterPhysics2DTypes(world_);
     root_ = &world_.CreateObject("SagaMapWorldSpace", parent);
     backgroundSprite_ = &Need<Engine::SpriteRenderer>(Build(templates_.background, *root_));
     defaultBackground_ = backgroundSprite_->GetSprite();
@@ -125,6 +130,9 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScroll
         n.object->GetTransform().SetLocalPosition({node.localPosition.x, node.localPosition.y, 0});
         n.disc = n.object->Find<Engine::SpriteRenderer>();
         if (!n.disc) n.disc = &n.object->Add<Engine::SpriteRenderer>();
+        // The node's button is hit where its disc is drawn.
+        if (!n.object->Find<Engine::BoxCollider2D>())
+            n.object->Add<Engine::BoxCollider2D>().size = {NODE_SIZE, NODE_SIZE};
         Engine::Object* lock = n.object->FindChild("Lock");
         n.padlock = lock ? lock : &world_.CreateObject("Lock", *n.object);
         // The card hangs from the map root: it flies between node and spot.
@@ -132,6 +140,26 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScroll
         n.cardSprite = &Need<Engine::SpriteRenderer>(*n.card);
         e.nodes.push_back(n);
     }
+}
+
+KVTSagaMapSceneView::~KVTSagaMapSceneView() {
+    if (auto* pointer = pointer_.Get()) pointer->Unbind();
+}
+
+void KVTSagaMapSceneView::ListenForInput(KVTSagaMapProceduralVerticalScroller& scroller) {
+    auto* pointer = pointer_.Get();
+    if (!pointer) pointer = &root_->Add<KVTSagaMapScenePointer>();
+    pointer_ = pointer;
+    pointer->Bind(scroller, [this](const Engine::Object& o) { return FindNode(o); });
+}
+
+std::optional<KVTSagaMapScenePointer::NodeSpot> KVTSagaMapSceneView::FindNode(
+    const Engine::Object& object) const {
+    for (std::size_t slot = 0; slot < elements_.size(); ++slot)
+        for (std::size_t i = 0; i < elements_[slot].nodes.size(); ++i)
+            if (elements_[slot].nodes[i].object == &object)
+                return KVTSagaMapScenePointer::NodeSpot{slot, i};
+    return std::nullopt;
 }
 
 void KVTSagaMapSceneView::SetShown(bool shown) {

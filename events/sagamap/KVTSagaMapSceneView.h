@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "events/sagamap/KVTSagaMapBackground.h"
 #include "events/sagamap/KVTSagaMapProceduralVerticalScroller.h"
+#include "events/sagamap/KVTSagaMapScenePointer.h"
 
 namespace Engine {
 class Camera;
@@ -58,6 +59,9 @@ struct KVTSagaMapColours {
 
 class KVTSagaMapSceneView {
 public:
+    KVTSagaMapSceneView(const KVTSagaMapSceneView&) = delete;
+    KVTSagaMapSceneView& operator=(const KVTSagaMapSceneView&) = delete;
+    ~KVTSagaMapSceneView();
     // A template that cannot be built is logged and leaves its part blank.
     KVTSagaMapSceneView(Engine::World& world, Engine::Object& parent,
                         KVTSagaMapSceneTemplates templates = KVTSagaMapSceneTemplates::Shipped(),
@@ -66,6 +70,12 @@ public:
     void Sync(const KVTSagaMapProceduralVerticalScroller& scroller,
               const KVTSagaMapBackground* background = nullptr);
     Engine::Object& root() { return *root_; }
+    // Taps and drags from the engine's input reach the scroller's node
+    // buttons and input area (through its reference camera) until the view
+    // goes; the scroller must outlive the view.
+    void ListenForInput(KVTSagaMapProceduralVerticalScroller& scroller);
+    // The element slot and node place of a node's object, if it is one.
+    std::optional<KVTSagaMapScenePointer::NodeSpot> FindNode(const Engine::Object& object) const;
     // The map's cameras, switched on and off with the map.
     void AddCamera(Engine::Camera& camera) { cameras_.push_back(&camera); }
     void SetShown(bool shown);
@@ -117,6 +127,7 @@ private:
     Engine::Object* blocker_ = nullptr;
     std::vector<ElementObjects> elements_;
     std::vector<Engine::Camera*> cameras_;
+    Engine::Handle<KVTSagaMapScenePointer> pointer_;
 };
 
 }  // namespace KVT::SagaMap

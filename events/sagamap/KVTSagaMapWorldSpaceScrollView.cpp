@@ -20,6 +20,12 @@ KVTSagaMapWorldSpaceScrollView::KVTSagaMapWorldSpaceScrollView(
 
 void KVTSagaMapWorldSpaceScrollView::Configure(std::function<void(std::int32_t)> onNodeClicked) {
     scroller_->Configure(std::move(onNodeClicked));
+    // Every node's button passes its pointer on to the input area's
+    // handlers, so a drag that starts on a node still moves the map.
+    auto* s = scroller_.get();
+    scroller_->SetPointerHandlers([s](KVTScreenPoint p) { s->OnPointerDown(p); },
+                                  [s](KVTScreenPoint p) { s->OnPointerUp(p); },
+                                  [s](KVTScreenPoint p) { s->OnDrag(p); });
 }
 
 void KVTSagaMapWorldSpaceScrollView::SetUpBadgeCheckPointLocation(std::int32_t numTotalLevels) {

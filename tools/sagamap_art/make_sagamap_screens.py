@@ -296,7 +296,8 @@ def scene_templates():
             obj("PathFillTrail", [{"type": "TrailRenderer", "width": PATH_WIDTH * 1.6, "time": 0.3,
                                    "emitting": False, "sortingOrder": ORDER["trail"]}]),
         ]),
-        "KVTSagaMapNode": scene("Node", [sprite("sagamap_node.png", (1.1, 1.1), "node")], [
+        "KVTSagaMapNode": scene("Node", [sprite("sagamap_node.png", (1.1, 1.1), "node"),
+                                         {"type": "BoxCollider2D", "size": [1.1, 1.1]}], [
             obj("Lock", [sprite("sagamap_padlock.png", (0.5, 0.5), "padlock", [0.25, 0.25, 0.3, 1])]),
         ]),
         "KVTSagaMapDecorationCard": scene("DecorationCardFront", [

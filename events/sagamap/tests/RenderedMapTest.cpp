@@ -209,5 +209,66 @@ TEST_F(RenderedMap, ADragAndFlingStayWithinTheMapsEnds) {
     Draw("sagamap_after_fling");
 }
 
+// The engine's input reaches the map through the scene: a tap on a node's
+// collider clicks its level, a press that slides off the node or a drag that
+// starts on it clicks nothing, and a drag moves the strip.
+TEST_F(RenderedMap, NodesAreTappedAndTheMapDraggedThroughTheEnginesInput) {
+    Configure(8);
+    controller->ShowSagaMapElements(true);
+    scroller().UpdateReferenceCamera(camera);
+    scene->ListenForInput(scroller());
+    Frames(2);
+    Draw("sagamap_input_level8");
+    auto& input = world->GetInput();
+    const auto step = [&](Engine::TouchPhase phase, Engine::Vector2 at) {
+        input.BeginFrame();
+        input.TouchChanged(1, phase, at.x, at.y);
+        world->RunFrame(1.0 / 60);
+        Frames(1);
+        scene->Sync(scroller(), &controller->background());
+    };
+    const auto screen = [&](int level) {
+        const auto n = *scroller().GetNodeForLevel(level);
+        const Engine::Vector3 s = camera->WorldToScreenPoint({n.position.x, n.position.y, 0});
+        return Engine::Vector2{s.x, s.y};
+    };
+    const Engine::Vector2 seven = screen(7);
+    step(Engine::TouchPhase::Began, seven);
+    step(Engine::TouchPhase::Ended, seven);
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{7}));
+
+    // Pressed on level 7, let go off it (a few pixels, no drag): no tap.
+    step(Engine::TouchPhase::Began, seven);
+    step(Engine::TouchPhase::Ended, {seven.x + 60, seven.y});
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{7}));
+
+    // A drag that starts on level 8 moves the strip and taps nothing.
+    // Where the strip stands: a live node's height.
+    const auto heightOf = [&](int level) {
+        const auto node = scroller().GetNodeForLevel(level);
+        EXPECT_TRUE(node) << level;
+        return node ? node->position.y : 0.0f;
+    };
+    const float before = heightOf(8);
+    const Engine::Vector2 eight = screen(8);
+    step(Engine::TouchPhase::Began, eight);
+    for (int i = 1; i <= 4; ++i) step(Engine::TouchPhase::Moved, {eight.x, eight.y - 30.0f * i});
+    step(Engine::TouchPhase::Ended, {eight.x, eight.y - 120});
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{7}));
+    EXPECT_LT(heightOf(8), before) << "dragged down";
+
+    // A drag between the nodes moves it through the input area alone.
+    Frames(120);
+    const auto& live = scroller().window().spawnedElements()[1];
+    const int level = static_cast<int>(live.firstNode) + 1;
+    const float rest = heightOf(level);
+    const Engine::Vector2 gap{10, 320};
+    step(Engine::TouchPhase::Began, gap);
+    for (int i = 1; i <= 4; ++i) step(Engine::TouchPhase::Moved, {gap.x, gap.y + 30.0f * i});
+    step(Engine::TouchPhase::Ended, {gap.x, gap.y + 120});
+    EXPECT_GT(heightOf(level), rest) << "dragged up";
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{7}));
+}
+
 }  // namespace
 }  // namespace KVT::SagaMap::Testing

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Physics2DRaycaster.h"
 #include "game/base/KVTInputBlocker.h"
 #include "game/base/KVTWorldSpaceButton2D.h"
 #include "game/base/services/KVTIUIManager.h"
@@ -78,6 +80,28 @@ TEST(WorldSpaceButton, PressesClicksAndInteractability) {
     w.Press({10, 10});
     w.trigger->Raise(KVTEventTrigger::EventType::BeginDrag, {{10, 10}});
     EXPECT_EQ(w.log, "drag ");
+}
+
+TEST(WorldSpaceButton, ATapThroughTheEnginesInputReachesItsCollider) {
+    ButtonWorld w;
+    w.t.game->camera->GetObject().Add<Engine::UI::Physics2DRaycaster>();
+    auto& events = w.t.world.CreateObject("EventSystem").Add<Engine::UI::EventSystem>();
+    events.SetInput(&w.t.world.GetInput());
+    auto touch = [&](Engine::TouchPhase phase, Vector2 at) {
+        w.t.world.GetInput().BeginFrame();
+        w.t.world.GetInput().TouchChanged(0, phase, at.x, at.y);
+        w.t.Frame();
+    };
+    w.button->buttonCollider()->size = {2, 1};
+    const Vector2 on = w.t.ScreenOf({0.5f, 0.2f, 0});
+    touch(Engine::TouchPhase::Began, on);
+    touch(Engine::TouchPhase::Ended, on);
+    EXPECT_EQ(w.log, "down up click ");
+    w.log.clear();
+    const Vector2 off = w.t.ScreenOf({1.5f, 0.2f, 0});
+    touch(Engine::TouchPhase::Began, off);
+    touch(Engine::TouchPhase::Ended, off);
+    EXPECT_EQ(w.log, "") << "a tap beside the collider misses the button";
 }
 
 TEST(WorldSpaceButton, TintsByState) {
