@@ -81,6 +81,7 @@ bool KVTTravelBadgeEarnedAnimation::Play(const KVTTravelBadgeLook& look,
     if (!widget || !container) return false;
     const Engine::Vector3 rest{badgeScale_, badgeScale_, 1.0f};
     const Engine::Vector3 smallest{c.minimumBadgeScale, c.minimumBadgeScale, c.minimumBadgeScale};
+    container->SetActive(true);
     container->GetTransform().SetLocalScale(rest);
     widget->ToggleGleamEffect(false);
     if (auto* rays = widget->godrays.Get()) rays->SetActive(true);
@@ -157,9 +158,11 @@ bool KVTTravelBadgeEarnedAnimation::Play(const KVTTravelBadgeLook& look,
             if (auto* x = w.Get()) x->SetAlpha(1.0f - t);
         },
         c.badgeFadeOutDuration, fadeOutAt, Easing::CubeIn,
-        [this, layout, done = std::move(onComplete)] {
+        [this, layout, box, done = std::move(onComplete)] {
             // A layout destroyed mid-flight is not called back.
             if (!layout.Get()) return;
+            // Faded out, the badge leaves nothing behind on the button.
+            if (auto* o = box.Get()) o->SetActive(false);
             tweens_.clear();
             if (done) done();
         }));

@@ -219,10 +219,16 @@ Json Node(const std::string& name, Json components, Json children = Json::array(
 }
 
 // The travel map's earned-badge widget: a full-screen dimmer, and a
-// container (what flies to the rewards button) holding the god rays and
-// the badge with its icon, ring, new marker, year label and confetti.
+// container (what flies to the rewards button) holding the badge with its
+// god rays (fading with it), icon, ring, new marker, year label and
+// confetti.
 Json BadgeWidgetTemplate() {
     Json image{{"type", "Image"}, {"color", {1, 1, 1, 1}}};
+    Json godRays = Node("BadgeGodRays", {Centred(900, 900),
+                                         {{"type", "Image"},
+                                          {"color", {1, 1, 1, 1}},
+                                          {"texture", "Images/Travel/badge_godrays.png"}}});
+    godRays["active"] = false;
     Json badge =
         Node("BadgeWidget",
              {Stretched(),
@@ -240,7 +246,8 @@ Json BadgeWidgetTemplate() {
                {"dimmerCanvasGroup", "BadgeDimmer"},
                {"godrays", "BadgeGodRays"},
                {"badgeCompleteConfetti", "BadgeConfetti"}}},
-             {Node("BadgeIcon",
+             {std::move(godRays),
+              Node("BadgeIcon",
                    {Centred(540, 540), image, {{"type", "AspectRatioFitter"}, {"aspectMode", 2}}}),
               Node("BadgeBorder", {Centred(310, 310),
                                    {{"type", "Image"},
@@ -257,18 +264,12 @@ Json BadgeWidgetTemplate() {
                                   {"horizontalAlignment", 1},
                                   {"verticalAlignment", 1}}}),
               Node("BadgeConfetti", {Centred(0, 0), {{"type", "ParticleEmitter"}}})});
-    badge["children"][2]["active"] = false;
-    Json godRays = Node("BadgeGodRays", {Centred(900, 900),
-                                         {{"type", "Image"},
-                                          {"color", {1, 1, 1, 1}},
-                                          {"texture", "Images/Travel/badge_godrays.png"}}});
-    godRays["active"] = false;
-    Json root =
-        Node("TravelEventBadgeWidget", {Stretched()},
-             {Node("BadgeDimmer", {Centred(4000, 4000),
-                                   {{"type", "Image"}, {"color", {0, 0, 0, 1}}},
-                                   {{"type", "CanvasGroup"}, {"alpha", 0}}}),
-              Node("BadgeContainer", {Centred(600, 600)}, {std::move(godRays), std::move(badge)})});
+    badge["children"][3]["active"] = false;
+    Json root = Node("TravelEventBadgeWidget", {Stretched()},
+                     {Node("BadgeDimmer", {Centred(4000, 4000),
+                                           {{"type", "Image"}, {"color", {0, 0, 0, 1}}},
+                                           {{"type", "CanvasGroup"}, {"alpha", 0}}}),
+                      Node("BadgeContainer", {Centred(600, 600)}, {std::move(badge)})});
     return {{"objects", {std::move(root)}}};
 }
 

@@ -51,6 +51,9 @@ protected:
             auto& assets = definitions->eventDefinitions[w - 1]->_travelEventAssets;
             assets._badgeSprite = "Images/Travel/Badges/travel_" + std::to_string(w);
             assets._grayscaleBadgeSprite = assets._badgeSprite + "_grey";
+            auto& theme = definitions->eventDefinitions[w - 1]->mapTheme;
+            theme.mapBackgroundColor = kHeader;
+            theme.buttonColor = kButton;
         }
         auto& m = Place();
         auto config = std::make_shared<KVTTravelEventsSagaMapBadgeNodeConfig>();
@@ -116,6 +119,8 @@ protected:
         frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
     }
 
+    static constexpr Engine::Color kHeader{0.16f, 0.36f, 0.6f, 1.0f};
+    static constexpr Engine::Color kButton{0.95f, 0.55f, 0.3f, 1.0f};
     Engine::Text::FontLibrary fonts;
     std::shared_ptr<Engine::UI::UiServices> uiServices;
     Events::Testing::RecordingEventsHub hub;
@@ -135,6 +140,10 @@ TEST_F(TravelMapTest, TheMapOpensAtTheLevelToPlayAndClosesWithItsScreen) {
     EXPECT_TRUE(Sounded("sagaMapOpen"));
     EXPECT_EQ(Layout()->sagaMapNameText->GetText(), "<TRAVEL_WEEK_1>");
     EXPECT_EQ(PlayText(), "<TRAVEL_EVENTS_PLAY_LEVEL_X>");
+    // The week's theme colours header, footer and home button.
+    EXPECT_EQ(Layout()->headerImage->GetColor(), kHeader);
+    EXPECT_EQ(Layout()->footerImage->GetColor(), kHeader);
+    EXPECT_EQ(Layout()->homeButtonImage->GetColor(), kButton);
     EXPECT_TRUE(m.isWatchingBlockerRVFirstTime);
     Run(0.5f);
     Shot("travel_map");
