@@ -2,7 +2,6 @@
 // weeks, and what it reports to analytics.
 #include <charconv>
 
-#include "events/framework/KVTEventTexts.h"
 #include "events/travel/KVTTravelEventsManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -88,24 +87,6 @@ void KVTTravelEventsManager::CopyBlockerFromCloudData(
     if (!map || !map->IsSagaMapConfigured()) return;
     map->RefreshLevelBlocker();
     RefreshLevelMarker();
-}
-
-KVTTravelMessageBox KVTTravelEventsManager::ShowCloudProgressSyncPopup() {
-    KVTTravelMessageBox box;
-    box.title = KVTEventTexts::Get("HOLIDAY_EVENTS_PROGRESS_SYNC_PROMPT_TITLE");
-    box.body = KVTEventTexts::Get("HOLIDAY_EVENTS_PROGRESS_SYNC_PROMPT_BODY");
-    box.image = "Message Box Images/Img_Popup_Icon_MessageBox_Privacy_";
-    box.popupName = "TravelEventProgressSync";
-    box.cancelable = false;
-    box.button1 = {KVTEventTexts::Get("CLOSE"), "Close", "Blue",
-                   [this] { OnCloseCloudProgressSyncPopupPressed(); }};
-    box.button2Shown = false;
-    if (travelServices.showMessageBox) travelServices.showMessageBox(box);
-    return box;
-}
-
-void KVTTravelEventsManager::OnCloseCloudProgressSyncPopupPressed() {
-    HandleShowSagaMap(false);
 }
 
 void KVTTravelEventsManager::MergeNewDataFromCloud(Common::KVTIStorageReader& newData,

@@ -1,13 +1,15 @@
 // The travel manager's map screen over the events world-space map: making,
 // configuring, showing and dismissing them, the play, node and home
 // buttons, the blocker popup, and the level unlock after a won deal with
-// its badge-earned animation and the walk to the next level.
+// its badge-earned animation and the walk to the next level, and the
+// progress-sync box that shows the map after a merge.
 //
 // Index of this file:
 //   [SECTION] Making the map and its screen
 //   [SECTION] Showing and dismissing
 //   [SECTION] The map's buttons and the blocker popup
 //   [SECTION] The level unlock after a won deal
+//   [SECTION] The progress-sync box after a merge
 #include "content/assets/KVTResourcesAssetLoader.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Object.h"
@@ -38,6 +40,17 @@ constexpr std::string_view kMapWalkFlow = "mapWalk";
 
 // ---------------------------------------------------------------------------
 // [SECTION] Making the map and its screen
+
+std::string KVTTravelEventsManager::LocalizedEventName(const KVTTravelEventInstance& e) {
+    const auto& d = e.eventDefinition();
+    return d && d->GetEventName().IsValid() ? KVTEventTexts::Get(d->GetEventName().kvtKey)
+                                            : std::string();
+}
+
+std::string KVTTravelEventsManager::FormatText(std::string_view key,
+                                               const std::vector<std::string>& args) {
+    return Common::FormatCompositeLenient(KVTEventTexts::Get(key), args);
+}
 
 Engine::World* KVTTravelEventsManager::World() const {
     auto* ui = travelServices.uiManager;
@@ -518,6 +531,27 @@ void KVTTravelEventsManager::FinishLevelTransition(bool badgePlayed) {
     inputLock.Release(kLevelUnlockFlow);
     OnSagaMapBlockerLevelUpdated();
     if (!IsEventCompleted() && badgePlayed) AttemptToShowCloudSavePopup();
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] The progress-sync box after a merge
+
+KVTTravelMessageBox KVTTravelEventsManager::ShowCloudProgressSyncPopup() {
+    KVTTravelMessageBox box;
+    box.title = KVTEventTexts::Get("HOLIDAY_EVENTS_PROGRESS_SYNC_PROMPT_TITLE");
+    box.body = KVTEventTexts::Get("HOLIDAY_EVENTS_PROGRESS_SYNC_PROMPT_BODY");
+    box.image = "Message Box Images/Img_Popup_Icon_MessageBox_Privacy_";
+    box.popupName = "TravelEventProgressSync";
+    box.cancelable = false;
+    box.button1 = {KVTEventTexts::Get("CLOSE"), "Close", "Blue",
+                   [this] { OnCloseCloudProgressSyncPopupPressed(); }};
+    box.button2Shown = false;
+    if (travelServices.showMessageBox) travelServices.showMessageBox(box);
+    return box;
+}
+
+void KVTTravelEventsManager::OnCloseCloudProgressSyncPopupPressed() {
+    HandleShowSagaMap(false);
 }
 
 }  // namespace KVT::Events::Travel

@@ -12,11 +12,14 @@ using S = KVTTravelEventsServices;
 namespace {
 
 std::string EventName(const KVTTravelEventInstance& e) {
-    return KVTTravelEventsManager::LocalizedEventName(e);
+    const auto& d = e.eventDefinition();
+    if (!d || !d->GetEventName().IsValid()) return {};
+    return KVTEventTexts::Get(d->GetEventName().kvtKey);
 }
 
 std::string WithName(std::string_view key, const std::string& name) {
-    return KVTTravelEventsManager::FormatText(key, {name});
+    const std::vector<std::string> args{name};
+    return Common::FormatCompositeLenient(KVTEventTexts::Get(key), args);
 }
 
 std::string PopupName(std::string_view what) {
@@ -43,17 +46,6 @@ KVTTravelPromptRequest Prompt(const KVTTravelEventInstance& e, std::string title
 }
 
 }  // namespace
-
-std::string KVTTravelEventsManager::LocalizedEventName(const KVTTravelEventInstance& e) {
-    const auto& d = e.eventDefinition();
-    if (!d || !d->GetEventName().IsValid()) return {};
-    return KVTEventTexts::Get(d->GetEventName().kvtKey);
-}
-
-std::string KVTTravelEventsManager::FormatText(std::string_view key,
-                                               const std::vector<std::string>& args) {
-    return Common::FormatCompositeLenient(KVTEventTexts::Get(key), args);
-}
 
 bool KVTTravelEventsManager::AttemptToShowStartupPrompt() {
     if (ShouldShowEventExpiredPromptAtStartup() && AttemptToShowEventExpiredPrompt()) return true;
