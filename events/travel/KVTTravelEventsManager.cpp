@@ -20,6 +20,9 @@ using Common::KVTLogger;
 using System::DateTime;
 
 KVTTravelEventsManager::KVTTravelEventsManager() {
+    inputLock.setInputEnabled = [this](bool on) {
+        if (travelServices.setUIInputEnabled) travelServices.setUIInputEnabled(on);
+    };
     OnCreate();
     SetFirebaseSagaMapValueToDefaultValue();
 }

@@ -297,8 +297,8 @@ public:
         return badgeAnimations_;
     }
     // UI input off while a map flow runs (the reward's unblock, the level
-    // unlock and the map's walk); let go with the map screen. Whoever
-    // places the kind points its switch at the UI manager's.
+    // unlock and the map's walk); let go with the map screen. It turns
+    // the UI manager's switch (`setUIInputEnabled`).
     KVTCountedInputLock inputLock;
 
     // ---------------------------------------------------------------------------

@@ -82,7 +82,9 @@ struct KVTTravelEventsServices {
     std::function<bool()> hasFinishedFirstUpdate;
     // A goals deal is in progress (playing on would forfeit it).
     std::function<bool()> isGoalsDealInProgress;
-    // The UI manager.
+    // The UI manager; its input switch is what the manager's input lock
+    // turns.
+    std::function<void(bool)> setUIInputEnabled;
     std::function<void(bool)> setHUDButtonInteraction;
     std::function<bool()> isAnyViewDisplayed;
     std::function<void()> dismissAllViewsImmediately;
@@ -101,8 +103,20 @@ struct KVTTravelEventsServices {
     // manager adds its own answers (music, input, the blocker's questions).
     UI::KVTEventsHubSagaMapScreenServices mapScreenServices;
     KVTEventsHubSagaMapServices mapServices;
+    // The souvenir kind's map screen as its flows reach it: shown (the next
+    // level unlocking when asked), dismissed, whether it is displayed, the
+    // blocker's unblock animation and the play button. The travel kind
+    // drives the events map itself and leaves these alone.
+    std::function<void(bool unlockNextLevel)> showSagaMapScreen;
+    std::function<void()> dismissSagaMapScreen;
+    std::function<bool()> isSagaMapShowing;
+    std::function<void(std::function<void()> onUnblocked)> unblockSagaMapLevel;
+    std::function<void(bool enabled, bool gleam)> setSagaMapPlayButtonEnabled;
     // The events hub's screens beyond its interface.
     std::function<void(KVTTravelPromptRequest)> showEventsPrompt;
+    // The hub at once (the souvenir kind's flows; the travel kind asks the
+    // hub itself).
+    std::function<void()> showEventsHubInstantly;
     // The hub's reward collection at the current year's page.
     std::function<void()> showEventsRewardCollection;
     std::function<std::string()> hubTimeLeftText;

@@ -118,7 +118,7 @@ protected:
             reward = std::move(onRewarded);
         };
         s.areRewardedVideosEnabled = [this] { return rewardedVideos; };
-        m.inputLock.setInputEnabled = [this](bool on) {
+        s.setUIInputEnabled = [this](bool on) {
             inputOff = !on;
             inputSwitches.push_back(on);
         };
