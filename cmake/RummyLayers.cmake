@@ -61,6 +61,7 @@ rummy_layer(rummy events_sagamap events_map)
 rummy_layer(rummy events_braintraining)
 rummy_layer(rummy events_sagamap events_map events_map_screens)
 rummy_layer(rummy events_travel)
+rummy_layer(rummy events_holiday)
 rummy_layer(rummy competition_leagues competition_leagues_rummy competition_leagues_specialopponent
             competition_leagues_screens)
 rummy_layer(rummy meta_puzzles_screens)

@@ -142,6 +142,7 @@ KVTAudioRequest* KVTAudioManager::PlayAudioHook(KVTAudioHook* hook, Completion o
     request->onAudioHookPlayed = std::move(onPlayed);
     request->remainingDelay = delay;
     request->pitch = pitch;
+    request->playbackSerial = ++nextPlaybackSerial_;
     hook->requests_.push_back(request);
     requestsToAdd.push_back(request);
     if (delay <= 0.0f) DoPlayRequest(*request);
@@ -172,7 +173,7 @@ void KVTAudioManager::DoPlayRequest(KVTAudioRequest& request) {
     const int repetitions = request.timesToPlay == KVTAudioRequest::INFINITE_LOOP
                                 ? -1
                                 : std::max(1, request.timesToPlay);
-    source->voice = backend_->Play(clip->id(), repetitions, 1.0f);
+    source->voice = backend_->Play(clip->id(), repetitions, source->volume);
 }
 
 void KVTAudioManager::PreloadAudioHook(KVTAudioHook* hook, bool loadEvenWhenSoundIsOff) {
@@ -202,6 +203,19 @@ void KVTAudioManager::ForgetAudioHook(KVTAudioHook* hook) {
     if (hook == nullptr) return;
     StopRequestsForAudioHook(hook, false);
     CancelUnloadWait(hook);
+}
+
+KVTAudioPlayback KVTAudioManager::PlaybackOf(const KVTAudioRequest* request) {
+    if (!request || request->playbackSerial == 0) return {};
+    return KVTAudioPlayback(this, request, request->playbackSerial);
+}
+
+KVTAudioRequest* KVTAudioManager::LiveRequest(const KVTAudioRequest* request,
+                                              std::uint64_t serial) const {
+    if (!request || serial == 0) return nullptr;
+    for (const auto& owned : requests_)
+        if (owned.get() == request && owned->playbackSerial == serial) return owned.get();
+    return nullptr;
 }
 
 void KVTAudioManager::OnRequestCompleted(KVTAudioRequest* request, bool callCompletion) {

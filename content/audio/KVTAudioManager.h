@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/audio/KVTAudioHook.h"
+#include "content/audio/KVTAudioPlayback.h"
 #include "content/audio/KVTAudioRequest.h"
 #include "engine/audio/AudioBackend.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
@@ -40,6 +41,9 @@ public:
     KVTAudioRequest* PlayNextRandomAudioHook(const std::vector<KVTAudioHook*>& hooks,
                                              bool reshuffleOnRestart, Completion onPlayed = {},
                                              float delay = 0.0f, int timesToPlay = 1);
+    // A handle on the request's playback that stays safe once the request is
+    // over and its pooled object plays something else; empty for none.
+    KVTAudioPlayback PlaybackOf(const KVTAudioRequest* request);
     void PreloadAudioHook(KVTAudioHook* hook, bool loadEvenWhenSoundIsOff = false);
     void UnloadAudioHook(KVTAudioHook* hook);
 
@@ -64,6 +68,9 @@ protected:
     virtual void OnRequestCompleted(KVTAudioRequest* request, bool callCompletion);
 
 private:
+    friend class KVTAudioPlayback;
+    // The request a handle names, while that use of it lasts.
+    KVTAudioRequest* LiveRequest(const KVTAudioRequest* request, std::uint64_t serial) const;
     KVTAudioSource* TakeSource();
     void ReturnSource(KVTAudioSource* source);
     KVTAudioRequest* TakeRequest();
@@ -73,6 +80,7 @@ private:
     void UpdateRequest(KVTAudioRequest& request, float step);
 
     std::unique_ptr<Engine::Audio::AudioBackend> backend_;
+    std::uint64_t nextPlaybackSerial_ = 0;
     bool audioSetting_ = true;
     bool reducedAudio_ = false;
 

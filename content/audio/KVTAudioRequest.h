@@ -1,5 +1,6 @@
 #pragma once
 // One playing or pending sound of a hook.
+#include <cstdint>
 #include <functional>
 
 #include "engine/audio/AudioBackend.h"
@@ -13,6 +14,8 @@ struct KVTAudioSource {
     Engine::Audio::VoiceId voice = Engine::Audio::kNoVoice;
     float pitch = 1.0f;
     bool loop = false;
+    // 0..1, given to the voice when it starts and kept in step after.
+    float volume = 1.0f;
 };
 
 class KVTAudioRequest {
@@ -29,8 +32,11 @@ public:
 
     bool started = false;
     bool scheduledForRemoval = false;
+    // Names this use of the pooled request for playback handles; 0 once over.
+    std::uint64_t playbackSerial = 0;
 
     void Dispose() {
+        playbackSerial = 0;
         requestedHook = nullptr;
         usedAudioSource = nullptr;
         onAudioHookPlayed = nullptr;

@@ -11,7 +11,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Canvas.h"
 #include "events/braintraining/KVTBrainTrainingEventsManager.h"
 #include "events/braintraining/KVTBrainTrainingPointsController.h"
@@ -19,6 +21,8 @@
 #include "events/hub/KVTEventImages.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "ui/controls/effects/KVTImageFlasher.h"
+#include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/tween/KVTCurveTweeners.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -120,7 +124,10 @@ void KVTBrainTrainingEventPageElements::DescribeFields(
         .Field("ftueButton", &E::ftueButton)
         .Field("rewardsButton", &E::rewardsButton)
         .Field("playMiniGameButtonText", &E::playMiniGameButtonText)
-        .Field("rewardsImageReference", &E::rewardsImageReference);
+        .Field("rewardsImageReference", &E::rewardsImageReference)
+        .Field("completeButtonFlasher", &E::completeButtonFlasher)
+        .Field("smallConfetti", &E::smallConfetti)
+        .Field("finalConfettiCeleb", &E::finalConfettiCeleb);
 }
 
 KVTBrainTrainingEventPageElements::~KVTBrainTrainingEventPageElements() {
@@ -146,6 +153,54 @@ std::string KVTBrainTrainingEventPageElements::GetFormattedPointsText(int v, int
 
 void KVTBrainTrainingEventPageElements::SetTimeLeftString(const std::string& text) {
     if (auto* l = textCountdownTimer.Get()) l->SetText(text);
+}
+
+void KVTBrainTrainingEventPageElements::SetCompleteButtonFlashing(bool flashing) {
+    if (auto* f = completeButtonFlasher.Get()) f->SetFlashing(flashing, 0.8f, 1.5f, 0.2f, true, 0);
+}
+
+void KVTBrainTrainingEventPageElements::AttachRewardsBadge() {
+    auto* icon = rewardsImageReference.Get();
+    if (icon == nullptr) return;
+    try {
+        KVT::UI::KVTBadge::Attach(&icon->GetObject());
+    } catch (const std::exception& e) {
+        Common::KVTLogger::LogError(std::string("Brain training rewards badge: ") + e.what());
+    }
+}
+
+void KVTBrainTrainingEventPageElements::RemoveRewardsBadge() {
+    if (auto* icon = rewardsImageReference.Get()) KVT::UI::KVTBadge::Remove(&icon->GetObject());
+}
+
+bool KVTBrainTrainingEventPageElements::HasRewardsBadge() const {
+    auto* icon = rewardsImageReference.Get();
+    if (icon == nullptr) return false;
+    for (const auto& child : icon->GetObject().Children())
+        if (child.Find<KVT::UI::KVTBadge>()) return true;
+    return false;
+}
+
+void KVTBrainTrainingEventPageElements::SpawnConfetti(const std::string& path,
+                                                      Engine::Vector3 position,
+                                                      Engine::Vector3 rotation, float seconds) {
+    auto* row = badgeProgressTransform.Get();
+    Engine::Object* parent = row ? row->GetObject().Parent() : nullptr;
+    auto effect =
+        path.empty() ? nullptr : GetWorld().GetResources().Load<Engine::ObjectTemplate>(path);
+    if (!effect) return;
+    Engine::Object* o = GetWorld().Instantiate(*effect, parent ? parent : &GetObject());
+    if (o == nullptr) return;
+    o->GetTransform().SetPosition(position);
+    o->GetTransform().SetLocalEulerAngles(rotation);
+    o->SetActive(true);
+    if (auto* p = o->Find<Engine::ParticleEmitter>()) p->Play(true);
+    auto timer =
+        std::make_shared<KVTGenericTweener>([](float, bool) {}, 0.0f, seconds, Easing::Linear,
+                                            [handle = o->GetHandle(), world = &GetWorld()] {
+                                                if (auto* fx = handle.Get()) world->Destroy(*fx);
+                                            });
+    timer->Start();
 }
 
 void KVTBrainTrainingEventPageElements::SetInteractable(bool interactable) {
@@ -238,6 +293,9 @@ void KVTBrainTrainingEventPageElements::ConfigureBrainTrainingEvent(
     }
     BuildBadgeRow(pendingBadge, active);
     AnimatePoints(pendingBadge, active);
+    auto* m = Manager();
+    if (m && KVTWeeklyEventServices::Ask(m->brainServices.hubShouldBadgeRewardCollection))
+        AttachRewardsBadge();
     auto* hub = Common::KVTIEventsHubManager::instance();
     (void)hub;
 }
@@ -409,13 +467,12 @@ void KVTBrainTrainingEventPageElements::FlyIcons(GameTypeComponents& section,
     Engine::Object* parent = GetObject().Parent();
     float di = delay;
     for (int i = 0; i < n && !Reduced(); ++i) {
-        Engine::Object& icon =
-            GetWorld().CreateObject("BrainTrainingPagePoint", parent ? *parent : GetObject());
-        auto& rect = icon.Add<Engine::UI::RectTransform>();
-        rect.SetSizeDelta({48, 48});
-        Events::UI::SetEventImage(&icon.Add<Engine::UI::Image>(), sprite);
-        auto& group = icon.Add<Engine::UI::CanvasGroup>();
-        group.SetAlpha(0);
+        auto& point =
+            KVTBrainTrainingPointIcon::Create(GetWorld(), parent ? *parent : GetObject(), {48, 48});
+        Engine::Object& icon = point.GetObject();
+        point.SetIconImage(sprite);
+        auto* group = point.GetIconCanvasGroup();
+        if (group) group->SetAlpha(0);
         icon.GetTransform().SetPosition(start);
         icon.SetActive(false);
         const float offset = offsetOf(draw);
@@ -424,7 +481,7 @@ void KVTBrainTrainingEventPageElements::FlyIcons(GameTypeComponents& section,
         Engine::Handle<Engine::Object> handle = icon.GetHandle();
         ++flyingIcons_;
         s->AddTweener(std::make_shared<KVT::UI::KVTCanvasGroupAlphaTweener>(
-            0.0f, 1.0f, &group, move * ratio, di, Easing::Linear));
+            0.0f, 1.0f, group, move * ratio, di, Easing::Linear));
         auto flight = std::make_shared<KVT::UI::KVTBezierCurvePositionTweener>(
             start, mid, target, &icon, true, move, di, Easing::Linear,
             KVTTweenerBase::OnTweenCompletedCallback{}, Style::Once,
@@ -440,7 +497,7 @@ void KVTBrainTrainingEventPageElements::FlyIcons(GameTypeComponents& section,
         });
         s->AddTweener(flight);
         s->AddTweener(std::make_shared<KVT::UI::KVTCanvasGroupAlphaTweener>(
-            1.0f, 0.0f, &group, move * ratio, di + move * (1 - ratio), Easing::Linear));
+            1.0f, 0.0f, group, move * ratio, di + move * (1 - ratio), Easing::Linear));
         di += stagger;
     }
     s->onSequenceStarted.Add([this] {
@@ -575,7 +632,11 @@ void KVTBrainTrainingEventPageElements::PlayBadgeAnimation(Tier completed) {
             scale(c.badgeDefaultScale + (c.badgeScaleUpScale - c.badgeDefaultScale) * f);
         },
         [this, flying, badgeSprite] {
-            if (auto* b = flying.Get()) b->SetBadgeImage(badgeSprite);
+            if (auto* b = flying.Get()) {
+                SpawnConfetti(smallConfetti, b->GetObject().GetTransform().Position(), {},
+                              SMALL_CONFETTI_SECONDS);
+                b->SetBadgeImage(badgeSprite);
+            }
             Sound("brainEventPageBadgeEarned");
             Sound("brainEventPageBadgeFlyHud");
         },
@@ -605,8 +666,12 @@ void KVTBrainTrainingEventPageElements::PlayBadgeAnimation(Tier completed) {
             if (doneSlot >= 0 && doneSlot < static_cast<int>(badgeComponents.size()))
                 if (auto* b = badgeComponents[doneSlot].Get()) {
                     b->GetObject().SetActive(true);
-                    b->SetBadgeImage(badgeSprite);
                 }
+            if (auto* b = flyingBadge.Get())
+                SpawnConfetti(smallConfetti, b->GetObject().GetTransform().Position(), {},
+                              SMALL_CONFETTI_SECONDS);
+            if (doneSlot >= 0 && doneSlot < static_cast<int>(badgeComponents.size()))
+                if (auto* b = badgeComponents[doneSlot].Get()) b->SetBadgeImage(badgeSprite);
             DeleteTempBadge(true);
         },
         k));
@@ -665,9 +730,19 @@ void KVTBrainTrainingEventPageElements::PlayBadgeAnimation(Tier completed) {
                                     : GetFormattedPointsText(static_cast<int>(Rm * (1 - f)),
                                                              static_cast<int>(Rm)));
         },
-        [this] {
+        [this, final] {
+            if (final) {
+                // Across the page at the header's height, in front of it all.
+                const auto* row = badgeProgressTransform.Get();
+                const auto* header = headerText.Get();
+                const Vector3 at{row ? row->GetObject().GetTransform().Position().x : 0.0f,
+                                 header ? header->GetObject().GetTransform().Position().y : 0.0f,
+                                 -1000.0f};
+                SpawnConfetti(finalConfettiCeleb, at, {90, 0, 0}, FINAL_CONFETTI_SECONDS);
+                SetCompleteButtonFlashing(true);
+            }
             RestoreCurrentTier();
-            if (onRewardsBadge) onRewardsBadge(true);
+            AttachRewardsBadge();
             if (activeEvent) activeEvent->rewardsStatus()->newlyEarnedBadge = true;
             badgeRewardsCollectionAfterAnimation = false;
         }));
@@ -739,10 +814,13 @@ void KVTBrainTrainingEventPageElements::CancelAllAnimation(bool active) {
     BuildBadgeRow(false, active);
     DeleteTempBadge(active);
     if (auto* b = brainBulbImage.Get()) b->SetColor(Config().defaultColor);
+    if (activeEvent->rewardsStatus()->highestCompletedBadgeTier == Tier::Fourth &&
+        activeEvent->IsEventCompleted())
+        SetCompleteButtonFlashing(true);
     if (badgeRewardsCollectionAfterAnimation) {
         badgeRewardsCollectionAfterAnimation = false;
         activeEvent->rewardsStatus()->newlyEarnedBadge = true;
-        if (onRewardsBadge) onRewardsBadge(true);
+        AttachRewardsBadge();
     }
 }
 
@@ -771,7 +849,7 @@ void KVTBrainTrainingEventPageController::SetButton(
         if (b == nullptr) return;
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener([action, clearRewardsBadge, elements = &e] {
-            if (clearRewardsBadge && elements->onRewardsBadge) elements->onRewardsBadge(false);
+            if (clearRewardsBadge) elements->RemoveRewardsBadge();
             if (action) action();
         });
     });
@@ -841,7 +919,23 @@ void KVTBrainTrainingEventPageController::HandleScreenSizeChanged(
 }
 
 void KVTBrainTrainingEventPageController::ViewWasShown() {
+    auto* m = Manager();
+    if (m == nullptr) return;
+    // A frame later, once the page has been laid out, the UI manager looks
+    // again at which views it covers.
+    if (m->brainServices.nextFrame && m->brainServices.checkForUIVisibility)
+        m->brainServices.nextFrame(m->brainServices.checkForUIVisibility);
+    m->HandlePlayMusic();
+}
+
+void KVTBrainTrainingEventPageController::OnEnabled() {
+    KVTMultiLayoutUI::OnEnabled();
     if (auto* m = Manager()) m->HandlePlayMusic();
+}
+
+void KVTBrainTrainingEventPageController::OnDisabled() {
+    KVTMultiLayoutUI::OnDisabled();
+    if (auto* m = Manager()) m->HandlePauseMusic();
 }
 
 void KVTBrainTrainingEventPageController::ViewWasDismissed() {

@@ -23,7 +23,9 @@
 // "brainTrainingBadge", "brainBulbImage", "brainLightRays",
 // "brainLightRaysCanvasGroup", "backButton", "playMiniGameButton",
 // "settingsButton", "ftueButton", "rewardsButton", "playMiniGameButtonText",
-// "rewardsImageReference" (elements).
+// "rewardsImageReference", "completeButtonFlasher" (KVTImageFlasher id),
+// "smallConfetti", "finalConfettiCeleb" (particle-effect template paths)
+// (elements).
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +46,9 @@
 
 namespace KVT::UI {
 class KVTTweenSequenceController;
+}
+namespace KVT::Effects {
+class KVTImageFlasher;
 }
 
 namespace KVT::Events::BrainTraining {
@@ -97,6 +102,12 @@ public:
     void CancelAllAnimation(bool active);
     void DeleteTempBadge(bool active);
     Engine::UI::Image* GetRewardImageReference() const { return rewardsImageReference.Get(); }
+    // The completion button's flashing, when the layout has a flasher.
+    void SetCompleteButtonFlashing(bool flashing);
+    // The notification badge drawn on the rewards button's icon.
+    void AttachRewardsBadge();
+    void RemoveRewardsBadge();
+    bool HasRewardsBadge() const;
     std::size_t RunningSequences() const { return brainTrainingEventPageSequences.size(); }
     // The icons flying now (their objects exist until their flight ends).
     int FlyingIcons() const { return flyingIcons_; }
@@ -121,8 +132,12 @@ public:
     int badgeLayoutElementSize = 0;
     KVTBrainTrainingEventInstance* activeEvent = nullptr;
     bool badgeRewardsCollectionAfterAnimation = false;
-    // Reports the notification badge of the rewards button (shown or not).
-    std::function<void(bool)> onRewardsBadge;
+    Engine::Handle<KVT::Effects::KVTImageFlasher> completeButtonFlasher;
+    std::string smallConfetti = "braintraining/KVTBrainTrainingSmallConfetti";
+    std::string finalConfettiCeleb = "braintraining/KVTBrainTrainingFinalConfetti";
+    // Seconds the bursts live before they are destroyed.
+    static constexpr float SMALL_CONFETTI_SECONDS = 1.0f;
+    static constexpr float FINAL_CONFETTI_SECONDS = 5.0f;
 
 private:
     void BuildBadgeRow(bool pendingBadge, bool active);
@@ -134,6 +149,10 @@ private:
     void PlayBadgeAnimation(KVTBrainTrainingEventBadgeTier completed);
     void RestoreCurrentTier();
     void ShakePointsText(GameTypeComponents& section);
+    // A particle burst of the template at a world position under the badge
+    // row's parent, played and destroyed after `seconds`.
+    void SpawnConfetti(const std::string& path, Engine::Vector3 position, Engine::Vector3 rotation,
+                       float seconds);
     void Run(const Sequence& s);
     void SetBar(GameTypeComponents& section, float value);
     void SetText(GameTypeComponents& section, const std::string& text);
@@ -179,6 +198,12 @@ public:
     bool IsCovering() override;
 
     int prevTimeLeftSeconds = 0;
+
+protected:
+    // The page music follows the page object: it plays while enabled and
+    // pauses while disabled.
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     void SetButton(Engine::Handle<Engine::UI::Button> KVTBrainTrainingEventPageElements::*button,

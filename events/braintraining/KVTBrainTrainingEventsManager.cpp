@@ -1,16 +1,13 @@
-// The brain-training manager's lifecycle, saved keys, instances and
-// archives, event deals and counts.
+// The brain-training manager's lifecycle, saved keys, event deals and
+// counts.
 #include "events/braintraining/KVTBrainTrainingEventsManager.h"
 
-#include "foundations/time/KVTDateTime.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "meta/minigames/KVTMiniGameBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Events::BrainTraining {
-
-using Common::KVTDateTime;
 
 KVTBrainTrainingEventsManager::KVTBrainTrainingEventsManager() {
     OnCreate();
@@ -36,7 +33,6 @@ void KVTBrainTrainingEventsManager::DoFirstUpdate() {
 
 void KVTBrainTrainingEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     Base::DoUpdate(timeVals);
-    UpdateLatestDateTimeEver();
     auto a = activeEvent();
     if (eventPageController_ == nullptr || !a) return;
     const double seconds = a->GetTimeRemainingInEvent().TotalSeconds();
@@ -48,32 +44,14 @@ void KVTBrainTrainingEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
 
 void KVTBrainTrainingEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
     Base::SaveMyData(writer);
-    writer.SetDateTime(LATEST_DATE_TIME_EVER_KEY, latestDateTimeEver);
     writer.SetInt(NUM_DEALS_UNTIL_NEXT_TOAST, numDealsUntilNextToastShown);
     writer.SetBool(HAS_VIEWED_FTUE_OVERLAY_KEY, hasViewedFTUEOverlay_);
 }
 
 void KVTBrainTrainingEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
     Base::LoadMyData(reader);
-    latestDateTimeEver = reader.GetDateTime(LATEST_DATE_TIME_EVER_KEY, KVTDateTime::Now());
     numDealsUntilNextToastShown = reader.GetInt(NUM_DEALS_UNTIL_NEXT_TOAST, 0);
     hasViewedFTUEOverlay_ = reader.GetBool(HAS_VIEWED_FTUE_OVERLAY_KEY, false);
-    UpdateLatestDateTimeEver();
-}
-
-std::shared_ptr<KVTBrainTrainingEventInstance> KVTBrainTrainingEventsManager::CreateEventInstance(
-    std::shared_ptr<KVTBrainTrainingEventDefinition> definition) const {
-    return std::make_shared<Instance>(std::move(definition));
-}
-
-std::shared_ptr<KVTBrainTrainingEventInstance> KVTBrainTrainingEventsManager::CreateEventInstance(
-    Instance::DefinitionLookup lookup) const {
-    return std::make_shared<Instance>(std::move(lookup));
-}
-
-std::unique_ptr<KVTBrainTrainingEventsManager::ArchiveCollection>
-KVTBrainTrainingEventsManager::CreateEventArchives(const std::string& prefix) const {
-    return std::make_unique<KVTBrainTrainingEventArchiveCollection>(prefix);
 }
 
 // Ordinary deals (random, winning and numbered) of a running event, and of
@@ -85,16 +63,6 @@ bool KVTBrainTrainingEventsManager::IsPlayingEventDeal() const {
     if (deal == nullptr) return false;
     using T = Common::KVTDealBase::Type;
     return deal->type == T::Random || deal->type == T::Winning || deal->type == T::Numbered;
-}
-
-KVTBrainTrainingEventsManager::InstancePtr KVTBrainTrainingEventsManager::GetEventForCurrentDeal()
-    const {
-    return IsPlayingEventDeal() ? activeEvent() : nullptr;
-}
-
-bool KVTBrainTrainingEventsManager::IsEventInProgress() const {
-    auto a = activeEvent();
-    return a && !a->IsEventCompleted();
 }
 
 void KVTBrainTrainingEventsManager::OnEventGameDealt() {

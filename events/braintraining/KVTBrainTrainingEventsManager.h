@@ -35,8 +35,8 @@
 #include "events/braintraining/KVTBrainTrainingServices.h"
 #include "events/braintraining/KVTIBrainTrainingEventPage.h"
 #include "events/braintraining/KVTIBrainTrainingPointsDisplay.h"
-#include "events/framework/KVTEventManagerBase.h"
 #include "events/framework/KVTIEventAmbientMusic.h"
+#include "events/framework/KVTWeeklyEventManagerBase.h"
 #include "events/hub/KVTIEventPlayfieldButtonToast.h"
 #include "game/base/services/KVTIBrainTrainingEventsManager.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
@@ -56,8 +56,10 @@ struct MusicTrack {
 };
 
 class KVTBrainTrainingEventsManager
-    : public KVTEventManagerBase<KVTBrainTrainingEventsManager, KVTBrainTrainingEventInstance,
-                                 KVTBrainTrainingEventDefinition, KVTBrainTrainingEventArchive>,
+    : public KVTWeeklyEventManagerBase<KVTBrainTrainingEventsManager, KVTBrainTrainingEventInstance,
+                                       KVTBrainTrainingEventDefinition,
+                                       KVTBrainTrainingEventArchive,
+                                       KVTBrainTrainingEventArchiveCollection>,
       public Common::KVTIBrainTrainingEventsManager,
       public Common::KVTIMultiRestoreHandler,
       public Common::KVTINotificationProvider,
@@ -65,8 +67,10 @@ class KVTBrainTrainingEventsManager
       public KVTIEventAmbientMusic,
       public MiniGames::KVTIBrainTrainingMiniGameEvents {
 public:
-    using Base = KVTEventManagerBase<KVTBrainTrainingEventsManager, KVTBrainTrainingEventInstance,
-                                     KVTBrainTrainingEventDefinition, KVTBrainTrainingEventArchive>;
+    using Base =
+        KVTWeeklyEventManagerBase<KVTBrainTrainingEventsManager, KVTBrainTrainingEventInstance,
+                                  KVTBrainTrainingEventDefinition, KVTBrainTrainingEventArchive,
+                                  KVTBrainTrainingEventArchiveCollection>;
     using Instance = KVTBrainTrainingEventInstance;
     using InstanceRef = std::shared_ptr<KVTBrainTrainingEventInstance>;
     using Tier = KVTBrainTrainingEventBadgeTier;
@@ -74,7 +78,6 @@ public:
     using S = KVTBrainTrainingServices;
 
     static constexpr const char* KIND_PREFIX = "BrainTrainingEvents";
-    static constexpr std::int32_t NUM_DAYS_IN_WEEK = 7;
     static constexpr std::int32_t DEFAULT_NOTIFICATION_HOUR = 12;
     static constexpr std::int32_t DEFAULT_NOTIFICATION_MINUTE = 0;
     static constexpr const char* NOTIFICATION_FLAG = "isBrainTrainingEventReminder";
@@ -121,14 +124,9 @@ public:
     void LoadMyData(Common::KVTIStorageReader& reader) override;
     bool IsFeatureEnabled() const override { return true; }
     bool IsPlayingEventDeal() const override;
-    InstancePtr GetEventForCurrentDeal() const override;
-    bool IsEventInProgress() const override;
     bool IsEventViewDisplayed() const override { return IsBrainTrainingEventPageActive(); }
     bool AttemptToShowStartupPrompt() override { return AttemptToShowNewEventPrompt(); }
     void ShowEventView(const std::string& entryPoint) override;
-    InstanceRef activeEvent() const { return GetEventAtIndex(activeEvents, 0); }
-    InstanceRef upcomingEvent() const { return GetEventAtIndex(upcomingEvents, 0); }
-    InstanceRef expiredEvent() const { return GetEventAtIndex(expiredEvents, 0); }
     KVTBrainTrainingEventArchiveCollection* brainTrainingEventArchiveCollection() const {
         return static_cast<KVTBrainTrainingEventArchiveCollection*>(
             eventArchiveCollectionTyped.get());
@@ -141,12 +139,15 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Schedule
-    System::DateTime GetNextRefreshDate(System::DateTime date) const;
-    System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver); }
+    // The weekly base's refresh day and duration: the kind's defaults.
+    System::DayOfWeek GetEventRefreshDayOfWeek() const { return GetDefaultEventRefreshDayOfWeek(); }
+    std::int32_t GetEventDurationInDays() const { return GetDefaultEventDurationInDays(); }
     virtual System::DateTime GetDefaultNextUpcomingEventRefreshDate() const {
         return GetNextRefreshDate();
     }
-    System::DateTime GetFirebaseNextRefreshDate(System::DateTime date) const;
+    System::DateTime GetFirebaseNextRefreshDate(System::DateTime date) const {
+        return GetNextRefreshDateOn(date, firebaseEventStartDayOfWeek);
+    }
     System::DateTime GetFirebaseNextRefreshDate() const {
         return GetFirebaseNextRefreshDate(latestDateTimeEver);
     }
@@ -154,7 +155,6 @@ public:
     std::int32_t GetOffsetDaysToStartOfWeek() const {
         return -static_cast<std::int32_t>(GetDefaultEventRefreshDayOfWeek());
     }
-    std::int32_t GetWeekIndexForDate(System::DateTime date) const;
     std::int32_t GetCurrentWeekIndex() const { return GetWeekIndexForDate(latestDateTimeEver); }
     // The list entry at the date's week index resolved by its id; none (logged)
     // when the list is shorter.
@@ -164,7 +164,6 @@ public:
     bool DateTimeOverlappingWithUpcomingEvent(System::DateTime t) const;
     InstanceRef CreateUpcomingEventInstanceWithFirebaseParams() const;
     void QueueUpcomingEvent(const InstanceRef& instance);
-    void UpdateLatestDateTimeEver();
     void ValidateAndUpdateLatestEventTimingRemoteConfigData();
     void ResetFirebaseEventTimingConfigDataToDefault();
     void HandleEventTimingRemoteConfigManagerValuesActivated();
@@ -223,6 +222,9 @@ public:
     System::DateTime GetNotificationTimeForDate(System::DateTime date) const;
     Common::KVTNotification ScheduleNotification(System::DateTime time,
                                                  std::int32_t requestCode) const;
+    // The kind badges no app icon: there is never such a notification.
+    std::optional<Common::KVTNotification> ScheduleIconBadgingNotification(
+        System::DateTime time) const;
     // The track for the page: none without an active event.
     const MusicTrack* GetPageMusicTrack() const;
     std::optional<std::string> GetMusicTrack() const override;
@@ -279,10 +281,8 @@ public:
     // [SECTION] Scene values and saved state
     KVTBrainTrainingServices brainServices;
     KVTBrainTrainingAnimationConfig animationConfig;
-    std::int32_t eventRefreshHour = 0;
     System::DayOfWeek eventRefreshDayOfWeek = System::DayOfWeek::Tuesday;
     std::int32_t eventDurationInDays = 3;
-    System::DateTime latestDateTimeEver{};
     KVTIBrainTrainingPointsDisplay* pointsController = nullptr;
     std::int32_t cardPointEarnedPerAward = 1;
     std::string brainTrainingToastPrefab;
@@ -316,14 +316,13 @@ protected:
     std::string EVENTS_TYPE_PREFIX() const override { return KIND_PREFIX; }
     void CheckForUpcomingEvents() override;
     void CheckForActiveEvents() override;
-    void CheckForExpiredEvents() override;
     void HandleEventStarted(Instance& e) override;
     void HandleEventExpired(Instance& e) override;
-    std::shared_ptr<Instance> CreateEventInstance(
-        std::shared_ptr<KVTBrainTrainingEventDefinition> definition) const override;
-    std::shared_ptr<Instance> CreateEventInstance(Instance::DefinitionLookup lookup) const override;
-    std::unique_ptr<ArchiveCollection> CreateEventArchives(
-        const std::string& prefix) const override;
+    const KVTWeeklyEventServices& weeklyServices() const override { return brainServices; }
+    void DismissEventView() override { DismissEventPage(false); }
+    std::string NewEventPromptEntryPoint() const override {
+        return "BrainTrainingEventFirstPromptPlayNow";
+    }
     void HandleEventSelectedTyped(const std::shared_ptr<Instance>& instance) override;
 
     System::DayOfWeek firebaseEventStartDayOfWeek = System::DayOfWeek::Tuesday;
@@ -331,8 +330,6 @@ protected:
     TierList firebaseEventTierPointsConfig;
 
 private:
-    InstanceRef MakeEvent(std::shared_ptr<KVTBrainTrainingEventDefinition> d,
-                          System::DateTime start, std::int32_t days) const;
     void HandleGameCompleted();
     void AfterAward(Instance& e);
     void BackFromPage(bool animate, bool showHubOnDismiss);

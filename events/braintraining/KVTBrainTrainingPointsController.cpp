@@ -4,8 +4,10 @@
 #include "events/braintraining/KVTBrainTrainingPointsController.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -26,6 +28,42 @@ using Engine::Vector3;
 using KVT::UI::KVTTweenerBase;
 using Easing = KVTTweenerBase::TweenEasing;
 using Style = KVTTweenerBase::PlayStyle;
+
+void KVTBrainTrainingPointIcon::DescribeFields(Engine::FieldTable<KVTBrainTrainingPointIcon>& t) {
+    t.Field("iconImage", &KVTBrainTrainingPointIcon::iconImage)
+        .Field("iconRectTransform", &KVTBrainTrainingPointIcon::iconRectTransform)
+        .Field("iconCanvasGroup", &KVTBrainTrainingPointIcon::iconCanvasGroup);
+}
+
+KVTBrainTrainingPointIcon& KVTBrainTrainingPointIcon::Create(Engine::World& world,
+                                                             Engine::Object& parent,
+                                                             Engine::Vector2 size) {
+    const auto* m = KVTBrainTrainingEventsManager::instance();
+    const std::string path =
+        m ? m->brainServices.PathOf("brainTrainingPointIconPath", DEFAULT_TEMPLATE_PATH)
+          : std::string(DEFAULT_TEMPLATE_PATH);
+    std::string problem = "no such template";
+    try {
+        if (auto t = world.GetResources().Load<Engine::ObjectTemplate>(path)) {
+            Engine::Object* o = world.Instantiate(*t, &parent);
+            if (auto* icon = o ? o->Find<KVTBrainTrainingPointIcon>() : nullptr) return *icon;
+            if (o) world.Destroy(*o);
+            problem = "no point icon in the template";
+        }
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    Common::KVTLogger::LogErrorFormat("The brain-training point icon {0} could not be made: {1}",
+                                      path, problem);
+    Engine::Object& o = world.CreateObject("BrainTrainingPointIcon", parent);
+    auto& rect = o.Add<Engine::UI::RectTransform>();
+    rect.SetSizeDelta(size);
+    auto& icon = o.Add<KVTBrainTrainingPointIcon>();
+    icon.iconRectTransform = &rect;
+    icon.iconImage = &o.Add<Engine::UI::Image>();
+    icon.iconCanvasGroup = &o.Add<Engine::UI::CanvasGroup>();
+    return icon;
+}
 
 void KVTBrainTrainingPointIcon::SetIconImage(const std::string& sprite) {
     Events::UI::SetEventImage(iconImage.Get(), sprite);
@@ -112,14 +150,7 @@ KVTBrainTrainingPointIcon& KVTBrainTrainingPointsController::TakeIcon() {
         pointsIconPool.erase(pointsIconPool.begin());
         if (auto* icon = handle.Get()) return *icon;
     }
-    Engine::Object& o = GetWorld().CreateObject("BrainTrainingPointIcon", GetObject());
-    auto& rect = o.Add<Engine::UI::RectTransform>();
-    rect.SetSizeDelta({64, 64});
-    auto& icon = o.Add<KVTBrainTrainingPointIcon>();
-    icon.iconRectTransform = &rect;
-    icon.iconImage = &o.Add<Engine::UI::Image>();
-    icon.iconCanvasGroup = &o.Add<Engine::UI::CanvasGroup>();
-    return icon;
+    return KVTBrainTrainingPointIcon::Create(GetWorld(), GetObject(), {64, 64});
 }
 
 KVTBrainTrainingPointsController::Sequence KVTBrainTrainingPointsController::BuildFlight(

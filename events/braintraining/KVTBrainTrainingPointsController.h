@@ -38,8 +38,21 @@ class KVTTweenSequenceController;
 namespace KVT::Events::BrainTraining {
 
 // One flying brain: its picture, rectangle and opacity.
+//
+// Data fields: "iconImage" (Image id), "iconRectTransform" (RectTransform
+// id), "iconCanvasGroup" (CanvasGroup id).
 class KVTBrainTrainingPointIcon : public Engine::Component {
 public:
+    // The template of an icon, unless the UI configuration names another.
+    static constexpr const char* DEFAULT_TEMPLATE_PATH = "braintraining/KVTBrainTrainingPointIcon";
+
+    static void DescribeFields(Engine::FieldTable<KVTBrainTrainingPointIcon>& t);
+    // A new icon under the parent from the template the UI configuration
+    // names as "brainTrainingPointIconPath"; without a loadable template
+    // (logged) it is built here, `size` wide and high.
+    static KVTBrainTrainingPointIcon& Create(Engine::World& world, Engine::Object& parent,
+                                             Engine::Vector2 size);
+
     void SetIconImage(const std::string& sprite);
     Engine::UI::RectTransform* GetIconRectTransform() const { return iconRectTransform.Get(); }
     Engine::UI::CanvasGroup* GetIconCanvasGroup() const { return iconCanvasGroup.Get(); }

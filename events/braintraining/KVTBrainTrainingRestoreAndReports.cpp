@@ -2,39 +2,24 @@
 // archives for customer support, and the analytics entries of the active
 // event.
 #include "events/braintraining/KVTBrainTrainingEventsManager.h"
-#include "foundations/extensions/StringExtensions.h"
-#include "foundations/logging/KVTLogger.h"
+#include "events/framework/KVTWeeklyEventSupport.h"
 #include "meta/minigames/KVTMiniGameBase.h"
 
 namespace KVT::Events::BrainTraining {
 
-using Common::KVTLogger;
-
 bool KVTBrainTrainingEventsManager::HandleMultiRestoreParameters(const Parameters& parameters) {
-    const auto it = parameters.find(MULTI_RESTORE_KEY);
-    if (it == parameters.end()) return false;
-    const auto weeks = Extensions::TryParseInt32(it->second);
-    if (!weeks) {
-        KVTLogger::LogError(
-            "Skipping Reward Collection Restore: Number of weeks to restore is not an integer");
-        return false;
-    }
-    if (*weeks <= 0) {
-        KVTLogger::LogErrorFormat(
-            "Skipping Reward Collection Restore: Number of reward collection weeks to restore is "
-            "out of range. Restore weeks = {0}.",
-            *weeks);
-        return false;
-    }
+    const auto weeks = WeeklyEventSupport::ParseRestoreWeeks(parameters, MULTI_RESTORE_KEY);
+    if (!weeks) return false;
     auto* archives = brainTrainingEventArchiveCollection();
     if (archives == nullptr) return false;
     const std::int32_t days = GetDefaultEventDurationInDays();
-    const System::DateTime base = GetNextRefreshDate(latestDateTimeEver.AddDays(-(days + 7)));
+    const System::DateTime base =
+        GetNextRefreshDate(latestDateTimeEver.AddDays(-(days + NUM_DAYS_IN_WEEK)));
     const auto* miniGame = GetMiniGame();
     const std::int32_t perGame = miniGame ? miniGame->GetMaxPointsPerMiniGame() : 0;
     // Weeks before the feature existed end the loop, so a huge count stays bounded.
     for (std::int32_t i = 0; i < *weeks; ++i) {
-        const System::DateTime start = base.AddDays(-7.0 * i);
+        const System::DateTime start = base.AddDays(-NUM_DAYS_IN_WEEK * i);
         if (start < dateFeatureIntroduced()) break;
         auto d = GetEventDefinitionByDate(start.AddDays(GetOffsetDaysToStartOfWeek()));
         if (!d) continue;

@@ -1,20 +1,17 @@
-// The brain-training schedule: refresh dates on the default and the remote
-// weekday, the definition of a week, the overlap rules, the expired, active
-// and upcoming checks, the re-timing of a queued event when remote values
-// change, and starting and expiring an event. Every window is computed from
+// The brain-training schedule beyond the weekly base's: the definition of a
+// week by its index alone, the overlap rules, the active and upcoming checks
+// on the remote weekday and length, the re-timing of a queued event when
+// remote values change, and starting and expiring an event. Every window is computed from
 // latestDateTimeEver, which never moves back, so a clock set back does not
 // bring back an earlier week.
 #include "events/braintraining/KVTBrainTrainingEventsManager.h"
 #include "foundations/logging/KVTLogger.h"
-#include "foundations/time/KVTDateTime.h"
-#include "foundations/util/KVTUtil.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace KVT::Events::BrainTraining {
 
 using System::DateTime;
 using System::DayOfWeek;
-namespace Util = Common::KVTUtil;
 
 namespace {
 std::int32_t DayNumber(DayOfWeek d) {
@@ -22,34 +19,15 @@ std::int32_t DayNumber(DayOfWeek d) {
 }
 }  // namespace
 
-DateTime KVTBrainTrainingEventsManager::GetNextRefreshDate(DateTime date) const {
-    return Util::FindNextDayAfterDate(date.Date(), GetDefaultEventRefreshDayOfWeek())
-        .AddHours(eventRefreshHour);
-}
-
-DateTime KVTBrainTrainingEventsManager::GetFirebaseNextRefreshDate(DateTime date) const {
-    return Util::FindNextDayAfterDate(date.Date(), firebaseEventStartDayOfWeek)
-        .AddHours(eventRefreshHour);
-}
-
-std::int32_t KVTBrainTrainingEventsManager::GetWeekIndexForDate(DateTime date) const {
-    const auto rule = Util::CalendarWeekRule::FirstFullWeek;
-    const std::int32_t w = Util::GetWeekOfYear(date, rule, DayOfWeek::Sunday);
-    const std::int32_t n = Util::GetTotalNumberOfWeeksInYear(date.Year(), rule, DayOfWeek::Sunday);
-    return n <= 0 ? w : ((w - 1) % n + n) % n + 1;
-}
-
 std::shared_ptr<KVTBrainTrainingEventDefinition>
 KVTBrainTrainingEventsManager::GetEventDefinitionByDate(DateTime date) const {
-    const auto list = GetEventDefinitionsTyped();
-    const std::int32_t index = GetWeekIndexForDate(date) - 1;
-    if (index < 0 || index >= static_cast<std::int32_t>(list.size()) || !list[index]) {
+    auto found = GetEventDefinitionByWeekIndex(date);
+    if (!found)
         Common::KVTLogger::LogErrorFormat(
             "Brain training definitions hold {0} weeks; no definition for week index {1}",
-            static_cast<std::int32_t>(list.size()), index + 1);
-        return nullptr;
-    }
-    return GetEventDefinitionByIdTyped(list[static_cast<std::size_t>(index)]->definitionId());
+            static_cast<std::int32_t>(GetEventDefinitionsTyped().size()),
+            GetWeekIndexForDate(date));
+    return found;
 }
 
 bool KVTBrainTrainingEventsManager::DateTimeOverlappingWithActiveEvent(DateTime t) const {
@@ -60,14 +38,6 @@ bool KVTBrainTrainingEventsManager::DateTimeOverlappingWithActiveEvent(DateTime 
 bool KVTBrainTrainingEventsManager::DateTimeOverlappingWithUpcomingEvent(DateTime t) const {
     auto u = upcomingEvent();
     return u && u->GetEventStartTime() <= t && t < u->GetEventEndTime();
-}
-
-KVTBrainTrainingEventsManager::InstanceRef KVTBrainTrainingEventsManager::MakeEvent(
-    std::shared_ptr<KVTBrainTrainingEventDefinition> d, DateTime start, std::int32_t days) const {
-    auto e = CreateEventInstance(std::move(d));
-    e->SetEventStartTime(start);
-    e->SetEventEndTime(start.AddDays(days));
-    return e;
 }
 
 KVTBrainTrainingEventsManager::InstanceRef
@@ -129,14 +99,6 @@ void KVTBrainTrainingEventsManager::CheckForActiveEvents() {
     HandleEventStarted(*started);
 }
 
-void KVTBrainTrainingEventsManager::CheckForExpiredEvents() {
-    auto active = activeEvent();
-    if (!active || !active->IsEventExpired()) return;
-    expiredEvents = {active};
-    activeEvents.erase(activeEvents.begin());
-    HandleEventExpired(*active);
-}
-
 void KVTBrainTrainingEventsManager::HandleEventStarted(Instance& e) {
     Base::HandleEventStarted(e);
     numDealsUntilNextToastShown = 0;
@@ -153,7 +115,8 @@ void KVTBrainTrainingEventsManager::HandleEventExpired(Instance& e) {
         S::Run(brainServices.dismissAllViewsImmediately);
         if (S::Ask(brainServices.hasFinishedFirstUpdate)) AttemptToShowEventExpiredPrompt();
     }
-    Base::HandleEventExpired(e);
+    // Not the weekly base's closing of the view: the kind's own above.
+    EventBase::HandleEventExpired(e);
 }
 
 // ---------------------------------------------------------------------------
@@ -215,11 +178,6 @@ void KVTBrainTrainingEventsManager::UpdateUpcomingEventTimingIfNeeded() {
         QueueUpcomingEvent(candidate);
     else if (auto* hub = Hub::instance())
         hub->HandleEventsHubEventsUpdated();
-}
-
-void KVTBrainTrainingEventsManager::UpdateLatestDateTimeEver() {
-    const DateTime now = Common::KVTDateTime::Now();
-    if (now > latestDateTimeEver) latestDateTimeEver = now;
 }
 
 }  // namespace KVT::Events::BrainTraining

@@ -87,6 +87,11 @@ System::DateTime KVTBrainTrainingEventsManager::GetNotificationTimeForDate(
     return date.Date().AddHours(DEFAULT_NOTIFICATION_HOUR).AddMinutes(DEFAULT_NOTIFICATION_MINUTE);
 }
 
+std::optional<Common::KVTNotification>
+KVTBrainTrainingEventsManager::ScheduleIconBadgingNotification(System::DateTime) const {
+    return std::nullopt;
+}
+
 Common::KVTNotification KVTBrainTrainingEventsManager::ScheduleNotification(
     System::DateTime time, std::int32_t requestCode) const {
     auto* n = Common::KVTINotificationManager::instance();

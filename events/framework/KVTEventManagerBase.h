@@ -40,7 +40,7 @@ namespace KVT::Events {
 template <typename TEventManager, typename TEventInstance, typename TEventDefinition,
           typename TEventArchive>
 class KVTEventManagerBase : public Common::KVTSingletonManagerBehaviour<TEventManager>,
-                            public Common::KVTIEventManager,
+                            public virtual Common::KVTIEventManager,
                             public Common::KVTILinkHandler {
 public:
     using InstanceList = std::vector<std::shared_ptr<TEventInstance>>;

@@ -46,34 +46,55 @@ public:
     }
     InstanceRef expiredEvent() const { return EventBase::GetEventAtIndex(this->expiredEvents, 0); }
 
-    // The week number of a date counted within the definitions' list (from 1).
-    virtual std::int32_t GetWeekIndexForDate(System::DateTime date) const = 0;
+    // The week number of a date counted within the definitions' list (from
+    // 1): the week of the year whose first full week starts on a Sunday, so
+    // a year of 53 such weeks keeps its last one.
+    virtual std::int32_t GetWeekIndexForDate(System::DateTime date) const {
+        namespace Util = Common::KVTUtil;
+        const auto rule = Util::CalendarWeekRule::FirstFullWeek;
+        const std::int32_t w = Util::GetWeekOfYear(date, rule, System::DayOfWeek::Sunday);
+        const std::int32_t n =
+            Util::GetTotalNumberOfWeeksInYear(date.Year(), rule, System::DayOfWeek::Sunday);
+        return n <= 0 ? w : ((w - 1) % n + n) % n + 1;
+    }
+    // The definitions' list entry at the date's week index, resolved by its
+    // id; none when the list is shorter.
+    DefinitionRef GetEventDefinitionByWeekIndex(System::DateTime date) const {
+        const auto list = this->GetEventDefinitionsTyped();
+        const std::int32_t index = GetWeekIndexForDate(date) - 1;
+        if (index < 0 || index >= static_cast<std::int32_t>(list.size()) || !list[index])
+            return nullptr;
+        return this->GetEventDefinitionByIdTyped(
+            list[static_cast<std::size_t>(index)]->definitionId());
+    }
     // The definition for the week of a date: by its Sunday's "yyyyMMdd" id,
     // else by the week index's position in the list; a week beyond the list
     // has none.
     DefinitionRef GetEventDefinitionByDate(System::DateTime date,
                                            bool includeBadgeCollectionOnly) const {
         namespace Util = Common::KVTUtil;
+        // A kind whose definitions have no badge-only mark allows them all.
         auto allowed = [&](const DefinitionRef& d) {
-            return d && (includeBadgeCollectionOnly || !d->badgeCollectionOnly);
+            if constexpr (requires { d->badgeCollectionOnly; })
+                return d && (includeBadgeCollectionOnly || !d->badgeCollectionOnly);
+            else
+                return d != nullptr;
         };
         const System::DateTime sunday =
             Util::FindNextDayAfterDate(date.Date(), System::DayOfWeek::Sunday).AddDays(-7);
         auto found = this->GetEventDefinitionByIdTyped(Util::ConvertDateToInt(sunday));
         if (allowed(found)) return found;
-        const auto list = this->GetEventDefinitionsTyped();
-        const std::int32_t index = GetWeekIndexForDate(date) - 1;
-        if (index < 0 || index >= static_cast<std::int32_t>(list.size()) || !list[index])
-            return nullptr;
-        found = this->GetEventDefinitionByIdTyped(
-            list[static_cast<std::size_t>(index)]->definitionId());
+        found = GetEventDefinitionByWeekIndex(date);
         return allowed(found) ? found : nullptr;
     }
     // The first refresh moment on a later calendar day than the date.
     System::DateTime GetNextRefreshDate(System::DateTime date) const {
-        const System::DateTime day =
-            Common::KVTUtil::FindNextDayAfterDate(date.Date(), Self().GetEventRefreshDayOfWeek());
-        return day.AddHours(eventRefreshHour);
+        return GetNextRefreshDateOn(date, Self().GetEventRefreshDayOfWeek());
+    }
+    // The refresh hour of the first given weekday on a later calendar day
+    // than the date.
+    System::DateTime GetNextRefreshDateOn(System::DateTime date, System::DayOfWeek day) const {
+        return Common::KVTUtil::FindNextDayAfterDate(date.Date(), day).AddHours(eventRefreshHour);
     }
     System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver); }
     System::DateTime GetNextUpcomingEventRefreshDate() const { return GetNextRefreshDate(); }
@@ -134,7 +155,8 @@ public:
             return;
         }
         if (this->ShouldTrackEngagement()) {
-            a->engagedWithEventStartedPrompt = true;
+            if constexpr (requires { a->engagedWithEventStartedPrompt; })
+                a->engagedWithEventStartedPrompt = true;
             if (auto* s = this->mutableEventPopupSuppression())
                 s->SetDoNotShowEventPromptsChecked(false);
         }
@@ -232,11 +254,16 @@ protected:
         this->upcomingEvents.push_back(e);
         if (announce) this->HandleEventQueued(*e);
     }
-    // An event of the definition from the start for the kind's duration.
+    // An event of the definition from the start for the kind's duration, or
+    // for the given number of days.
     InstanceRef MakeEvent(const DefinitionRef& definition, System::DateTime start) const {
+        return MakeEvent(definition, start, Self().GetEventDurationInDays());
+    }
+    InstanceRef MakeEvent(const DefinitionRef& definition, System::DateTime start,
+                          std::int32_t days) const {
         auto e = CreateEventInstance(definition);
         e->SetEventStartTime(start);
-        e->SetEventEndTime(start.AddDays(Self().GetEventDurationInDays()));
+        e->SetEventEndTime(start.AddDays(days));
         return e;
     }
     using EventBase::HandleEventStarted;

@@ -51,6 +51,13 @@ struct KVTWeeklyEventServices {
     std::function<System::DateTime()> hubSuppressFeaturesDate;
     std::function<void()> hubLogRewardEarnedAnalytics;
     std::function<void()> hubHandlePlayfieldButtonPressed;
+    // The reward collection holds a reward not yet seen.
+    std::function<bool()> hubShouldBadgeRewardCollection;
+    // The UI configuration: the template path of a named entry; empty when
+    // not configured.
+    std::function<std::string(std::string_view entry)> uiConfigurationPath;
+    // Runs the action on the next frame.
+    std::function<void(std::function<void()>)> nextFrame;
     // A core audio hook by name.
     std::function<void(std::string_view)> playAudioHook;
     // Runs the handler at every activation of fetched remote values.
@@ -62,6 +69,11 @@ struct KVTWeeklyEventServices {
     }
     void PlaySound(std::string_view hook) const {
         if (playAudioHook) playAudioHook(hook);
+    }
+    // The configured path of an entry, else the fallback.
+    std::string PathOf(std::string_view entry, const std::string& fallback) const {
+        std::string path = uiConfigurationPath ? uiConfigurationPath(entry) : std::string();
+        return path.empty() ? fallback : path;
     }
 };
 

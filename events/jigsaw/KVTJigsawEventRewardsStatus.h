@@ -5,30 +5,21 @@
 // migration when that key is stored.
 #include <cstdint>
 
-#include "events/framework/KVTIEventRewardsStatus.h"
+#include "events/framework/KVTEventRewardsStatusBase.h"
 #include "events/jigsaw/KVTJigsawEventDefinition.h"
-#include "foundations/time/DateTime.h"
 
 namespace KVT::Events::Jigsaw {
 
-class KVTJigsawEventRewardsStatus : public KVTIEventRewardsStatus {
+class KVTJigsawEventRewardsStatus : public KVTEventRewardsStatusBase {
 public:
     static constexpr const char* PUZZLE_STATUS_KEY = "PuzzleStatus";
     static constexpr const char* TOTAL_PIECES_KEY = "totalPuzzlePiecesCollected";
-    static constexpr const char* NEWLY_EARNED_KEY = "NewlyEarnedBadge";
     // The earlier single-puzzle format; read, never written.
     static constexpr const char* PUZZLE_COMPLETED_KEY = "PuzzleCompleted";
 
-    bool IsRewardEarned() const override {
-        return puzzleStatus != KVTJigsawEventPuzzleStatus::NONE;
-    }
     std::int32_t GetCurrentRewardStatusValue() const override {
         return static_cast<std::int32_t>(puzzleStatus);
     }
-    bool IsNewlyEarned() const override { return newlyEarnedBadge; }
-    void SetNewlyEarned(bool value) override { newlyEarnedBadge = value; }
-    System::DateTime GetRewardEarnedDateTime() const override { return earnedDate; }
-    void SetRewardEarnedDateTime(System::DateTime date) override { earnedDate = date; }
     void SaveMyData(Common::KVTIStorageWriter& writer) override;
     void LoadMyData(Common::KVTIStorageReader& reader) override;
 
@@ -41,8 +32,6 @@ public:
 
     KVTJigsawEventPuzzleStatus puzzleStatus = KVTJigsawEventPuzzleStatus::NONE;
     std::int32_t totalPuzzlePiecesCompleted = 0;
-    bool newlyEarnedBadge = false;
-    System::DateTime earnedDate{};
     bool isPendingMigration = false;
 };
 

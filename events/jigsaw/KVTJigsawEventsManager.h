@@ -97,7 +97,6 @@ public:
     bool AttemptToShowStartupPrompt() override { return AttemptToShowNewEventPrompt(); }
     void ShowEventView(const std::string& entryPoint) override { ShowPuzzleUI(entryPoint); }
 
-    std::int32_t GetWeekIndexForDate(System::DateTime date) const override;
     std::vector<KVTJigsawPuzzleData> GetPuzzleDataForNextEvent(
         const KVTJigsawEventDefinition& definition);
     KVTJigsawEventArchiveCollection* jigsawEventArchiveCollection() const {

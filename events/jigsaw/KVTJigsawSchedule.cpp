@@ -1,21 +1,9 @@
-// The jigsaw schedule beyond the weekly base's: the week index, the puzzles
-// of a new event, and starting and expiring an event.
+// The jigsaw schedule beyond the weekly base's: the puzzles of a new event,
+// and starting and expiring an event.
 #include "events/jigsaw/KVTJigsawEventsManager.h"
 #include "foundations/logging/KVTLogger.h"
-#include "foundations/util/KVTUtil.h"
 
 namespace KVT::Events::Jigsaw {
-
-using System::DateTime;
-using System::DayOfWeek;
-namespace Util = Common::KVTUtil;
-
-std::int32_t KVTJigsawEventsManager::GetWeekIndexForDate(DateTime date) const {
-    const auto rule = Util::CalendarWeekRule::FirstFullWeek;
-    const std::int32_t w = Util::GetWeekOfYear(date, rule, DayOfWeek::Sunday);
-    const std::int32_t n = Util::GetTotalNumberOfWeeksInYear(date.Year(), rule, DayOfWeek::Sunday);
-    return n <= 0 ? w : ((w - 1) % n + n) % n + 1;
-}
 
 std::vector<KVTJigsawPuzzleData> KVTJigsawEventsManager::GetPuzzleDataForNextEvent(
     const KVTJigsawEventDefinition& definition) {

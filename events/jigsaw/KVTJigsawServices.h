@@ -57,11 +57,10 @@ struct KVTJigsawServices : KVTWeeklyEventServices {
     // size, which the board's camera follows.
     std::function<std::function<void()>(std::function<void()>)> subscribeScreenSizeChanged;
     std::function<float()> uiCameraOrthographicSize;
-    // The UI configuration: the template path of a named entry
-    // ("jigsawUIFtuePath", "jigsawEventPuzzleWidget", "jigsawPointer"), and
-    // the material of one ("jigsawEventIconMaterial",
-    // "jigsawPiecePreviewMaterial"); empty or none when not configured.
-    std::function<std::string(std::string_view entry)> uiConfigurationPath;
+    // The UI configuration: the material of a named entry
+    // ("jigsawEventIconMaterial", "jigsawPiecePreviewMaterial"), none when
+    // not configured; the template paths ("jigsawUIFtuePath",
+    // "jigsawEventPuzzleWidget", "jigsawPointer") are every weekly kind's.
     std::function<std::shared_ptr<Engine::Material>(std::string_view entry)>
         uiConfigurationMaterial;
     // The player and the settings.
@@ -69,19 +68,10 @@ struct KVTJigsawServices : KVTWeeklyEventServices {
     // The events hub's screens beyond its interface.
     std::function<bool()> hubHasPlayfieldButton;
     std::function<std::string(bool withLabel)> hubTimeLeftText;
-    std::function<bool()> hubShouldBadgeRewardCollection;
     // The reward collection for the current year.
     std::function<void()> hubShowRewardCollection;
-    // Runs the action on the next frame.
-    std::function<void(std::function<void()>)> nextFrame;
     // The English name of a text key, for analytics.
     std::function<std::string(std::string_view)> englishText;
-
-    // The configured path of an entry, else the fallback.
-    std::string PathOf(std::string_view entry, const std::string& fallback) const {
-        std::string path = uiConfigurationPath ? uiConfigurationPath(entry) : std::string();
-        return path.empty() ? fallback : path;
-    }
 };
 
 }  // namespace KVT::Events::Jigsaw

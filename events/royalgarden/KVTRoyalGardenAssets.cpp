@@ -352,28 +352,17 @@ std::optional<KVTRoyalGardenBoardViewDefinitions> KVTRoyalGardenAssets::LoadBoar
     d._boardTilePrefab = Get<std::string>(*v, "boardTilePrefab", "");
     d._borderTilePrefab = Get<std::string>(*v, "borderTilePrefab", "");
     d._boardTileBackgroundSprite = Get<std::string>(*v, "boardTileBackgroundSprite", "");
-    d.weedsSprite = Get<std::string>(*v, "weedsSprite", "");
-    d.clearedSprite = Get<std::string>(*v, "clearedSprite", "");
-    d.grassSprite = Get<std::string>(*v, "grassSprite", "");
-    d.wateringCanSprite = Get<std::string>(*v, "wateringCanSprite", "");
     d.tapHintSprite = Get<std::string>(*v, "tapHintSprite", "");
+    d.tapHintClip = Get<std::string>(*v, "tapHintClip", "");
     const json clips = v->value("clips", json::object());
-    auto& c = d.clips;
-    for (auto [key, field] :
-         std::initializer_list<std::pair<const char*, KVTRoyalGardenCellClips::Clip*>>{
-             {"clearWeeds", &c.clearWeeds},
-             {"reveal", &c.reveal},
-             {"invalidTap", &c.invalidTap},
-             {"hint", &c.hint},
-             {"boardCompleted", &c.boardCompleted},
-             {"tapHint", &c.tapHint}}) {
-        const auto it = clips.find(key);
-        if (it == clips.end()) continue;
+    for (auto it = clips.begin(); it != clips.end(); ++it) {
         try {
             Engine::FieldReadContext context(path, nullptr);
-            Engine::Anim::ReadValue(*it, *field, context);
+            KVTRoyalGardenBoardViewDefinitions::Clip clip;
+            Engine::Anim::ReadValue(*it, clip, context);
+            if (clip) d.clipLibrary[it.key()] = std::move(clip);
         } catch (const std::exception& e) {
-            Common::KVTLogger::LogError(std::string("[RoyalGarden] clip \"") + key +
+            Common::KVTLogger::LogError("[RoyalGarden] clip \"" + it.key() +
                                         "\" refused: " + e.what());
         }
     }
@@ -396,6 +385,55 @@ std::optional<KVTRoyalGardenBoardViewDefinitions> KVTRoyalGardenAssets::LoadBoar
              {"catercornerRight", &s.catercornerRight}})
         *field = Get<std::string>(b, key, "");
     return d;
+}
+
+std::shared_ptr<const KVTRoyalGardenCellTemplate> KVTRoyalGardenAssets::LoadCellTemplate(
+    const std::filesystem::path& root, const std::string& path,
+    const KVTRoyalGardenBoardViewDefinitions& definitions) {
+    auto t = std::make_shared<KVTRoyalGardenCellTemplate>();
+    t->name = path.substr(path.find_last_of('/') + 1);
+    if (path.empty()) return t;
+    auto v = ReadJson(root, path);
+    if (!v) return t;
+    auto layer = [](const json& o) {
+        KVTRoyalGardenLayerTemplate l;
+        l.sprite = Get<std::string>(o, "sprite", "");
+        const json p = o.value("position", json::array());
+        if (p.is_array() && p.size() >= 2 && p[0].is_number() && p[1].is_number())
+            l.position = {p[0].get<float>(), p[1].get<float>(), 0.0f};
+        l.scale = Get<float>(o, "scale", 1.0f);
+        l.sortingOrder = Get<std::int32_t>(o, "sortingOrder", 0);
+        return l;
+    };
+    auto range = [&](const char* key, Engine::Vector2 fallback) {
+        const json r = v->value(key, json::array());
+        if (r.is_array() && r.size() == 2 && r[0].is_number() && r[1].is_number())
+            return Engine::Vector2{r[0].get<float>(), r[1].get<float>()};
+        return fallback;
+    };
+    const json layers = v->value("layers", json::object());
+    if (layers.is_object())
+        for (auto it = layers.begin(); it != layers.end(); ++it)
+            if (it->is_object()) t->layers[it.key()] = layer(*it);
+    for (const auto& f : v->value("smallFlowers", json::array()))
+        if (f.is_object()) t->smallFlowers.push_back(layer(f));
+    t->flowerRandomScaleRange = range("flowerRandomScaleRange", t->flowerRandomScaleRange);
+    t->flowerRandomRotationRange = range("flowerRandomRotationRange", t->flowerRandomRotationRange);
+    for (const auto& o : v->value("gridOffsetPositions", json::array()))
+        if (o.is_object()) t->gridOffsetPositions.push_back(Vec(o));
+    t->flipDecorationForSymmetryX = Get<bool>(*v, "flipDecorationForSymmetryX", false);
+    t->flipDecorationForSymmetryY = Get<bool>(*v, "flipDecorationForSymmetryY", false);
+    const json clips = v->value("clips", json::object());
+    if (clips.is_object())
+        for (auto it = clips.begin(); it != clips.end(); ++it) {
+            if (!it->is_string()) continue;
+            if (auto clip = definitions.GetClip(it->get<std::string>()))
+                t->clips[it.key()] = std::move(clip);
+            else
+                KVTLogger::LogError("[RoyalGarden] " + path + ": no clip named \"" +
+                                    it->get<std::string>() + "\"");
+        }
+    return t;
 }
 
 std::optional<KVTRoyalGardenScreenTemplate> KVTRoyalGardenAssets::LoadScreenTemplate(

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "events/royalgarden/KVTRoyalGardenBoardViewDefinitions.h"
+#include "events/royalgarden/KVTRoyalGardenCellTemplate.h"
 #include "events/royalgarden/KVTRoyalGardenDefinition.h"
 #include "events/royalgarden/KVTRoyalGardenEventDefinition.h"
 #include "events/royalgarden/KVTRoyalGardenScreen.h"
@@ -35,6 +36,12 @@ struct KVTRoyalGardenAssets {
         const std::filesystem::path& root, const std::string& path);
     static std::optional<KVTRoyalGardenBoardViewDefinitions> LoadBoardViewDefinitions(
         const std::filesystem::path& root, const std::string& path);
+    // A cell view's, the watering-can effect's or the tap hint's template,
+    // its clips named from the definitions' library; one without layers when
+    // the file cannot be read.
+    static std::shared_ptr<const KVTRoyalGardenCellTemplate> LoadCellTemplate(
+        const std::filesystem::path& root, const std::string& path,
+        const KVTRoyalGardenBoardViewDefinitions& definitions);
     static std::optional<KVTRoyalGardenScreenTemplate> LoadScreenTemplate(
         const std::filesystem::path& root, const std::string& path);
     // The scene values of the kind: refresh moment, duration, cans, toast.

@@ -1,6 +1,7 @@
 #pragma once
 // The garden's sound hooks by name, as the audio manager's core hooks hold
-// them; the can-landing sounds are an array whose last entry repeats.
+// them; the can-landing sounds are an array whose last entry repeats, and
+// the cells' growing sounds arrays of which a random entry plays.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@ struct KVTRoyalGardenAudioHooks {
     std::vector<std::string> royalGardenWateringCansEarnedHit{"royalGardenWateringCansEarnedHit0",
                                                               "royalGardenWateringCansEarnedHit1",
                                                               "royalGardenWateringCansEarnedHit2"};
+    std::vector<std::string> royalGardenGrassGrow{"royalGardenGrassGrow0", "royalGardenGrassGrow1",
+                                                  "royalGardenGrassGrow2"};
+    std::vector<std::string> royalGardenFlowerGrow{
+        "royalGardenFlowerGrow0", "royalGardenFlowerGrow1", "royalGardenFlowerGrow2"};
 
     // Entry min(hitCount, length - 1); none for an empty array.
     std::string GetRoyalGardenWateringCanEarnedHitAudioHook(std::int32_t hitCount) const {

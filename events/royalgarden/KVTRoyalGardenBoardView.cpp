@@ -11,16 +11,21 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "events/framework/KVTEventTexts.h"
+#include "events/royalgarden/KVTRoyalGardenAssets.h"
+#include "events/royalgarden/KVTRoyalGardenDecorationCellView.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
+#include "events/royalgarden/KVTRoyalGardenFlowerCellView.h"
 #include "events/royalgarden/KVTRoyalGardenScreen.h"
+#include "events/royalgarden/KVTRoyalGardenTapHint.h"
+#include "events/royalgarden/KVTRoyalGardenUseWateringCanEffect.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace KVT::Events::RoyalGarden {
 namespace {
 
 using Manager = KVTRoyalGardenEventsManager;
-constexpr float kPixelsPerUnit = 64.0f;
 
 std::string CellName(const std::string& base, KVTVector2Int p) {
     return base + "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
@@ -68,6 +73,24 @@ std::optional<Engine::Sprite> KVTRoyalGardenBoardView::SpriteAt(const std::strin
     return sprite;
 }
 
+std::shared_ptr<const KVTRoyalGardenCellTemplate> KVTRoyalGardenBoardView::LoadTemplate(
+    const std::string& path) const {
+    auto it = templates_.find(path);
+    if (it != templates_.end()) return it->second;
+    auto t = KVTRoyalGardenAssets::LoadCellTemplate(cellsParent_->GetWorld().GetResources().Root(),
+                                                    path, definitions_);
+    templates_.emplace(path, t);
+    return t;
+}
+
+KVTRoyalGardenBoardView::View::SpriteSource KVTRoyalGardenBoardView::spriteSource() const {
+    return [this](const std::string& path) { return SpriteAt(path); };
+}
+
+Engine::Object* KVTRoyalGardenBoardView::tapHintObject() const {
+    return tapHint_ ? &tapHint_->GetObject() : nullptr;
+}
+
 Engine::Object& KVTRoyalGardenBoardView::MakeObject(const std::string& name,
                                                     Engine::Object& parent) {
     ++objectsCreated_;
@@ -76,7 +99,7 @@ Engine::Object& KVTRoyalGardenBoardView::MakeObject(const std::string& name,
     return o;
 }
 
-Engine::Object& KVTRoyalGardenBoardView::Container(const char* name, float z) {
+Engine::Object& KVTRoyalGardenBoardView::Container(const std::string& name, float z) {
     Engine::Object& c = MakeObject(name, *cellsParent_);
     c.GetTransform().SetLocalPosition({0, 0, z});
     return c;
@@ -93,15 +116,19 @@ void KVTRoyalGardenBoardView::Init() {
         if (auto* m = Manager::instance(); m && m->isShowingRoyalGardenFTUE) ShowTapHintForFTUE();
     };
     InitializePools();
-    tapHint_ = &MakeObject("[Tap Hint]", *cellsParent_);
-    auto& r = tapHint_->Add<Engine::SpriteRenderer>();
+    // The pointer: its sprite on a child, so that its clip and its place
+    // act on different nodes.
+    Engine::Object& hint = MakeObject("[Tap Hint]", *cellsParent_);
+    Engine::Object& art = MakeObject("Art", hint);
+    auto& r = art.Add<Engine::SpriteRenderer>();
     r.SetSprite(SpriteAt(definitions_.tapHintSprite));
     r.SetSortingOrder(6);
-    auto& tapAnimation = tapHint_->Add<Engine::Anim::ClipAnimationComponent>();
+    auto& tapAnimation = hint.Add<Engine::Anim::ClipAnimationComponent>();
     tapAnimation.playAutomatically = false;
-    if (definitions_.clips.tapHint)
-        tapAnimation.Player().SetDefaultClip(definitions_.clips.tapHint);
-    tapHint_->SetActive(false);
+    if (auto clip = definitions_.GetClip(definitions_.tapHintClip))
+        tapAnimation.Player().SetDefaultClip(clip);
+    tapHint_ = &hint.Add<KVTRoyalGardenTapHint>(&tapAnimation);
+    tapHint_->CancelTapHint();
     isInitialized_ = true;
 }
 
@@ -149,33 +176,37 @@ void KVTRoyalGardenBoardView::InitializePools() {
         });
     borderTilePool.Prepopulate(50);
     objectViewPoolTable.clear();
-    cellContainer = &Container("[Cells]", CELL_VIEW_Z_POS);
-    dirtContainer = &Container("[Pool (Dirt)]", CELL_VIEW_Z_POS + 0.5f);
+    dirtContainer = &Container("[Pool (Dirt)]", CELL_VIEW_Z_POS);
+    const auto* definition = KVTRoyalGardenDefinition::instance();
+    const auto dirtTemplate = LoadTemplate(definition ? definition->dirtCellViewPrefab() : "");
     dirtCellViewPool.Init(
-        [this] {
+        [this, dirtTemplate]() -> View* {
             Engine::Object& o = MakeObject("[New]", *dirtContainer);
-            auto v = std::make_unique<View>(View::Kind::Dirt, -1, o, std::nullopt);
-            v->weeds = SpriteAt(definitions_.weedsSprite);
-            v->cleared = SpriteAt(definitions_.clearedSprite);
-            v->grass = SpriteAt(definitions_.grassSprite);
-            v->SetClips(&definitions_.clips);
-            ownedViews_.push_back(std::move(v));
             o.SetActive(false);
-            return ownedViews_.back().get();
-        },
-        {},
-        [](View*& v) {
-            v->object().SetName("[Fetched]");
-            v->object().SetActive(true);
+            View* v = &o.Add<Dirt>(dirtTemplate, spriteSource());
+            v->SetSourcePool(&dirtCellViewPool);
+            v->Init();
+            return v;
         },
         [](View*& v) {
-            v->object().SetName("[Pooled]");
-            v->object().SetActive(false);
+            if (v && v->IsAlive()) v->GetWorld().Destroy(v->GetObject());
+        },
+        [](View*& v) {
+            if (!v || !v->IsAlive()) return;
+            v->GetObject().SetName("[Fetched]");
+            v->GetObject().SetActive(true);
+        },
+        [this](View*& v) {
+            if (!v || !v->IsAlive()) return;
+            v->GetObject().SetName("[Pooled]");
+            v->GetObject().SetActive(false);
+            v->GetObject().SetParent(dirtContainer, false);
         });
 }
 
-Common::KVTPool<KVTRoyalGardenBoardView::View*>& KVTRoyalGardenBoardView::PoolFor(
-    std::int32_t key) {
+// One pool per shape (key = shape index) and per decoration (key = 100 +
+// decoration index), each with a container of its own, made on first use.
+KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::PoolFor(std::int32_t key) {
     auto it = objectViewPoolTable.find(key);
     if (it != objectViewPoolTable.end()) return it->second;
     const auto* definition = KVTRoyalGardenDefinition::instance();
@@ -185,40 +216,42 @@ Common::KVTPool<KVTRoyalGardenBoardView::View*>& KVTRoyalGardenBoardView::PoolFo
         path = decoration
                    ? definition->GetCellViewPrefabForDecorationIndex(key - DECORATION_START_INDEX)
                    : definition->GetCellViewPrefabForShapeIndex(key);
-    const auto sprite = SpriteAt(path);
+    const auto viewTemplate = LoadTemplate(path);
+    Engine::Object& container =
+        Container(key < 0 ? std::string("[Pool (Grass)]") : "[Pool " + std::to_string(key) + "]",
+                  CELL_VIEW_Z_POS);
     auto& pool = objectViewPoolTable[key];
     pool.Init(
-        [this, key, decoration, sprite, path] {
-            Engine::Object& o = MakeObject("[New]", *cellContainer);
-            ownedViews_.push_back(std::make_unique<View>(
-                decoration ? View::Kind::Decoration : View::Kind::Flower, key, o, sprite));
-            ownedViews_.back()->SetClips(&definitions_.clips);
+        [this, &pool, &container, decoration, viewTemplate]() -> View* {
+            Engine::Object& o = MakeObject("[New]", container);
             o.SetActive(false);
-            return ownedViews_.back().get();
-        },
-        {},
-        [path](View*& v) {
-            v->object().SetName("[Fetched] " + path);
-            v->object().SetActive(true);
+            View* v = decoration ? static_cast<View*>(&o.Add<KVTRoyalGardenDecorationCellView>(
+                                       viewTemplate, spriteSource()))
+                                 : static_cast<View*>(&o.Add<KVTRoyalGardenFlowerCellView>(
+                                       viewTemplate, spriteSource()));
+            v->SetSourcePool(&pool);
+            v->Init();
+            return v;
         },
         [](View*& v) {
-            v->object().SetName("[Pooled]");
-            v->object().SetActive(false);
+            if (v && v->IsAlive()) v->GetWorld().Destroy(v->GetObject());
+        },
+        [name = viewTemplate->name](View*& v) {
+            if (!v || !v->IsAlive()) return;
+            v->GetObject().SetName("[Fetched] " + name);
+            v->GetObject().SetActive(true);
+        },
+        [&container](View*& v) {
+            if (!v || !v->IsAlive()) return;
+            v->GetObject().SetName("[Pooled]");
+            v->GetObject().SetActive(false);
+            v->GetObject().SetParent(&container, false);
         });
     return pool;
 }
 
 KVTRoyalGardenBoardView::View* KVTRoyalGardenBoardView::FetchView(std::int32_t key) {
     return PoolFor(key).Fetch();
-}
-
-void KVTRoyalGardenBoardView::ReturnView(View* view) {
-    if (!view) return;
-    view->OnReturnedToPool();
-    if (view->kind() == View::Kind::Dirt)
-        dirtCellViewPool.Return(view);
-    else
-        PoolFor(view->poolKey()).Return(view);
 }
 
 void KVTRoyalGardenBoardView::SetVisible(bool visible) {
@@ -303,9 +336,11 @@ void KVTRoyalGardenBoardView::ClearAllCellViews() {
 
 void KVTRoyalGardenBoardView::ResetAndPopulateBoardObjects() {
     for (auto& column : cellViews)
-        for (View* v : column) ReturnView(v);
+        for (View* v : column)
+            if (v) v->ReturnToPool();
     for (auto& column : dirtCellViews)
-        for (View* v : column) ReturnView(v);
+        for (Dirt* v : column)
+            if (v) v->ReturnToPool();
     ClearAllCellViews();
     PopulateBoardObjects();
 }
@@ -322,7 +357,7 @@ void KVTRoyalGardenBoardView::PopulateBoardObjects() {
             const auto decoration = shown->GetDecorationAtPosition(x, y);
             if (piece) {
                 View* v = FetchView(piece->shapeIndex);
-                v->object().SetName(CellName(v->object().Name(), {x, y}));
+                v->GetObject().SetName(CellName(v->GetObject().Name(), {x, y}));
                 cellViews[x][y] = v;
                 if (decoration)
                     Common::KVTLogger::LogException(std::runtime_error(Common::FormatComposite(
@@ -332,10 +367,10 @@ void KVTRoyalGardenBoardView::PopulateBoardObjects() {
                         std::vector<std::string>{std::to_string(x), std::to_string(y)})));
             } else if (decoration) {
                 View* v = FetchView(DECORATION_START_INDEX + decoration->decorationIndex);
-                v->object().SetName(CellName(v->object().Name(), {x, y}));
+                v->GetObject().SetName(CellName(v->GetObject().Name(), {x, y}));
                 cellViews[x][y] = v;
             }
-            dirtCellViews[x][y] = dirtCellViewPool.Fetch();
+            dirtCellViews[x][y] = dynamic_cast<Dirt*>(dirtCellViewPool.Fetch());
         }
 }
 
@@ -344,8 +379,8 @@ void KVTRoyalGardenBoardView::PositionAllCells() {
     for (std::int32_t x = 0; x < std::min(size.x, MAX_SIDE); ++x)
         for (std::int32_t y = 0; y < std::min(size.y, MAX_SIDE); ++y) {
             const auto local = GetCellLocalPositionForGridPosition({x, y});
-            if (View* v = cellViews[x][y]) v->object().GetTransform().SetLocalPosition(local);
-            if (View* v = dirtCellViews[x][y]) v->object().GetTransform().SetLocalPosition(local);
+            if (View* v = cellViews[x][y]) v->GetTransform().SetLocalPosition(local);
+            if (Dirt* v = dirtCellViews[x][y]) v->GetTransform().SetLocalPosition(local);
         }
 }
 
@@ -354,9 +389,9 @@ void KVTRoyalGardenBoardView::UpdateAllCells() {
     if (!shown || !shown->IsValid() || !hasCellViewsBeenCreated) return;
     for (std::int32_t x = 0; x < std::min(shown->gridWidth, MAX_SIDE); ++x)
         for (std::int32_t y = 0; y < std::min(shown->gridHeight, MAX_SIDE); ++y)
-            for (View* v : {cellViews[x][y], dirtCellViews[x][y]})
+            for (View* v : {cellViews[x][y], static_cast<View*>(dirtCellViews[x][y])})
                 if (v) {
-                    v->UpdateCellData({x, y}, *shown);
+                    v->UpdateCellData({x, y});
                     v->ResetVisualState();
                 }
 }
@@ -387,8 +422,7 @@ Engine::Object* KVTRoyalGardenBoardView::boardTileAt(KVTVector2Int p) const {
 
 void KVTRoyalGardenBoardView::Update(float dt) {
     if (gameWonCelebrationSequence) gameWonCelebrationSequence->Update(dt);
-    for (auto& s : pieceSequences_) s->Update(dt);
-    std::erase_if(pieceSequences_, [](const auto& s) { return !s->IsPlaying(); });
+    std::erase_if(pieceSequences_, [](const auto& s) { return !s->isPlaying(); });
     if (hintSequence) hintSequence->Update(dt);
     if (hintTimer) {
         *hintTimer -= dt;
@@ -396,10 +430,6 @@ void KVTRoyalGardenBoardView::Update(float dt) {
             hintTimer.reset();
             PerformHintAnimationSequence({});
         }
-    }
-    for (std::size_t i = activeWateringCanEffects.size(); i-- > 0;) {
-        activeWateringCanEffects[i].timeLeft -= dt;
-        if (activeWateringCanEffects[i].timeLeft <= 0.0f) WateringCanEffectFinished(i);
     }
 }
 
@@ -457,17 +487,17 @@ void KVTRoyalGardenBoardView::OnGridPosTapped(KVTVector2Int pos) {
     auto* g = gameData();
     if (!e || !g) return;
     View* cell = cellViewAt(pos);
-    View* dirt = dirtViewAt(pos);
+    Dirt* dirt = dirtViewAt(pos);
     if (isShowingPointerFTUE() && cell != ftueCellView) return;
-    if (tapHint_) tapHint_->SetActive(false);
+    if (tapHint_) tapHint_->CancelTapHint();
     const bool done = g->IsRevealed(pos.x, pos.y) || g->AreAllPiecesRevealed();
     const std::int32_t cans = e->unusedWateringCans;
     if (done) {
-        if (cell && cell->kind() == View::Kind::Flower) {
+        if (dynamic_cast<KVTRoyalGardenFlowerCellView*>(cell)) {
             ShowTooltip(cans < 1 ? "ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS"
                                  : "ROYAL_GARDEN_TOOLTIP_BORDER_TAPPED");
         } else if (dirt) {
-            dirt->PerformInvalidTap();
+            dirt->PerformInvalidTapTween(0.0f);
             ShowTooltip(cans < 1 ? "ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS"
                                  : "ROYAL_GARDEN_TOOLTIP_CLEARED_DIRT_TILE_TAPPED");
         }
@@ -482,21 +512,12 @@ void KVTRoyalGardenBoardView::OnGridPosTapped(KVTVector2Int pos) {
     screen_.UpdatePlayButtonForCurrentWateringCanCount();
     m->SyncNumWateringCansSeenCollected();
     m->OnWateringCanSpent();
-    Engine::Object* effect = nullptr;
-    if (!effectPool_.empty()) {
-        effect = effectPool_.back();
-        effectPool_.pop_back();
-    } else {
-        effect = &MakeObject("[Watering Can Effect]", *cellsParent_);
-        auto& r = effect->Add<Engine::SpriteRenderer>();
-        r.SetSprite(SpriteAt(definitions_.wateringCanSprite));
-        r.SetSortingOrder(5);
+    if (Effect* effect = Effect::FetchEffectInstance()) {
+        effect->PlayEffect(
+            dirt ? dirt->GetTransform().Position() : GetWorldPositionForGridPosition(pos), {});
+        // An effect without a clip has finished (and gone back) already.
+        if (!effect->isEffectInPool) activeWateringCanEffects.push_back(effect);
     }
-    effect->SetActive(true);
-    const auto local = GetCellLocalPositionForGridPosition(pos);
-    effect->GetTransform().SetLocalPosition(
-        {local.x + 0.3f, local.y + 0.3f, CELL_VIEW_Z_POS - 1.0f});
-    activeWateringCanEffects.push_back({effect, WATERING_CAN_EFFECT_DURATION});
     if (!g->IsRevealed(pos.x, pos.y)) {
         RevealCellAt(pos);
         const auto piece = g->GetPieceAtPosition(pos.x, pos.y);
@@ -517,8 +538,9 @@ void KVTRoyalGardenBoardView::RevealCellAt(KVTVector2Int pos) {
     auto* g = gameData();
     if (!g || !g->revealedSpots.Contains(pos.x, pos.y) || g->IsRevealed(pos.x, pos.y)) return;
     g->revealedSpots.Set(pos.x, pos.y, true);
-    if (View* v = cellViewAt(pos); v && !v->IsDecoration()) v->PerformRevealTween();
-    if (View* v = dirtViewAt(pos)) v->PerformRevealTween();
+    if (View* v = cellViewAt(pos); v && !dynamic_cast<KVTRoyalGardenDecorationCellView*>(v))
+        v->PerformRevealTween(0.0f);
+    if (Dirt* v = dirtViewAt(pos)) v->PerformRevealTween(0.0f);
 }
 
 void KVTRoyalGardenBoardView::RevealAllCells() {
@@ -542,18 +564,18 @@ void KVTRoyalGardenBoardView::OnPieceFullyRevealed(const KVTRoyalGardenMiniGameP
     screen_.OnPieceFullyRevealed(piece);
 }
 
-void KVTRoyalGardenBoardView::WateringCanEffectFinished(std::size_t index) {
-    if (index >= activeWateringCanEffects.size()) return;
-    Engine::Object* o = activeWateringCanEffects[index].object;
-    o->SetActive(false);
-    effectPool_.push_back(o);
-    activeWateringCanEffects.erase(activeWateringCanEffects.begin() +
-                                   static_cast<std::ptrdiff_t>(index));
+void KVTRoyalGardenBoardView::WateringCanEffectFinished(const Effect* effect) {
+    std::erase(activeWateringCanEffects, effect);
 }
 
+// Last first; each effect's clean-up then finds itself gone from the list.
 void KVTRoyalGardenBoardView::EndAllWateringCanEffects() {
-    while (!activeWateringCanEffects.empty())
-        WateringCanEffectFinished(activeWateringCanEffects.size() - 1);
+    for (std::size_t i = activeWateringCanEffects.size(); i-- > 0;) {
+        if (i >= activeWateringCanEffects.size()) continue;
+        Effect* e = activeWateringCanEffects[i];
+        if (e && e->IsAlive() && e->animTweener) e->animTweener->EndTween(true, true);
+    }
+    activeWateringCanEffects.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -564,25 +586,44 @@ std::vector<KVTRoyalGardenBoardView::View*> KVTRoyalGardenBoardView::GetCellView
     std::vector<View*> list;
     for (const auto& column : cellViews)
         for (View* v : column)
-            if (v && v->kind() == View::Kind::Flower && v->gamePiece() == &piece) list.push_back(v);
+            if (auto* f = dynamic_cast<KVTRoyalGardenFlowerCellView*>(v);
+                f && f->gamePiece() == &piece)
+                list.push_back(v);
     return list;
 }
 
+// The piece's flowers play their piece-complete clips together; the
+// sequence is kept only so that its tweeners can reach it.
 void KVTRoyalGardenBoardView::PerformPieceEntirelyRevealedAnimation(
     const KVTRoyalGardenMiniGamePiece& piece, Action onComplete) {
-    auto s = std::make_unique<KVTRoyalGardenTimeline>();
-    // The piece-complete look is the revealed flower; the sequence keeps the
-    // moment the piece's animation takes.
-    for (View* v : GetCellViewsForPiece(piece)) s->Add(0.0f, [v] { v->PerformRevealTween(); });
-    s->AddDelay(0.3f);
-    s->SetCleanup([onComplete = std::move(onComplete)](bool) {
-        if (onComplete) onComplete();
+    auto s = std::make_shared<KVT::UI::KVTTweenSequenceController>();
+    for (View* v : GetCellViewsForPiece(piece))
+        if (auto t = static_cast<KVTRoyalGardenFlowerCellView*>(v)->GetPieceCompletedTween(0.0f))
+            s->AddTweener(t);
+    s->onSequenceStarted.Add([] {
+        if (auto* m = Manager::instance())
+            m->gardenServices.PlaySound("royalGardenFlowerShapeComplete");
     });
-    if (auto* m = Manager::instance())
-        m->gardenServices.PlaySound("royalGardenFlowerShapeComplete");
-    s->Start();
-    if (s->IsPlaying()) pieceSequences_.push_back(std::move(s));
+    s->onSequenceCompleted = [onComplete = std::move(onComplete)](bool, bool) {
+        if (onComplete) onComplete();
+    };
+    pieceSequences_.push_back(s);
+    s->StartSequence();
 }
+
+namespace {
+
+// The tween joins the celebration: started with it, and the sequence lasts
+// at least until it ends.
+void AddToSequence(KVTRoyalGardenTimeline& s,
+                   std::vector<KVTRoyalGardenCellViewBase::Tween>& tweens,
+                   KVTRoyalGardenCellViewBase::Tween t) {
+    if (!t) return;
+    s.AddDelay(t->delay + t->duration);
+    tweens.push_back(std::move(t));
+}
+
+}  // namespace
 
 void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action onComplete) {
     auto* g = gameData();
@@ -590,7 +631,11 @@ void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action o
     const auto& params = animationParameters();
     const auto* definition = KVTRoyalGardenDefinition::instance();
     auto s = std::make_unique<KVTRoyalGardenTimeline>();
+    std::vector<View::Tween> tweens;
     const std::int32_t W = std::min(g->gridWidth, MAX_SIDE), H = std::min(g->gridHeight, MAX_SIDE);
+    auto isDecoration = [](View* v) {
+        return dynamic_cast<KVTRoyalGardenDecorationCellView*>(v) != nullptr;
+    };
     // Weed clearing in square waves from the top-left corner.
     float d1 = 0.0f;
     for (std::int32_t x = 0; x < W; ++x)
@@ -598,9 +643,9 @@ void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action o
             const float t = params.gameWonClearWeedsInterval * static_cast<float>(std::max(x, y));
             d1 = std::max(d1, t);
             View* cell = cellViews[x][y];
-            View* dirt = dirtCellViews[x][y];
-            if ((!cell || cell->IsDecoration()) && dirt && !g->IsRevealed(x, y))
-                s->Add(t, [dirt] { dirt->PerformClearWeeds(); });
+            Dirt* dirt = dirtCellViews[x][y];
+            if ((!cell || isDecoration(cell)) && dirt && !g->IsRevealed(x, y))
+                AddToSequence(*s, tweens, dirt->GetClearWeedsTween(t));
             g->revealedSpots.Set(x, y, true);
         }
     const float t1 = d1 + params.gameWonClearWeedsPhaseEndDelay;
@@ -617,8 +662,8 @@ void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action o
             d2 = std::max(d2, t);
             View* cell = cellViews[x][y];
             bool isPath = false;
-            if (cell && !cell->IsDecoration()) {
-                s->Add(t, [cell] { cell->PerformBoardCompleted(); });
+            if (cell && !isDecoration(cell)) {
+                AddToSequence(*s, tweens, cell->GetBoardCompletedTween(t));
             } else if (cell) {
                 const auto d = g->GetDecorationAtPosition(x, y);
                 const auto* config =
@@ -634,8 +679,8 @@ void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action o
                     decorationsByIndex[d ? d->decorationIndex : -1].push_back(cell);
                 }
             }
-            if (View* dirt = dirtCellViews[x][y]; dirt && !isPath)
-                s->Add(t, [dirt] { dirt->PerformBoardCompleted(); });
+            if (Dirt* dirt = dirtCellViews[x][y]; dirt && !isPath)
+                AddToSequence(*s, tweens, dirt->GetBoardCompletedTween(t));
         }
     s->AddDelay(d2);
     float d3 = d2;
@@ -643,7 +688,7 @@ void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action o
     for (auto& [index, views] : decorationsByIndex) {
         const float t = d2 + params.gameWonDecorationRevealInterval * static_cast<float>(i++);
         d3 = std::max(d3, t);
-        for (View* v : views) s->Add(t, [v] { v->PerformBoardCompleted(); });
+        for (View* v : views) AddToSequence(*s, tweens, v->GetBoardCompletedTween(t));
     }
     s->AddDelay(d3);
     // Paths: bottom-most groups first, each walked breadth-first in layers.
@@ -660,7 +705,7 @@ void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action o
             const auto [pos, delay] = queue.front();
             queue.pop_front();
             View* v = pathGrid[pos.x][pos.y];
-            s->Add(delay, [v] { v->PerformBoardCompleted(); });
+            AddToSequence(*s, tweens, v->GetBoardCompletedTween(delay));
             d4 = std::max(d4, delay);
             for (const KVTVector2Int n : GetOrthogonalNeighborsOf(pos)) {
                 if (n.x < 0 || n.y < 0 || n.x >= W || n.y >= H) continue;
@@ -671,6 +716,10 @@ void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action o
             }
         }
     }
+    // Every cell's tween starts with the sequence and waits out its delay.
+    s->Add(0.0f, [tweens = std::move(tweens)] {
+        for (const auto& t : tweens) t->Start();
+    });
     flowerPotGrowthStart_ = d4 + params.flowerPotGrowthDelay;
     finalEffectStart_ = flowerPotGrowthStart_ + params.flowerPotGrowthDuration +
                         params.gameWonFinalCelebrationEffectStartDelay;
@@ -721,19 +770,20 @@ void KVTRoyalGardenBoardView::PerformHintAnimationSequence(Action onComplete) {
     if (!g) return;
     hintSequence = std::make_unique<KVTRoyalGardenTimeline>();
     hintedViews_.clear();
+    std::vector<View::Tween> tweens;
     const KVTVector2Int s = GetCurrentGridSize();
     for (std::int32_t x = 0; x < std::min(s.x, MAX_SIDE); ++x)
         for (std::int32_t y = 0; y < std::min(s.y, MAX_SIDE); ++y)
-            if (View* dirt = dirtCellViews[x][y]; dirt && !g->IsRevealed(x, y)) {
-                hintSequence->Add(0.0f, [dirt] { dirt->PerformHint(); });
+            if (Dirt* dirt = dirtCellViews[x][y]; dirt && !g->IsRevealed(x, y)) {
+                AddToSequence(*hintSequence, tweens, dirt->GetHintTween(0.0f));
                 hintedViews_.push_back(dirt);
             }
-    hintSequence->Add(1.0f, [this] {
-        for (View* v : hintedViews_) v->ResetVisualState();
+    hintSequence->Add(0.0f, [tweens = std::move(tweens)] {
+        for (const auto& t : tweens) t->Start();
     });
     hintSequence->SetCleanup([this, onComplete = std::move(onComplete)](bool cancelled) {
         if (cancelled)
-            for (View* v : hintedViews_) v->CancelCurrentStateTween();
+            for (Dirt* v : hintedViews_) v->CancelCurrentStateTween();
         if (onComplete) onComplete();
         ScheduleHint();
     });
@@ -749,31 +799,27 @@ void KVTRoyalGardenBoardView::ShowTapHintForFTUE() {
     ftueCellView = GetCentermostCellViewForFTUE();
     if (!ftueCellView) return;  // no flower to point at: no pointer, no tap restriction
     const KVTVector2Int pos = ftueCellView->gridPos();
+    const int layer = KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX;
     if (tapHint_) {
-        const auto local = GetCellLocalPositionForGridPosition(pos);
-        tapHint_->GetTransform().SetLocalPosition({local.x, local.y, CELL_VIEW_Z_POS - 2.0f});
-        SetLayer(tapHint_, KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX, true);
-        tapHint_->SetActive(true);
-        if (auto* a = tapHint_->Find<Engine::Anim::ClipAnimationComponent>()) a->Player().Play();
+        tapHint_->PlayTapHintForCell(ftueCellView);
+        SetLayer(&tapHint_->GetObject(), layer, true);
     }
-    SetLayer(&ftueCellView->object(), KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX, true);
-    if (View* d = dirtViewAt(pos))
-        SetLayer(&d->object(), KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX, true);
-    SetLayer(boardTileAt(pos), KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX, true);
+    SetLayer(&ftueCellView->GetObject(), layer, true);
+    if (Dirt* d = dirtViewAt(pos)) SetLayer(&d->GetObject(), layer, true);
+    SetLayer(boardTileAt(pos), layer, true);
 }
 
 void KVTRoyalGardenBoardView::HideTapHintForFTUE() {
     if (!isShowingPointerFTUE()) return;
     const KVTVector2Int pos = ftueCellView->gridPos();
     const int layer = cellsParent_->Layer();
-    SetLayer(&ftueCellView->object(), layer, true);
-    if (View* d = dirtViewAt(pos)) SetLayer(&d->object(), layer, true);
+    SetLayer(&ftueCellView->GetObject(), layer, true);
+    if (Dirt* d = dirtViewAt(pos)) SetLayer(&d->GetObject(), layer, true);
     SetLayer(boardTileAt(pos), layer, true);
     ftueCellView = nullptr;
     if (tapHint_) {
-        if (auto* a = tapHint_->Find<Engine::Anim::ClipAnimationComponent>()) a->Player().Stop();
-        SetLayer(tapHint_, layer, true);
-        tapHint_->SetActive(false);
+        tapHint_->CancelTapHint();
+        SetLayer(&tapHint_->GetObject(), layer, true);
     }
 }
 

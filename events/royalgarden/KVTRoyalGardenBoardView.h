@@ -24,7 +24,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "events/royalgarden/KVTRoyalGardenBoardViewDefinitions.h"
-#include "events/royalgarden/KVTRoyalGardenCellViews.h"
+#include "events/royalgarden/KVTRoyalGardenCellTemplate.h"
+#include "events/royalgarden/KVTRoyalGardenCellViewBase.h"
+#include "events/royalgarden/KVTRoyalGardenDirtCellView.h"
 #include "events/royalgarden/KVTRoyalGardenTimeline.h"
 #include "events/royalgarden/KVTVector2Int.h"
 #include "foundations/containers/KVTPool.h"
@@ -34,9 +36,15 @@ class Object;
 class World;
 }  // namespace Engine
 
+namespace KVT::UI {
+class KVTTweenSequenceController;
+}
+
 namespace KVT::Events::RoyalGarden {
 
 class KVTRoyalGardenDefinition;
+class KVTRoyalGardenTapHint;
+class KVTRoyalGardenUseWateringCanEffect;
 class KVTRoyalGardenMiniGameData;
 class KVTRoyalGardenScreen;
 struct KVTRoyalGardenMiniGamePiece;
@@ -51,9 +59,10 @@ public:
     static constexpr float TILE_BACKGROUND_Z_POS = 25.0f;
     static constexpr float SECONDS_TO_WAIT_BEFORE_TRIGGERING_HINT = 5.0f;
     static constexpr std::int32_t MAX_SIDE = 8;
-    static constexpr float WATERING_CAN_EFFECT_DURATION = 0.5f;
 
     using View = KVTRoyalGardenCellViewBase;
+    using Dirt = KVTRoyalGardenDirtCellView;
+    using Effect = KVTRoyalGardenUseWateringCanEffect;
     using Action = std::function<void()>;
 
     KVTRoyalGardenBoardView(KVTRoyalGardenScreen& screen, Engine::Object& cellsParent,
@@ -110,9 +119,10 @@ public:
     void SetOnBoardWon(Action a) { onBoardWon = std::move(a); }
     void RevealCellAt(KVTVector2Int pos);
     void RevealAllCells();
-    void WateringCanEffectFinished(std::size_t index);
+    void WateringCanEffectFinished(const Effect* effect);
     void EndAllWateringCanEffects();
     std::size_t activeWateringCanEffectCount() const { return activeWateringCanEffects.size(); }
+    const std::vector<Effect*>& wateringCanEffects() const { return activeWateringCanEffects; }
 
     // ---------------------------------------------------------------------------
     // [SECTION] Celebration, idle hint and first-time pointer
@@ -145,7 +155,7 @@ public:
 
     // Views by cell; none outside the shown garden.
     View* cellViewAt(KVTVector2Int p) const { return Inside(p) ? cellViews[p.x][p.y] : nullptr; }
-    View* dirtViewAt(KVTVector2Int p) const {
+    Dirt* dirtViewAt(KVTVector2Int p) const {
         return Inside(p) ? dirtCellViews[p.x][p.y] : nullptr;
     }
     Engine::Object* boardTileAt(KVTVector2Int p) const;
@@ -154,7 +164,11 @@ public:
         return borderTiles_;
     }
     const std::map<KVTVector2Int, Engine::Object*>& boardTiles() const { return boardTiles_; }
-    Engine::Object* tapHintObject() const { return tapHint_; }
+    KVTRoyalGardenTapHint* tapHint() const { return tapHint_; }
+    Engine::Object* tapHintObject() const;
+    // A template of the board's objects by resource path, read once.
+    std::shared_ptr<const KVTRoyalGardenCellTemplate> LoadTemplate(const std::string& path) const;
+    View::SpriteSource spriteSource() const;
     Engine::Object& cellsParentTransform() const { return *cellsParent_; }
     // Every scene object the board has made (pools and in use).
     std::int32_t objectsCreated() const { return objectsCreated_; }
@@ -170,42 +184,34 @@ private:
     void OnGridPosTapped(KVTVector2Int pos);
     void OnPieceFullyRevealed(const KVTRoyalGardenMiniGamePiece& piece);
     void ShowTooltip(const char* key);
-    Common::KVTPool<View*>& PoolFor(std::int32_t key);
+    View::Pool& PoolFor(std::int32_t key);
     std::optional<Engine::Sprite> SpriteAt(const std::string& path) const;
     Engine::Object& MakeObject(const std::string& name, Engine::Object& parent);
     View* FetchView(std::int32_t key);
-    void ReturnView(View* view);
-    Engine::Object& Container(const char* name, float z);
+    Engine::Object& Container(const std::string& name, float z);
 
     KVTRoyalGardenScreen& screen_;
     Engine::Object* cellsParent_;
     KVTRoyalGardenBoardViewDefinitions definitions_;
     Engine::Object* boardTileContainer = nullptr;
     Engine::Object* borderTileContainer = nullptr;
-    Engine::Object* cellContainer = nullptr;
     Engine::Object* dirtContainer = nullptr;
     Common::KVTPool<Engine::Object*> boardTilePool;
     Common::KVTPool<Engine::Object*> borderTilePool;
-    std::map<std::int32_t, Common::KVTPool<View*>> objectViewPoolTable;
-    Common::KVTPool<View*> dirtCellViewPool;
-    std::vector<std::unique_ptr<View>> ownedViews_;
+    std::map<std::int32_t, View::Pool> objectViewPoolTable;
+    View::Pool dirtCellViewPool;
     std::array<std::array<View*, MAX_SIDE>, MAX_SIDE> cellViews{};
-    std::array<std::array<View*, MAX_SIDE>, MAX_SIDE> dirtCellViews{};
+    std::array<std::array<Dirt*, MAX_SIDE>, MAX_SIDE> dirtCellViews{};
     std::map<KVTVector2Int, Engine::Object*> boardTiles_;
     std::map<KVTVector2Int, std::pair<Engine::Object*, KVTRoyalGardenGridBorderEdgeType>>
         borderTiles_;
     std::unique_ptr<KVTRoyalGardenTimeline> gameWonCelebrationSequence;
-    std::vector<std::unique_ptr<KVTRoyalGardenTimeline>> pieceSequences_;
-    struct Effect {
-        Engine::Object* object;
-        float timeLeft;
-    };
-    std::vector<Effect> activeWateringCanEffects;
-    std::vector<Engine::Object*> effectPool_;
+    std::vector<std::shared_ptr<KVT::UI::KVTTweenSequenceController>> pieceSequences_;
+    std::vector<Effect*> activeWateringCanEffects;
     std::optional<float> hintTimer;
     std::unique_ptr<KVTRoyalGardenTimeline> hintSequence;
-    std::vector<View*> hintedViews_;
-    Engine::Object* tapHint_ = nullptr;
+    std::vector<Dirt*> hintedViews_;
+    KVTRoyalGardenTapHint* tapHint_ = nullptr;
     bool hasCellViewsBeenCreated = false;
     bool isInitialized_ = false;
     bool visible_ = true;
@@ -215,6 +221,7 @@ private:
     float finalEffectStart_ = 0.0f;
     std::int32_t objectsCreated_ = 0;
     mutable std::map<std::string, std::optional<Engine::Sprite>> sprites_;
+    mutable std::map<std::string, std::shared_ptr<const KVTRoyalGardenCellTemplate>> templates_;
 };
 
 }  // namespace KVT::Events::RoyalGarden

@@ -1,9 +1,11 @@
 #pragma once
 // The board view's art: the background tile, the border sprite of each
-// corner mask, the dirt view's three sprites, the watering-can effect and
-// the first-time pointer. Sprite resource paths; empty is no sprite.
+// corner mask, the first-time pointer, and the clip library the cell,
+// effect and pointer templates name their clips from. Sprite resource
+// paths; empty is no sprite.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -78,21 +80,21 @@ struct KVTRoyalGardenBorderSpriteDefinitions {
     }
 };
 
-// The clips of the cells' moments and of the tap hint, sampled on the
-// view's own object; none leaves that moment unanimated.
-struct KVTRoyalGardenCellClips {
-    using Clip = std::shared_ptr<const Engine::Anim::AnimationClip>;
-    Clip clearWeeds, reveal, invalidTap, hint, boardCompleted, tapHint;
-};
-
 struct KVTRoyalGardenBoardViewDefinitions {
-    KVTRoyalGardenCellClips clips;
+    using Clip = std::shared_ptr<const Engine::Anim::AnimationClip>;
+    // Every clip by name.
+    std::map<std::string, Clip> clipLibrary;
     std::string _boardTilePrefab;
     std::string _borderTilePrefab;
     std::string _boardTileBackgroundSprite;
     KVTRoyalGardenBorderSpriteDefinitions borderSpriteDefinitions;
-    std::string weedsSprite, clearedSprite, grassSprite;
-    std::string wateringCanSprite, tapHintSprite;
+    std::string tapHintSprite;
+    std::string tapHintClip;
+
+    Clip GetClip(const std::string& name) const {
+        const auto it = clipLibrary.find(name);
+        return it == clipLibrary.end() ? nullptr : it->second;
+    }
 
     std::string GetSpriteForBorderEdgeType(KVTRoyalGardenGridBorderEdgeType type) const {
         return borderSpriteDefinitions.GetSpriteForBorderEdgeType(type);

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "events/framework/KVTEventTexts.h"
 #include "events/hub/KVTEventsHubManager.h"
 #include "events/royalgarden/KVTRoyalGardenContextualUITooltipController.h"
@@ -125,6 +126,9 @@ KVTRoyalGardenScreen::KVTRoyalGardenScreen(Engine::World& world,
 
 KVTRoyalGardenScreen::~KVTRoyalGardenScreen() {
     if (s_instance == this) s_instance = nullptr;
+    if (auto* ui = PopupSupport::UIManager())
+        ui->DelHandleScreenSizeChanged -=
+            Common::KVTDelegate<>(this, &KVTRoyalGardenScreen::OnScreenSizeChanged);
     CancelCurrentBoardTransitionSequence();
     if (KVTRoyalGardenUIController* header = uiController_.Get()) {
         if (auto* ui = PopupSupport::UIManager()) ui->DismissViewImmediately(header);
@@ -186,6 +190,9 @@ void KVTRoyalGardenScreen::Init() {
         header->SetEventCompleteMessageVisible(true, false, nullptr, true);
         header->HideProgressViews(true);
     }
+    if (auto* ui = PopupSupport::UIManager())
+        ui->DelHandleScreenSizeChanged +=
+            Common::KVTDelegate<>(this, &KVTRoyalGardenScreen::OnScreenSizeChanged);
     UpdateLayout();
     if (header) header->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
     if (m) {
@@ -347,27 +354,41 @@ bool KVTRoyalGardenScreen::TryShowTooltipForTouchInput(const std::string& text) 
     return true;
 }
 
+Engine::Vector2 KVTRoyalGardenScreen::ScreenPointToCanvasPoint(const Engine::UI::Canvas& canvas,
+                                                               const Engine::Camera* uiCamera,
+                                                               Engine::Vector2 screenPoint) {
+    const auto* rect = Engine::UI::RectTransform::Of(canvas.GetObject());
+    Engine::Vector2 local;
+    if (!rect || !Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                     *rect, screenPoint, uiCamera, local))
+        return {0, 0};
+    return local;
+}
+
+// The tooltip hangs under the screen's own canvas, drawn by its UI camera,
+// pointing at the spot above the move counter.
 void KVTRoyalGardenScreen::ShowTooltipView(const KVTRoyalGardenDefinition* definition,
                                            const std::string& text) {
     auto* ui = PopupSupport::UIManager();
-    Engine::UI::RectTransform* root = ui ? ui->GetUiRoot() : nullptr;
-    const Engine::UI::Canvas* canvas =
-        root ? root->GetObject().Find<Engine::UI::Canvas>() : nullptr;
-    Engine::Camera* uiCamera = canvas ? canvas->WorldCamera() : nullptr;
-    if (!definition || definition->tooltipPrefab().empty() || !uiCamera) return;
+    if (!ui || !definition || definition->tooltipPrefab().empty()) return;
     using Tooltip = KVTRoyalGardenContextualUITooltipController;
-    auto* view =
-        KVT::UI::InstantiateMultiLayoutUI<Tooltip>(*ui, world_, definition->tooltipPrefab());
+    Engine::Object& canvasObject = screenCanvas_->GetObject();
+    auto* view = KVT::UI::InstantiateMultiLayoutUI<Tooltip>(
+        *ui, world_, definition->tooltipPrefab(), &canvasObject);
     if (!view) return;
+    KVTRoyalGardenBoardView::SetLayer(&view->GetObject(), SCREEN_UI_LAYER, true);
     tooltipView = view;
+    const Engine::Vector3 above =
+        moveCounter().object().GetTransform().Position() + Engine::Vector3{0, 1, 0};
+    const Engine::Vector3 s = screenCamera().WorldToScreenPoint(above);
+    const Engine::Vector2 local = ScreenPointToCanvasPoint(*screenCanvas_, uiCamera_, {s.x, s.y});
+    auto* canvasRect = Engine::UI::RectTransform::Of(canvasObject);
+    Engine::Vector3 point = canvasObject.GetTransform().TransformPoint({local.x, local.y, 0});
+    point.z = 0;
+    view->SetPositionForWorldPositionAndCanvas(
+        point, *canvasRect,
+        IsPortrait() ? KVTTooltipDirection::Dynamic : KVTTooltipDirection::DownMiddle);
     view->SetText(text);
-    // The point above the move counter, from the garden's camera to the canvas's.
-    const Engine::Vector3 above = moveCounter().object().GetTransform().Position() +
-                                  Engine::Vector3{0, moveCounter().buttonSize.y, 0};
-    Engine::Vector3 s = screenCamera().WorldToScreenPoint(above);
-    s.z = 0;
-    Engine::Vector3 point = uiCamera->ScreenToWorldPoint(s);
-    view->SetPositionForWorldPositionAndCanvas(point, *root, KVTTooltipDirection::Dynamic);
     ui->ShowView(view);
 }
 

@@ -20,6 +20,7 @@
 #include "events/royalgarden/KVTRoyalGardenScreenLayout.h"
 #include "events/royalgarden/KVTRoyalGardenUIController.h"
 #include "foundations/core/KVTTimeVals.h"
+#include "foundations/events/KVTEventTarget.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace Engine {
@@ -68,7 +69,7 @@ struct KVTRoyalGardenScreenTemplate {
     bool isTablet = false;
 };
 
-class KVTRoyalGardenScreen {
+class KVTRoyalGardenScreen : public Common::KVTEventTarget {
 public:
     static constexpr int DEFAULT_LAYER_INDEX = 0;
     static constexpr int FOREGROUND_LAYER_INDEX = 10;
@@ -107,8 +108,14 @@ public:
     void UpdateLayout();
     void UpdateBackground();
     KVTRoyalGardenScreenBackground& background() const { return *background_; }
-    // A rotation: the layout again, then the header's matching element.
+    // A rotation: the layout again, then the header's matching element. The
+    // screen hears of it from the UI manager's screen-size event from Init on.
     void OnScreenSizeChanged();
+    // The screen point in the canvas rectangle's own coordinates through the
+    // UI camera; (0, 0) when it cannot be converted.
+    static Engine::Vector2 ScreenPointToCanvasPoint(const Engine::UI::Canvas& canvas,
+                                                    const Engine::Camera* uiCamera,
+                                                    Engine::Vector2 screenPoint);
     void SetInputBlocked(bool blocked) { inputBlocked = blocked; }
     void SetShowingInfoScreen(bool showing);
 

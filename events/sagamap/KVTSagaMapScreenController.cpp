@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/audio/KVTAudioManager.h"
+#include "content/audio/KVTCoreAudioHooks.h"
 #include "engine/core/World.h"
+#include "engine/render/CameraSwitch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -14,7 +17,9 @@
 #include "events/weekly/KVTWeeklyEventsManager.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/logging/KVTLogger.h"
-#include "game/base/services/KVTIAudioManager.h"
+#include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIGameManagerBase.h"
+#include "game/base/services/KVTIUIManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace KVT::SagaMap {
@@ -25,8 +30,16 @@ using Easing = UI::KVTTweenerBase::TweenEasing;
 using Elements = KVTSagaMapScreenElements;
 using Controller = KVTSagaMapScreenController;
 
-void PlaySound(std::string_view hook) {
-    if (auto* audio = Common::KVTIAudioManager::instance()) audio->PlayCoreSound(hook, {}, 0, 1);
+// Through the game's audio manager, when it has the hook.
+Audio::KVTAudioPlayback PlaySound(std::string_view hook) {
+    auto* audio = Audio::KVTAudioManager::instance();
+    auto* hooks = audio ? audio->coreAudioHooks() : nullptr;
+    Audio::KVTAudioHook* h = hooks ? hooks->Hook(hook) : nullptr;
+    return h ? audio->PlaybackOf(audio->PlayAudioHook(h)) : Audio::KVTAudioPlayback{};
+}
+
+void Run(const std::function<void()>& f) {
+    if (f) f();
 }
 
 // The framework text of a key; the key itself while no strings are loaded.
@@ -251,11 +264,12 @@ void Elements::PlayWeeklyEventsBadgeEarnedAnimation(
     add(UI::KVTGenericTweener::WithAction(
         [dimmerAlpha, c](float t) { dimmerAlpha(t * c.dimmerAlpha); }, c.dimmerFadeInDuration, 0,
         Easing::IOSEaseInOut,
-        [dimmerAlpha, w, c] {
+        [dimmerAlpha, w, c, self] {
             dimmerAlpha(c.dimmerAlpha);
             if (auto* x = w.Get())
                 if (auto* confetti = x->badgeCompleteConfetti.Get()) confetti->Play();
-            PlaySound("weeklyEventFinalConfettiFlutter");
+            if (auto* e = self.Get())
+                e->confettiFlutterAudioRequest = PlaySound("weeklyEventFinalConfettiFlutter");
         }));
     add(UI::KVTGenericTweener::WithAction(
         [w](float t) {
@@ -308,6 +322,20 @@ void Elements::StopBadgeAnimation() {
     auto tweens = std::move(tweens_);
     tweens_.clear();
     for (auto& t : tweens) t->Remove(false, false);
+}
+
+void Elements::HandleViewWillBeDismissed() {
+    Audio::KVTAudioPlayback sound = confettiFlutterAudioRequest;
+    if (!sound.IsPlaying()) return;
+    const float from = sound.GetVolume();
+    // Not one of the screen's tweens: the screen is destroyed once dismissed
+    // and the sound dies away after it. The handle is safe once it is over.
+    UI::KVTGenericTweener::WithAction(
+        [sound, from](float t) mutable {
+            sound.SetVolume(from * (1.0f - std::clamp(t, 0.0f, 1.0f)));
+        },
+        CONFETTI_FADE_SECONDS, 0, Easing::Linear)
+        ->Start();
 }
 
 void Elements::OnDestroyed() {
@@ -412,12 +440,41 @@ bool Controller::IsBadgeAnimationPlaying() const {
                        [](const Elements* e) { return e->IsBadgeAnimationPlaying(); });
 }
 
+std::array<Engine::Camera*, 3> Controller::GetSagaCameras() const {
+    if (!worldSpace_) return {};
+    return {worldSpace_->backgroundCamera(), worldSpace_->sagaMapCamera(),
+            worldSpace_->sagaMapForegroundCamera()};
+}
+
+std::array<Engine::Camera*, 1> Controller::GetGameCameras() const {
+    const auto* game = Common::KVTIGameManagerBase::instance();
+    return {game ? game->gameCamera() : nullptr};
+}
+
+std::array<Engine::Camera*, 2> Controller::GetPersistentCameras() const {
+    const auto* ui = UI::KVTIUIManager::instance();
+    return {ui ? ui->uiCamera() : nullptr, GetGameCameras()[0]};
+}
+
+void Controller::SetCamerasActive(std::span<Engine::Camera* const> cameras, bool active) {
+    Engine::SetCamerasActive(cameras, active);
+}
+
+void Controller::SwitchToMapCameras(bool map) {
+    SetCamerasActive(GetSagaCameras(), map);
+    SetCamerasActive(GetGameCameras(), !map);
+}
+
 void Controller::HideTemporarily() {
-    if (isShowing_ && worldSpace_) worldSpace_->ShowSagaMapElements(false);
+    if (!isShowing_ || !worldSpace_) return;
+    SwitchToMapCameras(false);
+    worldSpace_->ShowSagaMapElements(false);
 }
 
 void Controller::ShowTemporarily() {
-    if (isShowing_ && worldSpace_) worldSpace_->ShowSagaMapElements(true);
+    if (!isShowing_ || !worldSpace_) return;
+    SwitchToMapCameras(true);
+    worldSpace_->ShowSagaMapElements(true);
 }
 
 void Controller::HandleScreenSizeChanged(const UI::KVTLayout& layout) {
@@ -455,29 +512,41 @@ void Controller::UpdateScrollAreaMask() {
 
 void Controller::ViewWillBeShown() {
     GetObject().SetActive(true);
-    if (worldSpace_) {
-        worldSpace_->UpdateBackgroundSize();
-        worldSpace_->EnableFrameRateLimiter(true);
-    }
+    if (worldSpace_) worldSpace_->UpdateBackgroundSize();
     UpdateScrollAreaMask();
+    if (worldSpace_) worldSpace_->EnableFrameRateLimiter(true);
+    Run(host_.pauseGameplayTimer);
     ShowSagaMap();
 }
 
 void Controller::ShowSagaMap() {
     if (!worldSpace_) return;
+    SwitchToMapCameras(true);
     worldSpace_->UpdateThemedElements();
     worldSpace_->ShowSagaMapElements(true);
     isShowing_ = true;
     if (auto* weekly = Events::KVTWeeklyEventsManager::instance())
         weekly->isWatchingBlockerRVFirstTime = true;
+    if (worldSpace_->ShouldActivateRewardedVideo())
+        if (auto* ads = Common::KVTIAdManager::instance()) ads->ActivateRewardedAds();
+}
+
+void Controller::ViewWasShown() {
+    Run(host_.hideInGameHeader);
+    if (host_.showHud) host_.showHud(false);
+    Run(host_.clearHints);
+    if (host_.logEvent) host_.logEvent("ObjectiveEventMapShown");
 }
 
 void Controller::ViewWillBeDismissed() {
+    for (auto* e : instancedLayouts) e->HandleViewWillBeDismissed();
     HideSagaMap();
 }
 
 void Controller::HideSagaMap() {
+    Run(host_.enableInput);
     if (!worldSpace_) return;
+    SwitchToMapCameras(false);
     worldSpace_->ShowSagaMapElements(false);
     isShowing_ = false;
 }
@@ -486,6 +555,9 @@ void Controller::ViewWasDismissed() {
     GetObject().SetActive(false);
     if (worldSpace_) worldSpace_->EnableFrameRateLimiter(false);
     if (auto done = viewDismissCallback_) done();
+    // Made for this showing only: the next opening builds a new one.
+    Engine::Destroy(GetObject());
+    if (host_.showHud) host_.showHud(true);
 }
 
 bool Controller::HandleBackButtonPressed() {

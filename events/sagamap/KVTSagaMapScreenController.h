@@ -17,11 +17,14 @@
 // "badgeButton" (Button ids), "buttonPlayAD", "badgeNotification" (object
 // ids), "badgeWidgetTemplate" (template path), "badgeScale".
 // Controller: "layoutPrefabs", "scrollAreaMask" (RectTransform id).
+#include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "content/audio/KVTAudioPlayback.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -47,6 +50,8 @@ class KVTSagaMapScreenElements : public UI::KVTMultiLayoutElementBase {
 public:
     static constexpr float GLEAM_SPEED = 0.319f;
     static constexpr const char* GLEAM_SPEED_PROPERTY = "_GleamSpeed";
+    // The confetti sound dies away over this long once the screen goes.
+    static constexpr float CONFETTI_FADE_SECONDS = 2.0f;
 
     static void DescribeFields(Engine::FieldTable<KVTSagaMapScreenElements>& t);
 
@@ -71,6 +76,8 @@ public:
     bool IsBadgeAnimationPlaying() const { return !tweens_.empty(); }
     // Stops the animation without its completion.
     void StopBadgeAnimation();
+    // The confetti sound, while it plays, fades out (outliving the screen).
+    void HandleViewWillBeDismissed();
 
     Engine::Handle<Engine::UI::RectTransform> scrollArea, headerBackgroundRect,
         footerBackgroundRect, footerContentRect, badgeButtonRect;
@@ -92,6 +99,8 @@ public:
     Engine::Handle<Events::UI::KVTEventBadgeWidget> earnedBadgeWidget;
     Engine::Handle<Engine::Object> badgeContainerImage;
     KVTSagaMapProgressionElement progressionElement{nullptr};
+    // The confetti sound of the badge animation, once it played.
+    Audio::KVTAudioPlayback confettiFlutterAudioRequest;
 
 protected:
     void OnDestroyed() override;
@@ -115,6 +124,7 @@ public:
     // KVTISagaMapScreen.
     void Configure(Common::KVTISagaMapWorldSpace* worldSpace,
                    std::function<void()> onViewDismiss) override;
+    void SetHost(Host host) override { host_ = std::move(host); }
     void ConfigureButtons(ButtonHandlers handlers) override;
     void SetPlayButtonEnabled(bool enabled, bool gleam) override;
     bool IsPlayButtonEnabled() const override;
@@ -129,13 +139,20 @@ public:
     void ShowTemporarily() override;
     bool isShowing() const override { return isShowing_; }
 
+    // The map's background, map and foreground cameras; the game's camera;
+    // the cameras that stay (the UI's and the game's). Missing ones are null.
+    std::array<Engine::Camera*, 3> GetSagaCameras() const;
+    std::array<Engine::Camera*, 1> GetGameCameras() const;
+    std::array<Engine::Camera*, 2> GetPersistentCameras() const;
+    static void SetCamerasActive(std::span<Engine::Camera* const> cameras, bool active);
+
     void SetSagaMapToLevel(int level, bool updateElementPositions, bool sagaMapShown);
     void SetSagaMapLevelMarkerToLevel(int markerLevel);
 
     // Views.
     void HandleScreenSizeChanged(const UI::KVTLayout& layout) override;
     void ViewWillBeShown() override;
-    void ViewWasShown() override {}
+    void ViewWasShown() override;
     void ViewWillBeDismissed() override;
     void ViewWasDismissed() override;
     // The back key acts as home.
@@ -154,11 +171,14 @@ private:
     void ShowSagaMap();
     void HideSagaMap();
     void UpdateScrollAreaMask();
+    // Map cameras on and the game's off, or the reverse.
+    void SwitchToMapCameras(bool map);
 
     KVTSagaMapWorldSpaceController* worldSpace_ = nullptr;
     std::unique_ptr<KVTSagaMapProgressionElementsDataSource> progressionDataSource_;
     std::function<void()> viewDismissCallback_;
     ButtonHandlers handlers_;
+    Host host_;
     bool buttonsConfigured_ = false;
     int prevTimeLeftSeconds_ = 0;
     bool isShowing_ = false;

@@ -89,8 +89,18 @@ void KVTSagaMapWorldSpaceController::SetConfigData(
     scrollView_->scroller().Refresh();
 }
 
+void KVTSagaMapWorldSpaceController::SetCameras(Engine::Camera* background, Engine::Camera* map,
+                                                Engine::Camera* foreground) {
+    backgroundCamera_ = background;
+    sagaMapCamera_ = map;
+    sagaMapForegroundCamera_ = foreground;
+    scrollView_->scroller().UpdateReferenceCamera(map);
+}
+
 void KVTSagaMapWorldSpaceController::UpdateBackgroundSize() {
     const float size = scrollView_->GetOrthographicSize();
+    for (const auto* camera : {&sagaMapCamera_, &sagaMapForegroundCamera_, &backgroundCamera_})
+        if (Engine::Camera* c = camera->Get()) c->SetOrthographicSize(size);
     background_.ResizeWithRect(2.0f * size * backgroundAspect, 2.0f * size);
 }
 
@@ -139,6 +149,7 @@ void KVTSagaMapWorldSpaceController::ShowSagaMapElements(bool isShown) {
     shown_ = isShown;
     SetSagaMapToLevel(currentLevel_, true, isShown);
     scrollView_->scroller().window().SetInteractable(isShown);
+    if (Engine::Camera* camera = sagaMapCamera_.Get()) camera->GetObject().SetActive(isShown);
     UpdateBlockedLevel(false);
     RaiseBlockerStateUpdated();
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
 #include "events/sagamap/KVTSagaMapBackground.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "events/sagamap/KVTSagaMapWorldSpaceScrollView.h"
@@ -86,6 +88,13 @@ public:
     bool IsDecorationLevel(int level) const override;
     void SetUnlockNextLevelTransitionInProgress(bool inProgress) override;
 
+    // The map's cameras as the scene gives them: the background's, the
+    // map's (the scroller's reference camera) and the map foreground's.
+    void SetCameras(Engine::Camera* background, Engine::Camera* map, Engine::Camera* foreground);
+    Engine::Camera* backgroundCamera() const { return backgroundCamera_.Get(); }
+    Engine::Camera* sagaMapCamera() const { return sagaMapCamera_.Get(); }
+    Engine::Camera* sagaMapForegroundCamera() const { return sagaMapForegroundCamera_.Get(); }
+
     // The map's own operations.
     void UpdateSagaMapConfigData(const Events::KVTSagaMapWeeklyEventsConfigData& config);
     void UpdateSagaMapCurrentLevel(std::int32_t level) { currentLevel_ = level; }
@@ -110,7 +119,8 @@ public:
     const Events::KVTEventMapTheme* GetSagaMapTheme() const;
     // The background takes the theme's picture (kept without a theme).
     void UpdateThemedElements();
-    // The background fills what the map camera sees.
+    // The map's cameras take the map's orthographic size and the background
+    // fills what they see.
     void UpdateBackgroundSize();
     std::vector<std::int32_t> GetSagaMapDecorationLevelConfig() const;
 
@@ -146,6 +156,7 @@ private:
     std::unique_ptr<KVTSagaMapWorldSpaceScrollView> scrollView_;
     KVTSagaMapWorldSpaceServices services_;
     KVTSagaMapBackground background_;
+    Engine::Handle<Engine::Camera> backgroundCamera_, sagaMapCamera_, sagaMapForegroundCamera_;
     std::optional<Events::KVTSagaMapWeeklyEventsConfigData> config_;
     KVTSagaMapNodeContext context_;
     std::int32_t currentLevel_ = 1;

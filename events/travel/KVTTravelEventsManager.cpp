@@ -6,6 +6,7 @@
 
 #include "content/audio/KVTMusicManager.h"
 #include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
+#include "events/travel/KVTTravelPatternSteps.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTUtil.h"
@@ -126,17 +127,9 @@ KVTTravelEventsManager::CreateEventArchives(const std::string& prefix) const {
 
 std::shared_ptr<KVTTravelEventDefinition> KVTTravelEventsManager::GetEventDefinitionByDate(
     DateTime date) const {
-    const auto definitions = GetEventDefinitionsTyped();
-    const std::int32_t index = GetWeekIndexForDate(date);
-    if (index < 1 || static_cast<std::size_t>(index) > definitions.size() ||
-        !definitions[static_cast<std::size_t>(index - 1)]) {
-        KVTLogger::LogErrorFormat(
-            "Travel event definitions hold {0} entries; week index {1} has none.",
-            static_cast<std::int32_t>(definitions.size()), index);
-        return nullptr;
-    }
-    return GetEventDefinitionByIdTyped(
-        definitions[static_cast<std::size_t>(index - 1)]->definitionId());
+    return PatternDefinitionForWeek(GetEventDefinitionsTyped(), GetWeekIndexForDate(date),
+                                    "Travel event",
+                                    [this](int id) { return GetEventDefinitionByIdTyped(id); });
 }
 
 KVTTravelEventsManager::InstanceRef KVTTravelEventsManager::CreateInstanceForWindow(
@@ -150,41 +143,22 @@ KVTTravelEventsManager::InstanceRef KVTTravelEventsManager::CreateInstanceForWin
 }
 
 void KVTTravelEventsManager::CheckForUpcomingEvents() {
-    std::erase_if(upcomingEvents, [](const auto& e) { return !e->IsEventUpcoming(); });
-    if (!upcomingEvents.empty()) return;
-    auto e = CreateInstanceForWindow(schedule.GetUpcomingWindow(latestDateTimeEver()));
-    if (!e) return;
-    upcomingEvents.push_back(e);
-    HandleEventQueued(*e);
+    CheckForUpcomingPatternEvents(
+        upcomingEvents, schedule, latestDateTimeEver(),
+        [this](const KVTTravelEventWindow& w) { return CreateInstanceForWindow(w); },
+        [this](KVTTravelEventInstance& e) { HandleEventQueued(e); });
 }
 
 void KVTTravelEventsManager::CheckForActiveEvents() {
-    auto active = activeEvent();
-    if (active && active->IsEventInProgress()) return;
-    InstanceRef started;
-    auto upcoming = upcomingEvent();
-    if (upcoming && upcoming->IsEventInProgress()) {
-        activeEvents = {upcoming};
-        upcomingEvents.erase(upcomingEvents.begin());
-        started = upcoming;
-    } else if (active) {
-        return;  // ended; the expiry check takes it
-    } else {
-        const auto window = schedule.GetActiveWindow(latestDateTimeEver());
-        if (!window) return;
-        started = CreateInstanceForWindow(*window);
-        if (!started) return;
-        activeEvents.push_back(started);
-    }
-    HandleEventStarted(*started);
+    CheckForActivePatternEvents(
+        upcomingEvents, activeEvents, schedule, latestDateTimeEver(),
+        [this](const KVTTravelEventWindow& w) { return CreateInstanceForWindow(w); },
+        [this](KVTTravelEventInstance& e) { HandleEventStarted(e); });
 }
 
 void KVTTravelEventsManager::CheckForExpiredEvents() {
-    auto active = activeEvent();
-    if (!active || !active->IsEventExpired()) return;
-    expiredEvents = {active};
-    activeEvents.erase(activeEvents.begin());
-    HandleEventExpired(*active);
+    CheckForExpiredPatternEvents(activeEvents, expiredEvents,
+                                 [this](KVTTravelEventInstance& e) { HandleEventExpired(e); });
 }
 
 void KVTTravelEventsManager::HandleEventStarted(KVTTravelEventInstance& e) {

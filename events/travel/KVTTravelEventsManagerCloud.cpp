@@ -1,8 +1,7 @@
 // The travel manager's cloud merge, account reset, support restore of past
 // weeks, and what it reports to analytics.
-#include <charconv>
-
 #include "events/travel/KVTTravelEventsManager.h"
+#include "events/travel/KVTTravelPatternSteps.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTCulture.h"
@@ -15,14 +14,6 @@ using Common::KVTLogger;
 using Goals::GoalState;
 using S = KVTTravelEventsServices;
 using System::DateTime;
-
-namespace {
-
-constexpr std::string_view WEEKS_OUT_OF_RANGE =
-    "Skipping Reward Collection Restore: Number of reward collection weeks to restore is out of "
-    "range. Restore weeks = {0}.";
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Cloud merge
@@ -41,9 +32,7 @@ bool KVTTravelEventsManager::IsAnyEventDealPlaying() const {
 
 void KVTTravelEventsManager::MergeActiveEvent(KVTTravelEventInstance& local,
                                               KVTTravelEventInstance& cloud) {
-    if (cloud.HasSeenEventStartedPopup()) local.MarkEventStartedPopupSeen();
-    if (cloud.HasSeenEventEndingSoonPopup()) local.MarkEventEndingSoonPopupSeen();
-    if (cloud.HasEventBeenAttempted()) local.MarkEventAttempted();
+    TakeCloudPopupFlags(local, cloud);
     const std::int32_t mine = local.GetEventProgress(), theirs = cloud.GetEventProgress();
     if (mine == theirs) {
         if (KVTSagaMapBlockerDefinition::ShouldUseCloudBlocker(local.blockerDefinition,
@@ -131,28 +120,16 @@ void KVTTravelEventsManager::ResetPlayerAccountData() {
 // Restore of past weeks
 
 bool KVTTravelEventsManager::HandleMultiRestoreParameters(const Parameters& parameters) {
-    const auto it = parameters.find(MULTI_RESTORE_KEY);
-    if (it == parameters.end()) return false;
-    const std::string& text = it->second;
-    std::int32_t weeks = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), weeks);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-        KVTLogger::LogError(
-            "Skipping Reward Collection Restore: Number of weeks to restore is not an integer");
-        return false;
-    }
-    if (weeks < 1) {
-        KVTLogger::LogErrorFormat(WEEKS_OUT_OF_RANGE, weeks);
-        return false;
-    }
-    RestoreEventWeeks(weeks, 0);
+    const auto weeks = ParseRestoreWeeks(parameters, MULTI_RESTORE_KEY);
+    if (!weeks) return false;
+    RestoreEventWeeks(*weeks, 0);
     return true;
 }
 
 void KVTTravelEventsManager::RestoreEventWeeks(std::int32_t weeksToRestore,
                                                std::int32_t weeksToOffset) {
     if (weeksToRestore < 1) {
-        KVTLogger::LogErrorFormat(WEEKS_OUT_OF_RANGE, weeksToRestore);
+        KVTLogger::LogErrorFormat(RESTORE_WEEKS_OUT_OF_RANGE, weeksToRestore);
         return;
     }
     if (weeksToOffset < 0) {

@@ -3,8 +3,9 @@
 // no-more-moves box with its texts.
 #include <algorithm>
 
-#include "events/framework/KVTEventTexts.h"
 #include "events/travel/KVTTravelEventsManager.h"
+#include "events/travel/KVTTravelPatternNoMoreMoves.h"
+#include "events/travel/KVTTravelPatternSteps.h"
 #include "foundations/logging/KVTLogger.h"
 #include "meta/goals/KVTGoalLibrary.h"
 
@@ -131,19 +132,9 @@ void KVTTravelEventsManager::AssignNextDealObjective() {
 
 KVTTravelEventBadgeStatus KVTTravelEventsManager::GetBadgeStatusForLevel(
     std::int32_t dealsComplete) const {
-    const auto levels = GetBadgeLevelsForCurrentEvent();
-    constexpr auto highest = static_cast<std::int32_t>(KVTTravelEventBadgeStatus::ThirdBadge);
-    for (std::size_t i = levels.size(); i-- > 0;) {
-        if (dealsComplete < levels[i]) continue;
-        const auto status = static_cast<std::int32_t>(i) + 1;
-        if (status > highest) {
-            KVTLogger::LogErrorFormat("KVTTravelEventBadgeStatus does not support {0} badges",
-                                      status);
-            continue;
-        }
-        return static_cast<KVTTravelEventBadgeStatus>(status);
-    }
-    return KVTTravelEventBadgeStatus::NONE;
+    return PatternBadgeStatusForLevel<KVTTravelEventBadgeStatus,
+                                      KVTTravelEventBadgeStatus::ThirdBadge>(
+        GetBadgeLevelsForCurrentEvent(), dealsComplete, "KVTTravelEventBadgeStatus");
 }
 
 void KVTTravelEventsManager::OnDealComplete() {
@@ -268,50 +259,24 @@ void KVTTravelEventsManager::PlayObjectiveVictorySound() {
 }
 
 std::string KVTTravelEventsManager::GetSoftFailPopupDealObjectiveDescription() const {
-    return KVTEventTexts::Get(S::Ask(travelServices.isOutOfMoves)
-                                  ? "DEAL_OBJECTIVE_OUT_OF_MOVES_POPUP_BODY"
-                                  : "DEAL_OBJECTIVE_SOFT_FAIL_POPUP_BODY");
+    return PatternSoftFailDescription(travelServices);
 }
 
 std::string KVTTravelEventsManager::GetDealObjectiveText() const {
-    const Goal* goal = CurrentGoal();
-    if (!goal) {
-        KVTLogger::LogError("GetDealObjectiveText() called with null deal objective.");
-        return {};
-    }
-    return goal->GetGoalDisplayDescription(false);
+    return PatternObjectiveText(CurrentGoal());
 }
 
 std::string KVTTravelEventsManager::GetDealObjectiveSoftFailPopupBodyText() const {
-    if (S::Ask(travelServices.isOutOfMoves)) return GetSoftFailPopupDealObjectiveDescription();
-    return GetDealObjectiveText() + "\n" + GetSoftFailPopupDealObjectiveDescription() + " " +
-           KVTEventTexts::Get(numReplaysOfCurrentObjective < REPLAYS_REQUIRED_FOR_EASING
-                                  ? "DEAL_OBJECTIVE_UNDO_OR_RETRY"
-                                  : "DEAL_OBJECTIVE_DIFFERENT_DEAL");
+    return PatternSoftFailBody(travelServices, CurrentGoal(),
+                               numReplaysOfCurrentObjective < REPLAYS_REQUIRED_FOR_EASING);
 }
 
 KVTTravelMessageBox KVTTravelEventsManager::ShowEventNoMoreMovesPopup(
     const std::string& popupName) {
-    KVTTravelMessageBox box;
-    box.title = KVTEventTexts::Get("DEAL_OBJECTIVE_OUT_OF_MOVES_POPUP_HEADER");
-    box.body = GetDealObjectiveSoftFailPopupBodyText();
-    box.image = "Message Box Images/Img_Popup_Icon_MessageBox_ReplayWinningDeal_";
-    box.popupName = popupName;
-    box.button1 = {KVTEventTexts::Get("GAME_OVER_NO"), "GoBack", "Grey",
-                   [this] { S::Call(travelServices.undoLastMove); }};
-    const bool retry = numReplaysOfCurrentObjective < REPLAYS_REQUIRED_FOR_EASING;
-    const std::string entryPoint =
-        retry ? "ObjectiveNoMoreMovePromptRetryButton" : "ObjectiveNoMoreMovePromptNewDealButton";
-    box.button2 = {KVTEventTexts::Get(retry ? "RETRY" : "NEW_DEAL"), retry ? "Retry" : "NewDeal",
-                   "Green", [this, entryPoint] {
-                       if (travelServices.setLastKnownEntryPoint)
-                           travelServices.setLastKnownEntryPoint(entryPoint);
-                       ReplayOrEaseDealObjective();
-                   }};
-    if (travelServices.logPopupShown) travelServices.logPopupShown(popupName);
-    if (travelServices.playAudioHook) travelServices.playAudioHook("windowInSound");
-    if (travelServices.showMessageBox) travelServices.showMessageBox(box);
-    return box;
+    return ShowPatternNoMoreMovesBox(travelServices, popupName,
+                                     GetDealObjectiveSoftFailPopupBodyText(),
+                                     numReplaysOfCurrentObjective < REPLAYS_REQUIRED_FOR_EASING,
+                                     [this] { ReplayOrEaseDealObjective(); });
 }
 
 }  // namespace KVT::Events::Travel

@@ -2,6 +2,7 @@
 // the rewarded video that opens a blocked level, and the map's music.
 #include "content/audio/KVTMusicManager.h"
 #include "events/travel/KVTTravelEventsManager.h"
+#include "events/travel/KVTTravelPatternMusic.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIAdManager.h"
 
@@ -140,57 +141,21 @@ std::optional<std::string> KVTTravelEventsManager::GetMusicTrack() const {
 }
 
 void KVTTravelEventsManager::LoadMusicProviderIfAny() {
-    if (!musicProvider) {
-        Common::KVTLogger::LogError(
-            "Error: KVTTravelEventsManager: Music Provider was not assigned. Create a music "
-            "provider and add within the hierarchy");
-        return;
-    }
-    if (auto* music = Audio::KVTMusicManager::instance()) {
-        music->LoadMusicProvider(musicProvider);
-        music->HandleNextSongSetup();
-    }
+    PatternLoadMusicProvider(musicProvider, "KVTTravelEventsManager");
 }
 
 void KVTTravelEventsManager::HandlePlayMusic() {
     if (!activeEvent()) return;
-    auto* music = Audio::KVTMusicManager::instance();
-    if (!music) {
-        Common::KVTLogger::LogError(
-            "Error: KVTTravelEventsManager.HandlePlayMusic(): KVTMusicManager is null and needs "
-            "to be crated within the hierarchy");
-        return;
-    }
-    using State = Audio::KVTMusicManager::MusicState;
-    if (S::Ask(travelServices.isAudioOff) || music->isPlaying()) return;
-    if (music->currentState() == State::Paused) {
-        music->PlayMusic(true, false);
-    } else if (music->currentState() == State::Stopped) {
-        SetupAdditionalLogicForNextMusicTrack();
-        music->PlayMusic(true, false);
-    }
+    PatternPlayMusic("KVTTravelEventsManager", S::Ask(travelServices.isAudioOff),
+                     [this] { SetupAdditionalLogicForNextMusicTrack(); });
 }
 
 void KVTTravelEventsManager::HandleStopMusic() {
-    auto* music = Audio::KVTMusicManager::instance();
-    if (!music) {
-        Common::KVTLogger::LogError(
-            "Error: KVTTravelEventsManager.HandleStopMusic(): KVTMusicManager is null and needs "
-            "to be crated within the hierarchy");
-        return;
-    }
-    music->StopMusic(false);
+    PatternStopMusic("KVTTravelEventsManager");
 }
 
 void KVTTravelEventsManager::HandlePauseMusic() {
-    auto* music = Audio::KVTMusicManager::instance();
-    if (!music) {
-        Common::KVTLogger::LogError(
-            "Error: KVTTravelEventsManager.HandlePauseMusic(): KVTMusicManager is null and needs "
-            "to be crated within the hierarchy");
-        return;
-    }
-    if (music->isPlaying()) music->PauseMusic(true);
+    PatternPauseMusic("KVTTravelEventsManager");
 }
 
 }  // namespace KVT::Events::Travel

@@ -3,7 +3,7 @@
 // entry points.
 #include "events/framework/KVTEventTexts.h"
 #include "events/travel/KVTTravelEventsManager.h"
-#include "foundations/util/KVTTextFormat.h"
+#include "events/travel/KVTTravelPatternPrompts.h"
 
 namespace KVT::Events::Travel {
 
@@ -12,38 +12,11 @@ using S = KVTTravelEventsServices;
 namespace {
 
 std::string EventName(const KVTTravelEventInstance& e) {
-    const auto& d = e.eventDefinition();
-    if (!d || !d->GetEventName().IsValid()) return {};
-    return KVTEventTexts::Get(d->GetEventName().kvtKey);
+    return PatternEventName(e);
 }
-
-std::string WithName(std::string_view key, const std::string& name) {
-    const std::vector<std::string> args{name};
-    return Common::FormatCompositeLenient(KVTEventTexts::Get(key), args);
-}
-
-std::string PopupName(std::string_view what) {
-    return "TravelEvent" + std::string(what);
-}
-
-// The fields every travel prompt fills alike: texts, the event's prompt
-// icon, the year text, the popup's analytics names.
-KVTTravelPromptRequest Prompt(const KVTTravelEventInstance& e, std::string title, std::string body,
-                              std::string_view button1, std::string_view button2, bool timer,
-                              std::string_view popup, std::string option1, std::string option2) {
-    KVTTravelPromptRequest p;
-    p.titleText = std::move(title);
-    p.mainText = std::move(body);
-    p.button1Text = KVTEventTexts::Get(button1);
-    p.button2Text = KVTEventTexts::Get(button2);
-    p.image = e.GetEventPromptIcon();
-    p.showTimer = timer;
-    p.setYearText = true;
-    p.popupName = PopupName(popup);
-    p.optionOneAnalytics = std::move(option1);
-    p.optionTwoAnalytics = std::move(option2);
-    return p;
-}
+const auto& WithName = PatternTextWithName;
+const auto& PopupName = PatternPopupName;
+const auto& Prompt = PatternPrompt<KVTTravelEventInstance>;
 
 }  // namespace
 

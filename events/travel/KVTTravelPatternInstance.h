@@ -76,8 +76,7 @@ public:
         numberOfNodes = reader.GetInt(NUMBER_OF_NODES_KEY, defaults_.numberOfNodes);
         const std::string levels =
             reader.GetString(BADGE_LEVELS_KEY, std::string()).value_or(std::string());
-        badgeLevels_ =
-            levels.empty() ? defaults_.badgeLevels : FormatListOfLevelsFromString(levels, ',');
+        badgeLevels_ = levels.empty() ? defaults_.badgeLevels : ParseStoredLevels(levels);
         this->hasSeenEventStartedPopup = reader.GetBool(STARTED_POPUP_KEY, false);
         hasSeenEventEndingSoonPopup = reader.GetBool(ENDING_SOON_POPUP_KEY, false);
         this->hasSeenEventEndedPopup = reader.GetBool(ENDED_POPUP_KEY, false);
@@ -111,6 +110,11 @@ protected:
     // whether a progress reset also forgets the ending-soon prompt.
     virtual bool KeepsDisengagementFlag() const { return true; }
     virtual bool ResetClearsEndingSoonFlag() const { return true; }
+    // A stored level list as the kind reads it (the travel kinds keep every
+    // piece, a bad one as 0).
+    virtual std::vector<std::int32_t> ParseStoredLevels(std::string_view text) const {
+        return FormatListOfLevelsFromString(text, ',');
+    }
     // A kind whose new events start without badge levels.
     void ClearBadgeLevels() { badgeLevels_.clear(); }
 

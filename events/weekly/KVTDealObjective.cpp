@@ -81,22 +81,31 @@ void KVTDealObjective::RetrieveBackingGoalFrom(const KVTWeeklyEventsData& data,
     if (backingGoal_) return;
     const Goal* goalTemplate = data.GetObjectiveGoalFromGoalID(goalId);
     if (!goalTemplate) return;
-    auto copy = Goals::KVTGoalLibrary::CreateRuntimeGoalFromTemplateBase(*goalTemplate);
+    const auto* manager = KVTWeeklyEventsManager::instance();
+    std::function<void(KVTDealObjective&)> update;
+    if (updateStatValue && manager)
+        update = [manager](KVTDealObjective& o) {
+            o.statValue = manager->UpdateDealObjectiveStatValue(*o.backingGoal_, o.statValue);
+            o.statSecondaryValue = manager->UpdateDealObjectiveSecondaryStatValue(
+                *o.backingGoal_, o.statSecondaryValue);
+            o.statStringValue =
+                manager->UpdateDealObjectiveStringValue(*o.backingGoal_, o.statStringValue);
+        };
+    AttachBackingGoal(*goalTemplate, activeObjectiveType, update);
+}
+
+void KVTDealObjective::AttachBackingGoal(const Goal& goalTemplate, std::int32_t activeObjectiveType,
+                                         const std::function<void(KVTDealObjective&)>& update) {
+    if (backingGoal_) return;
+    auto copy = Goals::KVTGoalLibrary::CreateRuntimeGoalFromTemplateBase(goalTemplate);
     auto* objectiveGoal = dynamic_cast<Goal*>(copy.get());
     if (!objectiveGoal) return;
     copy.release();
     backingGoal_.reset(objectiveGoal);
     if (statValue == -1) return;
-    const auto* manager = KVTWeeklyEventsManager::instance();
     for (auto& stat : backingGoal_->stats) {
         if (!stat || !stat->ShouldUseForGoalProgress()) continue;
-        if (updateStatValue && manager) {
-            statValue = manager->UpdateDealObjectiveStatValue(*backingGoal_, statValue);
-            statSecondaryValue =
-                manager->UpdateDealObjectiveSecondaryStatValue(*backingGoal_, statSecondaryValue);
-            statStringValue =
-                manager->UpdateDealObjectiveStringValue(*backingGoal_, statStringValue);
-        }
+        if (update) update(*this);
         std::int32_t first = statValue;
         std::int32_t second = statSecondaryValue;
         switch (stat->GetStatValueSelection()) {
@@ -118,22 +127,30 @@ void KVTDealObjective::RetrieveBackingGoalFrom(const KVTWeeklyEventsData& data,
     }
 }
 
-void KVTDealObjective::SaveMyData(Common::KVTIStorageWriter& w) {
+void KVTDealObjective::SaveValues(Common::KVTIStorageWriter& w) const {
     w.SetInt("DealNumber", dealNumber);
     w.SetInt("GoalId", goalId);
     w.SetInt("StatValue", statValue);
     w.SetInt("StatSecondaryValue", statSecondaryValue);
     w.SetString("StatSolution", statStringValue);
-    if (backingGoal_) backingGoal_->SaveMyData(w);
 }
 
-void KVTDealObjective::LoadMyData(Common::KVTIStorageReader& r) {
+void KVTDealObjective::LoadValues(Common::KVTIStorageReader& r) {
     dealNumber = r.GetInt("DealNumber", 0);
     goalId = r.GetInt("GoalId", 0);
     statValue = r.GetInt("StatValue", -1);
     statSecondaryValue = r.GetInt("StatSecondaryValue", -1);
     statStringValue = r.GetString("StatSolution", std::string()).value_or(std::string());
     name = ToString();
+}
+
+void KVTDealObjective::SaveMyData(Common::KVTIStorageWriter& w) {
+    SaveValues(w);
+    if (backingGoal_) backingGoal_->SaveMyData(w);
+}
+
+void KVTDealObjective::LoadMyData(Common::KVTIStorageReader& r) {
+    LoadValues(r);
     RetrieveBackingGoal(false);
     if (backingGoal_) backingGoal_->LoadMyData(r);
 }

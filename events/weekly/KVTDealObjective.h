@@ -4,6 +4,7 @@
 // manager and replaceable through the ad params; at run time it carries a
 // copy of its goal (the backing goal) whose stats hold the values.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,12 @@ public:
     void RetrieveBackingGoalFrom(const KVTWeeklyEventsData& data, bool updateStatValue,
                                  std::int32_t activeObjectiveType);
     Goal* backingGoal() const { return backingGoal_.get(); }
+    // Attaches a runtime copy of the template (nothing while a goal is
+    // attached) and, unless the stat value is -1, hands the values to every
+    // stat that counts for progress; `updateValues` may change them first,
+    // once per such stat. Kinds with their own manager use it.
+    void AttachBackingGoal(const Goal& goalTemplate, std::int32_t activeObjectiveType,
+                           const std::function<void(KVTDealObjective&)>& updateValues);
     // Takes a goal over (a replacement keeps the old goal's state).
     void SetBackingGoal(std::unique_ptr<Goal> goal);
 
@@ -64,6 +71,11 @@ public:
     std::int32_t statValue = 0;
     std::int32_t statSecondaryValue = 0;
     std::string statStringValue;
+
+protected:
+    // The five values' keys (the goal's data is its own).
+    void SaveValues(Common::KVTIStorageWriter& writer) const;
+    void LoadValues(Common::KVTIStorageReader& reader);
 
 private:
     std::unique_ptr<Goal> backingGoal_;

@@ -6,6 +6,7 @@
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/TBXILeaguesPointsTallyBadge.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -69,11 +70,13 @@ void RummyGameResultsElements::Init(RummyGameResultsController& owner, bool inEn
     content = gameContent;
     if (auto* view = headerView.Get()) {
         // The header shows the leagues content for a leagues game, the
-        // special opponent's for a game against it.
+        // special opponent's for a game against it, the online content while
+        // an online game is played.
         const bool leaguesGame = content.leagues.isLeaguesGame;
         const bool specialGame = content.leagues.specialOpponentGame();
         view->game.isLeaguesGame = [leaguesGame] { return leaguesGame; };
         view->game.isSpecialOpponentGame = [specialGame] { return specialGame; };
+        view->game.isOnlineGame = &TBX::Online::TBXIOnlineGameManager::IsPlayingAnOnlineGame;
         view->Populate([this](bool isLeft) { controller->OnPageButtonDown(isLeft, true); });
     }
     Show(rematchButton, false);

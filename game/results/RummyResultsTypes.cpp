@@ -1,5 +1,6 @@
 #include "game/results/RummyResultsTypes.h"
 
+#include "content/localization/LocalizationTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "game/results/KVTQuickVictoryAnimation.h"
@@ -15,6 +16,7 @@
 #include "game/results/RummyScoringViewController.h"
 #include "game/results/RummyScoringViewElement.h"
 #include "game/table/RummyHUDExpandableContainer.h"
+#include "online/manager/TBXOnlineResultsHeaderContentView.h"
 #include "ui/shell/widgets/results/TBXResultsHeaderView.h"
 
 namespace Rummy::Results {
@@ -31,6 +33,10 @@ void RegisterResultsTypes(Engine::World& world) {
     r.Register<RummyGameResultsController>("RummyGameResultsController");
     // The game results' templates carry the header strip with the page arrows.
     r.Register<TBX::TBXResultsHeaderView>("TBXResultsHeaderView");
+    // Its online content, shown only while an online game is played, with
+    // its heading as a text key.
+    r.Register<TBX::Online::TBXOnlineResultsHeaderContentView>("TBXOnlineResultsHeaderContentView");
+    KVT::Content::RegisterLocalizationTypes(world);
     r.Register<KVT::UI::KVTVictoryAnimation>("KVTVictoryAnimation");
     r.Register<KVT::UI::KVTQuickVictoryAnimation>("KVTQuickVictoryAnimation");
     r.Register<KVT::UI::KVTVictoryExperienceAnimation>("KVTVictoryExperienceAnimation");

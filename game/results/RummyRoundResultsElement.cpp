@@ -6,6 +6,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "ui/framework/layout/KVTLayoutFields.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 
@@ -62,6 +63,7 @@ void RummyRoundResultsElement::PopulateResultScreenData(const RummyResultsConten
                                                         const std::string& roundNumber,
                                                         const std::string& ending) {
     if (auto* view = headerView.Get()) {
+        view->game.isOnlineGame = &TBX::Online::TBXIOnlineGameManager::IsPlayingAnOnlineGame;
         view->Populate({});
         view->SetHeaderLabel(header);
     } else {

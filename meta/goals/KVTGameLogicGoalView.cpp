@@ -95,4 +95,10 @@ void KVTGameLogicGoalView::SetLastKnownEntryPoint(std::string_view entryPoint) {
     logic_.SetLastKnownEntryPoint(std::string(entryPoint));
 }
 
+std::vector<Common::KVTCard*> KVTGameLogicGoalView::PlayfieldCards() const {
+    auto* playfield = logic_.playfieldBase();
+    auto* deck = playfield ? playfield->deck() : nullptr;
+    return deck ? deck->myCards() : std::vector<Common::KVTCard*>();
+}
+
 }  // namespace KVT::Goals

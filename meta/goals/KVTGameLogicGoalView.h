@@ -32,6 +32,7 @@ public:
     bool TryDealDefaultGameFromTopScreen() override;
     void DealGameForDescription(const Common::KVTDealDescription& description) override;
     void SetLastKnownEntryPoint(std::string_view entryPoint) override;
+    std::vector<Common::KVTCard*> PlayfieldCards() const override;
 
     // The topmost deal-choosing screen's own default game, when it can deal
     // one (true); unset: no such screen.

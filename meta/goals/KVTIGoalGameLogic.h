@@ -7,9 +7,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/base/data/KVTDealBase.h"
 #include "meta/goals/KVTGoalStatBase.h"
+
+namespace KVT::Common {
+class KVTCard;
+}
 
 namespace KVT::Goals {
 
@@ -62,6 +67,8 @@ public:
     virtual void DealGameForDescription(const Common::KVTDealDescription& description) = 0;
     // The entry point the next deal is reported with ("Goal").
     virtual void SetLastKnownEntryPoint(std::string_view entryPoint) = 0;
+    // The card objects of the playfield's deck; none without a table.
+    virtual std::vector<Common::KVTCard*> PlayfieldCards() const { return {}; }
 };
 
 }  // namespace KVT::Goals

@@ -55,13 +55,19 @@ bool ServerTimeTrusted() {
 
 TBXOnlineGameManager::TBXOnlineGameManager(KVT::UI::KVTLoadingIndicator* matchmakingIndicator,
                                            KVT::UI::KVTLoadingIndicator* reconnectingIndicator)
-    : serviceDataManager_(std::make_unique<TBXOnlineGameServiceDataManager>(
-          [this] { return networkHandler_.get(); })) {
-    // The factory is virtual: a subclass's own UI manager is made when it
-    // calls MakeUIManager itself; the base's serves until then.
-    uiManager =
-        std::make_unique<TBXOnlineGameUIManager>(matchmakingIndicator, reconnectingIndicator);
+    : matchmakingIndicator(matchmakingIndicator), reconnectingIndicator(reconnectingIndicator) {
     lastTicketSource = TICKET_SOURCE_DAILY;
+}
+
+bool TBXOnlineGameManager::RunCreation() {
+    if (!IsOnlineEnabledForPlatform()) {
+        if (instance() == this) SetInstance(nullptr);
+        return false;
+    }
+    uiManager = MakeUIManager(matchmakingIndicator, reconnectingIndicator);
+    serviceDataManager_ =
+        std::make_unique<TBXOnlineGameServiceDataManager>([this] { return networkHandler_.get(); });
+    return true;
 }
 
 TBXOnlineGameManager::~TBXOnlineGameManager() {
@@ -206,7 +212,8 @@ void TBXOnlineGameManager::StartOnlineGame() {
     matchmakingUnderWay_ = true;
     if (uiManager)
         uiManager->StartMatchmakingUI([this](bool cancelled) { CancelMatchmaking(cancelled); });
-    networkHandler_->JoinLobby(serviceDataManager_->LoadCustomIDForJoinOnline());
+    networkHandler_->JoinLobby(
+        serviceDataManager_ ? serviceDataManager_->LoadCustomIDForJoinOnline() : std::string());
 }
 
 void TBXOnlineGameManager::CancelMatchmaking(bool isUserCancel) {
@@ -277,7 +284,7 @@ void TBXOnlineGameManager::InitializeHandlersForNewGame() {
     // The old handler goes first: it refers to the old attachment.
     networkHandler_ = std::move(handler);
     appAttachment_ = std::move(attachment);
-    serviceDataManager_->AttachHandlerListeners();
+    if (serviceDataManager_) serviceDataManager_->AttachHandlerListeners();
 }
 
 // --- Background and restart --------------------------------------------------
@@ -396,7 +403,7 @@ void TBXOnlineGameManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     writer.SetInt(GamesPlayedKey(TICKET_SOURCE_DAILY), onlineGamesStartedFromDaily);
     writer.SetInt(GamesPlayedKey(TICKET_SOURCE_AD), onlineGamesStartedFromAd);
     lastMatchResult.SaveMyData(writer);
-    serviceDataManager_->SaveMyData(writer);
+    if (serviceDataManager_) serviceDataManager_->SaveMyData(writer);
     const TBXOnlineNetworkGameRoomTicket* ticket =
         networkHandler_ ? networkHandler_->GetGameRoomTicket() : nullptr;
     if (IsPlayingAnOnlineGame() && ticket)
@@ -412,7 +419,7 @@ void TBXOnlineGameManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     onlineGamesStartedFromDaily = reader.GetInt(GamesPlayedKey(TICKET_SOURCE_DAILY), 0);
     onlineGamesStartedFromAd = reader.GetInt(GamesPlayedKey(TICKET_SOURCE_AD), 0);
     lastMatchResult.LoadMyData(reader);
-    serviceDataManager_->LoadMyData(reader);
+    if (serviceDataManager_) serviceDataManager_->LoadMyData(reader);
     serializedGameRoomTicket.reset();
     const std::string text = reader.GetString(KEY_ACTIVE_ROOM_TICKET, "").value_or("");
     if (text.empty()) return;
@@ -430,7 +437,8 @@ void TBXOnlineGameManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
 void TBXOnlineGameManager::PopulatePlayerData(
     std::map<std::string, std::string, std::less<>>& data) const {
     // Online values replace any of the same key already there.
-    data[Keys::PARAMETER_ENTITY_ID] = serviceDataManager_->previousEntityId();
+    if (serviceDataManager_)
+        data[Keys::PARAMETER_ENTITY_ID] = serviceDataManager_->previousEntityId();
     data[Keys::MP_TICKET] = hasTicket() ? "True" : "False";
     data[Keys::MP_NUM_GAMES] = std::to_string(onlineGamesStarted_);
     data[Keys::MP_FREE_GAMES] = std::to_string(onlineGamesStartedFromDaily);

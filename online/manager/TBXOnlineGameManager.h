@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/localization/LocString.h"
@@ -62,6 +63,18 @@ public:
     static constexpr const char* KEY_ACTIVE_ROOM_TICKET = "ActiveOnlineGameRoomTicket";
 
     ~TBXOnlineGameManager() override;
+
+    // Makes a manager of the concrete type and runs its creation, as the
+    // engine does when it creates the manager's scene object: none when
+    // online play is off for the platform (the object is gone and nothing is
+    // registered). Creation calls virtual operations, which only reach the
+    // concrete type once its constructor has finished, so it runs here.
+    template <typename Manager, typename... Args>
+    static std::unique_ptr<Manager> Create(Args&&... args) {
+        auto manager = std::make_unique<Manager>(std::forward<Args>(args)...);
+        if (!manager->RunCreation()) return nullptr;
+        return manager;
+    }
 
     // --- Status ---------------------------------------------------------
     bool IsOnlinePlayAvailable() const override { return IsOnlineAvailable(); }
@@ -167,10 +180,18 @@ public:
     bool firebaseUseInterstitialsInPlaceOfRewardedAds = false;
 
 protected:
-    // Registers as the instance (unless online play is off for the
-    // platform); the indicators may be missing.
+    // Keeps the two indicators (either may be missing); nothing else is made
+    // until the creation step.
     TBXOnlineGameManager(KVT::UI::KVTLoadingIndicator* matchmakingIndicator,
                          KVT::UI::KVTLoadingIndicator* reconnectingIndicator);
+    // The creation step: with online play off for the platform the instance
+    // is given up and false returned; otherwise the manager is the instance,
+    // its UI manager comes from MakeUIManager over the two indicators and
+    // the support data manager is new.
+    bool RunCreation();
+
+    KVT::UI::KVTLoadingIndicator* matchmakingIndicator = nullptr;
+    KVT::UI::KVTLoadingIndicator* reconnectingIndicator = nullptr;
 
     virtual std::unique_ptr<TBXOnlineGameUIManager> MakeUIManager(
         KVT::UI::KVTLoadingIndicator* matchmakingIndicator,

@@ -1,5 +1,6 @@
 #include "online/manager/TBXOnlineManagerTypes.h"
 
+#include "content/localization/LocalizationTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "online/manager/TBXDebugOnlineInfoView.h"
@@ -16,6 +17,8 @@ void RegisterOnlineManagerTypes(Engine::World& world) {
     r.Register<TBXOnlineConsentController>("TBXOnlineConsentController");
     r.Register<TBXOnlineResultsHeaderContentView>("TBXOnlineResultsHeaderContentView");
     r.Register<TBXOnlineTextAnimatedMultipleLineUI>("TBXOnlineTextAnimatedMultipleLineUI");
+    // The templates' fixed texts are text keys.
+    KVT::Content::RegisterLocalizationTypes(world);
 }
 
 }  // namespace TBX::Online

@@ -4,7 +4,9 @@ assets/braintraining: the event page (one full-screen layout: header with the
 name and the time left, the card-game and mini-game sections with icon, bar
 and points text, the row of badge slots, the light-bulb brain with its rays
 and the buttons), the first-time overlay, the definitions of week indexes 1
-to 53 with their tiers, and the animation configuration with its defaults.
+to 53 with their tiers, the animation configuration with its defaults, the
+point icon that flies into the sections and the in-game buttons, and the two
+confetti bursts of a landing badge and of the fourth badge.
 Sizes are canvas units of a 1080 x 1920 reference."""
 import json
 import os
@@ -104,7 +106,10 @@ def page_element():
          "brainBulbImage": "bulb", "brainLightRays": "rays", "brainLightRaysCanvasGroup": "rays",
          "backButton": "back", "playMiniGameButton": "play", "settingsButton": "settings",
          "ftueButton": "info", "rewardsButton": "rewards",
-         "playMiniGameButtonText": "playLabel", "rewardsImageReference": "rewardsIcon"}], [
+         "playMiniGameButtonText": "playLabel", "rewardsImageReference": "rewardsIcon",
+         "completeButtonFlasher": "play",
+         "smallConfetti": "braintraining/KVTBrainTrainingSmallConfetti",
+         "finalConfettiCeleb": "braintraining/KVTBrainTrainingFinalConfetti"}], [
         node("Panel", [stretch(), {"type": "CanvasGroup"}], [
             node("Background", [stretch(), image()], ident="background"),
             node("Title", [rect((0, 0.92), (1, 0.98)), label("", 72)], ident="title"),
@@ -125,7 +130,8 @@ def page_element():
             node("Buttons", [rect((0, 0), (1, 0.14))], [
                 button("Back", "back", (-400, 120), (180, 120), "<", (0.3, 0.3, 0.4, 1)),
                 node("Play", [rect((0.5, 0), (0.5, 0), (0, 120), (420, 140)),
-                              image((0.95, 0.55, 0.2, 1)), {"type": "Button"}],
+                              image((0.95, 0.55, 0.2, 1)), {"type": "Button"},
+                              {"type": "KVTImageFlasher", "graphic": "play"}],
                      [node("Label", [stretch(), label("", 48)], ident="playLabel")], "play"),
                 button("Settings", "settings", (400, 120), (160, 120), "*", (0.3, 0.3, 0.4, 1)),
                 button("Info", "info", (-400, 250), (120, 100), "?", (0.3, 0.3, 0.4, 1)),
@@ -141,6 +147,26 @@ def page():
         stretch(), {"type": "KVTBrainTrainingEventPageController",
                     "layoutPrefabs": ["braintraining/KVTBrainTrainingEventPageElement"]}],
         active=False)]}
+
+
+def point_icon():
+    return {"objects": [node("KVTBrainTrainingPointIcon", [
+        rect((0.5, 0.5), (0.5, 0.5), (0, 0), (56, 56)), image(texture="brain_point_card"),
+        {"type": "CanvasGroup"},
+        {"type": "KVTBrainTrainingPointIcon", "iconImage": "icon", "iconRectTransform": "icon",
+         "iconCanvasGroup": "icon"}], ident="icon")]}
+
+
+def confetti(name, burst, speed, size, life, spread):
+    """A one-shot burst of coloured flakes that fall and fade."""
+    return {"objects": [node(name, [
+        rect((0.5, 0.5), (0.5, 0.5), (0, 0), (10, 10)),
+        {"type": "ParticleEmitter", "settings": {
+            "duration": life, "loop": False, "playOnStart": False, "lifetime": life,
+            "speed": speed, "startSize": size, "endSize": size[0] * 0.6,
+            "startColor": [1, 0.85, 0.3, 1], "endColor": [0.95, 0.35, 0.6, 0],
+            "rate": 0, "burst": burst, "maxParticles": burst,
+            "gravity": [0, -900, 0], "spread": spread, "worldSpace": True}}])]}
 
 
 def ftue_element():
@@ -240,7 +266,12 @@ def main():
              "KVTBrainTrainingEventFtue.json": ftue(),
              "KVTBrainTrainingEventFtueElement.json": ftue_element(),
              "BrainTrainingEvents.json": definitions(),
-             "BrainTrainingAnimationConfig.json": animation_config()}
+             "BrainTrainingAnimationConfig.json": animation_config(),
+             "KVTBrainTrainingPointIcon.json": point_icon(),
+             "KVTBrainTrainingSmallConfetti.json":
+                 confetti("KVTBrainTrainingSmallConfetti", 24, [250, 450], [10, 18], 1.0, 360),
+             "KVTBrainTrainingFinalConfetti.json":
+                 confetti("KVTBrainTrainingFinalConfetti", 120, [600, 1100], [14, 26], 5.0, 70)}
     for name, data in files.items():
         with open(os.path.join(folder, name), "w") as f:
             json.dump(data, f, indent=1)

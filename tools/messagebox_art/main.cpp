@@ -1,8 +1,10 @@
 // Draws the pictures the message boxes show, one PNG of 256 x 256 per name
 // the boxes ask for: a badge (disc, warning triangle, rounded square or
 // diamond) in the box's colour with a white symbol on it, and the buttons'
-// pictures, one rounded bar per button colour. Deterministic.
-//   messagebox-art [output folder]
+// pictures, one rounded bar per button colour. The online play menu's two
+// pictures (the free game and the game behind a video) are badges of the
+// same kind, drawn into their own folder. Deterministic.
+//   messagebox-art [output folder] [online play menu folder]
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -77,6 +79,14 @@ const std::array kPictures = {
             Mark::Star, kRed},
     Picture{"img_KVT_ui_v5_img_messagebox_new_card_face_split_ibm_plex_serif_4-color",
             Badge::Square, Mark::Star, kBlue},
+};
+
+// The online play menu's pictures, named by the online configuration: the
+// two players of an online game when it is free, a play sign on a video's
+// orange when a video opens it.
+const std::array kOnlinePlayMenuPictures = {
+    Picture{"img_playmenu_online_free_play", Badge::Disc, Mark::People, kGreen},
+    Picture{"img_playmenu_online_watch_ad", Badge::Square, Mark::Play, kOrange},
 };
 
 // The buttons' pictures, one per button colour of the message box (blue,
@@ -254,15 +264,21 @@ bool DrawButton(const fs::path& file, const ButtonPicture& p) {
 int main(int argc, char** argv) {
     const fs::path out =
         argc > 1 ? fs::path(argv[1]) : fs::path("assets") / "Images" / "Message Box Images";
-    std::error_code ec;
-    fs::create_directories(out, ec);
-    if (ec) {
-        std::fprintf(stderr, "%s: %s\n", out.string().c_str(), ec.message().c_str());
-        return 1;
+    const fs::path playMenu =
+        argc > 2 ? fs::path(argv[2]) : fs::path("assets") / "menus" / "online";
+    for (const fs::path& folder : {out, playMenu}) {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec) {
+            std::fprintf(stderr, "%s: %s\n", folder.string().c_str(), ec.message().c_str());
+            return 1;
+        }
     }
     for (const Picture& p : kPictures)
         if (!Draw(out / (std::string(p.name) + ".png"), p)) return 1;
     for (const ButtonPicture& p : kButtons)
         if (!DrawButton(out / (std::string(p.name) + ".png"), p)) return 1;
+    for (const Picture& p : kOnlinePlayMenuPictures)
+        if (!Draw(playMenu / (std::string(p.name) + ".png"), p)) return 1;
     return 0;
 }

@@ -1,7 +1,8 @@
 // Draws the royal garden's pictures as 64 x 64 PNGs (one world unit at 64
 // pixels per unit) from simple shapes: the soil tile under a cell, weeds over
 // an unwatered cell, the cleared soil and the grass of a watered one, a
-// flower for each shape (red, yellow, violet), a fountain and a path stone,
+// flower for each shape (red, yellow, violet) with grass and alone, a
+// fountain and a path stone,
 // a hedge border piece for each of the fourteen corner masks, and the
 // watering can and the three tier pots. Deterministic.
 #include <filesystem>
@@ -62,6 +63,18 @@ Texture Flower(Color32 petal) {
         Fill(t, Disc(32 + 13 * std::cos(a), 32 + 13 * std::sin(a), 10), petal);
     }
     Fill(t, Disc(32, 32, 8), {250, 220, 90, 255});
+    return t;
+}
+
+// A flower alone on a clear ground: the small flowers a flower cell grows
+// over its grass.
+Texture Blossom(Color32 petal) {
+    Texture t(kSide, kSide);
+    for (int i = 0; i < 5; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 5.0f;
+        Fill(t, Disc(32 + 15 * std::cos(a), 32 + 15 * std::sin(a), 12), petal);
+    }
+    Fill(t, Disc(32, 32, 10), {250, 220, 90, 255});
     return t;
 }
 
@@ -137,6 +150,9 @@ int main(int argc, char** argv) {
     ok = SavePicture(Flower({220, 50, 60, 255}), folder / "garden_flower_0.png") && ok;
     ok = SavePicture(Flower({240, 200, 40, 255}), folder / "garden_flower_1.png") && ok;
     ok = SavePicture(Flower({150, 80, 210, 255}), folder / "garden_flower_2.png") && ok;
+    ok = SavePicture(Blossom({220, 50, 60, 255}), folder / "garden_blossom_0.png") && ok;
+    ok = SavePicture(Blossom({240, 200, 40, 255}), folder / "garden_blossom_1.png") && ok;
+    ok = SavePicture(Blossom({150, 80, 210, 255}), folder / "garden_blossom_2.png") && ok;
     ok = SavePicture(Fountain(), folder / "garden_fountain.png") && ok;
     ok = SavePicture(PathStone(), folder / "garden_path.png") && ok;
     ok = SavePicture(Can(), folder / "garden_can.png") && ok;

@@ -129,6 +129,42 @@ TEST_F(AudioManagerTest, CompletionMayPlayTheNextSound) {
     EXPECT_EQ(backend->Played().size(), 2u);
 }
 
+// A handle follows its own sound only: the volume reaches the voice, and once
+// the sound is over and its pooled request plays another, the handle is
+// quiet and changes nothing.
+TEST_F(AudioManagerTest, APlaybackHandleActsOnItsOwnSoundOnly) {
+    EXPECT_FALSE(manager->PlaybackOf(nullptr).IsPlaying());
+    KVTAudioPlayback first = manager->PlaybackOf(button.Play());
+    ASSERT_TRUE(first.IsPlaying());
+    EXPECT_FLOAT_EQ(first.GetVolume(), 1.0f);
+    const auto voice = backend->Played().back().voice;
+    for (const auto& [asked, want] : {std::pair{0.25f, 0.25f}, {2.0f, 1.0f}, {-1.0f, 0.0f}}) {
+        first.SetVolume(asked);
+        EXPECT_FLOAT_EQ(first.GetVolume(), want) << asked;
+        EXPECT_FLOAT_EQ(backend->VoiceVolume(voice), want) << asked;
+    }
+    Frames(2.2f);
+    EXPECT_FALSE(first.IsPlaying());
+    EXPECT_FLOAT_EQ(first.GetVolume(), 0.0f);
+
+    KVTAudioPlayback second = manager->PlaybackOf(button.Play());
+    ASSERT_TRUE(second.IsPlaying());
+    first.SetVolume(0.1f);
+    EXPECT_FALSE(first.IsPlaying()) << "the pooled request plays another sound";
+    EXPECT_FLOAT_EQ(backend->VoiceVolume(backend->Played().back().voice), 1.0f);
+
+    // A sound that waits for its delay is not playing yet and starts at the
+    // volume it was given.
+    KVTAudioPlayback delayed = manager->PlaybackOf(button.Play({}, 0.5f));
+    EXPECT_FALSE(delayed.IsPlaying());
+    delayed.SetVolume(0.5f);
+    Frames(0.6f);
+    EXPECT_TRUE(delayed.IsPlaying());
+    EXPECT_FLOAT_EQ(backend->Played().back().volume, 0.5f);
+    manager.reset();
+    EXPECT_FALSE(delayed.IsPlaying()) << "the manager is gone";
+}
+
 TEST_F(AudioManagerTest, MissingFileLogsOnceAndPlaysNothing) {
     int errors = 0;
     const auto id = Common::KVTLogger::AddErrorListener([&](const std::string&) { ++errors; });

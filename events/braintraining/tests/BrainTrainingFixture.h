@@ -6,7 +6,6 @@
 // analytics, notifications, music and the log.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,15 +15,12 @@
 #include "events/braintraining/KVTBrainTrainingEventsManager.h"
 #include "events/framework/tests/EventTestKind.h"
 #include "events/framework/tests/RecordingEventsHub.h"
+#include "events/framework/tests/WeeklyKindFixture.h"
 #include "events/hub/KVTEventPlayfieldButtonToastConfig.h"
-#include "foundations/engine_bound/KVTILocalizationTexts.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
-#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/tests/recorders/RecordingNotificationManager.h"
 #include "meta/minigames/KVTMiniGameBase.h"
-#include "platform/remoteconfig/FirebaseRemoteConfig.h"
-#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace KVT::Events::BrainTraining::Testing {
 
@@ -33,36 +29,6 @@ using System::DateTime;
 using System::DayOfWeek;
 using System::TimeSpan;
 using Tier = KVTBrainTrainingEventBadgeTier;
-
-class BrainTrainingTexts : public Common::KVTILocalizationTexts {
-public:
-    BrainTrainingTexts() { SetInstance(this); }
-    ~BrainTrainingTexts() override { SetInstance(nullptr); }
-    std::string GetTranslatedValue(std::string_view key) const override {
-        return "<" + std::string(key) + ">";
-    }
-    std::string CurrentLoadedLanguage() const override { return "EN"; }
-};
-
-// Remote values by key; a missing key answers the default.
-struct RemoteValues : Libraries::FirebaseRemoteConfig {
-    std::map<std::string, std::int32_t, std::less<>> ints;
-    mutable std::vector<std::string> read;
-    std::string GetRemoteConfigValueString(std::string_view key,
-                                           std::string_view d) const override {
-        read.emplace_back(key);
-        return std::string(d);
-    }
-    bool GetRemoteConfigValueBool(std::string_view key, bool d) const override {
-        read.emplace_back(key);
-        return d;
-    }
-    std::int32_t GetRemoteConfigValueInt(std::string_view key, std::int32_t d) const override {
-        read.emplace_back(key);
-        auto it = ints.find(key);
-        return it == ints.end() ? d : it->second;
-    }
-};
 
 // The memory game as a stub: twelve points at most per game.
 class StubMiniGame : public MiniGames::KVTMiniGameBase {
@@ -158,19 +124,12 @@ inline std::shared_ptr<KVTBrainTrainingEventDefinition> Week(std::int32_t id) {
     return d;
 }
 
-class BrainTrainingFixture : public ::testing::Test {
+class BrainTrainingFixture : public Events::Testing::WeeklyKindFixture {
 protected:
-    BrainTrainingFixture() {
-        Platform::KVTIAnalyticsManager::SetInstance(&analytics);
-        Libraries::FirebaseRemoteConfig::SetInstance(&remote);
-        clock.Set(DateTime(2024, 1, 10, 15, 0, 0));  // a Wednesday
+    BrainTrainingFixture() : WeeklyKindFixture(DateTime(2024, 1, 10, 15, 0, 0)) {  // a Wednesday
         for (int i = 1; i <= 53; ++i) definitions->eventDefinitions.push_back(Week(i));
     }
-    ~BrainTrainingFixture() override {
-        manager.reset();
-        Libraries::FirebaseRemoteConfig::SetInstance(nullptr);
-        Platform::KVTIAnalyticsManager::SetInstance(nullptr);
-    }
+    ~BrainTrainingFixture() override { manager.reset(); }
 
     // The kind as a scene places it: the defaults, refresh hour 0.
     TestBrainTrainingManager& Place() {
@@ -252,25 +211,11 @@ protected:
         for (const auto& r : log.crash->reports) list.push_back(r.message);
         return list;
     }
-    std::vector<std::string> EventNames() const {
-        std::vector<std::string> n;
-        for (const auto& e : analytics.events) n.push_back(e.name);
-        return n;
-    }
+    // Errors and exceptions alike.
     std::int32_t Logged(std::string_view part) const {
-        std::int32_t n = 0;
-        for (const auto& line : log.errors)
-            if (line.find(part) != std::string::npos) ++n;
-        for (const auto& line : log.exceptions)
-            if (line.find(part) != std::string::npos) ++n;
-        return n;
+        return WeeklyKindFixture::Logged(part, true);
     }
 
-    KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
-    Events::Testing::TestClock clock{"UTC0"};
-    BrainTrainingTexts texts;
-    RemoteValues remote;
-    Platform::RecordingAnalyticsManager analytics;
     std::shared_ptr<KVTBrainTrainingEventDefinitionCollectionSO> definitions =
         std::make_shared<KVTBrainTrainingEventDefinitionCollectionSO>();
     StubMiniGame miniGame;

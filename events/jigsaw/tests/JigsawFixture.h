@@ -6,7 +6,6 @@
 // log.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,54 +14,19 @@
 #include "engine/render/Texture.h"
 #include "events/framework/tests/EventTestKind.h"
 #include "events/framework/tests/RecordingEventsHub.h"
+#include "events/framework/tests/WeeklyKindFixture.h"
 #include "events/jigsaw/KVTJigsawEventsManager.h"
-#include "foundations/engine_bound/KVTILocalizationTexts.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
-#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/data/KVTDealBase.h"
-#include "platform/remoteconfig/FirebaseRemoteConfig.h"
-#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace KVT::Events::Jigsaw::Testing {
 
 using Events::Testing::TestDeal;
 using System::DateTime;
 using System::TimeSpan;
-
-class JigsawTexts : public Common::KVTILocalizationTexts {
-public:
-    JigsawTexts() { SetInstance(this); }
-    ~JigsawTexts() override { SetInstance(nullptr); }
-    std::string GetTranslatedValue(std::string_view key) const override {
-        return "<" + std::string(key) + ">";
-    }
-    std::string CurrentLoadedLanguage() const override { return "EN"; }
-};
-
-// Remote values by key; a missing key answers the default.
-struct RemoteValues : Libraries::FirebaseRemoteConfig {
-    std::map<std::string, std::int32_t, std::less<>> ints;
-    std::map<std::string, bool, std::less<>> bools;
-    mutable std::vector<std::string> read;
-    std::string GetRemoteConfigValueString(std::string_view key,
-                                           std::string_view d) const override {
-        read.emplace_back(key);
-        return std::string(d);
-    }
-    bool GetRemoteConfigValueBool(std::string_view key, bool d) const override {
-        read.emplace_back(key);
-        auto it = bools.find(key);
-        return it == bools.end() ? d : it->second;
-    }
-    std::int32_t GetRemoteConfigValueInt(std::string_view key, std::int32_t d) const override {
-        read.emplace_back(key);
-        auto it = ints.find(key);
-        return it == ints.end() ? d : it->second;
-    }
-};
 
 // A picture of distinct colour quadrants, so a cut-out shows where it came from.
 inline std::shared_ptr<Engine::Texture> Picture(int size = 64) {
@@ -113,19 +77,12 @@ public:
     using KVTJigsawEventsManager::upcomingEvents;
 };
 
-class JigsawFixture : public ::testing::Test {
+class JigsawFixture : public Events::Testing::WeeklyKindFixture {
 protected:
-    JigsawFixture() {
-        Platform::KVTIAnalyticsManager::SetInstance(&analytics);
-        Libraries::FirebaseRemoteConfig::SetInstance(&remote);
+    JigsawFixture() : WeeklyKindFixture(DateTime(2026, 6, 10, 12, 0, 0)) {  // a Wednesday
         Common::KVTUtil::GetSharedRandom().Reseed(70);
-        clock.Set(DateTime(2026, 6, 10, 12, 0, 0));  // a Wednesday
         definitions->eventDefinitions = {Week(20260531), Week(20260607), Week(20260614),
                                          Week(20260621)};
-    }
-    ~JigsawFixture() override {
-        Libraries::FirebaseRemoteConfig::SetInstance(nullptr);
-        Platform::KVTIAnalyticsManager::SetInstance(nullptr);
     }
 
     // The kind as a scene places it: weekly from Sunday 00:00 for seven
@@ -194,24 +151,6 @@ protected:
         deal.emplace(Common::KVTDealBase::Type::Winning);
         m.OnDealComplete();
     }
-    std::vector<std::string> EventNames() const {
-        std::vector<std::string> n;
-        for (const auto& e : analytics.events) n.push_back(e.name);
-        return n;
-    }
-    // The number of logged error lines holding the text.
-    std::int32_t Logged(std::string_view part) const {
-        std::int32_t n = 0;
-        for (const auto& line : log.errors)
-            if (line.find(part) != std::string::npos) ++n;
-        return n;
-    }
-
-    KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
-    Events::Testing::TestClock clock{"UTC0"};
-    JigsawTexts texts;
-    RemoteValues remote;
-    Platform::RecordingAnalyticsManager analytics;
     std::shared_ptr<KVTJigsawEventDefinitionCollection> definitions =
         std::make_shared<KVTJigsawEventDefinitionCollection>();
     std::optional<Events::Testing::RecordingEventsHub> hub;

@@ -5,33 +5,17 @@
 
 #include <map>
 
+#include "events/royalgarden/KVTRoyalGardenDecorationCellView.h"
 #include "events/royalgarden/KVTRoyalGardenEarnedAnimationSequence.h"
 #include "events/royalgarden/tests/GardenScreenFixture.h"
 
 namespace KVT::Events::RoyalGarden::Testing {
 namespace {
 
-using Look = KVTRoyalGardenCellViewBase::Look;
+using Decoration = KVTRoyalGardenDecorationCellView;
 using Edge = KVTRoyalGardenGridBorderEdgeType;
 
-class GardenBoardMomentsTest : public GardenScreenFixture {
-protected:
-    // Replaces the active garden with a hand-set one and rebuilds the board.
-    void SetGarden(std::int32_t w, std::int32_t h,
-                   std::vector<std::shared_ptr<const KVTRoyalGardenMiniGamePiece>> pieces,
-                   std::vector<KVTRoyalGardenMiniGameDecoration> decorations = {}) {
-        auto& g = *manager->gardenGameData();
-        g.Clear();
-        g.gridWidth = w;
-        g.gridHeight = h;
-        g.revealedSpots = KVT2DBoolArray(w, h);
-        g.boardPieces = std::move(pieces);
-        for (auto& d : decorations)
-            g.boardDecorations.push_back(
-                std::make_shared<const KVTRoyalGardenMiniGameDecoration>(d));
-        Board().SyncBoard();
-    }
-};
+using GardenBoardMomentsTest = GardenScreenFixture;
 
 TEST_F(GardenBoardMomentsTest, TheCelebrationPhasesFollowTheGridSizeWithTheDefaultTimings) {
     Open();
@@ -55,7 +39,8 @@ TEST_F(GardenBoardMomentsTest, APathBlockRevealsInLayersFromItsBottomLeftTile) {
         Board().Update(0.01f);
         Frame(0.01f);  // the cells' clips
         for (KVTVector2Int p : {KVTVector2Int{1, 1}, {2, 1}, {1, 2}, {2, 2}, {0, 1}})
-            if (!shownAt.count(p) && Board().cellViewAt(p)->look() == Look::Decoration)
+            if (!shownAt.count(p) && static_cast<Decoration*>(Board().cellViewAt(p))
+                                         ->decorationLayerContainer->IsActiveSelf())
                 shownAt[p] = t;
     }
     ASSERT_EQ(shownAt.size(), 5u);
@@ -66,8 +51,10 @@ TEST_F(GardenBoardMomentsTest, APathBlockRevealsInLayersFromItsBottomLeftTile) {
     EXPECT_NEAR((shownAt[KVTVector2Int{2, 2}]), 1.0f, 0.02f);
     EXPECT_NEAR((shownAt[KVTVector2Int{2, 1}]), 1.1f, 0.02f);
     // The dirt under a path stays cleared soil; elsewhere grass grows.
-    EXPECT_EQ(Board().dirtViewAt({1, 1})->look(), Look::Cleared);
-    EXPECT_EQ(Board().dirtViewAt({3, 0})->look(), Look::Grass);
+    for (KVTVector2Int p : {KVTVector2Int{1, 1}, {3, 0}})
+        EXPECT_FALSE(Board().dirtViewAt(p)->weedsLayerContainer->IsActiveSelf());
+    EXPECT_FALSE(Board().dirtViewAt({1, 1})->grassLayerContainer->IsActiveSelf());
+    EXPECT_TRUE(Board().dirtViewAt({3, 0})->grassLayerContainer->IsActiveSelf());
 }
 
 TEST_F(GardenBoardMomentsTest, TheSpiralFindsTheFlowerNearestTheCentreFirst) {

@@ -66,6 +66,21 @@ protected:
         m.ShowRoyalGardenScreen("EventHub");
         return m;
     }
+    // Replaces the active garden with a hand-set one and rebuilds the board.
+    void SetGarden(std::int32_t w, std::int32_t h,
+                   std::vector<std::shared_ptr<const KVTRoyalGardenMiniGamePiece>> pieces,
+                   std::vector<KVTRoyalGardenMiniGameDecoration> decorations = {}) {
+        auto& g = *manager->gardenGameData();
+        g.Clear();
+        g.gridWidth = w;
+        g.gridHeight = h;
+        g.revealedSpots = KVT2DBoolArray(w, h);
+        g.boardPieces = std::move(pieces);
+        for (auto& d : decorations)
+            g.boardDecorations.push_back(
+                std::make_shared<const KVTRoyalGardenMiniGameDecoration>(d));
+        Board().SyncBoard();
+    }
     KVTRoyalGardenScreen& Screen() { return *KVTRoyalGardenScreen::instance(); }
     KVTRoyalGardenBoardView& Board() { return Screen().gardenBoardView(); }
 

@@ -12,16 +12,23 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "events/royalgarden/KVTRoyalGardenContextualUITooltipController.h"
 #include "events/royalgarden/tests/GardenScreenFixture.h"
 #include "ui/controls/buttons/KVTLongPress.h"
 
 namespace KVT::Events::RoyalGarden::Testing {
 namespace {
 
-using Look = KVTRoyalGardenCellViewBase::Look;
 const Engine::Color32 kWeeds{96, 122, 44, 255};
 const Engine::Color32 kFlowerHeart{250, 220, 90, 255};
-const Engine::Color32 kCleared{120, 80, 46, 255};
+// Watered soil: the board tile under a cell whose weeds are gone.
+const Engine::Color32 kCleared{164, 116, 70, 255};
+// Where the first small flower of a flower cell's template sits.
+const Engine::Vector3 kSmallFlower{-0.2f, 0.17f, 0.0f};
+
+bool Shown(const Engine::Object* layer) {
+    return layer && layer->IsActiveSelf();
+}
 const Engine::Color32 kHedge{34, 84, 30, 255};
 
 class GardenScreenTest : public GardenScreenFixture {
@@ -96,18 +103,18 @@ TEST_F(GardenScreenTest, WateringCellsRevealsFlowersAndCompletesAPiece) {
     Tap(empty);
     // The weeds shrink away by their clip, then the cleared soil shows.
     auto* dirt = Board().dirtViewAt(empty);
-    EXPECT_EQ(dirt->look(), Look::Weeds);
+    EXPECT_TRUE(Shown(dirt->weedsLayerContainer));
     ASSERT_NE(dirt->currentStateTweener(), nullptr);
     Frames(0.15f);
-    EXPECT_LT(dirt->object().GetTransform().LocalScale().x, 0.9f);
+    EXPECT_LT(dirt->weedsLayerContainer->GetTransform().LocalScale().x, 0.9f);
     Frames(0.3f);
     EXPECT_EQ(dirt->currentStateTweener(), nullptr);
-    EXPECT_FLOAT_EQ(dirt->object().GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FALSE(Shown(dirt->weedsLayerContainer));
     const auto frame = Render("garden_piece_watered");
     for (auto c : piece->positions)
-        EXPECT_TRUE(Near(CellPixel(*frame, c), kFlowerHeart)) << c.x << "," << c.y;
+        EXPECT_TRUE(Near(CellPixel(*frame, c, kSmallFlower.x, kSmallFlower.y), kFlowerHeart))
+            << c.x << "," << c.y;
     EXPECT_TRUE(Near(CellPixel(*frame, empty, 0.0f, 0.1f), kCleared));
-    EXPECT_EQ(Board().dirtViewAt(empty)->look(), Look::Cleared);
     // Tapping it again spends nothing and says so.
     const std::int32_t left = m.GetCurrentWateringCanCount();
     Tap(empty);
@@ -121,12 +128,12 @@ TEST_F(GardenScreenTest, ACompleteGardenCelebratesAndTheNextTierFollows) {
     EXPECT_EQ(m.currentTierIndex(), 1);  // completed the moment the last piece opened
     EXPECT_EQ(EventNames().back(), "CompletedRoyalGardenTier");
     EXPECT_TRUE(Screen().inputBlocked);
-    Frames(0.4f);
+    Frames(0.5f);  // the piece-complete clip (0.4 s) first
     ASSERT_TRUE(Board().isCelebratingGameWonSequence());
     Frames(1.3f);  // the piece's moment, the weeds and the bloom
     const auto bloom = Render("garden_celebration_bloom");
     for (auto c : Cells(false))
-        EXPECT_EQ(Board().dirtViewAt(c)->look(), Look::Grass) << c.x << "," << c.y;
+        EXPECT_TRUE(Shown(Board().dirtViewAt(c)->grassLayerContainer)) << c.x << "," << c.y;
     Frames(3.0f);
     EXPECT_FALSE(Board().isCelebratingGameWonSequence());
     // The first pot has grown and the play button collects the garden.
@@ -176,7 +183,8 @@ TEST_F(GardenScreenTest, AReviewedGardenOfAnotherSizeIsLaidOutWithItsOwnSize) {
     const auto* shown = Screen().GetCurrentlyShownGarden();
     for (const auto& p : shown->boardPieces)
         for (auto c : p->positions)
-            EXPECT_TRUE(Near(CellPixel(*frame, c), kFlowerHeart)) << c.x << "," << c.y;
+            EXPECT_TRUE(Near(CellPixel(*frame, c, kSmallFlower.x, kSmallFlower.y), kFlowerHeart))
+                << c.x << "," << c.y;
     EXPECT_TRUE(Near(CellPixel(*frame, {firstSize.x - 1, firstSize.y - 1}, 0.5f, -0.5f), kHedge));
     // Taps on a reviewed garden spend nothing.
     const std::int32_t cans = m.GetCurrentWateringCanCount();
@@ -191,9 +199,10 @@ TEST_F(GardenScreenTest, AReviewedGardenOfAnotherSizeIsLaidOutWithItsOwnSize) {
 TEST_F(GardenScreenTest, TurningToLandscapeKeepsTheBoardInItsRect) {
     auto& m = Open();
     const float portraitSize = Screen().currentLayoutValues().worldCameraOrthographicSize;
-    world.GetScreen().SetSize(1920, 1080);
-    Screen().OnScreenSizeChanged();
+    // The UI manager's screen-size event reaches the screen by itself.
+    Rotate(1920, 1080);
     EXPECT_FALSE(Screen().IsPortrait());
+    EXPECT_FLOAT_EQ(Screen().screenCanvasScaler().MatchWidthOrHeight(), 1.0f);
     EXPECT_NE(Screen().currentLayoutValues().worldCameraOrthographicSize, portraitSize);
     const auto frame = Render("garden_first_landscape");
     const auto& g = *m.gardenGameData();
@@ -215,6 +224,14 @@ TEST_F(GardenScreenTest, WithoutCansATapWigglesTheCounterAndRevealsNothing) {
     EXPECT_FALSE(m.gardenGameData()->IsRevealed(cell.x, cell.y));
     EXPECT_EQ(Screen().moveCounter().wiggles, 1);
     EXPECT_EQ(Screen().tooltip, "<ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS>");
+    // The tooltip view hangs under the screen's canvas, drawn by its camera.
+    auto* view = ui->GetTopmostUI();
+    ASSERT_NE(dynamic_cast<KVTRoyalGardenContextualUITooltipController*>(view), nullptr);
+    auto& tip = dynamic_cast<Engine::Component*>(view)->GetObject();
+    EXPECT_EQ(tip.Parent(), &Screen().screenCanvas().GetObject());
+    EXPECT_EQ(tip.Layer(), KVTRoyalGardenScreen::SCREEN_UI_LAYER);
+    Frames(0.5f);
+    Render("garden_tooltip_out_of_cans");
     Screen().DismissTooltip();
     Board().OnTouchStarted({540, 10});  // beside the board, on the footer: nothing
     EXPECT_FALSE(Screen().tooltip);
@@ -252,7 +269,8 @@ TEST_F(GardenScreenTest, TheFirstTimePointerAllowsOnlyItsCellThenTheHintIsSchedu
     EXPECT_TRUE(m.isShowingRoyalGardenFTUE);
     EXPECT_TRUE(Board().tapHintObject()->IsActiveSelf());
     const KVTVector2Int target = Board().ftueCellView->gridPos();
-    EXPECT_EQ(Board().ftueCellView->object().Layer(), KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX);
+    EXPECT_EQ(Board().ftueCellView->GetObject().Layer(),
+              KVTRoyalGardenScreen::FOREGROUND_LAYER_INDEX);
     const auto frame = Render("garden_first_time_pointer");
     // The dimmer darkens every cell but the pointer's, which the foreground
     // camera draws over it.
@@ -431,19 +449,21 @@ TEST_F(GardenScreenTest, CellClipsEndAtTheirRestPoseAndAReusedViewShowsUncleared
     Tap(empty);
     auto* dirt = Board().dirtViewAt(empty);
     Frames(0.15f);
-    ASSERT_LT(dirt->object().GetTransform().LocalScale().x, 0.9f);
+    auto& weeds = dirt->weedsLayerContainer->GetTransform();
+    ASSERT_LT(weeds.LocalScale().x, 0.9f);
     // A rebuild in the middle of the clip hands the view back: the weeds
     // return to their uncleared pose and the new board shows the data's look.
     Board().SyncBoard();
-    EXPECT_FLOAT_EQ(dirt->object().GetTransform().LocalScale().x, 1.0f);
-    EXPECT_EQ(Board().dirtViewAt(empty)->look(), Look::Cleared);
+    EXPECT_FLOAT_EQ(weeds.LocalScale().x, 1.0f);
+    EXPECT_FALSE(Shown(Board().dirtViewAt(empty)->weedsLayerContainer));
     // Tapping the cleared cell shakes it, then it rests as cleared soil.
     Tap(empty);
     auto* again = Board().dirtViewAt(empty);
-    EXPECT_EQ(again->look(), Look::InvalidTap);
-    Frames(0.4f);
-    EXPECT_EQ(again->look(), Look::Cleared);
-    EXPECT_FLOAT_EQ(again->object().GetTransform().LocalScale().x, 1.0f);
+    EXPECT_TRUE(Shown(again->weedsLayerContainer));
+    EXPECT_NE(again->currentStateTweener(), nullptr);
+    Frames(0.5f);  // the clip, then its clean-up a frame later
+    EXPECT_FALSE(Shown(again->weedsLayerContainer));
+    EXPECT_FLOAT_EQ(again->weedsLayerContainer->GetTransform().LocalScale().x, 1.0f);
     (void)m;
 }
 

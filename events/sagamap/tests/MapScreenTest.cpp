@@ -6,8 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "content/audio/RummyAudioManager.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraSwitch.h"
 #include "engine/render/Material.h"
 #include "events/sagamap/tests/SagaMapScreensFixture.h"
+#include "game/base/services/KVTIGameManagerBase.h"
+#include "game/base/tests/recorders/RecordingAdManager.h"
 
 namespace KVT::SagaMap::Testing {
 namespace {
@@ -180,6 +186,115 @@ TEST_F(MapScreen, ShowingAndDismissingSwitchTheMapTheLimiterAndTheButtons) {
     screen->ViewWasDismissed();
     EXPECT_EQ(dismissed, 1);
     EXPECT_EQ(limiterOff, 1);
+}
+
+// The game's camera, as the game manager gives it.
+class CameraGameManager : public Common::KVTIGameManagerBase {
+public:
+    Engine::Camera* gameCamera() const override { return camera; }
+    std::span<const Engine::Handle<Common::KVTCardStack>> GetAllStacksArray() const override {
+        return {};
+    }
+    float cardDragTweeningDuration() const override { return 0.1f; }
+    UI::KVTTweenerBase::TweenEasing cardDragTweeningMethod() const override {
+        return UI::KVTTweenerBase::TweenEasing::Linear;
+    }
+    void HandleSupportGameCameras() override {}
+    Common::KVTIGameLogicBase* gameLogicBase() const override { return nullptr; }
+    Engine::Camera* camera = nullptr;
+};
+
+// While the map is up its three cameras draw and the game's does not, the
+// header and HUD are hidden, the gameplay timer is paused and rewarded ads
+// are readied for a blocked level; once dismissed the screen is destroyed,
+// input is back and the HUD shows again.
+TEST_F(MapScreen, WhileShownTheMapsCamerasDrawAndTheGamesHeaderAndHudAreHidden) {
+    auto camera = [&](const char* name) { return &world.CreateObject(name).Add<Engine::Camera>(); };
+    Engine::Camera *background = camera("Background"), *mapCamera = camera("Map"),
+                   *foreground = camera("Foreground");
+    CameraGameManager game;
+    game.camera = camera("Game");
+    KVT::Testing::RecordingAdManager ads;
+    map->SetCameras(background, mapCamera, foreground);
+    map->SetBlockerEnabledForTesting(true);
+    auto* screen = Open(5);
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::string> calls;
+    Common::KVTISagaMapScreen::Host host;
+    host.hideInGameHeader = [&] { calls.emplace_back("header off"); };
+    host.clearHints = [&] { calls.emplace_back("hints cleared"); };
+    host.pauseGameplayTimer = [&] { calls.emplace_back("timer paused"); };
+    host.enableInput = [&] { calls.emplace_back("input on"); };
+    host.showHud = [&](bool show) { calls.emplace_back(show ? "hud on" : "hud off"); };
+    host.logEvent = [&](std::string_view e) { calls.emplace_back(e); };
+    screen->SetHost(std::move(host));
+    const auto saga = screen->GetSagaCameras();
+    EXPECT_EQ(saga, (std::array<Engine::Camera*, 3>{background, mapCamera, foreground}));
+    EXPECT_EQ(screen->GetPersistentCameras()[1], game.camera) << "no UI manager: no UI camera";
+
+    screen->ViewWillBeShown();
+    screen->ViewWasShown();
+    EXPECT_TRUE(Engine::AreCamerasActive(saga));
+    EXPECT_FALSE(game.camera->IsActiveAndEnabled());
+    EXPECT_FLOAT_EQ(foreground->OrthographicSize(), map->scrollView().GetOrthographicSize());
+    EXPECT_EQ(ads.rewardedAdsActivations, 1) << "the next level is blocked";
+    EXPECT_EQ(calls, (std::vector<std::string>{"timer paused", "header off", "hud off",
+                                               "hints cleared", "ObjectiveEventMapShown"}));
+    screen->HideTemporarily();
+    EXPECT_FALSE(mapCamera->IsActiveAndEnabled());
+    EXPECT_TRUE(game.camera->IsActiveAndEnabled());
+    screen->ShowTemporarily();
+    EXPECT_TRUE(Engine::AreCamerasActive(saga));
+    EXPECT_FALSE(game.camera->IsActiveAndEnabled());
+
+    calls.clear();
+    Engine::Handle<KVTSagaMapScreenController> handle(screen);
+    screen->ViewWillBeDismissed();
+    EXPECT_FALSE(background->IsActiveAndEnabled());
+    EXPECT_TRUE(game.camera->IsActiveAndEnabled());
+    screen->ViewWasDismissed();
+    EXPECT_EQ(calls, (std::vector<std::string>{"input on", "hud on"}));
+    Step();
+    EXPECT_EQ(handle.Get(), nullptr) << "made for one showing";
+}
+
+// Dismissed while the badge's confetti plays, its sound dies away over two
+// seconds, also after the screen is gone.
+TEST_F(MapScreen, DismissingWhileTheConfettiPlaysFadesItsSoundOverTwoSeconds) {
+    auto silent = std::make_unique<Engine::Audio::SilentAudioBackend>();
+    auto* backend = silent.get();
+    // The confetti's sound lasts longer than its fade.
+    for (const char* clip : {"sparkle_1.wav", "sparkle_soft.wav"})
+        backend->SetClipSeconds(std::string(RUMMY_SOURCE_DIR) + "/assets/audio/sfx/" + clip, 30.0);
+    auto hooks = std::make_unique<Rummy::Audio::RummyAudioHooks>();
+    std::string error;
+    ASSERT_TRUE(hooks->LoadFile(std::string(RUMMY_SOURCE_DIR) + "/assets/audio/hooks.json", error))
+        << error;
+    Rummy::Audio::RummyAudioManager audio(std::move(silent), std::move(hooks));
+    auto* screen = Open(11);
+    ASSERT_NE(screen, nullptr);
+    screen->ViewWillBeShown();
+    screen->AttemptShowBadgeEarnedAnimation(10, &definition, 1, false, 2026, [](bool) {});
+    Audio::KVTAudioPlayback confetti;
+    for (int i = 0; i < 40 && !confetti.IsPlaying(); ++i) {
+        Step();
+        confetti = screen->GetInstancedLayouts()[0]->confettiFlutterAudioRequest;
+    }
+    ASSERT_TRUE(confetti.IsPlaying());
+    const auto voice = backend->Played().back().voice;
+    ASSERT_NE(backend->Played().back().path.find("sparkle"), std::string::npos);
+    screen->ViewWillBeDismissed();
+    screen->ViewWasDismissed();
+    const auto run = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) {
+            Step();
+            audio.DoUpdate({0.05f, 0.05f});
+        }
+    };
+    run(1.0f);
+    EXPECT_NEAR(backend->VoiceVolume(voice), 0.5f, 0.06f) << "halfway";
+    run(1.1f);
+    EXPECT_FLOAT_EQ(backend->VoiceVolume(voice), 0.0f);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ struct SagaMapScreensFixture : ::testing::Test, ControlsTest::ControlsFixture {
         s.registerFrameRatePredicate = [this](const void*, std::function<bool()>) { ++limiterOn; };
         s.removeFrameRatePredicate = [this](const void*) { ++limiterOff; };
         s.now = [] { return System::DateTime(2026, 3, 1, 12, 0, 0); };
+        s.rewardedVideosEnabled = [] { return true; };
         map = KVTSagaMapWorldSpaceController::Create(definitions, std::move(s));
         config.totalLevels = 30;
         config.badgeLevels = {10, 20, 30};

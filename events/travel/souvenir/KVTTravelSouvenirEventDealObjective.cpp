@@ -63,7 +63,17 @@ void KVTTravelSouvenirEventDealObjective::RetrieveBackingGoal(bool) {
     if (!goal_) return;
     SetBackingGoal(goal_);
     // The find-token goal takes these cards; a plain goal has no use for them.
-    (void)ParseTokenCards();
+    if (auto* tokens = tokenGoal()) tokens->SetTokenCards(ParseTokenCards());
+}
+
+KVTDealObjectiveFindTravelTokenGoal* KVTTravelSouvenirEventDealObjective::tokenGoal() const {
+    return dynamic_cast<KVTDealObjectiveFindTravelTokenGoal*>(goal_.get());
+}
+
+void KVTTravelSouvenirEventDealObjective::SetTokenListeners(OnTokenCardFlipped revealed,
+                                                            OnTokenCardFlipped hidden) {
+    if (auto* tokens = tokenGoal())
+        tokens->SetTokenListeners(std::move(revealed), std::move(hidden));
 }
 
 std::set<std::int32_t> KVTTravelSouvenirEventDealObjective::ParseTokenCards() const {

@@ -11,6 +11,7 @@
 
 #include "events/framework/KVTDealObjectiveBase.h"
 #include "events/objectives/KVTObjectiveGoal.h"
+#include "events/travel/souvenir/KVTDealObjectiveFindTravelTokens.h"
 
 namespace KVT::Events::TravelSouvenir {
 
@@ -42,6 +43,10 @@ public:
     // The token card ids; pieces that are not numbers are logged and left out.
     std::set<std::int32_t> ParseTokenCards() const;
     Goal* goal() const { return goal_.get(); }
+    // The backing goal when it is a find-token goal.
+    KVTDealObjectiveFindTravelTokenGoal* tokenGoal() const;
+    // Forwarded to the find-token goal.
+    void SetTokenListeners(OnTokenCardFlipped revealed, OnTokenCardFlipped hidden);
 
     std::string tokenCardsValue;
     GoalLookup goalLookup;
@@ -49,5 +54,15 @@ public:
 private:
     std::shared_ptr<Goal> goal_;
 };
+
+}  // namespace KVT::Events::TravelSouvenir
+
+#include "events/framework/KVTEventObjectiveScheduledCollection.h"
+
+namespace KVT::Events::TravelSouvenir {
+
+// The souvenir objectives scheduled by year, week and deal.
+using KVTTravelSouvenirEventObjectives =
+    KVTEventObjectiveScheduledCollection<KVTTravelSouvenirEventDealObjective>;
 
 }  // namespace KVT::Events::TravelSouvenir

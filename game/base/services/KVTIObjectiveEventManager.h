@@ -6,7 +6,8 @@
 
 namespace KVT::Common {
 
-class KVTIObjectiveEventManager : public KVTIEventManager {
+// Virtual: a kind built on the events framework already is an event manager.
+class KVTIObjectiveEventManager : public virtual KVTIEventManager {
 public:
     virtual void PlayObjectiveHeaderIntroInAudio() = 0;
     virtual void PlayObjectiveHeaderIntroUpAudio() = 0;

@@ -6,6 +6,7 @@
 // its screen directory and reaches them through these interfaces only.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace KVT::UI {
 struct KVTLayout;
@@ -23,7 +24,17 @@ public:
         std::function<void()> play, home, settings, goals, badges;
     };
 
+    // What the screen asks of the UI manager around it while it is up; an
+    // empty entry does nothing.
+    struct Host {
+        std::function<void()> hideInGameHeader, clearHints, pauseGameplayTimer, enableInput;
+        std::function<void(bool)> showHud;
+        std::function<void(std::string_view)> logEvent;
+    };
+
     virtual ~KVTISagaMapScreen() = default;
+    // Before the screen is shown.
+    virtual void SetHost(Host host) = 0;
     // The map behind the screen (none: the screen shows without moving
     // cameras); onViewDismiss runs once the screen was dismissed.
     virtual void Configure(KVTISagaMapWorldSpace* worldSpace,

@@ -4,10 +4,14 @@
 // completion action once, and page one's table of final scores.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyGameResultsElements2Players.h"
 #include "game/results/RummyGameResultsElements34Players.h"
 #include "game/results/tests/ResultsRenderSupport.h"
+#include "online/TBXIOnlineGameManager.h"
+#include "online/manager/TBXOnlineResultsHeaderContentView.h"
 #include "ui/shell/widgets/results/TBXResultsHeaderView.h"
 
 namespace ResultsTest {
@@ -146,6 +150,51 @@ TEST_P(GameResultsRender, FourSeatsPodiumInTotalOrderAndTheFourthBelow) {
     EXPECT_TRUE(run.fx.ShowsText(*el->pageOneBoxes[0]->currentRoundScoreText, "+31"));
     run.fx.Render();
     run.fx.Save(std::string("game_results_4_seats_page_one_") + c.name);
+}
+
+// An online session in play, as far as the results header asks.
+class PlayingOnline : public TBX::Online::TBXIOnlineGameManager,
+                      public TBX::Online::TBXIOnlineAppAttachment {
+public:
+    bool IsOnlinePlayAvailable() const override { return true; }
+    bool IsGameRoomActive() const override { return true; }
+    TBX::Online::TBXIOnlineAppAttachment* appAttachment() const override {
+        return const_cast<PlayingOnline*>(this);
+    }
+    bool IsPlayingGame() const override { return true; }
+    void SendEmoteRequest(int, std::int32_t) override {}
+};
+
+TEST_P(GameResultsRender, TheHeaderShowsTheOnlineContentOnlyWhileAnOnlineGameIsPlayed) {
+    const Case c = GetParam();
+    for (const bool online : {true, false}) {
+        std::optional<PlayingOnline> session;
+        if (online) session.emplace();
+        GameResultsRun run(c, {{0, 0, true, 40, 262}, {1, 1, false, 0, 188}});
+        ASSERT_NE(run.screen, nullptr);
+        TBX::TBXResultsHeaderView* header = run.Shown()->headerView.Get();
+        ASSERT_NE(header, nullptr);
+        ASSERT_TRUE(header->onlineHeaderContent) << "every game results template has the slot";
+        auto* content = dynamic_cast<TBX::Online::TBXOnlineResultsHeaderContentView*>(
+            header->onlineHeaderContent.Get());
+        ASSERT_NE(content, nullptr);
+        run.fx.Steps(22, 0.05f);
+        run.fx.Render();
+        if (!online) {
+            EXPECT_FALSE(content->GetObject().IsActiveSelf()) << c.name;
+            EXPECT_EQ(header->GetActiveContent(), &header->headerLabel->GetObject());
+            EXPECT_TRUE(run.fx.ShowsText(*header->headerLabel, "Final Results"));
+            continue;
+        }
+        run.fx.Save(std::string("game_results_online_header_") + c.name);
+        EXPECT_EQ(header->GetActiveContent(), &content->GetObject()) << c.name;
+        EXPECT_FALSE(header->defaultHeaderContent->IsActiveSelf());
+        // The heading is the template's text key; the screen's title goes under it.
+        EXPECT_EQ(content->headerLabel->GetText(), "Online Game");
+        EXPECT_EQ(content->subHeaderLabel->GetText(), "Final Results");
+        EXPECT_TRUE(content->headerLabel->GetObject().IsActiveInHierarchy());
+        EXPECT_TRUE(run.fx.ShowsText(*content->subHeaderLabel, "Final Results"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoOrientations, GameResultsRender,

@@ -14,6 +14,7 @@
 #include "game/talk/RummyEmoteTextBanterConfiguration.h"
 #include "game/talk/RummyOnlineEmoteReceiver.h"
 #include "online/TBXIOnlineGameManager.h"
+#include "online/manager/TBXOnlineAppAttachment.h"
 
 using namespace ControllerTest;
 using Rummy::Talk::RummyOnlineEmoteReceiver;
@@ -97,7 +98,7 @@ TEST_F(OnlineEmotes, LineIdsMakePlayerLinesAndNamesStandForMissingIds) {
         {Emote(0, 2999, ""), 2999, 0},    {Emote(0, 10000, ""), 10000, 0},
     };
     for (const auto& c : cases) {
-        const auto request = RummyOnlineEmoteReceiver::MakeRequest(c.message);
+        const auto request = TBX::Online::TBXOnlineAppAttachment::MakeEmoteRequest(c.message);
         ASSERT_NE(request, nullptr);
         EXPECT_EQ(request->lineId, c.lineId) << c.message.emoteId << c.message.emoteName;
         if (c.lineId == 0) {

@@ -47,6 +47,48 @@ TEST(OnlineGameManagerAbsent, EveryStaticQueryIsFalseWithoutAManager) {
     for (const auto& [name, query] : queries) EXPECT_FALSE(query()) << name;
 }
 
+// A concrete manager as a game would make it: its own UI manager from the
+// factory, and online play switched off for the platform on request.
+class CreatedManager : public TBX::Online::TBXOnlineGameManager {
+public:
+    explicit CreatedManager(bool platformEnabled)
+        : TBXOnlineGameManager(nullptr, nullptr), platformEnabled(platformEnabled) {}
+    bool platformEnabled;
+    int factoryCalls = 0;
+    TBX::Online::TBXOnlineGameUIManager* made = nullptr;
+    bool IsOnlineEnabledForPlatform() const override { return platformEnabled; }
+
+protected:
+    std::unique_ptr<TBX::Online::TBXOnlineGameUIManager> MakeUIManager(
+        KVT::UI::KVTLoadingIndicator* mm, KVT::UI::KVTLoadingIndicator* rc) override {
+        ++factoryCalls;
+        auto ui = std::make_unique<TBX::Online::TBXOnlineGameUIManager>(mm, rc);
+        made = ui.get();
+        return ui;
+    }
+    void MakeNewInstances(std::unique_ptr<TBX::Online::TBXIOnlineAppAttachment>&,
+                          std::unique_ptr<TBXOnlineNetworkHandler>&) override {}
+    TBX::Online::TBXIOnlineGameLogic* GetOnlineGameLogic() const override { return nullptr; }
+    void OnCancelOnlineMatchmakingAttempts() override {}
+};
+
+TEST(OnlineGameManagerCreation, TheGamesFactoryMakesTheUIManagerAndAnOffPlatformRegistersNothing) {
+    ASSERT_EQ(TBXIOnlineGameManager::instance(), nullptr);
+    auto created = TBX::Online::TBXOnlineGameManager::Create<CreatedManager>(true);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->factoryCalls, 1);
+    EXPECT_EQ(created->uiManager.get(), created->made) << "the subclass's factory serves";
+    EXPECT_NE(created->serviceDataManager(), nullptr);
+    EXPECT_EQ(TBXIOnlineGameManager::instance(), created.get());
+    EXPECT_TRUE(TBXIOnlineGameManager::IsOnlineEnabled());
+    created.reset();
+    EXPECT_EQ(TBXIOnlineGameManager::instance(), nullptr);
+
+    EXPECT_EQ(TBX::Online::TBXOnlineGameManager::Create<CreatedManager>(false), nullptr);
+    EXPECT_EQ(TBXIOnlineGameManager::instance(), nullptr);
+    EXPECT_FALSE(TBXIOnlineGameManager::IsOnlineEnabled());
+}
+
 TEST_F(ManagerFixture, TheNextDailyTicketFollowsTheHourAndTheInterval) {
     struct Case {
         int hour, minute;

@@ -126,7 +126,8 @@ struct GameObjects {
 
 class TestManager : public TBXOnlineGameManager {
 public:
-    TestManager() : TBXOnlineGameManager(nullptr, nullptr) {}
+    // Runs the creation step itself, so that fixtures may hold it by value.
+    TestManager() : TBXOnlineGameManager(nullptr, nullptr) { RunCreation(); }
     RecordingGameLogic logic;
     bool withLogic = true;
     std::vector<GameObjects> games;

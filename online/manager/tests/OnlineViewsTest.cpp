@@ -122,7 +122,9 @@ TEST_F(OnlineViews, EachPopupShowsItsTextsAndReportsItsButtons) {
             EXPECT_EQ(shown.titleText->GetText(), c.title);
             EXPECT_EQ(shown.button1->label->GetText(), c.button1);
             EXPECT_EQ(shown.button2->GetObject().IsActiveSelf(), c.button2 != nullptr);
-            if (c.button2) EXPECT_EQ(shown.button2->label->GetText(), c.button2);
+            if (c.button2) {
+                EXPECT_EQ(shown.button2->label->GetText(), c.button2);
+            }
             EXPECT_EQ(EventNames(), c.shownEvent ? std::vector<std::string>{c.shownEvent}
                                                  : std::vector<std::string>{});
             analytics.events.clear();
@@ -140,10 +142,12 @@ TEST_F(OnlineViews, EachPopupShowsItsTextsAndReportsItsButtons) {
                 if (e.name != "PopupClicked") clicks.push_back(e.name);
             if (c.clickEvent) {
                 ASSERT_EQ(clicks, std::vector<std::string>{c.clickEvent});
-                for (const auto& e : analytics.events)
-                    if (e.name == c.clickEvent)
+                for (const auto& e : analytics.events) {
+                    if (e.name == c.clickEvent) {
                         EXPECT_EQ(e.parameters.at("popup_option"),
                                   second ? "parameter_2" : "parameter_1");
+                    }
+                }
             } else {
                 EXPECT_TRUE(clicks.empty());
             }
@@ -270,6 +274,15 @@ TEST_F(OnlineViews, TheConsentPopupKeepsEveryActionAndOnlyItsButtonsCloseIt) {
     EXPECT_FALSE(consent.onlyDimTablet());
     EXPECT_TRUE(ui->IsViewDisplayed());
     auto& shown = *consent.currentlyDisplayedElement;
+    // Every text of the popup comes from the text keys.
+    std::vector<Engine::UI::Label*> labels;
+    shown.GetObject().CollectInChildren(labels);
+    std::vector<std::string> texts;
+    for (const auto* label : labels) texts.push_back(label->GetText());
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "Play Online?", "Online games connect you with other players over the internet.",
+                  "Accept", "No Thanks"}));
     shown.acceptButton->onClick.Invoke();
     EXPECT_EQ(journal, (std::vector<std::string>{"accept 1", "accept 2"}));
     shown.noButton->onClick.Invoke();
@@ -306,6 +319,28 @@ TEST(OnlineConfigurationAsset, TheShippedAssetReadsWithSafeAddressesAndRealTexts
     EXPECT_TRUE(c.onlineFtuePopupMainText.IsValid());
     EXPECT_FALSE(c.optionalGXOnlineFtuePopupTitle.IsValid()) << "the popup uses its own title";
     EXPECT_EQ(asset->lazyLoading.onlineConsentGallionPrefab, "online/TBXOnlineConsentPopup");
+}
+
+TEST(OnlineConfigurationAsset, ThePlayMenuPicturesItNamesAreDrawnAndDiffer) {
+    std::string error;
+    const auto asset = TBX::Online::LoadOnlineConfigurationFile(
+        std::string(RUMMY_SOURCE_DIR) + "/assets/" + TBX::Online::ONLINE_CONFIGURATION_ASSET,
+        error);
+    ASSERT_TRUE(asset) << error;
+    std::vector<Engine::Color32> centres;
+    for (const std::string& name : {asset->configuration.playMenuFreePlaySprite,
+                                    asset->configuration.playMenuWatchAdSprite}) {
+        const auto picture = Engine::Texture::LoadFile(
+            std::string(RUMMY_SOURCE_DIR) + "/assets/" + name + ".png", &error);
+        ASSERT_TRUE(picture) << name << ": " << error;
+        EXPECT_EQ(picture->GetPixel(0, 0).a, 0) << name << ": a clear corner";
+        // Left of the middle lies the badge's colour, not its white symbol.
+        const Engine::Color32 colour =
+            picture->GetPixel(picture->Width() / 8, picture->Height() / 2);
+        EXPECT_EQ(colour.a, 255) << name;
+        centres.push_back(colour);
+    }
+    EXPECT_NE(centres[0].g, centres[1].g) << "the free game and the video's picture differ";
 }
 
 TEST(OnlineConfigurationAsset, BadDataIsRefusedWithAReasonAndUnknownKeysStayUnset) {

@@ -9,6 +9,7 @@
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/shell/flows/KVTWeeklyEventRules.h"
 #include "ui/shell/manager/KVTUIManager.h"
+#include "ui/shell/widgets/interfaces/KVTIHeaderController.h"
 
 namespace KVT::UI {
 
@@ -228,12 +229,27 @@ Common::KVTISagaMapScreen* KVTUIManager::ShowWeeklyEventSagaMap(bool unlockNextL
     auto* view = dynamic_cast<KVTIPresentableUIView*>(screen);
     if (!view) return nullptr;
     sagaMapController = dynamic_cast<Engine::Component*>(screen);
+    Common::KVTISagaMapScreen::Host host;
+    host.hideInGameHeader = [this] {
+        if (inGameHeader) inGameHeader->SetHeaderVisibility(false, false, {});
+    };
+    host.clearHints = [this] {
+        if (services().clearCardHighlights) services().clearCardHighlights();
+    };
+    host.pauseGameplayTimer = [this] { PauseGameplayTimer(); };
+    host.enableInput = [this] { EnableInput(); };
+    host.showHud = [this](bool show) { ShowHUD(show); };
+    host.logEvent = [this](std::string_view event) {
+        LogEvent(KVTUIManagerServices::Routing::FlurryAndTD, event, {});
+    };
+    screen->SetHost(std::move(host));
     screen->Configure(map, nullptr);
     Common::KVTISagaMapScreen::ButtonHandlers buttons;
     buttons.play = [this] { OnWeeklyEventSagaMapPlayButtonClicked(); };
     buttons.home = [this] { OnWeeklyEventSagaMapHomeButtonPressed(); };
     buttons.settings = [this] {
-        LogEvent("SettingsEnter", {{"parameter_settings_entry_point", "objective_saga_map"}});
+        LogEvent(KVTUIManagerServices::Routing::TreasureData, "SettingsEnter",
+                 {{"parameter_settings_entry_point", "objective_saga_map"}});
         ShowSettingsMenu();
     };
     buttons.goals = [this] { ShowGoalsUI(nullptr, false); };

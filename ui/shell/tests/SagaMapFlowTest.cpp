@@ -60,6 +60,7 @@ public:
         worldSpace = map;
     }
     void ConfigureButtons(ButtonHandlers h) override { handlers = std::move(h); }
+    void SetHost(Host h) override { host = std::move(h); }
     void SetPlayButtonEnabled(bool enabled, bool) override { playEnabled = enabled; }
     bool IsPlayButtonEnabled() const override { return playEnabled; }
     void UpdatePlayButtonText(const std::string&, bool) override {}
@@ -89,6 +90,7 @@ public:
 
     KVT::Common::KVTISagaMapWorldSpace* worldSpace = nullptr;
     ButtonHandlers handlers;
+    Host host;
     bool playEnabled = true;
     KVTLayout lastLayout;
     KVTTweenerPtr badgeTween;
@@ -245,6 +247,12 @@ TEST_F(SagaMapFlow, OpeningWithoutAnUnlockMovesTheMapToTheCurrentLevel) {
     EXPECT_EQ(map.markerLevel, 3);
     EXPECT_EQ(map.marker, "marker");
     EXPECT_TRUE(fx.shell->IsInputEnabled());
+    // What the screen asks of the shell while it is up.
+    ASSERT_TRUE(screen->host.hideInGameHeader && screen->host.logEvent);
+    screen->host.hideInGameHeader();
+    EXPECT_FALSE(fx.header().visible);
+    screen->host.logEvent("ObjectiveEventMapShown");
+    EXPECT_EQ(fx.game.events.back(), "ObjectiveEventMapShown");
     // Its play button: a blocked level keeps the rewarded-video entry point.
     EXPECT_EQ(screen->worldSpace, &map);
     map.blocked.insert(5);

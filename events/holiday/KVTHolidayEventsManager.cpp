@@ -1,0 +1,405 @@
+// The holiday manager's lifecycle, schedule by date, saved keys and the next
+// event's remote parameters.
+#include "events/holiday/KVTHolidayEventsManager.h"
+
+#include <algorithm>
+
+#include "events/holiday/KVTHolidayMapRemoteGroup.h"
+#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTUtil.h"
+#include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTIAdManager.h"
+#include "platform/remoteconfig/FirebaseRemoteConfig.h"
+
+namespace KVT::Events::Holiday {
+
+using Common::KVTDateTime;
+using Common::KVTLogger;
+using S = KVTHolidayEventsServices;
+using System::DateTime;
+
+KVTHolidayEventsManager::KVTHolidayEventsManager() {
+    OnCreate();
+    SetFirebaseSagaMapValueToDefaultValue();
+}
+
+KVTHolidayEventsManager::~KVTHolidayEventsManager() {
+    Common::KVTLinkManager::UnregisterLinkHandler(*this);
+    if (auto* ads = Common::KVTIAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
+}
+
+Common::KVTRandom& KVTHolidayEventsManager::Random() const {
+    return random ? *random : Common::KVTUtil::GetSharedRandom();
+}
+
+// ---------------------------------------------------------------------------
+// Lifecycle
+
+void KVTHolidayEventsManager::OnCreate() {
+    Base::OnCreate();
+    using LM = Common::KVTLinkManager;
+    LM::RegisterLinkHandler(*this, LM::LinkType::Internal, MERGE_LINK_KEY,
+                            LM::AfterStartupPrompts | LM::ViewDismissed | LM::LinkReceived,
+                            LM::LinkUsageLimit::Unlimited, "KVTHolidayEventsManager");
+}
+
+void KVTHolidayEventsManager::DoFirstUpdate() {
+    Base::DoFirstUpdate();
+    LoadDealObjectives();
+    if (_holidayEventsData) _holidayEventsData->LoadDealMetadata();
+    UpdateLatestDateTimeEver();
+    CheckEventsStatus();
+    if (NeedsToMigrateDataFromWeeklyEvents()) MigrateDataFromWeeklyEvents();
+    if (auto active = activeEvent(); active && !AreChallengeLevelsEnabled())
+        active->DisableChallengeLevels();
+    if (currentDealObjective_ && currentDealObjective_->objectiveInfo == Objective::Unknown) {
+        const bool playing = S::Ask(holidayServices.isGameInProgress);
+        const std::int32_t level = playing ? highestUnlockedLevel() : highestUnlockedLevel() - 1;
+        currentDealObjective_->objectiveInfo =
+            IsChallengeLevel(level) ? Objective::Challenge : Objective::Normal;
+    }
+    if (IsPlayingEventDeal()) {
+        InitializeUIForCurrentDealObjective();
+        EvaluateDealObjective(false);
+    }
+    sagaMapConfigData = CreateSagaMapConfigData();
+    if (auto* ads = Common::KVTIAdManager::instance())
+        ads->RegisterOnAdParamsReadyCB(this, "KVTHolidayEventsManager",
+                                       [this] { HandleAdParamsReady(); });
+}
+
+void KVTHolidayEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
+    // The latest time moves before the status check, so a check after a long
+    // pause never recreates the week that has just ended.
+    UpdateLatestDateTimeEver();
+    Base::DoUpdate(timeVals);
+    if (IsPlayingEventDeal() && S::Ask(holidayServices.isGameInProgress)) {
+        const Goal* goal = CurrentGoal();
+        if (goal && !goal->onlyEvaluateOnGameOver && !goal->onlyEvaluatePostMovePerformed)
+            EvaluateDealObjective(true);
+    }
+    auto active = activeEvent();
+    if (!active) return;
+    if (sagaMapWorldSpaceController_) sagaMapWorldSpaceController_->DoUpdate(timeVals);
+    if (IsEventViewDisplayed() && holidayServices.setSagaMapTimeLeft) {
+        const auto left =
+            static_cast<std::int64_t>(active->GetTimeRemainingInEvent().TotalSeconds());
+        holidayServices.setSagaMapTimeLeft(left, holidayServices.hubTimeLeftText
+                                                     ? holidayServices.hubTimeLeftText()
+                                                     : std::string());
+    }
+}
+
+void KVTHolidayEventsManager::UpdateLatestDateTimeEver() {
+    latestDateTimeEver_.Update(KVTDateTime::Now());
+}
+
+// ---------------------------------------------------------------------------
+// Framework overrides
+
+bool KVTHolidayEventsManager::IsEventDeal(const Common::KVTDealBase* deal) const {
+    return deal != nullptr && deal->type == Common::KVTDealBase::Type::HolidayEvent;
+}
+
+bool KVTHolidayEventsManager::IsEventInProgress() const {
+    auto e = activeEvent();
+    return e && !e->IsEventCompleted();
+}
+
+bool KVTHolidayEventsManager::IsEventCompleted() const {
+    auto e = activeEvent();
+    return e && e->IsEventCompleted();
+}
+
+KVTHolidayEventsManager::InstancePtr KVTHolidayEventsManager::GetEventForCurrentDeal() const {
+    return IsPlayingEventDeal() ? activeEvent() : nullptr;
+}
+
+std::int32_t KVTHolidayEventsManager::highestUnlockedLevel() const {
+    auto e = activeEvent();
+    return e ? e->GetEventProgress() + 1 : 0;
+}
+
+std::int32_t KVTHolidayEventsManager::currentBlockerLevel() const {
+    auto e = activeEvent();
+    if (!e) return 0;
+    const std::int32_t level = e->blockerDefinition.blockerLevel;
+    return level < 0 ? e->GetNumberOfLevelsInEvent() + 1 : level;
+}
+
+KVTHolidayInstanceDefaults KVTHolidayEventsManager::InstanceDefaults() const {
+    KVTHolidayInstanceDefaults d;
+    d.pattern = {GetDefaultNumberOfDealsPerEvent(), dealsToBadgeStatus,
+                 GetDefaultBlockerDefinition()};
+    d.decorationLevels = dealsToDecorationNodeStatus;
+    d.challengeLevelsForNextEvent = [this] { return GetChallengeLevelsForNextEvent(); };
+    return d;
+}
+
+std::shared_ptr<KVTHolidayEventInstance> KVTHolidayEventsManager::CreateEventInstance(
+    std::shared_ptr<KVTHolidayEventDefinition> definition) const {
+    return std::make_shared<KVTHolidayEventInstance>(std::move(definition), InstanceDefaults());
+}
+
+std::shared_ptr<KVTHolidayEventInstance> KVTHolidayEventsManager::CreateEventInstance(
+    KVTHolidayEventInstance::DefinitionLookup lookup) const {
+    return std::make_shared<KVTHolidayEventInstance>(std::move(lookup), InstanceDefaults());
+}
+
+std::unique_ptr<KVTHolidayEventsManager::ArchiveCollection>
+KVTHolidayEventsManager::CreateEventArchives(const std::string& prefix) const {
+    return std::make_unique<KVTHolidayEventArchiveCollection>(prefix);
+}
+
+// ---------------------------------------------------------------------------
+// Schedule
+
+std::shared_ptr<KVTHolidayEventDefinition> KVTHolidayEventsManager::GetEventDefinitionByStartDate(
+    DateTime start) const {
+    // The Sunday on or before the start's calendar day (Sunday is day 0).
+    const DateTime day = start.Date();
+    const DateTime sunday = day.AddDays(-static_cast<int>(day.DayOfWeek()));
+    const std::int32_t dateInt = sunday.Year() * 10000 + sunday.Month() * 100 + sunday.Day();
+    const auto definitions = GetEventDefinitionsTyped();
+    for (const auto& d : definitions)
+        if (d && d->definitionId() == dateInt) return d;
+    const std::int32_t index = GetWeekIndexForDate(start);
+    if (index < 1 || static_cast<std::size_t>(index) > definitions.size() ||
+        !definitions[static_cast<std::size_t>(index - 1)]) {
+        KVTLogger::LogErrorFormat(
+            "Holiday event definitions hold {0} entries and none for {1}; week index {2} has "
+            "none either.",
+            static_cast<std::int32_t>(definitions.size()), dateInt, index);
+        return nullptr;
+    }
+    return GetEventDefinitionByIdTyped(
+        definitions[static_cast<std::size_t>(index - 1)]->definitionId());
+}
+
+KVTHolidayEventsManager::InstanceRef KVTHolidayEventsManager::CreateInstanceForWindow(
+    const Travel::KVTTravelEventWindow& window) const {
+    auto definition = GetEventDefinitionByStartDate(window.start);
+    if (!definition) return nullptr;
+    auto e = CreateEventInstance(std::move(definition));
+    e->SetEventStartTime(window.start);
+    e->SetEventEndTime(window.end);
+    return e;
+}
+
+void KVTHolidayEventsManager::CheckForUpcomingEvents() {
+    std::erase_if(upcomingEvents, [](const auto& e) { return !e->IsEventUpcoming(); });
+    if (!upcomingEvents.empty()) return;
+    auto e = CreateInstanceForWindow(schedule.GetUpcomingWindow(latestDateTimeEver()));
+    if (!e) return;
+    upcomingEvents.push_back(e);
+    HandleEventQueued(*e);
+}
+
+void KVTHolidayEventsManager::CheckForActiveEvents() {
+    auto active = activeEvent();
+    if (active && active->IsEventInProgress()) return;
+    InstanceRef started;
+    auto upcoming = upcomingEvent();
+    if (upcoming && upcoming->IsEventInProgress()) {
+        activeEvents = {upcoming};
+        upcomingEvents.erase(upcomingEvents.begin());
+        started = upcoming;
+    } else if (active) {
+        return;  // ended; the expiry check takes it
+    } else {
+        const auto window = schedule.GetActiveWindow(latestDateTimeEver());
+        if (!window) return;
+        started = CreateInstanceForWindow(*window);
+        if (!started) return;
+        activeEvents.push_back(started);
+    }
+    HandleEventStarted(*started);
+}
+
+void KVTHolidayEventsManager::CheckForExpiredEvents() {
+    auto active = activeEvent();
+    if (!active || !active->IsEventExpired()) return;
+    expiredEvents = {active};
+    activeEvents.erase(activeEvents.begin());
+    HandleEventExpired(*active);
+}
+
+void KVTHolidayEventsManager::HandleEventStarted(KVTHolidayEventInstance& e) {
+    TryLoadSagaMapRemoteConfigValues();
+    if (IsPlayingEventDeal()) ClearCurrDeal();
+    if (tutorialsAreActive && tutorialStartedDefinitionID != -1 &&
+        tutorialStartedDefinitionID != e.eventDefinitionId())
+        tutorialsAreActive = false;
+    // The instance takes its lists before the objective is picked: the pick
+    // asks it which levels are challenges.
+    e.HandleEventStarted(GetNumDealsForNextEvent(), GetBadgeLevelsForNextEvent(),
+                         GetDecorationLevelsForNextEvent(), GetChallengeLevelsForNextEvent(),
+                         GetBlockerDefinitionForNextEvent());
+    RefreshBlockerLevel();
+    currentDealObjective_.reset();
+    AssignNextDealObjective();
+    sagaMapConfigData = CreateSagaMapConfigData();
+    Base::HandleEventStarted(e);
+}
+
+void KVTHolidayEventsManager::HandleEventExpired(KVTHolidayEventInstance& e) {
+    if (!S::Ask(holidayServices.isWinningSequencePlaying)) {
+        if (IsEventViewDisplayed()) {
+            DismissSagaMap();
+            if (!S::Ask(holidayServices.isGameInProgress))
+                S::Call(holidayServices.setUIForAfterGame);
+        }
+        const bool resultsShowing = HandleExpiredEventResultScreen();
+        if (S::Ask(holidayServices.isAnyViewDisplayed))
+            S::Call(holidayServices.dismissAllViewsImmediately);
+        if (S::Ask(holidayServices.hasFinishedFirstUpdate)) AttemptToShowEventExpiredPrompt();
+        if (resultsShowing) S::Call(holidayServices.showPlayMenu);
+    }
+    Base::HandleEventExpired(e);
+}
+
+// ---------------------------------------------------------------------------
+// The next event's parameters
+
+std::int32_t KVTHolidayEventsManager::GetNumDealsForNextEvent() const {
+    const std::int32_t max =
+        _holidayEventsData
+            ? _holidayEventsData->GetMaxObjectivesPerWeek(activeDealObjectiveSetIndex)
+            : 0;
+    return std::max(1, std::min(firebaseNumberOfNodes, max));
+}
+
+void KVTHolidayEventsManager::SetFirebaseSagaMapValueToDefaultValue() {
+    firebaseNumberOfNodes = GetDefaultNumberOfDealsPerEvent();
+    firebaseBadgeLevels = dealsToBadgeStatus;
+    firebaseDecorationLevels = dealsToDecorationNodeStatus;
+    firebaseBlockerDefinition = GetDefaultBlockerDefinition();
+}
+
+void KVTHolidayEventsManager::TryLoadSagaMapRemoteConfigValues() {
+    SetFirebaseSagaMapValueToDefaultValue();
+    const auto* remote = Libraries::FirebaseRemoteConfig::Instance();
+    if (!remote) return;
+    const std::int32_t max =
+        _holidayEventsData
+            ? _holidayEventsData->GetMaxObjectivesPerWeek(activeDealObjectiveSetIndex)
+            : 0;
+    KVTHolidayMapGroup defaults;
+    defaults.numberOfNodes = defaultNumberOfNodes;
+    defaults.badgeLevels = dealsToBadgeStatus;
+    defaults.decorationLevels = dealsToDecorationNodeStatus;
+    defaults.blockerDistance = defaultBlockerDefinition.blockerLevelsDistance;
+    const auto& ranges = defaultBlockerDefinition.excludedBlockerLevels;
+    defaults.excludeStartLevel = ranges.empty() ? 0 : ranges.front().startLevel;
+    defaults.excludeEndLevel = ranges.empty() ? 0 : ranges.front().endLevel;
+    const auto read = [remote](std::string_view key, std::int32_t def) {
+        return remote->GetRemoteConfigValueInt(key, def);
+    };
+    const auto blockers = [this](std::int32_t n, std::int32_t d, std::int32_t s, std::int32_t e) {
+        KVTSagaMapBlockerDefinition b = defaultBlockerDefinition;
+        b.blockerLevelsDistance = d;
+        b.excludedBlockerLevels = {{s, e}};
+        return b.GetBlockerLevelsForFiniteSagaMap(n);
+    };
+    const KVTHolidayMapGroup g = LoadHolidayMapRemoteGroup(read, defaults, max, blockers);
+    if (g.usedDefaults) return;
+    firebaseNumberOfNodes = g.numberOfNodes;
+    firebaseBadgeLevels = g.badgeLevels;
+    firebaseDecorationLevels = g.decorationLevels;
+    firebaseBlockerDefinition = defaultBlockerDefinition;
+    firebaseBlockerDefinition.blockerLevelsDistance = g.blockerDistance;
+    firebaseBlockerDefinition.excludedBlockerLevels = {{g.excludeStartLevel, g.excludeEndLevel}};
+}
+
+std::vector<std::int32_t> KVTHolidayEventsManager::GetBadgeLevelsForCurrentEvent() const {
+    auto e = activeEvent();
+    return e ? e->badgeLevels() : dealsToBadgeStatus;
+}
+
+std::vector<std::int32_t> KVTHolidayEventsManager::GetDecorationLevelsForCurrentEvent() const {
+    auto e = activeEvent();
+    return e ? e->decorationLevels() : dealsToDecorationNodeStatus;
+}
+
+std::vector<std::int32_t> KVTHolidayEventsManager::GetChallengeLevelsForNextEvent() const {
+    return AreChallengeLevelsEnabled() ? challengeLevelIndexes : std::vector<std::int32_t>{};
+}
+
+std::vector<std::int32_t> KVTHolidayEventsManager::GetChallengeLevelsForCurrentEvent() const {
+    auto e = activeEvent();
+    return e ? e->GetChallengeLevels() : GetChallengeLevelsForNextEvent();
+}
+
+bool KVTHolidayEventsManager::AreChallengeLevelsEnabled() const {
+    const auto* remote = Libraries::FirebaseRemoteConfig::Instance();
+    return remote ? remote->GetRemoteConfigValueBool(ENABLE_CHALLENGE_LEVELS_KEY,
+                                                     defaultEnableChallengeLevels)
+                  : defaultEnableChallengeLevels;
+}
+
+KVTSagaMapBlockerDefinition& KVTHolidayEventsManager::GetBlockerDefinitionForCurrentEvent() {
+    auto e = activeEvent();
+    return e ? e->blockerDefinition : defaultBlockerDefinition;
+}
+
+std::int32_t KVTHolidayEventsManager::GetEndingSoonPopupHoursLeft() const {
+    const auto* remote = Libraries::FirebaseRemoteConfig::Instance();
+    const std::int32_t hours = remote ? remote->GetRemoteConfigValueInt(ENDING_SOON_POPUP_TIMER_KEY,
+                                                                        endingSoonPopupHoursLeft)
+                                      : endingSoonPopupHoursLeft;
+    return std::max(1, hours);
+}
+
+DateTime KVTHolidayEventsManager::GetNextUnblockTime() const {
+    const auto* remote = Libraries::FirebaseRemoteConfig::Instance();
+    const std::int32_t hours = remote ? remote->GetRemoteConfigValueInt(
+                                            BLOCKER_DURATION_KEY, DEFAULT_CONFIG_BLOCKER_DURATION)
+                                      : DEFAULT_CONFIG_BLOCKER_DURATION;
+    return latestDateTimeEver().AddHours(
+        std::clamp(hours, MIN_BLOCKER_DURATION, MAX_BLOCKER_DURATION));
+}
+
+void KVTHolidayEventsManager::RefreshBlockerLevel() {
+    auto e = activeEvent();
+    if (!e) return;
+    e->blockerDefinition.SetBlockerLevel(e->blockerDefinition.GetNextBlockerLevel(
+        highestUnlockedLevel(), e->GetNumberOfLevelsInEvent()));
+}
+
+// ---------------------------------------------------------------------------
+// Saved keys
+
+void KVTHolidayEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
+    Base::SaveMyData(writer);
+    if (currentDealObjective_)
+        writer.SaveMyDataWithPrefix(*currentDealObjective_, CURRENT_DEAL_OBJECTIVE_PREFIX);
+    writer.SetInt(NUM_REPLAYS_KEY, numReplaysOfCurrentObjective);
+    writer.SetDateTime(LATEST_DATE_TIME_EVER_KEY, latestDateTimeEver());
+    writer.SetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, activeDealObjectiveSetIndex);
+    writer.SetBool(HAS_MIGRATED_KEY, hasMigratedFromWeeklyEvents);
+    writer.SetBool(TUTORIALS_ACTIVE_KEY, tutorialsAreActive);
+    writer.SetInt(TUTORIAL_STARTED_ID_KEY, tutorialStartedDefinitionID);
+}
+
+void KVTHolidayEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
+    Base::LoadMyData(reader);
+    activeDealObjectiveSetIndex = reader.GetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, 0);
+    currentDealObjective_.reset();
+    if (activeEvent()) {
+        Objective objective;
+        reader.LoadMyDataWithPrefix(objective, CURRENT_DEAL_OBJECTIVE_PREFIX);
+        // Kept only when its goal still resolves.
+        if (objective.backingGoal()) currentDealObjective_.emplace(std::move(objective));
+    }
+    numReplaysOfCurrentObjective = reader.GetInt(NUM_REPLAYS_KEY, 0);
+    latestDateTimeEver_.Set(reader.GetDateTime(LATEST_DATE_TIME_EVER_KEY, KVTDateTime::Now()));
+    UpdateLatestDateTimeEver();
+    hasMigratedFromWeeklyEvents = reader.GetBool(HAS_MIGRATED_KEY, false);
+    tutorialsAreActive = reader.GetBool(TUTORIALS_ACTIVE_KEY, true);
+    tutorialStartedDefinitionID = reader.GetInt(TUTORIAL_STARTED_ID_KEY, -1);
+    RefreshBlockerLevel();
+}
+
+}  // namespace KVT::Events::Holiday

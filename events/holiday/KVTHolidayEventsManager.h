@@ -1,0 +1,449 @@
+#pragma once
+// The holiday event kind: a seven-day map of up to 50 objective deals with
+// five badges, five decoration levels that turn over a picture, optional
+// challenge levels and a timed blocker. The manager schedules its events by
+// the date of their Sunday (falling back to the week index) on a clock that
+// never moves back, takes the next event's map parameters from remote
+// configuration as one group, takes over the archives of the older weekly
+// events once, picks each level's objective (a date rotation, tutorials,
+// a seeded challenge draw, easy replacements, ad-params replacements), deals
+// and evaluates them, drives the map, offers its prompts, merges cloud
+// copies, restores past weeks from support links and reports to analytics.
+//
+// Index of this file:
+//   [SECTION] Framework overrides and lifecycle       (KVTHolidayEventsManager.cpp)
+//   [SECTION] Schedule and the next event's parameters (KVTHolidayEventsManager.cpp)
+//   [SECTION] Migration from the weekly events         (KVTHolidayEventsMigration.cpp)
+//   [SECTION] Objectives and challenge levels          (KVTHolidayEventsObjectives.cpp)
+//   [SECTION] Deal flow, evaluation and popups         (KVTHolidayEventsDeals.cpp)
+//   [SECTION] Map, decorations and the blocker         (KVTHolidayEventsMap.cpp)
+//   [SECTION] Prompts and the hub entry                (KVTHolidayEventsPrompts.cpp)
+//   [SECTION] Cloud merge, reset, restore and reports  (KVTHolidayEventsCloud.cpp)
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "events/framework/KVTEventManagerBase.h"
+#include "events/holiday/KVTHolidayEventArchive.h"
+#include "events/holiday/KVTHolidayEventDealObjective.h"
+#include "events/holiday/KVTHolidayEventDefinition.h"
+#include "events/holiday/KVTHolidayEventInstance.h"
+#include "events/holiday/KVTHolidayEventsData.h"
+#include "events/holiday/KVTHolidayEventsServices.h"
+#include "events/map/KVTEventsHubSagaMapKindConfigs.h"
+#include "events/map/screens/KVTEventsHubSagaMapScreenThemeConfig.h"
+#include "events/travel/KVTTravelEventSchedule.h"
+#include "foundations/util/KVTRandom.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
+#include "game/base/services/KVTIMultiRestoreHandler.h"
+
+namespace KVT::Card {
+class KVTICard;
+}
+
+namespace KVT::Events {
+class KVTEventsHubSagaMapWorldSpaceController;
+}
+
+namespace KVT::Events::Holiday {
+
+class KVTHolidayEventsManager
+    : public KVTEventManagerBase<KVTHolidayEventsManager, KVTHolidayEventInstance,
+                                 KVTHolidayEventDefinition, KVTHolidayEventArchive>,
+      public Common::KVTIHolidayEventsManager,
+      public Common::KVTIMultiRestoreHandler {
+public:
+    using Base = KVTEventManagerBase<KVTHolidayEventsManager, KVTHolidayEventInstance,
+                                     KVTHolidayEventDefinition, KVTHolidayEventArchive>;
+    using InstanceRef = std::shared_ptr<KVTHolidayEventInstance>;
+    using Objective = KVTHolidayEventDealObjective;
+    using Params = std::map<std::string, std::string, std::less<>>;
+    using Goal = Objectives::KVTObjectiveGoal;
+    using HeaderType = ::KVT::UI::KVTObjectiveHeaderType;
+
+    // One objective set per deal type of the data.
+    struct DealObjectiveSet {
+        std::int32_t maxObjectivesPerWeek = 0;
+        std::vector<Objective> tutorialDealObjectives;
+        std::vector<Objective> allDealObjectives;
+        std::vector<Objective> easyDealObjectives;
+        std::vector<Objective> challengeObjectives;
+    };
+
+    static constexpr const char* KIND_PREFIX = "HolidayEvents";
+    static constexpr const char* MULTI_RESTORE_KEY = "holiday";
+    static constexpr const char* MERGE_LINK_KEY = "HolidayEventMerge";
+    static constexpr const char* POPUP_PREFIX = "HolidayEvent";
+    static constexpr std::int32_t NUM_WEEKS_IN_YEAR = 53;
+    static constexpr std::int32_t NUM_DAYS_IN_WEEK = 7;
+    static constexpr std::int32_t REPLAYS_REQUIRED_FOR_EASING = 1;
+    static constexpr std::int32_t DEFAULT_CONFIG_BLOCKER_DURATION = 12;
+    static constexpr std::int32_t SAGA_MAP_BADGE_LEVEL_MIN = 1;
+    static constexpr std::int32_t SAGA_MAP_DECORATION_LEVEL_MIN = 2;
+    // The travel kind's blocker range: a larger remote value is taken as
+    // this many hours, so that no unblock date overflows.
+    static constexpr std::int32_t MIN_BLOCKER_DURATION = 1;
+    static constexpr std::int32_t MAX_BLOCKER_DURATION = 48;
+    static constexpr const char* NUMBER_OF_NODES_KEY = "saga_map_number_of_nodes";
+    static constexpr const char* BADGE_LEVEL_KEY_FORMAT = "saga_map_badge_{0}_level";
+    static constexpr const char* DECORATION_LEVEL_KEY_FORMAT = "saga_map_decoration_{0}_level";
+    static constexpr const char* BLOCKER_DISTANCE_KEY = "saga_map_blocker_level_distance";
+    static constexpr const char* BLOCKER_EXCLUDE_START_KEY = "saga_map_blocker_exclude_start_level";
+    static constexpr const char* BLOCKER_EXCLUDE_END_KEY = "saga_map_blocker_exclude_end_level";
+    static constexpr const char* ENABLE_CHALLENGE_LEVELS_KEY = "saga_map_enable_challenge_levels";
+    static constexpr const char* BLOCKER_DURATION_KEY = "sagamap_blocker_duration_hours";
+    static constexpr const char* ENDING_SOON_POPUP_TIMER_KEY = "ending_soon_popup_timer";
+    static constexpr const char* CURRENT_DEAL_OBJECTIVE_PREFIX =
+        "HolidayEventsCurrentDealObjective.";
+    static constexpr const char* NUM_REPLAYS_KEY = "HolidayEventsNumReplaysCurrentObjective";
+    static constexpr const char* LATEST_DATE_TIME_EVER_KEY = "HolidayEventsLatestDateTimeEver";
+    static constexpr const char* DEAL_OBJECTIVE_SET_INDEX_KEY =
+        "HolidayEventsDealObjectiveSetIndex";
+    static constexpr const char* HAS_MIGRATED_KEY = "HolidayEventsHasMigratedFromWeeklyEvents";
+    static constexpr const char* TUTORIALS_ACTIVE_KEY = "HolidayEventsTutorialsAreActive";
+    static constexpr const char* TUTORIAL_STARTED_ID_KEY =
+        "HolidayEventsTutorialStartedDefinitionID";
+
+    // 1 January 2022: the rotation's base year; no restored week starts earlier.
+    static System::DateTime dateFeatureIntroduced() { return System::DateTime(2022, 1, 1); }
+
+    KVTHolidayEventsManager();
+    ~KVTHolidayEventsManager() override;
+
+    static KVTHolidayEventsManager* instance() {
+        return Common::KVTSingletonBehaviour<KVTHolidayEventsManager>::instance();
+    }
+    static bool IsFeatureAvailable() { return Base::IsFeatureAvailable(); }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Framework overrides and lifecycle
+    void OnCreate() override;
+    void DoFirstUpdate() override;
+    void DoUpdate(Common::KVTTimeVals timeVals) override;
+    void SaveMyData(Common::KVTIStorageWriter& writer) override;
+    void LoadMyData(Common::KVTIStorageReader& reader) override;
+    bool IsFeatureEnabled() const override { return true; }
+    bool IsPlayingEventDeal() const override { return Base::IsPlayingEventDeal(); }
+    bool IsEventDeal(const Common::KVTDealBase* deal) const override;
+    bool IsEventInProgress() const override;
+    InstancePtr GetEventForCurrentDeal() const override;
+    std::string GetEventTypeString() const { return "holiday event"; }
+    bool HasActiveEvent() const override { return activeEvent() != nullptr; }
+    bool IsEventCompleted() const override;
+    void RunStatusCheck() { CheckEventsStatus(); }
+    void UpdateLatestDateTimeEver();
+
+    InstanceRef activeEvent() const { return GetEventAtIndex(activeEvents, 0); }
+    InstanceRef upcomingEvent() const { return GetEventAtIndex(upcomingEvents, 0); }
+    InstanceRef expiredEvent() const { return GetEventAtIndex(expiredEvents, 0); }
+    // The active event's progress + 1; 0 without one.
+    std::int32_t highestUnlockedLevel() const;
+    // The active event's blocker level, or its level count + 1 without a blocker.
+    std::int32_t currentBlockerLevel() const;
+    KVTHolidayEventArchiveCollection* holidayEventArchiveCollection() const {
+        return static_cast<KVTHolidayEventArchiveCollection*>(eventArchiveCollectionTyped.get());
+    }
+    const KVTHolidayEventsData* holidayEventsData() const { return _holidayEventsData.get(); }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Schedule and the next event's parameters
+    System::DateTime GetNextRefreshDate(System::DateTime date) const {
+        return schedule.GetNextRefreshDate(date);
+    }
+    System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver()); }
+    System::DayOfWeek GetEventRefreshDayOfWeek() const { return schedule.eventRefreshDayOfWeek; }
+    static std::int32_t GetWeekIndexForDate(System::DateTime date) {
+        return Travel::KVTTravelEventSchedule::GetWeekIndexForDate(date);
+    }
+    std::int32_t GetCurrentWeekIndex() const override {
+        return GetWeekIndexForDate(latestDateTimeEver());
+    }
+    // The definition whose id is the yyyyMMdd of the Sunday on or before the
+    // start, else the one at list position (week index - 1); a list shorter
+    // than the index logs and gives none.
+    std::shared_ptr<KVTHolidayEventDefinition> GetEventDefinitionByStartDate(
+        System::DateTime start) const;
+    std::shared_ptr<KVTHolidayEventDefinition> GetEventDefinitionFromArchive(
+        const KVTHolidayEventArchive& archive) const {
+        return GetEventDefinitionByIdTyped(archive.eventDefinitionId());
+    }
+    System::DateTime latestDateTimeEver() const { return latestDateTimeEver_.value(); }
+
+    void TryLoadSagaMapRemoteConfigValues();
+    void SetFirebaseSagaMapValueToDefaultValue();
+    std::int32_t GetDefaultNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
+    std::int32_t GetNumDealsForNextEvent() const;
+    const std::vector<std::int32_t>& GetDefaultBadgeLevels() const { return dealsToBadgeStatus; }
+    const std::vector<std::int32_t>& GetBadgeLevelsForNextEvent() const {
+        return firebaseBadgeLevels;
+    }
+    std::vector<std::int32_t> GetBadgeLevelsForCurrentEvent() const;
+    const std::vector<std::int32_t>& GetDefaultDecorationLevels() const {
+        return dealsToDecorationNodeStatus;
+    }
+    const std::vector<std::int32_t>& GetDecorationLevelsForNextEvent() const {
+        return firebaseDecorationLevels;
+    }
+    std::vector<std::int32_t> GetDecorationLevelsForCurrentEvent() const;
+    // The scene's challenge levels while challenge levels are enabled, else
+    // none; always a copy.
+    std::vector<std::int32_t> GetChallengeLevelsForNextEvent() const;
+    std::vector<std::int32_t> GetChallengeLevelsForCurrentEvent() const;
+    bool AreChallengeLevelsEnabled() const;
+    KVTSagaMapBlockerDefinition GetDefaultBlockerDefinition() const {
+        return defaultBlockerDefinition;
+    }
+    KVTSagaMapBlockerDefinition GetBlockerDefinitionForNextEvent() const {
+        return firebaseBlockerDefinition;
+    }
+    KVTSagaMapBlockerDefinition& GetBlockerDefinitionForCurrentEvent();
+    std::int32_t GetEndingSoonPopupHoursLeft() const;
+    // The latest time + the remote blocker hours (1 to 48).
+    System::DateTime GetNextUnblockTime() const;
+    // What a new or loaded instance starts from.
+    KVTHolidayInstanceDefaults InstanceDefaults() const;
+    // Places the active event's blocker after the highest unlocked level.
+    void RefreshBlockerLevel();
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Migration from the weekly events
+    bool NeedsToMigrateDataFromWeeklyEvents() const;
+    void MigrateDataFromWeeklyEvents();
+    void MigrateActiveEventDataFromWeeklyEvents();
+    bool HasReplacedWeeklyEventsDealAfterMigration() const override {
+        return hasReplacedWeeklyEventsDealAfterMigration;
+    }
+    void ClearReplacedWeeklyEventsDealAfterMigration() override {
+        hasReplacedWeeklyEventsDealAfterMigration = false;
+    }
+    // The weekly events' levels as stored (every piece, a bad one as 0).
+    static std::vector<std::int32_t> FormatListOfLevelsFromString(std::string_view text,
+                                                                  char divider);
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Objectives and challenge levels
+    void LoadDealObjectives();
+    const DealObjectiveSet* GetActiveObjectives() const;
+    bool UpdateActiveObjectiveType() const { return false; }
+    std::string GetObjectiveTypeName() const { return {}; }
+    bool IsTutorialActive() const { return tutorialsAreActive; }
+    // The rotation's start in the normal list for the week of the latest time.
+    std::int32_t GetRotationOffset() const;
+    std::optional<Objective> GetDealObjective(std::int32_t levelIndex);
+    std::optional<Objective> GetChallengeObjective(std::int32_t levelIndex);
+    Objective GetEasyDealObjective();
+    Objective ReplaceDealObjectiveIfNeeded(const Objective& objective,
+                                           bool& replacementFound) const;
+    bool ReplaceDealNumberIfNeeded(Objective& objective) const;
+    std::string GetReplacementKeyForObjectiveJSON(const Objective& o,
+                                                  const std::string& typeName) const;
+    std::string GetReplacementKeyForObjectiveDealNumber(const Objective& o,
+                                                        const std::string& typeName) const;
+    void AssignNextDealObjective();
+    bool AttemptReplaceDealObjectiveInProgress();
+    void ReplayOrEaseDealObjective() override;
+    bool WillNextDealEase() const { return numReplaysOfCurrentObjective > 0; }
+    // A level number from 1: false without an active event.
+    bool IsChallengeLevel(std::int32_t level) const;
+    bool IsPlayingChallengeLevel() const;
+    HeaderType GetHeaderTypeForCurrentObjective() const;
+    const std::optional<Objective>& currentDealObjective() const { return currentDealObjective_; }
+    void SetCurrentDealObjective(std::optional<Objective> objective) {
+        currentDealObjective_ = std::move(objective);
+    }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Deal flow, evaluation and popups
+    void DealNextHolidayEventGame();
+    void ClearCurrDeal() override;
+    void OnEventGameDealt();
+    void OnEventDealReset(bool isReplayingSameDeal) override;
+    void OnDealObjectiveFailed();
+    void OnDealComplete() override;
+    void OnCardFlipped(const Card::KVTICard& card, bool shownSide);
+    KVTHolidayEventBadgeStatus GetBadgeStatusForLevel(std::int32_t dealsComplete) const;
+    void InitializeUIForCurrentDealObjective();
+    void EvaluateDealObjective(bool notTriggeredByMove);
+    bool ShouldEvaluateDealObjective() const;
+    bool HasCompletedDealObjective() const;
+    bool HasCompletedCurrentEventDeal() const;
+    void ResetDealObjectiveProgress();
+    bool ShouldHideToolbarToShowHeaderObjective() const { return false; }
+    std::string GetDealObjectiveText() const;
+    std::string GetDealObjectiveSoftFailPopupBodyText() const;
+    std::string GetSoftFailPopupDealObjectiveDescription() const;
+    KVTHolidayMessageBox ShowEventSoftFailPopup(const std::string& popupName);
+    void ShowEventFailedPopup() override;
+    KVTHolidayMessageBox BuildEventFailedPopup();
+    bool ShouldAutoCompleteForCurrDealObjective() const override;
+    bool ShouldQuickPlayForCurrDealObjective(const Goals::KVTIGoalGameLogic* logic,
+                                             const Card::KVTICard* nextCard) const;
+    bool ShouldPrepareForObjectiveIntroAnimation() const override;
+    bool ShouldPlayObjectiveIntroAnimation() const override;
+    bool AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase& gameLogic,
+                                       Common::KVTTouchCardGroup& group) override;
+    std::int32_t GetCurrentDealNumber() const;
+    std::int32_t GetCurrentDealLayout() const;
+    std::int32_t UpdateDealObjectiveStatValue(const Goal&, std::int32_t value) const {
+        return value;
+    }
+    std::int32_t UpdateDealObjectiveSecondaryStatValue(const Goal&, std::int32_t value) const {
+        return value;
+    }
+    void UpdateDealObjectiveStringValue(const Goal&, const std::string&) const {}
+    std::string FormatSuitToHeaderLabel(std::int32_t suit) const;
+    void PlayObjectiveHeaderIntroInAudio();
+    void PlayObjectiveHeaderIntroUpAudio();
+    void PlayObjectiveVictorySound();
+    bool ShouldShowObjectiveWinningSequence() const { return true; }
+    float GetObjectiveWinningSequenceDelay() const { return 0.0f; }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Map, decorations and the blocker
+    void ShowSagaMap(bool unlockNextLevel, bool withTransition) override;
+    void HandleShowSagaMap(bool unlockNextLevel);
+    bool IsEventViewDisplayed() const override;
+    bool IsHolidayEventSagaMapActive() const { return IsEventViewDisplayed(); }
+    void DismissSagaMap();
+    bool ShouldHidePlayfieldButton() const override { return IsEventViewDisplayed(); }
+    std::unique_ptr<KVTHolidayEventsSagaMapConfigData> CreateSagaMapConfigData();
+    void ConfigureSagaMapDataIfNeeded();
+    void UpdateSagaMapWithCurrentConfigData();
+    void UpdateSagaMapBlockerLevel(KVTEventsHubSagaMapConfigData& config) const;
+    Events::UI::KVTEventsHubSagaMapScreenThemeConfig PopulateSagaMapUIThemeConfig() const;
+    HolidayEventBaseNodeConfigData PopulateSagaMapBaseNodeData(
+        const KVTHolidayEventMapTheme& theme) const;
+    std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> PopulateBadgeNodeData() const;
+    std::map<std::int32_t, SagaMapDecorationNodeConfigData> PopulateDecorationNodeData(
+        const KVTHolidayEventMapTheme& theme) const;
+    HolidayEventChallengeNodeConfigData PopulateSagaMapChallengeNodeData(
+        const KVTHolidayEventMapTheme& theme) const;
+    std::string GetDecorationSpriteByLevel(std::int32_t level) const;
+    bool IsDecorationLevel(std::int32_t level) const;
+    void RefreshLevelMarker();
+    void OnSagaMapPlayButtonClicked();
+    void OnSagaMapBackButtonClicked();
+    void OnSagaMapNodeClicked(std::int32_t level);
+    void OnSagaMapBlockerLevelUpdated();
+    void PlayNextLevelOnSagaMap(bool fromBlockerPrompt);
+    void HandleUnlockNewLevel();
+    void ShowBadgeEarnedAnimation(std::function<void(bool played)> onComplete);
+    void OnSagaMapEarnBadgeAnimationCompleted(bool played);
+    void TransitionSagaMapFromLastLevelToCurrentLevel(std::function<void()> onComplete);
+    void ShowEventSagaMapBlockerPopup(std::int32_t level);
+    std::string GetBlockerMessageBoxImagePath() const {
+        return "Message Box Images/Img_Popup_Icon_MessageBox_level-blocked";
+    }
+    // The resource path of a message-box picture: under "Resources/Images",
+    // with ".png" when the path has no extension.
+    static std::string LoadMessageBoxImage(const std::string& path);
+    void OnAdRewardedPlayLevel();
+    bool ShouldActivateRewardedVideo() const;
+    void HandleAdParamsReady();
+    KVTEventsHubSagaMapWorldSpaceController* sagaMapWorldSpaceController() const {
+        return sagaMapWorldSpaceController_.get();
+    }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Prompts and the hub entry
+    bool AttemptToShowStartupPrompt() override;
+    bool AttemptToShowNewEventPrompt();
+    bool AttemptToShowEventEndingSoonPrompt();
+    bool AttemptToShowEventExpiredPrompt();
+    bool CanShowNewEventPrompt() const override;
+    bool CanShowEventEndingSoonPrompt() const override;
+    bool CanShowEventExpiredPrompt() const override;
+    void NewEventPromptPlayNowPressed() override;
+    void NewEventPromptTryLaterPressed() override;
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Cloud merge, reset, restore and reports
+    void MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
+                               Common::KVTIStorageReader& prevDataFromCloud) override;
+    void CopyBlockerFromCloudData(const KVTSagaMapBlockerDefinition& cloudBlocker);
+    void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override {
+        SaveMyData(writer);
+    }
+    KVTHolidayMessageBox ShowCloudProgressSyncPopup();
+    void OnCloseCloudProgressSyncPopupPressed();
+    void ResetPlayerAccountData() override;
+    bool HandleMultiRestoreParameters(const Parameters& parameters) override;
+    void PopulatePlayerData(Common::KVTPlayerData& data) const override;
+    Params GetHolidayEventsRVTreasureData() const;
+    std::int32_t GetEventDealNumberForAnalytics() const;
+    std::int32_t GetNumDealsCompleted() const override;
+    std::int32_t GetNumRewardsEarned() const;
+    // The English event name and the start year, "{0}-{1}".
+    std::string EventNameAndYear() const;
+
+    // ---------------------------------------------------------------------------
+    // Scene values, saved state and the next event's remote values
+    std::shared_ptr<KVTHolidayEventsData> _holidayEventsData;
+    std::vector<DealObjectiveSet> dealObjectivesSets;
+    std::int32_t activeDealObjectiveSetIndex = 0;
+    std::int32_t numReplaysOfCurrentObjective = 0;
+    Travel::KVTTravelEventSchedule schedule{System::DayOfWeek::Sunday, 0, 7};
+    std::int32_t endingSoonPopupHoursLeft = 24;
+    std::int32_t defaultNumberOfNodes = 50;
+    std::vector<std::int32_t> dealsToBadgeStatus{3, 13, 25, 40, 50};
+    std::vector<std::int32_t> dealsToDecorationNodeStatus{5, 17, 27, 38, 47};
+    KVTSagaMapBlockerDefinition defaultBlockerDefinition;
+    bool defaultEnableChallengeLevels = false;
+    std::vector<std::int32_t> challengeLevelIndexes;
+    const KVTEventsHubSagaMapDefinitions* sagaMapDefinitions = nullptr;
+    std::shared_ptr<Objectives::KVTObjectiveHeaderTheme> defaultHeaderTheme;
+    std::unique_ptr<KVTHolidayEventsSagaMapConfigData> sagaMapConfigData;
+    float badgeScale = 0.3f;
+    bool hasMigratedFromWeeklyEvents = false;
+    bool hasReplacedWeeklyEventsDealAfterMigration = false;
+    bool tutorialsAreActive = true;
+    std::int32_t tutorialStartedDefinitionID = -1;
+    bool isWatchingBlockerRVFirstTime = false;
+    std::int32_t firebaseNumberOfNodes = 50;
+    std::vector<std::int32_t> firebaseBadgeLevels{3, 13, 25, 40, 50};
+    std::vector<std::int32_t> firebaseDecorationLevels{5, 17, 27, 38, 47};
+    KVTSagaMapBlockerDefinition firebaseBlockerDefinition;
+    KVTHolidayEventsServices holidayServices;
+    // The easy pick's generator; the shared one when none is given.
+    Common::KVTRandom* random = nullptr;
+
+protected:
+    std::string EVENTS_TYPE_PREFIX() const override { return KIND_PREFIX; }
+    void CheckForUpcomingEvents() override;
+    void CheckForActiveEvents() override;
+    void CheckForExpiredEvents() override;
+    void HandleEventStarted(KVTHolidayEventInstance& e) override;
+    void HandleEventExpired(KVTHolidayEventInstance& e) override;
+    std::shared_ptr<KVTHolidayEventInstance> CreateEventInstance(
+        std::shared_ptr<KVTHolidayEventDefinition> definition) const override;
+    std::shared_ptr<KVTHolidayEventInstance> CreateEventInstance(
+        KVTHolidayEventInstance::DefinitionLookup lookup) const override;
+    std::unique_ptr<ArchiveCollection> CreateEventArchives(
+        const std::string& argEventsTypePrefix) const override;
+    void HandleEventSelectedTyped(const std::shared_ptr<KVTHolidayEventInstance>& e) override;
+    void ShowEventView(const std::string& entryPoint) override;
+    void ShowCloudSavePopup() override;
+
+private:
+    InstanceRef CreateInstanceForWindow(const Travel::KVTTravelEventWindow& window) const;
+    Goal* CurrentGoal() const;
+    const Goals::KVTIGoalGameLogic* GoalLogic() const;
+    Common::KVTRandom& Random() const;
+    // The objective with its goal resolved anew.
+    void ResolveGoal(Objective& objective) const;
+    InstanceRef LoadCloudInstance(Common::KVTIStorageReader& reader, const char* listPart) const;
+    void MergeActiveEvent(KVTHolidayEventInstance& local, KVTHolidayEventInstance& cloud);
+    void EnablePlayButton(bool enabled);
+    void RunLevelTransitionStep(bool badgePlayed);
+
+    Travel::KVTLatestDateTimeEver latestDateTimeEver_;
+    MapPathConfigData sagaMapPathConfig_;
+    std::optional<Objective> currentDealObjective_;
+    std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> sagaMapWorldSpaceController_;
+};
+
+}  // namespace KVT::Events::Holiday

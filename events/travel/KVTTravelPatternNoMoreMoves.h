@@ -1,0 +1,24 @@
+#pragma once
+// The no-more-moves box of the travel pattern's objective deals and its
+// texts: the objective, why it failed, and whether the next try is a retry
+// of the same deal or a different (eased) deal.
+#include <functional>
+#include <string>
+
+#include "events/travel/KVTTravelEventsServices.h"
+
+namespace KVT::Events::Travel {
+
+// Out of moves, or the objective can no longer be met.
+std::string PatternSoftFailDescription(const KVTTravelEventsServices& services);
+// The goal's display text; "" (logged) without a goal.
+std::string PatternObjectiveText(const Objectives::KVTObjectiveGoal* goal);
+std::string PatternSoftFailBody(const KVTTravelEventsServices& services,
+                                const Objectives::KVTObjectiveGoal* goal, bool retry);
+// Fills the box (go back undoes the last move; the green button retries or
+// deals anew through `onRetry`), reports and shows it, and returns it.
+KVTTravelMessageBox ShowPatternNoMoreMovesBox(const KVTTravelEventsServices& services,
+                                              const std::string& popupName, std::string body,
+                                              bool retry, std::function<void()> onRetry);
+
+}  // namespace KVT::Events::Travel

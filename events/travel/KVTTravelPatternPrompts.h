@@ -1,0 +1,50 @@
+#pragma once
+// The fields every prompt of the travel pattern fills alike: the event's
+// name in the texts, the prompt icon, the year text and the popup's
+// analytics names ("TravelEvent" followed by what the prompt is).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "events/framework/KVTEventTexts.h"
+#include "events/travel/KVTTravelEventsServices.h"
+#include "foundations/util/KVTTextFormat.h"
+
+namespace KVT::Events::Travel {
+
+template <typename Instance>
+std::string PatternEventName(const Instance& e) {
+    const auto& d = e.eventDefinition();
+    if (!d || !d->GetEventName().IsValid()) return {};
+    return KVTEventTexts::Get(d->GetEventName().kvtKey);
+}
+
+inline std::string PatternTextWithName(std::string_view key, const std::string& name) {
+    const std::vector<std::string> args{name};
+    return Common::FormatCompositeLenient(KVTEventTexts::Get(key), args);
+}
+
+inline std::string PatternPopupName(std::string_view what) {
+    return "TravelEvent" + std::string(what);
+}
+
+template <typename Instance>
+KVTTravelPromptRequest PatternPrompt(const Instance& e, std::string title, std::string body,
+                                     std::string_view button1, std::string_view button2, bool timer,
+                                     std::string_view popup, std::string option1,
+                                     std::string option2) {
+    KVTTravelPromptRequest p;
+    p.titleText = std::move(title);
+    p.mainText = std::move(body);
+    p.button1Text = KVTEventTexts::Get(button1);
+    p.button2Text = KVTEventTexts::Get(button2);
+    p.image = e.GetEventPromptIcon();
+    p.showTimer = timer;
+    p.setYearText = true;
+    p.popupName = PatternPopupName(popup);
+    p.optionOneAnalytics = std::move(option1);
+    p.optionTwoAnalytics = std::move(option2);
+    return p;
+}
+
+}  // namespace KVT::Events::Travel

@@ -1,0 +1,427 @@
+#pragma once
+// The souvenir variant of the travel event: every week from Tuesday for
+// three days a map of 30 objective deals whose objectives hide souvenir
+// tokens under face-down cards, with souvenirs at levels 10, 20 and 30 and a
+// fixed 12-hour blocker. A remote switch turns the kind on or off once per
+// app run (a player who has attempted the running event keeps it). The
+// objectives follow a schedule by year, week and deal that an "ad params"
+// value may override deal by deal. It runs the travel pattern's schedule,
+// records and steps with its own values, merges cloud copies, restores past
+// weeks (handing weeks before 2024 to the travel kind) and reports to
+// analytics.
+//
+// Index of this file:
+//   [SECTION] Framework overrides and the feature switch
+//   [SECTION] Schedule and the fixed per-event values
+//   [SECTION] Objective schedule and deals
+//   [SECTION] Header, winning sequence and the no-more-moves box
+//   [SECTION] Cloud merge, reset, restore and reports
+//   [SECTION] Saved state and scene values
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/framework/KVTEventManagerBase.h"
+#include "events/framework/KVTEventObjectiveScheduledCollection.h"
+#include "events/framework/KVTIEventAmbientMusic.h"
+#include "events/travel/KVTTravelEventSchedule.h"
+#include "events/travel/KVTTravelEventsServices.h"
+#include "events/travel/souvenir/KVTTravelSouvenirCardToken.h"
+#include "events/travel/souvenir/KVTTravelSouvenirEventDealObjective.h"
+#include "events/travel/souvenir/KVTTravelSouvenirEventRecords.h"
+#include "events/travel/souvenir/KVTTravelSouvenirObjectivePick.h"
+#include "events/travel/souvenir/KVTTravelSouvenirServices.h"
+#include "events/travel/souvenir/KVTTravelSouvenirTokenAnimationParameters.h"
+#include "foundations/util/KVTRandom.h"
+#include "game/base/services/KVTIMultiRestoreHandler.h"
+#include "game/base/services/KVTIObjectiveEventManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
+
+namespace KVT::Audio {
+class KVTMusicProviderBaseSO;
+}
+
+namespace KVT::UI {
+class KVTTweenerBase;
+}
+
+namespace KVT::Events::TravelSouvenir {
+
+class KVTTravelSouvenirAirplane;
+class KVTTravelSouvenirCardToken;
+
+class KVTTravelSouvenirEventsManager
+    : public KVTEventManagerBase<KVTTravelSouvenirEventsManager, KVTTravelSouvenirEventInstance,
+                                 KVTTravelSouvenirEventDefinition, KVTTravelSouvenirEventArchive>,
+      public Common::KVTIObjectiveEventManager,
+      public Common::KVTITravelSouvenirEventsManager,
+      public Common::KVTIMultiRestoreHandler,
+      public KVTIEventAmbientMusic {
+public:
+    using Base =
+        KVTEventManagerBase<KVTTravelSouvenirEventsManager, KVTTravelSouvenirEventInstance,
+                            KVTTravelSouvenirEventDefinition, KVTTravelSouvenirEventArchive>;
+    using InstanceRef = std::shared_ptr<KVTTravelSouvenirEventInstance>;
+    using Objective = KVTTravelSouvenirEventDealObjective;
+    using Params = std::map<std::string, std::string, std::less<>>;
+    using Goal = Objectives::KVTObjectiveGoal;
+    using Services = Travel::KVTTravelEventsServices;
+
+    static constexpr const char* KIND_PREFIX = "TravelSouvenirEvents";
+    static constexpr const char* MULTI_RESTORE_KEY = "travelSouvenir";
+    static constexpr const char* ANALYTICS_EVENT_TYPE = "TravelSouvenirEvent";
+    static constexpr const char* REMOTE_ENABLED_KEY = "travel_souvenir_events_enabled";
+    static constexpr bool DEFUALT_IS_TRAVEL_SOUVENIR_ENABLED = true;
+    static constexpr std::int32_t REPLAYS_REQUIRED_FOR_EASING = 1;
+    static constexpr std::int32_t DEFAULT_CONFIG_BLOCKER_DURATION = 12;
+    static constexpr std::int32_t NUM_WEEKS_IN_YEAR =
+        Travel::KVTTravelEventSchedule::NUM_WEEKS_IN_YEAR;
+    static constexpr std::int32_t NUM_DAYS_IN_WEEK =
+        Travel::KVTTravelEventSchedule::NUM_DAYS_IN_WEEK;
+    static constexpr const char* CURRENT_DEAL_OBJECTIVE_PREFIX =
+        "TravelSouvenirEventsCurrentDealObjective.";
+    static constexpr const char* LATEST_DATE_TIME_EVER_KEY =
+        "TravelSouvenirEventsLatestDateTimeEver";
+    static constexpr const char* DEAL_OBJECTIVE_SET_INDEX_KEY =
+        "TravelSouvenirEventsDealObjectiveSetIndex";
+    static constexpr const char* NUM_REPLAYS_CURRENT_OBJECTIVE_KEY =
+        "TravelSouvenirEventsNumReplaysCurrentObjective";
+    static constexpr const char* ENABLED_KEY = "TravelSouvenirEventsEnabled";
+    static constexpr const char* NEW_FEATURE_PROMPT_KEY = "shouldSeeTravelSouvenirNewFeaturePrompt";
+
+    // 1 January 2024: the schedule's first year; older weeks are the travel
+    // kind's.
+    static System::DateTime dateFeatureIntroduced() { return System::DateTime(2024, 1, 1); }
+
+    KVTTravelSouvenirEventsManager();
+    ~KVTTravelSouvenirEventsManager() override;
+
+    static KVTTravelSouvenirEventsManager* instance() {
+        return Common::KVTSingletonBehaviour<KVTTravelSouvenirEventsManager>::instance();
+    }
+    static bool IsFeatureAvailable() { return Base::IsFeatureAvailable(); }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Framework overrides and the feature switch
+    void DoFirstUpdate() override;
+    void DoUpdate(Common::KVTTimeVals timeVals) override;
+    void SaveMyData(Common::KVTIStorageWriter& writer) override;
+    void LoadMyData(Common::KVTIStorageReader& reader) override;
+    bool IsFeatureEnabled() const override { return isTravelSouvenirEventEnabled; }
+    bool IsPlayingEventDeal() const override { return Base::IsPlayingEventDeal(); }
+    bool IsEventDeal(const Common::KVTDealBase* deal) const override;
+    bool IsEventInProgress() const override;
+    InstancePtr GetEventForCurrentDeal() const override;
+    std::string GetEventTypeString() const { return "travel event"; }
+    bool HasActiveEvent() const override { return activeEvent() != nullptr; }
+    bool IsEventCompleted() const override;
+    void RunStatusCheck() { CheckEventsStatus(); }
+
+    // Reads the remote switch (before the first update).
+    void LoadFirebaseRemoteConfigData();
+    bool HasUserStartedActiveEvent() const;
+    bool ShouldUseFirebaseDataForEventParameters() const { return true; }
+    bool ShouldEnableTravelSouvenirEvents() const;
+    // Decides the switch for this run; off, the kind keeps its archives and
+    // drops its running, coming and ended events.
+    void UpdateTravelSouvenirEventAvailability();
+
+    InstanceRef activeEvent() const { return GetEventAtIndex(activeEvents, 0); }
+    InstanceRef upcomingEvent() const { return GetEventAtIndex(upcomingEvents, 0); }
+    InstanceRef expiredEvent() const { return GetEventAtIndex(expiredEvents, 0); }
+    std::int32_t highestUnlockedLevel() const;
+    KVTTravelSouvenirEventArchiveCollection* travelSouvenirEventArchiveCollection() const {
+        return static_cast<KVTTravelSouvenirEventArchiveCollection*>(
+            eventArchiveCollectionTyped.get());
+    }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Schedule and the fixed per-event values
+    System::DateTime GetNextRefreshDate(System::DateTime date) const {
+        return schedule.GetNextRefreshDate(date);
+    }
+    System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver()); }
+    std::int32_t GetOffsetDaysToStartOfWeek() const {
+        return schedule.GetOffsetDaysToStartOfWeek();
+    }
+    static std::int32_t GetWeekIndexForDate(System::DateTime date) {
+        return Travel::KVTTravelEventSchedule::GetWeekIndexForDate(date);
+    }
+    std::int32_t GetCurrentWeekIndex() const { return GetWeekIndexForDate(latestDateTimeEver()); }
+    std::shared_ptr<KVTTravelSouvenirEventDefinition> GetEventDefinitionByDate(
+        System::DateTime date) const;
+    System::DayOfWeek GetDefaultEventRefreshDayOfWeek() const { return System::DayOfWeek::Tuesday; }
+    std::int32_t GetDefaultEventDurationInDays() const { return 3; }
+    std::int32_t GetActiveEventDurationInDays() const;
+    void UpdateLatestDateTimeEver();
+    System::DateTime latestDateTimeEver() const { return latestDateTimeEver_.value(); }
+
+    std::int32_t GetNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
+    std::int32_t GetDefaultNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
+    std::int32_t GetNumDealsForNextEvent() const { return defaultNumberOfNodes; }
+    const std::vector<std::int32_t>& GetDefaultBadgeLevels() const { return dealsToBadgeStatus; }
+    const std::vector<std::int32_t>& GetBadgeLevelsForNextEvent() const {
+        return dealsToBadgeStatus;
+    }
+    std::vector<std::int32_t> GetBadgeLevelsForCurrentEvent() const;
+    const KVTTravelSouvenirSagaMapBlockerDefinition& GetDefaultBlockerDefinition() const {
+        return defaultBlockerDefinition;
+    }
+    const KVTTravelSouvenirSagaMapBlockerDefinition& GetBlockerDefinitionForNextEvent() const {
+        return defaultBlockerDefinition;
+    }
+    KVTTravelSouvenirSagaMapBlockerDefinition& GetBlockerDefinitionForCurrentEvent();
+    // The active event's blocker level, or its level count + 1 without one.
+    std::int32_t currentBlockerLevel() const;
+    System::DateTime GetNextUnblockTime() const {
+        return latestDateTimeEver().AddHours(DEFAULT_CONFIG_BLOCKER_DURATION);
+    }
+    std::int32_t GetEndingSoonPopupHoursLeft() const { return endingSoonPopupHoursLeft; }
+    KVTTravelSouvenirEventBadgeStatus GetBadgeStatusForLevel(std::int32_t dealsComplete) const;
+    std::int32_t GetNumDealsCompleted() const;
+    std::int32_t GetNumRewardsEarned() const;
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Objective schedule and deals
+    const KVTEventObjectiveScheduledCollectionBase* GetActiveObjectives() const;
+    // The scheduled objective of the active event's next deal (by the
+    // event's own year and week), through the ad-params replacement.
+    std::unique_ptr<Objective> GetDealCurrentObjective();
+    // The objective at the same deal of a random scheduled year and week.
+    std::unique_ptr<Objective> GetAlternativeDealCurrentObjective();
+    KVTReplacedObjective ReplaceDealObjectiveIfNeeded(const Objective& objective) const;
+    std::string GetReplacementKeyForObjective(const Objective& objective,
+                                              std::string_view typeName) const;
+    std::string GetObjectiveTypeName(std::int32_t) const { return {}; }
+    bool UpdateActiveObjectiveType() const { return false; }
+    bool AttemptReplaceDealObjectiveInProgress();
+    const Goal* GetObjectiveGoalFromGoalID(std::int32_t goalId) const;
+    const std::vector<std::shared_ptr<Goal>>& GetObjectiveGoalsLibrary() const {
+        return objectiveGoalsLibrary;
+    }
+    std::string GetCurrentDealSchedule() const;
+    void AssignNextDealObjective();
+    void ReplayOrEaseDealObjective() override;
+    bool WillNextDealEase() const { return numReplaysOfCurrentObjective > 0; }
+    bool ShouldEvaluateDealObjective() const;
+    void EvaluateDealObjective(bool notTriggeredByMove);
+    bool HasCompletedDealObjective() const;
+    bool HasCompletedCurrentEventDeal() const;
+    void ResetDealObjectiveProgress();
+    std::int32_t GetCurrentDealNumber() const;
+    void DealNextTravelEventGame();
+    void OnEventGameDealt();
+    void OnDealComplete() override;
+    void OnDealObjectiveFailed();
+    void OnEventDealReset(bool isReplayingSameDeal) override;
+    void ClearCurrDeal() override;
+    const Objective* currentDealObjective() const { return currentDealObjective_.get(); }
+    std::int32_t numReplaysOfCurrentObjective = 0;
+    std::int32_t activeDealObjectiveSetIndex = 0;
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Header, winning sequence and the no-more-moves box
+    void InitializeUIForCurrentDealObjective();
+    std::shared_ptr<Objectives::KVTObjectiveHeaderTheme> GetHeaderThemeForCurrentDealObjective()
+        const {
+        return defaultHeaderTheme;
+    }
+    bool ShouldHideToolbarToShowHeaderObjective() const { return false; }
+    bool ShouldPrepareForObjectiveIntroAnimation() const override;
+    bool ShouldPlayObjectiveIntroAnimation() const override;
+    bool ShouldAutoCompleteForCurrDealObjective() const override;
+    bool AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase& gameLogic,
+                                       Common::KVTTouchCardGroup& group) override;
+    void PlayObjectiveHeaderIntroInAudio() override;
+    void PlayObjectiveHeaderIntroUpAudio() override;
+    // The victory sound waits as long as the winning sequence does.
+    void PlayObjectiveVictorySound() override;
+    bool ShouldShowObjectiveWinningSequence() const override { return true; }
+    // The longest coin still flying plus the parameters' game-won delay.
+    float GetObjectiveWinningSequenceDelay() const override;
+    Travel::KVTTravelMessageBox ShowEventNoMoreMovesPopup(const std::string& popupName);
+    std::string GetDealObjectiveSoftFailPopupBodyText() const;
+    std::string GetDealObjectiveText() const;
+    std::string GetSoftFailPopupDealObjectiveDescription() const;
+
+    // ---------------------------------------------------------------------------
+    // Tokens on cards (their own file)
+    static constexpr std::size_t TOKEN_POOL_CAPACITY = 5;
+    static constexpr float TOGGLE_TOOLBAR_LANDSCAPE_DELAY = 0.45f;
+    // Tokens on the current objective's token cards, listening to its goal.
+    void AttachTokensToCards() override;
+    void AttachToken(std::int32_t cardId, Common::KVTCard& card);
+    // Up to five detached tokens wait in the pool; the rest are destroyed.
+    void RemoveAllTokens(bool clearPool) override;
+    void CancelTokenAnimations();
+    void HandleScreenSizeChanged() { CancelTokenAnimations(); }
+    // The face-down card a drag uncovers flashes ahead of its reveal.
+    void OnCardsDragStarted(Common::KVTTouchCardGroup& group) override;
+    void OnTokenRevealed(std::int32_t cardId, std::int32_t tokensRevealed,
+                         std::int32_t totalTokens);
+    void OnTokenHidden(std::int32_t cardId, std::int32_t tokensRevealed, std::int32_t totalTokens);
+    void OnTokenAnimationComplete();
+    std::int32_t GetNumTokenAnimationsInProgress() const;
+    static std::int32_t GetUniqueCardId(const Common::KVTCard& card);
+    bool IsTopCardToken(const Common::KVTCardStack& stack) const;
+    const std::map<std::int32_t, KVTTravelSouvenirCardToken*>& cardTokenInstances() const {
+        return cardTokenInstances_;
+    }
+    const std::vector<KVTTravelSouvenirCardToken*>& cardTokenPool() const { return cardTokenPool_; }
+    KVTTravelSouvenirTokenScene tokenScene;
+
+    // ---------------------------------------------------------------------------
+    // Map, prompts and music (their own file)
+    static constexpr float AIRPLANE_TRANSITION_GAME_WON_DELAY = 0.25f;
+    static constexpr float AIRPLANE_FADE_OUT_DURATION = 0.2f;
+    static constexpr float AIRPLANE_FLY_DURATION = 1.0f;
+    static constexpr const char* REWARDED_VIDEO_NAME = "free_travel_souvenir_event_deals";
+    void ShowSagaMap(bool unlockNextLevel, bool withTransition) override;
+    void HandleShowSagaMap(bool unlockNextLevel, bool showTransition);
+    // A first-time player goes straight into the first deal: an
+    // interstitial when one is due, then the airplane.
+    void StartDealWithoutSagaMap();
+    void ShowAirplaneTransitionBeforeDeal();
+    // The airplane crosses the screen after `initialDelay`; UI input is off
+    // while it flies, `atMidFlight` runs when it has covered the screen.
+    void StartAirplaneTransition(float initialDelay, std::function<void()> atMidFlight);
+    void OnSagaMapTransitionInComplete(bool unlockNextLevel);
+    void OnSagaMapPlayButtonClicked();
+    void OnSagaMapBackButtonClicked();
+    void OnSagaMapNodeClicked(std::int32_t levelClicked);
+    void PlayNextLevelOnSagaMap(bool playFromBlockerPrompt);
+    void ShowEventSagaMapBlockerPopup(std::int32_t unlockedLevel);
+    static const char* GetBlockerMessageBoxImagePath() {
+        return "Message Box Images/Img_Popup_Icon_MessageBox_city_constructionblocker";
+    }
+    void OnAdRewardedPlayLevel();
+    // Closes a showing scrapbook (the flow continues when it has gone);
+    // false when there was none.
+    bool DismissScrapbook();
+    bool CanShowTravelSouvenirNewFeaturePrompt() const;
+    bool AttemptToShowSouvenirNewFeaturePopup();
+    void ShowSouvenirNewFeaturePopup();
+    void NewFeaturePromptPlayNowPressed();
+    void OnSagaMapEarnBadgeAnimationCompleted();
+    const std::shared_ptr<KVTTravelSouvenirAirplane>& airplane() const { return airplane_; }
+    const MusicTrack* GetMusicTrackRecord() const;
+    void DismissSagaMap();
+    bool IsTransitionPlaying() const { return airplaneTransitionPlaying_; }
+    bool IsMapScreenPresent() const;
+    bool IsMapUnlockingNextLevel() const;
+    bool IsEventViewDisplayed() const override;
+    bool ShouldHidePlayfieldButton() const override { return IsEventViewDisplayed(); }
+    bool AttemptToShowStartupPrompt() override;
+    bool AttemptToShowNewEventPrompt();
+    bool AttemptToShowEventEndingSoonPrompt();
+    bool AttemptToShowEventExpiredPrompt();
+    bool CanShowNewEventPrompt() const override;
+    bool CanShowEventEndingSoonPrompt() const override;
+    bool CanShowEventExpiredPrompt() const override;
+    void NewEventPromptPlayNowPressed() override;
+    void NewEventPromptTryLaterPressed() override;
+    void HandleAdParamsReady();
+    bool ShouldActivateRewardedVideo() const;
+    std::optional<std::string> GetMusicTrack() const override;
+    void LoadMusicProviderIfAny() override;
+    void SetupAdditionalLogicForNextMusicTrack() override {}
+    void HandlePlayMusic() override;
+    void HandleStopMusic() override;
+    void HandlePauseMusic() override;
+    std::shared_ptr<Audio::KVTMusicProviderBaseSO> musicProvider;
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Cloud merge, reset, restore and reports
+    void MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
+                               Common::KVTIStorageReader& prevDataFromCloud) override;
+    void MergeCloudEventIntoActiveEvent(KVTTravelSouvenirEventInstance& cloudEvent);
+    void CopyBlockerFromCloudData(const KVTTravelSouvenirSagaMapBlockerDefinition& cloudBlocker);
+    void ShowCloudProgressSyncPopup();
+    void OnCloseCloudProgressSyncPopupPressed();
+    void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override {
+        SaveMyData(writer);
+    }
+    void ResetPlayerAccountData() override;
+    bool HandleMultiRestoreParameters(const Parameters& parameters) override;
+    void PopulatePlayerData(Common::KVTPlayerData& data) const override;
+    Params GetTravelEventsRVTreasureData() const;
+    std::int32_t GetEventDealNumberForAnalytics() const;
+    std::string EventNameAndYear() const;
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Saved state and scene values
+    Travel::KVTTravelEventSchedule schedule;
+    std::int32_t endingSoonPopupHoursLeft = 24;
+    std::int32_t defaultNumberOfNodes = 30;
+    std::vector<std::int32_t> dealsToBadgeStatus{10, 20, 30};
+    KVTTravelSouvenirSagaMapBlockerDefinition defaultBlockerDefinition;
+    std::shared_ptr<Objectives::KVTObjectiveHeaderTheme> defaultHeaderTheme;
+    std::vector<std::shared_ptr<KVTEventObjectiveScheduledCollectionBase>> travelEventObjectives;
+    std::vector<std::shared_ptr<Goal>> objectiveGoalsLibrary;
+    KVTTravelSouvenirTokenAnimationParameters tokenAnimationParameters;
+    bool hasTokenAnimationParameters = true;
+    bool isWatchingBlockerRVFirstTime = false;
+    bool shouldSeeTravelSouvenirNewFeaturePrompt = false;
+    bool isTravelSouvenirEventEnabled = DEFUALT_IS_TRAVEL_SOUVENIR_ENABLED;
+    bool firebaseIsTravelSouvenirEnabled = false;
+    Services travelServices;
+    KVTTravelSouvenirServices souvenirServices;
+    // The draw's generator; the shared one when none is given.
+    Common::KVTRandom* random = nullptr;
+
+protected:
+    std::string EVENTS_TYPE_PREFIX() const override { return KIND_PREFIX; }
+    void CheckForUpcomingEvents() override;
+    void CheckForActiveEvents() override;
+    void CheckForExpiredEvents() override;
+    void HandleEventStarted(KVTTravelSouvenirEventInstance& e) override;
+    void HandleEventExpired(KVTTravelSouvenirEventInstance& e) override;
+    std::shared_ptr<KVTTravelSouvenirEventInstance> CreateEventInstance(
+        std::shared_ptr<KVTTravelSouvenirEventDefinition> definition) const override;
+    std::shared_ptr<KVTTravelSouvenirEventInstance> CreateEventInstance(
+        KVTTravelSouvenirEventInstance::DefinitionLookup lookup) const override;
+    std::unique_ptr<ArchiveCollection> CreateEventArchives(
+        const std::string& argEventsTypePrefix) const override;
+    void HandleEventSelectedTyped(
+        const std::shared_ptr<KVTTravelSouvenirEventInstance>& e) override;
+    bool ShouldDismissEventsHubOnEventSelected(const InstancePtr&) const override { return false; }
+    void ShowEventView(const std::string& entryPoint) override;
+    void ShowCloudSavePopup() override;
+
+private:
+    KVTTravelSouvenirInstanceDefaults InstanceDefaults() const {
+        return {defaultNumberOfNodes, dealsToBadgeStatus, defaultBlockerDefinition};
+    }
+    void RefreshBlockerLevel();
+    bool IsHighestLevelBlocked() const;
+    void PlayFromMap(std::string_view analyticsEvent, std::string_view entryPoint);
+    // The prompts' play: the first deal behind the airplane (through the
+    // deal-forfeit popup while a goals deal is in progress).
+    void PlayFromPrompt(const std::string& entryPoint);
+    // UI input off is counted: every flow that turns it off turns it on,
+    // also when it is cancelled.
+    void SetInputEnabled(bool enabled);
+    InstanceRef CreateInstanceForWindow(const Travel::KVTTravelEventWindow& window) const;
+    InstanceRef LoadCloudInstance(Common::KVTIStorageReader& reader, const char* listPart) const;
+    // Gives the objective its goal lookup and its runtime goal.
+    void TakeObjective(std::unique_ptr<Objective> objective);
+    Goal* CurrentGoal() const;
+    const Goals::KVTIGoalGameLogic* GoalLogic() const;
+    Common::KVTRandom& Random() const;
+    void RestoreWeeks(std::int32_t weeks);
+
+    Travel::KVTLatestDateTimeEver latestDateTimeEver_;
+    bool airplaneTransitionPlaying_ = false;
+    std::int32_t inputLocks_ = 0;
+    bool destroying_ = false;
+    std::shared_ptr<KVTTravelSouvenirAirplane> airplane_;
+    std::shared_ptr<UI::KVTTweenerBase> airplaneTransitionTweener_;
+    std::map<std::int32_t, KVTTravelSouvenirCardToken*> cardTokenInstances_;
+    std::vector<KVTTravelSouvenirCardToken*> cardTokenPool_;
+    std::unique_ptr<Objective> currentDealObjective_;
+};
+
+}  // namespace KVT::Events::TravelSouvenir

@@ -1,0 +1,273 @@
+// The souvenir map's flows around the screens: the airplane transition, the
+// counted UI input lock, closing the scrapbook, and the prompts (new event,
+// ending soon, ended, and the new-feature popup for existing players).
+#include "events/framework/KVTEventTexts.h"
+#include "events/travel/KVTTravelPatternPrompts.h"
+#include "events/travel/souvenir/KVTTravelSouvenirAirplane.h"
+#include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "foundations/timers/KVTTimerManager.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+
+namespace KVT::Events::TravelSouvenir {
+
+using S = Travel::KVTTravelEventsServices;
+using Travel::PatternEventName;
+using Travel::PatternPopupName;
+using Travel::PatternPrompt;
+using Travel::PatternTextWithName;
+
+namespace {
+
+// On the next frame of the frame loop; at once without its timers.
+void NextFrame(std::function<void()> f) {
+    if (auto* timers = Timer::KVTTimerManager::instance())
+        timers->StartFrameTimer(1, [f = std::move(f)](Timer::KVTTimerBase&) { f(); });
+    else
+        f();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// UI input
+
+void KVTTravelSouvenirEventsManager::SetInputEnabled(bool enabled) {
+    if (enabled) {
+        if (inputLocks_ == 0) return;  // never released more often than taken
+        --inputLocks_;
+    } else {
+        ++inputLocks_;
+    }
+    if (travelServices.setUIInputEnabled) travelServices.setUIInputEnabled(enabled);
+}
+
+// ---------------------------------------------------------------------------
+// The airplane
+
+void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
+                                                             std::function<void()> atMidFlight) {
+    auto plane = souvenirServices.createAirplane ? souvenirServices.createAirplane() : nullptr;
+    if (!plane) {
+        // Without the template the step still happens, only unseen.
+        if (atMidFlight) atMidFlight();
+        return;
+    }
+    plane->mapBlockerWidth = plane->canvasWidth;
+    plane->visible = false;
+    plane->AttemptConfigureCloudParticlesLandscape(S::Ask(souvenirServices.isLandscape));
+    const float w = plane->canvasWidth;
+    auto fly = UI::KVTGenericTweener::WithAction(
+        [plane, w](float t) { plane->anchoredX = 2.0f * w - 4.0f * w * t; }, AIRPLANE_FLY_DURATION,
+        initialDelay);
+    fly->startCallbacks.Add([this, plane] {
+        plane->visible = true;
+        SetInputEnabled(false);
+    });
+    fly->completeCallbacks.Add([plane, atMidFlight = std::move(atMidFlight)] {
+        plane->particles.visible = false;
+        NextFrame([plane, atMidFlight] {
+            if (atMidFlight) atMidFlight();
+            NextFrame([plane] {
+                auto fade = UI::KVTGenericTweener::WithAction(
+                    [plane](float t) { plane->alpha = 1.0f - t; }, AIRPLANE_FADE_OUT_DURATION, 0.0f,
+                    UI::KVTTweenerBase::TweenEasing::IOSEaseIn);
+                fade->completeCallbacks.Add([plane] { plane->destroyed = true; });
+                fade->Start();
+            });
+        });
+    });
+    // Completed or cancelled: the lock taken when it began is released,
+    // unless the map's unlock transition takes it over and releases it.
+    fly->cleanupCallbacks.Add([this, started = std::weak_ptr(plane)](UI::KVTTweenerBase& t) {
+        airplaneTransitionPlaying_ = false;
+        if (!t.tweenStarted()) return;
+        if (!IsMapUnlockingNextLevel()) SetInputEnabled(true);
+    });
+    airplaneTransitionPlaying_ = true;
+    airplane_ = plane;
+    airplaneTransitionTweener_ = fly;
+    if (travelServices.playAudioHook)
+        travelServices.playAudioHook("travelSouvenirSagamapTransition");
+    fly->Start();
+}
+
+// ---------------------------------------------------------------------------
+// The scrapbook
+
+bool KVTTravelSouvenirEventsManager::DismissScrapbook() {
+    if (!IsMapScreenPresent() || !S::Ask(souvenirServices.isScrapbookShowing) ||
+        !souvenirServices.dismissScrapbook)
+        return false;
+    SetInputEnabled(false);
+    if (travelServices.setSagaMapPlayButtonEnabled)
+        travelServices.setSagaMapPlayButtonEnabled(false, !IsEventCompleted());
+    souvenirServices.dismissScrapbook([this] { OnSagaMapEarnBadgeAnimationCompleted(); });
+    return true;
+}
+
+void KVTTravelSouvenirEventsManager::OnSagaMapEarnBadgeAnimationCompleted() {
+    const auto finished = [this] {
+        if (travelServices.setSagaMapPlayButtonEnabled)
+            travelServices.setSagaMapPlayButtonEnabled(true, !IsEventCompleted());
+        SetInputEnabled(true);
+    };
+    auto e = activeEvent();
+    if (!e || highestUnlockedLevel() > e->GetNumberOfLevelsInEvent()) {
+        // The last level was won: the hub opens on its reward collection.
+        finished();
+        DismissSagaMap();
+        S::Call(travelServices.showEventsHubInstantly);
+        S::Call(travelServices.showEventsRewardCollection);
+        HandleEventCompleted();
+        return;
+    }
+    RefreshBlockerLevel();
+    finished();
+}
+
+// ---------------------------------------------------------------------------
+// Prompts
+
+bool KVTTravelSouvenirEventsManager::AttemptToShowStartupPrompt() {
+    if (AttemptToShowNewEventPrompt()) return true;
+    return AttemptToShowEventEndingSoonPrompt();
+}
+
+bool KVTTravelSouvenirEventsManager::CanShowNewEventPrompt() const {
+    auto e = activeEvent();
+    return Base::CanShowNewEventPrompt() && e && !e->HasEventBeenAttempted() &&
+           !e->IsEventCompleted() && !e->HasSeenEventStartedPopup();
+}
+
+bool KVTTravelSouvenirEventsManager::AttemptToShowNewEventPrompt() {
+    if (!CanShowNewEventPrompt() || !travelServices.showEventsPrompt) return false;
+    auto e = activeEvent();
+    const std::string name = PatternEventName(*e);
+    auto p = PatternPrompt(*e, PatternTextWithName("TRAVEL_EVENTS_BEGIN_PROMPT_HEADER", name),
+                           PatternTextWithName("TRAVEL_EVENTS_BEGIN_PROMPT_BODY", name), "PLAY_NOW",
+                           "TRY_LATER", true, "FirstPrompt", "PlayNow", "TryLater");
+    p.checkBoxEnabled = true;
+    p.checkBoxText = KVTEventTexts::Get("DONT_SHOW_AGAIN");
+    p.checkBoxCallback = [this](bool on) { HandleEventPromptsCheckBoxToggle(on); };
+    p.playAction = [this] { NewEventPromptPlayNowPressed(); };
+    p.closeAction = [this] { NewEventPromptTryLaterPressed(); };
+    travelServices.showEventsPrompt(std::move(p));
+    e->MarkEventStartedPopupSeen();
+    return true;
+}
+
+void KVTTravelSouvenirEventsManager::NewEventPromptPlayNowPressed() {
+    Base::NewEventPromptPlayNowPressed();
+    PlayFromPrompt("TryNow_" + PatternPopupName("FirstPrompt"));
+}
+
+void KVTTravelSouvenirEventsManager::PlayFromPrompt(const std::string& entryPoint) {
+    if (travelServices.setLastKnownEntryPoint) travelServices.setLastKnownEntryPoint(entryPoint);
+    const auto play = [this] { StartDealWithoutSagaMap(); };
+    if (!S::Ask(travelServices.isGoalsDealInProgress) || !travelServices.showDealForfeitPopup)
+        play();
+    else
+        travelServices.showDealForfeitPopup(play);
+}
+
+void KVTTravelSouvenirEventsManager::NewEventPromptTryLaterPressed() {
+    Base::NewEventPromptTryLaterPressed();
+    if (!S::Ask(travelServices.isGameInProgress)) S::Call(travelServices.showPlayMenu);
+}
+
+bool KVTTravelSouvenirEventsManager::CanShowEventEndingSoonPrompt() const {
+    auto e = activeEvent();
+    if (!Base::CanShowEventEndingSoonPrompt() || !e || e->IsEventCompleted() ||
+        e->HasSeenEventEndingSoonPopup())
+        return false;
+    const auto hoursLeft = static_cast<std::int64_t>(e->GetTimeRemainingInEvent().TotalHours());
+    return hoursLeft < GetEndingSoonPopupHoursLeft();
+}
+
+bool KVTTravelSouvenirEventsManager::AttemptToShowEventEndingSoonPrompt() {
+    if (!CanShowEventEndingSoonPrompt() || !travelServices.showEventsPrompt) return false;
+    auto e = activeEvent();
+    auto p = PatternPrompt(
+        *e, KVTEventTexts::Get("TRAVEL_EVENTS_ENDING_SOON_PROMPT_HEADER"),
+        PatternTextWithName("TRAVEL_EVENTS_ENDING_SOON_PROMPT_BODY", PatternEventName(*e)),
+        "PLAY_NOW", "TRAVEL_EVENTS_NOT_NOW_BUTTON", true, "EndingSoon", "PlayNow", "NotNow");
+    p.playAction = [this] {
+        if (travelServices.setLastKnownEntryPoint)
+            travelServices.setLastKnownEntryPoint("TryNow_" + PatternPopupName("EndingSoon"));
+        const auto show = [this] { HandleShowSagaMap(false, true); };
+        if (!S::Ask(travelServices.isGoalsDealInProgress) || !travelServices.showDealForfeitPopup)
+            show();
+        else
+            travelServices.showDealForfeitPopup(show);
+    };
+    p.closeAction = [this] {
+        if (!S::Ask(travelServices.isGameInProgress)) S::Call(travelServices.showPlayMenu);
+    };
+    travelServices.showEventsPrompt(std::move(p));
+    e->MarkEventEndingSoonPopupSeen();
+    return true;
+}
+
+bool KVTTravelSouvenirEventsManager::CanShowEventExpiredPrompt() const {
+    auto e = expiredEvent();
+    return Base::CanShowEventExpiredPrompt() && e && e->HasEventBeenAttempted() &&
+           !e->IsEventCompleted() && !e->HasSeenEventEndedPopup();
+}
+
+bool KVTTravelSouvenirEventsManager::AttemptToShowEventExpiredPrompt() {
+    if (!CanShowEventExpiredPrompt() || !travelServices.showEventsPrompt) return false;
+    auto e = expiredEvent();
+    const std::string name = PatternEventName(*e);
+    auto p = PatternPrompt(*e, PatternTextWithName("TRAVEL_EVENTS_ENDED_PROMPT_HEADER", name),
+                           PatternTextWithName("TRAVEL_EVENTS_ENDED_PROMPT_BODY", name),
+                           "GENERAL_TRY_NOW", "TRAVEL_EVENTS_NOT_NOW_BUTTON", false, "HasEnded",
+                           "TryNow", "NotNow");
+    p.playAction = [] {
+        if (auto* hub = Hub::instance()) hub->ShowEventsHub(true, {});
+    };
+    p.closeAction = [this] { S::Call(travelServices.showPlayMenu); };
+    travelServices.showEventsPrompt(std::move(p));
+    e->MarkEventEndedPopupSeen();
+    return true;
+}
+
+bool KVTTravelSouvenirEventsManager::CanShowTravelSouvenirNewFeaturePrompt() const {
+    auto e = activeEvent();
+    return shouldSeeTravelSouvenirNewFeaturePrompt && e && !e->HasEventBeenAttempted() &&
+           !e->IsEventCompleted() && !e->HasSeenEventStartedPopup();
+}
+
+bool KVTTravelSouvenirEventsManager::AttemptToShowSouvenirNewFeaturePopup() {
+    if (!CanShowTravelSouvenirNewFeaturePrompt() || !travelServices.showEventsPrompt) return false;
+    ShowSouvenirNewFeaturePopup();
+    // The new-event prompt does not follow.
+    activeEvent()->MarkEventStartedPopupSeen();
+    return true;
+}
+
+void KVTTravelSouvenirEventsManager::ShowSouvenirNewFeaturePopup() {
+    auto e = activeEvent();
+    if (!e || !travelServices.showEventsPrompt) return;
+    S::Call(souvenirServices.dismissPlayMenu);
+    constexpr const char* popup = "souvenirNewPrompter";
+    auto p = PatternPrompt(*e, KVTEventTexts::Get("TRAVEL_SOUVENIR_NEW_FEATURE_PROMPT_TITLE"),
+                           KVTEventTexts::Get("TRAVEL_SOUVENIR_NEW_FEATURE_PROMPT_BODY"),
+                           "PLAY_NOW", "TRY_LATER", false, "", "PlayNow", "TryLater");
+    p.setYearText = false;
+    p.popupName = popup;
+    p.playAction = [this] { NewFeaturePromptPlayNowPressed(); };
+    travelServices.showEventsPrompt(std::move(p));
+    S::Call(souvenirServices.pauseGameplayTimer);
+    if (travelServices.logPopupShown) travelServices.logPopupShown(popup);
+    shouldSeeTravelSouvenirNewFeaturePrompt = false;
+}
+
+void KVTTravelSouvenirEventsManager::NewFeaturePromptPlayNowPressed() {
+    PlayFromPrompt("TryNow_souvenirNewPrompter");
+}
+
+void KVTTravelSouvenirEventsManager::ShowCloudSavePopup() {
+    S::Call(travelServices.showCloudSaveReminder);
+}
+
+}  // namespace KVT::Events::TravelSouvenir

@@ -1,0 +1,46 @@
+#pragma once
+// What the souvenir manager asks of the app beyond the travel pattern's
+// hooks: the ad-params texts that replace objectives, the existing-user flag
+// behind the new-feature popup, the play menu and the progress-sync popup. An absent hook answers
+// "nothing".
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace KVT::Events::TravelSouvenir {
+
+class KVTTravelSouvenirAirplane;
+class KVTTravelSouvenirCardToken;
+
+struct KVTTravelSouvenirServices {
+    // The "ad params" string of a key, "" when there is none.
+    std::function<std::string(std::string_view key)> adParamString;
+    // The game manager's flag: the player had the app before this version.
+    std::function<bool()> isExistingUser;
+    std::function<void()> dismissPlayMenu;
+    std::function<void()> pauseGameplayTimer;
+    // The progress-sync popup; its close button calls back.
+    std::function<void(std::function<void()> onClose)> showCloudProgressSyncPopup;
+    // The world-space map is in its unlock-next-level transition (which
+    // turns input on itself when it ends).
+    std::function<bool()> isMapUnlockingNextLevel;
+    // The map screen's scrapbook: whether it shows, and its slide-out (the
+    // callback runs once it has gone).
+    std::function<bool()> isScrapbookShowing;
+    std::function<void(std::function<void()> onDismissed)> dismissScrapbook;
+    // A new airplane under the main canvas (the UI manager's airplane
+    // template), hidden; none without the template.
+    std::function<std::shared_ptr<KVTTravelSouvenirAirplane>()> createAirplane;
+    std::function<bool()> isLandscape;
+    // A new card token from the UI manager's card-token template (its coin
+    // and flare set up); none without the template.
+    std::function<KVTTravelSouvenirCardToken*()> createCardToken;
+    // The in-game toolbar (hidden in landscape while a coin flies).
+    std::function<bool()> isToolbarShowing;
+    std::function<void()> toggleToolbar;
+    // The touch input is dragging a card group.
+    std::function<bool()> isDraggingCardGroup;
+};
+
+}  // namespace KVT::Events::TravelSouvenir

@@ -1,0 +1,189 @@
+#pragma once
+// The souvenir manager's tests: the real manager on a settable app clock,
+// 53 weekly definitions (id 200 + week index), a schedule of two years of
+// 53 weeks of 30 deals whose deal numbers say year, week and deal, one goal
+// template, remote values, ad params, and recorded calls of the app around
+// it, over a test table (its world, tweens and deck).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/travel/souvenir/KVTTravelSouvenirAirplane.h"
+#include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "events/travel/tests/TravelFixture.h"
+#include "foundations/timers/KVTTimerManager.h"
+#include "game/base/tests/TableFixture.h"
+#include "meta/goals/tests/GoalsTestSupport.h"
+
+namespace KVT::Events::TravelSouvenir::Testing {
+
+using Events::Testing::TestDeal;
+using System::DateTime;
+using Travel::Testing::MakeGoal;
+
+struct SouvenirRemote : Travel::Testing::RemoteValues {
+    std::map<std::string, bool, std::less<>> bools;
+    bool GetRemoteConfigValueBool(std::string_view key, bool d) const override {
+        read.emplace_back(key);
+        auto it = bools.find(key);
+        return it == bools.end() ? d : it->second;
+    }
+};
+
+inline std::shared_ptr<KVTTravelSouvenirEventDefinitionCollectionSO> MakeSouvenirDefinitions() {
+    auto c = std::make_shared<KVTTravelSouvenirEventDefinitionCollectionSO>();
+    for (int w = 1; w <= 53; ++w) {
+        auto d = std::make_shared<KVTTravelSouvenirEventDefinition>();
+        d->_definitionId = 200 + w;
+        d->eventName.kvtKey = "SOUVENIR_WEEK_" + std::to_string(w);
+        c->eventDefinitions.push_back(d);
+    }
+    return c;
+}
+
+// Deal number y * 100000 + week * 100 + deal; goal 7; the token cards.
+inline std::shared_ptr<KVTTravelSouvenirEventObjectives> MakeSchedule(
+    int years = 2, const std::string& tokens = "1,2") {
+    auto s = std::make_shared<KVTTravelSouvenirEventObjectives>();
+    for (int y = 0; y < years; ++y) {
+        KVTYearsEventObjectives<KVTTravelSouvenirEventDealObjective> year;
+        for (int w = 0; w < 53; ++w) {
+            KVTWeeksEventObjectives<KVTTravelSouvenirEventDealObjective> week;
+            for (int d = 0; d < 30; ++d)
+                week.weekObjectives.push_back(std::make_unique<KVTTravelSouvenirEventDealObjective>(
+                    y * 100000 + (w + 1) * 100 + d, 7, tokens));
+            year.yearObjectives.push_back(std::move(week));
+        }
+        s->scheduledObjectives.push_back(std::move(year));
+    }
+    return s;
+}
+
+class SouvenirFixture : public ::testing::Test {
+protected:
+    // Wednesday 10 January 2024, mid-event (9 to 12 January).
+    SouvenirFixture() { clock.Set(DateTime(2024, 1, 10, 15, 0, 0)); }
+
+    KVTTravelSouvenirEventsManager& Make() {
+        manager.reset();  // one singleton at a time
+        manager = std::make_unique<KVTTravelSouvenirEventsManager>();
+        auto& m = *manager;
+        m.eventDefinitionCollection = definitions;
+        m.objectiveGoalsLibrary = {MakeGoal(7), MakeGoal(8)};
+        m.travelEventObjectives = {schedule};
+        m.defaultHeaderTheme = std::make_shared<Objectives::KVTObjectiveHeaderTheme>();
+        m.defaultBlockerDefinition.blockedLevels = {5, 15};
+        m.defaultBlockerDefinition.rewardedVideosEnabled = [] { return true; };
+        m.services.currentDeal = [this]() -> const Common::KVTDealBase* { return deal.get(); };
+        auto& s = m.travelServices;
+        s.isGameInProgress = [this] { return deal != nullptr; };
+        s.dealTravelEventGame = [this] {
+            calls.push_back("deal");
+            deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::TravelSouvenirEvent);
+        };
+        s.replaySameDeal = [this] { calls.push_back("replay"); };
+        s.replayAsRandomDeal = [this] { calls.push_back("random"); };
+        s.clearCurrentDeal = [this] {
+            calls.push_back("clear");
+            deal.reset();
+        };
+        s.loseGame = [this] { calls.push_back("lose"); };
+        s.showMessageBox = [this](Travel::KVTTravelMessageBox b) { boxes.push_back(std::move(b)); };
+        s.showEventsPrompt = [this](Travel::KVTTravelPromptRequest p) {
+            prompts.push_back(std::move(p));
+        };
+        s.showHeaderObjective = [this](const Objectives::KVTObjectiveGoal&, bool) {
+            calls.push_back("header");
+        };
+        s.dismissAllViewsImmediately = [this] { calls.push_back("dismissAll"); };
+        s.showSagaMapScreen = [this](bool unlock) {
+            calls.push_back(unlock ? "map+unlock" : "map");
+            mapShowing = true;
+        };
+        s.dismissSagaMapScreen = [this] {
+            calls.push_back("mapDismissed");
+            mapShowing = false;
+        };
+        s.isSagaMapShowing = [this] { return mapShowing; };
+        s.showEventsHubInstantly = [this] { calls.push_back("hub"); };
+        s.showEventsRewardCollection = [this] { calls.push_back("rewards"); };
+        s.setUIInputEnabled = [this](bool on) { inputLocks += on ? -1 : 1; };
+        s.offerRewardedVideo = [this](const std::string& where, const std::string& type,
+                                      std::int32_t amount, std::function<void()> onRewarded) {
+            videos.push_back(where + "|" + type + "|" + std::to_string(amount));
+            reward = std::move(onRewarded);
+        };
+        s.playAudioHook = [this](std::string_view hook) { sounds.emplace_back(hook); };
+        s.logAnalyticsEvent = [this](std::string_view e,
+                                     const Travel::KVTTravelEventsServices::Params&) {
+            analytics.emplace_back(e);
+        };
+        s.englishText = [](std::string_view key) { return std::string(key); };
+        auto& v = m.souvenirServices;
+        v.adParamString = [this](std::string_view key) {
+            auto it = adParams.find(std::string(key));
+            return it == adParams.end() ? std::string() : it->second;
+        };
+        v.isExistingUser = [this] { return existingUser; };
+        v.showCloudProgressSyncPopup = [this](std::function<void()> onClose) {
+            calls.push_back("syncPopup");
+            closeSync = std::move(onClose);
+        };
+        v.createAirplane = [this] {
+            plane = std::make_shared<KVTTravelSouvenirAirplane>();
+            return plane;
+        };
+        return m;
+    }
+    // Made, loaded from `store` when given, switch read, first update done.
+    KVTTravelSouvenirEventsManager& Place() {
+        auto& m = Make();
+        m.LoadFirebaseRemoteConfigData();
+        m.DoFirstUpdate();
+        return m;
+    }
+    // The table's frame (its tweens), then the timers and the manager.
+    void Frame(float seconds = 1.1f) {
+        const Common::KVTTimeVals t(seconds, seconds);
+        table.Frame(seconds);
+        timers.DoUpdate(t);
+        if (manager) manager->DoUpdate(t);
+    }
+    // Frames of 1/30 s for that long.
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30.0f + 0.5f); ++i) Frame(1.0f / 30.0f);
+    }
+    void WinLevel() {
+        manager->DealNextTravelEventGame();
+        manager->OnEventGameDealt();
+        manager->OnDealComplete();
+        deal.reset();
+    }
+    std::int32_t DealNumber() const { return manager->currentDealObjective()->dealNumber; }
+
+    KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
+    Events::Testing::TestClock clock;
+    Events::Testing::KeyTexts texts;
+    SouvenirRemote remote;
+    // The table with its world, tween manager and deck.
+    TableTest::Table table;
+    Timer::KVTTimerManager timers;
+    std::shared_ptr<KVTTravelSouvenirEventDefinitionCollectionSO> definitions =
+        MakeSouvenirDefinitions();
+    std::shared_ptr<KVTTravelSouvenirEventObjectives> schedule = MakeSchedule();
+    std::map<std::string, std::string> adParams;
+    std::unique_ptr<Common::KVTDealBase> deal;
+    std::unique_ptr<KVTTravelSouvenirEventsManager> manager;
+    std::shared_ptr<KVTTravelSouvenirAirplane> plane;
+    std::vector<std::string> calls, videos, sounds, analytics;
+    std::vector<Travel::KVTTravelMessageBox> boxes;
+    std::vector<Travel::KVTTravelPromptRequest> prompts;
+    std::function<void()> reward, closeSync;
+    bool mapShowing = false, existingUser = false;
+    int inputLocks = 0;
+};
+
+}  // namespace KVT::Events::TravelSouvenir::Testing
