@@ -418,7 +418,7 @@ private:
     std::int32_t inputLocks_ = 0;
     bool destroying_ = false;
     std::shared_ptr<KVTTravelSouvenirAirplane> airplane_;
-    std::shared_ptr<UI::KVTTweenerBase> airplaneTransitionTweener_;
+    std::shared_ptr<KVT::UI::KVTTweenerBase> airplaneTransitionTweener_;
     std::map<std::int32_t, KVTTravelSouvenirCardToken*> cardTokenInstances_;
     std::vector<KVTTravelSouvenirCardToken*> cardTokenPool_;
     std::unique_ptr<Objective> currentDealObjective_;
