@@ -2,7 +2,8 @@
 // 600 frames of flings over a 10,000-level travel map through the
 // controller (elements recycled per frame, heap allocations and prop zones
 // made once warm), the element lookup of the largest 32-bit level index,
-// and one frame of the scrolling map drawn headless at 720x1280.
+// and one frame of the scrolling map drawn headless at 720x1280 (level
+// numbers included, the camera taking the map's pointer).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -19,6 +20,8 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/UiServices.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
@@ -127,6 +130,10 @@ void BM_EventsMapFrameDrawnHeadless(benchmark::State& state) {
     settings.filesFolder = root / "data";
     Engine::World world(settings);
     Engine::RegisterRenderTypes(world);
+    Engine::Text::FontLibrary fonts;
+    fonts.AddDefaultFont();
+    const auto ui = Engine::UI::UiServices::Install(world);
+    ui->fonts = &fonts;
     Map m;
     auto target = std::make_shared<Engine::RenderTarget>(720, 1280);
     auto& cameraObject = world.CreateObject("SagaMapCamera");
@@ -138,8 +145,8 @@ void BM_EventsMapFrameDrawnHeadless(benchmark::State& state) {
         world, world.CreateObject("Map"),
         KVTEventsHubSagaMapSprites::LoadFolder(std::string(RUMMY_SOURCE_DIR) +
                                                "/assets/eventsmap/test/sprites"));
+    scene.SetCamera(camera);
     Engine::SceneRenderer renderer;
-    auto& scroller = m.map->scroller();
     const KVT::Common::KVTTimeVals frame(1.0f / 60, 1.0f / 60);
     int flings = 0, f = 0;
     for (auto _ : state) {

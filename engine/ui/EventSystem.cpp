@@ -54,6 +54,16 @@ bool Above(const UiRaycastHit& a, const UiRaycastHit& b) {
     return a.depth > b.depth;
 }
 
+// Insertion sort: stable, and no allocation.
+void SortTopmostFirst(std::vector<UiRaycastHit>& hits) {
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        UiRaycastHit h = hits[i];
+        std::size_t j = i;
+        for (; j > 0 && Above(h, hits[j - 1]); --j) hits[j] = hits[j - 1];
+        hits[j] = h;
+    }
+}
+
 }  // namespace
 
 EventSystem::EventSystem() {
@@ -112,17 +122,17 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<UiRaycastHit>& hit
         if (!c->IsActiveAndEnabled()) continue;
         c->Raycast(c->ScreenPointToRay(screenPoint), hits);
     }
+    SortTopmostFirst(hits);
+}
+
+void EventSystem::RaycastPointer(Vector2 screenPoint, std::vector<UiRaycastHit>& hits) {
+    RaycastAll(screenPoint, hits);
     raycasters_.clear();
     CollectActiveComponents(GetWorld(), raycasters_);
+    if (raycasters_.empty()) return;
     for (Physics2DRaycaster* r : raycasters_)
         if (r->IsActiveAndEnabled()) r->Raycast(screenPoint, hits);
-    // Insertion sort: stable, and no allocation.
-    for (std::size_t i = 1; i < hits.size(); ++i) {
-        UiRaycastHit h = hits[i];
-        std::size_t j = i;
-        for (; j > 0 && Above(h, hits[j - 1]); --j) hits[j] = hits[j - 1];
-        hits[j] = h;
-    }
+    SortTopmostFirst(hits);
 }
 
 EventSystem::Pointer* EventSystem::FindPointer(int id) {
@@ -147,7 +157,7 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
 }
 
 void EventSystem::Raycast(Pointer& p) {
-    RaycastAll(p.data.position, hits_);
+    RaycastPointer(p.data.position, hits_);
     p.data.pointerCurrentRaycast = hits_.empty() ? UiRaycastHit() : hits_.front();
     Canvas* canvas =
         hits_.empty() ? nullptr : const_cast<Canvas*>(p.data.pointerCurrentRaycast.canvas);

@@ -63,8 +63,8 @@ public:
     bool IsPointerOverUi() const;
     bool IsPointerOverUi(int pointerId) const;
 
-    // Every hit at a screen point over all active canvases and the 2-D
-    // colliders that Physics2DRaycasters reach, topmost first.
+    // Every hit at a screen point over all active canvases, topmost first
+    // (the UI only: the 2-D world's colliders are not among them).
     void RaycastAll(Vector2 screenPoint, std::vector<UiRaycastHit>& hits);
 
     // Text to give the selected object this frame after the input's typed
@@ -90,6 +90,8 @@ private:
     Pointer& PointerFor(int id);
     Pointer* FindPointer(int id);
     void Raycast(Pointer& p);
+    // The UI's hits and those of the 2-D colliders Physics2DRaycasters reach.
+    void RaycastPointer(Vector2 screenPoint, std::vector<UiRaycastHit>& hits);
     void Process(Pointer& p, Vector2 position, bool pressed, bool released, bool leaves);
     void Press(Pointer& p, Object* current);
     void Release(Pointer& p, Object* current);

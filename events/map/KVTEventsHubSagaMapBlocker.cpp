@@ -10,4 +10,9 @@ void KVTEventsHubSagaMapBlocker::SetBlockedNode(const KVTEventsHubSagaMapLevelNo
     OnSegmentUpdated(SagaMap::KVTSagaMapNodeSpot{node->levelNumber(), node->position});
 }
 
+const std::string& KVTEventsHubSagaMapBlocker::BlockerPicture() const {
+    static const std::string kTemplates;
+    return theme_ ? theme_->blockerSprite : kTemplates;
+}
+
 }  // namespace KVT::Events

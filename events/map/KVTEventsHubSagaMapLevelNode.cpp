@@ -7,6 +7,7 @@
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/KVTWorldSpaceButton2D.h"
 
 namespace KVT::Events {
 
@@ -168,8 +169,43 @@ void KVTEventsHubSagaMapLevelNode::PlayUnlockAnimation(std::function<void()> onC
 }
 
 void KVTEventsHubSagaMapLevelNode::HookIntoPointerEvents(
+    PointerCallback onPointerDown, PointerCallback onPointerUp, PointerCallback onDrag,
     std::function<void(std::int32_t)> onNodeClicked) {
+    onPointerDown_ = std::move(onPointerDown);
+    onPointerUp_ = std::move(onPointerUp);
+    onDrag_ = std::move(onDrag);
     buttonClickedCallback_ = std::move(onNodeClicked);
+}
+
+void KVTEventsHubSagaMapLevelNode::AttachWorldButton(NodeType type,
+                                                     Common::KVTWorldSpaceButton2D& world) {
+    const auto it = buttons_.find(type);
+    if (it == buttons_.end() || it->second->worldButton.Get() == &world) return;
+    it->second->worldButton = Engine::Handle<Common::KVTWorldSpaceButton2D>(&world);
+    *self_ = this;
+    const std::weak_ptr<KVTEventsHubSagaMapLevelNode*> self = self_;
+    // The callbacks are read when the pointer fires, so handlers hooked
+    // after the button was made still reach it.
+    auto forward = [self](PointerCallback KVTEventsHubSagaMapLevelNode::*callback) {
+        return [self, callback](Engine::Vector2 p) {
+            const auto node = self.lock();
+            if (node && *node && (*node)->*callback) ((*node)->*callback)({p.x, p.y});
+        };
+    };
+    world.AddOnPointerDownListener(forward(&KVTEventsHubSagaMapLevelNode::onPointerDown_));
+    world.AddOnPointerDownWhileNotInteractableListener(
+        forward(&KVTEventsHubSagaMapLevelNode::onPointerDown_));
+    world.AddOnPointerUpListener(forward(&KVTEventsHubSagaMapLevelNode::onPointerUp_));
+    world.AddOnPointerUpWhileNotInteractableListener(
+        forward(&KVTEventsHubSagaMapLevelNode::onPointerUp_));
+    world.AddDragListener(forward(&KVTEventsHubSagaMapLevelNode::onDrag_));
+    // The world button withholds a cancelled click itself.
+    world.AddOnClickListener([self](Engine::Vector2) {
+        const auto node = self.lock();
+        if (!node || !*node) return;
+        if (auto* active = (*node)->activeButton_) active->clickCancelled = false;
+        (*node)->Click();
+    });
 }
 
 void KVTEventsHubSagaMapLevelNode::Click() {

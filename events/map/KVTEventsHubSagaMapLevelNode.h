@@ -12,6 +12,7 @@
 #include "events/map/KVTEventsHubSagaMapButtonParts.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "events/sagamap/layout/KVTSagaMapNodeRules.h"
+#include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
 
 namespace KVT::Events {
 
@@ -24,6 +25,7 @@ std::unique_ptr<KVTEventsHubSagaMapNodeButtonBase> MakeNodeButtonFromTemplate(
 
 class KVTEventsHubSagaMapLevelNode {
 public:
+    using PointerCallback = std::function<void(SagaMap::KVTScreenPoint)>;
     using NodeType = KVTEventsHubSagaMapNodeType;
     using NodeState = KVTEventsHubSagaMapNodeState;
     static constexpr float TWO_STAR_DISTANCE = SagaMap::TWO_STAR_DISTANCE;
@@ -38,7 +40,16 @@ public:
     void UpdateNodeButtonType(bool sagaMapShown, bool forceNormal);
     void UpdateActiveNodeButton(bool unlockTransitionInProgress, bool animate, bool sagaMapShown);
     void PlayUnlockAnimation(std::function<void()> onComplete);
-    void HookIntoPointerEvents(std::function<void(std::int32_t)> onNodeClicked);
+    // The map's scroll input and its click handler: they reach every
+    // button's world-space button, those made later too.
+    void HookIntoPointerEvents(PointerCallback onPointerDown, PointerCallback onPointerUp,
+                               PointerCallback onDrag,
+                               std::function<void(std::int32_t)> onNodeClicked);
+    // Gives the button of a type its world-space button and attaches the
+    // node's callbacks to it: pointer down and up (also while not
+    // interactable) and drag to the map's scroll input, a click to the map's
+    // click handler with the node's level.
+    void AttachWorldButton(NodeType type, Common::KVTWorldSpaceButton2D& worldButton);
     SagaMap::KVTMapPoint GetMarkerPosition() const;
     void ToggleHighestLevelEffect(bool show, bool hideImmediately);
     bool DoesHighestLevelEffectRepeat() const;
@@ -78,6 +89,11 @@ private:
     std::map<NodeType, std::unique_ptr<KVTEventsHubSagaMapNodeButtonBase>> buttons_;
     KVTEventsHubSagaMapNodeButtonBase* activeButton_ = nullptr;
     std::function<void(std::int32_t)> buttonClickedCallback_;
+    PointerCallback onPointerDown_, onPointerUp_, onDrag_;
+    // Where the node lives, for the world buttons' listeners: they outlive
+    // nothing of the node's and go quiet when it is gone.
+    std::shared_ptr<KVTEventsHubSagaMapLevelNode*> self_ =
+        std::make_shared<KVTEventsHubSagaMapLevelNode*>(nullptr);
     SagaMap::KVTSagaMapValueTween scaleTween_;
 };
 

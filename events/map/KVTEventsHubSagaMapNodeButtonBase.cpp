@@ -2,12 +2,18 @@
 
 #include "events/map/KVTEventsHubSagaMapServices.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
+#include "game/base/KVTWorldSpaceButton2D.h"
 
 namespace KVT::Events {
 
 void KVTEventsHubSagaMapNodeButtonBase::PlayUnlockAnimation(float /*delay*/,
                                                             std::function<void()> done) {
     if (done) done();
+}
+
+void KVTEventsHubSagaMapNodeButtonBase::CancelButtonClick() {
+    clickCancelled = true;
+    if (auto* b = worldButton.Get()) b->CancelButtonClick();
 }
 
 void KVTEventsHubSagaMapNodeButtonBase::TakeLevelNumber(std::int32_t levelNumber) {

@@ -2,23 +2,30 @@
 // The contract of every node button of the events map: it shows a level in
 // a state, plays the unlock animation when the player reaches the level,
 // scales up for the current level with its highest-level effect, and tells
-// the marker where to stand. Buttons are plain objects drawn by the map's
-// scene view; a click reports the node's level through the node.
+// the marker where to stand. A button's state lives here; its presence in
+// the world is the world-space button on its scene object (made by the map's
+// scene view), which takes the pointer through its collider and reports
+// down, up, drag and click to the node.
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "events/map/KVTEventsHubSagaMapNodeKinds.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
 
 namespace KVT::SagaMap {
 class KVTSagaMapCountdowns;
 }
+namespace KVT::Common {
+class KVTWorldSpaceButton2D;
+}
 
 namespace KVT::Events {
 
 class KVTEventsHubSagaMapConfigData;
 struct KVTEventsHubSagaMapServices;
+struct KVTSagaMapLabelPart;
 
 // The particle effect that marks the current level.
 struct KVTSagaMapHighestLevelEffect {
@@ -63,6 +70,8 @@ public:
     virtual float GetNodeButtonScale() const { return scale; }
     virtual void SetNodeButtonLocalScale(float s) { scale = s; }
     virtual SagaMap::KVTMapPoint GetMarkerPosition() const { return position; }
+    // The button's level number label, or none for a button without one.
+    virtual const KVTSagaMapLabelPart* GetLevelNumberLabel() const { return nullptr; }
     // Advances the button's own animations by the map's frame.
     virtual void Update(float /*seconds*/) {}
 
@@ -76,8 +85,11 @@ public:
     float scale = 1.0f;
     SagaMap::KVTMapPoint position;  // world, set by the node
     bool clickCancelled = false;
-    void CancelButtonClick() { clickCancelled = true; }
+    // The click in progress does not count (a press that became a drag).
+    void CancelButtonClick();
     std::function<void()> onClick;
+    // The world-space button of the button's scene object, once made.
+    Engine::Handle<Common::KVTWorldSpaceButton2D> worldButton;
 
 protected:
     // Shared step of the state updates: the label follows a new level.

@@ -1,5 +1,7 @@
 #include "events/map/KVTEventsHubSagaMapProceduralVerticalScroller.h"
 
+#include "engine/render/Camera.h"
+
 #include <algorithm>
 
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
@@ -221,6 +223,29 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnDrag(SagaMap::KVTScreenPoi
     window_.OnDrag(p, worldY, worldY >= view_.yMin && worldY <= view_.yMax);
 }
 
+void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateReferenceCamera(Engine::Camera* camera) {
+    referenceCamera_ = Engine::Handle<Engine::Camera>(camera);
+}
+
+Engine::Camera* KVTEventsHubSagaMapProceduralVerticalScroller::referenceCamera() const {
+    return referenceCamera_.Get();
+}
+
+std::optional<float> KVTEventsHubSagaMapProceduralVerticalScroller::WorldHeightOf(
+    SagaMap::KVTScreenPoint p) const {
+    const Engine::Camera* camera = referenceCamera_.Get();
+    if (!camera) return std::nullopt;
+    return camera->ScreenToWorldPoint({p.x, p.y, 0.0f}).y;
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::OnPointerDown(SagaMap::KVTScreenPoint p) {
+    if (const auto y = WorldHeightOf(p)) OnPointerDown(p, *y);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::OnDrag(SagaMap::KVTScreenPoint p) {
+    if (const auto y = WorldHeightOf(p)) OnDrag(p, *y);
+}
+
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnPointerUp() {
     window_.OnPointerUp();
 }
@@ -422,7 +447,14 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementCreated(int slot, i
     setup.isPortrait = view_.isPortrait;
     element->DoFirstUpdate(setup);
     element->Init(config_);
-    element->HookIntoPointerEvents(nullptr, nullptr, nullptr, onNodeClicked_);
+    // Read when a node fires, so a click handler configured later reaches
+    // elements made before it.
+    element->HookIntoPointerEvents([this](SagaMap::KVTScreenPoint p) { OnPointerDown(p); },
+                                   [this](SagaMap::KVTScreenPoint) { OnPointerUp(); },
+                                   [this](SagaMap::KVTScreenPoint p) { OnDrag(p); },
+                                   [this](std::int32_t level) {
+                                       if (onNodeClicked_) onNodeClicked_(level);
+                                   });
     elements_[static_cast<std::size_t>(slot)] = std::move(element);
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "events/map/KVTEventsHubSagaMapBlocker.h"
 #include "events/map/KVTEventsHubSagaMapClouds.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarker.h"
@@ -16,6 +17,10 @@
 #include "events/sagamap/layout/KVTSagaMapNodeLocation.h"
 #include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
 #include "foundations/core/KVTTimeVals.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace KVT::Events {
 
@@ -89,6 +94,15 @@ public:
     float ConvertScreenSpaceDistanceToScrollerSpaceDistance(float canvasDistance) const {
         return canvasDistance * canvasToWorld;
     }
+    // The camera that turns the pointer's screen points into map heights;
+    // without one the map takes no pointer input.
+    void UpdateReferenceCamera(Engine::Camera* camera);
+    Engine::Camera* referenceCamera() const;
+    // Expires when the scroller goes, for scene objects that call into it.
+    std::weak_ptr<const void> Lifetime() const { return lifetime_; }
+    void OnPointerDown(SagaMap::KVTScreenPoint screen);
+    void OnDrag(SagaMap::KVTScreenPoint screen);
+    // With the point's map height already known.
     void OnPointerDown(SagaMap::KVTScreenPoint screen, float worldY);
     void OnDrag(SagaMap::KVTScreenPoint screen, float worldY);
     void OnPointerUp();
@@ -151,6 +165,7 @@ private:
                                                   KVTSagaMapPropsPools* pools);
     Element& ElementAt(int slot) { return *elements_[static_cast<std::size_t>(slot)]; }
     void OnSagaMapElementsChanged();
+    std::optional<float> WorldHeightOf(SagaMap::KVTScreenPoint p) const;
     void SyncLevels();
     // A margin of the current device and orientation plus the screen's own,
     // in world units.
@@ -187,6 +202,8 @@ private:
     std::vector<std::unique_ptr<KVTEventsHubSagaMapClouds>> leavingClouds_;
     bool active_ = true;
     bool configured_ = false;
+    Engine::Handle<Engine::Camera> referenceCamera_;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace KVT::Events

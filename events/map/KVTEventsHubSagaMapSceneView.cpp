@@ -2,15 +2,27 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Physics2DRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
+#include "game/base/KVTWorldSpaceButton2D.h"
+#include "game/base/services/standins/KVTEventTrigger.h"
 
 namespace KVT::Events {
 namespace {
+
+using NodeType = KVTEventsHubSagaMapNodeType;
+using NodeState = KVTEventsHubSagaMapNodeState;
+using Trigger = UI::KVTEventTrigger;
 
 // Draw order, back to front.
 enum Order {
@@ -19,13 +31,47 @@ enum Order {
     kProps = -5,
     kPath = 0,
     kNode = 10,
+    kNodeLabel = 13,
     kBlocker = 20,
+    kBlockerLabel = 21,
     kMarker = 30,
     kClouds = 40,
 };
 
-std::shared_ptr<const Engine::Texture> Load(const std::string& folder, const char* name) {
+// Depths along the camera's view: nodes nearest, so a tap on a node is the
+// node's and not the touch area's behind it.
+constexpr float kNodeZ = 0.0f;
+constexpr float kInputAreaZ = 4.0f;
+
+const char* const kBlockerThemes[] = {"snow", "stone"};
+
+std::shared_ptr<const Engine::Texture> Load(const std::string& folder, const std::string& name) {
     return Engine::Texture::LoadFile(folder + "/" + name);
+}
+
+// A label on a world-space canvas of its own: one canvas unit is
+// LABEL_SCALE world units.
+Engine::UI::Label& WorldLabel(Engine::World& world, Engine::Object& parent, const char* name,
+                              Engine::Vector2 size, int order) {
+    auto& o = world.CreateObject(name, parent);
+    o.GetTransform().SetLocalPosition({0, 0, -0.05f});
+    const float s = KVTEventsHubSagaMapSceneView::LABEL_SCALE;
+    o.GetTransform().SetLocalScale({s, s, 1});
+    auto& rect = o.Add<Engine::UI::RectTransform>();
+    rect.SetSizeDelta(size);
+    auto& canvas = o.Add<Engine::UI::Canvas>();
+    canvas.SetRenderMode(Engine::UI::CanvasRenderMode::WorldSpace);
+    canvas.SetSortingOrder(order);
+    auto& text = world.CreateObject("Text", o);
+    auto& textRect = text.Add<Engine::UI::RectTransform>();
+    textRect.SetAnchors({0, 0}, {1, 1});
+    textRect.SetSizeDelta({0, 0});
+    auto& label = text.Add<Engine::UI::Label>();
+    label.SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Center);
+    label.SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
+    label.SetFontStyle(Engine::Text::FontStyle::Bold);
+    label.SetRaycastTarget(false);
+    return label;
 }
 
 }  // namespace
@@ -41,8 +87,10 @@ KVTEventsHubSagaMapSprites KVTEventsHubSagaMapSprites::LoadFolder(const std::str
     s.base = Load(folder, "eventsmap_background_base.png");
     s.gradient = Load(folder, "eventsmap_background_gradient.png");
     for (const char* prop : {"tree", "house", "tower"})
-        s.props.emplace_back(prop,
-                             Load(folder, (std::string("eventsmap_") + prop + ".png").c_str()));
+        s.props.emplace_back(prop, Load(folder, std::string("eventsmap_") + prop + ".png"));
+    for (const char* theme : kBlockerThemes)
+        s.blockers.emplace_back(theme,
+                                Load(folder, std::string("eventsmap_blocker_") + theme + ".png"));
     return s;
 }
 
@@ -66,17 +114,39 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
     gradient_ = &world_.CreateObject("BackgroundGradient", *root_);
     gradientSprite_ = &Sprite(*gradient_, sprites_.gradient, 1, 1, kGradient);
     auto& path = world_.CreateObject("Path", *root_);
-    path_ = &path.Add<Engine::LineRenderer>();
-    path_->SetWidth(PATH_WIDTH);
-    path_->SetSortingOrder(kPath);
+    pathFill_.emplace(world_, path, PATH_WIDTH);
+    for (auto* lines :
+         {&pathFill_->lines(), &pathFill_->fillingLocked(), &pathFill_->fillingFilled()}) {
+        lines->SetWidth(PATH_WIDTH);
+        lines->SetSortingOrder(kPath);
+    }
     marker_ = &world_.CreateObject("LevelMarker", *root_);
     Sprite(*marker_, sprites_.marker, 0.8f, 1.0f, kMarker);
     blocker_ = &world_.CreateObject("LevelBlocker", *root_);
-    Sprite(*blocker_, sprites_.blocker, 1.8f, 0.9f, kBlocker);
+    blockerSprite_ = &Sprite(*blocker_, sprites_.blocker, 1.8f, 0.9f, kBlocker);
+    blockerLabel_ = &WorldLabel(world_, *blocker_, "Countdown", {54, 12}, kBlockerLabel);
+    blockerLabel_->GetObject().Parent()->GetTransform().SetLocalPosition({0, -0.7f, -0.05f});
+    blockerLabel_->SetFontSize(9);
     leftCloud_ = &world_.CreateObject("LeftClouds", *root_);
     Sprite(*leftCloud_, sprites_.cloud, 7.0f, 3.5f, kClouds);
     rightCloud_ = &world_.CreateObject("RightClouds", *root_);
     Sprite(*rightCloud_, sprites_.cloud, 7.0f, 3.5f, kClouds);
+    inputArea_ = &world_.CreateObject(
+        KVTEventsHubSagaMapProceduralVerticalScroller::INPUT_SCROLL_RECT_NAME, *root_);
+    inputCollider_ = &inputArea_->Add<Engine::BoxCollider2D>();
+    auto& trigger = inputArea_->Add<Trigger>();
+    auto scroller = [this]() -> KVTEventsHubSagaMapProceduralVerticalScroller* {
+        return inputScrollerLifetime_.expired() ? nullptr : inputScroller_;
+    };
+    trigger.AddListener(Trigger::EventType::PointerDown, [scroller](const auto& d) {
+        if (auto* s = scroller()) s->OnPointerDown({d.position.x, d.position.y});
+    });
+    trigger.AddListener(Trigger::EventType::PointerUp, [scroller](const auto&) {
+        if (auto* s = scroller(); s && s->IsInteractable()) s->StopScrollerInput();
+    });
+    trigger.AddListener(Trigger::EventType::Drag, [scroller](const auto& d) {
+        if (auto* s = scroller()) s->OnDrag({d.position.x, d.position.y});
+    });
     // Enough prop sprites for every zone of a full window, made once.
     for (std::size_t i = 0; i < MAX_ZONES * MAX_PROPS_PER_ZONE; ++i) {
         auto& prop = world_.CreateObject("Prop", *root_);
@@ -87,9 +157,16 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
     }
 }
 
-const std::shared_ptr<const Engine::Texture>* KVTEventsHubSagaMapSceneView::PropSprite(
+void KVTEventsHubSagaMapSceneView::SetCamera(Engine::Camera& camera) {
+    camera_ = Engine::Handle<Engine::Camera>(&camera);
+    if (!camera.GetObject().Find<Engine::UI::Physics2DRaycaster>())
+        camera.GetObject().Add<Engine::UI::Physics2DRaycaster>();
+}
+
+const std::shared_ptr<const Engine::Texture>* KVTEventsHubSagaMapSceneView::Named(
+    const std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>>& list,
     const std::string& name) const {
-    for (const auto& [n, t] : sprites_.props)
+    for (const auto& [n, t] : list)
         if (n == name) return &t;
     return nullptr;
 }
@@ -102,14 +179,95 @@ void KVTEventsHubSagaMapSceneView::EnsureElement(
     e.object = &world_.CreateObject(element.originalName(), *root_);
     for (std::size_t i = 0; i < element.levelNodes.size(); ++i) {
         NodeObjects n;
-        n.object = &world_.CreateObject("Node", *root_);
-        n.disc = &Sprite(*n.object, sprites_.node, NODE_SIZE, NODE_SIZE, kNode);
-        auto& badge = world_.CreateObject("Badge", *n.object);
-        n.badge = &Sprite(badge, sprites_.badge, NODE_SIZE * 1.2f, NODE_SIZE * 1.2f, kNode + 1);
-        auto& shop = world_.CreateObject("Shop", *n.object);
-        n.shop = &Sprite(shop, sprites_.shop, NODE_SIZE * 1.3f, NODE_SIZE * 1.3f, kNode + 1);
-        e.nodes.push_back(n);
+        n.object = &world_.CreateObject("Node", *e.object);
+        e.nodes.push_back(std::move(n));
     }
+}
+
+KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::EnsureButton(
+    NodeObjects& n, KVTEventsHubSagaMapLevelNode& node,
+    const KVTEventsHubSagaMapNodeButtonBase& button) {
+    const NodeType type = button.type();
+    auto& b = n.buttons[type];
+    if (b.object) return b;
+    b.object = &world_.CreateObject("Button " + std::string(NodeTypeName(type)), *n.object);
+    b.disc = &Sprite(*b.object, sprites_.node, NODE_SIZE, NODE_SIZE, kNode);
+    if (type == NodeType::Badge || type == NodeType::TravelSouvenirBadge) {
+        auto& overlay = world_.CreateObject(type == NodeType::Badge ? "Badge" : "Shop", *b.object);
+        const float size = NODE_SIZE * (type == NodeType::Badge ? 1.2f : 1.3f);
+        b.overlay = &Sprite(overlay, type == NodeType::Badge ? sprites_.badge : sprites_.shop, size,
+                            size, kNode + 1);
+    }
+    if (button.GetLevelNumberLabel())
+        b.label = &WorldLabel(world_, *b.object, "LevelNumber", {30, 20}, kNodeLabel);
+    // The button takes the pointer where its disc is drawn.
+    b.object->Add<Engine::BoxCollider2D>().size = {NODE_SIZE, NODE_SIZE};
+    b.object->Add<Trigger>();
+    b.worldButton = &b.object->Add<Common::KVTWorldSpaceButton2D>();
+    b.worldButton->targetSprites.push_back({b.disc, {}});
+    node.AttachWorldButton(type, *b.worldButton);
+    return b;
+}
+
+void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
+                                              const KVTEventsHubSagaMapNodeButtonBase& button) {
+    const auto type = button.type();
+    const bool locked = button.currentState == NodeState::Locked;
+    Engine::Color tint = Engine::Color::White();
+    if (const auto* travel = dynamic_cast<const KVTTravelEventsSagaMapBaseLevelNode*>(&button))
+        tint = travel->baseSprite.color;
+    if (type == NodeType::Badge)
+        tint = locked ? Engine::Color(0.62f, 0.62f, 0.66f, 1.0f) : Engine::Color::White();
+    b.disc->SetColor(tint);
+    if (b.overlay)
+        b.overlay->SetColor(locked ? Engine::Color(0.55f, 0.55f, 0.6f, 1.0f)
+                                   : Engine::Color::White());
+    if (b.label) {
+        const auto* part = button.GetLevelNumberLabel();
+        const bool shown = part && part->exists && part->active;
+        b.label->GetObject().Parent()->SetActive(shown);
+        if (shown) {
+            b.label->SetText(part->text);
+            b.label->SetFontSize(part->maxFontSize);
+            b.label->SetColor(locked ? Engine::Color(0.3f, 0.3f, 0.34f, 1.0f)
+                                     : Engine::Color(0.15f, 0.2f, 0.3f, 1.0f));
+        }
+    }
+}
+
+void KVTEventsHubSagaMapSceneView::SyncInputArea(
+    KVTEventsHubSagaMapProceduralVerticalScroller& scroller) {
+    inputScroller_ = &scroller;
+    inputScrollerLifetime_ = scroller.Lifetime();
+    if (auto* camera = camera_.Get(); camera && scroller.referenceCamera() != camera)
+        scroller.UpdateReferenceCamera(camera);
+    // The touch area covers the scroll rect, behind everything it holds.
+    const auto& rect = scroller.scrollRect();
+    inputArea_->GetTransform().SetLocalPosition(
+        {(rect.xMin + rect.xMax) / 2, (rect.yMin + rect.yMax) / 2, kInputAreaZ});
+    inputCollider_->size = {rect.xMax - rect.xMin, rect.yMax - rect.yMin};
+}
+
+void KVTEventsHubSagaMapSceneView::SyncBlocker(const KVTEventsHubSagaMapBlocker* blocker) {
+    blocker_->SetActive(blocker && blocker->active());
+    if (!blocker) return;
+    blocker_->GetTransform().SetLocalPosition(
+        {blocker->position().x, blocker->position().y, -0.5f});
+    blocker_->GetTransform().SetLocalScale({blocker->scale(), blocker->scale(), 1});
+    // A picture the theme names, else the template's own.
+    if (const std::string& picture = blocker->BlockerPicture(); picture != blockerPicture_) {
+        blockerPicture_ = picture;
+        const auto* named = Named(sprites_.blockers, picture);
+        const auto& texture = named && *named ? *named : sprites_.blocker;
+        if (texture)
+            blockerSprite_->SetSprite(
+                Engine::Sprite::FromTexture(texture, static_cast<float>(texture->Width())));
+        blockerSprite_->SetSize({1.8f, 0.9f});
+    }
+    blockerSprite_->SetColor(blocker->BlockerTint());
+    blockerLabel_->GetObject().Parent()->SetActive(blocker->timerShown());
+    blockerLabel_->SetText(blocker->timerText());
+    blockerLabel_->SetColor(blocker->TimerTextColor());
 }
 
 void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController& map) {
@@ -125,39 +283,31 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
         gradientSprite_->SetColor(travel->backgroundGradientColor);
     }
     auto& scroller = map.scroller();
+    SyncInputArea(scroller);
     const auto& elements = scroller.elements();
     std::size_t prop = 0;
-    path_->ClearLines();
+    pathFill_->Begin();
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
-        const auto& element = *elements[slot];
+        auto& element = *elements[slot];
         EnsureElement(slot, element);
         auto& e = elements_[slot];
         e.object->SetName(element.name());
         for (std::size_t i = 0; i < element.levelNodes.size(); ++i) {
-            const auto& node = element.levelNodes[i];
+            auto& node = element.levelNodes[i];
             auto& n = e.nodes[i];
-            const auto* button = node.activeButton();
-            const bool shown = element.active && node.active && button;
+            const auto* active = node.activeButton();
+            const bool shown = element.active && node.active && active;
             n.object->SetActive(shown);
             if (!shown) continue;
-            const float s = button->GetNodeButtonScale();
-            n.object->GetTransform().SetLocalPosition({node.position.x, node.position.y, 0});
+            const float s = active->GetNodeButtonScale();
+            n.object->GetTransform().SetLocalPosition({node.position.x, node.position.y, kNodeZ});
             n.object->GetTransform().SetLocalScale({s, s, 1});
-            const auto type = button->type();
-            n.badge->GetObject().SetActive(type == KVTEventsHubSagaMapNodeType::Badge);
-            n.shop->GetObject().SetActive(type == KVTEventsHubSagaMapNodeType::TravelSouvenirBadge);
-            Engine::Color tint = Engine::Color::White();
-            if (const auto* travel =
-                    dynamic_cast<const KVTTravelEventsSagaMapBaseLevelNode*>(button))
-                tint = travel->baseSprite.color;
-            if (type == KVTEventsHubSagaMapNodeType::Badge)
-                tint = button->currentState == KVTEventsHubSagaMapNodeState::Locked
-                           ? Engine::Color(0.62f, 0.62f, 0.66f, 1.0f)
-                           : Engine::Color::White();
-            n.disc->SetColor(tint);
-            n.badge->SetColor(button->currentState == KVTEventsHubSagaMapNodeState::Locked
-                                  ? Engine::Color(0.55f, 0.55f, 0.6f, 1.0f)
-                                  : Engine::Color::White());
+            for (const auto& [type, button] : node.buttons()) {
+                auto& b = EnsureButton(n, node, *button);
+                const bool isActive = button.get() == active;
+                b.object->SetActive(isActive);
+                if (isActive) SyncButton(b, *button);
+            }
         }
         if (!element.active) continue;
         // The path: each shown segment from its node to the next level's node.
@@ -167,13 +317,11 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
             const auto& from = element.levelNodes[i];
             const auto* to = scroller.GetNodeForLevel(from.levelNumber() + 1);
             if (!to || !from.active) continue;
-            const Engine::Vector3 a{from.position.x, from.position.y, 1};
-            const Engine::Vector3 b{to->position.x, to->position.y, 1};
             const float f =
                 segment.filling() ? segment.fillProgress() : (segment.locked() ? 0.0f : 1.0f);
-            const Engine::Vector3 m = a + (b - a) * f;
-            if (f > 0.0f) path_->AddLine(a, m, segment.unlockedPathSprite.color);
-            if (f < 1.0f) path_->AddLine(m, b, segment.lockedPathSprite.color);
+            pathFill_->AddSegment({from.position.x, from.position.y, 1},
+                                  {to->position.x, to->position.y, 1}, f,
+                                  segment.lockedPathSprite.color, segment.unlockedPathSprite.color);
         }
         // The scenery: each zone's props beside the element.
         if (!element.propsGroup) continue;
@@ -183,24 +331,25 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
         for (const auto* zone : group.zoneObjects) {
             for (const auto& p : zone->zoneTemplate->props) {
                 if (prop >= props_.size()) break;
-                const auto* texture = PropSprite(p.sprite);
+                const auto* texture = Named(sprites_.props, p.sprite);
                 auto* o = props_[prop];
-                const Engine::Texture* shown = texture ? texture->get() : nullptr;
+                const Engine::Texture* picture = texture ? texture->get() : nullptr;
                 // A prop keeps its sprite until a zone of another picture takes it.
-                if (shown && propTextures_[prop] != shown) {
-                    o->Find<Engine::SpriteRenderer>()->SetSprite(
-                        Engine::Sprite::FromTexture(*texture, static_cast<float>(shown->Width())));
-                    propTextures_[prop] = shown;
+                if (picture && propTextures_[prop] != picture) {
+                    o->Find<Engine::SpriteRenderer>()->SetSprite(Engine::Sprite::FromTexture(
+                        *texture, static_cast<float>(picture->Width())));
+                    propTextures_[prop] = picture;
                 }
                 ++prop;
-                o->SetActive(shown != nullptr);
-                if (!shown) continue;
+                o->SetActive(picture != nullptr);
+                if (!picture) continue;
                 o->GetTransform().SetLocalPosition({side + p.x, element.y + stack + p.y, 0.5f});
                 o->GetTransform().SetLocalScale({p.scale, p.scale, 1});
             }
             stack -= 1.6f;
         }
     }
+    pathFill_->End();
     for (; prop < props_.size(); ++prop) props_[prop]->SetActive(false);
 
     const auto* marker = scroller.levelMarker();
@@ -210,13 +359,7 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
             {marker->core.position().x, marker->core.position().y + 0.6f, -1});
         marker_->GetTransform().SetLocalScale({marker->core.scale(), marker->core.scale(), 1});
     }
-    const auto* blocker = scroller.levelBlocker();
-    blocker_->SetActive(blocker && blocker->active());
-    if (blocker) {
-        blocker_->GetTransform().SetLocalPosition(
-            {blocker->position().x, blocker->position().y, -0.5f});
-        blocker_->GetTransform().SetLocalScale({blocker->scale(), blocker->scale(), 1});
-    }
+    SyncBlocker(scroller.levelBlocker());
     const auto* clouds = scroller.clouds();
     const bool cloudsShown = clouds && clouds->active;
     leftCloud_->SetActive(cloudsShown && clouds->leftCloudsParent);

@@ -1,24 +1,42 @@
 #pragma once
 // Draws an events map into a world: the background's base and gradient, the
-// path (filled up to its fill, locked beyond), a node per live level in its
-// button's kind and tint, the scenery zones, the marker, the blocker and the
-// cloud banks. The map's objects stay the truth; Sync copies them onto the
-// world's objects, which are made once and reused.
+// path (filled up to its fill through the saga map's masked path fill,
+// locked beyond), a node per live level with an object per button it made
+// (the button's look and its level number label), the scenery zones, the
+// marker, the blocker in its theme's look and the cloud banks. The map's
+// objects stay the truth; Sync copies them onto the world's objects, which
+// are made once and reused.
+//
+// Input: each button object is a world-space button with a collider, and a
+// touch area behind the nodes covers the scroll rect; through a camera's
+// Physics2DRaycaster the engine's event system reaches them, so a tap on a
+// node reports its level and a drag anywhere on the map scrolls it.
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+#include "events/sagamap/KVTSagaMapPathFill.h"
 
 namespace Engine {
+class BoxCollider2D;
 class Camera;
 class Object;
 class Texture;
 class World;
 class SpriteRenderer;
-class LineRenderer;
+namespace UI {
+class Label;
+}
 }  // namespace Engine
+
+namespace KVT::Common {
+class KVTWorldSpaceButton2D;
+}
 
 namespace KVT::Events {
 
@@ -27,6 +45,8 @@ struct KVTEventsHubSagaMapSprites {
         gradient;
     // Prop sprites by the names the zones use.
     std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>> props;
+    // Blocker pictures by the names blocker themes use.
+    std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>> blockers;
     // All from a folder of the art tool's pictures.
     static KVTEventsHubSagaMapSprites LoadFolder(const std::string& folder);
 };
@@ -35,43 +55,70 @@ class KVTEventsHubSagaMapSceneView {
 public:
     KVTEventsHubSagaMapSceneView(Engine::World& world, Engine::Object& parent,
                                  KVTEventsHubSagaMapSprites sprites);
+    // The camera the map is seen and touched through: it gets a
+    // Physics2DRaycaster, and the map's scroller turns its pointer through it.
+    void SetCamera(Engine::Camera& camera);
     void Sync(KVTEventsHubSagaMapWorldSpaceController& map);
     Engine::Object& root() { return *root_; }
 
     static constexpr float NODE_SIZE = 1.1f;
     static constexpr float PATH_WIDTH = 0.28f;
+    // World units per label canvas unit: a font size of 12 is 0.4 units tall.
+    static constexpr float LABEL_SCALE = 1.0f / 30.0f;
     static constexpr std::size_t MAX_ZONES = 64;
     static constexpr std::size_t MAX_PROPS_PER_ZONE = 4;
 
 private:
-    struct NodeObjects {
+    struct ButtonObjects {
         Engine::Object* object = nullptr;
         Engine::SpriteRenderer* disc = nullptr;
-        Engine::SpriteRenderer* badge = nullptr;
-        Engine::SpriteRenderer* shop = nullptr;
+        Engine::SpriteRenderer* overlay = nullptr;  // badge or shop; none for others
+        Engine::UI::Label* label = nullptr;
+        Common::KVTWorldSpaceButton2D* worldButton = nullptr;
+    };
+    struct NodeObjects {
+        Engine::Object* object = nullptr;
+        std::map<KVTEventsHubSagaMapNodeType, ButtonObjects> buttons;
     };
     struct ElementObjects {
         Engine::Object* object = nullptr;
         std::vector<NodeObjects> nodes;
     };
     void EnsureElement(std::size_t slot, const KVTEventsHubSagaMapScrollerElement& element);
+    ButtonObjects& EnsureButton(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node,
+                                const KVTEventsHubSagaMapNodeButtonBase& button);
+    void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
+    void SyncInputArea(KVTEventsHubSagaMapProceduralVerticalScroller& scroller);
+    void SyncBlocker(const KVTEventsHubSagaMapBlocker* blocker);
     Engine::SpriteRenderer& Sprite(Engine::Object& o,
                                    const std::shared_ptr<const Engine::Texture>& t, float w,
                                    float h, int order);
-    const std::shared_ptr<const Engine::Texture>* PropSprite(const std::string& name) const;
+    const std::shared_ptr<const Engine::Texture>* Named(
+        const std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>>& list,
+        const std::string& name) const;
 
     Engine::World& world_;
     Engine::Object* root_ = nullptr;
     KVTEventsHubSagaMapSprites sprites_;
+    Engine::Handle<Engine::Camera> camera_;
     Engine::Object* base_ = nullptr;
     Engine::Object* gradient_ = nullptr;
     Engine::SpriteRenderer* baseSprite_ = nullptr;
     Engine::SpriteRenderer* gradientSprite_ = nullptr;
-    Engine::LineRenderer* path_ = nullptr;
+    std::optional<SagaMap::KVTSagaMapPathFill> pathFill_;
     Engine::Object* marker_ = nullptr;
     Engine::Object* blocker_ = nullptr;
+    Engine::SpriteRenderer* blockerSprite_ = nullptr;
+    Engine::UI::Label* blockerLabel_ = nullptr;
+    std::string blockerPicture_;
     Engine::Object* leftCloud_ = nullptr;
     Engine::Object* rightCloud_ = nullptr;
+    // The scroller's touch area behind the nodes, bound to the scroller of
+    // the map last synced while that scroller lives.
+    Engine::Object* inputArea_ = nullptr;
+    Engine::BoxCollider2D* inputCollider_ = nullptr;
+    KVTEventsHubSagaMapProceduralVerticalScroller* inputScroller_ = nullptr;
+    std::weak_ptr<const void> inputScrollerLifetime_;
     std::vector<ElementObjects> elements_;
     // Prop sprites, reused across zones each frame.
     std::vector<Engine::Object*> props_;

@@ -101,10 +101,12 @@ void KVTEventsHubSagaMapScrollerElement::CancelPossibleButtonClicks() {
     for (auto& node : levelNodes) node.CancelButtonClick();
 }
 
-void KVTEventsHubSagaMapScrollerElement::HookIntoPointerEvents(PointerCallback, PointerCallback,
-                                                               PointerCallback,
+void KVTEventsHubSagaMapScrollerElement::HookIntoPointerEvents(PointerCallback onPointerDown,
+                                                               PointerCallback onPointerUp,
+                                                               PointerCallback onDrag,
                                                                NodeClickCallback onClick) {
-    for (auto& node : levelNodes) node.HookIntoPointerEvents(onClick);
+    for (auto& node : levelNodes)
+        node.HookIntoPointerEvents(onPointerDown, onPointerUp, onDrag, onClick);
 }
 
 void KVTEventsHubSagaMapScrollerElement::OnCurrentIndexUpdated(std::int64_t first, bool infinite) {

@@ -54,8 +54,9 @@ public:
     KVTEventsHubSagaMapPathSegment* GetPathSegment(std::int64_t levelIndex);
     void Refresh() override { OnCurrentIndexUpdated(currentStartNodeIndex(), isInfinite); }
     void CancelPossibleButtonClicks() override;
-    // Drags on nodes reach the scroller through its own input area; the
-    // click callback reports the node's level.
+    // Every node's buttons take the scroller's input handlers, so a drag
+    // that starts on a node scrolls the map; the click callback reports the
+    // node's level.
     void HookIntoPointerEvents(PointerCallback onPointerDown, PointerCallback onPointerUp,
                                PointerCallback onDrag, NodeClickCallback onClick) override;
     void OnCurrentIndexUpdated(std::int64_t firstLevelIndex, bool infinite) override;

@@ -44,6 +44,7 @@ public:
     void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
     bool DoesHighestLevelEffectRepeat() const override;
     SagaMap::KVTMapPoint GetMarkerPosition() const override;
+    const KVTSagaMapLabelPart* GetLevelNumberLabel() const override { return &levelNumberText; }
 };
 
 class KVTTravelEventsSagaMapBaseLevelNode : public KVTTravelMapBaseLevelNode<false> {};

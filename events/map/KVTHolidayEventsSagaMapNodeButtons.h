@@ -28,6 +28,7 @@ public:
     void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
     bool DoesHighestLevelEffectRepeat() const override;
     SagaMap::KVTMapPoint GetMarkerPosition() const override;
+    const KVTSagaMapLabelPart* GetLevelNumberLabel() const override { return &levelNumberText; }
 
 protected:
     // The colours this button wears; none outside a holiday configuration.

@@ -10,26 +10,14 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Physics2DTypes.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TrailRenderer.h"
+#include "events/sagamap/KVTSagaMapNeedComponent.h"
+#include "events/sagamap/KVTSagaMapPathFill.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
-namespace {
-
-// Finds the template's component, or adds a blank one to a part that
-// could not be built, so the view keeps its shape.
-template <typename T>
-T& Need(Engine::Object& o) {
-    if (T* t = o.FindInChildren<T>(true)) return *t;
-    return o.Add<T>();
-}
-
-}  // namespace
 
 KVTSagaMapSceneTemplates KVTSagaMapSceneTemplates::Shipped() {
     const std::string dir = "sagamap/templates/";
@@ -56,27 +44,12 @@ KVTSagaMapSceneView::KVTSagaMapSceneView(Engine::World& world, Engine::Object& p
     // The node template's collider needs its type known to template data.
     if (!world_.Registry().Find("BoxCollider2D")) Engine::RegisterPhysics2DTypes(world_);
     root_ = &world_.CreateObject("SagaMapWorldSpace", parent);
-    backgroundSprite_ = &Need<Engine::SpriteRenderer>(Build(templates_.background, *root_));
+    backgroundSprite_ =
+        &NeedComponent<Engine::SpriteRenderer>(Build(templates_.background, *root_));
     defaultBackground_ = backgroundSprite_->GetSprite();
-    Engine::Object& path = Build(templates_.path, *root_);
-    auto part = [&](const char* name) -> Engine::Object& {
-        Engine::Object* o = path.FindChild(name);
-        return o ? *o : world_.CreateObject(name, path);
-    };
-    path_ = &Need<Engine::LineRenderer>(part("Path"));
-    fillingLocked_ = &Need<Engine::LineRenderer>(part("PathFilling"));
-    fillingFilled_ = &Need<Engine::LineRenderer>(part("PathFillingFilled"));
-    // However the template set them, a filling segment needs these.
-    fillingLocked_->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleOutsideMask);
-    fillingFilled_->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
-    fillMask_ = &Need<Engine::SpriteMask>(part("PathFillMask"));
-    fillMask_->GetObject().SetActive(false);
-    fillHead_ = &part("PathFillTrail");
-    trail_ = &Need<Engine::TrailRenderer>(*fillHead_);
-    trail_->emitting = false;
-    trail_->colour = Engine::Color(1.0f, 0.95f, 0.7f, 1.0f);
+    pathFill_.emplace(world_, Build(templates_.path, *root_), PATH_WIDTH);
     marker_ = &Build(templates_.marker, *root_);
-    markerSprite_ = &Need<Engine::SpriteRenderer>(*marker_);
+    markerSprite_ = &NeedComponent<Engine::SpriteRenderer>(*marker_);
     defaultMarker_ = markerSprite_->GetSprite();
     blocker_ = &Build(templates_.blocker, *root_);
 }
@@ -101,24 +74,6 @@ void KVTSagaMapSceneView::FollowPicture(Engine::SpriteRenderer& renderer, const 
     renderer.SetSize(size);
 }
 
-void KVTSagaMapSceneView::SweepFillMask(Engine::Vector3 from, Engine::Vector3 head) {
-    // A band twice the path's width from the start to the head, in the
-    // root's space, where the lines are.
-    const Engine::Vector3 d = head - from;
-    const float length = std::sqrt(d.x * d.x + d.y * d.y);
-    if (length <= 0.0f) {
-        fillMask_->SetShape({}, {});
-        fillMask_->SetSize({0, 0});
-        return;
-    }
-    const Engine::Vector3 side{-d.y / length * PATH_WIDTH, d.x / length * PATH_WIDTH, 0};
-    const Engine::Vector3 back{d.x / length * PATH_WIDTH, d.y / length * PATH_WIDTH, 0};
-    const Engine::Vector3 start = from - back;
-    maskCorners_ = {start - side, head - side, head + side, start + side};
-    static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
-    fillMask_->SetShape(maskCorners_, kQuad);
-}
-
 void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScrollerElement& view) {
     while (elements_.size() <= slot) elements_.push_back({nullptr, {}});
     auto& e = elements_[slot];
@@ -137,7 +92,7 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScroll
         n.padlock = lock ? lock : &world_.CreateObject("Lock", *n.object);
         // The card hangs from the map root: it flies between node and spot.
         n.card = &Build(templates_.decorationCard, *root_);
-        n.cardSprite = &Need<Engine::SpriteRenderer>(*n.card);
+        n.cardSprite = &NeedComponent<Engine::SpriteRenderer>(*n.card);
         e.nodes.push_back(n);
     }
 }
@@ -212,10 +167,7 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
     }
     // The path: each live segment from its node to the next one, filled up to
     // its fill fraction.
-    path_->ClearLines();
-    fillingLocked_->ClearLines();
-    fillingFilled_->ClearLines();
-    bool filling = false;
+    pathFill_->Begin();
     for (const auto& element : scroller.window().spawnedElements()) {
         const auto& view = views[static_cast<std::size_t>(element.slot)];
         for (std::size_t i = 0; i < view.segments.size(); ++i) {
@@ -225,27 +177,12 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
             const auto from = scroller.GetNodeForLevel(level),
                        to = scroller.GetNodeForLevel(level + 1);
             if (!from || !to) continue;
-            const Engine::Vector3 a{from->position.x, from->position.y, 1};
-            const Engine::Vector3 b{to->position.x, to->position.y, 1};
-            const float f = segment.locked ? 0.0f : segment.fill;
-            const Engine::Vector3 m = a + (b - a) * f;
-            if (f > 0.0f && f < 1.0f && !segment.locked) {
-                // Both looks whole; the mask swept from the start to the
-                // fill's head shows the filled one, the trail rides the head.
-                filling = true;
-                fillingLocked_->AddLine(a, b, colours_.pathLocked);
-                fillingFilled_->AddLine(a, b, colours_.pathFilled);
-                SweepFillMask(a, m);
-                fillHead_->GetTransform().SetLocalPosition({m.x, m.y, 0.5f});
-                continue;
-            }
-            path_->AddLine(a, b, f >= 1.0f ? colours_.pathFilled : colours_.pathLocked);
+            pathFill_->AddSegment(
+                {from->position.x, from->position.y, 1}, {to->position.x, to->position.y, 1},
+                segment.locked ? 0.0f : segment.fill, colours_.pathLocked, colours_.pathFilled);
         }
     }
-    fillMask_->GetObject().SetActive(filling);
-    if (filling && !trail_->emitting) trail_->Clear();
-    trail_->emitting = filling;
-    if (!filling) trail_->Clear();
+    pathFill_->End();
     const auto* marker = scroller.levelMarker();
     marker_->SetActive(marker && marker->active());
     if (marker) {

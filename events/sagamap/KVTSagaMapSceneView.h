@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "events/sagamap/KVTSagaMapBackground.h"
+#include "events/sagamap/KVTSagaMapPathFill.h"
 #include "events/sagamap/KVTSagaMapProceduralVerticalScroller.h"
 #include "events/sagamap/KVTSagaMapScenePointer.h"
 
@@ -96,7 +97,6 @@ private:
         std::vector<NodeObjects> nodes;
     };
     void EnsureElement(std::size_t slot, const KVTSagaMapScrollerElement& view);
-    void SweepFillMask(Engine::Vector3 from, Engine::Vector3 head);
 
     Engine::World& world_;
     Engine::Object* root_;
@@ -104,15 +104,8 @@ private:
     // The templates' own pictures, shown while the event gives none.
     std::optional<Engine::Sprite> defaultBackground_, defaultMarker_;
     KVTSagaMapColours colours_;
-    Engine::LineRenderer* path_ = nullptr;
-    // The segment being filled, in both looks, cut by the mask of its fill.
-    Engine::LineRenderer* fillingLocked_ = nullptr;
-    Engine::LineRenderer* fillingFilled_ = nullptr;
-    Engine::SpriteMask* fillMask_ = nullptr;
-    std::array<Engine::Vector3, 4> maskCorners_{};
-    // Runs along a segment while it fills.
-    Engine::Object* fillHead_ = nullptr;
-    Engine::TrailRenderer* trail_ = nullptr;
+    // The path, filled through the mask swept along the segment filling.
+    std::optional<KVTSagaMapPathFill> pathFill_;
     // A picture by resource path, kept while its path stays; the drawn
     // default when the path gives none.
     void FollowPicture(Engine::SpriteRenderer& renderer, const std::string& path,

@@ -1,5 +1,6 @@
 #include "EventsMapArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Texture.h"
@@ -69,6 +70,42 @@ Texture Gate() {
     return t;
 }
 
+// The holiday theme's barrier: icy posts and rails under caps of snow.
+Texture SnowGate() {
+    Texture t = Blank(96, 48);
+    for (float x : {10.0f, 80.0f})
+        Fill(t, RoundRect(x, 6, x + 6, 46, 2), Color32(150, 200, 235, 255));
+    for (float y : {14.0f, 30.0f})
+        Fill(t, RoundRect(4, y, 92, y + 9, 3), Color32(196, 228, 250, 255));
+    Fill(t, Union({Disc(13, 7, 6), Disc(83, 7, 6), RoundRect(2, 11, 94, 16, 3)}),
+         Color32(255, 255, 255, 255));
+    return t;
+}
+
+// A stone wall of two rows of blocks.
+Texture StoneWall() {
+    Texture t = Blank(96, 48);
+    Fill(t, RoundRect(2, 4, 94, 46, 4), Color32(110, 110, 120, 255));
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 4; ++i) {
+            const float x = 6.0f + static_cast<float>(i) * 22.0f + (row ? 10.0f : 0.0f);
+            const float y = 8.0f + static_cast<float>(row) * 19.0f;
+            Fill(t, RoundRect(x, y, std::min(x + 18.0f, 90.0f), y + 15, 3),
+                 Color32(168, 168, 178, 255));
+        }
+    return t;
+}
+
+// The map screen's play button in one colour: a rounded bar with a lighter
+// upper half.
+Texture PlayButton(Color32 base, Color32 light) {
+    Texture t = Blank(192, 72);
+    Fill(t, RoundRect(2, 6, 190, 70, 16), Color32(0, 0, 0, 70));
+    Fill(t, RoundRect(2, 2, 190, 66, 16), base);
+    Fill(t, RoundRect(10, 6, 182, 32, 12), light);
+    return t;
+}
+
 Texture Cloud() {
     Texture t = Blank(128, 64);
     Fill(t,
@@ -130,7 +167,18 @@ bool DrawEventsMapArt(const std::filesystem::path& folder) {
     ok = SavePicture(Shop(), folder / "eventsmap_shop.png") && ok;
     ok = SavePicture(Marker(), folder / "eventsmap_marker.png") && ok;
     ok = SavePicture(Gate(), folder / "eventsmap_blocker.png") && ok;
+    ok = SavePicture(SnowGate(), folder / "eventsmap_blocker_snow.png") && ok;
+    ok = SavePicture(StoneWall(), folder / "eventsmap_blocker_stone.png") && ok;
     ok = SavePicture(Cloud(), folder / "eventsmap_cloud.png") && ok;
+    ok = SavePicture(PlayButton(Color32(60, 170, 80, 255), Color32(110, 205, 120, 255)),
+                     folder / "eventsmap_play_green.png") &&
+         ok;
+    ok = SavePicture(PlayButton(Color32(235, 180, 40, 255), Color32(250, 214, 100, 255)),
+                     folder / "eventsmap_play_yellow.png") &&
+         ok;
+    ok = SavePicture(PlayButton(Color32(60, 120, 210, 255), Color32(110, 165, 235, 255)),
+                     folder / "eventsmap_play_blue.png") &&
+         ok;
     ok = SavePicture(Tree(), folder / "eventsmap_tree.png") && ok;
     ok = SavePicture(House(), folder / "eventsmap_house.png") && ok;
     ok = SavePicture(Tower(), folder / "eventsmap_tower.png") && ok;

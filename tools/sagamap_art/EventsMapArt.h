@@ -1,6 +1,8 @@
 #pragma once
 // The events map's sprites: badge and shop nodes, the travel marker, the
-// cloud bank, the scenery props and the background's base and gradient.
+// blocker with its themed looks, the map screen's play button in its three
+// colours, the cloud bank, the scenery props and the
+// background's base and gradient.
 #include <filesystem>
 
 bool DrawEventsMapArt(const std::filesystem::path& folder);

@@ -56,6 +56,9 @@ TEST_F(WorldPointerTest, ATapOnACollidersObjectRaisesItsPointerEventsButIsNotUi)
     EXPECT_EQ(Take(), (std::vector<std::string>{"Near down", "Near up", "Near click"}))
         << "the nearest collider takes the tap";
     EXPECT_FALSE(ui.events->IsPointerOverUi()) << "a world object is not UI";
+    std::vector<UiRaycastHit> hits;
+    ui.events->RaycastAll({520, 300}, hits);
+    EXPECT_TRUE(hits.empty()) << "the UI's raycast keeps to the UI";
     ui.Click(280, 300);
     EXPECT_TRUE(Take().empty()) << "a layer outside the event mask is not hit";
 

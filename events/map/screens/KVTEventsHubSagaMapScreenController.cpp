@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
+#include "events/sagamap/KVTSagaMapProgressionElementsDataSource.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
@@ -13,14 +14,28 @@ void KVTEventsHubSagaMapScreenController::DescribeFields(
     t.Field("scrollAreaMask", &KVTEventsHubSagaMapScreenController::scrollAreaMask);
 }
 
+KVTEventsHubSagaMapScreenController::KVTEventsHubSagaMapScreenController()
+    : progressionDataSource_(std::make_unique<SagaMap::KVTSagaMapProgressionElementsDataSource>(
+          SagaMap::KVTSagaMapProgressionElementsDataSource::Sources{})) {}
+
+KVTEventsHubSagaMapScreenController::~KVTEventsHubSagaMapScreenController() = default;
+
+Progression::KVTIProgressionElementsDataSource*
+KVTEventsHubSagaMapScreenController::progressionDataSource() const {
+    return progressionDataSource_.get();
+}
+
 void KVTEventsHubSagaMapScreenController::Configure(
     KVTEventsHubSagaMapWorldSpaceController* map, const std::string& title,
     const KVTEventsHubSagaMapScreenThemeConfig& theme, std::function<void()> onDismissed) {
     map_ = map;
     onDismissed_ = std::move(onDismissed);
-    ForEachLayout([&](KVTEventsHubSagaMapScreenElements& e) { e.Configure(title, theme); });
+    ForEachLayout([&](KVTEventsHubSagaMapScreenElements& e) {
+        e.Configure(title, theme, progressionDataSource_.get());
+    });
     if (!buttonsConfigured_) {
         ForEachLayout([this](KVTEventsHubSagaMapScreenElements& e) {
+            e.TakeOwnPlayButtonMaterial();
             if (auto* b = e.buttonPlay.Get())
                 b->onClick.AddListener([this] { OnPlayButtonClicked(); });
             if (auto* b = e.buttonHome.Get())
@@ -46,7 +61,7 @@ void KVTEventsHubSagaMapScreenController::SetPlayButtonEnabled(bool enabled, boo
                                                                bool border) {
     ForEachLayout([&](KVTEventsHubSagaMapScreenElements& e) {
         if (auto* b = e.buttonPlay.Get()) b->SetInteractable(enabled);
-        e.playButtonGleamSpeed = enabled && gleam ? GLEAM_SPEED : 0.0f;
+        e.SetPlayButtonGleam(enabled && gleam ? GLEAM_SPEED : 0.0f);
         if (auto* o = e.buttonPlayChallengeBorder.Get()) o->SetActive(border);
     });
 }
@@ -130,9 +145,32 @@ void KVTEventsHubSagaMapScreenController::ShowMap(bool shown) {
     isShowing_ = shown;
 }
 
+bool KVTEventsHubSagaMapScreenController::DailyStreakAvailable() const {
+    return services.dailyStreakAvailable && services.dailyStreakAvailable();
+}
+
 void KVTEventsHubSagaMapScreenController::ApplyNoAds(bool active) {
-    ForEachLayout([active](KVTEventsHubSagaMapScreenElements& e) { e.SetNoAdsActive(active); });
-    if (active && services.dontShowNextInterstitial) services.dontShowNextInterstitial();
+    if (!DailyStreakAvailable()) return;
+    const bool tablet = services.uiManager && services.uiManager->isTablet();
+    ForEachLayout([&](KVTEventsHubSagaMapScreenElements& e) {
+        const bool applied = e.ConfigureDailyStreakSubscriptionCountdown(active, tablet);
+        if (applied && active && services.dontShowNextInterstitial)
+            services.dontShowNextInterstitial();
+    });
+}
+
+void KVTEventsHubSagaMapScreenController::DoUpdate(Common::KVTTimeVals timeVals) {
+    ForEachLayout(
+        [&](KVTEventsHubSagaMapScreenElements& e) { e.AdvanceGleam(timeVals.deltaRealTime()); });
+    if (!DailyStreakAvailable() || !(services.noAdsTimersTick && services.noAdsTimersTick()))
+        return;
+    const bool tablet = services.uiManager && services.uiManager->isTablet();
+    ForEachLayout([&](KVTEventsHubSagaMapScreenElements& e) {
+        // The countdown ran out: the next interstitial waits, the layout goes green.
+        if (e.UpdateNoAdsTimer(timeVals) != 0) return;
+        if (services.dontShowNextInterstitial) services.dontShowNextInterstitial();
+        e.ConfigureDailyStreakSubscriptionCountdown(false, tablet);
+    });
 }
 
 void KVTEventsHubSagaMapScreenController::ViewWillBeShown() {
@@ -146,18 +184,22 @@ void KVTEventsHubSagaMapScreenController::ViewWillBeShown() {
     ShowMap(true);
     if (map_ && map_->ShouldActivateRewardedVideo() && services.activateRewardedAds)
         services.activateRewardedAds();
-    ApplyNoAds(services.dailyStreakNoAdsActive && services.dailyStreakNoAdsActive());
+    ApplyNoAds(DailyStreakAvailable() && services.dailyStreakNoAdsActive &&
+               services.dailyStreakNoAdsActive());
 }
 
 void KVTEventsHubSagaMapScreenController::ViewWasShown() {
     if (services.hideHeaderAndHud) services.hideHeaderAndHud();
     if (services.rewardsNewlyEarned && services.rewardsNewlyEarned())
-        ForEachLayout([](KVTEventsHubSagaMapScreenElements& e) { e.rewardsBadged = true; });
+        ForEachLayout([](KVTEventsHubSagaMapScreenElements& e) { e.SetRewardsBadged(true); });
     if (services.clearHints) services.clearHints();
     if (services.logEvent) services.logEvent("EventMapShown", "", "");
 }
 
 void KVTEventsHubSagaMapScreenController::ViewWillBeDismissed() {
+    ForEachLayout([this](KVTEventsHubSagaMapScreenElements& e) {
+        e.FadeOutConfetti(GetObject().Parent(), CONFETTI_FADE_SECONDS);
+    });
     if (services.enableInput) services.enableInput();
     if (map_) ShowMap(false);
 }
@@ -204,7 +246,7 @@ void KVTEventsHubSagaMapScreenController::ShowSettings() {
 }
 
 void KVTEventsHubSagaMapScreenController::ShowRewardsScreen() {
-    ForEachLayout([](KVTEventsHubSagaMapScreenElements& e) { e.rewardsBadged = false; });
+    ForEachLayout([](KVTEventsHubSagaMapScreenElements& e) { e.SetRewardsBadged(false); });
     if (services.showRewardCollection) services.showRewardCollection();
 }
 

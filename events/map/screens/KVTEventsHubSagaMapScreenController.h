@@ -8,6 +8,7 @@
 //
 // Data fields: "layoutPrefabs", "scrollAreaMask" (RectTransform id).
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
@@ -15,6 +16,13 @@
 #include "events/map/screens/KVTEventsHubSagaMapScreenServices.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
+
+namespace KVT::SagaMap {
+class KVTSagaMapProgressionElementsDataSource;
+}
+namespace KVT::Progression {
+class KVTIProgressionElementsDataSource;
+}
 
 namespace KVT::Events::UI {
 
@@ -31,7 +39,10 @@ class KVTEventsHubSagaMapScreenController
       public KVTIEventsHubEventView {
 public:
     static constexpr float GLEAM_SPEED = 0.319f;
+    static constexpr float CONFETTI_FADE_SECONDS = 2.0f;
     static void DescribeFields(Engine::FieldTable<KVTEventsHubSagaMapScreenController>& t);
+    KVTEventsHubSagaMapScreenController();
+    ~KVTEventsHubSagaMapScreenController() override;
 
     KVTEventsHubSagaMapScreenServices services;
     Engine::Handle<Engine::UI::RectTransform> scrollAreaMask;
@@ -50,6 +61,8 @@ public:
     void UpdateScrollAreaMask();
 
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) override;
+    // The play button's gleam and the no-ads countdowns, by the frame's time.
+    void DoUpdate(Common::KVTTimeVals timeVals) override;
     void ViewWillBeShown() override;
     void ViewWasShown() override;
     void ViewWillBeDismissed() override;
@@ -67,6 +80,8 @@ public:
 
     KVTEventsHubSagaMapWorldSpaceController* sagaMapWorldSpaceController() const { return map_; }
     bool isShowing() const { return isShowing_; }
+    // Feeds the player's level and XP to every layout's level bar.
+    Progression::KVTIProgressionElementsDataSource* progressionDataSource() const;
     // The owner of a map this screen destroyed: it lets the map go.
     std::function<void()> onMapDestroyed;
 
@@ -74,11 +89,15 @@ protected:
     // Header, footer and scroll area follow the safe area's insets.
     void ApplySafeArea();
     void ShowMap(bool shown);
+    // Every layout's no-ads badge and play button sprite, while the daily
+    // streak is available.
     void ApplyNoAds(bool active);
+    bool DailyStreakAvailable() const;
 
     KVTEventsHubSagaMapWorldSpaceController* map_ = nullptr;
 
 private:
+    std::unique_ptr<SagaMap::KVTSagaMapProgressionElementsDataSource> progressionDataSource_;
     bool buttonsConfigured_ = false;
     std::function<void()> onPlay_, onHome_, onDismissed_;
     int prevTimeLeftSeconds_ = 0;

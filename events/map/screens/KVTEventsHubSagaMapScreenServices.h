@@ -22,8 +22,11 @@ struct KVTEventsHubSagaMapScreenServices {
     std::function<void()> showSettingsMenu;
     std::function<void()> showGoals;
     std::function<void()> activateRewardedAds;
-    // The daily streak's temporary no-ads reward runs.
+    // The daily streak is available; its temporary no-ads reward runs; its
+    // no-ads countdowns tick this frame.
+    std::function<bool()> dailyStreakAvailable;
     std::function<bool()> dailyStreakNoAdsActive;
+    std::function<bool()> noAdsTimersTick;
     std::function<void()> dontShowNextInterstitial;
     // Analytics: event name, then a parameter and its value (may be empty).
     std::function<void(const std::string&, const std::string&, const std::string&)> logEvent;

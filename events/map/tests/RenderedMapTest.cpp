@@ -1,21 +1,27 @@
 // The 30-level test map drawn offscreen by the CPU rasteriser: the path,
-// nodes in their states, a badge node, the scenery, the marker, the blocker
-// and the clouds. Pixels show the marker over its node and the filled path
-// against the locked one. Set EVENTSMAP_SHOTS to a folder to keep the
-// pictures.
+// nodes in their states with their level numbers, a badge node, the
+// scenery, the marker, the blocker and the clouds. Pixels show the marker
+// over its node and the filled path against the locked one. Taps and drags
+// go through the engine's input and event system to the nodes' colliders.
+// Set EVENTSMAP_SHOTS to a folder to keep the pictures.
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiServices.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/tests/EventsMapFixture.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
 
 namespace KVT::Events::Testing {
 namespace {
@@ -32,9 +38,17 @@ protected:
         s.filesFolder = root / "data";
         world = std::make_unique<Engine::World>(s);
         Engine::RegisterRenderTypes(*world);
+        world->GetScreen().SetSize(target->Width(), target->Height());
+        Common::KVTEngineContext::SetWorld(world.get());
+        ui = Engine::UI::UiServices::Install(*world);
+        fonts.AddDefaultFont();
+        ui->fonts = &fonts;
+        ui->input = &world->GetInput();
+        world->CreateObject("EventSystem").Add<Engine::UI::EventSystem>();
     }
     ~RenderedEventsMap() override {
         scene.reset();
+        Common::KVTEngineContext::SetWorld(nullptr);
         world.reset();
         std::error_code ignored;
         fs::remove_all(root, ignored);
@@ -51,6 +65,16 @@ protected:
             *world, world->CreateObject("Map"),
             KVTEventsHubSagaMapSprites::LoadFolder(std::string(RUMMY_SOURCE_DIR) +
                                                    "/assets/eventsmap/test/sprites"));
+        scene->SetCamera(*camera);
+    }
+    // One frame of the map and the world, with a touch of the first finger.
+    void Touch(Engine::TouchPhase phase, SagaMap::KVTMapPoint at) {
+        const Engine::Vector3 s = camera->WorldToScreenPoint({at.x, at.y, 0});
+        world->GetInput().BeginFrame();
+        world->GetInput().TouchChanged(0, phase, s.x, s.y);
+        Frames(1);
+        scene->Sync(*map);
+        world->RunFrame(1.0 / 60);
     }
     void Draw(const std::string& name) {
         scene->Sync(*map);
@@ -65,6 +89,8 @@ protected:
                                  target->Height() - 1 - static_cast<int>(s.y));
     }
 
+    Engine::Text::FontLibrary fonts;
+    std::shared_ptr<Engine::UI::UiServices> ui;
     fs::path root = fs::temp_directory_path() / ("eventsmap-render-" + std::to_string(::getpid()));
     std::unique_ptr<Engine::World> world;
     std::shared_ptr<Engine::RenderTarget> target = std::make_shared<Engine::RenderTarget>(360, 640);
@@ -114,12 +140,86 @@ TEST_F(RenderedEventsMap, AWinFillsThePathAndTheCloudsCoverTheLevelsAbove) {
     map->TransitionFromLastLevelToCurrentLevel([&] { done = true; });
     Frames(50);
     Draw("eventsmap_walk_midway");
-    Frames(60 * 4);
+    // Later in the fill the filled look shows inside the mask swept from
+    // level 3 and the locked look beyond its head.
+    Frames(12);
+    Draw("eventsmap_walk_filling");
+    const auto* node3 = Node(3);
+    const auto* node4 = Node(4);
+    ASSERT_TRUE(node3 && node4);
+    auto along = [&](float t) {
+        return SagaMap::KVTMapPoint{
+            node3->position.x + (node4->position.x - node3->position.x) * t,
+            node3->position.y + (node4->position.y - node3->position.y) * t};
+    };
+    const float fill =
+        scroller().GetScrollerElementForNodeIndex(2)->GetPathSegment(2)->fillProgress();
+    ASSERT_GT(fill, 0.4f);
+    ASSERT_LT(fill, 0.9f);
+    // Behind the head the fill colour shows, under the trail's paler yellow.
+    const Engine::Color32 behind = PixelAt(along(fill - 0.15f));
+    EXPECT_TRUE(behind.r > 220 && behind.g > 180 && behind.b < 200) << "filled behind the head";
+    EXPECT_TRUE(Near(PixelAt(along(fill + 0.12f)), {140, 140, 153, 255})) << "locked beyond it";
+    Frames(60 * 4 - 12);
     Draw("eventsmap_walk_done_clouds");
     EXPECT_TRUE(done);
     EXPECT_EQ(scroller().markedLevel(), 4);
     ASSERT_NE(scroller().clouds(), nullptr);
     EXPECT_TRUE(scroller().clouds()->active);
+}
+
+TEST_F(RenderedEventsMap, TheBlockerWearsItsThemeAndShowsItsCountdown) {
+    Start(8);
+    Frames(30);
+    const auto* blocker = scroller().levelBlocker();
+    ASSERT_TRUE(blocker && blocker->active());
+    const SagaMap::KVTMapPoint at = blocker->position();
+    Draw("eventsmap_blocker_template");
+    const Engine::Color32 plain = PixelAt({at.x, at.y + 0.25f});
+
+    SagaMap::KVTSagaMapBlockerTheme theme;
+    theme.blockerSprite = "snow";
+    theme.blockerTint = {0.8f, 0.9f, 1.0f, 1.0f};
+    theme.timerTextColor = {0.1f, 0.2f, 0.6f, 1.0f};
+    scroller().UpdateLevelBlockerTheme(&theme);
+    scroller().SetBlockerUnblockTime(now.AddHours(2));
+    Frames(1);
+    Draw("eventsmap_blocker_snow");
+    EXPECT_FALSE(Near(PixelAt({at.x, at.y + 0.25f}), plain, 20))
+        << "the snow gate replaced the wood";
+    EXPECT_FALSE(scroller().levelBlocker()->timerText().empty());
+}
+
+TEST_F(RenderedEventsMap, ATapOnANodeReportsItsLevelAndADragFromANodeScrollsTheMap) {
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_before_input");
+    const auto* node9 = Node(9);
+    ASSERT_NE(node9, nullptr);
+    const SagaMap::KVTMapPoint at = node9->position;
+    Touch(Engine::TouchPhase::Began, at);
+    Touch(Engine::TouchPhase::Ended, at);
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{9})) << "the tap reached node 9's button";
+
+    // A press on node 7 dragged well past the cancel distance: no click,
+    // and the map follows the finger.
+    clicked.clear();
+    const auto* node7 = Node(7);
+    ASSERT_NE(node7, nullptr);
+    const SagaMap::KVTMapPoint start = node7->position;
+    const float before = Node(8)->position.y;
+    Touch(Engine::TouchPhase::Began, start);
+    for (int i = 1; i <= 6; ++i)
+        Touch(Engine::TouchPhase::Moved, {start.x, start.y - 0.3f * static_cast<float>(i)});
+    Touch(Engine::TouchPhase::Ended, {start.x, start.y - 1.8f});
+    EXPECT_TRUE(clicked.empty()) << "a drag is no tap";
+    ASSERT_NE(Node(8), nullptr);
+    EXPECT_LT(Node(8)->position.y, before - 0.5f) << "the map scrolled with the drag";
+
+    // A tap beside the path lands on the touch area: no node is clicked.
+    Touch(Engine::TouchPhase::Began, {4.0f, Node(8)->position.y});
+    Touch(Engine::TouchPhase::Ended, {4.0f, Node(8)->position.y});
+    EXPECT_TRUE(clicked.empty());
 }
 
 }  // namespace

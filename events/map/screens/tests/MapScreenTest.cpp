@@ -1,14 +1,20 @@
 // The events map screen on its shipped templates over the 30-level test
 // map: showing swaps the cameras and shows the map, the time-left label
 // changes only with its whole seconds, the play button never gleams while
-// off, the safe area grows header and footer, the back key acts as home,
-// and the dismissal destroys the screen and the map. Set EVENTSMAP_SHOTS to
-// keep the picture.
+// off and gleams on its own material, the no-ads reward swaps its sprite,
+// the header shows the level bar, the rewards badge is drawn until the
+// collection opens, the safe area grows header and footer, the back key
+// acts as home, landscape screens take the landscape layout, and the
+// dismissal destroys the screen and the map. Set EVENTSMAP_SHOTS to keep
+// the pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/assets/KVTHotSwapBank.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -18,6 +24,7 @@
 #include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
 #include "events/map/tests/EventsMapFixture.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace KVT::Events::Testing {
@@ -31,7 +38,7 @@ class MapScreenTest : public ::testing::Test,
                       public ControlsTest::ControlsFixture,
                       public EventsMapRig {
 protected:
-    MapScreenTest() : ControlsFixture(1080, 1920) {
+    explicit MapScreenTest(int width = 1080, int height = 1920) : ControlsFixture(width, height) {
         Engine::RegisterRenderTypes(world);
         UI::RegisterEventsMapScreenTypes(world);
         fonts.AddDefaultFont();
@@ -53,10 +60,14 @@ protected:
         screen->services.playMapMusic = [this] { ++musicPlays; };
         screen->services.stopMapMusic = [this] { ++musicStops; };
         screen->services.showHud = [this] { ++hudShown; };
+        screen->services.showRewardCollection = [this] { ++collections; };
+        screen->services.dontShowNextInterstitial = [this] { ++interstitialsSkipped; };
         UI::KVTEventsHubSagaMapScreenThemeConfig theme;
         theme.headerColor = {0.8f, 0.3f, 0.3f, 1.0f};
         theme.footerColor = {0.16f, 0.36f, 0.6f, 1.0f};
         theme.homeButtonColor = {0.95f, 0.55f, 0.3f, 1.0f};
+        theme.subHeaderColor = {0.2f, 0.3f, 0.55f, 1.0f};
+        theme.progressionBarColor = {0.3f, 0.8f, 0.4f, 1.0f};
         screen->Configure(map.get(), "Summer Travel", theme, [this] { ++dismissed; });
         screen->SetSagaMapUIButtonCallback([this] { ++plays; }, [this] { ++homes; });
         return screen;
@@ -64,7 +75,18 @@ protected:
     Engine::Text::FontLibrary fonts;
     std::shared_ptr<Engine::UI::UiServices> services;
     bool gameCamera = true;
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("EVENTSMAP_SHOTS");
+        if (!dir) return;
+        Engine::UI::Canvas::ForceUpdateCanvases(world);
+        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
+        Engine::SoftwareRenderDevice out(frame);
+        Engine::SceneRenderer renderer;
+        renderer.Render(world, out);
+        frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
+    }
     int plays = 0, homes = 0, dismissed = 0, musicPlays = 0, musicStops = 0, hudShown = 0;
+    int collections = 0, interstitialsSkipped = 0;
     std::vector<std::string> logged;
 };
 
@@ -83,14 +105,7 @@ TEST_F(MapScreenTest, ShowingSwapsTheCamerasAndDismissalDestroysScreenAndMap) {
     EXPECT_TRUE(map->active());
     EXPECT_EQ(musicPlays, 2);  // enabled, then shown
     EXPECT_NE(std::find(logged.begin(), logged.end(), "EventMapShown:="), logged.end());
-    if (const char* dir = std::getenv("EVENTSMAP_SHOTS")) {
-        Engine::UI::Canvas::ForceUpdateCanvases(world);
-        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(frame);
-        Engine::SceneRenderer renderer;
-        renderer.Render(world, out);
-        frame.SavePng(std::filesystem::path(dir) / "eventsmap_screen.png");
-    }
+    Shot("eventsmap_screen");
     // Settings log the map's entry point.
     screen->ShowSettings();
     EXPECT_NE(std::find(logged.begin(), logged.end(),
@@ -125,10 +140,10 @@ TEST_F(MapScreenTest, TheTimeLeftChangesWithItsSecondsAndTheOffPlayButtonNeverGl
     EXPECT_EQ(e->textCountdownTimer->GetText(), "1m 5s");
     screen->SetPlayButtonEnabled(false, true, true);
     EXPECT_FALSE(e->buttonPlay->Interactable());
-    EXPECT_EQ(e->playButtonGleamSpeed, 0.0f);
+    EXPECT_EQ(e->playButtonGleamSpeed(), 0.0f);
     EXPECT_TRUE(e->buttonPlayChallengeBorder->IsActiveSelf());
     screen->SetPlayButtonEnabled(true, true, false);
-    EXPECT_FLOAT_EQ(e->playButtonGleamSpeed, KVTEventsHubSagaMapScreenController::GLEAM_SPEED);
+    EXPECT_FLOAT_EQ(e->playButtonGleamSpeed(), KVTEventsHubSagaMapScreenController::GLEAM_SPEED);
     screen->UpdatePlayButtonText("Unlock", true);
     EXPECT_EQ(e->playButtonLabel->GetText(), "Unlock");
     EXPECT_TRUE(e->buttonPlayAD->IsActiveSelf());
@@ -148,8 +163,117 @@ TEST_F(MapScreenTest, TheSafeAreaGrowsHeaderAndFooterAndPlacesTheScrollArea) {
     EXPECT_FLOAT_EQ(e->scrollArea->OffsetMin().x, 10.0f);
     EXPECT_FLOAT_EQ(e->scrollArea->OffsetMin().y, footer + 60.0f);
     EXPECT_FLOAT_EQ(e->scrollArea->OffsetMax().x, -20.0f);
-    // Below the top inset and the one header row of 160.
-    EXPECT_FLOAT_EQ(e->scrollArea->OffsetMax().y, -(90.0f + 160.0f));
+    // Below the top inset and the two header rows of 150.
+    EXPECT_FLOAT_EQ(e->scrollArea->OffsetMax().y, -(90.0f + 300.0f));
+}
+
+TEST_F(MapScreenTest, TheHeaderShowsTheLevelBarAndTheRewardsBadgeIsDrawnUntilTheCollectionOpens) {
+    auto* screen = Make();
+    ASSERT_NE(screen, nullptr);
+    auto* e = screen->currentlyDisplayedElement;
+    // The progression manager is not there: the data source's stand-in
+    // figures (level 1, 40 of 100 XP) reach the bar.
+    EXPECT_EQ(e->progressionXPText->GetText(), "40/100");
+    EXPECT_FLOAT_EQ(e->progressionFill->FillAmount(), 0.4f);
+    EXPECT_FALSE(e->progressionLevelText->GetText().empty());
+
+    bool newlyEarned = false;
+    screen->services.rewardsNewlyEarned = [&] { return newlyEarned; };
+    screen->ViewWillBeShown();
+    screen->ViewWasShown();
+    EXPECT_FALSE(e->rewardsBadged());
+    newlyEarned = true;
+    screen->ViewWasShown();
+    EXPECT_TRUE(e->rewardsBadged()) << "the badge is an object under the rewards button";
+    Steps(10);  // the badge fades in
+    Shot("eventsmap_screen_badged");
+    screen->ShowRewardsScreen();
+    EXPECT_FALSE(e->rewardsBadged());
+    EXPECT_EQ(collections, 1);
+}
+
+TEST_F(MapScreenTest, ThePlayButtonGleamsOnItsOwnMaterialAndTheNoAdsRewardSwapsItsSprite) {
+    auto* screen = Make();
+    ASSERT_NE(screen, nullptr);
+    auto* e = screen->currentlyDisplayedElement;
+    auto shared = world.GetResources().Load<Engine::Material>(
+        "eventsmap/screens/KVTEventsHubSagaMapPlayButtonGleam.material");
+    ASSERT_NE(e->playButtonImage->GetMaterial(), nullptr);
+    EXPECT_NE(e->playButtonImage->GetMaterial(), shared) << "its own copy";
+    screen->SetPlayButtonEnabled(true, true, false);
+    EXPECT_EQ(shared->GetFloat("_GleamSpeed", -1.0f), 0.0f) << "the shared one stays still";
+    auto light = [&] {
+        return e->playButtonImage->GetMaterial()->GetColor(Engine::Material::kColorAdd).a;
+    };
+    screen->DoUpdate({0.5f, 0.5f});
+    EXPECT_GT(light(), 0.0f) << "the gleam's light runs over the button";
+    screen->SetPlayButtonEnabled(false, true, false);
+    EXPECT_EQ(light(), 0.0f);
+
+    // The daily streak's no-ads reward runs: the badge shows and the button
+    // turns yellow; once its countdown ends it turns green again.
+    using Images = Assets::ButtonImages;
+    bool noAds = true;
+    screen->services.dailyStreakAvailable = [] { return true; };
+    screen->services.dailyStreakNoAdsActive = [&] { return noAds; };
+    screen->services.noAdsTimersTick = [] { return true; };
+    screen->ViewWillBeShown();
+    EXPECT_EQ(e->playButtonSwapImage->GetCurrentHotSwapImageIndex(),
+              static_cast<int>(Images::YellowPhone));
+    EXPECT_TRUE(e->dailyStreakNoAds->IsActiveSelf());
+    EXPECT_GT(interstitialsSkipped, 0);
+    screen->DoUpdate({1.0f / 60, 1.0f / 60});  // no reward left to count
+    EXPECT_EQ(e->playButtonSwapImage->GetCurrentHotSwapImageIndex(),
+              static_cast<int>(Images::GreenPhone));
+    EXPECT_FALSE(e->dailyStreakNoAds->IsActiveSelf());
+
+    // A layout without the swap logs and keeps its sprite.
+    e->playButtonSwapImage = nullptr;
+    KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
+    screen->ViewWillBeShown();
+    EXPECT_TRUE(log.Contains("Daily Streak Subscription Components not assigned"));
+}
+
+TEST_F(MapScreenTest, AConfettiRunningAtDismissalFadesOutOverTwoSecondsAfterTheScreenIsGone) {
+    auto* screen = Make();
+    ASSERT_NE(screen, nullptr);
+    auto* e = screen->currentlyDisplayedElement;
+    // A badge animation's confetti on the layout, flying.
+    auto& object = world.CreateObject("Confetti", e->GetObject());
+    auto& emitter = object.Add<Engine::ParticleEmitter>();
+    emitter.Settings().startColor = {1, 0.8f, 0.2f, 1};
+    emitter.Settings().lifetime = 10;
+    e->confetti = &emitter;
+    emitter.Play();
+    emitter.Emit(20);
+    const Engine::Handle<Engine::ParticleEmitter> confetti(&emitter);
+    screen->ViewWillBeShown();
+    screen->ViewWillBeDismissed();
+    screen->ViewWasDismissed();
+    Step(0.05f);
+    ASSERT_NE(confetti.Get(), nullptr) << "the confetti outlives the screen";
+    EXPECT_FALSE(confetti->IsEmitting());
+    Steps(20);  // one second
+    EXPECT_NEAR(confetti->Settings().startColor.a, 0.5f, 0.06f) << "half faded, linearly";
+    Steps(25);
+    EXPECT_EQ(confetti.Get(), nullptr) << "gone once faded";
+}
+
+class LandscapeMapScreenTest : public MapScreenTest {
+protected:
+    LandscapeMapScreenTest() : MapScreenTest(1920, 1080) {}
+};
+
+TEST_F(LandscapeMapScreenTest, ALandscapeScreenShowsTheLandscapeLayout) {
+    auto* screen = Make();
+    ASSERT_NE(screen, nullptr);
+    auto* e = screen->currentlyDisplayedElement;
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GetObject().Name(), "KVTEventsHubSagaMapScreenLandscape");
+    ASSERT_NE(e->headerLandscapeBottomImage.Get(), nullptr);
+    EXPECT_EQ(e->headerLandscapeBottomImage->GetColor(), Engine::Color(0.8f, 0.3f, 0.3f, 1.0f));
+    screen->ViewWillBeShown();
+    Shot("eventsmap_screen_landscape");
 }
 
 }  // namespace

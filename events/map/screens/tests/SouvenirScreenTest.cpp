@@ -9,6 +9,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiServices.h"
 #include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
@@ -80,7 +81,7 @@ public:
 protected:
     void CreateLayoutInstance(const TemplatePtr&) override {
         static const auto layout = Engine::ObjectTemplate::FromText(
-            Replace(Asset("eventsmap/screens/KVTEventsHubSagaMapScreenLayout.json"),
+            Replace(Asset("eventsmap/screens/KVTEventsHubSagaMapScreenPortrait.json"),
                     "\"KVTEventsHubSagaMapScreenElements\"", "\"TestSouvenirLayout\""),
             "TestSouvenirLayout.json");
         Engine::Object* object = GetWorld().Instantiate(*layout, &GetObject());
@@ -94,6 +95,7 @@ class SouvenirScreenTest : public ::testing::Test,
                            public EventsMapRig {
 protected:
     SouvenirScreenTest() {
+        Engine::RegisterRenderTypes(world);
         UI::RegisterEventsMapScreenTypes(world);
         world.Registry().Register<TestSouvenirLayout>("TestSouvenirLayout");
         world.Registry().Register<TestSouvenirScreen>("TestSouvenirScreen");
