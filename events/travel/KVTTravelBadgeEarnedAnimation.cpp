@@ -147,7 +147,7 @@ bool KVTTravelBadgeEarnedAnimation::Play(const KVTTravelBadgeLook& look,
         [layout, sound, eventCompleted] {
             sound(eventCompleted ? "weeklyEventCompleteBadgeLand"
                                  : "weeklyEventMilestoneBadgeLand");
-            if (auto* l = layout.Get()) l->rewardsBadged = true;
+            if (auto* l = layout.Get()) l->SetRewardsBadged(true);
         }));
     move->startCallbacks.Add([sound] { sound("weeklyEventBadgeMove"); });
     add(KVT::UI::KVTGenericTweener::WithAction(

@@ -247,7 +247,7 @@ TEST_F(TravelMapTest, WinningABadgeLevelPlaysTheBadgeThenWalksToTheNextLevel) {
     Run(1.6f);  // it has flown into the rewards button
     EXPECT_TRUE(Sounded("weeklyEventBadgeMove"));
     EXPECT_TRUE(Sounded("weeklyEventMilestoneBadgeLand"));
-    EXPECT_TRUE(Layout()->rewardsBadged);
+    EXPECT_TRUE(Layout()->rewardsBadged());
     Run(3.0f);  // faded, then the walk to level 11
     EXPECT_FALSE(animation.IsRunning());
     EXPECT_TRUE(Sounded("sagaMapUnlockMovement"));
