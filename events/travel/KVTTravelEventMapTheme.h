@@ -1,7 +1,8 @@
 #pragma once
 // The look of one travel event's map: background colours, props, node and
 // path colours, the blocker picture, the map screen's colours, the hub
-// card's theme and the map music.
+// card's theme and the map music. The souvenir map has the same fields with
+// its own node colour record.
 #include <string>
 
 #include "engine/math/Color.h"
@@ -10,12 +11,13 @@
 
 namespace KVT::Events::Travel {
 
-struct KVTTravelEventMapTheme {
+template <typename NodeColours>
+struct KVTTravelPatternMapTheme {
     Engine::Color mapBackgroundBaseColor{1, 1, 1, 1};
     Engine::Color mapBackgroundGradientColor{1, 1, 1, 1};
     // The props definitions' resource path.
     std::string propsResourceDefinition;
-    TravelEventsBaseNodeConfigData nodeConfigThemeData;
+    NodeColours nodeConfigThemeData;
     Engine::Color pathSegmentBaseColor{1, 1, 1, 1};
     std::string blockerSpriteResourceDefinition;
     Engine::Color mapBackgroundColor{0, 0, 0, 0};
@@ -30,5 +32,7 @@ struct KVTTravelEventMapTheme {
     const std::string& blockerSprite() const { return blockerSpriteResourceDefinition; }
     const MusicTrack& GetMapThemeMusic() const { return musicTrack; }
 };
+
+using KVTTravelEventMapTheme = KVTTravelPatternMapTheme<TravelEventsBaseNodeConfigData>;
 
 }  // namespace KVT::Events::Travel

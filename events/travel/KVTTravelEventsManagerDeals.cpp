@@ -46,23 +46,10 @@ void KVTTravelEventsManager::InitializeUIForCurrentDealObjective() {
     auto active = activeEvent();
     const Goal* goal = CurrentGoal();
     if (!active || !goal) return;
-    if (travelServices.showHeaderObjective)
-        travelServices.showHeaderObjective(*goal, goal->currentGoalState() == GoalState::Achieved);
-    if (travelServices.updateHeaderProgress) travelServices.updateHeaderProgress(*goal);
     const auto& definition = active->eventDefinition();
-    std::shared_ptr<Objectives::KVTObjectiveHeaderTheme> theme =
-        definition && definition->GetHeaderTheme() ? definition->GetHeaderTheme()
-                                                   : defaultHeaderTheme;
-    if (!theme) {
-        KVTLogger::LogError(
-            "No header theme assigned for active event.One can be assigned per-event on the "
-            "corresponding event definition or a single theme can be applied to all events on "
-            "the travel events manager.");
-        return;
-    }
-    if (travelServices.setHeaderDecorations)
-        travelServices.setHeaderDecorations(theme->headerDecorationLeft(),
-                                            theme->headerDecorationRight());
+    const auto& theme = definition && definition->GetHeaderTheme() ? definition->GetHeaderTheme()
+                                                                   : defaultHeaderTheme;
+    ShowPatternHeaderObjective(travelServices, *goal, theme.get());
 }
 
 bool KVTTravelEventsManager::ShouldEvaluateDealObjective() const {

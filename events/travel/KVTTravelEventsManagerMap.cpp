@@ -2,6 +2,7 @@
 // the rewarded video that opens a blocked level, and the map's music.
 #include "content/audio/KVTMusicManager.h"
 #include "events/travel/KVTTravelEventsManager.h"
+#include "events/travel/KVTTravelPatternMapConfig.h"
 #include "events/travel/KVTTravelPatternMusic.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIAdManager.h"
@@ -20,11 +21,7 @@ KVTTravelEventsManager::CreateSagaMapConfigData() {
     auto config = std::make_unique<KVTTravelEventsSagaMapConfigData>(
         nullptr, sagaMapDefinitions, &sagaMapPathConfig_, &active->blockerDefinition,
         active->GetNumberOfLevelsInEvent());
-    config->backgroundBaseColor = theme.mapBackgroundBaseColor;
-    config->backgroundGradientColor = theme.mapBackgroundGradientColor;
-    config->propsPlacementSeed = active->eventDefinitionId();
-    config->blockerSprite = theme.blockerSprite();
-    config->baseNodeConfigData = theme.nodeConfigThemeData;
+    FillPatternMapConfig(*config, theme, *active);
     config->badgeNodeLevelConfigData = PopulateBadgeNodeData();
     config->UpdateSpecialNodeLocations();
     UpdateSagaMapBlockerLevel(*config);

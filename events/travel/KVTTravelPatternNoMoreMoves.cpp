@@ -2,11 +2,30 @@
 
 #include "events/framework/KVTEventTexts.h"
 #include "events/objectives/KVTObjectiveGoal.h"
+#include "events/objectives/KVTObjectiveHeaderTheme.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::Events::Travel {
 
 using S = KVTTravelEventsServices;
+
+void ShowPatternHeaderObjective(const KVTTravelEventsServices& services,
+                                const Objectives::KVTObjectiveGoal& goal,
+                                Objectives::KVTObjectiveHeaderTheme* theme) {
+    if (services.showHeaderObjective)
+        services.showHeaderObjective(goal, goal.currentGoalState() == Goals::GoalState::Achieved);
+    if (services.updateHeaderProgress) services.updateHeaderProgress(goal);
+    if (!theme) {
+        Common::KVTLogger::LogError(
+            "No header theme assigned for active event.One can be assigned per-event on the "
+            "corresponding event definition or a single theme can be applied to all events on "
+            "the travel events manager.");
+        return;
+    }
+    if (services.setHeaderDecorations)
+        services.setHeaderDecorations(theme->headerDecorationLeft(),
+                                      theme->headerDecorationRight());
+}
 
 std::string PatternSoftFailDescription(const KVTTravelEventsServices& services) {
     return KVTEventTexts::Get(S::Ask(services.isOutOfMoves)

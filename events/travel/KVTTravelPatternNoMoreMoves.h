@@ -1,13 +1,24 @@
 #pragma once
-// The no-more-moves box of the travel pattern's objective deals and its
-// texts: the objective, why it failed, and whether the next try is a retry
-// of the same deal or a different (eased) deal.
+// The objective deals' header and no-more-moves box of the travel pattern:
+// the header shows the goal with its progress and the theme's decorations;
+// the box's texts say the objective, why it failed, and whether the next try
+// is a retry of the same deal or a different (eased) deal.
 #include <functional>
 #include <string>
 
 #include "events/travel/KVTTravelEventsServices.h"
 
+namespace KVT::Objectives {
+class KVTObjectiveHeaderTheme;
+}
+
 namespace KVT::Events::Travel {
+
+// Shows the goal in the header; without a theme the decorations stay and
+// the missing theme is logged.
+void ShowPatternHeaderObjective(const KVTTravelEventsServices& services,
+                                const Objectives::KVTObjectiveGoal& goal,
+                                Objectives::KVTObjectiveHeaderTheme* theme);
 
 // Out of moves, or the objective can no longer be met.
 std::string PatternSoftFailDescription(const KVTTravelEventsServices& services);

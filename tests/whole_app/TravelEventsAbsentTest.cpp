@@ -43,6 +43,7 @@ TEST(TravelEventsAbsent, AWonGameLeavesNoTraceOfEitherKind) {
     for (const auto& entry : saved->GetDictionary()) {
         EXPECT_NE(entry.key.rfind("TravelEvents", 0), 0u) << entry.key;
         EXPECT_NE(entry.key.rfind("TravelSouvenirEvents", 0), 0u) << entry.key;
+        EXPECT_NE(entry.key, "shouldSeeTravelSouvenirNewFeaturePrompt");
     }
     const std::string analytics = ReadAll(data / "analytics.log");
     EXPECT_FALSE(analytics.empty());
@@ -52,4 +53,5 @@ TEST(TravelEventsAbsent, AWonGameLeavesNoTraceOfEitherKind) {
     EXPECT_EQ(crash.find("travel_saga_map_"), std::string::npos);
     EXPECT_EQ(run.log().find("travel_saga_map_"), std::string::npos);
     EXPECT_EQ(run.log().find("TravelEvent"), std::string::npos);
+    EXPECT_EQ(run.log().find("Travel Souvenir"), std::string::npos);
 }

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "souvenir_data.h"
 
 #include <nlohmann/json.hpp>
 
@@ -363,5 +364,7 @@ int main(int argc, char** argv) {
     WriteObjectives(data / "TravelEventObjectives.json");
     WriteSouvenirSchedule(data / "TravelSouvenirSchedule.json");
     WriteConfiguration(data / "TravelEventsConfiguration.json");
+    fs::create_directories(data / "souvenir");
+    WriteSouvenirConfiguration(data / "souvenir" / "TravelSouvenirConfiguration.json");
     return ok ? 0 : 1;
 }

@@ -14,6 +14,25 @@ namespace KVT::Events::TravelSouvenir {
 
 using Common::KVTCard;
 
+std::set<std::int32_t> ParseCardIdList(std::string_view text,
+                                       const std::function<void(std::string_view)>& onBadPiece) {
+    std::set<std::int32_t> set;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t at = rest.find(',');
+        const std::string_view piece = rest.substr(0, at);
+        rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
+        if (piece.empty()) continue;
+        std::int32_t id = 0;
+        const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+        if (ec == std::errc() && end == piece.data() + piece.size())
+            set.insert(id);
+        else if (onBadPiece)
+            onBadPiece(piece);
+    }
+    return set;
+}
+
 // ---------------------------------------------------------------------------
 // The statistic
 
@@ -89,22 +108,10 @@ std::string KVTDealObjectiveStatFindTravelTokens::SerializeHashSet(
 
 std::set<std::int32_t> KVTDealObjectiveStatFindTravelTokens::DeserializeHashSet(
     const std::string& text) {
-    std::set<std::int32_t> set;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t at = rest.find(TOKEN_CARD_SEPARATOR);
-        const std::string_view piece = rest.substr(0, at);
-        rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
-        if (piece.empty()) continue;
-        std::int32_t id = 0;
-        const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-        if (ec == std::errc() && end == piece.data() + piece.size())
-            set.insert(id);
-        else
-            Common::KVTLogger::LogError("Travel Event Error: Failed to parse card " +
-                                        std::string(piece));
-    }
-    return set;
+    return ParseCardIdList(text, [](std::string_view piece) {
+        Common::KVTLogger::LogError("Travel Event Error: Failed to parse card " +
+                                    std::string(piece));
+    });
 }
 
 void KVTDealObjectiveStatFindTravelTokens::SaveMyData(Common::KVTIStorageWriter& writer) {

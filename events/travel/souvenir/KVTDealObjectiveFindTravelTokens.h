@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "events/objectives/KVTObjectiveGoal.h"
 #include "meta/goals/KVTGoalStatBase.h"
@@ -19,6 +20,11 @@ class KVTCard;
 }
 
 namespace KVT::Events::TravelSouvenir {
+
+// Card ids joined by ","; empty pieces are dropped, others that are not
+// numbers go to `onBadPiece` and are left out.
+std::set<std::int32_t> ParseCardIdList(std::string_view text,
+                                       const std::function<void(std::string_view)>& onBadPiece);
 
 // Card id, tokens found, token cards.
 using OnTokenCardFlipped = std::function<void(std::int32_t, std::int32_t, std::int32_t)>;

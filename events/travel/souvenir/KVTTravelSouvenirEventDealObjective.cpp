@@ -77,22 +77,11 @@ void KVTTravelSouvenirEventDealObjective::SetTokenListeners(OnTokenCardFlipped r
 }
 
 std::set<std::int32_t> KVTTravelSouvenirEventDealObjective::ParseTokenCards() const {
-    std::set<std::int32_t> cards;
-    std::string_view rest = tokenCardsValue;
-    while (!rest.empty()) {
-        const std::size_t at = rest.find(TOKEN_CARD_SEPARATOR);
-        const std::string_view piece = rest.substr(0, at);
-        rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
-        if (piece.empty()) continue;
-        std::int32_t id = 0;
-        const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-        if (ec == std::errc() && end == piece.data() + piece.size())
-            cards.insert(id);
-        else
-            KVTLogger::LogErrorFormat(
-                "Travel Events Objective Error: Failed to parse token card ID \"{0}\" for deal {1}",
-                std::string(piece), dealNumber);
-    }
+    const auto cards = ParseCardIdList(tokenCardsValue, [this](std::string_view piece) {
+        KVTLogger::LogErrorFormat(
+            "Travel Events Objective Error: Failed to parse token card ID \"{0}\" for deal {1}",
+            std::string(piece), dealNumber);
+    });
     if (cards.empty())
         KVTLogger::LogErrorFormat(
             "Travel Events Objective Error: No token cards defined for deal {0}", dealNumber);

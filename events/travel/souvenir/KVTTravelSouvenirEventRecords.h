@@ -68,6 +68,11 @@ public:
 
 class KVTTravelSouvenirEventDefinition;
 
+// The souvenir map's look: the travel map's fields with the souvenir node
+// colours.
+using KVTTravelSouvenirEventMapTheme =
+    Travel::KVTTravelPatternMapTheme<TravelSouvenirEventsBaseNodeConfigData>;
+
 // One operation: the picture of one souvenir of an event.
 class KVTTravelSouvenirEventBadgeRewardDefinition : public KVTIEventRewardDefinition {
 public:
@@ -96,14 +101,14 @@ public:
     std::optional<KVTEventHubWidgetThemeDefinition> GetEventHubTheme() const override {
         return mapTheme.eventHubWidgetTheme;
     }
-    const Travel::KVTTravelEventMapTheme& GetMapTheme() const { return mapTheme; }
+    const KVTTravelSouvenirEventMapTheme& GetMapTheme() const { return mapTheme; }
     const std::shared_ptr<Objectives::KVTObjectiveHeaderTheme>& GetHeaderTheme() const {
         return headerTheme;
     }
 
     KVTTravelSouvenirEventAssets _travelSouvenirEventAssets;
     KVTTravelSouvenirEventRewards _travelSouvenirEventRewards;
-    Travel::KVTTravelEventMapTheme mapTheme;
+    KVTTravelSouvenirEventMapTheme mapTheme;
     std::shared_ptr<Objectives::KVTObjectiveHeaderTheme> headerTheme;
     std::string blockerTheme;
 };

@@ -26,6 +26,9 @@ KVTTravelSouvenirEventsManager::~KVTTravelSouvenirEventsManager() {
     // calling back into it.
     destroying_ = true;
     RemoveAllTokens(true);
+    CancelAirplaneTransition();
+    // Every lock a cut-short flow still holds is given back.
+    while (inputLocks_ > 0) SetInputEnabled(true);
 }
 
 Common::KVTRandom& KVTTravelSouvenirEventsManager::Random() const {

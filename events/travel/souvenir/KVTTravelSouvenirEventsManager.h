@@ -27,6 +27,8 @@
 #include "events/framework/KVTEventManagerBase.h"
 #include "events/framework/KVTEventObjectiveScheduledCollection.h"
 #include "events/framework/KVTIEventAmbientMusic.h"
+#include "events/map/KVTEventsHubSagaMapDefinitions.h"
+#include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/travel/KVTTravelEventSchedule.h"
 #include "events/travel/KVTTravelEventsServices.h"
 #include "events/travel/souvenir/KVTTravelSouvenirCardToken.h"
@@ -288,6 +290,8 @@ public:
     // The airplane crosses the screen after `initialDelay`; UI input is off
     // while it flies, `atMidFlight` runs when it has covered the screen.
     void StartAirplaneTransition(float initialDelay, std::function<void()> atMidFlight);
+    // Ends a flight at once; its step does not run.
+    void CancelAirplaneTransition();
     void OnSagaMapTransitionInComplete(bool unlockNextLevel);
     void OnSagaMapPlayButtonClicked();
     void OnSagaMapBackButtonClicked();
@@ -306,6 +310,21 @@ public:
     void ShowSouvenirNewFeaturePopup();
     void NewFeaturePromptPlayNowPressed();
     void OnSagaMapEarnBadgeAnimationCompleted();
+    // After a won level: input off until the flow ends, the souvenir (when
+    // the level gives one) into the scrapbook, then the walk to the next level.
+    void HandleUnlockNewLevel();
+    void ShowBadgeEarnedAnimation(std::function<void()> onCompleted);
+    void OnScrapbookSlideInCompleted();
+    void OnBadgeToScrapBookAnimationCompleted();
+    void OnBadgeEarnedAnimationCompleted();
+    void OnSagaMapBlockerLevelUpdated();
+    // The map of the active event as shown now; none without one.
+    std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> CreateSagaMapConfigData(
+        KVTEventsHubSagaMapWorldSpaceController* map);
+    std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> PopulateBadgeNodeData() const;
+    void UpdateSagaMapBlockerLevel(KVTEventsHubSagaMapConfigData& config) const;
+    // The map definitions each configuration copies.
+    std::optional<KVTEventsHubSagaMapDefinitions> sagaMapDefinitions;
     const std::shared_ptr<KVTTravelSouvenirAirplane>& airplane() const { return airplane_; }
     const MusicTrack* GetMusicTrackRecord() const;
     void DismissSagaMap();
@@ -361,6 +380,8 @@ public:
     std::shared_ptr<Objectives::KVTObjectiveHeaderTheme> defaultHeaderTheme;
     std::vector<std::shared_ptr<KVTEventObjectiveScheduledCollectionBase>> travelEventObjectives;
     std::vector<std::shared_ptr<Goal>> objectiveGoalsLibrary;
+    // The goal of the shipped objectives (find the tokens).
+    std::int32_t tokenGoalId = 500;
     KVTTravelSouvenirTokenAnimationParameters tokenAnimationParameters;
     bool hasTokenAnimationParameters = true;
     bool isWatchingBlockerRVFirstTime = false;
@@ -416,7 +437,13 @@ private:
     Travel::KVTLatestDateTimeEver latestDateTimeEver_;
     bool airplaneTransitionPlaying_ = false;
     std::int32_t inputLocks_ = 0;
+    // The configuration of the map on show (its definitions copied).
+    std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> sagaMapConfigData_;
+    std::optional<KVTEventsHubSagaMapDefinitions> sagaMapDefinitionsCopy_;
+    MapPathConfigData sagaMapPathConfig_;
     bool destroying_ = false;
+    // Delayed steps (frame and countdown timers) check it is still there.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::shared_ptr<KVTTravelSouvenirAirplane> airplane_;
     std::shared_ptr<KVT::UI::KVTTweenerBase> airplaneTransitionTweener_;
     std::map<std::int32_t, KVTTravelSouvenirCardToken*> cardTokenInstances_;

@@ -247,23 +247,11 @@ void KVTTravelSouvenirEventsManager::ClearCurrDeal() {
 // Header and winning sequence
 
 void KVTTravelSouvenirEventsManager::InitializeUIForCurrentDealObjective() {
-    auto active = activeEvent();
     const Goal* goal = CurrentGoal();
-    if (!active || !goal) return;
-    if (travelServices.showHeaderObjective)
-        travelServices.showHeaderObjective(*goal, goal->currentGoalState() == GoalState::Achieved);
-    if (travelServices.updateHeaderProgress) travelServices.updateHeaderProgress(*goal);
-    const auto theme = GetHeaderThemeForCurrentDealObjective();
-    if (!theme) {
-        KVTLogger::LogError(
-            "No header theme assigned for active event.One can be assigned per-event on the "
-            "corresponding event definition or a single theme can be applied to all events on "
-            "the travel events manager.");
-        return;
-    }
-    if (travelServices.setHeaderDecorations)
-        travelServices.setHeaderDecorations(theme->headerDecorationLeft(),
-                                            theme->headerDecorationRight());
+    if (!activeEvent() || !goal) return;
+    // One theme for every souvenir deal: the manager's.
+    Travel::ShowPatternHeaderObjective(travelServices, *goal,
+                                       GetHeaderThemeForCurrentDealObjective().get());
 }
 
 bool KVTTravelSouvenirEventsManager::ShouldPrepareForObjectiveIntroAnimation() const {
@@ -304,7 +292,9 @@ void KVTTravelSouvenirEventsManager::PlayObjectiveVictorySound() {
         return;
     }
     timers->StartCountdownTimer(GetObjectiveWinningSequenceDelay(),
-                                [play](Timer::KVTTimerBase&) { play(); });
+                                [play, alive = std::weak_ptr(alive_)](Timer::KVTTimerBase&) {
+                                    if (!alive.expired()) play();
+                                });
 }
 
 // ---------------------------------------------------------------------------

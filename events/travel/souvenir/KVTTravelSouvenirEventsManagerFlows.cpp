@@ -63,19 +63,21 @@ void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
         plane->visible = true;
         SetInputEnabled(false);
     });
-    fly->completeCallbacks.Add([plane, atMidFlight = std::move(atMidFlight)] {
-        plane->particles.visible = false;
-        NextFrame([plane, atMidFlight] {
-            if (atMidFlight) atMidFlight();
-            NextFrame([plane] {
-                auto fade = KVT::UI::KVTGenericTweener::WithAction(
-                    [plane](float t) { plane->alpha = 1.0f - t; }, AIRPLANE_FADE_OUT_DURATION, 0.0f,
-                    KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseIn);
-                fade->completeCallbacks.Add([plane] { plane->destroyed = true; });
-                fade->Start();
+    fly->completeCallbacks.Add(
+        [plane, alive = std::weak_ptr(alive_), atMidFlight = std::move(atMidFlight)] {
+            plane->particles.visible = false;
+            NextFrame([plane, alive, atMidFlight] {
+                if (alive.expired()) return;
+                if (atMidFlight) atMidFlight();
+                NextFrame([plane] {
+                    auto fade = KVT::UI::KVTGenericTweener::WithAction(
+                        [plane](float t) { plane->alpha = 1.0f - t; }, AIRPLANE_FADE_OUT_DURATION,
+                        0.0f, KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseIn);
+                    fade->completeCallbacks.Add([plane] { plane->destroyed = true; });
+                    fade->Start();
+                });
             });
         });
-    });
     // Completed or cancelled: the lock taken when it began is released,
     // unless the map's unlock transition takes it over and releases it.
     fly->cleanupCallbacks.Add([this, started = std::weak_ptr(plane)](KVT::UI::KVTTweenerBase& t) {
@@ -89,6 +91,19 @@ void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
     if (travelServices.playAudioHook)
         travelServices.playAudioHook("travelSouvenirSagamapTransition");
     fly->Start();
+}
+
+void KVTTravelSouvenirEventsManager::CancelAirplaneTransition() {
+    auto fly = std::exchange(airplaneTransitionTweener_, nullptr);
+    if (!fly) return;
+    const bool started = fly->tweenStarted() && airplaneTransitionPlaying_;
+    fly->startCallbacks.Clear();
+    fly->completeCallbacks.Clear();
+    fly->cleanupCallbacks.Clear();
+    fly->Remove(false, false);
+    airplaneTransitionPlaying_ = false;
+    if (started) SetInputEnabled(true);
+    if (airplane_) airplane_->destroyed = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -106,10 +121,13 @@ bool KVTTravelSouvenirEventsManager::DismissScrapbook() {
 }
 
 void KVTTravelSouvenirEventsManager::OnSagaMapEarnBadgeAnimationCompleted() {
+    // The lock taken by the unlock or by the scrapbook's dismissal goes here.
     const auto finished = [this] {
+        OnSagaMapBlockerLevelUpdated();
         if (travelServices.setSagaMapPlayButtonEnabled)
             travelServices.setSagaMapPlayButtonEnabled(true, !IsEventCompleted());
         SetInputEnabled(true);
+        AttemptToShowCloudSavePopup();
     };
     auto e = activeEvent();
     if (!e || highestUnlockedLevel() > e->GetNumberOfLevelsInEvent()) {
@@ -122,7 +140,13 @@ void KVTTravelSouvenirEventsManager::OnSagaMapEarnBadgeAnimationCompleted() {
         return;
     }
     RefreshBlockerLevel();
-    finished();
+    if (souvenirServices.mapCloudLevel && souvenirServices.setCloudsAtNextNode &&
+        souvenirServices.mapCloudLevel() < highestUnlockedLevel())
+        souvenirServices.setCloudsAtNextNode(highestUnlockedLevel());
+    if (souvenirServices.transitionMapToCurrentLevel)
+        souvenirServices.transitionMapToCurrentLevel(finished);
+    else
+        finished();
 }
 
 // ---------------------------------------------------------------------------

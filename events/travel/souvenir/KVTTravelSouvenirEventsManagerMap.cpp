@@ -98,7 +98,10 @@ void KVTTravelSouvenirEventsManager::OnSagaMapTransitionInComplete(bool unlockNe
     RefreshBlockerLevel();
     if (travelServices.isPlayMenuDisplayed && travelServices.isPlayMenuDisplayed())
         S::Call(souvenirServices.dismissPlayMenu);
+    // The configuration is built anew for every show.
+    sagaMapConfigData_ = CreateSagaMapConfigData(nullptr);
     if (travelServices.showSagaMapScreen) travelServices.showSagaMapScreen(unlockNextLevel);
+    if (unlockNextLevel) HandleUnlockNewLevel();
     if (Hub::IsFeatureAvailable()) S::Call(travelServices.hidePlayfieldButton);
 }
 

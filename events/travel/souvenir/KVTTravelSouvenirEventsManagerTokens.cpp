@@ -156,7 +156,9 @@ void KVTTravelSouvenirEventsManager::OnTokenAnimationComplete() {
     };
     if (auto* timers = Timer::KVTTimerManager::instance())
         timers->StartCountdownTimer(TOGGLE_TOOLBAR_LANDSCAPE_DELAY,
-                                    [back](Timer::KVTTimerBase&) { back(); });
+                                    [back, alive = std::weak_ptr(alive_)](Timer::KVTTimerBase&) {
+                                        if (!alive.expired()) back();
+                                    });
     else
         back();
 }

@@ -9,7 +9,7 @@
 namespace KVT::Events::TravelSouvenir {
 
 struct KVTTravelSouvenirTokenAnimationParameters {
-    using Easing = KVT::UI::KVTTweenerBase::TweenEasing;
+    using Easing = ::KVT::UI::KVTTweenerBase::TweenEasing;
 
     float flareTapDelay = 0.0f, flareDragDelay = 0.0f, flareDuration = 0.3f;
     Easing flareOpacityEasing = Easing::Linear;

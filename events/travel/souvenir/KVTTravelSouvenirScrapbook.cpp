@@ -1,0 +1,81 @@
+#include "events/travel/souvenir/KVTTravelSouvenirScrapbook.h"
+
+#include <algorithm>
+
+#include "events/travel/souvenir/KVTTravelSouvenirEventRecords.h"
+#include "foundations/logging/KVTLogger.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
+
+namespace KVT::Events::TravelSouvenir {
+
+KVTTravelSouvenirScrapbook::~KVTTravelSouvenirScrapbook() {
+    if (auto s = std::exchange(slideIn_, nullptr)) s->onSequenceCleanup = nullptr;
+}
+
+void KVTTravelSouvenirScrapbook::Configure(std::int32_t status,
+                                           const KVTTravelSouvenirEventDefinition* definition) {
+    badgeStatus = status;
+    dimmerEnabled = true;
+    const auto& reward =
+        definition ? &definition->_travelSouvenirEventRewards.travelSouvenirEventBadgeReward()
+                   : nullptr;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const auto index = static_cast<std::int32_t>(i);
+        slots[i].shown = index < status - 1;  // earned before
+        if (index < status && reward)
+            slots[i].picture = reward->GetBadgeSpriteForCustomStatusIndex(definition, index + 1);
+    }
+}
+
+void KVTTravelSouvenirScrapbook::UpdateSizing(Engine::Vector2 parent) {
+    scale = std::min(parent.x / scrapbookSize.x, parent.y / scrapbookSize.y);
+}
+
+std::int32_t KVTTravelSouvenirScrapbook::GetNewBadgeSlot() const {
+    if (badgeStatus < 1 || badgeStatus > static_cast<std::int32_t>(slots.size())) {
+        Common::KVTLogger::LogError("Badge index invalid");
+        return -1;
+    }
+    return badgeStatus - 1;
+}
+
+void KVTTravelSouvenirScrapbook::AnimateScrapbookIn(std::function<void()> onComplete) {
+    if (badgeStatus < 1 || badgeStatus > static_cast<std::int32_t>(slots.size())) {
+        if (onComplete) onComplete();
+        return;
+    }
+    using ::KVT::UI::KVTGenericTweener;
+    const float from = GetScrapbookOffScreenX(), to = restingX;
+    auto slide = KVTGenericTweener::WithAction(
+        [this, from, to](float t) { positionX = from + (to - from) * t; },
+        config.scrapbookSlideInDuration, config.scrapbookSlideInDelay,
+        config.scrapbookSlideInEasing);
+    slide->startCallbacks.Add([this] {
+        visible = true;
+        if (playSound) playSound("travelSouvenirSagamapScrapbookSlideIn");
+    });
+    slide->completeCallbacks.Add([this] { sparkled = true; });
+    const Engine::Color end = config.dimmerEndColor;
+    auto dim = KVTGenericTweener::WithAction(
+        [this, end](float t) {
+            dimmerColor = {end.r * t, end.g * t, end.b * t, end.a * t};
+        },
+        config.dimmerDuration, config.scrapbookSlideInDelay, config.dimmerEasing);
+    dim->startCallbacks.Add([this] { dimmerEnabled = true; });
+    auto sequence = std::make_shared<::KVT::UI::KVTTweenSequenceController>();
+    sequence->AddTweeners({slide, dim});
+    sequence->onSequenceCleanup = [this, raw = sequence.get(), onComplete](bool, bool) {
+        if (slideIn_.get() == raw) slideIn_.reset();
+        if (onComplete) onComplete();
+    };
+    slideIn_ = sequence;
+    sequence->StartSequence();
+}
+
+void KVTTravelSouvenirScrapbook::CancelAnimations() {
+    if (auto s = slideIn_) s->EndTweeners(true, true, true, false);
+    visible = true;
+}
+
+}  // namespace KVT::Events::TravelSouvenir

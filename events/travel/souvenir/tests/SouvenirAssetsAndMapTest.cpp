@@ -1,0 +1,133 @@
+// The souvenir kind's shipped data read into a running manager (and damaged
+// data read as far as it parses), the clouds at the next souvenir node of
+// its world-space map, and its map music.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "events/map/tests/EventsMapFixture.h"
+#include "events/travel/souvenir/KVTTravelSouvenirEventSagaMapWorldSpaceController.h"
+#include "events/travel/souvenir/KVTTravelSouvenirEventsAssetsReader.h"
+#include "events/travel/souvenir/KVTTravelSouvenirEventsMusicProviderSO.h"
+#include "events/travel/souvenir/tests/SouvenirFixture.h"
+
+namespace KVT::Events::TravelSouvenir::Testing {
+namespace {
+
+using Reader = KVTTravelSouvenirEventsAssetsReader;
+
+std::string Shipped(const std::string& relative) {
+    std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/travel/" + relative);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class SouvenirAssetsTest : public SouvenirFixture {};
+
+TEST_F(SouvenirAssetsTest, TheShippedDataRunsAWeekOfTokenDeals) {
+    auto& m = Make();
+    ASSERT_TRUE(Reader::ReadConfiguration(Shipped("souvenir/TravelSouvenirConfiguration.json"), m));
+    ASSERT_TRUE(Reader::ReadDefinitions(Shipped("TravelSouvenirEventDefinitions.json"), m));
+    ASSERT_TRUE(Reader::ReadSchedule(Shipped("TravelSouvenirSchedule.json"), m));
+    EXPECT_EQ(m.defaultBlockerDefinition.blockedLevels, (std::vector<std::int32_t>{7, 17, 27}));
+    EXPECT_FLOAT_EQ(m.tokenAnimationParameters.coinFlyDuration, 0.55f);
+    EXPECT_EQ(m.tokenAnimationParameters.coinFlyPositionEasing,
+              KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseInOut);
+    ASSERT_EQ(m.GetEventDefinitionsTyped().size(), 53u);
+    EXPECT_FALSE(
+        m.GetEventDefinitionsTyped()[0]->travelSouvenirEventAssets().stickerSprite.empty());
+    m.LoadFirebaseRemoteConfigData();
+    m.DoFirstUpdate();
+    ASSERT_TRUE(m.activeEvent());
+    ASSERT_TRUE(m.currentDealObjective());
+    EXPECT_EQ(m.currentDealObjective()->dealNumber, 101);
+    EXPECT_EQ(m.currentDealObjective()->tokenCardsValue, "12,19,26,33,40");
+    ASSERT_TRUE(m.currentDealObjective()->tokenGoal());
+    EXPECT_EQ(m.currentDealObjective()->tokenGoal()->tokenStat()->progressMaxVal(), 5);
+    EXPECT_EQ(m.activeEvent()->blockerDefinition.blockedLevels,
+              (std::vector<std::int32_t>{7, 17, 27}));
+}
+
+TEST_F(SouvenirAssetsTest, DamagedDataKeepsWhatParses) {
+    auto& m = Make();
+    EXPECT_FALSE(Reader::ReadConfiguration("[1, 2]", m));
+    EXPECT_FALSE(Reader::ReadSchedule("not json", m));
+    ASSERT_TRUE(Reader::ReadConfiguration(
+        R"({"blockedLevels": [3, "x", 9], "tokenAnimationParameters": {"coinFlyDuration": "slow",
+            "coinGrowEasing": 99, "gameWonDelay": 0.5}})",
+        m));
+    EXPECT_EQ(m.defaultBlockerDefinition.blockedLevels, (std::vector<std::int32_t>{3, 9}));
+    EXPECT_FLOAT_EQ(m.tokenAnimationParameters.coinFlyDuration, 0.5f);  // the default stays
+    EXPECT_EQ(m.tokenAnimationParameters.coinGrowEasing,
+              KVT::UI::KVTTweenerBase::TweenEasing::Linear);
+    EXPECT_FLOAT_EQ(m.tokenAnimationParameters.gameWonDelay, 0.5f);
+    ASSERT_TRUE(Reader::ReadSchedule(
+        R"({"weeks": [{"weekIndex": 1, "tokenCards": [5]}, {"weekIndex": 0}, 7,
+                       {"weekIndex": 2, "tokenCards": []}]})",
+        m));
+    const auto* schedule = m.travelEventObjectives.front().get();
+    const auto* deal = dynamic_cast<const KVTTravelSouvenirEventDealObjective*>(
+        schedule->GetObjectiveAtScheduledIndex(0, 0, 29));
+    ASSERT_NE(deal, nullptr);
+    EXPECT_EQ(deal->dealNumber, 130);
+    EXPECT_EQ(log.errors.size(), 5u);  // two documents, three weeks
+    ASSERT_TRUE(Reader::ReadDefinitions(R"({"definitions": [{"nameKey": "X"}, {"id": 9}]})", m));
+    EXPECT_EQ(m.GetEventDefinitionsTyped().size(), 1u);
+}
+
+TEST_F(SouvenirAssetsTest, TheMusicIsTheRunningEventsWhileTheKindIsAvailable) {
+    KVTTravelSouvenirEventsMusicProviderSO provider;
+    EXPECT_EQ(provider.GetNextSong(), nullptr);
+    definitions->eventDefinitions[0]->mapTheme.musicTrack = {"music/souvenir.ogg", 0.6f};
+    auto& m = Place();
+    auto song = provider.GetNextSong();
+    ASSERT_NE(song, nullptr);
+    EXPECT_EQ(song->path, "music/souvenir.ogg");
+    EXPECT_FLOAT_EQ(provider.GetNextVolume(), 0.6f);
+    EXPECT_EQ(provider.GetNextSong(), song) << "asking twice does not advance";
+    m.isTravelSouvenirEventEnabled = false;
+    EXPECT_EQ(provider.currentTravelEventMapThemeMusic(), nullptr);
+}
+
+class SouvenirMapTest : public ::testing::Test, public Events::Testing::EventsMapRig {
+protected:
+    void Open(std::int32_t level) {
+        souvenirMap =
+            KVTTravelSouvenirEventSagaMapWorldSpaceController::Create(definitions, services);
+        ASSERT_NE(souvenirMap, nullptr);
+        souvenirMap->SetScreen(720.0f, 1280.0f, false);
+        config = std::make_unique<KVTTravelSouvenirEventsSagaMapConfigData>(
+            souvenirMap.get(), &definitions, &path, &blocker, kLevels);
+        for (std::int32_t badge : {10, 20, 30}) config->badgeNodeLevelConfigData[badge] = {};
+        config->propsDefinitions = props;
+        config->UpdateSpecialNodeLocations();
+        souvenirMap->Configure(config.get(), level, {}, {});
+        souvenirMap->UpdateSagaMapCurrentLevel(level);
+        souvenirMap->ShowSagaMapElements(true);
+    }
+    std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> config;
+    std::unique_ptr<KVTTravelSouvenirEventSagaMapWorldSpaceController> souvenirMap;
+};
+
+TEST_F(SouvenirMapTest, CloudsWaitAtTheNextSouvenirNode) {
+    KVT::Testing::LogCapture log;
+    const struct {
+        std::int32_t level, next;
+    } cases[] = {{1, 10}, {10, 10}, {11, 20}, {21, 30}, {30, 30}, {31, -1}};
+    Open(1);
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            KVTTravelSouvenirEventSagaMapWorldSpaceController::NextSouvenirNode(*config, c.level),
+            c.next)
+            << c.level;
+    EXPECT_EQ(souvenirMap->GetCloudLevel(), 10);
+    souvenirMap->SetCloudsAtNextNode(12);
+    EXPECT_EQ(souvenirMap->GetCloudLevel(), 20);
+    souvenirMap->SetCloudsAtNextNode(31);  // past the last souvenir: no clouds
+    EXPECT_EQ(souvenirMap->GetCloudLevel(), -1);
+}
+
+}  // namespace
+}  // namespace KVT::Events::TravelSouvenir::Testing
