@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "events/map/screens/KVTEventsHubSagaMapScreenThemeConfig.h"
 #include "events/travel/KVTTravelEventsServices.h"
@@ -38,6 +39,9 @@ struct KVTHolidayEventsServices : Travel::KVTTravelEventsServices {
     // The game logic deals the current objective's deal as a holiday game
     // (the travel hook dealTravelEventGame is not used by this kind).
     std::function<void()> dealHolidayEventGame;
+    // Raises the kind's internal link by name (the merge link that opens
+    // the map after a cloud merge mid-deal).
+    std::function<void(std::string_view linkName)> triggerInternalLink;
     std::function<void()> dealRandomGame;
     std::function<void()> removeEventLockoutForNewUsers;
     // The in-game header shows the goal in that look.

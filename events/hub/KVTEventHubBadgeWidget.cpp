@@ -16,7 +16,8 @@ void KVTEventHubBadgeWidget::DescribeFields(Engine::FieldTable<KVTEventHubBadgeW
         .Field("badgeEarnedDimmerImage", &W::badgeEarnedDimmerImage)
         .Field("containerImage", &W::containerImage)
         .Field("dimmerCanvasGroup", &W::dimmerCanvasGroup)
-        .Field("godrays", &W::godrays);
+        .Field("godrays", &W::godrays)
+        .Field("badgeCompleteConfetti", &W::badgeCompleteConfetti);
 }
 
 bool KVTEventHubBadgeWidget::IsWhite(Engine::Color c) {

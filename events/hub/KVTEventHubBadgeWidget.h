@@ -8,14 +8,16 @@
 // (AspectRatioFitter id), "badgeBorderRectTransform" (RectTransform id),
 // "badgeBorderImage", "badgeEarnedDimmerImage" (Image ids),
 // "badgeCanvasGroup", "dimmerCanvasGroup" (CanvasGroup ids),
-// "newlyEarnedIndicator", "containerImage", "godrays" (Object ids). The
-// two effect materials are set by code.
+// "newlyEarnedIndicator", "containerImage", "godrays" (Object ids),
+// "badgeCompleteConfetti" (ParticleEmitter id). The two effect materials
+// are set by code.
 #include <memory>
 #include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -58,6 +60,8 @@ public:
     Engine::Handle<Engine::Object> containerImage;
     Engine::Handle<Engine::UI::CanvasGroup> dimmerCanvasGroup;
     Engine::Handle<Engine::Object> godrays;
+    // The confetti of a badge-earned animation; none in most templates.
+    Engine::Handle<Engine::ParticleEmitter> badgeCompleteConfetti;
     std::shared_ptr<Engine::Material> recolorEffectMaterial, gleamEffectMaterial;
 };
 

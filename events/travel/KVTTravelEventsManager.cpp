@@ -21,6 +21,9 @@ using Common::KVTLogger;
 using System::DateTime;
 
 KVTTravelEventsManager::KVTTravelEventsManager() {
+    inputLock.setInputEnabled = [this](bool on) {
+        if (travelServices.setUIInputEnabled) travelServices.setUIInputEnabled(on);
+    };
     OnCreate();
     SetFirebaseSagaMapValueToDefaultValue();
 }
@@ -56,7 +59,7 @@ void KVTTravelEventsManager::DoFirstUpdate() {
         InitializeUIForCurrentDealObjective();
         EvaluateDealObjective(false);
     }
-    sagaMapConfigData = CreateSagaMapConfigData();
+    RebuildSagaMapConfigData();
 }
 
 void KVTTravelEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
@@ -65,6 +68,8 @@ void KVTTravelEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     // still running and create it again.
     UpdateLatestDateTimeEver();
     Base::DoUpdate(timeVals);
+    if (auto* map = sagaMapWorldSpaceController()) map->DoUpdate(timeVals);
+    AdvanceSagaMapDismissal();
     if (IsPlayingEventDeal() && KVTTravelEventsServices::Ask(travelServices.isGameInProgress)) {
         const Goal* goal = CurrentGoal();
         if (goal && !goal->onlyEvaluateOnGameOver && !goal->onlyEvaluatePostMovePerformed)
@@ -162,7 +167,7 @@ void KVTTravelEventsManager::HandleEventStarted(KVTTravelEventInstance& e) {
     currentDealObjective_.reset();
     e.HandleEventStarted(firebaseNumberOfNodes, firebaseBadgeLevels, firebaseBlockerDefinition);
     RefreshBlockerLevel();
-    sagaMapConfigData = CreateSagaMapConfigData();
+    RebuildSagaMapConfigData();
     // The instance is in the active list by now, so the objective's UI can
     // read it.
     AssignNextDealObjective();

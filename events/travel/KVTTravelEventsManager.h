@@ -20,11 +20,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "events/framework/KVTCountedInputLock.h"
 #include "events/framework/KVTEventManagerBase.h"
 #include "events/framework/KVTIEventAmbientMusic.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
+#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+#include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
+#include "events/map/screens/KVTEventsHubSagaMapScreenThemeConfig.h"
+#include "events/travel/KVTTravelBadgeEarnedAnimation.h"
 #include "events/travel/KVTTravelEventArchive.h"
 #include "events/travel/KVTTravelEventDealObjective.h"
 #include "events/travel/KVTTravelEventDefinition.h"
@@ -38,6 +45,9 @@
 
 namespace KVT::Audio {
 class KVTMusicProviderBaseSO;
+}
+namespace Engine {
+class Texture;
 }
 
 namespace KVT::Events::Travel {
@@ -237,8 +247,59 @@ public:
     // for the badge status that level gives.
     std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> PopulateBadgeNodeData() const;
     void UpdateSagaMapBlockerLevel(KVTEventsHubSagaMapConfigData& config) const;
+    // The map's definitions: set by whoever places the kind, else read from
+    // `travelEventSagaMapWorldSpacePath` when the map first opens.
     const KVTEventsHubSagaMapDefinitions* sagaMapDefinitions = nullptr;
     std::unique_ptr<KVTTravelEventsSagaMapConfigData> sagaMapConfigData;
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] The map screen over the world-space map
+    // Templates of the UI manager's lazy-loading entries of the same names.
+    std::string travelEventSagaMapUIScreenPath = "eventsmap/screens/KVTEventsHubSagaMapScreen";
+    std::string travelEventSagaMapWorldSpacePath = "travel/TravelEventSagaMapWorldSpace";
+    std::string eventHubBadgeWidget = "travel/TravelEventBadgeWidget";
+    float badgeScale = 0.3f;
+    // Opens the map (made on first use), or, without an active event and
+    // asked to unlock, offers the event-ended prompt instead.
+    void HandleShowSagaMap(bool unlockNextLevel);
+    // Two frames later, dismisses a displayed map with its tween and sound.
+    void DismissSagaMap() override;
+    bool IsTravelEventSagaMapActive() const;
+    void ConfigureSagaMapDataIfNeeded();
+    void UpdateSagaMapWithCurrentConfigData();
+    UI::KVTEventsHubSagaMapScreenThemeConfig PopulateSagaMapUIThemeConfig() const;
+    void RefreshLevelMarker();
+    void OnSagaMapBlockerLevelUpdated();
+    void OnSagaMapPlayButtonClicked();
+    void OnSagaMapBackButtonClicked();
+    void OnSagaMapNodeClicked(std::int32_t level);
+    // After a won deal: the badge animation when the level won earns one,
+    // then the walk to the next level or, for the last, the hub's rewards.
+    void HandleUnlockNewLevel();
+    void ShowBadgeEarnedAnimation(std::function<void(bool)> onCompleted);
+    void OnSagaMapEarnBadgeAnimationCompleted(bool wasPlayed);
+    void TransitionSagaMapFromLastLevelToCurrentLevel(std::function<void()> onComplete);
+    void ShowEventSagaMapBlockerPopup(std::int32_t level);
+    // "Resources/Images/" + path (+ ".png" without an extension), loaded as
+    // a texture with byte loading allowed; none when missing.
+    std::shared_ptr<Engine::Texture> LoadMessageBoxImage(const std::string& path) const;
+    static std::string GetBlockerMessageBoxImagePath() {
+        return "Message Box Images/Img_Popup_Icon_MessageBox_city_constructionblocker";
+    }
+    UI::KVTTravelEventsHubSagaMapScreenController* sagaMapUIController() const {
+        return sagaMapUIController_.Get();
+    }
+    KVTEventsHubSagaMapWorldSpaceController* sagaMapWorldSpaceController() const {
+        return sagaMapWorldSpaceController_.get();
+    }
+    // The badge sequences running per layout of the map screen.
+    const std::vector<std::unique_ptr<KVTTravelBadgeEarnedAnimation>>& badgeAnimations() const {
+        return badgeAnimations_;
+    }
+    // UI input off while a map flow runs (the reward's unblock, the level
+    // unlock and the map's walk); let go with the map screen. It turns
+    // the UI manager's switch (`setUIInputEnabled`).
+    KVTCountedInputLock inputLock;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Prompts and the map's buttons
@@ -279,12 +340,22 @@ public:
     void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override {
         SaveMyData(writer);
     }
+    // The cloud blocker's timer and unblock time into the active event's,
+    // with a configured map's blocker and marker refreshed.
+    void CopyBlockerFromCloudData(const KVTSagaMapBlockerDefinition& cloudBlocker);
+    // The progress-sync box; closing it shows the map.
+    KVTTravelMessageBox ShowCloudProgressSyncPopup();
+    void OnCloseCloudProgressSyncPopupPressed();
     void ResetPlayerAccountData() override;
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
     void RestoreEventWeeks(std::int32_t weeksToRestore, std::int32_t weeksToOffset);
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Params GetTravelEventsRVTreasureData() const;
     std::int32_t GetEventDealNumberForAnalytics() const;
+    // The event's name in the player's language, and a text of the key
+    // with its arguments.
+    static std::string LocalizedEventName(const KVTTravelEventInstance& e);
+    static std::string FormatText(std::string_view key, const std::vector<std::string>& args);
     // The English event name and the start year, "{0}-{1}".
     std::string EventNameAndYear() const;
 
@@ -336,7 +407,30 @@ private:
     void MergeActiveEvent(KVTTravelEventInstance& local, KVTTravelEventInstance& cloud);
     Common::KVTRandom& Random() const;
 
+    // The map's pieces: made on first show; the world-space map goes with
+    // the dismissed screen.
+    bool EnsureSagaMapScreen();
+    void RebuildSagaMapConfigData();
+    void DismissSagaMapNow();
+    void AdvanceSagaMapDismissal();
+    bool EnsureSagaMapWorldSpace();
+    void OnSagaMapScreenGone();
+    void FinishLevelTransition(bool badgePlayed);
+    void SetPlayButtonEnabled(bool enabled);
+    bool IsCurrentLevelBlocked() const;
+    // Runs the action, through the deal-forfeit popup while a goals deal is
+    // in progress (a travel deal in play forfeits nothing when so told).
+    void RunOrConfirmForfeit(const std::function<void()>& action, bool travelDealForfeitsNothing);
+    Engine::World* World() const;
+
     KVTLatestDateTimeEver latestDateTimeEver_;
+    std::optional<KVTEventsHubSagaMapDefinitions> loadedSagaMapDefinitions_;
+    Engine::Handle<UI::KVTTravelEventsHubSagaMapScreenController> sagaMapUIController_;
+    std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> sagaMapWorldSpaceController_;
+    std::vector<std::unique_ptr<KVTTravelBadgeEarnedAnimation>> badgeAnimations_;
+    // Frames left before a requested dismissal; -1 for none.
+    int dismissSagaMapInFrames_ = -1;
+
     MapPathConfigData sagaMapPathConfig_;
     std::optional<KVTTravelEventDealObjective> currentDealObjective_;
 };

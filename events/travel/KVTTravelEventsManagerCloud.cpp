@@ -5,6 +5,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTCulture.h"
+#include "game/base/services/KVTLinkManager.h"
 
 namespace KVT::Events::Travel {
 
@@ -36,29 +37,45 @@ void KVTTravelEventsManager::MergeActiveEvent(KVTTravelEventInstance& local,
     if (mine == theirs) {
         if (KVTSagaMapBlockerDefinition::ShouldUseCloudBlocker(local.blockerDefinition,
                                                                cloud.blockerDefinition) &&
-            !local.IsEventCompleted()) {
-            local.blockerDefinition.CopyFromCloudBlocker(cloud.blockerDefinition);
-            RefreshBlockerLevel();
-        }
+            !local.IsEventCompleted())
+            CopyBlockerFromCloudData(cloud.blockerDefinition);
         return;
     }
     if (mine > theirs) return;
     local.SetEventProgress(theirs);
     local.rewardsStatusTyped()->badgeStatus = GetBadgeStatusForLevel(local.GetEventProgress());
     if (!local.IsEventCompleted()) {
-        local.blockerDefinition.CopyFromCloudBlocker(cloud.blockerDefinition);
-        RefreshBlockerLevel();
+        if (auto* map = sagaMapWorldSpaceController(); map && map->IsSagaMapConfigured()) {
+            map->UpdateSagaMapCurrentLevel(highestUnlockedLevel());
+            map->SetSagaMapToLevel(
+                std::min(highestUnlockedLevel(), local.GetNumberOfLevelsInEvent()), true,
+                map->active());
+        }
+        CopyBlockerFromCloudData(cloud.blockerDefinition);
         if (IsAnyEventDealPlaying()) {
             currentDealObjective_.reset();
             AssignNextDealObjective();
             ClearCurrDeal();
-            if (!IsEventViewDisplayed() && travelServices.triggerInternalLink)
-                travelServices.triggerInternalLink(MERGE_LINK_KEY);
+            if (!IsEventViewDisplayed())
+                if (auto* links = Common::KVTLinkManager::instance())
+                    links->TriggerInternalLink(MERGE_LINK_KEY, "1");
         }
     } else if (IsPlayingEventDeal()) {
         ClearCurrDeal();
         S::Call(travelServices.dismissAllViewsImmediately);
     }
+}
+
+void KVTTravelEventsManager::CopyBlockerFromCloudData(
+    const KVTSagaMapBlockerDefinition& cloudBlocker) {
+    auto active = activeEvent();
+    if (!active) return;
+    active->blockerDefinition.CopyFromCloudBlocker(cloudBlocker);
+    RefreshBlockerLevel();
+    auto* map = sagaMapWorldSpaceController();
+    if (!map || !map->IsSagaMapConfigured()) return;
+    map->RefreshLevelBlocker();
+    RefreshLevelMarker();
 }
 
 void KVTTravelEventsManager::MergeNewDataFromCloud(Common::KVTIStorageReader& newData,

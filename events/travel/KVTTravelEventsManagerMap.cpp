@@ -1,6 +1,5 @@
-// The travel manager's map entry points: showing and dismissing the map,
-// the play button's level start, and the rewarded video that opens a
-// blocked level.
+// The travel manager's map configuration, the play button's level start,
+// the rewarded video that opens a blocked level, and the map's music.
 #include "content/audio/KVTMusicManager.h"
 #include "events/travel/KVTTravelEventsManager.h"
 #include "events/travel/KVTTravelPatternMapConfig.h"
@@ -60,34 +59,20 @@ void KVTTravelEventsManager::UpdateSagaMapBlockerLevel(
         highestUnlockedLevel(), config.totalNumLevels));
 }
 
-void KVTTravelEventsManager::ShowSagaMap(bool unlockNextLevel, bool) {
-    if (!activeEvent()) {
-        if (unlockNextLevel) AttemptToShowEventExpiredPrompt();
-        return;
-    }
-    sagaMapConfigData = CreateSagaMapConfigData();
-    if (travelServices.showSagaMapScreen) travelServices.showSagaMapScreen(unlockNextLevel);
-    if (Hub::IsFeatureAvailable()) S::Call(travelServices.hidePlayfieldButton);
-    isWatchingBlockerRVFirstTime = true;
-}
-
-bool KVTTravelEventsManager::IsEventViewDisplayed() const {
-    return S::Ask(travelServices.isSagaMapShowing);
-}
-
 void KVTTravelEventsManager::PlayNextLevelOnSagaMap(bool fromBlockerPrompt) {
     if (travelServices.playAudioHook) travelServices.playAudioHook("sagaMapPlayButton");
     auto active = activeEvent();
     if (!active) return;
     if (active->IsEventCompleted()) {
-        S::Call(travelServices.dismissSagaMapScreen);
-        S::Call(travelServices.showEventsHubInstantly);
+        DismissSagaMap();
+        if (auto* hub = Hub::instance()) hub->ShowEventsHub(true, {});
         return;
     }
     RefreshBlockerLevel();
     if (!active->blockerDefinition.IsLevelBlocked(highestUnlockedLevel())) {
         if (services.dismissPlayMenu) services.dismissPlayMenu();
-        S::Call(travelServices.dismissSagaMapScreen);
+        // The map covers the table: it goes as the level's deal comes.
+        DismissSagaMap();
         DealNextTravelEventGame();
         return;
     }
@@ -102,30 +87,29 @@ void KVTTravelEventsManager::PlayNextLevelOnSagaMap(bool fromBlockerPrompt) {
 }
 
 void KVTTravelEventsManager::OnAdRewardedPlayLevel() {
+    static constexpr std::string_view kFlow = "rewardedUnlock";
     S::Call(travelServices.setDontShowNextInterstitial);
-    if (travelServices.setUIInputEnabled) travelServices.setUIInputEnabled(false);
-    const auto gleam = [this] { return !IsEventCompleted(); };
-    if (IsEventViewDisplayed() && travelServices.setSagaMapPlayButtonEnabled)
-        travelServices.setSagaMapPlayButtonEnabled(false, gleam());
-    // Input comes back on every path, also when the map was closed meanwhile.
-    const auto carryOn = [this, gleam] {
-        if (travelServices.setUIInputEnabled) travelServices.setUIInputEnabled(true);
-        if (IsEventViewDisplayed() && travelServices.setSagaMapPlayButtonEnabled)
-            travelServices.setSagaMapPlayButtonEnabled(true, gleam());
-        S::Call(travelServices.dismissSagaMapScreen);
+    inputLock.Acquire(kFlow);
+    if (IsTravelEventSagaMapActive()) SetPlayButtonEnabled(false);
+    // The continuation; a map dismissed before the unblock animation ends
+    // lets the lock go with its screen and deals nothing.
+    const auto carryOn = [this] {
+        inputLock.Release(kFlow);
+        if (IsTravelEventSagaMapActive()) SetPlayButtonEnabled(true);
+        DismissSagaMap();
         DealNextTravelEventGame();
     };
     auto active = activeEvent();
-    if (active) {
-        auto& blocker = active->blockerDefinition;
-        const bool blockedHere = blocker.blockerLevel == highestUnlockedLevel();
-        if (blockedHere)
-            blocker.SetBlockerState(KVTSagaMapBlockerDefinition::BlockerState::Completed);
-        if (blockedHere && IsEventViewDisplayed() && travelServices.unblockSagaMapLevel) {
-            travelServices.unblockSagaMapLevel(carryOn);
-            return;
-        }
+    auto* map = sagaMapWorldSpaceController();
+    if (active && map && map->IsSagaMapConfigured() &&
+        map->GetBlockerLevel() == highestUnlockedLevel()) {
+        map->UnblockLevel(carryOn);
+        return;
     }
+    // No map to animate: the blocker opens at once.
+    if (active && active->blockerDefinition.blockerLevel == highestUnlockedLevel())
+        active->blockerDefinition.SetBlockerState(
+            KVTSagaMapBlockerDefinition::BlockerState::Completed);
     carryOn();
 }
 

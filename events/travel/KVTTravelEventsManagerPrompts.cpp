@@ -53,11 +53,7 @@ void KVTTravelEventsManager::NewEventPromptPlayNowPressed() {
     if (!ShouldTrackEngagement()) Base::NewEventPromptPlayNowPressed();
     if (travelServices.setLastKnownEntryPoint)
         travelServices.setLastKnownEntryPoint("TryNow_" + PopupName("FirstPrompt"));
-    const auto play = [this] { PlayNextLevelOnSagaMap(false); };
-    if (!S::Ask(travelServices.isGoalsDealInProgress) || !travelServices.showDealForfeitPopup)
-        play();
-    else
-        travelServices.showDealForfeitPopup(play);
+    RunOrConfirmForfeit([this] { PlayNextLevelOnSagaMap(false); }, false);
 }
 
 void KVTTravelEventsManager::NewEventPromptTryLaterPressed() {
@@ -83,11 +79,7 @@ bool KVTTravelEventsManager::AttemptToShowEventEndingSoonPrompt() {
     p.playAction = [this] {
         if (travelServices.setLastKnownEntryPoint)
             travelServices.setLastKnownEntryPoint("TryNow_" + PopupName("EndingSoon"));
-        const auto show = [this] { ShowSagaMap(false, false); };
-        if (!S::Ask(travelServices.isGoalsDealInProgress) || !travelServices.showDealForfeitPopup)
-            show();
-        else
-            travelServices.showDealForfeitPopup(show);
+        RunOrConfirmForfeit([this] { ShowSagaMap(false, false); }, false);
     };
     p.closeAction = [this] {
         if (!S::Ask(travelServices.isGameInProgress)) S::Call(travelServices.showPlayMenu);

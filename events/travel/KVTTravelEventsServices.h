@@ -12,7 +12,12 @@
 
 #include "engine/render/Sprite.h"
 #include "events/framework/KVTEventManagerServices.h"
+#include "events/map/KVTEventsHubSagaMapServices.h"
+#include "events/map/screens/KVTEventsHubSagaMapScreenServices.h"
 
+namespace KVT::UI {
+class KVTUIManagerBaseCore;
+}
 namespace KVT::Goals {
 class KVTIGoalGameLogic;
 }
@@ -44,6 +49,9 @@ struct KVTTravelMessageBox {
 struct KVTTravelPromptRequest {
     std::string titleText, mainText, button1Text, button2Text, checkBoxText;
     std::string image;
+    // A picture loaded for this prompt alone (the blocker's), shown instead
+    // of `image`.
+    std::shared_ptr<Engine::Sprite> imageSprite;
     bool showTimer = false, setYearText = false;
     std::string popupName, optionOneAnalytics, optionTwoAnalytics;
     bool showPlayButtonDecoration = false, playDefaultSound = true, checkBoxEnabled = false;
@@ -74,7 +82,8 @@ struct KVTTravelEventsServices {
     std::function<bool()> hasFinishedFirstUpdate;
     // A goals deal is in progress (playing on would forfeit it).
     std::function<bool()> isGoalsDealInProgress;
-    // The UI manager.
+    // The UI manager; its input switch is what the manager's input lock
+    // turns.
     std::function<void(bool)> setUIInputEnabled;
     std::function<void(bool)> setHUDButtonInteraction;
     std::function<bool()> isAnyViewDisplayed;
@@ -87,17 +96,28 @@ struct KVTTravelEventsServices {
     std::function<void()> showCloudSaveReminder;
     std::function<void()> showPlayfieldButton;
     std::function<void()> hidePlayfieldButton;
-    // The map screen over the world-space map: shown (the next level
-    // unlocking when asked), dismissed, and whether it is displayed.
+    // The view stack the map screen and its popups are shown on; none: the
+    // map is never shown.
+    KVT::UI::KVTUIManagerBaseCore* uiManager = nullptr;
+    // What the map screen and the world-space map ask of the app; the
+    // manager adds its own answers (music, input, the blocker's questions).
+    UI::KVTEventsHubSagaMapScreenServices mapScreenServices;
+    KVTEventsHubSagaMapServices mapServices;
+    // The souvenir kind's map screen as its flows reach it: shown (the next
+    // level unlocking when asked), dismissed, whether it is displayed, the
+    // blocker's unblock animation and the play button. The travel kind
+    // drives the events map itself and leaves these alone.
     std::function<void(bool unlockNextLevel)> showSagaMapScreen;
     std::function<void()> dismissSagaMapScreen;
     std::function<bool()> isSagaMapShowing;
-    // Opens the blocker level at once (its unblock animation), then calls on.
     std::function<void(std::function<void()> onUnblocked)> unblockSagaMapLevel;
     std::function<void(bool enabled, bool gleam)> setSagaMapPlayButtonEnabled;
     // The events hub's screens beyond its interface.
     std::function<void(KVTTravelPromptRequest)> showEventsPrompt;
+    // The hub at once (the souvenir kind's flows; the travel kind asks the
+    // hub itself).
     std::function<void()> showEventsHubInstantly;
+    // The hub's reward collection at the current year's page.
     std::function<void()> showEventsRewardCollection;
     std::function<std::string()> hubTimeLeftText;
     std::function<void()> hubLogRewardEarnedAnalytics;
@@ -118,7 +138,6 @@ struct KVTTravelEventsServices {
     std::function<void(const std::string& location, const std::string& rewardType,
                        std::int32_t amount, std::function<void()> onRewarded)>
         offerRewardedVideo;
-    std::function<void(std::string_view linkName)> triggerInternalLink;
     // A framework text key's English text (analytics names events in
     // English); the key itself without it.
     std::function<std::string(std::string_view key)> englishText;

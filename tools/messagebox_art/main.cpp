@@ -56,6 +56,8 @@ const std::array kPictures = {
     Picture{"Img_Popup_Icon_MessageBox_Privacy_", Badge::Disc, Mark::Exclamation, kGrey},
     Picture{"Img_Popup_Icon_MessageBox_ReplayWinningDeal_", Badge::Disc, Mark::Play, kGreen},
     Picture{"Img_Popup_Icon_MessageBox_level-blocked", Badge::Disc, Mark::Cross, kGrey},
+    Picture{"Img_Popup_Icon_MessageBox_city_constructionblocker", Badge::Triangle,
+            Mark::Exclamation, kOrange},
     Picture{"Img_Popup_Icon_AutoComplete_", Badge::Disc, Mark::Play, kBlue},
     Picture{"Img_Popup_Icon_MessageBox_Feature_Progression", Badge::Diamond, Mark::Star, kGold},
     Picture{"Img_Popup_Icon_MessageBox_DCC_2x_xp_Royal", Badge::Diamond, Mark::Plus, kPurple},

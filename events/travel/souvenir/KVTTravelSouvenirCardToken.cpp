@@ -13,7 +13,7 @@ namespace KVT::Events::TravelSouvenir {
 
 using Common::KVTCard;
 using Engine::Vector3;
-using UI::KVTGenericTweener;
+using KVT::UI::KVTGenericTweener;
 
 namespace {
 
@@ -28,7 +28,7 @@ void DestroyObject(Engine::Handle<Engine::Object>& o) {
 
 // A tween whose factor drives `step`, started with the sequence.
 std::shared_ptr<KVTGenericTweener> Step(std::function<void(float)> step, float duration,
-                                        float delay, UI::KVTTweenerBase::TweenEasing easing) {
+                                        float delay, KVT::UI::KVTTweenerBase::TweenEasing easing) {
     return KVTGenericTweener::WithAction(std::move(step), duration, delay, easing);
 }
 
@@ -75,8 +75,8 @@ void KVTTravelSouvenirCardToken::CancelAnimation(bool cancelFlashAnimation) {
         if (running->isPlaying()) running->ForceCleanupSequence(true, false);
         if (KVTCard* card = attachedCard())
             card->FlipToSide(card->GetSideShown(), false, 0.0f, KVTCard::FLIP_DURATION, 1.0f,
-                             UI::KVTTweenerBase::TweenEasing::Linear,
-                             UI::KVTTweenerBase::TweenEasing::Linear, true);
+                             KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+                             KVT::UI::KVTTweenerBase::TweenEasing::Linear, true);
     }
     coinAnimation.reset();
     DestroyObject(headerParticleInstance);
@@ -112,7 +112,7 @@ std::shared_ptr<KVTGenericTweener> KVTTravelSouvenirCardToken::CreateFlashAnimat
         Sound(isFinalToken ? scene->hooks.travelSouvenirFinalTokenReveal
                            : scene->hooks.travelSouvenirTokenReveal);
     });
-    flash->cleanupCallbacks.Add([this, raw = flash.get()](UI::KVTTweenerBase&) {
+    flash->cleanupCallbacks.Add([this, raw = flash.get()](KVT::UI::KVTTweenerBase&) {
         if (auto* flare = flareSprite.Get()) flare->GetObject().SetActive(false);
         if (flashAnimation.get() == raw) flashAnimation.reset();
     });
@@ -162,7 +162,7 @@ void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
     if (!coin) return;
     uiCoin = coin;
     Engine::Handle<Engine::Object> ui = coin;
-    auto sequence = std::make_shared<UI::KVTTweenSequenceController>();
+    auto sequence = std::make_shared<KVT::UI::KVTTweenSequenceController>();
     coinAnimation = sequence;
 
     float t0 = 0.0f;
@@ -245,7 +245,7 @@ void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
     // The sequence's own clock, for the time it still needs.
     sequence->AddTweener(Step([this](float t) { coinAnimationElapsed = t * coinAnimationDuration; },
                               coinAnimationDuration, 0.0f,
-                              UI::KVTTweenerBase::TweenEasing::Linear));
+                              KVT::UI::KVTTweenerBase::TweenEasing::Linear));
     sequence->onSequenceCleanup = [this, raw = sequence.get(), ui,
                                    onCleanup = std::move(onCleanup)](bool, bool) mutable {
         Engine::Handle<Engine::Object> coinObject = ui;
@@ -261,12 +261,12 @@ void KVTTravelSouvenirCardToken::Land(int found, bool final) {
         const KVTCard::Side side = card->GetSideShown();
         if (cardTouchedDuringAnimation) {
             card->FlipToSide(side, false, 0.0f, KVTCard::FLIP_DURATION, 1.0f,
-                             UI::KVTTweenerBase::TweenEasing::Linear,
-                             UI::KVTTweenerBase::TweenEasing::Linear, true);
+                             KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+                             KVT::UI::KVTTweenerBase::TweenEasing::Linear, true);
         } else {
             card->FlipToSide(side, true, 0.0f, LANDING_FLIP_DURATION, 1.0f,
-                             UI::KVTTweenerBase::TweenEasing::Linear,
-                             UI::KVTTweenerBase::TweenEasing::Linear, true);
+                             KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+                             KVT::UI::KVTTweenerBase::TweenEasing::Linear, true);
             if (scene && !scene->hooks.travelSouvenirTokenFlip.empty()) {
                 const int n = static_cast<int>(scene->hooks.travelSouvenirTokenFlip.size());
                 const int pick = scene->random ? std::clamp(scene->random(n), 0, n - 1) : 0;

@@ -64,9 +64,9 @@ public:
     bool IsAnimating() const { return coinAnimation != nullptr; }
     float GetAnimationTimeRemaining() const;
     void PlayFlashAnimation(const Params& parameters, bool isFinalToken, bool revealedByDrag);
-    std::shared_ptr<UI::KVTGenericTweener> CreateFlashAnimation(const Params& parameters,
-                                                                bool isFinalToken,
-                                                                bool revealedByDrag);
+    std::shared_ptr<KVT::UI::KVTGenericTweener> CreateFlashAnimation(const Params& parameters,
+                                                                     bool isFinalToken,
+                                                                     bool revealedByDrag);
     void AnimateCoinToObjectiveHeader(const Params& parameters, std::function<void()> onCleanup,
                                       bool revealedByDrag, int numTokensFound, int totalTokens);
     Engine::Object* CreateUICoin();
@@ -76,11 +76,11 @@ public:
     Engine::Handle<Engine::Object> tokenCoin;
     Engine::Handle<Engine::SpriteRenderer> flareSprite;
     const KVTTravelSouvenirTokenScene* scene = nullptr;
-    std::shared_ptr<UI::KVTTweenSequenceController> coinAnimation;
+    std::shared_ptr<KVT::UI::KVTTweenSequenceController> coinAnimation;
     float coinAnimationDuration = 0.0f;
     // Seconds of the running coin sequence played so far.
     float coinAnimationElapsed = 0.0f;
-    std::shared_ptr<UI::KVTGenericTweener> flashAnimation;
+    std::shared_ptr<KVT::UI::KVTGenericTweener> flashAnimation;
     Engine::Handle<Engine::Object> uiCoin;
     Engine::Handle<Engine::Object> headerParticleInstance, finalGrowParticleInstance;
     Engine::Color flareColor = Engine::Color::White();

@@ -11,7 +11,7 @@ using Travel::Json::Get;
 using Travel::Json::HexColour;
 using Travel::Json::IntList;
 using Travel::Json::ParseObject;
-using Easing = UI::KVTTweenerBase::TweenEasing;
+using Easing = KVT::UI::KVTTweenerBase::TweenEasing;
 
 // An easing by its number in the tween engine's list; the default outside it.
 Easing EasingOf(const Travel::Json::Value& j, const char* key, Easing def) {

@@ -445,7 +445,7 @@ private:
     // Delayed steps (frame and countdown timers) check it is still there.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::shared_ptr<KVTTravelSouvenirAirplane> airplane_;
-    std::shared_ptr<UI::KVTTweenerBase> airplaneTransitionTweener_;
+    std::shared_ptr<KVT::UI::KVTTweenerBase> airplaneTransitionTweener_;
     std::map<std::int32_t, KVTTravelSouvenirCardToken*> cardTokenInstances_;
     std::vector<KVTTravelSouvenirCardToken*> cardTokenPool_;
     std::unique_ptr<Objective> currentDealObjective_;

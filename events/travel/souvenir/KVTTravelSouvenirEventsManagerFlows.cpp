@@ -56,7 +56,7 @@ void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
     plane->visible = false;
     plane->AttemptConfigureCloudParticlesLandscape(S::Ask(souvenirServices.isLandscape));
     const float w = plane->canvasWidth;
-    auto fly = UI::KVTGenericTweener::WithAction(
+    auto fly = KVT::UI::KVTGenericTweener::WithAction(
         [plane, w](float t) { plane->anchoredX = 2.0f * w - 4.0f * w * t; }, AIRPLANE_FLY_DURATION,
         initialDelay);
     fly->startCallbacks.Add([this, plane] {
@@ -70,9 +70,9 @@ void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
                 if (alive.expired()) return;
                 if (atMidFlight) atMidFlight();
                 NextFrame([plane] {
-                    auto fade = UI::KVTGenericTweener::WithAction(
+                    auto fade = KVT::UI::KVTGenericTweener::WithAction(
                         [plane](float t) { plane->alpha = 1.0f - t; }, AIRPLANE_FADE_OUT_DURATION,
-                        0.0f, UI::KVTTweenerBase::TweenEasing::IOSEaseIn);
+                        0.0f, KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseIn);
                     fade->completeCallbacks.Add([plane] { plane->destroyed = true; });
                     fade->Start();
                 });
@@ -80,7 +80,7 @@ void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
         });
     // Completed or cancelled: the lock taken when it began is released,
     // unless the map's unlock transition takes it over and releases it.
-    fly->cleanupCallbacks.Add([this, started = std::weak_ptr(plane)](UI::KVTTweenerBase& t) {
+    fly->cleanupCallbacks.Add([this, started = std::weak_ptr(plane)](KVT::UI::KVTTweenerBase& t) {
         airplaneTransitionPlaying_ = false;
         if (!t.tweenStarted()) return;
         if (!IsMapUnlockingNextLevel()) SetInputEnabled(true);

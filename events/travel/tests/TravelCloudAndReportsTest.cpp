@@ -39,7 +39,7 @@ TEST_F(TravelCloudTest, MoreCloudProgressIsTakenWithItsBadgeAndBlocker) {
     EXPECT_EQ(m.activeEvent()->rewardsStatusTyped()->badgeStatus, Status::FirstBadge);
     EXPECT_EQ(m.activeEvent()->blockerDefinition.blockerTimerState, BlockerState::InProgress);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "clear"), 0);
-    EXPECT_TRUE(links.empty());
+    EXPECT_FALSE(MergeLinkPending());
 }
 
 TEST_F(TravelCloudTest, MoreCloudProgressDuringADealRedrawsAndRaisesTheMergeLink) {
@@ -49,7 +49,7 @@ TEST_F(TravelCloudTest, MoreCloudProgressDuringADealRedrawsAndRaisesTheMergeLink
     auto cloud = CloudWithProgress(12);
     m.MergeNewDataFromCloud(cloud, previous);
     EXPECT_FALSE(deal);
-    EXPECT_EQ(links, (std::vector<std::string>{"TravelEventMerge"}));
+    EXPECT_TRUE(MergeLinkPending());
     ASSERT_TRUE(m.currentDealObjective());
     EXPECT_EQ(m.currentDealObjective()->backingGoal()->currentGoalState(),
               Goals::GoalState::InProgress);

@@ -15,6 +15,7 @@
 #include "events/travel/KVTTravelEventsManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "game/base/services/KVTLinkManager.h"
 #include "meta/goals/KVTGoalStatInt.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
@@ -117,8 +118,10 @@ protected:
             reward = std::move(onRewarded);
         };
         s.areRewardedVideosEnabled = [this] { return rewardedVideos; };
-        s.setUIInputEnabled = [this](bool on) { inputLocks += on ? -1 : 1; };
-        s.triggerInternalLink = [this](std::string_view link) { links.emplace_back(link); };
+        s.setUIInputEnabled = [this](bool on) {
+            inputOff = !on;
+            inputSwitches.push_back(on);
+        };
         s.logAnalyticsEvent = [this](std::string_view e, const KVTTravelEventsServices::Params&) {
             analytics.emplace_back(e);
         };
@@ -145,12 +148,17 @@ protected:
     std::shared_ptr<KVTTravelEventDefinitionCollectionSO> definitions = MakeDefinitions();
     std::unique_ptr<Common::KVTDealBase> deal;
     std::unique_ptr<KVTTravelEventsManager> manager;
-    std::vector<std::string> calls, videos, links, analytics;
+    std::vector<std::string> calls, videos, analytics;
     std::vector<KVTTravelMessageBox> boxes;
     std::vector<KVTTravelPromptRequest> prompts;
     std::function<void()> reward;
     bool rewardedVideos = true;
-    int inputLocks = 0;
+    // UI input as the manager's lock last switched it, and every switch.
+    bool inputOff = false;
+    std::vector<bool> inputSwitches;
+    // The internal links the manager raises wait here.
+    Common::KVTLinkManager linkManager;
+    bool MergeLinkPending() const { return linkManager.IsLinkPending("TravelEventMerge", "1"); }
 };
 
 }  // namespace KVT::Events::Travel::Testing

@@ -201,7 +201,7 @@ TEST_F(TravelManagerTest, TheBlockerStopsTheMapUntilAVideoOpensIt) {
     reward();
     EXPECT_EQ(blocker.blockerTimerState, BlockerState::Completed);
     EXPECT_EQ(calls, (std::vector<std::string>{"deal"}));
-    EXPECT_EQ(inputLocks, 0);
+    EXPECT_FALSE(inputOff);
 }
 
 TEST_F(TravelManagerTest, RemoteValuesOutOfRangeStartTheEventWithDefaults) {

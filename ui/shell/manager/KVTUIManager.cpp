@@ -15,6 +15,7 @@
 #include "game/base/services/KVTICrossPromoManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/KVTUIControlsHost.h"
@@ -432,6 +433,12 @@ std::string KVTUIManager::TextFormat(std::string_view key, std::string_view argu
 
 const Common::KVTDealBase* KVTUIManager::CurrentDeal() const {
     return services_.currentDeal ? services_.currentDeal() : nullptr;
+}
+
+void KVTUIManager::DismissAllSagaMaps() {
+    DismissSagaMap();
+    if (Common::KVTITravelEventsManager::IsFeatureAvailable())
+        Common::KVTITravelEventsManager::instance()->DismissSagaMap();
 }
 
 }  // namespace KVT::UI

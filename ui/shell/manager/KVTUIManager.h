@@ -428,9 +428,9 @@ public:
     Goals::KVTGoalsScreenServices GoalsScreenServices();
     // A goal game dealt from the goals screen closes the saga maps; this
     // build has none.
-    // The manager's own saga map; the holiday and travel events, whose maps
-    // would close too, are not part of this build.
-    virtual void DismissAllSagaMaps() { DismissSagaMap(); }
+    // The manager's own saga map and the travel event's (when the kind is
+    // placed); the holiday event's would close too, not part of this build.
+    virtual void DismissAllSagaMaps();
     // The goals screen's quick skip of its award presentation; false without one.
     bool DoSimpleSkipOfGoalsAnimationsSequence();
     Engine::Handle<Engine::Component> levelUpController;

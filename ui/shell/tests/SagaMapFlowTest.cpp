@@ -10,6 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/services/KVTISagaMapScreens.h"
+#include "game/base/tests/recorders/RecordingTravelEventsManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/tests/FakeFeatureManagers.h"
 #include "ui/shell/tests/ShellFixture.h"
@@ -407,10 +408,13 @@ TEST(SagaMapPlayfieldButton, FollowsTheHUDFreezeAndTheToolbarAndTheMapsCloseToge
     FakeMapScreen* map = t.OpenMap(false);
     ASSERT_NE(map, nullptr);
     t.fx.Settle();
+    KVT::Testing::RecordingTravelEventsManager travel;
     shell.DismissAllSagaMaps();
     t.fx.Step();
     t.fx.Step();
     EXPECT_TRUE(shell.IsDismissing(map) || !shell.IsViewDisplayed(map));
+    // A placed travel kind closes its map with the others.
+    EXPECT_EQ(travel.sagaMapDismissals, 1);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(SouvenirAssetsTest, TheShippedDataRunsAWeekOfTokenDeals) {
     EXPECT_EQ(m.defaultBlockerDefinition.blockedLevels, (std::vector<std::int32_t>{7, 17, 27}));
     EXPECT_FLOAT_EQ(m.tokenAnimationParameters.coinFlyDuration, 0.55f);
     EXPECT_EQ(m.tokenAnimationParameters.coinFlyPositionEasing,
-              UI::KVTTweenerBase::TweenEasing::IOSEaseInOut);
+              KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseInOut);
     ASSERT_EQ(m.GetEventDefinitionsTyped().size(), 53u);
     EXPECT_FALSE(
         m.GetEventDefinitionsTyped()[0]->travelSouvenirEventAssets().stickerSprite.empty());
@@ -60,7 +60,8 @@ TEST_F(SouvenirAssetsTest, DamagedDataKeepsWhatParses) {
         m));
     EXPECT_EQ(m.defaultBlockerDefinition.blockedLevels, (std::vector<std::int32_t>{3, 9}));
     EXPECT_FLOAT_EQ(m.tokenAnimationParameters.coinFlyDuration, 0.5f);  // the default stays
-    EXPECT_EQ(m.tokenAnimationParameters.coinGrowEasing, UI::KVTTweenerBase::TweenEasing::Linear);
+    EXPECT_EQ(m.tokenAnimationParameters.coinGrowEasing,
+              KVT::UI::KVTTweenerBase::TweenEasing::Linear);
     EXPECT_FLOAT_EQ(m.tokenAnimationParameters.gameWonDelay, 0.5f);
     ASSERT_TRUE(Reader::ReadSchedule(
         R"({"weeks": [{"weekIndex": 1, "tokenCards": [5]}, {"weekIndex": 0}, 7,

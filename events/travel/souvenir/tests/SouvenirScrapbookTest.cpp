@@ -27,7 +27,7 @@ protected:
             tweens.DoUpdate({1.0f / 60.0f, 1.0f / 60.0f});
     }
     KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
-    UI::KVTTweenManager tweens;
+    KVT::UI::KVTTweenManager tweens;
     KVTTravelSouvenirEventDefinition definition;
     KVTTravelSouvenirScrapbook book;
 };

@@ -7,7 +7,9 @@ namespace KVT::Testing {
 class RecordingTravelEventsManager : public RecordingEventManager<Common::KVTITravelEventsManager> {
 public:
     std::int32_t GetNumDealsCompleted() const override { return numDealsCompleted; }
+    void DismissSagaMap() override { ++sagaMapDismissals; }
     std::int32_t numDealsCompleted = 0;
+    int sagaMapDismissals = 0;
 };
 
 }  // namespace KVT::Testing

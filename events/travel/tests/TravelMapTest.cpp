@@ -1,0 +1,330 @@
+// The travel manager on the real events map and its screen, made from the
+// shipped templates in a UI world: opening and closing the map, the play
+// and node buttons on a blocked level with the rewarded video's unblock,
+// the badge-earned animation and the walk to the next level after a won
+// deal, the last level's close into the hub, the merge link and the
+// progress-sync box that show the map, and the input lock let go by every
+// flow, also a cancelled one. Set TRAVEL_SHOTS to a folder to keep the
+// pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/assets/KVTResourcesAssetLoader.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiServices.h"
+#include "events/framework/tests/RecordingEventsHub.h"
+#include "events/hub/KVTEventHubBadgeWidget.h"
+#include "events/hub/KVTEventsHubTypes.h"
+#include "events/map/screens/KVTEventsMapScreensTypes.h"
+#include "events/travel/tests/TravelFixture.h"
+#include "ui/controls/tests/ControlsTestSupport.h"
+
+namespace KVT::Events::Travel::Testing {
+namespace {
+
+using BlockerState = KVTSagaMapBlockerDefinition::BlockerState;
+
+class TravelMapTest : public TravelFixture, public ControlsTest::ControlsFixture {
+protected:
+    TravelMapTest() : ControlsFixture(1080, 1920) {
+        Engine::RegisterRenderTypes(world);
+        UI::RegisterEventsMapScreenTypes(world);
+        UI::RegisterEventsHubTypes(world);
+        fonts.AddDefaultFont();
+        uiServices = Engine::UI::UiServices::Find(world);
+        if (!uiServices) uiServices = Engine::UI::UiServices::Install(world);
+        uiServices->fonts = &fonts;
+        Assets::KVTResourcesAssetLoader::SetResourcesRoot(std::string(RUMMY_SOURCE_DIR) +
+                                                          "/assets");
+    }
+    ~TravelMapTest() override { Assets::KVTResourcesAssetLoader::SetResourcesRoot("assets"); }
+    KVTTravelEventsManager& PlaceOnMap() {
+        // The drawn badges and their ring, so the pictures show them.
+        for (int w = 1; w <= 53; ++w) {
+            auto& assets = definitions->eventDefinitions[w - 1]->_travelEventAssets;
+            assets._badgeSprite = "Images/Travel/Badges/travel_" + std::to_string(w);
+            assets._grayscaleBadgeSprite = assets._badgeSprite + "_grey";
+            auto& theme = definitions->eventDefinitions[w - 1]->mapTheme;
+            theme.mapBackgroundColor = kHeader;
+            theme.buttonColor = kButton;
+        }
+        auto& m = Place();
+        auto config = std::make_shared<KVTTravelEventsSagaMapBadgeNodeConfig>();
+        for (auto status :
+             {KVTTravelEventBadgeStatus::FirstBadge, KVTTravelEventBadgeStatus::SecondBadge,
+              KVTTravelEventBadgeStatus::ThirdBadge}) {
+            TravelEventsSagaMapBadgeConfig c;
+            c.badgeStatus = status;
+            c.mapBadgeBorderSprite = "Images/Travel/badge_border";
+            config->sagaMapBadgeConfigs.push_back(c);
+        }
+        m.sagaMapBadgeNodeConfig = config;
+        m.travelServices.uiManager = ui.get();
+        m.travelServices.playAudioHook = [this](std::string_view hook) {
+            sounds.emplace_back(hook);
+        };
+        return m;
+    }
+    // A blocker every 4 levels; level 5, the next to play, is blocked; the
+    // map shows it, its blocker breaking in half a second.
+    KVTTravelEventsManager& OpenOnBlockedLevel() {
+        remote.ints["travel_saga_map_blocker_level_distance"] = 4;
+        remote.ints["travel_saga_map_blocker_exclude_start_level"] = 25;
+        auto& m = PlaceOnMap();
+        Win(4);
+        m.ShowSagaMap(false, false);
+        m.sagaMapWorldSpaceController()->scroller().levelBlocker()->disappearClipLength = 0.5f;
+        return m;
+    }
+    void Win(int levels) {
+        for (int i = 0; i < levels; ++i) {
+            WinLevel();
+            TravelFixture::manager->AssignNextDealObjective();
+        }
+    }
+    // Frames of the game loop: tweens, timers, the UI manager, the world and
+    // the manager (with its map).
+    void Run(float seconds, float dt = 1.0f / 30) {
+        for (float t = 0; t < seconds; t += dt) {
+            Step(dt);
+            TravelFixture::manager->DoUpdate({dt, dt});
+        }
+    }
+    bool Sounded(std::string_view hook) const {
+        return std::find(sounds.begin(), sounds.end(), hook) != sounds.end();
+    }
+    UI::KVTEventsHubSagaMapScreenElements* Layout() const {
+        auto* screen = TravelFixture::manager->sagaMapUIController();
+        return screen ? screen->currentlyDisplayedElement : nullptr;
+    }
+    std::string PlayText() const {
+        auto* l = Layout();
+        return l && l->playButtonLabel.Get() ? l->playButtonLabel->GetText() : std::string();
+    }
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("TRAVEL_SHOTS");
+        if (!dir) return;
+        Engine::UI::Canvas::ForceUpdateCanvases(world);
+        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
+        Engine::SoftwareRenderDevice out(frame);
+        Engine::SceneRenderer renderer;
+        renderer.Render(world, out);
+        frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
+    }
+
+    static constexpr Engine::Color kHeader{0.16f, 0.36f, 0.6f, 1.0f};
+    static constexpr Engine::Color kButton{0.95f, 0.55f, 0.3f, 1.0f};
+    Engine::Text::FontLibrary fonts;
+    std::shared_ptr<Engine::UI::UiServices> uiServices;
+    Events::Testing::RecordingEventsHub hub;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(TravelMapTest, TheMapOpensAtTheLevelToPlayAndClosesWithItsScreen) {
+    auto& m = PlaceOnMap();
+    Win(3);
+    m.ShowSagaMap(false, false);
+    ASSERT_TRUE(m.IsEventViewDisplayed());
+    auto* map = m.sagaMapWorldSpaceController();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->IsSagaMapConfigured());
+    EXPECT_EQ(map->currentDisplayedLevel(), 4);
+    EXPECT_TRUE(map->active());
+    EXPECT_TRUE(Sounded("sagaMapOpen"));
+    EXPECT_EQ(Layout()->sagaMapNameText->GetText(), "<TRAVEL_WEEK_1>");
+    EXPECT_EQ(PlayText(), "<TRAVEL_EVENTS_PLAY_LEVEL_X>");
+    // The week's theme colours header, footer and home button.
+    EXPECT_EQ(Layout()->headerImage->GetColor(), kHeader);
+    EXPECT_EQ(Layout()->footerImage->GetColor(), kHeader);
+    EXPECT_EQ(Layout()->homeButtonImage->GetColor(), kButton);
+    EXPECT_TRUE(m.isWatchingBlockerRVFirstTime);
+    Run(0.5f);
+    Shot("travel_map");
+
+    // Home: the hub at once, the map two frames later.
+    Layout()->buttonHome->onClick.Invoke();
+    EXPECT_EQ(hub.calls.back(), "show hub instantly");
+    EXPECT_TRUE(m.IsEventViewDisplayed());
+    Run(1.0f);
+    EXPECT_FALSE(m.IsEventViewDisplayed());
+    EXPECT_EQ(m.sagaMapWorldSpaceController(), nullptr);
+    EXPECT_FALSE(inputOff);
+
+    // Shown again, both are made anew.
+    m.ShowSagaMap(false, false);
+    EXPECT_TRUE(m.IsEventViewDisplayed());
+    ASSERT_NE(m.sagaMapWorldSpaceController(), nullptr);
+    EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 4);
+}
+
+TEST_F(TravelMapTest, AMissingMapTemplateIsLoggedAndNothingShows) {
+    auto& m = PlaceOnMap();
+    m.travelEventSagaMapWorldSpacePath = "travel/NoSuchMap";
+    m.ShowSagaMap(false, false);
+    EXPECT_FALSE(m.IsEventViewDisplayed());
+    EXPECT_TRUE(TravelFixture::log.Contains(
+        "You must assign a lazy loading travelEventSagaMapWorldSpacePath for "
+        "saga map world space controller: "));
+}
+
+TEST_F(TravelMapTest, ABlockedLevelOpensThroughTheVideoAfterItsUnblockAnimation) {
+    auto& m = OpenOnBlockedLevel();
+    EXPECT_EQ(PlayText(), "<TRAVEL_EVENTS_SAGA_MAP_UNLOCK_PATH_BUTTON>");
+    EXPECT_TRUE(Layout()->buttonPlayAD->IsActiveSelf());
+
+    // The blocked node opens the blocker popup with its own picture.
+    m.OnSagaMapNodeClicked(3);
+    EXPECT_TRUE(prompts.empty());
+    m.OnSagaMapNodeClicked(5);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].titleText, "<GENERAL_LEVEL_X>");
+    EXPECT_EQ(prompts[0].popupName, "TravelEventNoMoreObjectives");
+    EXPECT_TRUE(prompts[0].showPlayButtonDecoration);
+    EXPECT_NE(prompts[0].imageSprite, nullptr);
+
+    // Unlock now: the video, then the unblock animation, then the deal.
+    calls.clear();
+    prompts[0].playAction();
+    EXPECT_EQ(
+        videos,
+        (std::vector<std::string>{"travel_event_more_deals_prompt|free_travel_event_deals|4"}));
+    ASSERT_TRUE(reward);
+    reward();
+    EXPECT_TRUE(inputOff);
+    EXPECT_FALSE(Layout()->buttonPlay->Interactable());
+    EXPECT_EQ(m.activeEvent()->blockerDefinition.blockerTimerState, BlockerState::Completed);
+    Run(3.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"deal"}));
+    EXPECT_FALSE(inputOff);
+    EXPECT_FALSE(m.IsEventViewDisplayed());
+}
+
+TEST_F(TravelMapTest, AMapClosedDuringTheUnblockGivesInputBackAndDealsNothing) {
+    auto& m = OpenOnBlockedLevel();
+    m.OnSagaMapPlayButtonClicked();
+    ASSERT_TRUE(reward);
+    calls.clear();
+    reward();
+    ASSERT_TRUE(inputOff);
+    // The map goes before its animation ends (another screen took over).
+    ui->DismissAllViewsImmediately();
+    Run(3.0f);
+    EXPECT_FALSE(inputOff);
+    EXPECT_EQ(m.inputLock.count(), 0u);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(TravelMapTest, WinningABadgeLevelPlaysTheBadgeThenWalksToTheNextLevel) {
+    auto& m = PlaceOnMap();
+    Win(10);
+    sounds.clear();
+    m.ShowSagaMap(true, false);
+    ASSERT_TRUE(m.IsEventViewDisplayed());
+    EXPECT_TRUE(inputOff);
+    EXPECT_FALSE(Layout()->buttonPlay->Interactable());
+    EXPECT_TRUE(m.activeEvent()->rewardsStatusTyped()->IsNewlyEarned());
+    ASSERT_FALSE(m.badgeAnimations().empty());
+    auto& animation = *m.badgeAnimations().front();
+    EXPECT_TRUE(animation.IsRunning());
+    ASSERT_NE(animation.widget(), nullptr);
+    EXPECT_EQ(m.sagaMapWorldSpaceController()->scroller().levelMarker() != nullptr, true);
+    EXPECT_EQ(std::find(TravelFixture::analytics.begin(), TravelFixture::analytics.end(),
+                        "TravelEventProgress") != TravelFixture::analytics.end(),
+              true);
+
+    Run(1.2f);  // the badge is up, in the middle of the screen
+    EXPECT_TRUE(Sounded("weeklyEventMilestoneBadgeAppear"));
+    EXPECT_TRUE(Sounded("weeklyEventFinalConfettiFlutter"));
+    EXPECT_FLOAT_EQ(animation.widget()->badgeCanvasGroup->Alpha(), 1.0f);
+    Shot("travel_badge_earned");
+    Run(1.6f);  // it has flown into the rewards button
+    EXPECT_TRUE(Sounded("weeklyEventBadgeMove"));
+    EXPECT_TRUE(Sounded("weeklyEventMilestoneBadgeLand"));
+    EXPECT_TRUE(Layout()->rewardsBadged());
+    Run(3.0f);  // faded, then the walk to level 11
+    EXPECT_FALSE(animation.IsRunning());
+    EXPECT_TRUE(Sounded("sagaMapUnlockMovement"));
+    EXPECT_FALSE(inputOff);
+    EXPECT_TRUE(Layout()->buttonPlay->Interactable());
+    EXPECT_EQ(PlayText(), "<TRAVEL_EVENTS_PLAY_LEVEL_X>");
+    Shot("travel_after_walk");
+
+    // Level 11 earns nothing: straight to the walk, shown while the last
+    // map is still leaving.
+    m.DismissSagaMap();
+    Run(0.1f);
+    Win(1);
+    sounds.clear();
+    m.ShowSagaMap(true, false);
+    EXPECT_TRUE(m.badgeAnimations().empty());
+    EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 12);
+    Run(4.0f);
+    EXPECT_FALSE(Sounded("weeklyEventMilestoneBadgeAppear"));
+    EXPECT_TRUE(Sounded("sagaMapUnlockMovement"));
+    EXPECT_FALSE(inputOff);
+}
+
+TEST_F(TravelMapTest, TheLastLevelWonClosesTheMapIntoTheHubsRewards) {
+    auto& m = PlaceOnMap();
+    int rewardsShown = 0;
+    m.travelServices.showEventsRewardCollection = [&] { ++rewardsShown; };
+    Win(30);
+    ASSERT_TRUE(m.activeEvent()->IsEventCompleted());
+    sounds.clear();
+    m.ShowSagaMap(true, false);
+    EXPECT_EQ(std::find(TravelFixture::analytics.begin(), TravelFixture::analytics.end(),
+                        "TravelEventComplete") != TravelFixture::analytics.end(),
+              true);
+    Run(6.0f);
+    EXPECT_TRUE(Sounded("weeklyEventCompleteBadgeAppear"));
+    EXPECT_TRUE(Sounded("weeklyEventCompleteBadgeLand"));
+    EXPECT_FALSE(m.IsEventViewDisplayed());
+    EXPECT_EQ(rewardsShown, 1);
+    EXPECT_NE(std::find(hub.calls.begin(), hub.calls.end(), "show hub instantly"), hub.calls.end());
+    EXPECT_FALSE(inputOff);
+}
+
+TEST_F(TravelMapTest, TheMergeLinkAndTheSyncBoxShowTheMap) {
+    auto& m = PlaceOnMap();
+    Win(10);
+    m.DealNextTravelEventGame();
+    Common::KVTDictionaryStorage cloud, previous;
+    m.SaveMyData(cloud);
+    cloud.SetInt("TravelEventsActive_0EventProgress", 12);
+    m.MergeNewDataFromCloud(cloud, previous);
+    ASSERT_TRUE(MergeLinkPending());
+    // Handled after the start-up prompts: the travel map opens.
+    linkManager.AttemptHandleLink(Common::KVTLinkManager::AfterStartupPrompts);
+    EXPECT_FALSE(MergeLinkPending());
+    EXPECT_TRUE(m.IsEventViewDisplayed());
+    EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 13);
+    // A merge while the map shows raises no link.
+    cloud.SetInt("TravelEventsActive_0EventProgress", 14);
+    m.DealNextTravelEventGame();
+    m.MergeNewDataFromCloud(cloud, previous);
+    EXPECT_FALSE(MergeLinkPending());
+    EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 15);
+
+    m.DismissSagaMap();
+    Run(0.2f);
+    ASSERT_FALSE(m.IsEventViewDisplayed());
+    const KVTTravelMessageBox box = m.ShowCloudProgressSyncPopup();
+    EXPECT_EQ(box.title, "<HOLIDAY_EVENTS_PROGRESS_SYNC_PROMPT_TITLE>");
+    EXPECT_EQ(box.image, "Message Box Images/Img_Popup_Icon_MessageBox_Privacy_");
+    EXPECT_FALSE(box.cancelable);
+    EXPECT_FALSE(box.button2Shown);
+    EXPECT_EQ(box.button1.colour, "Blue");
+    ASSERT_EQ(boxes.size(), 1u);
+    boxes[0].button1.onPressed();
+    EXPECT_TRUE(m.IsEventViewDisplayed());
+}
+
+}  // namespace
+}  // namespace KVT::Events::Travel::Testing
