@@ -543,7 +543,8 @@ void KVTRoyalGardenBoardView::OnGridPosTapped(KVTVector2Int pos) {
         }
     }
     if (cans == 0) {
-        screen_.moveCounter().PlayWiggle();
+        if (auto wiggle = screen_.moveCounter().GetMoveCounterWiggle(0.0f, nullptr))
+            wiggle->Start();
         if (!done && m->IsEventActive() && dirt) ShowTooltip("ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS");
     }
     if (done || cans <= 0) return;
