@@ -315,8 +315,7 @@ KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::CreateCellViewPool
 
 KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::CreateCellViewPoolWithIndex(
     std::int32_t key, const std::string& templatePath) {
-    if (auto it = objectViewPoolTable.find(key); it != objectViewPoolTable.end())
-        return it->second;
+    if (auto it = objectViewPoolTable.find(key); it != objectViewPoolTable.end()) return it->second;
     const bool decoration = key >= DECORATION_START_INDEX;
     const auto viewTemplate = LoadTemplate(templatePath);
     Engine::Object& container =
@@ -351,7 +350,6 @@ KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::CreateCellViewPool
         });
     return pool;
 }
-
 
 void KVTRoyalGardenBoardView::SetVisible(bool visible) {
     visible_ = visible;
