@@ -249,6 +249,28 @@ void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
     }
 }
 
+void KVTEventsHubSagaMapSceneView::SyncNumberText(NodeObjects& n,
+                                                  const KVTEventsHubSagaMapLevelNode& node) {
+    const auto& part = node.numberText;
+    if (part && part->exists && !n.number) {
+        n.number = &WorldLabel(world_, *n.object, "NumberText", {36, 14}, kNodeLabel);
+        n.number->SetColor(Engine::Color(0.12f, 0.16f, 0.26f, 1.0f));
+    }
+    if (!n.number) return;
+    const bool shown = part && part->exists && part->active;
+    Engine::Object& holder = *n.number->GetObject().Parent();
+    holder.SetActive(shown);
+    if (!shown) return;
+    // It stands off the node unscaled by the current level's scale-up.
+    const float s = n.object->GetTransform().LocalScale().x;
+    const float k = s > 0 ? 1.0f / s : 1.0f;
+    holder.GetTransform().SetLocalPosition(
+        {node.numberTextOffset.x * k, node.numberTextOffset.y * k, -0.05f});
+    holder.GetTransform().SetLocalScale({LABEL_SCALE * k, LABEL_SCALE * k, 1});
+    if (n.number->GetText() != part->text) n.number->SetText(part->text);
+    n.number->SetFontSize(part->maxFontSize);
+}
+
 void KVTEventsHubSagaMapSceneView::SyncInputArea(
     KVTEventsHubSagaMapProceduralVerticalScroller& scroller) {
     inputScroller_ = &scroller;
@@ -322,6 +344,7 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
                 b.object->SetActive(isActive);
                 if (isActive) SyncButton(b, *button);
             }
+            SyncNumberText(n, node);
         }
         if (!element.active) continue;
         // The path: each shown segment from its node to the next level's node.

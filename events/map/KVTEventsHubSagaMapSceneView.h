@@ -87,6 +87,8 @@ private:
     struct NodeObjects {
         Engine::Object* object = nullptr;
         std::map<KVTEventsHubSagaMapNodeType, ButtonObjects> buttons;
+        // The node's own number label, made when the node first has one.
+        Engine::UI::Label* number = nullptr;
     };
     struct ElementObjects {
         Engine::Object* object = nullptr;
@@ -96,6 +98,7 @@ private:
     ButtonObjects& EnsureButton(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node,
                                 const KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
+    void SyncNumberText(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
     void SyncInputArea(KVTEventsHubSagaMapProceduralVerticalScroller& scroller);
     void SyncBlocker(const KVTEventsHubSagaMapBlocker* blocker);
     Engine::SpriteRenderer& Sprite(Engine::Object& o,

@@ -237,6 +237,34 @@ TEST_F(RenderedEventsMap, TheCloudsObjectHidesTheMapAboveItsLevelAndPartsAway) {
     EXPECT_FALSE(object.GetObject().IsActiveSelf());
 }
 
+// With a number label of its own the node draws its level number below
+// itself, besides the button's number; locked levels show theirs too, and
+// the label keeps its size on the current level's scaled-up node.
+TEST_F(RenderedEventsMap, TheNodesOwnNumberLabelIsDrawnBelowIt) {
+    definitions.nodeNumberText = SagaMap::KVTMapPoint{0.0f, -0.85f};
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_node_number_text");
+    const auto dark = [&](SagaMap::KVTMapPoint c) {
+        int count = 0;
+        for (float dx = -0.3f; dx <= 0.3f; dx += 0.02f)
+            for (float dy = -0.15f; dy <= 0.15f; dy += 0.02f) {
+                const Engine::Color32 p = PixelAt({c.x + dx, c.y + dy});
+                count += p.r < 90 && p.g < 100 && p.b < 120;
+            }
+        return count;
+    };
+    for (std::int32_t level : {7, 8, 9}) {
+        const auto* node = Node(level);
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(node->numberText.has_value());
+        EXPECT_EQ(node->numberText->text, std::to_string(level));
+        EXPECT_GT(dark({node->position.x, node->position.y - 0.85f}), 8)
+            << "level " << level << "'s own number is drawn below it";
+        EXPECT_EQ(dark({node->position.x, node->position.y - 1.6f}), 0) << "and nothing below that";
+    }
+}
+
 TEST_F(RenderedEventsMap, TheBlockerWearsItsThemeAndShowsItsCountdown) {
     Start(8);
     Frames(30);
