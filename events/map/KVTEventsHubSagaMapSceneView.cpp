@@ -11,13 +11,13 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Physics2DRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "events/map/KVTEventsHubSagaMapCloudsObject.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarkerObject.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
+#include "events/sagamap/KVTSagaMapTouchArea.h"
 #include "game/base/KVTWorldSpaceButton2D.h"
 #include "game/base/services/standins/KVTEventTrigger.h"
 
@@ -150,22 +150,21 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
     blockerLabel_->SetFontSize(9);
     clouds_ = &KVTEventsHubSagaMapCloudsObject::Create(world_, *root_,
                                                        {sprites_.cloud, sprites_.sky}, kClouds);
-    inputArea_ = &world_.CreateObject(
-        KVTEventsHubSagaMapProceduralVerticalScroller::INPUT_SCROLL_RECT_NAME, *root_);
-    inputCollider_ = &inputArea_->Add<Engine::BoxCollider2D>();
-    auto& trigger = inputArea_->Add<Trigger>();
     auto scroller = [this]() -> KVTEventsHubSagaMapProceduralVerticalScroller* {
         return inputScrollerLifetime_.expired() ? nullptr : inputScroller_;
     };
-    trigger.AddListener(Trigger::EventType::PointerDown, [scroller](const auto& d) {
-        if (auto* s = scroller()) s->OnPointerDown({d.position.x, d.position.y});
-    });
-    trigger.AddListener(Trigger::EventType::PointerUp, [scroller](const auto&) {
-        if (auto* s = scroller(); s && s->IsInteractable()) s->StopScrollerInput();
-    });
-    trigger.AddListener(Trigger::EventType::Drag, [scroller](const auto& d) {
-        if (auto* s = scroller()) s->OnDrag({d.position.x, d.position.y});
-    });
+    inputCollider_ = &SagaMap::MakeTouchArea(
+        world_, *root_, KVTEventsHubSagaMapProceduralVerticalScroller::INPUT_SCROLL_RECT_NAME,
+        {[scroller](SagaMap::KVTScreenPoint p) {
+             if (auto* s = scroller()) s->OnPointerDown(p);
+         },
+         [scroller](SagaMap::KVTScreenPoint p) {
+             if (auto* s = scroller()) s->OnDrag(p);
+         },
+         [scroller](SagaMap::KVTScreenPoint) {
+             if (auto* s = scroller(); s && s->IsInteractable()) s->StopScrollerInput();
+         }});
+    inputArea_ = &inputCollider_->GetObject();
     // Enough prop sprites for every zone of a full window, made once.
     for (std::size_t i = 0; i < MAX_ZONES * MAX_PROPS_PER_ZONE; ++i) {
         auto& prop = world_.CreateObject("Prop", *root_);
@@ -266,8 +265,7 @@ void KVTEventsHubSagaMapSceneView::SyncCard(
 
 void KVTEventsHubSagaMapSceneView::SetCamera(Engine::Camera& camera) {
     camera_ = Engine::Handle<Engine::Camera>(&camera);
-    if (!camera.GetObject().Find<Engine::UI::Physics2DRaycaster>())
-        camera.GetObject().Add<Engine::UI::Physics2DRaycaster>();
+    SagaMap::ReachMapThroughEventSystem(camera);
 }
 
 const std::shared_ptr<const Engine::Texture>* KVTEventsHubSagaMapSceneView::Named(
