@@ -1,6 +1,7 @@
 // The souvenir manager's lifecycle, remote switch, schedule, saved keys and
 // the counts it reports to other features.
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 #include "content/audio/KVTMusicManager.h"
 #include "events/travel/KVTTravelPatternSteps.h"
@@ -17,6 +18,9 @@ using System::DateTime;
 using S = Travel::KVTTravelEventsServices;
 
 KVTTravelSouvenirEventsManager::KVTTravelSouvenirEventsManager() {
+    inputLock.setInputEnabled = [this](bool on) {
+        if (travelServices.setUIInputEnabled) travelServices.setUIInputEnabled(on);
+    };
     OnCreate();
 }
 
@@ -28,7 +32,16 @@ KVTTravelSouvenirEventsManager::~KVTTravelSouvenirEventsManager() {
     RemoveAllTokens(true);
     CancelAirplaneTransition();
     // Every lock a cut-short flow still holds is given back.
-    while (inputLocks_ > 0) SetInputEnabled(true);
+    inputLock.ReleaseAll();
+    // A map screen still up goes now and calls nothing back.
+    if (auto* screen = sagaMapUIController()) {
+        if (auto* ui = travelServices.uiManager; ui && ui->IsViewDisplayed(screen))
+            ui->DismissViewImmediately(screen);
+        screen->services = {};
+        screen->dismissScrapbookByManager = nullptr;
+        screen->stopMapBadgeTweeners = nullptr;
+    }
+    CleanupSagaMap();
 }
 
 Common::KVTRandom& KVTTravelSouvenirEventsManager::Random() const {
@@ -86,6 +99,8 @@ void KVTTravelSouvenirEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     // As the travel kind: the latest time moves before the status check.
     UpdateLatestDateTimeEver();
     Base::DoUpdate(timeVals);
+    // The map's own countdowns: its walk, blocker timer and frame limiter.
+    if (auto* map = sagaMapWorldSpaceController()) map->DoUpdate(timeVals);
     if (!IsFeatureAvailable()) return;
     if (IsPlayingEventDeal() && S::Ask(travelServices.isGameInProgress)) {
         const Goal* goal = CurrentGoal();
@@ -207,7 +222,7 @@ void KVTTravelSouvenirEventsManager::HandleEventExpired(KVTTravelSouvenirEventIn
             S::Call(travelServices.dismissAllViewsImmediately);
         if (S::Ask(travelServices.hasFinishedFirstUpdate)) AttemptToShowEventExpiredPrompt();
         if (unlocking && e.IsEventCompleted())
-            S::Call(travelServices.showEventsHubInstantly);
+            ShowEventsHubAtOnce();
         else if (resultsShowing)
             S::Call(travelServices.showPlayMenu);
     }

@@ -1,7 +1,9 @@
 // The souvenir manager's map side: entering from the events hub (the map
-// behind the airplane, or a first-time player's first deal), showing and
-// dismissing the map, its play, back and node buttons with the blocker and
-// its rewarded video, and the event music.
+// behind the airplane, or a first-time player's first deal), the map's
+// play, back and node buttons with the blocker, its picture and its
+// rewarded video, and the event music.
+#include "engine/render/Sprite.h"
+#include "events/travel/KVTTravelPatternMessageBoxImage.h"
 #include "events/travel/KVTTravelPatternMusic.h"
 #include "events/travel/KVTTravelPatternPrompts.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
@@ -14,6 +16,7 @@ using BlockerState = KVTSagaMapBlockerDefinition::BlockerState;
 
 namespace {
 constexpr const char* MANAGER_NAME = "KVTTravelEventsManager";
+constexpr std::string_view kRewardedUnlockFlow = "rewardedUnlock";
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -87,38 +90,9 @@ void KVTTravelSouvenirEventsManager::HandleShowSagaMap(bool unlockNextLevel, boo
     auto expired = expiredEvent();
     if (!AttemptToShowEventExpiredPrompt() && expired && expired->HasEventBeenAttempted() &&
         expired->IsEventCompleted()) {
-        S::Call(travelServices.showEventsHubInstantly);
+        ShowEventsHubAtOnce();
         S::Call(travelServices.showEventsRewardCollection);
     }
-}
-
-void KVTTravelSouvenirEventsManager::OnSagaMapTransitionInComplete(bool unlockNextLevel) {
-    if (!activeEvent()) return;
-    if (auto* hub = Hub::instance()) hub->DismissEventsHub(false);
-    RefreshBlockerLevel();
-    if (travelServices.isPlayMenuDisplayed && travelServices.isPlayMenuDisplayed())
-        S::Call(souvenirServices.dismissPlayMenu);
-    // The configuration is built anew for every show.
-    sagaMapConfigData_ = CreateSagaMapConfigData(nullptr);
-    if (travelServices.showSagaMapScreen) travelServices.showSagaMapScreen(unlockNextLevel);
-    if (unlockNextLevel) HandleUnlockNewLevel();
-    if (Hub::IsFeatureAvailable()) S::Call(travelServices.hidePlayfieldButton);
-}
-
-void KVTTravelSouvenirEventsManager::DismissSagaMap() {
-    if (IsMapScreenPresent()) S::Call(travelServices.dismissSagaMapScreen);
-}
-
-bool KVTTravelSouvenirEventsManager::IsMapScreenPresent() const {
-    return S::Ask(travelServices.isSagaMapShowing);
-}
-
-bool KVTTravelSouvenirEventsManager::IsMapUnlockingNextLevel() const {
-    return S::Ask(souvenirServices.isMapUnlockingNextLevel);
-}
-
-bool KVTTravelSouvenirEventsManager::IsEventViewDisplayed() const {
-    return IsMapScreenPresent() || IsTransitionPlaying();
 }
 
 // ---------------------------------------------------------------------------
@@ -171,7 +145,7 @@ void KVTTravelSouvenirEventsManager::OnSagaMapBackButtonClicked() {
     if (DismissScrapbook()) return;
     if (travelServices.playAudioHook) travelServices.playAudioHook("sagaMapHomeButton");
     DismissSagaMap();
-    S::Call(travelServices.showEventsHubInstantly);
+    ShowEventsHubAtOnce();
 }
 
 void KVTTravelSouvenirEventsManager::PlayNextLevelOnSagaMap(bool fromBlockerPrompt) {
@@ -180,7 +154,7 @@ void KVTTravelSouvenirEventsManager::PlayNextLevelOnSagaMap(bool fromBlockerProm
     if (!active) return;
     if (active->IsEventCompleted()) {
         DismissSagaMap();
-        S::Call(travelServices.showEventsHubInstantly);
+        ShowEventsHubAtOnce();
         return;
     }
     RefreshBlockerLevel();
@@ -208,38 +182,47 @@ void KVTTravelSouvenirEventsManager::ShowEventSagaMapBlockerPopup(std::int32_t l
         "TRAVEL_EVENTS_BLOCKER_POPUP_UNLOCK_NOW_BUTTON", "CLOSE", false, "NoMoreObjectives",
         "UnlockLevels", "Close");
     p.setYearText = false;
-    p.image = GetBlockerMessageBoxImagePath();
+    const std::string path = GetBlockerMessageBoxImagePath();
+    if (auto texture = LoadMessageBoxImage(path))
+        p.imageSprite =
+            std::make_shared<Engine::Sprite>(Engine::Sprite::FromTexture(std::move(texture)));
     p.showPlayButtonDecoration = true;
-    p.playAction = [this] {
+    // The picture is this popup's alone: either button lets it go.
+    p.playAction = [this, path] {
         if (travelServices.setLastKnownEntryPoint)
             travelServices.setLastKnownEntryPoint("BlockerPromptUnlockLevelsButton");
         PlayNextLevelOnSagaMap(true);
+        Travel::PatternUnloadMessageBoxImage(path);
     };
+    p.closeAction = [path] { Travel::PatternUnloadMessageBoxImage(path); };
     travelServices.showEventsPrompt(std::move(p));
+}
+
+void KVTTravelSouvenirEventsManager::SetPlayButtonEnabled(bool enabled, bool gleam) {
+    if (auto* screen = sagaMapUIController(); screen && IsTravelSouvenirEventSagaMapActive())
+        screen->SetPlayButtonEnabled(enabled, gleam, false);
 }
 
 void KVTTravelSouvenirEventsManager::OnAdRewardedPlayLevel() {
     S::Call(travelServices.setDontShowNextInterstitial);
-    SetInputEnabled(false);
-    const auto gleam = [this] { return !IsEventCompleted(); };
-    if (IsMapScreenPresent() && travelServices.setSagaMapPlayButtonEnabled)
-        travelServices.setSagaMapPlayButtonEnabled(false, gleam());
+    inputLock.Acquire(kRewardedUnlockFlow);
+    SetPlayButtonEnabled(false, !IsEventCompleted());
     // Input comes back on every path, also when the map was closed meanwhile.
-    const auto carryOn = [this, gleam] {
-        SetInputEnabled(true);
-        if (!IsMapScreenPresent()) return;
-        if (travelServices.setSagaMapPlayButtonEnabled)
-            travelServices.setSagaMapPlayButtonEnabled(true, gleam());
+    const auto carryOn = [this] {
+        inputLock.Release(kRewardedUnlockFlow);
+        if (!IsTravelSouvenirEventSagaMapActive()) return;
+        SetPlayButtonEnabled(true, !IsEventCompleted());
         DealNextTravelEventGame();
     };
-    auto active = activeEvent();
-    if (active && active->blockerDefinition.blockerLevel == highestUnlockedLevel()) {
-        active->blockerDefinition.SetBlockerState(BlockerState::Completed);
-        if (IsMapScreenPresent() && travelServices.unblockSagaMapLevel) {
-            travelServices.unblockSagaMapLevel(carryOn);
-            return;
-        }
+    auto* map = sagaMapWorldSpaceController();
+    if (map && map->IsSagaMapConfigured() && map->GetBlockerLevel() == highestUnlockedLevel()) {
+        map->UnblockLevel(carryOn);
+        return;
     }
+    // Without the map the blocker still opens.
+    if (auto active = activeEvent();
+        active && active->blockerDefinition.blockerLevel == highestUnlockedLevel())
+        active->blockerDefinition.SetBlockerState(BlockerState::Completed);
     carryOn();
 }
 
