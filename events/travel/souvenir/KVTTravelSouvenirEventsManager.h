@@ -379,8 +379,8 @@ public:
     std::optional<KVTEventsHubSagaMapDefinitions> sagaMapDefinitions;
     const std::shared_ptr<KVTTravelSouvenirAirplane>& airplane() const { return airplane_; }
     const MusicTrack* GetMusicTrackRecord() const;
-    void DismissSagaMap();
-    bool IsTransitionPlaying() const { return airplaneTransitionPlaying_; }
+    void DismissSagaMap() override;
+    bool IsTransitionPlaying() const override { return airplaneTransitionPlaying_; }
     // The map screen is shown (displayed and active).
     bool IsMapScreenPresent() const;
     bool IsMapUnlockingNextLevel() const;
