@@ -1,6 +1,7 @@
 // The souvenir manager's lifecycle, remote switch, schedule, saved keys and
 // the counts it reports to other features.
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "events/travel/KVTTravelPatternMapScreen.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
 #include "content/audio/KVTMusicManager.h"
@@ -17,7 +18,8 @@ using Common::KVTDateTime;
 using System::DateTime;
 using S = Travel::KVTTravelEventsServices;
 
-KVTTravelSouvenirEventsManager::KVTTravelSouvenirEventsManager() {
+KVTTravelSouvenirEventsManager::KVTTravelSouvenirEventsManager()
+    : mapScreen_(std::make_unique<MapScreen>(*this)) {
     inputLock.setInputEnabled = [this](bool on) {
         if (travelServices.setUIInputEnabled) travelServices.setUIInputEnabled(on);
     };
@@ -40,6 +42,7 @@ KVTTravelSouvenirEventsManager::~KVTTravelSouvenirEventsManager() {
         screen->services = {};
         screen->dismissScrapbookByManager = nullptr;
         screen->stopMapBadgeTweeners = nullptr;
+        screen->onMapDestroyed = nullptr;
     }
     CleanupSagaMap();
 }
@@ -99,8 +102,10 @@ void KVTTravelSouvenirEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     // As the travel kind: the latest time moves before the status check.
     UpdateLatestDateTimeEver();
     Base::DoUpdate(timeVals);
-    // The map's own countdowns: its walk, blocker timer and frame limiter.
+    // The map's own countdowns (its walk, blocker timer and frame limiter)
+    // and a dismissal waiting its two frames.
     if (auto* map = sagaMapWorldSpaceController()) map->DoUpdate(timeVals);
+    mapScreen_->AdvanceDismissal();
     if (!IsFeatureAvailable()) return;
     if (IsPlayingEventDeal() && S::Ask(travelServices.isGameInProgress)) {
         const Goal* goal = CurrentGoal();

@@ -58,8 +58,13 @@ class KVTTweenSequenceController;
 }  // namespace KVT::UI
 namespace Engine {
 class Texture;
-class World;
 }  // namespace Engine
+
+namespace KVT::Events::Travel {
+struct KVTTravelPatternMapValues;
+template <typename Kind, typename Screen>
+class KVTTravelPatternMapScreen;
+}  // namespace KVT::Events::Travel
 
 namespace KVT::Events::TravelSouvenir {
 
@@ -348,12 +353,8 @@ public:
         "travel/souvenir/TravelSouvenirEventSagaMapScreen";
     std::string travelSouvenirEventSagaMapWorldSpacePath =
         "travel/souvenir/TravelSouvenirEventSagaMapWorldSpace";
-    UI::KVTTravelSouvenirEventsHubSagaMapScreenController* sagaMapUIController() const {
-        return sagaMapUIController_.Get();
-    }
-    KVTTravelSouvenirEventSagaMapWorldSpaceController* sagaMapWorldSpaceController() const {
-        return sagaMapWorldSpaceController_.get();
-    }
+    UI::KVTTravelSouvenirEventsHubSagaMapScreenController* sagaMapUIController() const;
+    KVTTravelSouvenirEventSagaMapWorldSpaceController* sagaMapWorldSpaceController() const;
     bool IsTravelSouvenirEventSagaMapActive() const;
     // A fresh configuration for each show; the world-space map takes its
     // callbacks the first time.
@@ -375,8 +376,9 @@ public:
         KVTEventsHubSagaMapWorldSpaceController* map);
     std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> PopulateBadgeNodeData() const;
     void UpdateSagaMapBlockerLevel(KVTEventsHubSagaMapConfigData& config) const;
-    // The map definitions each configuration copies.
-    std::optional<KVTEventsHubSagaMapDefinitions> sagaMapDefinitions;
+    // The map definitions each configuration copies (those of the
+    // world-space template when none are given).
+    const KVTEventsHubSagaMapDefinitions* sagaMapDefinitions = nullptr;
     const std::shared_ptr<KVTTravelSouvenirAirplane>& airplane() const { return airplane_; }
     const MusicTrack* GetMusicTrackRecord() const;
     void DismissSagaMap() override;
@@ -470,15 +472,22 @@ private:
         return {defaultNumberOfNodes, dealsToBadgeStatus, defaultBlockerDefinition};
     }
     void RefreshBlockerLevel();
-    bool IsHighestLevelBlocked() const;
-    void PlayFromMap(std::string_view analyticsEvent, std::string_view entryPoint);
     // The prompts' play: the first deal behind the airplane (through the
     // deal-forfeit popup while a goals deal is in progress).
     void PlayFromPrompt(const std::string& entryPoint);
-    bool EnsureSagaMapScreen();
-    bool EnsureSagaMapWorldSpace();
-    Engine::World* World() const;
-    KVTEventsHubSagaMapServices SouvenirMapServices();
+    // What the travel pattern's map screen asks of this kind.
+    using MapScreen =
+        Travel::KVTTravelPatternMapScreen<KVTTravelSouvenirEventsManager,
+                                          UI::KVTTravelSouvenirEventsHubSagaMapScreenController>;
+    friend MapScreen;
+    Travel::KVTTravelPatternMapValues MapScreenValues() const;
+    Services& MapServices() { return travelServices; }
+    std::string MapMarkerSprite() const;
+    bool MapPlayButtonBorder() const { return false; }
+    void DealNextMapLevel() { DealNextTravelEventGame(); }
+    // The souvenir map (its clouds and the shop's questions).
+    std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> MakeSagaMap(
+        const KVTEventsHubSagaMapDefinitions& definitions, KVTEventsHubSagaMapServices services);
     void SetPlayButtonEnabled(bool enabled, bool gleam);
     void SetPlayButtonText(const std::string& text, bool blocked);
     void ShowEventsHubAtOnce();
@@ -493,15 +502,12 @@ private:
 
     Travel::KVTLatestDateTimeEver latestDateTimeEver_;
     bool airplaneTransitionPlaying_ = false;
-    Engine::Handle<UI::KVTTravelSouvenirEventsHubSagaMapScreenController> sagaMapUIController_;
-    std::unique_ptr<KVTTravelSouvenirEventSagaMapWorldSpaceController> sagaMapWorldSpaceController_;
-    // A destroyed map waits here until its own clean-up call has returned.
-    std::unique_ptr<KVTTravelSouvenirEventSagaMapWorldSpaceController> retiredSagaMap_;
+    std::unique_ptr<MapScreen> mapScreen_;
     // The badge sequence AttemptStopSagaMapBadgeTweeners ends (the souvenir
     // flow starts none of its own).
     std::shared_ptr<KVT::UI::KVTTweenSequenceController> kvtTweenBadgeSequenceController_;
     // The configuration of the map on show (its definitions copied).
-    std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> sagaMapConfigData_;
+    std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> sagaMapConfigData;
     std::optional<KVTEventsHubSagaMapDefinitions> sagaMapDefinitionsCopy_;
     MapPathConfigData sagaMapPathConfig_;
     bool destroying_ = false;

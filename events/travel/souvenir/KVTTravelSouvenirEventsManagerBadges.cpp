@@ -4,6 +4,7 @@
 // stays off from the unlock until the flow has ended.
 #include "events/framework/KVTEventTexts.h"
 #include "events/travel/KVTTravelPatternMapConfig.h"
+#include "events/travel/KVTTravelPatternMapScreen.h"
 #include "events/travel/KVTTravelPatternPrompts.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
 #include "foundations/time/KVTDateTime.h"
@@ -28,7 +29,8 @@ KVTTravelSouvenirEventsManager::CreateSagaMapConfigData(
     sagaMapPathConfig_.pathBaseColor = theme.pathSegmentBaseColor;
     sagaMapPathConfig_.pathFillColor = Engine::Color::White();
     // A copy of the definitions for each show.
-    sagaMapDefinitionsCopy_ = sagaMapDefinitions;
+    sagaMapDefinitionsCopy_.reset();
+    if (sagaMapDefinitions) sagaMapDefinitionsCopy_ = *sagaMapDefinitions;
     auto config = std::make_unique<KVTTravelSouvenirEventsSagaMapConfigData>(
         map, sagaMapDefinitionsCopy_ ? &*sagaMapDefinitionsCopy_ : nullptr, &sagaMapPathConfig_,
         &active->blockerDefinition, active->GetNumberOfLevelsInEvent());
@@ -60,16 +62,8 @@ void KVTTravelSouvenirEventsManager::SetPlayButtonText(const std::string& text, 
 
 void KVTTravelSouvenirEventsManager::OnSagaMapBlockerLevelUpdated() {
     auto* screen = sagaMapUIController();
-    if (!screen || !screen->sagaMapWorldSpaceController() || !activeEvent()) return;
-    if (IsEventCompleted()) {
-        SetPlayButtonText(KVTEventTexts::Get("TRAVEL_EVENTS_COMPLETED_SAGAMAP_BUTTON"), false);
-    } else if (IsHighestLevelBlocked()) {
-        SetPlayButtonText(KVTEventTexts::Get("TRAVEL_EVENTS_SAGA_MAP_UNLOCK_PATH_BUTTON"), true);
-    } else {
-        SetPlayButtonText(Travel::PatternTextWithName("TRAVEL_EVENTS_PLAY_LEVEL_X",
-                                                      std::to_string(highestUnlockedLevel())),
-                          false);
-    }
+    if (!screen || !screen->sagaMapWorldSpaceController()) return;
+    mapScreen_->UpdatePlayButtonText();
 }
 
 // ---------------------------------------------------------------------------

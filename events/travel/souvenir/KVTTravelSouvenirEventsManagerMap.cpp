@@ -2,8 +2,7 @@
 // behind the airplane, or a first-time player's first deal), the map's
 // play, back and node buttons with the blocker, its picture and its
 // rewarded video, and the event music.
-#include "engine/render/Sprite.h"
-#include "events/travel/KVTTravelPatternMessageBoxImage.h"
+#include "events/travel/KVTTravelPatternMapScreen.h"
 #include "events/travel/KVTTravelPatternMusic.h"
 #include "events/travel/KVTTravelPatternPrompts.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
@@ -16,7 +15,6 @@ using BlockerState = KVTSagaMapBlockerDefinition::BlockerState;
 
 namespace {
 constexpr const char* MANAGER_NAME = "KVTTravelEventsManager";
-constexpr std::string_view kRewardedUnlockFlow = "rewardedUnlock";
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -105,97 +103,28 @@ void KVTTravelSouvenirEventsManager::RefreshBlockerLevel() {
         highestUnlockedLevel(), e->GetNumberOfLevelsInEvent()));
 }
 
-bool KVTTravelSouvenirEventsManager::IsHighestLevelBlocked() const {
-    auto e = activeEvent();
-    return e && e->blockerDefinition.IsLevelBlocked(highestUnlockedLevel());
-}
-
 void KVTTravelSouvenirEventsManager::OnSagaMapPlayButtonClicked() {
+    // A scrapbook on show closes first; the next press plays.
     if (DismissScrapbook()) return;
-    PlayFromMap("ClickedEventMapPlay",
-                IsHighestLevelBlocked() ? "PlayLevelXButtonHasRVIcon" : "PlayLevelXButtonNoRVIcon");
+    mapScreen_->OnPlayButtonClicked();
 }
 
 void KVTTravelSouvenirEventsManager::OnSagaMapNodeClicked(std::int32_t level) {
-    if (level != highestUnlockedLevel()) return;
-    if (DismissScrapbook()) return;
-    if (IsHighestLevelBlocked()) {
-        ShowEventSagaMapBlockerPopup(level);
-        return;
-    }
-    PlayFromMap("ClickedEventCurrentLevelNode", "CurrentActiveLevelNode");
-}
-
-void KVTTravelSouvenirEventsManager::PlayFromMap(std::string_view analyticsEvent,
-                                                 std::string_view entryPoint) {
-    if (travelServices.logAnalyticsEvent)
-        travelServices.logAnalyticsEvent(
-            analyticsEvent,
-            {{"parameter_if_has_rv_icon", IsHighestLevelBlocked() ? "True" : "False"}});
-    if (travelServices.setLastKnownEntryPoint) travelServices.setLastKnownEntryPoint(entryPoint);
-    const auto play = [this] { PlayNextLevelOnSagaMap(false); };
-    if (!S::Ask(travelServices.isGoalsDealInProgress) || IsPlayingEventDeal() ||
-        !travelServices.showDealForfeitPopup)
-        play();
-    else
-        travelServices.showDealForfeitPopup(play);
+    if (level != highestUnlockedLevel() || DismissScrapbook()) return;
+    mapScreen_->OnNodeClicked(level);
 }
 
 void KVTTravelSouvenirEventsManager::OnSagaMapBackButtonClicked() {
     if (DismissScrapbook()) return;
-    if (travelServices.playAudioHook) travelServices.playAudioHook("sagaMapHomeButton");
-    DismissSagaMap();
-    ShowEventsHubAtOnce();
+    mapScreen_->OnBackButtonClicked();
 }
 
 void KVTTravelSouvenirEventsManager::PlayNextLevelOnSagaMap(bool fromBlockerPrompt) {
-    if (travelServices.playAudioHook) travelServices.playAudioHook("sagaMapPlayButton");
-    auto active = activeEvent();
-    if (!active) return;
-    if (active->IsEventCompleted()) {
-        DismissSagaMap();
-        ShowEventsHubAtOnce();
-        return;
-    }
-    RefreshBlockerLevel();
-    if (!active->blockerDefinition.IsLevelBlocked(highestUnlockedLevel())) {
-        S::Call(souvenirServices.dismissPlayMenu);
-        DealNextTravelEventGame();
-        return;
-    }
-    // The first request after the map opened always goes through.
-    if (!isWatchingBlockerRVFirstTime && S::Ask(travelServices.isAdBusy)) return;
-    if (travelServices.offerRewardedVideo)
-        travelServices.offerRewardedVideo(
-            fromBlockerPrompt ? "travel_event_more_deals_prompt" : "travel_event_level_start",
-            REWARDED_VIDEO_NAME, active->blockerDefinition.blockerLevelsDistance,
-            [this] { OnAdRewardedPlayLevel(); });
-    isWatchingBlockerRVFirstTime = false;
+    mapScreen_->PlayNextLevel(fromBlockerPrompt);
 }
 
 void KVTTravelSouvenirEventsManager::ShowEventSagaMapBlockerPopup(std::int32_t level) {
-    auto e = activeEvent();
-    if (!e || !travelServices.showEventsPrompt) return;
-    auto p = Travel::PatternPrompt(
-        *e, Travel::PatternTextWithName("GENERAL_LEVEL_X", std::to_string(level)),
-        KVTEventTexts::Get("TRAVEL_EVENTS_COME_BACK_TOMORROW_OR_WATCH_RV"),
-        "TRAVEL_EVENTS_BLOCKER_POPUP_UNLOCK_NOW_BUTTON", "CLOSE", false, "NoMoreObjectives",
-        "UnlockLevels", "Close");
-    p.setYearText = false;
-    const std::string path = GetBlockerMessageBoxImagePath();
-    if (auto texture = LoadMessageBoxImage(path))
-        p.imageSprite =
-            std::make_shared<Engine::Sprite>(Engine::Sprite::FromTexture(std::move(texture)));
-    p.showPlayButtonDecoration = true;
-    // The picture is this popup's alone: either button lets it go.
-    p.playAction = [this, path] {
-        if (travelServices.setLastKnownEntryPoint)
-            travelServices.setLastKnownEntryPoint("BlockerPromptUnlockLevelsButton");
-        PlayNextLevelOnSagaMap(true);
-        Travel::PatternUnloadMessageBoxImage(path);
-    };
-    p.closeAction = [path] { Travel::PatternUnloadMessageBoxImage(path); };
-    travelServices.showEventsPrompt(std::move(p));
+    mapScreen_->ShowBlockerPopup(level);
 }
 
 void KVTTravelSouvenirEventsManager::SetPlayButtonEnabled(bool enabled, bool gleam) {
@@ -204,26 +133,7 @@ void KVTTravelSouvenirEventsManager::SetPlayButtonEnabled(bool enabled, bool gle
 }
 
 void KVTTravelSouvenirEventsManager::OnAdRewardedPlayLevel() {
-    S::Call(travelServices.setDontShowNextInterstitial);
-    inputLock.Acquire(kRewardedUnlockFlow);
-    SetPlayButtonEnabled(false, !IsEventCompleted());
-    // Input comes back on every path, also when the map was closed meanwhile.
-    const auto carryOn = [this] {
-        inputLock.Release(kRewardedUnlockFlow);
-        if (!IsTravelSouvenirEventSagaMapActive()) return;
-        SetPlayButtonEnabled(true, !IsEventCompleted());
-        DealNextTravelEventGame();
-    };
-    auto* map = sagaMapWorldSpaceController();
-    if (map && map->IsSagaMapConfigured() && map->GetBlockerLevel() == highestUnlockedLevel()) {
-        map->UnblockLevel(carryOn);
-        return;
-    }
-    // Without the map the blocker still opens.
-    if (auto active = activeEvent();
-        active && active->blockerDefinition.blockerLevel == highestUnlockedLevel())
-        active->blockerDefinition.SetBlockerState(BlockerState::Completed);
-    carryOn();
+    mapScreen_->OnAdRewardedPlayLevel();
 }
 
 bool KVTTravelSouvenirEventsManager::ShouldActivateRewardedVideo() const {

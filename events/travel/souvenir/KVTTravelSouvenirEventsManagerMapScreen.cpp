@@ -1,28 +1,20 @@
-// The souvenir manager's map objects: the souvenir world-space map and the
-// souvenir map screen made from their templates behind the airplane,
-// configured afresh for each show, the level marker, the dismissal two
-// frames later, forgetting both when the world-space map is destroyed, the
-// shop node's coins and its achieved look, and the blocker's picture.
+// The souvenir manager's map screen: the travel pattern's map screen with
+// the souvenir kind's values and its own world-space map (clouds at the
+// next souvenir), shown behind the airplane with a configuration built
+// afresh for each show, the map objects forgotten when the map is
+// destroyed, the shop node's coins and its achieved look.
 //
 // Index of this file:
-//   [SECTION] Making the map and its screen
+//   [SECTION] What the shared map screen asks of the souvenir kind
+//   [SECTION] Making and configuring the map
 //   [SECTION] Showing, dismissing and forgetting
 //   [SECTION] The shop node and the walk
-//   [SECTION] The blocker's picture
-#include "engine/core/Asset.h"
 #include "engine/core/Object.h"
-#include "engine/core/World.h"
-#include "events/framework/KVTEventTexts.h"
 #include "events/map/KVTEventsHubSagaMapLevelNode.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
-#include "events/travel/KVTTravelPatternMessageBoxImage.h"
+#include "events/travel/KVTTravelPatternMapScreen.h"
 #include "events/travel/KVTTravelPatternPrompts.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
-#include "foundations/logging/KVTLogger.h"
-#include "foundations/time/KVTDateTime.h"
-#include "foundations/timers/KVTTimerManager.h"
-#include "game/base/services/KVTIAdManager.h"
-#include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
@@ -30,58 +22,40 @@ namespace KVT::Events::TravelSouvenir {
 
 using S = Travel::KVTTravelEventsServices;
 
-namespace {
-constexpr std::string_view kMapWalkFlow = "mapWalk";
-}  // namespace
-
 // ---------------------------------------------------------------------------
-// [SECTION] Making the map and its screen
+// [SECTION] What the shared map screen asks of the souvenir kind
 
-Engine::World* KVTTravelSouvenirEventsManager::World() const {
-    auto* ui = travelServices.uiManager;
-    auto* root = ui ? ui->GetUiRoot() : nullptr;
-    return root ? &root->GetWorld() : nullptr;
+Travel::KVTTravelPatternMapValues KVTTravelSouvenirEventsManager::MapScreenValues() const {
+    Travel::KVTTravelPatternMapValues v;
+    v.kindName = "souvenir";
+    v.worldSpacePathName = "travelSouvenirEventSagaMapWorldSpacePath";
+    v.screenPath = travelSouvenirEventSagaMapUIScreenPath;
+    v.worldSpacePath = travelSouvenirEventSagaMapWorldSpacePath;
+    v.completedButtonKey = "TRAVEL_EVENTS_COMPLETED_SAGAMAP_BUTTON";
+    v.unlockPathButtonKey = "TRAVEL_EVENTS_SAGA_MAP_UNLOCK_PATH_BUTTON";
+    v.playLevelKey = "TRAVEL_EVENTS_PLAY_LEVEL_X";
+    v.blockerBodyKey = "TRAVEL_EVENTS_COME_BACK_TOMORROW_OR_WATCH_RV";
+    v.blockerUnlockKey = "TRAVEL_EVENTS_BLOCKER_POPUP_UNLOCK_NOW_BUTTON";
+    v.popupPrefix = "TravelEvent";
+    v.moreDealsLocation = "travel_event_more_deals_prompt";
+    v.levelStartLocation = "travel_event_level_start";
+    v.rewardType = REWARDED_VIDEO_NAME;
+    // The souvenir map leaves quietly, whatever its screen is doing.
+    v.dismissSound = false;
+    v.dismissWhateverViewState = true;
+    return v;
 }
 
-bool KVTTravelSouvenirEventsManager::EnsureSagaMapScreen() {
-    if (sagaMapUIController_.Get()) return true;
-    auto* ui = travelServices.uiManager;
-    auto* world = World();
-    auto* screen = ui && world ? KVT::UI::InstantiateMultiLayoutUI<
-                                     UI::KVTTravelSouvenirEventsHubSagaMapScreenController>(
-                                     *ui, *world, travelSouvenirEventSagaMapUIScreenPath)
-                               : nullptr;
-    if (!screen) {
-        Common::KVTLogger::LogErrorFormat("The souvenir map screen {0} could not be made.",
-                                          travelSouvenirEventSagaMapUIScreenPath);
-        return false;
-    }
-    screen->services = travelServices.mapScreenServices;
-    screen->services.uiManager = ui;
-    // The screen's dismissal ends every map flow, finished or not.
-    screen->services.enableInput = [this] { inputLock.ReleaseAll(); };
-    screen->services.playMapMusic = [this] { HandlePlayMusic(); };
-    screen->services.pauseMapMusic = [this] { HandlePauseMusic(); };
-    screen->services.stopMapMusic = [this] { HandleStopMusic(); };
-    screen->dismissScrapbookByManager = [this] { DismissScrapbook(); };
-    screen->stopMapBadgeTweeners = [this] { AttemptStopSagaMapBadgeTweeners(); };
-    sagaMapUIController_ = screen;
-    return true;
+std::string KVTTravelSouvenirEventsManager::MapMarkerSprite() const {
+    auto a = activeEvent();
+    return a && a->eventDefinition()
+               ? a->eventDefinition()->travelSouvenirEventAssets().markerSprite()
+               : std::string();
 }
 
-KVTEventsHubSagaMapServices KVTTravelSouvenirEventsManager::SouvenirMapServices() {
-    KVTEventsHubSagaMapServices s = travelServices.mapServices;
-    s.disableInput = [this] { inputLock.Acquire(kMapWalkFlow); };
-    s.enableInput = [this] { inputLock.Release(kMapWalkFlow); };
-    if (!s.playAudioHook && travelServices.playAudioHook)
-        s.playAudioHook = [this](const char* hook) { travelServices.playAudioHook(hook); };
-    if (!s.rewardedVideosEnabled)
-        s.rewardedVideosEnabled = [this] {
-            auto* ads = Common::KVTIAdManager::instance();
-            return ads && ads->AreAdsEnabled();
-        };
-    if (!s.activateRewardedAds) s.activateRewardedAds = travelServices.activateRewardedAds;
-    if (!s.now) s.now = [] { return Common::KVTDateTime::Now(); };
+std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController>
+KVTTravelSouvenirEventsManager::MakeSagaMap(const KVTEventsHubSagaMapDefinitions& definitions,
+                                            KVTEventsHubSagaMapServices s) {
     s.souvenirMapActive = [this] { return IsTravelSouvenirEventSagaMapActive(); };
     s.souvenirHighestUnlockedLevel = [this] { return activeEvent() ? highestUnlockedLevel() : 0; };
     s.souvenirShopAchieved = [this](std::int32_t level) {
@@ -92,51 +66,24 @@ KVTEventsHubSagaMapServices KVTTravelSouvenirEventsManager::SouvenirMapServices(
                HasShopNodeBeenAchieved(config->NodeTypeForLevel(level), node->activeButton(),
                                        level);
     };
-    if (!s.markerThemeSprite)
-        s.markerThemeSprite = [this] {
-            auto a = activeEvent();
-            return a && a->eventDefinition()
-                       ? a->eventDefinition()->travelSouvenirEventAssets().markerSprite()
-                       : std::string();
-        };
-    return s;
+    auto map = KVTTravelSouvenirEventSagaMapWorldSpaceController::Create(definitions, std::move(s));
+    if (map)
+        map->OnSagaMapDestroyed = [this] { SagaMapWorldSpaceControllerOnOnSagaMapDestroyed(); };
+    return map;
 }
 
-bool KVTTravelSouvenirEventsManager::EnsureSagaMapWorldSpace() {
-    if (sagaMapWorldSpaceController_) return true;
-    std::string error;
-    auto* world = World();
-    if (!sagaMapDefinitions) {
-        auto text = world ? world->GetResources().Load<Engine::TextAsset>(
-                                travelSouvenirEventSagaMapWorldSpacePath)
-                          : nullptr;
-        if (!text)
-            error = "no template at '" + travelSouvenirEventSagaMapWorldSpacePath + "'";
-        else if (!(sagaMapDefinitions = KVTEventsHubSagaMapDefinitions::FromJson(text->Text())))
-            error = "'" + travelSouvenirEventSagaMapWorldSpacePath + "' holds no map definitions";
-    }
-    auto map = sagaMapDefinitions ? KVTTravelSouvenirEventSagaMapWorldSpaceController::Create(
-                                        *sagaMapDefinitions, SouvenirMapServices())
-                                  : nullptr;
-    if (!map && error.empty()) error = "its definitions form no map";
-    if (!map) {
-        Common::KVTLogger::LogError(
-            "You must assign a lazy loading travelSouvenirEventSagaMapWorldSpacePath for saga map "
-            "world space controller: " +
-            error);
-        return false;
-    }
-    map->AddLevelBlockerStateListener(this, [this] { OnSagaMapBlockerLevelUpdated(); });
-    map->destroyOnViewDismissed = true;
-    map->OnSagaMapDestroyed = [this] { SagaMapWorldSpaceControllerOnOnSagaMapDestroyed(); };
-    if (world) {
-        auto* ui = travelServices.uiManager;
-        map->SetScreen(static_cast<float>(world->GetScreen().Width()),
-                       static_cast<float>(world->GetScreen().Height()), ui && ui->isTablet());
-    }
-    retiredSagaMap_.reset();
-    sagaMapWorldSpaceController_ = std::move(map);
-    return true;
+// ---------------------------------------------------------------------------
+// [SECTION] Making and configuring the map
+
+UI::KVTTravelSouvenirEventsHubSagaMapScreenController*
+KVTTravelSouvenirEventsManager::sagaMapUIController() const {
+    return mapScreen_->screen();
+}
+
+KVTTravelSouvenirEventSagaMapWorldSpaceController*
+KVTTravelSouvenirEventsManager::sagaMapWorldSpaceController() const {
+    // The shared piece makes it through MakeSagaMap: always the souvenir map.
+    return static_cast<KVTTravelSouvenirEventSagaMapWorldSpaceController*>(mapScreen_->map());
 }
 
 KVTTravelSouvenirEventsSagaMapConfigData*
@@ -145,19 +92,16 @@ KVTTravelSouvenirEventsManager::ConfigureSagaMapDataIfNeeded() {
     auto config = CreateSagaMapConfigData(map);
     // The map keeps pointing at the configuration it was given until it
     // takes the new one.
-    if (map && sagaMapConfigData_ && map->sagaMapConfigData() == sagaMapConfigData_.get())
+    if (map && sagaMapConfigData && map->sagaMapConfigData() == sagaMapConfigData.get())
         map->SetSagaMapConfigData(config.get());
-    sagaMapConfigData_ = std::move(config);
-    if (!sagaMapConfigData_) return nullptr;
-    if (map && !map->IsSagaMapConfigured()) {
+    sagaMapConfigData = std::move(config);
+    if (!sagaMapConfigData) return nullptr;
+    if (map && !map->IsSagaMapConfigured())
         map->Configure(
-            sagaMapConfigData_.get(), highestUnlockedLevel(),
+            sagaMapConfigData.get(), highestUnlockedLevel(),
             [this](std::int32_t level) { OnSagaMapNodeClicked(level); },
             [this] { ShowEventSagaMapBlockerPopup(highestUnlockedLevel()); });
-        map->RemoveLevelBlockerStateListener(this);
-        map->AddLevelBlockerStateListener(this, [this] { OnSagaMapBlockerLevelUpdated(); });
-    }
-    return sagaMapConfigData_.get();
+    return sagaMapConfigData.get();
 }
 
 void KVTTravelSouvenirEventsManager::UpdateSagaMapWithCurrentConfigData(
@@ -195,9 +139,11 @@ void KVTTravelSouvenirEventsManager::OnSagaMapTransitionInComplete(bool unlockNe
     auto* ui = travelServices.uiManager;
     if (auto* leaving = sagaMapUIController(); leaving && ui && ui->IsDismissing(leaving))
         ui->DismissViewImmediately(leaving);
-    if (!EnsureSagaMapScreen() || !EnsureSagaMapWorldSpace()) return;
+    if (!mapScreen_->Make()) return;
     auto* screen = sagaMapUIController();
     auto* map = sagaMapWorldSpaceController();
+    screen->dismissScrapbookByManager = [this] { DismissScrapbook(); };
+    screen->stopMapBadgeTweeners = [this] { AttemptStopSagaMapBadgeTweeners(); };
     auto* config = ConfigureSagaMapDataIfNeeded();
     if (!config) return;
     config->sagaMapController = map;
@@ -222,27 +168,16 @@ void KVTTravelSouvenirEventsManager::OnSagaMapTransitionInComplete(bool unlockNe
 }
 
 void KVTTravelSouvenirEventsManager::DismissSagaMap() {
-    if (!IsMapScreenPresent()) return;
-    auto dismiss = [this, alive = std::weak_ptr(alive_)] {
-        if (alive.expired()) return;
-        auto* screen = sagaMapUIController();
-        if (screen && travelServices.uiManager)
-            travelServices.uiManager->DismissView(screen, nullptr, {}, true, true, false);
-    };
-    if (auto* timers = Timer::KVTTimerManager::instance())
-        timers->StartFrameTimer(2, [dismiss](Timer::KVTTimerBase&) { dismiss(); });
-    else
-        dismiss();
+    mapScreen_->Dismiss();
 }
 
 bool KVTTravelSouvenirEventsManager::IsTravelSouvenirEventSagaMapActive() const {
     auto* screen = sagaMapUIController();
-    return screen && screen->GetObject().IsActiveInHierarchy() && screen->IsEnabled();
+    return mapScreen_->IsActive() && screen->IsEnabled();
 }
 
 bool KVTTravelSouvenirEventsManager::IsMapScreenPresent() const {
-    auto* screen = sagaMapUIController();
-    return IsTravelSouvenirEventSagaMapActive() && screen->isShowing();
+    return IsTravelSouvenirEventSagaMapActive() && mapScreen_->IsDisplayed();
 }
 
 bool KVTTravelSouvenirEventsManager::IsMapUnlockingNextLevel() const {
@@ -255,38 +190,21 @@ bool KVTTravelSouvenirEventsManager::IsEventViewDisplayed() const {
 }
 
 void KVTTravelSouvenirEventsManager::RefreshLevelMarker() {
-    auto* map = sagaMapWorldSpaceController();
-    const auto* config = map ? map->sagaMapConfigData() : nullptr;
-    if (!config) return;
-    if (config->blockerDefinition &&
-        config->blockerDefinition->IsLevelBlocked(highestUnlockedLevel()))
-        map->RemoveLevelMarker();
-    else
-        map->SetSagaMapLevelMarkerToLevel(std::min(highestUnlockedLevel(), config->totalNumLevels),
-                                          false);
+    mapScreen_->RefreshLevelMarker();
 }
 
 void KVTTravelSouvenirEventsManager::SagaMapWorldSpaceControllerOnOnSagaMapDestroyed() {
-    // The map raises this from inside its own clean-up: it is let go once
-    // that call has returned (on the next show, or with the manager).
-    if (sagaMapWorldSpaceController_) {
-        sagaMapWorldSpaceController_->RemoveLevelBlockerStateListener(this);
-        retiredSagaMap_ = std::move(sagaMapWorldSpaceController_);
-    }
-    if (sagaMapConfigData_) sagaMapConfigData_->sagaMapController = nullptr;
-    sagaMapUIController_ = {};
+    // Raised from inside the map's own clean-up: the shared piece keeps the
+    // map until that call has returned.
+    if (sagaMapConfigData) sagaMapConfigData->sagaMapController = nullptr;
+    mapScreen_->Forget();
     inputLock.ReleaseAll();
 }
 
 void KVTTravelSouvenirEventsManager::CleanupSagaMap() {
-    if (sagaMapWorldSpaceController_) {
-        sagaMapWorldSpaceController_->OnSagaMapDestroyed = nullptr;
-        sagaMapWorldSpaceController_->RemoveLevelBlockerStateListener(this);
-    }
-    sagaMapWorldSpaceController_.reset();
-    retiredSagaMap_.reset();
-    if (sagaMapConfigData_) sagaMapConfigData_->sagaMapController = nullptr;
-    sagaMapUIController_ = {};
+    if (auto* map = sagaMapWorldSpaceController()) map->OnSagaMapDestroyed = nullptr;
+    if (sagaMapConfigData) sagaMapConfigData->sagaMapController = nullptr;
+    mapScreen_->Forget();
 }
 
 // ---------------------------------------------------------------------------
@@ -316,13 +234,7 @@ void KVTTravelSouvenirEventsManager::StartTokenShopAnimation(std::int32_t level,
 
 void KVTTravelSouvenirEventsManager::TransitionSagaMapFromLastLevelToCurrentLevel(
     std::function<void()> onComplete) {
-    auto* map = sagaMapWorldSpaceController();
-    if (!map) {
-        if (onComplete) onComplete();
-        return;
-    }
-    map->UpdateSagaMapCurrentLevel(highestUnlockedLevel());
-    map->TransitionFromLastLevelToCurrentLevel(std::move(onComplete));
+    mapScreen_->TransitionFromLastLevelToCurrentLevel(std::move(onComplete));
 }
 
 void KVTTravelSouvenirEventsManager::AttemptStopSagaMapBadgeTweeners() {
@@ -330,12 +242,9 @@ void KVTTravelSouvenirEventsManager::AttemptStopSagaMapBadgeTweeners() {
     if (sequence) sequence->EndTweeners(true, false, true, false);
 }
 
-// ---------------------------------------------------------------------------
-// [SECTION] The blocker's picture
-
 std::shared_ptr<Engine::Texture> KVTTravelSouvenirEventsManager::LoadMessageBoxImage(
     const std::string& path) const {
-    return Travel::PatternLoadMessageBoxImage(path);
+    return MapScreen::LoadMessageBoxImage(path);
 }
 
 }  // namespace KVT::Events::TravelSouvenir

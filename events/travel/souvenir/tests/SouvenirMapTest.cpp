@@ -394,6 +394,21 @@ TEST_F(SouvenirOnTheMapTest, TheLastLevelShowsTheBannerAndClosingOpensTheHubRewa
     EXPECT_EQ(inputLocks, 0);
 }
 
+TEST_F(SouvenirOnTheMapTest, TheBlockersPictureLoadsWithOrWithoutItsExtension) {
+    auto& m = PlaceOnMap();
+    const std::string path = KVTTravelSouvenirEventsManager::GetBlockerMessageBoxImagePath();
+    struct Case {
+        std::string path;
+        bool loads;
+    };
+    for (const Case& c : {Case{path, true}, Case{path + ".png", true},
+                          Case{"Message Box Images/NoSuchPicture", false}}) {
+        auto texture = m.LoadMessageBoxImage(c.path);
+        EXPECT_EQ(texture != nullptr, c.loads) << c.path;
+        if (texture) EXPECT_GT(texture->Width(), 0) << c.path;
+    }
+}
+
 TEST(SouvenirShopNode, CountsAsAchievedOnlyAsTheShopShowingThatLevelAchieved) {
     KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge shop;
     shop.displayedLevelNumber = 10;
