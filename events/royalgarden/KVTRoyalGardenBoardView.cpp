@@ -651,7 +651,8 @@ void KVTRoyalGardenBoardView::OnPieceFullyRevealed(const KVTRoyalGardenMiniGameP
         auto* board = gameData();
         if (board && board->AreAllPiecesRevealed() && !isCelebratingGameWonSequence()) {
             if (auto* m = Manager::instance())
-                m->gardenServices.PlaySound("royalGardenGardenTierComplete");
+                m->gardenServices.PlaySound(
+                    KVTRoyalGardenAudioHooks::Current().royalGardenGardenTierComplete);
             if (onBoardWon) onBoardWon();
         }
     });
@@ -696,7 +697,8 @@ void KVTRoyalGardenBoardView::PerformPieceEntirelyRevealedAnimation(
             s->AddTweener(t);
     s->onSequenceStarted.Add([] {
         if (auto* m = Manager::instance())
-            m->gardenServices.PlaySound("royalGardenFlowerShapeComplete");
+            m->gardenServices.PlaySound(
+                KVTRoyalGardenAudioHooks::Current().royalGardenFlowerShapeComplete);
     });
     s->onSequenceCompleted = [onComplete = std::move(onComplete)](bool, bool) {
         if (onComplete) onComplete();

@@ -224,8 +224,9 @@ void KVTRoyalGardenScreen::StartFirstTimeTutorial() {
 // dismissed. Without its template only the sound plays.
 void KVTRoyalGardenScreen::ShowRoyalGardenEventFtue(bool isFirstViewing,
                                                     std::function<void()> callback) {
-    PopupSupport::PlaySound(isFirstViewing ? "royalGardenInfoScreenShown"
-                                           : "royalGardenInfoPressed");
+    const auto& hooks = KVTRoyalGardenAudioHooks::Current();
+    PopupSupport::PlaySound(isFirstViewing ? hooks.royalGardenInfoScreenShown
+                                           : hooks.royalGardenInfoPressed);
     auto* ui = PopupSupport::UIManager();
     if (!ui || template_.infoScreenPrefab.empty()) return;
     using Info = KVTRoyalGardenInfoScreenController;
@@ -352,10 +353,14 @@ void KVTRoyalGardenScreen::OnTouchEnded(Engine::Vector2 screenPoint) {
 }
 
 bool KVTRoyalGardenScreen::TryShowTooltipForTouchInput(const std::string& text) {
-    if (tooltip || gardenBoardView().isShowingPointerFTUE()) return false;
+    if (inputBlocked || tooltip || !isViewingActiveGarden ||
+        gardenBoardView().isShowingPointerFTUE())
+        return false;
     tooltip = text;
     auto* m = Manager::instance();
-    if (m) m->gardenServices.PlaySound("royalGardenChestTooltipAppear");
+    if (m)
+        m->gardenServices.PlaySound(
+            KVTRoyalGardenAudioHooks::Current().royalGardenChestTooltipAppear);
     ShowTooltipView(m ? m->royalGardenDefinition() : nullptr, text);
     return true;
 }
@@ -511,7 +516,9 @@ void KVTRoyalGardenScreen::PerformNewGameBoardTransitionSequence(bool forward) {
     auto out = std::make_shared<KVT::UI::KVTGenericTweener>(
         slide(tr->cameraCenterPos, tr->oldBoardEndOffScreenPos),
         p.newBoardTransitionSlideOutDuration, 0.0f, p.newBoardTransitionSlideOutEaseType);
-    out->startCallbacks.Add([] { PopupSupport::PlaySound("royalGardenGardenSlideAway"); });
+    out->startCallbacks.Add([] {
+        PopupSupport::PlaySound(KVTRoyalGardenAudioHooks::Current().royalGardenGardenSlideAway);
+    });
     out->completeCallbacks.Add(swap);
     auto in = std::make_shared<KVT::UI::KVTGenericTweener>(
         slide(tr->newBoardStartOffScreenPos, tr->newBoardEndSlidePos),
@@ -569,7 +576,8 @@ void KVTRoyalGardenScreen::OnBoardWonImmediate() {
 void KVTRoyalGardenScreen::OnBoardWon() {
     if (auto* header = uiController()) header->SetPlayButtonEnabled(false);
     gardenBoardView().OnBoardWon([this] {
-        PopupSupport::PlaySound("royalGardenCompleteButtonAppears");
+        PopupSupport::PlaySound(
+            KVTRoyalGardenAudioHooks::Current().royalGardenCompleteButtonAppears);
         auto* header = uiController();
         if (header) header->SetPlayButtonText(KVTEventTexts::Get("PUZZLE_EVENTS_COLLECT"));
         SetInputBlocked(false);

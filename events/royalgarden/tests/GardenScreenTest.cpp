@@ -125,6 +125,20 @@ TEST_F(GardenScreenTest, WateringCellsRevealsFlowersAndCompletesAPiece) {
     EXPECT_EQ(Screen().tooltip, "<ROYAL_GARDEN_TOOLTIP_CLEARED_DIRT_TILE_TAPPED>");
 }
 
+// The garden plays the hooks its kind's sound set names.
+TEST_F(GardenScreenTest, SoundsComeFromTheKindsHookSet) {
+    auto& m = Open();
+    m.royalGardenAudioHooks.royalGardenFlowerShapeComplete = "shapeDone";
+    m.royalGardenAudioHooks.royalGardenChestTooltipAppear = "tooltipShown";
+    for (auto c : m.gardenGameData()->boardPieces.front()->positions) Tap(c);
+    m.SetWateringCanCount(0);
+    Tap(Cells(true).back());
+    for (const char* hook : {"shapeDone", "tooltipShown"})
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), hook), sounds.end()) << hook;
+    EXPECT_EQ(std::find(sounds.begin(), sounds.end(), "royalGardenFlowerShapeComplete"),
+              sounds.end());
+}
+
 TEST_F(GardenScreenTest, ACompleteGardenCelebratesAndTheNextTierFollows) {
     auto& m = Open();
     WaterEveryFlower();
@@ -543,6 +557,15 @@ TEST_F(GardenScreenTest, TappingTheMoveCounterShowsItsTooltip) {
     Screen().OnTouchStarted({s.x, s.y});
     Screen().OnTouchEnded({s.x + 2000, s.y});
     EXPECT_FALSE(Screen().tooltip);
+    // No tooltip while input is blocked or while a completed garden is shown.
+    for (const bool blocked : {true, false}) {
+        Screen().inputBlocked = blocked;
+        Screen().isViewingActiveGarden = blocked;
+        EXPECT_FALSE(Screen().TryShowTooltipForTouchInput("text"));
+        EXPECT_FALSE(Screen().tooltip);
+    }
+    Screen().isViewingActiveGarden = true;
+    EXPECT_TRUE(Screen().TryShowTooltipForTouchInput("text"));
 }
 
 TEST_F(GardenScreenTest, CellClipsEndAtTheirRestPoseAndAReusedViewShowsUnclearedWeeds) {
