@@ -139,6 +139,27 @@ TEST_F(GardenScreenTest, SoundsComeFromTheKindsHookSet) {
               sounds.end());
 }
 
+// Hidden at once, nothing of the screen draws; shown again, the header is
+// opaque and the idle hint counts down.
+TEST_F(GardenScreenTest, ToggledAtOnceTheScreenHidesAndShowsItsPartsTogether) {
+    Open();
+    Screen().ToggleScreenImmediately(false);
+    EXPECT_FALSE(Screen().screenCamera().GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(Screen().uiCamera().GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(Screen().screenCanvas().GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(Header().GetObject().IsActiveSelf());
+    EXPECT_FALSE(Board().cellsParentTransform().IsActiveInHierarchy());
+    Board().CancelHintTimer();
+    if (auto* g = Header().canvasGroup.Get()) g->SetAlpha(0.3f);
+    Screen().ToggleScreenImmediately(true);
+    EXPECT_TRUE(Screen().screenCamera().GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(Screen().uiCamera().GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(Header().GetObject().IsActiveSelf());
+    EXPECT_TRUE(Board().cellsParentTransform().IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(Header().canvasGroup.Get()->Alpha(), 1.0f);
+    EXPECT_TRUE(Board().hintTimeLeft().has_value());
+}
+
 TEST_F(GardenScreenTest, ACompleteGardenCelebratesAndTheNextTierFollows) {
     auto& m = Open();
     WaterEveryFlower();
