@@ -145,6 +145,12 @@ private:
     void AnimatePoints(bool pendingBadge, bool active);
     void FlyIcons(GameTypeComponents& section, const std::string& sprite, int n, float delay,
                   std::function<void()> then);
+    // One bar from `from` to `to` (fractions) with its section's slider
+    // timing: as it starts `begin` runs, the music moves to its next song and
+    // the filling loop sounds until the bar is done, when `done` runs.
+    void AnimateBar(GameTypeComponents& section, float from, float to, bool card,
+                    std::function<void()> begin, std::function<void()> done);
+    // A bar and its points text counting from `from` to `to` out of `max`.
     void FillBar(GameTypeComponents& section, int from, int to, int max, bool card,
                  std::function<void()> then);
     void PlayBadgeAnimation(KVTBrainTrainingEventBadgeTier completed);

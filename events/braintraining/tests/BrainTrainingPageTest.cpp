@@ -380,6 +380,50 @@ TEST_F(BrainTrainingPage, FillingAndDrainingLoopsStopWithTheirBarsAndAResizeSile
     }
 }
 
+TEST_F(BrainTrainingPage, AfterABadgeTheNewTiersBarsFillAgainFromEmpty) {
+    using Events::Testing::RecordedSound;
+    std::vector<std::pair<std::string, std::shared_ptr<RecordedSound>>> loops;
+    manager->brainServices.playAudioHookRequest = [&](std::string_view hook, int times) {
+        auto sound = std::make_shared<RecordedSound>();
+        if (times == -1) loops.emplace_back(hook, sound);
+        return sound;
+    };
+    auto a = manager->activeEvent();
+    manager->HandleEventFTUEOverlayViewed();
+    for (int i = 0; i < 5; ++i) manager->AttemptToAwardCardPoint();
+    manager->AttemptToAwardMiniGamePoints(3);
+    manager->AttemptToAwardCardPoint();  // one point into the second tier
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    // The restore begins when the drained texts give way to the new tier's.
+    for (int i = 0; i < 600 && PointsText(true) != "1 / 10"; ++i) Run(0.05f);
+    ASSERT_EQ(PointsText(true), "1 / 10");
+    EXPECT_LT(Bar(true), 0.1f);
+    EXPECT_FLOAT_EQ(Bar(false), 0.0f);  // no points: set at once
+    const auto caps = std::count(sounds.begin(), sounds.end(), "brainEventPageCardBarCap");
+    const auto& slider = manager->animationConfig.cardPointsBrainImageSlider;
+    bool animating = false;
+    for (float t = 0; t < slider.duration + slider.delay + 0.3f; t += 0.05f) {
+        Run(0.05f);
+        animating = animating || a->areCardGamePointsAnimating;
+    }
+    EXPECT_TRUE(animating);  // the page took no input meanwhile
+    EXPECT_FALSE(a->areCardGamePointsAnimating);
+    EXPECT_FLOAT_EQ(Bar(true), 0.1f);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "brainEventPageCardBarCap"), caps + 1);
+    // The card bar's filling loop sounded twice, the second time for the
+    // restore, and stopped with it; the empty mini-game bar has one.
+    std::vector<std::shared_ptr<RecordedSound>> card, mini;
+    for (const auto& [hook, sound] : loops) {
+        if (hook == "brainEventPageCardBarFillingLoop") card.push_back(sound);
+        if (hook == "brainEventPageMiniGameBarFillingLoop") mini.push_back(sound);
+    }
+    ASSERT_EQ(card.size(), 2u);
+    EXPECT_FALSE(card[1]->playing);
+    EXPECT_TRUE(card[1]->stoppedWithCompletion);
+    EXPECT_EQ(mini.size(), 1u);
+}
+
 TEST_F(BrainTrainingPage, AResizeMidFillSilencesTheLoopWithoutItsCompletion) {
     using Events::Testing::RecordedSound;
     std::shared_ptr<RecordedSound> filling;
