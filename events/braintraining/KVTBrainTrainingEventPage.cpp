@@ -482,8 +482,7 @@ void KVTBrainTrainingEventPageElements::FlyIcons(GameTypeComponents& section,
     Engine::Object* parent = GetObject().Parent();
     float di = delay;
     for (int i = 0; i < n && !Reduced(); ++i) {
-        auto& point =
-            KVTBrainTrainingPointIcon::Create(GetWorld(), parent ? *parent : GetObject(), {48, 48});
+        auto& point = iconSource_.Create(GetWorld(), parent ? *parent : GetObject(), {48, 48});
         Engine::Object& icon = point.GetObject();
         point.SetIconImage(sprite);
         auto* group = point.GetIconCanvasGroup();

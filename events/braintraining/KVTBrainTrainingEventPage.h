@@ -40,6 +40,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "events/braintraining/KVTBrainTrainingEventTypes.h"
+#include "events/braintraining/KVTBrainTrainingPointIcon.h"
 #include "events/braintraining/KVTIBrainTrainingEventPage.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
@@ -174,6 +175,7 @@ private:
     // The filling and draining loops while they sound.
     std::vector<std::shared_ptr<KVT::UI::KVTISequenceAudioRequest>> loops_;
     std::shared_ptr<KVT::UI::KVTISequenceAudioRequest> drainLoop_;
+    KVTBrainTrainingPointIconSource iconSource_;
     int flyingIcons_ = 0;
     bool alive_ = true;
 };

@@ -328,7 +328,8 @@ TEST_F(BrainTrainingPage, AShownPageChecksTheViewsAFrameLaterAndItsMusicFollowsT
 }
 
 TEST_F(BrainTrainingPage, PointIconsComeFromTheirTemplate) {
-    auto& icon = KVTBrainTrainingPointIcon::Create(ui.world, *ui.canvasObject, {48, 48});
+    KVTBrainTrainingPointIconSource source;
+    auto& icon = source.Create(ui.world, *ui.canvasObject, {48, 48});
     EXPECT_EQ(icon.GetObject().Name(), "KVTBrainTrainingPointIcon");  // the authored one
     EXPECT_NE(icon.GetIconCanvasGroup(), nullptr);
     EXPECT_NE(icon.GetIconRectTransform(), nullptr);
@@ -337,9 +338,14 @@ TEST_F(BrainTrainingPage, PointIconsComeFromTheirTemplate) {
         return entry == "brainTrainingPointIconPath" ? std::string("tests/NoSuchIcon")
                                                      : std::string();
     };
-    auto& built = KVTBrainTrainingPointIcon::Create(ui.world, *ui.canvasObject, {48, 48});
+    auto& built = source.Create(ui.world, *ui.canvasObject, {48, 48});
     EXPECT_EQ(built.GetObject().Name(), "BrainTrainingPointIcon");  // made here instead
     EXPECT_NE(built.GetIconCanvasGroup(), nullptr);
+    EXPECT_EQ(Logged("tests/NoSuchIcon"), 1);
+    // The failure is remembered: later icons are built without asking again.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(source.Create(ui.world, *ui.canvasObject, {48, 48}).GetObject().Name(),
+                  "BrainTrainingPointIcon");
     EXPECT_EQ(Logged("tests/NoSuchIcon"), 1);
     EXPECT_FALSE(manager->ScheduleIconBadgingNotification(DateTime(2024, 1, 16, 12, 0, 0)));
 }
