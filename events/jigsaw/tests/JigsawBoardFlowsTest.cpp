@@ -8,11 +8,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
@@ -420,6 +426,23 @@ TEST_F(JigsawBoardFlows, PlacedAndCompletedPiecesBurstIntoParticles) {
     const Engine::Vector2 area = Layout().puzzleAreaRect->Size();
     EXPECT_FLOAT_EQ(celebration->Settings().shapeSize.x, area.x);
     EXPECT_FLOAT_EQ(celebration->Settings().shapeSize.y, area.y);
+    // The canvas draws the celebration over the board area: confetti-gold
+    // squares in the middle of the screen, on the black of this test's UI.
+    Run(0.1f);
+    view->HidePuzzle();  // the board's own camera draws the pieces
+    Engine::UI::Canvas::ForceUpdateCanvases(ui.world);
+    auto frame = std::make_shared<Engine::Texture>(1080, 1920);
+    Engine::SoftwareRenderDevice out(*frame);
+    Engine::SceneRenderer().Render(ui.world, out);
+    if (const char* dir = std::getenv("JIGSAW_SHOTS"))
+        frame->SavePng(std::filesystem::path(dir) / "jigsaw_puzzle_celebration.png");
+    int gold = 0;
+    for (int y = 660; y < 1260; y += 4)
+        for (int x = 240; x < 840; x += 4) {
+            const auto c = frame->GetPixel(x, y);
+            gold += c.r > 150 && c.g > 100 && c.b < 150;
+        }
+    EXPECT_GT(gold, 20);
     board.CleanUpPuzzleCompleteEffects();
     EXPECT_FALSE(effect->IsActiveSelf());
 }
