@@ -30,11 +30,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "events/framework/KVTCountedInputLock.h"
 #include "events/jigsaw/KVTEventHubPuzzleWidget.h"
 #include "events/jigsaw/KVTJigsawThumbnailToggle.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
@@ -292,10 +294,17 @@ public:
     Engine::Object* GetPresentationTarget() override;
     bool IsCovering() override { return true; }
 
-    // The counted input lock.
-    void DisableUIInput();
-    void EnableUIInput();
-    std::int32_t inputLocks() const { return inputLocks_; }
+    // UI input off while a flow of the screen holds the lock under its name
+    // (KVTCountedInputLock); on again when none does.
+    static constexpr const char* FIRST_VIEW_INPUT_FLOW = "first view";
+    static constexpr const char* SWITCH_INPUT_FLOW = "auto placement switch";
+    static constexpr const char* AUTO_PLACEMENT_INPUT_FLOW = "auto placement";
+    static constexpr const char* LAST_PIECE_INPUT_FLOW = "last piece";
+    static constexpr const char* EARNED_PUZZLE_INPUT_FLOW = "earned puzzle";
+    void DisableUIInput(std::string_view flow);
+    void EnableUIInput(std::string_view flow);
+    // Flows holding input off.
+    std::int32_t inputLocks() const { return static_cast<std::int32_t>(inputLock_.count()); }
 
     bool hasBeenConfigured = false;
     std::function<void()> viewDismissCallback;
@@ -341,13 +350,17 @@ private:
     // Every layout's screen interactable or not, with the play button's
     // flashing following.
     void SetScreenInteractable(bool on);
+    // A batch of auto-placed pieces is down (or cut short).
+    void EndAutoPlacementBatch();
 
     struct Countdown {
         float left;
         std::function<void()> action;
     };
     std::vector<Countdown> countdowns;
-    std::int32_t inputLocks_ = 0;
+    KVT::Events::KVTCountedInputLock inputLock_;
+    // Auto-placement batches still flying: input comes back with the last.
+    std::int32_t autoPlacementBatches_ = 0;
 };
 
 }  // namespace KVT::Events::Jigsaw

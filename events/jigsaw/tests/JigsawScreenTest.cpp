@@ -115,11 +115,11 @@ TEST_F(JigsawScreen, TheLastTapLocksInputUntilThePuzzleShowsThenCollectRunsOneCo
     a->AddHoldingAreaPiece(0, 8);
     ASSERT_TRUE(a->PlacePieceByPuzzleIndex(8));
     screen->OnPieceTapped(0, 8);
-    screen->DisableUIInput();  // another flow holds input too
+    screen->DisableUIInput("another flow");  // another flow holds input too
     Run(1.1f);
     EXPECT_EQ(screen->inputLocks(), 1);
     EXPECT_EQ(input, (std::vector<bool>{false}));  // still off: the other flow holds it
-    screen->EnableUIInput();
+    screen->EnableUIInput("another flow");
     EXPECT_EQ(input, (std::vector<bool>{false, true}));
     // The play button collects instead of dealing.
     screen->OnPlayButtonClicked();
@@ -145,8 +145,8 @@ TEST_F(JigsawScreen, ThumbnailsShowReachedPuzzlesAndDismissalReleasesInput) {
         EXPECT_FALSE(e.GetThumbnail(1)->GetObject().IsActiveSelf());  // not reached yet
         EXPECT_FALSE(e.GetThumbnail(2)->GetObject().IsActiveSelf());  // no third puzzle
     });
-    screen->DisableUIInput();
-    screen->DisableUIInput();
+    screen->DisableUIInput("one flow");
+    screen->DisableUIInput("another flow");
     screen->ViewWillBeDismissed();
     EXPECT_EQ(screen->inputLocks(), 0);
     EXPECT_EQ(input, (std::vector<bool>{false, true}));
