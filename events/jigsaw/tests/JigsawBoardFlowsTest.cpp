@@ -228,6 +228,25 @@ TEST_F(JigsawBoardFlows, LaterVisitsLetThePiecesOutAfterATenthToTheHoldingAreaOr
     }
 }
 
+TEST_F(JigsawBoardFlows, AnAutoPlacedBatchWhoseLastPieceIsGoneStillGivesInputBack) {
+    Seen();
+    manager->isAutoPlacementToggledOn = true;
+    auto a = manager->activeEvent();
+    a->ResetAllActiveEventPieces();
+    a->AwardNewPieces(2);
+    view->InitializePuzzle(a);
+    const std::vector<std::int32_t> pending = a->puzzleData[0].pending();
+    ASSERT_EQ(pending.size(), 2u);
+    ui.world.Destroy(*view->GetPieceObject(0, pending.back()));
+    ui.world.RunFrame(0.0f);
+    auto& board = Open();
+    Run(1.7f);
+    EXPECT_EQ(board.inputLocks(), 0);
+    ASSERT_FALSE(input.empty());
+    EXPECT_TRUE(input.back());
+    EXPECT_EQ(a->puzzleData[0].pending(), std::vector<std::int32_t>{pending.back()});  // kept
+}
+
 TEST_F(JigsawBoardFlows, ATappedPieceFliesToItsPlaceAndTheLastOneBringsTheNextGroup) {
     Seen();
     auto a = manager->activeEvent();
