@@ -35,6 +35,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "events/framework/KVTCountedInputLock.h"
 #include "events/jigsaw/KVTEventHubPuzzleWidget.h"
@@ -48,6 +49,7 @@ namespace Engine::UI {
 class Button;
 class CanvasGroup;
 class Label;
+class LayoutElement;
 class RectTransform;
 class Toggle;
 }  // namespace Engine::UI
@@ -151,6 +153,9 @@ public:
     void PlayPuzzleBoxRewardSequenceSounds(float delay, float duration);
     void CancelPuzzleBoxToFooterCornerPositionTweener();
     void HandleViewWillBeDismissed();
+    // Lays the layout out now with the board's container square: the
+    // largest side the layout group's share allows.
+    void RebuildLayout();
 
     Engine::Handle<Engine::UI::Label> headerText, textCountdownTimer, playLabel;
     Engine::Handle<Engine::Object> puzzleCompleteLabel;
@@ -163,6 +168,11 @@ public:
     // Where the board and the holding area are drawn, and the holding rows.
     Engine::Handle<Engine::UI::RectTransform> puzzleAreaRect, holdingAreaRect;
     std::int32_t holdingAreaRows = 2;
+    // The area whose size limits the board's square container, and the
+    // share of its width and height the board may take.
+    Engine::Handle<Engine::UI::RectTransform> puzzleLayoutGroup;
+    Engine::Handle<Engine::UI::LayoutElement> puzzleContainerLayoutElement;
+    Engine::Vector2 maxPuzzleAreaSpace{1, 1};
     std::function<void(bool)> autoPlacementToggleChanged;
     Engine::Handle<KVT::Effects::KVTImageFlasher> newDealButtonFlasher;
     Engine::Handle<Engine::Object> puzzleBoxObject, puzzleBoxUIPosition;

@@ -214,6 +214,7 @@ void KVTJigsawScreenController::ShowPuzzle() {
     auto* m = Manager();
     auto* view = m ? m->jigsawProgressView : nullptr;
     if (!e || !view) return;
+    e->RebuildLayout();
     auto* area = e->puzzleAreaRect.Get();
     if (!area) return;
     std::optional<Engine::Rect> holding;

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
 #include "events/jigsaw/KVTJigsawTypes.h"
@@ -95,6 +96,31 @@ protected:
     KVTJigsawScreenController* screen = nullptr;
     std::vector<bool> input;
 };
+
+TEST_F(JigsawScreen, TheBoardsContainerIsTheLargestSquareItsShareOfTheGroupAllows) {
+    const struct {
+        Engine::Vector2 group, share;
+        float side;
+    } cases[] = {
+        {{800, 600}, {0.9f, 0.8f}, 480}, {{500, 1000}, {1, 1}, 500}, {{800, 600}, {0.5f, 1}, 400}};
+    for (const auto& c : cases) {
+        Engine::Object& o = ui.world.CreateObject("Layout", *ui.canvasObject);
+        o.Add<Engine::UI::RectTransform>();
+        auto& e = o.Add<KVTJigsawScreenElements>();
+        Engine::Object& group = ui.world.CreateObject("Group", o);
+        auto& rect = group.Add<Engine::UI::RectTransform>();
+        rect.SetSizeDelta(c.group);
+        Engine::Object& container = ui.world.CreateObject("Container", group);
+        container.Add<Engine::UI::RectTransform>();
+        e.puzzleLayoutGroup = &rect;
+        e.puzzleContainerLayoutElement = &container.Add<Engine::UI::LayoutElement>();
+        e.maxPuzzleAreaSpace = c.share;
+        e.RebuildLayout();
+        EXPECT_FLOAT_EQ(e.puzzleContainerLayoutElement->PreferredWidth(), c.side);
+        EXPECT_FLOAT_EQ(e.puzzleContainerLayoutElement->PreferredHeight(), c.side);
+        ui.world.Destroy(o);
+    }
+}
 
 TEST_F(JigsawScreen, TimeLabelChangesOnlyWithTheSecond) {
     ASSERT_NE(screen, nullptr);
