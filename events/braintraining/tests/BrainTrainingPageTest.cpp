@@ -112,7 +112,17 @@ protected:
         return f && f->isFlashing();
     }
 
+    // The sounds played until stopped, in order, from now on.
+    void RecordLoops() {
+        manager->brainServices.playAudioHookRequest = [this](std::string_view hook, int times) {
+            auto sound = std::make_shared<Events::Testing::RecordedSound>();
+            if (times == -1) loops.emplace_back(hook, sound);
+            return sound;
+        };
+    }
+
     ControlsTest::ControlsFixture ui{1080, 1920};
+    std::vector<std::pair<std::string, std::shared_ptr<Events::Testing::RecordedSound>>> loops;
     KVTBrainTrainingEventPageController* page_ = nullptr;
     KVTBrainTrainingEventFtueController* overlay_ = nullptr;
     int overlayDismissals = 0;
@@ -358,12 +368,7 @@ namespace {
 
 TEST_F(BrainTrainingPage, FillingAndDrainingLoopsStopWithTheirBarsAndAResizeSilencesThem) {
     using Events::Testing::RecordedSound;
-    std::vector<std::pair<std::string, std::shared_ptr<RecordedSound>>> loops;
-    manager->brainServices.playAudioHookRequest = [&](std::string_view hook, int times) {
-        auto sound = std::make_shared<RecordedSound>();
-        if (times == -1) loops.emplace_back(hook, sound);
-        return sound;
-    };
+    RecordLoops();
     const auto loop = [&](const char* hook) -> std::shared_ptr<RecordedSound> {
         for (const auto& [h, s] : loops)
             if (h == hook) return s;
@@ -388,12 +393,7 @@ TEST_F(BrainTrainingPage, FillingAndDrainingLoopsStopWithTheirBarsAndAResizeSile
 
 TEST_F(BrainTrainingPage, AfterABadgeTheNewTiersBarsFillAgainFromEmpty) {
     using Events::Testing::RecordedSound;
-    std::vector<std::pair<std::string, std::shared_ptr<RecordedSound>>> loops;
-    manager->brainServices.playAudioHookRequest = [&](std::string_view hook, int times) {
-        auto sound = std::make_shared<RecordedSound>();
-        if (times == -1) loops.emplace_back(hook, sound);
-        return sound;
-    };
+    RecordLoops();
     auto a = manager->activeEvent();
     manager->HandleEventFTUEOverlayViewed();
     for (int i = 0; i < 5; ++i) manager->AttemptToAwardCardPoint();
