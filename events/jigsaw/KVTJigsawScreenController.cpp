@@ -34,16 +34,16 @@ void KVTJigsawScreenController::DescribeFields(Engine::FieldTable<KVTJigsawScree
 }
 
 void KVTJigsawScreenController::DisableUIInput(std::string_view flow) {
-    if (!inputLock_.setInputEnabled)
-        inputLock_.setInputEnabled = [this](bool on) {
-            if (auto* m = Manager(); m && m->jigsawServices.setUIInputEnabled)
-                m->jigsawServices.setUIInputEnabled(on);
-        };
-    inputLock_.Acquire(flow);
+    if (auto* m = Manager()) m->uiInputLock.Acquire(flow);
 }
 
 void KVTJigsawScreenController::EnableUIInput(std::string_view flow) {
-    inputLock_.Release(flow);
+    if (auto* m = Manager()) m->uiInputLock.Release(flow);
+}
+
+std::int32_t KVTJigsawScreenController::inputLocks() const {
+    const auto* m = Manager();
+    return m ? static_cast<std::int32_t>(m->uiInputLock.count()) : 0;
 }
 
 void KVTJigsawScreenController::Configure(const std::string& eventName,
@@ -110,7 +110,7 @@ void KVTJigsawScreenController::OnPuzzleChanged(std::int32_t index) {
     if (index == currentPuzzleIndexShowing) return;
     currentPuzzleIndexShowing = index;
     // The row follows while no flow holds input.
-    if (!inputLock_.IsLocked())
+    if (inputLocks() == 0)
         ForEachLayout([index](KVTJigsawScreenElements& e) { e.SetPuzzleToggleIndex(index); });
     auto* m = Manager();
     if (!m) return;
@@ -175,7 +175,7 @@ void KVTJigsawScreenController::ViewWillBeDismissed() {
     CleanUpAnimations();
     countdowns.clear();
     // Every flow's lock goes with the screen.
-    inputLock_.ReleaseAll();
+    if (auto* m = Manager()) m->uiInputLock.ReleaseAll();
     autoPlacementBatches_ = 0;
     ForEachLayout([](KVTJigsawScreenElements& e) {
         e.SetCanvasGroupInteractable(true);

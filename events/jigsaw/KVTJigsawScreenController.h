@@ -37,7 +37,6 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "events/framework/KVTCountedInputLock.h"
 #include "events/jigsaw/KVTEventHubPuzzleWidget.h"
 #include "events/jigsaw/KVTJigsawThumbnailToggle.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
@@ -304,8 +303,8 @@ public:
     Engine::Object* GetPresentationTarget() override;
     bool IsCovering() override { return true; }
 
-    // UI input off while a flow of the screen holds the lock under its name
-    // (KVTCountedInputLock); on again when none does.
+    // UI input off while a flow of the screen holds the manager's lock under
+    // its name (KVTCountedInputLock); on again when no flow does.
     static constexpr const char* FIRST_VIEW_INPUT_FLOW = "first view";
     static constexpr const char* SWITCH_INPUT_FLOW = "auto placement switch";
     static constexpr const char* AUTO_PLACEMENT_INPUT_FLOW = "auto placement";
@@ -314,7 +313,7 @@ public:
     void DisableUIInput(std::string_view flow);
     void EnableUIInput(std::string_view flow);
     // Flows holding input off.
-    std::int32_t inputLocks() const { return static_cast<std::int32_t>(inputLock_.count()); }
+    std::int32_t inputLocks() const;
 
     bool hasBeenConfigured = false;
     std::function<void()> viewDismissCallback;
@@ -368,7 +367,6 @@ private:
         std::function<void()> action;
     };
     std::vector<Countdown> countdowns;
-    KVT::Events::KVTCountedInputLock inputLock_;
     // Auto-placement batches still flying: input comes back with the last.
     std::int32_t autoPlacementBatches_ = 0;
 };

@@ -173,9 +173,13 @@ TEST_F(JigsawBoardFlows, FirstVisitShowsTheOverlayThenFliesTheBoxToItsCornerBefo
     EXPECT_TRUE(Played("puzzleBoxMovesDownToBottomRight"));
     EXPECT_TRUE(Played("puzzleBoxLands"));
     EXPECT_EQ(a->holdingAreaPieceCount, 2);
-    EXPECT_EQ(board.inputLocks(), 0);
+    // The box's flow has let go; the pieces' flight holds input off until
+    // they land, without turning it on in between.
+    EXPECT_EQ(board.inputLocks(), 1);
+    EXPECT_EQ(input, std::vector<bool>{false});
     Run(1.0f);
     EXPECT_TRUE(Played("pieceEjectedFromPuzzleBoxLands"));
+    EXPECT_EQ(board.inputLocks(), 0);
     ASSERT_FALSE(input.empty());
     EXPECT_TRUE(input.back());
     EXPECT_TRUE(manager->hasViewedPuzzleMenu);
