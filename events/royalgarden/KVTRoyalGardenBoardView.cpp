@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/anim/ClipAnimationComponent.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -11,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "events/framework/KVTEventTexts.h"
+#include "events/royalgarden/KVTRoyalGardenAnimatedSprite.h"
 #include "events/royalgarden/KVTRoyalGardenAssets.h"
 #include "events/royalgarden/KVTRoyalGardenDecorationCellView.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
@@ -20,6 +22,7 @@
 #include "events/royalgarden/KVTRoyalGardenUseWateringCanEffect.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "ui/framework/tween/KVTClipAnimationTweener.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace KVT::Events::RoyalGarden {
@@ -91,6 +94,10 @@ Engine::Object* KVTRoyalGardenBoardView::tapHintObject() const {
     return tapHint_ ? &tapHint_->GetObject() : nullptr;
 }
 
+Engine::Object* KVTRoyalGardenBoardView::celebrationAnimationObject() const {
+    return celebrationAnimationController ? &celebrationAnimationController->GetObject() : nullptr;
+}
+
 Engine::Object& KVTRoyalGardenBoardView::MakeObject(const std::string& name,
                                                     Engine::Object& parent) {
     ++objectsCreated_;
@@ -129,7 +136,40 @@ void KVTRoyalGardenBoardView::Init() {
         tapAnimation.Player().SetDefaultClip(clip);
     tapHint_ = &hint.Add<KVTRoyalGardenTapHint>(&tapAnimation);
     tapHint_->CancelTapHint();
+    CreateCelebrationAnimation();
     isInitialized_ = true;
+}
+
+// One node per layer of the burst's template, named after the layer so that
+// the clip's tracks reach it; each fades through its animated sprite.
+void KVTRoyalGardenBoardView::CreateCelebrationAnimation() {
+    Engine::Object& burst = MakeObject("[Celebration Animation]", *cellsParent_);
+    const auto tpl = LoadTemplate(definitions_.celebrationAnimation);
+    for (const auto& [name, layer] : tpl->layers) {
+        Engine::Object& art = MakeObject(name, burst);
+        art.GetTransform().SetLocalPosition(layer.position);
+        art.GetTransform().SetLocalScale({layer.scale, layer.scale, 1.0f});
+        auto& r = art.Add<Engine::SpriteRenderer>();
+        r.SetSprite(SpriteAt(layer.sprite));
+        r.SetSortingOrder(layer.sortingOrder);
+        art.Add<KVTRoyalGardenAnimatedSprite>();
+    }
+    auto& animation = burst.Add<Engine::Anim::ClipAnimationComponent>();
+    animation.playAutomatically = false;
+    celebrationAnimationController = &animation;
+    gardenCompleteCelebrationAnimClip = tpl->ClipFor("gardenCompleteCelebrationAnimClip");
+    burst.SetActive(false);
+}
+
+void KVTRoyalGardenBoardView::PlaceCelebrationAnimation() {
+    Engine::Object* burst = celebrationAnimationObject();
+    if (!burst) return;
+    const KVTVector2Int size = GetShownGridSize();
+    const float side = static_cast<float>(std::max(size.x, size.y));
+    burst->GetTransform().SetLocalPosition({static_cast<float>(size.x - 1) / 2.0f,
+                                            -static_cast<float>(size.y - 1) / 2.0f,
+                                            CELEBRATION_Z_POS});
+    burst->GetTransform().SetLocalScale({side, side, 1.0f});
 }
 
 void KVTRoyalGardenBoardView::InitializePools() {
@@ -141,38 +181,52 @@ void KVTRoyalGardenBoardView::InitializePools() {
     boardTilePool.Init(
         [this, tileSprite] {
             Engine::Object& o = MakeObject("[Pooled BoardTile]", *boardTileContainer);
-            auto& r = o.Add<Engine::SpriteRenderer>();
-            r.SetSprite(tileSprite);
-            r.SetSortingOrder(0);
+            auto& tile = o.Add<KVTRoyalGardenBoardTileView>();
+            tile.spriteRenderer = &o.Add<Engine::SpriteRenderer>();
+            tile.spriteRenderer->SetSprite(tileSprite);
+            tile.spriteRenderer->SetSortingOrder(0);
             o.SetActive(false);
-            return &o;
+            return &tile;
         },
-        [](Engine::Object*& o) { o->GetWorld().Destroy(*o); },
-        [](Engine::Object*& o) {
-            o->SetName("[Fetched BoardTile]");
-            o->SetActive(false);
+        [](KVTRoyalGardenBoardTileView*& t) {
+            if (t && t->IsAlive()) t->GetWorld().Destroy(t->GetObject());
         },
-        [](Engine::Object*& o) {
-            o->SetName("[Pooled BoardTile]");
-            o->SetActive(false);
+        [](KVTRoyalGardenBoardTileView*& t) {
+            t->GetObject().SetName("[Fetched BoardTile]");
+            t->GetObject().SetActive(false);
+        },
+        [this](KVTRoyalGardenBoardTileView*& t) {
+            t->GetObject().SetName("[Pooled BoardTile]");
+            t->GetObject().SetActive(false);
+            t->GetObject().SetParent(boardTileContainer, false);
         });
     boardTilePool.Prepopulate(MAX_SIDE * MAX_SIDE);
     boardTilePool.maxPoolSize = MAX_SIDE * MAX_SIDE;
     borderTilePool.Init(
         [this] {
             Engine::Object& o = MakeObject("[Pooled BorderTile]", *borderTileContainer);
-            o.Add<Engine::SpriteRenderer>().SetSortingOrder(1);
+            auto& border = o.Add<KVTRoyalGardenBorderTileView>();
+            Engine::Object& art = MakeObject("Border", o);
+            border.borderSpriteRenderer = &art.Add<Engine::SpriteRenderer>();
+            border.borderSpriteRenderer->SetSortingOrder(1);
+            art.SetActive(false);
+            border.spriteForType = [this](KVTRoyalGardenGridBorderEdgeType type) {
+                return SpriteAt(definitions_.GetSpriteForBorderEdgeType(type));
+            };
             o.SetActive(false);
-            return &o;
+            return &border;
         },
-        [](Engine::Object*& o) { o->GetWorld().Destroy(*o); },
-        [](Engine::Object*& o) {
-            o->SetName("[Fetched BorderTile]");
-            o->SetActive(false);
+        [](KVTRoyalGardenBorderTileView*& b) {
+            if (b && b->IsAlive()) b->GetWorld().Destroy(b->GetObject());
         },
-        [](Engine::Object*& o) {
-            o->SetName("[Pooled BorderTile]");
-            o->SetActive(false);
+        [](KVTRoyalGardenBorderTileView*& b) {
+            b->GetObject().SetName("[Fetched BorderTile]");
+            b->GetObject().SetActive(false);
+        },
+        [this](KVTRoyalGardenBorderTileView*& b) {
+            b->GetObject().SetName("[Pooled BorderTile]");
+            b->GetObject().SetActive(false);
+            b->GetObject().SetParent(borderTileContainer, false);
         });
     borderTilePool.Prepopulate(50);
     objectViewPoolTable.clear();
@@ -206,17 +260,64 @@ void KVTRoyalGardenBoardView::InitializePools() {
 
 // One pool per shape (key = shape index) and per decoration (key = 100 +
 // decoration index), each with a container of its own, made on first use.
+std::string KVTRoyalGardenBoardView::GetCellViewPrefabForShapeIndex(std::int32_t shapeIndex) const {
+    const auto* definition = KVTRoyalGardenDefinition::instance();
+    return definition ? definition->GetCellViewPrefabForShapeIndex(shapeIndex) : std::string();
+}
+
+std::string KVTRoyalGardenBoardView::GetCellViewPrefabForDecorationIndex(std::int32_t key) const {
+    const auto* definition = KVTRoyalGardenDefinition::instance();
+    return definition
+               ? definition->GetCellViewPrefabForDecorationIndex(key - DECORATION_START_INDEX)
+               : std::string();
+}
+
 KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::PoolFor(std::int32_t key) {
     auto it = objectViewPoolTable.find(key);
     if (it != objectViewPoolTable.end()) return it->second;
-    const auto* definition = KVTRoyalGardenDefinition::instance();
+    return key >= DECORATION_START_INDEX ? CreateCellViewPoolForDecorationIndex(key)
+                                         : CreateCellViewPoolForShapeIndex(key);
+}
+
+KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::GetPoolForShapeIndex(
+    std::int32_t shapeIndex) {
+    return PoolFor(shapeIndex);
+}
+
+KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::GetPoolForDecorationIndex(
+    std::int32_t decorationIndex) {
+    return PoolFor(DECORATION_START_INDEX + decorationIndex);
+}
+
+KVTRoyalGardenBoardView::View* KVTRoyalGardenBoardView::FetchCellViewForShapeIndex(
+    std::int32_t shapeIndex) {
+    return GetPoolForShapeIndex(shapeIndex).Fetch();
+}
+
+KVTRoyalGardenBoardView::View* KVTRoyalGardenBoardView::FetchCellViewForDecorationIndex(
+    std::int32_t decorationIndex) {
+    return GetPoolForDecorationIndex(decorationIndex).Fetch();
+}
+
+KVTRoyalGardenBoardView::Dirt* KVTRoyalGardenBoardView::FetchDirtCellView() {
+    return dynamic_cast<Dirt*>(dirtCellViewPool.Fetch());
+}
+
+KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::CreateCellViewPoolForShapeIndex(
+    std::int32_t key) {
+    return CreateCellViewPoolWithIndex(key, GetCellViewPrefabForShapeIndex(key));
+}
+
+KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::CreateCellViewPoolForDecorationIndex(
+    std::int32_t key) {
+    return CreateCellViewPoolWithIndex(key, GetCellViewPrefabForDecorationIndex(key));
+}
+
+KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::CreateCellViewPoolWithIndex(
+    std::int32_t key, const std::string& templatePath) {
+    if (auto it = objectViewPoolTable.find(key); it != objectViewPoolTable.end()) return it->second;
     const bool decoration = key >= DECORATION_START_INDEX;
-    std::string path;
-    if (definition)
-        path = decoration
-                   ? definition->GetCellViewPrefabForDecorationIndex(key - DECORATION_START_INDEX)
-                   : definition->GetCellViewPrefabForShapeIndex(key);
-    const auto viewTemplate = LoadTemplate(path);
+    const auto viewTemplate = LoadTemplate(templatePath);
     Engine::Object& container =
         Container(key < 0 ? std::string("[Pool (Grass)]") : "[Pool " + std::to_string(key) + "]",
                   CELL_VIEW_Z_POS);
@@ -250,10 +351,6 @@ KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::PoolFor(std::int32
     return pool;
 }
 
-KVTRoyalGardenBoardView::View* KVTRoyalGardenBoardView::FetchView(std::int32_t key) {
-    return PoolFor(key).Fetch();
-}
-
 void KVTRoyalGardenBoardView::SetVisible(bool visible) {
     visible_ = visible;
     cellsParent_->SetActive(visible);
@@ -275,7 +372,7 @@ void KVTRoyalGardenBoardView::GenerateBoardFromCurrentState() {
 void KVTRoyalGardenBoardView::ClearBoardTiles() {
     if (!isInitialized_) return;
     for (auto& [pos, tile] : boardTiles_) boardTilePool.Return(tile);
-    for (auto& [pos, border] : borderTiles_) borderTilePool.Return(border.first);
+    for (auto& [pos, border] : borderTiles_) borderTilePool.Return(border);
     boardTiles_.clear();
     borderTiles_.clear();
 }
@@ -294,10 +391,10 @@ void KVTRoyalGardenBoardView::GenerateBoardTiles() {
         {(1.0f - static_cast<float>(w)) * 0.5f, (static_cast<float>(h) - 1.0f) * 0.5f, z});
     for (std::int32_t x = 0; x < w; ++x)
         for (std::int32_t y = 0; y < h; ++y) {
-            Engine::Object* tile = boardTilePool.Fetch();
+            KVTRoyalGardenBoardTileView* tile = boardTilePool.Fetch();
             boardTiles_[{x, y}] = tile;
             tile->GetTransform().SetLocalPosition(GetCellLocalPositionForGridPosition({x, y}));
-            tile->SetActive(true);
+            tile->GetObject().SetActive(true);
         }
     auto playable = [&](std::int32_t x, std::int32_t y) {
         return x >= 0 && x < w && y >= 0 && y < h;
@@ -309,16 +406,12 @@ void KVTRoyalGardenBoardView::GenerateBoardTiles() {
             if (playable(bx, by - 1)) mask += 4;
             if (playable(bx - 1, by)) mask += 2;
             if (playable(bx, by)) mask += 1;
-            Engine::Object* border = borderTilePool.Fetch();
-            const auto type = static_cast<KVTRoyalGardenGridBorderEdgeType>(mask);
-            borderTiles_[{bx, by}] = {border, type};
+            KVTRoyalGardenBorderTileView* border = borderTilePool.Fetch();
+            borderTiles_[{bx, by}] = border;
             border->GetTransform().SetLocalPosition(
                 {static_cast<float>(bx) - 0.5f, 0.5f - static_cast<float>(by), 0.0f});
-            border->SetActive(true);
-            auto* r = border->Find<Engine::SpriteRenderer>();
-            const auto sprite = SpriteAt(definitions_.GetSpriteForBorderEdgeType(type));
-            r->SetSprite(sprite);
-            r->SetEnabled(sprite.has_value());
+            border->GetObject().SetActive(true);
+            border->SetBorderEdgeType(static_cast<KVTRoyalGardenGridBorderEdgeType>(mask));
         }
 }
 
@@ -356,7 +449,7 @@ void KVTRoyalGardenBoardView::PopulateBoardObjects() {
             const auto piece = shown->GetPieceAtPosition(x, y);
             const auto decoration = shown->GetDecorationAtPosition(x, y);
             if (piece) {
-                View* v = FetchView(piece->shapeIndex);
+                View* v = FetchCellViewForShapeIndex(piece->shapeIndex);
                 v->GetObject().SetName(CellName(v->GetObject().Name(), {x, y}));
                 cellViews[x][y] = v;
                 if (decoration)
@@ -366,11 +459,11 @@ void KVTRoyalGardenBoardView::PopulateBoardObjects() {
                         "when a flower already exists there! Skipping placing this decoration!",
                         std::vector<std::string>{std::to_string(x), std::to_string(y)})));
             } else if (decoration) {
-                View* v = FetchView(DECORATION_START_INDEX + decoration->decorationIndex);
+                View* v = FetchCellViewForDecorationIndex(decoration->decorationIndex);
                 v->GetObject().SetName(CellName(v->GetObject().Name(), {x, y}));
                 cellViews[x][y] = v;
             }
-            dirtCellViews[x][y] = dynamic_cast<Dirt*>(dirtCellViewPool.Fetch());
+            dirtCellViews[x][y] = FetchDirtCellView();
         }
 }
 
@@ -417,7 +510,7 @@ std::int32_t KVTRoyalGardenBoardView::GetNumIncompleteCells() const {
 
 Engine::Object* KVTRoyalGardenBoardView::boardTileAt(KVTVector2Int p) const {
     auto it = boardTiles_.find(p);
-    return it == boardTiles_.end() ? nullptr : it->second;
+    return it == boardTiles_.end() ? nullptr : &it->second->GetObject();
 }
 
 void KVTRoyalGardenBoardView::Update(float dt) {
@@ -503,7 +596,8 @@ void KVTRoyalGardenBoardView::OnGridPosTapped(KVTVector2Int pos) {
         }
     }
     if (cans == 0) {
-        screen_.moveCounter().PlayWiggle();
+        if (auto wiggle = screen_.moveCounter().GetMoveCounterWiggle(0.0f, nullptr))
+            wiggle->Start();
         if (!done && m->IsEventActive() && dirt) ShowTooltip("ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS");
     }
     if (done || cans <= 0) return;
@@ -716,10 +810,6 @@ void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action o
             }
         }
     }
-    // Every cell's tween starts with the sequence and waits out its delay.
-    s->Add(0.0f, [tweens = std::move(tweens)] {
-        for (const auto& t : tweens) t->Start();
-    });
     flowerPotGrowthStart_ = d4 + params.flowerPotGrowthDelay;
     finalEffectStart_ = flowerPotGrowthStart_ + params.flowerPotGrowthDuration +
                         params.gameWonFinalCelebrationEffectStartDelay;
@@ -730,23 +820,46 @@ void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action o
             header->GrowFlowerForGardenIndex(std::max(0, m->currentTierIndex() - 1));
     });
     s->AddDelay(flowerPotGrowthStart_ + params.flowerPotGrowthDuration);
-    s->Add(finalEffectStart_, [this] {
-        auto* m = Manager::instance();
-        auto* header = screen_.uiController();
-        if (!header) return;
-        header->HideProgressViews(true);
-        if (m && m->activeEvent() && m->completedAllTiers()) {
-            header->SetEventCompleteMessageVisible(true, true, nullptr, true);
-        } else {
-            const std::string text = KVTEventTexts::Get("EVENTS_HUB_COMPLETED");
-            header->SetEventCompleteMessageVisible(true, true, &text, false);
+    // The final effect: the burst's clip once, its object shown only while
+    // the clip plays. The message comes with it, and without a clip alone.
+    if (celebrationAnimationController && gardenCompleteCelebrationAnimClip) {
+        PlaceCelebrationAnimation();
+        auto clip = KVT::UI::KVTClipAnimationTweener::GetPooledTween(
+            celebrationAnimationController, gardenCompleteCelebrationAnimClip, finalEffectStart_);
+        if (clip) {
+            Engine::Handle<Engine::Object> burst(celebrationAnimationObject());
+            clip->startCallbacks.Add([burst] {
+                if (auto* o = burst.Get()) o->SetActive(true);
+            });
+            clip->cleanupCallbacks.Add([burst](KVT::UI::KVTTweenerBase&) {
+                if (auto* o = burst.Get()) o->SetActive(false);
+            });
+            AddToSequence(*s, tweens, clip);
         }
+    }
+    s->Add(finalEffectStart_, [this] { FinalCelebrationMessage(); });
+    // Every tween starts with the sequence and waits out its delay.
+    s->Add(0.0f, [tweens = std::move(tweens)] {
+        for (const auto& t : tweens) t->Start();
     });
     s->SetCleanup([this, onComplete = std::move(onComplete)](bool) {
         if (onComplete) onComplete();
     });
     gameWonCelebrationSequence = std::move(s);
     gameWonCelebrationSequence->Start();
+}
+
+void KVTRoyalGardenBoardView::FinalCelebrationMessage() {
+    auto* m = Manager::instance();
+    auto* header = screen_.uiController();
+    if (!header) return;
+    header->HideProgressViews(true);
+    if (m && m->activeEvent() && m->completedAllTiers()) {
+        header->SetEventCompleteMessageVisible(true, true, nullptr, true);
+    } else {
+        const std::string text = KVTEventTexts::Get("EVENTS_HUB_COMPLETED");
+        header->SetEventCompleteMessageVisible(true, true, &text, false);
+    }
 }
 
 void KVTRoyalGardenBoardView::ScheduleHint() {
