@@ -1,12 +1,14 @@
 // Makes the travel kinds' data and pictures. Pictures (PNG, from simple
 // shapes) go under <images>: for each of the 53 weeks a travel badge (a
 // globe with the week's colour and a plane) and its grey form, a souvenir
-// badge (a postcard) and its grey form, the map marker, the hub icons and
+// badge (a postcard) and its grey form, the souvenir kind's own pictures
+// (souvenir_art.cpp), the map marker, the hub icons and
 // the blocker picture, the earned badge's ring and rays. Data (JSON) goes
 // under <data>: the definitions of both kinds for week indexes 1 to 53, the
 // objective sets, the souvenir schedule with its token cards, the
-// configurations with their defaults, the map's definitions and the earned
-// badge widget's template. Deterministic: the same files every run.
+// configurations with their defaults, both kinds' map definitions, the
+// souvenir map screen and the earned badge widget's template. Deterministic: the same files every
+// run.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "souvenir_art.h"
 #include "souvenir_data.h"
 
 #include <nlohmann/json.hpp>
@@ -145,7 +148,12 @@ void WriteDefinitions(const fs::path& file, bool souvenir) {
             << "     \"mapBackgroundBaseColor\": \"" << Hex(c)
             << "\", \"mapBackgroundGradientColor\": \"#FFFFFF\", \"pathSegmentBaseColor\": \""
             << Hex(Grey(c)) << "\",\n     \"blockerSprite\": \"Images/Travel/blocker\", "
-            << "\"hasBadgeReward\": true}" << (w < kWeeks ? "," : "") << "\n";
+            << "\"hasBadgeReward\": true";
+        if (souvenir)
+            out << ",\n     \"sticker\": \"" << SouvenirPicture("sticker", w) << "\", \"stamp\": \""
+                << SouvenirPicture("stamp", w) << "\", \"keychain\": \""
+                << SouvenirPicture("keychain", w) << "\"";
+        out << "}" << (w < kWeeks ? "," : "") << "\n";
     }
     out << "  ]\n}\n";
 }
@@ -325,6 +333,39 @@ Json MapDefinitions() {
             {"scrollElements", {element("ElementRight", 1, 0), element("ElementLeft", -1, 1)}}};
 }
 
+// The souvenir map: its own normal nodes and the shop at the souvenir
+// levels.
+Json SouvenirMapDefinitions() {
+    Json j = MapDefinitions();
+    j["nodeButton"] = "SouvenirLevelNode";
+    return j;
+}
+
+// The souvenir map screen: the souvenir controller over the events map
+// screen's layouts.
+Json SouvenirMapScreen() {
+    auto rect = [](Json anchorMin, Json anchorMax, Json size) {
+        return Json{{"type", "RectTransform"},
+                    {"anchorMin", std::move(anchorMin)},
+                    {"anchorMax", std::move(anchorMax)},
+                    {"anchoredPosition", {0, 0}},
+                    {"sizeDelta", std::move(size)}};
+    };
+    Json controller = {{"type", "KVTTravelSouvenirEventsHubSagaMapScreenController"},
+                       {"scrollAreaMask", "MapMask"},
+                       {"layoutPrefabs",
+                        {"eventsmap/screens/KVTEventsHubSagaMapScreenLandscape",
+                         "eventsmap/screens/KVTEventsHubSagaMapScreenPortrait"}}};
+    Json mask = {{"name", "ScrollAreaMask"},
+                 {"components", {rect({0.5, 0.5}, {0.5, 0.5}, {100, 100})}},
+                 {"id", "MapMask"}};
+    return {{"objects",
+             {{{"name", "TravelSouvenirEventSagaMapScreen"},
+               {"components", {rect({0, 0}, {1, 1}, {0, 0}), controller}},
+               {"active", false},
+               {"children", {mask}}}}}};
+}
+
 void WriteJson(const fs::path& file, const Json& j) {
     std::ofstream(file) << j.dump(1) << "\n";
 }
@@ -351,6 +392,7 @@ int main(int argc, char** argv) {
         ok &= SavePicture(SouvenirBadge(w, true),
                           images / "Souvenir" / ("souvenir_" + week + "_grey.png"));
     }
+    ok &= SaveSouvenirArt(images / "Souvenir", kWeeks);
     ok &= SavePicture(Marker(), images / "marker.png");
     ok &= SavePicture(HubIcon(false), images / "hub_icon.png");
     ok &= SavePicture(HubIcon(true), images / "hub_icon_completed.png");
@@ -366,5 +408,8 @@ int main(int argc, char** argv) {
     WriteConfiguration(data / "TravelEventsConfiguration.json");
     fs::create_directories(data / "souvenir");
     WriteSouvenirConfiguration(data / "souvenir" / "TravelSouvenirConfiguration.json");
+    WriteJson(data / "souvenir" / "TravelSouvenirEventSagaMapWorldSpace.json",
+              SouvenirMapDefinitions());
+    WriteJson(data / "souvenir" / "TravelSouvenirEventSagaMapScreen.json", SouvenirMapScreen());
     return ok ? 0 : 1;
 }
