@@ -375,6 +375,16 @@ public:
     std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> CreateSagaMapConfigData(
         KVTEventsHubSagaMapWorldSpaceController* map);
     std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> PopulateBadgeNodeData() const;
+    // The theme's colours of the souvenir map's plain nodes.
+    static const TravelSouvenirEventsBaseNodeConfigData& PopulateSagaMapBaseNodeData(
+        const KVTTravelSouvenirEventMapTheme& theme) {
+        return theme.nodeConfigThemeData;
+    }
+    // The hub shows the map of an event already played; a first-time player
+    // goes straight into its first deal.
+    bool ShouldShowSagamapFromEventsHub(const InstanceRef& e) const {
+        return e && e->HasEventBeenAttempted();
+    }
     void UpdateSagaMapBlockerLevel(KVTEventsHubSagaMapConfigData& config) const;
     // The map definitions each configuration copies (those of the
     // world-space template when none are given).

@@ -17,9 +17,6 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/SoftwareRenderDevice.h"
-#include "engine/render/Texture.h"
-#include "engine/text/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiServices.h"
 #include "events/framework/tests/RecordingEventsHub.h"
@@ -30,7 +27,7 @@
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
 #include "events/travel/souvenir/tests/SouvenirFixture.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
-#include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/controls/tests/ControlsRenderSupport.h"
 
 namespace KVT::Events::TravelSouvenir::Testing {
 namespace {
@@ -86,16 +83,11 @@ private:
 };
 
 // The UI world of the events map screens, with the shipped templates.
-struct MapStage : ControlsTest::ControlsFixture {
-    MapStage() : ControlsFixture(1080, 1920) {
-        Engine::RegisterRenderTypes(world);
+struct MapStage : ControlsTest::RenderedControlsFixture {
+    MapStage() : RenderedControlsFixture(1080, 1920) {
         UI::RegisterEventsMapScreenTypes(world);
         UI::RegisterEventsHubTypes(world);
         world.Registry().Register<ScrapbookLayout>("TestScrapbookLayout");
-        fonts.AddDefaultFont();
-        uiServices = Engine::UI::UiServices::Find(world);
-        if (!uiServices) uiServices = Engine::UI::UiServices::Install(world);
-        uiServices->fonts = &fonts;
         Assets::KVTResourcesAssetLoader::SetResourcesRoot(std::string(RUMMY_SOURCE_DIR) +
                                                           "/assets");
         scrapbookCalls.clear();
@@ -119,8 +111,6 @@ struct MapStage : ControlsTest::ControlsFixture {
         }
     }
 
-    Engine::Text::FontLibrary fonts;
-    std::shared_ptr<Engine::UI::UiServices> uiServices;
     std::vector<std::shared_ptr<Engine::ObjectTemplate>> layouts;
 };
 
@@ -165,17 +155,7 @@ protected:
         auto* l = Layout();
         return l && l->playButtonLabel.Get() ? l->playButtonLabel->GetText() : std::string();
     }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("SOUVENIR_SHOTS");
-        if (!dir) return;
-        Engine::UI::Canvas::ForceUpdateCanvases(world);
-        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(frame);
-        Engine::SceneRenderer renderer;
-        renderer.Render(world, out);
-        frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
-    }
-
+    void Shot(const std::string& name) { RenderTo("SOUVENIR_SHOTS", name); }
     // The world-space map alone, drawn through the events map's scene view
     // with its drawn sprites.
     void MapShot(const std::string& name) {
