@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "events/travel/souvenir/KVTTravelSouvenirAirplane.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
 #include "events/travel/tests/TravelFixture.h"
 #include "foundations/timers/KVTTimerManager.h"
@@ -146,10 +145,6 @@ protected:
             calls.push_back("syncPopup");
             closeSync = std::move(onClose);
         };
-        v.createAirplane = [this] {
-            plane = std::make_shared<KVTTravelSouvenirAirplane>();
-            return plane;
-        };
         return m;
     }
     // Made, loaded from `store` when given, switch read, first update done.
@@ -186,7 +181,6 @@ protected:
     std::map<std::string, std::string> adParams;
     std::unique_ptr<Common::KVTDealBase> deal;
     std::unique_ptr<KVTTravelSouvenirEventsManager> manager;
-    std::shared_ptr<KVTTravelSouvenirAirplane> plane;
     std::vector<std::string> calls, videos, sounds, analytics;
     std::vector<Travel::KVTTravelMessageBox> boxes;
     std::vector<Travel::KVTTravelPromptRequest> prompts;
