@@ -112,16 +112,6 @@ protected:
             calls.push_back("header");
         };
         s.dismissAllViewsImmediately = [this] { calls.push_back("dismissAll"); };
-        s.showSagaMapScreen = [this](bool unlock) {
-            calls.push_back(unlock ? "map+unlock" : "map");
-            mapShowing = true;
-        };
-        s.dismissSagaMapScreen = [this] {
-            calls.push_back("mapDismissed");
-            mapShowing = false;
-        };
-        s.isSagaMapShowing = [this] { return mapShowing; };
-        s.showEventsHubInstantly = [this] { calls.push_back("hub"); };
         s.showEventsRewardCollection = [this] { calls.push_back("rewards"); };
         s.setUIInputEnabled = [this](bool on) { inputLocks += on ? -1 : 1; };
         s.offerRewardedVideo = [this](const std::string& where, const std::string& type,
@@ -185,7 +175,7 @@ protected:
     std::vector<Travel::KVTTravelMessageBox> boxes;
     std::vector<Travel::KVTTravelPromptRequest> prompts;
     std::function<void()> reward, closeSync;
-    bool mapShowing = false, existingUser = false;
+    bool existingUser = false;
     int inputLocks = 0;
 };
 
