@@ -289,7 +289,7 @@ TEST_F(BrainTrainingPage, TheFourthBadgeEndsInTheFinalConfettiAndAFlashingComple
         most = Bursts("FinalConfetti");
     }
     EXPECT_EQ(most, 1);
-    Run(0.3f);
+    Run(0.8f);
     Draw("brain_page_final_confetti");
     EXPECT_TRUE(Flashing());
     EXPECT_TRUE(Shown().HasRewardsBadge());
