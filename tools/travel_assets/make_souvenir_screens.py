@@ -5,8 +5,11 @@ screen's controller and its portrait and landscape layouts, each with a
 scrapbook parent over the map, the event-completed banner with its
 confetti, and the point in the rewards button the scrapbook shrinks into),
 the scrapbook (dimmer, page, three souvenir slots, the hidden token and its
-sparkle), the scrapbook's animation timings, and the airplane transition
-(the cloud band, the plane, its cloud particles). Built from the events map
+sparkle), the scrapbook's animation timings, the airplane transition (the cloud band,
+the plane, its cloud particles), and under assets/travel/souvenir/tokens
+the token on a card (coin and flare), the coin that flies to the header and
+the particles of its landing and of the last coin's growth (world objects,
+in world units: a card is about 1.33 wide). Built from the events map
 screen's layouts. Deterministic; run it after changing the numbers here;
 the written files are what ships."""
 import json
@@ -18,6 +21,8 @@ import make_eventsmap_screens as eventsmap  # noqa: E402
 from make_sagamap_screens import GOLD, WHITE, fill, image, label, obj, rect, write  # noqa: E402
 
 OUT = "travel/souvenir/screens/"
+TOKENS = "travel/souvenir/tokens/"
+COIN_SIZE = 0.6
 ART = "Images/Travel/Souvenir/"
 GENIE = "ui/effects/KVTUIGenieEffect"
 # The scrapbook page's design size; its slots in page units (centre, size).
@@ -165,6 +170,53 @@ def airplane():
     ], oid="KVTTravelSouvenirAirplane")]}
 
 
+def sprite(texture, size, order=0, color=WHITE):
+    return {"type": "SpriteRenderer", "texture": ART + texture + ".png", "size": list(size),
+            "sortingOrder": order, "color": color}
+
+
+def card_token():
+    """Rides on a card's back: the coin (drawn with the card, just off its
+    face) and the flash over the whole back, hidden until it plays."""
+    token = {"type": "KVTTravelSouvenirCardToken", "tokenCoin": "Coin", "flareSprite": "Flare"}
+    return {"objects": [obj("KVTTravelSouvenirCardToken", [token], [
+        obj("Coin", [sprite("coin", (COIN_SIZE, COIN_SIZE))], oid="Coin"),
+        obj("Flare", [sprite("coin_flare", (1.7, 1.7), 0, [1, 0.97, 0.85, 0.95])], oid="Flare",
+            active=False),
+    ])]}
+
+
+def ui_coin():
+    """The coin that leaves the card for the header, above everything."""
+    return {"objects": [obj("KVTTravelSouvenirUICoin", [sprite("coin", (COIN_SIZE, COIN_SIZE), 100)])]}
+
+
+def burst(name, settings):
+    base = {"loop": False, "playOnStart": False, "rate": 0, "gravity": [0, 0, 0], "spread": 360,
+            "worldSpace": False, "sortingOrder": 101}
+    base.update(settings)
+    emitter = {"type": "ParticleEmitter", "settings": {k: v for k, v in base.items()
+                                                       if k != "sortingOrder"},
+               "sortingOrder": base["sortingOrder"]}
+    return {"objects": [obj(name, [emitter])]}
+
+
+def header_land_particles():
+    """Gold sparks where the coin lands in the header."""
+    return burst("KVTTravelSouvenirHeaderLandParticles", {
+        "duration": 0.6, "lifetime": 0.55, "speed": [1.2, 2.6], "startSize": [0.08, 0.16],
+        "endSize": 0.02, "startColor": [1, 0.9, 0.4, 1], "endColor": [1, 0.75, 0.2, 0],
+        "burst": 24, "maxParticles": 24, "shape": 2, "shapeSize": [0.2, 0.2, 0]})
+
+
+def final_grow_particles():
+    """Sparkles around the last coin while it is large at the centre."""
+    return burst("KVTTravelSouvenirFinalGrowParticles", {
+        "duration": 0.8, "lifetime": 0.8, "speed": [0.6, 1.8], "startSize": [0.06, 0.14],
+        "endSize": 0.0, "startColor": [1, 1, 0.85, 1], "endColor": [1, 0.85, 0.3, 0],
+        "burst": 36, "maxParticles": 36, "shape": 2, "shapeSize": [0.45, 0.45, 0]})
+
+
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets")
@@ -175,6 +227,11 @@ def main():
     write(assets, "KVTTravelSouvenirScrapbook", scrapbook(), OUT)
     write(assets, "KVTTravelSouvenirScrapbookAnimationConfig", animation_config(), OUT)
     write(assets, "KVTTravelSouvenirAirplane", airplane(), OUT)
+    os.makedirs(os.path.join(assets, TOKENS), exist_ok=True)
+    write(assets, "KVTTravelSouvenirCardToken", card_token(), TOKENS)
+    write(assets, "KVTTravelSouvenirUICoin", ui_coin(), TOKENS)
+    write(assets, "KVTTravelSouvenirHeaderLandParticles", header_land_particles(), TOKENS)
+    write(assets, "KVTTravelSouvenirFinalGrowParticles", final_grow_particles(), TOKENS)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,6 @@
 #include "events/travel/souvenir/screens/KVTTravelSouvenirAirplaneView.h"
 
-#include "engine/core/ObjectTemplate.h"
-#include "engine/core/World.h"
-#include "foundations/logging/KVTLogger.h"
+#include "events/travel/souvenir/screens/KVTTravelSouvenirTemplateObjects.h"
 
 namespace KVT::Events::TravelSouvenir {
 
@@ -17,19 +15,10 @@ void KVTTravelSouvenirAirplaneView::DescribeFields(
 
 std::shared_ptr<KVTTravelSouvenirAirplane> KVTTravelSouvenirAirplaneView::Create(
     Engine::World& world, Engine::Object& parent, const std::string& templatePath) {
-    auto airplaneTemplate = templatePath.empty()
-                                ? nullptr
-                                : world.GetResources().Load<Engine::ObjectTemplate>(templatePath);
-    Engine::Object* object =
-        airplaneTemplate ? world.Instantiate(*airplaneTemplate, &parent) : nullptr;
-    auto* view = object ? object->FindInChildren<KVTTravelSouvenirAirplaneView>(true) : nullptr;
-    if (!view) {
-        Common::KVTLogger::LogErrorFormat(
-            "Travel Souvenir: the airplane template '{0}' has no airplane", templatePath);
-        if (object) world.DestroyNow(*object);
-        return nullptr;
-    }
-    object->SetActive(true);
+    auto* view =
+        InstantiateSouvenirTemplate<KVTTravelSouvenirAirplaneView>(world, templatePath, &parent);
+    if (!view) return nullptr;
+    view->GetObject().SetActive(true);
     auto model = std::make_shared<KVTTravelSouvenirAirplane>();
     view->Bind(model);
     return model;

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
+#include "events/travel/souvenir/KVTTravelSouvenirCardToken.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirAirplaneView.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirEventsHubSagaMapScreenElements.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirScrapbookElements.h"
@@ -16,6 +17,7 @@ void RegisterTravelSouvenirScreenTypes(Engine::World& world) {
         "KVTTravelSouvenirEventsHubSagaMapScreenElements");
     r.Register<KVTTravelSouvenirScrapbookElements>("KVTTravelSouvenirScrapbookElements");
     r.Register<KVTTravelSouvenirAirplaneView>("KVTTravelSouvenirAirplaneView");
+    r.Register<KVTTravelSouvenirCardToken>("KVTTravelSouvenirCardToken");
 }
 
 }  // namespace KVT::Events::TravelSouvenir

@@ -24,6 +24,7 @@
 #include "events/travel/souvenir/KVTTravelSouvenirEventRecords.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirAirplaneView.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirEventsHubSagaMapScreenElements.h"
+#include "ui/controls/effects/KVTUIGenieEffect.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace KVT::Events::TravelSouvenir::Testing {
@@ -229,12 +230,35 @@ TEST_F(SouvenirScreenElementsTest, TheBannerPlaysOnceWithItsConfettiAndLeavesOnD
     EXPECT_FLOAT_EQ(shown->eventCompletedText->GetObject().GetTransform().LocalScale().x, 1.0f);
     Render("souvenir_event_completed");
 
+    // A layout missing a part of the banner plays nothing and calls nobody.
+    if (hidden) {
+        hidden->eventCompletedText = nullptr;
+        int missing = 0;
+        hidden->AnimateEventCompletedSequence([&] { ++missing; });
+        Run(2.5f);
+        EXPECT_EQ(missing, 0);
+        EXPECT_FALSE(hidden->hasPlayedEventCompletedAnimation());
+    }
+
     Engine::Object* parent = banner->Parent();
     shown->DismissEventCompleted();
     EXPECT_EQ(banner->Parent(), &ui->uiRoot->GetObject()) << "above everything while it fades";
     Run(0.3f);
     EXPECT_FALSE(banner->IsActiveSelf());
     EXPECT_EQ(banner->Parent(), parent);
+}
+
+TEST_F(SouvenirScreenElementsTest, AStatusWithoutASouvenirSlotCallsBackAtOnce) {
+    ASSERT_NE(shown, nullptr);
+    KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
+    screen->CreateScrapbook(4);
+    ASSERT_TRUE(shown->HasScrapbook());
+    int slid = 0, flown = 0;
+    shown->StartTravelSouvenirBadgeToScrapbookAnimation({0.5f, 0.5f}, [&] { ++flown; });
+    shown->SlideScrapbookIn([&] { ++slid; });
+    EXPECT_EQ(flown, 1) << "nothing to move";
+    EXPECT_EQ(slid, 1);
+    EXPECT_TRUE(log.Contains("Badge index invalid"));
 }
 
 TEST_F(SouvenirScreenElementsTest, ClosingShrinksIntoTheRewardsButtonAndTheOtherLayoutGoesAtOnce) {
@@ -252,7 +276,11 @@ TEST_F(SouvenirScreenElementsTest, ClosingShrinksIntoTheRewardsButtonAndTheOther
     Render("souvenir_scrapbook_stamp");
     int closed = 0;
     screen->DismissScrapbook([&] { ++closed; });
-    Render("souvenir_scrapbook_genie_start");
+    // The genie's picture is the page with its souvenirs at their places.
+    auto* genie = canvasObject->FindInChildren<KVT::UI::KVTUIGenieEffect>(true);
+    ASSERT_NE(genie, nullptr);
+    ASSERT_NE(genie->renderedUITexture, nullptr);
+    Save(*genie->renderedUITexture, "souvenir_scrapbook_genie_picture");
     EXPECT_EQ(stamp->Parent(), &book->scrapbookImageRectTransform->GetObject())
         << "the new souvenir joins the page";
     EXPECT_EQ(shown->rewardsButtonRect->GetObject().Parent(), shown->scrapbookParent.Get());
