@@ -6,7 +6,7 @@ scrapbook parent over the map, the event-completed banner with its
 confetti, and the point in the rewards button the scrapbook shrinks into),
 the scrapbook (dimmer, page, three souvenir slots, the hidden token and its
 sparkle), the scrapbook's animation timings, the airplane transition (the cloud band,
-the plane, its cloud particles), and under assets/travel/souvenir/tokens
+the plane, its cloud particles), the reward collection's entry, and under assets/travel/souvenir/tokens
 the token on a card (coin and flare), the coin that flies to the header and
 the particles of its landing and of the last coin's growth (world objects,
 in world units: a card is about 1.33 wide). Built from the events map
@@ -42,8 +42,16 @@ def find(o, oid):
     return None
 
 
-def particles(oid, settings, r=None):
+# The particles' pictures: soft cloud puffs and four-point sparkles.
+CLOUD_MATERIAL = TOKENS + "KVTTravelSouvenirCloudParticle.material"
+SPARKLE_MATERIAL = TOKENS + "KVTTravelSouvenirSparkleParticle.material"
+MATERIALS = {CLOUD_MATERIAL: "cloud", SPARKLE_MATERIAL: "sparkle"}
+
+
+def particles(oid, settings, r=None, material=SPARKLE_MATERIAL):
     emitter = {"type": "ParticleEmitter", "settings": settings}
+    if material:
+        emitter["material"] = material
     return obj(oid, [r or rect(), emitter], oid=oid)
 
 
@@ -53,7 +61,7 @@ def confetti(oid):
                            "startColor": [1, 0.85, 0.3, 1], "endColor": [0.3, 0.7, 1, 0],
                            "rate": 0, "burst": 140, "maxParticles": 140, "gravity": [0, -900, 0],
                            "shape": 1, "shapeSize": [1400, 80, 0], "spread": 70,
-                           "worldSpace": True}, rect((0, 700)))
+                           "worldSpace": True}, rect((0, 700)), None)
 
 
 def layout(p):
@@ -159,15 +167,42 @@ def airplane():
                                   "endColor": [1, 1, 1, 0], "rate": 40, "maxParticles": 80,
                                   "gravity": [0, 0, 0], "shape": 1, "shapeSize": [2, 4, 0],
                                   "spread": 360, "worldSpace": False},
-                       rect((250, 0), (0, 0)))
+                       rect((250, 0), (0, 0)), CLOUD_MATERIAL)
     clouds["scale"] = [100, 100, 1]
     return {"objects": [obj("KVTTravelSouvenirAirplane", [fill(), {"type": "CanvasGroup"}, view], [
+        # The band stretches to the screen's height (no kept aspect).
         obj("MapBlocker", [rect((0, 0), (2000, 0), (0.5, 0), (0.5, 1)),
-                           image(WHITE, ART + "cloud_band")], [
+                           {"type": "Image", "color": WHITE, "texture": ART + "cloud_band"}], [
             clouds,
             obj("Plane", [rect((0, 0), (900, 450)), image(WHITE, ART + "airplane")], oid="Plane"),
         ], oid="MapBlocker", active=False),
     ], oid="KVTTravelSouvenirAirplane")]}
+
+
+def reward_entry():
+    """A past event in the reward collection: its name and date over the
+    set of souvenirs it earned (set i holds i + 1: sticker, stamp,
+    keychain)."""
+    sets, images = [], []
+    for n in range(1, 4):
+        width = 150 * n + 30 * (n - 1)
+        pictures = []
+        for j in range(n):
+            oid = f"Set{n}Souvenir{j + 1}"
+            pictures.append(obj(oid, [rect((-width / 2 + 75 + j * 180, 0), (150, 150)),
+                                      image(WHITE, ART + "sticker_1")], oid=oid))
+            images.append(oid)
+        sets.append(obj(f"Set{n}", [rect((0, -40), (width, 160))], pictures, oid=f"Set{n}",
+                        active=False))
+    entry = {"type": "KVTTravelSouvenirRewardCollectionReward", "eventNameText": "Name",
+             "dateText": "Date", "rewardSets": [f"Set{n}" for n in range(1, 4)],
+             "rewardImages": images}
+    return {"objects": [obj("KVTTravelSouvenirRewardCollectionReward",
+                            [rect((0, 0), (640, 320)), image([0.97, 0.93, 0.84, 1]), entry], [
+        label("Name", rect((0, 110), (600, 60)), 40, "", [0.25, 0.18, 0.12, 1]),
+        label("Date", rect((0, 60), (600, 40)), 28, "", [0.45, 0.36, 0.28, 1]),
+        *sets,
+    ])]}
 
 
 def sprite(texture, size, order=0, color=WHITE):
@@ -197,7 +232,7 @@ def burst(name, settings):
     base.update(settings)
     emitter = {"type": "ParticleEmitter", "settings": {k: v for k, v in base.items()
                                                        if k != "sortingOrder"},
-               "sortingOrder": base["sortingOrder"]}
+               "sortingOrder": base["sortingOrder"], "material": SPARKLE_MATERIAL}
     return {"objects": [obj(name, [emitter])]}
 
 
@@ -227,11 +262,17 @@ def main():
     write(assets, "KVTTravelSouvenirScrapbook", scrapbook(), OUT)
     write(assets, "KVTTravelSouvenirScrapbookAnimationConfig", animation_config(), OUT)
     write(assets, "KVTTravelSouvenirAirplane", airplane(), OUT)
+    write(assets, "KVTTravelSouvenirRewardCollectionReward", reward_entry(), OUT)
     os.makedirs(os.path.join(assets, TOKENS), exist_ok=True)
     write(assets, "KVTTravelSouvenirCardToken", card_token(), TOKENS)
     write(assets, "KVTTravelSouvenirUICoin", ui_coin(), TOKENS)
     write(assets, "KVTTravelSouvenirHeaderLandParticles", header_land_particles(), TOKENS)
     write(assets, "KVTTravelSouvenirFinalGrowParticles", final_grow_particles(), TOKENS)
+    for path, picture in MATERIALS.items():
+        with open(os.path.join(assets, path), "w") as f:
+            json.dump({"shader": "Default", "blend": "alpha",
+                       "textures": {"_MainTex": ART + picture}}, f, indent=1)
+            f.write("\n")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
 #include "events/travel/souvenir/KVTTravelSouvenirCardToken.h"
+#include "events/travel/souvenir/KVTTravelSouvenirRewardCollectionReward.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirAirplaneView.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirEventsHubSagaMapScreenElements.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirScrapbookElements.h"
@@ -18,6 +19,7 @@ void RegisterTravelSouvenirScreenTypes(Engine::World& world) {
     r.Register<KVTTravelSouvenirScrapbookElements>("KVTTravelSouvenirScrapbookElements");
     r.Register<KVTTravelSouvenirAirplaneView>("KVTTravelSouvenirAirplaneView");
     r.Register<KVTTravelSouvenirCardToken>("KVTTravelSouvenirCardToken");
+    r.Register<KVTTravelSouvenirRewardCollectionReward>("KVTTravelSouvenirRewardCollectionReward");
 }
 
 }  // namespace KVT::Events::TravelSouvenir
