@@ -11,6 +11,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -295,12 +296,17 @@ namespace {
 class SouvenirTokenTemplatesTest : public SouvenirTokensTest {
 protected:
     SouvenirTokenTemplatesTest() {
+        Engine::RegisterRenderTypes(assets);  // its texture loader
         table.world.Registry().Register<KVTTravelSouvenirCardToken>("KVTTravelSouvenirCardToken");
         for (const std::string& name : {"coin", "coin_flare"}) {
             const std::string path = "Images/Travel/Souvenir/" + name + ".png";
             held.push_back(assets.GetResources().Load<Engine::Texture>(path));
             table.world.GetResources().Add<Engine::Texture>(path, held.back());
         }
+        const std::string material =
+            "travel/souvenir/tokens/KVTTravelSouvenirSparkleParticle.material";
+        materials.push_back(assets.GetResources().Load<Engine::Material>(material));
+        table.world.GetResources().Add<Engine::Material>(material, materials.back());
         for (const std::string& path :
              {templates.cardToken, templates.uiCoin, templates.headerLandParticles,
               templates.finalGrowParticles}) {
@@ -324,12 +330,14 @@ protected:
     Engine::World assets{AssetWorld()};
     KVTTravelSouvenirTokenTemplates templates;
     std::vector<std::shared_ptr<Engine::Texture>> held;
+    std::vector<std::shared_ptr<Engine::Material>> materials;
     std::vector<std::shared_ptr<Engine::ObjectTemplate>> kept;
     std::vector<std::string> made;
 };
 
 TEST_F(SouvenirTokenTemplatesTest, TheTokenRidesTheCardAndItsCoinFliesWithSparksAtTheHeader) {
-    Engine::RegisterRenderTypes(assets);
+    for (const auto& texture : held) ASSERT_NE(texture, nullptr);
+    ASSERT_NE(materials.front(), nullptr);
     auto* token = templates.CreateCardToken(table.world);
     ASSERT_NE(token, nullptr);
     ASSERT_NE(token->tokenCoin.Get(), nullptr);
@@ -355,7 +363,6 @@ TEST_F(SouvenirTokenTemplatesTest, TheTokenRidesTheCardAndItsCoinFliesWithSparks
 }
 
 TEST_F(SouvenirTokenTemplatesTest, ATokenInFlightIsDrawn) {
-    Engine::RegisterRenderTypes(assets);
     auto& m = PlaceOnTemplates();
     templates.FillScene(m.tokenScene, table.world);
     // The header's display at the top middle of this table's screen.
