@@ -1,6 +1,8 @@
 #include "events/travel/souvenir/screens/KVTTravelSouvenirAirplaneView.h"
 
-#include "events/travel/souvenir/screens/KVTTravelSouvenirTemplateObjects.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
+#include "foundations/logging/KVTLogger.h"
 
 namespace KVT::Events::TravelSouvenir {
 
@@ -15,10 +17,19 @@ void KVTTravelSouvenirAirplaneView::DescribeFields(
 
 std::shared_ptr<KVTTravelSouvenirAirplane> KVTTravelSouvenirAirplaneView::Create(
     Engine::World& world, Engine::Object& parent, const std::string& templatePath) {
-    auto* view =
-        InstantiateSouvenirTemplate<KVTTravelSouvenirAirplaneView>(world, templatePath, &parent);
-    if (!view) return nullptr;
-    view->GetObject().SetActive(true);
+    auto airplaneTemplate = templatePath.empty()
+                                ? nullptr
+                                : world.GetResources().Load<Engine::ObjectTemplate>(templatePath);
+    Engine::Object* object =
+        airplaneTemplate ? world.Instantiate(*airplaneTemplate, &parent) : nullptr;
+    auto* view = object ? object->FindInChildren<KVTTravelSouvenirAirplaneView>(true) : nullptr;
+    if (!view) {
+        Common::KVTLogger::LogErrorFormat(
+            "Travel Souvenir: the airplane template '{0}' has no airplane", templatePath);
+        if (object) world.DestroyNow(*object);
+        return nullptr;
+    }
+    object->SetActive(true);
     auto model = std::make_shared<KVTTravelSouvenirAirplane>();
     view->Bind(model);
     return model;
