@@ -5,8 +5,11 @@ screen's controller and its portrait and landscape layouts, each with a
 scrapbook parent over the map, the event-completed banner with its
 confetti, and the point in the rewards button the scrapbook shrinks into),
 the scrapbook (dimmer, page, three souvenir slots, the hidden token and its
-sparkle), the scrapbook's animation timings, and the airplane transition
-(the cloud band, the plane, its cloud particles). Built from the events map
+sparkle), the scrapbook's animation timings, the airplane transition (the cloud band,
+the plane, its cloud particles), the reward collection's entry, and under assets/travel/souvenir/tokens
+the token on a card (coin and flare), the coin that flies to the header and
+the particles of its landing and of the last coin's growth (world objects,
+in world units: a card is about 1.33 wide). Built from the events map
 screen's layouts. Deterministic; run it after changing the numbers here;
 the written files are what ships."""
 import json
@@ -18,6 +21,8 @@ import make_eventsmap_screens as eventsmap  # noqa: E402
 from make_sagamap_screens import GOLD, WHITE, fill, image, label, obj, rect, write  # noqa: E402
 
 OUT = "travel/souvenir/screens/"
+TOKENS = "travel/souvenir/tokens/"
+COIN_SIZE = 0.6
 ART = "Images/Travel/Souvenir/"
 GENIE = "ui/effects/KVTUIGenieEffect"
 # The scrapbook page's design size; its slots in page units (centre, size).
@@ -37,8 +42,16 @@ def find(o, oid):
     return None
 
 
-def particles(oid, settings, r=None):
+# The particles' pictures: soft cloud puffs and four-point sparkles.
+CLOUD_MATERIAL = TOKENS + "KVTTravelSouvenirCloudParticle.material"
+SPARKLE_MATERIAL = TOKENS + "KVTTravelSouvenirSparkleParticle.material"
+MATERIALS = {CLOUD_MATERIAL: "cloud", SPARKLE_MATERIAL: "sparkle"}
+
+
+def particles(oid, settings, r=None, material=SPARKLE_MATERIAL):
     emitter = {"type": "ParticleEmitter", "settings": settings}
+    if material:
+        emitter["material"] = material
     return obj(oid, [r or rect(), emitter], oid=oid)
 
 
@@ -48,7 +61,7 @@ def confetti(oid):
                            "startColor": [1, 0.85, 0.3, 1], "endColor": [0.3, 0.7, 1, 0],
                            "rate": 0, "burst": 140, "maxParticles": 140, "gravity": [0, -900, 0],
                            "shape": 1, "shapeSize": [1400, 80, 0], "spread": 70,
-                           "worldSpace": True}, rect((0, 700)))
+                           "worldSpace": True}, rect((0, 700)), None)
 
 
 def layout(p):
@@ -154,15 +167,89 @@ def airplane():
                                   "endColor": [1, 1, 1, 0], "rate": 40, "maxParticles": 80,
                                   "gravity": [0, 0, 0], "shape": 1, "shapeSize": [2, 4, 0],
                                   "spread": 360, "worldSpace": False},
-                       rect((250, 0), (0, 0)))
+                       rect((250, 0), (0, 0)), CLOUD_MATERIAL)
     clouds["scale"] = [100, 100, 1]
     return {"objects": [obj("KVTTravelSouvenirAirplane", [fill(), {"type": "CanvasGroup"}, view], [
+        # The band stretches to the screen's height (no kept aspect).
         obj("MapBlocker", [rect((0, 0), (2000, 0), (0.5, 0), (0.5, 1)),
-                           image(WHITE, ART + "cloud_band")], [
+                           {"type": "Image", "color": WHITE, "texture": ART + "cloud_band"}], [
             clouds,
             obj("Plane", [rect((0, 0), (900, 450)), image(WHITE, ART + "airplane")], oid="Plane"),
         ], oid="MapBlocker", active=False),
     ], oid="KVTTravelSouvenirAirplane")]}
+
+
+def reward_entry():
+    """A past event in the reward collection: its name and date over the
+    set of souvenirs it earned (set i holds i + 1: sticker, stamp,
+    keychain)."""
+    sets, images = [], []
+    for n in range(1, 4):
+        width = 150 * n + 30 * (n - 1)
+        pictures = []
+        for j in range(n):
+            oid = f"Set{n}Souvenir{j + 1}"
+            pictures.append(obj(oid, [rect((-width / 2 + 75 + j * 180, 0), (150, 150)),
+                                      image(WHITE, ART + "sticker_1")], oid=oid))
+            images.append(oid)
+        sets.append(obj(f"Set{n}", [rect((0, -40), (width, 160))], pictures, oid=f"Set{n}",
+                        active=False))
+    entry = {"type": "KVTTravelSouvenirRewardCollectionReward", "eventNameText": "Name",
+             "dateText": "Date", "rewardSets": [f"Set{n}" for n in range(1, 4)],
+             "rewardImages": images}
+    return {"objects": [obj("KVTTravelSouvenirRewardCollectionReward",
+                            [rect((0, 0), (640, 320)), image([0.97, 0.93, 0.84, 1]), entry], [
+        label("Name", rect((0, 110), (600, 60)), 40, "", [0.25, 0.18, 0.12, 1]),
+        label("Date", rect((0, 60), (600, 40)), 28, "", [0.45, 0.36, 0.28, 1]),
+        *sets,
+    ])]}
+
+
+def sprite(texture, size, order=0, color=WHITE):
+    return {"type": "SpriteRenderer", "texture": ART + texture + ".png", "size": list(size),
+            "sortingOrder": order, "color": color}
+
+
+def card_token():
+    """Rides on a card's back: the coin (drawn with the card, just off its
+    face) and the flash over the whole back, hidden until it plays."""
+    token = {"type": "KVTTravelSouvenirCardToken", "tokenCoin": "Coin", "flareSprite": "Flare"}
+    return {"objects": [obj("KVTTravelSouvenirCardToken", [token], [
+        obj("Coin", [sprite("coin", (COIN_SIZE, COIN_SIZE))], oid="Coin"),
+        obj("Flare", [sprite("coin_flare", (1.7, 1.7), 0, [1, 0.97, 0.85, 0.95])], oid="Flare",
+            active=False),
+    ])]}
+
+
+def ui_coin():
+    """The coin that leaves the card for the header, above everything."""
+    return {"objects": [obj("KVTTravelSouvenirUICoin", [sprite("coin", (COIN_SIZE, COIN_SIZE), 100)])]}
+
+
+def burst(name, settings):
+    base = {"loop": False, "playOnStart": False, "rate": 0, "gravity": [0, 0, 0], "spread": 360,
+            "worldSpace": False, "sortingOrder": 101}
+    base.update(settings)
+    emitter = {"type": "ParticleEmitter", "settings": {k: v for k, v in base.items()
+                                                       if k != "sortingOrder"},
+               "sortingOrder": base["sortingOrder"], "material": SPARKLE_MATERIAL}
+    return {"objects": [obj(name, [emitter])]}
+
+
+def header_land_particles():
+    """Gold sparks where the coin lands in the header."""
+    return burst("KVTTravelSouvenirHeaderLandParticles", {
+        "duration": 0.6, "lifetime": 0.55, "speed": [1.2, 2.6], "startSize": [0.08, 0.16],
+        "endSize": 0.02, "startColor": [1, 0.9, 0.4, 1], "endColor": [1, 0.75, 0.2, 0],
+        "burst": 24, "maxParticles": 24, "shape": 2, "shapeSize": [0.2, 0.2, 0]})
+
+
+def final_grow_particles():
+    """Sparkles around the last coin while it is large at the centre."""
+    return burst("KVTTravelSouvenirFinalGrowParticles", {
+        "duration": 0.8, "lifetime": 0.8, "speed": [0.6, 1.8], "startSize": [0.06, 0.14],
+        "endSize": 0.0, "startColor": [1, 1, 0.85, 1], "endColor": [1, 0.85, 0.3, 0],
+        "burst": 36, "maxParticles": 36, "shape": 2, "shapeSize": [0.45, 0.45, 0]})
 
 
 def main():
@@ -175,6 +262,17 @@ def main():
     write(assets, "KVTTravelSouvenirScrapbook", scrapbook(), OUT)
     write(assets, "KVTTravelSouvenirScrapbookAnimationConfig", animation_config(), OUT)
     write(assets, "KVTTravelSouvenirAirplane", airplane(), OUT)
+    write(assets, "KVTTravelSouvenirRewardCollectionReward", reward_entry(), OUT)
+    os.makedirs(os.path.join(assets, TOKENS), exist_ok=True)
+    write(assets, "KVTTravelSouvenirCardToken", card_token(), TOKENS)
+    write(assets, "KVTTravelSouvenirUICoin", ui_coin(), TOKENS)
+    write(assets, "KVTTravelSouvenirHeaderLandParticles", header_land_particles(), TOKENS)
+    write(assets, "KVTTravelSouvenirFinalGrowParticles", final_grow_particles(), TOKENS)
+    for path, picture in MATERIALS.items():
+        with open(os.path.join(assets, path), "w") as f:
+            json.dump({"shader": "Default", "blend": "alpha",
+                       "textures": {"_MainTex": ART + picture}}, f, indent=1)
+            f.write("\n")
 
 
 if __name__ == "__main__":

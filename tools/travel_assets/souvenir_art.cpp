@@ -117,10 +117,13 @@ Texture ScrapbookPage() {
     return t;
 }
 
+// Outlined so that it shows against the white cloud band.
 Texture Airplane() {
     Texture t(384, 192);
-    Fill(t, PlaneLeft(192, 96, 150), Color32{236, 240, 248, 255});
-    Fill(t, RoundRect(60, 88, 300, 104, 8), Color32{60, 120, 220, 255});
+    Fill(t, PlaneLeft(192, 96, 156), Color32{70, 90, 130, 255});
+    Fill(t, PlaneLeft(192, 96, 150), Color32{246, 248, 252, 255});
+    Fill(t, RoundRect(60, 90, 300, 102, 6), Color32{60, 120, 220, 255});
+    Fill(t, Polygon({{320, 96}, {342, 50}, {350, 50}, {342, 96}}), Color32{220, 70, 60, 255});
     for (int i = 0; i < 6; ++i) Fill(t, Disc(100.0f + i * 26, 96, 4), kInk);
     return t;
 }
@@ -135,12 +138,12 @@ Texture Cloud() {
 }
 
 // The wide strip of cloud behind the plane that covers the screen as it
-// passes: opaque in the middle, fading to the left and right.
+// passes: opaque over most of its width, fading at its left and right ends.
 Texture CloudBand() {
     Texture t(128, 64);
     for (int x = 0; x < 128; ++x) {
         const float d = std::abs(static_cast<float>(x) - 63.5f) / 64.0f;
-        const float a = std::clamp(1.6f - 1.6f * d, 0.0f, 1.0f);
+        const float a = std::clamp((1.0f - d) * 6.0f, 0.0f, 1.0f);
         for (int y = 0; y < 64; ++y)
             t.SetPixel(x, y, {250, 252, 255, static_cast<std::uint8_t>(255 * a)});
     }

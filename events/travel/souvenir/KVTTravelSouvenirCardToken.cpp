@@ -34,6 +34,11 @@ std::shared_ptr<KVTGenericTweener> Step(std::function<void(float)> step, float d
 
 }  // namespace
 
+void KVTTravelSouvenirCardToken::DescribeFields(Engine::FieldTable<KVTTravelSouvenirCardToken>& t) {
+    t.Field("tokenCoin", &KVTTravelSouvenirCardToken::tokenCoin)
+        .Field("flareSprite", &KVTTravelSouvenirCardToken::flareSprite);
+}
+
 void KVTTravelSouvenirCardToken::Sound(const std::string& hook) const {
     if (scene && scene->playSound && !hook.empty()) scene->playSound(hook);
 }

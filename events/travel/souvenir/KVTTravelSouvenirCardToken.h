@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -50,6 +51,10 @@ class KVTTravelSouvenirCardToken : public Common::KVTCardToken {
 public:
     using Params = KVTTravelSouvenirTokenAnimationParameters;
     static constexpr float LANDING_FLIP_DURATION = 0.23f;
+
+    // Data fields of its template: "tokenCoin" (Object id), "flareSprite"
+    // (SpriteRenderer id).
+    static void DescribeFields(Engine::FieldTable<KVTTravelSouvenirCardToken>& t);
 
     // Rides on the card's back with its coin shown and its flare hidden.
     void Attach(Common::KVTCard& card, Common::KVTCard::Side side) override;

@@ -1,6 +1,8 @@
 #include "events/travel/souvenir/KVTTravelSouvenirRewardCollectionReward.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/framework/KVTEventTexts.h"
@@ -11,7 +13,36 @@
 
 namespace KVT::Events::TravelSouvenir {
 
+void KVTTravelSouvenirRewardCollectionReward::DescribeFields(
+    Engine::FieldTable<KVTTravelSouvenirRewardCollectionReward>& t) {
+    using R = KVTTravelSouvenirRewardCollectionReward;
+    t.Field("eventNameText", &R::eventNameText)
+        .Field("dateText", &R::dateText)
+        .Field("rewardSets", &R::rewardSets_)
+        .Field("rewardImages", &R::rewardImages_);
+}
+
+void KVTTravelSouvenirRewardCollectionReward::TakeTemplateSets() {
+    if (!rewardContainersList.empty() || rewardSets_.empty()) return;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < rewardSets_.size(); ++i) {
+        KVTTravelSouvenirRewardCollectionRewardSet set{rewardSets_[i], {}};
+        // Set i shows i + 1 souvenirs.
+        for (std::size_t j = 0; j <= i && next < rewardImages_.size(); ++j)
+            set.rewardImagesList.push_back(rewardImages_[next++]);
+        rewardContainersList.push_back(std::move(set));
+    }
+    if (!loadSprite)
+        loadSprite = [this](const std::string& path) -> std::optional<Engine::Sprite> {
+            const std::string file = path.find('.') == std::string::npos ? path + ".png" : path;
+            auto texture = GetWorld().GetResources().Load<Engine::Texture>(file);
+            if (!texture) return std::nullopt;
+            return Engine::Sprite::FromTexture(texture);
+        };
+}
+
 void KVTTravelSouvenirRewardCollectionReward::Init(const KVTRewardCollectionData& record) {
+    TakeTemplateSets();
     const auto* events = dynamic_cast<const KVTEventsRewardCollectionData*>(&record);
     const auto* definition =
         events

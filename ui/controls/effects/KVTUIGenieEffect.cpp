@@ -185,6 +185,12 @@ std::pair<Engine::Camera*, Engine::Object*> KVTUIGenieEffect::RenderUIViewToText
     const int th = std::max(1, static_cast<int>(std::floor(s * float(screen.Height()))));
     renderedUITexture = std::make_shared<Engine::RenderTarget>(tw, th, "genie");
     renderedUITexture->SetFilter(Engine::TextureFilter::Bilinear);
+    // The added canvas measures the texture: at the canvas's own units
+    // scaled to the texture, the view's children keep their sizes and
+    // places relative to the view.
+    if (added)
+        added->SetScaleFactor(canvas->ScaleFactor() * float(tw) /
+                              float(std::max(1, screen.Width())));
     // 8. One render of the view alone; the software device keeps alpha as
     // drawn, so the alpha-correcting second pass has nothing to do here.
     temp.SetTargetTexture(renderedUITexture);

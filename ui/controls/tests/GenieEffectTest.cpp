@@ -74,6 +74,29 @@ TEST(GenieEffect, RendersTheViewAndPutsEverythingBack) {
     EXPECT_TRUE(fx.genie->rawImage->IsEnabled());
 }
 
+TEST(GenieEffect, TheViewsChildrenKeepTheirShareOfThePicture) {
+    GenieFixture fx;
+    // A child half as wide and high as the view, in its middle.
+    Engine::UI::RectTransform::Of(*fx.view)->SetPivot({0.5f, 0.5f});
+    Engine::Object& child = fx.world.CreateObject("Child", *fx.view);
+    auto& c = child.Add<Engine::UI::RectTransform>();
+    fx.Step();
+    const Engine::Vector2 size = Engine::UI::RectTransform::Of(*fx.view)->Size();
+    c.SetSizeDelta({size.x / 2, size.y / 2});
+    child.Add<Engine::UI::Image>().SetColor({0, 1, 0, 1});
+    Engine::UI::Canvas::ForceUpdateCanvases(fx.world);
+    fx.genie->SetupEffect(*fx.view, true);
+    const auto& picture = *fx.genie->renderedUITexture;
+    const int w = picture.Width(), h = picture.Height();
+    auto at = [&](float x) { return picture.GetPixel(static_cast<int>(x * w), h / 2); };
+    // The child spans the middle half: green inside, the view's red outside.
+    EXPECT_EQ(at(0.3f).g, 255);
+    EXPECT_EQ(at(0.7f).g, 255);
+    EXPECT_EQ(at(0.2f).r, 255);
+    EXPECT_EQ(at(0.2f).g, 0);
+    EXPECT_EQ(at(0.8f).r, 255);
+}
+
 TEST(GenieEffect, CurveTextureAndAnimation) {
     GenieFixture fx;
     auto curve = KVTUIGenieEffect::ConvertCurveToTexture(fx.genie->horizontalShapeCurve, 64);

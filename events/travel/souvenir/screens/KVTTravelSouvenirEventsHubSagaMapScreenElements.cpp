@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenController.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "events/travel/souvenir/screens/KVTTravelSouvenirTemplateObjects.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
@@ -76,20 +76,10 @@ void Elements::OnBadgeEarnedAnimationCompleted() {
 
 void Elements::CreateScrapbook(int badgeStatus) {
     if (auto* old = scrapbookInstance()) GetWorld().DestroyNow(old->GetObject());
-    auto& world = GetWorld();
-    auto prefab = scrapbookPrefabAsset.empty()
-                      ? nullptr
-                      : world.GetResources().Load<Engine::ObjectTemplate>(scrapbookPrefabAsset);
     Engine::Object* parent = scrapbookParent.Get() ? scrapbookParent.Get() : &GetObject();
-    Engine::Object* object = prefab ? world.Instantiate(*prefab, parent) : nullptr;
-    auto* book =
-        object ? object->FindInChildren<KVTTravelSouvenirScrapbookElements>(true) : nullptr;
-    if (!book) {
-        Common::KVTLogger::LogErrorFormat(
-            "Travel Souvenir: the scrapbook template '{0}' has no scrapbook", scrapbookPrefabAsset);
-        if (object) world.DestroyNow(*object);
-        return;
-    }
+    auto* book = InstantiateSouvenirTemplate<KVTTravelSouvenirScrapbookElements>(
+        GetWorld(), scrapbookPrefabAsset, parent);
+    if (!book) return;
     book->playSound = [this](std::string_view hook) { PlaySound(std::string(hook).c_str()); };
     scrapbookInstance_ = book;
     book->Configure(badgeStatus, ActiveEventDefinition());
@@ -134,7 +124,7 @@ void Elements::StartTravelSouvenirBadgeToScrapbookAnimation(Engine::Vector2 view
         return;
     }
     // Lifted out of its slot onto the layout; where it sat is the target.
-    badge->SetParent(&GetObject(), true);
+    KeepPlaceUnder(*badge, GetObject());
     auto& t = badge->GetTransform();
     const Engine::Vector3 targetPosition = t.LocalPosition();
     const Engine::Vector3 targetScale = t.LocalScale();
@@ -215,7 +205,7 @@ void Elements::UpdateScrapbookSizing() {
 
 void Elements::MoveHomeButtonToFront() {
     if (auto* play = buttonPlay.Get()) {
-        play->GetObject().SetParent(&GetObject(), true);
+        KeepPlaceUnder(play->GetObject(), GetObject());
         play->GetObject().SetAsLastSibling();
     }
 }
@@ -280,7 +270,7 @@ void Elements::DismissEventCompleted() {
     Engine::Handle<Engine::Object> former(container->Parent());
     auto* screen = Screen();
     auto* ui = screen ? screen->services.uiManager : nullptr;
-    if (ui && ui->uiRoot) container->SetParent(&ui->uiRoot->GetObject(), true);
+    if (ui && ui->uiRoot) KeepPlaceUnder(*container, ui->uiRoot->GetObject());
     container->SetAsLastSibling();
     group->SetAlpha(1.0f);
     Engine::Handle<Engine::UI::CanvasGroup> g(group);
@@ -295,7 +285,7 @@ void Elements::DismissEventCompleted() {
         [this, self = Engine::Handle<Elements>(this), box, former](::KVT::UI::KVTTweenerBase& t) {
             if (auto* o = box.Get()) {
                 o->SetActive(false);
-                if (auto* p = former.Get()) o->SetParent(p, true);
+                if (auto* p = former.Get()) KeepPlaceUnder(*o, *p);
             }
             if (self.Get() && eventCompleteFadeOut.get() == &t) eventCompleteFadeOut.reset();
         });

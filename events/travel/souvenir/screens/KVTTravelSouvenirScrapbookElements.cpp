@@ -1,10 +1,10 @@
 #include "events/travel/souvenir/screens/KVTTravelSouvenirScrapbookElements.h"
 
 #include "engine/core/Asset.h"
-#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "events/hub/KVTEventImages.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsAssetsReader.h"
+#include "events/travel/souvenir/screens/KVTTravelSouvenirTemplateObjects.h"
 #include "foundations/engine_bound/KVTIUICanvas.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/timers/KVTCountdownTimer.h"
@@ -161,7 +161,7 @@ void KVTTravelSouvenirScrapbookElements::Sparkle() {
 void KVTTravelSouvenirScrapbookElements::AttachEarnedBadgeToScrapbook() {
     Engine::Object* badge = GetNewBadgeTransform();
     auto* picture = scrapbookImageRectTransform.Get();
-    if (badge && picture) badge->SetParent(&picture->GetObject(), true);
+    if (badge && picture) KeepPlaceUnder(*badge, picture->GetObject());
 }
 
 void KVTTravelSouvenirScrapbookElements::AnimateScrapbookToBadgeButton(
@@ -174,16 +174,15 @@ void KVTTravelSouvenirScrapbookElements::AnimateScrapbookToBadgeButton(
         if (auto* o = self.Get()) world.Destroy(*o);
     };
     if (rewardsButtonRect && GetObject().Parent()) {
-        rewardsButtonRect->GetObject().SetParent(GetObject().Parent(), true);
+        KeepPlaceUnder(rewardsButtonRect->GetObject(), *GetObject().Parent());
         rewardsButtonRect->GetObject().SetAsLastSibling();
     }
     Engine::Object* root =
         uiManager && uiManager->uiRoot ? &uiManager->uiRoot->GetObject() : nullptr;
-    auto effectTemplate = genieTemplate.empty() || !root
-                              ? nullptr
-                              : world.GetResources().Load<Engine::ObjectTemplate>(genieTemplate);
-    Engine::Object* genie = effectTemplate ? world.Instantiate(*effectTemplate, root) : nullptr;
-    auto* effect = genie ? genie->Find<::KVT::UI::KVTUIGenieEffect>() : nullptr;
+    auto* effect =
+        root ? InstantiateSouvenirTemplate<::KVT::UI::KVTUIGenieEffect>(world, genieTemplate, root)
+             : nullptr;
+    Engine::Object* genie = effect ? &effect->GetObject() : nullptr;
     auto* picture = scrapbookImageRectTransform.Get();
     if (!effect || !picture) {
         Common::KVTLogger::LogError(

@@ -40,6 +40,17 @@ namespace KVT::Events::TravelSouvenir {
 
 class KVTTravelSouvenirEventDefinition;
 
+// Moves an object under another parent where it stands on screen: the
+// rectangle's placement follows its transform.
+inline void KeepPlaceUnder(Engine::Object& object, Engine::Object& parent) {
+    const Engine::Vector3 at = object.GetTransform().Position();
+    object.SetParent(&parent, true);
+    // The rectangle takes its new parent first, or it would later lay
+    // itself out again from its old placement.
+    if (const auto* rect = Engine::UI::RectTransform::Of(object)) rect->Validate();
+    object.GetTransform().SetPosition(at);
+}
+
 class KVTTravelSouvenirScrapbookElements : public Engine::Component {
 public:
     static constexpr float GENIE_DURATION = 1.0f;

@@ -3,6 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
+#include "events/travel/souvenir/KVTTravelSouvenirCardToken.h"
+#include "events/travel/souvenir/KVTTravelSouvenirRewardCollectionReward.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirAirplaneView.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirEventsHubSagaMapScreenElements.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirScrapbookElements.h"
@@ -16,6 +18,8 @@ void RegisterTravelSouvenirScreenTypes(Engine::World& world) {
         "KVTTravelSouvenirEventsHubSagaMapScreenElements");
     r.Register<KVTTravelSouvenirScrapbookElements>("KVTTravelSouvenirScrapbookElements");
     r.Register<KVTTravelSouvenirAirplaneView>("KVTTravelSouvenirAirplaneView");
+    r.Register<KVTTravelSouvenirCardToken>("KVTTravelSouvenirCardToken");
+    r.Register<KVTTravelSouvenirRewardCollectionReward>("KVTTravelSouvenirRewardCollectionReward");
 }
 
 }  // namespace KVT::Events::TravelSouvenir

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the souvenir kind's screen components by the names its
-// templates use (the souvenir map layout, the scrapbook, the airplane).
+// templates use (the souvenir map layout, the scrapbook, the airplane, the
+// card token).
 namespace Engine {
 class World;
 }

@@ -10,6 +10,7 @@
 #include "events/travel/souvenir/KVTTravelSouvenirEventSagaMapWorldSpaceController.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsAssetsReader.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsMusicProviderSO.h"
+#include "events/travel/souvenir/KVTTravelSouvenirScrapbook.h"
 #include "events/travel/souvenir/tests/SouvenirFixture.h"
 
 namespace KVT::Events::TravelSouvenir::Testing {
@@ -75,6 +76,24 @@ TEST_F(SouvenirAssetsTest, DamagedDataKeepsWhatParses) {
     EXPECT_EQ(log.errors.size(), 5u);  // two documents, three weeks
     ASSERT_TRUE(Reader::ReadDefinitions(R"({"definitions": [{"nameKey": "X"}, {"id": 9}]})", m));
     EXPECT_EQ(m.GetEventDefinitionsTyped().size(), 1u);
+}
+
+TEST_F(SouvenirAssetsTest, DamagedScrapbookTimingsKeepTheirDefaults) {
+    KVTTravelSouvenirScrapbookAnimationConfig c;
+    EXPECT_FALSE(Reader::ReadScrapbookAnimationConfig("[]", c));
+    ASSERT_TRUE(Reader::ReadScrapbookAnimationConfig(
+        R"({"dimmerDuration": "long", "badgeFlyEasing": -3, "badgeScaleDuration": 2,
+            "dimmerEndColor": "#FF000080",
+            "badgeToScrapbookStampedScaleCurve": [[0, 0], "x", [0.5], [1, 1, 0, 0]],
+            "badgeToScrapbookKeychainScaleCurve": ["none"]})",
+        c));
+    EXPECT_FLOAT_EQ(c.dimmerDuration, 0.2f);
+    EXPECT_EQ(c.badgeFlyEasing, KVT::UI::KVTTweenerBase::TweenEasing::QuarticIn);
+    EXPECT_FLOAT_EQ(c.badgeScaleDuration, 2.0f);
+    EXPECT_NEAR(c.dimmerEndColor.a, 0.5f, 0.01f);
+    ASSERT_NE(c.badgeToScrapbookStampedScaleCurve, nullptr);
+    EXPECT_FLOAT_EQ(c.badgeToScrapbookStampedScaleCurve->Evaluate(1.0f), 1.0f);
+    EXPECT_EQ(c.badgeToScrapbookKeychainScaleCurve, nullptr) << "no key read, no curve";
 }
 
 TEST_F(SouvenirAssetsTest, TheMusicIsTheRunningEventsWhileTheKindIsAvailable) {

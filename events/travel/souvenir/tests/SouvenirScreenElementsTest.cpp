@@ -3,9 +3,9 @@
 // from its node, the slide-in with its sparkle, a layout change ending it
 // all in its end state, the event-completed banner (once, with its
 // confetti), the close into the rewards button through the genie effect
-// (the layout off screen closes at once, uncalled), and the airplane's view
-// of its model. Frames are written as PNG files into SOUVENIR_SHOTS when it
-// names a folder.
+// (the layout off screen closes at once, uncalled), the airplane's view of
+// its model, and the reward collection's entry. Frames are written as PNG files into SOUVENIR_SHOTS
+// when it names a folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,12 +18,15 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
+#include "events/framework/KVTRewardCollectionData.h"
 #include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventRecords.h"
+#include "events/travel/souvenir/KVTTravelSouvenirRewardCollectionReward.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirAirplaneView.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirEventsHubSagaMapScreenElements.h"
+#include "ui/controls/effects/KVTUIGenieEffect.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace KVT::Events::TravelSouvenir::Testing {
@@ -66,6 +69,8 @@ protected:
         r.Register<TestSouvenirLayout>("KVTTravelSouvenirEventsHubSagaMapScreenElements");
         r.Register<KVTTravelSouvenirScrapbookElements>("KVTTravelSouvenirScrapbookElements");
         r.Register<KVTTravelSouvenirAirplaneView>("KVTTravelSouvenirAirplaneView");
+        r.Register<KVTTravelSouvenirRewardCollectionReward>(
+            "KVTTravelSouvenirRewardCollectionReward");
         auto& a = definition._travelSouvenirEventAssets;
         a.stickerSprite = "Images/Travel/Souvenir/sticker_4";
         a.stampSprite = "Images/Travel/Souvenir/stamp_4";
@@ -229,12 +234,35 @@ TEST_F(SouvenirScreenElementsTest, TheBannerPlaysOnceWithItsConfettiAndLeavesOnD
     EXPECT_FLOAT_EQ(shown->eventCompletedText->GetObject().GetTransform().LocalScale().x, 1.0f);
     Render("souvenir_event_completed");
 
+    // A layout missing a part of the banner plays nothing and calls nobody.
+    if (hidden) {
+        hidden->eventCompletedText = nullptr;
+        int missing = 0;
+        hidden->AnimateEventCompletedSequence([&] { ++missing; });
+        Run(2.5f);
+        EXPECT_EQ(missing, 0);
+        EXPECT_FALSE(hidden->hasPlayedEventCompletedAnimation());
+    }
+
     Engine::Object* parent = banner->Parent();
     shown->DismissEventCompleted();
     EXPECT_EQ(banner->Parent(), &ui->uiRoot->GetObject()) << "above everything while it fades";
     Run(0.3f);
     EXPECT_FALSE(banner->IsActiveSelf());
     EXPECT_EQ(banner->Parent(), parent);
+}
+
+TEST_F(SouvenirScreenElementsTest, AStatusWithoutASouvenirSlotCallsBackAtOnce) {
+    ASSERT_NE(shown, nullptr);
+    KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
+    screen->CreateScrapbook(4);
+    ASSERT_TRUE(shown->HasScrapbook());
+    int slid = 0, flown = 0;
+    shown->StartTravelSouvenirBadgeToScrapbookAnimation({0.5f, 0.5f}, [&] { ++flown; });
+    shown->SlideScrapbookIn([&] { ++slid; });
+    EXPECT_EQ(flown, 1) << "nothing to move";
+    EXPECT_EQ(slid, 1);
+    EXPECT_TRUE(log.Contains("Badge index invalid"));
 }
 
 TEST_F(SouvenirScreenElementsTest, ClosingShrinksIntoTheRewardsButtonAndTheOtherLayoutGoesAtOnce) {
@@ -252,7 +280,11 @@ TEST_F(SouvenirScreenElementsTest, ClosingShrinksIntoTheRewardsButtonAndTheOther
     Render("souvenir_scrapbook_stamp");
     int closed = 0;
     screen->DismissScrapbook([&] { ++closed; });
-    Render("souvenir_scrapbook_genie_start");
+    // The genie's picture is the page with its souvenirs at their places.
+    auto* genie = canvasObject->FindInChildren<KVT::UI::KVTUIGenieEffect>(true);
+    ASSERT_NE(genie, nullptr);
+    ASSERT_NE(genie->renderedUITexture, nullptr);
+    Save(*genie->renderedUITexture, "souvenir_scrapbook_genie_picture");
     EXPECT_EQ(stamp->Parent(), &book->scrapbookImageRectTransform->GetObject())
         << "the new souvenir joins the page";
     EXPECT_EQ(shown->rewardsButtonRect->GetObject().Parent(), shown->scrapbookParent.Get());
@@ -308,6 +340,32 @@ TEST_F(SouvenirScreenElementsTest, TheAirplaneShowsItsModelAndGoesWithIt) {
         Step();
         EXPECT_EQ(object.Get(), nullptr);
     }
+}
+
+TEST_F(SouvenirScreenElementsTest, TheRewardEntryShowsTheThreeSouvenirsOfACompletedEvent) {
+    auto t = world.GetResources().Load<Engine::ObjectTemplate>(
+        std::string(kScreens) + "KVTTravelSouvenirRewardCollectionReward");
+    ASSERT_NE(t, nullptr);
+    Engine::Object* object = world.Instantiate(*t, canvasObject);
+    auto* reward = object->Find<KVTTravelSouvenirRewardCollectionReward>();
+    ASSERT_NE(reward, nullptr);
+    auto shared = std::make_shared<KVTTravelSouvenirEventDefinition>(definition);
+    auto status = std::make_shared<KVTTravelSouvenirEventRewardsStatus>();
+    status->badgeStatus = KVTTravelSouvenirEventBadgeStatus::ThirdBadge;
+    reward->Init(KVTEventsRewardCollectionData(shared, status, System::DateTime(2024, 1, 9),
+                                               System::DateTime(2024, 1, 12)));
+    ASSERT_EQ(reward->rewardContainersList.size(), 3u);
+    EXPECT_FALSE(reward->rewardContainersList[1].root->IsActiveSelf());
+    const auto& third = reward->rewardContainersList[2];
+    EXPECT_TRUE(third.root->IsActiveSelf());
+    ASSERT_EQ(third.rewardImagesList.size(), 3u);
+    for (const auto& image : third.rewardImagesList) {
+        ASSERT_TRUE(image->GetSprite().has_value());
+        EXPECT_NE(image->GetSprite()->GetTexture(), nullptr);
+    }
+    EXPECT_EQ(third.rewardImagesList[2]->GetSprite()->GetTexture(),
+              world.GetResources().Load<Engine::Texture>("Images/Travel/Souvenir/keychain_4.png"));
+    Render("souvenir_reward_entry");
 }
 
 }  // namespace

@@ -1,11 +1,23 @@
 // Souvenir tokens on a small face-down layout of real cards: found tokens
 // counted once their coin has landed, the last coin's own flight and sounds,
 // undo hiding a token again, the flash of a drag, the pool of five, the
-// toolbar in landscape, the winning sequence's wait, and the statistic's
-// saved sets.
+// toolbar in landscape, the winning sequence's wait, the statistic's saved
+// sets, and the shipped token templates (a token in flight drawn into
+// SOUVENIR_SHOTS when it names a folder).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
+#include "events/travel/souvenir/screens/KVTTravelSouvenirTokenTemplates.h"
 #include "events/travel/souvenir/tests/SouvenirFixture.h"
 
 namespace KVT::Events::TravelSouvenir::Testing {
@@ -270,6 +282,116 @@ TEST(SouvenirTokenStat, SavedSetsAndBadEntries) {
     EXPECT_TRUE(loaded.IsAchieved());
     KVTDealObjectiveStatFindTravelTokens none;
     EXPECT_FALSE(none.IsAchieved()) << "no token cards, nothing to find";
+}
+
+}  // namespace
+}  // namespace KVT::Events::TravelSouvenir::Testing
+
+namespace KVT::Events::TravelSouvenir::Testing {
+namespace {
+
+// The shipped token templates on the table's world: the pictures and
+// templates are read from the assets by a world of their own and handed
+// over, since the table's world reads no files.
+class SouvenirTokenTemplatesTest : public SouvenirTokensTest {
+protected:
+    SouvenirTokenTemplatesTest() {
+        Engine::RegisterRenderTypes(assets);  // its texture loader
+        table.world.Registry().Register<KVTTravelSouvenirCardToken>("KVTTravelSouvenirCardToken");
+        for (const std::string& name : {"coin", "coin_flare"}) {
+            const std::string path = "Images/Travel/Souvenir/" + name + ".png";
+            held.push_back(assets.GetResources().Load<Engine::Texture>(path));
+            table.world.GetResources().Add<Engine::Texture>(path, held.back());
+        }
+        const std::string material =
+            "travel/souvenir/tokens/KVTTravelSouvenirSparkleParticle.material";
+        materials.push_back(assets.GetResources().Load<Engine::Material>(material));
+        table.world.GetResources().Add<Engine::Material>(material, materials.back());
+        for (const std::string& path :
+             {templates.cardToken, templates.uiCoin, templates.headerLandParticles,
+              templates.finalGrowParticles}) {
+            kept.push_back(assets.GetResources().Load<Engine::ObjectTemplate>(path));
+            table.world.GetResources().Add<Engine::ObjectTemplate>(path, kept.back());
+        }
+    }
+    KVTTravelSouvenirEventsManager& PlaceOnTemplates() {
+        auto& m = Make();
+        m.souvenirServices.createCardToken = [this] {
+            return templates.CreateCardToken(table.world);
+        };
+        return m;
+    }
+    static Engine::WorldSettings AssetWorld() {
+        Engine::WorldSettings s;
+        s.resourceRoot = std::string(RUMMY_SOURCE_DIR) + "/assets";
+        s.filesFolder = std::filesystem::temp_directory_path() / "souvenir-token-tests";
+        return s;
+    }
+    Engine::World assets{AssetWorld()};
+    KVTTravelSouvenirTokenTemplates templates;
+    std::vector<std::shared_ptr<Engine::Texture>> held;
+    std::vector<std::shared_ptr<Engine::Material>> materials;
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> kept;
+    std::vector<std::string> made;
+};
+
+TEST_F(SouvenirTokenTemplatesTest, TheTokenRidesTheCardAndItsCoinFliesWithSparksAtTheHeader) {
+    for (const auto& texture : held) ASSERT_NE(texture, nullptr);
+    ASSERT_NE(materials.front(), nullptr);
+    auto* token = templates.CreateCardToken(table.world);
+    ASSERT_NE(token, nullptr);
+    ASSERT_NE(token->tokenCoin.Get(), nullptr);
+    ASSERT_NE(token->flareSprite.Get(), nullptr);
+    EXPECT_FALSE(token->flareSprite->GetObject().IsActiveSelf()) << "the flash waits";
+    EXPECT_NEAR(token->flareColor.a, 0.95f, 1e-4f) << "the template's colour is the flash's";
+    table.world.DestroyNow(token->GetObject());
+
+    KVTTravelSouvenirTokenScene scene;
+    templates.FillScene(scene, table.world);
+    Engine::Object* coin = scene.createUICoin({1.0f, 2.0f, 0.0f}, 0.5f);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->GetTransform().Position(), (Engine::Vector3{1.0f, 2.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(coin->GetTransform().LocalScale().x, 0.5f);
+    Engine::Object* sparks = scene.createHeaderParticles({0.0f, 4.0f, -1.0f});
+    ASSERT_NE(sparks, nullptr);
+    auto* emitter = sparks->Find<Engine::ParticleEmitter>();
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_TRUE(emitter->IsPlaying());
+    ASSERT_NE(scene.createFinalGrowParticles({0, 0, 0}, 2.0f), nullptr);
+    EXPECT_EQ(KVTTravelSouvenirTokenTemplates::Place(table.world, "travel/souvenir/none", {}, 1),
+              nullptr);
+}
+
+TEST_F(SouvenirTokenTemplatesTest, ATokenInFlightIsDrawn) {
+    auto& m = PlaceOnTemplates();
+    templates.FillScene(m.tokenScene, table.world);
+    // The header's display at the top middle of this table's screen.
+    m.tokenScene.headerTarget = [] { return std::optional(Engine::Vector3{0.0f, 210.0f, 0.0f}); };
+    m.tokenScene.playSound = [this](const std::string& hook) { sounds.push_back(hook); };
+    m.travelServices.goalGameLogic = [this]() -> const Goals::KVTIGoalGameLogic* { return &game; };
+    m.objectiveGoalsLibrary = {MakeTokenGoal(7)};
+    m.LoadFirebaseRemoteConfigData();
+    m.DoFirstUpdate();
+    m.DealNextTravelEventGame();
+    m.OnEventGameDealt();
+    m.AttachTokensToCards();
+    ASSERT_EQ(m.cardTokenInstances().size(), 3u);
+    Turn(0, Side::Front);
+    Run(0.6f);
+    auto* token = m.cardTokenInstances().at(1);
+    ASSERT_TRUE(token->IsAnimating());
+    ASSERT_NE(token->uiCoin.Get(), nullptr) << "the coin left the card";
+    const Engine::Vector3 at = token->uiCoin->GetTransform().Position();
+    const Engine::Vector3 card = Card(0).GetObject().GetTransform().Position();
+    EXPECT_GT(at.y, card.y) << "on its way up to the header";
+    auto frame = std::make_shared<Engine::Texture>(800, 480);
+    Engine::SoftwareRenderDevice out(*frame);
+    Engine::SceneRenderer renderer;
+    renderer.Render(table.world, out);
+    if (const char* dir = std::getenv("SOUVENIR_SHOTS"))
+        frame->SavePng(std::filesystem::path(dir) / "souvenir_token_in_flight.png");
+    Run(2.0f);
+    EXPECT_NE(token->headerParticleInstance.Get(), nullptr) << "sparks where it landed";
 }
 
 }  // namespace
