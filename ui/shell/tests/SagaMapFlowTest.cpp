@@ -10,6 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/services/KVTISagaMapScreens.h"
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "game/base/tests/recorders/RecordingTravelEventsManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/tests/FakeFeatureManagers.h"
@@ -409,12 +410,14 @@ TEST(SagaMapPlayfieldButton, FollowsTheHUDFreezeAndTheToolbarAndTheMapsCloseToge
     ASSERT_NE(map, nullptr);
     t.fx.Settle();
     KVT::Testing::RecordingTravelEventsManager travel;
+    KVT::Testing::RecordingHolidayEventsManager holiday;
     shell.DismissAllSagaMaps();
     t.fx.Step();
     t.fx.Step();
     EXPECT_TRUE(shell.IsDismissing(map) || !shell.IsViewDisplayed(map));
-    // A placed travel kind closes its map with the others.
+    // A placed travel or holiday kind closes its map with the others.
     EXPECT_EQ(travel.sagaMapDismissals, 1);
+    EXPECT_EQ(holiday.sagaMapDismissals, 1);
 }
 
 }  // namespace
