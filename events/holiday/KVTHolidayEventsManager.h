@@ -54,15 +54,17 @@ class KVTEventsHubSagaMapWorldSpaceController;
 }
 namespace KVT::Events::UI {
 class KVTHolidayEventsHubSagaMapScreenController;
-}
+class KVTEventHubBadgeWidget;
+}  // namespace KVT::Events::UI
 namespace KVT::Events::Travel {
 struct KVTTravelPatternMapValues;
 template <typename Kind, typename Screen>
 class KVTTravelPatternMapScreen;
 }  // namespace KVT::Events::Travel
 namespace Engine {
+class Object;
 class Texture;
-}
+}  // namespace Engine
 
 namespace KVT::Events::Holiday {
 
@@ -368,6 +370,10 @@ public:
     // The badge sequences running per layout of the map screen.
     const std::vector<std::unique_ptr<Travel::KVTTravelBadgeEarnedAnimation>>& badgeAnimations()
         const;
+    // The earned-badge widgets made so far, one per layout, and the
+    // containers that fly them to the rewards button.
+    std::vector<Events::UI::KVTEventHubBadgeWidget*> earnedBadgeWidgets() const;
+    std::vector<Engine::Object*> badgeContainerImageTransforms() const;
     // Templates of the UI manager's lazy-loading entries of the same names.
     std::string holidayEventSagaMapUIScreenPath = "holiday/HolidayEventSagaMapScreen";
     std::string holidayEventSagaMapWorldSpacePath = "holiday/HolidayEventSagaMapWorldSpace";

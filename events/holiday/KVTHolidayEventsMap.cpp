@@ -233,6 +233,15 @@ KVTHolidayEventsManager::badgeAnimations() const {
     return mapScreen_->badgeAnimations();
 }
 
+std::vector<Events::UI::KVTEventHubBadgeWidget*> KVTHolidayEventsManager::earnedBadgeWidgets()
+    const {
+    return mapScreen_->earnedBadgeWidgets();
+}
+
+std::vector<Engine::Object*> KVTHolidayEventsManager::badgeContainerImageTransforms() const {
+    return mapScreen_->badgeContainerImageTransforms();
+}
+
 void KVTHolidayEventsManager::ConfigureSagaMapDataIfNeeded() {
     mapScreen_->ConfigureIfNeeded();
 }

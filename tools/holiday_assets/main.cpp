@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "PatternArt.h"
 #include "PatternTemplates.h"
 #include "engine/render/Texture.h"
 #include "tools/art_common/IconShapes.h"
@@ -155,15 +156,7 @@ Texture BadgeBorder() {
 
 // Light behind an earned badge: sixteen thin warm rays with a soft halo.
 Texture GodRays() {
-    Texture p(256, 256);
-    std::vector<Shape> rays;
-    for (int i = 0; i < 16; ++i) {
-        const float a = static_cast<float>(i) * kPi / 8, w = kPi / 48;
-        rays.push_back(Polygon({{128, 128},
-                                {128 + 127 * std::cos(a - w), 128 + 127 * std::sin(a - w)},
-                                {128 + 127 * std::cos(a + w), 128 + 127 * std::sin(a + w)}}));
-    }
-    Fill(p, Union(std::move(rays)), {255, 236, 170, 150});
+    Texture p = PatternArt::BadgeRays(256, 16, kPi / 48, {255, 236, 170, 150});
     Fill(p, Disc(128, 128, 70), {255, 246, 210, 90});
     return p;
 }

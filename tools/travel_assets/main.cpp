@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "PatternArt.h"
 #include "PatternTemplates.h"
 #include "souvenir_data.h"
 
@@ -94,17 +95,7 @@ Texture BadgeBorder() {
 
 // Rays behind an earned badge: twelve soft wedges from the centre.
 Texture GodRays() {
-    Texture t(256, 256);
-    std::vector<Shape> rays;
-    for (int i = 0; i < 12; ++i) {
-        const float a = static_cast<float>(i) * kPi / 6, w = kPi / 28;
-        rays.push_back(Polygon({{128, 128},
-                                {128 + 128 * std::cos(a - w), 128 + 128 * std::sin(a - w)},
-                                {128 + 128 * std::cos(a + w), 128 + 128 * std::sin(a + w)}}));
-    }
-    Fill(t, Minus(Union(std::move(rays)), Minus(Disc(128, 128, 256), Disc(128, 128, 127))),
-         {255, 240, 180, 160});
-    return t;
+    return PatternArt::BadgeRays(256, 12, kPi / 28, {255, 240, 180, 160});
 }
 
 Texture Blocker() {

@@ -7,47 +7,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "content/assets/KVTResourcesAssetLoader.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SoftwareRenderDevice.h"
-#include "engine/render/Texture.h"
-#include "engine/text/FontLibrary.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiServices.h"
 #include "events/framework/tests/RecordingEventsHub.h"
 #include "events/holiday/KVTHolidayEventsAssetsReader.h"
 #include "events/holiday/tests/HolidayFixture.h"
 #include "events/hub/KVTEventHubBadgeWidget.h"
-#include "events/hub/KVTEventsHubTypes.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
-#include "events/map/screens/KVTEventsMapScreensTypes.h"
+#include "events/travel/tests/PatternMapScreenTestSupport.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace KVT::Events::Holiday::Testing {
 
 class HolidayMapFixture : public HolidayFixture, public ControlsTest::ControlsFixture {
 protected:
-    HolidayMapFixture() : ControlsFixture(1080, 1920) {
-        Engine::RegisterRenderTypes(world);
-        UI::RegisterEventsMapScreenTypes(world);
-        UI::RegisterEventsHubTypes(world);
-        fonts.AddDefaultFont();
-        uiServices = Engine::UI::UiServices::Find(world);
-        if (!uiServices) uiServices = Engine::UI::UiServices::Install(world);
-        uiServices->fonts = &fonts;
-        Assets::KVTResourcesAssetLoader::SetResourcesRoot(std::string(RUMMY_SOURCE_DIR) +
-                                                          "/assets");
-    }
-    ~HolidayMapFixture() override { Assets::KVTResourcesAssetLoader::SetResourcesRoot("assets"); }
+    HolidayMapFixture() : ControlsFixture(1080, 1920) {}
 
     static std::string Shipped(const std::string& name) {
         std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/holiday/" + name);
@@ -93,33 +72,19 @@ protected:
         return std::find(sounds.begin(), sounds.end(), hook) != sounds.end();
     }
     UI::KVTEventsHubSagaMapScreenElements* Layout() const {
-        auto* screen = HolidayFixture::manager->sagaMapUIController();
-        return screen ? screen->currentlyDisplayedElement : nullptr;
+        return Travel::Testing::MapLayout(*HolidayFixture::manager);
     }
-    std::string PlayText() const {
-        auto* l = Layout();
-        return l && l->playButtonLabel.Get() ? l->playButtonLabel->GetText() : std::string();
-    }
+    std::string PlayText() const { return Travel::Testing::PlayButtonText(Layout()); }
     bool PlayBorder() const {
         auto* l = Layout();
         return l && l->buttonPlayChallengeBorder.Get() &&
                l->buttonPlayChallengeBorder->IsActiveSelf();
     }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("HOLIDAY_SHOTS");
-        if (!dir) return;
-        Engine::UI::Canvas::ForceUpdateCanvases(world);
-        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(frame);
-        Engine::SceneRenderer renderer;
-        renderer.Render(world, out);
-        frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
-    }
+    void Shot(const std::string& name) { Travel::Testing::SaveShot(world, "HOLIDAY_SHOTS", name); }
 
     using HolidayFixture::analytics;
     using HolidayFixture::log;
-    Engine::Text::FontLibrary fonts;
-    std::shared_ptr<Engine::UI::UiServices> uiServices;
+    Travel::Testing::PatternMapScreenWorld screens{world};
     Events::Testing::RecordingEventsHub hub;
     std::vector<std::string> sounds;
 };

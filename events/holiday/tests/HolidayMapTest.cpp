@@ -151,6 +151,9 @@ TEST_F(HolidayMapTest, ABadgeLevelWonPlaysTheBadgeThenWalksToTheNextLevel) {
     auto& animation = *m.badgeAnimations().front();
     EXPECT_TRUE(animation.IsRunning());
     ASSERT_NE(animation.widget(), nullptr);
+    EXPECT_EQ(m.earnedBadgeWidgets().size(), m.badgeAnimations().size());
+    ASSERT_EQ(m.badgeContainerImageTransforms().size(), m.badgeAnimations().size());
+    EXPECT_TRUE(m.badgeContainerImageTransforms().front()->IsActiveSelf());
 
     Run(1.2f);  // the badge is up, in the middle of the screen
     EXPECT_TRUE(Sounded("weeklyEventMilestoneBadgeAppear"));
