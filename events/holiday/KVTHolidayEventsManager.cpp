@@ -86,10 +86,11 @@ void KVTHolidayEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
         if (goal && !goal->onlyEvaluateOnGameOver && !goal->onlyEvaluatePostMovePerformed)
             EvaluateDealObjective(true);
     }
-    auto active = activeEvent();
-    if (!active) return;
+    // The map and its dismissal run on also when the week has just ended.
     if (auto* map = sagaMapWorldSpaceController()) map->DoUpdate(timeVals);
     mapScreen_->AdvanceDismissal();
+    auto active = activeEvent();
+    if (!active) return;
     if (auto* screen = sagaMapUIController(); screen && IsEventViewDisplayed())
         screen->UpdateTimeLeftLabel(
             static_cast<int>(active->GetTimeRemainingInEvent().TotalSeconds()),

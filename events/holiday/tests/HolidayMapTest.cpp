@@ -53,7 +53,10 @@ TEST_F(HolidayMapTest, TheMapOpensAtTheLevelToPlayInTheWeeksThemeAndClosesWithIt
     EXPECT_EQ(Layout()->homeButtonImage->GetColor(), theme->buttonColor);
     EXPECT_FALSE(PlayBorder());
     EXPECT_TRUE(m.isWatchingBlockerRVFirstTime);
+    // Each frame the header shows the hub's time-left text.
+    m.holidayServices.hubTimeLeftText = [] { return std::string("3d 9h"); };
     Run(0.5f);
+    EXPECT_EQ(Layout()->textCountdownTimer->GetText(), "3d 9h");
     Shot("holiday_map");
 
     // Home: the hub at once, the map two frames later, made anew next time.
