@@ -6,8 +6,9 @@
 // the blocker picture, the earned badge's ring and rays. Data (JSON) goes
 // under <data>: the definitions of both kinds for week indexes 1 to 53, the
 // objective sets, the souvenir schedule with its token cards, the
-// configurations with their defaults, the map's definitions and the earned
-// badge widget's template. Deterministic: the same files every run.
+// configurations with their defaults, both kinds' map definitions, the
+// souvenir map screen and the earned badge widget's template. Deterministic: the same files every
+// run.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -91,7 +92,7 @@ Texture HubIcon(bool completed) {
 // The ring around an earned badge.
 Texture BadgeBorder() {
     Texture t(192, 192);
-    Fill(t, Minus(Disc(96, 96, 95), Disc(96, 96, 84)), {255, 255, 255, 255});
+    Fill(t, Arc(96, 96, 89.5f, 11, 0, 360), {255, 255, 255, 255});
     return t;
 }
 
@@ -203,6 +204,21 @@ MapNodeKinds TravelMapKinds() {
     return {"TravelLevelNode", "TravelMarker", "TravelBlocker"};
 }
 
+// The souvenir map: its own normal nodes and the shop at the souvenir
+// levels.
+Json SouvenirMapDefinitions() {
+    return MapDefinitions({"SouvenirLevelNode", "TravelMarker", "TravelBlocker"});
+}
+
+// The souvenir map screen: the souvenir controller over the events map
+// screen's layouts.
+Json SouvenirMapScreen() {
+    return MapScreenTemplate("TravelSouvenirEventSagaMapScreen",
+                             "KVTTravelSouvenirEventsHubSagaMapScreenController",
+                             {"eventsmap/screens/KVTEventsHubSagaMapScreenLandscape",
+                              "eventsmap/screens/KVTEventsHubSagaMapScreenPortrait"});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,5 +257,8 @@ int main(int argc, char** argv) {
     WriteConfiguration(data / "TravelEventsConfiguration.json");
     fs::create_directories(data / "souvenir");
     WriteSouvenirConfiguration(data / "souvenir" / "TravelSouvenirConfiguration.json");
+    WriteJson(data / "souvenir" / "TravelSouvenirEventSagaMapWorldSpace.json",
+              SouvenirMapDefinitions());
+    WriteJson(data / "souvenir" / "TravelSouvenirEventSagaMapScreen.json", SouvenirMapScreen());
     return ok ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/KVTUIControlsHost.h"
@@ -442,6 +443,8 @@ void KVTUIManager::DismissAllSagaMaps() {
         Common::KVTITravelEventsManager::instance()->DismissSagaMap();
     if (Common::KVTIHolidayEventsManager::IsFeatureAvailable())
         Common::KVTIHolidayEventsManager::instance()->DismissSagaMap();
+    if (Common::KVTITravelSouvenirEventsManager::IsFeatureAvailable())
+        Common::KVTITravelSouvenirEventsManager::instance()->DismissSagaMap();
 }
 
 }  // namespace KVT::UI

@@ -12,6 +12,7 @@
 #include "game/base/services/KVTISagaMapScreens.h"
 #include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "game/base/tests/recorders/RecordingTravelEventsManager.h"
+#include "game/base/tests/recorders/RecordingTravelSouvenirEventsManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/tests/FakeFeatureManagers.h"
 #include "ui/shell/tests/ShellFixture.h"
@@ -411,13 +412,28 @@ TEST(SagaMapPlayfieldButton, FollowsTheHUDFreezeAndTheToolbarAndTheMapsCloseToge
     t.fx.Settle();
     KVT::Testing::RecordingTravelEventsManager travel;
     KVT::Testing::RecordingHolidayEventsManager holiday;
+    KVT::Testing::RecordingTravelSouvenirEventsManager souvenir;
     shell.DismissAllSagaMaps();
     t.fx.Step();
     t.fx.Step();
     EXPECT_TRUE(shell.IsDismissing(map) || !shell.IsViewDisplayed(map));
-    // A placed travel or holiday kind closes its map with the others.
+    // Placed travel, souvenir and holiday kinds close their maps with the
+    // others.
     EXPECT_EQ(travel.sagaMapDismissals, 1);
+    EXPECT_EQ(souvenir.sagaMapDismissals, 1);
     EXPECT_EQ(holiday.sagaMapDismissals, 1);
+}
+
+// A deep link waits while the souvenir airplane flies between map and deal.
+TEST(SagaMapPlayfieldButton, DeepLinksWaitWhileTheSouvenirAirplaneFlies) {
+    SagaMapWorld t;
+    RummyUIManager& shell = *t.fx.shell;
+    t.fx.Settle();
+    ASSERT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Handle);
+    KVT::Testing::RecordingTravelSouvenirEventsManager souvenir;
+    EXPECT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Handle);
+    souvenir.transitionPlaying = true;
+    EXPECT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Wait);
 }
 
 }  // namespace
