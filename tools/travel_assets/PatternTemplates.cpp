@@ -136,14 +136,24 @@ void WriteJson(const std::filesystem::path& file, const Json& j) {
 
 Json MapScreenTemplate(const std::string& name, const std::string& controllerType,
                        const std::vector<std::string>& layoutPrefabs) {
+    // Whole-number rects, as the events map's own screen writes them.
+    auto rect = [](Json anchorMin, Json anchorMax, Json size) {
+        return Json{{"type", "RectTransform"},
+                    {"anchorMin", std::move(anchorMin)},
+                    {"anchorMax", std::move(anchorMax)},
+                    {"anchoredPosition", {0, 0}},
+                    {"sizeDelta", std::move(size)}};
+    };
     Json controller{
         {"type", controllerType}, {"scrollAreaMask", "MapMask"}, {"layoutPrefabs", layoutPrefabs}};
-    Json root{{"name", name},
-              {"components", {Stretched(), std::move(controller)}},
-              {"active", false},
-              {"children", {Node("ScrollAreaMask", {Centred(100, 100)})}}};
-    root["children"][0]["id"] = "MapMask";
-    return {{"objects", {std::move(root)}}};
+    Json mask{{"name", "ScrollAreaMask"},
+              {"components", {rect({0.5, 0.5}, {0.5, 0.5}, {100, 100})}},
+              {"id", "MapMask"}};
+    return {{"objects",
+             {{{"name", name},
+               {"components", {rect({0, 0}, {1, 1}, {0, 0}), std::move(controller)}},
+               {"active", false},
+               {"children", {std::move(mask)}}}}}};
 }
 
 }  // namespace PatternTemplates
