@@ -43,7 +43,7 @@ void KVTHolidayEventsManager::MergeActiveEvent(KVTHolidayEventInstance& local,
     local.SetEventProgress(theirs);
     local.rewardsStatusTyped()->badgeStatus = GetBadgeStatusForLevel(local.GetEventProgress());
     if (!local.IsEventCompleted()) {
-        if (auto* map = sagaMapWorldSpaceController_.get(); map && map->IsSagaMapConfigured()) {
+        if (auto* map = sagaMapWorldSpaceController(); map && map->IsSagaMapConfigured()) {
             map->UpdateSagaMapCurrentLevel(highestUnlockedLevel());
             map->SetSagaMapToLevel(
                 std::min(highestUnlockedLevel(), local.GetNumberOfLevelsInEvent()), true,
@@ -68,7 +68,7 @@ void KVTHolidayEventsManager::CopyBlockerFromCloudData(const KVTSagaMapBlockerDe
     if (!active) return;
     active->blockerDefinition.CopyFromCloudBlocker(cloud);
     RefreshBlockerLevel();
-    if (auto* map = sagaMapWorldSpaceController_.get(); map && map->IsSagaMapConfigured()) {
+    if (auto* map = sagaMapWorldSpaceController(); map && map->IsSagaMapConfigured()) {
         map->RefreshLevelBlocker();
         RefreshLevelMarker();
     }

@@ -108,10 +108,10 @@ void KVTHolidayEventsManager::OnDealComplete() {
         blocker.SetBlockerUnblockTime(GetNextUnblockTime());
     }
     RefreshBlockerLevel();
-    if (sagaMapWorldSpaceController_) {
+    if (auto* map = sagaMapWorldSpaceController()) {
         ConfigureSagaMapDataIfNeeded();
-        sagaMapWorldSpaceController_->OnDealCompleted(
-            highestUnlockedLevel(), blocker.blockerUnblockTime, blocker.blockerLevel);
+        map->OnDealCompleted(highestUnlockedLevel(), blocker.blockerUnblockTime,
+                             blocker.blockerLevel);
     }
 }
 
