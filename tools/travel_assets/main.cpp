@@ -90,7 +90,7 @@ Texture HubIcon(bool completed) {
 // The ring around an earned badge.
 Texture BadgeBorder() {
     Texture t(192, 192);
-    Fill(t, Minus(Disc(96, 96, 95), Disc(96, 96, 84)), {255, 255, 255, 255});
+    Fill(t, Arc(96, 96, 89.5f, 11, 0, 360), {255, 255, 255, 255});
     return t;
 }
 
