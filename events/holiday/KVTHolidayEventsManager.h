@@ -39,6 +39,7 @@
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenThemeConfig.h"
 #include "events/travel/KVTTravelEventSchedule.h"
+#include "events/travel/KVTTravelPatternManager.h"
 #include "foundations/util/KVTRandom.h"
 #include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
@@ -54,13 +55,15 @@ class KVTEventsHubSagaMapWorldSpaceController;
 namespace KVT::Events::Holiday {
 
 class KVTHolidayEventsManager
-    : public KVTEventManagerBase<KVTHolidayEventsManager, KVTHolidayEventInstance,
-                                 KVTHolidayEventDefinition, KVTHolidayEventArchive>,
+    : public Travel::KVTTravelPatternManager<KVTHolidayEventsManager, KVTHolidayEventInstance,
+                                             KVTHolidayEventDefinition, KVTHolidayEventArchive,
+                                             KVTHolidayEventArchiveCollection>,
       public Common::KVTIHolidayEventsManager,
       public Common::KVTIMultiRestoreHandler {
 public:
-    using Base = KVTEventManagerBase<KVTHolidayEventsManager, KVTHolidayEventInstance,
-                                     KVTHolidayEventDefinition, KVTHolidayEventArchive>;
+    using Base = Travel::KVTTravelPatternManager<KVTHolidayEventsManager, KVTHolidayEventInstance,
+                                                 KVTHolidayEventDefinition, KVTHolidayEventArchive,
+                                                 KVTHolidayEventArchiveCollection>;
     using InstanceRef = std::shared_ptr<KVTHolidayEventInstance>;
     using Objective = KVTHolidayEventDealObjective;
     using Params = std::map<std::string, std::string, std::less<>>;
@@ -131,21 +134,10 @@ public:
     bool IsFeatureEnabled() const override { return true; }
     bool IsPlayingEventDeal() const override { return Base::IsPlayingEventDeal(); }
     bool IsEventDeal(const Common::KVTDealBase* deal) const override;
-    bool IsEventInProgress() const override;
-    InstancePtr GetEventForCurrentDeal() const override;
     std::string GetEventTypeString() const { return "holiday event"; }
     bool HasActiveEvent() const override { return activeEvent() != nullptr; }
-    bool IsEventCompleted() const override;
-    void RunStatusCheck() { CheckEventsStatus(); }
-    void UpdateLatestDateTimeEver();
+    bool IsEventCompleted() const override { return IsActiveEventCompleted(); }
 
-    InstanceRef activeEvent() const { return GetEventAtIndex(activeEvents, 0); }
-    InstanceRef upcomingEvent() const { return GetEventAtIndex(upcomingEvents, 0); }
-    InstanceRef expiredEvent() const { return GetEventAtIndex(expiredEvents, 0); }
-    // The active event's progress + 1; 0 without one.
-    std::int32_t highestUnlockedLevel() const;
-    // The active event's blocker level, or its level count + 1 without a blocker.
-    std::int32_t currentBlockerLevel() const;
     KVTHolidayEventArchiveCollection* holidayEventArchiveCollection() const {
         return static_cast<KVTHolidayEventArchiveCollection*>(eventArchiveCollectionTyped.get());
     }
@@ -173,7 +165,6 @@ public:
         const KVTHolidayEventArchive& archive) const {
         return GetEventDefinitionByIdTyped(archive.eventDefinitionId());
     }
-    System::DateTime latestDateTimeEver() const { return latestDateTimeEver_.value(); }
 
     void TryLoadSagaMapRemoteConfigValues();
     void SetFirebaseSagaMapValueToDefaultValue();
@@ -183,7 +174,6 @@ public:
     const std::vector<std::int32_t>& GetBadgeLevelsForNextEvent() const {
         return firebaseBadgeLevels;
     }
-    std::vector<std::int32_t> GetBadgeLevelsForCurrentEvent() const;
     const std::vector<std::int32_t>& GetDefaultDecorationLevels() const {
         return dealsToDecorationNodeStatus;
     }
@@ -202,14 +192,11 @@ public:
     KVTSagaMapBlockerDefinition GetBlockerDefinitionForNextEvent() const {
         return firebaseBlockerDefinition;
     }
-    KVTSagaMapBlockerDefinition& GetBlockerDefinitionForCurrentEvent();
     std::int32_t GetEndingSoonPopupHoursLeft() const;
     // The latest time + the remote blocker hours (1 to 48).
     System::DateTime GetNextUnblockTime() const;
     // What a new or loaded instance starts from.
     KVTHolidayInstanceDefaults InstanceDefaults() const;
-    // Places the active event's blocker after the highest unlocked level.
-    void RefreshBlockerLevel();
 
     // ---------------------------------------------------------------------------
     // [SECTION] Migration from the weekly events
@@ -367,22 +354,20 @@ public:
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports
     void MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
-                               Common::KVTIStorageReader& prevDataFromCloud) override;
+                               Common::KVTIStorageReader& prevDataFromCloud) override {
+        MergeCloudData(newDataFromCloud, prevDataFromCloud);
+    }
     void CopyBlockerFromCloudData(const KVTSagaMapBlockerDefinition& cloudBlocker);
     void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override {
         SaveMyData(writer);
     }
     KVTHolidayMessageBox ShowCloudProgressSyncPopup();
     void OnCloseCloudProgressSyncPopupPressed();
-    void ResetPlayerAccountData() override;
+    void ResetPlayerAccountData() override { ResetAccountData(); }
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Params GetHolidayEventsRVTreasureData() const;
-    std::int32_t GetEventDealNumberForAnalytics() const;
-    std::int32_t GetNumDealsCompleted() const override;
-    std::int32_t GetNumRewardsEarned() const;
-    // The English event name and the start year, "{0}-{1}".
-    std::string EventNameAndYear() const;
+    std::int32_t GetNumDealsCompleted() const override { return CountDealsCompleted(); }
 
     // ---------------------------------------------------------------------------
     // Scene values, saved state and the next event's remote values
@@ -417,34 +402,33 @@ public:
 
 protected:
     std::string EVENTS_TYPE_PREFIX() const override { return KIND_PREFIX; }
-    void CheckForUpcomingEvents() override;
-    void CheckForActiveEvents() override;
-    void CheckForExpiredEvents() override;
     void HandleEventStarted(KVTHolidayEventInstance& e) override;
     void HandleEventExpired(KVTHolidayEventInstance& e) override;
-    std::shared_ptr<KVTHolidayEventInstance> CreateEventInstance(
-        std::shared_ptr<KVTHolidayEventDefinition> definition) const override;
-    std::shared_ptr<KVTHolidayEventInstance> CreateEventInstance(
-        KVTHolidayEventInstance::DefinitionLookup lookup) const override;
-    std::unique_ptr<ArchiveCollection> CreateEventArchives(
-        const std::string& argEventsTypePrefix) const override;
     void HandleEventSelectedTyped(const std::shared_ptr<KVTHolidayEventInstance>& e) override;
     void ShowEventView(const std::string& entryPoint) override;
     void ShowCloudSavePopup() override;
 
+    // The travel pattern's steps left to the kind.
+    void PlaceMapAtCloudProgress(KVTHolidayEventInstance& local) override;
+    void OnCloudProgressTakenMidDeal() override;
+
 private:
-    InstanceRef CreateInstanceForWindow(const Travel::KVTTravelEventWindow& window) const;
+    // The kind's values the travel pattern's manager reads.
+    friend Base;
+    std::shared_ptr<KVTHolidayEventDefinition> DefinitionForEventStart(
+        System::DateTime start) const {
+        return GetEventDefinitionByStartDate(start);
+    }
+    const Travel::KVTTravelEventsServices& PatternServices() const { return holidayServices; }
+
     Goal* CurrentGoal() const;
     const Goals::KVTIGoalGameLogic* GoalLogic() const;
     Common::KVTRandom& Random() const;
     // The objective with its goal resolved anew.
     void ResolveGoal(Objective& objective) const;
-    InstanceRef LoadCloudInstance(Common::KVTIStorageReader& reader, const char* listPart) const;
-    void MergeActiveEvent(KVTHolidayEventInstance& local, KVTHolidayEventInstance& cloud);
     void EnablePlayButton(bool enabled);
     void RunLevelTransitionStep(bool badgePlayed);
 
-    Travel::KVTLatestDateTimeEver latestDateTimeEver_;
     MapPathConfigData sagaMapPathConfig_;
     std::optional<Objective> currentDealObjective_;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> sagaMapWorldSpaceController_;

@@ -70,15 +70,7 @@ void KVTTravelEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     Base::DoUpdate(timeVals);
     if (auto* map = sagaMapWorldSpaceController()) map->DoUpdate(timeVals);
     AdvanceSagaMapDismissal();
-    if (IsPlayingEventDeal() && KVTTravelEventsServices::Ask(travelServices.isGameInProgress)) {
-        const Goal* goal = CurrentGoal();
-        if (goal && !goal->onlyEvaluateOnGameOver && !goal->onlyEvaluatePostMovePerformed)
-            EvaluateDealObjective(true);
-    }
-}
-
-void KVTTravelEventsManager::UpdateLatestDateTimeEver() {
-    latestDateTimeEver_.Update(KVTDateTime::Now());
+    EvaluateObjectiveWhileInPlay();
 }
 
 // ---------------------------------------------------------------------------
@@ -86,40 +78,6 @@ void KVTTravelEventsManager::UpdateLatestDateTimeEver() {
 
 bool KVTTravelEventsManager::IsEventDeal(const Common::KVTDealBase* deal) const {
     return deal != nullptr && deal->type == Common::KVTDealBase::Type::TravelEvent;
-}
-
-bool KVTTravelEventsManager::IsEventInProgress() const {
-    auto e = activeEvent();
-    return e && !e->IsEventCompleted();
-}
-
-bool KVTTravelEventsManager::IsEventCompleted() const {
-    auto e = activeEvent();
-    return e && e->IsEventCompleted();
-}
-
-KVTTravelEventsManager::InstancePtr KVTTravelEventsManager::GetEventForCurrentDeal() const {
-    return IsPlayingEventDeal() ? activeEvent() : nullptr;
-}
-
-std::int32_t KVTTravelEventsManager::highestUnlockedLevel() const {
-    auto e = activeEvent();
-    return e ? e->GetEventProgress() + 1 : 0;
-}
-
-std::shared_ptr<KVTTravelEventInstance> KVTTravelEventsManager::CreateEventInstance(
-    std::shared_ptr<KVTTravelEventDefinition> definition) const {
-    return std::make_shared<KVTTravelEventInstance>(std::move(definition), InstanceDefaults());
-}
-
-std::shared_ptr<KVTTravelEventInstance> KVTTravelEventsManager::CreateEventInstance(
-    KVTTravelEventInstance::DefinitionLookup lookup) const {
-    return std::make_shared<KVTTravelEventInstance>(std::move(lookup), InstanceDefaults());
-}
-
-std::unique_ptr<KVTTravelEventsManager::ArchiveCollection>
-KVTTravelEventsManager::CreateEventArchives(const std::string& prefix) const {
-    return std::make_unique<KVTTravelEventArchiveCollection>(prefix);
 }
 
 // ---------------------------------------------------------------------------
@@ -130,35 +88,6 @@ std::shared_ptr<KVTTravelEventDefinition> KVTTravelEventsManager::GetEventDefini
     return PatternDefinitionForWeek(GetEventDefinitionsTyped(), GetWeekIndexForDate(date),
                                     "Travel event",
                                     [this](int id) { return GetEventDefinitionByIdTyped(id); });
-}
-
-KVTTravelEventsManager::InstanceRef KVTTravelEventsManager::CreateInstanceForWindow(
-    const KVTTravelEventWindow& window) const {
-    auto definition = GetEventDefinitionByDate(schedule.GetStartOfWeekForEvent(window.start));
-    if (!definition) return nullptr;
-    auto e = CreateEventInstance(std::move(definition));
-    e->SetEventStartTime(window.start);
-    e->SetEventEndTime(window.end);
-    return e;
-}
-
-void KVTTravelEventsManager::CheckForUpcomingEvents() {
-    CheckForUpcomingPatternEvents(
-        upcomingEvents, schedule, latestDateTimeEver(),
-        [this](const KVTTravelEventWindow& w) { return CreateInstanceForWindow(w); },
-        [this](KVTTravelEventInstance& e) { HandleEventQueued(e); });
-}
-
-void KVTTravelEventsManager::CheckForActiveEvents() {
-    CheckForActivePatternEvents(
-        upcomingEvents, activeEvents, schedule, latestDateTimeEver(),
-        [this](const KVTTravelEventWindow& w) { return CreateInstanceForWindow(w); },
-        [this](KVTTravelEventInstance& e) { HandleEventStarted(e); });
-}
-
-void KVTTravelEventsManager::CheckForExpiredEvents() {
-    CheckForExpiredPatternEvents(activeEvents, expiredEvents,
-                                 [this](KVTTravelEventInstance& e) { HandleEventExpired(e); });
 }
 
 void KVTTravelEventsManager::HandleEventStarted(KVTTravelEventInstance& e) {
@@ -183,12 +112,7 @@ void KVTTravelEventsManager::HandleEventExpired(KVTTravelEventInstance& e) {
             if (!KVTTravelEventsServices::Ask(travelServices.isGameInProgress))
                 KVTTravelEventsServices::Call(travelServices.setUIForAfterGame);
         }
-        const bool resultsShowing = HandleExpiredEventResultScreen();
-        if (KVTTravelEventsServices::Ask(travelServices.isAnyViewDisplayed))
-            KVTTravelEventsServices::Call(travelServices.dismissAllViewsImmediately);
-        if (KVTTravelEventsServices::Ask(travelServices.hasFinishedFirstUpdate))
-            AttemptToShowEventExpiredPrompt();
-        if (resultsShowing) KVTTravelEventsServices::Call(travelServices.showPlayMenu);
+        if (CloseViewsForExpiredEvent()) KVTTravelEventsServices::Call(travelServices.showPlayMenu);
     }
     Base::HandleEventExpired(e);
 }
@@ -245,36 +169,6 @@ void KVTTravelEventsManager::TryLoadSagaMapRemoteConfigValues() {
     }
 }
 
-KVTSagaMapBlockerDefinition& KVTTravelEventsManager::GetBlockerDefinitionForCurrentEvent() {
-    auto e = activeEvent();
-    return e ? e->blockerDefinition : defaultBlockerDefinition;
-}
-
-std::int32_t KVTTravelEventsManager::currentBlockerLevel() const {
-    auto e = activeEvent();
-    if (!e) return 0;
-    const std::int32_t level = e->blockerDefinition.blockerLevel;
-    return level < 0 ? e->GetNumberOfLevelsInEvent() + 1 : level;
-}
-
-void KVTTravelEventsManager::RefreshBlockerLevel() {
-    auto e = activeEvent();
-    if (!e) return;
-    e->blockerDefinition.SetBlockerLevel(e->blockerDefinition.GetNextBlockerLevel(
-        highestUnlockedLevel(), e->GetNumberOfLevelsInEvent()));
-}
-
-std::vector<std::int32_t> KVTTravelEventsManager::GetBadgeLevelsForCurrentEvent() const {
-    auto e = activeEvent();
-    return e ? e->badgeLevels() : dealsToBadgeStatus;
-}
-
-std::int32_t KVTTravelEventsManager::GetActiveEventDurationInDays() const {
-    auto e = activeEvent();
-    if (!e) return 0;
-    return static_cast<std::int32_t>(e->GetEventDuration().TotalDays());
-}
-
 DateTime KVTTravelEventsManager::GetNextUnblockTime() const {
     const auto* remote = Libraries::FirebaseRemoteConfig::Instance();
     const std::int32_t hours =
@@ -292,23 +186,6 @@ std::int32_t KVTTravelEventsManager::GetEndingSoonPopupHoursLeft() const {
                                                  endingSoonPopupHoursLeft)
                : endingSoonPopupHoursLeft;
     return ClampEndingSoonHours(hours, GetActiveEventDurationInDays(), endingSoonPopupHoursLeft);
-}
-
-// ---------------------------------------------------------------------------
-// Counts
-
-std::int32_t KVTTravelEventsManager::GetNumDealsCompleted() const {
-    auto e = activeEvent();
-    const std::int32_t active = e ? e->GetEventProgress() : 0;
-    const auto* archives = travelEventArchiveCollection();
-    return active + (archives ? archives->GetNumDealsCompleted() : 0);
-}
-
-std::int32_t KVTTravelEventsManager::GetNumRewardsEarned() const {
-    auto e = activeEvent();
-    const std::int32_t active = e && e->rewardsStatusTyped()->IsRewardEarned() ? 1 : 0;
-    const auto* archives = travelEventArchiveCollection();
-    return active + (archives ? archives->GetNumRewardsEarned() : 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -39,6 +39,7 @@
 #include "events/travel/KVTTravelEventSchedule.h"
 #include "events/travel/KVTTravelEventsServices.h"
 #include "events/travel/KVTTravelMapRemoteGroup.h"
+#include "events/travel/KVTTravelPatternManager.h"
 #include "foundations/util/KVTRandom.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
 #include "game/base/services/KVTITravelEventsManager.h"
@@ -53,14 +54,16 @@ class Texture;
 namespace KVT::Events::Travel {
 
 class KVTTravelEventsManager
-    : public KVTEventManagerBase<KVTTravelEventsManager, KVTTravelEventInstance,
-                                 KVTTravelEventDefinition, KVTTravelEventArchive>,
+    : public KVTTravelPatternManager<KVTTravelEventsManager, KVTTravelEventInstance,
+                                     KVTTravelEventDefinition, KVTTravelEventArchive,
+                                     KVTTravelEventArchiveCollection>,
       public Common::KVTITravelEventsManager,
       public Common::KVTIMultiRestoreHandler,
       public KVTIEventAmbientMusic {
 public:
-    using Base = KVTEventManagerBase<KVTTravelEventsManager, KVTTravelEventInstance,
-                                     KVTTravelEventDefinition, KVTTravelEventArchive>;
+    using Base = KVTTravelPatternManager<KVTTravelEventsManager, KVTTravelEventInstance,
+                                         KVTTravelEventDefinition, KVTTravelEventArchive,
+                                         KVTTravelEventArchiveCollection>;
     using InstanceRef = std::shared_ptr<KVTTravelEventInstance>;
     using Params = std::map<std::string, std::string, std::less<>>;
     using Goal = Objectives::KVTObjectiveGoal;
@@ -114,19 +117,9 @@ public:
     bool IsFeatureEnabled() const override { return true; }
     bool IsPlayingEventDeal() const override { return Base::IsPlayingEventDeal(); }
     bool IsEventDeal(const Common::KVTDealBase* deal) const override;
-    bool IsEventInProgress() const override;
-    InstancePtr GetEventForCurrentDeal() const override;
     std::string GetEventTypeString() const { return "travel event"; }
     bool HasActiveEvent() const override { return activeEvent() != nullptr; }
-    bool IsEventCompleted() const override;
-    // Runs the expired, active and upcoming checks now.
-    void RunStatusCheck() { CheckEventsStatus(); }
-
-    InstanceRef activeEvent() const { return GetEventAtIndex(activeEvents, 0); }
-    InstanceRef upcomingEvent() const { return GetEventAtIndex(upcomingEvents, 0); }
-    InstanceRef expiredEvent() const { return GetEventAtIndex(expiredEvents, 0); }
-    // The active event's progress + 1; 0 without one.
-    std::int32_t highestUnlockedLevel() const;
+    bool IsEventCompleted() const override { return IsActiveEventCompleted(); }
     KVTTravelEventArchiveCollection* travelEventArchiveCollection() const {
         return static_cast<KVTTravelEventArchiveCollection*>(eventArchiveCollectionTyped.get());
     }
@@ -148,8 +141,6 @@ public:
     // list position week index - 1, resolved by its id. A list shorter than
     // the index logs and gives none.
     std::shared_ptr<KVTTravelEventDefinition> GetEventDefinitionByDate(System::DateTime date) const;
-    void UpdateLatestDateTimeEver();
-    System::DateTime latestDateTimeEver() const { return latestDateTimeEver_.value(); }
     void TryLoadSagaMapRemoteConfigValues();
     void SetFirebaseSagaMapValueToDefaultValue();
     bool ShouldUseFirebaseDataForEventParameters() const { return true; }
@@ -157,11 +148,9 @@ public:
     const std::vector<std::int32_t>& GetBadgeLevelsForNextEvent() const {
         return firebaseBadgeLevels;
     }
-    std::vector<std::int32_t> GetBadgeLevelsForCurrentEvent() const;
     const std::vector<std::int32_t>& GetDefaultBadgeLevels() const { return dealsToBadgeStatus; }
     std::int32_t GetDefaultNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
     std::int32_t GetNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
-    std::int32_t GetActiveEventDurationInDays() const;
     System::DateTime GetNextUnblockTime() const;
     std::int32_t GetEndingSoonPopupHoursLeft() const;
     // The level count and badge levels a new or loaded instance starts from.
@@ -173,18 +162,12 @@ public:
     KVTSagaMapBlockerDefinition GetBlockerDefinitionForNextEvent() const {
         return firebaseBlockerDefinition;
     }
-    KVTSagaMapBlockerDefinition& GetBlockerDefinitionForCurrentEvent();
     KVTSagaMapBlockerDefinition GetDefaultBlockerDefinition() const {
         return defaultBlockerDefinition;
     }
-    // The active event's blocker level, or its level count + 1 without one.
-    std::int32_t currentBlockerLevel() const;
-    // Places the active event's blocker after the highest unlocked level.
-    void RefreshBlockerLevel();
 
     // Counts for other features.
-    std::int32_t GetNumDealsCompleted() const override;
-    std::int32_t GetNumRewardsEarned() const;
+    std::int32_t GetNumDealsCompleted() const override { return CountDealsCompleted(); }
 
     // ---------------------------------------------------------------------------
     // [SECTION] Deals and objectives
@@ -336,7 +319,9 @@ public:
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports
     void MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
-                               Common::KVTIStorageReader& prevDataFromCloud) override;
+                               Common::KVTIStorageReader& prevDataFromCloud) override {
+        MergeCloudData(newDataFromCloud, prevDataFromCloud);
+    }
     void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override {
         SaveMyData(writer);
     }
@@ -346,18 +331,15 @@ public:
     // The progress-sync box; closing it shows the map.
     KVTTravelMessageBox ShowCloudProgressSyncPopup();
     void OnCloseCloudProgressSyncPopupPressed();
-    void ResetPlayerAccountData() override;
+    void ResetPlayerAccountData() override { ResetAccountData(); }
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
     void RestoreEventWeeks(std::int32_t weeksToRestore, std::int32_t weeksToOffset);
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Params GetTravelEventsRVTreasureData() const;
-    std::int32_t GetEventDealNumberForAnalytics() const;
     // The event's name in the player's language, and a text of the key
     // with its arguments.
     static std::string LocalizedEventName(const KVTTravelEventInstance& e);
     static std::string FormatText(std::string_view key, const std::vector<std::string>& args);
-    // The English event name and the start year, "{0}-{1}".
-    std::string EventNameAndYear() const;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Saved state and scene values
@@ -383,28 +365,27 @@ public:
 
 protected:
     std::string EVENTS_TYPE_PREFIX() const override { return KIND_PREFIX; }
-    void CheckForUpcomingEvents() override;
-    void CheckForActiveEvents() override;
-    void CheckForExpiredEvents() override;
     void HandleEventStarted(KVTTravelEventInstance& e) override;
     void HandleEventExpired(KVTTravelEventInstance& e) override;
-    std::shared_ptr<KVTTravelEventInstance> CreateEventInstance(
-        std::shared_ptr<KVTTravelEventDefinition> definition) const override;
-    std::shared_ptr<KVTTravelEventInstance> CreateEventInstance(
-        KVTTravelEventInstance::DefinitionLookup lookup) const override;
-    std::unique_ptr<ArchiveCollection> CreateEventArchives(
-        const std::string& argEventsTypePrefix) const override;
     void HandleEventSelectedTyped(const std::shared_ptr<KVTTravelEventInstance>& e) override;
     void ShowEventView(const std::string& entryPoint) override;
     void ShowCloudSavePopup() override;
 
+    // The travel pattern's steps left to the kind.
+    void PlaceMapAtCloudProgress(KVTTravelEventInstance& local) override;
+    void OnCloudProgressTakenMidDeal() override;
+
 private:
-    InstanceRef CreateInstanceForWindow(const KVTTravelEventWindow& window) const;
+    // The kind's values the travel pattern's manager reads.
+    friend Base;
+    std::shared_ptr<KVTTravelEventDefinition> DefinitionForEventStart(
+        System::DateTime start) const {
+        return GetEventDefinitionByDate(schedule.GetStartOfWeekForEvent(start));
+    }
+    const KVTTravelEventsServices& PatternServices() const { return travelServices; }
+
     Goal* CurrentGoal() const;
     const Goals::KVTIGoalGameLogic* GoalLogic() const;
-    bool IsAnyEventDealPlaying() const;
-    InstanceRef LoadCloudInstance(Common::KVTIStorageReader& reader, const char* listPart) const;
-    void MergeActiveEvent(KVTTravelEventInstance& local, KVTTravelEventInstance& cloud);
     Common::KVTRandom& Random() const;
 
     // The map's pieces: made on first show; the world-space map goes with
@@ -423,7 +404,6 @@ private:
     void RunOrConfirmForfeit(const std::function<void()>& action, bool travelDealForfeitsNothing);
     Engine::World* World() const;
 
-    KVTLatestDateTimeEver latestDateTimeEver_;
     std::optional<KVTEventsHubSagaMapDefinitions> loadedSagaMapDefinitions_;
     Engine::Handle<UI::KVTTravelEventsHubSagaMapScreenController> sagaMapUIController_;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> sagaMapWorldSpaceController_;

@@ -31,6 +31,7 @@
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/travel/KVTTravelEventSchedule.h"
 #include "events/travel/KVTTravelEventsServices.h"
+#include "events/travel/KVTTravelPatternManager.h"
 #include "events/travel/souvenir/KVTTravelSouvenirCardToken.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventDealObjective.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventRecords.h"
@@ -56,16 +57,19 @@ class KVTTravelSouvenirAirplane;
 class KVTTravelSouvenirCardToken;
 
 class KVTTravelSouvenirEventsManager
-    : public KVTEventManagerBase<KVTTravelSouvenirEventsManager, KVTTravelSouvenirEventInstance,
-                                 KVTTravelSouvenirEventDefinition, KVTTravelSouvenirEventArchive>,
+    : public Travel::KVTTravelPatternManager<
+          KVTTravelSouvenirEventsManager, KVTTravelSouvenirEventInstance,
+          KVTTravelSouvenirEventDefinition, KVTTravelSouvenirEventArchive,
+          KVTTravelSouvenirEventArchiveCollection>,
       public Common::KVTIObjectiveEventManager,
       public Common::KVTITravelSouvenirEventsManager,
       public Common::KVTIMultiRestoreHandler,
       public KVTIEventAmbientMusic {
 public:
-    using Base =
-        KVTEventManagerBase<KVTTravelSouvenirEventsManager, KVTTravelSouvenirEventInstance,
-                            KVTTravelSouvenirEventDefinition, KVTTravelSouvenirEventArchive>;
+    using Base = Travel::KVTTravelPatternManager<
+        KVTTravelSouvenirEventsManager, KVTTravelSouvenirEventInstance,
+        KVTTravelSouvenirEventDefinition, KVTTravelSouvenirEventArchive,
+        KVTTravelSouvenirEventArchiveCollection>;
     using InstanceRef = std::shared_ptr<KVTTravelSouvenirEventInstance>;
     using Objective = KVTTravelSouvenirEventDealObjective;
     using Params = std::map<std::string, std::string, std::less<>>;
@@ -115,12 +119,9 @@ public:
     bool IsFeatureEnabled() const override { return isTravelSouvenirEventEnabled; }
     bool IsPlayingEventDeal() const override { return Base::IsPlayingEventDeal(); }
     bool IsEventDeal(const Common::KVTDealBase* deal) const override;
-    bool IsEventInProgress() const override;
-    InstancePtr GetEventForCurrentDeal() const override;
     std::string GetEventTypeString() const { return "travel event"; }
     bool HasActiveEvent() const override { return activeEvent() != nullptr; }
-    bool IsEventCompleted() const override;
-    void RunStatusCheck() { CheckEventsStatus(); }
+    bool IsEventCompleted() const override { return IsActiveEventCompleted(); }
 
     // Reads the remote switch (before the first update).
     void LoadFirebaseRemoteConfigData();
@@ -131,10 +132,6 @@ public:
     // drops its running, coming and ended events.
     void UpdateTravelSouvenirEventAvailability();
 
-    InstanceRef activeEvent() const { return GetEventAtIndex(activeEvents, 0); }
-    InstanceRef upcomingEvent() const { return GetEventAtIndex(upcomingEvents, 0); }
-    InstanceRef expiredEvent() const { return GetEventAtIndex(expiredEvents, 0); }
-    std::int32_t highestUnlockedLevel() const;
     KVTTravelSouvenirEventArchiveCollection* travelSouvenirEventArchiveCollection() const {
         return static_cast<KVTTravelSouvenirEventArchiveCollection*>(
             eventArchiveCollectionTyped.get());
@@ -157,9 +154,6 @@ public:
         System::DateTime date) const;
     System::DayOfWeek GetDefaultEventRefreshDayOfWeek() const { return System::DayOfWeek::Tuesday; }
     std::int32_t GetDefaultEventDurationInDays() const { return 3; }
-    std::int32_t GetActiveEventDurationInDays() const;
-    void UpdateLatestDateTimeEver();
-    System::DateTime latestDateTimeEver() const { return latestDateTimeEver_.value(); }
 
     std::int32_t GetNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
     std::int32_t GetDefaultNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
@@ -168,23 +162,18 @@ public:
     const std::vector<std::int32_t>& GetBadgeLevelsForNextEvent() const {
         return dealsToBadgeStatus;
     }
-    std::vector<std::int32_t> GetBadgeLevelsForCurrentEvent() const;
     const KVTTravelSouvenirSagaMapBlockerDefinition& GetDefaultBlockerDefinition() const {
         return defaultBlockerDefinition;
     }
     const KVTTravelSouvenirSagaMapBlockerDefinition& GetBlockerDefinitionForNextEvent() const {
         return defaultBlockerDefinition;
     }
-    KVTTravelSouvenirSagaMapBlockerDefinition& GetBlockerDefinitionForCurrentEvent();
-    // The active event's blocker level, or its level count + 1 without one.
-    std::int32_t currentBlockerLevel() const;
     System::DateTime GetNextUnblockTime() const {
         return latestDateTimeEver().AddHours(DEFAULT_CONFIG_BLOCKER_DURATION);
     }
     std::int32_t GetEndingSoonPopupHoursLeft() const { return endingSoonPopupHoursLeft; }
     KVTTravelSouvenirEventBadgeStatus GetBadgeStatusForLevel(std::int32_t dealsComplete) const;
-    std::int32_t GetNumDealsCompleted() const;
-    std::int32_t GetNumRewardsEarned() const;
+    std::int32_t GetNumDealsCompleted() const { return CountDealsCompleted(); }
 
     // ---------------------------------------------------------------------------
     // [SECTION] Objective schedule and deals
@@ -355,20 +344,19 @@ public:
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports
     void MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
-                               Common::KVTIStorageReader& prevDataFromCloud) override;
-    void MergeCloudEventIntoActiveEvent(KVTTravelSouvenirEventInstance& cloudEvent);
+                               Common::KVTIStorageReader& prevDataFromCloud) override {
+        MergeCloudData(newDataFromCloud, prevDataFromCloud);
+    }
     void CopyBlockerFromCloudData(const KVTTravelSouvenirSagaMapBlockerDefinition& cloudBlocker);
     void ShowCloudProgressSyncPopup();
     void OnCloseCloudProgressSyncPopupPressed();
     void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override {
         SaveMyData(writer);
     }
-    void ResetPlayerAccountData() override;
+    void ResetPlayerAccountData() override { ResetAccountData(); }
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Params GetTravelEventsRVTreasureData() const;
-    std::int32_t GetEventDealNumberForAnalytics() const;
-    std::string EventNameAndYear() const;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Saved state and scene values
@@ -395,24 +383,24 @@ public:
 
 protected:
     std::string EVENTS_TYPE_PREFIX() const override { return KIND_PREFIX; }
-    void CheckForUpcomingEvents() override;
-    void CheckForActiveEvents() override;
-    void CheckForExpiredEvents() override;
     void HandleEventStarted(KVTTravelSouvenirEventInstance& e) override;
     void HandleEventExpired(KVTTravelSouvenirEventInstance& e) override;
-    std::shared_ptr<KVTTravelSouvenirEventInstance> CreateEventInstance(
-        std::shared_ptr<KVTTravelSouvenirEventDefinition> definition) const override;
-    std::shared_ptr<KVTTravelSouvenirEventInstance> CreateEventInstance(
-        KVTTravelSouvenirEventInstance::DefinitionLookup lookup) const override;
-    std::unique_ptr<ArchiveCollection> CreateEventArchives(
-        const std::string& argEventsTypePrefix) const override;
     void HandleEventSelectedTyped(
         const std::shared_ptr<KVTTravelSouvenirEventInstance>& e) override;
     bool ShouldDismissEventsHubOnEventSelected(const InstancePtr&) const override { return false; }
     void ShowEventView(const std::string& entryPoint) override;
     void ShowCloudSavePopup() override;
+    // The travel pattern's step left to the kind.
+    void OnCloudProgressTakenMidDeal() override;
 
 private:
+    // The kind's values the travel pattern's manager reads.
+    friend Base;
+    std::shared_ptr<KVTTravelSouvenirEventDefinition> DefinitionForEventStart(
+        System::DateTime start) const {
+        return GetEventDefinitionByDate(schedule.GetStartOfWeekForEvent(start));
+    }
+    const Services& PatternServices() const { return travelServices; }
     KVTTravelSouvenirInstanceDefaults InstanceDefaults() const {
         return {defaultNumberOfNodes, dealsToBadgeStatus, defaultBlockerDefinition};
     }
@@ -425,8 +413,6 @@ private:
     // UI input off is counted: every flow that turns it off turns it on,
     // also when it is cancelled.
     void SetInputEnabled(bool enabled);
-    InstanceRef CreateInstanceForWindow(const Travel::KVTTravelEventWindow& window) const;
-    InstanceRef LoadCloudInstance(Common::KVTIStorageReader& reader, const char* listPart) const;
     // Gives the objective its goal lookup and its runtime goal.
     void TakeObjective(std::unique_ptr<Objective> objective);
     Goal* CurrentGoal() const;
@@ -434,7 +420,6 @@ private:
     Common::KVTRandom& Random() const;
     void RestoreWeeks(std::int32_t weeks);
 
-    Travel::KVTLatestDateTimeEver latestDateTimeEver_;
     bool airplaneTransitionPlaying_ = false;
     std::int32_t inputLocks_ = 0;
     // The configuration of the map on show (its definitions copied).

@@ -1,0 +1,350 @@
+#pragma once
+// The manager every kind of the travel pattern stands on (travel, souvenir,
+// holiday): over the framework's manager, the weekly status checks, the
+// clock that never moves back, the active event's levels, blocker and
+// counts, the cloud merge of a copy of the running event, the account reset,
+// the restore of past weeks and the analytics fields they share. Each kind
+// gives its values through the members this template reads of it:
+//   schedule, dealsToBadgeStatus, defaultBlockerDefinition, InstanceDefaults(),
+//   DefinitionForEventStart(start), PatternServices(), dateFeatureIntroduced(),
+//   CopyBlockerFromCloudData(blocker), GetBadgeStatusForLevel(level),
+//   AssignNextDealObjective(), ClearCurrDeal(), HasCompletedCurrentEventDeal(),
+//   CurrentGoal(), EvaluateDealObjective(bool) and currentDealObjective_;
+// and what differs through the virtual steps of the cloud merge below.
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "events/framework/KVTEventManagerBase.h"
+#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+#include "events/travel/KVTTravelEventSchedule.h"
+#include "events/travel/KVTTravelEventsServices.h"
+#include "events/travel/KVTTravelPatternSteps.h"
+#include "foundations/time/KVTDateTime.h"
+
+namespace KVT::Events::Travel {
+
+template <typename TManager, typename TInstance, typename TDefinition, typename TArchive,
+          typename TArchiveCollection>
+class KVTTravelPatternManager
+    : public KVTEventManagerBase<TManager, TInstance, TDefinition, TArchive> {
+public:
+    using EventManagerBase = KVTEventManagerBase<TManager, TInstance, TDefinition, TArchive>;
+    using InstanceRef = std::shared_ptr<TInstance>;
+    using InstancePtr = Common::KVTIEventManager::InstancePtr;
+    using Params = std::map<std::string, std::string, std::less<>>;
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Framework answers and the running event
+    bool IsEventInProgress() const override {
+        auto e = activeEvent();
+        return e && !e->IsEventCompleted();
+    }
+    bool IsActiveEventCompleted() const {
+        auto e = activeEvent();
+        return e && e->IsEventCompleted();
+    }
+    InstancePtr GetEventForCurrentDeal() const override {
+        return this->IsPlayingEventDeal() ? activeEvent() : nullptr;
+    }
+    // Runs the expired, active and upcoming checks now.
+    void RunStatusCheck() { this->CheckEventsStatus(); }
+
+    InstanceRef activeEvent() const { return this->GetEventAtIndex(this->activeEvents, 0); }
+    InstanceRef upcomingEvent() const { return this->GetEventAtIndex(this->upcomingEvents, 0); }
+    InstanceRef expiredEvent() const { return this->GetEventAtIndex(this->expiredEvents, 0); }
+
+    // The latest time ever seen: the schedule's clock, never moving back.
+    void UpdateLatestDateTimeEver() { latestDateTimeEver_.Update(Common::KVTDateTime::Now()); }
+    System::DateTime latestDateTimeEver() const { return latestDateTimeEver_.value(); }
+
+    // The active event's progress + 1; 0 without one.
+    std::int32_t highestUnlockedLevel() const {
+        auto e = activeEvent();
+        return e ? e->GetEventProgress() + 1 : 0;
+    }
+    // The active event's blocker level, or its level count + 1 without one.
+    std::int32_t currentBlockerLevel() const {
+        auto e = activeEvent();
+        if (!e) return 0;
+        const std::int32_t level = e->blockerDefinition.blockerLevel;
+        return level < 0 ? e->GetNumberOfLevelsInEvent() + 1 : level;
+    }
+    // Places the active event's blocker after the highest unlocked level.
+    void RefreshBlockerLevel() {
+        auto e = activeEvent();
+        if (!e) return;
+        e->blockerDefinition.SetBlockerLevel(e->blockerDefinition.GetNextBlockerLevel(
+            highestUnlockedLevel(), e->GetNumberOfLevelsInEvent()));
+    }
+    // The active event's badge levels (a copy), the kind's defaults without one.
+    std::vector<std::int32_t> GetBadgeLevelsForCurrentEvent() const {
+        auto e = activeEvent();
+        return e ? e->badgeLevels() : Self().dealsToBadgeStatus;
+    }
+    // The active event's blocker, the kind's default itself without one.
+    auto& GetBlockerDefinitionForCurrentEvent() {
+        auto e = activeEvent();
+        return e ? e->blockerDefinition : Self().defaultBlockerDefinition;
+    }
+    std::int32_t GetActiveEventDurationInDays() const {
+        auto e = activeEvent();
+        return e ? static_cast<std::int32_t>(e->GetEventDuration().TotalDays()) : 0;
+    }
+
+    // Counts for other features: the active event's and the archives'.
+    std::int32_t CountDealsCompleted() const {
+        auto e = activeEvent();
+        const std::int32_t active = e ? e->GetEventProgress() : 0;
+        const auto* archives = kindArchiveCollection();
+        return active + (archives ? archives->GetNumDealsCompleted() : 0);
+    }
+    std::int32_t GetNumRewardsEarned() const {
+        auto e = activeEvent();
+        const std::int32_t active = e && e->rewardsStatusTyped()->IsRewardEarned() ? 1 : 0;
+        const auto* archives = kindArchiveCollection();
+        return active + (archives ? archives->GetNumRewardsEarned() : 0);
+    }
+    TArchiveCollection* kindArchiveCollection() const {
+        return static_cast<TArchiveCollection*>(this->eventArchiveCollectionTyped.get());
+    }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Cloud merge, reset and reports
+    // The cloud's archives and suppression, then its copy of the running
+    // event into the local one when both are the same event (or into the
+    // archives when it has ended), then the ended event's prompt and attempt.
+    void MergeCloudData(Common::KVTIStorageReader& newData,
+                        Common::KVTIStorageReader& previousData) {
+        if (auto* archives = kindArchiveCollection())
+            archives->MergeNewDataFromCloud(newData, previousData);
+        if (auto* suppression = this->mutableEventPopupSuppression())
+            suppression->MergeNewDataFromCloud(
+                newData, previousData, TManager::KIND_PREFIX,
+                KVTEventManagerServices::Ask(this->services.isPerformingFreeTransferMerge));
+        if (auto cloud = LoadCloudInstance(newData, EventManagerBase::ACTIVE_EVENTS_PREFIX)) {
+            auto local = activeEvent();
+            if (local && local->IsEventInProgress() && this->IsSameEvent(*local, *cloud))
+                MergeActiveEvent(*local, *cloud);
+            else if (cloud->IsEventExpired())
+                this->RecordEventArchive(*cloud);
+        }
+        if (auto cloud = LoadCloudInstance(newData, EventManagerBase::EXPIRED_EVENTS_PREFIX)) {
+            auto local = expiredEvent();
+            if (local && local->IsEventExpired() && this->IsSameEvent(*local, *cloud)) {
+                if (cloud->HasSeenEventEndedPopup()) local->MarkEventEndedPopupSeen();
+                if (cloud->HasEventBeenAttempted()) local->MarkEventAttempted();
+            }
+        }
+    }
+    // The account reset: archives and suppression anew, the active event's
+    // progress and the ended event's prompt and attempt forgotten.
+    void ResetAccountData() {
+        this->ResetEventArchives();
+        this->ResetEventPopupSuppression();
+        if (auto e = activeEvent()) e->ResetEventProgress();
+        if (auto e = expiredEvent()) {
+            e->ResetEventEndedPopupSeenFlag();
+            e->ResetEventAttemptedFlag();
+        }
+    }
+
+    // The deal analytics name: the progress, + 1 while its deal is unwon.
+    std::int32_t GetEventDealNumberForAnalytics() const {
+        auto e = activeEvent();
+        const std::int32_t progress = e ? e->GetEventProgress() : 0;
+        return Self().HasCompletedCurrentEventDeal() ? progress : progress + 1;
+    }
+    // The English event name and the start year, "{0}-{1}".
+    std::string EventNameAndYear() const {
+        auto e = activeEvent();
+        if (!e) return {};
+        std::string key;
+        if (e->eventDefinition()) key = e->eventDefinition()->GetEventName().kvtKey;
+        const auto& english = Services().englishText;
+        return (english ? english(key) : key) + "-" + std::to_string(e->GetEventStartTime().Year());
+    }
+    // The rewarded video's parameters: the event, its type and the deal.
+    Params RewardedVideoData(std::string_view eventType) const {
+        Params p;
+        if (!activeEvent()) return p;
+        p["parameter_current_event"] = EventNameAndYear();
+        p["parameter_current_event_type"] = std::string(eventType);
+        p["parameter_objective_event_deal_number"] =
+            std::to_string(GetEventDealNumberForAnalytics());
+        return p;
+    }
+    // "Off" when the player turned the kind's prompts off, "On", or "Null"
+    // when the player's settings turn events off; none without suppression.
+    std::optional<std::string> PopupSettingForAnalytics() const {
+        const auto* suppression = this->eventPopupSuppression();
+        if (!suppression) return std::nullopt;
+        if (KVTTravelEventsServices::Ask(Services().hasUserSettings) &&
+            !KVTTravelEventsServices::Ask(Services().eventsEnabled))
+            return "Null";
+        return suppression->doNotShowEventPromptsChecked() ? "Off" : "On";
+    }
+
+protected:
+    KVTTravelPatternManager() = default;
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Status checks on the weekly schedule
+    void CheckForUpcomingEvents() override {
+        CheckForUpcomingPatternEvents(
+            this->upcomingEvents, Self().schedule, latestDateTimeEver(),
+            [this](const KVTTravelEventWindow& w) { return CreateInstanceForWindow(w); },
+            [this](TInstance& e) { this->HandleEventQueued(e); });
+    }
+    void CheckForActiveEvents() override {
+        CheckForActivePatternEvents(
+            this->upcomingEvents, this->activeEvents, Self().schedule, latestDateTimeEver(),
+            [this](const KVTTravelEventWindow& w) { return CreateInstanceForWindow(w); },
+            [this](TInstance& e) { this->HandleEventStarted(e); });
+    }
+    void CheckForExpiredEvents() override {
+        CheckForExpiredPatternEvents(this->activeEvents, this->expiredEvents,
+                                     [this](TInstance& e) { this->HandleEventExpired(e); });
+    }
+    // The event of a window: the kind's definition for its start; none
+    // without one.
+    InstanceRef CreateInstanceForWindow(const KVTTravelEventWindow& window) const {
+        auto definition = Self().DefinitionForEventStart(window.start);
+        if (!definition) return nullptr;
+        auto e = CreateEventInstance(std::move(definition));
+        e->SetEventStartTime(window.start);
+        e->SetEventEndTime(window.end);
+        return e;
+    }
+    std::shared_ptr<TInstance> CreateEventInstance(
+        std::shared_ptr<TDefinition> definition) const override {
+        return std::make_shared<TInstance>(std::move(definition), Self().InstanceDefaults());
+    }
+    std::shared_ptr<TInstance> CreateEventInstance(
+        typename TInstance::DefinitionLookup lookup) const override {
+        return std::make_shared<TInstance>(std::move(lookup), Self().InstanceDefaults());
+    }
+    std::unique_ptr<typename EventManagerBase::ArchiveCollection> CreateEventArchives(
+        const std::string& prefix) const override {
+        return std::make_unique<TArchiveCollection>(prefix);
+    }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Steps the kinds share
+    // A goal that is judged while the game runs, judged now (a frame's step).
+    void EvaluateObjectiveWhileInPlay() {
+        if (!this->IsPlayingEventDeal() ||
+            !KVTTravelEventsServices::Ask(Services().isGameInProgress))
+            return;
+        const auto* goal = Self().CurrentGoal();
+        if (goal && !goal->onlyEvaluateOnGameOver && !goal->onlyEvaluatePostMovePerformed)
+            Self().EvaluateDealObjective(true);
+    }
+    // On expiry with no winning sequence running: the results screen's
+    // handling, every view closed, the ended prompt after the first update.
+    // True when the results screen was showing.
+    bool CloseViewsForExpiredEvent() {
+        const bool resultsShowing = this->HandleExpiredEventResultScreen();
+        if (KVTTravelEventsServices::Ask(Services().isAnyViewDisplayed))
+            KVTTravelEventsServices::Call(Services().dismissAllViewsImmediately);
+        if (KVTTravelEventsServices::Ask(Services().hasFinishedFirstUpdate))
+            Self().AttemptToShowEventExpiredPrompt();
+        return resultsShowing;
+    }
+    // Archives `weeks` past weeks as completed with `badges` badges, the
+    // newest first after skipping `offset` weeks; bounded by the weeks asked
+    // for and by the kind's first week, where `beforeFeature` gets the
+    // number restored so far.
+    template <typename BeforeFeature>
+    void RestoreCompletedWeeks(std::int32_t weeks, std::int32_t offset, std::int32_t badges,
+                               BeforeFeature beforeFeature) {
+        if (!kindArchiveCollection()) return;
+        const std::int32_t earned =
+            std::min(badges, static_cast<std::int32_t>(GetBadgeLevelsForCurrentEvent().size()));
+        const std::int32_t length = Self().schedule.eventDurationInDays;
+        System::DateTime start = Self()
+                                     .schedule
+                                     .GetNextRefreshDate(latestDateTimeEver().AddDays(
+                                         -(length + KVTTravelEventSchedule::NUM_DAYS_IN_WEEK)))
+                                     .AddDays(-7.0 * offset);
+        for (std::int32_t restored = 0; restored < weeks; ++restored, start = start.AddDays(-7)) {
+            if (start < TManager::dateFeatureIntroduced()) {
+                beforeFeature(restored);
+                return;
+            }
+            auto e = CreateInstanceForWindow({start, start.AddDays(length)});
+            if (!e) continue;
+            e->SetEventProgress(e->GetNumberOfLevelsInEvent());
+            e->rewardsStatusTyped()->SetCurrentRewardStatusValue(earned);
+            this->RecordEventArchive(*e);
+        }
+    }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] What the cloud merge leaves to the kind
+    // A configured map moved to the progress the cloud gave.
+    virtual void PlaceMapAtCloudProgress(TInstance&) {}
+    // The cloud gave progress while an event deal was in play: the deal has
+    // been cleared and the next objective assigned.
+    virtual void OnCloudProgressTakenMidDeal() = 0;
+    // Moves a configured world-space map to `level` of `levels`.
+    void PlaceConfiguredMap(KVTEventsHubSagaMapWorldSpaceController* map, std::int32_t levels,
+                            bool visible) const {
+        if (!map || !map->IsSagaMapConfigured()) return;
+        map->UpdateSagaMapCurrentLevel(highestUnlockedLevel());
+        map->SetSagaMapToLevel(std::min(highestUnlockedLevel(), levels), true, visible);
+    }
+
+    InstanceRef LoadCloudInstance(Common::KVTIStorageReader& reader, const char* listPart) const {
+        auto e = CreateEventInstance(
+            [this](std::int32_t id) { return this->GetEventDefinitionByIdTyped(id); });
+        reader.LoadMyDataWithPrefix(*e, this->AppendEventsTypePrefix(listPart) + "0");
+        return e->IsValid() ? e : nullptr;
+    }
+    // The cloud's copy of the running event into the local one: its popup
+    // flags always; the cloud's blocker when the progress is equal; the
+    // cloud's progress, badge and blocker when it is ahead, with a deal in
+    // play cleared and its next objective assigned.
+    void MergeActiveEvent(TInstance& local, TInstance& cloud) {
+        TakeCloudPopupFlags(local, cloud);
+        const int compared = this->CompareProgress(local, cloud);
+        if (compared == 0) {
+            if (KVTSagaMapBlockerDefinition::ShouldUseCloudBlocker(local.blockerDefinition,
+                                                                   cloud.blockerDefinition) &&
+                !local.IsEventCompleted())
+                Self().CopyBlockerFromCloudData(cloud.blockerDefinition);
+            return;
+        }
+        if (compared > 0) return;
+        local.SetEventProgress(cloud.GetEventProgress());
+        local.rewardsStatusTyped()->badgeStatus =
+            Self().GetBadgeStatusForLevel(local.GetEventProgress());
+        if (!local.IsEventCompleted()) {
+            PlaceMapAtCloudProgress(local);
+            Self().CopyBlockerFromCloudData(cloud.blockerDefinition);
+            if (this->IsPlayingAnyEventDeal()) {
+                Self().currentDealObjective_.reset();
+                Self().AssignNextDealObjective();
+                Self().ClearCurrDeal();
+                OnCloudProgressTakenMidDeal();
+            }
+        } else if (this->IsPlayingEventDeal()) {
+            Self().ClearCurrDeal();
+            KVTTravelEventsServices::Call(Services().dismissAllViewsImmediately);
+        }
+    }
+
+    Travel::KVTLatestDateTimeEver latestDateTimeEver_;
+
+private:
+    TManager& Self() { return static_cast<TManager&>(*this); }
+    const TManager& Self() const { return static_cast<const TManager&>(*this); }
+    const KVTTravelEventsServices& Services() const { return Self().PatternServices(); }
+};
+
+}  // namespace KVT::Events::Travel
