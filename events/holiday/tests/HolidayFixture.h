@@ -13,12 +13,12 @@
 
 #include "events/framework/tests/EventFrameworkFixture.h"
 #include "events/framework/tests/EventTestKind.h"
+#include "events/framework/tests/RemoteValuesFake.h"
 #include "events/holiday/KVTHolidayEventsManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "meta/goals/KVTGoalStatInt.h"
-#include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace KVT::Events::Holiday::Testing {
 
@@ -44,29 +44,7 @@ inline std::shared_ptr<Objectives::KVTObjectiveGoal> MakeGoal(std::int32_t id) {
     return goal;
 }
 
-// Remote values by key; a missing key answers the default.
-struct RemoteValues : Libraries::FirebaseRemoteConfig {
-    RemoteValues() { SetInstance(this); }
-    ~RemoteValues() override { SetInstance(nullptr); }
-    std::map<std::string, std::int32_t, std::less<>> ints;
-    std::map<std::string, bool, std::less<>> bools;
-    mutable std::vector<std::string> read;
-    std::string GetRemoteConfigValueString(std::string_view key,
-                                           std::string_view d) const override {
-        read.emplace_back(key);
-        return std::string(d);
-    }
-    bool GetRemoteConfigValueBool(std::string_view key, bool d) const override {
-        read.emplace_back(key);
-        auto it = bools.find(key);
-        return it == bools.end() ? d : it->second;
-    }
-    std::int32_t GetRemoteConfigValueInt(std::string_view key, std::int32_t d) const override {
-        read.emplace_back(key);
-        auto it = ints.find(key);
-        return it == ints.end() ? d : it->second;
-    }
-};
+using RemoteValues = Events::Testing::InstalledRemoteValues;
 
 inline std::shared_ptr<KVTHolidayEventDefinition> MakeDefinition(std::int32_t id) {
     auto d = std::make_shared<KVTHolidayEventDefinition>();

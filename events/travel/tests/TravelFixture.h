@@ -12,12 +12,12 @@
 
 #include "events/framework/tests/EventFrameworkFixture.h"
 #include "events/framework/tests/EventTestKind.h"
+#include "events/framework/tests/RemoteValuesFake.h"
 #include "events/travel/KVTTravelEventsManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "meta/goals/KVTGoalStatInt.h"
-#include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace KVT::Events::Travel::Testing {
 
@@ -42,27 +42,7 @@ inline std::shared_ptr<Objectives::KVTObjectiveGoal> MakeGoal(std::int32_t id) {
     return goal;
 }
 
-// Remote values by key; a missing key answers the default.
-struct RemoteValues : Libraries::FirebaseRemoteConfig {
-    RemoteValues() { SetInstance(this); }
-    ~RemoteValues() override { SetInstance(nullptr); }
-    std::map<std::string, std::int32_t, std::less<>> ints;
-    mutable std::vector<std::string> read;
-    std::string GetRemoteConfigValueString(std::string_view key,
-                                           std::string_view d) const override {
-        read.emplace_back(key);
-        return std::string(d);
-    }
-    bool GetRemoteConfigValueBool(std::string_view key, bool d) const override {
-        read.emplace_back(key);
-        return d;
-    }
-    std::int32_t GetRemoteConfigValueInt(std::string_view key, std::int32_t d) const override {
-        read.emplace_back(key);
-        auto it = ints.find(key);
-        return it == ints.end() ? d : it->second;
-    }
-};
+using RemoteValues = Events::Testing::InstalledRemoteValues;
 
 inline std::shared_ptr<KVTTravelEventDefinitionCollectionSO> MakeDefinitions(int weeks = 53) {
     auto c = std::make_shared<KVTTravelEventDefinitionCollectionSO>();

@@ -24,14 +24,7 @@ using Events::Testing::TestDeal;
 using System::DateTime;
 using Travel::Testing::MakeGoal;
 
-struct SouvenirRemote : Travel::Testing::RemoteValues {
-    std::map<std::string, bool, std::less<>> bools;
-    bool GetRemoteConfigValueBool(std::string_view key, bool d) const override {
-        read.emplace_back(key);
-        auto it = bools.find(key);
-        return it == bools.end() ? d : it->second;
-    }
-};
+using SouvenirRemote = Travel::Testing::RemoteValues;
 
 inline std::shared_ptr<KVTTravelSouvenirEventDefinitionCollectionSO> MakeSouvenirDefinitions() {
     auto c = std::make_shared<KVTTravelSouvenirEventDefinitionCollectionSO>();
