@@ -39,6 +39,7 @@
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenThemeConfig.h"
 #include "events/travel/KVTTravelEventSchedule.h"
+#include "events/travel/KVTTravelPatternDealManager.h"
 #include "events/travel/KVTTravelPatternManager.h"
 #include "foundations/util/KVTRandom.h"
 #include "game/base/services/KVTIHolidayEventsManager.h"
@@ -58,7 +59,8 @@ class KVTHolidayEventsManager
     : public Travel::KVTTravelPatternManager<KVTHolidayEventsManager, KVTHolidayEventInstance,
                                              KVTHolidayEventDefinition, KVTHolidayEventArchive,
                                              KVTHolidayEventArchiveCollection>,
-      public Common::KVTIHolidayEventsManager,
+      public Travel::KVTTravelPatternDealManager<KVTHolidayEventsManager,
+                                                 Common::KVTIHolidayEventsManager>,
       public Common::KVTIMultiRestoreHandler {
 public:
     using Base = Travel::KVTTravelPatternManager<KVTHolidayEventsManager, KVTHolidayEventInstance,
@@ -135,8 +137,6 @@ public:
     bool IsPlayingEventDeal() const override { return Base::IsPlayingEventDeal(); }
     bool IsEventDeal(const Common::KVTDealBase* deal) const override;
     std::string GetEventTypeString() const { return "holiday event"; }
-    bool HasActiveEvent() const override { return activeEvent() != nullptr; }
-    bool IsEventCompleted() const override { return IsActiveEventCompleted(); }
 
     KVTHolidayEventArchiveCollection* holidayEventArchiveCollection() const {
         return static_cast<KVTHolidayEventArchiveCollection*>(eventArchiveCollectionTyped.get());
@@ -235,7 +235,6 @@ public:
     void AssignNextDealObjective();
     bool AttemptReplaceDealObjectiveInProgress();
     void ReplayOrEaseDealObjective() override;
-    bool WillNextDealEase() const { return numReplaysOfCurrentObjective > 0; }
     // A level number from 1: false without an active event.
     bool IsChallengeLevel(std::int32_t level) const;
     bool IsPlayingChallengeLevel() const;
@@ -248,34 +247,22 @@ public:
     // ---------------------------------------------------------------------------
     // [SECTION] Deal flow, evaluation and popups
     void DealNextHolidayEventGame();
-    void ClearCurrDeal() override;
     void OnEventGameDealt();
-    void OnEventDealReset(bool isReplayingSameDeal) override;
-    void OnDealObjectiveFailed();
     void OnDealComplete() override;
     void OnCardFlipped(const Card::KVTICard& card, bool shownSide);
     KVTHolidayEventBadgeStatus GetBadgeStatusForLevel(std::int32_t dealsComplete) const;
     void InitializeUIForCurrentDealObjective();
-    void EvaluateDealObjective(bool notTriggeredByMove);
-    bool ShouldEvaluateDealObjective() const;
-    bool HasCompletedDealObjective() const;
-    bool HasCompletedCurrentEventDeal() const;
-    void ResetDealObjectiveProgress();
     bool ShouldHideToolbarToShowHeaderObjective() const { return false; }
-    std::string GetDealObjectiveText() const;
-    std::string GetDealObjectiveSoftFailPopupBodyText() const;
-    std::string GetSoftFailPopupDealObjectiveDescription() const;
+    // Builds and shows the soft-fail box; returns what it showed.
     KVTHolidayMessageBox ShowEventSoftFailPopup(const std::string& popupName);
     void ShowEventFailedPopup() override;
     KVTHolidayMessageBox BuildEventFailedPopup();
     bool ShouldAutoCompleteForCurrDealObjective() const override;
     bool ShouldQuickPlayForCurrDealObjective(const Goals::KVTIGoalGameLogic* logic,
                                              const Card::KVTICard* nextCard) const;
-    bool ShouldPrepareForObjectiveIntroAnimation() const override;
-    bool ShouldPlayObjectiveIntroAnimation() const override;
-    bool AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase& gameLogic,
-                                       Common::KVTTouchCardGroup& group) override;
-    std::int32_t GetCurrentDealNumber() const;
+    std::int32_t GetCurrentDealNumber() const {
+        return CurrentDealNumber("KVTHolidayEventsManager");
+    }
     std::int32_t GetCurrentDealLayout() const;
     std::int32_t UpdateDealObjectiveStatValue(const Goal&, std::int32_t value) const {
         return value;
@@ -353,17 +340,9 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports
-    void MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
-                               Common::KVTIStorageReader& prevDataFromCloud) override {
-        MergeCloudData(newDataFromCloud, prevDataFromCloud);
-    }
     void CopyBlockerFromCloudData(const KVTSagaMapBlockerDefinition& cloudBlocker);
-    void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override {
-        SaveMyData(writer);
-    }
     KVTHolidayMessageBox ShowCloudProgressSyncPopup();
     void OnCloseCloudProgressSyncPopupPressed();
-    void ResetPlayerAccountData() override { ResetAccountData(); }
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Params GetHolidayEventsRVTreasureData() const;
@@ -411,10 +390,14 @@ protected:
     // The travel pattern's steps left to the kind.
     void PlaceMapAtCloudProgress(KVTHolidayEventInstance& local) override;
     void OnCloudProgressTakenMidDeal() override;
+    // A goal that cannot be met any more offers the soft-fail box.
+    void OnGoalStillOpen(Goal& goal) override;
 
 private:
     // The kind's values the travel pattern's manager reads.
     friend Base;
+    friend Travel::KVTTravelPatternDealManager<KVTHolidayEventsManager,
+                                               Common::KVTIHolidayEventsManager>;
     std::shared_ptr<KVTHolidayEventDefinition> DefinitionForEventStart(
         System::DateTime start) const {
         return GetEventDefinitionByStartDate(start);
@@ -422,7 +405,6 @@ private:
     const Travel::KVTTravelEventsServices& PatternServices() const { return holidayServices; }
 
     Goal* CurrentGoal() const;
-    const Goals::KVTIGoalGameLogic* GoalLogic() const;
     Common::KVTRandom& Random() const;
     // The objective with its goal resolved anew.
     void ResolveGoal(Objective& objective) const;

@@ -39,6 +39,7 @@
 #include "events/travel/KVTTravelEventSchedule.h"
 #include "events/travel/KVTTravelEventsServices.h"
 #include "events/travel/KVTTravelMapRemoteGroup.h"
+#include "events/travel/KVTTravelPatternDealManager.h"
 #include "events/travel/KVTTravelPatternManager.h"
 #include "foundations/util/KVTRandom.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
@@ -57,7 +58,7 @@ class KVTTravelEventsManager
     : public KVTTravelPatternManager<KVTTravelEventsManager, KVTTravelEventInstance,
                                      KVTTravelEventDefinition, KVTTravelEventArchive,
                                      KVTTravelEventArchiveCollection>,
-      public Common::KVTITravelEventsManager,
+      public KVTTravelPatternDealManager<KVTTravelEventsManager, Common::KVTITravelEventsManager>,
       public Common::KVTIMultiRestoreHandler,
       public KVTIEventAmbientMusic {
 public:
@@ -118,8 +119,6 @@ public:
     bool IsPlayingEventDeal() const override { return Base::IsPlayingEventDeal(); }
     bool IsEventDeal(const Common::KVTDealBase* deal) const override;
     std::string GetEventTypeString() const { return "travel event"; }
-    bool HasActiveEvent() const override { return activeEvent() != nullptr; }
-    bool IsEventCompleted() const override { return IsActiveEventCompleted(); }
     KVTTravelEventArchiveCollection* travelEventArchiveCollection() const {
         return static_cast<KVTTravelEventArchiveCollection*>(eventArchiveCollectionTyped.get());
     }
@@ -174,10 +173,6 @@ public:
     void DealNextTravelEventGame();
     void OnEventGameDealt();
     void OnDealComplete() override;
-    void OnEventDealReset(bool isReplayingSameDeal) override;
-    void OnDealObjectiveFailed();
-    void EvaluateDealObjective(bool notTriggeredByMove);
-    bool ShouldEvaluateDealObjective() const;
     void AssignNextDealObjective();
     std::optional<KVTTravelEventDealObjective> GetDealRandomObjective();
     const std::vector<KVTTravelEventDealObjective>* GetActiveObjectives() const;
@@ -185,34 +180,23 @@ public:
         std::int32_t setIndex) const;
     bool UpdateActiveObjectiveType() const { return false; }
     void ReplayOrEaseDealObjective() override;
-    bool WillNextDealEase() const { return numReplaysOfCurrentObjective > 0; }
-    void ResetDealObjectiveProgress();
-    bool HasCompletedDealObjective() const;
-    bool HasCompletedCurrentEventDeal() const;
-    std::int32_t GetCurrentDealNumber() const;
+    std::int32_t GetCurrentDealNumber() const {
+        return CurrentDealNumber("KVTTravelEventsManager");
+    }
     const std::vector<std::shared_ptr<Goal>>& GetObjectiveGoalsLibrary() const {
         return objectiveGoalsLibrary;
     }
-    const Goal* GetObjectiveGoalFromGoalID(std::int32_t goalId) const;
+    const Goal* GetObjectiveGoalFromGoalID(std::int32_t goalId) const {
+        return GoalWithId(objectiveGoalsLibrary, goalId);
+    }
     void InitializeUIForCurrentDealObjective();
     KVTTravelEventBadgeStatus GetBadgeStatusForLevel(std::int32_t dealsComplete) const;
-    void ClearCurrDeal() override;
     bool ShouldHideToolbarToShowHeaderObjective() const { return false; }
-    bool ShouldPrepareForObjectiveIntroAnimation() const override;
-    bool ShouldPlayObjectiveIntroAnimation() const override;
-    bool ShouldAutoCompleteForCurrDealObjective() const override;
-    bool AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase& gameLogic,
-                                       Common::KVTTouchCardGroup& group) override;
     void PlayObjectiveHeaderIntroInAudio();
     void PlayObjectiveHeaderIntroUpAudio();
     void PlayObjectiveVictorySound();
     bool ShouldShowObjectiveWinningSequence() const { return false; }
     float GetObjectiveWinningSequenceDelay() const { return 0.0f; }
-    // Builds and shows the no-more-moves box; returns what it showed.
-    KVTTravelMessageBox ShowEventNoMoreMovesPopup(const std::string& popupName);
-    std::string GetDealObjectiveSoftFailPopupBodyText() const;
-    std::string GetDealObjectiveText() const;
-    std::string GetSoftFailPopupDealObjectiveDescription() const;
     const std::optional<KVTTravelEventDealObjective>& currentDealObjective() const {
         return currentDealObjective_;
     }
@@ -318,20 +302,12 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports
-    void MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
-                               Common::KVTIStorageReader& prevDataFromCloud) override {
-        MergeCloudData(newDataFromCloud, prevDataFromCloud);
-    }
-    void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override {
-        SaveMyData(writer);
-    }
     // The cloud blocker's timer and unblock time into the active event's,
     // with a configured map's blocker and marker refreshed.
     void CopyBlockerFromCloudData(const KVTSagaMapBlockerDefinition& cloudBlocker);
     // The progress-sync box; closing it shows the map.
     KVTTravelMessageBox ShowCloudProgressSyncPopup();
     void OnCloseCloudProgressSyncPopupPressed();
-    void ResetPlayerAccountData() override { ResetAccountData(); }
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
     void RestoreEventWeeks(std::int32_t weeksToRestore, std::int32_t weeksToOffset);
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
@@ -378,6 +354,7 @@ protected:
 private:
     // The kind's values the travel pattern's manager reads.
     friend Base;
+    friend KVTTravelPatternDealManager<KVTTravelEventsManager, Common::KVTITravelEventsManager>;
     std::shared_ptr<KVTTravelEventDefinition> DefinitionForEventStart(
         System::DateTime start) const {
         return GetEventDefinitionByDate(schedule.GetStartOfWeekForEvent(start));
@@ -385,7 +362,6 @@ private:
     const KVTTravelEventsServices& PatternServices() const { return travelServices; }
 
     Goal* CurrentGoal() const;
-    const Goals::KVTIGoalGameLogic* GoalLogic() const;
     Common::KVTRandom& Random() const;
 
     // The map's pieces: made on first show; the world-space map goes with

@@ -8,11 +8,14 @@
 //   schedule, dealsToBadgeStatus, defaultBlockerDefinition, InstanceDefaults(),
 //   DefinitionForEventStart(start), PatternServices(), dateFeatureIntroduced(),
 //   CopyBlockerFromCloudData(blocker), GetBadgeStatusForLevel(level),
-//   AssignNextDealObjective(), ClearCurrDeal(), HasCompletedCurrentEventDeal(),
-//   CurrentGoal(), EvaluateDealObjective(bool) and currentDealObjective_;
-// and what differs through the virtual steps of the cloud merge below.
+//   GetNextUnblockTime(), AssignNextDealObjective(), ClearCurrDeal(),
+//   InitializeUIForCurrentDealObjective(), OnEventGameDealt(), CurrentGoal(),
+//   numReplaysOfCurrentObjective, REPLAYS_REQUIRED_FOR_EASING and
+//   currentDealObjective_;
+// and what differs through the virtual steps below.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,8 +25,10 @@
 
 #include "events/framework/KVTEventManagerBase.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+#include "events/objectives/KVTObjectiveGoal.h"
 #include "events/travel/KVTTravelEventSchedule.h"
 #include "events/travel/KVTTravelEventsServices.h"
+#include "events/travel/KVTTravelPatternNoMoreMoves.h"
 #include "events/travel/KVTTravelPatternSteps.h"
 #include "foundations/time/KVTDateTime.h"
 
@@ -38,6 +43,7 @@ public:
     using InstanceRef = std::shared_ptr<TInstance>;
     using InstancePtr = Common::KVTIEventManager::InstancePtr;
     using Params = std::map<std::string, std::string, std::less<>>;
+    using Goal = Objectives::KVTObjectiveGoal;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Framework answers and the running event
@@ -112,6 +118,55 @@ public:
     }
     TArchiveCollection* kindArchiveCollection() const {
         return static_cast<TArchiveCollection*>(this->eventArchiveCollectionTyped.get());
+    }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] The deal's objective
+    bool ShouldEvaluateDealObjective() const {
+        return Self().CurrentGoal() != nullptr && this->IsPlayingEventDeal() &&
+               KVTTravelEventsServices::Ask(Services().isGameInProgress) &&
+               !KVTTravelEventsServices::Ask(Services().isReplaying);
+    }
+    // The goal judged on the game's state; a failed stat loses the game.
+    void EvaluateDealObjective(bool notTriggeredByMove) {
+        if (!ShouldEvaluateDealObjective()) return;
+        Goal* goal = Self().CurrentGoal();
+        goal->ProcessCurrentGameState(GoalLogic(), notTriggeredByMove);
+        if (Services().updateHeaderProgress) Services().updateHeaderProgress(*goal);
+        if (goal->AreAnyStatsFailed()) {
+            KVTTravelEventsServices::Call(Services().loseGame);
+            return;
+        }
+        OnGoalStillOpen(*goal);
+    }
+    void OnDealObjectiveFailed() {
+        ResetDealObjectiveProgress();
+        Self().InitializeUIForCurrentDealObjective();
+        KVTTravelEventsServices::Call(Services().loseGame);
+    }
+    void ResetDealObjectiveProgress() {
+        if (Goal* goal = Self().CurrentGoal()) goal->ResetGoalStats();
+    }
+    bool HasCompletedDealObjective() const { return GoalIs(Goals::GoalState::Achieved); }
+    bool HasCompletedCurrentEventDeal() const { return GoalIs(Goals::GoalState::Awarded); }
+    bool WillNextDealEase() const { return Self().numReplaysOfCurrentObjective > 0; }
+    // The failed objective's next deal retries it (else it eases).
+    bool RetriesBeforeEasing() const {
+        return Self().numReplaysOfCurrentObjective < TManager::REPLAYS_REQUIRED_FOR_EASING;
+    }
+
+    // The no-more-moves box and its texts.
+    std::string GetSoftFailPopupDealObjectiveDescription() const {
+        return PatternSoftFailDescription(Services());
+    }
+    std::string GetDealObjectiveText() const { return PatternObjectiveText(Self().CurrentGoal()); }
+    std::string GetDealObjectiveSoftFailPopupBodyText() const {
+        return PatternSoftFailBody(Services(), Self().CurrentGoal(), RetriesBeforeEasing());
+    }
+    KVTTravelMessageBox ShowEventNoMoreMovesPopup(const std::string& popupName) {
+        return ShowPatternNoMoreMovesBox(
+            Services(), popupName, GetDealObjectiveSoftFailPopupBodyText(), RetriesBeforeEasing(),
+            [this] { Self().ReplayOrEaseDealObjective(); });
     }
 
     // ---------------------------------------------------------------------------
@@ -285,6 +340,83 @@ protected:
         }
     }
 
+    // The goal game logic the objectives read.
+    const Goals::KVTIGoalGameLogic* GoalLogic() const {
+        return Services().goalGameLogic ? Services().goalGameLogic() : nullptr;
+    }
+    // A judged goal that neither failed nor lost the game.
+    virtual void OnGoalStillOpen(Goal&) {}
+    // The won deal: progress and badge status, the hub's analytics (only once
+    // the hub is known to exist), the player's prompts back on when engagement
+    // is tracked and the kind asks it, the goal awarded, the playfield button,
+    // and the blocker's countdown when its level is reached. The active event,
+    // or none.
+    InstanceRef CountDealWon(bool engagementTurnsPromptsOn) {
+        auto active = activeEvent();
+        if (active) {
+            active->IncrementEventProgress();
+            active->rewardsStatusTyped()->badgeStatus =
+                Self().GetBadgeStatusForLevel(active->GetEventProgress());
+            if (EventManagerBase::Hub::IsFeatureAvailable())
+                KVTTravelEventsServices::Call(Services().hubLogRewardEarnedAnalytics);
+            if (engagementTurnsPromptsOn && this->ShouldTrackEngagement())
+                if (auto* suppression = this->mutableEventPopupSuppression()) {
+                    suppression->SetDoNotShowEventPromptsChecked(false);
+                    suppression->ResetEventIgnoredCounter();
+                }
+        }
+        if (Goal* goal = Self().CurrentGoal()) goal->setCurrentGoalState(Goals::GoalState::Awarded);
+        KVTTravelEventsServices::Call(Services().showPlayfieldButton);
+        if (!active) return nullptr;
+        auto& blocker = active->blockerDefinition;
+        if (highestUnlockedLevel() == blocker.blockerLevel) {
+            blocker.SetBlockerState(KVTSagaMapBlockerDefinition::BlockerState::InProgress);
+            blocker.SetBlockerUnblockTime(Self().GetNextUnblockTime());
+        }
+        RefreshBlockerLevel();
+        return active;
+    }
+    // A failed objective in progress of an attempted event: `retry` while
+    // it retries (the kind counts the replay), else `ease` gives the eased
+    // objective and `dealGame` deals it; then the header and the dealt step.
+    // Anything else replays as a random deal.
+    template <typename Retry, typename Ease>
+    void ReplayOrEase(Retry retry, Ease ease, const std::function<void()>& dealGame) {
+        auto active = activeEvent();
+        if (!GoalIs(Goals::GoalState::InProgress) || !active || !active->HasEventBeenAttempted()) {
+            KVTTravelEventsServices::Call(Services().replayAsRandomDeal);
+            return;
+        }
+        if (RetriesBeforeEasing()) {
+            retry();
+        } else {
+            ease();
+            KVTTravelEventsServices::Call(dealGame);
+            Self().numReplaysOfCurrentObjective = 0;
+        }
+        if (const Goal* now = Self().CurrentGoal(); now && Services().updateHeaderProgress)
+            Services().updateHeaderProgress(*now);
+        Self().OnEventGameDealt();
+    }
+    // The current objective's deal number; -1, logged, without one.
+    std::int32_t CurrentDealNumber(std::string_view managerName) const {
+        const auto& objective = Self().currentDealObjective_;
+        if (!objective) {
+            Common::KVTLogger::LogErrorFormat("Error: {0} returned an invalid deal number.",
+                                              std::string(managerName));
+            return -1;
+        }
+        return objective->dealNumber;
+    }
+    // The first goal of the library with that id; none for a negative id.
+    static const Goal* GoalWithId(const std::vector<std::shared_ptr<Goal>>& library,
+                                  std::int32_t goalId) {
+        if (goalId < 0) return nullptr;
+        for (const auto& g : library)
+            if (g && g->goalID == goalId) return g.get();
+        return nullptr;
+    }
+
     // ---------------------------------------------------------------------------
     // [SECTION] What the cloud merge leaves to the kind
     // A configured map moved to the progress the cloud gave.
@@ -342,6 +474,10 @@ protected:
     Travel::KVTLatestDateTimeEver latestDateTimeEver_;
 
 private:
+    bool GoalIs(Goals::GoalState state) const {
+        const Goal* goal = Self().CurrentGoal();
+        return goal && goal->currentGoalState() == state;
+    }
     TManager& Self() { return static_cast<TManager&>(*this); }
     const TManager& Self() const { return static_cast<const TManager&>(*this); }
     const KVTTravelEventsServices& Services() const { return Self().PatternServices(); }

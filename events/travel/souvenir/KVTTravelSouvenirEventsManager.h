@@ -31,6 +31,7 @@
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/travel/KVTTravelEventSchedule.h"
 #include "events/travel/KVTTravelEventsServices.h"
+#include "events/travel/KVTTravelPatternDealManager.h"
 #include "events/travel/KVTTravelPatternManager.h"
 #include "events/travel/souvenir/KVTTravelSouvenirCardToken.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventDealObjective.h"
@@ -62,7 +63,8 @@ class KVTTravelSouvenirEventsManager
           KVTTravelSouvenirEventDefinition, KVTTravelSouvenirEventArchive,
           KVTTravelSouvenirEventArchiveCollection>,
       public Common::KVTIObjectiveEventManager,
-      public Common::KVTITravelSouvenirEventsManager,
+      public Travel::KVTTravelPatternDealManager<KVTTravelSouvenirEventsManager,
+                                                 Common::KVTITravelSouvenirEventsManager>,
       public Common::KVTIMultiRestoreHandler,
       public KVTIEventAmbientMusic {
 public:
@@ -120,8 +122,6 @@ public:
     bool IsPlayingEventDeal() const override { return Base::IsPlayingEventDeal(); }
     bool IsEventDeal(const Common::KVTDealBase* deal) const override;
     std::string GetEventTypeString() const { return "travel event"; }
-    bool HasActiveEvent() const override { return activeEvent() != nullptr; }
-    bool IsEventCompleted() const override { return IsActiveEventCompleted(); }
 
     // Reads the remote switch (before the first update).
     void LoadFirebaseRemoteConfigData();
@@ -189,26 +189,21 @@ public:
     std::string GetObjectiveTypeName(std::int32_t) const { return {}; }
     bool UpdateActiveObjectiveType() const { return false; }
     bool AttemptReplaceDealObjectiveInProgress();
-    const Goal* GetObjectiveGoalFromGoalID(std::int32_t goalId) const;
+    const Goal* GetObjectiveGoalFromGoalID(std::int32_t goalId) const {
+        return GoalWithId(objectiveGoalsLibrary, goalId);
+    }
     const std::vector<std::shared_ptr<Goal>>& GetObjectiveGoalsLibrary() const {
         return objectiveGoalsLibrary;
     }
     std::string GetCurrentDealSchedule() const;
     void AssignNextDealObjective();
     void ReplayOrEaseDealObjective() override;
-    bool WillNextDealEase() const { return numReplaysOfCurrentObjective > 0; }
-    bool ShouldEvaluateDealObjective() const;
-    void EvaluateDealObjective(bool notTriggeredByMove);
-    bool HasCompletedDealObjective() const;
-    bool HasCompletedCurrentEventDeal() const;
-    void ResetDealObjectiveProgress();
-    std::int32_t GetCurrentDealNumber() const;
+    std::int32_t GetCurrentDealNumber() const {
+        return CurrentDealNumber("KVTTravelEventsManager");
+    }
     void DealNextTravelEventGame();
     void OnEventGameDealt();
     void OnDealComplete() override;
-    void OnDealObjectiveFailed();
-    void OnEventDealReset(bool isReplayingSameDeal) override;
-    void ClearCurrDeal() override;
     const Objective* currentDealObjective() const { return currentDealObjective_.get(); }
     std::int32_t numReplaysOfCurrentObjective = 0;
     std::int32_t activeDealObjectiveSetIndex = 0;
@@ -221,11 +216,6 @@ public:
         return defaultHeaderTheme;
     }
     bool ShouldHideToolbarToShowHeaderObjective() const { return false; }
-    bool ShouldPrepareForObjectiveIntroAnimation() const override;
-    bool ShouldPlayObjectiveIntroAnimation() const override;
-    bool ShouldAutoCompleteForCurrDealObjective() const override;
-    bool AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase& gameLogic,
-                                       Common::KVTTouchCardGroup& group) override;
     void PlayObjectiveHeaderIntroInAudio() override;
     void PlayObjectiveHeaderIntroUpAudio() override;
     // The victory sound waits as long as the winning sequence does.
@@ -233,10 +223,6 @@ public:
     bool ShouldShowObjectiveWinningSequence() const override { return true; }
     // The longest coin still flying plus the parameters' game-won delay.
     float GetObjectiveWinningSequenceDelay() const override;
-    Travel::KVTTravelMessageBox ShowEventNoMoreMovesPopup(const std::string& popupName);
-    std::string GetDealObjectiveSoftFailPopupBodyText() const;
-    std::string GetDealObjectiveText() const;
-    std::string GetSoftFailPopupDealObjectiveDescription() const;
 
     // ---------------------------------------------------------------------------
     // Tokens on cards (their own file)
@@ -343,17 +329,9 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports
-    void MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
-                               Common::KVTIStorageReader& prevDataFromCloud) override {
-        MergeCloudData(newDataFromCloud, prevDataFromCloud);
-    }
     void CopyBlockerFromCloudData(const KVTTravelSouvenirSagaMapBlockerDefinition& cloudBlocker);
     void ShowCloudProgressSyncPopup();
     void OnCloseCloudProgressSyncPopupPressed();
-    void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override {
-        SaveMyData(writer);
-    }
-    void ResetPlayerAccountData() override { ResetAccountData(); }
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Params GetTravelEventsRVTreasureData() const;
@@ -396,6 +374,8 @@ protected:
 private:
     // The kind's values the travel pattern's manager reads.
     friend Base;
+    friend Travel::KVTTravelPatternDealManager<KVTTravelSouvenirEventsManager,
+                                               Common::KVTITravelSouvenirEventsManager>;
     std::shared_ptr<KVTTravelSouvenirEventDefinition> DefinitionForEventStart(
         System::DateTime start) const {
         return GetEventDefinitionByDate(schedule.GetStartOfWeekForEvent(start));
@@ -416,7 +396,6 @@ private:
     // Gives the objective its goal lookup and its runtime goal.
     void TakeObjective(std::unique_ptr<Objective> objective);
     Goal* CurrentGoal() const;
-    const Goals::KVTIGoalGameLogic* GoalLogic() const;
     Common::KVTRandom& Random() const;
     void RestoreWeeks(std::int32_t weeks);
 
