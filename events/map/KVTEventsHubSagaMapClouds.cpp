@@ -1,5 +1,7 @@
 #include "events/map/KVTEventsHubSagaMapClouds.h"
 
+#include <algorithm>
+
 #include "events/map/KVTEventsHubSagaMapProceduralVerticalScroller.h"
 
 namespace KVT::Events {
@@ -51,6 +53,11 @@ float KVTEventsHubSagaMapClouds::GetScrollPadding() const {
         if (deviceMatch && orientationMatch) return entry.padding;
     }
     return 0.0f;
+}
+
+float KVTEventsHubSagaMapClouds::partProgress() const {
+    if (!parting || !partTimer_ || !countdowns_ || partAnimationLength <= 0.0f) return 0.0f;
+    return std::clamp(1.0f - countdowns_->Remaining(*partTimer_) / partAnimationLength, 0.0f, 1.0f);
 }
 
 void KVTEventsHubSagaMapClouds::CancelAnimations() {

@@ -44,6 +44,8 @@ public:
     void SetAttachedNode(std::int32_t level);
     void OnSegmentUpdated();
     float GetScrollPadding() const;
+    // How far the parting has gone, 0 to 1; 0 while the clouds are not parting.
+    float partProgress() const;
     void CancelAnimations();
     void Clear();
     void PlayPartAnimation(std::function<void()> onComplete);

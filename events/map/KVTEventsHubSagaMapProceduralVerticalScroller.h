@@ -152,6 +152,10 @@ public:
     std::int32_t GetCloudLevel() const { return clouds_ ? clouds_->levelNum() : -1; }
     void UpdateClouds();
     KVTEventsHubSagaMapClouds* clouds() const { return clouds_.get(); }
+    // Cleared clouds still parting, oldest first.
+    const std::vector<std::unique_ptr<KVTEventsHubSagaMapClouds>>& leavingClouds() const {
+        return leavingClouds_;
+    }
 
     const SagaMap::KVTSagaMapScrollerWindow& window() const { return window_; }
     const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }

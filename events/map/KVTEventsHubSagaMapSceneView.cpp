@@ -12,7 +12,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Physics2DRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "events/map/KVTEventsHubSagaMapCloudsObject.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
+#include "events/map/KVTEventsHubSagaMapLevelMarkerObject.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "game/base/KVTWorldSpaceButton2D.h"
 #include "game/base/services/standins/KVTEventTrigger.h"
@@ -44,6 +46,7 @@ constexpr float kNodeZ = 0.0f;
 constexpr float kInputAreaZ = 4.0f;
 
 const char* const kBlockerThemes[] = {"snow", "stone"};
+const char* const kMarkerThemes[] = {"star"};
 
 std::shared_ptr<const Engine::Texture> Load(const std::string& folder, const std::string& name) {
     return Engine::Texture::LoadFile(folder + "/" + name);
@@ -84,6 +87,7 @@ KVTEventsHubSagaMapSprites KVTEventsHubSagaMapSprites::LoadFolder(const std::str
     s.marker = Load(folder, "eventsmap_marker.png");
     s.blocker = Load(folder, "eventsmap_blocker.png");
     s.cloud = Load(folder, "eventsmap_cloud.png");
+    s.sky = Load(folder, "eventsmap_sky.png");
     s.base = Load(folder, "eventsmap_background_base.png");
     s.gradient = Load(folder, "eventsmap_background_gradient.png");
     for (const char* prop : {"tree", "house", "tower"})
@@ -91,6 +95,9 @@ KVTEventsHubSagaMapSprites KVTEventsHubSagaMapSprites::LoadFolder(const std::str
     for (const char* theme : kBlockerThemes)
         s.blockers.emplace_back(theme,
                                 Load(folder, std::string("eventsmap_blocker_") + theme + ".png"));
+    for (const char* theme : kMarkerThemes)
+        s.markers.emplace_back(theme,
+                               Load(folder, std::string("eventsmap_marker_") + theme + ".png"));
     return s;
 }
 
@@ -120,17 +127,24 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
         lines->SetWidth(PATH_WIDTH);
         lines->SetSortingOrder(kPath);
     }
-    marker_ = &world_.CreateObject("LevelMarker", *root_);
-    Sprite(*marker_, sprites_.marker, 0.8f, 1.0f, kMarker);
+    // A theme's marker picture: one of ours by name, else a resource path.
+    marker_ = &KVTEventsHubSagaMapLevelMarkerObject::Create(
+        world_, *root_, sprites_.marker, 0.8f, 1.0f, kMarker,
+        [this](const std::string& name) -> std::shared_ptr<const Engine::Texture> {
+            if (const auto* named = Named(sprites_.markers, name); named && *named) return *named;
+            try {
+                return world_.GetResources().Load<Engine::Texture>(name);
+            } catch (const std::exception&) {
+                return nullptr;
+            }
+        });
     blocker_ = &world_.CreateObject("LevelBlocker", *root_);
     blockerSprite_ = &Sprite(*blocker_, sprites_.blocker, 1.8f, 0.9f, kBlocker);
     blockerLabel_ = &WorldLabel(world_, *blocker_, "Countdown", {54, 12}, kBlockerLabel);
     blockerLabel_->GetObject().Parent()->GetTransform().SetLocalPosition({0, -0.7f, -0.05f});
     blockerLabel_->SetFontSize(9);
-    leftCloud_ = &world_.CreateObject("LeftClouds", *root_);
-    Sprite(*leftCloud_, sprites_.cloud, 7.0f, 3.5f, kClouds);
-    rightCloud_ = &world_.CreateObject("RightClouds", *root_);
-    Sprite(*rightCloud_, sprites_.cloud, 7.0f, 3.5f, kClouds);
+    clouds_ = &KVTEventsHubSagaMapCloudsObject::Create(world_, *root_,
+                                                       {sprites_.cloud, sprites_.sky}, kClouds);
     inputArea_ = &world_.CreateObject(
         KVTEventsHubSagaMapProceduralVerticalScroller::INPUT_SCROLL_RECT_NAME, *root_);
     inputCollider_ = &inputArea_->Add<Engine::BoxCollider2D>();
@@ -352,24 +366,13 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
     pathFill_->End();
     for (; prop < props_.size(); ++prop) props_[prop]->SetActive(false);
 
-    const auto* marker = scroller.levelMarker();
-    marker_->SetActive(marker && marker->core.active());
-    if (marker) {
-        marker_->GetTransform().SetLocalPosition(
-            {marker->core.position().x, marker->core.position().y + 0.6f, -1});
-        marker_->GetTransform().SetLocalScale({marker->core.scale(), marker->core.scale(), 1});
-    }
+    marker_->Follow(scroller.levelMarker());
     SyncBlocker(scroller.levelBlocker());
-    const auto* clouds = scroller.clouds();
-    const bool cloudsShown = clouds && clouds->active;
-    leftCloud_->SetActive(cloudsShown && clouds->leftCloudsParent);
-    rightCloud_->SetActive(cloudsShown && clouds->rightCloudsParent);
-    if (cloudsShown) {
-        leftCloud_->GetTransform().SetLocalPosition(
-            {clouds->position.x - 2.2f, clouds->position.y + 1.4f, -2});
-        rightCloud_->GetTransform().SetLocalPosition(
-            {clouds->position.x + 2.2f, clouds->position.y + 1.4f, -2});
-    }
+    // The map's clouds, else the last cleared ones while they part.
+    const KVTEventsHubSagaMapClouds* clouds = scroller.clouds();
+    if (!clouds && !scroller.leavingClouds().empty())
+        clouds = scroller.leavingClouds().back().get();
+    clouds_->Follow(clouds);
 }
 
 }  // namespace KVT::Events

@@ -40,13 +40,18 @@ class KVTWorldSpaceButton2D;
 
 namespace KVT::Events {
 
+class KVTEventsHubSagaMapCloudsObject;
+class KVTEventsHubSagaMapLevelMarkerObject;
+
 struct KVTEventsHubSagaMapSprites {
-    std::shared_ptr<const Engine::Texture> node, badge, shop, marker, blocker, cloud, base,
+    std::shared_ptr<const Engine::Texture> node, badge, shop, marker, blocker, cloud, sky, base,
         gradient;
     // Prop sprites by the names the zones use.
     std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>> props;
     // Blocker pictures by the names blocker themes use.
     std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>> blockers;
+    // Marker pictures by the names event themes use.
+    std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>> markers;
     // All from a folder of the art tool's pictures.
     static KVTEventsHubSagaMapSprites LoadFolder(const std::string& folder);
 };
@@ -60,6 +65,9 @@ public:
     void SetCamera(Engine::Camera& camera);
     void Sync(KVTEventsHubSagaMapWorldSpaceController& map);
     Engine::Object& root() { return *root_; }
+    // The marker's and the clouds' scene objects.
+    KVTEventsHubSagaMapLevelMarkerObject& markerObject() { return *marker_; }
+    KVTEventsHubSagaMapCloudsObject& cloudsObject() { return *clouds_; }
 
     static constexpr float NODE_SIZE = 1.1f;
     static constexpr float PATH_WIDTH = 0.28f;
@@ -106,13 +114,12 @@ private:
     Engine::SpriteRenderer* baseSprite_ = nullptr;
     Engine::SpriteRenderer* gradientSprite_ = nullptr;
     std::optional<SagaMap::KVTSagaMapPathFill> pathFill_;
-    Engine::Object* marker_ = nullptr;
+    KVTEventsHubSagaMapLevelMarkerObject* marker_ = nullptr;
     Engine::Object* blocker_ = nullptr;
     Engine::SpriteRenderer* blockerSprite_ = nullptr;
     Engine::UI::Label* blockerLabel_ = nullptr;
     std::string blockerPicture_;
-    Engine::Object* leftCloud_ = nullptr;
-    Engine::Object* rightCloud_ = nullptr;
+    KVTEventsHubSagaMapCloudsObject* clouds_ = nullptr;
     // The scroller's touch area behind the nodes, bound to the scroller of
     // the map last synced while that scroller lives.
     Engine::Object* inputArea_ = nullptr;

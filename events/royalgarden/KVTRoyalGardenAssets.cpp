@@ -354,6 +354,7 @@ std::optional<KVTRoyalGardenBoardViewDefinitions> KVTRoyalGardenAssets::LoadBoar
     d._boardTileBackgroundSprite = Get<std::string>(*v, "boardTileBackgroundSprite", "");
     d.tapHintSprite = Get<std::string>(*v, "tapHintSprite", "");
     d.tapHintClip = Get<std::string>(*v, "tapHintClip", "");
+    d.celebrationAnimation = Get<std::string>(*v, "celebrationAnimation", "");
     const json clips = v->value("clips", json::object());
     for (auto it = clips.begin(); it != clips.end(); ++it) {
         try {

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/anim/ClipAnimationComponent.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -11,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "events/framework/KVTEventTexts.h"
+#include "events/royalgarden/KVTRoyalGardenAnimatedSprite.h"
 #include "events/royalgarden/KVTRoyalGardenAssets.h"
 #include "events/royalgarden/KVTRoyalGardenDecorationCellView.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
@@ -20,6 +22,7 @@
 #include "events/royalgarden/KVTRoyalGardenUseWateringCanEffect.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "ui/framework/tween/KVTClipAnimationTweener.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace KVT::Events::RoyalGarden {
@@ -91,6 +94,10 @@ Engine::Object* KVTRoyalGardenBoardView::tapHintObject() const {
     return tapHint_ ? &tapHint_->GetObject() : nullptr;
 }
 
+Engine::Object* KVTRoyalGardenBoardView::celebrationAnimationObject() const {
+    return celebrationAnimationController ? &celebrationAnimationController->GetObject() : nullptr;
+}
+
 Engine::Object& KVTRoyalGardenBoardView::MakeObject(const std::string& name,
                                                     Engine::Object& parent) {
     ++objectsCreated_;
@@ -129,7 +136,40 @@ void KVTRoyalGardenBoardView::Init() {
         tapAnimation.Player().SetDefaultClip(clip);
     tapHint_ = &hint.Add<KVTRoyalGardenTapHint>(&tapAnimation);
     tapHint_->CancelTapHint();
+    CreateCelebrationAnimation();
     isInitialized_ = true;
+}
+
+// One node per layer of the burst's template, named after the layer so that
+// the clip's tracks reach it; each fades through its animated sprite.
+void KVTRoyalGardenBoardView::CreateCelebrationAnimation() {
+    Engine::Object& burst = MakeObject("[Celebration Animation]", *cellsParent_);
+    const auto tpl = LoadTemplate(definitions_.celebrationAnimation);
+    for (const auto& [name, layer] : tpl->layers) {
+        Engine::Object& art = MakeObject(name, burst);
+        art.GetTransform().SetLocalPosition(layer.position);
+        art.GetTransform().SetLocalScale({layer.scale, layer.scale, 1.0f});
+        auto& r = art.Add<Engine::SpriteRenderer>();
+        r.SetSprite(SpriteAt(layer.sprite));
+        r.SetSortingOrder(layer.sortingOrder);
+        art.Add<KVTRoyalGardenAnimatedSprite>();
+    }
+    auto& animation = burst.Add<Engine::Anim::ClipAnimationComponent>();
+    animation.playAutomatically = false;
+    celebrationAnimationController = &animation;
+    gardenCompleteCelebrationAnimClip = tpl->ClipFor("gardenCompleteCelebrationAnimClip");
+    burst.SetActive(false);
+}
+
+void KVTRoyalGardenBoardView::PlaceCelebrationAnimation() {
+    Engine::Object* burst = celebrationAnimationObject();
+    if (!burst) return;
+    const KVTVector2Int size = GetShownGridSize();
+    const float side = static_cast<float>(std::max(size.x, size.y));
+    burst->GetTransform().SetLocalPosition({static_cast<float>(size.x - 1) / 2.0f,
+                                            -static_cast<float>(size.y - 1) / 2.0f,
+                                            CELEBRATION_Z_POS});
+    burst->GetTransform().SetLocalScale({side, side, 1.0f});
 }
 
 void KVTRoyalGardenBoardView::InitializePools() {
@@ -716,10 +756,6 @@ void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action o
             }
         }
     }
-    // Every cell's tween starts with the sequence and waits out its delay.
-    s->Add(0.0f, [tweens = std::move(tweens)] {
-        for (const auto& t : tweens) t->Start();
-    });
     flowerPotGrowthStart_ = d4 + params.flowerPotGrowthDelay;
     finalEffectStart_ = flowerPotGrowthStart_ + params.flowerPotGrowthDuration +
                         params.gameWonFinalCelebrationEffectStartDelay;
@@ -730,23 +766,46 @@ void KVTRoyalGardenBoardView::PerformAllPiecesEntirelyRevealedAnimation(Action o
             header->GrowFlowerForGardenIndex(std::max(0, m->currentTierIndex() - 1));
     });
     s->AddDelay(flowerPotGrowthStart_ + params.flowerPotGrowthDuration);
-    s->Add(finalEffectStart_, [this] {
-        auto* m = Manager::instance();
-        auto* header = screen_.uiController();
-        if (!header) return;
-        header->HideProgressViews(true);
-        if (m && m->activeEvent() && m->completedAllTiers()) {
-            header->SetEventCompleteMessageVisible(true, true, nullptr, true);
-        } else {
-            const std::string text = KVTEventTexts::Get("EVENTS_HUB_COMPLETED");
-            header->SetEventCompleteMessageVisible(true, true, &text, false);
+    // The final effect: the burst's clip once, its object shown only while
+    // the clip plays. The message comes with it, and without a clip alone.
+    if (celebrationAnimationController && gardenCompleteCelebrationAnimClip) {
+        PlaceCelebrationAnimation();
+        auto clip = KVT::UI::KVTClipAnimationTweener::GetPooledTween(
+            celebrationAnimationController, gardenCompleteCelebrationAnimClip, finalEffectStart_);
+        if (clip) {
+            Engine::Handle<Engine::Object> burst(celebrationAnimationObject());
+            clip->startCallbacks.Add([burst] {
+                if (auto* o = burst.Get()) o->SetActive(true);
+            });
+            clip->cleanupCallbacks.Add([burst](KVT::UI::KVTTweenerBase&) {
+                if (auto* o = burst.Get()) o->SetActive(false);
+            });
+            AddToSequence(*s, tweens, clip);
         }
+    }
+    s->Add(finalEffectStart_, [this] { FinalCelebrationMessage(); });
+    // Every tween starts with the sequence and waits out its delay.
+    s->Add(0.0f, [tweens = std::move(tweens)] {
+        for (const auto& t : tweens) t->Start();
     });
     s->SetCleanup([this, onComplete = std::move(onComplete)](bool) {
         if (onComplete) onComplete();
     });
     gameWonCelebrationSequence = std::move(s);
     gameWonCelebrationSequence->Start();
+}
+
+void KVTRoyalGardenBoardView::FinalCelebrationMessage() {
+    auto* m = Manager::instance();
+    auto* header = screen_.uiController();
+    if (!header) return;
+    header->HideProgressViews(true);
+    if (m && m->activeEvent() && m->completedAllTiers()) {
+        header->SetEventCompleteMessageVisible(true, true, nullptr, true);
+    } else {
+        const std::string text = KVTEventTexts::Get("EVENTS_HUB_COMPLETED");
+        header->SetEventCompleteMessageVisible(true, true, &text, false);
+    }
 }
 
 void KVTRoyalGardenBoardView::ScheduleHint() {

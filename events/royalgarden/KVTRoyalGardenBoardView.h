@@ -36,6 +36,10 @@ class Object;
 class World;
 }  // namespace Engine
 
+namespace Engine::Anim {
+class ClipAnimationComponent;
+}
+
 namespace KVT::UI {
 class KVTTweenSequenceController;
 }
@@ -57,6 +61,8 @@ public:
     static constexpr float CELL_VIEW_Z_POS = 10.0f;
     static constexpr float TILE_BORDER_Z_POS = 20.0f;
     static constexpr float TILE_BACKGROUND_Z_POS = 25.0f;
+    // The garden-complete burst draws in front of every cell.
+    static constexpr float CELEBRATION_Z_POS = 5.0f;
     static constexpr float SECONDS_TO_WAIT_BEFORE_TRIGGERING_HINT = 5.0f;
     static constexpr std::int32_t MAX_SIDE = 8;
 
@@ -152,6 +158,10 @@ public:
     float flowerPotGrowthStart() const { return flowerPotGrowthStart_; }
     float finalEffectStart() const { return finalEffectStart_; }
     const KVTRoyalGardenTimeline* celebration() const { return gameWonCelebrationSequence.get(); }
+    // The garden-complete burst: its object is active only while its clip plays.
+    Engine::Anim::ClipAnimationComponent* celebrationAnimationController = nullptr;
+    KVTRoyalGardenCellViewBase::Clip gardenCompleteCelebrationAnimClip;
+    Engine::Object* celebrationAnimationObject() const;
 
     // Views by cell; none outside the shown garden.
     View* cellViewAt(KVTVector2Int p) const { return Inside(p) ? cellViews[p.x][p.y] : nullptr; }
@@ -189,6 +199,10 @@ private:
     Engine::Object& MakeObject(const std::string& name, Engine::Object& parent);
     View* FetchView(std::int32_t key);
     Engine::Object& Container(const std::string& name, float z);
+    void CreateCelebrationAnimation();
+    // The burst over the middle of the shown garden, as wide as its longer side.
+    void PlaceCelebrationAnimation();
+    void FinalCelebrationMessage();
 
     KVTRoyalGardenScreen& screen_;
     Engine::Object* cellsParent_;

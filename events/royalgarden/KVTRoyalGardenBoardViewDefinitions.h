@@ -90,6 +90,9 @@ struct KVTRoyalGardenBoardViewDefinitions {
     KVTRoyalGardenBorderSpriteDefinitions borderSpriteDefinitions;
     std::string tapHintSprite;
     std::string tapHintClip;
+    // The template of the garden-complete burst: its layers and its
+    // "gardenCompleteCelebrationAnimClip".
+    std::string celebrationAnimation;
 
     Clip GetClip(const std::string& name) const {
         const auto it = clipLibrary.find(name);

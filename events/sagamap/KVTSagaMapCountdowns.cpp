@@ -25,6 +25,12 @@ bool KVTSagaMapCountdowns::IsRunning(Id id) const {
                        [id](const Entry& e) { return e.id == id; });
 }
 
+float KVTSagaMapCountdowns::Remaining(Id id) const {
+    for (const auto& e : entries_)
+        if (e.id == id) return std::max(e.remaining, 0.0f);
+    return 0.0f;
+}
+
 void KVTSagaMapCountdowns::Advance(float seconds) {
     bool anyDue = false;
     for (auto& e : entries_) {

@@ -15,6 +15,8 @@ public:
     // Stops a countdown; with runCompletion its callback runs now.
     void Stop(Id id, bool runCompletion = false);
     bool IsRunning(Id id) const;
+    // Seconds left of a running countdown; 0 for one that is not running.
+    float Remaining(Id id) const;
     void Advance(float seconds);
     void Clear() { entries_.clear(); }
 

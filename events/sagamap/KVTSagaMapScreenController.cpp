@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "events/framework/KVTEventTexts.h"
+#include "events/sagamap/KVTSagaMapSoundFade.h"
 #include "events/sagamap/KVTSagaMapWorldSpaceController.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
 #include "events/weekly/KVTWeeklyEventsData.h"
@@ -325,17 +326,7 @@ void Elements::StopBadgeAnimation() {
 }
 
 void Elements::HandleViewWillBeDismissed() {
-    Audio::KVTAudioPlayback sound = confettiFlutterAudioRequest;
-    if (!sound.IsPlaying()) return;
-    const float from = sound.GetVolume();
-    // Not one of the screen's tweens: the screen is destroyed once dismissed
-    // and the sound dies away after it. The handle is safe once it is over.
-    UI::KVTGenericTweener::WithAction(
-        [sound, from](float t) mutable {
-            sound.SetVolume(from * (1.0f - std::clamp(t, 0.0f, 1.0f)));
-        },
-        CONFETTI_FADE_SECONDS, 0, Easing::Linear)
-        ->Start();
+    FadeOutSound(confettiFlutterAudioRequest, CONFETTI_FADE_SECONDS);
 }
 
 void Elements::OnDestroyed() {

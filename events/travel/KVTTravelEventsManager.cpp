@@ -6,6 +6,7 @@
 
 #include "content/audio/KVTMusicManager.h"
 #include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
+#include "events/travel/KVTTravelPatternMapScreen.h"
 #include "events/travel/KVTTravelPatternSteps.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -20,7 +21,7 @@ using Common::KVTDateTime;
 using Common::KVTLogger;
 using System::DateTime;
 
-KVTTravelEventsManager::KVTTravelEventsManager() {
+KVTTravelEventsManager::KVTTravelEventsManager() : mapScreen_(std::make_unique<MapScreen>(*this)) {
     inputLock.setInputEnabled = [this](bool on) {
         if (travelServices.setUIInputEnabled) travelServices.setUIInputEnabled(on);
     };

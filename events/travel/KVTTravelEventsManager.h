@@ -54,6 +54,10 @@ class Texture;
 
 namespace KVT::Events::Travel {
 
+struct KVTTravelPatternMapValues;
+template <typename Kind, typename Screen>
+class KVTTravelPatternMapScreen;
+
 class KVTTravelEventsManager
     : public KVTTravelPatternManager<KVTTravelEventsManager, KVTTravelEventInstance,
                                      KVTTravelEventDefinition, KVTTravelEventArchive,
@@ -253,16 +257,10 @@ public:
     static std::string GetBlockerMessageBoxImagePath() {
         return "Message Box Images/Img_Popup_Icon_MessageBox_city_constructionblocker";
     }
-    UI::KVTTravelEventsHubSagaMapScreenController* sagaMapUIController() const {
-        return sagaMapUIController_.Get();
-    }
-    KVTEventsHubSagaMapWorldSpaceController* sagaMapWorldSpaceController() const {
-        return sagaMapWorldSpaceController_.get();
-    }
+    UI::KVTTravelEventsHubSagaMapScreenController* sagaMapUIController() const;
+    KVTEventsHubSagaMapWorldSpaceController* sagaMapWorldSpaceController() const;
     // The badge sequences running per layout of the map screen.
-    const std::vector<std::unique_ptr<KVTTravelBadgeEarnedAnimation>>& badgeAnimations() const {
-        return badgeAnimations_;
-    }
+    const std::vector<std::unique_ptr<KVTTravelBadgeEarnedAnimation>>& badgeAnimations() const;
     // UI input off while a map flow runs (the reward's unblock, the level
     // unlock and the map's walk); let go with the map screen. It turns
     // the UI manager's switch (`setUIInputEnabled`).
@@ -364,28 +362,27 @@ private:
     Goal* CurrentGoal() const;
     Common::KVTRandom& Random() const;
 
-    // The map's pieces: made on first show; the world-space map goes with
-    // the dismissed screen.
-    bool EnsureSagaMapScreen();
+    // The map screen's pieces (made on first show; the world-space map goes
+    // with the dismissed screen) and what they ask of this kind.
+    using MapScreen = KVTTravelPatternMapScreen<KVTTravelEventsManager,
+                                                UI::KVTTravelEventsHubSagaMapScreenController>;
+    friend MapScreen;
     void RebuildSagaMapConfigData();
-    void DismissSagaMapNow();
     void AdvanceSagaMapDismissal();
-    bool EnsureSagaMapWorldSpace();
-    void OnSagaMapScreenGone();
-    void FinishLevelTransition(bool badgePlayed);
-    void SetPlayButtonEnabled(bool enabled);
-    bool IsCurrentLevelBlocked() const;
     // Runs the action, through the deal-forfeit popup while a goals deal is
     // in progress (a travel deal in play forfeits nothing when so told).
     void RunOrConfirmForfeit(const std::function<void()>& action, bool travelDealForfeitsNothing);
-    Engine::World* World() const;
+    KVTTravelPatternMapValues MapScreenValues() const;
+    KVTTravelEventsServices& MapServices() { return travelServices; }
+    std::string MapMarkerSprite() const;
+    std::optional<KVTTravelBadgeLook> MapBadgeLook() const;
+    KVTTravelBadgeAnimationTimings MapBadgeTimings() const;
+    bool MapPlayButtonBorder() const { return false; }
+    std::int32_t MapLevelAfterWin() const;
+    void DealNextMapLevel() { DealNextTravelEventGame(); }
+    void OnMapEventCompleted();
 
-    std::optional<KVTEventsHubSagaMapDefinitions> loadedSagaMapDefinitions_;
-    Engine::Handle<UI::KVTTravelEventsHubSagaMapScreenController> sagaMapUIController_;
-    std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> sagaMapWorldSpaceController_;
-    std::vector<std::unique_ptr<KVTTravelBadgeEarnedAnimation>> badgeAnimations_;
-    // Frames left before a requested dismissal; -1 for none.
-    int dismissSagaMapInFrames_ = -1;
+    std::unique_ptr<MapScreen> mapScreen_;
 
     MapPathConfigData sagaMapPathConfig_;
     std::optional<KVTTravelEventDealObjective> currentDealObjective_;

@@ -1,5 +1,5 @@
-// The travel manager's map configuration, the play button's level start,
-// the rewarded video that opens a blocked level, and the map's music.
+// The travel manager's map configuration, the rewarded videos' activation
+// and the map's music.
 #include "content/audio/KVTMusicManager.h"
 #include "events/travel/KVTTravelEventsManager.h"
 #include "events/travel/KVTTravelPatternMapConfig.h"
@@ -57,68 +57,6 @@ void KVTTravelEventsManager::UpdateSagaMapBlockerLevel(
     if (!config.blockerDefinition) return;
     config.blockerDefinition->SetBlockerLevel(config.blockerDefinition->GetNextBlockerLevel(
         highestUnlockedLevel(), config.totalNumLevels));
-}
-
-void KVTTravelEventsManager::PlayNextLevelOnSagaMap(bool fromBlockerPrompt) {
-    if (travelServices.playAudioHook) travelServices.playAudioHook("sagaMapPlayButton");
-    auto active = activeEvent();
-    if (!active) return;
-    if (active->IsEventCompleted()) {
-        DismissSagaMap();
-        if (auto* hub = Hub::instance()) hub->ShowEventsHub(true, {});
-        return;
-    }
-    RefreshBlockerLevel();
-    if (!active->blockerDefinition.IsLevelBlocked(highestUnlockedLevel())) {
-        if (services.dismissPlayMenu) services.dismissPlayMenu();
-        // The map covers the table: it goes as the level's deal comes.
-        DismissSagaMap();
-        DealNextTravelEventGame();
-        return;
-    }
-    // The first request after the map opened always goes through.
-    if (!isWatchingBlockerRVFirstTime && S::Ask(travelServices.isAdBusy)) return;
-    if (travelServices.offerRewardedVideo)
-        travelServices.offerRewardedVideo(
-            fromBlockerPrompt ? "travel_event_more_deals_prompt" : "travel_event_level_start",
-            "free_travel_event_deals", active->blockerDefinition.blockerLevelsDistance,
-            [this] { OnAdRewardedPlayLevel(); });
-    isWatchingBlockerRVFirstTime = false;
-}
-
-void KVTTravelEventsManager::OnAdRewardedPlayLevel() {
-    static constexpr std::string_view kFlow = "rewardedUnlock";
-    S::Call(travelServices.setDontShowNextInterstitial);
-    inputLock.Acquire(kFlow);
-    if (IsTravelEventSagaMapActive()) SetPlayButtonEnabled(false);
-    // The continuation; a map dismissed before the unblock animation ends
-    // lets the lock go with its screen and deals nothing.
-    const auto carryOn = [this] {
-        inputLock.Release(kFlow);
-        if (IsTravelEventSagaMapActive()) SetPlayButtonEnabled(true);
-        DismissSagaMap();
-        DealNextTravelEventGame();
-    };
-    auto active = activeEvent();
-    auto* map = sagaMapWorldSpaceController();
-    if (active && map && map->IsSagaMapConfigured() &&
-        map->GetBlockerLevel() == highestUnlockedLevel()) {
-        map->UnblockLevel(carryOn);
-        return;
-    }
-    // No map to animate: the blocker opens at once.
-    if (active && active->blockerDefinition.blockerLevel == highestUnlockedLevel())
-        active->blockerDefinition.SetBlockerState(
-            KVTSagaMapBlockerDefinition::BlockerState::Completed);
-    carryOn();
-}
-
-bool KVTTravelEventsManager::ShouldActivateRewardedVideo() const {
-    auto active = activeEvent();
-    if (!active || !S::Ask(travelServices.areRewardedVideosEnabled)) return false;
-    const auto& blocker = active->blockerDefinition;
-    return blocker.IsLevelBlocked(highestUnlockedLevel()) ||
-           blocker.IsLevelBlocked(highestUnlockedLevel() + 1);
 }
 
 void KVTTravelEventsManager::HandleAdParamsReady() {

@@ -3,8 +3,9 @@
 // an unwatered cell, the cleared soil and the grass of a watered one, a
 // flower for each shape (red, yellow, violet) with grass and alone, a
 // fountain and a path stone,
-// a hedge border piece for each of the fourteen corner masks, and the
-// watering can and the three tier pots. Deterministic.
+// a hedge border piece for each of the fourteen corner masks, the
+// watering can, the three tier pots and the two layers of the garden-complete
+// burst (golden rays and a ring of sparkles, 128 x 128). Deterministic.
 #include <filesystem>
 #include <string>
 
@@ -136,6 +137,52 @@ Texture Pot(Color32 body, Color32 rim) {
     return t;
 }
 
+// The garden-complete burst's back layer: golden rays around a warm glow,
+// on a clear ground so that the bloomed garden shows between them.
+Texture CelebrationRays() {
+    constexpr int kBig = 128;
+    constexpr float c = kBig / 2.0f;
+    Texture t(kBig, kBig);
+    constexpr int kRays = 12;
+    for (int i = 0; i < kRays; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / kRays;
+        const float half = kPi / kRays * 0.55f;
+        Fill(t,
+             Polygon({{c, c},
+                      {c + 62 * std::cos(a - half), c + 62 * std::sin(a - half)},
+                      {c + 62 * std::cos(a + half), c + 62 * std::sin(a + half)}}),
+             {255, 214, 80, 170});
+    }
+    Fill(t, Disc(c, c, 22), {255, 236, 150, 200});
+    Fill(t, Disc(c, c, 12), {255, 248, 210, 230});
+    return t;
+}
+
+// A four-pointed star: two thin diamonds crossed.
+Shape Star(float cx, float cy, float r) {
+    const float w = r * 0.28f;
+    return Union({Polygon({{cx, cy - r}, {cx + w, cy}, {cx, cy + r}, {cx - w, cy}}),
+                  Polygon({{cx - r, cy}, {cx, cy - w}, {cx + r, cy}, {cx, cy + w}})});
+}
+
+// The burst's front layer: a ring of sparkles, large and small by turns,
+// with petals of the three flower colours between them.
+Texture CelebrationSparkles() {
+    constexpr int kBig = 128;
+    constexpr float c = kBig / 2.0f;
+    Texture t(kBig, kBig);
+    const Color32 petals[] = {{220, 50, 60, 255}, {240, 200, 40, 255}, {150, 80, 210, 255}};
+    constexpr int kStars = 8;
+    for (int i = 0; i < kStars; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / kStars;
+        const float r = i % 2 ? 7.0f : 12.0f;
+        Fill(t, Star(c + 50 * std::cos(a), c + 50 * std::sin(a), r), {255, 252, 230, 255});
+        const float b = a + kPi / kStars;
+        Fill(t, Disc(c + 40 * std::cos(b), c + 40 * std::sin(b), 4), petals[i % 3]);
+    }
+    return t;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +203,8 @@ int main(int argc, char** argv) {
     ok = SavePicture(Fountain(), folder / "garden_fountain.png") && ok;
     ok = SavePicture(PathStone(), folder / "garden_path.png") && ok;
     ok = SavePicture(Can(), folder / "garden_can.png") && ok;
+    ok = SavePicture(CelebrationRays(), folder / "garden_celebration_rays.png") && ok;
+    ok = SavePicture(CelebrationSparkles(), folder / "garden_celebration_sparkles.png") && ok;
     ok = SavePicture(Pot({176, 112, 60, 255}, {140, 84, 40, 255}),
                      folder / "garden_pot_bronze.png") &&
          ok;

@@ -115,6 +115,28 @@ Texture Cloud() {
     return t;
 }
 
+// The sky above the clouds: pale blue, lighter towards its foot.
+Texture Sky() {
+    Texture t(16, 128);
+    for (int y = 0; y < 128; ++y) {
+        const float f = static_cast<float>(y) / 127.0f;  // 0 at the top
+        const auto c = [f](float top, float foot) {
+            return static_cast<std::uint8_t>(top + (foot - top) * f);
+        };
+        for (int x = 0; x < 16; ++x) t.SetPixel(x, y, Color32(c(150, 225), c(196, 238), 250, 255));
+    }
+    return t;
+}
+
+// A theme's marker: a gold star on the pin.
+Texture StarMarker() {
+    Texture t = Blank(64, 80);
+    Fill(t, Union({Disc(32, 28, 24), Polygon({{12, 40}, {52, 40}, {32, 76}})}),
+         Color32(200, 60, 70, 255));
+    Fill(t, Star(32, 28, 16, 7), Color32(255, 214, 64, 255));
+    return t;
+}
+
 Texture Tree() {
     Texture t = Blank(48, 64);
     Fill(t, RoundRect(20, 40, 28, 62, 2), Color32(120, 80, 48, 255));
@@ -170,6 +192,8 @@ bool DrawEventsMapArt(const std::filesystem::path& folder) {
     ok = SavePicture(SnowGate(), folder / "eventsmap_blocker_snow.png") && ok;
     ok = SavePicture(StoneWall(), folder / "eventsmap_blocker_stone.png") && ok;
     ok = SavePicture(Cloud(), folder / "eventsmap_cloud.png") && ok;
+    ok = SavePicture(Sky(), folder / "eventsmap_sky.png") && ok;
+    ok = SavePicture(StarMarker(), folder / "eventsmap_marker_star.png") && ok;
     ok = SavePicture(PlayButton(Color32(60, 170, 80, 255), Color32(110, 205, 120, 255)),
                      folder / "eventsmap_play_green.png") &&
          ok;

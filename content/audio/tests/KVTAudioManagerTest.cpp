@@ -233,7 +233,7 @@ TEST(AudioHookData, EveryHookOfEveryLayerMapsToAWavFile) {
     ExpectEveryNameMapsToWavFiles(hooks,
                                   {KVTAudioHookNames::Framework(), KVTAudioHookNames::CardGame(),
                                    KVTAudioHookNames::Game(), KVTAudioHookNames::Scoring()},
-                                  166u + 3u + 54u + 18u);
+                                  180u + 3u + 54u + 18u);
     EXPECT_EQ(hooks.Hooks("flingCardSounds").size(), 3u);
 
     struct SubSet {

@@ -198,6 +198,7 @@ void KVTEventsHubSagaMapScreenController::ViewWasShown() {
 
 void KVTEventsHubSagaMapScreenController::ViewWillBeDismissed() {
     ForEachLayout([this](KVTEventsHubSagaMapScreenElements& e) {
+        e.FadeOutConfettiSound(CONFETTI_FADE_SECONDS);
         e.FadeOutConfetti(GetObject().Parent(), CONFETTI_FADE_SECONDS);
     });
     if (services.enableInput) services.enableInput();

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "events/framework/KVTEventTexts.h"
+#include "events/sagamap/KVTSagaMapSoundFade.h"
 #include "foundations/logging/KVTLogger.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -205,6 +206,10 @@ void KVTEventsHubSagaMapScreenElements::FadeOutConfetti(Engine::Object* keepUnde
             if (auto* e = handle.Get()) e->GetWorld().Destroy(e->GetObject());
         })
         ->Start();
+}
+
+void KVTEventsHubSagaMapScreenElements::FadeOutConfettiSound(float seconds) {
+    SagaMap::FadeOutSound(confettiFlutterAudioRequest, seconds);
 }
 
 void KVTEventsHubSagaMapScreenElements::SetRewardsBadged(bool badged) {

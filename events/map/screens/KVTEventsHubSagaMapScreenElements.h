@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "content/assets/KVTHotSwapper.h"
+#include "content/audio/KVTAudioPlayback.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/render/ParticleEmitter.h"
@@ -70,6 +71,9 @@ public:
     // outlives the screen), fades out linearly over `seconds` on the tween
     // manager and is destroyed at the end. Nothing without a live confetti.
     void FadeOutConfetti(Engine::Object* keepUnder, float seconds);
+    // The confetti's sound, when one plays: from its volume now to silence
+    // over `seconds`, linearly, also after the screen is gone.
+    void FadeOutConfettiSound(float seconds);
     // The notification badge on the rewards button, drawn from the shared
     // badge template; a missing template is logged and leaves none.
     void SetRewardsBadged(bool badged);
@@ -89,6 +93,9 @@ public:
     Engine::Handle<Engine::Object> noAdsTimer;
     Engine::Handle<Engine::Object> buttonPlayChallengeBorder, buttonPlayAD, dailyStreakNoAds;
     Engine::Handle<Engine::ParticleEmitter> confetti;
+    // The confetti's flutter sound, set by whoever plays the confetti; none
+    // by default, so the fade does nothing.
+    Audio::KVTAudioPlayback confettiFlutterAudioRequest;
     float headerBackgroundHeight = 0.0f;
     float footerBackgroundHeight = 0.0f;
     // The header's level bar, bound to the screen's data source.

@@ -19,6 +19,8 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiServices.h"
+#include "events/map/KVTEventsHubSagaMapCloudsObject.h"
+#include "events/map/KVTEventsHubSagaMapLevelMarkerObject.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
@@ -166,6 +168,73 @@ TEST_F(RenderedEventsMap, AWinFillsThePathAndTheCloudsCoverTheLevelsAbove) {
     EXPECT_EQ(scroller().markedLevel(), 4);
     ASSERT_NE(scroller().clouds(), nullptr);
     EXPECT_TRUE(scroller().clouds()->active);
+}
+
+// The marker's own object wears the event's marker picture by name and
+// falls back to its template's pin for a name it does not know.
+TEST_F(RenderedEventsMap, TheMarkerObjectWearsTheEventsMarkerPicture) {
+    std::string theme = "star";
+    services.markerThemeSprite = [&] { return theme; };
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_marker_star");
+    const auto* node8 = Node(8);
+    ASSERT_NE(node8, nullptr);
+    const SagaMap::KVTMapPoint pin{node8->position.x, node8->position.y + 0.4f};
+    EXPECT_EQ(scene->markerObject().shownPicture(), "star");
+    EXPECT_TRUE(Near(PixelAt(pin), {200, 60, 70, 255})) << "the red star pin";
+    theme = "no such picture";
+    scroller().ConfigureLevelMarker();
+    Frames(1);
+    Draw("eventsmap_marker_fallback");
+    EXPECT_TRUE(Near(PixelAt(pin), {40, 150, 210, 255})) << "the template's blue pin";
+}
+
+// The clouds' own object: its banks stand above their level, the sky hides
+// the map above them, and once cleared the banks drift apart and fade
+// before the object goes.
+TEST_F(RenderedEventsMap, TheCloudsObjectHidesTheMapAboveItsLevelAndPartsAway) {
+    Start(8);
+    map->SetCloudLevel(10);
+    Frames(30);
+    Draw("eventsmap_clouds_level10");
+    const auto* clouds = scroller().clouds();
+    ASSERT_TRUE(clouds && clouds->active);
+    const SagaMap::KVTMapPoint at = clouds->position;
+    auto& object = scene->cloudsObject();
+    ASSERT_TRUE(object.GetObject().IsActiveSelf());
+    EXPECT_EQ(object.leftCloudsParent->IsActiveSelf(), clouds->leftCloudsParent);
+    EXPECT_EQ(object.rightCloudsParent->IsActiveSelf(), clouds->rightCloudsParent);
+    // The sky hangs from the banks' line, as wide as the view and as high
+    // as the view less the padding kept below the clouds.
+    ASSERT_TRUE(object.skyParentTransform->IsActiveSelf());
+    const auto skyScale = object.skyParentTransform->GetTransform().LocalScale();
+    EXPECT_FLOAT_EQ(skyScale.x, clouds->skyWidth);
+    EXPECT_FLOAT_EQ(skyScale.y, clouds->skyHeight);
+    EXPECT_NEAR(object.skyParentTransform->GetTransform().Position().y - skyScale.y / 2,
+                at.y + object.bankLift, 1e-4);
+    // Level 11's blocker above the clouds is hidden under the pale sky.
+    const auto* node11 = Node(11);
+    ASSERT_NE(node11, nullptr);
+    const Engine::Color32 hidden = PixelAt(node11->position);
+    EXPECT_TRUE(hidden.r > 200 && hidden.g > 215 && hidden.b > 235)
+        << int(hidden.r) << "," << int(hidden.g) << "," << int(hidden.b);
+    const Engine::Color32 bank = PixelAt({at.x - 2.2f, at.y + 1.2f});
+
+    map->ClearClouds();
+    ASSERT_EQ(scroller().clouds(), nullptr);
+    Frames(30);  // halfway through the parting
+    Draw("eventsmap_clouds_parting");
+    ASSERT_TRUE(object.GetObject().IsActiveSelf()) << "parting clouds are still drawn";
+    const float gathered = 2.2f;
+    const float x = object.leftCloudsParent->IsActiveSelf()
+                        ? -object.leftCloudsParent->GetTransform().LocalPosition().x
+                        : object.rightCloudsParent->GetTransform().LocalPosition().x;
+    EXPECT_GT(x, gathered + 1.0f) << "the banks drift out";
+    EXPECT_FALSE(Near(PixelAt({at.x - 2.2f, at.y + 1.2f}), bank, 10)) << "and fade";
+    Frames(40);
+    Draw("eventsmap_clouds_gone");
+    EXPECT_FALSE(object.GetObject().IsActiveSelf());
 }
 
 TEST_F(RenderedEventsMap, TheBlockerWearsItsThemeAndShowsItsCountdown) {

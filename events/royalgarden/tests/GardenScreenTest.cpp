@@ -175,6 +175,49 @@ TEST_F(GardenScreenTest, ACompleteGardenCelebratesAndTheNextTierFollows) {
              kFooter, 4));
 }
 
+// The final effect: the burst over the board's middle shows only while its
+// clip plays, grows and turns its rays, and fades out before it hides.
+TEST_F(GardenScreenTest, TheFinalBurstPlaysItsClipOverTheBoardAndHidesAtItsEnd) {
+    Open();
+    ASSERT_NE(Board().gardenCompleteCelebrationAnimClip, nullptr);
+    Engine::Object* burst = Board().celebrationAnimationObject();
+    ASSERT_NE(burst, nullptr);
+    Engine::Object* rays = burst->FindChild("rays");
+    ASSERT_NE(rays, nullptr);
+    auto alpha = [&] { return rays->Find<Engine::SpriteRenderer>()->GetColor().a; };
+    WaterEveryFlower();
+    Frames(0.5f);
+    ASSERT_TRUE(Board().isCelebratingGameWonSequence());
+    const float start = Board().finalEffectStart();
+    const float length = Board().gardenCompleteCelebrationAnimClip->Length();
+    auto until = [&](float t) { Frames(t - Board().celebration()->elapsed(), 0.02f); };
+    until(start - 0.1f);
+    EXPECT_FALSE(burst->IsActiveSelf());
+    // Early: small and faint; the middle: large, turned and bright.
+    until(start + 0.12f);
+    EXPECT_TRUE(burst->IsActiveSelf());
+    Render("garden_celebration_burst_early");
+    const float earlyScale = rays->GetTransform().LocalScale().x;
+    const float earlyAlpha = alpha();
+    until(start + 0.7f);
+    const auto middle = Render("garden_celebration_burst_middle");
+    EXPECT_GT(rays->GetTransform().LocalScale().x, earlyScale * 2);
+    EXPECT_GT(alpha(), earlyAlpha);
+    EXPECT_GT(rays->GetTransform().LocalEulerAngles().z, 10.0f);
+    // The burst is centred on the board: its glowing heart at the middle.
+    const auto size = Board().GetShownGridSize();
+    const Engine::Vector3 centre = Board().cellsParentTransform().GetTransform().TransformPoint(
+        {static_cast<float>(size.x - 1) / 2, -static_cast<float>(size.y - 1) / 2, 0});
+    const Engine::Color32 heart = PixelAt(*middle, centre);
+    EXPECT_GT(heart.r, 230);
+    EXPECT_GT(heart.g, 210);
+    until(start + length - 0.15f);
+    Render("garden_celebration_burst_late");
+    EXPECT_LT(alpha(), 0.5f);
+    until(start + length + 0.1f);
+    EXPECT_FALSE(burst->IsActiveSelf());
+}
+
 TEST_F(GardenScreenTest, AReviewedGardenOfAnotherSizeIsLaidOutWithItsOwnSize) {
     auto& m = Open();
     const KVTVector2Int firstSize{m.gardenGameData()->gridWidth, m.gardenGameData()->gridHeight};

@@ -13,6 +13,8 @@
 #include <filesystem>
 
 #include "content/assets/KVTHotSwapBank.h"
+#include "content/audio/KVTAudioManager.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTypes.h"
@@ -257,6 +259,71 @@ TEST_F(MapScreenTest, AConfettiRunningAtDismissalFadesOutOverTwoSecondsAfterTheS
     EXPECT_NEAR(confetti->Settings().startColor.a, 0.5f, 0.06f) << "half faded, linearly";
     Steps(25);
     EXPECT_EQ(confetti.Get(), nullptr) << "gone once faded";
+}
+
+// The game's audio manager with no hook table: the test plays its own hook.
+class HooklessAudioManager : public Audio::KVTAudioManager {
+public:
+    using KVTAudioManager::KVTAudioManager;
+    Audio::KVTCoreAudioHooks* coreAudioHooks() override { return nullptr; }
+};
+
+TEST_F(MapScreenTest, AConfettiSoundPlayingAtDismissalDiesAwayOverTwoSecondsFromItsVolume) {
+    const std::string clip = std::string(RUMMY_SOURCE_DIR) + "/assets/audio/sfx/sparkle_1.wav";
+    auto silent = std::make_unique<Engine::Audio::SilentAudioBackend>();
+    auto* backend = silent.get();
+    backend->SetClipSeconds(clip, 30.0);  // longer than its fade
+    HooklessAudioManager audio(std::move(silent));
+    Audio::KVTAudioHook flutter(std::make_shared<Audio::KVTAudioClip>(clip), false);
+    auto* screen = Make();
+    ASSERT_NE(screen, nullptr);
+    screen->ViewWillBeShown();
+    auto* e = screen->currentlyDisplayedElement;
+    e->confettiFlutterAudioRequest = audio.PlaybackOf(audio.PlayAudioHook(&flutter));
+    audio.DoUpdate({0.05f, 0.05f});
+    Audio::KVTAudioPlayback sound = e->confettiFlutterAudioRequest;
+    ASSERT_TRUE(sound.IsPlaying());
+    sound.SetVolume(0.8f);
+    const auto voice = backend->Played().back().voice;
+    screen->ViewWillBeDismissed();
+    screen->ViewWasDismissed();
+    const auto run = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) {
+            Step(0.05f);
+            audio.DoUpdate({0.05f, 0.05f});
+        }
+    };
+    run(1.0f);
+    EXPECT_NEAR(backend->VoiceVolume(voice), 0.4f, 0.05f) << "half of where it stood";
+    run(1.1f);
+    EXPECT_FLOAT_EQ(backend->VoiceVolume(voice), 0.0f);
+    EXPECT_TRUE(sound.IsPlaying()) << "faded, not cut: the clip runs on silent";
+}
+
+// No sound set, or one already over: the dismissal touches no voice.
+TEST_F(MapScreenTest, DismissingWithoutAPlayingConfettiSoundFadesNothing) {
+    const std::string clip = std::string(RUMMY_SOURCE_DIR) + "/assets/audio/sfx/sparkle_1.wav";
+    auto silent = std::make_unique<Engine::Audio::SilentAudioBackend>();
+    auto* backend = silent.get();
+    backend->SetClipSeconds(clip, 0.1);
+    HooklessAudioManager audio(std::move(silent));
+    Audio::KVTAudioHook flutter(std::make_shared<Audio::KVTAudioClip>(clip), false);
+    auto* screen = Make();
+    ASSERT_NE(screen, nullptr);
+    screen->ViewWillBeShown();
+    auto* e = screen->currentlyDisplayedElement;
+    e->confettiFlutterAudioRequest = audio.PlaybackOf(audio.PlayAudioHook(&flutter));
+    for (int i = 0; i < 10; ++i) audio.DoUpdate({0.05f, 0.05f});
+    ASSERT_FALSE(e->confettiFlutterAudioRequest.IsPlaying());
+    // The pooled request now plays another sound, which the fade must spare.
+    auto other = audio.PlaybackOf(audio.PlayAudioHook(&flutter));
+    audio.DoUpdate({0.05f, 0.05f});
+    other.SetVolume(0.9f);
+    const auto voice = backend->Played().back().voice;
+    screen->ViewWillBeDismissed();
+    screen->ViewWasDismissed();
+    Steps(50);
+    EXPECT_FLOAT_EQ(backend->VoiceVolume(voice), 0.9f);
 }
 
 class LandscapeMapScreenTest : public MapScreenTest {
