@@ -332,11 +332,7 @@ public:
     bool AttemptToShowNewEventPrompt();
     bool AttemptToShowEventEndingSoonPrompt();
     bool AttemptToShowEventExpiredPrompt();
-    bool CanShowNewEventPrompt() const override;
-    bool CanShowEventEndingSoonPrompt() const override;
-    bool CanShowEventExpiredPrompt() const override;
     void NewEventPromptPlayNowPressed() override;
-    void NewEventPromptTryLaterPressed() override;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports
@@ -385,11 +381,12 @@ protected:
     void HandleEventExpired(KVTHolidayEventInstance& e) override;
     void HandleEventSelectedTyped(const std::shared_ptr<KVTHolidayEventInstance>& e) override;
     void ShowEventView(const std::string& entryPoint) override;
-    void ShowCloudSavePopup() override;
 
     // The travel pattern's steps left to the kind.
     void PlaceMapAtCloudProgress(KVTHolidayEventInstance& local) override;
     void OnCloudProgressTakenMidDeal() override;
+    // The ending-soon prompt only for an attempted event.
+    bool EndingSoonNeedsAttempt() const override { return true; }
     // A goal that cannot be met any more offers the soft-fail box.
     void OnGoalStillOpen(Goal& goal) override;
 

@@ -281,11 +281,7 @@ public:
     void HandleAdParamsReady();
     bool ShouldActivateRewardedVideo() const;
     bool isWatchingBlockerRVFirstTime = false;
-    bool CanShowNewEventPrompt() const override;
-    bool CanShowEventEndingSoonPrompt() const override;
-    bool CanShowEventExpiredPrompt() const override;
     void NewEventPromptPlayNowPressed() override;
-    void NewEventPromptTryLaterPressed() override;
 
     // The event music (the map's): the active event's track, the provider
     // handed to the music manager, and play, pause and stop with fades.
@@ -343,7 +339,6 @@ protected:
     void HandleEventExpired(KVTTravelEventInstance& e) override;
     void HandleEventSelectedTyped(const std::shared_ptr<KVTTravelEventInstance>& e) override;
     void ShowEventView(const std::string& entryPoint) override;
-    void ShowCloudSavePopup() override;
 
     // The travel pattern's steps left to the kind.
     void PlaceMapAtCloudProgress(KVTTravelEventInstance& local) override;

@@ -29,6 +29,7 @@
 #include "events/travel/KVTTravelEventSchedule.h"
 #include "events/travel/KVTTravelEventsServices.h"
 #include "events/travel/KVTTravelPatternNoMoreMoves.h"
+#include "events/travel/KVTTravelPatternPrompts.h"
 #include "events/travel/KVTTravelPatternSteps.h"
 #include "foundations/time/KVTDateTime.h"
 
@@ -167,6 +168,37 @@ public:
         return ShowPatternNoMoreMovesBox(
             Services(), popupName, GetDealObjectiveSoftFailPopupBodyText(), RetriesBeforeEasing(),
             [this] { Self().ReplayOrEaseDealObjective(); });
+    }
+
+    // ---------------------------------------------------------------------------
+    // [SECTION] Prompts
+    // The new-event prompt: an active event not yet attempted, completed or
+    // offered.
+    bool CanShowNewEventPrompt() const override {
+        auto e = activeEvent();
+        return EventManagerBase::CanShowNewEventPrompt() && e && !e->HasEventBeenAttempted() &&
+               !e->IsEventCompleted() && !e->HasSeenEventStartedPopup();
+    }
+    // The ending-soon prompt: an active event not completed or offered it
+    // (attempted, for the kinds that ask it), under the hours left.
+    bool CanShowEventEndingSoonPrompt() const override {
+        auto e = activeEvent();
+        if (!EventManagerBase::CanShowEventEndingSoonPrompt() || !e || e->IsEventCompleted() ||
+            (EndingSoonNeedsAttempt() && !e->HasEventBeenAttempted()) ||
+            e->HasSeenEventEndingSoonPopup())
+            return false;
+        const auto hoursLeft = static_cast<std::int64_t>(e->GetTimeRemainingInEvent().TotalHours());
+        return hoursLeft < Self().GetEndingSoonPopupHoursLeft();
+    }
+    // The ended prompt: an ended event attempted, not completed or offered it.
+    bool CanShowEventExpiredPrompt() const override {
+        auto e = expiredEvent();
+        return EventManagerBase::CanShowEventExpiredPrompt() && e && e->HasEventBeenAttempted() &&
+               !e->IsEventCompleted() && !e->HasSeenEventEndedPopup();
+    }
+    void NewEventPromptTryLaterPressed() override {
+        EventManagerBase::NewEventPromptTryLaterPressed();
+        ShowPlayMenuOutsideAGame();
     }
 
     // ---------------------------------------------------------------------------
@@ -340,6 +372,96 @@ protected:
         }
     }
 
+    // The prompts at startup: the ended one first when `endedFirst` (and the
+    // rules let it), then the new-event one, then the ending-soon one.
+    bool AttemptToShowStartupPrompts(bool endedFirst) {
+        if (endedFirst && this->ShouldShowEventExpiredPromptAtStartup() &&
+            Self().AttemptToShowEventExpiredPrompt())
+            return true;
+        if (Self().AttemptToShowNewEventPrompt()) return true;
+        return Self().AttemptToShowEventEndingSoonPrompt();
+    }
+    // The prompts as the kind words them; each is shown when it may be and
+    // marked seen. The new-event prompt plays and closes through the kind's
+    // buttons; the others play through `play` and close to the play menu.
+    bool ShowNewEventPrompt(const KVTTravelPatternPromptTexts& t) {
+        if (!CanShowNewEventPrompt() || !Services().showEventsPrompt) return false;
+        auto e = activeEvent();
+        const std::string name = PatternEventName(*e);
+        auto p = Prompt(*e, t, PatternTextWithName(t.beginHeader, name),
+                        PatternTextWithName(t.beginBody, name), "PLAY_NOW", "TRY_LATER", true,
+                        "FirstPrompt", "PlayNow", "TryLater");
+        p.checkBoxEnabled = this->ShouldShowEventPromptCheckBoxContainer();
+        p.checkBoxText = KVTEventTexts::Get("DONT_SHOW_AGAIN");
+        p.checkBoxCallback = [this](bool on) { this->HandleEventPromptsCheckBoxToggle(on); };
+        p.playAction = [this] { this->NewEventPromptPlayNowPressed(); };
+        p.closeAction = [this] { this->NewEventPromptTryLaterPressed(); };
+        Services().showEventsPrompt(std::move(p));
+        e->MarkEventStartedPopupSeen();
+        return true;
+    }
+    bool ShowEndingSoonPrompt(const KVTTravelPatternPromptTexts& t, std::function<void()> play) {
+        if (!CanShowEventEndingSoonPrompt() || !Services().showEventsPrompt) return false;
+        auto e = activeEvent();
+        auto p = Prompt(*e, t, KVTEventTexts::Get(t.endingSoonHeader),
+                        PatternTextWithName(t.endingSoonBody, PatternEventName(*e)), "PLAY_NOW",
+                        t.notNowButton, true, "EndingSoon", "PlayNow", "NotNow");
+        p.playAction = std::move(play);
+        p.closeAction = [this] { ShowPlayMenuOutsideAGame(); };
+        Services().showEventsPrompt(std::move(p));
+        e->MarkEventEndingSoonPopupSeen();
+        return true;
+    }
+    bool ShowEndedPrompt(const KVTTravelPatternPromptTexts& t, std::function<void()> play) {
+        if (!CanShowEventExpiredPrompt() || !Services().showEventsPrompt) return false;
+        auto e = expiredEvent();
+        const std::string name = PatternEventName(*e);
+        auto p = Prompt(*e, t, PatternTextWithName(t.endedHeader, name),
+                        PatternTextWithName(t.endedBody, name), t.endedPlayButton, t.notNowButton,
+                        false, "HasEnded", std::string(t.endedPlayOption), "NotNow");
+        p.playAction = std::move(play);
+        p.closeAction = [this] { KVTTravelEventsServices::Call(Services().showPlayMenu); };
+        Services().showEventsPrompt(std::move(p));
+        e->MarkEventEndedPopupSeen();
+        return true;
+    }
+    // A prompt's play: its entry point, then `play`, through the deal-forfeit
+    // popup while a goals deal is in progress.
+    void PlayThroughForfeit(const std::string& entryPoint, std::function<void()> play) {
+        const auto& s = Services();
+        if (s.setLastKnownEntryPoint) s.setLastKnownEntryPoint(entryPoint);
+        if (KVTTravelEventsServices::Ask(s.isGoalsDealInProgress) && s.showDealForfeitPopup)
+            s.showDealForfeitPopup(std::move(play));
+        else
+            play();
+    }
+    void ShowPlayMenuOutsideAGame() {
+        if (!KVTTravelEventsServices::Ask(Services().isGameInProgress))
+            KVTTravelEventsServices::Call(Services().showPlayMenu);
+    }
+    void ShowCloudSavePopup() override {
+        KVTTravelEventsServices::Call(Services().showCloudSaveReminder);
+    }
+    // The ending-soon prompt waits for an attempt in the kinds that say so.
+    virtual bool EndingSoonNeedsAttempt() const { return false; }
+    // The hub's play button on the running event, for analytics: the event,
+    // its week, deal and open deals, and the start day given.
+    void LogHubPlayClicked(std::string_view eventType, std::int32_t startDay) const {
+        const auto& log = Services().logAnalyticsEvent;
+        if (!log) return;
+        KVTTravelEventsServices::Params params;
+        params["parameter_current_event"] = EventNameAndYear();
+        params["parameter_current_event_type"] = std::string(eventType);
+        params["parameter_current_event_week"] =
+            "Week " + std::to_string(Self().GetCurrentWeekIndex());
+        params["parameter_objective_event_deal_number"] =
+            std::to_string(GetEventDealNumberForAnalytics());
+        params["parameter_objective_event_deals_available"] =
+            std::to_string(currentBlockerLevel() - highestUnlockedLevel());
+        params["parameter_event_start_day_of_week"] = std::to_string(startDay);
+        log("ClickedEventHubPlayCurrentEvent", params);
+    }
+
     // The goal game logic the objectives read.
     const Goals::KVTIGoalGameLogic* GoalLogic() const {
         return Services().goalGameLogic ? Services().goalGameLogic() : nullptr;
@@ -474,6 +596,16 @@ protected:
     Travel::KVTLatestDateTimeEver latestDateTimeEver_;
 
 private:
+    static KVTTravelPromptRequest Prompt(const TInstance& e, const KVTTravelPatternPromptTexts& t,
+                                         std::string title, std::string body,
+                                         std::string_view button1, std::string_view button2,
+                                         bool timer, std::string_view popup, std::string option1,
+                                         std::string option2) {
+        auto p = PatternPrompt(e, std::move(title), std::move(body), button1, button2, timer, popup,
+                               std::move(option1), std::move(option2));
+        p.popupName = std::string(t.popupPrefix) + std::string(popup);
+        return p;
+    }
     bool GoalIs(Goals::GoalState state) const {
         const Goal* goal = Self().CurrentGoal();
         return goal && goal->currentGoalState() == state;

@@ -12,6 +12,18 @@
 
 namespace KVT::Events::Travel {
 
+// A kind's prompt texts: the popups' name prefix, and the text keys of the
+// new-event, ending-soon and ended prompts (the ended prompt's play button
+// and its analytics option too).
+struct KVTTravelPatternPromptTexts {
+    std::string_view popupPrefix;
+    std::string_view beginHeader, beginBody;
+    std::string_view endingSoonHeader, endingSoonBody;
+    std::string_view endedHeader, endedBody;
+    std::string_view notNowButton;
+    std::string_view endedPlayButton = "GENERAL_TRY_NOW", endedPlayOption = "TryNow";
+};
+
 template <typename Instance>
 std::string PatternEventName(const Instance& e) {
     const auto& d = e.eventDefinition();

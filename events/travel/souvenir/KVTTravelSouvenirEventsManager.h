@@ -312,11 +312,7 @@ public:
     bool AttemptToShowNewEventPrompt();
     bool AttemptToShowEventEndingSoonPrompt();
     bool AttemptToShowEventExpiredPrompt();
-    bool CanShowNewEventPrompt() const override;
-    bool CanShowEventEndingSoonPrompt() const override;
-    bool CanShowEventExpiredPrompt() const override;
     void NewEventPromptPlayNowPressed() override;
-    void NewEventPromptTryLaterPressed() override;
     void HandleAdParamsReady();
     bool ShouldActivateRewardedVideo() const;
     std::optional<std::string> GetMusicTrack() const override;
@@ -367,7 +363,6 @@ protected:
         const std::shared_ptr<KVTTravelSouvenirEventInstance>& e) override;
     bool ShouldDismissEventsHubOnEventSelected(const InstancePtr&) const override { return false; }
     void ShowEventView(const std::string& entryPoint) override;
-    void ShowCloudSavePopup() override;
     // The travel pattern's step left to the kind.
     void OnCloudProgressTakenMidDeal() override;
 
