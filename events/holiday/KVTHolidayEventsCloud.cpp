@@ -72,41 +72,17 @@ bool KVTHolidayEventsManager::HandleMultiRestoreParameters(const Parameters& par
 // Reports
 
 void KVTHolidayEventsManager::PopulatePlayerData(Common::KVTPlayerData& data) const {
-    auto e = activeEvent();
-    if (!e) return;
-    using Value = Common::KVTPlayerDataValue;
-    const auto addIfAbsent = [&data](const std::string& key, Value value) {
-        if (data.find(key) == data.end()) data[key] = std::move(value);
-    };
-    if (IsPlayingEventDeal()) {
-        const Goal* goal = CurrentGoal();
-        addIfAbsent("parameter_current_event", EventNameAndYear());
-        addIfAbsent("parameter_current_event_type", std::string(POPUP_PREFIX));
-        addIfAbsent("parameter_objective_event_deal_number", GetEventDealNumberForAnalytics());
-        addIfAbsent("parameter_is_objective_event_tutorial_deal", IsTutorialActive());
-        addIfAbsent("parameter_rv_watched_current_session",
-                    holidayServices.rewardedVideosWatchedThisSession
-                        ? holidayServices.rewardedVideosWatchedThisSession()
-                        : 0);
-        addIfAbsent("parameter_event_start_day_of_week",
-                    static_cast<std::int32_t>(GetEventRefreshDayOfWeek()));
-        data["parameter_deal_objective_type"] = goal ? goal->name : std::string();
-        addIfAbsent("parameter_current_event_week",
-                    "Week " + std::to_string(GetCurrentWeekIndex()));
-        addIfAbsent("parameter_num_objectives_in_event", e->GetNumberOfLevelsInEvent());
-        data["parameter_deal_objective_details"] =
-            goal ? goal->GetGoalDisplayDescription(false) : std::string();
-        addIfAbsent("parameter_objective_event_deals_available",
-                    currentBlockerLevel() - highestUnlockedLevel());
-    }
-    data["parameter_holiday_event_start_date"] =
-        Common::KVTCulture::Current().FormatShortDate(e->GetEventStartTime());
-    const auto* archives = holidayEventArchiveCollection();
-    data["stat_total_holiday_events_completed"] =
-        archives ? archives->GetTotalNumCompletedEvents() : 0;
-    data["stat_holiday_badges"] = GetNumRewardsEarned();
-    data["stat_total_holiday_event_deals_completed"] = GetNumDealsCompleted();
-    if (auto setting = PopupSettingForAnalytics()) data["setting_holiday_event_popup"] = *setting;
+    if (!activeEvent()) return;
+    const Goal* goal = IsPlayingEventDeal() ? CurrentGoal() : nullptr;
+    PopulatePatternPlayerData(
+        data, POPUP_PREFIX, static_cast<std::int32_t>(GetEventRefreshDayOfWeek()),
+        goal ? goal->name : std::string(),
+        goal ? goal->GetGoalDisplayDescription(false) : std::string(), false, true,
+        {"parameter_holiday_event_start_date", "stat_total_holiday_events_completed",
+         "stat_holiday_badges", "stat_total_holiday_event_deals_completed",
+         "setting_holiday_event_popup"});
+    if (IsPlayingEventDeal())
+        data.try_emplace("parameter_is_objective_event_tutorial_deal", IsTutorialActive());
 }
 
 KVTHolidayEventsManager::Params KVTHolidayEventsManager::GetHolidayEventsRVTreasureData() const {

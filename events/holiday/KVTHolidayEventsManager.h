@@ -145,14 +145,7 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Schedule and the next event's parameters
-    System::DateTime GetNextRefreshDate(System::DateTime date) const {
-        return schedule.GetNextRefreshDate(date);
-    }
-    System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver()); }
     System::DayOfWeek GetEventRefreshDayOfWeek() const { return schedule.eventRefreshDayOfWeek; }
-    static std::int32_t GetWeekIndexForDate(System::DateTime date) {
-        return Travel::KVTTravelEventSchedule::GetWeekIndexForDate(date);
-    }
     std::int32_t GetCurrentWeekIndex() const override {
         return GetWeekIndexForDate(latestDateTimeEver());
     }
@@ -168,9 +161,7 @@ public:
 
     void TryLoadSagaMapRemoteConfigValues();
     void SetFirebaseSagaMapValueToDefaultValue();
-    std::int32_t GetDefaultNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
     std::int32_t GetNumDealsForNextEvent() const;
-    const std::vector<std::int32_t>& GetDefaultBadgeLevels() const { return dealsToBadgeStatus; }
     const std::vector<std::int32_t>& GetBadgeLevelsForNextEvent() const {
         return firebaseBadgeLevels;
     }

@@ -129,17 +129,6 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Schedule and the next event's parameters
-    System::DateTime GetNextRefreshDate(System::DateTime date) const {
-        return schedule.GetNextRefreshDate(date);
-    }
-    System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver()); }
-    std::int32_t GetOffsetDaysToStartOfWeek() const {
-        return schedule.GetOffsetDaysToStartOfWeek();
-    }
-    static std::int32_t GetWeekIndexForDate(System::DateTime date) {
-        return KVTTravelEventSchedule::GetWeekIndexForDate(date);
-    }
-    std::int32_t GetCurrentWeekIndex() const { return GetWeekIndexForDate(latestDateTimeEver()); }
     // The definition of the week of `date` (the Sunday that begins it):
     // list position week index - 1, resolved by its id. A list shorter than
     // the index logs and gives none.
@@ -151,9 +140,6 @@ public:
     const std::vector<std::int32_t>& GetBadgeLevelsForNextEvent() const {
         return firebaseBadgeLevels;
     }
-    const std::vector<std::int32_t>& GetDefaultBadgeLevels() const { return dealsToBadgeStatus; }
-    std::int32_t GetDefaultNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
-    std::int32_t GetNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
     System::DateTime GetNextUnblockTime() const;
     std::int32_t GetEndingSoonPopupHoursLeft() const;
     // The level count and badge levels a new or loaded instance starts from.

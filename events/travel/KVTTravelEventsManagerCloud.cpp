@@ -75,36 +75,11 @@ void KVTTravelEventsManager::RestoreEventWeeks(std::int32_t weeksToRestore,
 void KVTTravelEventsManager::PopulatePlayerData(Common::KVTPlayerData& data) const {
     auto e = activeEvent();
     if (!e) return;
-    using Value = Common::KVTPlayerDataValue;
-    const auto addIfAbsent = [&data](const std::string& key, Value value) {
-        if (data.find(key) == data.end()) data[key] = std::move(value);
-    };
-    if (IsPlayingEventDeal()) {
-        data["parameter_current_event"] = EventNameAndYear();
-        data["parameter_current_event_type"] = std::string("TravelEvent");
-        data["parameter_objective_event_deal_number"] = GetEventDealNumberForAnalytics();
-        data["parameter_rv_watched_current_session"] =
-            travelServices.rewardedVideosWatchedThisSession
-                ? travelServices.rewardedVideosWatchedThisSession()
-                : 0;
-        data["parameter_event_start_day_of_week"] =
-            static_cast<std::int32_t>(e->GetEventStartTime().DayOfWeek());
-        addIfAbsent("parameter_deal_objective_type", std::string("Null"));
-        data["parameter_current_event_week"] = "Week " + std::to_string(GetCurrentWeekIndex());
-        data["parameter_num_objectives_in_event"] = e->GetNumberOfLevelsInEvent();
-        addIfAbsent("parameter_deal_objective_details", std::string("Null"));
-        data["parameter_objective_event_deals_available"] =
-            currentBlockerLevel() - highestUnlockedLevel();
-    }
-    addIfAbsent("parameter_travel_event_start_date",
-                Common::KVTCulture::Current().FormatShortDate(e->GetEventStartTime()));
-    const auto* archives = travelEventArchiveCollection();
-    addIfAbsent("stat_total_travel_events_completed",
-                archives ? archives->GetTotalNumCompletedEvents() : 0);
-    addIfAbsent("stat_travel_badges", GetNumRewardsEarned());
-    addIfAbsent("stat_total_travel_deals_completed", GetNumDealsCompleted());
-    if (auto setting = PopupSettingForAnalytics())
-        addIfAbsent("setting_travel_event_popup", *setting);
+    PopulatePatternPlayerData(
+        data, "TravelEvent", static_cast<std::int32_t>(e->GetEventStartTime().DayOfWeek()),
+        std::string("Null"), std::string("Null"), true, false,
+        {"parameter_travel_event_start_date", "stat_total_travel_events_completed",
+         "stat_travel_badges", "stat_total_travel_deals_completed", "setting_travel_event_popup"});
 }
 
 KVTTravelEventsManager::Params KVTTravelEventsManager::GetTravelEventsRVTreasureData() const {

@@ -32,6 +32,8 @@
 #include "events/travel/KVTTravelPatternPrompts.h"
 #include "events/travel/KVTTravelPatternSteps.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTCulture.h"
+#include "game/base/services/KVTPlayerData.h"
 
 namespace KVT::Events::Travel {
 
@@ -69,6 +71,26 @@ public:
     // The latest time ever seen: the schedule's clock, never moving back.
     void UpdateLatestDateTimeEver() { latestDateTimeEver_.Update(Common::KVTDateTime::Now()); }
     System::DateTime latestDateTimeEver() const { return latestDateTimeEver_.value(); }
+
+    // The weekly schedule: the next refresh after a date (after the latest
+    // time without one), the days back to the week's Sunday, the week index.
+    System::DateTime GetNextRefreshDate(System::DateTime date) const {
+        return Self().schedule.GetNextRefreshDate(date);
+    }
+    System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver()); }
+    std::int32_t GetOffsetDaysToStartOfWeek() const {
+        return Self().schedule.GetOffsetDaysToStartOfWeek();
+    }
+    static std::int32_t GetWeekIndexForDate(System::DateTime date) {
+        return KVTTravelEventSchedule::GetWeekIndexForDate(date);
+    }
+    std::int32_t GetCurrentWeekIndex() const { return GetWeekIndexForDate(latestDateTimeEver()); }
+    // The kind's own level count and badge levels.
+    std::int32_t GetDefaultNumberOfDealsPerEvent() const { return Self().defaultNumberOfNodes; }
+    std::int32_t GetNumberOfDealsPerEvent() const { return Self().defaultNumberOfNodes; }
+    const std::vector<std::int32_t>& GetDefaultBadgeLevels() const {
+        return Self().dealsToBadgeStatus;
+    }
 
     // The active event's progress + 1; 0 without one.
     std::int32_t highestUnlockedLevel() const {
@@ -265,6 +287,58 @@ public:
         p["parameter_objective_event_deal_number"] =
             std::to_string(GetEventDealNumberForAnalytics());
         return p;
+    }
+    // The player data keys of a kind's totals; an empty key is not reported.
+    struct PlayerDataKeys {
+        std::string_view startDate, eventsCompleted, badges, dealsCompleted, popupSetting;
+    };
+    // The running event's player data: while its deal is played, the event,
+    // its type, deal, videos watched, start day, week, levels and open deals
+    // with the objective's type and details; then the start date, the totals
+    // and the prompt setting. Each kind says which of them replace a value
+    // already there (the event's fields, else the objective's, and the totals)
+    // and which are kept when present.
+    void PopulatePatternPlayerData(Common::KVTPlayerData& data, std::string_view eventType,
+                                   std::int32_t startDay, Common::KVTPlayerDataValue objectiveType,
+                                   Common::KVTPlayerDataValue objectiveDetails,
+                                   bool eventFieldsReplace, bool totalsReplace,
+                                   const PlayerDataKeys& keys) const {
+        auto e = activeEvent();
+        if (!e) return;
+        const auto put = [&data](bool replace, std::string_view key,
+                                 Common::KVTPlayerDataValue value) {
+            if (key.empty()) return;
+            auto it = data.find(key);
+            if (it == data.end())
+                data.emplace(std::string(key), std::move(value));
+            else if (replace)
+                it->second = std::move(value);
+        };
+        if (this->IsPlayingEventDeal()) {
+            const bool ev = eventFieldsReplace;
+            const auto& watched = Services().rewardedVideosWatchedThisSession;
+            put(ev, "parameter_current_event", EventNameAndYear());
+            put(ev, "parameter_current_event_type", std::string(eventType));
+            put(ev, "parameter_objective_event_deal_number", GetEventDealNumberForAnalytics());
+            put(ev, "parameter_rv_watched_current_session", watched ? watched() : 0);
+            put(ev, "parameter_event_start_day_of_week", startDay);
+            put(!ev, "parameter_deal_objective_type", std::move(objectiveType));
+            put(ev, "parameter_current_event_week",
+                "Week " + std::to_string(Self().GetCurrentWeekIndex()));
+            put(ev, "parameter_num_objectives_in_event", e->GetNumberOfLevelsInEvent());
+            put(!ev, "parameter_deal_objective_details", std::move(objectiveDetails));
+            put(ev, "parameter_objective_event_deals_available",
+                currentBlockerLevel() - highestUnlockedLevel());
+        }
+        put(totalsReplace, keys.startDate,
+            Common::KVTCulture::Current().FormatShortDate(e->GetEventStartTime()));
+        const auto* archives = kindArchiveCollection();
+        put(totalsReplace, keys.eventsCompleted,
+            archives ? archives->GetTotalNumCompletedEvents() : 0);
+        put(totalsReplace, keys.badges, GetNumRewardsEarned());
+        put(totalsReplace, keys.dealsCompleted, CountDealsCompleted());
+        if (auto setting = PopupSettingForAnalytics())
+            put(totalsReplace, keys.popupSetting, *setting);
     }
     // "Off" when the player turned the kind's prompts off, "On", or "Null"
     // when the player's settings turn events off; none without suppression.

@@ -139,26 +139,12 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Schedule and the fixed per-event values
-    System::DateTime GetNextRefreshDate(System::DateTime date) const {
-        return schedule.GetNextRefreshDate(date);
-    }
-    System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver()); }
-    std::int32_t GetOffsetDaysToStartOfWeek() const {
-        return schedule.GetOffsetDaysToStartOfWeek();
-    }
-    static std::int32_t GetWeekIndexForDate(System::DateTime date) {
-        return Travel::KVTTravelEventSchedule::GetWeekIndexForDate(date);
-    }
-    std::int32_t GetCurrentWeekIndex() const { return GetWeekIndexForDate(latestDateTimeEver()); }
     std::shared_ptr<KVTTravelSouvenirEventDefinition> GetEventDefinitionByDate(
         System::DateTime date) const;
     System::DayOfWeek GetDefaultEventRefreshDayOfWeek() const { return System::DayOfWeek::Tuesday; }
     std::int32_t GetDefaultEventDurationInDays() const { return 3; }
 
-    std::int32_t GetNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
-    std::int32_t GetDefaultNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
     std::int32_t GetNumDealsForNextEvent() const { return defaultNumberOfNodes; }
-    const std::vector<std::int32_t>& GetDefaultBadgeLevels() const { return dealsToBadgeStatus; }
     const std::vector<std::int32_t>& GetBadgeLevelsForNextEvent() const {
         return dealsToBadgeStatus;
     }

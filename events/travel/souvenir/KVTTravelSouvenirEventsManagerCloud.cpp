@@ -58,37 +58,14 @@ void KVTTravelSouvenirEventsManager::RestoreWeeks(std::int32_t weeks) {
 void KVTTravelSouvenirEventsManager::PopulatePlayerData(Common::KVTPlayerData& data) const {
     auto e = activeEvent();
     if (!e) return;
-    using Value = Common::KVTPlayerDataValue;
-    const auto addIfAbsent = [&data](const std::string& key, Value value) {
-        if (data.find(key) == data.end()) data[key] = std::move(value);
-    };
-    if (IsPlayingEventDeal()) {
-        addIfAbsent("parameter_current_event", EventNameAndYear());
-        addIfAbsent("parameter_current_event_type", std::string(ANALYTICS_EVENT_TYPE));
-        addIfAbsent("parameter_objective_event_deal_number", GetEventDealNumberForAnalytics());
-        addIfAbsent("parameter_rv_watched_current_session",
-                    travelServices.rewardedVideosWatchedThisSession
-                        ? travelServices.rewardedVideosWatchedThisSession()
-                        : 0);
-        addIfAbsent("parameter_event_start_day_of_week",
-                    static_cast<std::int32_t>(e->GetEventStartTime().DayOfWeek()));
-        data["parameter_deal_objective_type"] = std::string("Null");
-        addIfAbsent("parameter_current_event_week",
-                    "Week " + std::to_string(GetCurrentWeekIndex()));
-        addIfAbsent("parameter_num_objectives_in_event", e->GetNumberOfLevelsInEvent());
-        data["parameter_deal_objective_details"] = std::string("Null");
-        addIfAbsent("parameter_objective_event_deals_available",
-                    currentBlockerLevel() - highestUnlockedLevel());
-        if (const Goal* goal = CurrentGoal())
-            addIfAbsent("parameter_num_golden", goal->GetProgressMaxValue());
-    }
-    const auto* archives = travelSouvenirEventArchiveCollection();
-    data["stat_total_travel_souvenir_events_completed"] =
-        archives ? archives->GetTotalNumCompletedEvents() : 0;
-    data["stat_travel_souvenir_badges"] = GetNumRewardsEarned();
-    data["stat_total_travel_souvenir_deals_completed"] = GetNumDealsCompleted();
-    if (auto setting = PopupSettingForAnalytics())
-        data["setting_travel_souvenir_event_popup"] = *setting;
+    PopulatePatternPlayerData(
+        data, ANALYTICS_EVENT_TYPE, static_cast<std::int32_t>(e->GetEventStartTime().DayOfWeek()),
+        std::string("Null"), std::string("Null"), false, true,
+        {"", "stat_total_travel_souvenir_events_completed", "stat_travel_souvenir_badges",
+         "stat_total_travel_souvenir_deals_completed", "setting_travel_souvenir_event_popup"});
+    if (!IsPlayingEventDeal()) return;
+    if (const Goal* goal = CurrentGoal())
+        data.try_emplace("parameter_num_golden", goal->GetProgressMaxValue());
 }
 
 KVTTravelSouvenirEventsManager::Params
