@@ -9,25 +9,12 @@ namespace KVT::Events::Travel {
 
 using S = KVTTravelEventsServices;
 
-namespace {
-
-constexpr KVTTravelPatternPromptTexts PROMPT_TEXTS{"TravelEvent",
-                                                   "TRAVEL_EVENTS_BEGIN_PROMPT_HEADER",
-                                                   "TRAVEL_EVENTS_BEGIN_PROMPT_BODY",
-                                                   "TRAVEL_EVENTS_ENDING_SOON_PROMPT_HEADER",
-                                                   "TRAVEL_EVENTS_ENDING_SOON_PROMPT_BODY",
-                                                   "TRAVEL_EVENTS_ENDED_PROMPT_HEADER",
-                                                   "TRAVEL_EVENTS_ENDED_PROMPT_BODY",
-                                                   "TRAVEL_EVENTS_NOT_NOW_BUTTON"};
-
-}  // namespace
-
 bool KVTTravelEventsManager::AttemptToShowStartupPrompt() {
     return AttemptToShowStartupPrompts(true);
 }
 
 bool KVTTravelEventsManager::AttemptToShowNewEventPrompt() {
-    return ShowNewEventPrompt(PROMPT_TEXTS);
+    return ShowNewEventPrompt(TRAVEL_PROMPT_TEXTS);
 }
 
 void KVTTravelEventsManager::NewEventPromptPlayNowPressed() {
@@ -38,7 +25,7 @@ void KVTTravelEventsManager::NewEventPromptPlayNowPressed() {
 }
 
 bool KVTTravelEventsManager::AttemptToShowEventEndingSoonPrompt() {
-    return ShowEndingSoonPrompt(PROMPT_TEXTS, [this] {
+    return ShowEndingSoonPrompt(TRAVEL_PROMPT_TEXTS, [this] {
         if (travelServices.setLastKnownEntryPoint)
             travelServices.setLastKnownEntryPoint("TryNow_" + PatternPopupName("EndingSoon"));
         RunOrConfirmForfeit([this] { ShowSagaMap(false, false); }, false);
@@ -46,7 +33,7 @@ bool KVTTravelEventsManager::AttemptToShowEventEndingSoonPrompt() {
 }
 
 bool KVTTravelEventsManager::AttemptToShowEventExpiredPrompt() {
-    return ShowEndedPrompt(PROMPT_TEXTS, [] {
+    return ShowEndedPrompt(TRAVEL_PROMPT_TEXTS, [] {
         if (auto* hub = Hub::instance()) hub->ShowEventsHub(false, {});
     });
 }

@@ -24,6 +24,17 @@ struct KVTTravelPatternPromptTexts {
     std::string_view endedPlayButton = "GENERAL_TRY_NOW", endedPlayOption = "TryNow";
 };
 
+// The travel kind's prompt texts, which the souvenir kind shows too.
+inline constexpr KVTTravelPatternPromptTexts TRAVEL_PROMPT_TEXTS{
+    "TravelEvent",
+    "TRAVEL_EVENTS_BEGIN_PROMPT_HEADER",
+    "TRAVEL_EVENTS_BEGIN_PROMPT_BODY",
+    "TRAVEL_EVENTS_ENDING_SOON_PROMPT_HEADER",
+    "TRAVEL_EVENTS_ENDING_SOON_PROMPT_BODY",
+    "TRAVEL_EVENTS_ENDED_PROMPT_HEADER",
+    "TRAVEL_EVENTS_ENDED_PROMPT_BODY",
+    "TRAVEL_EVENTS_NOT_NOW_BUTTON"};
+
 template <typename Instance>
 std::string PatternEventName(const Instance& e) {
     const auto& d = e.eventDefinition();

@@ -15,10 +15,10 @@
 #include "events/framework/tests/EventTestKind.h"
 #include "events/framework/tests/RemoteValuesFake.h"
 #include "events/holiday/KVTHolidayEventsManager.h"
+#include "events/travel/tests/TravelPatternTestKit.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
-#include "meta/goals/KVTGoalStatInt.h"
 
 namespace KVT::Events::Holiday::Testing {
 
@@ -27,21 +27,10 @@ using System::DateTime;
 using System::TimeSpan;
 using Objective = KVTHolidayEventDealObjective;
 
-// A stat that can be told it failed.
-class TestStat : public Goals::KVTGoalStatKind<TestStat, Goals::KVTGoalStatInt> {
-public:
-    TestStat() { backingLogicalOp.storedRhs = 1; }
-    bool IsFailed() const override { return failed; }
-    bool failed = false;
-};
+using Travel::Testing::TestStat;
 
 inline std::shared_ptr<Objectives::KVTObjectiveGoal> MakeGoal(std::int32_t id) {
-    auto goal = std::make_shared<Objectives::KVTObjectiveGoal>();
-    goal->goalID = id;
-    goal->name = "HolidayGoal" + std::to_string(id);
-    goal->displayFormatText = "Objective";
-    goal->stats.push_back(std::make_unique<TestStat>());
-    return goal;
+    return Travel::Testing::MakeGoal(id, "HolidayGoal");
 }
 
 using RemoteValues = Events::Testing::InstalledRemoteValues;
@@ -97,7 +86,6 @@ protected:
         m.defaultBlockerDefinition.rewardedVideosEnabled = [this] { return rewardedVideos; };
         m.services.currentDeal = [this]() -> const Common::KVTDealBase* { return deal.get(); };
         auto& s = m.holidayServices;
-        s.isGameInProgress = [this] { return deal != nullptr; };
         s.dealHolidayEventGame = [this] {
             calls.push_back("deal");
             deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::HolidayEvent);
@@ -106,16 +94,9 @@ protected:
             calls.push_back("randomGame");
             deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::Random);
         };
-        s.replaySameDeal = [this] { calls.push_back("replay"); };
-        s.replayAsRandomDeal = [this] { calls.push_back("random"); };
-        s.clearCurrentDeal = [this] {
-            calls.push_back("clear");
-            deal.reset();
-        };
-        s.loseGame = [this] { calls.push_back("lose"); };
         s.setDontShowNextInterstitial = [this] { calls.push_back("noInterstitial"); };
         s.removeEventLockoutForNewUsers = [this] { calls.push_back("lockoutRemoved"); };
-        s.showMessageBox = [this](KVTHolidayMessageBox b) { boxes.push_back(std::move(b)); };
+        Travel::Testing::RecordDealHooks(s, calls, deal, boxes);
         s.showEventsPrompt = [this](KVTHolidayPromptRequest p) { prompts.push_back(std::move(p)); };
         s.showHolidayHeaderObjective = [this](const Objectives::KVTObjectiveGoal&,
                                               ::KVT::UI::KVTObjectiveHeaderType type,

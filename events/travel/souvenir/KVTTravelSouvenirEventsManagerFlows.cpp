@@ -26,17 +26,6 @@ void NextFrame(std::function<void()> f) {
         f();
 }
 
-// The travel kind's texts under the travel kind's popup names.
-constexpr Travel::KVTTravelPatternPromptTexts PROMPT_TEXTS{
-    "TravelEvent",
-    "TRAVEL_EVENTS_BEGIN_PROMPT_HEADER",
-    "TRAVEL_EVENTS_BEGIN_PROMPT_BODY",
-    "TRAVEL_EVENTS_ENDING_SOON_PROMPT_HEADER",
-    "TRAVEL_EVENTS_ENDING_SOON_PROMPT_BODY",
-    "TRAVEL_EVENTS_ENDED_PROMPT_HEADER",
-    "TRAVEL_EVENTS_ENDED_PROMPT_BODY",
-    "TRAVEL_EVENTS_NOT_NOW_BUTTON"};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -168,7 +157,7 @@ bool KVTTravelSouvenirEventsManager::AttemptToShowStartupPrompt() {
 }
 
 bool KVTTravelSouvenirEventsManager::AttemptToShowNewEventPrompt() {
-    return ShowNewEventPrompt(PROMPT_TEXTS);
+    return ShowNewEventPrompt(Travel::TRAVEL_PROMPT_TEXTS);
 }
 
 void KVTTravelSouvenirEventsManager::NewEventPromptPlayNowPressed() {
@@ -181,14 +170,14 @@ void KVTTravelSouvenirEventsManager::PlayFromPrompt(const std::string& entryPoin
 }
 
 bool KVTTravelSouvenirEventsManager::AttemptToShowEventEndingSoonPrompt() {
-    return ShowEndingSoonPrompt(PROMPT_TEXTS, [this] {
+    return ShowEndingSoonPrompt(Travel::TRAVEL_PROMPT_TEXTS, [this] {
         PlayThroughForfeit("TryNow_" + PatternPopupName("EndingSoon"),
                            [this] { HandleShowSagaMap(false, true); });
     });
 }
 
 bool KVTTravelSouvenirEventsManager::AttemptToShowEventExpiredPrompt() {
-    return ShowEndedPrompt(PROMPT_TEXTS, [] {
+    return ShowEndedPrompt(Travel::TRAVEL_PROMPT_TEXTS, [] {
         if (auto* hub = Hub::instance()) hub->ShowEventsHub(true, {});
     });
 }

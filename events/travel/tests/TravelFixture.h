@@ -14,33 +14,16 @@
 #include "events/framework/tests/EventTestKind.h"
 #include "events/framework/tests/RemoteValuesFake.h"
 #include "events/travel/KVTTravelEventsManager.h"
+#include "events/travel/tests/TravelPatternTestKit.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/services/KVTLinkManager.h"
-#include "meta/goals/KVTGoalStatInt.h"
 
 namespace KVT::Events::Travel::Testing {
 
 using Events::Testing::TestDeal;
 using System::DateTime;
 using System::TimeSpan;
-
-// A stat that can be told it failed.
-class TestStat : public Goals::KVTGoalStatKind<TestStat, Goals::KVTGoalStatInt> {
-public:
-    TestStat() { backingLogicalOp.storedRhs = 1; }
-    bool IsFailed() const override { return failed; }
-    bool failed = false;
-};
-
-inline std::shared_ptr<Objectives::KVTObjectiveGoal> MakeGoal(std::int32_t id) {
-    auto goal = std::make_shared<Objectives::KVTObjectiveGoal>();
-    goal->goalID = id;
-    goal->name = "TravelGoal" + std::to_string(id);
-    goal->displayFormatText = "Objective";
-    goal->stats.push_back(std::make_unique<TestStat>());
-    return goal;
-}
 
 using RemoteValues = Events::Testing::InstalledRemoteValues;
 
@@ -74,19 +57,11 @@ protected:
         m.defaultBlockerDefinition.rewardedVideosEnabled = [this] { return rewardedVideos; };
         m.services.currentDeal = [this]() -> const Common::KVTDealBase* { return deal.get(); };
         auto& s = m.travelServices;
-        s.isGameInProgress = [this] { return deal != nullptr; };
         s.dealTravelEventGame = [this] {
             calls.push_back("deal");
             deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::TravelEvent);
         };
-        s.replaySameDeal = [this] { calls.push_back("replay"); };
-        s.replayAsRandomDeal = [this] { calls.push_back("random"); };
-        s.clearCurrentDeal = [this] {
-            calls.push_back("clear");
-            deal.reset();
-        };
-        s.loseGame = [this] { calls.push_back("lose"); };
-        s.showMessageBox = [this](KVTTravelMessageBox b) { boxes.push_back(std::move(b)); };
+        RecordDealHooks(s, calls, deal, boxes);
         s.showEventsPrompt = [this](KVTTravelPromptRequest p) { prompts.push_back(std::move(p)); };
         s.showHeaderObjective = [this](const Objectives::KVTObjectiveGoal&, bool) {
             calls.push_back("header");

@@ -72,19 +72,11 @@ protected:
         m.defaultBlockerDefinition.rewardedVideosEnabled = [] { return true; };
         m.services.currentDeal = [this]() -> const Common::KVTDealBase* { return deal.get(); };
         auto& s = m.travelServices;
-        s.isGameInProgress = [this] { return deal != nullptr; };
         s.dealTravelEventGame = [this] {
             calls.push_back("deal");
             deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::TravelSouvenirEvent);
         };
-        s.replaySameDeal = [this] { calls.push_back("replay"); };
-        s.replayAsRandomDeal = [this] { calls.push_back("random"); };
-        s.clearCurrentDeal = [this] {
-            calls.push_back("clear");
-            deal.reset();
-        };
-        s.loseGame = [this] { calls.push_back("lose"); };
-        s.showMessageBox = [this](Travel::KVTTravelMessageBox b) { boxes.push_back(std::move(b)); };
+        Travel::Testing::RecordDealHooks(s, calls, deal, boxes);
         s.showEventsPrompt = [this](Travel::KVTTravelPromptRequest p) {
             prompts.push_back(std::move(p));
         };
