@@ -254,12 +254,7 @@ DateTime KVTHolidayEventsManager::GetNextUnblockTime() const {
 // Saved keys
 
 void KVTHolidayEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
-    Base::SaveMyData(writer);
-    if (currentDealObjective_)
-        writer.SaveMyDataWithPrefix(*currentDealObjective_, CURRENT_DEAL_OBJECTIVE_PREFIX);
-    writer.SetInt(NUM_REPLAYS_KEY, numReplaysOfCurrentObjective);
-    writer.SetDateTime(LATEST_DATE_TIME_EVER_KEY, latestDateTimeEver());
-    writer.SetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, activeDealObjectiveSetIndex);
+    SavePatternState(writer, NUM_REPLAYS_KEY);
     writer.SetBool(HAS_MIGRATED_KEY, hasMigratedFromWeeklyEvents);
     writer.SetBool(TUTORIALS_ACTIVE_KEY, tutorialsAreActive);
     writer.SetInt(TUTORIAL_STARTED_ID_KEY, tutorialStartedDefinitionID);
@@ -276,8 +271,7 @@ void KVTHolidayEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
         if (objective.backingGoal()) currentDealObjective_.emplace(std::move(objective));
     }
     numReplaysOfCurrentObjective = reader.GetInt(NUM_REPLAYS_KEY, 0);
-    latestDateTimeEver_.Set(reader.GetDateTime(LATEST_DATE_TIME_EVER_KEY, KVTDateTime::Now()));
-    UpdateLatestDateTimeEver();
+    LoadLatestDateTimeEver(reader);
     hasMigratedFromWeeklyEvents = reader.GetBool(HAS_MIGRATED_KEY, false);
     tutorialsAreActive = reader.GetBool(TUTORIALS_ACTIVE_KEY, true);
     tutorialStartedDefinitionID = reader.GetInt(TUTORIAL_STARTED_ID_KEY, -1);

@@ -193,12 +193,7 @@ std::int32_t KVTTravelEventsManager::GetEndingSoonPopupHoursLeft() const {
 // Saved keys
 
 void KVTTravelEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
-    Base::SaveMyData(writer);
-    if (currentDealObjective_)
-        writer.SaveMyDataWithPrefix(*currentDealObjective_, CURRENT_DEAL_OBJECTIVE_PREFIX);
-    writer.SetDateTime(LATEST_DATE_TIME_EVER_KEY, latestDateTimeEver());
-    writer.SetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, activeDealObjectiveSetIndex);
-    writer.SetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, numReplaysOfCurrentObjective);
+    SavePatternState(writer, NUM_REPLAYS_CURRENT_OBJECTIVE_KEY);
 }
 
 void KVTTravelEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
@@ -211,8 +206,7 @@ void KVTTravelEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
         // Kept only when its goal id still finds a template.
         if (objective.backingGoal()) currentDealObjective_.emplace(std::move(objective));
     }
-    latestDateTimeEver_.Set(reader.GetDateTime(LATEST_DATE_TIME_EVER_KEY, KVTDateTime::Now()));
-    UpdateLatestDateTimeEver();
+    LoadLatestDateTimeEver(reader);
     numReplaysOfCurrentObjective = reader.GetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, 0);
     activeDealObjectiveSetIndex = reader.GetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, 0);
     RefreshBlockerLevel();

@@ -536,6 +536,24 @@ protected:
         log("ClickedEventHubPlayCurrentEvent", params);
     }
 
+    // The kind's own saved state after the framework's: the current
+    // objective under its prefix, the latest time, the objective set and the
+    // replays of the objective (under `replaysKey`).
+    void SavePatternState(Common::KVTIStorageWriter& writer, std::string_view replaysKey) {
+        EventManagerBase::SaveMyData(writer);
+        if (auto& objective = Self().currentDealObjective_)
+            writer.SaveMyDataWithPrefix(*objective, TManager::CURRENT_DEAL_OBJECTIVE_PREFIX);
+        writer.SetDateTime(TManager::LATEST_DATE_TIME_EVER_KEY, latestDateTimeEver());
+        writer.SetInt(TManager::DEAL_OBJECTIVE_SET_INDEX_KEY, Self().activeDealObjectiveSetIndex);
+        writer.SetInt(replaysKey, Self().numReplaysOfCurrentObjective);
+    }
+    // The latest time as saved (now when absent), moved on to now if later.
+    void LoadLatestDateTimeEver(Common::KVTIStorageReader& reader) {
+        latestDateTimeEver_.Set(
+            reader.GetDateTime(TManager::LATEST_DATE_TIME_EVER_KEY, Common::KVTDateTime::Now()));
+        UpdateLatestDateTimeEver();
+    }
+
     // The goal game logic the objectives read.
     const Goals::KVTIGoalGameLogic* GoalLogic() const {
         return Services().goalGameLogic ? Services().goalGameLogic() : nullptr;

@@ -151,12 +151,7 @@ KVTTravelSouvenirEventBadgeStatus KVTTravelSouvenirEventsManager::GetBadgeStatus
 // Saved keys
 
 void KVTTravelSouvenirEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
-    Base::SaveMyData(writer);
-    if (currentDealObjective_)
-        writer.SaveMyDataWithPrefix(*currentDealObjective_, CURRENT_DEAL_OBJECTIVE_PREFIX);
-    writer.SetDateTime(LATEST_DATE_TIME_EVER_KEY, latestDateTimeEver());
-    writer.SetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, activeDealObjectiveSetIndex);
-    writer.SetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, numReplaysOfCurrentObjective);
+    SavePatternState(writer, NUM_REPLAYS_CURRENT_OBJECTIVE_KEY);
     writer.SetBool(ENABLED_KEY, isTravelSouvenirEventEnabled);
     writer.SetBool(NEW_FEATURE_PROMPT_KEY, shouldSeeTravelSouvenirNewFeaturePrompt);
 }
@@ -173,10 +168,9 @@ void KVTTravelSouvenirEventsManager::LoadMyData(Common::KVTIStorageReader& reade
         // Kept only when its goal id still finds a template.
         if (objective->backingGoal()) currentDealObjective_ = std::move(objective);
     }
-    latestDateTimeEver_.Set(reader.GetDateTime(LATEST_DATE_TIME_EVER_KEY, KVTDateTime::Now()));
+    LoadLatestDateTimeEver(reader);
     shouldSeeTravelSouvenirNewFeaturePrompt =
         reader.GetBool(NEW_FEATURE_PROMPT_KEY, S::Ask(souvenirServices.isExistingUser));
-    UpdateLatestDateTimeEver();
     numReplaysOfCurrentObjective = reader.GetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, 0);
     activeDealObjectiveSetIndex = reader.GetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, 0);
     RefreshBlockerLevel();
