@@ -5,6 +5,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PuzzleMaskEffects.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 
@@ -124,8 +125,23 @@ bool DrawList::AddMaskedImage(const Mesh& mesh, const Matrix4x4& localToWorld,
         for (const Color& c : colours) sum += c.r;
         in.fill = sum / static_cast<float>(colours.size());
     }
-    // Baked at about the mesh's size on the target, rounded up in steps of a
-    // tenth, so that a mesh scaling from frame to frame bakes anew only now
+    SizeBake(positions, localToWorld, in);
+    std::shared_ptr<Texture> baked = maskedImages_.Get(in);
+    const Material::DrawState& state = material.State();
+    maskedMaterial_.SetMainTexture(std::move(baked));
+    maskedMaterial_.SetTextureScale(Material::kMainTexture, {1.0f / size.x, 1.0f / size.y});
+    maskedMaterial_.SetTextureOffset(Material::kMainTexture, {-lo.x / size.x, -lo.y / size.y});
+    maskedMaterial_.SetMainColor(state.tint);
+    maskedMaterial_.SetBlend(state.blend);
+    maskedMaterial_.SetCull(material.Cull());
+    return Add(positions, {}, imageUvs, {}, triangles, localToWorld, maskedMaterial_, key, colour,
+               material.Cull());
+}
+
+void DrawList::SizeBake(std::span<const Vector3> positions, const Matrix4x4& localToWorld,
+                        MaskedImage::Inputs& in) const {
+    // Baked at about the geometry's size on the target, rounded up in steps of a
+    // tenth, so that geometry scaling from frame to frame bakes anew only now
     // and then.
     float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
     for (const Vector3& p : positions) {
@@ -149,28 +165,53 @@ bool DrawList::AddMaskedImage(const Mesh& mesh, const Matrix4x4& localToWorld,
     };
     const float maskW = std::hypot(in.maskDu.x, in.maskDv.x);
     const float maskH = std::hypot(in.maskDu.y, in.maskDv.y);
-    in.width = std::min(
-        bakeSide(maxX - minX),
-        texels(size.x, maskW, in.image ? in.image->Width() : 0, in.mask ? in.mask->Width() : 0));
-    in.height = std::min(
-        bakeSide(maxY - minY),
-        texels(size.y, maskH, in.image ? in.image->Height() : 0, in.mask ? in.mask->Height() : 0));
-    std::shared_ptr<Texture> baked = maskedImages_.Get(in);
+    in.width = std::min(bakeSide(maxX - minX),
+                        texels(in.imageSize.x, maskW, in.image ? in.image->Width() : 0,
+                               in.mask ? in.mask->Width() : 0));
+    in.height = std::min(bakeSide(maxY - minY),
+                         texels(in.imageSize.y, maskH, in.image ? in.image->Height() : 0,
+                                in.mask ? in.mask->Height() : 0));
+}
+
+bool DrawList::AddThumbnail(std::span<const Vector3> positions, std::span<const Vector2> uvs,
+                            std::span<const Color> colours, std::span<const int> indices,
+                            const Matrix4x4& localToWorld, const Material& material, SortKey key,
+                            Color colour, CullMode cull) {
     const Material::DrawState& state = material.State();
-    maskedMaterial_.SetMainTexture(std::move(baked));
-    maskedMaterial_.SetTextureScale(Material::kMainTexture, {1.0f / size.x, 1.0f / size.y});
-    maskedMaterial_.SetTextureOffset(Material::kMainTexture, {-lo.x / size.x, -lo.y / size.y});
+    if (positions.size() < 3 || uvs.size() != positions.size() || !state.texture) return false;
+    // The picture's coordinates the geometry spans, as the main texture's
+    // offset and scale place them.
+    Vector2 lo(INFINITY, INFINITY), hi(-INFINITY, -INFINITY);
+    for (const Vector2& uv : uvs) {
+        const Vector2 p(uv.x * state.scale.x + state.offset.x,
+                        uv.y * state.scale.y + state.offset.y);
+        lo = Vector2::Min(lo, p);
+        hi = Vector2::Max(hi, p);
+    }
+    const Vector2 size(hi.x - lo.x, hi.y - lo.y);
+    if (!(size.x > 0 && size.y > 0)) return false;
+    MaskedImage::Inputs in =
+        PuzzleMaskEffects::ThumbnailInputs(material, {lo.x, lo.y, size.x, size.y});
+    SizeBake(positions, localToWorld, in);
+    maskedMaterial_.SetMainTexture(maskedImages_.Get(in));
+    maskedMaterial_.SetTextureScale(Material::kMainTexture,
+                                    {state.scale.x / size.x, state.scale.y / size.y});
+    maskedMaterial_.SetTextureOffset(Material::kMainTexture, {(state.offset.x - lo.x) / size.x,
+                                                              (state.offset.y - lo.y) / size.y});
     maskedMaterial_.SetMainColor(state.tint);
     maskedMaterial_.SetBlend(state.blend);
     maskedMaterial_.SetCull(material.Cull());
-    return Add(positions, {}, imageUvs, {}, triangles, localToWorld, maskedMaterial_, key, colour,
-               material.Cull());
+    return Add(positions, uvs, {}, colours, indices, localToWorld, maskedMaterial_, key, colour,
+               cull);
 }
 
 bool DrawList::AddGeometry(std::span<const Vector3> positions, std::span<const Vector2> uvs,
                            std::span<const Color> colours, std::span<const int> indices,
                            const Matrix4x4& localToWorld, const Material& material, SortKey key,
                            Color colour, CullMode cull) {
+    if (PuzzleMaskEffects::IsThumbnail(material) &&
+        AddThumbnail(positions, uvs, colours, indices, localToWorld, material, key, colour, cull))
+        return true;
     return Add(positions, uvs, {}, colours, indices, localToWorld, material, key, colour, cull);
 }
 

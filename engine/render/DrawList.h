@@ -93,6 +93,16 @@ private:
     // A mesh of a MaskedImage material: baked, then drawn as a textured mesh.
     bool AddMaskedImage(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
                         SortKey key, Color colour);
+    // Loose geometry of a puzzle-thumbnail material: baked, then drawn as
+    // textured geometry; false (nothing added) without picture coordinates.
+    bool AddThumbnail(std::span<const Vector3> positions, std::span<const Vector2> uvs,
+                      std::span<const Color> colours, std::span<const int> indices,
+                      const Matrix4x4& localToWorld, const Material& material, SortKey key,
+                      Color colour, CullMode cull);
+    // The bake's size: about the geometry's on the target, never finer than
+    // its textures.
+    void SizeBake(std::span<const Vector3> positions, const Matrix4x4& localToWorld,
+                  MaskedImage::Inputs& in) const;
     bool Add(std::span<const Vector3> positions, std::span<const Vector2> uvs,
              std::span<const Vector4> uvs4, std::span<const Color> colours,
              std::span<const int> indices, const Matrix4x4& localToWorld, const Material& material,

@@ -222,8 +222,15 @@ void MaskedImage::Bake(const Inputs& in, Texture& out) {
         b.mask = in.mask->Pixels().data();
         b.mw = in.mask->Width();
         b.mh = in.mask->Height();
-        // 128 leaves the picture: bright = 1 + (r / 127.5 - 1) * bevel.
-        for (int r = 0; r < 256; ++r) b.bright[r] = 256 + ((r * 2 - 255) * b.bevel256) / 255;
+        if (in.shade == Shade::Reveal) {
+            // 255 shows the picture, 0 `hidden` of its brightness.
+            const int hidden256 =
+                static_cast<int>(std::lround(std::clamp(in.hidden, 0.0f, 1.0f) * 256));
+            for (int r = 0; r < 256; ++r) b.bright[r] = hidden256 + ((256 - hidden256) * r) / 255;
+        } else {
+            // 128 leaves the picture: bright = 1 + (r / 127.5 - 1) * bevel.
+            for (int r = 0; r < 256; ++r) b.bright[r] = 256 + ((r * 2 - 255) * b.bevel256) / 255;
+        }
     }
     if (in.image) {
         b.image = in.image->Pixels().data();
@@ -244,7 +251,10 @@ void MaskedImage::Bake(const Inputs& in, Texture& out) {
     const bool whole = b.fill256 >= 256;
     BakeRowFn bakeRow = &BakeRow<false, false, false, false>;
     if (needImage && b.mask && maskStepY == 0) {
-        bakeRow = nearest ? (whole ? &BakeShapeRow<&BakeRowNearestWhole>
+        // The eight-at-a-time row computes the bevel's brightness itself.
+        const bool bevel = in.shade == Shade::Bevel;
+        bakeRow = nearest ? (whole ? (bevel ? &BakeShapeRow<&BakeRowNearestWhole>
+                                            : &BakeShapeRow<&BakeRow<true, true, true, true>>)
                                    : &BakeShapeRow<&BakeRow<true, true, false, true>>)
                           : (whole ? &BakeShapeRow<&BakeRow<true, false, true, true>>
                                    : &BakeShapeRow<&BakeRow<true, false, false, true>>);
@@ -306,11 +316,12 @@ MaskedImageCache::Key MaskedImageCache::KeyOf(const MaskedImage::Inputs& in) {
     k.image[1] = in.image ? in.image->Version() : 0;
     k.mask[0] = in.mask ? in.mask->Id() : 0;
     k.mask[1] = in.mask ? in.mask->Version() : 0;
-    const float v[19] = {in.imageMin.x,  in.imageMin.y,  in.imageSize.x, in.imageSize.y,
-                         in.maskAtMin.x, in.maskAtMin.y, in.maskDu.x,    in.maskDu.y,
-                         in.maskDv.x,    in.maskDv.y,    in.fill,        in.bevel,
-                         in.add.r,       in.add.g,       in.add.b,       in.empty.r,
-                         in.empty.g,     in.empty.b,     in.empty.a};
+    const float v[21] = {
+        in.imageMin.x,  in.imageMin.y, in.imageSize.x, in.imageSize.y, in.maskAtMin.x,
+        in.maskAtMin.y, in.maskDu.x,   in.maskDu.y,    in.maskDv.x,    in.maskDv.y,
+        in.fill,        in.bevel,      in.add.r,       in.add.g,       in.add.b,
+        in.empty.r,     in.empty.g,    in.empty.b,     in.empty.a,     static_cast<float>(in.shade),
+        in.hidden};
     std::copy(std::begin(v), std::end(v), k.values);
     k.width = in.width;
     k.height = in.height;

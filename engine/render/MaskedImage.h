@@ -20,6 +20,10 @@
 // The vertex colour's red channel (averaged over the mesh) is the fill
 // weight and does not tint. UV set 1 must follow UV set 0 affinely, as it
 // does on quads whose UV sets are rectangles.
+//
+// A bake can read the mask's red channel another way (Shade::Reveal): as how
+// much of the picture is revealed, 255 all of it and 0 only `hidden` of its
+// brightness; the picture-puzzle thumbnails use it (PuzzleMaskEffects.h).
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -51,6 +55,7 @@ public:
     // One bake: the picture's rectangle in UV set 0 and where the mask's
     // coordinates lie at its bottom-left corner and how they change across
     // its width (du) and height (dv).
+    enum class Shade : std::uint8_t { Bevel, Reveal };
     struct Inputs {
         const Texture* image = nullptr;
         const Texture* mask = nullptr;
@@ -63,6 +68,9 @@ public:
         float bevel = 1;
         Color add{0, 0, 0, 0};
         Color empty = kDefaultEmptyColor;
+        Shade shade = Shade::Bevel;
+        // Brightness of an unrevealed texel, 0 to 1 (Shade::Reveal only).
+        float hidden = 0;
         int width = 1;
         int height = 1;
     };
@@ -85,7 +93,7 @@ private:
     struct Key {
         std::uint64_t image[2];
         std::uint64_t mask[2];
-        float values[19];
+        float values[21];
         int width;
         int height;
         bool operator==(const Key&) const = default;

@@ -17,9 +17,37 @@ Rect PuzzleMaskEffects::GetRect(const Material& material, std::string_view name,
     return {c.r, c.g, c.b, c.a};
 }
 
+bool PuzzleMaskEffects::IsThumbnail(const Material& material) {
+    return material.ShaderName() == kThumbnailShader;
+}
+
+MaskedImage::Inputs PuzzleMaskEffects::ThumbnailInputs(const Material& material, Rect picture) {
+    MaskedImage::Inputs in;
+    in.image = material.MainTexture().get();
+    in.mask = material.GetTexture(kOverlayTexture).get();
+    in.shade = MaskedImage::Shade::Reveal;
+    in.hidden = kThumbnailHiddenShade;
+    in.imageMin = {picture.x, picture.y};
+    in.imageSize = {picture.width, picture.height};
+    in.maskAtMin = {0, 0};
+    in.maskDu = {1, 0};
+    in.maskDv = {0, 1};
+    in.add = material.GetColor(Material::kColorAdd, Color(0, 0, 0, 0));
+    return in;
+}
+
 bool PuzzleMaskEffects::Blit(const Material& material, Texture& target) {
     MaskedImage::Inputs in;
     Rect picture, mask{0, 0, 1, 1};
+    if (IsThumbnail(material)) {
+        const Vector2 offset = material.GetTextureOffset(Material::kMainTexture);
+        const Vector2 scale = material.GetTextureScale(Material::kMainTexture);
+        in = ThumbnailInputs(material, {offset.x, offset.y, scale.x, scale.y});
+        in.width = target.Width();
+        in.height = target.Height();
+        MaskedImage::Bake(in, target);
+        return true;
+    }
     if (material.ShaderName() == kMaskFillShader) {
         in.image = material.GetTexture(kMaskFillTexture).get();
         in.mask = material.MainTexture().get();

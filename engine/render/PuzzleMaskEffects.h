@@ -11,6 +11,14 @@
 //   kPiecePreviewShader "_ImageTex" at "_ImageUV" through the atlas cell
 //                      "_PieceAtlasUV" of the outline atlas "_MaskTex"
 //                      (one piece on its own)
+//   kThumbnailShader   the picture "_MainTex" (its texture offset and scale
+//                      pick the part of an atlas) revealed by the overlay
+//                      "_PuzzleOverlayTex" stretched over the whole graphic:
+//                      the overlay's red is how much of the picture shows,
+//                      255 all of it, 0 kThumbnailHiddenShade of its
+//                      brightness; its alpha cuts the outline (a puzzle's
+//                      thumbnail as its pieces are placed). The renderer
+//                      draws it wherever it meets it, UI graphics included.
 //
 // Board pieces are quads whose UV set 0 holds the picture and UV set 2 the
 // atlas cell; MaskedImage draws them once UV set 2 is copied to its mask set
@@ -18,6 +26,7 @@
 #include <string_view>
 
 #include "engine/math/Rect.h"
+#include "engine/render/MaskedImage.h"
 
 namespace Engine {
 
@@ -36,6 +45,9 @@ public:
     static constexpr std::string_view kPieceAtlasUV = "_PieceAtlasUV";
     static constexpr std::string_view kMaskTexture = "_MaskTex";
     static constexpr int kPieceMaskUvSet = 2;
+    static constexpr std::string_view kThumbnailShader = "Puzzle Thumbnail";
+    static constexpr std::string_view kOverlayTexture = "_PuzzleOverlayTex";
+    static constexpr float kThumbnailHiddenShade = 0.3f;
 
     static void SetRect(Material& material, std::string_view name, Rect rect);
     static Rect GetRect(const Material& material, std::string_view name,
@@ -43,6 +55,10 @@ public:
     // Renders the material's effect over the whole of `target` (its size is
     // kept); false when the material is neither effect.
     static bool Blit(const Material& material, Texture& target);
+    static bool IsThumbnail(const Material& material);
+    // The bake of a thumbnail whose picture coordinates (after the main
+    // texture's offset and scale) span `picture`; the size is left.
+    static MaskedImage::Inputs ThumbnailInputs(const Material& material, Rect picture);
     // Copies the mesh's UV set 2 into the mask set of the "Masked Image"
     // effect, so the renderer draws the piece cut by its atlas cell.
     static void UsePieceMaskSet(Mesh& mesh);

@@ -330,6 +330,8 @@ void Canvas::UpdateNow() {
         if (want & (CanvasDirty::Structure | CanvasDirty::Layout)) RunLayout();
         BuildGeometry();
         Snapshot();
+    } else {
+        mesh_.RefreshMaterials();
     }
     // Marks raised by the layout and the graphics while this ran are its own
     // doing, not new changes.

@@ -16,6 +16,7 @@
 // canvas compares its elements with what it last saw (the tree, Transform
 // and rectangle change counts, dirty marks from its components) and redoes
 // only what a change calls for: the element list, the layout, the geometry.
+// A graphic's material changed meanwhile is copied again for drawing.
 //
 // Sorted into another camera's view: a canvas (typically a world-space one
 // nested in a screen-space canvas, so that it is laid out with it) is placed

@@ -37,6 +37,15 @@ void CanvasMesh::Finish() {
     texture_.reset();
 }
 
+void CanvasMesh::RefreshMaterials() {
+    for (MaterialSlot& m : materials_) {
+        if (!m.assigned || !m.base || m.baseVersion == m.base->Version()) continue;
+        *m.material = *m.base;
+        m.material->SetMainTexture(m.textureRef);
+        m.baseVersion = m.base->Version();
+    }
+}
+
 void CanvasMesh::BeginGraphic(const Matrix4x4& toCanvas, Color multiplier, const Rect* clip,
                               const std::shared_ptr<Material>& material, float pixelsPerUnit) {
     toCanvas_ = toCanvas;

@@ -71,6 +71,9 @@ public:
     void EndGraphic();
     // Drops materials no batch has used since the last Clear.
     void Finish();
+    // Copies again the graphics' materials changed since the batches took
+    // them (a property set by code or a tween), without rebuilding geometry.
+    void RefreshMaterials();
 
     void SetTexture(const std::shared_ptr<const Texture>& texture) override;
     void AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex& tr,

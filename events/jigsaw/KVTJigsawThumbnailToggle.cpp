@@ -59,12 +59,16 @@ void KVTJigsawThumbnailToggle::SetPuzzleImage(const Engine::Sprite* sprite) {
     auto* g = TargetGraphic();
     if (g == nullptr) return;
     const Engine::Rect uv = sprite->UvRect();
-    // The picture as the renderer draws it, and as the material holds it.
+    auto* material = g->GetMaterial().get();
+    // The picture as the renderer draws it. The renderer maps the image's
+    // coordinates through the material's offset and scale, so with a
+    // material the image spans the whole texture and the material picks the
+    // sprite's part.
     if (auto* raw = dynamic_cast<Engine::UI::RawImage*>(g)) {
         raw->SetTexture(std::const_pointer_cast<Engine::Texture>(sprite->GetTexture()));
-        raw->SetUvRect(uv);
+        raw->SetUvRect(material ? Engine::Rect(0, 0, 1, 1) : uv);
     }
-    if (auto* material = g->GetMaterial().get()) {
+    if (material) {
         material->SetTexture(THUMBNAIL_MAIN_TEX_ID, sprite->GetTexture());
         material->SetTextureScale(THUMBNAIL_MAIN_TEX_ID, {uv.width, uv.height});
         material->SetTextureOffset(THUMBNAIL_MAIN_TEX_ID, {uv.x, uv.y});

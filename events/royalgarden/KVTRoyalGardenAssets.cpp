@@ -454,6 +454,10 @@ std::optional<KVTRoyalGardenScreenTemplate> KVTRoyalGardenAssets::LoadScreenTemp
     if (auto b = LoadBoardViewDefinitions(root, Get<std::string>(*v, "boardViewDefinitions", "")))
         t.boardViewDefinitions = std::move(*b);
     t.layer = Get<std::int32_t>(*v, "layer", 12);
+    if (const json c = v->value("moveCounter", json::object()); c.is_object()) {
+        t.moveCounterSprite = Get<std::string>(c, "sprite", "");
+        t.moveCounterWiggleClip = Get<std::string>(c, "wiggleClip", "");
+    }
     t.headerPrefab = Get<std::string>(*v, "headerPrefab", "");
     t.infoScreenPrefab = Get<std::string>(*v, "infoScreenPrefab", "");
     for (const auto& b : v->value("backgroundLayers", json::array()))

@@ -181,38 +181,52 @@ void KVTRoyalGardenBoardView::InitializePools() {
     boardTilePool.Init(
         [this, tileSprite] {
             Engine::Object& o = MakeObject("[Pooled BoardTile]", *boardTileContainer);
-            auto& r = o.Add<Engine::SpriteRenderer>();
-            r.SetSprite(tileSprite);
-            r.SetSortingOrder(0);
+            auto& tile = o.Add<KVTRoyalGardenBoardTileView>();
+            tile.spriteRenderer = &o.Add<Engine::SpriteRenderer>();
+            tile.spriteRenderer->SetSprite(tileSprite);
+            tile.spriteRenderer->SetSortingOrder(0);
             o.SetActive(false);
-            return &o;
+            return &tile;
         },
-        [](Engine::Object*& o) { o->GetWorld().Destroy(*o); },
-        [](Engine::Object*& o) {
-            o->SetName("[Fetched BoardTile]");
-            o->SetActive(false);
+        [](KVTRoyalGardenBoardTileView*& t) {
+            if (t && t->IsAlive()) t->GetWorld().Destroy(t->GetObject());
         },
-        [](Engine::Object*& o) {
-            o->SetName("[Pooled BoardTile]");
-            o->SetActive(false);
+        [](KVTRoyalGardenBoardTileView*& t) {
+            t->GetObject().SetName("[Fetched BoardTile]");
+            t->GetObject().SetActive(false);
+        },
+        [this](KVTRoyalGardenBoardTileView*& t) {
+            t->GetObject().SetName("[Pooled BoardTile]");
+            t->GetObject().SetActive(false);
+            t->GetObject().SetParent(boardTileContainer, false);
         });
     boardTilePool.Prepopulate(MAX_SIDE * MAX_SIDE);
     boardTilePool.maxPoolSize = MAX_SIDE * MAX_SIDE;
     borderTilePool.Init(
         [this] {
             Engine::Object& o = MakeObject("[Pooled BorderTile]", *borderTileContainer);
-            o.Add<Engine::SpriteRenderer>().SetSortingOrder(1);
+            auto& border = o.Add<KVTRoyalGardenBorderTileView>();
+            Engine::Object& art = MakeObject("Border", o);
+            border.borderSpriteRenderer = &art.Add<Engine::SpriteRenderer>();
+            border.borderSpriteRenderer->SetSortingOrder(1);
+            art.SetActive(false);
+            border.spriteForType = [this](KVTRoyalGardenGridBorderEdgeType type) {
+                return SpriteAt(definitions_.GetSpriteForBorderEdgeType(type));
+            };
             o.SetActive(false);
-            return &o;
+            return &border;
         },
-        [](Engine::Object*& o) { o->GetWorld().Destroy(*o); },
-        [](Engine::Object*& o) {
-            o->SetName("[Fetched BorderTile]");
-            o->SetActive(false);
+        [](KVTRoyalGardenBorderTileView*& b) {
+            if (b && b->IsAlive()) b->GetWorld().Destroy(b->GetObject());
         },
-        [](Engine::Object*& o) {
-            o->SetName("[Pooled BorderTile]");
-            o->SetActive(false);
+        [](KVTRoyalGardenBorderTileView*& b) {
+            b->GetObject().SetName("[Fetched BorderTile]");
+            b->GetObject().SetActive(false);
+        },
+        [this](KVTRoyalGardenBorderTileView*& b) {
+            b->GetObject().SetName("[Pooled BorderTile]");
+            b->GetObject().SetActive(false);
+            b->GetObject().SetParent(borderTileContainer, false);
         });
     borderTilePool.Prepopulate(50);
     objectViewPoolTable.clear();
@@ -246,17 +260,64 @@ void KVTRoyalGardenBoardView::InitializePools() {
 
 // One pool per shape (key = shape index) and per decoration (key = 100 +
 // decoration index), each with a container of its own, made on first use.
+std::string KVTRoyalGardenBoardView::GetCellViewPrefabForShapeIndex(std::int32_t shapeIndex) const {
+    const auto* definition = KVTRoyalGardenDefinition::instance();
+    return definition ? definition->GetCellViewPrefabForShapeIndex(shapeIndex) : std::string();
+}
+
+std::string KVTRoyalGardenBoardView::GetCellViewPrefabForDecorationIndex(std::int32_t key) const {
+    const auto* definition = KVTRoyalGardenDefinition::instance();
+    return definition
+               ? definition->GetCellViewPrefabForDecorationIndex(key - DECORATION_START_INDEX)
+               : std::string();
+}
+
 KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::PoolFor(std::int32_t key) {
     auto it = objectViewPoolTable.find(key);
     if (it != objectViewPoolTable.end()) return it->second;
-    const auto* definition = KVTRoyalGardenDefinition::instance();
+    return key >= DECORATION_START_INDEX ? CreateCellViewPoolForDecorationIndex(key)
+                                         : CreateCellViewPoolForShapeIndex(key);
+}
+
+KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::GetPoolForShapeIndex(
+    std::int32_t shapeIndex) {
+    return PoolFor(shapeIndex);
+}
+
+KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::GetPoolForDecorationIndex(
+    std::int32_t decorationIndex) {
+    return PoolFor(DECORATION_START_INDEX + decorationIndex);
+}
+
+KVTRoyalGardenBoardView::View* KVTRoyalGardenBoardView::FetchCellViewForShapeIndex(
+    std::int32_t shapeIndex) {
+    return GetPoolForShapeIndex(shapeIndex).Fetch();
+}
+
+KVTRoyalGardenBoardView::View* KVTRoyalGardenBoardView::FetchCellViewForDecorationIndex(
+    std::int32_t decorationIndex) {
+    return GetPoolForDecorationIndex(decorationIndex).Fetch();
+}
+
+KVTRoyalGardenBoardView::Dirt* KVTRoyalGardenBoardView::FetchDirtCellView() {
+    return dynamic_cast<Dirt*>(dirtCellViewPool.Fetch());
+}
+
+KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::CreateCellViewPoolForShapeIndex(
+    std::int32_t key) {
+    return CreateCellViewPoolWithIndex(key, GetCellViewPrefabForShapeIndex(key));
+}
+
+KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::CreateCellViewPoolForDecorationIndex(
+    std::int32_t key) {
+    return CreateCellViewPoolWithIndex(key, GetCellViewPrefabForDecorationIndex(key));
+}
+
+KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::CreateCellViewPoolWithIndex(
+    std::int32_t key, const std::string& templatePath) {
+    if (auto it = objectViewPoolTable.find(key); it != objectViewPoolTable.end()) return it->second;
     const bool decoration = key >= DECORATION_START_INDEX;
-    std::string path;
-    if (definition)
-        path = decoration
-                   ? definition->GetCellViewPrefabForDecorationIndex(key - DECORATION_START_INDEX)
-                   : definition->GetCellViewPrefabForShapeIndex(key);
-    const auto viewTemplate = LoadTemplate(path);
+    const auto viewTemplate = LoadTemplate(templatePath);
     Engine::Object& container =
         Container(key < 0 ? std::string("[Pool (Grass)]") : "[Pool " + std::to_string(key) + "]",
                   CELL_VIEW_Z_POS);
@@ -290,10 +351,6 @@ KVTRoyalGardenBoardView::View::Pool& KVTRoyalGardenBoardView::PoolFor(std::int32
     return pool;
 }
 
-KVTRoyalGardenBoardView::View* KVTRoyalGardenBoardView::FetchView(std::int32_t key) {
-    return PoolFor(key).Fetch();
-}
-
 void KVTRoyalGardenBoardView::SetVisible(bool visible) {
     visible_ = visible;
     cellsParent_->SetActive(visible);
@@ -315,7 +372,7 @@ void KVTRoyalGardenBoardView::GenerateBoardFromCurrentState() {
 void KVTRoyalGardenBoardView::ClearBoardTiles() {
     if (!isInitialized_) return;
     for (auto& [pos, tile] : boardTiles_) boardTilePool.Return(tile);
-    for (auto& [pos, border] : borderTiles_) borderTilePool.Return(border.first);
+    for (auto& [pos, border] : borderTiles_) borderTilePool.Return(border);
     boardTiles_.clear();
     borderTiles_.clear();
 }
@@ -334,10 +391,10 @@ void KVTRoyalGardenBoardView::GenerateBoardTiles() {
         {(1.0f - static_cast<float>(w)) * 0.5f, (static_cast<float>(h) - 1.0f) * 0.5f, z});
     for (std::int32_t x = 0; x < w; ++x)
         for (std::int32_t y = 0; y < h; ++y) {
-            Engine::Object* tile = boardTilePool.Fetch();
+            KVTRoyalGardenBoardTileView* tile = boardTilePool.Fetch();
             boardTiles_[{x, y}] = tile;
             tile->GetTransform().SetLocalPosition(GetCellLocalPositionForGridPosition({x, y}));
-            tile->SetActive(true);
+            tile->GetObject().SetActive(true);
         }
     auto playable = [&](std::int32_t x, std::int32_t y) {
         return x >= 0 && x < w && y >= 0 && y < h;
@@ -349,16 +406,12 @@ void KVTRoyalGardenBoardView::GenerateBoardTiles() {
             if (playable(bx, by - 1)) mask += 4;
             if (playable(bx - 1, by)) mask += 2;
             if (playable(bx, by)) mask += 1;
-            Engine::Object* border = borderTilePool.Fetch();
-            const auto type = static_cast<KVTRoyalGardenGridBorderEdgeType>(mask);
-            borderTiles_[{bx, by}] = {border, type};
+            KVTRoyalGardenBorderTileView* border = borderTilePool.Fetch();
+            borderTiles_[{bx, by}] = border;
             border->GetTransform().SetLocalPosition(
                 {static_cast<float>(bx) - 0.5f, 0.5f - static_cast<float>(by), 0.0f});
-            border->SetActive(true);
-            auto* r = border->Find<Engine::SpriteRenderer>();
-            const auto sprite = SpriteAt(definitions_.GetSpriteForBorderEdgeType(type));
-            r->SetSprite(sprite);
-            r->SetEnabled(sprite.has_value());
+            border->GetObject().SetActive(true);
+            border->SetBorderEdgeType(static_cast<KVTRoyalGardenGridBorderEdgeType>(mask));
         }
 }
 
@@ -396,7 +449,7 @@ void KVTRoyalGardenBoardView::PopulateBoardObjects() {
             const auto piece = shown->GetPieceAtPosition(x, y);
             const auto decoration = shown->GetDecorationAtPosition(x, y);
             if (piece) {
-                View* v = FetchView(piece->shapeIndex);
+                View* v = FetchCellViewForShapeIndex(piece->shapeIndex);
                 v->GetObject().SetName(CellName(v->GetObject().Name(), {x, y}));
                 cellViews[x][y] = v;
                 if (decoration)
@@ -406,11 +459,11 @@ void KVTRoyalGardenBoardView::PopulateBoardObjects() {
                         "when a flower already exists there! Skipping placing this decoration!",
                         std::vector<std::string>{std::to_string(x), std::to_string(y)})));
             } else if (decoration) {
-                View* v = FetchView(DECORATION_START_INDEX + decoration->decorationIndex);
+                View* v = FetchCellViewForDecorationIndex(decoration->decorationIndex);
                 v->GetObject().SetName(CellName(v->GetObject().Name(), {x, y}));
                 cellViews[x][y] = v;
             }
-            dirtCellViews[x][y] = dynamic_cast<Dirt*>(dirtCellViewPool.Fetch());
+            dirtCellViews[x][y] = FetchDirtCellView();
         }
 }
 
@@ -457,7 +510,7 @@ std::int32_t KVTRoyalGardenBoardView::GetNumIncompleteCells() const {
 
 Engine::Object* KVTRoyalGardenBoardView::boardTileAt(KVTVector2Int p) const {
     auto it = boardTiles_.find(p);
-    return it == boardTiles_.end() ? nullptr : it->second;
+    return it == boardTiles_.end() ? nullptr : &it->second->GetObject();
 }
 
 void KVTRoyalGardenBoardView::Update(float dt) {
@@ -543,7 +596,8 @@ void KVTRoyalGardenBoardView::OnGridPosTapped(KVTVector2Int pos) {
         }
     }
     if (cans == 0) {
-        screen_.moveCounter().PlayWiggle();
+        if (auto wiggle = screen_.moveCounter().GetMoveCounterWiggle(0.0f, nullptr))
+            wiggle->Start();
         if (!done && m->IsEventActive() && dirt) ShowTooltip("ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS");
     }
     if (done || cans <= 0) return;

@@ -23,7 +23,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
+#include "events/royalgarden/KVTRoyalGardenBoardTileView.h"
 #include "events/royalgarden/KVTRoyalGardenBoardViewDefinitions.h"
+#include "events/royalgarden/KVTRoyalGardenBorderTileView.h"
 #include "events/royalgarden/KVTRoyalGardenCellTemplate.h"
 #include "events/royalgarden/KVTRoyalGardenCellViewBase.h"
 #include "events/royalgarden/KVTRoyalGardenDirtCellView.h"
@@ -169,11 +171,29 @@ public:
         return Inside(p) ? dirtCellViews[p.x][p.y] : nullptr;
     }
     Engine::Object* boardTileAt(KVTVector2Int p) const;
-    const std::map<KVTVector2Int, std::pair<Engine::Object*, KVTRoyalGardenGridBorderEdgeType>>&
-    borderTiles() const {
+    const std::map<KVTVector2Int, KVTRoyalGardenBorderTileView*>& borderTiles() const {
         return borderTiles_;
     }
-    const std::map<KVTVector2Int, Engine::Object*>& boardTiles() const { return boardTiles_; }
+    const std::map<KVTVector2Int, KVTRoyalGardenBoardTileView*>& boardTiles() const {
+        return boardTiles_;
+    }
+
+    // The cell-view pools: shape keys are shape indices, decoration keys
+    // DECORATION_START_INDEX + the decoration index, in one table. A pool is
+    // made on first use.
+    std::string GetCellViewPrefabForShapeIndex(std::int32_t shapeIndex) const;
+    std::string GetCellViewPrefabForDecorationIndex(std::int32_t key) const;
+    View::Pool& GetPoolForShapeIndex(std::int32_t shapeIndex);
+    View::Pool& GetPoolForDecorationIndex(std::int32_t decorationIndex);
+    View* FetchCellViewForShapeIndex(std::int32_t shapeIndex);
+    View* FetchCellViewForDecorationIndex(std::int32_t decorationIndex);
+    // The fetched dirt view; none when the item is not one.
+    Dirt* FetchDirtCellView();
+    View::Pool& CreateCellViewPoolForShapeIndex(std::int32_t key);
+    View::Pool& CreateCellViewPoolForDecorationIndex(std::int32_t key);
+    // The pool of the key with its container, items made from the template;
+    // the existing pool when the key has one (its views may be on the board).
+    View::Pool& CreateCellViewPoolWithIndex(std::int32_t key, const std::string& templatePath);
     KVTRoyalGardenTapHint* tapHint() const { return tapHint_; }
     Engine::Object* tapHintObject() const;
     // A template of the board's objects by resource path, read once.
@@ -197,7 +217,6 @@ private:
     View::Pool& PoolFor(std::int32_t key);
     std::optional<Engine::Sprite> SpriteAt(const std::string& path) const;
     Engine::Object& MakeObject(const std::string& name, Engine::Object& parent);
-    View* FetchView(std::int32_t key);
     Engine::Object& Container(const std::string& name, float z);
     void CreateCelebrationAnimation();
     // The burst over the middle of the shown garden, as wide as its longer side.
@@ -210,15 +229,14 @@ private:
     Engine::Object* boardTileContainer = nullptr;
     Engine::Object* borderTileContainer = nullptr;
     Engine::Object* dirtContainer = nullptr;
-    Common::KVTPool<Engine::Object*> boardTilePool;
-    Common::KVTPool<Engine::Object*> borderTilePool;
+    Common::KVTPool<KVTRoyalGardenBoardTileView*> boardTilePool;
+    Common::KVTPool<KVTRoyalGardenBorderTileView*> borderTilePool;
     std::map<std::int32_t, View::Pool> objectViewPoolTable;
     View::Pool dirtCellViewPool;
     std::array<std::array<View*, MAX_SIDE>, MAX_SIDE> cellViews{};
     std::array<std::array<Dirt*, MAX_SIDE>, MAX_SIDE> dirtCellViews{};
-    std::map<KVTVector2Int, Engine::Object*> boardTiles_;
-    std::map<KVTVector2Int, std::pair<Engine::Object*, KVTRoyalGardenGridBorderEdgeType>>
-        borderTiles_;
+    std::map<KVTVector2Int, KVTRoyalGardenBoardTileView*> boardTiles_;
+    std::map<KVTVector2Int, KVTRoyalGardenBorderTileView*> borderTiles_;
     std::unique_ptr<KVTRoyalGardenTimeline> gameWonCelebrationSequence;
     std::vector<std::shared_ptr<KVT::UI::KVTTweenSequenceController>> pieceSequences_;
     std::vector<Effect*> activeWateringCanEffects;

@@ -1,23 +1,84 @@
 #include "events/royalgarden/KVTRoyalGardenMoveCounter.h"
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "events/framework/KVTEventTexts.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
 #include "events/royalgarden/KVTRoyalGardenScreen.h"
 #include "events/royalgarden/KVTRoyalGardenWorldSpaceButton2D.h"
 #include "game/base/services/standins/KVTEventTrigger.h"
+#include "ui/framework/tween/KVTClipAnimationTweener.h"
 
 namespace KVT::Events::RoyalGarden {
 
 using Trigger = UI::KVTEventTrigger;
 
-KVTRoyalGardenMoveCounter::KVTRoyalGardenMoveCounter(Engine::Object& object) : object_(&object) {
-    Engine::Object& b = object.GetWorld().CreateObject("Move Counter Button", object);
-    b.SetLayer(object.Layer());
+namespace {
+
+Engine::Object& Child(Engine::Object& parent, const char* name, Engine::Vector3 position) {
+    Engine::Object& o = parent.GetWorld().CreateObject(name, parent);
+    o.SetLayer(parent.Layer());
+    o.GetTransform().SetLocalPosition(position);
+    return o;
+}
+
+}  // namespace
+
+// The can and the count stand side by side in the middle of the unit above
+// the object, on one node that the wiggle turns and swells.
+KVTRoyalGardenMoveCounter::KVTRoyalGardenMoveCounter(Engine::Object& object, Look look)
+    : object_(&object) {
+    Engine::Object& wiggle = Child(object, "Wiggle", {0.0f, 0.5f, 0.0f});
+    auto& animation = wiggle.Add<Engine::Anim::ClipAnimationComponent>();
+    animation.playAutomatically = false;
+    if (look.wiggleClip) animation.Player().SetDefaultClip(look.wiggleClip);
+    animation_ = &animation;
+    Engine::Object& icon = Child(wiggle, "Can", {-0.45f, 0.0f, 0.0f});
+    icon.GetTransform().SetLocalScale({0.8f, 0.8f, 1.0f});
+    auto& r = icon.Add<Engine::SpriteRenderer>();
+    r.SetSprite(look.icon);
+    r.SetSortingOrder(6);
+    Engine::Object& count = Child(wiggle, "Count", {0.5f, 0.0f, 0.0f});
+    count.GetTransform().SetLocalScale({LABEL_SCALE, LABEL_SCALE, 1.0f});
+    count.Add<Engine::UI::RectTransform>().SetSizeDelta({90.0f, 90.0f});
+    auto& canvas = count.Add<Engine::UI::Canvas>();
+    canvas.SetRenderMode(Engine::UI::CanvasRenderMode::WorldSpace);
+    canvas.SetSortingOrder(6);
+    Engine::Object& text = Child(count, "Text", {});
+    auto& textRect = text.Add<Engine::UI::RectTransform>();
+    textRect.SetAnchors({0, 0}, {1, 1});
+    textRect.SetSizeDelta({0, 0});
+    auto& label = text.Add<Engine::UI::Label>();
+    label.SetFontSize(72.0f);
+    label.SetFontStyle(Engine::Text::FontStyle::Bold);
+    label.SetColor({0.16f, 0.32f, 0.12f, 1.0f});
+    label.SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Left);
+    label.SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
+    label.SetRaycastTarget(false);
+    label_ = &label;
+    Engine::Object& b = Child(object, "Move Counter Button", {});
     b.Add<Trigger>();  // before the button, which listens to it when created
     button_ = &b.Add<KVTRoyalGardenWorldSpaceButton2D>();
+    SetMoveCount(0);
+}
+
+void KVTRoyalGardenMoveCounter::SetMoveCount(std::int32_t count) {
+    currentlyDisplayedMoveCount = count < 0 ? 0 : count;
+    if (label_) label_->SetText(std::to_string(currentlyDisplayedMoveCount));
+}
+
+std::shared_ptr<KVT::UI::KVTTweenerBase> KVTRoyalGardenMoveCounter::GetMoveCounterWiggle(
+    float delay, std::function<void()> onComplete) const {
+    if (!animation_ || !animation_->Player().DefaultClip()) return nullptr;
+    return KVT::UI::KVTClipAnimationTweener::GetPooledTween(
+        animation_, nullptr, delay, KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+        std::move(onComplete));
 }
 
 void KVTRoyalGardenMoveCounter::Init() {

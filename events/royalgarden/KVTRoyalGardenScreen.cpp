@@ -58,7 +58,13 @@ KVTRoyalGardenScreen::KVTRoyalGardenScreen(Engine::World& world,
     counter.SetLayer(template_.layer);
     gardenBoardView_ =
         std::make_unique<KVTRoyalGardenBoardView>(*this, cells, template_.boardViewDefinitions);
-    moveCounter_ = std::make_unique<KVTRoyalGardenMoveCounter>(counter);
+    KVTRoyalGardenMoveCounter::Look look;
+    if (auto t = template_.moveCounterSprite.empty()
+                     ? nullptr
+                     : world.GetResources().Load<Engine::Texture>(template_.moveCounterSprite))
+        look.icon = Engine::Sprite::FromTexture(t, static_cast<float>(t->Width()));
+    look.wiggleClip = template_.boardViewDefinitions.GetClip(template_.moveCounterWiggleClip);
+    moveCounter_ = std::make_unique<KVTRoyalGardenMoveCounter>(counter, std::move(look));
     Engine::Object& visuals = world.CreateObject("Background", cameraObject);
     visuals.SetLayer(template_.layer);
     background_ = std::make_unique<KVTRoyalGardenScreenBackground>(visuals);
@@ -378,6 +384,9 @@ void KVTRoyalGardenScreen::ShowTooltipView(const KVTRoyalGardenDefinition* defin
     if (!view) return;
     KVTRoyalGardenBoardView::SetLayer(&view->GetObject(), SCREEN_UI_LAYER, true);
     tooltipView = view;
+    // The new view's rectangles are laid out first: the tip is placed in
+    // world space, and its local position must come from its real parents.
+    Engine::UI::Canvas::ForceUpdateCanvases(world_);
     const Engine::Vector3 above =
         moveCounter().object().GetTransform().Position() + Engine::Vector3{0, 1, 0};
     const Engine::Vector3 s = screenCamera().WorldToScreenPoint(above);

@@ -67,6 +67,9 @@ struct KVTRoyalGardenScreenTemplate {
     // neither is shown without its template or without a UI manager.
     std::string headerPrefab, infoScreenPrefab;
     bool isTablet = false;
+    // The move counter's can (a sprite path) and wiggle clip (by name from
+    // the board definitions' clip library).
+    std::string moveCounterSprite, moveCounterWiggleClip;
 };
 
 class KVTRoyalGardenScreen : public Common::KVTEventTarget {

@@ -1,9 +1,9 @@
 // Draws the jigsaw art into <assets>/Images/Jigsaw (the piece-cut atlas,
 // square pictures Jigsaw_0.png .. Jigsaw_2.png with their thumbnails, the
-// badge frame) and writes the cut pool <assets>/jigsaw/JigsawShapes.json:
-// one cut for each side from 3 to 9, its cells chosen by the atlas rule
-// (parity of row + column, row class, column class) so neighbours interlock.
-// Unchanged files are not rewritten, so the build does only what changed.
+// thumbnails' reveal masks, the badge frame) and writes the cut pool
+// <assets>/jigsaw/JigsawShapes.json: one cut for each side from 3 to 9, its cells chosen by the
+// atlas rule (parity of row + column, row class, column class) so neighbours interlock. Unchanged
+// files are not rewritten, so the build does only what changed.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -25,6 +25,9 @@ constexpr int kPictures = 3;
 constexpr int kPictureSide = 512;
 constexpr int kThumbnailSide = 128;
 constexpr int kBadgeSide = 256;
+// The thumbnail's overlays: a 4 x 4 grid of cells revealed one more a mask.
+constexpr int kThumbnailMaskGrid = 4;
+constexpr int kThumbnailMaskCell = 16;
 
 bool WriteBytesIfChanged(const std::filesystem::path& path, const std::string& bytes) {
     {
@@ -113,6 +116,25 @@ std::shared_ptr<Engine::Texture> IconMask() {
     return out;
 }
 
+// Overlay `index` of the thumbnail's masks: white where the cells revealed
+// so far lie, black elsewhere. The cells come in a fixed scattered order,
+// the way pieces land on a board; the last mask reveals all of them.
+std::shared_ptr<Engine::Texture> ThumbnailMask(int index) {
+    static constexpr int kOrder[kThumbnailMaskGrid * kThumbnailMaskGrid] = {
+        5, 10, 0, 15, 6, 3, 12, 9, 1, 14, 4, 11, 8, 2, 13, 7};
+    const int side = kThumbnailMaskGrid * kThumbnailMaskCell;
+    auto out = std::make_shared<Engine::Texture>(side, side);
+    std::vector<bool> shown(std::size(kOrder), false);
+    for (int k = 0; k <= index; ++k) shown[static_cast<std::size_t>(kOrder[k])] = true;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int cell = (y / kThumbnailMaskCell) * kThumbnailMaskGrid + x / kThumbnailMaskCell;
+            const std::uint8_t v = shown[static_cast<std::size_t>(cell)] ? 255 : 0;
+            out->SetPixel(x, y, Engine::Color32(v, v, v, 255));
+        }
+    return out;
+}
+
 // The materials the UI configuration names for the event icon and the
 // piece previews.
 std::string IconMaterialJson() {
@@ -127,6 +149,10 @@ std::string PreviewMaterialJson() {
                           {"textures", {{"_MaskTex", "Images/Jigsaw/JigsawPieceAtlas"}}}}
                .dump(1) +
            "\n";
+}
+
+std::string ThumbnailMaterialJson() {
+    return nlohmann::json{{"shader", "Puzzle Thumbnail"}}.dump(1) + "\n";
 }
 
 // Cells of the atlas rule for every piece of a side x side cut.
@@ -171,12 +197,19 @@ int main(int argc, char** argv) {
                             *Square(*wide, kThumbnailSide)) &&
              ok;
     }
+    for (int i = 0; i < kThumbnailMaskGrid * kThumbnailMaskGrid; ++i)
+        ok = WriteIfChanged(images / ("JigsawThumbnailMask_" + std::to_string(i) + ".png"),
+                            *ThumbnailMask(i)) &&
+             ok;
     ok = WriteIfChanged(images / "JigsawBadgeFrame.png", *Badge()) && ok;
     ok = WriteIfChanged(images / "JigsawIconMask.png", *IconMask()) && ok;
     ok = WriteBytesIfChanged(assets / "jigsaw" / "JigsawEventIcon.material", IconMaterialJson()) &&
          ok;
     ok = WriteBytesIfChanged(assets / "jigsaw" / "JigsawPiecePreview.material",
                              PreviewMaterialJson()) &&
+         ok;
+    ok = WriteBytesIfChanged(assets / "jigsaw" / "JigsawThumbnail.material",
+                             ThumbnailMaterialJson()) &&
          ok;
     ok = WriteBytesIfChanged(assets / "jigsaw" / "JigsawShapes.json", ShapesJson()) && ok;
     if (!ok) std::cerr << "jigsaw-art: could not write into " << assets << "\n";

@@ -1,7 +1,8 @@
 // Makes the travel kinds' data and pictures. Pictures (PNG, from simple
 // shapes) go under <images>: for each of the 53 weeks a travel badge (a
 // globe with the week's colour and a plane) and its grey form, a souvenir
-// badge (a postcard) and its grey form, the map marker, the hub icons and
+// badge (a postcard) and its grey form, the souvenir kind's own pictures
+// (souvenir_art.cpp), the map marker, the hub icons and
 // the blocker picture, the earned badge's ring and rays. Data (JSON) goes
 // under <data>: the definitions of both kinds for week indexes 1 to 53, the
 // objective sets, the souvenir schedule with its token cards, the
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "souvenir_art.h"
 #include "souvenir_data.h"
 
 #include <nlohmann/json.hpp>
@@ -145,7 +147,12 @@ void WriteDefinitions(const fs::path& file, bool souvenir) {
             << "     \"mapBackgroundBaseColor\": \"" << Hex(c)
             << "\", \"mapBackgroundGradientColor\": \"#FFFFFF\", \"pathSegmentBaseColor\": \""
             << Hex(Grey(c)) << "\",\n     \"blockerSprite\": \"Images/Travel/blocker\", "
-            << "\"hasBadgeReward\": true}" << (w < kWeeks ? "," : "") << "\n";
+            << "\"hasBadgeReward\": true";
+        if (souvenir)
+            out << ",\n     \"sticker\": \"" << SouvenirPicture("sticker", w) << "\", \"stamp\": \""
+                << SouvenirPicture("stamp", w) << "\", \"keychain\": \""
+                << SouvenirPicture("keychain", w) << "\"";
+        out << "}" << (w < kWeeks ? "," : "") << "\n";
     }
     out << "  ]\n}\n";
 }
@@ -351,6 +358,7 @@ int main(int argc, char** argv) {
         ok &= SavePicture(SouvenirBadge(w, true),
                           images / "Souvenir" / ("souvenir_" + week + "_grey.png"));
     }
+    ok &= SaveSouvenirArt(images / "Souvenir", kWeeks);
     ok &= SavePicture(Marker(), images / "marker.png");
     ok &= SavePicture(HubIcon(false), images / "hub_icon.png");
     ok &= SavePicture(HubIcon(true), images / "hub_icon_completed.png");

@@ -7,6 +7,7 @@
 #include "engine/render/MaskedImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PuzzleMaskEffects.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 
@@ -149,6 +150,60 @@ TEST(MaterialEffects, ScreenAmountLightensAndVertexColoursCanBeIgnored) {
     EXPECT_NEAR(grey.r, 128, 3);
     EXPECT_NEAR(grey.g, 128, 3);
     EXPECT_NEAR(grey.b, 128, 3);
+}
+
+// A puzzle thumbnail drawn as loose geometry (the way a canvas hands over a
+// UI image): the picture is the right half of a red | green atlas, the
+// overlay reveals the left half of the quad.
+TEST(PuzzleThumbnailEffect, TheOverlayRevealsThePictureAndDimsTheRest) {
+    Frame f;
+    Material m(std::string(PuzzleMaskEffects::kThumbnailShader));
+    m.SetMainTexture(Filled(
+        32, 32, [](int x, int) { return x < 16 ? Color32(255, 0, 0) : Color32(0, 255, 0); }));
+    m.SetTextureOffset(Material::kMainTexture, {0.5f, 0});
+    m.SetTextureScale(Material::kMainTexture, {0.5f, 1});
+    auto revealLeft =
+        Filled(4, 4, [](int x, int) { return x < 2 ? Color32(255, 255, 255) : Color32(0, 0, 0); });
+    const Vector3 corners[4] = {{-32, -32, 0}, {-32, 32, 0}, {32, 32, 0}, {32, -32, 0}};
+    const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    auto draw = [&] {
+        f.list.Begin(f.camera);
+        EXPECT_TRUE(f.list.AddGeometry(corners, uvs, {}, quad, Matrix4x4::Identity(), m, {}));
+        f.target.Device().Clear(kBackground);
+        f.list.Sort();
+        f.list.Submit(f.target.Device());
+        f.target.FinishDrawing();
+    };
+    const int dim = static_cast<int>(255 * PuzzleMaskEffects::kThumbnailHiddenShade);
+    const struct {
+        std::shared_ptr<Texture> overlay;
+        Color32 left, right;
+    } cases[] = {
+        {revealLeft, Color32(0, 255, 0), Color32(0, dim, 0)},
+        {Filled(1, 1, [](int, int) { return Color32(0, 0, 0); }), Color32(0, dim, 0),
+         Color32(0, dim, 0)},
+        {Filled(1, 1, [](int, int) { return Color32(255, 255, 255); }), Color32(0, 255, 0),
+         Color32(0, 255, 0)},
+        // Without an overlay the picture shows as it is.
+        {nullptr, Color32(0, 255, 0), Color32(0, 255, 0)},
+    };
+    for (const auto& c : cases) {
+        m.SetTexture(PuzzleMaskEffects::kOverlayTexture, c.overlay);
+        draw();
+        for (const auto& [x, want] : {std::pair{12, c.left}, std::pair{52, c.right}}) {
+            const Color32 got = f.At(x, 32);
+            EXPECT_NEAR(got.r, want.r, 2) << x;
+            EXPECT_NEAR(got.g, want.g, 3) << x;
+            EXPECT_NEAR(got.b, want.b, 2) << x;
+        }
+    }
+    // The same effect rendered onto a whole texture.
+    m.SetTexture(PuzzleMaskEffects::kOverlayTexture, revealLeft);
+    Texture out(16, 16);
+    ASSERT_TRUE(PuzzleMaskEffects::Blit(m, out));
+    EXPECT_EQ(out.GetPixel(2, 8), Color32(0, 255, 0));
+    EXPECT_NEAR(out.GetPixel(13, 8).g, dim, 3);
 }
 
 }  // namespace

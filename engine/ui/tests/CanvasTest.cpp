@@ -127,6 +127,19 @@ TEST(Canvas, RedoesOnlyWhatAChangeCallsFor) {
     EXPECT_EQ(ui.canvas->GeometryBuildCount(), afterAdd + 1);
 }
 
+TEST(Canvas, AMaterialChangedByCodeDrawsWithoutRebuildingTheGeometry) {
+    UiWorld ui;
+    auto material = std::make_shared<Material>("UI/Other");
+    ui.Element("A").Add<Image>().SetMaterial(material);
+    ui.Step();
+    const auto builds = ui.canvas->GeometryBuildCount();
+    material->SetColor("_Shade", Color::Red());
+    ui.Step();
+    EXPECT_EQ(ui.canvas->GeometryBuildCount(), builds);
+    ASSERT_EQ(ui.canvas->Mesh().Batches().size(), 1u);
+    EXPECT_EQ(ui.canvas->Mesh().Batches()[0].material->GetColor("_Shade"), Color::Red());
+}
+
 // Colours of the canvas's vertices, in drawing order, one a quad.
 std::vector<Color> QuadColours(const Canvas& canvas) {
     std::vector<Color> out;

@@ -4,9 +4,19 @@
 // input turned off as a counted lock.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/core/ObjectTemplate.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
 #include "events/jigsaw/KVTJigsawTypes.h"
 #include "events/jigsaw/tests/JigsawFixture.h"
@@ -32,6 +42,7 @@ TEST(JigsawThumbnail, PercentHalvesToEvenAndMaskSteps) {
 class JigsawScreen : public JigsawFixture {
 protected:
     JigsawScreen() {
+        Engine::RegisterRenderTypes(ui.world);  // the thumbnails' textures and material
         RegisterJigsawTypes(ui.world);
         const std::string element =
             R"({"objects":[{"name":"E","components":[{"type":"RectTransform"},{"type":"KVTJigsawScreenElements","layoutType":[LAYOUT],"textCountdownTimer":"timer","playLabel":"play","puzzleToggleGroup":"row","puzzleToggleLayoutGroup":"row","puzzleCompleteLabel":"done"}],
@@ -190,6 +201,63 @@ TEST_F(JigsawScreen, TheAuthoredBoardTemplateBuildsWithItsParts) {
 
 namespace KVT::Events::Jigsaw::Testing {
 namespace {
+
+// The authored board drawn offscreen: each thumbnail shows its puzzle's
+// picture revealed by the overlay mask its progress selects, the rest of
+// the picture dimmed. Written as a PNG into JIGSAW_SHOTS when it names a
+// folder.
+TEST_F(JigsawScreen, TheAuthoredBoardDrawsItsThumbnailsRevealedByTheirMasks) {
+    auto thumbnail =
+        ui.world.GetResources().Load<Engine::Texture>("Images/Jigsaw/Jigsaw_0_Thumbnail");
+    ASSERT_NE(thumbnail, nullptr);
+    for (const auto& d : definitions->eventDefinitions)
+        for (const auto& art : d->_jigsawPuzzleAssets) art->puzzleThumbnailResource = thumbnail;
+    auto* board = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
+        *ui.ui, ui.world, "jigsaw/KVTJigsawScreen", ui.canvasObject);
+    ASSERT_NE(board, nullptr) << log.All();
+    board->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+    manager->ConfigureBoardScreen(*board);
+    board->ViewWillBeShown();
+    board->ShowImmediately();
+    if (screen) screen->GetObject().SetActive(false);
+    auto* shown = board->currentlyDisplayedElement;
+    ASSERT_NE(shown, nullptr);
+    auto* thumb = shown->GetThumbnail(0);
+    ASSERT_NE(thumb, nullptr);
+    ASSERT_EQ(thumb->thumbnailMasks.size(), 16u);
+    auto frame = std::make_shared<Engine::Texture>(1080, 1920);
+    // The mean brightness of the first thumbnail's picture, drawn at a progress.
+    auto draw = [&](float progress, const char* name) {
+        shown->UpdatePuzzleToggleProgress(0, false, true, progress);
+        ui.Step();
+        Engine::UI::Canvas::ForceUpdateCanvases(ui.world);
+        Engine::SoftwareRenderDevice out(*frame);
+        Engine::SceneRenderer renderer;
+        renderer.Render(ui.world, out);
+        if (const char* dir = std::getenv("JIGSAW_SHOTS"))
+            frame->SavePng(std::filesystem::path(dir) / name);
+        const auto* image =
+            Engine::UI::RectTransform::Of(*thumb->TargetGraphic()->GetObject().Parent());
+        const auto corners = image->GetWorldCorners();
+        const Engine::Vector3 lo = ui.camera->WorldToScreenPoint(corners[0]);
+        const Engine::Vector3 hi = ui.camera->WorldToScreenPoint(corners[2]);
+        double sum = 0;
+        int n = 0;
+        for (int y = static_cast<int>(lo.y) + 4; y < static_cast<int>(hi.y) - 4; ++y)
+            for (int x = static_cast<int>(lo.x) + 4; x < static_cast<int>(hi.x) - 4; ++x) {
+                const auto c = frame->GetPixel(x, frame->Height() - 1 - y);  // rows from the top
+                sum += c.r + c.g + c.b;
+                ++n;
+            }
+        return n ? sum / n : 0.0;
+    };
+    const double none = draw(0, "jigsaw_thumbnails_none.png");
+    const double half = draw(0.5f, "jigsaw_thumbnails_half.png");
+    const double all = draw(1, "jigsaw_thumbnails_all.png");
+    EXPECT_GT(none, 20) << "the hidden picture still shows, dimmed";
+    EXPECT_GT(half, none * 1.2);
+    EXPECT_GT(all, half * 1.15);
+}
 
 TEST_F(JigsawScreen, AFinishedPuzzlesPercentageFadesAsTheCaptionSpringsIn) {
     ASSERT_NE(screen, nullptr);

@@ -98,9 +98,35 @@ TEST_F(GardenBoardMomentsTest, BorderMasksOfASmallGarden) {
           Case{{0, 2}, Edge::OuterUpRight}, Case{{3, 2}, Edge::OuterUpLeft},
           Case{{1, 0}, Edge::EdgeDown}, Case{{2, 2}, Edge::EdgeUp}, Case{{0, 1}, Edge::EdgeRight},
           Case{{3, 1}, Edge::EdgeLeft}, Case{{1, 1}, Edge::Invalid}})
-        EXPECT_EQ(b.at(c.point).second, c.edge) << c.point.x << "," << c.point.y;
-    // An inner point shows no sprite.
-    EXPECT_FALSE(b.at({1, 1}).first->Find<Engine::SpriteRenderer>()->IsEnabled());
+        EXPECT_EQ(b.at(c.point)->borderEdgeType, c.edge) << c.point.x << "," << c.point.y;
+    // An inner point shows no sprite; an edge one does.
+    EXPECT_FALSE(b.at({1, 1})->borderSpriteRenderer->GetObject().IsActiveSelf());
+    EXPECT_TRUE(b.at({1, 0})->borderSpriteRenderer->GetObject().IsActiveSelf());
+    EXPECT_TRUE(b.at({1, 0})->borderSpriteRenderer->GetSprite().has_value());
+}
+
+// Shape and decoration keys share one table: decoration d lives under key
+// 100 + d, apart from shape d's pool, and asking again for a key that has a
+// pool gives that pool with its views, never a fresh one.
+TEST_F(GardenBoardMomentsTest, CellViewPoolsByShapeAndDecorationKey) {
+    Open();
+    auto& board = Board();
+    auto& shapePool = board.GetPoolForShapeIndex(0);
+    auto& decorationPool = board.GetPoolForDecorationIndex(0);
+    EXPECT_NE(&shapePool, &decorationPool);
+    EXPECT_EQ(&board.GetPoolForShapeIndex(KVTRoyalGardenBoardView::DECORATION_START_INDEX),
+              &decorationPool);
+    auto* decoration = board.FetchCellViewForDecorationIndex(0);
+    ASSERT_NE(decoration, nullptr);
+    EXPECT_EQ(decoration->GetObject().Parent()->Name(), "[Pool 100]");
+    EXPECT_NE(dynamic_cast<KVTRoyalGardenDecorationCellView*>(decoration), nullptr);
+    auto* flower = board.FetchCellViewForShapeIndex(0);
+    ASSERT_NE(flower, nullptr);
+    EXPECT_EQ(flower->GetObject().Parent()->Name(), "[Pool 0]");
+    EXPECT_EQ(&board.CreateCellViewPoolForShapeIndex(0), &shapePool);
+    EXPECT_NE(board.FetchDirtCellView(), nullptr);
+    flower->ReturnToPool();
+    EXPECT_EQ(shapePool.Fetch(), flower);
 }
 
 TEST_F(GardenBoardMomentsTest, TheWinStepShowsTheScreenAndEndsOnlyOnCollect) {

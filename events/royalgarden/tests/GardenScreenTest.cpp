@@ -93,7 +93,8 @@ TEST_F(GardenScreenTest, WateringCellsRevealsFlowersAndCompletesAPiece) {
     for (auto c : piece->positions) Tap(c);
     EXPECT_EQ(m.GetCurrentWateringCanCount(),
               cans - static_cast<std::int32_t>(piece->positions.size()));
-    EXPECT_EQ(Screen().moveCounter().label, std::to_string(m.GetCurrentWateringCanCount()));
+    EXPECT_EQ(Screen().moveCounter().moveCounter()->GetText(),
+              std::to_string(m.GetCurrentWateringCanCount()));
     EXPECT_TRUE(m.gardenGameData()->IsPieceFullyRevealed(piece.get()));
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "royalGardenFlowerShapeComplete"),
               sounds.end());
@@ -273,14 +274,45 @@ TEST_F(GardenScreenTest, TurningToLandscapeKeepsTheBoardInItsRect) {
     EXPECT_TRUE(m.gardenGameData()->IsRevealed(Cells(true).front().x, Cells(true).front().y));
 }
 
+// The counter stands in the unit above the board: the can on the left and
+// the count on the right, drawn by the garden's camera.
+TEST_F(GardenScreenTest, TheCounterShowsTheCanAndTheCountAboveTheBoard) {
+    auto& m = Open();
+    m.SetWateringCanCount(7);
+    Screen().SyncMoveCounter();
+    EXPECT_EQ(Screen().moveCounter().moveCounter()->GetText(), "7");
+    const auto frame = Render("garden_move_counter");
+    const Engine::Vector3 c = Screen().moveCounter().object().GetTransform().Position();
+    // The counter's unit lies between the board's top edge and the header.
+    EXPECT_NEAR(c.y, Board().GetWorldPositionForGridPosition({0, 0}).y + 0.5f, 1e-4f);
+    auto count = [&](float x0, float x1, Engine::Color32 colour) {
+        int n = 0;
+        const auto a = Screen().screenCamera().WorldToScreenPoint({c.x + x0, c.y + 0.1f, 0});
+        const auto b = Screen().screenCamera().WorldToScreenPoint({c.x + x1, c.y + 0.9f, 0});
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+            for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+                n += Near(frame->GetPixel(x, frame->Height() - 1 - y), colour, 16) ? 1 : 0;
+        return n;
+    };
+    const Engine::Color32 kCan{70, 130, 200, 255}, kCount{41, 82, 31, 255};
+    EXPECT_GT(count(-0.9f, 0.0f, kCan), 200);
+    EXPECT_EQ(count(0.05f, 0.95f, kCan), 0);
+    EXPECT_GT(count(0.05f, 0.95f, kCount), 100);
+    EXPECT_EQ(count(-0.9f, 0.0f, kCount), 0);
+}
+
 TEST_F(GardenScreenTest, WithoutCansATapWigglesTheCounterAndRevealsNothing) {
     auto& m = Open();
     m.SetWateringCanCount(0);
+    Screen().SyncMoveCounter();
     const auto cell = Cells(true).front();
     Tap(cell);
     EXPECT_FALSE(m.gardenGameData()->IsRevealed(cell.x, cell.y));
-    EXPECT_EQ(Screen().moveCounter().wiggles, 1);
     EXPECT_EQ(Screen().tooltip, "<ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS>");
+    // The counter's can and count shake, and are back at rest at the end.
+    const Engine::Object& wiggle = Screen().moveCounter().animationController()->GetObject();
+    Frames(0.1f);
+    EXPECT_GT(std::abs(wiggle.GetTransform().LocalEulerAngles().z), 3.0f);
     // The tooltip view hangs under the screen's canvas, drawn by its camera.
     auto* view = ui->GetTopmostUI();
     ASSERT_NE(dynamic_cast<KVTRoyalGardenContextualUITooltipController*>(view), nullptr);
@@ -288,12 +320,25 @@ TEST_F(GardenScreenTest, WithoutCansATapWigglesTheCounterAndRevealsNothing) {
     EXPECT_EQ(tip.Parent(), &Screen().screenCanvas().GetObject());
     EXPECT_EQ(tip.Layer(), KVTRoyalGardenScreen::SCREEN_UI_LAYER);
     Frames(0.5f);
+    EXPECT_NEAR(wiggle.GetTransform().LocalEulerAngles().z, 0.0f, 0.01f);
     Render("garden_tooltip_out_of_cans");
+    // Once shown, the tooltip's tip stays above the counter (its showing
+    // must not move it to the canvas's middle).
+    const auto* shownTip = dynamic_cast<KVTRoyalGardenContextualUITooltipController*>(view)
+                               ->GetInstancedLayouts()
+                               .front()
+                               ->tipRectTransform.Get();
+    ASSERT_NE(shownTip, nullptr);
+    const auto tipAt = Screen().uiCamera().WorldToScreenPoint(shownTip->GetTransform().Position());
+    const auto anchor = Screen().screenCamera().WorldToScreenPoint(
+        Screen().moveCounter().object().GetTransform().Position() + Engine::Vector3{0, 1, 0});
+    EXPECT_NEAR(tipAt.x, anchor.x, 2.0f);
+    EXPECT_NEAR(tipAt.y, anchor.y, 2.0f);
     Screen().DismissTooltip();
     Board().OnTouchStarted({540, 10});  // beside the board, on the footer: nothing
     EXPECT_FALSE(Screen().tooltip);
     Screen().moveCounter().SetMoveCount(-3);
-    EXPECT_EQ(Screen().moveCounter().label, "0");
+    EXPECT_EQ(Screen().moveCounter().moveCounter()->GetText(), "0");
     Screen().moveCounter().OnMoveCounterButtonPressed();
     EXPECT_EQ(Screen().tooltip, "<ROYAL_GARDEN_TOOLTIP_OUT_OF_CANS>");
     Screen().UpdatePlayButtonForCurrentWateringCanCount();

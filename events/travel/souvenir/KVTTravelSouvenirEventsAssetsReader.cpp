@@ -2,6 +2,7 @@
 
 #include "events/travel/KVTTravelJsonValues.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "events/travel/souvenir/KVTTravelSouvenirScrapbook.h"
 
 namespace KVT::Events::TravelSouvenir {
 namespace {
@@ -52,7 +53,58 @@ void ReadTokenAnimation(const Travel::Json::Value& j,
 #undef SOUVENIR_EASING
 }
 
+// A curve as a list of keys [time, value] or [time, value, in, out].
+std::shared_ptr<const Engine::Anim::AnimationCurve> CurveOf(const Travel::Json::Value& j,
+                                                            const char* key) {
+    const auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return nullptr;
+    std::vector<Engine::Anim::Keyframe> keys;
+    for (const auto& k : *it) {
+        if (!k.is_array() || (k.size() != 2 && k.size() != 4) ||
+            !std::ranges::all_of(k, [](const auto& n) { return n.is_number(); }))
+            continue;
+        Engine::Anim::Keyframe f{k[0].get<float>(), k[1].get<float>()};
+        if (k.size() == 4) {
+            f.inTangent = k[2].get<float>();
+            f.outTangent = k[3].get<float>();
+        }
+        keys.push_back(f);
+    }
+    if (keys.empty()) return nullptr;
+    return std::make_shared<const Engine::Anim::AnimationCurve>(std::move(keys));
+}
+
 }  // namespace
+
+bool KVTTravelSouvenirEventsAssetsReader::ReadScrapbookAnimationConfig(
+    const std::string& text, KVTTravelSouvenirScrapbookAnimationConfig& p) {
+    const auto j = ParseObject(text, "the scrapbook animation");
+    if (!j) return false;
+#define SOUVENIR_FLOAT(name) p.name = Get<float>(*j, #name, p.name)
+#define SOUVENIR_EASING(name) p.name = EasingOf(*j, #name, p.name)
+    if (j->contains("dimmerEndColor")) p.dimmerEndColor = HexColour(*j, "dimmerEndColor");
+    SOUVENIR_FLOAT(dimmerDuration);
+    SOUVENIR_EASING(dimmerEasing);
+    SOUVENIR_FLOAT(scrapbookSlideInDuration);
+    SOUVENIR_FLOAT(scrapbookSlideInDelay);
+    SOUVENIR_EASING(scrapbookSlideInEasing);
+    SOUVENIR_FLOAT(badgeFlyToScrapbookDuration);
+    SOUVENIR_FLOAT(badgeScaleDuration);
+    SOUVENIR_FLOAT(badgeParticlesDelay);
+    SOUVENIR_EASING(badgeFlyEasing);
+    SOUVENIR_FLOAT(eventCompletedConfettiDelay);
+    SOUVENIR_FLOAT(eventCompletedTextInDuration);
+    SOUVENIR_FLOAT(eventCompletedTextOutDuration);
+    SOUVENIR_FLOAT(eventCompletedTextInDelay);
+    SOUVENIR_EASING(eventCompletedTextEasing);
+#undef SOUVENIR_FLOAT
+#undef SOUVENIR_EASING
+    if (auto c = CurveOf(*j, "badgeToScrapbookStampedScaleCurve"))
+        p.badgeToScrapbookStampedScaleCurve = std::move(c);
+    if (auto c = CurveOf(*j, "badgeToScrapbookKeychainScaleCurve"))
+        p.badgeToScrapbookKeychainScaleCurve = std::move(c);
+    return true;
+}
 
 bool KVTTravelSouvenirEventsAssetsReader::ReadConfiguration(const std::string& text,
                                                             KVTTravelSouvenirEventsManager& m) {

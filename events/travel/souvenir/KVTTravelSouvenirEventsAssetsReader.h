@@ -10,12 +10,18 @@
 namespace KVT::Events::TravelSouvenir {
 
 class KVTTravelSouvenirEventsManager;
+struct KVTTravelSouvenirScrapbookAnimationConfig;
 
 struct KVTTravelSouvenirEventsAssetsReader {
     static bool ReadConfiguration(const std::string& text, KVTTravelSouvenirEventsManager& manager);
     static bool ReadDefinitions(const std::string& text, KVTTravelSouvenirEventsManager& manager);
     // After the configuration: its goal id and level count shape the deals.
     static bool ReadSchedule(const std::string& text, KVTTravelSouvenirEventsManager& manager);
+    // The scrapbook's timings, colours and grow curves; a value missing or
+    // of the wrong kind keeps its default, a curve key that is not a list of
+    // 2 or 4 numbers is left out.
+    static bool ReadScrapbookAnimationConfig(const std::string& text,
+                                             KVTTravelSouvenirScrapbookAnimationConfig& config);
 };
 
 }  // namespace KVT::Events::TravelSouvenir

@@ -10,7 +10,9 @@
 namespace KVT::Events::TravelSouvenir {
 
 KVTTravelSouvenirScrapbook::~KVTTravelSouvenirScrapbook() {
-    if (auto s = std::exchange(slideIn_, nullptr)) s->onSequenceCleanup = nullptr;
+    onChanged = nullptr;
+    onSlideInLanded = nullptr;
+    slideIn_.Drop();
 }
 
 void KVTTravelSouvenirScrapbook::Configure(std::int32_t status,
@@ -26,10 +28,12 @@ void KVTTravelSouvenirScrapbook::Configure(std::int32_t status,
         if (index < status && reward)
             slots[i].picture = reward->GetBadgeSpriteForCustomStatusIndex(definition, index + 1);
     }
+    Changed();
 }
 
 void KVTTravelSouvenirScrapbook::UpdateSizing(Engine::Vector2 parent) {
     scale = std::min(parent.x / scrapbookSize.x, parent.y / scrapbookSize.y);
+    Changed();
 }
 
 std::int32_t KVTTravelSouvenirScrapbook::GetNewBadgeSlot() const {
@@ -48,34 +52,45 @@ void KVTTravelSouvenirScrapbook::AnimateScrapbookIn(std::function<void()> onComp
     using ::KVT::UI::KVTGenericTweener;
     const float from = GetScrapbookOffScreenX(), to = restingX;
     auto slide = KVTGenericTweener::WithAction(
-        [this, from, to](float t) { positionX = from + (to - from) * t; },
+        [this, from, to](float t) {
+            positionX = from + (to - from) * t;
+            Changed();
+        },
         config.scrapbookSlideInDuration, config.scrapbookSlideInDelay,
         config.scrapbookSlideInEasing);
     slide->startCallbacks.Add([this] {
         visible = true;
+        Changed();
         if (playSound) playSound("travelSouvenirSagamapScrapbookSlideIn");
     });
-    slide->completeCallbacks.Add([this] { sparkled = true; });
+    slide->completeCallbacks.Add([this] {
+        sparkled = true;
+        if (onSlideInLanded) onSlideInLanded();
+    });
     const Engine::Color end = config.dimmerEndColor;
     auto dim = KVTGenericTweener::WithAction(
         [this, end](float t) {
             dimmerColor = {end.r * t, end.g * t, end.b * t, end.a * t};
+            Changed();
         },
         config.dimmerDuration, config.scrapbookSlideInDelay, config.dimmerEasing);
-    dim->startCallbacks.Add([this] { dimmerEnabled = true; });
+    dim->startCallbacks.Add([this] {
+        dimmerEnabled = true;
+        Changed();
+    });
     auto sequence = std::make_shared<::KVT::UI::KVTTweenSequenceController>();
     sequence->AddTweeners({slide, dim});
     sequence->onSequenceCleanup = [this, raw = sequence.get(), onComplete](bool, bool) {
-        if (slideIn_.get() == raw) slideIn_.reset();
+        slideIn_.Forget(raw);
         if (onComplete) onComplete();
     };
-    slideIn_ = sequence;
-    sequence->StartSequence();
+    slideIn_.Start(sequence);
 }
 
 void KVTTravelSouvenirScrapbook::CancelAnimations() {
-    if (auto s = slideIn_) s->EndTweeners(true, true, true, false);
+    slideIn_.End();
     visible = true;
+    Changed();
 }
 
 }  // namespace KVT::Events::TravelSouvenir

@@ -4,20 +4,19 @@
 // of the souvenirs earned before (1 to s - 1) with their pictures, keeps the
 // new souvenir's slot hidden (its picture set, the souvenir itself flies in),
 // slides in from the left behind a darkening dimmer, and scales to its
-// parent's rectangle.
+// parent's rectangle. It holds the numbers; the scrapbook's screen component
+// shows them on its objects whenever `onChanged` runs.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "events/travel/souvenir/KVTTravelSouvenirSequenceSlot.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
-
-namespace KVT::UI {
-class KVTTweenSequenceController;
-}
 
 namespace KVT::Events::TravelSouvenir {
 
@@ -35,6 +34,10 @@ struct KVTTravelSouvenirScrapbookAnimationConfig {
     float badgeScaleDuration = 1.4f;
     float badgeParticlesDelay = 1.0f;
     Easing badgeFlyEasing = Easing::QuarticIn;
+    // Grow curves of the flying souvenir (time and value 0 to 1): the
+    // sticker and the stamp land flat, the keychain swings.
+    std::shared_ptr<const Engine::Anim::AnimationCurve> badgeToScrapbookStampedScaleCurve;
+    std::shared_ptr<const Engine::Anim::AnimationCurve> badgeToScrapbookKeychainScaleCurve;
     float eventCompletedConfettiDelay = 0.25f;
     float eventCompletedTextInDuration = 0.75f;
     float eventCompletedTextOutDuration = 0.2f;
@@ -66,7 +69,7 @@ public:
 
     KVTTravelSouvenirScrapbookAnimationConfig config;
     std::vector<Slot> slots{3};
-    Engine::Vector2 scrapbookSize{900.0f, 1200.0f};
+    Engine::Vector2 scrapbookSize{2000.0f, 2500.0f};
     float canvasWidth = 1080.0f;
     float scale = 1.0f;
     float positionX = 0.0f, restingX = 0.0f;
@@ -74,9 +77,16 @@ public:
     bool dimmerEnabled = false, visible = false, sparkled = false;
     std::int32_t badgeStatus = 0;
     std::function<void(const std::string& hook)> playSound;
+    // After every change of the numbers above (a tween step included).
+    std::function<void()> onChanged;
+    // The slide-in has reached its place (the sparkle follows).
+    std::function<void()> onSlideInLanded;
 
 private:
-    std::shared_ptr<::KVT::UI::KVTTweenSequenceController> slideIn_;
+    void Changed() const {
+        if (onChanged) onChanged();
+    }
+    KVTTravelSouvenirSequenceSlot slideIn_;
 };
 
 }  // namespace KVT::Events::TravelSouvenir

@@ -42,7 +42,7 @@ TEST_F(SouvenirScrapbookTest, TheStampStatusShowsTheStickerAndHidesTheNewStamp) 
     EXPECT_TRUE(book.slots[2].picture.empty());
     EXPECT_EQ(book.GetNewBadgeSlot(), 1);
     EXPECT_FALSE(book.IsKeychainBadge());
-    book.UpdateSizing({450.0f, 1200.0f});
+    book.UpdateSizing({1000.0f, 2500.0f});
     EXPECT_FLOAT_EQ(book.scale, 0.5f);
 }
 
