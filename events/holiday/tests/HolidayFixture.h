@@ -110,10 +110,7 @@ protected:
         s.areRewardedVideosEnabled = [this] { return rewardedVideos; };
         s.setUIInputEnabled = [this](bool on) { inputLocks += on ? -1 : 1; };
         s.triggerInternalLink = [this](std::string_view link) { links.emplace_back(link); };
-        s.logAnalyticsEvent = [this](std::string_view e, const KVTHolidayEventsServices::Params&) {
-            analytics.emplace_back(e);
-        };
-        s.englishText = [](std::string_view key) { return std::string(key); };
+        Travel::Testing::RecordReports(s, analytics);
         if (start) m.DoFirstUpdate();
         return m;
     }

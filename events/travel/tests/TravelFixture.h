@@ -77,10 +77,7 @@ protected:
             inputOff = !on;
             inputSwitches.push_back(on);
         };
-        s.logAnalyticsEvent = [this](std::string_view e, const KVTTravelEventsServices::Params&) {
-            analytics.emplace_back(e);
-        };
-        s.englishText = [](std::string_view key) { return std::string(key); };
+        RecordReports(s, analytics);
         if (start) m.DoFirstUpdate();
         return m;
     }

@@ -50,4 +50,12 @@ inline void RecordDealHooks(KVTTravelEventsServices& s, std::vector<std::string>
     s.showMessageBox = [&boxes](KVTTravelMessageBox b) { boxes.push_back(std::move(b)); };
 }
 
+// Analytics events recorded by name; an English text is its key.
+inline void RecordReports(KVTTravelEventsServices& s, std::vector<std::string>& analytics) {
+    s.logAnalyticsEvent = [&analytics](std::string_view e, const KVTTravelEventsServices::Params&) {
+        analytics.emplace_back(e);
+    };
+    s.englishText = [](std::string_view key) { return std::string(key); };
+}
+
 }  // namespace KVT::Events::Travel::Testing

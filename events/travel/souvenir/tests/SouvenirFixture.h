@@ -102,11 +102,7 @@ protected:
             reward = std::move(onRewarded);
         };
         s.playAudioHook = [this](std::string_view hook) { sounds.emplace_back(hook); };
-        s.logAnalyticsEvent = [this](std::string_view e,
-                                     const Travel::KVTTravelEventsServices::Params&) {
-            analytics.emplace_back(e);
-        };
-        s.englishText = [](std::string_view key) { return std::string(key); };
+        Travel::Testing::RecordReports(s, analytics);
         auto& v = m.souvenirServices;
         v.adParamString = [this](std::string_view key) {
             auto it = adParams.find(std::string(key));
