@@ -99,6 +99,15 @@ void KVTEventsHubSagaMapDefinitions::ReadOwnFields(std::string_view text) {
     ReadText(j, "nodeButtonChallenge", nodeButtonChallenge);
     ReadText(j, "nodeTravelSouvenirBadge", nodeTravelSouvenirBadge);
     ReadText(j, "sagaMapCloudsPrefab", sagaMapCloudsPrefab);
+    nodeNumberText.reset();
+    if (const auto it = j.find("nodeNumberText"); it != j.end()) {
+        if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
+            nodeNumberText = SagaMap::KVTMapPoint{(*it)[0].get<float>(), (*it)[1].get<float>()};
+        else
+            Common::KVTLogger::LogError(
+                "Events map definitions: \"nodeNumberText\" is not an [x, y] pair; no node "
+                "number label");
+    }
     propsGroups.clear();
     if (const auto it = j.find("startingScrollElement"); it != j.end() && it->is_object())
         propsGroups.push_back(ReadGroup(*it));

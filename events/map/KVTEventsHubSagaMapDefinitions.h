@@ -36,6 +36,9 @@ public:
     // The playfield's horizontal size from its spacing record.
     float playfieldHorizontalSize = 1.0f;
     float orthgraphicCameraSizingConstant = 12.0f;
+    // The level nodes' own number label and where it stands from its node
+    // ("nodeNumberText": [x, y]); none when the definitions give none.
+    std::optional<SagaMap::KVTMapPoint> nodeNumberText;
 
     // The scroller's element templates and tuning, and the end margins.
     SagaMap::KVTSagaMapDefinitionsAsset scroller;

@@ -66,7 +66,10 @@ public:
     bool active = true;
     SagaMap::KVTMapPoint position;  // world
     void SetPosition(SagaMap::KVTMapPoint at);
+    // The node's own level number label, when its template has one, and
+    // where it stands from the node.
     std::optional<KVTSagaMapLabelPart> numberText;
+    SagaMap::KVTMapPoint numberTextOffset;
     bool starsShown = false;
     SagaMap::KVTStarLayout stars;
     float starDistance = THREE_STAR_DISTANCE;

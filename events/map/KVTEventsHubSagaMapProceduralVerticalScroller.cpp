@@ -445,6 +445,7 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementCreated(int slot, i
     setup.host = {&countdowns_, services_};
     setup.isTablet = view_.isTablet;
     setup.isPortrait = view_.isPortrait;
+    setup.nodeNumberText = definitions_.nodeNumberText;
     element->DoFirstUpdate(setup);
     element->Init(config_);
     // Read when a node fires, so a click handler configured later reaches

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -10,12 +11,13 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Physics2DRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "events/map/KVTEventsHubSagaMapCloudsObject.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarkerObject.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
+#include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
+#include "events/sagamap/KVTSagaMapTouchArea.h"
 #include "game/base/KVTWorldSpaceButton2D.h"
 #include "game/base/services/standins/KVTEventTrigger.h"
 
@@ -32,6 +34,10 @@ enum Order {
     kGradient = -19,
     kProps = -5,
     kPath = 0,
+    // A decoration card's back in its slot under the card's face at rest
+    // (the card's own orders: 7 at rest, 15 while it flies over the nodes).
+    kCardOutline = 5,
+    kCardBack = 6,
     kNode = 10,
     kNodeLabel = 13,
     kBlocker = 20,
@@ -88,6 +94,12 @@ KVTEventsHubSagaMapSprites KVTEventsHubSagaMapSprites::LoadFolder(const std::str
     s.blocker = Load(folder, "eventsmap_blocker.png");
     s.cloud = Load(folder, "eventsmap_cloud.png");
     s.sky = Load(folder, "eventsmap_sky.png");
+    s.cardBack = Load(folder, "eventsmap_card_back.png");
+    s.cardOutline = Load(folder, "eventsmap_card_outline.png");
+    s.tickIcon = Load(folder, "eventsmap_icon_tick.png");
+    s.cardIcon = Load(folder, "eventsmap_icon_card.png");
+    for (const char* card : {"tree", "heart"})
+        s.cards.emplace_back(card, Load(folder, std::string("eventsmap_card_") + card + ".png"));
     s.base = Load(folder, "eventsmap_background_base.png");
     s.gradient = Load(folder, "eventsmap_background_gradient.png");
     for (const char* prop : {"tree", "house", "tower"})
@@ -130,14 +142,7 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
     // A theme's marker picture: one of ours by name, else a resource path.
     marker_ = &KVTEventsHubSagaMapLevelMarkerObject::Create(
         world_, *root_, sprites_.marker, 0.8f, 1.0f, kMarker,
-        [this](const std::string& name) -> std::shared_ptr<const Engine::Texture> {
-            if (const auto* named = Named(sprites_.markers, name); named && *named) return *named;
-            try {
-                return world_.GetResources().Load<Engine::Texture>(name);
-            } catch (const std::exception&) {
-                return nullptr;
-            }
-        });
+        [this](const std::string& name) { return Picture(sprites_.markers, name); });
     blocker_ = &world_.CreateObject("LevelBlocker", *root_);
     blockerSprite_ = &Sprite(*blocker_, sprites_.blocker, 1.8f, 0.9f, kBlocker);
     blockerLabel_ = &WorldLabel(world_, *blocker_, "Countdown", {54, 12}, kBlockerLabel);
@@ -145,22 +150,21 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
     blockerLabel_->SetFontSize(9);
     clouds_ = &KVTEventsHubSagaMapCloudsObject::Create(world_, *root_,
                                                        {sprites_.cloud, sprites_.sky}, kClouds);
-    inputArea_ = &world_.CreateObject(
-        KVTEventsHubSagaMapProceduralVerticalScroller::INPUT_SCROLL_RECT_NAME, *root_);
-    inputCollider_ = &inputArea_->Add<Engine::BoxCollider2D>();
-    auto& trigger = inputArea_->Add<Trigger>();
     auto scroller = [this]() -> KVTEventsHubSagaMapProceduralVerticalScroller* {
         return inputScrollerLifetime_.expired() ? nullptr : inputScroller_;
     };
-    trigger.AddListener(Trigger::EventType::PointerDown, [scroller](const auto& d) {
-        if (auto* s = scroller()) s->OnPointerDown({d.position.x, d.position.y});
-    });
-    trigger.AddListener(Trigger::EventType::PointerUp, [scroller](const auto&) {
-        if (auto* s = scroller(); s && s->IsInteractable()) s->StopScrollerInput();
-    });
-    trigger.AddListener(Trigger::EventType::Drag, [scroller](const auto& d) {
-        if (auto* s = scroller()) s->OnDrag({d.position.x, d.position.y});
-    });
+    inputCollider_ = &SagaMap::MakeTouchArea(
+        world_, *root_, KVTEventsHubSagaMapProceduralVerticalScroller::INPUT_SCROLL_RECT_NAME,
+        {[scroller](SagaMap::KVTScreenPoint p) {
+             if (auto* s = scroller()) s->OnPointerDown(p);
+         },
+         [scroller](SagaMap::KVTScreenPoint p) {
+             if (auto* s = scroller()) s->OnDrag(p);
+         },
+         [scroller](SagaMap::KVTScreenPoint) {
+             if (auto* s = scroller(); s && s->IsInteractable()) s->StopScrollerInput();
+         }});
+    inputArea_ = &inputCollider_->GetObject();
     // Enough prop sprites for every zone of a full window, made once.
     for (std::size_t i = 0; i < MAX_ZONES * MAX_PROPS_PER_ZONE; ++i) {
         auto& prop = world_.CreateObject("Prop", *root_);
@@ -171,10 +175,97 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
     }
 }
 
+std::shared_ptr<const Engine::Texture> KVTEventsHubSagaMapSceneView::Picture(
+    const std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>>& list,
+    const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (const auto* named = Named(list, name); named && *named) return *named;
+    const bool hasExtension = name.find('.', name.find_last_of('/') + 1) != std::string::npos;
+    try {
+        return world_.GetResources().Load<Engine::Texture>(hasExtension ? name : name + ".png");
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+void KVTEventsHubSagaMapSceneView::SetPicture(Engine::SpriteRenderer& renderer,
+                                              const std::shared_ptr<const Engine::Texture>& picture,
+                                              float w, float h) {
+    if (picture)
+        renderer.SetSprite(
+            Engine::Sprite::FromTexture(picture, static_cast<float>(picture->Width())));
+    renderer.SetSize({w, h});
+}
+
+void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b) {
+    CardObjects c;
+    c.back = &world_.CreateObject("CardBackContainer", *root_);
+    auto& outline = world_.CreateObject("CardBackOutline", *c.back);
+    c.outlineSprite = &Sprite(outline, sprites_.cardOutline, CARD_WIDTH * 1.29f,
+                              CARD_HEIGHT * 1.27f, kCardOutline);
+    auto& back = world_.CreateObject("CardBack", *c.back);
+    c.backSprite =
+        &Sprite(back, sprites_.cardBack, CARD_WIDTH * 1.2f, CARD_HEIGHT * 1.2f, kCardBack);
+    c.front = &world_.CreateObject("CardFront", *root_);
+    c.frontSprite =
+        &Sprite(*c.front, nullptr, CARD_WIDTH, CARD_HEIGHT,
+                SagaMap::KVTSagaMapDecorationCard::DECORATION_FRONT_DEFAULT_SORTING_LAYER);
+    // The node's icons: a tick once reached (beside the number), a card
+    // while locked (where the number would be).
+    auto& tick = world_.CreateObject("NodeCompletedIcon", *b.object);
+    tick.GetTransform().SetLocalPosition({0.3f, -0.3f, -0.04f});
+    c.tick = &Sprite(tick, sprites_.tickIcon, 0.38f, 0.38f, kNodeLabel + 1);
+    auto& icon = world_.CreateObject("NodeIncompleteIcon", *b.object);
+    icon.GetTransform().SetLocalPosition({0, 0, -0.04f});
+    c.cardIcon = &Sprite(icon, sprites_.cardIcon, 0.5f, 0.5f, kNodeLabel + 1);
+    c.back->SetActive(false);
+    c.front->SetActive(false);
+    b.card = c;
+}
+
+void KVTEventsHubSagaMapSceneView::SyncCard(
+    CardObjects& c, const KVTEventsHubSagaMapLevelNodeButtonDecoration& button, bool shown) {
+    c.tick->GetObject().SetActive(shown && button.nodeCompletedSprite.active);
+    c.tick->SetColor(button.nodeCompletedSprite.color);
+    c.cardIcon->GetObject().SetActive(shown && button.nodeIncompleteSprite.active);
+    c.cardIcon->SetColor(button.nodeIncompleteSprite.color);
+    // The back in its slot, while the level's card is not yet turned.
+    const bool back = shown && button.cardBackContainer;
+    c.back->SetActive(back);
+    if (back) {
+        const auto& spot = button.cardBackSpot;
+        c.back->GetTransform().SetLocalPositionAndRotation(
+            {spot.position.x, spot.position.y, 0.6f},
+            Engine::Quaternion::Euler(0, 0, spot.rotation));
+        if (button.cardBackSprite.sprite != c.backPicture) {
+            c.backPicture = button.cardBackSprite.sprite;
+            auto picture = Picture(sprites_.cards, c.backPicture);
+            SetPicture(*c.backSprite, picture ? picture : sprites_.cardBack, CARD_WIDTH * 1.2f,
+                       CARD_HEIGHT * 1.2f);
+        }
+        c.backSprite->SetColor(button.cardBackSprite.color);
+        c.outlineSprite->SetColor(button.cardBackOutlineSprite.color);
+    }
+    // The face wherever the card is: at rest in the slot, or in its reveal.
+    const auto& card = button.card;
+    const bool front = shown && card.visible();
+    c.front->SetActive(front);
+    if (!front) return;
+    c.front->GetTransform().SetLocalPositionAndRotation(
+        {card.position().x, card.position().y, card.revealing() ? -0.8f : 0.55f},
+        Engine::Quaternion::Euler(0, 0, card.rotation()));
+    c.front->GetTransform().SetLocalScale({card.scale(), card.scale(), 1});
+    c.frontSprite->SetSortingOrder(card.sortingOrder());
+    if (button.cardFrontSprite.sprite != c.frontPicture) {
+        c.frontPicture = button.cardFrontSprite.sprite;
+        SetPicture(*c.frontSprite, Picture(sprites_.cards, c.frontPicture), CARD_WIDTH,
+                   CARD_HEIGHT);
+    }
+}
+
 void KVTEventsHubSagaMapSceneView::SetCamera(Engine::Camera& camera) {
     camera_ = Engine::Handle<Engine::Camera>(&camera);
-    if (!camera.GetObject().Find<Engine::UI::Physics2DRaycaster>())
-        camera.GetObject().Add<Engine::UI::Physics2DRaycaster>();
+    SagaMap::ReachMapThroughEventSystem(camera);
 }
 
 const std::shared_ptr<const Engine::Texture>* KVTEventsHubSagaMapSceneView::Named(
@@ -214,6 +305,7 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     }
     if (button.GetLevelNumberLabel())
         b.label = &WorldLabel(world_, *b.object, "LevelNumber", {30, 20}, kNodeLabel);
+    if (type == NodeType::Decoration) MakeCard(b);
     // The button takes the pointer where its disc is drawn.
     b.object->Add<Engine::BoxCollider2D>().size = {NODE_SIZE, NODE_SIZE};
     b.object->Add<Trigger>();
@@ -230,6 +322,12 @@ void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
     Engine::Color tint = Engine::Color::White();
     if (const auto* travel = dynamic_cast<const KVTTravelEventsSagaMapBaseLevelNode*>(&button))
         tint = travel->baseSprite.color;
+    // The holiday nodes wear their base colour, dimmed while locked.
+    if (const auto* holiday = dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButton*>(&button);
+        holiday && holiday->baseSprite.color.a > 0) {
+        tint = holiday->baseSprite.color;
+        if (locked) tint = Engine::Color(tint.r * 0.7f, tint.g * 0.7f, tint.b * 0.7f, tint.a);
+    }
     if (type == NodeType::Badge)
         tint = locked ? Engine::Color(0.62f, 0.62f, 0.66f, 1.0f) : Engine::Color::White();
     b.disc->SetColor(tint);
@@ -247,6 +345,28 @@ void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
                                      : Engine::Color(0.15f, 0.2f, 0.3f, 1.0f));
         }
     }
+}
+
+void KVTEventsHubSagaMapSceneView::SyncNumberText(NodeObjects& n,
+                                                  const KVTEventsHubSagaMapLevelNode& node) {
+    const auto& part = node.numberText;
+    if (part && part->exists && !n.number) {
+        n.number = &WorldLabel(world_, *n.object, "NumberText", {36, 14}, kNodeLabel);
+        n.number->SetColor(Engine::Color(0.12f, 0.16f, 0.26f, 1.0f));
+    }
+    if (!n.number) return;
+    const bool shown = part && part->exists && part->active;
+    Engine::Object& holder = *n.number->GetObject().Parent();
+    holder.SetActive(shown);
+    if (!shown) return;
+    // It stands off the node unscaled by the current level's scale-up.
+    const float s = n.object->GetTransform().LocalScale().x;
+    const float k = s > 0 ? 1.0f / s : 1.0f;
+    holder.GetTransform().SetLocalPosition(
+        {node.numberTextOffset.x * k, node.numberTextOffset.y * k, -0.05f});
+    holder.GetTransform().SetLocalScale({LABEL_SCALE * k, LABEL_SCALE * k, 1});
+    if (n.number->GetText() != part->text) n.number->SetText(part->text);
+    n.number->SetFontSize(part->maxFontSize);
 }
 
 void KVTEventsHubSagaMapSceneView::SyncInputArea(
@@ -312,7 +432,15 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
             const auto* active = node.activeButton();
             const bool shown = element.active && node.active && active;
             n.object->SetActive(shown);
-            if (!shown) continue;
+            if (!shown) {
+                // Cards hang from the root: they hide with their node.
+                for (auto& [type, b] : n.buttons)
+                    if (b.card) {
+                        b.card->back->SetActive(false);
+                        b.card->front->SetActive(false);
+                    }
+                continue;
+            }
             const float s = active->GetNodeButtonScale();
             n.object->GetTransform().SetLocalPosition({node.position.x, node.position.y, kNodeZ});
             n.object->GetTransform().SetLocalScale({s, s, 1});
@@ -321,7 +449,13 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
                 const bool isActive = button.get() == active;
                 b.object->SetActive(isActive);
                 if (isActive) SyncButton(b, *button);
+                if (b.card)
+                    SyncCard(
+                        *b.card,
+                        static_cast<const KVTEventsHubSagaMapLevelNodeButtonDecoration&>(*button),
+                        isActive);
             }
+            SyncNumberText(n, node);
         }
         if (!element.active) continue;
         // The path: each shown segment from its node to the next level's node.

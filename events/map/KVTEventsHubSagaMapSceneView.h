@@ -42,6 +42,7 @@ namespace KVT::Events {
 
 class KVTEventsHubSagaMapCloudsObject;
 class KVTEventsHubSagaMapLevelMarkerObject;
+class KVTEventsHubSagaMapLevelNodeButtonDecoration;
 
 struct KVTEventsHubSagaMapSprites {
     std::shared_ptr<const Engine::Texture> node, badge, shop, marker, blocker, cloud, sky, base,
@@ -52,6 +53,11 @@ struct KVTEventsHubSagaMapSprites {
     std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>> blockers;
     // Marker pictures by the names event themes use.
     std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>> markers;
+    // The decoration cards: back, outline, the node's tick and card icons,
+    // and revealed faces by the names configurations use (other names are
+    // resource paths).
+    std::shared_ptr<const Engine::Texture> cardBack, cardOutline, tickIcon, cardIcon;
+    std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>> cards;
     // All from a folder of the art tool's pictures.
     static KVTEventsHubSagaMapSprites LoadFolder(const std::string& folder);
 };
@@ -73,20 +79,39 @@ public:
     static constexpr float PATH_WIDTH = 0.28f;
     // World units per label canvas unit: a font size of 12 is 0.4 units tall.
     static constexpr float LABEL_SCALE = 1.0f / 30.0f;
+    // A decoration card's face at scale 1; its back is the face at rest.
+    static constexpr float CARD_WIDTH = 0.8f;
+    static constexpr float CARD_HEIGHT = 1.12f;
     static constexpr std::size_t MAX_ZONES = 64;
     static constexpr std::size_t MAX_PROPS_PER_ZONE = 4;
 
 private:
+    // A decoration button's card: its back (over its outline) in the slot
+    // beside the path and its face, which flies out of the node when the
+    // level opens; both hang from the map root, off the node's scale-up.
+    struct CardObjects {
+        Engine::Object* back = nullptr;
+        Engine::SpriteRenderer* backSprite = nullptr;
+        Engine::SpriteRenderer* outlineSprite = nullptr;
+        Engine::Object* front = nullptr;
+        Engine::SpriteRenderer* frontSprite = nullptr;
+        std::string frontPicture, backPicture;
+        Engine::SpriteRenderer* tick = nullptr;
+        Engine::SpriteRenderer* cardIcon = nullptr;
+    };
     struct ButtonObjects {
         Engine::Object* object = nullptr;
         Engine::SpriteRenderer* disc = nullptr;
         Engine::SpriteRenderer* overlay = nullptr;  // badge or shop; none for others
         Engine::UI::Label* label = nullptr;
         Common::KVTWorldSpaceButton2D* worldButton = nullptr;
+        std::optional<CardObjects> card;  // decoration buttons only
     };
     struct NodeObjects {
         Engine::Object* object = nullptr;
         std::map<KVTEventsHubSagaMapNodeType, ButtonObjects> buttons;
+        // The node's own number label, made when the node first has one.
+        Engine::UI::Label* number = nullptr;
     };
     struct ElementObjects {
         Engine::Object* object = nullptr;
@@ -96,6 +121,17 @@ private:
     ButtonObjects& EnsureButton(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node,
                                 const KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
+    void SyncNumberText(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
+    void MakeCard(ButtonObjects& b);
+    void SyncCard(CardObjects& c, const KVTEventsHubSagaMapLevelNodeButtonDecoration& button,
+                  bool shown);
+    // A picture by a configuration's name: one of `list`, else a resource
+    // path (".png" added when it has no extension); none when neither is.
+    std::shared_ptr<const Engine::Texture> Picture(
+        const std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>>& list,
+        const std::string& name);
+    void SetPicture(Engine::SpriteRenderer& renderer,
+                    const std::shared_ptr<const Engine::Texture>& picture, float w, float h);
     void SyncInputArea(KVTEventsHubSagaMapProceduralVerticalScroller& scroller);
     void SyncBlocker(const KVTEventsHubSagaMapBlocker* blocker);
     Engine::SpriteRenderer& Sprite(Engine::Object& o,

@@ -19,6 +19,13 @@ void KVTEventsHubSagaMapScrollerElement::DoFirstUpdate(const Setup& setup) {
     pooledName_ = "PooledElement (" + originalName() + ")";
     nodeSpots_ = t.nodePositions;
     levelNodes.resize(t.nodePositions.size());
+    for (auto& node : levelNodes) {
+        node.numberText.reset();
+        if (setup.nodeNumberText) {
+            node.numberText.emplace();
+            node.numberTextOffset = *setup.nodeNumberText;
+        }
+    }
     pathSegments.resize(t.nodePositions.size());
     decorationLocations.clear();
     for (std::size_t i = 0; i < t.decorationLocations.size(); ++i)

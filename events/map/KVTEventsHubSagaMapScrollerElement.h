@@ -29,6 +29,8 @@ public:
         KVTEventsHubSagaMapButtonFactory factory = MakeNodeButtonFromTemplate;
         bool isTablet = false;
         bool isPortrait = true;
+        // Where the nodes' own number label stands; none: the nodes have none.
+        std::optional<SagaMap::KVTMapPoint> nodeNumberText;
     };
 
     bool active = true;

@@ -15,7 +15,9 @@
 #include "engine/render/Texture.h"
 #include "events/sagamap/KVTSagaMapNeedComponent.h"
 #include "events/sagamap/KVTSagaMapPathFill.h"
+#include "events/sagamap/KVTSagaMapTouchArea.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/services/standins/KVTEventTrigger.h"
 
 namespace KVT::SagaMap {
 
@@ -88,6 +90,7 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScroll
         // The node's button is hit where its disc is drawn.
         if (!n.object->Find<Engine::BoxCollider2D>())
             n.object->Add<Engine::BoxCollider2D>().size = {NODE_SIZE, NODE_SIZE};
+        ListenToNode(*n.object, {slot, e.nodes.size()});
         Engine::Object* lock = n.object->FindChild("Lock");
         n.padlock = lock ? lock : &world_.CreateObject("Lock", *n.object);
         // The card hangs from the map root: it flies between node and spot.
@@ -98,22 +101,94 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScroll
 }
 
 KVTSagaMapSceneView::~KVTSagaMapSceneView() {
-    if (auto* pointer = pointer_.Get()) pointer->Unbind();
+    listening_.reset();
+}
+
+namespace {
+
+// Whether a screen point, seen through the scroller's camera, lies on the
+// object's collider.
+bool IsOver(const KVTSagaMapProceduralVerticalScroller& scroller, const Engine::Object& object,
+            KVTScreenPoint point) {
+    Engine::Camera* camera = scroller.referenceCamera();
+    const auto* collider = object.Find<Engine::BoxCollider2D>();
+    if (!camera || !collider) return false;
+    const Engine::Vector3 w = camera->ScreenToWorldPoint({point.x, point.y, 0.0f});
+    return collider->OverlapPoint({w.x, w.y});
+}
+
+}  // namespace
+
+void KVTSagaMapSceneView::ListenToNode(Engine::Object& node, NodeSpot spot) {
+    using Trigger = UI::KVTEventTrigger;
+    auto* trigger = node.Find<Trigger>();
+    if (!trigger) trigger = &node.Add<Trigger>();
+    // The listening scroller, and the node's element in its slot, while the
+    // view listens; nothing once the view is gone.
+    const std::weak_ptr<KVTSagaMapProceduralVerticalScroller*> weak = listening_;
+    const auto scroller = [weak]() -> KVTSagaMapProceduralVerticalScroller* {
+        const auto s = weak.lock();
+        return s ? *s : nullptr;
+    };
+    const auto element = [scroller, spot]() -> KVTSagaMapScrollerElement* {
+        auto* s = scroller();
+        return s ? s->ElementInSlot(static_cast<int>(spot.slot)) : nullptr;
+    };
+    const auto at = [](const UI::KVTPointerEventData& d) {
+        return KVTScreenPoint{d.position.x, d.position.y};
+    };
+    trigger->AddListener(Trigger::EventType::PointerDown, [element, at, spot](const auto& d) {
+        if (auto* e = element()) e->NodePointerDown(spot.node, at(d));
+    });
+    trigger->AddListener(Trigger::EventType::Drag, [element, at, spot](const auto& d) {
+        if (auto* e = element()) e->NodeDrag(spot.node, at(d));
+    });
+    trigger->AddListener(Trigger::EventType::PointerUp,
+                         [scroller, element, at, spot, &node](const auto& d) {
+                             auto* e = element();
+                             if (!e) return;
+                             // Let go off the node it pressed: no tap.
+                             if (!IsOver(*scroller(), node, at(d))) e->CancelPossibleButtonClicks();
+                             e->NodePointerUp(spot.node, at(d));
+                         });
 }
 
 void KVTSagaMapSceneView::ListenForInput(KVTSagaMapProceduralVerticalScroller& scroller) {
-    auto* pointer = pointer_.Get();
-    if (!pointer) pointer = &root_->Add<KVTSagaMapScenePointer>();
-    pointer_ = pointer;
-    pointer->Bind(scroller, [this](const Engine::Object& o) { return FindNode(o); });
+    *listening_ = &scroller;
+    if (auto* camera = scroller.referenceCamera()) ReachMapThroughEventSystem(*camera);
+    if (!touchArea_) {
+        const std::weak_ptr<KVTSagaMapProceduralVerticalScroller*> weak = listening_;
+        const auto to =
+            [weak](void (KVTSagaMapProceduralVerticalScroller::*handle)(KVTScreenPoint)) {
+                return [weak, handle](KVTScreenPoint p) {
+                    if (auto s = weak.lock(); s && *s) ((**s).*handle)(p);
+                };
+            };
+        using S = KVTSagaMapProceduralVerticalScroller;
+        touchArea_ = &MakeTouchArea(world_, *root_, "SagaMapInputScrollRect",
+                                    {to(&S::OnPointerDown), to(&S::OnDrag), to(&S::OnPointerUp)});
+    }
+    SyncTouchArea();
 }
 
-std::optional<KVTSagaMapScenePointer::NodeSpot> KVTSagaMapSceneView::FindNode(
+void KVTSagaMapSceneView::SyncTouchArea() {
+    auto* scroller = listening_ ? *listening_ : nullptr;
+    Engine::Camera* camera = scroller ? scroller->referenceCamera() : nullptr;
+    if (!touchArea_ || !camera) return;
+    // Behind the nodes, over the whole view.
+    const Engine::Vector3 low = camera->ScreenToWorldPoint({0, 0, 0});
+    const Engine::Vector3 high = camera->ScreenToWorldPoint(
+        {static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight()), 0});
+    touchArea_->GetObject().GetTransform().SetPosition(
+        {(low.x + high.x) / 2, (low.y + high.y) / 2, TOUCH_AREA_Z});
+    touchArea_->size = {high.x - low.x, high.y - low.y};
+}
+
+std::optional<KVTSagaMapSceneView::NodeSpot> KVTSagaMapSceneView::FindNode(
     const Engine::Object& object) const {
     for (std::size_t slot = 0; slot < elements_.size(); ++slot)
         for (std::size_t i = 0; i < elements_[slot].nodes.size(); ++i)
-            if (elements_[slot].nodes[i].object == &object)
-                return KVTSagaMapScenePointer::NodeSpot{slot, i};
+            if (elements_[slot].nodes[i].object == &object) return NodeSpot{slot, i};
     return std::nullopt;
 }
 
@@ -124,6 +199,7 @@ void KVTSagaMapSceneView::SetShown(bool shown) {
 
 void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scroller,
                                const KVTSagaMapBackground* background) {
+    SyncTouchArea();
     if (background)
         FollowPicture(*backgroundSprite_, background->texture(), backgroundPath_,
                       defaultBackground_);

@@ -17,9 +17,9 @@
 #include "events/sagamap/KVTSagaMapBackground.h"
 #include "events/sagamap/KVTSagaMapPathFill.h"
 #include "events/sagamap/KVTSagaMapProceduralVerticalScroller.h"
-#include "events/sagamap/KVTSagaMapScenePointer.h"
 
 namespace Engine {
+class BoxCollider2D;
 class Camera;
 class Object;
 class Texture;
@@ -72,17 +72,28 @@ public:
               const KVTSagaMapBackground* background = nullptr);
     Engine::Object& root() { return *root_; }
     // Taps and drags from the engine's input reach the scroller's node
-    // buttons and input area (through its reference camera) until the view
-    // goes; the scroller must outlive the view.
+    // buttons and input area (through its reference camera, by the engine's
+    // event system) until the view goes; the scroller must outlive the view.
+    // A press that no UI graphic takes and that lands on a node's collider
+    // goes to that node; any other press to the scroller. A release off the
+    // pressed node is no tap.
     void ListenForInput(KVTSagaMapProceduralVerticalScroller& scroller);
-    // The element slot and node place of a node's object, if it is one.
-    std::optional<KVTSagaMapScenePointer::NodeSpot> FindNode(const Engine::Object& object) const;
+    // Where a node's object stands in the map: its element's slot and the
+    // node's place in that element.
+    struct NodeSpot {
+        std::size_t slot = 0;
+        std::size_t node = 0;
+    };
+    std::optional<NodeSpot> FindNode(const Engine::Object& object) const;
     // The map's cameras, switched on and off with the map.
     void AddCamera(Engine::Camera& camera) { cameras_.push_back(&camera); }
     void SetShown(bool shown);
 
     static constexpr float NODE_SIZE = 1.1f;
     static constexpr float PATH_WIDTH = 0.28f;
+    // The touch area's depth along the camera's view: behind the nodes, so
+    // a tap on a node is the node's.
+    static constexpr float TOUCH_AREA_Z = 4.0f;
 
 private:
     struct NodeObjects {
@@ -97,6 +108,9 @@ private:
         std::vector<NodeObjects> nodes;
     };
     void EnsureElement(std::size_t slot, const KVTSagaMapScrollerElement& view);
+    void ListenToNode(Engine::Object& node, NodeSpot spot);
+    // The touch area covers the reference camera's view.
+    void SyncTouchArea();
 
     Engine::World& world_;
     Engine::Object* root_;
@@ -120,7 +134,11 @@ private:
     Engine::Object* blocker_ = nullptr;
     std::vector<ElementObjects> elements_;
     std::vector<Engine::Camera*> cameras_;
-    Engine::Handle<KVTSagaMapScenePointer> pointer_;
+    // The scroller taking the input while the view lives; handlers hold it
+    // weakly so none outlives the view.
+    std::shared_ptr<KVTSagaMapProceduralVerticalScroller*> listening_ =
+        std::make_shared<KVTSagaMapProceduralVerticalScroller*>(nullptr);
+    Engine::BoxCollider2D* touchArea_ = nullptr;
 };
 
 }  // namespace KVT::SagaMap

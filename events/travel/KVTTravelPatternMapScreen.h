@@ -28,7 +28,9 @@
 //   void DealNextMapLevel();              deals the level to play
 //   void OnMapEventCompleted();           the last level was won on the map
 // and, when it has map music, HandlePlayMusic, HandlePauseMusic and
-// HandleStopMusic.
+// HandleStopMusic; a kind with a world-space map of its own makes it with
+//   std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> MakeSagaMap(
+//       const KVTEventsHubSagaMapDefinitions&, KVTEventsHubSagaMapServices);
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -78,6 +80,8 @@ struct KVTTravelPatternMapValues {
     // The rewarded video's places from the blocker popup and from the map,
     // and its reward type.
     std::string moreDealsLocation, levelStartLocation, rewardType;
+    // The dismissal's sound, and whether it goes whatever the view's state.
+    bool dismissSound = true, dismissWhateverViewState = false;
 };
 
 template <typename Kind, typename Screen>
@@ -148,6 +152,17 @@ public:
         if (Common::KVTIEventsHubManager::IsFeatureAvailable())
             KVTTravelEventsServices::Call(s.hidePlayfieldButton);
         k_.isWatchingBlockerRVFirstTime = true;
+    }
+
+    // Makes the screen and the map when either is missing; false (logged)
+    // when one cannot be made. For kinds that show the map their own way.
+    bool Make() { return EnsureScreen() && EnsureMap(); }
+    // Forgets the screen and the map (the map may be the caller: it is let
+    // go on the next Make or with this piece).
+    void Forget() {
+        screen_ = {};
+        if (map_) retiredMap_ = std::move(map_);
+        dismissInFrames_ = -1;
     }
 
     // Two frames later (AdvanceDismissal), dismisses a displayed map.
@@ -582,9 +597,15 @@ private:
         if (!mapServices.now) mapServices.now = [] { return Common::KVTDateTime::Now(); };
         if (!mapServices.markerThemeSprite)
             mapServices.markerThemeSprite = [this] { return k_.MapMarkerSprite(); };
-        auto made = definitions ? KVTEventsHubSagaMapWorldSpaceController::Create(
-                                      *definitions, std::move(mapServices))
-                                : nullptr;
+        // A kind with a map of its own makes it (its own type and questions).
+        std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> made;
+        if (definitions) {
+            if constexpr (requires { k_.MakeSagaMap(*definitions, std::move(mapServices)); })
+                made = k_.MakeSagaMap(*definitions, std::move(mapServices));
+            else
+                made = KVTEventsHubSagaMapWorldSpaceController::Create(*definitions,
+                                                                       std::move(mapServices));
+        }
         if (!made && error.empty()) error = "its definitions form no map";
         if (!made) {
             Common::KVTLogger::LogError("You must assign a lazy loading " + v.worldSpacePathName +
@@ -598,6 +619,7 @@ private:
             made->SetScreen(static_cast<float>(world->GetScreen().Width()),
                             static_cast<float>(world->GetScreen().Height()), ui && ui->isTablet());
         }
+        retiredMap_.reset();
         map_ = std::move(made);
         return true;
     }
@@ -619,7 +641,8 @@ private:
         if (const auto* params = view->GetPresentationParams())
             tween = ui->CreateTweener(view->GetPresentationTarget(), params->dismissParameters,
                                       false, {});
-        ui->DismissView(view, tween, {}, true, false, true);
+        const auto& v = k_.MapScreenValues();
+        ui->DismissView(view, tween, {}, true, v.dismissWhateverViewState, v.dismissSound);
     }
 
     // The step after the badge and the walk: the play button back, input
@@ -636,6 +659,9 @@ private:
     Kind& k_;
     Engine::Handle<Screen> screen_;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> map_;
+    // A forgotten map, kept until its own call that had it forgotten has
+    // returned.
+    std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> retiredMap_;
     std::optional<KVTEventsHubSagaMapDefinitions> loadedDefinitions_;
     std::vector<std::unique_ptr<KVTTravelBadgeEarnedAnimation>> badgeAnimations_;
     // Frames left before a requested dismissal; -1 for none.

@@ -114,7 +114,9 @@ bool KVTWorldSpaceButton2D::ContainsScreenPoint(Engine::Vector2 s,
 
 bool KVTWorldSpaceButton2D::IsInputBlocked() const {
     const Engine::Input& input = GetWorld().GetInput();
-    Engine::Vector2 p(0.0f, 0.0f);
+    // A mouse makes no touch; judging it at (0, 0) would refuse every click
+    // on a screen whose safe area is inset from the bottom left.
+    Engine::Vector2 p(input.MouseX(), input.MouseY());
     if (input.TouchCount() > 0) p = {input.GetTouch(0).x, input.GetTouch(0).y};
     return !RectContains(KVTUtil::GetSafeAreaRect(), p.x, p.y);
 }

@@ -170,7 +170,8 @@ protected:
     // Registers the eight handlers on the event trigger (the one set, else one
     // found on the same object).
     void OnCreated() override;
-    // Outside the safe area: the engine's first touch (or (0, 0)) is not in it.
+    // Outside the safe area: the engine's first touch, or without a touch
+    // the mouse, is not in it.
     bool IsInputBlocked() const;
     ButtonState _currentButtonState = ButtonState::Normal;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "tools/art_common/IconShapes.h"
@@ -137,6 +139,68 @@ Texture StarMarker() {
     return t;
 }
 
+// The decoration card's back: white, so the theme's colour tints it, with
+// a paler diamond pattern; and its outline, a plain white card a little
+// larger, tinted behind it.
+Texture CardBack() {
+    Texture t = Blank(80, 112);
+    Fill(t, RoundRect(4, 4, 76, 108, 8), Color32(255, 255, 255, 255));
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const float cx = 20.0f + 20.0f * static_cast<float>(col);
+            const float cy = 20.0f + 18.0f * static_cast<float>(row);
+            Fill(t, Polygon({{cx, cy - 7}, {cx + 6, cy}, {cx, cy + 7}, {cx - 6, cy}}),
+                 Color32(215, 215, 225, 255));
+        }
+    return t;
+}
+
+Texture CardOutline() {
+    Texture t = Blank(88, 120);
+    Fill(t, RoundRect(2, 2, 86, 118, 10), Color32(255, 255, 255, 255));
+    return t;
+}
+
+// A revealed decoration: a holiday picture on a card (a fir tree with a
+// star in the snow, or a heart).
+Texture CardFrontTree() {
+    Texture t = Blank(80, 112);
+    Fill(t, RoundRect(2, 2, 78, 110, 8), Color32(250, 246, 236, 255));
+    Fill(t, RoundRect(8, 8, 72, 104, 6), Color32(120, 170, 220, 255));
+    Fill(t, RoundRect(8, 80, 72, 104, 6), Color32(245, 248, 255, 255));
+    Fill(t, Polygon({{40, 22}, {62, 58}, {18, 58}}), Color32(40, 130, 70, 255));
+    Fill(t, Polygon({{40, 36}, {66, 78}, {14, 78}}), Color32(40, 130, 70, 255));
+    Fill(t, RoundRect(35, 78, 45, 88, 1), Color32(120, 80, 48, 255));
+    Fill(t, Star(40, 20, 9, 4), Color32(255, 214, 64, 255));
+    for (const auto& [x, y] : std::vector<std::pair<float, float>>{{30, 52}, {50, 64}, {34, 70}})
+        Fill(t, Disc(x, y, 3), Color32(220, 50, 60, 255));
+    return t;
+}
+
+Texture CardFrontHeart() {
+    Texture t = Blank(80, 112);
+    Fill(t, RoundRect(2, 2, 78, 110, 8), Color32(250, 246, 236, 255));
+    Fill(t, RoundRect(8, 8, 72, 104, 6), Color32(250, 200, 215, 255));
+    Fill(t, Union({Disc(30, 46, 13), Disc(50, 46, 13), Polygon({{18, 52}, {62, 52}, {40, 80}})}),
+         Color32(215, 40, 70, 255));
+    return t;
+}
+
+// The decoration node's icons: a tick once reached, a small card while
+// locked; both white for the theme's tint.
+Texture TickIcon() {
+    Texture t = Blank(32, 32);
+    Fill(t, Union({Line(7, 17, 13, 24, 5), Line(13, 24, 25, 9, 5)}), Color32(255, 255, 255, 255));
+    return t;
+}
+
+Texture CardIcon() {
+    Texture t = Blank(32, 32);
+    Fill(t, Minus(RoundRect(8, 4, 24, 28, 3), RoundRect(11, 7, 21, 25, 2)),
+         Color32(255, 255, 255, 255));
+    return t;
+}
+
 Texture Tree() {
     Texture t = Blank(48, 64);
     Fill(t, RoundRect(20, 40, 28, 62, 2), Color32(120, 80, 48, 255));
@@ -193,6 +257,12 @@ bool DrawEventsMapArt(const std::filesystem::path& folder) {
     ok = SavePicture(StoneWall(), folder / "eventsmap_blocker_stone.png") && ok;
     ok = SavePicture(Cloud(), folder / "eventsmap_cloud.png") && ok;
     ok = SavePicture(Sky(), folder / "eventsmap_sky.png") && ok;
+    ok = SavePicture(CardBack(), folder / "eventsmap_card_back.png") && ok;
+    ok = SavePicture(CardOutline(), folder / "eventsmap_card_outline.png") && ok;
+    ok = SavePicture(CardFrontTree(), folder / "eventsmap_card_tree.png") && ok;
+    ok = SavePicture(CardFrontHeart(), folder / "eventsmap_card_heart.png") && ok;
+    ok = SavePicture(TickIcon(), folder / "eventsmap_icon_tick.png") && ok;
+    ok = SavePicture(CardIcon(), folder / "eventsmap_icon_card.png") && ok;
     ok = SavePicture(StarMarker(), folder / "eventsmap_marker_star.png") && ok;
     ok = SavePicture(PlayButton(Color32(60, 170, 80, 255), Color32(110, 205, 120, 255)),
                      folder / "eventsmap_play_green.png") &&

@@ -6,8 +6,9 @@
 // the blocker picture, the earned badge's ring and rays. Data (JSON) goes
 // under <data>: the definitions of both kinds for week indexes 1 to 53, the
 // objective sets, the souvenir schedule with its token cards, the
-// configurations with their defaults, the map's definitions and the earned
-// badge widget's template. Deterministic: the same files every run.
+// configurations with their defaults, both kinds' map definitions, the
+// souvenir map screen and the earned badge widget's template. Deterministic: the same files every
+// run.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -332,6 +333,39 @@ Json MapDefinitions() {
             {"scrollElements", {element("ElementRight", 1, 0), element("ElementLeft", -1, 1)}}};
 }
 
+// The souvenir map: its own normal nodes and the shop at the souvenir
+// levels.
+Json SouvenirMapDefinitions() {
+    Json j = MapDefinitions();
+    j["nodeButton"] = "SouvenirLevelNode";
+    return j;
+}
+
+// The souvenir map screen: the souvenir controller over the events map
+// screen's layouts.
+Json SouvenirMapScreen() {
+    auto rect = [](Json anchorMin, Json anchorMax, Json size) {
+        return Json{{"type", "RectTransform"},
+                    {"anchorMin", std::move(anchorMin)},
+                    {"anchorMax", std::move(anchorMax)},
+                    {"anchoredPosition", {0, 0}},
+                    {"sizeDelta", std::move(size)}};
+    };
+    Json controller = {{"type", "KVTTravelSouvenirEventsHubSagaMapScreenController"},
+                       {"scrollAreaMask", "MapMask"},
+                       {"layoutPrefabs",
+                        {"eventsmap/screens/KVTEventsHubSagaMapScreenLandscape",
+                         "eventsmap/screens/KVTEventsHubSagaMapScreenPortrait"}}};
+    Json mask = {{"name", "ScrollAreaMask"},
+                 {"components", {rect({0.5, 0.5}, {0.5, 0.5}, {100, 100})}},
+                 {"id", "MapMask"}};
+    return {{"objects",
+             {{{"name", "TravelSouvenirEventSagaMapScreen"},
+               {"components", {rect({0, 0}, {1, 1}, {0, 0}), controller}},
+               {"active", false},
+               {"children", {mask}}}}}};
+}
+
 void WriteJson(const fs::path& file, const Json& j) {
     std::ofstream(file) << j.dump(1) << "\n";
 }
@@ -374,5 +408,8 @@ int main(int argc, char** argv) {
     WriteConfiguration(data / "TravelEventsConfiguration.json");
     fs::create_directories(data / "souvenir");
     WriteSouvenirConfiguration(data / "souvenir" / "TravelSouvenirConfiguration.json");
+    WriteJson(data / "souvenir" / "TravelSouvenirEventSagaMapWorldSpace.json",
+              SouvenirMapDefinitions());
+    WriteJson(data / "souvenir" / "TravelSouvenirEventSagaMapScreen.json", SouvenirMapScreen());
     return ok ? 0 : 1;
 }

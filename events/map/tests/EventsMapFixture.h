@@ -56,22 +56,28 @@ struct EventsMapRig {
         ASSERT_NE(map, nullptr);
         map->destroyOnViewDismissed = true;
         map->SetScreen(720.0f, 1280.0f, false);
-        config = std::make_unique<KVTTravelEventsSagaMapConfigData>(map.get(), &definitions, &path,
-                                                                    &blocker, kLevels);
-        for (std::int32_t badge : {10, 20, 30}) config->badgeNodeLevelConfigData[badge] = {};
-        config->propsDefinitions = props;
-        config->propsPlacementSeed = 4242;
-        config->baseNodeConfigData.nodeBaseLockedColor = {0.62f, 0.62f, 0.66f, 1.0f};
-        config->baseNodeConfigData.nodeBaseUnlockedColor = {0.35f, 0.75f, 0.4f, 1.0f};
-        config->backgroundBaseColor = {0.78f, 0.9f, 0.8f, 1.0f};
-        config->backgroundGradientColor = {0.45f, 0.7f, 0.9f, 1.0f};
-        config->UpdateSpecialNodeLocations();
+        KVTEventsHubSagaMapConfigData* shown = nullptr;
+        if (holiday) {
+            shown = MakeHolidayConfig();
+        } else {
+            config = std::make_unique<KVTTravelEventsSagaMapConfigData>(map.get(), &definitions,
+                                                                        &path, &blocker, kLevels);
+            for (std::int32_t badge : {10, 20, 30}) config->badgeNodeLevelConfigData[badge] = {};
+            config->propsDefinitions = props;
+            config->propsPlacementSeed = 4242;
+            config->baseNodeConfigData.nodeBaseLockedColor = {0.62f, 0.62f, 0.66f, 1.0f};
+            config->baseNodeConfigData.nodeBaseUnlockedColor = {0.35f, 0.75f, 0.4f, 1.0f};
+            config->backgroundBaseColor = {0.78f, 0.9f, 0.8f, 1.0f};
+            config->backgroundGradientColor = {0.45f, 0.7f, 0.9f, 1.0f};
+            config->UpdateSpecialNodeLocations();
+            shown = config.get();
+        }
         blocker.SetBlockerLevel(blocker.GetNextBlockerLevel(highestLevel, kLevels));
         map->AddLevelBlockerStateListener(this, [this] { ++blockerUpdates; });
         map->Configure(
-            config.get(), highestLevel, [this](std::int32_t level) { clicked.push_back(level); },
+            shown, highestLevel, [this](std::int32_t level) { clicked.push_back(level); },
             [this] { ++blockedPopups; });
-        map->SetSagaMapConfigData(config.get());
+        map->SetSagaMapConfigData(shown);
         map->UpdateSagaMapCurrentLevel(highestLevel);
         map->UpdateSagaMapWithCurrentConfig();
         map->ShowSagaMapElements(true);
@@ -80,6 +86,31 @@ struct EventsMapRig {
             map->RemoveLevelMarker();
         else
             map->SetSagaMapLevelMarkerToLevel(std::min(highestLevel, kLevels), false);
+    }
+
+    // The holiday kind's map: its level nodes in the theme's colours and a
+    // decoration card at each of `decorationLevels`, showing "tree".
+    KVTEventsHubSagaMapConfigData* MakeHolidayConfig() {
+        definitions.nodeButton = "HolidayLevelNode";
+        holidayConfig = std::make_unique<KVTHolidayEventsSagaMapConfigData>(
+            map.get(), &definitions, &path, &blocker, kLevels);
+        HolidayEventBaseNodeConfigData base;
+        base.nodeBaseColor = {0.85f, 0.3f, 0.35f, 1.0f};
+        base.nodeRingColor = base.nodeShadowColor = base.nodeLockColor = {0.4f, 0.1f, 0.15f, 1};
+        holidayConfig->baseNodeConfigData = base;
+        for (std::int32_t level : decorationLevels) {
+            SagaMapDecorationNodeConfigData d;
+            d.baseColor = {0.3f, 0.55f, 0.85f, 1.0f};
+            d.centerSpriteColor = {1, 1, 1, 1};
+            d.nodeCompleteIconColor = {1, 1, 1, 1};
+            d.nodeInCompleteIconColor = {0.95f, 0.95f, 1.0f, 1.0f};
+            d.cardFrontSprite = "tree";
+            d.cardBackSpriteColor = {0.55f, 0.25f, 0.6f, 1.0f};
+            d.cardBackOutlineColor = {1.0f, 0.85f, 0.3f, 1.0f};
+            holidayConfig->decorationNodeLevelConfigData[level] = d;
+        }
+        holidayConfig->UpdateSpecialNodeLocations();
+        return holidayConfig.get();
     }
 
     void Frames(int count) {
@@ -100,6 +131,10 @@ struct EventsMapRig {
     MapPathConfigData path;
     KVTSagaMapBlockerDefinition blocker;
     std::unique_ptr<KVTTravelEventsSagaMapConfigData> config;
+    // Set before Open for the holiday kind's map instead of the travel one.
+    bool holiday = false;
+    std::vector<std::int32_t> decorationLevels;
+    std::unique_ptr<KVTHolidayEventsSagaMapConfigData> holidayConfig;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> map;
     bool videos = true;
     System::DateTime now{2026, 6, 1, 12, 0, 0};

@@ -110,6 +110,28 @@ TEST(MapConfigurationTest, TheDefinitionsReadTheCoreFormPlusTheirOwnFields) {
     EXPECT_EQ(d->propsGroups[2].segmentType, KVTSagaMapSegmentType::NONE);  // 7 is refused
     EXPECT_TRUE(log.Contains("segment type 7"));
     EXPECT_FALSE(KVTEventsHubSagaMapDefinitions::FromJson("[1, 2]").has_value());
+    EXPECT_FALSE(d->nodeNumberText.has_value()) << "no node number label unless asked for";
+}
+
+// The nodes' own number label: where it stands, or none (logged) for a
+// value that is no [x, y] pair.
+TEST(MapConfigurationTest, TheNodesNumberLabelIsAnOffsetPairOrNone) {
+    std::string text = kDefinitions;
+    text.insert(1, R"("nodeNumberText": [0.25, -0.9],)");
+    const auto d = KVTEventsHubSagaMapDefinitions::FromJson(text);
+    ASSERT_TRUE(d && d->nodeNumberText);
+    EXPECT_FLOAT_EQ(d->nodeNumberText->x, 0.25f);
+    EXPECT_FLOAT_EQ(d->nodeNumberText->y, -0.9f);
+    for (const char* bad : {R"("nodeNumberText": [1],)", R"("nodeNumberText": "below",)",
+                            R"("nodeNumberText": [1, "x"],)"}) {
+        KVT::Testing::LogCapture log;
+        std::string wrong = kDefinitions;
+        wrong.insert(1, bad);
+        const auto w = KVTEventsHubSagaMapDefinitions::FromJson(wrong);
+        ASSERT_TRUE(w.has_value()) << bad;
+        EXPECT_FALSE(w->nodeNumberText.has_value()) << bad;
+        EXPECT_TRUE(log.Contains("nodeNumberText")) << bad;
+    }
 }
 
 constexpr const char* kProps = R"({

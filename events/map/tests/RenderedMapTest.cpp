@@ -22,6 +22,7 @@
 #include "events/map/KVTEventsHubSagaMapCloudsObject.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarkerObject.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
+#include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 
@@ -235,6 +236,87 @@ TEST_F(RenderedEventsMap, TheCloudsObjectHidesTheMapAboveItsLevelAndPartsAway) {
     Frames(40);
     Draw("eventsmap_clouds_gone");
     EXPECT_FALSE(object.GetObject().IsActiveSelf());
+}
+
+// With a number label of its own the node draws its level number below
+// itself, besides the button's number; locked levels show theirs too, and
+// the label keeps its size on the current level's scaled-up node.
+TEST_F(RenderedEventsMap, TheNodesOwnNumberLabelIsDrawnBelowIt) {
+    definitions.nodeNumberText = SagaMap::KVTMapPoint{0.0f, -0.85f};
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_node_number_text");
+    const auto dark = [&](SagaMap::KVTMapPoint c) {
+        int count = 0;
+        for (float dx = -0.3f; dx <= 0.3f; dx += 0.02f)
+            for (float dy = -0.15f; dy <= 0.15f; dy += 0.02f) {
+                const Engine::Color32 p = PixelAt({c.x + dx, c.y + dy});
+                count += p.r < 90 && p.g < 100 && p.b < 120;
+            }
+        return count;
+    };
+    for (std::int32_t level : {7, 8, 9}) {
+        const auto* node = Node(level);
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(node->numberText.has_value());
+        EXPECT_EQ(node->numberText->text, std::to_string(level));
+        EXPECT_GT(dark({node->position.x, node->position.y - 0.85f}), 8)
+            << "level " << level << "'s own number is drawn below it";
+        EXPECT_EQ(dark({node->position.x, node->position.y - 1.6f}), 0) << "and nothing below that";
+    }
+}
+
+// The holiday map's decoration card: its back waits in the slot beside the
+// path while the level is locked; when the level opens the face grows out
+// of the node over the map, is slung to the slot and rests there, and the
+// back is gone.
+TEST_F(RenderedEventsMap, ADecorationCardTurnsOverWhenItsLevelOpens) {
+    holiday = true;
+    decorationLevels = {6, 9};
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_decoration_before");
+    auto* node9 = Node(9);
+    ASSERT_NE(node9, nullptr);
+    auto* card9 =
+        dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(node9->activeButton());
+    ASSERT_NE(card9, nullptr);
+    const SagaMap::KVTMapPoint slot = card9->cardBackSpot.position;
+    EXPECT_TRUE(Near(PixelAt(slot), {140, 64, 153, 255}, 30)) << "level 9's back in its colour";
+    // Level 6, passed, shows its face at rest in its slot: the tree card.
+    auto* card6 = dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(
+        Node(6) ? Node(6)->activeButton() : nullptr);
+    ASSERT_NE(card6, nullptr);
+    const SagaMap::KVTMapPoint rest6 = card6->card.position();
+    EXPECT_TRUE(card6->card.visible());
+    EXPECT_TRUE(Near(PixelAt({rest6.x, rest6.y - 0.1f}), {40, 130, 70, 255}, 40))
+        << "the tree's green";
+
+    // Level 8 is won: the map walks to 9 and turns its card.
+    map->setUnlockNextLevelTransitionInProgress(true);
+    map->OnDealCompleted(9, now, map->GetBlockerLevel());
+    map->SetSagaMapToLevel(9, true, true);
+    map->SetSagaMapLevelMarkerToLevel(8, false);
+    bool done = false;
+    map->TransitionFromLastLevelToCurrentLevel([&] { done = true; });
+    for (int i = 0; i < 60 * 6 && !card9->card.revealing(); ++i) Frames(1);
+    ASSERT_TRUE(card9->card.revealing());
+    for (int i = 0; i < 60 * 3 && card9->card.scale() < 1.4f; ++i) Frames(1);
+    Draw("eventsmap_decoration_revealing");
+    EXPECT_EQ(card9->card.sortingOrder(), 15) << "the flying face is drawn over the nodes";
+    node9 = Node(9);
+    ASSERT_NE(node9, nullptr);
+    EXPECT_TRUE(Near(PixelAt(card9->card.position()), {40, 130, 70, 255}, 40))
+        << "the face over the node";
+    Frames(60 * 5);
+    Draw("eventsmap_decoration_after");
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(card9->card.revealing());
+    EXPECT_FALSE(card9->cardBackContainer);
+    const SagaMap::KVTMapPoint rest9 = card9->card.position();
+    EXPECT_NEAR(rest9.x, card9->cardBackSpot.position.x, 1e-3);
+    EXPECT_TRUE(Near(PixelAt({rest9.x, rest9.y - 0.1f}), {40, 130, 70, 255}, 40))
+        << "the face rests in the slot";
 }
 
 TEST_F(RenderedEventsMap, TheBlockerWearsItsThemeAndShowsItsCountdown) {

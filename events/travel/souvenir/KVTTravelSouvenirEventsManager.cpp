@@ -1,6 +1,8 @@
 // The souvenir manager's lifecycle, remote switch, schedule, saved keys and
 // the counts it reports to other features.
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "events/travel/KVTTravelPatternMapScreen.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 #include "content/audio/KVTMusicManager.h"
 #include "events/travel/KVTTravelPatternSteps.h"
@@ -16,7 +18,11 @@ using Common::KVTDateTime;
 using System::DateTime;
 using S = Travel::KVTTravelEventsServices;
 
-KVTTravelSouvenirEventsManager::KVTTravelSouvenirEventsManager() {
+KVTTravelSouvenirEventsManager::KVTTravelSouvenirEventsManager()
+    : mapScreen_(std::make_unique<MapScreen>(*this)) {
+    inputLock.setInputEnabled = [this](bool on) {
+        if (travelServices.setUIInputEnabled) travelServices.setUIInputEnabled(on);
+    };
     OnCreate();
 }
 
@@ -28,7 +34,17 @@ KVTTravelSouvenirEventsManager::~KVTTravelSouvenirEventsManager() {
     RemoveAllTokens(true);
     CancelAirplaneTransition();
     // Every lock a cut-short flow still holds is given back.
-    while (inputLocks_ > 0) SetInputEnabled(true);
+    inputLock.ReleaseAll();
+    // A map screen still up goes now and calls nothing back.
+    if (auto* screen = sagaMapUIController()) {
+        if (auto* ui = travelServices.uiManager; ui && ui->IsViewDisplayed(screen))
+            ui->DismissViewImmediately(screen);
+        screen->services = {};
+        screen->dismissScrapbookByManager = nullptr;
+        screen->stopMapBadgeTweeners = nullptr;
+        screen->onMapDestroyed = nullptr;
+    }
+    CleanupSagaMap();
 }
 
 Common::KVTRandom& KVTTravelSouvenirEventsManager::Random() const {
@@ -86,6 +102,10 @@ void KVTTravelSouvenirEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     // As the travel kind: the latest time moves before the status check.
     UpdateLatestDateTimeEver();
     Base::DoUpdate(timeVals);
+    // The map's own countdowns (its walk, blocker timer and frame limiter)
+    // and a dismissal waiting its two frames.
+    if (auto* map = sagaMapWorldSpaceController()) map->DoUpdate(timeVals);
+    mapScreen_->AdvanceDismissal();
     if (!IsFeatureAvailable()) return;
     EvaluateObjectiveWhileInPlay();
 }
@@ -130,7 +150,7 @@ void KVTTravelSouvenirEventsManager::HandleEventExpired(KVTTravelSouvenirEventIn
         }
         const bool resultsShowing = CloseViewsForExpiredEvent();
         if (unlocking && e.IsEventCompleted())
-            S::Call(travelServices.showEventsHubInstantly);
+            ShowEventsHubAtOnce();
         else if (resultsShowing)
             S::Call(travelServices.showPlayMenu);
     }

@@ -24,11 +24,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "events/framework/KVTCountedInputLock.h"
 #include "events/framework/KVTEventManagerBase.h"
 #include "events/framework/KVTEventObjectiveScheduledCollection.h"
 #include "events/framework/KVTIEventAmbientMusic.h"
 #include "events/map/KVTEventsHubSagaMapDefinitions.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
+#include "events/map/KVTEventsHubSagaMapNodeButtonBase.h"
+#include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
+#include "events/map/screens/KVTEventsHubSagaMapScreenThemeConfig.h"
 #include "events/travel/KVTTravelEventSchedule.h"
 #include "events/travel/KVTTravelEventsServices.h"
 #include "events/travel/KVTTravelPatternDealManager.h"
@@ -36,6 +41,7 @@
 #include "events/travel/souvenir/KVTTravelSouvenirCardToken.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventDealObjective.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventRecords.h"
+#include "events/travel/souvenir/KVTTravelSouvenirEventSagaMapWorldSpaceController.h"
 #include "events/travel/souvenir/KVTTravelSouvenirObjectivePick.h"
 #include "events/travel/souvenir/KVTTravelSouvenirServices.h"
 #include "events/travel/souvenir/KVTTravelSouvenirTokenAnimationParameters.h"
@@ -50,7 +56,17 @@ class KVTMusicProviderBaseSO;
 
 namespace KVT::UI {
 class KVTTweenerBase;
-}
+class KVTTweenSequenceController;
+}  // namespace KVT::UI
+namespace Engine {
+class Texture;
+}  // namespace Engine
+
+namespace KVT::Events::Travel {
+struct KVTTravelPatternMapValues;
+template <typename Kind, typename Screen>
+class KVTTravelPatternMapScreen;
+}  // namespace KVT::Events::Travel
 
 namespace KVT::Events::TravelSouvenir {
 
@@ -279,17 +295,56 @@ public:
     void OnBadgeToScrapBookAnimationCompleted();
     void OnBadgeEarnedAnimationCompleted();
     void OnSagaMapBlockerLevelUpdated();
+    // The level node of the shop the player has passed asks whether it may
+    // become a plain node: its button is the shop, shows this level and is
+    // achieved.
+    static bool HasShopNodeBeenAchieved(KVTEventsHubSagaMapNodeType nodeType,
+                                        const KVTEventsHubSagaMapNodeButtonBase* activeButton,
+                                        std::int32_t levelNum);
+    // The shop node of the level just won plays its coins, then `onCompleted`;
+    // any other node calls it at once.
+    void StartTokenShopAnimation(std::int32_t highestUnlockedLevel,
+                                 std::function<void()> onCompleted);
+    void TransitionSagaMapFromLastLevelToCurrentLevel(std::function<void()> onComplete);
+    void AttemptStopSagaMapBadgeTweeners();
+
+    // The map objects: made on the first show behind the airplane, kept
+    // while the world-space map lives, forgotten when it is destroyed.
+    std::string travelSouvenirEventSagaMapUIScreenPath =
+        "travel/souvenir/TravelSouvenirEventSagaMapScreen";
+    std::string travelSouvenirEventSagaMapWorldSpacePath =
+        "travel/souvenir/TravelSouvenirEventSagaMapWorldSpace";
+    UI::KVTTravelSouvenirEventsHubSagaMapScreenController* sagaMapUIController() const;
+    KVTTravelSouvenirEventSagaMapWorldSpaceController* sagaMapWorldSpaceController() const;
+    bool IsTravelSouvenirEventSagaMapActive() const;
+    // A fresh configuration for each show; the world-space map takes its
+    // callbacks the first time.
+    KVTTravelSouvenirEventsSagaMapConfigData* ConfigureSagaMapDataIfNeeded();
+    void UpdateSagaMapWithCurrentConfigData(KVTEventsHubSagaMapConfigData& config);
+    UI::KVTEventsHubSagaMapScreenThemeConfig PopulateSagaMapUIThemeConfig() const;
+    void RefreshLevelMarker();
+    void SagaMapWorldSpaceControllerOnOnSagaMapDestroyed();
+    // Forgets both map objects.
+    void CleanupSagaMap();
+    // "Resources/Images/<path>" (".png" when it names no extension), loaded
+    // with byte loading allowed; none when there is no such picture.
+    std::shared_ptr<Engine::Texture> LoadMessageBoxImage(const std::string& path) const;
+    // UI input off, counted by flow (airplane, level unlock, the map's walk,
+    // the rewarded unblock, the scrapbook's slide-out).
+    KVTCountedInputLock inputLock;
     // The map of the active event as shown now; none without one.
     std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> CreateSagaMapConfigData(
         KVTEventsHubSagaMapWorldSpaceController* map);
     std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> PopulateBadgeNodeData() const;
     void UpdateSagaMapBlockerLevel(KVTEventsHubSagaMapConfigData& config) const;
-    // The map definitions each configuration copies.
-    std::optional<KVTEventsHubSagaMapDefinitions> sagaMapDefinitions;
+    // The map definitions each configuration copies (those of the
+    // world-space template when none are given).
+    const KVTEventsHubSagaMapDefinitions* sagaMapDefinitions = nullptr;
     const std::shared_ptr<KVTTravelSouvenirAirplane>& airplane() const { return airplane_; }
     const MusicTrack* GetMusicTrackRecord() const;
-    void DismissSagaMap();
-    bool IsTransitionPlaying() const { return airplaneTransitionPlaying_; }
+    void DismissSagaMap() override;
+    bool IsTransitionPlaying() const override { return airplaneTransitionPlaying_; }
+    // The map screen is shown (displayed and active).
     bool IsMapScreenPresent() const;
     bool IsMapUnlockingNextLevel() const;
     bool IsEventViewDisplayed() const override;
@@ -366,14 +421,25 @@ private:
         return {defaultNumberOfNodes, dealsToBadgeStatus, defaultBlockerDefinition};
     }
     void RefreshBlockerLevel();
-    bool IsHighestLevelBlocked() const;
-    void PlayFromMap(std::string_view analyticsEvent, std::string_view entryPoint);
     // The prompts' play: the first deal behind the airplane (through the
     // deal-forfeit popup while a goals deal is in progress).
     void PlayFromPrompt(const std::string& entryPoint);
-    // UI input off is counted: every flow that turns it off turns it on,
-    // also when it is cancelled.
-    void SetInputEnabled(bool enabled);
+    // What the travel pattern's map screen asks of this kind.
+    using MapScreen =
+        Travel::KVTTravelPatternMapScreen<KVTTravelSouvenirEventsManager,
+                                          UI::KVTTravelSouvenirEventsHubSagaMapScreenController>;
+    friend MapScreen;
+    Travel::KVTTravelPatternMapValues MapScreenValues() const;
+    Services& MapServices() { return travelServices; }
+    std::string MapMarkerSprite() const;
+    bool MapPlayButtonBorder() const { return false; }
+    void DealNextMapLevel() { DealNextTravelEventGame(); }
+    // The souvenir map (its clouds and the shop's questions).
+    std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> MakeSagaMap(
+        const KVTEventsHubSagaMapDefinitions& definitions, KVTEventsHubSagaMapServices services);
+    void SetPlayButtonEnabled(bool enabled, bool gleam);
+    void SetPlayButtonText(const std::string& text, bool blocked);
+    void ShowEventsHubAtOnce();
     // Gives the objective its goal lookup and its runtime goal.
     void TakeObjective(std::unique_ptr<Objective> objective);
     Goal* CurrentGoal() const;
@@ -381,9 +447,12 @@ private:
     void RestoreWeeks(std::int32_t weeks);
 
     bool airplaneTransitionPlaying_ = false;
-    std::int32_t inputLocks_ = 0;
+    std::unique_ptr<MapScreen> mapScreen_;
+    // The badge sequence AttemptStopSagaMapBadgeTweeners ends (the souvenir
+    // flow starts none of its own).
+    std::shared_ptr<KVT::UI::KVTTweenSequenceController> kvtTweenBadgeSequenceController_;
     // The configuration of the map on show (its definitions copied).
-    std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> sagaMapConfigData_;
+    std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> sagaMapConfigData;
     std::optional<KVTEventsHubSagaMapDefinitions> sagaMapDefinitionsCopy_;
     MapPathConfigData sagaMapPathConfig_;
     bool destroying_ = false;

@@ -4,6 +4,7 @@
 // stays off from the unlock until the flow has ended.
 #include "events/framework/KVTEventTexts.h"
 #include "events/travel/KVTTravelPatternMapConfig.h"
+#include "events/travel/KVTTravelPatternMapScreen.h"
 #include "events/travel/KVTTravelPatternPrompts.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
 #include "foundations/time/KVTDateTime.h"
@@ -11,6 +12,10 @@
 namespace KVT::Events::TravelSouvenir {
 
 using S = Travel::KVTTravelEventsServices;
+
+namespace {
+constexpr std::string_view kLevelUnlockFlow = "levelUnlock";
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // The map configuration
@@ -24,7 +29,8 @@ KVTTravelSouvenirEventsManager::CreateSagaMapConfigData(
     sagaMapPathConfig_.pathBaseColor = theme.pathSegmentBaseColor;
     sagaMapPathConfig_.pathFillColor = Engine::Color::White();
     // A copy of the definitions for each show.
-    sagaMapDefinitionsCopy_ = sagaMapDefinitions;
+    sagaMapDefinitionsCopy_.reset();
+    if (sagaMapDefinitions) sagaMapDefinitionsCopy_ = *sagaMapDefinitions;
     auto config = std::make_unique<KVTTravelSouvenirEventsSagaMapConfigData>(
         map, sagaMapDefinitionsCopy_ ? &*sagaMapDefinitionsCopy_ : nullptr, &sagaMapPathConfig_,
         &active->blockerDefinition, active->GetNumberOfLevelsInEvent());
@@ -50,30 +56,32 @@ void KVTTravelSouvenirEventsManager::UpdateSagaMapBlockerLevel(
         highestUnlockedLevel(), config.totalNumLevels));
 }
 
+void KVTTravelSouvenirEventsManager::SetPlayButtonText(const std::string& text, bool blocked) {
+    if (auto* screen = sagaMapUIController()) screen->UpdatePlayButtonText(text, blocked);
+}
+
 void KVTTravelSouvenirEventsManager::OnSagaMapBlockerLevelUpdated() {
-    if (!IsMapScreenPresent() || !souvenirServices.setPlayButtonText) return;
-    if (IsEventCompleted()) {
-        souvenirServices.setPlayButtonText(
-            KVTEventTexts::Get("TRAVEL_EVENTS_COMPLETED_SAGAMAP_BUTTON"), false);
-    } else if (IsHighestLevelBlocked()) {
-        souvenirServices.setPlayButtonText(
-            KVTEventTexts::Get("TRAVEL_EVENTS_SAGA_MAP_UNLOCK_PATH_BUTTON"), true);
-    } else {
-        souvenirServices.setPlayButtonText(
-            Travel::PatternTextWithName("TRAVEL_EVENTS_PLAY_LEVEL_X",
-                                        std::to_string(highestUnlockedLevel())),
-            false);
-    }
+    auto* screen = sagaMapUIController();
+    if (!screen || !screen->sagaMapWorldSpaceController()) return;
+    mapScreen_->UpdatePlayButtonText();
 }
 
 // ---------------------------------------------------------------------------
 // Level unlock and souvenirs
 
 void KVTTravelSouvenirEventsManager::HandleUnlockNewLevel() {
-    SetInputEnabled(false);
-    if (travelServices.setSagaMapPlayButtonEnabled)
-        travelServices.setSagaMapPlayButtonEnabled(false, false);
+    auto active = activeEvent();
+    inputLock.Acquire(kLevelUnlockFlow);
+    if (auto* screen = sagaMapUIController()) screen->SetPlayButtonEnabled(false, false, false);
     ShowBadgeEarnedAnimation([this] { OnSagaMapEarnBadgeAnimationCompleted(); });
+    if (auto* map = sagaMapWorldSpaceController(); map && active) {
+        // The map rests on the level just won before anything moves.
+        const std::int32_t won =
+            std::min(highestUnlockedLevel() - 1, active->GetNumberOfLevelsInEvent());
+        map->SetSagaMapToLevel(won, true, true);
+        map->SetSagaMapLevelMarkerToLevel(won, false);
+        map->ShowPathToHighestLevelLocked();
+    }
     if (travelServices.logAnalyticsEvent)
         travelServices.logAnalyticsEvent(
             IsEventCompleted() ? "TravelEventComplete" : "TravelEventProgress", {});
@@ -81,11 +89,15 @@ void KVTTravelSouvenirEventsManager::HandleUnlockNewLevel() {
 
 void KVTTravelSouvenirEventsManager::ShowBadgeEarnedAnimation(std::function<void()> onCompleted) {
     auto active = activeEvent();
+    auto* screen = sagaMapUIController();
     const std::int32_t passed = highestUnlockedLevel() - 1;
     const bool badgeLevel =
         active && passed >= 1 &&
         std::ranges::find(active->badgeLevels(), passed) != active->badgeLevels().end();
-    if (!badgeLevel || !S::Ask(souvenirServices.hasMapScreenLayouts)) {
+    bool hasLayout = false;
+    if (screen)
+        screen->ForEachLayout([&](UI::KVTEventsHubSagaMapScreenElements&) { hasLayout = true; });
+    if (!badgeLevel || !hasLayout) {
         if (onCompleted) onCompleted();
         return;
     }
@@ -97,47 +109,56 @@ void KVTTravelSouvenirEventsManager::ShowBadgeEarnedAnimation(std::function<void
         if (onCompleted) onCompleted();
         return;
     }
-    if (souvenirServices.setMapCloudLevel) souvenirServices.setMapCloudLevel(passed);
-    if (souvenirServices.setPlayButtonText)
-        souvenirServices.setPlayButtonText(KVTEventTexts::Get("PUZZLE_EVENTS_COLLECT"), false);
+    if (auto* map = sagaMapWorldSpaceController()) map->SetCloudLevel(passed);
+    SetPlayButtonText(KVTEventTexts::Get("PUZZLE_EVENTS_COLLECT"), false);
     // The scrapbook follows the shop's coins; the flow then waits on it.
-    const auto scrapbook = [this, badge, passed] {
-        if (souvenirServices.createScrapbook) souvenirServices.createScrapbook(badge);
-        if (souvenirServices.flyBadgeToScrapbook)
-            souvenirServices.flyBadgeToScrapbook(
-                passed + 1, [this] { OnBadgeToScrapBookAnimationCompleted(); });
-        if (souvenirServices.slideScrapbookIn)
-            souvenirServices.slideScrapbookIn([this] { OnScrapbookSlideInCompleted(); });
-    };
-    if (souvenirServices.playTokenShop)
-        souvenirServices.playTokenShop(highestUnlockedLevel(), scrapbook);
-    else
-        scrapbook();
+    StartTokenShopAnimation(highestUnlockedLevel(), [this, badge] {
+        auto* screen = sagaMapUIController();
+        if (!screen) return;
+        screen->CreateScrapbook(badge);
+        screen->StartShopBadgeToScrapbookAnimation(
+            [this] { OnBadgeToScrapBookAnimationCompleted(); }, highestUnlockedLevel());
+        screen->AnimateScrapbookSlideIn([this] { OnScrapbookSlideInCompleted(); });
+    });
 }
 
 void KVTTravelSouvenirEventsManager::OnScrapbookSlideInCompleted() {
-    if (souvenirServices.markLevelNodeCollected)
-        souvenirServices.markLevelNodeCollected(highestUnlockedLevel() - 1);
+    auto* screen = sagaMapUIController();
+    if (!screen) return;
+    screen->ForEachLayout([](UI::KVTEventsHubSagaMapScreenElements& layout) {
+        layout.SetRewardsBadged(true);
+        // Drawn above the scrapbook in landscape.
+        if (layout.layoutType().IsOrientationMatch(
+                KVT::UI::KVTLayout::LayoutOrientations::Landscape) &&
+            layout.buttonPlay.Get())
+            layout.buttonPlay->GetObject().SetParent(&layout.GetObject(), true);
+    });
+    const std::int32_t passed = highestUnlockedLevel() - 1;
+    if (auto* map = sagaMapWorldSpaceController()) {
+        if (auto* node = map->sagaMapWorldSpaceScrollView().GetNodeForLevel(passed))
+            node->UpdateNodeButtonType(false, true);
+        map->SetSagaMapLevelMarkerToLevel(passed, false);
+    }
 }
 
 void KVTTravelSouvenirEventsManager::OnBadgeToScrapBookAnimationCompleted() {
-    if (auto active = activeEvent(); active && active->IsEventCompleted()) {
-        if (souvenirServices.playEventCompleted) {
-            souvenirServices.playEventCompleted([this] { OnBadgeEarnedAnimationCompleted(); });
+    auto active = activeEvent();
+    if (active && active->IsEventCompleted()) {
+        if (auto* screen = sagaMapUIController()) {
+            screen->StartEventCompletedAnimation([this] { OnBadgeEarnedAnimationCompleted(); });
             return;
         }
     } else if (!active) {
         DismissSagaMap();
-        if (auto* hub = Hub::instance()) hub->ShowEventsHub(true, {});
+        if (auto* hub = Hub::instance()) hub->ShowEventsHub(false, {});
     }
     OnBadgeEarnedAnimationCompleted();
 }
 
 void KVTTravelSouvenirEventsManager::OnBadgeEarnedAnimationCompleted() {
-    if (IsMapScreenPresent() && travelServices.setSagaMapPlayButtonEnabled)
-        travelServices.setSagaMapPlayButtonEnabled(true, true);
+    SetPlayButtonEnabled(true, true);
     // The unlock's lock goes; the flow waits on the scrapbook now.
-    SetInputEnabled(true);
+    inputLock.Release(kLevelUnlockFlow);
 }
 
 }  // namespace KVT::Events::TravelSouvenir

@@ -1,5 +1,5 @@
-// The souvenir map's flows around the screens: the airplane transition, the
-// counted UI input lock, closing the scrapbook, and the prompts (new event,
+// The souvenir map's flows around the screens: the airplane transition,
+// closing the scrapbook and the walk on, and the prompts (new event,
 // ending soon, ended, and the new-feature popup for existing players).
 #include "events/framework/KVTEventTexts.h"
 #include "events/travel/KVTTravelPatternPrompts.h"
@@ -26,26 +26,19 @@ void NextFrame(std::function<void()> f) {
         f();
 }
 
+constexpr std::string_view kAirplaneFlow = "airplane";
+constexpr std::string_view kScrapbookOutFlow = "scrapbookOut";
+constexpr std::string_view kMapWalkFlow = "mapWalk";
+constexpr std::string_view kLevelUnlockFlow = "levelUnlock";
+
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// UI input
-
-void KVTTravelSouvenirEventsManager::SetInputEnabled(bool enabled) {
-    if (enabled) {
-        if (inputLocks_ == 0) return;  // never released more often than taken
-        --inputLocks_;
-    } else {
-        ++inputLocks_;
-    }
-    if (travelServices.setUIInputEnabled) travelServices.setUIInputEnabled(enabled);
-}
 
 // ---------------------------------------------------------------------------
 // The airplane
 
 void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
                                                              std::function<void()> atMidFlight) {
+    CancelAirplaneTransition();
     auto plane = souvenirServices.createAirplane ? souvenirServices.createAirplane() : nullptr;
     if (!plane) {
         // Without the template the step still happens, only unseen.
@@ -61,29 +54,33 @@ void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
         initialDelay);
     fly->startCallbacks.Add([this, plane] {
         plane->visible = true;
-        SetInputEnabled(false);
+        inputLock.Acquire(kAirplaneFlow);
     });
-    fly->completeCallbacks.Add(
-        [plane, alive = std::weak_ptr(alive_), atMidFlight = std::move(atMidFlight)] {
-            plane->particles.visible = false;
-            NextFrame([plane, alive, atMidFlight] {
-                if (alive.expired()) return;
-                if (atMidFlight) atMidFlight();
-                NextFrame([plane] {
-                    auto fade = KVT::UI::KVTGenericTweener::WithAction(
-                        [plane](float t) { plane->alpha = 1.0f - t; }, AIRPLANE_FADE_OUT_DURATION,
-                        0.0f, KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseIn);
-                    fade->completeCallbacks.Add([plane] { plane->destroyed = true; });
-                    fade->Start();
-                });
+    // The airplane's lock is let go once the flight has ended and the step
+    // at mid-flight has run: the map's unlock (which holds input off until
+    // its walk ends) has by then taken its own.
+    auto stepPending = std::make_shared<bool>(true);
+    fly->completeCallbacks.Add([this, plane, stepPending, alive = std::weak_ptr(alive_),
+                                atMidFlight = std::move(atMidFlight)] {
+        plane->particles.visible = false;
+        NextFrame([this, plane, stepPending, alive, atMidFlight] {
+            if (alive.expired()) return;
+            if (atMidFlight) atMidFlight();
+            *stepPending = false;
+            inputLock.Release(kAirplaneFlow);
+            NextFrame([plane] {
+                auto fade = KVT::UI::KVTGenericTweener::WithAction(
+                    [plane](float t) { plane->alpha = 1.0f - t; }, AIRPLANE_FADE_OUT_DURATION, 0.0f,
+                    KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseIn);
+                fade->completeCallbacks.Add([plane] { plane->destroyed = true; });
+                fade->Start();
             });
         });
-    // Completed or cancelled: the lock taken when it began is released,
-    // unless the map's unlock transition takes it over and releases it.
-    fly->cleanupCallbacks.Add([this, started = std::weak_ptr(plane)](KVT::UI::KVTTweenerBase& t) {
+    });
+    // Cancelled before the end: nothing waits for the step, the lock goes.
+    fly->cleanupCallbacks.Add([this, stepPending](KVT::UI::KVTTweenerBase& t) {
         airplaneTransitionPlaying_ = false;
-        if (!t.tweenStarted()) return;
-        if (!IsMapUnlockingNextLevel()) SetInputEnabled(true);
+        if (!t.tweenCompleted() || !*stepPending) inputLock.Release(kAirplaneFlow);
     });
     airplaneTransitionPlaying_ = true;
     airplane_ = plane;
@@ -96,13 +93,12 @@ void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
 void KVTTravelSouvenirEventsManager::CancelAirplaneTransition() {
     auto fly = std::exchange(airplaneTransitionTweener_, nullptr);
     if (!fly) return;
-    const bool started = fly->tweenStarted() && airplaneTransitionPlaying_;
     fly->startCallbacks.Clear();
     fly->completeCallbacks.Clear();
     fly->cleanupCallbacks.Clear();
     fly->Remove(false, false);
     airplaneTransitionPlaying_ = false;
-    if (started) SetInputEnabled(true);
+    inputLock.Release(kAirplaneFlow);
     if (airplane_) airplane_->destroyed = true;
 }
 
@@ -110,23 +106,23 @@ void KVTTravelSouvenirEventsManager::CancelAirplaneTransition() {
 // The scrapbook
 
 bool KVTTravelSouvenirEventsManager::DismissScrapbook() {
-    if (!IsMapScreenPresent() || !S::Ask(souvenirServices.isScrapbookShowing) ||
-        !souvenirServices.dismissScrapbook)
-        return false;
-    SetInputEnabled(false);
-    if (travelServices.setSagaMapPlayButtonEnabled)
-        travelServices.setSagaMapPlayButtonEnabled(false, !IsEventCompleted());
-    souvenirServices.dismissScrapbook([this] { OnSagaMapEarnBadgeAnimationCompleted(); });
+    auto* screen = sagaMapUIController();
+    if (!screen || !screen->IsScrapbookShowing()) return false;
+    inputLock.Acquire(kScrapbookOutFlow);
+    SetPlayButtonEnabled(false, !IsEventCompleted());
+    screen->DismissScrapbook([this] { OnSagaMapEarnBadgeAnimationCompleted(); });
     return true;
 }
 
 void KVTTravelSouvenirEventsManager::OnSagaMapEarnBadgeAnimationCompleted() {
-    // The lock taken by the unlock or by the scrapbook's dismissal goes here.
+    // Every lock the unlock, the walk or the scrapbook's slide-out took goes
+    // here.
     const auto finished = [this] {
         OnSagaMapBlockerLevelUpdated();
-        if (travelServices.setSagaMapPlayButtonEnabled)
-            travelServices.setSagaMapPlayButtonEnabled(true, !IsEventCompleted());
-        SetInputEnabled(true);
+        SetPlayButtonEnabled(true, !IsEventCompleted());
+        inputLock.Release(kMapWalkFlow);
+        inputLock.Release(kScrapbookOutFlow);
+        inputLock.Release(kLevelUnlockFlow);
         AttemptToShowCloudSavePopup();
     };
     auto e = activeEvent();
@@ -134,19 +130,22 @@ void KVTTravelSouvenirEventsManager::OnSagaMapEarnBadgeAnimationCompleted() {
         // The last level was won: the hub opens on its reward collection.
         finished();
         DismissSagaMap();
-        S::Call(travelServices.showEventsHubInstantly);
+        ShowEventsHubAtOnce();
         S::Call(travelServices.showEventsRewardCollection);
         HandleEventCompleted();
         return;
     }
     RefreshBlockerLevel();
-    if (souvenirServices.mapCloudLevel && souvenirServices.setCloudsAtNextNode &&
-        souvenirServices.mapCloudLevel() < highestUnlockedLevel())
-        souvenirServices.setCloudsAtNextNode(highestUnlockedLevel());
-    if (souvenirServices.transitionMapToCurrentLevel)
-        souvenirServices.transitionMapToCurrentLevel(finished);
-    else
-        finished();
+    TransitionSagaMapFromLastLevelToCurrentLevel(finished);
+    if (auto* map = sagaMapWorldSpaceController();
+        map && map->GetCloudLevel() < highestUnlockedLevel()) {
+        map->ClearClouds();
+        map->SetCloudsAtNextNode(highestUnlockedLevel());
+    }
+}
+
+void KVTTravelSouvenirEventsManager::ShowEventsHubAtOnce() {
+    if (auto* hub = Hub::instance()) hub->ShowEventsHub(true, {});
 }
 
 // ---------------------------------------------------------------------------
@@ -178,7 +177,7 @@ bool KVTTravelSouvenirEventsManager::AttemptToShowEventEndingSoonPrompt() {
 
 bool KVTTravelSouvenirEventsManager::AttemptToShowEventExpiredPrompt() {
     return ShowEndedPrompt(Travel::TRAVEL_PROMPT_TEXTS, [] {
-        if (auto* hub = Hub::instance()) hub->ShowEventsHub(true, {});
+        if (auto* hub = Hub::instance()) hub->ShowEventsHub(false, {});
     });
 }
 

@@ -1,7 +1,8 @@
 // The souvenir manager's map side: entering from the events hub (the map
-// behind the airplane, or a first-time player's first deal), showing and
-// dismissing the map, its play, back and node buttons with the blocker and
-// its rewarded video, and the event music.
+// behind the airplane, or a first-time player's first deal), the map's
+// play, back and node buttons with the blocker, its picture and its
+// rewarded video, and the event music.
+#include "events/travel/KVTTravelPatternMapScreen.h"
 #include "events/travel/KVTTravelPatternMusic.h"
 #include "events/travel/KVTTravelPatternPrompts.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
@@ -87,38 +88,9 @@ void KVTTravelSouvenirEventsManager::HandleShowSagaMap(bool unlockNextLevel, boo
     auto expired = expiredEvent();
     if (!AttemptToShowEventExpiredPrompt() && expired && expired->HasEventBeenAttempted() &&
         expired->IsEventCompleted()) {
-        S::Call(travelServices.showEventsHubInstantly);
+        ShowEventsHubAtOnce();
         S::Call(travelServices.showEventsRewardCollection);
     }
-}
-
-void KVTTravelSouvenirEventsManager::OnSagaMapTransitionInComplete(bool unlockNextLevel) {
-    if (!activeEvent()) return;
-    if (auto* hub = Hub::instance()) hub->DismissEventsHub(false);
-    RefreshBlockerLevel();
-    if (travelServices.isPlayMenuDisplayed && travelServices.isPlayMenuDisplayed())
-        S::Call(souvenirServices.dismissPlayMenu);
-    // The configuration is built anew for every show.
-    sagaMapConfigData_ = CreateSagaMapConfigData(nullptr);
-    if (travelServices.showSagaMapScreen) travelServices.showSagaMapScreen(unlockNextLevel);
-    if (unlockNextLevel) HandleUnlockNewLevel();
-    if (Hub::IsFeatureAvailable()) S::Call(travelServices.hidePlayfieldButton);
-}
-
-void KVTTravelSouvenirEventsManager::DismissSagaMap() {
-    if (IsMapScreenPresent()) S::Call(travelServices.dismissSagaMapScreen);
-}
-
-bool KVTTravelSouvenirEventsManager::IsMapScreenPresent() const {
-    return S::Ask(travelServices.isSagaMapShowing);
-}
-
-bool KVTTravelSouvenirEventsManager::IsMapUnlockingNextLevel() const {
-    return S::Ask(souvenirServices.isMapUnlockingNextLevel);
-}
-
-bool KVTTravelSouvenirEventsManager::IsEventViewDisplayed() const {
-    return IsMapScreenPresent() || IsTransitionPlaying();
 }
 
 // ---------------------------------------------------------------------------
@@ -131,116 +103,37 @@ void KVTTravelSouvenirEventsManager::RefreshBlockerLevel() {
         highestUnlockedLevel(), e->GetNumberOfLevelsInEvent()));
 }
 
-bool KVTTravelSouvenirEventsManager::IsHighestLevelBlocked() const {
-    auto e = activeEvent();
-    return e && e->blockerDefinition.IsLevelBlocked(highestUnlockedLevel());
-}
-
 void KVTTravelSouvenirEventsManager::OnSagaMapPlayButtonClicked() {
+    // A scrapbook on show closes first; the next press plays.
     if (DismissScrapbook()) return;
-    PlayFromMap("ClickedEventMapPlay",
-                IsHighestLevelBlocked() ? "PlayLevelXButtonHasRVIcon" : "PlayLevelXButtonNoRVIcon");
+    mapScreen_->OnPlayButtonClicked();
 }
 
 void KVTTravelSouvenirEventsManager::OnSagaMapNodeClicked(std::int32_t level) {
-    if (level != highestUnlockedLevel()) return;
-    if (DismissScrapbook()) return;
-    if (IsHighestLevelBlocked()) {
-        ShowEventSagaMapBlockerPopup(level);
-        return;
-    }
-    PlayFromMap("ClickedEventCurrentLevelNode", "CurrentActiveLevelNode");
-}
-
-void KVTTravelSouvenirEventsManager::PlayFromMap(std::string_view analyticsEvent,
-                                                 std::string_view entryPoint) {
-    if (travelServices.logAnalyticsEvent)
-        travelServices.logAnalyticsEvent(
-            analyticsEvent,
-            {{"parameter_if_has_rv_icon", IsHighestLevelBlocked() ? "True" : "False"}});
-    if (travelServices.setLastKnownEntryPoint) travelServices.setLastKnownEntryPoint(entryPoint);
-    const auto play = [this] { PlayNextLevelOnSagaMap(false); };
-    if (!S::Ask(travelServices.isGoalsDealInProgress) || IsPlayingEventDeal() ||
-        !travelServices.showDealForfeitPopup)
-        play();
-    else
-        travelServices.showDealForfeitPopup(play);
+    if (level != highestUnlockedLevel() || DismissScrapbook()) return;
+    mapScreen_->OnNodeClicked(level);
 }
 
 void KVTTravelSouvenirEventsManager::OnSagaMapBackButtonClicked() {
     if (DismissScrapbook()) return;
-    if (travelServices.playAudioHook) travelServices.playAudioHook("sagaMapHomeButton");
-    DismissSagaMap();
-    S::Call(travelServices.showEventsHubInstantly);
+    mapScreen_->OnBackButtonClicked();
 }
 
 void KVTTravelSouvenirEventsManager::PlayNextLevelOnSagaMap(bool fromBlockerPrompt) {
-    if (travelServices.playAudioHook) travelServices.playAudioHook("sagaMapPlayButton");
-    auto active = activeEvent();
-    if (!active) return;
-    if (active->IsEventCompleted()) {
-        DismissSagaMap();
-        S::Call(travelServices.showEventsHubInstantly);
-        return;
-    }
-    RefreshBlockerLevel();
-    if (!active->blockerDefinition.IsLevelBlocked(highestUnlockedLevel())) {
-        S::Call(souvenirServices.dismissPlayMenu);
-        DealNextTravelEventGame();
-        return;
-    }
-    // The first request after the map opened always goes through.
-    if (!isWatchingBlockerRVFirstTime && S::Ask(travelServices.isAdBusy)) return;
-    if (travelServices.offerRewardedVideo)
-        travelServices.offerRewardedVideo(
-            fromBlockerPrompt ? "travel_event_more_deals_prompt" : "travel_event_level_start",
-            REWARDED_VIDEO_NAME, active->blockerDefinition.blockerLevelsDistance,
-            [this] { OnAdRewardedPlayLevel(); });
-    isWatchingBlockerRVFirstTime = false;
+    mapScreen_->PlayNextLevel(fromBlockerPrompt);
 }
 
 void KVTTravelSouvenirEventsManager::ShowEventSagaMapBlockerPopup(std::int32_t level) {
-    auto e = activeEvent();
-    if (!e || !travelServices.showEventsPrompt) return;
-    auto p = Travel::PatternPrompt(
-        *e, Travel::PatternTextWithName("GENERAL_LEVEL_X", std::to_string(level)),
-        KVTEventTexts::Get("TRAVEL_EVENTS_COME_BACK_TOMORROW_OR_WATCH_RV"),
-        "TRAVEL_EVENTS_BLOCKER_POPUP_UNLOCK_NOW_BUTTON", "CLOSE", false, "NoMoreObjectives",
-        "UnlockLevels", "Close");
-    p.setYearText = false;
-    p.image = GetBlockerMessageBoxImagePath();
-    p.showPlayButtonDecoration = true;
-    p.playAction = [this] {
-        if (travelServices.setLastKnownEntryPoint)
-            travelServices.setLastKnownEntryPoint("BlockerPromptUnlockLevelsButton");
-        PlayNextLevelOnSagaMap(true);
-    };
-    travelServices.showEventsPrompt(std::move(p));
+    mapScreen_->ShowBlockerPopup(level);
+}
+
+void KVTTravelSouvenirEventsManager::SetPlayButtonEnabled(bool enabled, bool gleam) {
+    if (auto* screen = sagaMapUIController(); screen && IsTravelSouvenirEventSagaMapActive())
+        screen->SetPlayButtonEnabled(enabled, gleam, false);
 }
 
 void KVTTravelSouvenirEventsManager::OnAdRewardedPlayLevel() {
-    S::Call(travelServices.setDontShowNextInterstitial);
-    SetInputEnabled(false);
-    const auto gleam = [this] { return !IsEventCompleted(); };
-    if (IsMapScreenPresent() && travelServices.setSagaMapPlayButtonEnabled)
-        travelServices.setSagaMapPlayButtonEnabled(false, gleam());
-    // Input comes back on every path, also when the map was closed meanwhile.
-    const auto carryOn = [this, gleam] {
-        SetInputEnabled(true);
-        if (!IsMapScreenPresent()) return;
-        if (travelServices.setSagaMapPlayButtonEnabled)
-            travelServices.setSagaMapPlayButtonEnabled(true, gleam());
-        DealNextTravelEventGame();
-    };
-    auto active = activeEvent();
-    if (active && active->blockerDefinition.blockerLevel == highestUnlockedLevel()) {
-        active->blockerDefinition.SetBlockerState(BlockerState::Completed);
-        if (IsMapScreenPresent() && travelServices.unblockSagaMapLevel) {
-            travelServices.unblockSagaMapLevel(carryOn);
-            return;
-        }
-    }
-    carryOn();
+    mapScreen_->OnAdRewardedPlayLevel();
 }
 
 bool KVTTravelSouvenirEventsManager::ShouldActivateRewardedVideo() const {

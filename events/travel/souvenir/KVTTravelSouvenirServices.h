@@ -22,30 +22,6 @@ struct KVTTravelSouvenirServices {
     std::function<void()> pauseGameplayTimer;
     // The progress-sync popup; its close button calls back.
     std::function<void(std::function<void()> onClose)> showCloudProgressSyncPopup;
-    // The world-space map is in its unlock-next-level transition (which
-    // turns input on itself when it ends).
-    std::function<bool()> isMapUnlockingNextLevel;
-    // The map screen's scrapbook: whether it shows, and its slide-out (the
-    // callback runs once it has gone).
-    std::function<bool()> isScrapbookShowing;
-    std::function<void(std::function<void()> onDismissed)> dismissScrapbook;
-    // The badge flow on the map screen after a won souvenir level: the shop
-    // node's coins, the scrapbook made for a status, the souvenir flying
-    // into it, its slide-in, the event-completed banner, the rewards
-    // button's notification badge, the map walking on to the current level.
-    std::function<bool()> hasMapScreenLayouts;
-    std::function<void(std::int32_t level, std::function<void()> done)> playTokenShop;
-    std::function<void(std::int32_t badgeStatus)> createScrapbook;
-    std::function<void(std::int32_t level, std::function<void()> done)> flyBadgeToScrapbook;
-    std::function<void(std::function<void()> done)> slideScrapbookIn;
-    std::function<void(std::function<void()> done)> playEventCompleted;
-    std::function<void(std::int32_t level)> markLevelNodeCollected;
-    std::function<void(std::function<void()> done)> transitionMapToCurrentLevel;
-    // The world-space map's clouds and play-button text.
-    std::function<std::int32_t()> mapCloudLevel;
-    std::function<void(std::int32_t level)> setMapCloudLevel;
-    std::function<void(std::int32_t currentNode)> setCloudsAtNextNode;
-    std::function<void(std::string text, bool blocked)> setPlayButtonText;
     // A new airplane under the main canvas (the UI manager's airplane
     // template), hidden; none without the template.
     std::function<std::shared_ptr<KVTTravelSouvenirAirplane>()> createAirplane;

@@ -1,6 +1,7 @@
 #pragma once
-// The travel-souvenir event kind as the game logic, the playfield and touch
-// input see it: tokens on the cards of its deals. The souvenir events manager
+// The travel-souvenir event kind as the game logic, the playfield, touch
+// input and the UI manager see it: tokens on the cards of its deals, and its
+// map with the airplane that flies before it. The souvenir events manager
 // implements it and registers as its instance; without one every caller's
 // presence test answers "absent".
 #include "game/base/services/KVTEventManagerKind.h"
@@ -17,6 +18,10 @@ public:
     // Removes every card token; the pool is cleared when asked.
     virtual void RemoveAllTokens(bool clearPool) = 0;
     virtual void AttachTokensToCards() = 0;
+    // Closes its map (two frames later) when it is displayed.
+    virtual void DismissSagaMap() = 0;
+    // The airplane flies between the map and a deal (deep links wait).
+    virtual bool IsTransitionPlaying() const = 0;
 
 protected:
     KVTITravelSouvenirEventsManager() = default;

@@ -104,6 +104,36 @@ TEST(WorldSpaceButton, ATapThroughTheEnginesInputReachesItsCollider) {
     EXPECT_EQ(w.log, "") << "a tap beside the collider misses the button";
 }
 
+// With the mouse there is no touch: the button judges the mouse's own
+// place. On a screen whose safe area is inset, a click inside it reaches
+// the button and a click in the inset does not.
+TEST(WorldSpaceButton, AMouseClickIsJudgedWhereTheMouseIsAgainstAnInsetSafeArea) {
+    ButtonWorld w;
+    w.t.game->camera->GetObject().Add<Engine::UI::Physics2DRaycaster>();
+    auto& events = w.t.world.CreateObject("EventSystem").Add<Engine::UI::EventSystem>();
+    events.SetInput(&w.t.world.GetInput());
+    auto& screen = w.t.world.GetScreen();
+    const float height = static_cast<float>(screen.Height());
+    const float width = static_cast<float>(screen.Width());
+    // A notch at the top and a home bar at the bottom, inset at both sides.
+    screen.SetSafeArea(Engine::Rect(30, 40, width - 60, height - 100));
+    auto click = [&](Vector2 at) {
+        for (bool down : {true, false}) {
+            w.t.world.GetInput().BeginFrame();
+            w.t.world.GetInput().MouseButtonChanged(Engine::MouseButton::Left, down, at.x, at.y);
+            w.t.Frame();
+        }
+    };
+    w.button->buttonCollider()->size = {1000, 1000};  // the whole screen
+    click(w.t.ScreenOf({0.5f, 0.2f, 0}));
+    EXPECT_EQ(w.log, "down up click ") << "inside the safe area";
+    w.log.clear();
+    click({width / 2, 10});
+    EXPECT_EQ(w.log, "") << "in the bottom inset";
+    click({width / 2, height - 20});
+    EXPECT_EQ(w.log, "") << "under the notch";
+}
+
 TEST(WorldSpaceButton, TintsByState) {
     ButtonWorld w;
     KVTColorBlock block;

@@ -16,6 +16,7 @@
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/KVTUIControlsHost.h"
@@ -439,6 +440,8 @@ void KVTUIManager::DismissAllSagaMaps() {
     DismissSagaMap();
     if (Common::KVTITravelEventsManager::IsFeatureAvailable())
         Common::KVTITravelEventsManager::instance()->DismissSagaMap();
+    if (Common::KVTITravelSouvenirEventsManager::IsFeatureAvailable())
+        Common::KVTITravelSouvenirEventsManager::instance()->DismissSagaMap();
 }
 
 }  // namespace KVT::UI

@@ -2,6 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "ui/controls/effects/KVTUIGenieEffect.h"
 #include "ui/shell/manager/KVTUIManager.h"
 #include "ui/shell/widgets/interfaces/KVTIPlayMenuController.h"
@@ -16,6 +17,10 @@ KVTUIManager::LinkStatus KVTUIManager::CanDeepLinkToView() const {
     const auto& s = services();
     if (!IsInputEnabled() || KVTUIManagerServices::Ask(s.isAutoCompleteRunning) ||
         KVTUIManagerServices::Ask(s.isWinningSequenceRunning))
+        return LinkStatus::Wait;
+    // A link waits while the souvenir airplane flies between map and deal.
+    if (Common::KVTITravelSouvenirEventsManager::IsFeatureAvailable() &&
+        Common::KVTITravelSouvenirEventsManager::instance()->IsTransitionPlaying())
         return LinkStatus::Wait;
     if (ShouldCancelDeepLinkForGameInProgress()) return LinkStatus::Cancel;
     return LinkStatus::Handle;

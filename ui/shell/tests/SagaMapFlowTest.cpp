@@ -11,6 +11,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/services/KVTISagaMapScreens.h"
 #include "game/base/tests/recorders/RecordingTravelEventsManager.h"
+#include "game/base/tests/recorders/RecordingTravelSouvenirEventsManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/tests/FakeFeatureManagers.h"
 #include "ui/shell/tests/ShellFixture.h"
@@ -409,12 +410,26 @@ TEST(SagaMapPlayfieldButton, FollowsTheHUDFreezeAndTheToolbarAndTheMapsCloseToge
     ASSERT_NE(map, nullptr);
     t.fx.Settle();
     KVT::Testing::RecordingTravelEventsManager travel;
+    KVT::Testing::RecordingTravelSouvenirEventsManager souvenir;
     shell.DismissAllSagaMaps();
     t.fx.Step();
     t.fx.Step();
     EXPECT_TRUE(shell.IsDismissing(map) || !shell.IsViewDisplayed(map));
-    // A placed travel kind closes its map with the others.
+    // Placed travel and souvenir kinds close their maps with the others.
     EXPECT_EQ(travel.sagaMapDismissals, 1);
+    EXPECT_EQ(souvenir.sagaMapDismissals, 1);
+}
+
+// A deep link waits while the souvenir airplane flies between map and deal.
+TEST(SagaMapPlayfieldButton, DeepLinksWaitWhileTheSouvenirAirplaneFlies) {
+    SagaMapWorld t;
+    RummyUIManager& shell = *t.fx.shell;
+    t.fx.Settle();
+    ASSERT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Handle);
+    KVT::Testing::RecordingTravelSouvenirEventsManager souvenir;
+    EXPECT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Handle);
+    souvenir.transitionPlaying = true;
+    EXPECT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Wait);
 }
 
 }  // namespace

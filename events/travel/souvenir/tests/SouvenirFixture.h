@@ -55,10 +55,24 @@ inline std::shared_ptr<KVTTravelSouvenirEventObjectives> MakeSchedule(
     return s;
 }
 
-class SouvenirFixture : public ::testing::Test {
+// The card table the manager's tests run on: its world, tween manager and
+// deck, and the frame loop's timers.
+struct TableStage {
+    void StageFrame(float seconds) {
+        table.Frame(seconds);
+        timers.DoUpdate(Common::KVTTimeVals(seconds, seconds));
+    }
+    TableTest::Table table;
+    Timer::KVTTimerManager timers;
+};
+
+// The manager on a stage that gives it a world, tweens and timers (the
+// card table unless told otherwise).
+template <typename Stage>
+class SouvenirFixtureOn : public ::testing::Test, public Stage {
 protected:
     // Wednesday 10 January 2024, mid-event (9 to 12 January).
-    SouvenirFixture() { clock.Set(DateTime(2024, 1, 10, 15, 0, 0)); }
+    SouvenirFixtureOn() { clock.Set(DateTime(2024, 1, 10, 15, 0, 0)); }
 
     KVTTravelSouvenirEventsManager& Make() {
         manager.reset();  // one singleton at a time
@@ -126,12 +140,10 @@ protected:
         m.DoFirstUpdate();
         return m;
     }
-    // The table's frame (its tweens), then the timers and the manager.
+    // The stage's frame (its tweens and timers), then the manager.
     void Frame(float seconds = 1.1f) {
-        const Common::KVTTimeVals t(seconds, seconds);
-        table.Frame(seconds);
-        timers.DoUpdate(t);
-        if (manager) manager->DoUpdate(t);
+        this->StageFrame(seconds);
+        if (manager) manager->DoUpdate(Common::KVTTimeVals(seconds, seconds));
     }
     // Frames of 1/30 s for that long.
     void Run(float seconds) {
@@ -149,9 +161,6 @@ protected:
     Events::Testing::TestClock clock;
     Events::Testing::KeyTexts texts;
     SouvenirRemote remote;
-    // The table with its world, tween manager and deck.
-    TableTest::Table table;
-    Timer::KVTTimerManager timers;
     std::shared_ptr<KVTTravelSouvenirEventDefinitionCollectionSO> definitions =
         MakeSouvenirDefinitions();
     std::shared_ptr<KVTTravelSouvenirEventObjectives> schedule = MakeSchedule();
@@ -166,5 +175,7 @@ protected:
     bool mapShowing = false, existingUser = false;
     int inputLocks = 0;
 };
+
+using SouvenirFixture = SouvenirFixtureOn<TableStage>;
 
 }  // namespace KVT::Events::TravelSouvenir::Testing

@@ -236,11 +236,14 @@ TEST_F(SouvenirManagerTest, CloudAheadDuringASouvenirDealClearsItAndOffersTheSyn
     ASSERT_TRUE(plane);
     EXPECT_TRUE(m.IsTransitionPlaying());
     EXPECT_TRUE(m.IsEventViewDisplayed());
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "map"), 0);
+    const char* noScreen = "The souvenir map screen";
+    EXPECT_FALSE(log.Contains(noScreen));
     Run(1.5f);
     EXPECT_FALSE(m.IsTransitionPlaying());
     EXPECT_EQ(inputLocks, 0);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "map"), 1);
+    // Behind the airplane the map is asked for (this table has no UI to
+    // show it on).
+    EXPECT_TRUE(log.Contains(noScreen));
 
     // Cloud behind or level: progress stays.
     auto behind = CloudWithProgress(1);

@@ -10,7 +10,11 @@ public:
     void OnCardsDragStarted(Common::KVTTouchCardGroup&) override {}
     void RemoveAllTokens(bool) override {}
     void AttachTokensToCards() override { ++tokensAttached; }
+    void DismissSagaMap() override { ++sagaMapDismissals; }
+    bool IsTransitionPlaying() const override { return transitionPlaying; }
     std::int32_t tokensAttached = 0;
+    int sagaMapDismissals = 0;
+    bool transitionPlaying = false;
 };
 
 }  // namespace KVT::Testing
