@@ -1,9 +1,12 @@
 // The event page opening with 1,000 and 2,000 new card points: configuring
 // a layout creates one flying icon per point and the first tween frame
 // moves them all. Goal: under 4 ms for creating and updating them in a frame.
+// Run with the shipped icon template and its art, and in a world without
+// them (every icon then built in code, the failed template remembered).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/World.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -17,9 +20,12 @@ namespace {
 using namespace KVT::Events::BrainTraining;
 using Tier = KVTBrainTrainingEventBadgeTier;
 
-void OpenWithNewPoints(benchmark::State& state) {
+void OpenWithNewPoints(benchmark::State& state, bool withArt) {
     const int points = static_cast<int>(state.range(0));
-    Engine::World world;
+    Engine::WorldSettings settings;
+    settings.resourceRoot = withArt ? std::string(RUMMY_SOURCE_DIR) + "/assets" : "no-assets";
+    Engine::World world(settings);
+    Engine::RegisterRenderTypes(world);
     Engine::UI::RegisterUiTypes(world);
     RegisterBrainTrainingTypes(world);
     KVT::UI::KVTTweenManager tweens;
@@ -55,6 +61,13 @@ void OpenWithNewPoints(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenWithNewPoints)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWithNewPoints, icon_art, true)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWithNewPoints, no_art, false)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

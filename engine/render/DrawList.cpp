@@ -40,6 +40,7 @@ void DrawList::Clear() {
     items_.clear();
     masks_.clear();
     interaction_ = SpriteMaskInteraction::None;
+    depthOverride_ = NAN;
     maskedItems_ = 0;
     sequence_ = 0;
 }
@@ -280,7 +281,8 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
         }
     }
     if (indices_.size() == firstIndex) return false;
-    const float depth = depthSum / static_cast<float>(n);
+    const float depth =
+        std::isnan(depthOverride_) ? depthSum / static_cast<float>(n) : depthOverride_;
     FinishItem(firstVertex, firstIndex, depth, key, state.texture, state.blend);
     if (state.hasAdd) {
         // The additive colour: the same triangles again, untextured, added on top.

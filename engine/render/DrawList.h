@@ -4,6 +4,7 @@
 // layer, then farther first), and the sorted items go to the device in
 // batches of the same texture and blend. Buffers keep their capacity between
 // frames, so a steady scene builds its list without allocating.
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -49,6 +50,10 @@ public:
                      const Matrix4x4& localToWorld, const Material& material, SortKey key,
                      Color colour = Color::White(), CullMode cull = CullMode::Off);
 
+    // Items added from now on sort at this view depth instead of their own
+    // (NaN, the default: their own), so that items drawn as one layer, a
+    // canvas's graphics and the particles among them, keep their order.
+    void SetDepthOverride(float depth) { depthOverride_ = depth; }
     // How the items added from now on meet the sprite masks (None until set).
     void SetMaskInteraction(SpriteMaskInteraction interaction) { interaction_ = interaction; }
     // A mask's area: triangles in local space (orthographic cameras; what
@@ -132,6 +137,7 @@ private:
     bool hasTexture_ = false;
     std::uint32_t sequence_ = 0;
     SpriteMaskInteraction interaction_ = SpriteMaskInteraction::None;
+    float depthOverride_ = NAN;
     std::vector<MaskTriangle> masks_;
     std::size_t maskedItems_ = 0;
     SpriteMaskClipper maskClipper_;

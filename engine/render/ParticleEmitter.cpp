@@ -248,8 +248,7 @@ Bounds ParticleEmitter::WorldBounds() const {
     return b;
 }
 
-bool ParticleEmitter::AddTo(DrawList& list) const {
-    if (particles_.empty()) return false;
+ParticleEmitter::Quads ParticleEmitter::BuildQuads() const {
     positions_.clear();
     uvs_.clear();
     colours_.clear();
@@ -269,9 +268,33 @@ bool ParticleEmitter::AddTo(DrawList& list) const {
         colours_.insert(colours_.end(), {c, c, c, c});
         for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
     }
-    const Matrix4x4 m =
-        settings_.worldSpace ? Matrix4x4::Identity() : GetTransform().LocalToWorld();
-    return list.AddGeometry(positions_, uvs_, colours_, indices_, m, MaterialForDrawing(), Key());
+    Quads q;
+    q.positions = positions_;
+    q.uvs = uvs_;
+    q.colours = colours_;
+    q.indices = indices_;
+    q.toWorld = settings_.worldSpace ? Matrix4x4::Identity() : GetTransform().LocalToWorld();
+    q.material = &MaterialForDrawing();
+    return q;
+}
+
+void ParticleEmitter::SetDrawnBy(const Renderer* owner) {
+    drawnBy_ = Handle<Renderer>(const_cast<Renderer*>(owner));
+}
+
+bool ParticleEmitter::IsDrawnByOwner() const {
+    const Renderer* owner = drawnBy_.Get();
+    if (owner == nullptr || !owner->IsActiveAndEnabled()) return false;
+    for (const Object* o = &GetObject(); o; o = o->Parent())
+        if (o == &owner->GetObject()) return true;
+    return false;
+}
+
+bool ParticleEmitter::AddTo(DrawList& list) const {
+    if (particles_.empty() || IsDrawnByOwner()) return false;
+    const Quads q = BuildQuads();
+    return list.AddGeometry(q.positions, q.uvs, q.colours, q.indices, q.toWorld, *q.material,
+                            Key());
 }
 
 }  // namespace Engine

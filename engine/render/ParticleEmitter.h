@@ -6,10 +6,17 @@
 // with the renderer's material. It advances on the world's frame clock and
 // draws from a generator of its own: seeded game logic that shares the
 // world's random source repeats the same whether particles run or not.
+//
+// Inside a UI canvas the canvas draws the emitter among its graphics, in
+// hierarchy order and on the canvas's plane (see Canvas.h); the emitter
+// then adds nothing to a draw list itself.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/FieldTable.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
 #include "foundations/util/KVTRandom.h"
@@ -105,6 +112,23 @@ public:
     Bounds WorldBounds() const override;
     bool AddTo(DrawList& list) const override;
 
+    // The live particles as they are drawn: quads in the space `toWorld`
+    // maps to world space, with the material they are drawn with. Valid
+    // until the next call; empty without particles.
+    struct Quads {
+        std::span<const Vector3> positions;
+        std::span<const Vector2> uvs;
+        std::span<const Color> colours;
+        std::span<const int> indices;
+        Matrix4x4 toWorld;
+        const Material* material = nullptr;
+    };
+    Quads BuildQuads() const;
+    // Drawn by `owner` (a canvas above it) while the owner is active and
+    // still above it; meanwhile AddTo adds nothing. Null: drawn by itself.
+    void SetDrawnBy(const Renderer* owner);
+    bool IsDrawnByOwner() const;
+
 protected:
     void OnStart() override;
     void OnFrame() override;
@@ -130,6 +154,7 @@ private:
     mutable std::vector<Vector2> uvs_;
     mutable std::vector<Color> colours_;
     mutable std::vector<int> indices_;
+    Handle<Renderer> drawnBy_;
 };
 
 }  // namespace Engine

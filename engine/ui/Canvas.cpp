@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -199,6 +200,9 @@ void Canvas::CollectElements(Object& object, int parent) {
     e.graphic = FindActive<Graphic>(object);
     e.group = FindActive<CanvasGroup>(object);
     e.mask = FindActive<RectMask>(object);
+    // Enabled or not: whether it draws is asked when drawing.
+    e.emitter = object.Find<ParticleEmitter>();
+    if (e.emitter) e.emitter->SetDrawnBy(this);
     e.parent = parent;
     elements_.push_back(e);
     layout_.Add(object);
@@ -252,6 +256,7 @@ void Canvas::RunLayout() {
 void Canvas::BuildGeometry() {
     ++geometryBuilds_;
     mesh_.Clear();
+    emitters_.clear();
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         Element& e = elements_[i];
         const Element* p = e.parent >= 0 ? &elements_[static_cast<std::size_t>(e.parent)] : nullptr;
@@ -295,23 +300,30 @@ void Canvas::BuildGeometry() {
             e.clip = Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
             e.hasClip = true;
         }
-        if (!e.graphic || !e.rect) continue;
-        Color multiplier = e.graphic->Tint();
-        multiplier.a *= e.alpha;
-        if (multiplier.a <= 0) continue;
-        // Pixels per unit of the element's own space: the canvas's, times the
-        // element's scale within the canvas.
-        const float scale = e.toCanvas.MultiplyVector(Vector3::Up()).Magnitude();
-        const bool clipped = e.hasClip && e.graphic->Maskable();
-        mesh_.BeginGraphic(e.toCanvas, multiplier, clipped ? &e.clip : nullptr,
-                           e.graphic->GetMaterial(), std::max(scaleFactor_ * scale, 0.01f));
-        try {
-            e.graphic->PopulateMesh(mesh_);
-        } catch (...) {
-            KVT::Common::KVTLogger::LogCurrentException(
-                "Canvas", "building the geometry of \"" + e.object->Name() + "\"");
+        if (e.graphic && e.rect) {
+            Color multiplier = e.graphic->Tint();
+            multiplier.a *= e.alpha;
+            if (multiplier.a > 0) {
+                // Pixels per unit of the element's own space: the canvas's,
+                // times the element's scale within the canvas.
+                const float scale = e.toCanvas.MultiplyVector(Vector3::Up()).Magnitude();
+                const bool clipped = e.hasClip && e.graphic->Maskable();
+                mesh_.BeginGraphic(e.toCanvas, multiplier, clipped ? &e.clip : nullptr,
+                                   e.graphic->GetMaterial(), std::max(scaleFactor_ * scale, 0.01f));
+                try {
+                    e.graphic->PopulateMesh(mesh_);
+                } catch (...) {
+                    KVT::Common::KVTLogger::LogCurrentException(
+                        "Canvas", "building the geometry of \"" + e.object->Name() + "\"");
+                }
+                mesh_.EndGraphic();
+            }
         }
-        mesh_.EndGraphic();
+        if (e.emitter && e.alpha > 0) {
+            emitters_.push_back(
+                {Handle<ParticleEmitter>(e.emitter), mesh_.Batches().size(), e.alpha});
+            mesh_.BreakBatch();
+        }
     }
     mesh_.Finish();
 }
@@ -424,13 +436,41 @@ bool Canvas::AddTo(DrawList& list) const {
     Matrix4x4 toWorld = GetTransform().LocalToWorld();
     if (const Camera* own = camera_.Get(); sortedIntoCameraView_ && own)
         toWorld = ViewToView(own->Projection(), list.Camera()) * toWorld;
+    // One layer at the root's depth: the drawing order is the hierarchy's.
+    list.SetDepthOverride(list.Camera()
+                              .WorldToCamera()
+                              .MultiplyPoint3x4(toWorld.MultiplyPoint3x4(Vector3::Zero()))
+                              .z);
+    const Matrix4x4 fromWorld = GetTransform().WorldToLocal();
     bool any = false;
-    for (const CanvasMesh::Batch& b : mesh_.Batches()) {
+    std::size_t next = 0;
+    auto addEmitters = [&](std::size_t beforeBatch) {
+        for (; next < emitters_.size() && emitters_[next].beforeBatch == beforeBatch; ++next) {
+            const ParticleEmitter* e = emitters_[next].emitter.Get();
+            if (!e || !e->IsActiveAndEnabled() || e->ParticleCount() == 0) continue;
+            // The particles in the canvas's space, on its plane.
+            const ParticleEmitter::Quads q = e->BuildQuads();
+            const Matrix4x4 toCanvas = fromWorld * q.toWorld;
+            flattened_.resize(q.positions.size());
+            for (std::size_t i = 0; i < q.positions.size(); ++i) {
+                const Vector3 p = toCanvas.MultiplyPoint3x4(q.positions[i]);
+                flattened_[i] = {p.x, p.y, 0};
+            }
+            any |= list.AddGeometry(flattened_, q.uvs, q.colours, q.indices, toWorld, *q.material,
+                                    Key(), Color(1, 1, 1, emitters_[next].alpha), CullMode::Off);
+        }
+    };
+    const auto batches = mesh_.Batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        addEmitters(i);
+        const CanvasMesh::Batch& b = batches[i];
         if (b.indexCount == 0) continue;
         any |=
             list.AddGeometry(mesh_.Positions(b), mesh_.Uvs(b), mesh_.Colours(b), mesh_.Indices(b),
                              toWorld, *b.material, Key(), Color::White(), CullMode::Off);
     }
+    addEmitters(batches.size());
+    list.SetDepthOverride(NAN);
     return any;
 }
 

@@ -18,6 +18,13 @@
 // only what a change calls for: the element list, the layout, the geometry.
 // A graphic's material changed meanwhile is copied again for drawing.
 //
+// Particle emitters on the canvas's elements are drawn by the canvas, in
+// hierarchy order among the graphics (after their own object's graphic,
+// before the elements that follow), flattened onto the canvas's plane and
+// faded with the canvas groups above them, so that confetti over a page
+// shows where the page puts it whatever its depth. Their particles are
+// taken each frame; nothing is rebuilt for them. Rect masks do not clip them.
+//
 // Sorted into another camera's view: a canvas (typically a world-space one
 // nested in a screen-space canvas, so that it is laid out with it) is placed
 // as its own camera sees it, but drawn by the cameras that see its object's
@@ -41,6 +48,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasMesh.h"
 #include "engine/ui/LayoutPass.h"
+
+namespace Engine {
+class ParticleEmitter;
+}
 
 namespace Engine::UI {
 
@@ -144,6 +155,7 @@ private:
         Graphic* graphic = nullptr;
         CanvasGroup* group = nullptr;
         RectMask* mask = nullptr;
+        ParticleEmitter* emitter = nullptr;
         int parent = -1;
         std::uint32_t transformChange = 0;
         std::uint32_t rectVersion = 0;
@@ -173,6 +185,15 @@ private:
     bool sortedIntoCameraView_ = false;
 
     std::vector<Element> elements_;
+    // The emitters the canvas draws: each before the batch it names (the
+    // batch count: after the last), faded by the groups above it.
+    struct DrawnEmitter {
+        Handle<ParticleEmitter> emitter;
+        std::size_t beforeBatch = 0;
+        float alpha = 1;
+    };
+    std::vector<DrawnEmitter> emitters_;
+    mutable std::vector<Vector3> flattened_;
     // Canvases inside this one: they draw themselves.
     std::vector<Handle<Object>> nested_;
     LayoutPass layout_;

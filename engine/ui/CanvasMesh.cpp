@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasMesh.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -19,6 +20,7 @@ void CanvasMesh::Clear() {
     batches_.clear();
     for (MaterialSlot& m : materials_) m.used = false;
     batchValid_ = false;
+    breakBatch_ = false;
     current_ = nullptr;
 }
 
@@ -112,7 +114,9 @@ void CanvasMesh::EnsureBatch() {
     if (batchValid_) return;
     batchValid_ = true;
     current_ = MaterialFor(graphicMaterial_, texture_);
-    if (!batches_.empty() && batches_.back().material == current_) return;  // same look: merge
+    if (!std::exchange(breakBatch_, false) && !batches_.empty() &&
+        batches_.back().material == current_)
+        return;  // same look: merge
     Batch b;
     b.firstVertex = static_cast<std::uint32_t>(positions_.size());
     b.firstIndex = static_cast<std::uint32_t>(indices_.size());

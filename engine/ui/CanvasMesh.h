@@ -71,6 +71,12 @@ public:
     void EndGraphic();
     // Drops materials no batch has used since the last Clear.
     void Finish();
+    // The geometry that follows starts a batch of its own, even in the look
+    // of the last one (something else is drawn between them).
+    void BreakBatch() {
+        batchValid_ = false;
+        breakBatch_ = true;
+    }
     // Copies again the graphics' materials changed since the batches took
     // them (a property set by code or a tween), without rebuilding geometry.
     void RefreshMaterials();
@@ -139,6 +145,7 @@ private:
     std::shared_ptr<const Texture> texture_;
     const Material* current_ = nullptr;
     bool batchValid_ = false;
+    bool breakBatch_ = false;
 };
 
 }  // namespace Engine::UI

@@ -482,8 +482,7 @@ void KVTBrainTrainingEventPageElements::FlyIcons(GameTypeComponents& section,
     Engine::Object* parent = GetObject().Parent();
     float di = delay;
     for (int i = 0; i < n && !Reduced(); ++i) {
-        auto& point =
-            KVTBrainTrainingPointIcon::Create(GetWorld(), parent ? *parent : GetObject(), {48, 48});
+        auto& point = iconSource_.Create(GetWorld(), parent ? *parent : GetObject(), {48, 48});
         Engine::Object& icon = point.GetObject();
         point.SetIconImage(sprite);
         auto* group = point.GetIconCanvasGroup();
@@ -536,30 +535,42 @@ void KVTBrainTrainingEventPageElements::FlyIcons(GameTypeComponents& section,
     Run(s);
 }
 
-void KVTBrainTrainingEventPageElements::FillBar(GameTypeComponents& section, int from, int to,
-                                                int max, bool card, std::function<void()> then) {
+void KVTBrainTrainingEventPageElements::AnimateBar(GameTypeComponents& section, float from,
+                                                   float to, bool card, std::function<void()> begin,
+                                                   std::function<void()> done) {
     const auto& c = Config();
     const Params& p = card ? c.cardPointsBrainImageSlider : c.miniGamePointsBrainImageSlider;
     const char* loop =
         card ? "brainEventPageCardBarFillingLoop" : "brainEventPageMiniGameBarFillingLoop";
-    const char* full = card ? "brainEventPageCardBarFull" : "brainEventPageMiniGameBarFull";
-    const char* cap = card ? "brainEventPageCardBarCap" : "brainEventPageMiniGameBarCap";
-    const float m = float(std::max(1, max));
     Engine::Handle<GameTypeComponents> handle = &section;
     auto bar = std::make_shared<KVTTweenSequenceController>();
-    auto fill = Tween(p, 0, [this, handle, from, to, m](float f) {
-        if (auto* s = handle.Get()) SetBar(*s, (from + (to - from) * f) / m);
+    auto fill = Tween(p, 0, [this, handle, from, to](float f) {
+        if (auto* s = handle.Get()) SetBar(*s, from + (to - from) * f);
     });
     auto playing = std::make_shared<std::shared_ptr<KVT::UI::KVTISequenceAudioRequest>>();
-    fill->startCallbacks.Add([this, loop, playing] {
+    fill->startCallbacks.Add([this, loop, playing, begin = std::move(begin)] {
+        if (begin) begin();
         if (auto* mgr = Manager()) mgr->ForceToNextSong();
         *playing = Loop(loop);
     });
     bar->AddTweener(fill);
-    bar->onSequenceCompleted = [this, card, full, cap, to, max, then, playing](bool cancelled,
-                                                                               bool) {
+    bar->onSequenceCompleted = [this, playing, done = std::move(done)](bool cancelled, bool) {
         if (!alive_ || cancelled) return;
         StopLoop(*playing, true);
+        if (done) done();
+    };
+    Run(bar);
+}
+
+void KVTBrainTrainingEventPageElements::FillBar(GameTypeComponents& section, int from, int to,
+                                                int max, bool card, std::function<void()> then) {
+    const auto& c = Config();
+    const Params& p = card ? c.cardPointsBrainImageSlider : c.miniGamePointsBrainImageSlider;
+    const char* full = card ? "brainEventPageCardBarFull" : "brainEventPageMiniGameBarFull";
+    const char* cap = card ? "brainEventPageCardBarCap" : "brainEventPageMiniGameBarCap";
+    const float m = float(std::max(1, max));
+    Engine::Handle<GameTypeComponents> handle = &section;
+    AnimateBar(section, from / m, to / m, card, {}, [this, card, full, cap, to, max, then] {
         Sound(to == max ? full : cap);
         if (activeEvent)
             (card ? activeEvent->areCardGamePointsAnimating
@@ -569,7 +580,7 @@ void KVTBrainTrainingEventPageElements::FillBar(GameTypeComponents& section, int
             if (mgr->ShouldShowFTUEOverlay()) mgr->ShowFTUEOverlay(true);
         }
         if (then) then();
-    };
+    });
     auto label = std::make_shared<KVTTweenSequenceController>();
     label->AddTweener(std::make_shared<KVTGenericTweener>(
         [this, handle, from, to, max](float f, bool done) {
@@ -579,7 +590,6 @@ void KVTBrainTrainingEventPageElements::FillBar(GameTypeComponents& section, int
             SetText(*s, GetFormattedPointsText(v, max));
         },
         p.duration, p.delay, Easing::Linear));
-    Run(bar);
     Run(label);
 }
 
@@ -787,8 +797,37 @@ void KVTBrainTrainingEventPageElements::RestoreCurrentTier() {
     }
     if (auto* b = brainBulbImage.Get()) b->SetColor(c.defaultColor);
     if (auto* g = brainLightRaysCanvasGroup.Get()) g->SetAlpha(0);
-    if (card) SetBar(*card, float(currentCardPoint) / std::max(1, maxCardPoint));
-    if (mini) SetBar(*mini, float(currentMiniGamePoint) / std::max(1, maxMiniGamePoint));
+    // Each bar of the new tier fills again from empty to its points, unless
+    // it has none or the last tier is done: then it shows them at once.
+    const bool lastTierDone =
+        activeEvent->rewardsStatus()->highestCompletedBadgeTier >= Tier::Fourth;
+    auto restore = [&](GameTypeComponents* section, int points, int max, bool card) {
+        if (section == nullptr) return;
+        const float to = float(points) / std::max(1, max);
+        if (points == 0 || lastTierDone) {
+            SetBar(*section, to);
+            return;
+        }
+        SetBar(*section, 0);
+        auto flag = [this, card]() -> bool* {
+            if (activeEvent == nullptr) return nullptr;
+            return card ? &activeEvent->areCardGamePointsAnimating
+                        : &activeEvent->areMiniGamePointsAnimating;
+        };
+        const char* cap = card ? "brainEventPageCardBarCap" : "brainEventPageMiniGameBarCap";
+        AnimateBar(
+            *section, 0, to, card,
+            [flag] {
+                if (bool* f = flag()) *f = true;
+            },
+            [this, flag, cap] {
+                Sound(cap);
+                if (bool* f = flag()) *f = false;
+                if (auto* m = Manager()) m->HandlePlayMusic();
+            });
+    };
+    restore(card, currentCardPoint, maxCardPoint, true);
+    restore(mini, currentMiniGamePoint, maxMiniGamePoint, false);
 }
 
 void KVTBrainTrainingEventPageElements::ShakePointsText(GameTypeComponents& section) {

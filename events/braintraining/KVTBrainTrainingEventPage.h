@@ -40,6 +40,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "events/braintraining/KVTBrainTrainingEventTypes.h"
+#include "events/braintraining/KVTBrainTrainingPointIcon.h"
 #include "events/braintraining/KVTIBrainTrainingEventPage.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
@@ -145,6 +146,12 @@ private:
     void AnimatePoints(bool pendingBadge, bool active);
     void FlyIcons(GameTypeComponents& section, const std::string& sprite, int n, float delay,
                   std::function<void()> then);
+    // One bar from `from` to `to` (fractions) with its section's slider
+    // timing: as it starts `begin` runs, the music moves to its next song and
+    // the filling loop sounds until the bar is done, when `done` runs.
+    void AnimateBar(GameTypeComponents& section, float from, float to, bool card,
+                    std::function<void()> begin, std::function<void()> done);
+    // A bar and its points text counting from `from` to `to` out of `max`.
     void FillBar(GameTypeComponents& section, int from, int to, int max, bool card,
                  std::function<void()> then);
     void PlayBadgeAnimation(KVTBrainTrainingEventBadgeTier completed);
@@ -168,6 +175,7 @@ private:
     // The filling and draining loops while they sound.
     std::vector<std::shared_ptr<KVT::UI::KVTISequenceAudioRequest>> loops_;
     std::shared_ptr<KVT::UI::KVTISequenceAudioRequest> drainLoop_;
+    KVTBrainTrainingPointIconSource iconSource_;
     int flyingIcons_ = 0;
     bool alive_ = true;
 };

@@ -29,46 +29,6 @@ using KVT::UI::KVTTweenerBase;
 using Easing = KVTTweenerBase::TweenEasing;
 using Style = KVTTweenerBase::PlayStyle;
 
-void KVTBrainTrainingPointIcon::DescribeFields(Engine::FieldTable<KVTBrainTrainingPointIcon>& t) {
-    t.Field("iconImage", &KVTBrainTrainingPointIcon::iconImage)
-        .Field("iconRectTransform", &KVTBrainTrainingPointIcon::iconRectTransform)
-        .Field("iconCanvasGroup", &KVTBrainTrainingPointIcon::iconCanvasGroup);
-}
-
-KVTBrainTrainingPointIcon& KVTBrainTrainingPointIcon::Create(Engine::World& world,
-                                                             Engine::Object& parent,
-                                                             Engine::Vector2 size) {
-    const auto* m = KVTBrainTrainingEventsManager::instance();
-    const std::string path =
-        m ? m->brainServices.PathOf("brainTrainingPointIconPath", DEFAULT_TEMPLATE_PATH)
-          : std::string(DEFAULT_TEMPLATE_PATH);
-    std::string problem = "no such template";
-    try {
-        if (auto t = world.GetResources().Load<Engine::ObjectTemplate>(path)) {
-            Engine::Object* o = world.Instantiate(*t, &parent);
-            if (auto* icon = o ? o->Find<KVTBrainTrainingPointIcon>() : nullptr) return *icon;
-            if (o) world.Destroy(*o);
-            problem = "no point icon in the template";
-        }
-    } catch (const std::exception& e) {
-        problem = e.what();
-    }
-    Common::KVTLogger::LogErrorFormat("The brain-training point icon {0} could not be made: {1}",
-                                      path, problem);
-    Engine::Object& o = world.CreateObject("BrainTrainingPointIcon", parent);
-    auto& rect = o.Add<Engine::UI::RectTransform>();
-    rect.SetSizeDelta(size);
-    auto& icon = o.Add<KVTBrainTrainingPointIcon>();
-    icon.iconRectTransform = &rect;
-    icon.iconImage = &o.Add<Engine::UI::Image>();
-    icon.iconCanvasGroup = &o.Add<Engine::UI::CanvasGroup>();
-    return icon;
-}
-
-void KVTBrainTrainingPointIcon::SetIconImage(const std::string& sprite) {
-    Events::UI::SetEventImage(iconImage.Get(), sprite);
-}
-
 KVTBrainTrainingPointsController::~KVTBrainTrainingPointsController() {
     StopDismissalTimer();
 }
@@ -150,7 +110,7 @@ KVTBrainTrainingPointIcon& KVTBrainTrainingPointsController::TakeIcon() {
         pointsIconPool.erase(pointsIconPool.begin());
         if (auto* icon = handle.Get()) return *icon;
     }
-    return KVTBrainTrainingPointIcon::Create(GetWorld(), GetObject(), {64, 64});
+    return iconSource_.Create(GetWorld(), GetObject(), {64, 64});
 }
 
 KVTBrainTrainingPointsController::Sequence KVTBrainTrainingPointsController::BuildFlight(

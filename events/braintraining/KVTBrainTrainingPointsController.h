@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "events/braintraining/KVTBrainTrainingAnimationConfig.h"
+#include "events/braintraining/KVTBrainTrainingPointIcon.h"
 #include "events/braintraining/KVTIBrainTrainingPointsDisplay.h"
 
 namespace Engine {
@@ -36,31 +37,6 @@ class KVTTweenSequenceController;
 }
 
 namespace KVT::Events::BrainTraining {
-
-// One flying brain: its picture, rectangle and opacity.
-//
-// Data fields: "iconImage" (Image id), "iconRectTransform" (RectTransform
-// id), "iconCanvasGroup" (CanvasGroup id).
-class KVTBrainTrainingPointIcon : public Engine::Component {
-public:
-    // The template of an icon, unless the UI configuration names another.
-    static constexpr const char* DEFAULT_TEMPLATE_PATH = "braintraining/KVTBrainTrainingPointIcon";
-
-    static void DescribeFields(Engine::FieldTable<KVTBrainTrainingPointIcon>& t);
-    // A new icon under the parent from the template the UI configuration
-    // names as "brainTrainingPointIconPath"; without a loadable template
-    // (logged) it is built here, `size` wide and high.
-    static KVTBrainTrainingPointIcon& Create(Engine::World& world, Engine::Object& parent,
-                                             Engine::Vector2 size);
-
-    void SetIconImage(const std::string& sprite);
-    Engine::UI::RectTransform* GetIconRectTransform() const { return iconRectTransform.Get(); }
-    Engine::UI::CanvasGroup* GetIconCanvasGroup() const { return iconCanvasGroup.Get(); }
-
-    Engine::Handle<Engine::UI::Image> iconImage;
-    Engine::Handle<Engine::UI::RectTransform> iconRectTransform;
-    Engine::Handle<Engine::UI::CanvasGroup> iconCanvasGroup;
-};
 
 // What the flights ask of the events hub's in-game button and the app.
 struct KVTBrainTrainingPointsServices {
@@ -118,6 +94,7 @@ private:
     void StopDismissalTimer();
 
     std::vector<Engine::Handle<KVTBrainTrainingPointIcon>> pointsIconPool;
+    KVTBrainTrainingPointIconSource iconSource_;
     std::vector<Sequence> pointRewardSequences;
     std::vector<Sequence> retired_;
     std::shared_ptr<Timer::KVTCountdownTimer> playfieldButtonDismissalTimer;

@@ -23,12 +23,10 @@ void KVTJigsawEventsManager::ConfigureActiveEvent(const InstanceRef& e) {
         },
         [this] {
             if (!startFlyingPiecesSequence) return;
-            if (jigsawServices.setUIInputEnabled) jigsawServices.setUIInputEnabled(false);
-            const bool started = startFlyingPiecesSequence([this] {
-                if (jigsawServices.setUIInputEnabled) jigsawServices.setUIInputEnabled(true);
-            });
-            if (!started && jigsawServices.setUIInputEnabled)
-                jigsawServices.setUIInputEnabled(true);
+            uiInputLock.Acquire(TRANSFER_INPUT_FLOW);
+            const bool started =
+                startFlyingPiecesSequence([this] { uiInputLock.Release(TRANSFER_INPUT_FLOW); });
+            if (!started) uiInputLock.Release(TRANSFER_INPUT_FLOW);
         },
         [this] {
             if (onAwardedPiecesChanged) onAwardedPiecesChanged();

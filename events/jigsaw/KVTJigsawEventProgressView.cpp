@@ -434,9 +434,15 @@ float KVTJigsawEventProgressView::PlayPiecePlacedEffect(std::int32_t puzzle, std
     t.SetLocalPosition({p.x, p.y, p.z - 1});  // towards the camera, over its neighbours
     float duration = piecePlacedEffectDuration;
     {
+        // Unscaled in the world, so that its particles take their sizes and
+        // speeds in world units, not multiplied by the piece's scale; on the
+        // piece's layer, so that the board's camera draws it.
+        const Vector3 world = t.LossyScale();
+        auto inverse = [](float v) { return std::fabs(v) > 1e-6f ? 1.0f / v : 1.0f; };
         e->GetTransform().SetLocalPosition({});
         e->GetTransform().SetLocalEulerAngles({});
-        e->GetTransform().SetLocalScale({1, 1, 1});
+        e->GetTransform().SetLocalScale({inverse(world.x), inverse(world.y), inverse(world.z)});
+        e->SetLayer(o->Layer());
         // One burst whose particles start PULSE_SIZE_SCALE times the
         // piece's size; the effect goes when it has run.
         if (auto* particles = e->Find<Engine::ParticleEmitter>()) {

@@ -19,6 +19,9 @@ using Common::KVTDateTime;
 using Hub = Common::KVTIEventsHubManager;
 
 KVTJigsawEventsManager::KVTJigsawEventsManager() {
+    uiInputLock.setInputEnabled = [this](bool on) {
+        if (jigsawServices.setUIInputEnabled) jigsawServices.setUIInputEnabled(on);
+    };
     OnCreate();
     ResetFirebaseEventInstanceParamsToDefault();
 }

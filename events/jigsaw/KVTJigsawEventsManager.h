@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "events/framework/KVTCountedInputLock.h"
 #include "events/framework/KVTWeeklyEventManagerBase.h"
 #include "events/hub/KVTIEventPlayfieldButtonToast.h"
 #include "events/jigsaw/KVTJigsawAnimationParameters.h"
@@ -274,6 +275,10 @@ public:
     // ---------------------------------------------------------------------------
     // [SECTION] Saved state and scene values
     KVTJigsawServices jigsawServices;
+    // UI input off while a flow of the kind holds it: the board's flows and
+    // the pieces' flight to the holding area.
+    KVTCountedInputLock uiInputLock;
+    static constexpr const char* TRANSFER_INPUT_FLOW = "pieces to the holding area";
     KVTJigsawEventsData jigsawEventsData;
     System::DayOfWeek defaultEventRefreshDayOfWeek = System::DayOfWeek::Sunday;
     std::int32_t defaultEventDurationInDays = 7;

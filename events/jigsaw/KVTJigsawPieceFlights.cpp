@@ -121,7 +121,7 @@ void KVTJigsawScreenController::OnPieceTapped(std::int32_t puzzle, std::int32_t 
         AnimateFromHoldingToBoard(
             piece, [this] { After(COMPLETED_PUZZLE_DELAY, [this] { OnPuzzleCompleted(); }); });
         // Input stays off until the finished puzzle shows.
-        DisableUIInput();
+        DisableUIInput(LAST_PIECE_INPUT_FLOW);
     } else {
         DismissPiecePointer();
         OnPuzzleChanged(puzzle);
@@ -318,8 +318,9 @@ void KVTJigsawScreenController::AutoAnimatePiecesFromAwardedBoxToBoard(
     const std::int32_t total = a->GetTotalPendingAwardedPieces();
     puzzlePiecesAutoPlacedCounter += count;
     const std::int32_t c = a->currentPuzzleIndex;
-    // One input lock for the batch, given back when its last piece is down.
-    if (count > 0) DisableUIInput();
+    // Input off for the batch, given back when its last piece is down (or,
+    // with batches overlapping, the last one's).
+    if (count > 0 && autoPlacementBatches_++ == 0) DisableUIInput(AUTO_PLACEMENT_INPUT_FLOW);
     auto arrived = [this, onComplete] {
         SetScreenInteractable(false);
         After(AUTO_PLACED_PROGRESS_DELAY, [this, onComplete] {
@@ -355,7 +356,10 @@ void KVTJigsawScreenController::AnimateJigsawPiecesFromFooterBoxToBoard(
     Engine::Object* o = pieces && piece >= 0 && piece < static_cast<std::int32_t>(pieces->size())
                             ? (*pieces)[static_cast<std::size_t>(piece)].Get()
                             : nullptr;
-    if (!o) return;  // the piece stays pending
+    if (!o) {  // the piece stays pending; a batch whose last piece it is ends here
+        if (last) EndAutoPlacementBatch();
+        return;
+    }
     isAutoAnimatingPiecesToBoardArea = true;
     const float d = FLYING_PUZZLE_TO_BOARD_DURATION;
     const float delay = static_cast<float>(position) * d;
@@ -397,15 +401,18 @@ void KVTJigsawScreenController::AnimateJigsawPiecesFromFooterBoxToBoard(
             s->currentlyDisplayedElement->UpdatePuzzleToggleProgress(
                 c, false, true, data ? data->GetPuzzleProgress() : 0);
         }
-        if (s && last) {
-            s->isAutoAnimatingPiecesToBoardArea = false;
-            s->EnableUIInput();
-            s->SetScreenInteractable(true);
-        }
+        if (s && last) s->EndAutoPlacementBatch();
     };
     KVTJigsawEventProgressView::AddSequence(
         view->puzzlePiecesAnimatingFromPuzzleBoxToBoardSequenceControllers, sequence);
     sequence->StartSequence();
+}
+
+void KVTJigsawScreenController::EndAutoPlacementBatch() {
+    isAutoAnimatingPiecesToBoardArea = false;
+    if (autoPlacementBatches_ > 0 && --autoPlacementBatches_ == 0)
+        EnableUIInput(AUTO_PLACEMENT_INPUT_FLOW);
+    SetScreenInteractable(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -414,13 +421,13 @@ void KVTJigsawScreenController::AnimateJigsawPiecesFromFooterBoxToBoard(
 void KVTJigsawScreenController::OnAutoPlacementToggleValueChanged(bool on) {
     auto* m = Manager();
     if (!m) return;
-    DisableUIInput();
+    DisableUIInput(SWITCH_INPUT_FLOW);
     SetScreenInteractable(false);
     ForEachLayout([](KVTJigsawScreenElements& e) { e.SetPlayButtonFlashing(false); });
     if (m->firebaseAutoPlacementFeatureAvailable && on && !m->isAutoPlacementToggledOn) {
         HandleAutoPlacementToggleOnAnimationsIfAny();
     } else {
-        EnableUIInput();
+        EnableUIInput(SWITCH_INPUT_FLOW);
         SetScreenInteractable(true);
     }
     m->SetAutoPlacementEnabled(on);
@@ -436,7 +443,7 @@ void KVTJigsawScreenController::HandleAutoPlacementToggleOnAnimationsIfAny() {
     const auto* data = a->GetCurrentPuzzleData();
     const std::int32_t pendingHere = data ? data->NumPending() : 0;
     if (held.empty()) {
-        EnableUIInput();
+        EnableUIInput(SWITCH_INPUT_FLOW);
         SetScreenInteractable(true);
         return;
     }
@@ -449,11 +456,11 @@ void KVTJigsawScreenController::HandleAutoPlacementToggleOnAnimationsIfAny() {
             After(FLYING_PUZZLE_TO_BOARD_DURATION, [this] {
                 isAutoAnimatingPiecesToBoardArea = false;
                 AutoAnimatePiecesFromAwardedBoxToBoard(true, {});
-                EnableUIInput();
+                EnableUIInput(SWITCH_INPUT_FLOW);
             });
         } else {
             isAutoAnimatingPiecesToBoardArea = false;
-            EnableUIInput();
+            EnableUIInput(SWITCH_INPUT_FLOW);
             SetScreenInteractable(true);
         }
     };

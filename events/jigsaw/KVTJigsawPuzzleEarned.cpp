@@ -89,7 +89,7 @@ void KVTJigsawScreenElements::DisablePuzzleCompleteLabel() {
 }
 
 void KVTJigsawScreenController::OnPuzzleCompleted() {
-    EnableUIInput();
+    EnableUIInput(LAST_PIECE_INPUT_FLOW);
     ForEachLayout([](KVTJigsawScreenElements& e) {
         e.SetCanvasGroupInteractable(true);
         e.EnablePuzzleCompleteLabel(e.GetObject().IsActiveInHierarchy());
@@ -144,7 +144,7 @@ void KVTJigsawScreenController::ShowPuzzleEarnedAnimation(std::function<void()> 
     auto* m = Manager();
     auto a = m ? m->activeEvent() : nullptr;
     if (!a) return;
-    DisableUIInput();
+    DisableUIInput(EARNED_PUZZLE_INPUT_FLOW);
     SetScreenInteractable(false);
     const bool eventCompleted = a->IsEventCompleted();
     if (auto* view = m->jigsawProgressView)
@@ -174,7 +174,7 @@ void KVTJigsawScreenController::FinishCollection(bool eventCompleted) {
     if (!m) return;
     ++completionSteps;
     auto done = [this] {
-        EnableUIInput();
+        EnableUIInput(EARNED_PUZZLE_INPUT_FLOW);
         ForEachLayout([](KVTJigsawScreenElements& e) {
             e.SetCanvasGroupInteractable(true);
             e.EnablePlayButton(true, false);

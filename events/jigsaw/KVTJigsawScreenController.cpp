@@ -33,17 +33,17 @@ void KVTJigsawScreenController::DescribeFields(Engine::FieldTable<KVTJigsawScree
         .Field("jigsawPointer", &KVTJigsawScreenController::jigsawPointer);
 }
 
-void KVTJigsawScreenController::DisableUIInput() {
-    if (inputLocks_++ == 0)
-        if (auto* m = Manager(); m && m->jigsawServices.setUIInputEnabled)
-            m->jigsawServices.setUIInputEnabled(false);
+void KVTJigsawScreenController::DisableUIInput(std::string_view flow) {
+    if (auto* m = Manager()) m->uiInputLock.Acquire(flow);
 }
 
-void KVTJigsawScreenController::EnableUIInput() {
-    if (inputLocks_ == 0) return;
-    if (--inputLocks_ == 0)
-        if (auto* m = Manager(); m && m->jigsawServices.setUIInputEnabled)
-            m->jigsawServices.setUIInputEnabled(true);
+void KVTJigsawScreenController::EnableUIInput(std::string_view flow) {
+    if (auto* m = Manager()) m->uiInputLock.Release(flow);
+}
+
+std::int32_t KVTJigsawScreenController::inputLocks() const {
+    const auto* m = Manager();
+    return m ? static_cast<std::int32_t>(m->uiInputLock.count()) : 0;
 }
 
 void KVTJigsawScreenController::Configure(const std::string& eventName,
@@ -110,7 +110,7 @@ void KVTJigsawScreenController::OnPuzzleChanged(std::int32_t index) {
     if (index == currentPuzzleIndexShowing) return;
     currentPuzzleIndexShowing = index;
     // The row follows while no flow holds input.
-    if (inputLocks_ == 0)
+    if (inputLocks() == 0)
         ForEachLayout([index](KVTJigsawScreenElements& e) { e.SetPuzzleToggleIndex(index); });
     auto* m = Manager();
     if (!m) return;
@@ -175,10 +175,8 @@ void KVTJigsawScreenController::ViewWillBeDismissed() {
     CleanUpAnimations();
     countdowns.clear();
     // Every flow's lock goes with the screen.
-    if (inputLocks_ > 0) {
-        inputLocks_ = 1;
-        EnableUIInput();
-    }
+    if (auto* m = Manager()) m->uiInputLock.ReleaseAll();
+    autoPlacementBatches_ = 0;
     ForEachLayout([](KVTJigsawScreenElements& e) {
         e.SetCanvasGroupInteractable(true);
         e.HandleViewWillBeDismissed();

@@ -30,10 +30,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "events/jigsaw/KVTEventHubPuzzleWidget.h"
 #include "events/jigsaw/KVTJigsawThumbnailToggle.h"
@@ -46,6 +48,7 @@ namespace Engine::UI {
 class Button;
 class CanvasGroup;
 class Label;
+class LayoutElement;
 class RectTransform;
 class Toggle;
 }  // namespace Engine::UI
@@ -149,6 +152,9 @@ public:
     void PlayPuzzleBoxRewardSequenceSounds(float delay, float duration);
     void CancelPuzzleBoxToFooterCornerPositionTweener();
     void HandleViewWillBeDismissed();
+    // Lays the layout out now with the board's container square: the
+    // largest side the layout group's share allows.
+    void RebuildLayout();
 
     Engine::Handle<Engine::UI::Label> headerText, textCountdownTimer, playLabel;
     Engine::Handle<Engine::Object> puzzleCompleteLabel;
@@ -161,6 +167,11 @@ public:
     // Where the board and the holding area are drawn, and the holding rows.
     Engine::Handle<Engine::UI::RectTransform> puzzleAreaRect, holdingAreaRect;
     std::int32_t holdingAreaRows = 2;
+    // The area whose size limits the board's square container, and the
+    // share of its width and height the board may take.
+    Engine::Handle<Engine::UI::RectTransform> puzzleLayoutGroup;
+    Engine::Handle<Engine::UI::LayoutElement> puzzleContainerLayoutElement;
+    Engine::Vector2 maxPuzzleAreaSpace{1, 1};
     std::function<void(bool)> autoPlacementToggleChanged;
     Engine::Handle<KVT::Effects::KVTImageFlasher> newDealButtonFlasher;
     Engine::Handle<Engine::Object> puzzleBoxObject, puzzleBoxUIPosition;
@@ -292,10 +303,17 @@ public:
     Engine::Object* GetPresentationTarget() override;
     bool IsCovering() override { return true; }
 
-    // The counted input lock.
-    void DisableUIInput();
-    void EnableUIInput();
-    std::int32_t inputLocks() const { return inputLocks_; }
+    // UI input off while a flow of the screen holds the manager's lock under
+    // its name (KVTCountedInputLock); on again when no flow does.
+    static constexpr const char* FIRST_VIEW_INPUT_FLOW = "first view";
+    static constexpr const char* SWITCH_INPUT_FLOW = "auto placement switch";
+    static constexpr const char* AUTO_PLACEMENT_INPUT_FLOW = "auto placement";
+    static constexpr const char* LAST_PIECE_INPUT_FLOW = "last piece";
+    static constexpr const char* EARNED_PUZZLE_INPUT_FLOW = "earned puzzle";
+    void DisableUIInput(std::string_view flow);
+    void EnableUIInput(std::string_view flow);
+    // Flows holding input off.
+    std::int32_t inputLocks() const;
 
     bool hasBeenConfigured = false;
     std::function<void()> viewDismissCallback;
@@ -341,13 +359,16 @@ private:
     // Every layout's screen interactable or not, with the play button's
     // flashing following.
     void SetScreenInteractable(bool on);
+    // A batch of auto-placed pieces is down (or cut short).
+    void EndAutoPlacementBatch();
 
     struct Countdown {
         float left;
         std::function<void()> action;
     };
     std::vector<Countdown> countdowns;
-    std::int32_t inputLocks_ = 0;
+    // Auto-placement batches still flying: input comes back with the last.
+    std::int32_t autoPlacementBatches_ = 0;
 };
 
 }  // namespace KVT::Events::Jigsaw

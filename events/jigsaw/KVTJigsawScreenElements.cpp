@@ -1,6 +1,7 @@
 // One layout of the jigsaw board screen: its texts, buttons, thumbnails,
 // auto-placement switch, and the puzzle box with its poses, its flight to
 // the footer corner, its sounds and its badge.
+#include <algorithm>
 #include <exception>
 
 #include "engine/anim/AnimatorComponent.h"
@@ -12,6 +13,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "events/hub/KVTEventBadges.h"
 #include "events/jigsaw/KVTJigsawDelayedSound.h"
@@ -58,11 +62,34 @@ void KVTJigsawScreenElements::DescribeFields(Engine::FieldTable<KVTJigsawScreenE
         .Field("puzzleAreaRect", &E::puzzleAreaRect)
         .Field("holdingAreaRect", &E::holdingAreaRect)
         .Field("holdingAreaRows", &E::holdingAreaRows)
+        .Field("puzzleLayoutGroup", &E::puzzleLayoutGroup)
+        .Field("puzzleContainerLayoutElement", &E::puzzleContainerLayoutElement)
+        .Field("maxPuzzleAreaSpace", &E::maxPuzzleAreaSpace)
         .Field("newDealButtonFlasher", &E::newDealButtonFlasher)
         .Field("puzzleBoxObject", &E::puzzleBoxObject)
         .Field("puzzleBoxUIPosition", &E::puzzleBoxUIPosition)
         .Field("puzzleBoxAnimator", &E::puzzleBoxAnimator)
         .Field("puzzleBoxAwardedBadgeOptions", &E::puzzleBoxAwardedBadgeOptions);
+}
+
+void KVTJigsawScreenElements::RebuildLayout() {
+    namespace Rebuild = Engine::UI::LayoutRebuilder;
+    if (auto* own = Engine::UI::RectTransform::Of(GetObject()))
+        Rebuild::ForceRebuildLayoutImmediate(*own);
+    if (auto* group = puzzleLayoutGroup.Get()) {
+        const Engine::Vector2 size = group->Size();
+        const float side = std::min(size.x * maxPuzzleAreaSpace.x, size.y * maxPuzzleAreaSpace.y);
+        if (auto* container = puzzleContainerLayoutElement.Get()) {
+            container->SetPreferredWidth(side);
+            container->SetPreferredHeight(side);
+        }
+        Rebuild::ForceRebuildLayoutImmediate(*group);
+    }
+    if (auto* row = puzzleToggleLayoutGroup.Get()) Rebuild::ForceRebuildLayoutImmediate(*row);
+    if (auto* area = puzzleAreaRect.Get())
+        if (auto* parent = area->GetObject().Parent())
+            if (auto* rect = Engine::UI::RectTransform::Of(*parent))
+                Rebuild::ForceRebuildLayoutImmediate(*rect);
 }
 
 void KVTJigsawScreenElements::OnCreated() {

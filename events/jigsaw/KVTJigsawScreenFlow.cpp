@@ -121,12 +121,12 @@ void KVTJigsawScreenController::HandleEventPuzzleViewedFlow(float delay) {
     if (!m || !m->activeEvent()) return;
     if (m->ShouldShowPuzzleBoxAnimation()) {
         const bool lockInput = m->ShouldShowJigsawFTUE();
-        if (lockInput) DisableUIInput();
+        if (lockInput) DisableUIInput(FIRST_VIEW_INPUT_FLOW);
         auto complete = [this, lockInput] {
             HandleTransferOfPiecesFromPuzzleBox(true, {});
             if (currentlyDisplayedElement)
                 currentlyDisplayedElement->AttemptToAttachPuzzleBoxBadge();
-            if (lockInput) EnableUIInput();
+            if (lockInput) EnableUIInput(FIRST_VIEW_INPUT_FLOW);
         };
         SetPlayButtonEnabled(false, false);
         if (delay < 0.001f) {
@@ -214,6 +214,7 @@ void KVTJigsawScreenController::ShowPuzzle() {
     auto* m = Manager();
     auto* view = m ? m->jigsawProgressView : nullptr;
     if (!e || !view) return;
+    e->RebuildLayout();
     auto* area = e->puzzleAreaRect.Get();
     if (!area) return;
     std::optional<Engine::Rect> holding;

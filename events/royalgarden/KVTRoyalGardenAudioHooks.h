@@ -1,7 +1,9 @@
 #pragma once
 // The garden's sound hooks by name, as the audio manager's core hooks hold
-// them; the can-landing sounds are an array whose last entry repeats, and
-// the cells' growing sounds arrays of which a random entry plays.
+// them (each entry names its hook, by default after itself); the can-landing
+// sounds are an array whose last entry repeats, and the cells' growing
+// sounds arrays of which a random entry plays. Some entries are played by
+// no code (the authored art plays them).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +11,37 @@
 namespace KVT::Events::RoyalGarden {
 
 struct KVTRoyalGardenAudioHooks {
+    // The set of the live garden kind, or the default set without one.
+    static const KVTRoyalGardenAudioHooks& Current();
+
+    std::string royalGardenWateringCanAppear{"royalGardenWateringCanAppear"};
+    std::string royalGardenWateringCanDunk{"royalGardenWateringCanDunk"};
+    std::string royalGardenScreenAppear{"royalGardenScreenAppear"};
+    std::string royalGardenScreenDisappear{"royalGardenScreenDisappear"};
+    std::string royalGardenChestTooltipAppear{"royalGardenChestTooltipAppear"};
+    std::string royalGardenGardenSlideAway{"royalGardenGardenSlideAway"};
+    std::string royalGardenNewChestHighlighted{"royalGardenNewChestHighlighted"};
+    std::string royalGardenInfoPressed{"royalGardenInfoPressed"};
+    std::string royalGardenInfoScreenShown{"royalGardenInfoScreenShown"};
+    std::string royalGardenInfoScreenClosed{"royalGardenInfoScreenClosed"};
+    std::string royalGardenNewEventPromptShown{"royalGardenNewEventPromptShown"};
+    std::string royalGardenPlayfieldButtonToast{"royalGardenPlayfieldButtonToast"};
+    std::string royalGardenInfoScreenAppear{"royalGardenInfoScreenAppear"};
+    std::string royalGardenInfoScreenDisappear{"royalGardenInfoScreenDisappear"};
+    std::string royalGardenFTUEScreenAppear{"royalGardenFTUEScreenAppear"};
+    std::string royalGardenFTUEScreenDisappear{"royalGardenFTUEScreenDisappear"};
+    std::string royalGardenEventCompletePopupAppear{"royalGardenEventCompletePopupAppear"};
+    std::string royalGardenRVPopupWater{"royalGardenRVPopupWater"};
+    std::string royalGardenRVPopupDoubleWateringCans{"royalGardenRVPopupDoubleWateringCans"};
+    std::string royalGardenNoWateringCansMessage{"royalGardenNoWateringCansMessage"};
+    std::string royalGardenFlowerShapeComplete{"royalGardenFlowerShapeComplete"};
+    std::string royalGardenGardenTierComplete{"royalGardenGardenTierComplete"};
+    std::string royalGardenWateringCansEarnedSequenceStart{
+        "royalGardenWateringCansEarnedSequenceStart"};
+    std::string royalGardenWateringCansEarnedAppear{"royalGardenWateringCansEarnedAppear"};
+    std::string royalGardenCompleteButtonAppears{"royalGardenCompleteButtonAppears"};
+    std::string royalGardenSparklesAppear{"royalGardenSparklesAppear"};
+    std::string royalGardenSparklesLand{"royalGardenSparklesLand"};
     std::vector<std::string> royalGardenWateringCansEarnedHit{"royalGardenWateringCansEarnedHit0",
                                                               "royalGardenWateringCansEarnedHit1",
                                                               "royalGardenWateringCansEarnedHit2"};

@@ -172,13 +172,39 @@ void KVTRoyalGardenBoardView::PlaceCelebrationAnimation() {
     burst->GetTransform().SetLocalScale({side, side, 1.0f});
 }
 
+namespace {
+
+// A tile pool's steps after making an item: named by state, inactive until
+// placed, back into its container when returned, destroyed when discarded.
+template <typename T>
+void InitTilePool(Common::KVTPool<T*>& pool, std::function<T*()> make, const std::string& kind,
+                  Engine::Object* container) {
+    pool.Init(
+        std::move(make),
+        [](T*& t) {
+            if (t && t->IsAlive()) t->GetWorld().Destroy(t->GetObject());
+        },
+        [name = "[Fetched " + kind + "]"](T*& t) {
+            t->GetObject().SetName(name);
+            t->GetObject().SetActive(false);
+        },
+        [name = "[Pooled " + kind + "]", container](T*& t) {
+            t->GetObject().SetName(name);
+            t->GetObject().SetActive(false);
+            t->GetObject().SetParent(container, false);
+        });
+}
+
+}  // namespace
+
 void KVTRoyalGardenBoardView::InitializePools() {
     boardTiles_.clear();
     borderTiles_.clear();
     boardTileContainer = &Container("[Board Tiles]", TILE_BACKGROUND_Z_POS);
     borderTileContainer = &Container("[Border Tiles]", TILE_BORDER_Z_POS);
     const auto tileSprite = SpriteAt(definitions_._boardTilePrefab);
-    boardTilePool.Init(
+    InitTilePool<KVTRoyalGardenBoardTileView>(
+        boardTilePool,
         [this, tileSprite] {
             Engine::Object& o = MakeObject("[Pooled BoardTile]", *boardTileContainer);
             auto& tile = o.Add<KVTRoyalGardenBoardTileView>();
@@ -188,21 +214,11 @@ void KVTRoyalGardenBoardView::InitializePools() {
             o.SetActive(false);
             return &tile;
         },
-        [](KVTRoyalGardenBoardTileView*& t) {
-            if (t && t->IsAlive()) t->GetWorld().Destroy(t->GetObject());
-        },
-        [](KVTRoyalGardenBoardTileView*& t) {
-            t->GetObject().SetName("[Fetched BoardTile]");
-            t->GetObject().SetActive(false);
-        },
-        [this](KVTRoyalGardenBoardTileView*& t) {
-            t->GetObject().SetName("[Pooled BoardTile]");
-            t->GetObject().SetActive(false);
-            t->GetObject().SetParent(boardTileContainer, false);
-        });
+        "BoardTile", boardTileContainer);
     boardTilePool.Prepopulate(MAX_SIDE * MAX_SIDE);
     boardTilePool.maxPoolSize = MAX_SIDE * MAX_SIDE;
-    borderTilePool.Init(
+    InitTilePool<KVTRoyalGardenBorderTileView>(
+        borderTilePool,
         [this] {
             Engine::Object& o = MakeObject("[Pooled BorderTile]", *borderTileContainer);
             auto& border = o.Add<KVTRoyalGardenBorderTileView>();
@@ -216,18 +232,7 @@ void KVTRoyalGardenBoardView::InitializePools() {
             o.SetActive(false);
             return &border;
         },
-        [](KVTRoyalGardenBorderTileView*& b) {
-            if (b && b->IsAlive()) b->GetWorld().Destroy(b->GetObject());
-        },
-        [](KVTRoyalGardenBorderTileView*& b) {
-            b->GetObject().SetName("[Fetched BorderTile]");
-            b->GetObject().SetActive(false);
-        },
-        [this](KVTRoyalGardenBorderTileView*& b) {
-            b->GetObject().SetName("[Pooled BorderTile]");
-            b->GetObject().SetActive(false);
-            b->GetObject().SetParent(borderTileContainer, false);
-        });
+        "BorderTile", borderTileContainer);
     borderTilePool.Prepopulate(50);
     objectViewPoolTable.clear();
     dirtContainer = &Container("[Pool (Dirt)]", CELL_VIEW_Z_POS);
@@ -651,7 +656,8 @@ void KVTRoyalGardenBoardView::OnPieceFullyRevealed(const KVTRoyalGardenMiniGameP
         auto* board = gameData();
         if (board && board->AreAllPiecesRevealed() && !isCelebratingGameWonSequence()) {
             if (auto* m = Manager::instance())
-                m->gardenServices.PlaySound("royalGardenGardenTierComplete");
+                m->gardenServices.PlaySound(
+                    KVTRoyalGardenAudioHooks::Current().royalGardenGardenTierComplete);
             if (onBoardWon) onBoardWon();
         }
     });
@@ -696,7 +702,8 @@ void KVTRoyalGardenBoardView::PerformPieceEntirelyRevealedAnimation(
             s->AddTweener(t);
     s->onSequenceStarted.Add([] {
         if (auto* m = Manager::instance())
-            m->gardenServices.PlaySound("royalGardenFlowerShapeComplete");
+            m->gardenServices.PlaySound(
+                KVTRoyalGardenAudioHooks::Current().royalGardenFlowerShapeComplete);
     });
     s->onSequenceCompleted = [onComplete = std::move(onComplete)](bool, bool) {
         if (onComplete) onComplete();

@@ -188,7 +188,7 @@ void KVTRoyalGardenEventsManager::ShowRoyalGardenScreen(const std::string& entry
     } else if (auto* hub = Hub::instance(); hub && hub->IsEventsHubDisplayed()) {
         hub->DismissEventsHub(false);
     }
-    gardenServices.PlaySound("royalGardenScreenAppear");
+    gardenServices.PlaySound(KVTRoyalGardenAudioHooks::Current().royalGardenScreenAppear);
     ActivateRoyalGarden();
     const Params params{{"parameter_screen_entry_point", entryPoint}};
     Log("ViewedRoyalGardenScreen", &params, true);
@@ -197,7 +197,7 @@ void KVTRoyalGardenEventsManager::ShowRoyalGardenScreen(const std::string& entry
 
 void KVTRoyalGardenEventsManager::DismissRoyalGardenScreen(bool showEventsHub) {
     if (!IsRoyalGardenGameInProgress()) return;
-    gardenServices.PlaySound("royalGardenScreenDisappear");
+    gardenServices.PlaySound(KVTRoyalGardenAudioHooks::Current().royalGardenScreenDisappear);
     DeactivateRoyalGarden();
     if (showEventsHub)
         if (auto* hub = Hub::instance()) hub->ShowEventsHub(true, {});

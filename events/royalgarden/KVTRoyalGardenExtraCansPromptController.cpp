@@ -89,7 +89,7 @@ void Prompt::Configure(std::function<void()> onWater, std::function<void()> onEx
 
 void Prompt::OnWaterPressed() {
     if (cansAwardInProgress) return;
-    Support::PlaySound("royalGardenRVPopupWater");
+    Support::PlaySound(KVTRoyalGardenAudioHooks::Current().royalGardenRVPopupWater);
     LogPopupClicked("Water");
     auto water = waterGardenCallback;
     Dismiss();
@@ -103,7 +103,7 @@ void Prompt::SetButtonsInteractable(bool interactable) {
 void Prompt::OnExtraWateringCansButtonPressed() {
     if (cansAwardInProgress) return;
     SetButtonsInteractable(false);
-    Support::PlaySound("royalGardenRVPopupDoubleWateringCans");
+    Support::PlaySound(KVTRoyalGardenAudioHooks::Current().royalGardenRVPopupDoubleWateringCans);
     LogPopupClicked("WatchRV");
     auto* m = Support::Manager();
     Engine::Handle<Prompt> self(this);

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "events/framework/KVTEventTexts.h"
+#include "events/royalgarden/KVTRoyalGardenAudioHooks.h"
 #include "events/royalgarden/KVTRoyalGardenPopupSupport.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/controls/buttons/KVTButton.h"
@@ -62,7 +63,7 @@ void Element::ShowRoyalGardenEventInfoScreen(std::function<void()> argOnDismiss)
 
 void Element::OnInfoPressed() {
     if (auto* b = infoScreen.Get()) b->onClick.RemoveAllListeners();
-    PopupSupport::PlaySound("royalGardenInfoScreenClosed");
+    PopupSupport::PlaySound(KVTRoyalGardenAudioHooks::Current().royalGardenInfoScreenClosed);
     Engine::Handle<Element> self(this);
     fade = Fade(self, 1.0f, 0.0f);
     fade->cleanupCallbacks.Add([self](KVT::UI::KVTTweenerBase&) {

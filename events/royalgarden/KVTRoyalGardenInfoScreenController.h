@@ -49,6 +49,9 @@ private:
     KVT::UI::KVTTweenerPtr fade;
 };
 
+// The information page's other element type, with nothing of its own.
+class KVTRoyalGardenInfoScreenElements : public KVT::UI::KVTMultiLayoutElementBase {};
+
 class KVTRoyalGardenInfoScreenController
     : public KVT::UI::KVTPresentedMultiLayoutUI<KVTRoyalGardenInfoScreenElement> {
 public:

@@ -29,7 +29,8 @@ bool KVTRoyalGardenEventsManager::AttemptToShowNewEventPrompt() {
         KVTEventTexts::Get("ROYAL_GARDEN_EVENTS_PROMPT_STARTED"), std::vector<std::string>{name});
     request.button2Text = KVTEventTexts::Get("TRY_LATER");
     request.popupName = "RoyalGardenEventStarted";
-    return ShowNewEventPrompt(std::move(request), "royalGardenNewEventPromptShown");
+    return ShowNewEventPrompt(std::move(request),
+                              KVTRoyalGardenAudioHooks::Current().royalGardenNewEventPromptShown);
 }
 
 // ---------------------------------------------------------------------------
@@ -77,7 +78,10 @@ void KVTRoyalGardenEventsManager::ShowPlayfieldButtonToast() {
         this, KIND_PREFIX, KVTEventTexts::Get("ROYAL_GARDEN_EVENT_BUTTON_TOAST"),
         KVT::UI::ToastImages::None, TOAST_DURATION, [this] { HandleToastButtonPressed(); },
         [this] { OnRoyalGardenToastDismissed(); },
-        [this] { gardenServices.PlaySound("royalGardenPlayfieldButtonToast"); });
+        [this] {
+            gardenServices.PlaySound(
+                KVTRoyalGardenAudioHooks::Current().royalGardenPlayfieldButtonToast);
+        });
     if (gardenServices.queueToast) gardenServices.queueToast(toast);
 }
 

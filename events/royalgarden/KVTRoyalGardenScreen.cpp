@@ -151,12 +151,10 @@ void KVTRoyalGardenScreen::ShowRoyalGardenScreen() {
     gardenBoardView().SyncBoard();
     auto* header = uiController();
     if (header) header->InitBoardPieceProgressViews();
-    root_->SetActive(true);
-    OnScreenWasShown();
+    ToggleScreenImmediately(true);
     if (header) header->SyncRewardViews(true);
     auto* ui = PopupSupport::UIManager();
     if (header && ui) {
-        if (auto* g = header->canvasGroup.Get()) g->SetAlpha(1.0f);
         ui->ShowView(header, nullptr, [] {
             auto* screen = instance();
             auto* m = Manager::instance();
@@ -165,6 +163,20 @@ void KVTRoyalGardenScreen::ShowRoyalGardenScreen() {
     } else if (auto* m = Manager::instance(); m && !m->hasSeenRoyalGardenFTUE) {
         StartFirstTimeTutorial();
     }
+}
+
+// Cameras, board, canvas and header together, without animation.
+void KVTRoyalGardenScreen::ToggleScreenImmediately(bool shown) {
+    root_->SetActive(shown);
+    screenCamera_->GetObject().SetActive(shown);
+    gardenBoardView().SetVisible(shown);
+    screenCanvas_->GetObject().SetActive(shown);
+    uiCamera_->GetObject().SetActive(shown);
+    if (auto* header = uiController()) {
+        header->GetObject().SetActive(shown);
+        if (auto* g = header->canvasGroup.Get()) g->SetAlpha(1.0f);
+    }
+    if (shown) OnScreenWasShown();
 }
 
 void KVTRoyalGardenScreen::BuildHeader() {
@@ -224,8 +236,9 @@ void KVTRoyalGardenScreen::StartFirstTimeTutorial() {
 // dismissed. Without its template only the sound plays.
 void KVTRoyalGardenScreen::ShowRoyalGardenEventFtue(bool isFirstViewing,
                                                     std::function<void()> callback) {
-    PopupSupport::PlaySound(isFirstViewing ? "royalGardenInfoScreenShown"
-                                           : "royalGardenInfoPressed");
+    const auto& hooks = KVTRoyalGardenAudioHooks::Current();
+    PopupSupport::PlaySound(isFirstViewing ? hooks.royalGardenInfoScreenShown
+                                           : hooks.royalGardenInfoPressed);
     auto* ui = PopupSupport::UIManager();
     if (!ui || template_.infoScreenPrefab.empty()) return;
     using Info = KVTRoyalGardenInfoScreenController;
@@ -352,11 +365,20 @@ void KVTRoyalGardenScreen::OnTouchEnded(Engine::Vector2 screenPoint) {
 }
 
 bool KVTRoyalGardenScreen::TryShowTooltipForTouchInput(const std::string& text) {
-    if (tooltip || gardenBoardView().isShowingPointerFTUE()) return false;
+    if (inputBlocked || tooltip || !isViewingActiveGarden ||
+        gardenBoardView().isShowingPointerFTUE())
+        return false;
     tooltip = text;
-    auto* m = Manager::instance();
-    if (m) m->gardenServices.PlaySound("royalGardenChestTooltipAppear");
-    ShowTooltipView(m ? m->royalGardenDefinition() : nullptr, text);
+    // The spot above the move counter, as the garden's camera shows it.
+    const Engine::Vector3 above =
+        moveCounter().object().GetTransform().Position() + Engine::Vector3{0, 1, 0};
+    const Engine::Vector3 anchor = screenCamera().WorldToScreenPoint(above);
+    ShowContextualUITooltipAtScreenPosition(
+        {anchor.x, anchor.y}, *screenCanvas_, uiCamera_, text,
+        IsPortrait() ? KVTTooltipDirection::Dynamic : KVTTooltipDirection::DownMiddle);
+    if (auto* m = Manager::instance())
+        m->gardenServices.PlaySound(
+            KVTRoyalGardenAudioHooks::Current().royalGardenChestTooltipAppear);
     return true;
 }
 
@@ -373,30 +395,30 @@ Engine::Vector2 KVTRoyalGardenScreen::ScreenPointToCanvasPoint(const Engine::UI:
 
 // The tooltip hangs under the screen's own canvas, drawn by its UI camera,
 // pointing at the spot above the move counter.
-void KVTRoyalGardenScreen::ShowTooltipView(const KVTRoyalGardenDefinition* definition,
-                                           const std::string& text) {
+void KVTRoyalGardenScreen::ShowContextualUITooltipAtScreenPosition(Engine::Vector2 anchor,
+                                                                   Engine::UI::Canvas& canvas,
+                                                                   const Engine::Camera* uiCamera,
+                                                                   const std::string& text,
+                                                                   KVTTooltipDirection direction) {
     auto* ui = PopupSupport::UIManager();
+    auto* m = Manager::instance();
+    const auto* definition = m ? m->royalGardenDefinition() : nullptr;
     if (!ui || !definition || definition->tooltipPrefab().empty()) return;
     using Tooltip = KVTRoyalGardenContextualUITooltipController;
-    Engine::Object& canvasObject = screenCanvas_->GetObject();
+    Engine::Object& canvasObject = canvas.GetObject();
     auto* view = KVT::UI::InstantiateMultiLayoutUI<Tooltip>(
         *ui, world_, definition->tooltipPrefab(), &canvasObject);
     if (!view) return;
-    KVTRoyalGardenBoardView::SetLayer(&view->GetObject(), SCREEN_UI_LAYER, true);
+    KVTRoyalGardenBoardView::SetLayer(&view->GetObject(), canvasObject.Layer(), true);
     tooltipView = view;
     // The new view's rectangles are laid out first: the tip is placed in
     // world space, and its local position must come from its real parents.
     Engine::UI::Canvas::ForceUpdateCanvases(world_);
-    const Engine::Vector3 above =
-        moveCounter().object().GetTransform().Position() + Engine::Vector3{0, 1, 0};
-    const Engine::Vector3 s = screenCamera().WorldToScreenPoint(above);
-    const Engine::Vector2 local = ScreenPointToCanvasPoint(*screenCanvas_, uiCamera_, {s.x, s.y});
+    const Engine::Vector2 local = ScreenPointToCanvasPoint(canvas, uiCamera, anchor);
     auto* canvasRect = Engine::UI::RectTransform::Of(canvasObject);
     Engine::Vector3 point = canvasObject.GetTransform().TransformPoint({local.x, local.y, 0});
     point.z = 0;
-    view->SetPositionForWorldPositionAndCanvas(
-        point, *canvasRect,
-        IsPortrait() ? KVTTooltipDirection::Dynamic : KVTTooltipDirection::DownMiddle);
+    view->SetPositionForWorldPositionAndCanvas(point, *canvasRect, direction);
     view->SetText(text);
     ui->ShowView(view);
 }
@@ -511,7 +533,9 @@ void KVTRoyalGardenScreen::PerformNewGameBoardTransitionSequence(bool forward) {
     auto out = std::make_shared<KVT::UI::KVTGenericTweener>(
         slide(tr->cameraCenterPos, tr->oldBoardEndOffScreenPos),
         p.newBoardTransitionSlideOutDuration, 0.0f, p.newBoardTransitionSlideOutEaseType);
-    out->startCallbacks.Add([] { PopupSupport::PlaySound("royalGardenGardenSlideAway"); });
+    out->startCallbacks.Add([] {
+        PopupSupport::PlaySound(KVTRoyalGardenAudioHooks::Current().royalGardenGardenSlideAway);
+    });
     out->completeCallbacks.Add(swap);
     auto in = std::make_shared<KVT::UI::KVTGenericTweener>(
         slide(tr->newBoardStartOffScreenPos, tr->newBoardEndSlidePos),
@@ -569,7 +593,8 @@ void KVTRoyalGardenScreen::OnBoardWonImmediate() {
 void KVTRoyalGardenScreen::OnBoardWon() {
     if (auto* header = uiController()) header->SetPlayButtonEnabled(false);
     gardenBoardView().OnBoardWon([this] {
-        PopupSupport::PlaySound("royalGardenCompleteButtonAppears");
+        PopupSupport::PlaySound(
+            KVTRoyalGardenAudioHooks::Current().royalGardenCompleteButtonAppears);
         auto* header = uiController();
         if (header) header->SetPlayButtonText(KVTEventTexts::Get("PUZZLE_EVENTS_COLLECT"));
         SetInputBlocked(false);

@@ -15,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "events/royalgarden/KVTRoyalGardenBoardView.h"
+#include "events/royalgarden/KVTRoyalGardenContextualUITooltipController.h"
 #include "events/royalgarden/KVTRoyalGardenMoveCounter.h"
 #include "events/royalgarden/KVTRoyalGardenScreenBackground.h"
 #include "events/royalgarden/KVTRoyalGardenScreenLayout.h"
@@ -100,13 +101,21 @@ public:
 
     // Called by the board, the counter and the manager.
     bool TryShowTooltipForTouchInput(const std::string& text);
-    void ShowTooltipView(const KVTRoyalGardenDefinition* definition, const std::string& text);
+    // The garden definition's tooltip under the canvas, its tip at the
+    // screen point, shown on the view stack.
+    void ShowContextualUITooltipAtScreenPosition(Engine::Vector2 anchor, Engine::UI::Canvas& canvas,
+                                                 const Engine::Camera* uiCamera,
+                                                 const std::string& text,
+                                                 KVTTooltipDirection direction);
     void TryShowGardenAtIndex(std::int32_t gardenIndex);
     const KVTRoyalGardenMiniGameData* GetCurrentlyShownGarden() const;
     void SyncMoveCounter();
     void UpdatePlayButtonForCurrentWateringCanCount();
     void OnPieceFullyRevealed(const KVTRoyalGardenMiniGamePiece& piece);
     void OnScreenWasShown() { gardenBoardView().ScheduleHint(); }
+    // Shows or hides the screen's cameras, board, canvas and header at once;
+    // shown, the header is opaque and the idle hint is scheduled.
+    void ToggleScreenImmediately(bool shown);
     // Layout.
     void UpdateLayout();
     void UpdateBackground();

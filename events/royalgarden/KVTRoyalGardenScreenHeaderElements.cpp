@@ -294,7 +294,9 @@ void Elements::SetEventCompleteMessageVisible(bool visible, bool animate, const 
         Elements* e = self.Get();
         if (!e) return;
         if (auto* m = e->eventCompleteMessageCanvasGroup.Get()) m->GetObject().SetActive(true);
-        if (playSound) Support::PlaySound("royalGardenEventCompletePopupAppear");
+        if (playSound)
+            Support::PlaySound(
+                KVTRoyalGardenAudioHooks::Current().royalGardenEventCompletePopupAppear);
         if (Engine::Object* burst = e->eventCompleteParticleBurst.Get()) {
             burst->SetActive(true);
             if (auto* emitter = burst->Find<Engine::ParticleEmitter>()) emitter->Play();
@@ -467,13 +469,14 @@ void Elements::SyncRewardViews(bool animate) {
     if (animate && a > 0 && a < pots && displayedCurrentTierIndex >= 0 &&
         a != displayedCurrentTierIndex) {
         Engine::Handle<Elements> self(this);
-        Support::StartCountdown(delayedRewardsSyncTimer, animationParameters().flowerPotGrowthDelay,
-                                [self] {
-                                    Elements* e = self.Get();
-                                    if (!e) return;
-                                    e->SyncRewardViewsNow();
-                                    Support::PlaySound("royalGardenNewChestHighlighted");
-                                });
+        Support::StartCountdown(
+            delayedRewardsSyncTimer, animationParameters().flowerPotGrowthDelay, [self] {
+                Elements* e = self.Get();
+                if (!e) return;
+                e->SyncRewardViewsNow();
+                Support::PlaySound(
+                    KVTRoyalGardenAudioHooks::Current().royalGardenNewChestHighlighted);
+            });
         return;
     }
     SyncRewardViewsNow();
@@ -522,7 +525,7 @@ void Elements::AnimateSparkleToBadge(std::int32_t s, std::function<void()> onCom
         return;
     }
     const auto p = animationParameters();
-    Support::PlaySound("royalGardenSparklesAppear");
+    Support::PlaySound(KVTRoyalGardenAudioHooks::Current().royalGardenSparklesAppear);
     sparkle->SetActive(true);
     const Engine::Vector3 from = pot->GetTransform().Position();
     sparkle->GetTransform().SetPosition(from);
@@ -531,7 +534,8 @@ void Elements::AnimateSparkleToBadge(std::int32_t s, std::function<void()> onCom
     auto move = KVT::UI::KVTPositionTweener::GetPooledTween(
         from, target->GetTransform().Position(), sparkle, true, p.sparkleMovementDuration,
         p.sparkleMovementIntroDelay, Tweener::TweenEasing::Linear);
-    move->completeCallbacks.Add([] { Support::PlaySound("royalGardenSparklesLand"); });
+    move->completeCallbacks.Add(
+        [] { Support::PlaySound(KVTRoyalGardenAudioHooks::Current().royalGardenSparklesLand); });
     sequence.AddTweener(move);
     sequence.AddTweener(
         std::make_shared<Generic>(Generic::PerformTweenFunction{}, p.sparkleMovementFinishedDelay,

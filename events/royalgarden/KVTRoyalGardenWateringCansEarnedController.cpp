@@ -35,7 +35,8 @@ void Elements::DescribeFields(Engine::FieldTable<Elements>& t) {
 }
 
 void Elements::AnimateShowView(std::function<void()> onShown) {
-    Support::PlaySound("royalGardenWateringCansEarnedSequenceStart");
+    Support::PlaySound(
+        KVTRoyalGardenAudioHooks::Current().royalGardenWateringCansEarnedSequenceStart);
     for (auto& can : wateringCanObjects)
         if (Engine::Object* o = can.Get()) o->SetActive(false);
     Engine::Handle<Elements> self(this);
@@ -63,7 +64,7 @@ void Elements::StartWateringCansAnimation(std::int32_t count, std::int32_t still
     auto& sequence = wateringCansToButtonSequenceController;
     sequence.ResetTweeners();
     Engine::UI::RectTransform* target = GetEventButtonRectTransform();
-    Support::PlaySound("royalGardenWateringCansEarnedAppear");
+    Support::PlaySound(KVTRoyalGardenAudioHooks::Current().royalGardenWateringCansEarnedAppear);
     const auto* m = Support::Manager();
     const KVTRoyalGardenScreenAnimationParameters params =
         m ? m->screenAnimationParams() : KVTRoyalGardenScreenAnimationParameters{};
@@ -263,7 +264,7 @@ void Controller::HandleCansCollected(std::int32_t first, std::int32_t second) {
     e->OnCollectDoubleCans(first, second, [self] {
         if (Controller* c = self.Get()) c->OnCollectedFinished();
     });
-    Support::PlaySound("royalGardenWateringCanDunk");
+    Support::PlaySound(KVTRoyalGardenAudioHooks::Current().royalGardenWateringCanDunk);
 }
 
 void Controller::ViewWasShown() {

@@ -19,14 +19,7 @@ KVTTravelPatternMapValues KVTTravelEventsManager::MapScreenValues() const {
     v.worldSpacePath = travelEventSagaMapWorldSpacePath;
     v.badgeWidget = eventHubBadgeWidget;
     v.badgeScale = badgeScale;
-    v.completedButtonKey = "TRAVEL_EVENTS_COMPLETED_SAGAMAP_BUTTON";
-    v.unlockPathButtonKey = "TRAVEL_EVENTS_SAGA_MAP_UNLOCK_PATH_BUTTON";
-    v.playLevelKey = "TRAVEL_EVENTS_PLAY_LEVEL_X";
-    v.blockerBodyKey = "TRAVEL_EVENTS_COME_BACK_TOMORROW_OR_WATCH_RV";
-    v.blockerUnlockKey = "TRAVEL_EVENTS_BLOCKER_POPUP_UNLOCK_NOW_BUTTON";
-    v.popupPrefix = "TravelEvent";
-    v.moreDealsLocation = "travel_event_more_deals_prompt";
-    v.levelStartLocation = "travel_event_level_start";
+    UseTravelMapTexts(v);
     v.rewardType = "free_travel_event_deals";
     return v;
 }
@@ -103,16 +96,9 @@ void KVTTravelEventsManager::UpdateSagaMapWithCurrentConfigData() {
 
 UI::KVTEventsHubSagaMapScreenThemeConfig KVTTravelEventsManager::PopulateSagaMapUIThemeConfig()
     const {
-    UI::KVTEventsHubSagaMapScreenThemeConfig c;
     auto active = activeEvent();
-    if (!active || !active->eventDefinition()) return c;
-    const auto& theme = active->eventDefinition()->GetMapTheme();
-    c.headerColor = c.footerColor = theme.mapBackgroundColor;
-    c.subHeaderColor = theme.subheaderColor;
-    c.homeButtonColor = theme.buttonColor;
-    c.progressionBarColor = theme.progressionColor;
-    c.dividerColor = theme.dividerColor;
-    return c;
+    if (!active || !active->eventDefinition()) return {};
+    return PatternScreenTheme(active->eventDefinition()->GetMapTheme());
 }
 
 void KVTTravelEventsManager::ShowSagaMap(bool unlockNextLevel, bool) {

@@ -84,6 +84,33 @@ struct KVTTravelPatternMapValues {
     bool dismissSound = true, dismissWhateverViewState = false;
 };
 
+// The map screen's colours from a week's map theme: header and footer in
+// the map's background colour, the sub-header, home button, progression bar
+// and dividers in theirs.
+template <typename Theme>
+UI::KVTEventsHubSagaMapScreenThemeConfig PatternScreenTheme(const Theme& theme) {
+    UI::KVTEventsHubSagaMapScreenThemeConfig c;
+    c.headerColor = c.footerColor = theme.mapBackgroundColor;
+    c.subHeaderColor = theme.subheaderColor;
+    c.homeButtonColor = theme.buttonColor;
+    c.progressionBarColor = theme.progressionColor;
+    c.dividerColor = theme.dividerColor;
+    return c;
+}
+
+// The texts, popup names and rewarded-video places the travel kind and its
+// souvenir variant share.
+inline void UseTravelMapTexts(KVTTravelPatternMapValues& v) {
+    v.completedButtonKey = "TRAVEL_EVENTS_COMPLETED_SAGAMAP_BUTTON";
+    v.unlockPathButtonKey = "TRAVEL_EVENTS_SAGA_MAP_UNLOCK_PATH_BUTTON";
+    v.playLevelKey = "TRAVEL_EVENTS_PLAY_LEVEL_X";
+    v.blockerBodyKey = "TRAVEL_EVENTS_COME_BACK_TOMORROW_OR_WATCH_RV";
+    v.blockerUnlockKey = "TRAVEL_EVENTS_BLOCKER_POPUP_UNLOCK_NOW_BUTTON";
+    v.popupPrefix = "TravelEvent";
+    v.moreDealsLocation = "travel_event_more_deals_prompt";
+    v.levelStartLocation = "travel_event_level_start";
+}
+
 template <typename Kind, typename Screen>
 class KVTTravelPatternMapScreen {
 public:

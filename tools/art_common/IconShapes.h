@@ -75,15 +75,19 @@ inline Shape Line(float ax, float ay, float bx, float by, float width) {
 }
 
 // A ring of the given centre radius and width over the angles from a0 to a1
-// (degrees, counter-clockwise on screen from the right), with flat ends.
+// (degrees, counter-clockwise on screen from the right: 90 is up), with flat
+// ends. Any start angle works; a span of 360 or more is the whole ring.
 inline Shape Arc(float cx, float cy, float radius, float width, float a0, float a1) {
     return [=](float x, float y) {
         const float dx = x - cx, dy = cy - y;
         const float r = std::sqrt(dx * dx + dy * dy);
         if (std::fabs(r - radius) > width / 2) return false;
-        float a = std::atan2(dy, dx) * 180.0f / kPi;
-        while (a < a0) a += 360;
-        return a <= a1;
+        if (a1 - a0 >= 360) return true;
+        // The point's angle taken into [a0, a0 + 360).
+        const float a = std::atan2(dy, dx) * 180.0f / kPi;
+        float along = std::fmod(a - a0, 360.0f);
+        if (along < 0) along += 360;
+        return along <= a1 - a0;
     };
 }
 

@@ -24,8 +24,8 @@ Texture Point(Color32 lobe, Color32 fold) {
     Texture t(128, 128);
     Fill(t, Brain(64, 64, 52), lobe);
     Fill(t, Line(64, 28, 64, 100, 5), fold);
-    Fill(t, Arc(40, 64, 18, 4, 3.6f, 5.8f), fold);
-    Fill(t, Arc(88, 64, 18, 4, 0.5f, 2.6f), fold);
+    Fill(t, Arc(40, 64, 18, 4, 28, 154), fold);
+    Fill(t, Arc(88, 64, 18, 4, 211, 331), fold);
     return t;
 }
 
@@ -48,7 +48,7 @@ Texture Badge(int tier) {
         return t;
     }
     for (int ring = 0; ring < tier; ++ring)
-        Fill(t, Arc(128, 128, 70.0f - 10.0f * static_cast<float>(ring), 4, 0, 6.2831853f), c);
+        Fill(t, Arc(128, 128, 70.0f - 10.0f * static_cast<float>(ring), 4, 0, 360), c);
     Fill(t, Brain(128, 128, 34), {240, 120, 160, 255});
     return t;
 }

@@ -53,7 +53,7 @@ Texture NewDot() {
 
 Texture Lock() {
     Texture t(128, 128);
-    Fill(t, Arc(64, 52, 26, 12, kPi, 2 * kPi), {250, 250, 250, 255});
+    Fill(t, Arc(64, 52, 26, 12, 0, 180), {250, 250, 250, 255});
     Fill(t, RoundRect(30, 52, 98, 112, 10), {250, 250, 250, 255});
     Fill(t, Disc(64, 80, 9), {60, 70, 90, 255});
     return t;

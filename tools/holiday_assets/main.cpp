@@ -65,7 +65,7 @@ Texture Badge(const Theme& t, bool grey) {
     const Color32 accent = grey ? Grey(t.accent) : t.accent;
     Texture p(192, 192);
     Fill(p, Disc(96, 96, 90), main);
-    Fill(p, Minus(Disc(96, 96, 80), Disc(96, 96, 72)), accent);
+    Fill(p, Arc(96, 96, 76, 8, 0, 360), accent);
     Fill(p, Star(96, 96, 54, 5), accent);
     return p;
 }
@@ -129,8 +129,7 @@ Texture HubIcon(bool completed) {
 Texture Blocker() {
     Texture p(160, 160);
     Fill(p, RoundRect(24, 70, 136, 140, 10), {200, 60, 60, 255});
-    Fill(p, Minus(Minus(Disc(80, 70, 40), Disc(80, 70, 28)), RoundRect(0, 70, 160, 160, 0)),
-         {200, 200, 210, 255});
+    Fill(p, Arc(80, 70, 34, 12, 0, 180), {200, 200, 210, 255});
     Fill(p, Disc(80, 104, 10), {40, 40, 40, 255});
     return p;
 }

@@ -1,9 +1,11 @@
 // Draws the jigsaw art into <assets>/Images/Jigsaw (the piece-cut atlas,
 // square pictures Jigsaw_0.png .. Jigsaw_2.png with their thumbnails, the
-// thumbnails' reveal masks, the badge frame) and writes the cut pool
-// <assets>/jigsaw/JigsawShapes.json: one cut for each side from 3 to 9, its cells chosen by the
-// atlas rule (parity of row + column, row class, column class) so neighbours interlock. Unchanged
-// files are not rewritten, so the build does only what changed.
+// thumbnails' reveal masks, the badge frame, the placed piece's glow) and
+// writes the cut pool <assets>/jigsaw/JigsawShapes.json: one cut for each
+// side from 3 to 9, its cells chosen by the atlas rule (parity of row +
+// column, row class, column class) so neighbours interlock, and the
+// materials beside it. Unchanged files are not rewritten, so the build does
+// only what changed.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -135,6 +137,29 @@ std::shared_ptr<Engine::Texture> ThumbnailMask(int index) {
     return out;
 }
 
+// A soft round glow on clear, white at its middle: the placed piece's burst.
+std::shared_ptr<Engine::Texture> Glow() {
+    constexpr int kSide = 64;
+    auto out = std::make_shared<Engine::Texture>(kSide, kSide);
+    const float c = (kSide - 1) / 2.0f;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float d = std::min(1.0f, std::hypot(x - c, y - c) / c);
+            const float a = (1 - d) * (1 - d);
+            out->SetPixel(
+                x, y, Engine::Color32(255, 255, 255, static_cast<std::uint8_t>(a * 255 + 0.5f)));
+        }
+    return out;
+}
+
+std::string GlowMaterialJson() {
+    return nlohmann::json{{"shader", "Particles/Additive"},
+                          {"blend", "additive"},
+                          {"textures", {{"_MainTex", "Images/Jigsaw/JigsawPieceGlow"}}}}
+               .dump(1) +
+           "\n";
+}
+
 // The materials the UI configuration names for the event icon and the
 // piece previews.
 std::string IconMaterialJson() {
@@ -202,6 +227,9 @@ int main(int argc, char** argv) {
                             *ThumbnailMask(i)) &&
              ok;
     ok = WriteIfChanged(images / "JigsawBadgeFrame.png", *Badge()) && ok;
+    ok = WriteIfChanged(images / "JigsawPieceGlow.png", *Glow()) && ok;
+    ok = WriteBytesIfChanged(assets / "jigsaw" / "JigsawPieceGlow.material", GlowMaterialJson()) &&
+         ok;
     ok = WriteIfChanged(images / "JigsawIconMask.png", *IconMask()) && ok;
     ok = WriteBytesIfChanged(assets / "jigsaw" / "JigsawEventIcon.material", IconMaterialJson()) &&
          ok;

@@ -113,7 +113,7 @@ Texture Can() {
     Texture t(kSide, kSide);
     Fill(t, RoundRect(14, 22, 46, 54, 6), {70, 130, 200, 255});
     Fill(t, Line(46, 30, 60, 18, 6), {70, 130, 200, 255});
-    Fill(t, Arc(24, 22, 10, 4, kPi, 2 * kPi), {50, 100, 170, 255});
+    Fill(t, Arc(24, 22, 10, 4, 0, 180), {50, 100, 170, 255});
     return t;
 }
 

@@ -117,7 +117,8 @@ Texture Cloud() {
     return t;
 }
 
-// The sky above the clouds: pale blue, lighter towards its foot.
+// The sky above the clouds: pale blue, lighter towards its foot, where it
+// fades out so the map below shows through where no bank covers it.
 Texture Sky() {
     Texture t(16, 128);
     for (int y = 0; y < 128; ++y) {
@@ -125,7 +126,9 @@ Texture Sky() {
         const auto c = [f](float top, float foot) {
             return static_cast<std::uint8_t>(top + (foot - top) * f);
         };
-        for (int x = 0; x < 16; ++x) t.SetPixel(x, y, Color32(c(150, 225), c(196, 238), 250, 255));
+        const float fade = std::clamp((1.0f - f) / 0.08f, 0.0f, 1.0f);
+        const auto a = static_cast<std::uint8_t>(255.0f * fade);
+        for (int x = 0; x < 16; ++x) t.SetPixel(x, y, Color32(c(150, 225), c(196, 238), 250, a));
     }
     return t;
 }

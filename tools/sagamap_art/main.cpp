@@ -29,7 +29,7 @@ Texture Node() {
 Texture Padlock() {
     Texture t(32, 32);
     t.Fill(Color32(0, 0, 0, 0));
-    Fill(t, Arc(16, 13, 7, 3, kPi, 2 * kPi), Color32(255, 255, 255, 255));
+    Fill(t, Arc(16, 13, 7, 3, 0, 180), Color32(255, 255, 255, 255));
     Fill(t, RoundRect(7, 13, 25, 27, 3), Color32(255, 255, 255, 255));
     return t;
 }

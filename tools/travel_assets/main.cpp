@@ -6,8 +6,8 @@
 // the blocker picture, the earned badge's ring and rays. Data (JSON) goes
 // under <data>: the definitions of both kinds for week indexes 1 to 53, the
 // objective sets, the souvenir schedule with its token cards, the
-// configurations with their defaults, both kinds' map definitions, the
-// souvenir map screen and the earned badge widget's template. Deterministic: the same files every
+// configurations with their defaults, both kinds' map definitions and the
+// earned badge widget's template. Deterministic: the same files every
 // run.
 #include <array>
 #include <cmath>
@@ -90,7 +90,7 @@ Texture HubIcon(bool completed) {
 // The ring around an earned badge.
 Texture BadgeBorder() {
     Texture t(192, 192);
-    Fill(t, Minus(Disc(96, 96, 95), Disc(96, 96, 84)), {255, 255, 255, 255});
+    Fill(t, Arc(96, 96, 89.5f, 11, 0, 360), {255, 255, 255, 255});
     return t;
 }
 
@@ -341,31 +341,6 @@ Json SouvenirMapDefinitions() {
     return j;
 }
 
-// The souvenir map screen: the souvenir controller over the events map
-// screen's layouts.
-Json SouvenirMapScreen() {
-    auto rect = [](Json anchorMin, Json anchorMax, Json size) {
-        return Json{{"type", "RectTransform"},
-                    {"anchorMin", std::move(anchorMin)},
-                    {"anchorMax", std::move(anchorMax)},
-                    {"anchoredPosition", {0, 0}},
-                    {"sizeDelta", std::move(size)}};
-    };
-    Json controller = {{"type", "KVTTravelSouvenirEventsHubSagaMapScreenController"},
-                       {"scrollAreaMask", "MapMask"},
-                       {"layoutPrefabs",
-                        {"eventsmap/screens/KVTEventsHubSagaMapScreenLandscape",
-                         "eventsmap/screens/KVTEventsHubSagaMapScreenPortrait"}}};
-    Json mask = {{"name", "ScrollAreaMask"},
-                 {"components", {rect({0.5, 0.5}, {0.5, 0.5}, {100, 100})}},
-                 {"id", "MapMask"}};
-    return {{"objects",
-             {{{"name", "TravelSouvenirEventSagaMapScreen"},
-               {"components", {rect({0, 0}, {1, 1}, {0, 0}), controller}},
-               {"active", false},
-               {"children", {mask}}}}}};
-}
-
 void WriteJson(const fs::path& file, const Json& j) {
     std::ofstream(file) << j.dump(1) << "\n";
 }
@@ -410,6 +385,5 @@ int main(int argc, char** argv) {
     WriteSouvenirConfiguration(data / "souvenir" / "TravelSouvenirConfiguration.json");
     WriteJson(data / "souvenir" / "TravelSouvenirEventSagaMapWorldSpace.json",
               SouvenirMapDefinitions());
-    WriteJson(data / "souvenir" / "TravelSouvenirEventSagaMapScreen.json", SouvenirMapScreen());
     return ok ? 0 : 1;
 }

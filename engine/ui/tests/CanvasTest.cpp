@@ -2,6 +2,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
@@ -308,6 +309,73 @@ TEST(Canvas, SortedIntoAnotherCameraItDrawsBetweenThatCamerasLayersAtItsOwnScree
     betweenCanvas.Raycast(betweenCanvas.ScreenPointToRay({500, 300}), hits);
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].object.Get(), &green);
+}
+
+}  // namespace
+}  // namespace UiTest
+
+namespace UiTest {
+namespace {
+
+// One white particle, 40 units wide, held still at its emitter.
+ParticleEmitter& StillParticle(Object& o) {
+    auto& e = o.Add<ParticleEmitter>();
+    auto& s = e.Settings();
+    s.playOnStart = false;
+    s.burst = 1;
+    s.rate = 0;
+    s.speed = 0;
+    s.startSize = 40;
+    s.endSize = 40;
+    s.lifetime = 100;
+    e.Play();
+    return e;
+}
+
+TEST(Canvas, DrawsTheParticlesOfItsElementsInHierarchyOrderOnItsPlane) {
+    UiWorld ui(200, 200);
+    ui.Element("Background", nullptr, {0, 0}, {1, 1}, {}, {0, 0})
+        .Add<Image>()
+        .SetColor(Color(0, 0, 1, 1));
+    Object& group = ui.Element("Group");
+    CanvasGroup& fade = group.Add<CanvasGroup>();
+    Object& fx = ui.Element("Fx", &group);
+    // Behind the canvas's plane: drawn by depth it would sit under the page.
+    fx.GetTransform().SetLocalPosition({0, 0, 50});
+    ParticleEmitter& emitter = StillParticle(fx);
+    Object& cover = ui.Element("Cover", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {20, 20});
+    cover.Add<Image>().SetColor(Color(1, 0, 0, 1));
+    auto frame = std::make_shared<Texture>(200, 200);
+    SceneRenderer renderer;
+    auto draw = [&] {
+        ui.Step();
+        SoftwareRenderDevice out(*frame);
+        renderer.Render(ui.world, out);
+    };
+    draw();
+    EXPECT_EQ(frame->GetPixel(90, 100), Color32(255, 255, 255)) << "the particle over the page";
+    EXPECT_EQ(frame->GetPixel(110, 100), Color32(255, 0, 0)) << "under what follows it";
+    EXPECT_EQ(frame->GetPixel(100, 140), Color32(0, 0, 255));
+    // Drawn once: by the canvas, not again by itself.
+    EXPECT_EQ(renderer.BuildList(ui.world, *ui.camera).VertexCount(), 4u * 3u);
+
+    cover.SetAsFirstSibling();
+    draw();
+    EXPECT_EQ(frame->GetPixel(110, 100), Color32(255, 255, 255)) << "now over the cover";
+
+    fade.SetAlpha(0.5f);
+    draw();
+    const Color32 half = frame->GetPixel(90, 100);
+    EXPECT_NEAR(half.r, 128, 3);
+    EXPECT_NEAR(half.b, 255, 1);
+
+    // Out of the canvas the emitter draws itself again.
+    fade.SetAlpha(1);
+    fx.SetParent(nullptr);
+    fx.GetTransform().SetPosition({0, 0, 0});
+    draw();
+    EXPECT_EQ(emitter.ParticleCount(), 1);
+    EXPECT_EQ(renderer.BuildList(ui.world, *ui.camera).VertexCount(), 4u * 3u);
 }
 
 }  // namespace

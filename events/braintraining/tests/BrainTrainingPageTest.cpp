@@ -112,7 +112,17 @@ protected:
         return f && f->isFlashing();
     }
 
+    // The sounds played until stopped, in order, from now on.
+    void RecordLoops() {
+        manager->brainServices.playAudioHookRequest = [this](std::string_view hook, int times) {
+            auto sound = std::make_shared<Events::Testing::RecordedSound>();
+            if (times == -1) loops.emplace_back(hook, sound);
+            return sound;
+        };
+    }
+
     ControlsTest::ControlsFixture ui{1080, 1920};
+    std::vector<std::pair<std::string, std::shared_ptr<Events::Testing::RecordedSound>>> loops;
     KVTBrainTrainingEventPageController* page_ = nullptr;
     KVTBrainTrainingEventFtueController* overlay_ = nullptr;
     int overlayDismissals = 0;
@@ -279,7 +289,7 @@ TEST_F(BrainTrainingPage, TheFourthBadgeEndsInTheFinalConfettiAndAFlashingComple
         most = Bursts("FinalConfetti");
     }
     EXPECT_EQ(most, 1);
-    Run(0.3f);
+    Run(0.8f);
     Draw("brain_page_final_confetti");
     EXPECT_TRUE(Flashing());
     EXPECT_TRUE(Shown().HasRewardsBadge());
@@ -328,7 +338,8 @@ TEST_F(BrainTrainingPage, AShownPageChecksTheViewsAFrameLaterAndItsMusicFollowsT
 }
 
 TEST_F(BrainTrainingPage, PointIconsComeFromTheirTemplate) {
-    auto& icon = KVTBrainTrainingPointIcon::Create(ui.world, *ui.canvasObject, {48, 48});
+    KVTBrainTrainingPointIconSource source;
+    auto& icon = source.Create(ui.world, *ui.canvasObject, {48, 48});
     EXPECT_EQ(icon.GetObject().Name(), "KVTBrainTrainingPointIcon");  // the authored one
     EXPECT_NE(icon.GetIconCanvasGroup(), nullptr);
     EXPECT_NE(icon.GetIconRectTransform(), nullptr);
@@ -337,9 +348,14 @@ TEST_F(BrainTrainingPage, PointIconsComeFromTheirTemplate) {
         return entry == "brainTrainingPointIconPath" ? std::string("tests/NoSuchIcon")
                                                      : std::string();
     };
-    auto& built = KVTBrainTrainingPointIcon::Create(ui.world, *ui.canvasObject, {48, 48});
+    auto& built = source.Create(ui.world, *ui.canvasObject, {48, 48});
     EXPECT_EQ(built.GetObject().Name(), "BrainTrainingPointIcon");  // made here instead
     EXPECT_NE(built.GetIconCanvasGroup(), nullptr);
+    EXPECT_EQ(Logged("tests/NoSuchIcon"), 1);
+    // The failure is remembered: later icons are built without asking again.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(source.Create(ui.world, *ui.canvasObject, {48, 48}).GetObject().Name(),
+                  "BrainTrainingPointIcon");
     EXPECT_EQ(Logged("tests/NoSuchIcon"), 1);
     EXPECT_FALSE(manager->ScheduleIconBadgingNotification(DateTime(2024, 1, 16, 12, 0, 0)));
 }
@@ -352,12 +368,7 @@ namespace {
 
 TEST_F(BrainTrainingPage, FillingAndDrainingLoopsStopWithTheirBarsAndAResizeSilencesThem) {
     using Events::Testing::RecordedSound;
-    std::vector<std::pair<std::string, std::shared_ptr<RecordedSound>>> loops;
-    manager->brainServices.playAudioHookRequest = [&](std::string_view hook, int times) {
-        auto sound = std::make_shared<RecordedSound>();
-        if (times == -1) loops.emplace_back(hook, sound);
-        return sound;
-    };
+    RecordLoops();
     const auto loop = [&](const char* hook) -> std::shared_ptr<RecordedSound> {
         for (const auto& [h, s] : loops)
             if (h == hook) return s;
@@ -378,6 +389,45 @@ TEST_F(BrainTrainingPage, FillingAndDrainingLoopsStopWithTheirBarsAndAResizeSile
         EXPECT_FALSE(l->playing);
         EXPECT_TRUE(l->stoppedWithCompletion);
     }
+}
+
+TEST_F(BrainTrainingPage, AfterABadgeTheNewTiersBarsFillAgainFromEmpty) {
+    using Events::Testing::RecordedSound;
+    RecordLoops();
+    auto a = manager->activeEvent();
+    manager->HandleEventFTUEOverlayViewed();
+    for (int i = 0; i < 5; ++i) manager->AttemptToAwardCardPoint();
+    manager->AttemptToAwardMiniGamePoints(3);
+    manager->AttemptToAwardCardPoint();  // one point into the second tier
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(page_, nullptr);
+    // The restore begins when the drained texts give way to the new tier's.
+    for (int i = 0; i < 600 && PointsText(true) != "1 / 10"; ++i) Run(0.05f);
+    ASSERT_EQ(PointsText(true), "1 / 10");
+    EXPECT_LT(Bar(true), 0.1f);
+    EXPECT_FLOAT_EQ(Bar(false), 0.0f);  // no points: set at once
+    const auto caps = std::count(sounds.begin(), sounds.end(), "brainEventPageCardBarCap");
+    const auto& slider = manager->animationConfig.cardPointsBrainImageSlider;
+    bool animating = false;
+    for (float t = 0; t < slider.duration + slider.delay + 0.3f; t += 0.05f) {
+        Run(0.05f);
+        animating = animating || a->areCardGamePointsAnimating;
+    }
+    EXPECT_TRUE(animating);  // the page took no input meanwhile
+    EXPECT_FALSE(a->areCardGamePointsAnimating);
+    EXPECT_FLOAT_EQ(Bar(true), 0.1f);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "brainEventPageCardBarCap"), caps + 1);
+    // The card bar's filling loop sounded twice, the second time for the
+    // restore, and stopped with it; the empty mini-game bar has one.
+    std::vector<std::shared_ptr<RecordedSound>> card, mini;
+    for (const auto& [hook, sound] : loops) {
+        if (hook == "brainEventPageCardBarFillingLoop") card.push_back(sound);
+        if (hook == "brainEventPageMiniGameBarFillingLoop") mini.push_back(sound);
+    }
+    ASSERT_EQ(card.size(), 2u);
+    EXPECT_FALSE(card[1]->playing);
+    EXPECT_TRUE(card[1]->stoppedWithCompletion);
+    EXPECT_EQ(mini.size(), 1u);
 }
 
 TEST_F(BrainTrainingPage, AResizeMidFillSilencesTheLoopWithoutItsCompletion) {

@@ -8,11 +8,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
@@ -167,9 +173,13 @@ TEST_F(JigsawBoardFlows, FirstVisitShowsTheOverlayThenFliesTheBoxToItsCornerBefo
     EXPECT_TRUE(Played("puzzleBoxMovesDownToBottomRight"));
     EXPECT_TRUE(Played("puzzleBoxLands"));
     EXPECT_EQ(a->holdingAreaPieceCount, 2);
-    EXPECT_EQ(board.inputLocks(), 0);
+    // The box's flow has let go; the pieces' flight holds input off until
+    // they land, without turning it on in between.
+    EXPECT_EQ(board.inputLocks(), 1);
+    EXPECT_EQ(input, std::vector<bool>{false});
     Run(1.0f);
     EXPECT_TRUE(Played("pieceEjectedFromPuzzleBoxLands"));
+    EXPECT_EQ(board.inputLocks(), 0);
     ASSERT_FALSE(input.empty());
     EXPECT_TRUE(input.back());
     EXPECT_TRUE(manager->hasViewedPuzzleMenu);
@@ -220,6 +230,25 @@ TEST_F(JigsawBoardFlows, LaterVisitsLetThePiecesOutAfterATenthToTheHoldingAreaOr
         board.ViewWillBeDismissed();
         board.ViewWasDismissed();
     }
+}
+
+TEST_F(JigsawBoardFlows, AnAutoPlacedBatchWhoseLastPieceIsGoneStillGivesInputBack) {
+    Seen();
+    manager->isAutoPlacementToggledOn = true;
+    auto a = manager->activeEvent();
+    a->ResetAllActiveEventPieces();
+    a->AwardNewPieces(2);
+    view->InitializePuzzle(a);
+    const std::vector<std::int32_t> pending = a->puzzleData[0].pending();
+    ASSERT_EQ(pending.size(), 2u);
+    ui.world.Destroy(*view->GetPieceObject(0, pending.back()));
+    ui.world.RunFrame(0.0f);
+    auto& board = Open();
+    Run(1.7f);
+    EXPECT_EQ(board.inputLocks(), 0);
+    ASSERT_FALSE(input.empty());
+    EXPECT_TRUE(input.back());
+    EXPECT_EQ(a->puzzleData[0].pending(), std::vector<std::int32_t>{pending.back()});  // kept
 }
 
 TEST_F(JigsawBoardFlows, ATappedPieceFliesToItsPlaceAndTheLastOneBringsTheNextGroup) {
@@ -420,6 +449,23 @@ TEST_F(JigsawBoardFlows, PlacedAndCompletedPiecesBurstIntoParticles) {
     const Engine::Vector2 area = Layout().puzzleAreaRect->Size();
     EXPECT_FLOAT_EQ(celebration->Settings().shapeSize.x, area.x);
     EXPECT_FLOAT_EQ(celebration->Settings().shapeSize.y, area.y);
+    // The canvas draws the celebration over the board area: confetti-gold
+    // squares in the middle of the screen, on the black of this test's UI.
+    Run(0.1f);
+    view->HidePuzzle();  // the board's own camera draws the pieces
+    Engine::UI::Canvas::ForceUpdateCanvases(ui.world);
+    auto frame = std::make_shared<Engine::Texture>(1080, 1920);
+    Engine::SoftwareRenderDevice out(*frame);
+    Engine::SceneRenderer().Render(ui.world, out);
+    if (const char* dir = std::getenv("JIGSAW_SHOTS"))
+        frame->SavePng(std::filesystem::path(dir) / "jigsaw_puzzle_celebration.png");
+    int gold = 0;
+    for (int y = 660; y < 1260; y += 4)
+        for (int x = 240; x < 840; x += 4) {
+            const auto c = frame->GetPixel(x, y);
+            gold += c.r > 150 && c.g > 100 && c.b < 150;
+        }
+    EXPECT_GT(gold, 20);
     board.CleanUpPuzzleCompleteEffects();
     EXPECT_FALSE(effect->IsActiveSelf());
 }

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MaskedImage.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -290,6 +291,38 @@ TEST_F(JigsawRender, AFinishedPuzzleOfInterlockingCutsShowsTheWholePicture) {
     EXPECT_EQ(gaps, 0);
     // The seams' bevels shade some samples; the picture shows elsewhere.
     EXPECT_LT(off, samples / 4) << off << " of " << samples;
+}
+
+}  // namespace
+}  // namespace KVT::Events::Jigsaw::Testing
+namespace KVT::Events::Jigsaw::Testing {
+namespace {
+
+// The board on a layer of its own that only its camera sees: the placed
+// piece's burst glows around the piece on that layer, over its neighbours,
+// and is gone once it has run.
+TEST_F(JigsawRender, APlacedPieceGlowsAroundItOnTheBoardsLayer) {
+    constexpr int kBoardLayer = 8;
+    view->GetObject().SetLayer(kBoardLayer);
+    camera->SetCullingMask(1u << kBoardLayer);
+    Board({0, 1, 2, 3, 5, 6, 7, 8}, {});
+    manager->activeEvent()->puzzleData[0].placed().insert(4);
+    view->PositionPuzzlePieces();
+    const float duration = view->PlayPiecePlacedEffect(0, 4);
+    ASSERT_GT(duration, 0.0f);
+    for (int i = 0; i < 3; ++i) world.RunFrame(0.05f);
+    const auto burst = Render("jigsaw_board_piece_burst");
+    const float cell = area.width / 3;
+    const float cx = area.x + area.width / 2, cy = area.y + area.height / 2;
+    const Engine::Color32 black(0, 0, 0, 255);
+    EXPECT_EQ(At(*burst, -290, -290), black);  // the frame's corner stays dark
+    for (float t = 0; t < duration + 0.1f; t += 0.05f) world.RunFrame(0.05f);
+    world.RunFrame(0.0f);
+    const auto after = Render("jigsaw_board_piece_burst_after");
+    // On the neighbouring piece the glow lit the picture; it has gone.
+    const auto lit = At(*burst, cx + cell * 0.9f, cy), plain = At(*after, cx + cell * 0.9f, cy);
+    EXPECT_GT(lit.r + lit.g + lit.b, plain.r + plain.g + plain.b + 90);
+    EXPECT_LT(Distance(plain, PictureAt(cx + cell * 0.9f, cy)), 60);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
 #include "events/jigsaw/KVTJigsawTypes.h"
@@ -96,6 +97,31 @@ protected:
     std::vector<bool> input;
 };
 
+TEST_F(JigsawScreen, TheBoardsContainerIsTheLargestSquareItsShareOfTheGroupAllows) {
+    const struct {
+        Engine::Vector2 group, share;
+        float side;
+    } cases[] = {
+        {{800, 600}, {0.9f, 0.8f}, 480}, {{500, 1000}, {1, 1}, 500}, {{800, 600}, {0.5f, 1}, 400}};
+    for (const auto& c : cases) {
+        Engine::Object& o = ui.world.CreateObject("Layout", *ui.canvasObject);
+        o.Add<Engine::UI::RectTransform>();
+        auto& e = o.Add<KVTJigsawScreenElements>();
+        Engine::Object& group = ui.world.CreateObject("Group", o);
+        auto& rect = group.Add<Engine::UI::RectTransform>();
+        rect.SetSizeDelta(c.group);
+        Engine::Object& container = ui.world.CreateObject("Container", group);
+        container.Add<Engine::UI::RectTransform>();
+        e.puzzleLayoutGroup = &rect;
+        e.puzzleContainerLayoutElement = &container.Add<Engine::UI::LayoutElement>();
+        e.maxPuzzleAreaSpace = c.share;
+        e.RebuildLayout();
+        EXPECT_FLOAT_EQ(e.puzzleContainerLayoutElement->PreferredWidth(), c.side);
+        EXPECT_FLOAT_EQ(e.puzzleContainerLayoutElement->PreferredHeight(), c.side);
+        ui.world.Destroy(o);
+    }
+}
+
 TEST_F(JigsawScreen, TimeLabelChangesOnlyWithTheSecond) {
     ASSERT_NE(screen, nullptr);
     ASSERT_GE(screen->GetInstancedLayouts().size(), 2u);  // several layouts, one screen
@@ -115,11 +141,11 @@ TEST_F(JigsawScreen, TheLastTapLocksInputUntilThePuzzleShowsThenCollectRunsOneCo
     a->AddHoldingAreaPiece(0, 8);
     ASSERT_TRUE(a->PlacePieceByPuzzleIndex(8));
     screen->OnPieceTapped(0, 8);
-    screen->DisableUIInput();  // another flow holds input too
+    screen->DisableUIInput("another flow");  // another flow holds input too
     Run(1.1f);
     EXPECT_EQ(screen->inputLocks(), 1);
     EXPECT_EQ(input, (std::vector<bool>{false}));  // still off: the other flow holds it
-    screen->EnableUIInput();
+    screen->EnableUIInput("another flow");
     EXPECT_EQ(input, (std::vector<bool>{false, true}));
     // The play button collects instead of dealing.
     screen->OnPlayButtonClicked();
@@ -145,8 +171,8 @@ TEST_F(JigsawScreen, ThumbnailsShowReachedPuzzlesAndDismissalReleasesInput) {
         EXPECT_FALSE(e.GetThumbnail(1)->GetObject().IsActiveSelf());  // not reached yet
         EXPECT_FALSE(e.GetThumbnail(2)->GetObject().IsActiveSelf());  // no third puzzle
     });
-    screen->DisableUIInput();
-    screen->DisableUIInput();
+    screen->DisableUIInput("one flow");
+    screen->DisableUIInput("another flow");
     screen->ViewWillBeDismissed();
     EXPECT_EQ(screen->inputLocks(), 0);
     EXPECT_EQ(input, (std::vector<bool>{false, true}));

@@ -319,6 +319,29 @@ TEST_F(RenderedEventsMap, ADecorationCardTurnsOverWhenItsLevelOpens) {
         << "the face rests in the slot";
 }
 
+// A configuration names its revealed decorations by resource path, as the
+// holiday kind's assets do (no extension): the face is the picture there.
+TEST_F(RenderedEventsMap, ADecorationFaceNamedByAResourcePathShowsThatPicture) {
+    fs::create_directories(root / "Images/Holiday/test");
+    fs::copy_file(
+        fs::path(RUMMY_SOURCE_DIR) / "assets/eventsmap/test/sprites/eventsmap_card_heart.png",
+        root / "Images/Holiday/test/decoration_0.png");
+    holiday = true;
+    decorationLevels = {6};
+    Start(8);
+    holidayConfig->decorationNodeLevelConfigData[6].cardFrontSprite =
+        "Images/Holiday/test/decoration_0";
+    map->UpdateSagaMapWithCurrentConfig();
+    Frames(30);
+    Draw("eventsmap_decoration_by_path");
+    auto* card6 = dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(
+        Node(6) ? Node(6)->activeButton() : nullptr);
+    ASSERT_NE(card6, nullptr);
+    ASSERT_TRUE(card6->card.visible());
+    const SagaMap::KVTMapPoint rest = card6->card.position();
+    EXPECT_TRUE(Near(PixelAt({rest.x, rest.y - 0.05f}), {215, 40, 70, 255}, 40)) << "the heart";
+}
+
 TEST_F(RenderedEventsMap, TheBlockerWearsItsThemeAndShowsItsCountdown) {
     Start(8);
     Frames(30);

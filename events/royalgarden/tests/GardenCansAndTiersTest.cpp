@@ -3,8 +3,10 @@
 // button's text, the archives' counts, and the event's badge numbers.
 #include <gtest/gtest.h>
 
+#include "events/royalgarden/KVTRoyalGardenEventRewardsStatus.h"
 #include "events/royalgarden/KVTRoyalGardenMiniGame.h"
 #include "events/royalgarden/tests/RoyalGardenFixture.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
 #include "meta/minigames/KVTMiniGameManager.h"
 
 namespace KVT::Events::RoyalGarden::Testing {
@@ -173,6 +175,24 @@ TEST_F(GardenCansAndTiersTest, PlayerDataNamesTheActiveEvent) {
     EXPECT_EQ(data.at("parameter_royal_garden_start_date"), "2026-06-08");
     EXPECT_EQ(data.at("parameter_royal_garden_tier"), "1");
     EXPECT_EQ(data.at("stat_royal_garden_currency_earned"), "5");
+}
+
+// The status's stored keys are what earlier saves hold: the garden status as
+// an integer and the unseen-badge mark; no status means no reward.
+TEST(GardenRewardsStatus, StoresItsGardenStatusAndUnseenMarkUnderTheirKeys) {
+    KVTRoyalGardenEventRewardsStatus status;
+    EXPECT_FALSE(status.IsRewardEarned());
+    status.gardenStatus = KVTRoyalGardenEventGardenStatus::ThirdGarden;
+    status.SetNewlyEarned(true);
+    Common::KVTDictionaryStorage store;
+    status.SaveMyData(store);
+    EXPECT_EQ(store.GetInt("GardenStatus", 0), 3);
+    EXPECT_TRUE(store.GetBool("NewlyEarnedBadge", false));
+    KVTRoyalGardenEventRewardsStatus loaded;
+    loaded.LoadMyData(store);
+    EXPECT_TRUE(loaded.IsRewardEarned());
+    EXPECT_TRUE(loaded.IsNewlyEarned());
+    EXPECT_EQ(loaded.GetCurrentRewardStatusValue(), 3);
 }
 
 }  // namespace

@@ -125,6 +125,41 @@ TEST_F(GardenScreenTest, WateringCellsRevealsFlowersAndCompletesAPiece) {
     EXPECT_EQ(Screen().tooltip, "<ROYAL_GARDEN_TOOLTIP_CLEARED_DIRT_TILE_TAPPED>");
 }
 
+// The garden plays the hooks its kind's sound set names.
+TEST_F(GardenScreenTest, SoundsComeFromTheKindsHookSet) {
+    auto& m = Open();
+    m.royalGardenAudioHooks.royalGardenFlowerShapeComplete = "shapeDone";
+    m.royalGardenAudioHooks.royalGardenChestTooltipAppear = "tooltipShown";
+    for (auto c : m.gardenGameData()->boardPieces.front()->positions) Tap(c);
+    m.SetWateringCanCount(0);
+    Tap(Cells(true).back());
+    for (const char* hook : {"shapeDone", "tooltipShown"})
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), hook), sounds.end()) << hook;
+    EXPECT_EQ(std::find(sounds.begin(), sounds.end(), "royalGardenFlowerShapeComplete"),
+              sounds.end());
+}
+
+// Hidden at once, nothing of the screen draws; shown again, the header is
+// opaque and the idle hint counts down.
+TEST_F(GardenScreenTest, ToggledAtOnceTheScreenHidesAndShowsItsPartsTogether) {
+    Open();
+    Screen().ToggleScreenImmediately(false);
+    EXPECT_FALSE(Screen().screenCamera().GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(Screen().uiCamera().GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(Screen().screenCanvas().GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(Header().GetObject().IsActiveSelf());
+    EXPECT_FALSE(Board().cellsParentTransform().IsActiveInHierarchy());
+    Board().CancelHintTimer();
+    if (auto* g = Header().canvasGroup.Get()) g->SetAlpha(0.3f);
+    Screen().ToggleScreenImmediately(true);
+    EXPECT_TRUE(Screen().screenCamera().GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(Screen().uiCamera().GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(Header().GetObject().IsActiveSelf());
+    EXPECT_TRUE(Board().cellsParentTransform().IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(Header().canvasGroup.Get()->Alpha(), 1.0f);
+    EXPECT_TRUE(Board().hintTimeLeft().has_value());
+}
+
 TEST_F(GardenScreenTest, ACompleteGardenCelebratesAndTheNextTierFollows) {
     auto& m = Open();
     WaterEveryFlower();
@@ -543,6 +578,15 @@ TEST_F(GardenScreenTest, TappingTheMoveCounterShowsItsTooltip) {
     Screen().OnTouchStarted({s.x, s.y});
     Screen().OnTouchEnded({s.x + 2000, s.y});
     EXPECT_FALSE(Screen().tooltip);
+    // No tooltip while input is blocked or while a completed garden is shown.
+    for (const bool blocked : {true, false}) {
+        Screen().inputBlocked = blocked;
+        Screen().isViewingActiveGarden = blocked;
+        EXPECT_FALSE(Screen().TryShowTooltipForTouchInput("text"));
+        EXPECT_FALSE(Screen().tooltip);
+    }
+    Screen().isViewingActiveGarden = true;
+    EXPECT_TRUE(Screen().TryShowTooltipForTouchInput("text"));
 }
 
 TEST_F(GardenScreenTest, CellClipsEndAtTheirRestPoseAndAReusedViewShowsUnclearedWeeds) {

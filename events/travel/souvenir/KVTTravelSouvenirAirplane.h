@@ -38,6 +38,9 @@ public:
     float anchoredX = 0.0f;
     float alpha = 1.0f;
     bool visible = false;
+    // Asked to be drawn over everything on its canvas (once; the view
+    // clears it).
+    bool inFront = false;
     bool destroyed = false;
     Particles particles;
 };

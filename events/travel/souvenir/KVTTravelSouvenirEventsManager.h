@@ -311,7 +311,10 @@ public:
     // The map objects: made on the first show behind the airplane, kept
     // while the world-space map lives, forgotten when it is destroyed.
     std::string travelSouvenirEventSagaMapUIScreenPath =
-        "travel/souvenir/TravelSouvenirEventSagaMapScreen";
+        "travel/souvenir/screens/KVTTravelSouvenirEventsHubSagaMapScreen";
+    // The airplane made for each transition under the UI manager's canvas.
+    std::string travelSouvenirAirplaneTransitionUI =
+        "travel/souvenir/screens/KVTTravelSouvenirAirplane";
     std::string travelSouvenirEventSagaMapWorldSpacePath =
         "travel/souvenir/TravelSouvenirEventSagaMapWorldSpace";
     UI::KVTTravelSouvenirEventsHubSagaMapScreenController* sagaMapUIController() const;
@@ -336,6 +339,16 @@ public:
     std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> CreateSagaMapConfigData(
         KVTEventsHubSagaMapWorldSpaceController* map);
     std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> PopulateBadgeNodeData() const;
+    // The theme's colours of the souvenir map's plain nodes.
+    static const TravelSouvenirEventsBaseNodeConfigData& PopulateSagaMapBaseNodeData(
+        const KVTTravelSouvenirEventMapTheme& theme) {
+        return theme.nodeConfigThemeData;
+    }
+    // The hub shows the map of an event already played; a first-time player
+    // goes straight into its first deal.
+    bool ShouldShowSagamapFromEventsHub(const InstanceRef& e) const {
+        return e && e->HasEventBeenAttempted();
+    }
     void UpdateSagaMapBlockerLevel(KVTEventsHubSagaMapConfigData& config) const;
     // The map definitions each configuration copies (those of the
     // world-space template when none are given).
@@ -440,6 +453,9 @@ private:
     void SetPlayButtonEnabled(bool enabled, bool gleam);
     void SetPlayButtonText(const std::string& text, bool blocked);
     void ShowEventsHubAtOnce();
+    // A new airplane from its template under the main canvas, hidden; none
+    // (logged) without the UI manager or the template.
+    std::shared_ptr<KVTTravelSouvenirAirplane> CreateAirplane() const;
     // Gives the objective its goal lookup and its runtime goal.
     void TakeObjective(std::unique_ptr<Objective> objective);
     Goal* CurrentGoal() const;

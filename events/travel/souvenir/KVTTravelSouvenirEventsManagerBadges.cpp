@@ -35,6 +35,7 @@ KVTTravelSouvenirEventsManager::CreateSagaMapConfigData(
         map, sagaMapDefinitionsCopy_ ? &*sagaMapDefinitionsCopy_ : nullptr, &sagaMapPathConfig_,
         &active->blockerDefinition, active->GetNumberOfLevelsInEvent());
     Travel::FillPatternMapConfig(*config, theme, *active);
+    config->baseNodeConfigData = PopulateSagaMapBaseNodeData(theme);
     config->badgeNodeLevelConfigData = PopulateBadgeNodeData();
     config->UpdateSpecialNodeLocations();
     UpdateSagaMapBlockerLevel(*config);

@@ -1,12 +1,16 @@
 // The souvenir map's flows around the screens: the airplane transition,
 // closing the scrapbook and the walk on, and the prompts (new event,
 // ending soon, ended, and the new-feature popup for existing players).
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
 #include "events/framework/KVTEventTexts.h"
 #include "events/travel/KVTTravelPatternPrompts.h"
 #include "events/travel/souvenir/KVTTravelSouvenirAirplane.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "events/travel/souvenir/screens/KVTTravelSouvenirAirplaneView.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace KVT::Events::TravelSouvenir {
 
@@ -39,7 +43,7 @@ constexpr std::string_view kLevelUnlockFlow = "levelUnlock";
 void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
                                                              std::function<void()> atMidFlight) {
     CancelAirplaneTransition();
-    auto plane = souvenirServices.createAirplane ? souvenirServices.createAirplane() : nullptr;
+    auto plane = CreateAirplane();
     if (!plane) {
         // Without the template the step still happens, only unseen.
         if (atMidFlight) atMidFlight();
@@ -47,7 +51,9 @@ void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
     }
     plane->mapBlockerWidth = plane->canvasWidth;
     plane->visible = false;
-    plane->AttemptConfigureCloudParticlesLandscape(S::Ask(souvenirServices.isLandscape));
+    plane->AttemptConfigureCloudParticlesLandscape(
+        KVT::UI::KVTUIManagerBaseCore::currentLayout().IsOrientationMatch(
+            KVT::UI::KVTLayout::LayoutOrientations::Landscape));
     const float w = plane->canvasWidth;
     auto fly = KVT::UI::KVTGenericTweener::WithAction(
         [plane, w](float t) { plane->anchoredX = 2.0f * w - 4.0f * w * t; }, AIRPLANE_FLY_DURATION,
@@ -66,6 +72,8 @@ void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
         NextFrame([this, plane, stepPending, alive, atMidFlight] {
             if (alive.expired()) return;
             if (atMidFlight) atMidFlight();
+            // Over the screens the step has just shown.
+            plane->inFront = true;
             *stepPending = false;
             inputLock.Release(kAirplaneFlow);
             NextFrame([plane] {
@@ -88,6 +96,14 @@ void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
     if (travelServices.playAudioHook)
         travelServices.playAudioHook("travelSouvenirSagamapTransition");
     fly->Start();
+}
+
+std::shared_ptr<KVTTravelSouvenirAirplane> KVTTravelSouvenirEventsManager::CreateAirplane() const {
+    auto* ui = travelServices.uiManager;
+    auto* canvas = ui ? ui->GetUIRootCanvas() : nullptr;
+    if (!canvas) return nullptr;
+    return KVTTravelSouvenirAirplaneView::Create(
+        canvas->GetObject().GetWorld(), canvas->GetObject(), travelSouvenirAirplaneTransitionUI);
 }
 
 void KVTTravelSouvenirEventsManager::CancelAirplaneTransition() {

@@ -24,7 +24,7 @@ void KVTTravelSouvenirEventsManager::HandleEventSelectedTyped(
     const std::shared_ptr<KVTTravelSouvenirEventInstance>& e) {
     if (!e) return;
     LoadMusicProviderIfAny();
-    if (e->HasEventBeenAttempted()) {
+    if (ShouldShowSagamapFromEventsHub(e)) {
         HandleShowSagaMap(false, true);
     } else {
         if (travelServices.setLastKnownEntryPoint)

@@ -31,14 +31,7 @@ Travel::KVTTravelPatternMapValues KVTTravelSouvenirEventsManager::MapScreenValue
     v.worldSpacePathName = "travelSouvenirEventSagaMapWorldSpacePath";
     v.screenPath = travelSouvenirEventSagaMapUIScreenPath;
     v.worldSpacePath = travelSouvenirEventSagaMapWorldSpacePath;
-    v.completedButtonKey = "TRAVEL_EVENTS_COMPLETED_SAGAMAP_BUTTON";
-    v.unlockPathButtonKey = "TRAVEL_EVENTS_SAGA_MAP_UNLOCK_PATH_BUTTON";
-    v.playLevelKey = "TRAVEL_EVENTS_PLAY_LEVEL_X";
-    v.blockerBodyKey = "TRAVEL_EVENTS_COME_BACK_TOMORROW_OR_WATCH_RV";
-    v.blockerUnlockKey = "TRAVEL_EVENTS_BLOCKER_POPUP_UNLOCK_NOW_BUTTON";
-    v.popupPrefix = "TravelEvent";
-    v.moreDealsLocation = "travel_event_more_deals_prompt";
-    v.levelStartLocation = "travel_event_level_start";
+    Travel::UseTravelMapTexts(v);
     v.rewardType = REWARDED_VIDEO_NAME;
     // The souvenir map leaves quietly, whatever its screen is doing.
     v.dismissSound = false;
@@ -115,16 +108,9 @@ void KVTTravelSouvenirEventsManager::UpdateSagaMapWithCurrentConfigData(
 
 UI::KVTEventsHubSagaMapScreenThemeConfig
 KVTTravelSouvenirEventsManager::PopulateSagaMapUIThemeConfig() const {
-    UI::KVTEventsHubSagaMapScreenThemeConfig c;
     auto active = activeEvent();
-    if (!active || !active->eventDefinition()) return c;
-    const auto& theme = active->eventDefinition()->GetMapTheme();
-    c.headerColor = c.footerColor = theme.mapBackgroundColor;
-    c.subHeaderColor = theme.subheaderColor;
-    c.homeButtonColor = theme.buttonColor;
-    c.progressionBarColor = theme.progressionColor;
-    c.dividerColor = theme.dividerColor;
-    return c;
+    if (!active || !active->eventDefinition()) return {};
+    return Travel::PatternScreenTheme(active->eventDefinition()->GetMapTheme());
 }
 
 // ---------------------------------------------------------------------------

@@ -22,9 +22,6 @@ struct KVTTravelSouvenirServices {
     std::function<void()> pauseGameplayTimer;
     // The progress-sync popup; its close button calls back.
     std::function<void(std::function<void()> onClose)> showCloudProgressSyncPopup;
-    // A new airplane under the main canvas (the UI manager's airplane
-    // template), hidden; none without the template.
-    std::function<std::shared_ptr<KVTTravelSouvenirAirplane>()> createAirplane;
     std::function<bool()> isLandscape;
     // A new card token from the UI manager's card-token template (its coin
     // and flare set up); none without the template.

@@ -1,5 +1,7 @@
 #include "events/travel/souvenir/screens/KVTTravelSouvenirAirplaneView.h"
 
+#include <utility>
+
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
@@ -68,6 +70,7 @@ void KVTTravelSouvenirAirplaneView::Apply() {
         GetWorld().Destroy(GetObject());
         return;
     }
+    if (std::exchange(model_->inFront, false)) GetObject().SetAsLastSibling();
     if (auto* band = mapBlocker.Get()) {
         band->GetObject().SetActive(model_->visible);
         band->SetSizeDeltaAxis(Engine::UI::Axis::Horizontal, model_->mapBlockerWidth);

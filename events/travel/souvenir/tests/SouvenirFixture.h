@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "events/travel/souvenir/KVTTravelSouvenirAirplane.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
 #include "events/travel/tests/TravelFixture.h"
 #include "foundations/timers/KVTTimerManager.h"
@@ -98,16 +97,6 @@ protected:
             calls.push_back("header");
         };
         s.dismissAllViewsImmediately = [this] { calls.push_back("dismissAll"); };
-        s.showSagaMapScreen = [this](bool unlock) {
-            calls.push_back(unlock ? "map+unlock" : "map");
-            mapShowing = true;
-        };
-        s.dismissSagaMapScreen = [this] {
-            calls.push_back("mapDismissed");
-            mapShowing = false;
-        };
-        s.isSagaMapShowing = [this] { return mapShowing; };
-        s.showEventsHubInstantly = [this] { calls.push_back("hub"); };
         s.showEventsRewardCollection = [this] { calls.push_back("rewards"); };
         s.setUIInputEnabled = [this](bool on) { inputLocks += on ? -1 : 1; };
         s.offerRewardedVideo = [this](const std::string& where, const std::string& type,
@@ -126,10 +115,6 @@ protected:
         v.showCloudProgressSyncPopup = [this](std::function<void()> onClose) {
             calls.push_back("syncPopup");
             closeSync = std::move(onClose);
-        };
-        v.createAirplane = [this] {
-            plane = std::make_shared<KVTTravelSouvenirAirplane>();
-            return plane;
         };
         return m;
     }
@@ -167,12 +152,11 @@ protected:
     std::map<std::string, std::string> adParams;
     std::unique_ptr<Common::KVTDealBase> deal;
     std::unique_ptr<KVTTravelSouvenirEventsManager> manager;
-    std::shared_ptr<KVTTravelSouvenirAirplane> plane;
     std::vector<std::string> calls, videos, sounds, analytics;
     std::vector<Travel::KVTTravelMessageBox> boxes;
     std::vector<Travel::KVTTravelPromptRequest> prompts;
     std::function<void()> reward, closeSync;
-    bool mapShowing = false, existingUser = false;
+    bool existingUser = false;
     int inputLocks = 0;
 };
 

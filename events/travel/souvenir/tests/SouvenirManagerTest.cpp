@@ -233,17 +233,11 @@ TEST_F(SouvenirManagerTest, CloudAheadDuringASouvenirDealClearsItAndOffersTheSyn
     EXPECT_EQ(calls, (std::vector<std::string>{"header", "clear", "dismissAll", "syncPopup"}));
     ASSERT_TRUE(closeSync);
     closeSync();
-    ASSERT_TRUE(plane);
-    EXPECT_TRUE(m.IsTransitionPlaying());
-    EXPECT_TRUE(m.IsEventViewDisplayed());
-    const char* noScreen = "The souvenir map screen";
-    EXPECT_FALSE(log.Contains(noScreen));
-    Run(1.5f);
+    // Without a UI to fly the airplane over, the map is asked for at once
+    // (this table has none to show it on).
     EXPECT_FALSE(m.IsTransitionPlaying());
+    EXPECT_TRUE(log.Contains("The souvenir map screen"));
     EXPECT_EQ(inputLocks, 0);
-    // Behind the airplane the map is asked for (this table has no UI to
-    // show it on).
-    EXPECT_TRUE(log.Contains(noScreen));
 
     // Cloud behind or level: progress stays.
     auto behind = CloudWithProgress(1);

@@ -1,6 +1,5 @@
-// The souvenir map's flows away from the map: the airplane's input lock
-// given back when a flight is cut short, and the prompts with the
-// new-feature popup for players from before.
+// The souvenir kind's prompts away from the map, with the new-feature popup
+// for players from before.
 #include <gtest/gtest.h>
 
 #include "events/framework/tests/RecordingEventsHub.h"
@@ -24,17 +23,6 @@ protected:
 
     std::vector<std::int32_t> blocked;
 };
-
-TEST_F(SouvenirMapFlowTest, ACutShortFlightReleasesItsInputLock) {
-    auto& m = PlaceWithMap();
-    m.ShowSagaMap(false, true);
-    Run(0.3f);
-    ASSERT_EQ(inputLocks, 1);
-    manager.reset();  // the tween is cleaned up with the manager gone
-    Run(0.1f);
-    EXPECT_EQ(inputLocks, 0);
-    (void)m;
-}
 
 TEST_F(SouvenirMapFlowTest, TheNewFeaturePopupOnlyForAnExistingPlayerOnce) {
     auto& m = PlaceWithMap();

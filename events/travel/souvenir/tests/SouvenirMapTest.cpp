@@ -17,9 +17,6 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/SoftwareRenderDevice.h"
-#include "engine/render/Texture.h"
-#include "engine/text/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiServices.h"
 #include "events/framework/tests/RecordingEventsHub.h"
@@ -28,9 +25,12 @@
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
+#include "events/travel/souvenir/KVTTravelSouvenirAirplane.h"
+#include "events/travel/souvenir/screens/KVTTravelSouvenirEventsHubSagaMapScreenElements.h"
+#include "events/travel/souvenir/screens/KVTTravelSouvenirScreenTypes.h"
 #include "events/travel/souvenir/tests/SouvenirFixture.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
-#include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/controls/tests/ControlsRenderSupport.h"
 
 namespace KVT::Events::TravelSouvenir::Testing {
 namespace {
@@ -38,90 +38,17 @@ namespace {
 using NodeType = KVTEventsHubSagaMapNodeType;
 using NodeState = KVTEventsHubSagaMapNodeState;
 
-// What the scrapbook layouts were asked, in order.
-std::vector<std::string> scrapbookCalls;
-
-// A layout of the events map screen that keeps a scrapbook: each step ends
-// at once and is written down.
-class ScrapbookLayout : public UI::KVTEventsHubSagaMapScreenElements,
-                        public UI::KVTISouvenirScrapbookLayout {
-public:
-    static void DescribeFields(Engine::FieldTable<ScrapbookLayout>& t) {
-        auto base = t.template As<UI::KVTEventsHubSagaMapScreenElements>();
-        UI::KVTEventsHubSagaMapScreenElements::DescribeFields(base);
-    }
-    void CreateScrapbook(int badgeStatus) override {
-        status_ = badgeStatus;
-        scrapbookCalls.push_back("create" + std::to_string(badgeStatus));
-    }
-    bool HasScrapbook() const override { return status_ > 0; }
-    bool IsScrapbookShowing() const override { return showing_; }
-    void FlyBadgeToScrapbook(SagaMap::KVTMapPoint, std::function<void()> done) override {
-        scrapbookCalls.push_back("fly");
-        if (done) done();
-    }
-    void ShowNewBadgeSlot() override {}
-    void SlideScrapbookIn(std::function<void()> done) override {
-        showing_ = true;
-        scrapbookCalls.push_back("slideIn");
-        if (done) done();
-    }
-    void ActivateScrapbook() override { showing_ = true; }
-    void PlayEventCompleted(std::function<void()> done) override {
-        scrapbookCalls.push_back("completed");
-        if (done) done();
-    }
-    void DismissScrapbook(bool animate, std::function<void()> done) override {
-        showing_ = false;
-        if (animate) scrapbookCalls.push_back("slideOut");
-        if (done) done();
-    }
-    void CancelScrapbookAnimations() override {}
-    void UpdateScrapbookSizing() override {}
-    void MoveHomeButtonToFront() override {}
-
-private:
-    int status_ = 0;
-    bool showing_ = false;
-};
-
 // The UI world of the events map screens, with the shipped templates.
-struct MapStage : ControlsTest::ControlsFixture {
-    MapStage() : ControlsFixture(1080, 1920) {
-        Engine::RegisterRenderTypes(world);
+struct MapStage : ControlsTest::RenderedControlsFixture {
+    MapStage() : RenderedControlsFixture(1080, 1920) {
         UI::RegisterEventsMapScreenTypes(world);
         UI::RegisterEventsHubTypes(world);
-        world.Registry().Register<ScrapbookLayout>("TestScrapbookLayout");
-        fonts.AddDefaultFont();
-        uiServices = Engine::UI::UiServices::Find(world);
-        if (!uiServices) uiServices = Engine::UI::UiServices::Install(world);
-        uiServices->fonts = &fonts;
+        RegisterTravelSouvenirScreenTypes(world);
         Assets::KVTResourcesAssetLoader::SetResourcesRoot(std::string(RUMMY_SOURCE_DIR) +
                                                           "/assets");
-        scrapbookCalls.clear();
     }
     ~MapStage() { Assets::KVTResourcesAssetLoader::SetResourcesRoot("assets"); }
     void StageFrame(float seconds) { Step(seconds); }
-    // The screen's layouts keep a scrapbook from now on.
-    void UseScrapbookLayouts() {
-        for (const char* p : {"eventsmap/screens/KVTEventsHubSagaMapScreenLandscape",
-                              "eventsmap/screens/KVTEventsHubSagaMapScreenPortrait"}) {
-            std::string text;
-            ASSERT_TRUE(world.GetResources().ReadBytes(std::string(p) + ".json", text));
-            const std::string from = "\"KVTEventsHubSagaMapScreenElements\"";
-            const auto at = text.find(from);
-            ASSERT_NE(at, std::string::npos);
-            text.replace(at, from.size(), "\"TestScrapbookLayout\"");
-            auto t = Engine::ObjectTemplate::FromText(text, std::string(p) + ".json");
-            ASSERT_NE(t, nullptr);
-            world.GetResources().Add<Engine::ObjectTemplate>(p, t);
-            layouts.push_back(std::move(t));  // the resources hold it weakly
-        }
-    }
-
-    Engine::Text::FontLibrary fonts;
-    std::shared_ptr<Engine::UI::UiServices> uiServices;
-    std::vector<std::shared_ptr<Engine::ObjectTemplate>> layouts;
 };
 
 class SouvenirOnTheMapTest : public SouvenirFixtureOn<MapStage> {
@@ -151,6 +78,13 @@ protected:
         manager->ShowSagaMap(true, true);
         Run(seconds);
     }
+    // The badge status of the scrapbook the displayed layout shows, 0 for
+    // none.
+    int ShownScrapbookStatus() const {
+        auto* layout = dynamic_cast<KVTTravelSouvenirEventsHubSagaMapScreenElements*>(Layout());
+        auto* book = layout ? layout->scrapbookInstance() : nullptr;
+        return book ? book->badgeStatus() : 0;
+    }
     bool Sounded(std::string_view hook) const {
         return std::find(sounds.begin(), sounds.end(), hook) != sounds.end();
     }
@@ -165,17 +99,7 @@ protected:
         auto* l = Layout();
         return l && l->playButtonLabel.Get() ? l->playButtonLabel->GetText() : std::string();
     }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("SOUVENIR_SHOTS");
-        if (!dir) return;
-        Engine::UI::Canvas::ForceUpdateCanvases(world);
-        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(frame);
-        Engine::SceneRenderer renderer;
-        renderer.Render(world, out);
-        frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
-    }
-
+    void Shot(const std::string& name) { RenderTo("SOUVENIR_SHOTS", name); }
     // The world-space map alone, drawn through the events map's scene view
     // with its drawn sprites.
     void MapShot(const std::string& name) {
@@ -276,7 +200,14 @@ TEST_F(SouvenirOnTheMapTest, AMissingMapTemplateIsLoggedAndNothingShows) {
 TEST_F(SouvenirOnTheMapTest, TheAirplaneFliesToTheFirstDealAndAWinFliesBackToTheNextLevel) {
     auto& m = PlaceOnMap();
     m.HandleEventSelected(m.activeEvent());
-    Run(1.2f);
+    Run(0.5f);
+    EXPECT_FALSE(Called("deal"));
+    ASSERT_NE(m.airplane(), nullptr);
+    EXPECT_TRUE(m.airplane()->visible);
+    EXPECT_NEAR(m.airplane()->anchoredX, 0.0f, m.airplane()->canvasWidth * 0.3f)
+        << "about mid-screen half-way through its second";
+    Shot("souvenir_airplane_mid_flight");
+    Run(0.7f);
     EXPECT_TRUE(Called("deal")) << "dealt at mid-flight, no map";
     EXPECT_EQ(m.sagaMapUIController(), nullptr);
     m.OnEventGameDealt();
@@ -288,7 +219,7 @@ TEST_F(SouvenirOnTheMapTest, TheAirplaneFliesToTheFirstDealAndAWinFliesBackToThe
     sounds.clear();
     m.ShowSagaMap(true, true);
     Run(0.2f);
-    EXPECT_FALSE(plane->visible) << "0.25 s after the win before it flies";
+    EXPECT_FALSE(manager->airplane()->visible) << "0.25 s after the win before it flies";
     Run(1.2f);
     ASSERT_TRUE(m.IsEventViewDisplayed());
     EXPECT_EQ(inputLocks, 1) << "off until the unlock's walk has ended";
@@ -298,7 +229,7 @@ TEST_F(SouvenirOnTheMapTest, TheAirplaneFliesToTheFirstDealAndAWinFliesBackToThe
     EXPECT_TRUE(Sounded("travelSouvenirSagamapMarkerLandsRegular"));
     EXPECT_EQ(inputLocks, 0);
     EXPECT_EQ(m.inputLock.count(), 0u);
-    EXPECT_TRUE(plane->destroyed);
+    EXPECT_TRUE(manager->airplane()->destroyed);
     EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 2);
     EXPECT_TRUE(Layout()->buttonPlay->Interactable());
 
@@ -341,14 +272,13 @@ TEST_F(SouvenirOnTheMapTest, ABlockedLevelOpensThroughTheVideoAfterItsUnblockAni
 }
 
 TEST_F(SouvenirOnTheMapTest, ASouvenirLevelPlaysTheShopsCoinsThenTheScrapbookWhichPlayClosesFirst) {
-    UseScrapbookLayouts();
     auto& m = PlaceOnMap();
     Win(9);
     m.ShowSagaMap(false, false);
     sounds.clear();
     WinAndReturn();  // level 10: the sticker
     EXPECT_TRUE(Sounded("travelSouvenirSagamapTokens")) << "the shop's coins";
-    EXPECT_EQ(scrapbookCalls, (std::vector<std::string>{"create1", "create1", "fly", "slideIn"}));
+    EXPECT_EQ(ShownScrapbookStatus(), 1) << "the sticker's scrapbook shows";
     EXPECT_TRUE(m.activeEvent()->rewardsStatusTyped()->newlyEarnedBadge);
     EXPECT_EQ(PlayText(), "<PUZZLE_EVENTS_COLLECT>");
     EXPECT_TRUE(Layout()->rewardsBadged());
@@ -360,8 +290,9 @@ TEST_F(SouvenirOnTheMapTest, ASouvenirLevelPlaysTheShopsCoinsThenTheScrapbookWhi
     sounds.clear();
     Layout()->buttonPlay->onClick.Invoke();
     EXPECT_TRUE(calls.empty()) << "only the scrapbook closes";
-    EXPECT_EQ(scrapbookCalls.back(), "slideOut");
-    Run(4.0f);
+    EXPECT_EQ(inputLocks, 1);
+    Run(5.0f);
+    EXPECT_EQ(ShownScrapbookStatus(), 0);
     EXPECT_TRUE(Sounded("travelSouvenirSagamapMarkerMove"));
     EXPECT_EQ(inputLocks, 0);
     EXPECT_EQ(m.sagaMapWorldSpaceController()->GetCloudLevel(), 20) << "on to the next souvenir";
@@ -371,27 +302,42 @@ TEST_F(SouvenirOnTheMapTest, ASouvenirLevelPlaysTheShopsCoinsThenTheScrapbookWhi
 }
 
 TEST_F(SouvenirOnTheMapTest, TheLastLevelShowsTheBannerAndClosingOpensTheHubRewards) {
-    UseScrapbookLayouts();
     auto& m = PlaceOnMap();
     Win(29);
     m.ShowSagaMap(false, false);
-    scrapbookCalls.clear();
-    WinAndReturn();
+    sounds.clear();
+    WinAndReturn(8.0f);
     ASSERT_TRUE(m.IsEventCompleted());
     EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "TravelEventComplete"), 1);
-    EXPECT_NE(std::find(scrapbookCalls.begin(), scrapbookCalls.end(), "create3"),
-              scrapbookCalls.end());
-    EXPECT_NE(std::find(scrapbookCalls.begin(), scrapbookCalls.end(), "completed"),
-              scrapbookCalls.end());
+    EXPECT_EQ(ShownScrapbookStatus(), 3) << "the keychain's scrapbook";
+    EXPECT_TRUE(Sounded("travelSouvenirEventCompleted")) << "the event-completed banner";
+    EXPECT_EQ(inputLocks, 0);
+    Shot("souvenir_event_completed");
     EXPECT_EQ(PlayText(), "<PUZZLE_EVENTS_COLLECT>");
     calls.clear();
     hub.calls.clear();
     m.OnSagaMapBackButtonClicked();
-    Run(1.0f);
+    Run(5.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"rewards"}));
     EXPECT_NE(std::find(hub.calls.begin(), hub.calls.end(), "show hub instantly"), hub.calls.end());
     EXPECT_FALSE(m.IsEventViewDisplayed());
     EXPECT_EQ(inputLocks, 0);
+}
+
+TEST_F(SouvenirOnTheMapTest, ACutShortFlightGivesItsInputLockBackAndItsAirplaneGoes) {
+    auto& m = PlaceOnMap();
+    m.ShowSagaMap(false, true);
+    Run(0.3f);
+    ASSERT_EQ(inputLocks, 1);
+    auto plane = m.airplane();
+    ASSERT_NE(plane, nullptr);
+    EXPECT_TRUE(plane->visible);
+    const auto before = canvasObject->ChildCount();
+    manager.reset();  // the flight ends with the manager gone
+    Run(0.2f);
+    EXPECT_EQ(inputLocks, 0);
+    EXPECT_TRUE(plane->destroyed);
+    EXPECT_LT(canvasObject->ChildCount(), before) << "its view went with it";
 }
 
 TEST_F(SouvenirOnTheMapTest, TheBlockersPictureLoadsWithOrWithoutItsExtension) {
