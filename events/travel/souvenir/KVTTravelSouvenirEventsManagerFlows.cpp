@@ -287,7 +287,7 @@ bool KVTTravelSouvenirEventsManager::AttemptToShowSouvenirNewFeaturePopup() {
 void KVTTravelSouvenirEventsManager::ShowSouvenirNewFeaturePopup() {
     auto e = activeEvent();
     if (!e || !travelServices.showEventsPrompt) return;
-    S::Call(souvenirServices.dismissPlayMenu);
+    S::Call(services.dismissPlayMenu);
     constexpr const char* popup = "souvenirNewPrompter";
     auto p = PatternPrompt(*e, KVTEventTexts::Get("TRAVEL_SOUVENIR_NEW_FEATURE_PROMPT_TITLE"),
                            KVTEventTexts::Get("TRAVEL_SOUVENIR_NEW_FEATURE_PROMPT_BODY"),

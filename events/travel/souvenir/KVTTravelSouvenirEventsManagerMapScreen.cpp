@@ -141,7 +141,7 @@ void KVTTravelSouvenirEventsManager::OnSagaMapTransitionInComplete(bool unlockNe
     screen->SetSagaMapUIButtonCallback([this] { OnSagaMapPlayButtonClicked(); },
                                        [this] { OnSagaMapBackButtonClicked(); });
     OnSagaMapBlockerLevelUpdated();
-    if (S::Ask(travelServices.isPlayMenuDisplayed)) S::Call(souvenirServices.dismissPlayMenu);
+    if (S::Ask(travelServices.isPlayMenuDisplayed)) S::Call(services.dismissPlayMenu);
     if (ui) ui->ShowView(screen, nullptr, {}, false, false, false);
     if (unlockNextLevel) {
         HandleUnlockNewLevel();

@@ -54,6 +54,10 @@ TEST_F(SouvenirMapFlowTest, EndingSoonBelowTwentyFourHoursAndTheEndedPrompt) {
     Frame();
     EXPECT_TRUE(m.expiredEvent());
     EXPECT_EQ(prompts.back().popupName, "TravelEventHasEnded");
+    // Try now opens the hub with its animation.
+    Events::Testing::RecordingEventsHub hub;
+    prompts.back().playAction();
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"show hub"}));
 }
 
 }  // namespace
