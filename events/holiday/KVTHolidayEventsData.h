@@ -15,6 +15,7 @@
 #include "events/holiday/KVTHolidayEventBadgeStatus.h"
 #include "events/holiday/KVTHolidayEventDealObjective.h"
 #include "events/objectives/KVTObjectiveGoal.h"
+#include "events/travel/KVTTravelBadgeAnimationTimings.h"
 #include "events/travel/KVTTravelPatternBadgeNodeConfig.h"
 
 namespace KVT::Events::Holiday {
@@ -25,21 +26,13 @@ using HolidayEventsSagaMapBadgeConfig =
 // The badge nodes: sprites fall back to the first badge's configuration, the
 // path fill to the fifth's.
 class HolidayEventsSagaMapBadgeNodeConfig
-    : public Travel::KVTTravelPatternBadgeNodeConfig<KVTHolidayEventBadgeStatus> {
+    : public Travel::KVTTravelPatternBadgeNodeConfig<KVTHolidayEventBadgeStatus>,
+      public Travel::KVTTravelBadgeAnimationTimings {
 public:
     HolidayEventsSagaMapBadgeNodeConfig() {
         spriteFallbackStatus = KVTHolidayEventBadgeStatus::FirstBadge;
         pathFillFallbackStatus = KVTHolidayEventBadgeStatus::FifthBadge;
     }
-    float dimmerFadeInDuration = 0.15f;
-    float badgeFadeInDuration = 0.3f;
-    float badgeAppearDuration = 0.6f;
-    float holdDuration = 1.35f;
-    float moveToTabDuration = 0.6f;
-    float badgeFadeOutDuration = 0.3f;
-    float dimmerAlpha = 0.7f;
-    float appearTweenElasticity = 2.0f;
-    float minimumBadgeScale = 0.05f;
 };
 
 // One deal type's objectives.

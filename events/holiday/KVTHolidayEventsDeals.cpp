@@ -6,6 +6,7 @@
 #include "events/framework/KVTEventTexts.h"
 #include "events/holiday/KVTHolidayEventsManager.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+#include "events/travel/KVTTravelPatternNoMoreMoves.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "meta/goals/KVTGoalLibrary.h"
@@ -18,10 +19,6 @@ using S = KVTHolidayEventsServices;
 
 KVTHolidayEventsManager::Goal* KVTHolidayEventsManager::CurrentGoal() const {
     return currentDealObjective_ ? currentDealObjective_->backingGoal() : nullptr;
-}
-
-const Goals::KVTIGoalGameLogic* KVTHolidayEventsManager::GoalLogic() const {
-    return holidayServices.goalGameLogic ? holidayServices.goalGameLogic() : nullptr;
 }
 
 void KVTHolidayEventsManager::DealNextHolidayEventGame() {
@@ -38,10 +35,6 @@ void KVTHolidayEventsManager::DealNextHolidayEventGame() {
             suppression->ResetEventIgnoredCounter();
 }
 
-void KVTHolidayEventsManager::ClearCurrDeal() {
-    S::Call(holidayServices.clearCurrentDeal);
-}
-
 void KVTHolidayEventsManager::OnEventGameDealt() {
     if (auto active = activeEvent()) {
         active->MarkEventAttempted();
@@ -51,64 +44,22 @@ void KVTHolidayEventsManager::OnEventGameDealt() {
     InitializeUIForCurrentDealObjective();
 }
 
-void KVTHolidayEventsManager::OnEventDealReset(bool isReplayingSameDeal) {
-    ResetDealObjectiveProgress();
-    if (isReplayingSameDeal) InitializeUIForCurrentDealObjective();
-}
-
-void KVTHolidayEventsManager::OnDealObjectiveFailed() {
-    ResetDealObjectiveProgress();
-    InitializeUIForCurrentDealObjective();
-    S::Call(holidayServices.loseGame);
-}
-
 KVTHolidayEventBadgeStatus KVTHolidayEventsManager::GetBadgeStatusForLevel(
     std::int32_t dealsComplete) const {
-    const auto levels = GetBadgeLevelsForCurrentEvent();
-    constexpr auto highest = static_cast<std::int32_t>(KVTHolidayEventBadgeStatus::FifthBadge);
-    for (std::size_t i = levels.size(); i-- > 0;) {
-        if (dealsComplete < levels[i]) continue;
-        const auto status = static_cast<std::int32_t>(i) + 1;
-        if (status > highest) {
-            KVTLogger::LogErrorFormat("KVTHolidayEventBadgeStatus does not support {0} badges",
-                                      status);
-            continue;
-        }
-        return static_cast<KVTHolidayEventBadgeStatus>(status);
-    }
-    return KVTHolidayEventBadgeStatus::NONE;
+    return Travel::PatternBadgeStatusForLevel<KVTHolidayEventBadgeStatus,
+                                              KVTHolidayEventBadgeStatus::FifthBadge>(
+        GetBadgeLevelsForCurrentEvent(), dealsComplete, "KVTHolidayEventBadgeStatus");
 }
 
 void KVTHolidayEventsManager::OnDealComplete() {
-    auto active = activeEvent();
-    if (active) {
-        active->IncrementEventProgress();
-        active->rewardsStatusTyped()->badgeStatus =
-            GetBadgeStatusForLevel(active->GetEventProgress());
-        // The hub's analytics only once the hub is known to exist.
-        if (Hub::IsFeatureAvailable()) S::Call(holidayServices.hubLogRewardEarnedAnalytics);
-        const auto* set = GetActiveObjectives();
-        if (tutorialsAreActive && tutorialStartedDefinitionID == active->eventDefinitionId() &&
-            set &&
-            active->GetEventProgress() >=
-                static_cast<std::int32_t>(set->tutorialDealObjectives.size()))
-            tutorialsAreActive = false;
-        if (ShouldTrackEngagement())
-            if (auto* suppression = mutableEventPopupSuppression()) {
-                suppression->SetDoNotShowEventPromptsChecked(false);
-                suppression->ResetEventIgnoredCounter();
-            }
-    }
-    if (Goal* goal = CurrentGoal()) goal->setCurrentGoalState(GoalState::Awarded);
-    S::Call(holidayServices.showPlayfieldButton);
+    auto active = CountDealWon(true);
     if (!active) return;
-    auto& blocker = active->blockerDefinition;
-    if (highestUnlockedLevel() == blocker.blockerLevel) {
-        blocker.SetBlockerState(KVTSagaMapBlockerDefinition::BlockerState::InProgress);
-        blocker.SetBlockerUnblockTime(GetNextUnblockTime());
-    }
-    RefreshBlockerLevel();
+    const auto* set = GetActiveObjectives();
+    if (tutorialsAreActive && tutorialStartedDefinitionID == active->eventDefinitionId() && set &&
+        active->GetEventProgress() >= static_cast<std::int32_t>(set->tutorialDealObjectives.size()))
+        tutorialsAreActive = false;
     if (sagaMapWorldSpaceController_) {
+        const auto& blocker = active->blockerDefinition;
         ConfigureSagaMapDataIfNeeded();
         sagaMapWorldSpaceController_->OnDealCompleted(
             highestUnlockedLevel(), blocker.blockerUnblockTime, blocker.blockerLevel);
@@ -144,36 +95,9 @@ void KVTHolidayEventsManager::InitializeUIForCurrentDealObjective() {
                                              theme->headerDecorationRight());
 }
 
-bool KVTHolidayEventsManager::ShouldEvaluateDealObjective() const {
-    return CurrentGoal() != nullptr && IsPlayingEventDeal() &&
-           S::Ask(holidayServices.isGameInProgress) && !S::Ask(holidayServices.isReplaying);
-}
-
-void KVTHolidayEventsManager::EvaluateDealObjective(bool notTriggeredByMove) {
-    if (!ShouldEvaluateDealObjective()) return;
-    Goal* goal = CurrentGoal();
-    goal->ProcessCurrentGameState(GoalLogic(), notTriggeredByMove);
-    if (holidayServices.updateHeaderProgress) holidayServices.updateHeaderProgress(*goal);
-    if (goal->AreAnyStatsFailed()) {
-        S::Call(holidayServices.loseGame);
-        return;
-    }
-    if (!goal->CanBeAchievedThisDeal(GoalLogic()) && !S::Ask(holidayServices.isAnyViewDisplayed))
+void KVTHolidayEventsManager::OnGoalStillOpen(Goal& goal) {
+    if (!goal.CanBeAchievedThisDeal(GoalLogic()) && !S::Ask(holidayServices.isAnyViewDisplayed))
         ShowEventSoftFailPopup(std::string(POPUP_PREFIX) + "TryAgain_ObjectiveIncomplete");
-}
-
-bool KVTHolidayEventsManager::HasCompletedDealObjective() const {
-    const Goal* goal = CurrentGoal();
-    return goal && goal->currentGoalState() == GoalState::Achieved;
-}
-
-bool KVTHolidayEventsManager::HasCompletedCurrentEventDeal() const {
-    const Goal* goal = CurrentGoal();
-    return goal && goal->currentGoalState() == GoalState::Awarded;
-}
-
-void KVTHolidayEventsManager::ResetDealObjectiveProgress() {
-    if (Goal* goal = CurrentGoal()) goal->ResetGoalStats();
 }
 
 bool KVTHolidayEventsManager::ShouldAutoCompleteForCurrDealObjective() const {
@@ -187,27 +111,6 @@ bool KVTHolidayEventsManager::ShouldQuickPlayForCurrDealObjective(
     const Goals::KVTIGoalGameLogic* logic, const Card::KVTICard* nextCard) const {
     const Goal* goal = CurrentGoal();
     return !goal || goal->IsCardEligibleForQuickPlay(logic, nextCard);
-}
-
-bool KVTHolidayEventsManager::ShouldPrepareForObjectiveIntroAnimation() const {
-    return highestUnlockedLevel() < 2;
-}
-
-bool KVTHolidayEventsManager::ShouldPlayObjectiveIntroAnimation() const {
-    return highestUnlockedLevel() <= 1 && IsPlayingEventDeal();
-}
-
-bool KVTHolidayEventsManager::AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase&,
-                                                            Common::KVTTouchCardGroup&) {
-    return false;
-}
-
-std::int32_t KVTHolidayEventsManager::GetCurrentDealNumber() const {
-    if (!currentDealObjective_) {
-        KVTLogger::LogError("Error: KVTHolidayEventsManager returned an invalid deal number.");
-        return -1;
-    }
-    return currentDealObjective_->dealNumber;
 }
 
 std::int32_t KVTHolidayEventsManager::GetCurrentDealLayout() const {
@@ -245,51 +148,12 @@ void KVTHolidayEventsManager::PlayObjectiveVictorySound() {
                                                                 : "victorySound");
 }
 
-std::string KVTHolidayEventsManager::GetSoftFailPopupDealObjectiveDescription() const {
-    return KVTEventTexts::Get(S::Ask(holidayServices.isOutOfMoves)
-                                  ? "DEAL_OBJECTIVE_OUT_OF_MOVES_POPUP_BODY"
-                                  : "DEAL_OBJECTIVE_SOFT_FAIL_POPUP_BODY");
-}
-
-std::string KVTHolidayEventsManager::GetDealObjectiveText() const {
-    const Goal* goal = CurrentGoal();
-    if (!goal) {
-        KVTLogger::LogError("GetDealObjectiveText() called with null deal objective.");
-        return {};
-    }
-    return goal->GetGoalDisplayDescription(false);
-}
-
-std::string KVTHolidayEventsManager::GetDealObjectiveSoftFailPopupBodyText() const {
-    if (S::Ask(holidayServices.isOutOfMoves)) return GetSoftFailPopupDealObjectiveDescription();
-    return GetDealObjectiveText() + "\n" + GetSoftFailPopupDealObjectiveDescription() + " " +
-           KVTEventTexts::Get(numReplaysOfCurrentObjective < REPLAYS_REQUIRED_FOR_EASING
-                                  ? "DEAL_OBJECTIVE_UNDO_OR_RETRY"
-                                  : "DEAL_OBJECTIVE_DIFFERENT_DEAL");
-}
-
 KVTHolidayMessageBox KVTHolidayEventsManager::ShowEventSoftFailPopup(const std::string& popupName) {
-    KVTHolidayMessageBox box;
-    box.title = KVTEventTexts::Get("DEAL_OBJECTIVE_OUT_OF_MOVES_POPUP_HEADER");
-    box.body = GetDealObjectiveSoftFailPopupBodyText();
-    box.image = "Message Box Images/Img_Popup_Icon_MessageBox_ReplayWinningDeal_";
-    box.popupName = popupName;
-    box.button1 = {KVTEventTexts::Get("GAME_OVER_NO"), "GoBack", "Grey",
-                   [this] { S::Call(holidayServices.undoLastMove); }};
-    const bool retry = numReplaysOfCurrentObjective < REPLAYS_REQUIRED_FOR_EASING;
-    const bool outOfMoves = S::Ask(holidayServices.isOutOfMoves);
-    const std::string entryPoint =
-        std::string(outOfMoves ? "ObjectiveNoMoreMovePrompt" : "ObjectiveIncompletePrompt") +
-        (retry ? "RetryButton" : "NewDealButton");
-    box.button2 = {KVTEventTexts::Get(retry ? "RETRY" : "NEW_DEAL"), retry ? "Retry" : "NewDeal",
-                   "Green", [this, entryPoint] {
-                       if (holidayServices.setLastKnownEntryPoint)
-                           holidayServices.setLastKnownEntryPoint(entryPoint);
-                       ReplayOrEaseDealObjective();
-                   }};
-    if (holidayServices.logPopupShown) holidayServices.logPopupShown(popupName);
-    if (holidayServices.playAudioHook) holidayServices.playAudioHook("windowInSound");
-    return box;
+    return Travel::ShowPatternNoMoreMovesBox(
+        holidayServices, popupName, GetDealObjectiveSoftFailPopupBodyText(), RetriesBeforeEasing(),
+        [this] { ReplayOrEaseDealObjective(); },
+        S::Ask(holidayServices.isOutOfMoves) ? "ObjectiveNoMoreMovePrompt"
+                                             : "ObjectiveIncompletePrompt");
 }
 
 KVTHolidayMessageBox KVTHolidayEventsManager::BuildEventFailedPopup() {

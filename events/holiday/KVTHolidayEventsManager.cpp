@@ -75,11 +75,7 @@ void KVTHolidayEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     // pause never recreates the week that has just ended.
     UpdateLatestDateTimeEver();
     Base::DoUpdate(timeVals);
-    if (IsPlayingEventDeal() && S::Ask(holidayServices.isGameInProgress)) {
-        const Goal* goal = CurrentGoal();
-        if (goal && !goal->onlyEvaluateOnGameOver && !goal->onlyEvaluatePostMovePerformed)
-            EvaluateDealObjective(true);
-    }
+    EvaluateObjectiveWhileInPlay();
     auto active = activeEvent();
     if (!active) return;
     if (sagaMapWorldSpaceController_) sagaMapWorldSpaceController_->DoUpdate(timeVals);
@@ -92,41 +88,11 @@ void KVTHolidayEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     }
 }
 
-void KVTHolidayEventsManager::UpdateLatestDateTimeEver() {
-    latestDateTimeEver_.Update(KVTDateTime::Now());
-}
-
 // ---------------------------------------------------------------------------
 // Framework overrides
 
 bool KVTHolidayEventsManager::IsEventDeal(const Common::KVTDealBase* deal) const {
     return deal != nullptr && deal->type == Common::KVTDealBase::Type::HolidayEvent;
-}
-
-bool KVTHolidayEventsManager::IsEventInProgress() const {
-    auto e = activeEvent();
-    return e && !e->IsEventCompleted();
-}
-
-bool KVTHolidayEventsManager::IsEventCompleted() const {
-    auto e = activeEvent();
-    return e && e->IsEventCompleted();
-}
-
-KVTHolidayEventsManager::InstancePtr KVTHolidayEventsManager::GetEventForCurrentDeal() const {
-    return IsPlayingEventDeal() ? activeEvent() : nullptr;
-}
-
-std::int32_t KVTHolidayEventsManager::highestUnlockedLevel() const {
-    auto e = activeEvent();
-    return e ? e->GetEventProgress() + 1 : 0;
-}
-
-std::int32_t KVTHolidayEventsManager::currentBlockerLevel() const {
-    auto e = activeEvent();
-    if (!e) return 0;
-    const std::int32_t level = e->blockerDefinition.blockerLevel;
-    return level < 0 ? e->GetNumberOfLevelsInEvent() + 1 : level;
 }
 
 KVTHolidayInstanceDefaults KVTHolidayEventsManager::InstanceDefaults() const {
@@ -136,21 +102,6 @@ KVTHolidayInstanceDefaults KVTHolidayEventsManager::InstanceDefaults() const {
     d.decorationLevels = dealsToDecorationNodeStatus;
     d.challengeLevelsForNextEvent = [this] { return GetChallengeLevelsForNextEvent(); };
     return d;
-}
-
-std::shared_ptr<KVTHolidayEventInstance> KVTHolidayEventsManager::CreateEventInstance(
-    std::shared_ptr<KVTHolidayEventDefinition> definition) const {
-    return std::make_shared<KVTHolidayEventInstance>(std::move(definition), InstanceDefaults());
-}
-
-std::shared_ptr<KVTHolidayEventInstance> KVTHolidayEventsManager::CreateEventInstance(
-    KVTHolidayEventInstance::DefinitionLookup lookup) const {
-    return std::make_shared<KVTHolidayEventInstance>(std::move(lookup), InstanceDefaults());
-}
-
-std::unique_ptr<KVTHolidayEventsManager::ArchiveCollection>
-KVTHolidayEventsManager::CreateEventArchives(const std::string& prefix) const {
-    return std::make_unique<KVTHolidayEventArchiveCollection>(prefix);
 }
 
 // ---------------------------------------------------------------------------
@@ -178,54 +129,6 @@ std::shared_ptr<KVTHolidayEventDefinition> KVTHolidayEventsManager::GetEventDefi
         definitions[static_cast<std::size_t>(index - 1)]->definitionId());
 }
 
-KVTHolidayEventsManager::InstanceRef KVTHolidayEventsManager::CreateInstanceForWindow(
-    const Travel::KVTTravelEventWindow& window) const {
-    auto definition = GetEventDefinitionByStartDate(window.start);
-    if (!definition) return nullptr;
-    auto e = CreateEventInstance(std::move(definition));
-    e->SetEventStartTime(window.start);
-    e->SetEventEndTime(window.end);
-    return e;
-}
-
-void KVTHolidayEventsManager::CheckForUpcomingEvents() {
-    std::erase_if(upcomingEvents, [](const auto& e) { return !e->IsEventUpcoming(); });
-    if (!upcomingEvents.empty()) return;
-    auto e = CreateInstanceForWindow(schedule.GetUpcomingWindow(latestDateTimeEver()));
-    if (!e) return;
-    upcomingEvents.push_back(e);
-    HandleEventQueued(*e);
-}
-
-void KVTHolidayEventsManager::CheckForActiveEvents() {
-    auto active = activeEvent();
-    if (active && active->IsEventInProgress()) return;
-    InstanceRef started;
-    auto upcoming = upcomingEvent();
-    if (upcoming && upcoming->IsEventInProgress()) {
-        activeEvents = {upcoming};
-        upcomingEvents.erase(upcomingEvents.begin());
-        started = upcoming;
-    } else if (active) {
-        return;  // ended; the expiry check takes it
-    } else {
-        const auto window = schedule.GetActiveWindow(latestDateTimeEver());
-        if (!window) return;
-        started = CreateInstanceForWindow(*window);
-        if (!started) return;
-        activeEvents.push_back(started);
-    }
-    HandleEventStarted(*started);
-}
-
-void KVTHolidayEventsManager::CheckForExpiredEvents() {
-    auto active = activeEvent();
-    if (!active || !active->IsEventExpired()) return;
-    expiredEvents = {active};
-    activeEvents.erase(activeEvents.begin());
-    HandleEventExpired(*active);
-}
-
 void KVTHolidayEventsManager::HandleEventStarted(KVTHolidayEventInstance& e) {
     TryLoadSagaMapRemoteConfigValues();
     if (IsPlayingEventDeal()) ClearCurrDeal();
@@ -251,11 +154,7 @@ void KVTHolidayEventsManager::HandleEventExpired(KVTHolidayEventInstance& e) {
             if (!S::Ask(holidayServices.isGameInProgress))
                 S::Call(holidayServices.setUIForAfterGame);
         }
-        const bool resultsShowing = HandleExpiredEventResultScreen();
-        if (S::Ask(holidayServices.isAnyViewDisplayed))
-            S::Call(holidayServices.dismissAllViewsImmediately);
-        if (S::Ask(holidayServices.hasFinishedFirstUpdate)) AttemptToShowEventExpiredPrompt();
-        if (resultsShowing) S::Call(holidayServices.showPlayMenu);
+        if (CloseViewsForExpiredEvent()) S::Call(holidayServices.showPlayMenu);
     }
     Base::HandleEventExpired(e);
 }
@@ -313,11 +212,6 @@ void KVTHolidayEventsManager::TryLoadSagaMapRemoteConfigValues() {
     firebaseBlockerDefinition.excludedBlockerLevels = {{g.excludeStartLevel, g.excludeEndLevel}};
 }
 
-std::vector<std::int32_t> KVTHolidayEventsManager::GetBadgeLevelsForCurrentEvent() const {
-    auto e = activeEvent();
-    return e ? e->badgeLevels() : dealsToBadgeStatus;
-}
-
 std::vector<std::int32_t> KVTHolidayEventsManager::GetDecorationLevelsForCurrentEvent() const {
     auto e = activeEvent();
     return e ? e->decorationLevels() : dealsToDecorationNodeStatus;
@@ -339,11 +233,6 @@ bool KVTHolidayEventsManager::AreChallengeLevelsEnabled() const {
                   : defaultEnableChallengeLevels;
 }
 
-KVTSagaMapBlockerDefinition& KVTHolidayEventsManager::GetBlockerDefinitionForCurrentEvent() {
-    auto e = activeEvent();
-    return e ? e->blockerDefinition : defaultBlockerDefinition;
-}
-
 std::int32_t KVTHolidayEventsManager::GetEndingSoonPopupHoursLeft() const {
     const auto* remote = Libraries::FirebaseRemoteConfig::Instance();
     const std::int32_t hours = remote ? remote->GetRemoteConfigValueInt(ENDING_SOON_POPUP_TIMER_KEY,
@@ -361,23 +250,11 @@ DateTime KVTHolidayEventsManager::GetNextUnblockTime() const {
         std::clamp(hours, MIN_BLOCKER_DURATION, MAX_BLOCKER_DURATION));
 }
 
-void KVTHolidayEventsManager::RefreshBlockerLevel() {
-    auto e = activeEvent();
-    if (!e) return;
-    e->blockerDefinition.SetBlockerLevel(e->blockerDefinition.GetNextBlockerLevel(
-        highestUnlockedLevel(), e->GetNumberOfLevelsInEvent()));
-}
-
 // ---------------------------------------------------------------------------
 // Saved keys
 
 void KVTHolidayEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
-    Base::SaveMyData(writer);
-    if (currentDealObjective_)
-        writer.SaveMyDataWithPrefix(*currentDealObjective_, CURRENT_DEAL_OBJECTIVE_PREFIX);
-    writer.SetInt(NUM_REPLAYS_KEY, numReplaysOfCurrentObjective);
-    writer.SetDateTime(LATEST_DATE_TIME_EVER_KEY, latestDateTimeEver());
-    writer.SetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, activeDealObjectiveSetIndex);
+    SavePatternState(writer, NUM_REPLAYS_KEY);
     writer.SetBool(HAS_MIGRATED_KEY, hasMigratedFromWeeklyEvents);
     writer.SetBool(TUTORIALS_ACTIVE_KEY, tutorialsAreActive);
     writer.SetInt(TUTORIAL_STARTED_ID_KEY, tutorialStartedDefinitionID);
@@ -394,8 +271,7 @@ void KVTHolidayEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
         if (objective.backingGoal()) currentDealObjective_.emplace(std::move(objective));
     }
     numReplaysOfCurrentObjective = reader.GetInt(NUM_REPLAYS_KEY, 0);
-    latestDateTimeEver_.Set(reader.GetDateTime(LATEST_DATE_TIME_EVER_KEY, KVTDateTime::Now()));
-    UpdateLatestDateTimeEver();
+    LoadLatestDateTimeEver(reader);
     hasMigratedFromWeeklyEvents = reader.GetBool(HAS_MIGRATED_KEY, false);
     tutorialsAreActive = reader.GetBool(TUTORIALS_ACTIVE_KEY, true);
     tutorialStartedDefinitionID = reader.GetInt(TUTORIAL_STARTED_ID_KEY, -1);

@@ -39,6 +39,8 @@
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenThemeConfig.h"
 #include "events/travel/KVTTravelEventSchedule.h"
+#include "events/travel/KVTTravelPatternDealManager.h"
+#include "events/travel/KVTTravelPatternManager.h"
 #include "foundations/util/KVTRandom.h"
 #include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
@@ -54,13 +56,16 @@ class KVTEventsHubSagaMapWorldSpaceController;
 namespace KVT::Events::Holiday {
 
 class KVTHolidayEventsManager
-    : public KVTEventManagerBase<KVTHolidayEventsManager, KVTHolidayEventInstance,
-                                 KVTHolidayEventDefinition, KVTHolidayEventArchive>,
-      public Common::KVTIHolidayEventsManager,
+    : public Travel::KVTTravelPatternManager<KVTHolidayEventsManager, KVTHolidayEventInstance,
+                                             KVTHolidayEventDefinition, KVTHolidayEventArchive,
+                                             KVTHolidayEventArchiveCollection>,
+      public Travel::KVTTravelPatternDealManager<KVTHolidayEventsManager,
+                                                 Common::KVTIHolidayEventsManager>,
       public Common::KVTIMultiRestoreHandler {
 public:
-    using Base = KVTEventManagerBase<KVTHolidayEventsManager, KVTHolidayEventInstance,
-                                     KVTHolidayEventDefinition, KVTHolidayEventArchive>;
+    using Base = Travel::KVTTravelPatternManager<KVTHolidayEventsManager, KVTHolidayEventInstance,
+                                                 KVTHolidayEventDefinition, KVTHolidayEventArchive,
+                                                 KVTHolidayEventArchiveCollection>;
     using InstanceRef = std::shared_ptr<KVTHolidayEventInstance>;
     using Objective = KVTHolidayEventDealObjective;
     using Params = std::map<std::string, std::string, std::less<>>;
@@ -131,21 +136,8 @@ public:
     bool IsFeatureEnabled() const override { return true; }
     bool IsPlayingEventDeal() const override { return Base::IsPlayingEventDeal(); }
     bool IsEventDeal(const Common::KVTDealBase* deal) const override;
-    bool IsEventInProgress() const override;
-    InstancePtr GetEventForCurrentDeal() const override;
     std::string GetEventTypeString() const { return "holiday event"; }
-    bool HasActiveEvent() const override { return activeEvent() != nullptr; }
-    bool IsEventCompleted() const override;
-    void RunStatusCheck() { CheckEventsStatus(); }
-    void UpdateLatestDateTimeEver();
 
-    InstanceRef activeEvent() const { return GetEventAtIndex(activeEvents, 0); }
-    InstanceRef upcomingEvent() const { return GetEventAtIndex(upcomingEvents, 0); }
-    InstanceRef expiredEvent() const { return GetEventAtIndex(expiredEvents, 0); }
-    // The active event's progress + 1; 0 without one.
-    std::int32_t highestUnlockedLevel() const;
-    // The active event's blocker level, or its level count + 1 without a blocker.
-    std::int32_t currentBlockerLevel() const;
     KVTHolidayEventArchiveCollection* holidayEventArchiveCollection() const {
         return static_cast<KVTHolidayEventArchiveCollection*>(eventArchiveCollectionTyped.get());
     }
@@ -153,14 +145,7 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Schedule and the next event's parameters
-    System::DateTime GetNextRefreshDate(System::DateTime date) const {
-        return schedule.GetNextRefreshDate(date);
-    }
-    System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver()); }
     System::DayOfWeek GetEventRefreshDayOfWeek() const { return schedule.eventRefreshDayOfWeek; }
-    static std::int32_t GetWeekIndexForDate(System::DateTime date) {
-        return Travel::KVTTravelEventSchedule::GetWeekIndexForDate(date);
-    }
     std::int32_t GetCurrentWeekIndex() const override {
         return GetWeekIndexForDate(latestDateTimeEver());
     }
@@ -173,17 +158,13 @@ public:
         const KVTHolidayEventArchive& archive) const {
         return GetEventDefinitionByIdTyped(archive.eventDefinitionId());
     }
-    System::DateTime latestDateTimeEver() const { return latestDateTimeEver_.value(); }
 
     void TryLoadSagaMapRemoteConfigValues();
     void SetFirebaseSagaMapValueToDefaultValue();
-    std::int32_t GetDefaultNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
     std::int32_t GetNumDealsForNextEvent() const;
-    const std::vector<std::int32_t>& GetDefaultBadgeLevels() const { return dealsToBadgeStatus; }
     const std::vector<std::int32_t>& GetBadgeLevelsForNextEvent() const {
         return firebaseBadgeLevels;
     }
-    std::vector<std::int32_t> GetBadgeLevelsForCurrentEvent() const;
     const std::vector<std::int32_t>& GetDefaultDecorationLevels() const {
         return dealsToDecorationNodeStatus;
     }
@@ -202,14 +183,11 @@ public:
     KVTSagaMapBlockerDefinition GetBlockerDefinitionForNextEvent() const {
         return firebaseBlockerDefinition;
     }
-    KVTSagaMapBlockerDefinition& GetBlockerDefinitionForCurrentEvent();
     std::int32_t GetEndingSoonPopupHoursLeft() const;
     // The latest time + the remote blocker hours (1 to 48).
     System::DateTime GetNextUnblockTime() const;
     // What a new or loaded instance starts from.
     KVTHolidayInstanceDefaults InstanceDefaults() const;
-    // Places the active event's blocker after the highest unlocked level.
-    void RefreshBlockerLevel();
 
     // ---------------------------------------------------------------------------
     // [SECTION] Migration from the weekly events
@@ -248,7 +226,6 @@ public:
     void AssignNextDealObjective();
     bool AttemptReplaceDealObjectiveInProgress();
     void ReplayOrEaseDealObjective() override;
-    bool WillNextDealEase() const { return numReplaysOfCurrentObjective > 0; }
     // A level number from 1: false without an active event.
     bool IsChallengeLevel(std::int32_t level) const;
     bool IsPlayingChallengeLevel() const;
@@ -261,34 +238,22 @@ public:
     // ---------------------------------------------------------------------------
     // [SECTION] Deal flow, evaluation and popups
     void DealNextHolidayEventGame();
-    void ClearCurrDeal() override;
     void OnEventGameDealt();
-    void OnEventDealReset(bool isReplayingSameDeal) override;
-    void OnDealObjectiveFailed();
     void OnDealComplete() override;
     void OnCardFlipped(const Card::KVTICard& card, bool shownSide);
     KVTHolidayEventBadgeStatus GetBadgeStatusForLevel(std::int32_t dealsComplete) const;
     void InitializeUIForCurrentDealObjective();
-    void EvaluateDealObjective(bool notTriggeredByMove);
-    bool ShouldEvaluateDealObjective() const;
-    bool HasCompletedDealObjective() const;
-    bool HasCompletedCurrentEventDeal() const;
-    void ResetDealObjectiveProgress();
     bool ShouldHideToolbarToShowHeaderObjective() const { return false; }
-    std::string GetDealObjectiveText() const;
-    std::string GetDealObjectiveSoftFailPopupBodyText() const;
-    std::string GetSoftFailPopupDealObjectiveDescription() const;
+    // Builds and shows the soft-fail box; returns what it showed.
     KVTHolidayMessageBox ShowEventSoftFailPopup(const std::string& popupName);
     void ShowEventFailedPopup() override;
     KVTHolidayMessageBox BuildEventFailedPopup();
     bool ShouldAutoCompleteForCurrDealObjective() const override;
     bool ShouldQuickPlayForCurrDealObjective(const Goals::KVTIGoalGameLogic* logic,
                                              const Card::KVTICard* nextCard) const;
-    bool ShouldPrepareForObjectiveIntroAnimation() const override;
-    bool ShouldPlayObjectiveIntroAnimation() const override;
-    bool AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase& gameLogic,
-                                       Common::KVTTouchCardGroup& group) override;
-    std::int32_t GetCurrentDealNumber() const;
+    std::int32_t GetCurrentDealNumber() const {
+        return CurrentDealNumber("KVTHolidayEventsManager");
+    }
     std::int32_t GetCurrentDealLayout() const;
     std::int32_t UpdateDealObjectiveStatValue(const Goal&, std::int32_t value) const {
         return value;
@@ -358,31 +323,17 @@ public:
     bool AttemptToShowNewEventPrompt();
     bool AttemptToShowEventEndingSoonPrompt();
     bool AttemptToShowEventExpiredPrompt();
-    bool CanShowNewEventPrompt() const override;
-    bool CanShowEventEndingSoonPrompt() const override;
-    bool CanShowEventExpiredPrompt() const override;
     void NewEventPromptPlayNowPressed() override;
-    void NewEventPromptTryLaterPressed() override;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports
-    void MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
-                               Common::KVTIStorageReader& prevDataFromCloud) override;
     void CopyBlockerFromCloudData(const KVTSagaMapBlockerDefinition& cloudBlocker);
-    void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override {
-        SaveMyData(writer);
-    }
     KVTHolidayMessageBox ShowCloudProgressSyncPopup();
     void OnCloseCloudProgressSyncPopupPressed();
-    void ResetPlayerAccountData() override;
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Params GetHolidayEventsRVTreasureData() const;
-    std::int32_t GetEventDealNumberForAnalytics() const;
-    std::int32_t GetNumDealsCompleted() const override;
-    std::int32_t GetNumRewardsEarned() const;
-    // The English event name and the start year, "{0}-{1}".
-    std::string EventNameAndYear() const;
+    std::int32_t GetNumDealsCompleted() const override { return CountDealsCompleted(); }
 
     // ---------------------------------------------------------------------------
     // Scene values, saved state and the next event's remote values
@@ -417,34 +368,37 @@ public:
 
 protected:
     std::string EVENTS_TYPE_PREFIX() const override { return KIND_PREFIX; }
-    void CheckForUpcomingEvents() override;
-    void CheckForActiveEvents() override;
-    void CheckForExpiredEvents() override;
     void HandleEventStarted(KVTHolidayEventInstance& e) override;
     void HandleEventExpired(KVTHolidayEventInstance& e) override;
-    std::shared_ptr<KVTHolidayEventInstance> CreateEventInstance(
-        std::shared_ptr<KVTHolidayEventDefinition> definition) const override;
-    std::shared_ptr<KVTHolidayEventInstance> CreateEventInstance(
-        KVTHolidayEventInstance::DefinitionLookup lookup) const override;
-    std::unique_ptr<ArchiveCollection> CreateEventArchives(
-        const std::string& argEventsTypePrefix) const override;
     void HandleEventSelectedTyped(const std::shared_ptr<KVTHolidayEventInstance>& e) override;
     void ShowEventView(const std::string& entryPoint) override;
-    void ShowCloudSavePopup() override;
+
+    // The travel pattern's steps left to the kind.
+    void PlaceMapAtCloudProgress(KVTHolidayEventInstance& local) override;
+    void OnCloudProgressTakenMidDeal() override;
+    // The ending-soon prompt only for an attempted event.
+    bool EndingSoonNeedsAttempt() const override { return true; }
+    // A goal that cannot be met any more offers the soft-fail box.
+    void OnGoalStillOpen(Goal& goal) override;
 
 private:
-    InstanceRef CreateInstanceForWindow(const Travel::KVTTravelEventWindow& window) const;
+    // The kind's values the travel pattern's manager reads.
+    friend Base;
+    friend Travel::KVTTravelPatternDealManager<KVTHolidayEventsManager,
+                                               Common::KVTIHolidayEventsManager>;
+    std::shared_ptr<KVTHolidayEventDefinition> DefinitionForEventStart(
+        System::DateTime start) const {
+        return GetEventDefinitionByStartDate(start);
+    }
+    const Travel::KVTTravelEventsServices& PatternServices() const { return holidayServices; }
+
     Goal* CurrentGoal() const;
-    const Goals::KVTIGoalGameLogic* GoalLogic() const;
     Common::KVTRandom& Random() const;
     // The objective with its goal resolved anew.
     void ResolveGoal(Objective& objective) const;
-    InstanceRef LoadCloudInstance(Common::KVTIStorageReader& reader, const char* listPart) const;
-    void MergeActiveEvent(KVTHolidayEventInstance& local, KVTHolidayEventInstance& cloud);
     void EnablePlayButton(bool enabled);
     void RunLevelTransitionStep(bool badgePlayed);
 
-    Travel::KVTLatestDateTimeEver latestDateTimeEver_;
     MapPathConfigData sagaMapPathConfig_;
     std::optional<Objective> currentDealObjective_;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> sagaMapWorldSpaceController_;

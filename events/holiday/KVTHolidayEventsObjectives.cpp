@@ -286,29 +286,20 @@ bool KVTHolidayEventsManager::AttemptReplaceDealObjectiveInProgress() {
 }
 
 void KVTHolidayEventsManager::ReplayOrEaseDealObjective() {
-    const Goal* goal = CurrentGoal();
-    auto active = activeEvent();
-    if (!goal || goal->currentGoalState() != GoalState::InProgress || !active ||
-        !active->HasEventBeenAttempted()) {
-        S::Call(holidayServices.replayAsRandomDeal);
-        return;
-    }
-    if (numReplaysOfCurrentObjective < REPLAYS_REQUIRED_FOR_EASING) {
-        if (!AttemptReplaceDealObjectiveInProgress()) S::Call(holidayServices.replaySameDeal);
-        numReplaysOfCurrentObjective += 1;
-    } else {
-        const std::int32_t replacedInfo = currentDealObjective_->objectiveInfo;
-        Objective eased = GetEasyDealObjective();
-        if (replacedInfo != Objective::Unknown) eased.objectiveInfo |= replacedInfo;
-        ResolveGoal(eased);
-        if (Goal* g = eased.backingGoal()) g->setCurrentGoalState(GoalState::InProgress);
-        currentDealObjective_ = std::move(eased);
-        S::Call(holidayServices.dealHolidayEventGame);
-        numReplaysOfCurrentObjective = 0;
-    }
-    if (const Goal* now = CurrentGoal(); now && holidayServices.updateHeaderProgress)
-        holidayServices.updateHeaderProgress(*now);
-    OnEventGameDealt();
+    ReplayOrEase(
+        [this] {
+            if (!AttemptReplaceDealObjectiveInProgress()) S::Call(holidayServices.replaySameDeal);
+            numReplaysOfCurrentObjective += 1;
+        },
+        [this] {
+            const std::int32_t replacedInfo = currentDealObjective_->objectiveInfo;
+            Objective eased = GetEasyDealObjective();
+            if (replacedInfo != Objective::Unknown) eased.objectiveInfo |= replacedInfo;
+            ResolveGoal(eased);
+            if (Goal* g = eased.backingGoal()) g->setCurrentGoalState(GoalState::InProgress);
+            currentDealObjective_ = std::move(eased);
+        },
+        holidayServices.dealHolidayEventGame);
 }
 
 bool KVTHolidayEventsManager::IsChallengeLevel(std::int32_t level) const {

@@ -1,20 +1,10 @@
 #pragma once
-// The timings of a travel map's badge-earned animation (seconds, the
-// dimmer's opacity, the spring's elasticity and the smallest scale the
-// badge shrinks to in the rewards button), part of each kind's badge node
-// configuration.
+// The travel pattern's badge-earned animation timings: the events
+// framework's, which the weekly kind's badge nodes use too.
+#include "events/framework/KVTEventBadgeAnimationTimings.h"
+
 namespace KVT::Events::Travel {
 
-struct KVTTravelBadgeAnimationTimings {
-    float dimmerFadeInDuration = 0.15f;
-    float badgeFadeInDuration = 0.3f;
-    float badgeAppearDuration = 0.6f;
-    float holdDuration = 1.35f;
-    float moveToTabDuration = 0.6f;
-    float badgeFadeOutDuration = 0.3f;
-    float dimmerAlpha = 0.7f;
-    float appearTweenElasticity = 2.0f;
-    float minimumBadgeScale = 0.05f;
-};
+using KVTTravelBadgeAnimationTimings = KVTEventBadgeAnimationTimings;
 
 }  // namespace KVT::Events::Travel

@@ -71,15 +71,7 @@ void KVTTravelEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     Base::DoUpdate(timeVals);
     if (auto* map = sagaMapWorldSpaceController()) map->DoUpdate(timeVals);
     AdvanceSagaMapDismissal();
-    if (IsPlayingEventDeal() && KVTTravelEventsServices::Ask(travelServices.isGameInProgress)) {
-        const Goal* goal = CurrentGoal();
-        if (goal && !goal->onlyEvaluateOnGameOver && !goal->onlyEvaluatePostMovePerformed)
-            EvaluateDealObjective(true);
-    }
-}
-
-void KVTTravelEventsManager::UpdateLatestDateTimeEver() {
-    latestDateTimeEver_.Update(KVTDateTime::Now());
+    EvaluateObjectiveWhileInPlay();
 }
 
 // ---------------------------------------------------------------------------
@@ -87,40 +79,6 @@ void KVTTravelEventsManager::UpdateLatestDateTimeEver() {
 
 bool KVTTravelEventsManager::IsEventDeal(const Common::KVTDealBase* deal) const {
     return deal != nullptr && deal->type == Common::KVTDealBase::Type::TravelEvent;
-}
-
-bool KVTTravelEventsManager::IsEventInProgress() const {
-    auto e = activeEvent();
-    return e && !e->IsEventCompleted();
-}
-
-bool KVTTravelEventsManager::IsEventCompleted() const {
-    auto e = activeEvent();
-    return e && e->IsEventCompleted();
-}
-
-KVTTravelEventsManager::InstancePtr KVTTravelEventsManager::GetEventForCurrentDeal() const {
-    return IsPlayingEventDeal() ? activeEvent() : nullptr;
-}
-
-std::int32_t KVTTravelEventsManager::highestUnlockedLevel() const {
-    auto e = activeEvent();
-    return e ? e->GetEventProgress() + 1 : 0;
-}
-
-std::shared_ptr<KVTTravelEventInstance> KVTTravelEventsManager::CreateEventInstance(
-    std::shared_ptr<KVTTravelEventDefinition> definition) const {
-    return std::make_shared<KVTTravelEventInstance>(std::move(definition), InstanceDefaults());
-}
-
-std::shared_ptr<KVTTravelEventInstance> KVTTravelEventsManager::CreateEventInstance(
-    KVTTravelEventInstance::DefinitionLookup lookup) const {
-    return std::make_shared<KVTTravelEventInstance>(std::move(lookup), InstanceDefaults());
-}
-
-std::unique_ptr<KVTTravelEventsManager::ArchiveCollection>
-KVTTravelEventsManager::CreateEventArchives(const std::string& prefix) const {
-    return std::make_unique<KVTTravelEventArchiveCollection>(prefix);
 }
 
 // ---------------------------------------------------------------------------
@@ -131,35 +89,6 @@ std::shared_ptr<KVTTravelEventDefinition> KVTTravelEventsManager::GetEventDefini
     return PatternDefinitionForWeek(GetEventDefinitionsTyped(), GetWeekIndexForDate(date),
                                     "Travel event",
                                     [this](int id) { return GetEventDefinitionByIdTyped(id); });
-}
-
-KVTTravelEventsManager::InstanceRef KVTTravelEventsManager::CreateInstanceForWindow(
-    const KVTTravelEventWindow& window) const {
-    auto definition = GetEventDefinitionByDate(schedule.GetStartOfWeekForEvent(window.start));
-    if (!definition) return nullptr;
-    auto e = CreateEventInstance(std::move(definition));
-    e->SetEventStartTime(window.start);
-    e->SetEventEndTime(window.end);
-    return e;
-}
-
-void KVTTravelEventsManager::CheckForUpcomingEvents() {
-    CheckForUpcomingPatternEvents(
-        upcomingEvents, schedule, latestDateTimeEver(),
-        [this](const KVTTravelEventWindow& w) { return CreateInstanceForWindow(w); },
-        [this](KVTTravelEventInstance& e) { HandleEventQueued(e); });
-}
-
-void KVTTravelEventsManager::CheckForActiveEvents() {
-    CheckForActivePatternEvents(
-        upcomingEvents, activeEvents, schedule, latestDateTimeEver(),
-        [this](const KVTTravelEventWindow& w) { return CreateInstanceForWindow(w); },
-        [this](KVTTravelEventInstance& e) { HandleEventStarted(e); });
-}
-
-void KVTTravelEventsManager::CheckForExpiredEvents() {
-    CheckForExpiredPatternEvents(activeEvents, expiredEvents,
-                                 [this](KVTTravelEventInstance& e) { HandleEventExpired(e); });
 }
 
 void KVTTravelEventsManager::HandleEventStarted(KVTTravelEventInstance& e) {
@@ -184,12 +113,7 @@ void KVTTravelEventsManager::HandleEventExpired(KVTTravelEventInstance& e) {
             if (!KVTTravelEventsServices::Ask(travelServices.isGameInProgress))
                 KVTTravelEventsServices::Call(travelServices.setUIForAfterGame);
         }
-        const bool resultsShowing = HandleExpiredEventResultScreen();
-        if (KVTTravelEventsServices::Ask(travelServices.isAnyViewDisplayed))
-            KVTTravelEventsServices::Call(travelServices.dismissAllViewsImmediately);
-        if (KVTTravelEventsServices::Ask(travelServices.hasFinishedFirstUpdate))
-            AttemptToShowEventExpiredPrompt();
-        if (resultsShowing) KVTTravelEventsServices::Call(travelServices.showPlayMenu);
+        if (CloseViewsForExpiredEvent()) KVTTravelEventsServices::Call(travelServices.showPlayMenu);
     }
     Base::HandleEventExpired(e);
 }
@@ -246,36 +170,6 @@ void KVTTravelEventsManager::TryLoadSagaMapRemoteConfigValues() {
     }
 }
 
-KVTSagaMapBlockerDefinition& KVTTravelEventsManager::GetBlockerDefinitionForCurrentEvent() {
-    auto e = activeEvent();
-    return e ? e->blockerDefinition : defaultBlockerDefinition;
-}
-
-std::int32_t KVTTravelEventsManager::currentBlockerLevel() const {
-    auto e = activeEvent();
-    if (!e) return 0;
-    const std::int32_t level = e->blockerDefinition.blockerLevel;
-    return level < 0 ? e->GetNumberOfLevelsInEvent() + 1 : level;
-}
-
-void KVTTravelEventsManager::RefreshBlockerLevel() {
-    auto e = activeEvent();
-    if (!e) return;
-    e->blockerDefinition.SetBlockerLevel(e->blockerDefinition.GetNextBlockerLevel(
-        highestUnlockedLevel(), e->GetNumberOfLevelsInEvent()));
-}
-
-std::vector<std::int32_t> KVTTravelEventsManager::GetBadgeLevelsForCurrentEvent() const {
-    auto e = activeEvent();
-    return e ? e->badgeLevels() : dealsToBadgeStatus;
-}
-
-std::int32_t KVTTravelEventsManager::GetActiveEventDurationInDays() const {
-    auto e = activeEvent();
-    if (!e) return 0;
-    return static_cast<std::int32_t>(e->GetEventDuration().TotalDays());
-}
-
 DateTime KVTTravelEventsManager::GetNextUnblockTime() const {
     const auto* remote = Libraries::FirebaseRemoteConfig::Instance();
     const std::int32_t hours =
@@ -296,32 +190,10 @@ std::int32_t KVTTravelEventsManager::GetEndingSoonPopupHoursLeft() const {
 }
 
 // ---------------------------------------------------------------------------
-// Counts
-
-std::int32_t KVTTravelEventsManager::GetNumDealsCompleted() const {
-    auto e = activeEvent();
-    const std::int32_t active = e ? e->GetEventProgress() : 0;
-    const auto* archives = travelEventArchiveCollection();
-    return active + (archives ? archives->GetNumDealsCompleted() : 0);
-}
-
-std::int32_t KVTTravelEventsManager::GetNumRewardsEarned() const {
-    auto e = activeEvent();
-    const std::int32_t active = e && e->rewardsStatusTyped()->IsRewardEarned() ? 1 : 0;
-    const auto* archives = travelEventArchiveCollection();
-    return active + (archives ? archives->GetNumRewardsEarned() : 0);
-}
-
-// ---------------------------------------------------------------------------
 // Saved keys
 
 void KVTTravelEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
-    Base::SaveMyData(writer);
-    if (currentDealObjective_)
-        writer.SaveMyDataWithPrefix(*currentDealObjective_, CURRENT_DEAL_OBJECTIVE_PREFIX);
-    writer.SetDateTime(LATEST_DATE_TIME_EVER_KEY, latestDateTimeEver());
-    writer.SetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, activeDealObjectiveSetIndex);
-    writer.SetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, numReplaysOfCurrentObjective);
+    SavePatternState(writer, NUM_REPLAYS_CURRENT_OBJECTIVE_KEY);
 }
 
 void KVTTravelEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
@@ -334,8 +206,7 @@ void KVTTravelEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
         // Kept only when its goal id still finds a template.
         if (objective.backingGoal()) currentDealObjective_.emplace(std::move(objective));
     }
-    latestDateTimeEver_.Set(reader.GetDateTime(LATEST_DATE_TIME_EVER_KEY, KVTDateTime::Now()));
-    UpdateLatestDateTimeEver();
+    LoadLatestDateTimeEver(reader);
     numReplaysOfCurrentObjective = reader.GetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, 0);
     activeDealObjectiveSetIndex = reader.GetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, 0);
     RefreshBlockerLevel();

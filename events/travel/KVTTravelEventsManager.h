@@ -39,6 +39,8 @@
 #include "events/travel/KVTTravelEventSchedule.h"
 #include "events/travel/KVTTravelEventsServices.h"
 #include "events/travel/KVTTravelMapRemoteGroup.h"
+#include "events/travel/KVTTravelPatternDealManager.h"
+#include "events/travel/KVTTravelPatternManager.h"
 #include "foundations/util/KVTRandom.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
 #include "game/base/services/KVTITravelEventsManager.h"
@@ -57,14 +59,16 @@ template <typename Kind, typename Screen>
 class KVTTravelPatternMapScreen;
 
 class KVTTravelEventsManager
-    : public KVTEventManagerBase<KVTTravelEventsManager, KVTTravelEventInstance,
-                                 KVTTravelEventDefinition, KVTTravelEventArchive>,
-      public Common::KVTITravelEventsManager,
+    : public KVTTravelPatternManager<KVTTravelEventsManager, KVTTravelEventInstance,
+                                     KVTTravelEventDefinition, KVTTravelEventArchive,
+                                     KVTTravelEventArchiveCollection>,
+      public KVTTravelPatternDealManager<KVTTravelEventsManager, Common::KVTITravelEventsManager>,
       public Common::KVTIMultiRestoreHandler,
       public KVTIEventAmbientMusic {
 public:
-    using Base = KVTEventManagerBase<KVTTravelEventsManager, KVTTravelEventInstance,
-                                     KVTTravelEventDefinition, KVTTravelEventArchive>;
+    using Base = KVTTravelPatternManager<KVTTravelEventsManager, KVTTravelEventInstance,
+                                         KVTTravelEventDefinition, KVTTravelEventArchive,
+                                         KVTTravelEventArchiveCollection>;
     using InstanceRef = std::shared_ptr<KVTTravelEventInstance>;
     using Params = std::map<std::string, std::string, std::less<>>;
     using Goal = Objectives::KVTObjectiveGoal;
@@ -118,42 +122,17 @@ public:
     bool IsFeatureEnabled() const override { return true; }
     bool IsPlayingEventDeal() const override { return Base::IsPlayingEventDeal(); }
     bool IsEventDeal(const Common::KVTDealBase* deal) const override;
-    bool IsEventInProgress() const override;
-    InstancePtr GetEventForCurrentDeal() const override;
     std::string GetEventTypeString() const { return "travel event"; }
-    bool HasActiveEvent() const override { return activeEvent() != nullptr; }
-    bool IsEventCompleted() const override;
-    // Runs the expired, active and upcoming checks now.
-    void RunStatusCheck() { CheckEventsStatus(); }
-
-    InstanceRef activeEvent() const { return GetEventAtIndex(activeEvents, 0); }
-    InstanceRef upcomingEvent() const { return GetEventAtIndex(upcomingEvents, 0); }
-    InstanceRef expiredEvent() const { return GetEventAtIndex(expiredEvents, 0); }
-    // The active event's progress + 1; 0 without one.
-    std::int32_t highestUnlockedLevel() const;
     KVTTravelEventArchiveCollection* travelEventArchiveCollection() const {
         return static_cast<KVTTravelEventArchiveCollection*>(eventArchiveCollectionTyped.get());
     }
 
     // ---------------------------------------------------------------------------
     // [SECTION] Schedule and the next event's parameters
-    System::DateTime GetNextRefreshDate(System::DateTime date) const {
-        return schedule.GetNextRefreshDate(date);
-    }
-    System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver()); }
-    std::int32_t GetOffsetDaysToStartOfWeek() const {
-        return schedule.GetOffsetDaysToStartOfWeek();
-    }
-    static std::int32_t GetWeekIndexForDate(System::DateTime date) {
-        return KVTTravelEventSchedule::GetWeekIndexForDate(date);
-    }
-    std::int32_t GetCurrentWeekIndex() const { return GetWeekIndexForDate(latestDateTimeEver()); }
     // The definition of the week of `date` (the Sunday that begins it):
     // list position week index - 1, resolved by its id. A list shorter than
     // the index logs and gives none.
     std::shared_ptr<KVTTravelEventDefinition> GetEventDefinitionByDate(System::DateTime date) const;
-    void UpdateLatestDateTimeEver();
-    System::DateTime latestDateTimeEver() const { return latestDateTimeEver_.value(); }
     void TryLoadSagaMapRemoteConfigValues();
     void SetFirebaseSagaMapValueToDefaultValue();
     bool ShouldUseFirebaseDataForEventParameters() const { return true; }
@@ -161,11 +140,6 @@ public:
     const std::vector<std::int32_t>& GetBadgeLevelsForNextEvent() const {
         return firebaseBadgeLevels;
     }
-    std::vector<std::int32_t> GetBadgeLevelsForCurrentEvent() const;
-    const std::vector<std::int32_t>& GetDefaultBadgeLevels() const { return dealsToBadgeStatus; }
-    std::int32_t GetDefaultNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
-    std::int32_t GetNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
-    std::int32_t GetActiveEventDurationInDays() const;
     System::DateTime GetNextUnblockTime() const;
     std::int32_t GetEndingSoonPopupHoursLeft() const;
     // The level count and badge levels a new or loaded instance starts from.
@@ -177,28 +151,18 @@ public:
     KVTSagaMapBlockerDefinition GetBlockerDefinitionForNextEvent() const {
         return firebaseBlockerDefinition;
     }
-    KVTSagaMapBlockerDefinition& GetBlockerDefinitionForCurrentEvent();
     KVTSagaMapBlockerDefinition GetDefaultBlockerDefinition() const {
         return defaultBlockerDefinition;
     }
-    // The active event's blocker level, or its level count + 1 without one.
-    std::int32_t currentBlockerLevel() const;
-    // Places the active event's blocker after the highest unlocked level.
-    void RefreshBlockerLevel();
 
     // Counts for other features.
-    std::int32_t GetNumDealsCompleted() const override;
-    std::int32_t GetNumRewardsEarned() const;
+    std::int32_t GetNumDealsCompleted() const override { return CountDealsCompleted(); }
 
     // ---------------------------------------------------------------------------
     // [SECTION] Deals and objectives
     void DealNextTravelEventGame();
     void OnEventGameDealt();
     void OnDealComplete() override;
-    void OnEventDealReset(bool isReplayingSameDeal) override;
-    void OnDealObjectiveFailed();
-    void EvaluateDealObjective(bool notTriggeredByMove);
-    bool ShouldEvaluateDealObjective() const;
     void AssignNextDealObjective();
     std::optional<KVTTravelEventDealObjective> GetDealRandomObjective();
     const std::vector<KVTTravelEventDealObjective>* GetActiveObjectives() const;
@@ -206,34 +170,23 @@ public:
         std::int32_t setIndex) const;
     bool UpdateActiveObjectiveType() const { return false; }
     void ReplayOrEaseDealObjective() override;
-    bool WillNextDealEase() const { return numReplaysOfCurrentObjective > 0; }
-    void ResetDealObjectiveProgress();
-    bool HasCompletedDealObjective() const;
-    bool HasCompletedCurrentEventDeal() const;
-    std::int32_t GetCurrentDealNumber() const;
+    std::int32_t GetCurrentDealNumber() const {
+        return CurrentDealNumber("KVTTravelEventsManager");
+    }
     const std::vector<std::shared_ptr<Goal>>& GetObjectiveGoalsLibrary() const {
         return objectiveGoalsLibrary;
     }
-    const Goal* GetObjectiveGoalFromGoalID(std::int32_t goalId) const;
+    const Goal* GetObjectiveGoalFromGoalID(std::int32_t goalId) const {
+        return GoalWithId(objectiveGoalsLibrary, goalId);
+    }
     void InitializeUIForCurrentDealObjective();
     KVTTravelEventBadgeStatus GetBadgeStatusForLevel(std::int32_t dealsComplete) const;
-    void ClearCurrDeal() override;
     bool ShouldHideToolbarToShowHeaderObjective() const { return false; }
-    bool ShouldPrepareForObjectiveIntroAnimation() const override;
-    bool ShouldPlayObjectiveIntroAnimation() const override;
-    bool ShouldAutoCompleteForCurrDealObjective() const override;
-    bool AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase& gameLogic,
-                                       Common::KVTTouchCardGroup& group) override;
     void PlayObjectiveHeaderIntroInAudio();
     void PlayObjectiveHeaderIntroUpAudio();
     void PlayObjectiveVictorySound();
     bool ShouldShowObjectiveWinningSequence() const { return false; }
     float GetObjectiveWinningSequenceDelay() const { return 0.0f; }
-    // Builds and shows the no-more-moves box; returns what it showed.
-    KVTTravelMessageBox ShowEventNoMoreMovesPopup(const std::string& popupName);
-    std::string GetDealObjectiveSoftFailPopupBodyText() const;
-    std::string GetDealObjectiveText() const;
-    std::string GetSoftFailPopupDealObjectiveDescription() const;
     const std::optional<KVTTravelEventDealObjective>& currentDealObjective() const {
         return currentDealObjective_;
     }
@@ -314,11 +267,7 @@ public:
     void HandleAdParamsReady();
     bool ShouldActivateRewardedVideo() const;
     bool isWatchingBlockerRVFirstTime = false;
-    bool CanShowNewEventPrompt() const override;
-    bool CanShowEventEndingSoonPrompt() const override;
-    bool CanShowEventExpiredPrompt() const override;
     void NewEventPromptPlayNowPressed() override;
-    void NewEventPromptTryLaterPressed() override;
 
     // The event music (the map's): the active event's track, the provider
     // handed to the music manager, and play, pause and stop with fades.
@@ -333,29 +282,20 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports
-    void MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
-                               Common::KVTIStorageReader& prevDataFromCloud) override;
-    void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override {
-        SaveMyData(writer);
-    }
     // The cloud blocker's timer and unblock time into the active event's,
     // with a configured map's blocker and marker refreshed.
     void CopyBlockerFromCloudData(const KVTSagaMapBlockerDefinition& cloudBlocker);
     // The progress-sync box; closing it shows the map.
     KVTTravelMessageBox ShowCloudProgressSyncPopup();
     void OnCloseCloudProgressSyncPopupPressed();
-    void ResetPlayerAccountData() override;
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
     void RestoreEventWeeks(std::int32_t weeksToRestore, std::int32_t weeksToOffset);
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Params GetTravelEventsRVTreasureData() const;
-    std::int32_t GetEventDealNumberForAnalytics() const;
     // The event's name in the player's language, and a text of the key
     // with its arguments.
     static std::string LocalizedEventName(const KVTTravelEventInstance& e);
     static std::string FormatText(std::string_view key, const std::vector<std::string>& args);
-    // The English event name and the start year, "{0}-{1}".
-    std::string EventNameAndYear() const;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Saved state and scene values
@@ -381,28 +321,26 @@ public:
 
 protected:
     std::string EVENTS_TYPE_PREFIX() const override { return KIND_PREFIX; }
-    void CheckForUpcomingEvents() override;
-    void CheckForActiveEvents() override;
-    void CheckForExpiredEvents() override;
     void HandleEventStarted(KVTTravelEventInstance& e) override;
     void HandleEventExpired(KVTTravelEventInstance& e) override;
-    std::shared_ptr<KVTTravelEventInstance> CreateEventInstance(
-        std::shared_ptr<KVTTravelEventDefinition> definition) const override;
-    std::shared_ptr<KVTTravelEventInstance> CreateEventInstance(
-        KVTTravelEventInstance::DefinitionLookup lookup) const override;
-    std::unique_ptr<ArchiveCollection> CreateEventArchives(
-        const std::string& argEventsTypePrefix) const override;
     void HandleEventSelectedTyped(const std::shared_ptr<KVTTravelEventInstance>& e) override;
     void ShowEventView(const std::string& entryPoint) override;
-    void ShowCloudSavePopup() override;
+
+    // The travel pattern's steps left to the kind.
+    void PlaceMapAtCloudProgress(KVTTravelEventInstance& local) override;
+    void OnCloudProgressTakenMidDeal() override;
 
 private:
-    InstanceRef CreateInstanceForWindow(const KVTTravelEventWindow& window) const;
+    // The kind's values the travel pattern's manager reads.
+    friend Base;
+    friend KVTTravelPatternDealManager<KVTTravelEventsManager, Common::KVTITravelEventsManager>;
+    std::shared_ptr<KVTTravelEventDefinition> DefinitionForEventStart(
+        System::DateTime start) const {
+        return GetEventDefinitionByDate(schedule.GetStartOfWeekForEvent(start));
+    }
+    const KVTTravelEventsServices& PatternServices() const { return travelServices; }
+
     Goal* CurrentGoal() const;
-    const Goals::KVTIGoalGameLogic* GoalLogic() const;
-    bool IsAnyEventDealPlaying() const;
-    InstanceRef LoadCloudInstance(Common::KVTIStorageReader& reader, const char* listPart) const;
-    void MergeActiveEvent(KVTTravelEventInstance& local, KVTTravelEventInstance& cloud);
     Common::KVTRandom& Random() const;
 
     // The map screen's pieces (made on first show; the world-space map goes
@@ -425,7 +363,6 @@ private:
     void DealNextMapLevel() { DealNextTravelEventGame(); }
     void OnMapEventCompleted();
 
-    KVTLatestDateTimeEver latestDateTimeEver_;
     std::unique_ptr<MapScreen> mapScreen_;
 
     MapPathConfigData sagaMapPathConfig_;

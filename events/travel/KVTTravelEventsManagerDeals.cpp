@@ -19,10 +19,6 @@ KVTTravelEventsManager::Goal* KVTTravelEventsManager::CurrentGoal() const {
     return currentDealObjective_ ? currentDealObjective_->backingGoal() : nullptr;
 }
 
-const Goals::KVTIGoalGameLogic* KVTTravelEventsManager::GoalLogic() const {
-    return travelServices.goalGameLogic ? travelServices.goalGameLogic() : nullptr;
-}
-
 void KVTTravelEventsManager::DealNextTravelEventGame() {
     auto active = activeEvent();
     if (!active) return;
@@ -50,19 +46,6 @@ void KVTTravelEventsManager::InitializeUIForCurrentDealObjective() {
     const auto& theme = definition && definition->GetHeaderTheme() ? definition->GetHeaderTheme()
                                                                    : defaultHeaderTheme;
     ShowPatternHeaderObjective(travelServices, *goal, theme.get());
-}
-
-bool KVTTravelEventsManager::ShouldEvaluateDealObjective() const {
-    return CurrentGoal() != nullptr && IsPlayingEventDeal() &&
-           S::Ask(travelServices.isGameInProgress) && !S::Ask(travelServices.isReplaying);
-}
-
-void KVTTravelEventsManager::EvaluateDealObjective(bool notTriggeredByMove) {
-    if (!ShouldEvaluateDealObjective()) return;
-    Goal* goal = CurrentGoal();
-    goal->ProcessCurrentGameState(GoalLogic(), notTriggeredByMove);
-    if (travelServices.updateHeaderProgress) travelServices.updateHeaderProgress(*goal);
-    if (goal->AreAnyStatsFailed()) S::Call(travelServices.loseGame);
 }
 
 const std::vector<KVTTravelEventDealObjective>* KVTTravelEventsManager::GetAllDealObjectives(
@@ -94,14 +77,6 @@ std::optional<KVTTravelEventDealObjective> KVTTravelEventsManager::GetDealRandom
     return copy;
 }
 
-const KVTTravelEventsManager::Goal* KVTTravelEventsManager::GetObjectiveGoalFromGoalID(
-    std::int32_t goalId) const {
-    if (goalId < 0) return nullptr;
-    for (const auto& g : objectiveGoalsLibrary)
-        if (g && g->goalID == goalId) return g.get();
-    return nullptr;
-}
-
 void KVTTravelEventsManager::AssignNextDealObjective() {
     if (UpdateActiveObjectiveType()) currentDealObjective_.reset();
     const Goal* goal = CurrentGoal();
@@ -125,110 +100,23 @@ KVTTravelEventBadgeStatus KVTTravelEventsManager::GetBadgeStatusForLevel(
 }
 
 void KVTTravelEventsManager::OnDealComplete() {
-    auto active = activeEvent();
-    if (active) {
-        active->IncrementEventProgress();
-        active->rewardsStatusTyped()->badgeStatus =
-            GetBadgeStatusForLevel(active->GetEventProgress());
-        // The hub's analytics only once the hub is known to exist.
-        if (Hub::IsFeatureAvailable()) S::Call(travelServices.hubLogRewardEarnedAnalytics);
-        if (ShouldTrackEngagement())
-            if (auto* suppression = mutableEventPopupSuppression()) {
-                suppression->SetDoNotShowEventPromptsChecked(false);
-                suppression->ResetEventIgnoredCounter();
-            }
-    }
-    if (Goal* goal = CurrentGoal()) goal->setCurrentGoalState(GoalState::Awarded);
-    S::Call(travelServices.showPlayfieldButton);
-    if (!active) return;
-    // Reaching the blocker's level starts its countdown.
-    auto& blocker = active->blockerDefinition;
-    if (highestUnlockedLevel() == blocker.blockerLevel) {
-        blocker.SetBlockerState(KVTSagaMapBlockerDefinition::BlockerState::InProgress);
-        blocker.SetBlockerUnblockTime(GetNextUnblockTime());
-    }
-    RefreshBlockerLevel();
-}
-
-void KVTTravelEventsManager::OnEventDealReset(bool isReplayingSameDeal) {
-    ResetDealObjectiveProgress();
-    if (isReplayingSameDeal) InitializeUIForCurrentDealObjective();
-}
-
-void KVTTravelEventsManager::OnDealObjectiveFailed() {
-    ResetDealObjectiveProgress();
-    InitializeUIForCurrentDealObjective();
-    S::Call(travelServices.loseGame);
-}
-
-void KVTTravelEventsManager::ResetDealObjectiveProgress() {
-    if (Goal* goal = CurrentGoal()) goal->ResetGoalStats();
-}
-
-bool KVTTravelEventsManager::HasCompletedDealObjective() const {
-    const Goal* goal = CurrentGoal();
-    return goal && goal->currentGoalState() == GoalState::Achieved;
-}
-
-bool KVTTravelEventsManager::HasCompletedCurrentEventDeal() const {
-    const Goal* goal = CurrentGoal();
-    return goal && goal->currentGoalState() == GoalState::Awarded;
-}
-
-std::int32_t KVTTravelEventsManager::GetCurrentDealNumber() const {
-    if (!currentDealObjective_) {
-        KVTLogger::LogError("Error: KVTTravelEventsManager returned an invalid deal number.");
-        return -1;
-    }
-    return currentDealObjective_->dealNumber;
+    CountDealWon(true);
 }
 
 void KVTTravelEventsManager::ReplayOrEaseDealObjective() {
-    const Goal* goal = CurrentGoal();
-    auto active = activeEvent();
-    if (goal && goal->currentGoalState() == GoalState::InProgress && active &&
-        active->HasEventBeenAttempted()) {
-        if (numReplaysOfCurrentObjective < REPLAYS_REQUIRED_FOR_EASING) {
+    ReplayOrEase(
+        [this] {
             S::Call(travelServices.replaySameDeal);
             numReplaysOfCurrentObjective = 1;
-        } else {
+        },
+        [this] {
             // Eased: a new draw (it may be the same objective again).
             currentDealObjective_ = GetDealRandomObjective();
-            if (currentDealObjective_) {
-                currentDealObjective_->RetrieveBackingGoal(currentDealObjective_->goalLookup);
-                if (Goal* eased = CurrentGoal()) eased->setCurrentGoalState(GoalState::InProgress);
-            }
-            S::Call(travelServices.dealTravelEventGame);
-            numReplaysOfCurrentObjective = 0;
-        }
-        if (const Goal* now = CurrentGoal(); now && travelServices.updateHeaderProgress)
-            travelServices.updateHeaderProgress(*now);
-        OnEventGameDealt();
-        return;
-    }
-    S::Call(travelServices.replayAsRandomDeal);
-}
-
-void KVTTravelEventsManager::ClearCurrDeal() {
-    S::Call(travelServices.clearCurrentDeal);
-}
-
-bool KVTTravelEventsManager::ShouldPrepareForObjectiveIntroAnimation() const {
-    return highestUnlockedLevel() < 2;
-}
-
-bool KVTTravelEventsManager::ShouldPlayObjectiveIntroAnimation() const {
-    return highestUnlockedLevel() <= 1 && IsPlayingEventDeal();
-}
-
-bool KVTTravelEventsManager::ShouldAutoCompleteForCurrDealObjective() const {
-    const Goal* goal = CurrentGoal();
-    return !goal || goal->CanBeAchievedThisDeal(GoalLogic());
-}
-
-bool KVTTravelEventsManager::AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase&,
-                                                           Common::KVTTouchCardGroup&) {
-    return false;
+            if (!currentDealObjective_) return;
+            currentDealObjective_->RetrieveBackingGoal(currentDealObjective_->goalLookup);
+            if (Goal* eased = CurrentGoal()) eased->setCurrentGoalState(GoalState::InProgress);
+        },
+        travelServices.dealTravelEventGame);
 }
 
 void KVTTravelEventsManager::PlayObjectiveHeaderIntroInAudio() {
@@ -243,27 +131,6 @@ void KVTTravelEventsManager::PlayObjectiveHeaderIntroUpAudio() {
 
 void KVTTravelEventsManager::PlayObjectiveVictorySound() {
     if (travelServices.playAudioHook) travelServices.playAudioHook("victorySound");
-}
-
-std::string KVTTravelEventsManager::GetSoftFailPopupDealObjectiveDescription() const {
-    return PatternSoftFailDescription(travelServices);
-}
-
-std::string KVTTravelEventsManager::GetDealObjectiveText() const {
-    return PatternObjectiveText(CurrentGoal());
-}
-
-std::string KVTTravelEventsManager::GetDealObjectiveSoftFailPopupBodyText() const {
-    return PatternSoftFailBody(travelServices, CurrentGoal(),
-                               numReplaysOfCurrentObjective < REPLAYS_REQUIRED_FOR_EASING);
-}
-
-KVTTravelMessageBox KVTTravelEventsManager::ShowEventNoMoreMovesPopup(
-    const std::string& popupName) {
-    return ShowPatternNoMoreMovesBox(travelServices, popupName,
-                                     GetDealObjectiveSoftFailPopupBodyText(),
-                                     numReplaysOfCurrentObjective < REPLAYS_REQUIRED_FOR_EASING,
-                                     [this] { ReplayOrEaseDealObjective(); });
 }
 
 }  // namespace KVT::Events::Travel

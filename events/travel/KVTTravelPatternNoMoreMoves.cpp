@@ -51,7 +51,8 @@ std::string PatternSoftFailBody(const KVTTravelEventsServices& services,
 
 KVTTravelMessageBox ShowPatternNoMoreMovesBox(const KVTTravelEventsServices& services,
                                               const std::string& popupName, std::string body,
-                                              bool retry, std::function<void()> onRetry) {
+                                              bool retry, std::function<void()> onRetry,
+                                              std::string_view entryPointPrefix) {
     KVTTravelMessageBox box;
     box.title = KVTEventTexts::Get("DEAL_OBJECTIVE_OUT_OF_MOVES_POPUP_HEADER");
     box.body = std::move(body);
@@ -61,7 +62,7 @@ KVTTravelMessageBox ShowPatternNoMoreMovesBox(const KVTTravelEventsServices& ser
     box.button1 = {KVTEventTexts::Get("GAME_OVER_NO"), "GoBack", "Grey",
                    [s] { S::Call(s->undoLastMove); }};
     const std::string entryPoint =
-        retry ? "ObjectiveNoMoreMovePromptRetryButton" : "ObjectiveNoMoreMovePromptNewDealButton";
+        std::string(entryPointPrefix) + (retry ? "RetryButton" : "NewDealButton");
     box.button2 = {KVTEventTexts::Get(retry ? "RETRY" : "NEW_DEAL"), retry ? "Retry" : "NewDeal",
                    "Green", [s, entryPoint, onRetry = std::move(onRetry)] {
                        if (s->setLastKnownEntryPoint) s->setLastKnownEntryPoint(entryPoint);

@@ -5,6 +5,7 @@
 // is a retry of the same deal or a different (eased) deal.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "events/travel/KVTTravelEventsServices.h"
 
@@ -27,9 +28,11 @@ std::string PatternObjectiveText(const Objectives::KVTObjectiveGoal* goal);
 std::string PatternSoftFailBody(const KVTTravelEventsServices& services,
                                 const Objectives::KVTObjectiveGoal* goal, bool retry);
 // Fills the box (go back undoes the last move; the green button retries or
-// deals anew through `onRetry`), reports and shows it, and returns it.
-KVTTravelMessageBox ShowPatternNoMoreMovesBox(const KVTTravelEventsServices& services,
-                                              const std::string& popupName, std::string body,
-                                              bool retry, std::function<void()> onRetry);
+// deals anew through `onRetry`, its entry point the prefix followed by the
+// button's name), reports and shows it, and returns it.
+KVTTravelMessageBox ShowPatternNoMoreMovesBox(
+    const KVTTravelEventsServices& services, const std::string& popupName, std::string body,
+    bool retry, std::function<void()> onRetry,
+    std::string_view entryPointPrefix = "ObjectiveNoMoreMovePrompt");
 
 }  // namespace KVT::Events::Travel

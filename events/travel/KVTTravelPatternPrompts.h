@@ -12,6 +12,29 @@
 
 namespace KVT::Events::Travel {
 
+// A kind's prompt texts: the popups' name prefix, and the text keys of the
+// new-event, ending-soon and ended prompts (the ended prompt's play button
+// and its analytics option too).
+struct KVTTravelPatternPromptTexts {
+    std::string_view popupPrefix;
+    std::string_view beginHeader, beginBody;
+    std::string_view endingSoonHeader, endingSoonBody;
+    std::string_view endedHeader, endedBody;
+    std::string_view notNowButton;
+    std::string_view endedPlayButton = "GENERAL_TRY_NOW", endedPlayOption = "TryNow";
+};
+
+// The travel kind's prompt texts, which the souvenir kind shows too.
+inline constexpr KVTTravelPatternPromptTexts TRAVEL_PROMPT_TEXTS{
+    "TravelEvent",
+    "TRAVEL_EVENTS_BEGIN_PROMPT_HEADER",
+    "TRAVEL_EVENTS_BEGIN_PROMPT_BODY",
+    "TRAVEL_EVENTS_ENDING_SOON_PROMPT_HEADER",
+    "TRAVEL_EVENTS_ENDING_SOON_PROMPT_BODY",
+    "TRAVEL_EVENTS_ENDED_PROMPT_HEADER",
+    "TRAVEL_EVENTS_ENDED_PROMPT_BODY",
+    "TRAVEL_EVENTS_NOT_NOW_BUTTON"};
+
 template <typename Instance>
 std::string PatternEventName(const Instance& e) {
     const auto& d = e.eventDefinition();

@@ -1,12 +1,13 @@
 #pragma once
 // The badges earned in one event of the travel pattern (on the kind's badge
 // scale), whether the reward collection has yet to show the last one, and
-// when it was earned; keys "BadgeStatus", "NewlyEarnedBadge" and
-// "BadgeEarnedDate". A stored status beyond the scale loads as its nearest end.
+// when it was earned, over the framework's reward status; keys "BadgeStatus",
+// "NewlyEarnedBadge" and "BadgeEarnedDate". A stored status beyond the scale
+// loads as its nearest end.
 #include <algorithm>
 #include <cstdint>
 
-#include "events/framework/KVTIEventRewardsStatus.h"
+#include "events/framework/KVTEventRewardsStatusBase.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/DateTime.h"
@@ -14,20 +15,14 @@
 namespace KVT::Events::Travel {
 
 template <typename TBadgeStatus, TBadgeStatus Highest>
-class KVTTravelPatternRewardsStatus : public KVTIEventRewardsStatus {
+class KVTTravelPatternRewardsStatus : public KVTEventRewardsStatusBase {
 public:
     static constexpr const char* BADGE_STATUS_KEY = "BadgeStatus";
-    static constexpr const char* NEWLY_EARNED_KEY = "NewlyEarnedBadge";
     static constexpr const char* EARNED_DATE_KEY = "BadgeEarnedDate";
 
-    bool IsRewardEarned() const override { return static_cast<std::int32_t>(badgeStatus) != 0; }
     std::int32_t GetCurrentRewardStatusValue() const override {
         return static_cast<std::int32_t>(badgeStatus);
     }
-    bool IsNewlyEarned() const override { return newlyEarnedBadge; }
-    void SetNewlyEarned(bool value) override { newlyEarnedBadge = value; }
-    System::DateTime GetRewardEarnedDateTime() const override { return earnedDate; }
-    void SetRewardEarnedDateTime(System::DateTime date) override { earnedDate = date; }
     // The archive merge's typed write of the status value.
     void SetCurrentRewardStatusValue(std::int32_t value) {
         badgeStatus = static_cast<TBadgeStatus>(value);
@@ -35,19 +30,17 @@ public:
 
     void SaveMyData(Common::KVTIStorageWriter& writer) override {
         writer.SetInt(BADGE_STATUS_KEY, GetCurrentRewardStatusValue());
-        writer.SetBool(NEWLY_EARNED_KEY, newlyEarnedBadge);
+        SaveNewlyEarned(writer);
         writer.SetDateTime(EARNED_DATE_KEY, earnedDate);
     }
     void LoadMyData(Common::KVTIStorageReader& reader) override {
         SetCurrentRewardStatusValue(
             std::clamp(reader.GetInt(BADGE_STATUS_KEY, 0), 0, static_cast<std::int32_t>(Highest)));
-        newlyEarnedBadge = reader.GetBool(NEWLY_EARNED_KEY, false);
+        LoadNewlyEarned(reader);
         earnedDate = reader.GetDateTime(EARNED_DATE_KEY, System::DateTime::MinValue());
     }
 
     TBadgeStatus badgeStatus = static_cast<TBadgeStatus>(0);
-    bool newlyEarnedBadge = false;
-    System::DateTime earnedDate{};
 };
 
 }  // namespace KVT::Events::Travel

@@ -13,6 +13,7 @@
 #include "content/assets/KVTResourceDefinitions.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
+#include "events/framework/KVTEventBadgeAnimationTimings.h"
 #include "events/weekly/KVTDealObjective.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
 #include "events/weekly/KVTWeeklyEventTypes.h"
@@ -41,21 +42,13 @@ struct WeeklyEventsSagaMapBadgeConfig {
     bool shouldRecolorBorder = false;
 };
 
-struct WeeklyEventsSagaMapBadgeNodeConfig {
+// The badge nodes and the badge-earned animation's timings.
+struct WeeklyEventsSagaMapBadgeNodeConfig : KVTEventBadgeAnimationTimings {
     // The first config for the status; none, logged unless NONE, without one.
     const WeeklyEventsSagaMapBadgeConfig* GetBadgeConfigForBadgeStatus(
         KVTWeeklyEventBadgeStatus status) const;
 
     std::vector<WeeklyEventsSagaMapBadgeConfig> sagaMapBadgeConfigs;
-    float dimmerFadeInDuration = 0.15f;
-    float badgeFadeInDuration = 0.3f;
-    float badgeAppearDuration = 0.6f;
-    float holdDuration = 1.35f;
-    float moveToTabDuration = 0.6f;
-    float badgeFadeOutDuration = 0.3f;
-    float dimmerAlpha = 0.7f;
-    float appearTweenElasticity = 2.0f;
-    float minimumBadgeScale = 0.05f;
 };
 
 class KVTWeeklyEventsData {

@@ -12,35 +12,13 @@
 
 #include "events/framework/tests/EventFrameworkFixture.h"
 #include "events/framework/tests/EventTestKind.h"
+#include "events/framework/tests/RemoteValuesFake.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace KVT::Events::Testing {
-
-// Remote values by key; a missing key answers the default. Every key read
-// is recorded.
-struct RemoteValues : Libraries::FirebaseRemoteConfig {
-    std::map<std::string, std::int32_t, std::less<>> ints;
-    std::map<std::string, bool, std::less<>> bools;
-    mutable std::vector<std::string> read;
-    std::string GetRemoteConfigValueString(std::string_view key,
-                                           std::string_view d) const override {
-        read.emplace_back(key);
-        return std::string(d);
-    }
-    bool GetRemoteConfigValueBool(std::string_view key, bool d) const override {
-        read.emplace_back(key);
-        auto it = bools.find(key);
-        return it == bools.end() ? d : it->second;
-    }
-    std::int32_t GetRemoteConfigValueInt(std::string_view key, std::int32_t d) const override {
-        read.emplace_back(key);
-        auto it = ints.find(key);
-        return it == ints.end() ? d : it->second;
-    }
-};
 
 // A sound as the audio layer hands it out, recording what it is asked.
 struct RecordedSound : KVT::UI::KVTISequenceAudioRequest {

@@ -13,12 +13,12 @@
 
 #include "events/framework/tests/EventFrameworkFixture.h"
 #include "events/framework/tests/EventTestKind.h"
+#include "events/framework/tests/RemoteValuesFake.h"
 #include "events/holiday/KVTHolidayEventsManager.h"
+#include "events/travel/tests/TravelPatternTestKit.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
-#include "meta/goals/KVTGoalStatInt.h"
-#include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace KVT::Events::Holiday::Testing {
 
@@ -27,46 +27,13 @@ using System::DateTime;
 using System::TimeSpan;
 using Objective = KVTHolidayEventDealObjective;
 
-// A stat that can be told it failed.
-class TestStat : public Goals::KVTGoalStatKind<TestStat, Goals::KVTGoalStatInt> {
-public:
-    TestStat() { backingLogicalOp.storedRhs = 1; }
-    bool IsFailed() const override { return failed; }
-    bool failed = false;
-};
+using Travel::Testing::TestStat;
 
 inline std::shared_ptr<Objectives::KVTObjectiveGoal> MakeGoal(std::int32_t id) {
-    auto goal = std::make_shared<Objectives::KVTObjectiveGoal>();
-    goal->goalID = id;
-    goal->name = "HolidayGoal" + std::to_string(id);
-    goal->displayFormatText = "Objective";
-    goal->stats.push_back(std::make_unique<TestStat>());
-    return goal;
+    return Travel::Testing::MakeGoal(id, "HolidayGoal");
 }
 
-// Remote values by key; a missing key answers the default.
-struct RemoteValues : Libraries::FirebaseRemoteConfig {
-    RemoteValues() { SetInstance(this); }
-    ~RemoteValues() override { SetInstance(nullptr); }
-    std::map<std::string, std::int32_t, std::less<>> ints;
-    std::map<std::string, bool, std::less<>> bools;
-    mutable std::vector<std::string> read;
-    std::string GetRemoteConfigValueString(std::string_view key,
-                                           std::string_view d) const override {
-        read.emplace_back(key);
-        return std::string(d);
-    }
-    bool GetRemoteConfigValueBool(std::string_view key, bool d) const override {
-        read.emplace_back(key);
-        auto it = bools.find(key);
-        return it == bools.end() ? d : it->second;
-    }
-    std::int32_t GetRemoteConfigValueInt(std::string_view key, std::int32_t d) const override {
-        read.emplace_back(key);
-        auto it = ints.find(key);
-        return it == ints.end() ? d : it->second;
-    }
-};
+using RemoteValues = Events::Testing::InstalledRemoteValues;
 
 inline std::shared_ptr<KVTHolidayEventDefinition> MakeDefinition(std::int32_t id) {
     auto d = std::make_shared<KVTHolidayEventDefinition>();
@@ -119,7 +86,6 @@ protected:
         m.defaultBlockerDefinition.rewardedVideosEnabled = [this] { return rewardedVideos; };
         m.services.currentDeal = [this]() -> const Common::KVTDealBase* { return deal.get(); };
         auto& s = m.holidayServices;
-        s.isGameInProgress = [this] { return deal != nullptr; };
         s.dealHolidayEventGame = [this] {
             calls.push_back("deal");
             deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::HolidayEvent);
@@ -128,16 +94,9 @@ protected:
             calls.push_back("randomGame");
             deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::Random);
         };
-        s.replaySameDeal = [this] { calls.push_back("replay"); };
-        s.replayAsRandomDeal = [this] { calls.push_back("random"); };
-        s.clearCurrentDeal = [this] {
-            calls.push_back("clear");
-            deal.reset();
-        };
-        s.loseGame = [this] { calls.push_back("lose"); };
         s.setDontShowNextInterstitial = [this] { calls.push_back("noInterstitial"); };
         s.removeEventLockoutForNewUsers = [this] { calls.push_back("lockoutRemoved"); };
-        s.showMessageBox = [this](KVTHolidayMessageBox b) { boxes.push_back(std::move(b)); };
+        Travel::Testing::RecordDealHooks(s, calls, deal, boxes);
         s.showEventsPrompt = [this](KVTHolidayPromptRequest p) { prompts.push_back(std::move(p)); };
         s.showHolidayHeaderObjective = [this](const Objectives::KVTObjectiveGoal&,
                                               ::KVT::UI::KVTObjectiveHeaderType type,
@@ -151,10 +110,7 @@ protected:
         s.areRewardedVideosEnabled = [this] { return rewardedVideos; };
         s.setUIInputEnabled = [this](bool on) { inputLocks += on ? -1 : 1; };
         s.triggerInternalLink = [this](std::string_view link) { links.emplace_back(link); };
-        s.logAnalyticsEvent = [this](std::string_view e, const KVTHolidayEventsServices::Params&) {
-            analytics.emplace_back(e);
-        };
-        s.englishText = [](std::string_view key) { return std::string(key); };
+        Travel::Testing::RecordReports(s, analytics);
         if (start) m.DoFirstUpdate();
         return m;
     }

@@ -187,6 +187,9 @@ TEST_F(HolidayFlowTest, FailureBoxesOfferRetryThenANewDeal) {
     boxes[0].button1.onPressed();
     EXPECT_EQ(m.numReplaysOfCurrentObjective, 1);
     const auto soft = m.ShowEventSoftFailPopup("HolidayEventTryAgain_NoMoreMove");
+    // The soft-fail box reaches the screen, as its report says.
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].popupName, "HolidayEventTryAgain_NoMoreMove");
     EXPECT_EQ(soft.button2.buttonName, "NewDeal");
     EXPECT_EQ(soft.button1.buttonName, "GoBack");
     EXPECT_EQ(soft.image, "Message Box Images/Img_Popup_Icon_MessageBox_ReplayWinningDeal_");

@@ -107,15 +107,7 @@ void KVTTravelSouvenirEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     if (auto* map = sagaMapWorldSpaceController()) map->DoUpdate(timeVals);
     mapScreen_->AdvanceDismissal();
     if (!IsFeatureAvailable()) return;
-    if (IsPlayingEventDeal() && S::Ask(travelServices.isGameInProgress)) {
-        const Goal* goal = CurrentGoal();
-        if (goal && !goal->onlyEvaluateOnGameOver && !goal->onlyEvaluatePostMovePerformed)
-            EvaluateDealObjective(true);
-    }
-}
-
-void KVTTravelSouvenirEventsManager::UpdateLatestDateTimeEver() {
-    latestDateTimeEver_.Update(KVTDateTime::Now());
+    EvaluateObjectiveWhileInPlay();
 }
 
 // ---------------------------------------------------------------------------
@@ -123,42 +115,6 @@ void KVTTravelSouvenirEventsManager::UpdateLatestDateTimeEver() {
 
 bool KVTTravelSouvenirEventsManager::IsEventDeal(const Common::KVTDealBase* deal) const {
     return deal != nullptr && deal->type == Common::KVTDealBase::Type::TravelSouvenirEvent;
-}
-
-bool KVTTravelSouvenirEventsManager::IsEventInProgress() const {
-    auto e = activeEvent();
-    return e && !e->IsEventCompleted();
-}
-
-bool KVTTravelSouvenirEventsManager::IsEventCompleted() const {
-    auto e = activeEvent();
-    return e && e->IsEventCompleted();
-}
-
-KVTTravelSouvenirEventsManager::InstancePtr KVTTravelSouvenirEventsManager::GetEventForCurrentDeal()
-    const {
-    return IsPlayingEventDeal() ? activeEvent() : nullptr;
-}
-
-std::int32_t KVTTravelSouvenirEventsManager::highestUnlockedLevel() const {
-    auto e = activeEvent();
-    return e ? e->GetEventProgress() + 1 : 0;
-}
-
-std::shared_ptr<KVTTravelSouvenirEventInstance> KVTTravelSouvenirEventsManager::CreateEventInstance(
-    std::shared_ptr<KVTTravelSouvenirEventDefinition> definition) const {
-    return std::make_shared<KVTTravelSouvenirEventInstance>(std::move(definition),
-                                                            InstanceDefaults());
-}
-
-std::shared_ptr<KVTTravelSouvenirEventInstance> KVTTravelSouvenirEventsManager::CreateEventInstance(
-    KVTTravelSouvenirEventInstance::DefinitionLookup lookup) const {
-    return std::make_shared<KVTTravelSouvenirEventInstance>(std::move(lookup), InstanceDefaults());
-}
-
-std::unique_ptr<KVTTravelSouvenirEventsManager::ArchiveCollection>
-KVTTravelSouvenirEventsManager::CreateEventArchives(const std::string& prefix) const {
-    return std::make_unique<KVTTravelSouvenirEventArchiveCollection>(prefix);
 }
 
 // ---------------------------------------------------------------------------
@@ -169,36 +125,6 @@ KVTTravelSouvenirEventsManager::GetEventDefinitionByDate(DateTime date) const {
     return Travel::PatternDefinitionForWeek(
         GetEventDefinitionsTyped(), GetWeekIndexForDate(date), "Travel souvenir event",
         [this](int id) { return GetEventDefinitionByIdTyped(id); });
-}
-
-KVTTravelSouvenirEventsManager::InstanceRef KVTTravelSouvenirEventsManager::CreateInstanceForWindow(
-    const Travel::KVTTravelEventWindow& window) const {
-    auto definition = GetEventDefinitionByDate(schedule.GetStartOfWeekForEvent(window.start));
-    if (!definition) return nullptr;
-    auto e = CreateEventInstance(std::move(definition));
-    e->SetEventStartTime(window.start);
-    e->SetEventEndTime(window.end);
-    return e;
-}
-
-void KVTTravelSouvenirEventsManager::CheckForUpcomingEvents() {
-    Travel::CheckForUpcomingPatternEvents(
-        upcomingEvents, schedule, latestDateTimeEver(),
-        [this](const Travel::KVTTravelEventWindow& w) { return CreateInstanceForWindow(w); },
-        [this](KVTTravelSouvenirEventInstance& e) { HandleEventQueued(e); });
-}
-
-void KVTTravelSouvenirEventsManager::CheckForActiveEvents() {
-    Travel::CheckForActivePatternEvents(
-        upcomingEvents, activeEvents, schedule, latestDateTimeEver(),
-        [this](const Travel::KVTTravelEventWindow& w) { return CreateInstanceForWindow(w); },
-        [this](KVTTravelSouvenirEventInstance& e) { HandleEventStarted(e); });
-}
-
-void KVTTravelSouvenirEventsManager::CheckForExpiredEvents() {
-    Travel::CheckForExpiredPatternEvents(
-        activeEvents, expiredEvents,
-        [this](KVTTravelSouvenirEventInstance& e) { HandleEventExpired(e); });
 }
 
 void KVTTravelSouvenirEventsManager::HandleEventStarted(KVTTravelSouvenirEventInstance& e) {
@@ -222,10 +148,7 @@ void KVTTravelSouvenirEventsManager::HandleEventExpired(KVTTravelSouvenirEventIn
             DismissSagaMap();
             if (!S::Ask(travelServices.isGameInProgress)) S::Call(travelServices.setUIForAfterGame);
         }
-        const bool resultsShowing = HandleExpiredEventResultScreen();
-        if (S::Ask(travelServices.isAnyViewDisplayed))
-            S::Call(travelServices.dismissAllViewsImmediately);
-        if (S::Ask(travelServices.hasFinishedFirstUpdate)) AttemptToShowEventExpiredPrompt();
+        const bool resultsShowing = CloseViewsForExpiredEvent();
         if (unlocking && e.IsEventCompleted())
             ShowEventsHubAtOnce();
         else if (resultsShowing)
@@ -237,29 +160,6 @@ void KVTTravelSouvenirEventsManager::HandleEventExpired(KVTTravelSouvenirEventIn
 // ---------------------------------------------------------------------------
 // The per-event values
 
-std::vector<std::int32_t> KVTTravelSouvenirEventsManager::GetBadgeLevelsForCurrentEvent() const {
-    auto e = activeEvent();
-    return e ? e->badgeLevels() : dealsToBadgeStatus;
-}
-
-KVTTravelSouvenirSagaMapBlockerDefinition&
-KVTTravelSouvenirEventsManager::GetBlockerDefinitionForCurrentEvent() {
-    auto e = activeEvent();
-    return e ? e->blockerDefinition : defaultBlockerDefinition;
-}
-
-std::int32_t KVTTravelSouvenirEventsManager::currentBlockerLevel() const {
-    auto e = activeEvent();
-    if (!e) return 0;
-    const std::int32_t level = e->blockerDefinition.blockerLevel;
-    return level < 0 ? e->GetNumberOfLevelsInEvent() + 1 : level;
-}
-
-std::int32_t KVTTravelSouvenirEventsManager::GetActiveEventDurationInDays() const {
-    auto e = activeEvent();
-    return e ? static_cast<std::int32_t>(e->GetEventDuration().TotalDays()) : 0;
-}
-
 KVTTravelSouvenirEventBadgeStatus KVTTravelSouvenirEventsManager::GetBadgeStatusForLevel(
     std::int32_t dealsComplete) const {
     return Travel::PatternBadgeStatusForLevel<KVTTravelSouvenirEventBadgeStatus,
@@ -267,30 +167,11 @@ KVTTravelSouvenirEventBadgeStatus KVTTravelSouvenirEventsManager::GetBadgeStatus
         GetBadgeLevelsForCurrentEvent(), dealsComplete, "KVTTravelSouvenirEventBadgeStatus");
 }
 
-std::int32_t KVTTravelSouvenirEventsManager::GetNumDealsCompleted() const {
-    auto e = activeEvent();
-    const std::int32_t active = e ? e->GetEventProgress() : 0;
-    const auto* archives = travelSouvenirEventArchiveCollection();
-    return active + (archives ? archives->GetNumDealsCompleted() : 0);
-}
-
-std::int32_t KVTTravelSouvenirEventsManager::GetNumRewardsEarned() const {
-    auto e = activeEvent();
-    const std::int32_t active = e && e->rewardsStatusTyped()->IsRewardEarned() ? 1 : 0;
-    const auto* archives = travelSouvenirEventArchiveCollection();
-    return active + (archives ? archives->GetNumRewardsEarned() : 0);
-}
-
 // ---------------------------------------------------------------------------
 // Saved keys
 
 void KVTTravelSouvenirEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
-    Base::SaveMyData(writer);
-    if (currentDealObjective_)
-        writer.SaveMyDataWithPrefix(*currentDealObjective_, CURRENT_DEAL_OBJECTIVE_PREFIX);
-    writer.SetDateTime(LATEST_DATE_TIME_EVER_KEY, latestDateTimeEver());
-    writer.SetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, activeDealObjectiveSetIndex);
-    writer.SetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, numReplaysOfCurrentObjective);
+    SavePatternState(writer, NUM_REPLAYS_CURRENT_OBJECTIVE_KEY);
     writer.SetBool(ENABLED_KEY, isTravelSouvenirEventEnabled);
     writer.SetBool(NEW_FEATURE_PROMPT_KEY, shouldSeeTravelSouvenirNewFeaturePrompt);
 }
@@ -307,10 +188,9 @@ void KVTTravelSouvenirEventsManager::LoadMyData(Common::KVTIStorageReader& reade
         // Kept only when its goal id still finds a template.
         if (objective->backingGoal()) currentDealObjective_ = std::move(objective);
     }
-    latestDateTimeEver_.Set(reader.GetDateTime(LATEST_DATE_TIME_EVER_KEY, KVTDateTime::Now()));
+    LoadLatestDateTimeEver(reader);
     shouldSeeTravelSouvenirNewFeaturePrompt =
         reader.GetBool(NEW_FEATURE_PROMPT_KEY, S::Ask(souvenirServices.isExistingUser));
-    UpdateLatestDateTimeEver();
     numReplaysOfCurrentObjective = reader.GetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, 0);
     activeDealObjectiveSetIndex = reader.GetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, 0);
     RefreshBlockerLevel();

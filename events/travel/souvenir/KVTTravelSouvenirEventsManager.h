@@ -36,6 +36,8 @@
 #include "events/map/screens/KVTEventsHubSagaMapScreenThemeConfig.h"
 #include "events/travel/KVTTravelEventSchedule.h"
 #include "events/travel/KVTTravelEventsServices.h"
+#include "events/travel/KVTTravelPatternDealManager.h"
+#include "events/travel/KVTTravelPatternManager.h"
 #include "events/travel/souvenir/KVTTravelSouvenirCardToken.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventDealObjective.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventRecords.h"
@@ -72,16 +74,20 @@ class KVTTravelSouvenirAirplane;
 class KVTTravelSouvenirCardToken;
 
 class KVTTravelSouvenirEventsManager
-    : public KVTEventManagerBase<KVTTravelSouvenirEventsManager, KVTTravelSouvenirEventInstance,
-                                 KVTTravelSouvenirEventDefinition, KVTTravelSouvenirEventArchive>,
+    : public Travel::KVTTravelPatternManager<
+          KVTTravelSouvenirEventsManager, KVTTravelSouvenirEventInstance,
+          KVTTravelSouvenirEventDefinition, KVTTravelSouvenirEventArchive,
+          KVTTravelSouvenirEventArchiveCollection>,
       public Common::KVTIObjectiveEventManager,
-      public Common::KVTITravelSouvenirEventsManager,
+      public Travel::KVTTravelPatternDealManager<KVTTravelSouvenirEventsManager,
+                                                 Common::KVTITravelSouvenirEventsManager>,
       public Common::KVTIMultiRestoreHandler,
       public KVTIEventAmbientMusic {
 public:
-    using Base =
-        KVTEventManagerBase<KVTTravelSouvenirEventsManager, KVTTravelSouvenirEventInstance,
-                            KVTTravelSouvenirEventDefinition, KVTTravelSouvenirEventArchive>;
+    using Base = Travel::KVTTravelPatternManager<
+        KVTTravelSouvenirEventsManager, KVTTravelSouvenirEventInstance,
+        KVTTravelSouvenirEventDefinition, KVTTravelSouvenirEventArchive,
+        KVTTravelSouvenirEventArchiveCollection>;
     using InstanceRef = std::shared_ptr<KVTTravelSouvenirEventInstance>;
     using Objective = KVTTravelSouvenirEventDealObjective;
     using Params = std::map<std::string, std::string, std::less<>>;
@@ -131,12 +137,7 @@ public:
     bool IsFeatureEnabled() const override { return isTravelSouvenirEventEnabled; }
     bool IsPlayingEventDeal() const override { return Base::IsPlayingEventDeal(); }
     bool IsEventDeal(const Common::KVTDealBase* deal) const override;
-    bool IsEventInProgress() const override;
-    InstancePtr GetEventForCurrentDeal() const override;
     std::string GetEventTypeString() const { return "travel event"; }
-    bool HasActiveEvent() const override { return activeEvent() != nullptr; }
-    bool IsEventCompleted() const override;
-    void RunStatusCheck() { CheckEventsStatus(); }
 
     // Reads the remote switch (before the first update).
     void LoadFirebaseRemoteConfigData();
@@ -147,10 +148,6 @@ public:
     // drops its running, coming and ended events.
     void UpdateTravelSouvenirEventAvailability();
 
-    InstanceRef activeEvent() const { return GetEventAtIndex(activeEvents, 0); }
-    InstanceRef upcomingEvent() const { return GetEventAtIndex(upcomingEvents, 0); }
-    InstanceRef expiredEvent() const { return GetEventAtIndex(expiredEvents, 0); }
-    std::int32_t highestUnlockedLevel() const;
     KVTTravelSouvenirEventArchiveCollection* travelSouvenirEventArchiveCollection() const {
         return static_cast<KVTTravelSouvenirEventArchiveCollection*>(
             eventArchiveCollectionTyped.get());
@@ -158,49 +155,27 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Schedule and the fixed per-event values
-    System::DateTime GetNextRefreshDate(System::DateTime date) const {
-        return schedule.GetNextRefreshDate(date);
-    }
-    System::DateTime GetNextRefreshDate() const { return GetNextRefreshDate(latestDateTimeEver()); }
-    std::int32_t GetOffsetDaysToStartOfWeek() const {
-        return schedule.GetOffsetDaysToStartOfWeek();
-    }
-    static std::int32_t GetWeekIndexForDate(System::DateTime date) {
-        return Travel::KVTTravelEventSchedule::GetWeekIndexForDate(date);
-    }
-    std::int32_t GetCurrentWeekIndex() const { return GetWeekIndexForDate(latestDateTimeEver()); }
     std::shared_ptr<KVTTravelSouvenirEventDefinition> GetEventDefinitionByDate(
         System::DateTime date) const;
     System::DayOfWeek GetDefaultEventRefreshDayOfWeek() const { return System::DayOfWeek::Tuesday; }
     std::int32_t GetDefaultEventDurationInDays() const { return 3; }
-    std::int32_t GetActiveEventDurationInDays() const;
-    void UpdateLatestDateTimeEver();
-    System::DateTime latestDateTimeEver() const { return latestDateTimeEver_.value(); }
 
-    std::int32_t GetNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
-    std::int32_t GetDefaultNumberOfDealsPerEvent() const { return defaultNumberOfNodes; }
     std::int32_t GetNumDealsForNextEvent() const { return defaultNumberOfNodes; }
-    const std::vector<std::int32_t>& GetDefaultBadgeLevels() const { return dealsToBadgeStatus; }
     const std::vector<std::int32_t>& GetBadgeLevelsForNextEvent() const {
         return dealsToBadgeStatus;
     }
-    std::vector<std::int32_t> GetBadgeLevelsForCurrentEvent() const;
     const KVTTravelSouvenirSagaMapBlockerDefinition& GetDefaultBlockerDefinition() const {
         return defaultBlockerDefinition;
     }
     const KVTTravelSouvenirSagaMapBlockerDefinition& GetBlockerDefinitionForNextEvent() const {
         return defaultBlockerDefinition;
     }
-    KVTTravelSouvenirSagaMapBlockerDefinition& GetBlockerDefinitionForCurrentEvent();
-    // The active event's blocker level, or its level count + 1 without one.
-    std::int32_t currentBlockerLevel() const;
     System::DateTime GetNextUnblockTime() const {
         return latestDateTimeEver().AddHours(DEFAULT_CONFIG_BLOCKER_DURATION);
     }
     std::int32_t GetEndingSoonPopupHoursLeft() const { return endingSoonPopupHoursLeft; }
     KVTTravelSouvenirEventBadgeStatus GetBadgeStatusForLevel(std::int32_t dealsComplete) const;
-    std::int32_t GetNumDealsCompleted() const;
-    std::int32_t GetNumRewardsEarned() const;
+    std::int32_t GetNumDealsCompleted() const { return CountDealsCompleted(); }
 
     // ---------------------------------------------------------------------------
     // [SECTION] Objective schedule and deals
@@ -216,26 +191,21 @@ public:
     std::string GetObjectiveTypeName(std::int32_t) const { return {}; }
     bool UpdateActiveObjectiveType() const { return false; }
     bool AttemptReplaceDealObjectiveInProgress();
-    const Goal* GetObjectiveGoalFromGoalID(std::int32_t goalId) const;
+    const Goal* GetObjectiveGoalFromGoalID(std::int32_t goalId) const {
+        return GoalWithId(objectiveGoalsLibrary, goalId);
+    }
     const std::vector<std::shared_ptr<Goal>>& GetObjectiveGoalsLibrary() const {
         return objectiveGoalsLibrary;
     }
     std::string GetCurrentDealSchedule() const;
     void AssignNextDealObjective();
     void ReplayOrEaseDealObjective() override;
-    bool WillNextDealEase() const { return numReplaysOfCurrentObjective > 0; }
-    bool ShouldEvaluateDealObjective() const;
-    void EvaluateDealObjective(bool notTriggeredByMove);
-    bool HasCompletedDealObjective() const;
-    bool HasCompletedCurrentEventDeal() const;
-    void ResetDealObjectiveProgress();
-    std::int32_t GetCurrentDealNumber() const;
+    std::int32_t GetCurrentDealNumber() const {
+        return CurrentDealNumber("KVTTravelEventsManager");
+    }
     void DealNextTravelEventGame();
     void OnEventGameDealt();
     void OnDealComplete() override;
-    void OnDealObjectiveFailed();
-    void OnEventDealReset(bool isReplayingSameDeal) override;
-    void ClearCurrDeal() override;
     const Objective* currentDealObjective() const { return currentDealObjective_.get(); }
     std::int32_t numReplaysOfCurrentObjective = 0;
     std::int32_t activeDealObjectiveSetIndex = 0;
@@ -248,11 +218,6 @@ public:
         return defaultHeaderTheme;
     }
     bool ShouldHideToolbarToShowHeaderObjective() const { return false; }
-    bool ShouldPrepareForObjectiveIntroAnimation() const override;
-    bool ShouldPlayObjectiveIntroAnimation() const override;
-    bool ShouldAutoCompleteForCurrDealObjective() const override;
-    bool AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase& gameLogic,
-                                       Common::KVTTouchCardGroup& group) override;
     void PlayObjectiveHeaderIntroInAudio() override;
     void PlayObjectiveHeaderIntroUpAudio() override;
     // The victory sound waits as long as the winning sequence does.
@@ -260,10 +225,6 @@ public:
     bool ShouldShowObjectiveWinningSequence() const override { return true; }
     // The longest coin still flying plus the parameters' game-won delay.
     float GetObjectiveWinningSequenceDelay() const override;
-    Travel::KVTTravelMessageBox ShowEventNoMoreMovesPopup(const std::string& popupName);
-    std::string GetDealObjectiveSoftFailPopupBodyText() const;
-    std::string GetDealObjectiveText() const;
-    std::string GetSoftFailPopupDealObjectiveDescription() const;
 
     // ---------------------------------------------------------------------------
     // Tokens on cards (their own file)
@@ -405,11 +366,7 @@ public:
     bool AttemptToShowNewEventPrompt();
     bool AttemptToShowEventEndingSoonPrompt();
     bool AttemptToShowEventExpiredPrompt();
-    bool CanShowNewEventPrompt() const override;
-    bool CanShowEventEndingSoonPrompt() const override;
-    bool CanShowEventExpiredPrompt() const override;
     void NewEventPromptPlayNowPressed() override;
-    void NewEventPromptTryLaterPressed() override;
     void HandleAdParamsReady();
     bool ShouldActivateRewardedVideo() const;
     std::optional<std::string> GetMusicTrack() const override;
@@ -422,21 +379,12 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports
-    void MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
-                               Common::KVTIStorageReader& prevDataFromCloud) override;
-    void MergeCloudEventIntoActiveEvent(KVTTravelSouvenirEventInstance& cloudEvent);
     void CopyBlockerFromCloudData(const KVTTravelSouvenirSagaMapBlockerDefinition& cloudBlocker);
     void ShowCloudProgressSyncPopup();
     void OnCloseCloudProgressSyncPopupPressed();
-    void SaveFreeToGallionCloudData(Common::KVTIStorageWriter& writer) override {
-        SaveMyData(writer);
-    }
-    void ResetPlayerAccountData() override;
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Params GetTravelEventsRVTreasureData() const;
-    std::int32_t GetEventDealNumberForAnalytics() const;
-    std::string EventNameAndYear() const;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Saved state and scene values
@@ -463,24 +411,25 @@ public:
 
 protected:
     std::string EVENTS_TYPE_PREFIX() const override { return KIND_PREFIX; }
-    void CheckForUpcomingEvents() override;
-    void CheckForActiveEvents() override;
-    void CheckForExpiredEvents() override;
     void HandleEventStarted(KVTTravelSouvenirEventInstance& e) override;
     void HandleEventExpired(KVTTravelSouvenirEventInstance& e) override;
-    std::shared_ptr<KVTTravelSouvenirEventInstance> CreateEventInstance(
-        std::shared_ptr<KVTTravelSouvenirEventDefinition> definition) const override;
-    std::shared_ptr<KVTTravelSouvenirEventInstance> CreateEventInstance(
-        KVTTravelSouvenirEventInstance::DefinitionLookup lookup) const override;
-    std::unique_ptr<ArchiveCollection> CreateEventArchives(
-        const std::string& argEventsTypePrefix) const override;
     void HandleEventSelectedTyped(
         const std::shared_ptr<KVTTravelSouvenirEventInstance>& e) override;
     bool ShouldDismissEventsHubOnEventSelected(const InstancePtr&) const override { return false; }
     void ShowEventView(const std::string& entryPoint) override;
-    void ShowCloudSavePopup() override;
+    // The travel pattern's step left to the kind.
+    void OnCloudProgressTakenMidDeal() override;
 
 private:
+    // The kind's values the travel pattern's manager reads.
+    friend Base;
+    friend Travel::KVTTravelPatternDealManager<KVTTravelSouvenirEventsManager,
+                                               Common::KVTITravelSouvenirEventsManager>;
+    std::shared_ptr<KVTTravelSouvenirEventDefinition> DefinitionForEventStart(
+        System::DateTime start) const {
+        return GetEventDefinitionByDate(schedule.GetStartOfWeekForEvent(start));
+    }
+    const Services& PatternServices() const { return travelServices; }
     KVTTravelSouvenirInstanceDefaults InstanceDefaults() const {
         return {defaultNumberOfNodes, dealsToBadgeStatus, defaultBlockerDefinition};
     }
@@ -507,16 +456,12 @@ private:
     // A new airplane from its template under the main canvas, hidden; none
     // (logged) without the UI manager or the template.
     std::shared_ptr<KVTTravelSouvenirAirplane> CreateAirplane() const;
-    InstanceRef CreateInstanceForWindow(const Travel::KVTTravelEventWindow& window) const;
-    InstanceRef LoadCloudInstance(Common::KVTIStorageReader& reader, const char* listPart) const;
     // Gives the objective its goal lookup and its runtime goal.
     void TakeObjective(std::unique_ptr<Objective> objective);
     Goal* CurrentGoal() const;
-    const Goals::KVTIGoalGameLogic* GoalLogic() const;
     Common::KVTRandom& Random() const;
     void RestoreWeeks(std::int32_t weeks);
 
-    Travel::KVTLatestDateTimeEver latestDateTimeEver_;
     bool airplaneTransitionPlaying_ = false;
     std::unique_ptr<MapScreen> mapScreen_;
     // The badge sequence AttemptStopSagaMapBadgeTweeners ends (the souvenir

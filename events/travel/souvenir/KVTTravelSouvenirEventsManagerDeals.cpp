@@ -18,10 +18,6 @@ KVTTravelSouvenirEventsManager::Goal* KVTTravelSouvenirEventsManager::CurrentGoa
     return currentDealObjective_ ? currentDealObjective_->goal() : nullptr;
 }
 
-const Goals::KVTIGoalGameLogic* KVTTravelSouvenirEventsManager::GoalLogic() const {
-    return travelServices.goalGameLogic ? travelServices.goalGameLogic() : nullptr;
-}
-
 // ---------------------------------------------------------------------------
 // Objective schedule
 
@@ -65,14 +61,6 @@ KVTTravelSouvenirEventsManager::GetAlternativeDealCurrentObjective() {
         dynamic_cast<const Objective*>(schedule->GetObjectiveAtRandomIndex(e->GetEventProgress()));
     if (!drawn) return nullptr;
     return ReplaceDealObjectiveIfNeeded(*drawn).objective;
-}
-
-const KVTTravelSouvenirEventsManager::Goal*
-KVTTravelSouvenirEventsManager::GetObjectiveGoalFromGoalID(std::int32_t goalId) const {
-    if (goalId < 0) return nullptr;
-    for (const auto& g : objectiveGoalsLibrary)
-        if (g && g->goalID == goalId) return g.get();
-    return nullptr;
 }
 
 void KVTTravelSouvenirEventsManager::TakeObjective(std::unique_ptr<Objective> objective) {
@@ -126,65 +114,20 @@ std::string KVTTravelSouvenirEventsManager::GetCurrentDealSchedule() const {
 }
 
 void KVTTravelSouvenirEventsManager::ReplayOrEaseDealObjective() {
-    const Goal* goal = CurrentGoal();
-    auto active = activeEvent();
-    if (goal && goal->currentGoalState() == GoalState::InProgress && active &&
-        active->HasEventBeenAttempted()) {
-        if (numReplaysOfCurrentObjective < REPLAYS_REQUIRED_FOR_EASING) {
+    ReplayOrEase(
+        [this] {
             if (!AttemptReplaceDealObjectiveInProgress()) S::Call(travelServices.replaySameDeal);
             numReplaysOfCurrentObjective = 1;
-        } else {
+        },
+        [this] {
             auto eased = GetAlternativeDealCurrentObjective();
             TakeObjective(eased ? std::move(eased) : GetDealCurrentObjective());
             if (Goal* g = CurrentGoal()) g->setCurrentGoalState(GoalState::InProgress);
-            S::Call(travelServices.dealTravelEventGame);
-            numReplaysOfCurrentObjective = 0;
-        }
-        if (const Goal* now = CurrentGoal(); now && travelServices.updateHeaderProgress)
-            travelServices.updateHeaderProgress(*now);
-        OnEventGameDealt();
-        return;
-    }
-    S::Call(travelServices.replayAsRandomDeal);
+        },
+        travelServices.dealTravelEventGame);
 }
-
 // ---------------------------------------------------------------------------
 // Evaluation
-
-bool KVTTravelSouvenirEventsManager::ShouldEvaluateDealObjective() const {
-    return CurrentGoal() != nullptr && IsPlayingEventDeal() &&
-           S::Ask(travelServices.isGameInProgress) && !S::Ask(travelServices.isReplaying);
-}
-
-void KVTTravelSouvenirEventsManager::EvaluateDealObjective(bool notTriggeredByMove) {
-    if (!ShouldEvaluateDealObjective()) return;
-    Goal* goal = CurrentGoal();
-    goal->ProcessCurrentGameState(GoalLogic(), notTriggeredByMove);
-    if (travelServices.updateHeaderProgress) travelServices.updateHeaderProgress(*goal);
-    if (goal->AreAnyStatsFailed()) S::Call(travelServices.loseGame);
-}
-
-bool KVTTravelSouvenirEventsManager::HasCompletedDealObjective() const {
-    const Goal* goal = CurrentGoal();
-    return goal && goal->currentGoalState() == GoalState::Achieved;
-}
-
-bool KVTTravelSouvenirEventsManager::HasCompletedCurrentEventDeal() const {
-    const Goal* goal = CurrentGoal();
-    return goal && goal->currentGoalState() == GoalState::Awarded;
-}
-
-void KVTTravelSouvenirEventsManager::ResetDealObjectiveProgress() {
-    if (Goal* goal = CurrentGoal()) goal->ResetGoalStats();
-}
-
-std::int32_t KVTTravelSouvenirEventsManager::GetCurrentDealNumber() const {
-    if (!currentDealObjective_) {
-        KVTLogger::LogError("Error: KVTTravelEventsManager returned an invalid deal number.");
-        return -1;
-    }
-    return currentDealObjective_->dealNumber;
-}
 
 // ---------------------------------------------------------------------------
 // Deal hooks
@@ -208,41 +151,8 @@ void KVTTravelSouvenirEventsManager::OnEventGameDealt() {
 }
 
 void KVTTravelSouvenirEventsManager::OnDealComplete() {
-    auto active = activeEvent();
-    if (active) {
-        active->IncrementEventProgress();
-        active->rewardsStatusTyped()->badgeStatus =
-            GetBadgeStatusForLevel(active->GetEventProgress());
-        // The hub's analytics only once the hub is known to exist.
-        if (Hub::IsFeatureAvailable()) S::Call(travelServices.hubLogRewardEarnedAnalytics);
-    }
-    if (Goal* goal = CurrentGoal()) goal->setCurrentGoalState(GoalState::Awarded);
-    S::Call(travelServices.showPlayfieldButton);
-    if (!active) return;
-    // Reaching the blocker's level starts its countdown.
-    auto& blocker = active->blockerDefinition;
-    if (highestUnlockedLevel() == blocker.blockerLevel) {
-        blocker.SetBlockerState(KVTSagaMapBlockerDefinition::BlockerState::InProgress);
-        blocker.SetBlockerUnblockTime(GetNextUnblockTime());
-    }
-    RefreshBlockerLevel();
+    CountDealWon(false);
 }
-
-void KVTTravelSouvenirEventsManager::OnEventDealReset(bool isReplayingSameDeal) {
-    ResetDealObjectiveProgress();
-    if (isReplayingSameDeal) InitializeUIForCurrentDealObjective();
-}
-
-void KVTTravelSouvenirEventsManager::OnDealObjectiveFailed() {
-    ResetDealObjectiveProgress();
-    InitializeUIForCurrentDealObjective();
-    S::Call(travelServices.loseGame);
-}
-
-void KVTTravelSouvenirEventsManager::ClearCurrDeal() {
-    S::Call(travelServices.clearCurrentDeal);
-}
-
 // ---------------------------------------------------------------------------
 // Header and winning sequence
 
@@ -252,24 +162,6 @@ void KVTTravelSouvenirEventsManager::InitializeUIForCurrentDealObjective() {
     // One theme for every souvenir deal: the manager's.
     Travel::ShowPatternHeaderObjective(travelServices, *goal,
                                        GetHeaderThemeForCurrentDealObjective().get());
-}
-
-bool KVTTravelSouvenirEventsManager::ShouldPrepareForObjectiveIntroAnimation() const {
-    return highestUnlockedLevel() < 2;
-}
-
-bool KVTTravelSouvenirEventsManager::ShouldPlayObjectiveIntroAnimation() const {
-    return highestUnlockedLevel() <= 1 && IsPlayingEventDeal();
-}
-
-bool KVTTravelSouvenirEventsManager::ShouldAutoCompleteForCurrDealObjective() const {
-    const Goal* goal = CurrentGoal();
-    return !goal || goal->CanBeAchievedThisDeal(GoalLogic());
-}
-
-bool KVTTravelSouvenirEventsManager::AttemptOverrideTapToMoveLogic(Common::KVTIGameLogicBase&,
-                                                                   Common::KVTTouchCardGroup&) {
-    return false;
 }
 
 void KVTTravelSouvenirEventsManager::PlayObjectiveHeaderIntroInAudio() {
@@ -295,30 +187,6 @@ void KVTTravelSouvenirEventsManager::PlayObjectiveVictorySound() {
                                 [play, alive = std::weak_ptr(alive_)](Timer::KVTTimerBase&) {
                                     if (!alive.expired()) play();
                                 });
-}
-
-// ---------------------------------------------------------------------------
-// The no-more-moves box (the travel pattern's)
-
-std::string KVTTravelSouvenirEventsManager::GetSoftFailPopupDealObjectiveDescription() const {
-    return Travel::PatternSoftFailDescription(travelServices);
-}
-
-std::string KVTTravelSouvenirEventsManager::GetDealObjectiveText() const {
-    return Travel::PatternObjectiveText(CurrentGoal());
-}
-
-std::string KVTTravelSouvenirEventsManager::GetDealObjectiveSoftFailPopupBodyText() const {
-    return Travel::PatternSoftFailBody(travelServices, CurrentGoal(),
-                                       numReplaysOfCurrentObjective < REPLAYS_REQUIRED_FOR_EASING);
-}
-
-Travel::KVTTravelMessageBox KVTTravelSouvenirEventsManager::ShowEventNoMoreMovesPopup(
-    const std::string& popupName) {
-    return Travel::ShowPatternNoMoreMovesBox(
-        travelServices, popupName, GetDealObjectiveSoftFailPopupBodyText(),
-        numReplaysOfCurrentObjective < REPLAYS_REQUIRED_FOR_EASING,
-        [this] { ReplayOrEaseDealObjective(); });
 }
 
 }  // namespace KVT::Events::TravelSouvenir

@@ -168,31 +168,11 @@ void KVTTravelSouvenirEventsManager::ShowEventsHubAtOnce() {
 // Prompts
 
 bool KVTTravelSouvenirEventsManager::AttemptToShowStartupPrompt() {
-    if (AttemptToShowNewEventPrompt()) return true;
-    return AttemptToShowEventEndingSoonPrompt();
-}
-
-bool KVTTravelSouvenirEventsManager::CanShowNewEventPrompt() const {
-    auto e = activeEvent();
-    return Base::CanShowNewEventPrompt() && e && !e->HasEventBeenAttempted() &&
-           !e->IsEventCompleted() && !e->HasSeenEventStartedPopup();
+    return AttemptToShowStartupPrompts(false);
 }
 
 bool KVTTravelSouvenirEventsManager::AttemptToShowNewEventPrompt() {
-    if (!CanShowNewEventPrompt() || !travelServices.showEventsPrompt) return false;
-    auto e = activeEvent();
-    const std::string name = PatternEventName(*e);
-    auto p = PatternPrompt(*e, PatternTextWithName("TRAVEL_EVENTS_BEGIN_PROMPT_HEADER", name),
-                           PatternTextWithName("TRAVEL_EVENTS_BEGIN_PROMPT_BODY", name), "PLAY_NOW",
-                           "TRY_LATER", true, "FirstPrompt", "PlayNow", "TryLater");
-    p.checkBoxEnabled = true;
-    p.checkBoxText = KVTEventTexts::Get("DONT_SHOW_AGAIN");
-    p.checkBoxCallback = [this](bool on) { HandleEventPromptsCheckBoxToggle(on); };
-    p.playAction = [this] { NewEventPromptPlayNowPressed(); };
-    p.closeAction = [this] { NewEventPromptTryLaterPressed(); };
-    travelServices.showEventsPrompt(std::move(p));
-    e->MarkEventStartedPopupSeen();
-    return true;
+    return ShowNewEventPrompt(Travel::TRAVEL_PROMPT_TEXTS);
 }
 
 void KVTTravelSouvenirEventsManager::NewEventPromptPlayNowPressed() {
@@ -201,73 +181,20 @@ void KVTTravelSouvenirEventsManager::NewEventPromptPlayNowPressed() {
 }
 
 void KVTTravelSouvenirEventsManager::PlayFromPrompt(const std::string& entryPoint) {
-    if (travelServices.setLastKnownEntryPoint) travelServices.setLastKnownEntryPoint(entryPoint);
-    const auto play = [this] { StartDealWithoutSagaMap(); };
-    if (!S::Ask(travelServices.isGoalsDealInProgress) || !travelServices.showDealForfeitPopup)
-        play();
-    else
-        travelServices.showDealForfeitPopup(play);
-}
-
-void KVTTravelSouvenirEventsManager::NewEventPromptTryLaterPressed() {
-    Base::NewEventPromptTryLaterPressed();
-    if (!S::Ask(travelServices.isGameInProgress)) S::Call(travelServices.showPlayMenu);
-}
-
-bool KVTTravelSouvenirEventsManager::CanShowEventEndingSoonPrompt() const {
-    auto e = activeEvent();
-    if (!Base::CanShowEventEndingSoonPrompt() || !e || e->IsEventCompleted() ||
-        e->HasSeenEventEndingSoonPopup())
-        return false;
-    const auto hoursLeft = static_cast<std::int64_t>(e->GetTimeRemainingInEvent().TotalHours());
-    return hoursLeft < GetEndingSoonPopupHoursLeft();
+    PlayThroughForfeit(entryPoint, [this] { StartDealWithoutSagaMap(); });
 }
 
 bool KVTTravelSouvenirEventsManager::AttemptToShowEventEndingSoonPrompt() {
-    if (!CanShowEventEndingSoonPrompt() || !travelServices.showEventsPrompt) return false;
-    auto e = activeEvent();
-    auto p = PatternPrompt(
-        *e, KVTEventTexts::Get("TRAVEL_EVENTS_ENDING_SOON_PROMPT_HEADER"),
-        PatternTextWithName("TRAVEL_EVENTS_ENDING_SOON_PROMPT_BODY", PatternEventName(*e)),
-        "PLAY_NOW", "TRAVEL_EVENTS_NOT_NOW_BUTTON", true, "EndingSoon", "PlayNow", "NotNow");
-    p.playAction = [this] {
-        if (travelServices.setLastKnownEntryPoint)
-            travelServices.setLastKnownEntryPoint("TryNow_" + PatternPopupName("EndingSoon"));
-        const auto show = [this] { HandleShowSagaMap(false, true); };
-        if (!S::Ask(travelServices.isGoalsDealInProgress) || !travelServices.showDealForfeitPopup)
-            show();
-        else
-            travelServices.showDealForfeitPopup(show);
-    };
-    p.closeAction = [this] {
-        if (!S::Ask(travelServices.isGameInProgress)) S::Call(travelServices.showPlayMenu);
-    };
-    travelServices.showEventsPrompt(std::move(p));
-    e->MarkEventEndingSoonPopupSeen();
-    return true;
-}
-
-bool KVTTravelSouvenirEventsManager::CanShowEventExpiredPrompt() const {
-    auto e = expiredEvent();
-    return Base::CanShowEventExpiredPrompt() && e && e->HasEventBeenAttempted() &&
-           !e->IsEventCompleted() && !e->HasSeenEventEndedPopup();
+    return ShowEndingSoonPrompt(Travel::TRAVEL_PROMPT_TEXTS, [this] {
+        PlayThroughForfeit("TryNow_" + PatternPopupName("EndingSoon"),
+                           [this] { HandleShowSagaMap(false, true); });
+    });
 }
 
 bool KVTTravelSouvenirEventsManager::AttemptToShowEventExpiredPrompt() {
-    if (!CanShowEventExpiredPrompt() || !travelServices.showEventsPrompt) return false;
-    auto e = expiredEvent();
-    const std::string name = PatternEventName(*e);
-    auto p = PatternPrompt(*e, PatternTextWithName("TRAVEL_EVENTS_ENDED_PROMPT_HEADER", name),
-                           PatternTextWithName("TRAVEL_EVENTS_ENDED_PROMPT_BODY", name),
-                           "GENERAL_TRY_NOW", "TRAVEL_EVENTS_NOT_NOW_BUTTON", false, "HasEnded",
-                           "TryNow", "NotNow");
-    p.playAction = [] {
+    return ShowEndedPrompt(Travel::TRAVEL_PROMPT_TEXTS, [] {
         if (auto* hub = Hub::instance()) hub->ShowEventsHub(false, {});
-    };
-    p.closeAction = [this] { S::Call(travelServices.showPlayMenu); };
-    travelServices.showEventsPrompt(std::move(p));
-    e->MarkEventEndedPopupSeen();
-    return true;
+    });
 }
 
 bool KVTTravelSouvenirEventsManager::CanShowTravelSouvenirNewFeaturePrompt() const {
@@ -303,10 +230,6 @@ void KVTTravelSouvenirEventsManager::ShowSouvenirNewFeaturePopup() {
 
 void KVTTravelSouvenirEventsManager::NewFeaturePromptPlayNowPressed() {
     PlayFromPrompt("TryNow_souvenirNewPrompter");
-}
-
-void KVTTravelSouvenirEventsManager::ShowCloudSavePopup() {
-    S::Call(travelServices.showCloudSaveReminder);
 }
 
 }  // namespace KVT::Events::TravelSouvenir

@@ -200,8 +200,13 @@ TEST_F(TravelCloudTest, PlayerDataDuringADealAndOutsideIt) {
 
     m.DealNextTravelEventGame();
     Common::KVTPlayerData inside;
+    // The event's own fields replace what is there; the objective's and the
+    // totals keep it.
+    inside["parameter_current_event"] = std::string("Replaced");
     inside["parameter_deal_objective_type"] = std::string("Kept");
+    inside["stat_travel_badges"] = 9;
     m.PopulatePlayerData(inside);
+    EXPECT_EQ(std::get<std::int32_t>(inside.at("stat_travel_badges")), 9);
     EXPECT_EQ(std::get<std::string>(inside.at("parameter_current_event")), "TRAVEL_WEEK_1-2024");
     EXPECT_EQ(std::get<std::int32_t>(inside.at("parameter_objective_event_deal_number")), 4);
     EXPECT_EQ(std::get<std::string>(inside.at("parameter_current_event_week")), "Week 1");

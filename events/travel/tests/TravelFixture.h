@@ -12,12 +12,12 @@
 
 #include "events/framework/tests/EventFrameworkFixture.h"
 #include "events/framework/tests/EventTestKind.h"
+#include "events/framework/tests/RemoteValuesFake.h"
 #include "events/travel/KVTTravelEventsManager.h"
+#include "events/travel/tests/TravelPatternTestKit.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/services/KVTLinkManager.h"
-#include "meta/goals/KVTGoalStatInt.h"
-#include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace KVT::Events::Travel::Testing {
 
@@ -25,44 +25,7 @@ using Events::Testing::TestDeal;
 using System::DateTime;
 using System::TimeSpan;
 
-// A stat that can be told it failed.
-class TestStat : public Goals::KVTGoalStatKind<TestStat, Goals::KVTGoalStatInt> {
-public:
-    TestStat() { backingLogicalOp.storedRhs = 1; }
-    bool IsFailed() const override { return failed; }
-    bool failed = false;
-};
-
-inline std::shared_ptr<Objectives::KVTObjectiveGoal> MakeGoal(std::int32_t id) {
-    auto goal = std::make_shared<Objectives::KVTObjectiveGoal>();
-    goal->goalID = id;
-    goal->name = "TravelGoal" + std::to_string(id);
-    goal->displayFormatText = "Objective";
-    goal->stats.push_back(std::make_unique<TestStat>());
-    return goal;
-}
-
-// Remote values by key; a missing key answers the default.
-struct RemoteValues : Libraries::FirebaseRemoteConfig {
-    RemoteValues() { SetInstance(this); }
-    ~RemoteValues() override { SetInstance(nullptr); }
-    std::map<std::string, std::int32_t, std::less<>> ints;
-    mutable std::vector<std::string> read;
-    std::string GetRemoteConfigValueString(std::string_view key,
-                                           std::string_view d) const override {
-        read.emplace_back(key);
-        return std::string(d);
-    }
-    bool GetRemoteConfigValueBool(std::string_view key, bool d) const override {
-        read.emplace_back(key);
-        return d;
-    }
-    std::int32_t GetRemoteConfigValueInt(std::string_view key, std::int32_t d) const override {
-        read.emplace_back(key);
-        auto it = ints.find(key);
-        return it == ints.end() ? d : it->second;
-    }
-};
+using RemoteValues = Events::Testing::InstalledRemoteValues;
 
 inline std::shared_ptr<KVTTravelEventDefinitionCollectionSO> MakeDefinitions(int weeks = 53) {
     auto c = std::make_shared<KVTTravelEventDefinitionCollectionSO>();
@@ -94,19 +57,11 @@ protected:
         m.defaultBlockerDefinition.rewardedVideosEnabled = [this] { return rewardedVideos; };
         m.services.currentDeal = [this]() -> const Common::KVTDealBase* { return deal.get(); };
         auto& s = m.travelServices;
-        s.isGameInProgress = [this] { return deal != nullptr; };
         s.dealTravelEventGame = [this] {
             calls.push_back("deal");
             deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::TravelEvent);
         };
-        s.replaySameDeal = [this] { calls.push_back("replay"); };
-        s.replayAsRandomDeal = [this] { calls.push_back("random"); };
-        s.clearCurrentDeal = [this] {
-            calls.push_back("clear");
-            deal.reset();
-        };
-        s.loseGame = [this] { calls.push_back("lose"); };
-        s.showMessageBox = [this](KVTTravelMessageBox b) { boxes.push_back(std::move(b)); };
+        RecordDealHooks(s, calls, deal, boxes);
         s.showEventsPrompt = [this](KVTTravelPromptRequest p) { prompts.push_back(std::move(p)); };
         s.showHeaderObjective = [this](const Objectives::KVTObjectiveGoal&, bool) {
             calls.push_back("header");
@@ -122,10 +77,7 @@ protected:
             inputOff = !on;
             inputSwitches.push_back(on);
         };
-        s.logAnalyticsEvent = [this](std::string_view e, const KVTTravelEventsServices::Params&) {
-            analytics.emplace_back(e);
-        };
-        s.englishText = [](std::string_view key) { return std::string(key); };
+        RecordReports(s, analytics);
         if (start) m.DoFirstUpdate();
         return m;
     }

@@ -23,14 +23,7 @@ using Events::Testing::TestDeal;
 using System::DateTime;
 using Travel::Testing::MakeGoal;
 
-struct SouvenirRemote : Travel::Testing::RemoteValues {
-    std::map<std::string, bool, std::less<>> bools;
-    bool GetRemoteConfigValueBool(std::string_view key, bool d) const override {
-        read.emplace_back(key);
-        auto it = bools.find(key);
-        return it == bools.end() ? d : it->second;
-    }
-};
+using SouvenirRemote = Travel::Testing::RemoteValues;
 
 inline std::shared_ptr<KVTTravelSouvenirEventDefinitionCollectionSO> MakeSouvenirDefinitions() {
     auto c = std::make_shared<KVTTravelSouvenirEventDefinitionCollectionSO>();
@@ -92,19 +85,11 @@ protected:
         m.defaultBlockerDefinition.rewardedVideosEnabled = [] { return true; };
         m.services.currentDeal = [this]() -> const Common::KVTDealBase* { return deal.get(); };
         auto& s = m.travelServices;
-        s.isGameInProgress = [this] { return deal != nullptr; };
         s.dealTravelEventGame = [this] {
             calls.push_back("deal");
             deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::TravelSouvenirEvent);
         };
-        s.replaySameDeal = [this] { calls.push_back("replay"); };
-        s.replayAsRandomDeal = [this] { calls.push_back("random"); };
-        s.clearCurrentDeal = [this] {
-            calls.push_back("clear");
-            deal.reset();
-        };
-        s.loseGame = [this] { calls.push_back("lose"); };
-        s.showMessageBox = [this](Travel::KVTTravelMessageBox b) { boxes.push_back(std::move(b)); };
+        Travel::Testing::RecordDealHooks(s, calls, deal, boxes);
         s.showEventsPrompt = [this](Travel::KVTTravelPromptRequest p) {
             prompts.push_back(std::move(p));
         };
@@ -120,11 +105,7 @@ protected:
             reward = std::move(onRewarded);
         };
         s.playAudioHook = [this](std::string_view hook) { sounds.emplace_back(hook); };
-        s.logAnalyticsEvent = [this](std::string_view e,
-                                     const Travel::KVTTravelEventsServices::Params&) {
-            analytics.emplace_back(e);
-        };
-        s.englishText = [](std::string_view key) { return std::string(key); };
+        Travel::Testing::RecordReports(s, analytics);
         auto& v = m.souvenirServices;
         v.adParamString = [this](std::string_view key) {
             auto it = adParams.find(std::string(key));
