@@ -19,7 +19,7 @@ using System::DateTime;
 // Cloud merge
 
 void KVTHolidayEventsManager::PlaceMapAtCloudProgress(KVTHolidayEventInstance& local) {
-    PlaceConfiguredMap(sagaMapWorldSpaceController_.get(), local.GetNumberOfLevelsInEvent(),
+    PlaceConfiguredMap(sagaMapWorldSpaceController(), local.GetNumberOfLevelsInEvent(),
                        IsEventViewDisplayed());
 }
 
@@ -33,7 +33,7 @@ void KVTHolidayEventsManager::CopyBlockerFromCloudData(const KVTSagaMapBlockerDe
     if (!active) return;
     active->blockerDefinition.CopyFromCloudBlocker(cloud);
     RefreshBlockerLevel();
-    if (auto* map = sagaMapWorldSpaceController_.get(); map && map->IsSagaMapConfigured()) {
+    if (auto* map = sagaMapWorldSpaceController(); map && map->IsSagaMapConfigured()) {
         map->RefreshLevelBlocker();
         RefreshLevelMarker();
     }

@@ -24,7 +24,7 @@ using HolidayEventsSagaMapBadgeConfig =
     Travel::KVTTravelPatternBadgeConfig<KVTHolidayEventBadgeStatus>;
 
 // The badge nodes: sprites fall back to the first badge's configuration, the
-// path fill to the fifth's.
+// path fill to the fifth's; with the badge-earned animation's timings.
 class HolidayEventsSagaMapBadgeNodeConfig
     : public Travel::KVTTravelPatternBadgeNodeConfig<KVTHolidayEventBadgeStatus>,
       public Travel::KVTTravelBadgeAnimationTimings {

@@ -58,11 +58,11 @@ void KVTHolidayEventsManager::OnDealComplete() {
     if (tutorialsAreActive && tutorialStartedDefinitionID == active->eventDefinitionId() && set &&
         active->GetEventProgress() >= static_cast<std::int32_t>(set->tutorialDealObjectives.size()))
         tutorialsAreActive = false;
-    if (sagaMapWorldSpaceController_) {
+    if (auto* map = sagaMapWorldSpaceController()) {
         const auto& blocker = active->blockerDefinition;
         ConfigureSagaMapDataIfNeeded();
-        sagaMapWorldSpaceController_->OnDealCompleted(
-            highestUnlockedLevel(), blocker.blockerUnblockTime, blocker.blockerLevel);
+        map->OnDealCompleted(highestUnlockedLevel(), blocker.blockerUnblockTime,
+                             blocker.blockerLevel);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "events/holiday/KVTHolidayMapRemoteGroup.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+#include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
+#include "events/travel/KVTTravelPatternMapScreen.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTUtil.h"
@@ -20,7 +22,11 @@ using Common::KVTLogger;
 using S = KVTHolidayEventsServices;
 using System::DateTime;
 
-KVTHolidayEventsManager::KVTHolidayEventsManager() {
+KVTHolidayEventsManager::KVTHolidayEventsManager()
+    : mapScreen_(std::make_unique<MapScreen>(*this)) {
+    inputLock.setInputEnabled = [this](bool on) {
+        if (holidayServices.setUIInputEnabled) holidayServices.setUIInputEnabled(on);
+    };
     OnCreate();
     SetFirebaseSagaMapValueToDefaultValue();
 }
@@ -64,7 +70,7 @@ void KVTHolidayEventsManager::DoFirstUpdate() {
         InitializeUIForCurrentDealObjective();
         EvaluateDealObjective(false);
     }
-    SetSagaMapConfigData(CreateSagaMapConfigData());
+    mapScreen_->RebuildConfig();
     if (auto* ads = Common::KVTIAdManager::instance())
         ads->RegisterOnAdParamsReadyCB(this, "KVTHolidayEventsManager",
                                        [this] { HandleAdParamsReady(); });
@@ -76,16 +82,15 @@ void KVTHolidayEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     UpdateLatestDateTimeEver();
     Base::DoUpdate(timeVals);
     EvaluateObjectiveWhileInPlay();
+    // The map and its dismissal run on also when the week has just ended.
+    if (auto* map = sagaMapWorldSpaceController()) map->DoUpdate(timeVals);
+    mapScreen_->AdvanceDismissal();
     auto active = activeEvent();
     if (!active) return;
-    if (sagaMapWorldSpaceController_) sagaMapWorldSpaceController_->DoUpdate(timeVals);
-    if (IsEventViewDisplayed() && holidayServices.setSagaMapTimeLeft) {
-        const auto left =
-            static_cast<std::int64_t>(active->GetTimeRemainingInEvent().TotalSeconds());
-        holidayServices.setSagaMapTimeLeft(left, holidayServices.hubTimeLeftText
-                                                     ? holidayServices.hubTimeLeftText()
-                                                     : std::string());
-    }
+    if (auto* screen = sagaMapUIController(); screen && IsEventViewDisplayed())
+        screen->UpdateTimeLeftLabel(
+            static_cast<int>(active->GetTimeRemainingInEvent().TotalSeconds()),
+            holidayServices.hubTimeLeftText ? holidayServices.hubTimeLeftText() : std::string());
 }
 
 // ---------------------------------------------------------------------------
@@ -143,7 +148,7 @@ void KVTHolidayEventsManager::HandleEventStarted(KVTHolidayEventInstance& e) {
     RefreshBlockerLevel();
     currentDealObjective_.reset();
     AssignNextDealObjective();
-    SetSagaMapConfigData(CreateSagaMapConfigData());
+    mapScreen_->RebuildConfig();
     Base::HandleEventStarted(e);
 }
 

@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "events/framework/KVTCountedInputLock.h"
 #include "events/framework/KVTEventManagerBase.h"
 #include "events/holiday/KVTHolidayEventArchive.h"
 #include "events/holiday/KVTHolidayEventDealObjective.h"
@@ -38,6 +39,7 @@
 #include "events/holiday/KVTHolidayEventsServices.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenThemeConfig.h"
+#include "events/travel/KVTTravelBadgeEarnedAnimation.h"
 #include "events/travel/KVTTravelEventSchedule.h"
 #include "events/travel/KVTTravelPatternDealManager.h"
 #include "events/travel/KVTTravelPatternManager.h"
@@ -52,6 +54,19 @@ class KVTICard;
 namespace KVT::Events {
 class KVTEventsHubSagaMapWorldSpaceController;
 }
+namespace KVT::Events::UI {
+class KVTHolidayEventsHubSagaMapScreenController;
+class KVTEventHubBadgeWidget;
+}  // namespace KVT::Events::UI
+namespace KVT::Events::Travel {
+struct KVTTravelPatternMapValues;
+template <typename Kind, typename Screen>
+class KVTTravelPatternMapScreen;
+}  // namespace KVT::Events::Travel
+namespace Engine {
+class Object;
+class Texture;
+}  // namespace Engine
 
 namespace KVT::Events::Holiday {
 
@@ -271,15 +286,15 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Map, decorations and the blocker
+    // The travel pattern's map screen with the holiday values.
     void ShowSagaMap(bool unlockNextLevel, bool withTransition) override;
     void HandleShowSagaMap(bool unlockNextLevel);
     bool IsEventViewDisplayed() const override;
-    bool IsHolidayEventSagaMapActive() const { return IsEventViewDisplayed(); }
-    void DismissSagaMap();
+    bool IsHolidayEventSagaMapActive() const;
+    // Two frames later, dismisses a displayed map with its tween and sound.
+    void DismissSagaMap() override;
     bool ShouldHidePlayfieldButton() const override { return IsEventViewDisplayed(); }
     std::unique_ptr<KVTHolidayEventsSagaMapConfigData> CreateSagaMapConfigData();
-    // Keeps the configuration and hands it to a configured map at once.
-    void SetSagaMapConfigData(std::unique_ptr<KVTHolidayEventsSagaMapConfigData> config);
     void ConfigureSagaMapDataIfNeeded();
     void UpdateSagaMapWithCurrentConfigData();
     void UpdateSagaMapBlockerLevel(KVTEventsHubSagaMapConfigData& config) const;
@@ -299,23 +314,39 @@ public:
     void OnSagaMapNodeClicked(std::int32_t level);
     void OnSagaMapBlockerLevelUpdated();
     void PlayNextLevelOnSagaMap(bool fromBlockerPrompt);
+    // After a won deal: the badge animation when the level won earns one,
+    // then the walk to the next level or, for the last, the hub's rewards.
     void HandleUnlockNewLevel();
     void ShowBadgeEarnedAnimation(std::function<void(bool played)> onComplete);
     void OnSagaMapEarnBadgeAnimationCompleted(bool played);
     void TransitionSagaMapFromLastLevelToCurrentLevel(std::function<void()> onComplete);
     void ShowEventSagaMapBlockerPopup(std::int32_t level);
-    std::string GetBlockerMessageBoxImagePath() const {
+    static std::string GetBlockerMessageBoxImagePath() {
         return "Message Box Images/Img_Popup_Icon_MessageBox_level-blocked";
     }
-    // The resource path of a message-box picture: under "Resources/Images",
-    // with ".png" when the path has no extension.
-    static std::string LoadMessageBoxImage(const std::string& path);
+    // "Resources/Images/" + path (+ ".png" without an extension), loaded as
+    // a texture with byte loading allowed; none when missing.
+    static std::shared_ptr<Engine::Texture> LoadMessageBoxImage(const std::string& path);
     void OnAdRewardedPlayLevel();
     bool ShouldActivateRewardedVideo() const;
     void HandleAdParamsReady();
-    KVTEventsHubSagaMapWorldSpaceController* sagaMapWorldSpaceController() const {
-        return sagaMapWorldSpaceController_.get();
-    }
+    Events::UI::KVTHolidayEventsHubSagaMapScreenController* sagaMapUIController() const;
+    KVTEventsHubSagaMapWorldSpaceController* sagaMapWorldSpaceController() const;
+    // The badge sequences running per layout of the map screen.
+    const std::vector<std::unique_ptr<Travel::KVTTravelBadgeEarnedAnimation>>& badgeAnimations()
+        const;
+    // The earned-badge widgets made so far, one per layout, and the
+    // containers that fly them to the rewards button.
+    std::vector<Events::UI::KVTEventHubBadgeWidget*> earnedBadgeWidgets() const;
+    std::vector<Engine::Object*> badgeContainerImageTransforms() const;
+    // Templates of the UI manager's lazy-loading entries of the same names.
+    std::string holidayEventSagaMapUIScreenPath = "holiday/HolidayEventSagaMapScreen";
+    std::string holidayEventSagaMapWorldSpacePath = "holiday/HolidayEventSagaMapWorldSpace";
+    std::string eventHubBadgeWidget = "holiday/HolidayEventBadgeWidget";
+    // UI input off while a map flow runs (the reward's unblock, the level
+    // unlock and the map's walk); let go with the map screen. It turns
+    // the UI manager's switch (`setUIInputEnabled`).
+    KVTCountedInputLock inputLock;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Prompts and the hub entry
@@ -396,12 +427,26 @@ private:
     Common::KVTRandom& Random() const;
     // The objective with its goal resolved anew.
     void ResolveGoal(Objective& objective) const;
-    void EnablePlayButton(bool enabled);
-    void RunLevelTransitionStep(bool badgePlayed);
+    // The map screen's pieces (made on first show; the world-space map goes
+    // with the dismissed screen) and what they ask of this kind.
+    using MapScreen =
+        Travel::KVTTravelPatternMapScreen<KVTHolidayEventsManager,
+                                          Events::UI::KVTHolidayEventsHubSagaMapScreenController>;
+    friend MapScreen;
+    Travel::KVTTravelPatternMapValues MapScreenValues() const;
+    Travel::KVTTravelEventsServices& MapServices() { return holidayServices; }
+    std::string MapMarkerSprite() const;
+    std::optional<Travel::KVTTravelBadgeLook> MapBadgeLook() const;
+    Travel::KVTTravelBadgeAnimationTimings MapBadgeTimings() const;
+    bool MapPlayButtonBorder() const { return IsChallengeLevel(highestUnlockedLevel()); }
+    // The level just won, or the highest level when it is a decoration
+    // level (its card turns over where the map rests).
+    std::int32_t MapLevelAfterWin() const;
+    void DealNextMapLevel() { DealNextHolidayEventGame(); }
+    void OnMapEventCompleted() { HandleEventCompleted(); }
 
     MapPathConfigData sagaMapPathConfig_;
     std::optional<Objective> currentDealObjective_;
-    std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> sagaMapWorldSpaceController_;
     // The deal numbers of the week's levels, for the easy pick.
     struct LevelDealsKey {
         const void* event = nullptr;
@@ -415,9 +460,7 @@ private:
     const std::unordered_set<std::int32_t>& LevelDealsOfTheWeek();
     std::optional<std::pair<LevelDealsKey, std::unordered_set<std::int32_t>>> levelDeals_;
     std::uint64_t adParamsVersion_ = 0;
-    // The level-transition step of the map's walk in progress, and its run.
-    std::function<void()> pendingTransition_;
-    std::uint64_t transitionRun_ = 0;
+    std::unique_ptr<MapScreen> mapScreen_;
 };
 
 }  // namespace KVT::Events::Holiday

@@ -1,30 +1,20 @@
 // The holiday manager's map: its configuration from the active event and its
-// theme (base, challenge, badge and decoration nodes), showing and
-// dismissing it, unlocking a level with the badge animation, the map's
-// buttons and nodes, and the blocker with its popup and rewarded video.
+// theme (base, challenge, badge and decoration nodes), and the travel
+// pattern's map screen with the holiday values (showing and dismissing it,
+// unlocking a level with the badge animation, the map's buttons and nodes,
+// and the blocker with its popup and rewarded video).
 #include <algorithm>
 #include <utility>
 
 #include "events/framework/KVTEventTexts.h"
 #include "events/holiday/KVTHolidayEventsManager.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
-#include "foundations/logging/KVTLogger.h"
-#include "foundations/time/KVTDateTime.h"
-#include "foundations/util/KVTTextFormat.h"
+#include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
+#include "events/travel/KVTTravelPatternMapScreen.h"
 
 namespace KVT::Events::Holiday {
 
-using Common::KVTLogger;
 using S = KVTHolidayEventsServices;
-
-namespace {
-
-std::string WithArg(std::string_view key, const std::string& arg) {
-    const std::vector<std::string> args{arg};
-    return Common::FormatCompositeLenient(KVTEventTexts::Get(key), args);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Configuration
@@ -130,7 +120,7 @@ KVTHolidayEventsManager::CreateSagaMapConfigData() {
     sagaMapPathConfig_.pathBaseColor = t.mapPathColor;
     sagaMapPathConfig_.pathFillColor = t.mapPathFilledColor;
     auto config = std::make_unique<KVTHolidayEventsSagaMapConfigData>(
-        sagaMapWorldSpaceController_.get(), sagaMapDefinitions, &sagaMapPathConfig_,
+        sagaMapWorldSpaceController(), sagaMapDefinitions, &sagaMapPathConfig_,
         &active->blockerDefinition, active->GetNumberOfLevelsInEvent());
     config->backgroundSprite = t.mapBackgroundSprite();
     if (definition && !definition->GetBlockerTheme().empty())
@@ -169,50 +159,100 @@ KVTHolidayEventsManager::PopulateSagaMapUIThemeConfig() const {
     return c;
 }
 
-void KVTHolidayEventsManager::SetSagaMapConfigData(
-    std::unique_ptr<KVTHolidayEventsSagaMapConfigData> config) {
-    // The map never keeps the configuration it had once it is replaced.
-    if (auto* map = sagaMapWorldSpaceController_.get(); map && map->IsSagaMapConfigured()) {
-        if (config) config->sagaMapController = map;
-        map->SetSagaMapConfigData(config.get());
-    }
-    sagaMapConfigData = std::move(config);
+// ---------------------------------------------------------------------------
+// What the shared map screen asks of the holiday kind
+
+Travel::KVTTravelPatternMapValues KVTHolidayEventsManager::MapScreenValues() const {
+    Travel::KVTTravelPatternMapValues v;
+    v.kindName = "holiday";
+    v.worldSpacePathName = "holidayEventSagaMapWorldSpacePath";
+    v.screenPath = holidayEventSagaMapUIScreenPath;
+    v.worldSpacePath = holidayEventSagaMapWorldSpacePath;
+    v.badgeWidget = eventHubBadgeWidget;
+    v.badgeScale = badgeScale;
+    v.completedButtonKey = "HOLIDAY_EVENTS_COMPLETED_SAGAMAP_BUTTON";
+    v.unlockPathButtonKey = "HOLIDAY_EVENTS_SAGA_MAP_UNLOCK_PATH_BUTTON";
+    v.playLevelKey = "HOLIDAY_EVENTS_PLAY_LEVEL_X";
+    v.blockerBodyKey = "HOLIDAY_EVENTS_COME_BACK_TOMORROW_OR_WATCH_RV";
+    v.blockerUnlockKey = "HOLIDAY_EVENTS_BLOCKER_POPUP_UNLOCK_NOW_BUTTON";
+    v.popupPrefix = POPUP_PREFIX;
+    v.moreDealsLocation = "holiday_event_more_deals_prompt";
+    v.levelStartLocation = "holiday_event_level_start";
+    v.rewardType = "free_holiday_event_deals";
+    return v;
 }
 
-void KVTHolidayEventsManager::ConfigureSagaMapDataIfNeeded() {
-    auto* map = sagaMapWorldSpaceController_.get();
-    if (!map || map->IsSagaMapConfigured()) return;
-    if (!sagaMapConfigData) sagaMapConfigData = CreateSagaMapConfigData();
-    if (!sagaMapConfigData) return;
-    sagaMapConfigData->sagaMapController = map;
-    map->Configure(
-        sagaMapConfigData.get(), highestUnlockedLevel(),
-        [this](std::int32_t level) { OnSagaMapNodeClicked(level); },
-        [this] { ShowEventSagaMapBlockerPopup(highestUnlockedLevel()); });
-    map->AddLevelBlockerStateListener(this, [this] { OnSagaMapBlockerLevelUpdated(); });
+std::string KVTHolidayEventsManager::MapMarkerSprite() const {
+    auto a = activeEvent();
+    return a && a->eventDefinition() ? a->eventDefinition()->holidayEventAssets().markerSprite()
+                                     : std::string();
 }
 
-void KVTHolidayEventsManager::UpdateSagaMapWithCurrentConfigData() {
-    auto* map = sagaMapWorldSpaceController_.get();
-    if (!map || !sagaMapConfigData) return;
-    map->SetSagaMapConfigData(sagaMapConfigData.get());
-    map->UpdateSagaMapCurrentLevel(highestUnlockedLevel());
-    map->UpdateSagaMapWithCurrentConfig();
-}
-
-void KVTHolidayEventsManager::RefreshLevelMarker() {
-    auto* map = sagaMapWorldSpaceController_.get();
+std::optional<Travel::KVTTravelBadgeLook> KVTHolidayEventsManager::MapBadgeLook() const {
     auto active = activeEvent();
-    if (!map || !active) return;
-    if (active->blockerDefinition.IsLevelBlocked(highestUnlockedLevel()))
-        map->RemoveLevelMarker();
-    else
-        map->SetSagaMapLevelMarkerToLevel(
-            std::min(highestUnlockedLevel(), active->GetNumberOfLevelsInEvent()), false);
+    const auto* rewards = active ? active->rewards() : nullptr;
+    const auto* badge = rewards ? rewards->badgeReward() : nullptr;
+    if (!badge) return std::nullopt;
+    const auto* definition = active->eventDefinition().get();
+    const auto* status = active->rewardsStatusTyped();
+    Travel::KVTTravelBadgeLook look;
+    look.badgeSprite = badge->GetBadgeSprite(definition, status);
+    look.borderSprite = badge->GetBadgeBorderSprite(definition, status);
+    look.badgeColor = badge->GetBadgeColor(definition, status);
+    look.borderColor = badge->GetBadgeBorderColor(definition, status);
+    look.gleam = true;
+    look.fitIconAndWidenBorder = false;
+    return look;
+}
+
+Travel::KVTTravelBadgeAnimationTimings KVTHolidayEventsManager::MapBadgeTimings() const {
+    const HolidayEventsSagaMapBadgeNodeConfig defaults;
+    return _holidayEventsData ? _holidayEventsData->GetSagaMapBadgeNodeConfig() : defaults;
+}
+
+std::int32_t KVTHolidayEventsManager::MapLevelAfterWin() const {
+    const std::int32_t highest = highestUnlockedLevel();
+    return IsDecorationLevel(highest) ? highest : highest - 1;
 }
 
 // ---------------------------------------------------------------------------
-// Showing and dismissing
+// The map's operations
+
+Events::UI::KVTHolidayEventsHubSagaMapScreenController*
+KVTHolidayEventsManager::sagaMapUIController() const {
+    return mapScreen_->screen();
+}
+
+KVTEventsHubSagaMapWorldSpaceController* KVTHolidayEventsManager::sagaMapWorldSpaceController()
+    const {
+    return mapScreen_->map();
+}
+
+const std::vector<std::unique_ptr<Travel::KVTTravelBadgeEarnedAnimation>>&
+KVTHolidayEventsManager::badgeAnimations() const {
+    return mapScreen_->badgeAnimations();
+}
+
+std::vector<Events::UI::KVTEventHubBadgeWidget*> KVTHolidayEventsManager::earnedBadgeWidgets()
+    const {
+    return mapScreen_->earnedBadgeWidgets();
+}
+
+std::vector<Engine::Object*> KVTHolidayEventsManager::badgeContainerImageTransforms() const {
+    return mapScreen_->badgeContainerImageTransforms();
+}
+
+void KVTHolidayEventsManager::ConfigureSagaMapDataIfNeeded() {
+    mapScreen_->ConfigureIfNeeded();
+}
+
+void KVTHolidayEventsManager::UpdateSagaMapWithCurrentConfigData() {
+    mapScreen_->UpdateWithCurrentConfig();
+}
+
+void KVTHolidayEventsManager::RefreshLevelMarker() {
+    mapScreen_->RefreshLevelMarker();
+}
 
 void KVTHolidayEventsManager::ShowSagaMap(bool unlockNextLevel, bool) {
     HandleShowSagaMap(unlockNextLevel);
@@ -225,326 +265,73 @@ void KVTHolidayEventsManager::HandleShowSagaMap(bool unlock) {
         AttemptToShowEventExpiredPrompt();
         return;
     }
-    if (!sagaMapWorldSpaceController_) {
-        std::string error = "no world-space map template";
-        if (holidayServices.createSagaMapWorldSpace)
-            sagaMapWorldSpaceController_ = holidayServices.createSagaMapWorldSpace(error);
-        if (!sagaMapWorldSpaceController_) {
-            KVTLogger::LogError(
-                "You must assign a lazy loading holidayEventSagaMapWorldSpacePath for saga map "
-                "world space controller: " +
-                error);
-            return;
-        }
-        sagaMapWorldSpaceController_->AddLevelBlockerStateListener(
-            this, [this] { OnSagaMapBlockerLevelUpdated(); });
-    }
-    auto* map = sagaMapWorldSpaceController_.get();
-    if (!sagaMapConfigData) SetSagaMapConfigData(CreateSagaMapConfigData());
-    if (!sagaMapConfigData) return;
-    sagaMapConfigData->sagaMapController = map;
-    UpdateSagaMapBlockerLevel(*sagaMapConfigData);
-    map->setUnlockNextLevelTransitionInProgress(unlock);
-    ConfigureSagaMapDataIfNeeded();
-    UpdateSagaMapWithCurrentConfigData();
-    map->ShowSagaMapElements(true);
-    if (holidayServices.configureSagaMapScreen) {
-        const auto& d = active->eventDefinition();
-        const std::string title =
-            d && d->GetEventName().IsValid() ? KVTEventTexts::Get(d->GetEventName().kvtKey) : "";
-        holidayServices.configureSagaMapScreen(title, PopulateSagaMapUIThemeConfig());
-    }
-    if (holidayServices.setSagaMapPlayButtonBorder)
-        holidayServices.setSagaMapPlayButtonBorder(IsChallengeLevel(highestUnlockedLevel()));
-    if (S::Ask(holidayServices.isPlayMenuDisplayed) && services.dismissPlayMenu)
-        services.dismissPlayMenu();
-    if (holidayServices.playAudioHook) holidayServices.playAudioHook("sagaMapOpen");
-    if (holidayServices.showSagaMapScreen) holidayServices.showSagaMapScreen(unlock);
-    if (unlock) {
-        HandleUnlockNewLevel();
-    } else {
-        map->SetSagaMapToLevel(std::min(highestUnlockedLevel(), active->GetNumberOfLevelsInEvent()),
-                               true, true);
-        RefreshLevelMarker();
-    }
-    if (Hub::IsFeatureAvailable()) S::Call(holidayServices.hidePlayfieldButton);
-    isWatchingBlockerRVFirstTime = true;
+    mapScreen_->Show(unlock);
 }
 
 bool KVTHolidayEventsManager::IsEventViewDisplayed() const {
-    return S::Ask(holidayServices.isSagaMapShowing);
+    return mapScreen_->IsDisplayed();
+}
+
+bool KVTHolidayEventsManager::IsHolidayEventSagaMapActive() const {
+    return mapScreen_->IsActive();
 }
 
 void KVTHolidayEventsManager::DismissSagaMap() {
-    if (!IsEventViewDisplayed()) return;
-    S::Call(holidayServices.dismissSagaMapScreen);
-    if (auto* map = sagaMapWorldSpaceController_.get()) map->ShowSagaMapElements(false);
+    mapScreen_->Dismiss();
 }
-
-void KVTHolidayEventsManager::EnablePlayButton(bool enabled) {
-    if (holidayServices.setSagaMapPlayButtonEnabled)
-        holidayServices.setSagaMapPlayButtonEnabled(enabled, IsEventInProgress());
-    if (holidayServices.setSagaMapPlayButtonBorder)
-        holidayServices.setSagaMapPlayButtonBorder(IsChallengeLevel(highestUnlockedLevel()));
-}
-
-// ---------------------------------------------------------------------------
-// Unlocking a level
 
 void KVTHolidayEventsManager::HandleUnlockNewLevel() {
-    auto active = activeEvent();
-    if (!active) return;
-    if (holidayServices.setUIInputEnabled) holidayServices.setUIInputEnabled(false);
-    EnablePlayButton(false);
-    // The map stands on its level before the animation: without one the
-    // callback runs at once and walks on from there.
-    const std::int32_t levels = active->GetNumberOfLevelsInEvent();
-    const std::int32_t highest = highestUnlockedLevel();
-    if (auto* map = sagaMapWorldSpaceController_.get()) {
-        map->SetSagaMapToLevel(std::min(IsDecorationLevel(highest) ? highest : highest - 1, levels),
-                               true, true);
-        map->SetSagaMapLevelMarkerToLevel(std::min(highest - 1, levels), false);
-        map->ShowPathToHighestLevelLocked();
-    }
-    if (holidayServices.logAnalyticsEvent)
-        holidayServices.logAnalyticsEvent(
-            std::string(POPUP_PREFIX) + (active->IsEventCompleted() ? "Complete" : "Progress"), {});
-    ShowBadgeEarnedAnimation([this](bool played) { OnSagaMapEarnBadgeAnimationCompleted(played); });
+    mapScreen_->HandleUnlockNewLevel();
 }
 
 void KVTHolidayEventsManager::ShowBadgeEarnedAnimation(std::function<void(bool)> onComplete) {
-    auto active = activeEvent();
-    const std::int32_t passed = highestUnlockedLevel() - 1;
-    const auto badges = GetBadgeLevelsForCurrentEvent();
-    if (!active || highestUnlockedLevel() <= 1 ||
-        std::find(badges.begin(), badges.end(), passed) == badges.end() ||
-        !S::Ask(holidayServices.sagaMapHasLayoutElements)) {
-        onComplete(false);
-        return;
-    }
-    auto* status = active->rewardsStatusTyped();
-    status->SetNewlyEarned(true);
-    status->SetRewardEarnedDateTime(Common::KVTDateTime::Now());
-    KVTHolidayBadgeAnimation a;
-    const auto* definition = active->eventDefinition().get();
-    if (const auto* rewards = active->rewards(); rewards && rewards->badgeReward()) {
-        const auto* badge = rewards->badgeReward();
-        a.badgeSprite = badge->GetBadgeSprite(definition, status);
-        a.borderSprite = badge->GetBadgeBorderSprite(definition, status);
-        a.badgeColor = badge->GetBadgeColor(definition, status);
-        a.borderColor = badge->GetBadgeBorderColor(definition, status);
-    }
-    a.badgeScale = badgeScale;
-    const HolidayEventsSagaMapBadgeNodeConfig defaults;
-    const auto& c = _holidayEventsData ? _holidayEventsData->GetSagaMapBadgeNodeConfig() : defaults;
-    a.dimmerFadeInDuration = c.dimmerFadeInDuration;
-    a.badgeFadeInDuration = c.badgeFadeInDuration;
-    a.badgeAppearDuration = c.badgeAppearDuration;
-    a.holdDuration = c.holdDuration;
-    a.moveToTabDuration = c.moveToTabDuration;
-    a.badgeFadeOutDuration = c.badgeFadeOutDuration;
-    a.dimmerAlpha = c.dimmerAlpha;
-    a.appearTweenElasticity = c.appearTweenElasticity;
-    a.minimumBadgeScale = c.minimumBadgeScale;
-    if (!holidayServices.playBadgeEarnedAnimation) {
-        onComplete(true);
-        return;
-    }
-    holidayServices.playBadgeEarnedAnimation(a, [onComplete] { onComplete(true); });
-}
-
-void KVTHolidayEventsManager::RunLevelTransitionStep(bool badgePlayed) {
-    EnablePlayButton(true);
-    if (holidayServices.setUIInputEnabled) holidayServices.setUIInputEnabled(true);
-    if (IsEventInProgress() && badgePlayed) AttemptToShowCloudSavePopup();
+    mapScreen_->ShowBadgeEarnedAnimation(std::move(onComplete));
 }
 
 void KVTHolidayEventsManager::OnSagaMapEarnBadgeAnimationCompleted(bool played) {
-    auto active = activeEvent();
-    if (active && highestUnlockedLevel() > active->GetNumberOfLevelsInEvent()) {
-        RunLevelTransitionStep(played);
-        DismissSagaMap();
-        S::Call(holidayServices.showEventsHubInstantly);
-        S::Call(holidayServices.showEventsRewardCollection);
-        AttemptToShowCloudSavePopup();
-        HandleEventCompleted();
-        return;
-    }
-    TransitionSagaMapFromLastLevelToCurrentLevel(
-        [this, played] { RunLevelTransitionStep(played); });
+    mapScreen_->OnBadgeAnimationCompleted(played);
 }
 
 void KVTHolidayEventsManager::TransitionSagaMapFromLastLevelToCurrentLevel(
     std::function<void()> onComplete) {
-    // The map keeps one walk's callback: a walk still pending finishes first,
-    // so the input it holds off always comes back.
-    if (pendingTransition_) std::exchange(pendingTransition_, nullptr)();
-    pendingTransition_ = std::move(onComplete);
-    const std::uint64_t run = ++transitionRun_;
-    const auto finish = [this, run] {
-        if (run != transitionRun_ || !pendingTransition_) return;
-        std::exchange(pendingTransition_, nullptr)();
-    };
-    if (auto* map = sagaMapWorldSpaceController_.get())
-        map->TransitionFromLastLevelToCurrentLevel(finish);
-    else
-        finish();
+    mapScreen_->TransitionFromLastLevelToCurrentLevel(std::move(onComplete));
 }
 
-// ---------------------------------------------------------------------------
-// Buttons and nodes
-
 void KVTHolidayEventsManager::OnSagaMapPlayButtonClicked() {
-    auto active = activeEvent();
-    const bool blocked = active && active->blockerDefinition.IsLevelBlocked(highestUnlockedLevel());
-    if (holidayServices.logAnalyticsEvent)
-        holidayServices.logAnalyticsEvent(
-            "ClickedEventMapPlay", {{"parameter_if_has_rv_icon", blocked ? "True" : "False"}});
-    if (holidayServices.setLastKnownEntryPoint)
-        holidayServices.setLastKnownEntryPoint(blocked ? "PlayLevelXButtonHasRVIcon"
-                                                       : "PlayLevelXButtonNoRVIcon");
-    const auto play = [this] { PlayNextLevelOnSagaMap(false); };
-    if (S::Ask(holidayServices.isGoalsDealInProgress) && !IsPlayingEventDeal() &&
-        holidayServices.showDealForfeitPopup)
-        holidayServices.showDealForfeitPopup(play);
-    else
-        play();
+    mapScreen_->OnPlayButtonClicked();
 }
 
 void KVTHolidayEventsManager::OnSagaMapNodeClicked(std::int32_t level) {
-    auto active = activeEvent();
-    if (!active || level != highestUnlockedLevel()) return;
-    const bool blocked = active->blockerDefinition.IsLevelBlocked(level);
-    if (holidayServices.logAnalyticsEvent)
-        holidayServices.logAnalyticsEvent(
-            "ClickedEventCurrentLevelNode",
-            {{"parameter_if_has_rv_icon", blocked ? "True" : "False"}});
-    if (holidayServices.setLastKnownEntryPoint)
-        holidayServices.setLastKnownEntryPoint("CurrentActiveLevelNode");
-    if (blocked) {
-        ShowEventSagaMapBlockerPopup(level);
-        return;
-    }
-    const auto play = [this] { PlayNextLevelOnSagaMap(false); };
-    if (S::Ask(holidayServices.isGoalsDealInProgress) && !IsPlayingEventDeal() &&
-        holidayServices.showDealForfeitPopup)
-        holidayServices.showDealForfeitPopup(play);
-    else
-        play();
+    mapScreen_->OnNodeClicked(level);
 }
 
 void KVTHolidayEventsManager::OnSagaMapBackButtonClicked() {
-    if (holidayServices.playAudioHook) holidayServices.playAudioHook("sagaMapHomeButton");
-    DismissSagaMap();
-    S::Call(holidayServices.showEventsHubInstantly);
+    mapScreen_->OnBackButtonClicked();
 }
 
 void KVTHolidayEventsManager::PlayNextLevelOnSagaMap(bool fromBlockerPrompt) {
-    if (holidayServices.playAudioHook) holidayServices.playAudioHook("sagaMapPlayButton");
-    auto active = activeEvent();
-    if (!active) return;
-    if (active->IsEventCompleted()) {
-        DismissSagaMap();
-        S::Call(holidayServices.showEventsHubInstantly);
-        return;
-    }
-    RefreshBlockerLevel();
-    if (!active->blockerDefinition.IsLevelBlocked(highestUnlockedLevel())) {
-        if (services.dismissPlayMenu) services.dismissPlayMenu();
-        DealNextHolidayEventGame();
-        return;
-    }
-    // The first request after the map opened always goes through; a second
-    // tap while the video runs or pays out does nothing.
-    if (!isWatchingBlockerRVFirstTime && S::Ask(holidayServices.isAdBusy)) return;
-    if (holidayServices.offerRewardedVideo)
-        holidayServices.offerRewardedVideo(
-            fromBlockerPrompt ? "holiday_event_more_deals_prompt" : "holiday_event_level_start",
-            "free_holiday_event_deals", active->blockerDefinition.blockerLevelsDistance,
-            [this] { OnAdRewardedPlayLevel(); });
-    isWatchingBlockerRVFirstTime = false;
+    mapScreen_->PlayNextLevel(fromBlockerPrompt);
 }
 
-// ---------------------------------------------------------------------------
-// Blocker
-
 void KVTHolidayEventsManager::OnAdRewardedPlayLevel() {
-    S::Call(holidayServices.setDontShowNextInterstitial);
-    if (holidayServices.setUIInputEnabled) holidayServices.setUIInputEnabled(false);
-    if (IsEventViewDisplayed()) EnablePlayButton(false);
-    // Input comes back on every path, also when the map closed meanwhile.
-    const auto unblocked = [this] {
-        if (holidayServices.setUIInputEnabled) holidayServices.setUIInputEnabled(true);
-        if (IsEventViewDisplayed()) EnablePlayButton(true);
-        DealNextHolidayEventGame();
-    };
-    auto active = activeEvent();
-    if (active && active->blockerDefinition.blockerLevel == highestUnlockedLevel()) {
-        active->blockerDefinition.SetBlockerState(
-            KVTSagaMapBlockerDefinition::BlockerState::Completed);
-        if (auto* map = sagaMapWorldSpaceController_.get();
-            map && map->GetBlockerLevel() == highestUnlockedLevel()) {
-            map->UnblockLevel(unblocked);
-            return;
-        }
-    }
-    unblocked();
+    mapScreen_->OnAdRewardedPlayLevel();
 }
 
 void KVTHolidayEventsManager::OnSagaMapBlockerLevelUpdated() {
-    if (!IsEventViewDisplayed() || !holidayServices.setSagaMapPlayButtonText) return;
-    auto active = activeEvent();
-    if (!active) return;
-    if (active->IsEventCompleted()) {
-        holidayServices.setSagaMapPlayButtonText(
-            KVTEventTexts::Get("HOLIDAY_EVENTS_COMPLETED_SAGAMAP_BUTTON"), false);
-    } else if (active->blockerDefinition.IsLevelBlocked(highestUnlockedLevel())) {
-        holidayServices.setSagaMapPlayButtonText(
-            KVTEventTexts::Get("HOLIDAY_EVENTS_SAGA_MAP_UNLOCK_PATH_BUTTON"), true);
-    } else {
-        holidayServices.setSagaMapPlayButtonText(
-            WithArg("HOLIDAY_EVENTS_PLAY_LEVEL_X", std::to_string(highestUnlockedLevel())), false);
-    }
+    mapScreen_->UpdatePlayButtonText();
 }
 
-std::string KVTHolidayEventsManager::LoadMessageBoxImage(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t dot = path.find_last_of('.');
-    const bool hasExtension =
-        dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return "Resources/Images/" + path + (hasExtension ? "" : ".png");
+std::shared_ptr<Engine::Texture> KVTHolidayEventsManager::LoadMessageBoxImage(
+    const std::string& path) {
+    return MapScreen::LoadMessageBoxImage(path);
 }
 
 void KVTHolidayEventsManager::ShowEventSagaMapBlockerPopup(std::int32_t level) {
-    if (!activeEvent() || !holidayServices.showEventsPrompt) return;
-    KVTHolidayPromptRequest p;
-    p.titleText = WithArg("GENERAL_LEVEL_X", std::to_string(level));
-    p.mainText = KVTEventTexts::Get("HOLIDAY_EVENTS_COME_BACK_TOMORROW_OR_WATCH_RV");
-    p.button1Text = KVTEventTexts::Get("HOLIDAY_EVENTS_BLOCKER_POPUP_UNLOCK_NOW_BUTTON");
-    p.button2Text = KVTEventTexts::Get("CLOSE");
-    p.image = LoadMessageBoxImage(GetBlockerMessageBoxImagePath());
-    p.showTimer = false;
-    p.setYearText = false;
-    p.showPlayButtonDecoration = true;
-    p.playDefaultSound = true;
-    p.checkBoxEnabled = false;
-    p.popupName = std::string(POPUP_PREFIX) + "NoMoreObjectives";
-    p.optionOneAnalytics = "UnlockLevels";
-    p.optionTwoAnalytics = "Close";
-    p.playAction = [this] {
-        if (holidayServices.setLastKnownEntryPoint)
-            holidayServices.setLastKnownEntryPoint("BlockerPromptUnlockLevelsButton");
-        PlayNextLevelOnSagaMap(true);
-    };
-    holidayServices.showEventsPrompt(std::move(p));
+    mapScreen_->ShowBlockerPopup(level);
 }
 
 bool KVTHolidayEventsManager::ShouldActivateRewardedVideo() const {
-    auto active = activeEvent();
-    if (!active || !S::Ask(holidayServices.areRewardedVideosEnabled)) return false;
-    const auto& blocker = active->blockerDefinition;
-    return blocker.IsLevelBlocked(highestUnlockedLevel()) ||
-           blocker.IsLevelBlocked(highestUnlockedLevel() + 1);
+    return mapScreen_->ShouldActivateRewardedVideo();
 }
 
 void KVTHolidayEventsManager::HandleAdParamsReady() {

@@ -34,6 +34,10 @@ Widget* KVTTravelBadgeEarnedAnimation::widget() const {
     return widget_.Get();
 }
 
+Engine::Object* KVTTravelBadgeEarnedAnimation::container() const {
+    return container_.Get();
+}
+
 Widget* KVTTravelBadgeEarnedAnimation::EnsureWidget() {
     if (auto* w = widget_.Get()) {
         if (auto* c = container_.Get()) c->GetTransform().SetLocalPosition({0, 0, 0});
@@ -83,11 +87,13 @@ bool KVTTravelBadgeEarnedAnimation::Play(const KVTTravelBadgeLook& look,
     const Engine::Vector3 smallest{c.minimumBadgeScale, c.minimumBadgeScale, c.minimumBadgeScale};
     container->SetActive(true);
     container->GetTransform().SetLocalScale(rest);
-    widget->ToggleGleamEffect(false);
+    widget->ToggleGleamEffect(look.gleam);
     if (auto* rays = widget->godrays.Get()) rays->SetActive(true);
     widget->SetEvent(look.badgeSprite, look.borderSprite, look.badgeColor, look.borderColor, {});
-    widget->SetEventIconAspectRatioFitterConfig(KVTBadgeAspectMode::HeightControlsWidth, 1.0f);
-    widget->SetBorderImageScale({1.75f, 1.75f, 0.0f});
+    if (look.fitIconAndWidenBorder) {
+        widget->SetEventIconAspectRatioFitterConfig(KVTBadgeAspectMode::HeightControlsWidth, 1.0f);
+        widget->SetBorderImageScale({1.75f, 1.75f, 0.0f});
+    }
     if (auto* dimmer = widget->badgeEarnedDimmerImage.Get()) dimmer->SetEnabled(true);
     widget->SetAlpha(0.0f);
     widget->GetObject().GetTransform().SetLocalScale({0, 0, 0});

@@ -33,6 +33,10 @@ struct KVTTravelBadgeLook {
     std::string badgeSprite, borderSprite;
     Engine::Color badgeColor = Engine::Color::White();
     Engine::Color borderColor = Engine::Color::White();
+    // The holiday badge gleams and keeps its widget's icon fit and border
+    // size; the travel badge fits its icon by height and widens its border.
+    bool gleam = false;
+    bool fitIconAndWidenBorder = true;
 };
 
 class KVTTravelBadgeEarnedAnimation {
@@ -54,7 +58,7 @@ public:
     bool IsRunning() const { return !tweens_.empty(); }
     bool IsFor(const UI::KVTEventsHubSagaMapScreenElements& layout) const;
     UI::KVTEventHubBadgeWidget* widget() const;
-    Engine::Object* container() const { return container_.Get(); }
+    Engine::Object* container() const;
     // Where the container lands: the rewards button's lower-right corner in
     // the container's parent space (its rest position without a button).
     Engine::Vector3 RewardsButtonTarget() const;

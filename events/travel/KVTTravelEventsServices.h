@@ -103,20 +103,8 @@ struct KVTTravelEventsServices {
     // manager adds its own answers (music, input, the blocker's questions).
     UI::KVTEventsHubSagaMapScreenServices mapScreenServices;
     KVTEventsHubSagaMapServices mapServices;
-    // The souvenir kind's map screen as its flows reach it: shown (the next
-    // level unlocking when asked), dismissed, whether it is displayed, the
-    // blocker's unblock animation and the play button. The travel kind
-    // drives the events map itself and leaves these alone.
-    std::function<void(bool unlockNextLevel)> showSagaMapScreen;
-    std::function<void()> dismissSagaMapScreen;
-    std::function<bool()> isSagaMapShowing;
-    std::function<void(std::function<void()> onUnblocked)> unblockSagaMapLevel;
-    std::function<void(bool enabled, bool gleam)> setSagaMapPlayButtonEnabled;
     // The events hub's screens beyond its interface.
     std::function<void(KVTTravelPromptRequest)> showEventsPrompt;
-    // The hub at once (the souvenir kind's flows; the travel kind asks the
-    // hub itself).
-    std::function<void()> showEventsHubInstantly;
     // The hub's reward collection at the current year's page.
     std::function<void()> showEventsRewardCollection;
     std::function<std::string()> hubTimeLeftText;

@@ -123,6 +123,20 @@ public:
     const std::vector<std::unique_ptr<KVTTravelBadgeEarnedAnimation>>& badgeAnimations() const {
         return badgeAnimations_;
     }
+    // The earned-badge widgets made so far, one per layout, and the
+    // containers that fly them to the rewards button.
+    std::vector<UI::KVTEventHubBadgeWidget*> earnedBadgeWidgets() const {
+        std::vector<UI::KVTEventHubBadgeWidget*> widgets;
+        for (const auto& a : badgeAnimations_)
+            if (auto* w = a->widget()) widgets.push_back(w);
+        return widgets;
+    }
+    std::vector<Engine::Object*> badgeContainerImageTransforms() const {
+        std::vector<Engine::Object*> containers;
+        for (const auto& a : badgeAnimations_)
+            if (auto* c = a->container()) containers.push_back(c);
+        return containers;
+    }
 
     // ---------------------------------------------------------------------------
     // Showing and dismissing

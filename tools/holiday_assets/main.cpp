@@ -1,11 +1,14 @@
 // Makes the holiday kind's data and pictures. Pictures (PNG, from simple
 // shapes) go under <images>: per holiday theme a badge and its grey form,
 // five decoration pictures (the cards' revealed faces) and a map
-// background; the map marker, the hub icons and the blocker. Data (JSON and
+// background; the map marker, the hub icons, the blocker and the earned
+// badge's ring and rays. Data (JSON and
 // "deal<TAB>text" metadata) goes under <data>: the definitions of the dated
 // holiday weeks and of week indexes 1 to 53, the objective set with its
 // tutorial, normal, easy and challenge lists, the objective groups, the
-// configuration with its defaults, and the deal metadata. Deterministic.
+// configuration with its defaults, the deal metadata, and the map's
+// templates (the screen, the world-space map's definitions and the earned
+// badge's widget). Deterministic.
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "PatternArt.h"
+#include "PatternTemplates.h"
 #include "engine/render/Texture.h"
 #include "tools/art_common/IconShapes.h"
 #include "tools/art_common/SavePicture.h"
@@ -131,6 +136,27 @@ Texture Blocker() {
     Fill(p, RoundRect(24, 70, 136, 140, 10), {200, 60, 60, 255});
     Fill(p, Arc(80, 70, 34, 12, 0, 180), {200, 200, 210, 255});
     Fill(p, Disc(80, 104, 10), {40, 40, 40, 255});
+    return p;
+}
+
+// The earned badge's ring: white (the badge's border colour tints it) with
+// eight small stars set in it.
+Texture BadgeBorder() {
+    Texture p(192, 192);
+    std::vector<Shape> stars;
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * kPi / 4;
+        stars.push_back(Star(96 + 89 * std::cos(a), 96 + 89 * std::sin(a), 9, 5));
+    }
+    Fill(p, Union({Minus(Disc(96, 96, 93), Disc(96, 96, 85)), Union(std::move(stars))}),
+         {255, 255, 255, 255});
+    return p;
+}
+
+// Light behind an earned badge: sixteen thin warm rays with a soft halo.
+Texture GodRays() {
+    Texture p = PatternArt::BadgeRays(256, 16, kPi / 48, {255, 236, 170, 150});
+    Fill(p, Disc(128, 128, 70), {255, 246, 210, 90});
     return p;
 }
 
@@ -276,6 +302,20 @@ int main(int argc, char** argv) {
     ok &= SavePicture(HubIcon(false), images / "hub_icon.png");
     ok &= SavePicture(HubIcon(true), images / "hub_icon_completed.png");
     ok &= SavePicture(Blocker(), images / "blocker.png");
+    ok &= SavePicture(BadgeBorder(), images / "badge_border.png");
+    ok &= SavePicture(GodRays(), images / "badge_godrays.png");
+    using namespace PatternTemplates;
+    WriteJson(data / "HolidayEventBadgeWidget.json",
+              BadgeWidgetTemplate({"HolidayEventBadgeWidget", "Images/Holiday/badge_godrays.png",
+                                   "Images/Holiday/badge_border.png"}));
+    WriteJson(data / "HolidayEventSagaMapWorldSpace.json",
+              MapDefinitions({"HolidayLevelNode", "HolidayMarker", "HolidayBlocker"}));
+    // The events map's layouts under the holiday kind's screen controller.
+    WriteJson(
+        data / "HolidayEventSagaMapScreen.json",
+        MapScreenTemplate("HolidayEventSagaMapScreen", "KVTHolidayEventsHubSagaMapScreenController",
+                          {"eventsmap/screens/KVTEventsHubSagaMapScreenLandscape",
+                           "eventsmap/screens/KVTEventsHubSagaMapScreenPortrait"}));
     WriteDefinitions(data / "HolidayEventDefinitions.json");
     WriteObjectives(data / "HolidayEventObjectives.json");
     WriteMetadata(data / "HolidayDealMetadata.txt");

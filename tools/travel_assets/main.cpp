@@ -16,10 +16,10 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "PatternArt.h"
+#include "PatternTemplates.h"
 #include "souvenir_art.h"
 #include "souvenir_data.h"
-
-#include <nlohmann/json.hpp>
 
 #include "engine/render/Texture.h"
 #include "tools/art_common/IconShapes.h"
@@ -27,6 +27,8 @@
 #include "tools/weekly_art/WeekColours.h"
 
 namespace {
+
+using namespace PatternTemplates;
 
 namespace fs = std::filesystem;
 using namespace ArtTools;
@@ -96,17 +98,7 @@ Texture BadgeBorder() {
 
 // Rays behind an earned badge: twelve soft wedges from the centre.
 Texture GodRays() {
-    Texture t(256, 256);
-    std::vector<Shape> rays;
-    for (int i = 0; i < 12; ++i) {
-        const float a = static_cast<float>(i) * kPi / 6, w = kPi / 28;
-        rays.push_back(Polygon({{128, 128},
-                                {128 + 128 * std::cos(a - w), 128 + 128 * std::sin(a - w)},
-                                {128 + 128 * std::cos(a + w), 128 + 128 * std::sin(a + w)}}));
-    }
-    Fill(t, Minus(Union(std::move(rays)), Minus(Disc(128, 128, 256), Disc(128, 128, 127))),
-         {255, 240, 180, 160});
-    return t;
+    return PatternArt::BadgeRays(256, 12, kPi / 28, {255, 240, 180, 160});
 }
 
 Texture Blocker() {
@@ -202,147 +194,20 @@ void WriteConfiguration(const fs::path& file) {
 )";
 }
 
-using Json = nlohmann::ordered_json;
-
-Json Rect(std::array<float, 2> anchorMin, std::array<float, 2> anchorMax, std::array<float, 2> size,
-          std::array<float, 2> position = {0, 0}) {
-    return {{"type", "RectTransform"},
-            {"anchorMin", anchorMin},
-            {"anchorMax", anchorMax},
-            {"anchoredPosition", position},
-            {"sizeDelta", size}};
+// The travel map's badge widget and node kinds.
+BadgeWidgetArt TravelBadgeWidget() {
+    return {"TravelEventBadgeWidget", "Images/Travel/badge_godrays.png",
+            "Images/Travel/badge_border.png"};
 }
 
-Json Centred(float w, float h) {
-    return Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {w, h});
-}
-
-Json Stretched() {
-    return Rect({0, 0}, {1, 1}, {0, 0});
-}
-
-Json Node(const std::string& name, Json components, Json children = Json::array()) {
-    Json o{{"name", name}, {"components", std::move(components)}, {"id", name}};
-    if (!children.empty()) o["children"] = std::move(children);
-    return o;
-}
-
-// The travel map's earned-badge widget: a full-screen dimmer, and a
-// container (what flies to the rewards button) holding the badge with its
-// god rays (fading with it), icon, ring, new marker, year label and
-// confetti.
-Json BadgeWidgetTemplate() {
-    Json image{{"type", "Image"}, {"color", {1, 1, 1, 1}}};
-    Json godRays = Node("BadgeGodRays", {Centred(900, 900),
-                                         {{"type", "Image"},
-                                          {"color", {1, 1, 1, 1}},
-                                          {"texture", "Images/Travel/badge_godrays.png"}}});
-    godRays["active"] = false;
-    Json badge =
-        Node("BadgeWidget",
-             {Stretched(),
-              {{"type", "CanvasGroup"}, {"alpha", 0}},
-              {{"type", "KVTEventHubBadgeWidget"},
-               {"icon", "BadgeIcon"},
-               {"yearLabel", "BadgeYear"},
-               {"iconAspectRatioFitter", "BadgeIcon"},
-               {"badgeBorderRectTransform", "BadgeBorder"},
-               {"badgeBorderImage", "BadgeBorder"},
-               {"badgeCanvasGroup", "BadgeWidget"},
-               {"newlyEarnedIndicator", "BadgeNew"},
-               {"badgeEarnedDimmerImage", "BadgeDimmer"},
-               {"containerImage", "BadgeContainer"},
-               {"dimmerCanvasGroup", "BadgeDimmer"},
-               {"godrays", "BadgeGodRays"},
-               {"badgeCompleteConfetti", "BadgeConfetti"}}},
-             {std::move(godRays),
-              Node("BadgeIcon",
-                   {Centred(540, 540), image, {{"type", "AspectRatioFitter"}, {"aspectMode", 2}}}),
-              Node("BadgeBorder", {Centred(310, 310),
-                                   {{"type", "Image"},
-                                    {"color", {1, 1, 1, 1}},
-                                    {"texture", "Images/Travel/badge_border.png"},
-                                    {"preserveAspect", true}}}),
-              Node("BadgeNew", {Rect({1, 1}, {1, 1}, {90, 90}, {-45, -45}),
-                                {{"type", "Image"}, {"color", {0.9, 0.2, 0.2, 1}}}}),
-              Node("BadgeYear", {Rect({0.5f, 0.5f}, {0.5f, 0.5f}, {600, 150}, {0, -372}),
-                                 {{"type", "Label"},
-                                  {"text", ""},
-                                  {"color", {1, 1, 1, 1}},
-                                  {"fontSize", 96},
-                                  {"horizontalAlignment", 1},
-                                  {"verticalAlignment", 1}}}),
-              Node("BadgeConfetti", {Centred(0, 0), {{"type", "ParticleEmitter"}}})});
-    badge["children"][3]["active"] = false;
-    Json root = Node("TravelEventBadgeWidget", {Stretched()},
-                     {Node("BadgeDimmer", {Centred(4000, 4000),
-                                           {{"type", "Image"}, {"color", {0, 0, 0, 1}}},
-                                           {{"type", "CanvasGroup"}, {"alpha", 0}}}),
-                      Node("BadgeContainer", {Centred(600, 600)}, {std::move(badge)})});
-    return {{"objects", {std::move(root)}}};
-}
-
-// The world-space map's definitions: node, marker, blocker and cloud
-// kinds, camera sizing, and a path of alternating three-node elements.
-Json MapDefinitions() {
-    auto element = [](const char* name, float side, int segment) {
-        return Json{
-            {"name", name},
-            {"distanceToNextElement", 4.5},
-            {"heightFromCenterToTop", 2.25},
-            {"heightFromCenterToBot", 2.25},
-            {"levelNodes", {{2.2 * side, -1.5}, {1.1 * side, 0}, {-1.1 * side, 1.5}}},
-            {"decorationLocations", {{-2.6 * side, -0.8, 10}, {2.6 * side, 0.8, 350}}},
-            {"topDecorationHeightOffset", 1.0},
-            {"bottomDecorationHeightOffset", -1.0},
-            {"propsGroup",
-             {{"segmentType", segment}, {"zoneTypes", {0, 1}}, {"offset", {-2.6 * side, 0}}}}};
-    };
-    return {{"defaultNodeFontSize", 12},
-            {"reducedNodeFontSize", 9},
-            {"reducedNodeFontSizeLevelStart", 1000},
-            {"nodeButton", "TravelLevelNode"},
-            {"nodeButtonBadge", "BadgeNode"},
-            {"nodeButtonDecoration", "DecorationNode"},
-            {"nodeButtonChallenge", "HolidayChallengeNode"},
-            {"nodeTravelSouvenirBadge", "SouvenirShopNode"},
-            {"nodeMarkerPrefab", "TravelMarker"},
-            {"sagaMapBlockerPrefab", "TravelBlocker"},
-            {"sagaMapCloudsPrefab", "Clouds"},
-            {"playfieldHorizontalSize", 0.5},
-            {"orthgraphicCameraSizingConstant", 12},
-            {"selectedNodeScale", 1.25},
-            {"bottomMargin", 1.0},
-            {"topMargin", 1.0},
-            {"scroller",
-             {{"numOfElementsToSpawn", 5},
-              {"isInfinite", false},
-              {"scrollMaxSpeed", 1},
-              {"autoScrollMaxSpeed", 0.14},
-              {"autoScrollTime", 0.2},
-              {"scrollSensitivity", 1},
-              {"scrollDeceleration", 0.1},
-              {"minDragDistanceToCancelButtons", 12}}},
-            {"startingScrollElement",
-             {{"name", "StartElement"},
-              {"distanceToNextElement", 4.5},
-              {"heightFromCenterToTop", 2.25},
-              {"heightFromCenterToBot", 2.25},
-              {"levelNodes", {{0, 0}}},
-              {"decorationLocations", {{-2.5, 0.5, 8}}}}},
-            {"scrollElements", {element("ElementRight", 1, 0), element("ElementLeft", -1, 1)}}};
+MapNodeKinds TravelMapKinds() {
+    return {"TravelLevelNode", "TravelMarker", "TravelBlocker"};
 }
 
 // The souvenir map: its own normal nodes and the shop at the souvenir
 // levels.
 Json SouvenirMapDefinitions() {
-    Json j = MapDefinitions();
-    j["nodeButton"] = "SouvenirLevelNode";
-    return j;
-}
-
-void WriteJson(const fs::path& file, const Json& j) {
-    std::ofstream(file) << j.dump(1) << "\n";
+    return MapDefinitions({"SouvenirLevelNode", "TravelMarker", "TravelBlocker"});
 }
 
 }  // namespace
@@ -374,8 +239,8 @@ int main(int argc, char** argv) {
     ok &= SavePicture(Blocker(), images / "blocker.png");
     ok &= SavePicture(BadgeBorder(), images / "badge_border.png");
     ok &= SavePicture(GodRays(), images / "badge_godrays.png");
-    WriteJson(data / "TravelEventBadgeWidget.json", BadgeWidgetTemplate());
-    WriteJson(data / "TravelEventSagaMapWorldSpace.json", MapDefinitions());
+    WriteJson(data / "TravelEventBadgeWidget.json", BadgeWidgetTemplate(TravelBadgeWidget()));
+    WriteJson(data / "TravelEventSagaMapWorldSpace.json", MapDefinitions(TravelMapKinds()));
     WriteDefinitions(data / "TravelEventDefinitions.json", false);
     WriteDefinitions(data / "TravelSouvenirEventDefinitions.json", true);
     WriteObjectives(data / "TravelEventObjectives.json");

@@ -1,8 +1,8 @@
-// A decoration turning over on the holiday map, drawn offscreen: the win
-// that opens a decoration level walks the map there and reveals its card;
-// midway the
-// card (the shipped decoration art, at the card's place, scale and tilt)
-// is drawn over the nodes around it. The events map's scene view draws no
+// A decoration turning over on the holiday map (the real screen and map from
+// the shipped templates), drawn offscreen: the win that opens a decoration
+// level walks the map there and reveals its card; midway the card (the
+// shipped decoration art, at the card's place, scale and tilt) is drawn over
+// the nodes around it. The events map's scene view draws no
 // decoration cards, so the test draws the map state itself. Set
 // HOLIDAY_SHOTS to a folder to keep the picture.
 #include <gtest/gtest.h>
@@ -12,38 +12,22 @@
 #include <filesystem>
 
 #include "engine/render/Texture.h"
-#include "events/holiday/tests/HolidayFixture.h"
-#include "events/map/KVTEventsHubSagaMapDefinitions.h"
-#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+#include "events/holiday/tests/HolidayMapFixture.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
-#include "events/map/tests/EventsMapFixture.h"
 
 namespace KVT::Events::Holiday::Testing {
 namespace {
 
 using Engine::Color32;
 
-class HolidayDecorationRenderTest : public HolidayFixture {};
+class HolidayDecorationRenderTest : public HolidayMapFixture {};
 
 TEST_F(HolidayDecorationRenderTest, AWonDecorationLevelTurnsItsCardOver) {
-    const auto mapDefinitions = *KVTEventsHubSagaMapDefinitions::FromJson(
-        Events::Testing::ReadAsset("eventsmap/test/map_definitions.json"));
-    KVTEventsHubSagaMapServices mapServices;
-    bool shown = false;
-    auto& m = Place(false);
-    m.sagaMapDefinitions = &mapDefinitions;
-    m.holidayServices.createSagaMapWorldSpace = [&](std::string&) {
-        auto map = KVTEventsHubSagaMapWorldSpaceController::Create(mapDefinitions, mapServices);
-        map->SetScreen(720.0f, 1280.0f, false);
-        return map;
-    };
-    m.holidayServices.showSagaMapScreen = [&](bool) { shown = true; };
-    m.holidayServices.isSagaMapShowing = [&] { return shown; };
-    for (auto& d : definitions->eventDefinitions)
+    auto& m = PlaceOnMap(false);
+    for (auto& d : m.eventDefinitionCollection->eventDefinitions)
         d->_holidayEventAssets.decorationRevealedResources = {
             {"Images/Holiday/festive/decoration_1"}, {}, {}, {}, {}};
     m.DoFirstUpdate();
-    m.tutorialsAreActive = false;
     m.activeEvent()->SetEventProgress(3);
     m.activeEvent()->MarkEventAttempted();
     m.ShowSagaMap(false, false);

@@ -1,74 +1,17 @@
-// The holiday deal flow, map and prompts: wins count into badges (the hub's
-// analytics only with a hub), the tutorial ends, the blocker starts and a
-// rewarded video opens it with input given back, the map unlocks levels with
-// the badge animation on badge levels only and closes into the hub's reward
-// collection at the end, the failure boxes, and the three prompts.
+// The holiday deal flow and prompts: wins count into badges (the hub's
+// analytics only with a hub), the tutorial ends, the failure boxes, and the
+// three prompts. The map's flows are HolidayMapTest's.
 #include <gtest/gtest.h>
 
 #include "events/framework/tests/RecordingEventsHub.h"
 #include "events/holiday/tests/HolidayFixture.h"
-#include "events/map/KVTEventsHubSagaMapDefinitions.h"
-#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
-#include "events/map/tests/EventsMapFixture.h"
 
 namespace KVT::Events::Holiday::Testing {
 namespace {
 
 using Status = KVTHolidayEventBadgeStatus;
-using BlockerState = KVTSagaMapBlockerDefinition::BlockerState;
 
-class HolidayFlowTest : public HolidayFixture {
-protected:
-    HolidayFlowTest() {
-        mapServices.disableInput = [this] { ++mapInputOff; };
-        mapServices.enableInput = [this] { --mapInputOff; };
-    }
-    // The manager with its map: the world-space map from the events map's
-    // test definitions, the screen as flags, the badge animation recorded.
-    KVTHolidayEventsManager& PlaceWithMap(bool start = true) {
-        auto& m = Place(false);
-        m.sagaMapDefinitions = &mapDefinitions;
-        auto& s = m.holidayServices;
-        s.createSagaMapWorldSpace = [this](std::string&) {
-            ++mapsCreated;
-            auto map = KVTEventsHubSagaMapWorldSpaceController::Create(mapDefinitions, mapServices);
-            map->SetScreen(720.0f, 1280.0f, false);
-            return map;
-        };
-        s.showSagaMapScreen = [this](bool) { mapShown = true; };
-        s.dismissSagaMapScreen = [this] { mapShown = false; };
-        s.isSagaMapShowing = [this] { return mapShown; };
-        s.sagaMapHasLayoutElements = [] { return true; };
-        s.playBadgeEarnedAnimation = [this](const KVTHolidayBadgeAnimation& a,
-                                            std::function<void()> done) {
-            badgeAnimations.push_back(a);
-            done();
-        };
-        s.showEventsHubInstantly = [this] { calls.push_back("hub"); };
-        s.showEventsRewardCollection = [this] { calls.push_back("rewards"); };
-        if (start) m.DoFirstUpdate();
-        return m;
-    }
-    // Wins the current level from the map and comes back to it unlocking.
-    void WinFromMap(bool settle = true) {
-        WinLevel();
-        manager->ShowSagaMap(true, false);
-        if (settle) Settle();
-    }
-    // Runs the map until its walk has ended.
-    void Settle() {
-        for (int i = 0; i < 2000 && (inputLocks != 0 || mapInputOff != 0); ++i)
-            manager->sagaMapWorldSpaceController()->DoUpdate({0.02f, 0.02f});
-    }
-
-    KVTEventsHubSagaMapDefinitions mapDefinitions = *KVTEventsHubSagaMapDefinitions::FromJson(
-        Events::Testing::ReadAsset("eventsmap/test/map_definitions.json"));
-    KVTEventsHubSagaMapServices mapServices;
-    std::vector<KVTHolidayBadgeAnimation> badgeAnimations;
-    KVTSagaMapBlockerDefinition defaultBlocker;
-    bool mapShown = false;
-    int mapsCreated = 0, mapInputOff = 0;
-};
+class HolidayFlowTest : public HolidayFixture {};
 
 TEST_F(HolidayFlowTest, WinsCountIntoBadgesAndTheHubHearsOfThemOnlyWhenItExists) {
     auto& m = Place();
@@ -95,82 +38,6 @@ TEST_F(HolidayFlowTest, TheTutorialEndsAfterItsObjectivesInTheEventItBeganIn) {
     EXPECT_FALSE(m.tutorialsAreActive);
     EXPECT_EQ(m.currentDealObjective()->dealNumber, 1002);
     EXPECT_EQ(m.GetCurrentDealNumber(), 1002);
-}
-
-TEST_F(HolidayFlowTest, TheBlockerStartsAndARewardedVideoOpensItWithInputBack) {
-    defaultBlocker.blockerLevelsDistance = 2;
-    auto& m = PlaceWithMap(false);
-    m.defaultBlockerDefinition = defaultBlocker;
-    m.defaultBlockerDefinition.rewardedVideosEnabled = [] { return true; };
-    m.DoFirstUpdate();
-    ASSERT_EQ(m.activeEvent()->blockerDefinition.blockerLevel, 3);
-    WinLevel();
-    WinLevel();
-    auto& blocker = m.activeEvent()->blockerDefinition;
-    EXPECT_EQ(blocker.blockerTimerState, BlockerState::InProgress);
-    EXPECT_EQ(blocker.blockerUnblockTime, m.latestDateTimeEver().AddHours(12));
-    EXPECT_TRUE(m.ShouldActivateRewardedVideo());
-    m.ShowSagaMap(false, false);
-    ASSERT_TRUE(mapShown);
-    m.PlayNextLevelOnSagaMap(false);
-    ASSERT_EQ(videos.size(), 1u);
-    EXPECT_EQ(videos[0], "holiday_event_level_start|free_holiday_event_deals|2");
-    mapShown = true;
-    m.PlayNextLevelOnSagaMap(true);  // the first tap after opening went through
-    EXPECT_EQ(videos.size(), 2u);
-    reward();
-    Settle();
-    EXPECT_EQ(inputLocks, 0);
-    EXPECT_EQ(mapInputOff, 0);
-    EXPECT_FALSE(blocker.IsLevelBlocked(m.highestUnlockedLevel()));
-    EXPECT_EQ(calls.back(), "deal");
-    EXPECT_FALSE(mapShown);
-}
-
-TEST_F(HolidayFlowTest, UnlockingPlaysTheBadgeOnBadgeLevelsAndTheLastLevelOpensTheRewards) {
-    auto& m = PlaceWithMap();
-    m.tutorialsAreActive = false;
-    for (int i = 0; i < 2; ++i) WinFromMap();
-    EXPECT_TRUE(badgeAnimations.empty());
-    WinFromMap();  // level 3: a badge
-    ASSERT_EQ(badgeAnimations.size(), 1u);
-    EXPECT_FLOAT_EQ(badgeAnimations[0].badgeScale, 0.3f);
-    EXPECT_FLOAT_EQ(badgeAnimations[0].holdDuration, 1.35f);
-    EXPECT_TRUE(m.activeEvent()->rewardsStatusTyped()->IsNewlyEarned());
-    WinFromMap();  // level 4: none
-    EXPECT_EQ(badgeAnimations.size(), 1u);
-    EXPECT_EQ(mapsCreated, 1);
-    EXPECT_TRUE(m.IsDecorationLevel(5));
-    EXPECT_EQ(m.sagaMapConfigData->NodeTypeForLevel(5), KVTEventsHubSagaMapNodeType::Decoration);
-    EXPECT_EQ(m.sagaMapConfigData->decorationNodeLevelConfigData.at(5).cardFrontSprite,
-              "holiday/decoration_20240107_0");
-    EXPECT_EQ(inputLocks, 0);
-    // A win before the map's walk has ended still gives the input back.
-    WinFromMap(false);
-    WinFromMap(false);
-    Settle();
-    EXPECT_EQ(inputLocks, 0);
-
-    // The last of the ten levels completes the event.
-    m.activeEvent()->SetEventProgress(9);
-    WinFromMap();
-    EXPECT_TRUE(m.IsEventCompleted());
-    EXPECT_FALSE(mapShown);
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "rewards"), calls.end());
-    EXPECT_EQ(inputLocks, 0);
-    EXPECT_EQ(analytics.back(), "HolidayEventComplete");
-}
-
-TEST_F(HolidayFlowTest, UnlockRequestedOnANeverAttemptedEventOffersTheExpiredPromptInstead) {
-    auto& m = PlaceWithMap();
-    m.ShowSagaMap(true, false);
-    EXPECT_FALSE(mapShown);
-    EXPECT_EQ(mapsCreated, 0);
-    // Without a world-space map template nothing is shown, logged.
-    m.holidayServices.createSagaMapWorldSpace = nullptr;
-    m.ShowSagaMap(false, false);
-    EXPECT_FALSE(mapShown);
-    EXPECT_EQ(Count("You must assign a lazy loading holidayEventSagaMapWorldSpacePath"), 1);
 }
 
 TEST_F(HolidayFlowTest, FailureBoxesOfferRetryThenANewDeal) {

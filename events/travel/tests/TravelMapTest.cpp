@@ -8,21 +8,10 @@
 // pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "content/assets/KVTResourcesAssetLoader.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SoftwareRenderDevice.h"
-#include "engine/render/Texture.h"
-#include "engine/text/FontLibrary.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiServices.h"
 #include "events/framework/tests/RecordingEventsHub.h"
 #include "events/hub/KVTEventHubBadgeWidget.h"
-#include "events/hub/KVTEventsHubTypes.h"
-#include "events/map/screens/KVTEventsMapScreensTypes.h"
+#include "events/travel/tests/PatternMapScreenTestSupport.h"
 #include "events/travel/tests/TravelFixture.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
@@ -33,18 +22,7 @@ using BlockerState = KVTSagaMapBlockerDefinition::BlockerState;
 
 class TravelMapTest : public TravelFixture, public ControlsTest::ControlsFixture {
 protected:
-    TravelMapTest() : ControlsFixture(1080, 1920) {
-        Engine::RegisterRenderTypes(world);
-        UI::RegisterEventsMapScreenTypes(world);
-        UI::RegisterEventsHubTypes(world);
-        fonts.AddDefaultFont();
-        uiServices = Engine::UI::UiServices::Find(world);
-        if (!uiServices) uiServices = Engine::UI::UiServices::Install(world);
-        uiServices->fonts = &fonts;
-        Assets::KVTResourcesAssetLoader::SetResourcesRoot(std::string(RUMMY_SOURCE_DIR) +
-                                                          "/assets");
-    }
-    ~TravelMapTest() override { Assets::KVTResourcesAssetLoader::SetResourcesRoot("assets"); }
+    TravelMapTest() : ControlsFixture(1080, 1920) {}
     KVTTravelEventsManager& PlaceOnMap() {
         // The drawn badges and their ring, so the pictures show them.
         for (int w = 1; w <= 53; ++w) {
@@ -101,28 +79,14 @@ protected:
         return std::find(sounds.begin(), sounds.end(), hook) != sounds.end();
     }
     UI::KVTEventsHubSagaMapScreenElements* Layout() const {
-        auto* screen = TravelFixture::manager->sagaMapUIController();
-        return screen ? screen->currentlyDisplayedElement : nullptr;
+        return MapLayout(*TravelFixture::manager);
     }
-    std::string PlayText() const {
-        auto* l = Layout();
-        return l && l->playButtonLabel.Get() ? l->playButtonLabel->GetText() : std::string();
-    }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("TRAVEL_SHOTS");
-        if (!dir) return;
-        Engine::UI::Canvas::ForceUpdateCanvases(world);
-        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(frame);
-        Engine::SceneRenderer renderer;
-        renderer.Render(world, out);
-        frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
-    }
+    std::string PlayText() const { return PlayButtonText(Layout()); }
+    void Shot(const std::string& name) { SaveShot(world, "TRAVEL_SHOTS", name); }
 
     static constexpr Engine::Color kHeader{0.16f, 0.36f, 0.6f, 1.0f};
     static constexpr Engine::Color kButton{0.95f, 0.55f, 0.3f, 1.0f};
-    Engine::Text::FontLibrary fonts;
-    std::shared_ptr<Engine::UI::UiServices> uiServices;
+    PatternMapScreenWorld screens{world};
     Events::Testing::RecordingEventsHub hub;
     std::vector<std::string> sounds;
 };

@@ -1,9 +1,10 @@
 #pragma once
 // The holiday event kind as the game logic, hints, goals and the results see
 // it: its event deals, the failed-deal prompt, the running week, the deals
-// completed, and the weekly-events deal it replaced when it took the weekly
-// events over. The holiday events manager implements it and registers as its
-// instance; without one every caller's presence test answers "absent".
+// completed, the weekly-events deal it replaced when it took the weekly
+// events over, and its map's closing. The holiday events manager implements
+// it and registers as its instance; without one every caller's presence test
+// answers "absent".
 #include <cstdint>
 
 #include "game/base/services/KVTEventManagerKind.h"
@@ -23,6 +24,9 @@ public:
     // clears it.
     virtual bool HasReplacedWeeklyEventsDealAfterMigration() const = 0;
     virtual void ClearReplacedWeeklyEventsDealAfterMigration() = 0;
+    // Closes the kind's map when it shows (the UI manager's closing of all
+    // saga maps, when a goals deal starts).
+    virtual void DismissSagaMap() = 0;
 
 protected:
     KVTIHolidayEventsManager() = default;

@@ -14,6 +14,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTICrossPromoManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTITravelEventsManager.h"
 #include "game/base/services/KVTITravelSouvenirEventsManager.h"
@@ -440,6 +441,8 @@ void KVTUIManager::DismissAllSagaMaps() {
     DismissSagaMap();
     if (Common::KVTITravelEventsManager::IsFeatureAvailable())
         Common::KVTITravelEventsManager::instance()->DismissSagaMap();
+    if (Common::KVTIHolidayEventsManager::IsFeatureAvailable())
+        Common::KVTIHolidayEventsManager::instance()->DismissSagaMap();
     if (Common::KVTITravelSouvenirEventsManager::IsFeatureAvailable())
         Common::KVTITravelSouvenirEventsManager::instance()->DismissSagaMap();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/services/KVTISagaMapScreens.h"
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "game/base/tests/recorders/RecordingTravelEventsManager.h"
 #include "game/base/tests/recorders/RecordingTravelSouvenirEventsManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -410,14 +411,17 @@ TEST(SagaMapPlayfieldButton, FollowsTheHUDFreezeAndTheToolbarAndTheMapsCloseToge
     ASSERT_NE(map, nullptr);
     t.fx.Settle();
     KVT::Testing::RecordingTravelEventsManager travel;
+    KVT::Testing::RecordingHolidayEventsManager holiday;
     KVT::Testing::RecordingTravelSouvenirEventsManager souvenir;
     shell.DismissAllSagaMaps();
     t.fx.Step();
     t.fx.Step();
     EXPECT_TRUE(shell.IsDismissing(map) || !shell.IsViewDisplayed(map));
-    // Placed travel and souvenir kinds close their maps with the others.
+    // Placed travel, souvenir and holiday kinds close their maps with the
+    // others.
     EXPECT_EQ(travel.sagaMapDismissals, 1);
     EXPECT_EQ(souvenir.sagaMapDismissals, 1);
+    EXPECT_EQ(holiday.sagaMapDismissals, 1);
 }
 
 // A deep link waits while the souvenir airplane flies between map and deal.

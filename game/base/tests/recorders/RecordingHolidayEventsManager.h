@@ -16,7 +16,9 @@ public:
     void ClearReplacedWeeklyEventsDealAfterMigration() override {
         hasReplacedWeeklyEventsDealAfterMigration = false;
     }
+    void DismissSagaMap() override { ++sagaMapDismissals; }
     std::int32_t failedPopupsShown = 0;
+    int sagaMapDismissals = 0;
     std::int32_t weekIndex = 0;
     bool hasReplacedWeeklyEventsDealAfterMigration = false;
 };
