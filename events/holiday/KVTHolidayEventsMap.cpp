@@ -10,6 +10,7 @@
 #include "events/holiday/KVTHolidayEventsManager.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
+#include "events/travel/KVTTravelPatternMapConfig.h"
 #include "events/travel/KVTTravelPatternMapScreen.h"
 
 namespace KVT::Events::Holiday {
@@ -47,26 +48,13 @@ HolidayEventChallengeNodeConfigData KVTHolidayEventsManager::PopulateSagaMapChal
 
 std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData>
 KVTHolidayEventsManager::PopulateBadgeNodeData() const {
-    std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> nodes;
     auto active = activeEvent();
-    if (!active || !active->eventDefinition()) return nodes;
-    const auto& assets = active->eventDefinition()->holidayEventAssets();
+    if (!active || !active->eventDefinition()) return {};
     const KVTHolidayEventsData empty;
-    const auto& data = _holidayEventsData ? *_holidayEventsData : empty;
-    for (std::int32_t level : active->badgeLevels()) {
-        const KVTHolidayEventBadgeStatus status = GetBadgeStatusForLevel(level);
-        KVTEventsHubSagaMapBadgeNodeConfigData node;
-        node.badgeSprite = assets.GetBadgeSpriteForStatus(status);
-        node.badgeFillSprite = data.GetBadgePathFillOutlineForStatus(status);
-        node.borderSprite = data.GetBadgeBorderSpriteForStatus(status);
-        node.badgeLockedSprite = data.GetBadgeLockedImageForStatus(status);
-        node.shadowSprite = data.GetBadgeBorderShadowForStatus(status);
-        node.badgeLockedColor = data.GetBadgeColorForStatus(status, true);
-        node.badgeUnlockedColor = data.GetBadgeColorForStatus(status, false);
-        node.borderColor = data.GetBorderColorForStatus(status);
-        nodes[level] = std::move(node);
-    }
-    return nodes;
+    return Travel::PatternBadgeNodes(
+        *active, active->eventDefinition()->holidayEventAssets(),
+        _holidayEventsData ? *_holidayEventsData : empty,
+        [this](std::int32_t level) { return GetBadgeStatusForLevel(level); });
 }
 
 std::map<std::int32_t, SagaMapDecorationNodeConfigData>

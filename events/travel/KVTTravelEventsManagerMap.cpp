@@ -30,26 +30,12 @@ KVTTravelEventsManager::CreateSagaMapConfigData() {
 
 std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData>
 KVTTravelEventsManager::PopulateBadgeNodeData() const {
-    std::map<std::int32_t, KVTEventsHubSagaMapBadgeNodeConfigData> nodes;
     auto active = activeEvent();
-    if (!active || !active->eventDefinition()) return nodes;
-    const auto& assets = active->eventDefinition()->travelEventAssets();
+    if (!active || !active->eventDefinition()) return {};
     const KVTTravelEventsSagaMapBadgeNodeConfig empty;
-    const auto& config = sagaMapBadgeNodeConfig ? *sagaMapBadgeNodeConfig : empty;
-    for (std::int32_t level : active->badgeLevels()) {
-        const KVTTravelEventBadgeStatus status = GetBadgeStatusForLevel(level);
-        KVTEventsHubSagaMapBadgeNodeConfigData node;
-        node.badgeSprite = assets.GetBadgeSpriteForStatus(status);
-        node.badgeFillSprite = config.GetBadgePathFillOutlineForStatus(status);
-        node.badgeLockedSprite = config.GetBadgeLockedImageForStatus(status);
-        node.borderSprite = config.GetBadgeBorderSpriteForStatus(status);
-        node.shadowSprite = config.GetBadgeBorderShadowForStatus(status);
-        node.badgeLockedColor = config.GetBadgeColorForStatus(status, true);
-        node.badgeUnlockedColor = config.GetBadgeColorForStatus(status, false);
-        node.borderColor = config.GetBorderColorForStatus(status);
-        nodes[level] = std::move(node);
-    }
-    return nodes;
+    return PatternBadgeNodes(*active, active->eventDefinition()->travelEventAssets(),
+                             sagaMapBadgeNodeConfig ? *sagaMapBadgeNodeConfig : empty,
+                             [this](std::int32_t level) { return GetBadgeStatusForLevel(level); });
 }
 
 void KVTTravelEventsManager::UpdateSagaMapBlockerLevel(
