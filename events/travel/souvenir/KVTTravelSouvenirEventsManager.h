@@ -451,7 +451,6 @@ private:
     KVTTravelSouvenirInstanceDefaults InstanceDefaults() const {
         return {defaultNumberOfNodes, dealsToBadgeStatus, defaultBlockerDefinition};
     }
-    void RefreshBlockerLevel();
     // The prompts' play: the first deal behind the airplane (through the
     // deal-forfeit popup while a goals deal is in progress).
     void PlayFromPrompt(const std::string& entryPoint);
