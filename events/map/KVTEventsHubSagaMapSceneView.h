@@ -43,6 +43,7 @@ namespace KVT::Events {
 class KVTEventsHubSagaMapCloudsObject;
 class KVTEventsHubSagaMapLevelMarkerObject;
 class KVTEventsHubSagaMapLevelNodeButtonDecoration;
+class KVTHolidayEventsSagaMapLevelNodeButton;
 
 struct KVTEventsHubSagaMapSprites {
     std::shared_ptr<const Engine::Texture> node, badge, shop, marker, blocker, cloud, sky, base,
@@ -58,6 +59,11 @@ struct KVTEventsHubSagaMapSprites {
     // resource paths).
     std::shared_ptr<const Engine::Texture> cardBack, cardOutline, tickIcon, cardIcon;
     std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>> cards;
+    // The holiday node's parts: a white disc (shadow, outline, base and
+    // centre), the ring, the lock's body and shackle, the achieved seal and
+    // the challenge frame.
+    std::shared_ptr<const Engine::Texture> disc, ring, lockBody, lockShackle, achieved,
+        challengeFrame;
     // All from a folder of the art tool's pictures.
     static KVTEventsHubSagaMapSprites LoadFolder(const std::string& folder);
 };
@@ -99,13 +105,26 @@ private:
         Engine::SpriteRenderer* tick = nullptr;
         Engine::SpriteRenderer* cardIcon = nullptr;
     };
+    // A holiday button's parts, each its own object under the button so
+    // that each shows by the button's state: the challenge frame behind
+    // it, the shadow, outline, base, ring and centre, the lock (its body
+    // over its shackle, posed by the lock's clip) and the achieved seal.
+    struct HolidayParts {
+        Engine::SpriteRenderer *frame = nullptr, *shadow = nullptr, *outline = nullptr,
+                               *base = nullptr, *ring = nullptr, *center = nullptr,
+                               *achieved = nullptr;
+        Engine::Object* lock = nullptr;  // none on a decoration: its card icon stands for it
+        Engine::Object* shackle = nullptr;
+        Engine::SpriteRenderer *lockBody = nullptr, *lockShackle = nullptr;
+    };
     struct ButtonObjects {
         Engine::Object* object = nullptr;
         Engine::SpriteRenderer* disc = nullptr;
         Engine::SpriteRenderer* overlay = nullptr;  // badge or shop; none for others
         Engine::UI::Label* label = nullptr;
         Common::KVTWorldSpaceButton2D* worldButton = nullptr;
-        std::optional<CardObjects> card;  // decoration buttons only
+        std::optional<CardObjects> card;      // decoration buttons only
+        std::optional<HolidayParts> holiday;  // the holiday family's buttons
     };
     struct NodeObjects {
         Engine::Object* object = nullptr;
@@ -121,6 +140,8 @@ private:
     ButtonObjects& EnsureButton(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node,
                                 const KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
+    void MakeHolidayParts(ButtonObjects& b, bool challenge, bool withLock);
+    void SyncHolidayParts(HolidayParts& h, const KVTHolidayEventsSagaMapLevelNodeButton& button);
     void SyncNumberText(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
     void MakeCard(ButtonObjects& b);
     void SyncCard(CardObjects& c, const KVTEventsHubSagaMapLevelNodeButtonDecoration& button,
