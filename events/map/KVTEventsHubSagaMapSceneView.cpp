@@ -51,6 +51,7 @@ enum Order {
     kLockShackle = 16,
     kLockBody = 17,
     kAchieved = 18,
+    kStars = 19,
     kBlocker = 20,
     kBlockerLabel = 21,
     kMarker = 30,
@@ -115,6 +116,7 @@ KVTEventsHubSagaMapSprites KVTEventsHubSagaMapSprites::LoadFolder(const std::str
     s.lockShackle = Load(folder, "eventsmap_lock_shackle.png");
     s.achieved = Load(folder, "eventsmap_achieved.png");
     s.challengeFrame = Load(folder, "eventsmap_challenge_frame.png");
+    s.star = Load(folder, "eventsmap_star.png");
     for (const char* card : {"tree", "heart"})
         s.cards.emplace_back(card, Load(folder, std::string("eventsmap_card_") + card + ".png"));
     s.base = Load(folder, "eventsmap_background_base.png");
@@ -302,6 +304,7 @@ void KVTEventsHubSagaMapSceneView::EnsureElement(
     for (std::size_t i = 0; i < element.levelNodes.size(); ++i) {
         NodeObjects n;
         n.object = &world_.CreateObject("Node", *e.object);
+        MakeStars(n);
         e.nodes.push_back(std::move(n));
     }
 }
@@ -455,6 +458,40 @@ void KVTEventsHubSagaMapSceneView::SyncNumberText(NodeObjects& n,
     n.number->SetFontSize(part->maxFontSize);
 }
 
+void KVTEventsHubSagaMapSceneView::MakeStars(NodeObjects& n) {
+    n.starGroup = &world_.CreateObject("StarGroupContainer", *n.object);
+    const char* names[] = {"LeftStar", "CenterStar", "RightStar"};
+    for (int i = 0; i < 3; ++i) {
+        auto& star = world_.CreateObject(names[i], *n.starGroup);
+        star.GetTransform().SetLocalPosition({0, i == 1 ? CENTER_STAR_LIFT : 0.0f, -0.06f});
+        Sprite(star, sprites_.star, STAR_SIZE, STAR_SIZE, kStars);
+        star.SetActive(false);
+        n.stars[i] = &star;
+    }
+    n.starGroup->SetActive(false);
+}
+
+void KVTEventsHubSagaMapSceneView::SyncStars(NodeObjects& n,
+                                             const KVTEventsHubSagaMapLevelNode& node) {
+    n.starGroup->SetActive(node.starsShown);
+    if (!node.starsShown) return;
+    // The stars are the node's, not its button's: the current level's
+    // scale-up leaves them as they are.
+    const float s = n.object->GetTransform().LocalScale().x;
+    const float k = s > 0 ? 1.0f / s : 1.0f;
+    n.starGroup->GetTransform().SetLocalPosition({0, STAR_GROUP_HEIGHT * k, 0});
+    n.starGroup->GetTransform().SetLocalScale({k, k, 1});
+    const bool shown[] = {node.stars.left, node.stars.center, node.stars.right};
+    // The side stars stand at the node's distance; their height stays.
+    const float x[] = {-node.starDistance, 0.0f, node.starDistance};
+    for (int i = 0; i < 3; ++i) {
+        n.stars[i]->SetActive(shown[i]);
+        auto& t = n.stars[i]->GetTransform();
+        const Engine::Vector3 at = t.LocalPosition();
+        t.SetLocalPosition({x[i], at.y, at.z});
+    }
+}
+
 void KVTEventsHubSagaMapSceneView::SyncInputArea(
     KVTEventsHubSagaMapProceduralVerticalScroller& scroller) {
     inputScroller_ = &scroller;
@@ -542,6 +579,7 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
                         isActive);
             }
             SyncNumberText(n, node);
+            SyncStars(n, node);
         }
         if (!element.active) continue;
         // The path: each shown segment from its node to the next level's node.

@@ -64,6 +64,8 @@ struct KVTEventsHubSagaMapSprites {
     // the challenge frame.
     std::shared_ptr<const Engine::Texture> disc, ring, lockBody, lockShackle, achieved,
         challengeFrame;
+    // A star a level awards, drawn above its node.
+    std::shared_ptr<const Engine::Texture> star;
     // All from a folder of the art tool's pictures.
     static KVTEventsHubSagaMapSprites LoadFolder(const std::string& folder);
 };
@@ -88,6 +90,11 @@ public:
     // A decoration card's face at scale 1; its back is the face at rest.
     static constexpr float CARD_WIDTH = 0.8f;
     static constexpr float CARD_HEIGHT = 1.12f;
+    // The star group's place above its node, the centre star's lift above
+    // the side stars, and a star's size.
+    static constexpr float STAR_GROUP_HEIGHT = 0.85f;
+    static constexpr float CENTER_STAR_LIFT = 0.12f;
+    static constexpr float STAR_SIZE = 0.6f;
     static constexpr std::size_t MAX_ZONES = 64;
     static constexpr std::size_t MAX_PROPS_PER_ZONE = 4;
 
@@ -131,6 +138,9 @@ private:
         std::map<KVTEventsHubSagaMapNodeType, ButtonObjects> buttons;
         // The node's own number label, made when the node first has one.
         Engine::UI::Label* number = nullptr;
+        // The star group above the node and its left, centre and right stars.
+        Engine::Object* starGroup = nullptr;
+        Engine::Object* stars[3] = {};
     };
     struct ElementObjects {
         Engine::Object* object = nullptr;
@@ -143,6 +153,8 @@ private:
     void MakeHolidayParts(ButtonObjects& b, bool challenge, bool withLock);
     void SyncHolidayParts(HolidayParts& h, const KVTHolidayEventsSagaMapLevelNodeButton& button);
     void SyncNumberText(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
+    void MakeStars(NodeObjects& n);
+    void SyncStars(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
     void MakeCard(ButtonObjects& b);
     void SyncCard(CardObjects& c, const KVTEventsHubSagaMapLevelNodeButtonDecoration& button,
                   bool shown);

@@ -431,6 +431,57 @@ TEST_F(RenderedEventsMap, TheHolidayNodesPartsShowByTheirState) {
     EXPECT_TRUE(Near(at(n9, -0.22f, -0.12f), white, 30)) << "level 9's centre once open";
 }
 
+// A node's stars stand above it by how many show of how many it awards:
+// one of one in the middle, the side stars at 0.75 for two awarded and 1.5
+// for three, filled from the left. Each case is drawn and each star's spot
+// compared with the map drawn without stars; hiding the group hides them.
+TEST_F(RenderedEventsMap, ANodesStarsShowByHowManyOfHowManyAwarded) {
+    Start(8);
+    Frames(30);
+    auto* node = Node(6);
+    ASSERT_NE(node, nullptr);
+    const float h = KVTEventsHubSagaMapSceneView::STAR_GROUP_HEIGHT;
+    const float lift = KVTEventsHubSagaMapSceneView::CENTER_STAR_LIFT;
+    const auto spots = [&](float distance) {
+        const auto p = node->position;
+        return std::vector<SagaMap::KVTMapPoint>{
+            {p.x - distance, p.y + h}, {p.x, p.y + h + lift}, {p.x + distance, p.y + h}};
+    };
+    Draw("eventsmap_stars_none");
+    const auto plain = [&](float distance) {
+        std::vector<Engine::Color32> out;
+        for (const auto& spot : spots(distance)) out.push_back(PixelAt(spot));
+        return out;
+    };
+    const auto plainNear = plain(0.75f), plainFar = plain(1.5f);
+    struct Case {
+        std::int32_t awarded, visible;
+        float distance;
+        bool left, center, right;
+    };
+    node->ToggleStarsVisibility(true);
+    for (const Case& c :
+         {Case{1, 1, 1.5f, false, true, false}, Case{2, 1, 0.75f, true, false, false},
+          Case{2, 2, 0.75f, true, false, true}, Case{3, 2, 1.5f, true, true, false},
+          Case{3, 3, 1.5f, true, true, true}}) {
+        node->SetStarsRewardedCount(c.awarded);
+        node->SetNumStarsVisible(c.visible);
+        Draw("eventsmap_stars_" + std::to_string(c.visible) + "_of_" + std::to_string(c.awarded));
+        const auto& before = c.distance < 1.0f ? plainNear : plainFar;
+        const auto at = spots(c.distance);
+        const bool shown[] = {c.left, c.center, c.right};
+        for (int i = 0; i < 3; ++i) {
+            const Engine::Color32 p = PixelAt(at[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(Near(p, {255, 208, 50, 255}, 40) && !Near(p, before[i], 10), shown[i])
+                << c.visible << " of " << c.awarded << ", star " << i;
+        }
+    }
+    node->ToggleStarsVisibility(false);
+    Draw("eventsmap_stars_hidden");
+    const auto after = plain(1.5f);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Near(after[i], plainFar[i], 4)) << "star " << i;
+}
+
 // A configuration names its revealed decorations by resource path, as the
 // holiday kind's assets do (no extension): the face is the picture there.
 TEST_F(RenderedEventsMap, ADecorationFaceNamedByAResourcePathShowsThatPicture) {
