@@ -16,6 +16,7 @@
 #include "events/jigsaw/KVTJigsawEventsManager.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
 #include "events/jigsaw/KVTJigsawWorldSpaceButton2D.h"
+#include "foundations/extensions/ArrayExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
@@ -264,9 +265,17 @@ bool KVTJigsawScreenController::StartFlyingToHoldingSequence(std::function<void(
 }
 
 void KVTJigsawScreenController::PlayJigsawPiecesFromFooterBoxToHoldingSounds(float delay) {
-    piecesFlyingToHoldingAreaSounds.push_back(PlaySoundAfter("pieceEjectedFromPuzzleBox", delay));
-    piecesFlyingToHoldingAreaSounds.push_back(PlaySoundAfter(
-        "pieceEjectedFromPuzzleBoxLands", delay + FLYING_PUZZLE_DURATION_TO_HOLDING));
+    // The next of each list's recordings in a shuffled order, so that a
+    // group of pieces does not repeat one sound.
+    auto next = [](const std::vector<std::string>& hooks) {
+        return KVT::Extensions::GetNextRandomElement(hooks, true, false);
+    };
+    if (!pieceEjectedFromPuzzleBox.empty())
+        piecesFlyingToHoldingAreaSounds.push_back(
+            PlaySoundAfter(next(pieceEjectedFromPuzzleBox), delay));
+    if (!pieceEjectedFromPuzzleBoxLands.empty())
+        piecesFlyingToHoldingAreaSounds.push_back(PlaySoundAfter(
+            next(pieceEjectedFromPuzzleBoxLands), delay + FLYING_PUZZLE_DURATION_TO_HOLDING));
 }
 
 void KVTJigsawScreenController::AnimateBouncePuzzleBoxUI(float delay, std::int32_t count,

@@ -333,6 +333,10 @@ public:
     // Data: the sound hooks of a tapped piece leaving and landing, in turn.
     std::vector<std::string> jigsawPieceTapped{"jigsawPieceTapped"};
     std::vector<std::string> jigsawPieceTappedLands{"jigsawPieceTappedLands"};
+    // Data: the recordings of a piece leaving the box and landing in the
+    // holding area, each played in a shuffled turn.
+    std::vector<std::string> pieceEjectedFromPuzzleBox{"pieceEjectedFromPuzzleBox"};
+    std::vector<std::string> pieceEjectedFromPuzzleBoxLands{"pieceEjectedFromPuzzleBoxLands"};
     // Data: template paths of the first-piece pointer and the effect of a
     // completed puzzle.
     std::string jigsawPointer = "jigsaw/KVTJigsawPointer";

@@ -232,6 +232,30 @@ TEST_F(JigsawBoardFlows, LaterVisitsLetThePiecesOutAfterATenthToTheHoldingAreaOr
     }
 }
 
+// A group of six leaving the box takes the recordings of its leaving and
+// landing sounds in shuffled turns: each of two plays three times.
+TEST_F(JigsawBoardFlows, PiecesLeavingTheBoxTakeTheirRecordingsInTurn) {
+    Seen();
+    auto a = manager->activeEvent();
+    a->ResetAllActiveEventPieces();
+    a->AwardNewPieces(6);
+    view->InitializePuzzle(a);
+    screen = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
+        *ui.ui, ui.world, "tests/FlowBoard", ui.canvasObject);
+    ASSERT_NE(screen, nullptr);
+    screen->pieceEjectedFromPuzzleBox = {"out1", "out2"};
+    screen->pieceEjectedFromPuzzleBoxLands = {"in1", "in2"};
+    screen->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+    manager->ConfigureBoardScreen(*screen);
+    boardShowing = true;
+    screen->ViewWillBeShown();
+    screen->ViewWasShown();
+    Run(3.0f);
+    EXPECT_EQ(a->holdingAreaPieceCount, 6);
+    for (const char* hook : {"out1", "out2", "in1", "in2"})
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), hook), 3) << hook;
+}
+
 TEST_F(JigsawBoardFlows, AnAutoPlacedBatchWhoseLastPieceIsGoneStillGivesInputBack) {
     Seen();
     manager->isAutoPlacementToggledOn = true;
