@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "events/holiday/tests/HolidayMapFixture.h"
+#include "events/map/KVTEventsHubSagaMapSceneHost.h"
+#include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 
 namespace KVT::Events::Holiday::Testing {
 namespace {
@@ -71,6 +73,54 @@ TEST_F(HolidayMapTest, TheMapOpensAtTheLevelToPlayInTheWeeksThemeAndClosesWithIt
     m.ShowSagaMap(false, false);
     ASSERT_NE(m.sagaMapWorldSpaceController(), nullptr);
     EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 4);
+}
+
+// The whole frame as the app draws it: the holiday map's nodes and marker
+// under the screen's header and buttons, and a tap on the level's node
+// through the screen plays it.
+TEST_F(HolidayMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheNodePlaysIt) {
+    auto& m = PlaceOnMap();
+    Win(3);
+    m.activeEvent()->MarkEventAttempted();
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    auto* host = world.FindComponent<KVTEventsHubSagaMapSceneHost>();
+    ASSERT_NE(host, nullptr);
+    auto& scroller = m.sagaMapWorldSpaceController()->scroller();
+    const auto* node4 = scroller.GetNodeForLevel(4);
+    ASSERT_NE(node4, nullptr);
+    const SagaMap::KVTMapPoint at4 = node4->position;
+    Travel::Testing::PatternMapFrame frame(world, "HOLIDAY_SHOTS", "holiday_map_frame");
+    const auto& mapCamera = host->camera();
+    const auto* open =
+        dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButton*>(node4->activeButton());
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(Travel::Testing::Near(frame.AtMap(mapCamera, {at4.x, at4.y - 0.3f}),
+                                      Engine::Color32(open->baseSprite.color), 12))
+        << "level 4's node in the week's node colour";
+    EXPECT_TRUE(
+        Travel::Testing::Near(frame.AtMap(mapCamera, {at4.x, at4.y + 0.5f}), {250, 200, 60, 255}))
+        << "the week's star marker over it";
+    const auto* node6 = scroller.GetNodeForLevel(6);
+    ASSERT_NE(node6, nullptr);
+    EXPECT_FALSE(Travel::Testing::Near(
+        frame.AtMap(mapCamera, {node6->position.x, node6->position.y - 0.1f}),
+        frame.AtMap(mapCamera, {node6->position.x + 1.6f, node6->position.y})))
+        << "locked level 6's node stands out of the ground";
+    const auto* theme = m.activeEvent()->eventDefinition()->GetMapTheme();
+    auto* header = Engine::UI::RectTransform::Of(Layout()->headerImage->GetObject());
+    ASSERT_TRUE(theme && header);
+    EXPECT_TRUE(Travel::Testing::Near(frame.AtPlaceOf(*camera, *header, 0.97f, 0.8f),
+                                      Engine::Color32(theme->mapBackgroundColor)))
+        << "the header over the map";
+
+    calls.clear();
+    const Engine::Vector3 s4 = mapCamera.WorldToScreenPoint({at4.x, at4.y, 0});
+    Travel::Testing::TapAt(world, {s4.x, s4.y}, [this] { Run(1.0f / 30); });
+    EXPECT_EQ(analytics.back(), "ClickedEventCurrentLevelNode");
+    Run(0.5f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"deal"}));
+    EXPECT_FALSE(m.IsEventViewDisplayed());
 }
 
 TEST_F(HolidayMapTest, AMissingTemplateOrAnUnlockOnAWeekNeverAttemptedShowsNothing) {

@@ -22,6 +22,7 @@
 #include "events/framework/tests/RecordingEventsHub.h"
 #include "events/hub/KVTEventsHubTypes.h"
 #include "events/map/KVTEventsHubSagaMapLevelNode.h"
+#include "events/map/KVTEventsHubSagaMapSceneHost.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
@@ -29,6 +30,7 @@
 #include "events/travel/souvenir/screens/KVTTravelSouvenirEventsHubSagaMapScreenElements.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirScreenTypes.h"
 #include "events/travel/souvenir/tests/SouvenirFixture.h"
+#include "events/travel/tests/PatternMapScreenTestSupport.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "ui/controls/tests/ControlsRenderSupport.h"
 
@@ -44,6 +46,9 @@ struct MapStage : ControlsTest::RenderedControlsFixture {
         UI::RegisterEventsMapScreenTypes(world);
         UI::RegisterEventsHubTypes(world);
         RegisterTravelSouvenirScreenTypes(world);
+        Travel::Testing::DrawUiCameraOverTheWorld(*camera);
+        // The event system reads the world's input: taps reach screen and map.
+        services->input = &world.GetInput();
         Assets::KVTResourcesAssetLoader::SetResourcesRoot(std::string(RUMMY_SOURCE_DIR) +
                                                           "/assets");
     }
@@ -184,6 +189,46 @@ TEST_F(SouvenirOnTheMapTest, TheMapOpensBehindTheAirplaneAtTheLevelToPlay) {
     ASSERT_NE(m.sagaMapWorldSpaceController(), nullptr);
     EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 4);
     EXPECT_TRUE(m.IsTravelSouvenirEventSagaMapActive());
+}
+
+// The whole frame as the app draws it: the souvenir map's nodes, marker and
+// clouds under the screen's header and buttons, and a tap on the level's
+// node through the screen plays it.
+TEST_F(SouvenirOnTheMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheNodePlaysIt) {
+    auto& m = PlaceOnMap();
+    Win(3);
+    m.activeEvent()->MarkEventAttempted();
+    m.HandleEventSelected(m.activeEvent());
+    Run(1.5f);
+    ASSERT_TRUE(m.IsEventViewDisplayed());
+    auto* host = world.FindComponent<KVTEventsHubSagaMapSceneHost>();
+    ASSERT_NE(host, nullptr);
+    auto& scroller = m.sagaMapWorldSpaceController()->scroller();
+    const auto* node4 = scroller.GetNodeForLevel(4);
+    const auto* node6 = scroller.GetNodeForLevel(6);
+    ASSERT_TRUE(node4 && node6);
+    const SagaMap::KVTMapPoint at4 = node4->position;
+    const auto& mapCamera = host->camera();
+    {
+        Travel::Testing::PatternMapFrame frame(world, "SOUVENIR_SHOTS", "souvenir_map_frame");
+        using Travel::Testing::Near;
+        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 0.4f}), {40, 150, 210, 255}))
+            << "the marker's pin on level 4";
+        // Its disc's rim, grey on the white ground.
+        EXPECT_FALSE(Near(frame.AtMap(mapCamera, {node6->position.x, node6->position.y - 0.52f}),
+                          frame.AtMap(mapCamera, {node6->position.x + 1.6f, node6->position.y}), 8))
+            << "locked level 6's node on the ground";
+        auto* header = Engine::UI::RectTransform::Of(Layout()->headerImage->GetObject());
+        ASSERT_NE(header, nullptr);
+        EXPECT_TRUE(Near(frame.AtPlaceOf(*camera, *header, 0.97f, 0.8f), Engine::Color32(kHeader)))
+            << "the header over the map";
+    }
+    calls.clear();
+    const Engine::Vector3 s4 = mapCamera.WorldToScreenPoint({at4.x, at4.y, 0});
+    Travel::Testing::TapAt(world, {s4.x, s4.y}, [this] { Run(1.0f / 30); });
+    EXPECT_EQ(analytics.back(), "ClickedEventCurrentLevelNode");
+    Run(1.5f);
+    EXPECT_TRUE(Called("deal"));
 }
 
 TEST_F(SouvenirOnTheMapTest, AMissingMapTemplateIsLoggedAndNothingShows) {
