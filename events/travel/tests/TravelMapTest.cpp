@@ -187,8 +187,11 @@ TEST_F(TravelMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndTapsLandOnWhatIsO
                           "ClickedEventCurrentLevelNode") == TravelFixture::analytics.end());
     EXPECT_TRUE(calls.empty());
 
-    // Open again: the node itself, through the screen, plays its level.
+    // The map goes with its screen, and its drawing with it.
     Run(1.0f);
+    EXPECT_EQ(world.FindComponent<KVTEventsHubSagaMapSceneHost>(true), nullptr);
+
+    // Open again: the node itself, through the screen, plays its level.
     m.ShowSagaMap(false, false);
     Run(0.5f);
     host = world.FindComponent<KVTEventsHubSagaMapSceneHost>();
