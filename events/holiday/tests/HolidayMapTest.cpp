@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "events/holiday/tests/HolidayMapFixture.h"
-#include "events/map/KVTEventsHubSagaMapSceneHost.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 
 namespace KVT::Events::Holiday::Testing {
@@ -79,44 +78,39 @@ TEST_F(HolidayMapTest, TheMapOpensAtTheLevelToPlayInTheWeeksThemeAndClosesWithIt
 // under the screen's header and buttons, and a tap on the level's node
 // through the screen plays it.
 TEST_F(HolidayMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheNodePlaysIt) {
+    using Travel::Testing::Near;
     auto& m = PlaceOnMap();
     Win(3);
     m.activeEvent()->MarkEventAttempted();
     m.ShowSagaMap(false, false);
     Run(0.5f);
-    auto* host = world.FindComponent<KVTEventsHubSagaMapSceneHost>();
-    ASSERT_NE(host, nullptr);
-    auto& scroller = m.sagaMapWorldSpaceController()->scroller();
-    const auto* node4 = scroller.GetNodeForLevel(4);
-    ASSERT_NE(node4, nullptr);
-    const SagaMap::KVTMapPoint at4 = node4->position;
-    Travel::Testing::PatternMapFrame frame(world, "HOLIDAY_SHOTS", "holiday_map_frame");
-    const auto& mapCamera = host->camera();
+    Travel::Testing::DrawnPatternMap drawn(world);
+    ASSERT_TRUE(drawn.exists());
+    const auto* node4 = drawn.Node(4);
+    const auto* node6 = drawn.Node(6);
+    ASSERT_TRUE(node4 && node6);
+    const SagaMap::KVTMapPoint at4 = node4->position, at6 = node6->position;
     const auto* open =
         dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButton*>(node4->activeButton());
-    ASSERT_NE(open, nullptr);
-    EXPECT_TRUE(Travel::Testing::Near(frame.AtMap(mapCamera, {at4.x, at4.y - 0.3f}),
-                                      Engine::Color32(open->baseSprite.color), 12))
-        << "level 4's node in the week's node colour";
-    EXPECT_TRUE(
-        Travel::Testing::Near(frame.AtMap(mapCamera, {at4.x, at4.y + 0.5f}), {250, 200, 60, 255}))
-        << "the week's star marker over it";
-    const auto* node6 = scroller.GetNodeForLevel(6);
-    ASSERT_NE(node6, nullptr);
-    EXPECT_FALSE(Travel::Testing::Near(
-        frame.AtMap(mapCamera, {node6->position.x, node6->position.y - 0.1f}),
-        frame.AtMap(mapCamera, {node6->position.x + 1.6f, node6->position.y})))
-        << "locked level 6's node stands out of the ground";
     const auto* theme = m.activeEvent()->eventDefinition()->GetMapTheme();
-    auto* header = Engine::UI::RectTransform::Of(Layout()->headerImage->GetObject());
-    ASSERT_TRUE(theme && header);
-    EXPECT_TRUE(Travel::Testing::Near(frame.AtPlaceOf(*camera, *header, 0.97f, 0.8f),
-                                      Engine::Color32(theme->mapBackgroundColor)))
-        << "the header over the map";
-
+    ASSERT_TRUE(open && theme);
+    {
+        Travel::Testing::PatternMapFrame frame(world, "HOLIDAY_SHOTS", "holiday_map_frame");
+        const auto& mapCamera = drawn.camera();
+        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y - 0.3f}),
+                         Engine::Color32(open->baseSprite.color), 12))
+            << "level 4's node in the week's node colour";
+        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 0.5f}), {250, 200, 60, 255}))
+            << "the week's star marker over it";
+        EXPECT_FALSE(Near(frame.AtMap(mapCamera, {at6.x, at6.y - 0.1f}),
+                          frame.AtMap(mapCamera, {at6.x + 1.6f, at6.y})))
+            << "locked level 6's node stands out of the ground";
+        EXPECT_TRUE(
+            Near(frame.AtHeader(*camera, *Layout()), Engine::Color32(theme->mapBackgroundColor)))
+            << "the header over the map";
+    }
     calls.clear();
-    const Engine::Vector3 s4 = mapCamera.WorldToScreenPoint({at4.x, at4.y, 0});
-    Travel::Testing::TapAt(world, {s4.x, s4.y}, [this] { Run(1.0f / 30); });
+    Travel::Testing::TapAt(world, drawn.OnScreen(at4), [this] { Run(1.0f / 30); });
     EXPECT_EQ(analytics.back(), "ClickedEventCurrentLevelNode");
     Run(0.5f);
     EXPECT_EQ(calls, (std::vector<std::string>{"deal"}));

@@ -23,6 +23,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiServices.h"
 #include "events/hub/KVTEventsHubTypes.h"
+#include "events/map/KVTEventsHubSagaMapLevelNode.h"
+#include "events/map/KVTEventsHubSagaMapSceneHost.h"
+#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenElements.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
 #include "events/sagamap/KVTMapPoint.h"
@@ -102,6 +105,12 @@ public:
                               float fx, float fy) const {
         return At(ScreenPlace(uiCamera, rect, fx, fy));
     }
+    // The screen's header where no text or line crosses it.
+    Engine::Color32 AtHeader(const Engine::Camera& uiCamera,
+                             const UI::KVTEventsHubSagaMapScreenElements& layout) const {
+        const auto* header = Engine::UI::RectTransform::Of(layout.headerImage->GetObject());
+        return header ? AtPlaceOf(uiCamera, *header, 0.97f, 0.8f) : Engine::Color32();
+    }
     static Engine::Vector2 ScreenPlace(const Engine::Camera& uiCamera,
                                        const Engine::UI::RectTransform& rect, float fx, float fy) {
         const auto c = rect.GetWorldCorners();
@@ -118,6 +127,26 @@ private:
 inline void SaveShot(Engine::World& world, const char* variable, const std::string& name) {
     if (std::getenv(variable)) PatternMapFrame(world, variable, name);
 }
+
+// The world's drawn events map: the scene host's camera and the map it
+// draws, with its levels' nodes on the screen.
+class DrawnPatternMap {
+public:
+    explicit DrawnPatternMap(Engine::World& world)
+        : host_(world.FindComponent<KVTEventsHubSagaMapSceneHost>()) {}
+    bool exists() const { return host_ && host_->map(); }
+    const Engine::Camera& camera() const { return host_->camera(); }
+    const KVTEventsHubSagaMapLevelNode* Node(std::int32_t level) const {
+        return host_->map()->scroller().GetNodeForLevel(level);
+    }
+    Engine::Vector2 OnScreen(SagaMap::KVTMapPoint p) const {
+        const Engine::Vector3 s = camera().WorldToScreenPoint({p.x, p.y, 0});
+        return {s.x, s.y};
+    }
+
+private:
+    KVTEventsHubSagaMapSceneHost* host_;
+};
 
 // A tap of one finger at a screen point (pixels from the bottom left): down
 // in one frame, up in the next, each run by `frame`.

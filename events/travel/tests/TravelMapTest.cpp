@@ -144,31 +144,26 @@ TEST_F(TravelMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndTapsLandOnWhatIsO
     Win(3);
     m.ShowSagaMap(false, false);
     Run(0.5f);
-    auto* host = world.FindComponent<KVTEventsHubSagaMapSceneHost>();
-    ASSERT_NE(host, nullptr);
-    auto& scroller = m.sagaMapWorldSpaceController()->scroller();
-    const auto* node4 = scroller.GetNodeForLevel(4);
-    const auto* node6 = scroller.GetNodeForLevel(6);
+    DrawnPatternMap drawn(world);
+    ASSERT_TRUE(drawn.exists());
+    const auto* node4 = drawn.Node(4);
+    const auto* node6 = drawn.Node(6);
     ASSERT_TRUE(node4 && node6);
-    const SagaMap::KVTMapPoint at4 = node4->position;
+    const SagaMap::KVTMapPoint at4 = node4->position, at6 = node6->position;
     {
         PatternMapFrame frame(world, "TRAVEL_SHOTS", "travel_map_frame");
-        const auto& mapCamera = host->camera();
+        const auto& mapCamera = drawn.camera();
         EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 0.4f}), {40, 150, 210, 255}))
             << "the marker's pin on level 4";
-        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {node6->position.x, node6->position.y - 0.1f}),
-                         Engine::Color32(kLockedNode)))
+        EXPECT_TRUE(
+            Near(frame.AtMap(mapCamera, {at6.x, at6.y - 0.1f}), Engine::Color32(kLockedNode)))
             << "locked level 6's node";
-        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {node6->position.x + 1.6f, node6->position.y}),
-                         Engine::Color32(kGround)))
+        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at6.x + 1.6f, at6.y}), Engine::Color32(kGround)))
             << "the ground beside the path";
-        auto* header = Engine::UI::RectTransform::Of(Layout()->headerImage->GetObject());
-        ASSERT_NE(header, nullptr);
-        EXPECT_TRUE(Near(frame.AtPlaceOf(*camera, *header, 0.97f, 0.8f), Engine::Color32(kHeader)))
+        EXPECT_TRUE(Near(frame.AtHeader(*camera, *Layout()), Engine::Color32(kHeader)))
             << "the header over the map";
     }
-    const Engine::Vector3 s4 = host->camera().WorldToScreenPoint({at4.x, at4.y, 0});
-    const Engine::Vector2 tap4{s4.x, s4.y};
+    const Engine::Vector2 tap4 = drawn.OnScreen(at4);
     const auto frame = [this] { Run(1.0f / 30); };
     calls.clear();
 
@@ -194,13 +189,10 @@ TEST_F(TravelMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndTapsLandOnWhatIsO
     // Open again: the node itself, through the screen, plays its level.
     m.ShowSagaMap(false, false);
     Run(0.5f);
-    host = world.FindComponent<KVTEventsHubSagaMapSceneHost>();
-    ASSERT_NE(host, nullptr);
-    const auto* again = m.sagaMapWorldSpaceController()->scroller().GetNodeForLevel(4);
-    ASSERT_NE(again, nullptr);
-    const Engine::Vector3 s =
-        host->camera().WorldToScreenPoint({again->position.x, again->position.y, 0});
-    TapAt(world, {s.x, s.y}, frame);
+    DrawnPatternMap again(world);
+    ASSERT_TRUE(again.exists());
+    ASSERT_NE(again.Node(4), nullptr);
+    TapAt(world, again.OnScreen(again.Node(4)->position), frame);
     EXPECT_EQ(TravelFixture::analytics.back(), "ClickedEventCurrentLevelNode");
     Run(0.5f);
     EXPECT_EQ(calls, (std::vector<std::string>{"deal"}));

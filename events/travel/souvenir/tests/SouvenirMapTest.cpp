@@ -22,7 +22,6 @@
 #include "events/framework/tests/RecordingEventsHub.h"
 #include "events/hub/KVTEventsHubTypes.h"
 #include "events/map/KVTEventsHubSagaMapLevelNode.h"
-#include "events/map/KVTEventsHubSagaMapSceneHost.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
@@ -195,37 +194,33 @@ TEST_F(SouvenirOnTheMapTest, TheMapOpensBehindTheAirplaneAtTheLevelToPlay) {
 // clouds under the screen's header and buttons, and a tap on the level's
 // node through the screen plays it.
 TEST_F(SouvenirOnTheMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheNodePlaysIt) {
+    using Travel::Testing::Near;
     auto& m = PlaceOnMap();
     Win(3);
     m.activeEvent()->MarkEventAttempted();
     m.HandleEventSelected(m.activeEvent());
     Run(1.5f);
     ASSERT_TRUE(m.IsEventViewDisplayed());
-    auto* host = world.FindComponent<KVTEventsHubSagaMapSceneHost>();
-    ASSERT_NE(host, nullptr);
-    auto& scroller = m.sagaMapWorldSpaceController()->scroller();
-    const auto* node4 = scroller.GetNodeForLevel(4);
-    const auto* node6 = scroller.GetNodeForLevel(6);
+    Travel::Testing::DrawnPatternMap drawn(world);
+    ASSERT_TRUE(drawn.exists());
+    const auto* node4 = drawn.Node(4);
+    const auto* node6 = drawn.Node(6);
     ASSERT_TRUE(node4 && node6);
-    const SagaMap::KVTMapPoint at4 = node4->position;
-    const auto& mapCamera = host->camera();
+    const SagaMap::KVTMapPoint at4 = node4->position, at6 = node6->position;
     {
         Travel::Testing::PatternMapFrame frame(world, "SOUVENIR_SHOTS", "souvenir_map_frame");
-        using Travel::Testing::Near;
+        const auto& mapCamera = drawn.camera();
         EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 0.4f}), {40, 150, 210, 255}))
             << "the marker's pin on level 4";
         // Its disc's rim, grey on the white ground.
-        EXPECT_FALSE(Near(frame.AtMap(mapCamera, {node6->position.x, node6->position.y - 0.52f}),
-                          frame.AtMap(mapCamera, {node6->position.x + 1.6f, node6->position.y}), 8))
+        EXPECT_FALSE(Near(frame.AtMap(mapCamera, {at6.x, at6.y - 0.52f}),
+                          frame.AtMap(mapCamera, {at6.x + 1.6f, at6.y}), 8))
             << "locked level 6's node on the ground";
-        auto* header = Engine::UI::RectTransform::Of(Layout()->headerImage->GetObject());
-        ASSERT_NE(header, nullptr);
-        EXPECT_TRUE(Near(frame.AtPlaceOf(*camera, *header, 0.97f, 0.8f), Engine::Color32(kHeader)))
+        EXPECT_TRUE(Near(frame.AtHeader(*camera, *Layout()), Engine::Color32(kHeader)))
             << "the header over the map";
     }
     calls.clear();
-    const Engine::Vector3 s4 = mapCamera.WorldToScreenPoint({at4.x, at4.y, 0});
-    Travel::Testing::TapAt(world, {s4.x, s4.y}, [this] { Run(1.0f / 30); });
+    Travel::Testing::TapAt(world, drawn.OnScreen(at4), [this] { Run(1.0f / 30); });
     EXPECT_EQ(analytics.back(), "ClickedEventCurrentLevelNode");
     Run(1.5f);
     EXPECT_TRUE(Called("deal"));
