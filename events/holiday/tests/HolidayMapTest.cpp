@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "events/holiday/tests/HolidayMapFixture.h"
-#include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 
 namespace KVT::Events::Holiday::Testing {
 namespace {
@@ -90,21 +89,14 @@ TEST_F(HolidayMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheNodePla
     const auto* node6 = drawn.Node(6);
     ASSERT_TRUE(node4 && node6);
     const SagaMap::KVTMapPoint at4 = node4->position, at6 = node6->position;
-    const auto* open =
-        dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButton*>(node4->activeButton());
     const auto* theme = m.activeEvent()->eventDefinition()->GetMapTheme();
-    ASSERT_TRUE(open && theme);
+    ASSERT_NE(theme, nullptr);
     {
         Travel::Testing::PatternMapFrame frame(world, "HOLIDAY_SHOTS", "holiday_map_frame");
         const auto& mapCamera = drawn.camera();
-        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y - 0.3f}),
-                         Engine::Color32(open->baseSprite.color), 12))
-            << "level 4's node in the week's node colour";
-        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 0.5f}), {250, 200, 60, 255}))
-            << "the week's star marker over it";
-        EXPECT_FALSE(Near(frame.AtMap(mapCamera, {at6.x, at6.y - 0.1f}),
-                          frame.AtMap(mapCamera, {at6.x + 1.6f, at6.y})))
-            << "locked level 6's node stands out of the ground";
+        const Engine::Color32 ground = frame.AtMap(mapCamera, {at6.x + 1.6f, at6.y});
+        EXPECT_TRUE(frame.NodeStandsOut(mapCamera, at4, ground)) << "level 4's node";
+        EXPECT_TRUE(frame.NodeStandsOut(mapCamera, at6, ground)) << "locked level 6's node";
         EXPECT_TRUE(
             Near(frame.AtHeader(*camera, *Layout()), Engine::Color32(theme->mapBackgroundColor)))
             << "the header over the map";

@@ -75,6 +75,12 @@ inline std::string PlayButtonText(const UI::KVTEventsHubSagaMapScreenElements* l
                                                    : std::string();
 }
 
+// Near in each channel.
+inline bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance = 40) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
 // The whole frame as the app draws it (the map's camera, then the screen's
 // canvas over it), kept as "<folder of $variable>/<name>.png" when the
 // variable names a folder; its pixels under a point of the map or of a
@@ -98,6 +104,14 @@ public:
     Engine::Color32 AtMap(const Engine::Camera& mapCamera, SagaMap::KVTMapPoint p) const {
         const Engine::Vector3 s = mapCamera.WorldToScreenPoint({p.x, p.y, 0});
         return At({s.x, s.y});
+    }
+    // Some of a node's disc below its centre, whatever its look, is not the
+    // ground's colour.
+    bool NodeStandsOut(const Engine::Camera& mapCamera, SagaMap::KVTMapPoint at,
+                       Engine::Color32 ground) const {
+        for (float dy = 0.1f; dy < 0.6f; dy += 0.1f)
+            if (!Near(AtMap(mapCamera, {at.x, at.y - dy}), ground, 8)) return true;
+        return false;
     }
     // At a place of the rectangle, by fractions of its width and height
     // from its bottom left.
@@ -157,12 +171,6 @@ void TapAt(Engine::World& world, Engine::Vector2 screen, Frame&& frame) {
         world.GetInput().TouchChanged(0, phase, screen.x, screen.y);
         frame();
     }
-}
-
-// Near in each channel.
-inline bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance = 40) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
 }
 
 }  // namespace KVT::Events::Travel::Testing

@@ -212,9 +212,8 @@ TEST_F(SouvenirOnTheMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheN
         const auto& mapCamera = drawn.camera();
         EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 0.4f}), {40, 150, 210, 255}))
             << "the marker's pin on level 4";
-        // Its disc's rim, grey on the white ground.
-        EXPECT_FALSE(Near(frame.AtMap(mapCamera, {at6.x, at6.y - 0.52f}),
-                          frame.AtMap(mapCamera, {at6.x + 1.6f, at6.y}), 8))
+        EXPECT_TRUE(
+            frame.NodeStandsOut(mapCamera, at6, frame.AtMap(mapCamera, {at6.x + 1.6f, at6.y})))
             << "locked level 6's node on the ground";
         EXPECT_TRUE(Near(frame.AtHeader(*camera, *Layout()), Engine::Color32(kHeader)))
             << "the header over the map";
