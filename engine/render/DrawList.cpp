@@ -231,12 +231,15 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
     const Matrix4x4 modelView = camera_.WorldToCamera() * localToWorld;
 
     scratch_.resize(n);
+    const Vector3 sortAxis = camera_.Settings().transparencySortAxis;
+    const bool alongAxis = sortAxis != Vector3(0, 0, 0);
     float depthSum = 0;
     for (size_t i = 0; i < n; ++i) {
         ViewVertex& v = scratch_[i];
         v.view = modelView.MultiplyPoint3x4(positions[i]);
         v.ndc = camera_.ViewToNdc(v.view);
-        depthSum += v.view.z;
+        depthSum += alongAxis ? Vector3::Dot(localToWorld.MultiplyPoint3x4(positions[i]), sortAxis)
+                              : v.view.z;
         Vector2 uv = i < uvs.size()    ? uvs[i]
                      : i < uvs4.size() ? Vector2(uvs4[i].x, uvs4[i].y)
                                        : Vector2();

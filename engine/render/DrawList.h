@@ -57,6 +57,13 @@ public:
     // (NaN, the default: their own), so that items drawn as one layer, a
     // canvas's graphics and the particles among them, keep their order.
     void SetDepthOverride(float depth) { depthOverride_ = depth; }
+    // The depth an item at this world point sorts at: its distance from the
+    // camera, or its place along the camera's sort axis when it has one.
+    float SortDepthAt(Vector3 world) const {
+        const Vector3 axis = camera_.Settings().transparencySortAxis;
+        return axis != Vector3(0, 0, 0) ? Vector3::Dot(world, axis)
+                                        : camera_.WorldToCamera().MultiplyPoint3x4(world).z;
+    }
     // How the items added from now on meet the sprite masks (None until set).
     void SetMaskInteraction(SpriteMaskInteraction interaction) { interaction_ = interaction; }
     // A mask's area: triangles in local space (orthographic cameras; what
