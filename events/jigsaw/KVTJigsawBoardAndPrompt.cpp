@@ -16,21 +16,32 @@ void KVTJigsawEventsManager::ConfigureActiveEvent(const InstanceRef& e) {
     e->Configure(
         [this](std::int32_t piece, std::int32_t slot, std::int32_t pending,
                std::function<void()> done) {
-            if (onAnimatePieceToHolding)
-                onAnimatePieceToHolding(piece, slot, pending, std::move(done));
-            else if (done)
-                done();  // no board screen: the move ends at once
+            HandleTransferPiecesToHoldingAnimation(piece, slot, pending, std::move(done));
         },
-        [this] {
-            if (!startFlyingPiecesSequence) return;
-            uiInputLock.Acquire(TRANSFER_INPUT_FLOW);
-            const bool started =
-                startFlyingPiecesSequence([this] { uiInputLock.Release(TRANSFER_INPUT_FLOW); });
-            if (!started) uiInputLock.Release(TRANSFER_INPUT_FLOW);
-        },
-        [this] {
-            if (onAwardedPiecesChanged) onAwardedPiecesChanged();
-        });
+        [this] { HandleTransferPiecesToHoldingReadyToStart(); },
+        [this] { HandleAwardedPieceCountChanged(); });
+}
+
+void KVTJigsawEventsManager::HandleTransferPiecesToHoldingAnimation(std::int32_t piece,
+                                                                    std::int32_t slot,
+                                                                    std::int32_t pendingAtStart,
+                                                                    std::function<void()> done) {
+    if (onAnimatePieceToHolding)
+        onAnimatePieceToHolding(piece, slot, pendingAtStart, std::move(done));
+    else if (done)
+        done();  // no board screen: the move ends at once
+}
+
+void KVTJigsawEventsManager::HandleTransferPiecesToHoldingReadyToStart() {
+    if (!startFlyingPiecesSequence) return;
+    uiInputLock.Acquire(TRANSFER_INPUT_FLOW);
+    const bool started =
+        startFlyingPiecesSequence([this] { uiInputLock.Release(TRANSFER_INPUT_FLOW); });
+    if (!started) uiInputLock.Release(TRANSFER_INPUT_FLOW);
+}
+
+void KVTJigsawEventsManager::HandleAwardedPieceCountChanged() {
+    if (onAwardedPiecesChanged) onAwardedPiecesChanged();
 }
 
 void KVTJigsawEventsManager::ShowPuzzleUI(const std::string& entryPoint) {

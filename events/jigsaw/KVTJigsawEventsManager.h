@@ -178,6 +178,16 @@ public:
     bool AttemptToShowNewEventPrompt();
     void ShowCloudSavePopup() override { S::Run(jigsawServices.showCloudSaveReminder); }
     void ConfigureActiveEvent(const InstanceRef& e);
+    // The active event's three callbacks. One piece starts its flight into
+    // the holding area (at once without a board screen, so the transfer
+    // still completes); every piece of a transfer has been handed out, so
+    // the flights start together with input off until the last lands; an
+    // award changed the box's count.
+    void HandleTransferPiecesToHoldingAnimation(std::int32_t piece, std::int32_t slot,
+                                                std::int32_t pendingAtStart,
+                                                std::function<void()> done);
+    void HandleTransferPiecesToHoldingReadyToStart();
+    void HandleAwardedPieceCountChanged();
 
     // ---------------------------------------------------------------------------
     // [SECTION] Awards, win step and toast
