@@ -2,9 +2,12 @@
 // on its 16 x 16 grid onto a 1000 x 1000 target by the CPU rasteriser, at
 // three stages of the effect: untouched (the whole picture on the screen,
 // the largest fill), bent and a third of the way down, and nearly in the
-// target; beside them the same picture as a plain quad (no warp), the
-// peer the untouched stage is held against. The list is built and drawn
-// each frame, as a canvas hands it over.
+// target; beside them the same picture as a plain quad (no warp), the peer
+// the untouched stage is held against. The second argument is the picture:
+// 0 as the effect renders a view (clear in the margin of 1 % around it),
+// 1 opaque to its edges (a view whose children fill the margin: every cell
+// then hides what is under it, the rasteriser's costlier path). The list is
+// built and drawn each frame, as a canvas hands it over.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -29,9 +32,10 @@ void BM_GenieWarpFrame1000(benchmark::State& state) {
     settings.orthographicSize = kSide / 2.0f;
     camera.Update(settings, {0, 0, -10}, Quaternion::Identity(), kSide, kSide);
     // A picture with detail in every texel, so that sampling does real work.
+    const int margin = state.range(1) == 0 ? kSide / 100 : 0;
     auto picture = std::make_shared<Texture>(kSide, kSide);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
+    for (int y = margin; y < kSide - margin; ++y)
+        for (int x = margin; x < kSide - margin; ++x)
             picture->SetPixel(x, y,
                               Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                       static_cast<std::uint8_t>(x ^ y), 255));
@@ -66,7 +70,9 @@ void BM_GenieWarpFrame1000(benchmark::State& state) {
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_GenieWarpFrame1000)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenieWarpFrame1000)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The grid alone: what the warp adds to a frame before the rasteriser.
 void BM_GenieWarpGrid16(benchmark::State& state) {

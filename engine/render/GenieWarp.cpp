@@ -41,6 +41,10 @@ void GenieWarp::Build(const Inputs& in, Grid& grid, int columns, int rows) {
     rows = std::max(rows, 1);
     const float warp = std::clamp(in.warp, 0.0f, 1.0f);
     const float scroll = std::clamp(in.scroll, 0.0f, 1.0f);
+    // Unbent, every row is as wide as the start and they stay evenly spaced:
+    // the picture is a rectangle, which one cell draws exactly and at the
+    // rasteriser's cost of a plain quad.
+    if (warp == 0) columns = rows = 1;
     const Rect& start = in.start;
     const Rect& end = in.end;
     const Rect& bounds = in.textureBounds;

@@ -58,8 +58,9 @@ public:
         float scroll = 0;
     };
 
-    // The grid, (columns + 1) x (rows + 1) vertices row by row, and its
-    // triangles. Buffers keep their capacity from one build to the next.
+    // The grid, (columns + 1) x (rows + 1) vertices row by row (one cell
+    // while the picture is unbent), and its triangles. Buffers keep their
+    // capacity from one build to the next.
     struct Grid {
         std::vector<Vector2> positions;  // fractions of the camera's pixels
         std::vector<Vector2> uvs;        // texture coordinates, v up

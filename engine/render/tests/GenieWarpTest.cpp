@@ -27,8 +27,11 @@ const Rect kTarget(0.45f, 0.0f, 0.1f, 0.1f);
 struct RowSpan {
     float y, left, right;
 };
+// Rows from the far edge (0) to the near one (-1, the last).
 RowSpan Row(const GenieWarp::Grid& g, int row, int columns = GenieWarp::kColumns) {
-    const std::size_t first = static_cast<std::size_t>(row) * (columns + 1);
+    const auto per = static_cast<std::size_t>(columns) + 1;
+    const std::size_t first =
+        row < 0 ? g.positions.size() - per : static_cast<std::size_t>(row) * per;
     return {g.positions[first].y, g.positions[first].x, g.positions[first + columns].x};
 }
 
@@ -37,13 +40,15 @@ TEST(GenieWarp, RowsFollowTheFunnelFromTheStartIntoTheTarget) {
     in.start = kStart;
     in.end = kTarget;
     in.textureBounds = {0.1f, 0.2f, 0.8f, 0.6f};
-    const int last = GenieWarp::kRows;
     const struct {
         float warp, scroll;
         RowSpan far, near;
     } cases[] = {
         // Untouched: the start rectangle, the far row at its top.
         {0, 0, {0.9f, 0.25f, 0.75f}, {0.5f, 0.25f, 0.75f}},
+        // Unbent but sliding: squeezed between the start's top and the
+        // target's foot, as wide as the start.
+        {0, 0.5f, {0.5f, 0.25f, 0.75f}, {0.25f, 0.25f, 0.75f}},
         // Bent, not moved: the far row keeps the start's width, the near
         // one narrows towards the target's by the smooth profile half way
         // along (s = 0.4 / 0.8).
@@ -58,10 +63,12 @@ TEST(GenieWarp, RowsFollowTheFunnelFromTheStartIntoTheTarget) {
         in.warp = c.warp;
         in.scroll = c.scroll;
         GenieWarp::Build(in, grid);
-        ASSERT_EQ(grid.positions.size(), std::size_t(17 * 17));
-        ASSERT_EQ(grid.indices.size(), std::size_t(16 * 16 * 6));
-        for (const auto& [row, want] : {std::pair{0, c.far}, std::pair{last, c.near}}) {
-            const RowSpan got = Row(grid, row);
+        // A rectangle is one cell; bent, the whole grid.
+        const int side = c.warp == 0 ? 1 : GenieWarp::kColumns;
+        ASSERT_EQ(grid.positions.size(), std::size_t((side + 1) * (side + 1)));
+        ASSERT_EQ(grid.indices.size(), std::size_t(side * side * 6));
+        for (const auto& [row, want] : {std::pair{0, c.far}, std::pair{-1, c.near}}) {
+            const RowSpan got = Row(grid, row, side);
             EXPECT_NEAR(got.y, want.y, 1e-5f) << c.warp << " " << c.scroll << " row " << row;
             EXPECT_NEAR(got.left, want.left, 1e-5f) << c.warp << " " << c.scroll << " row " << row;
             EXPECT_NEAR(got.right, want.right, 1e-5f)
@@ -84,7 +91,7 @@ TEST(GenieWarp, ATargetAboveDrawsThePictureUpwardsAndRebuildsKeepTheirBuffers) {
     GenieWarp::Grid grid;
     GenieWarp::Build(in, grid);
     // The far row is the bottom one, half way to the target's bottom edge.
-    const RowSpan far = Row(grid, 0), near = Row(grid, GenieWarp::kRows);
+    const RowSpan far = Row(grid, 0), near = Row(grid, -1);
     EXPECT_NEAR(far.y, 0.1f + (0.85f - 0.1f) * 0.5f, 1e-5f);
     EXPECT_NEAR(near.y, 0.5f + (0.95f - 0.5f) * 0.5f, 1e-5f);
     EXPECT_LT(near.right - near.left, far.right - far.left);
@@ -102,7 +109,7 @@ TEST(GenieWarp, ATargetAboveDrawsThePictureUpwardsAndRebuildsKeepTheirBuffers) {
     GenieWarp::Build(in, grid, 2, 2);
     EXPECT_EQ(grid.indices.size(), std::size_t(2 * 2 * 6));
     EXPECT_NEAR(Row(grid, 0, 2).left, 0.45f, 1e-5f);
-    EXPECT_NEAR(Row(grid, 2, 2).right, 0.55f, 1e-5f);
+    EXPECT_NEAR(Row(grid, -1, 2).right, 0.55f, 1e-5f);
 }
 
 TEST(GenieWarp, TheProfileComesFromTheCurveTexture) {
