@@ -1,9 +1,10 @@
 // One frame of the genie warp: a 1000 x 1000 picture drawn through the warp
 // on its 16 x 16 grid onto a 1000 x 1000 target by the CPU rasteriser, at
 // three stages of the effect: untouched (the whole picture on the screen,
-// the largest fill), bent and a third of the way down, and nearly in the
-// target; beside them the same picture as a plain quad (no warp), the peer
-// the untouched stage is held against. The second argument is the picture:
+// the largest fill, drawn as one cell), bent and a third of the way down
+// (the hardest: most of the picture's area over all of the grid's cells),
+// and nearly in the target; beside them the same picture as a plain quad
+// (no warp), the peer they are held against. The second argument is the picture:
 // 0 as the effect renders a view (clear in the margin of 1 % around it),
 // 1 opaque to its edges (a view whose children fill the margin: every cell
 // then hides what is under it, the rasteriser's costlier path). The list is

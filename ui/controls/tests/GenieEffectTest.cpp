@@ -152,6 +152,19 @@ TEST(GenieEffect, TheViewsChildrenKeepTheirShareOfThePicture) {
     EXPECT_EQ(at(0.8f).r, 255);
 }
 
+// A block stretched between two anchors of its parent, filled with a colour.
+Engine::UI::RectTransform& Block(Engine::World& world, Engine::Object& parent, const char* name,
+                                 Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
+                                 Engine::Color colour) {
+    Engine::Object& o = world.CreateObject(name, parent);
+    auto& r = o.Add<Engine::UI::RectTransform>();
+    r.SetAnchors(anchorMin, anchorMax);
+    r.SetSizeDelta({0, 0});
+    r.SetAnchoredPosition({0, 0});
+    o.Add<Engine::UI::Image>().SetColor(colour);
+    return r;
+}
+
 // A view whose pivot is not its centre is centred for its picture: its
 // children keep their places in it all the same, stretched with the view or
 // of a fixed size at a corner, whether the view fills its parent or not.
@@ -174,20 +187,13 @@ TEST(GenieEffect, AViewOffItsCentrePivotKeepsItsChildrenInPlace) {
         fx.Step();
         const Engine::Vector2 size = rect->Size();
         // A child over the view's right half, its bottom three quarters.
-        Engine::Object& half = fx.world.CreateObject("Half", *fx.view);
-        auto& h = half.Add<Engine::UI::RectTransform>();
-        h.SetAnchors({0.5f, 0}, {1, 0.75f});
-        h.SetSizeDelta({0, 0});
-        h.SetAnchoredPosition({0, 0});
-        half.Add<Engine::UI::Image>().SetColor({0, 1, 0, 1});
+        Block(fx.world, *fx.view, "Half", {0.5f, 0}, {1, 0.75f}, {0, 1, 0, 1});
         // A badge a fifth wide and a quarter high in its top left corner.
-        Engine::Object& badge = fx.world.CreateObject("Badge", *fx.view);
-        auto& b = badge.Add<Engine::UI::RectTransform>();
-        b.SetAnchors({0, 1}, {0, 1});
+        auto& b = Block(fx.world, *fx.view, "Badge", {0, 1}, {0, 1}, {0, 0, 1, 1});
         b.SetPivot({0, 1});
         b.SetSizeDelta({size.x / 5, size.y / 4});
         b.SetAnchoredPosition({0, 0});
-        badge.Add<Engine::UI::Image>().SetColor({0, 0, 1, 1});
+        Engine::Object& badge = b.GetObject();
         fx.Step();
         const Engine::Vector3 badgeBefore = badge.GetTransform().Position();
 
@@ -232,16 +238,11 @@ TEST(GenieEffect, ThePictureWarpsIntoTheTargetAndIsGoneAtTheEnd) {
     rect->SetAnchors({0.25f, 0.45f}, {0.75f, 0.9f});
     rect->SetSizeDelta({0, 0});
     // A green block in its lower left quarter, to see the picture's parts.
-    Engine::Object& child = fx.world.CreateObject("Child", *fx.view);
-    auto& c = child.Add<Engine::UI::RectTransform>();
-    c.SetAnchors({0, 0}, {0.5f, 0.5f});
-    c.SetSizeDelta({0, 0});
-    c.SetAnchoredPosition({0, 0});
-    child.Add<Engine::UI::Image>().SetColor({0, 1, 0, 1});
-    Engine::Object& target = fx.world.CreateObject("Target", *fx.canvasObject);
-    auto& targetRect = target.Add<Engine::UI::RectTransform>();
-    targetRect.SetAnchors({0.45f, 0.02f}, {0.55f, 0.12f});
-    targetRect.SetSizeDelta({0, 0});
+    Block(fx.world, *fx.view, "Child", {0, 0}, {0.5f, 0.5f}, {0, 1, 0, 1});
+    // The target draws nothing of its own.
+    Engine::Object& target =
+        Block(fx.world, *fx.canvasObject, "Target", {0.45f, 0.02f}, {0.55f, 0.12f}, {0, 0, 0, 0})
+            .GetObject();
     fx.Step();
     const Engine::Texture before = fx.Render("genie_view");
     const Drawn view = Find(before);
