@@ -19,7 +19,7 @@
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "events/sagamap/KVTSagaMapTouchArea.h"
 #include "game/base/KVTWorldSpaceButton2D.h"
-#include "game/base/services/standins/KVTEventTrigger.h"
+#include "ui/controls/buttons/KVTEventTrigger.h"
 
 namespace KVT::Events {
 namespace {
