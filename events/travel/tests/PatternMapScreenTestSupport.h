@@ -21,6 +21,7 @@
 #include "events/hub/KVTEventsHubTypes.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenElements.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
+#include "events/map/screens/tests/ScreenShots.h"
 
 namespace KVT::Events::Travel::Testing {
 
@@ -67,15 +68,6 @@ inline std::string PlayButtonText(const UI::KVTEventsHubSagaMapScreenElements* l
 
 // Draws the world into "<folder of $variable>/<name>.png"; nothing without
 // the variable.
-inline void SaveShot(Engine::World& world, const char* variable, const std::string& name) {
-    const char* dir = std::getenv(variable);
-    if (!dir) return;
-    Engine::UI::Canvas::ForceUpdateCanvases(world);
-    Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
-    Engine::SoftwareRenderDevice out(frame);
-    Engine::SceneRenderer renderer;
-    renderer.Render(world, out);
-    frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
-}
+using ::KVT::Events::Testing::SaveShot;
 
 }  // namespace KVT::Events::Travel::Testing
