@@ -510,7 +510,10 @@ void KVTEventsHubSagaMapSceneView::SyncBlocker(const KVTEventsHubSagaMapBlocker*
     if (!blocker) return;
     blocker_->GetTransform().SetLocalPosition(
         {blocker->position().x, blocker->position().y, -0.5f});
-    blocker_->GetTransform().SetLocalScale({blocker->scale(), blocker->scale(), 1});
+    // The break: the barrier swells and fades over the clip's length.
+    const float broken = blocker->breakProgress();
+    const float scale = blocker->scale() * (1.0f + 0.35f * broken);
+    blocker_->GetTransform().SetLocalScale({scale, scale, 1});
     // A picture the theme names, else the template's own.
     if (const std::string& picture = blocker->BlockerPicture(); picture != blockerPicture_) {
         blockerPicture_ = picture;
@@ -521,7 +524,9 @@ void KVTEventsHubSagaMapSceneView::SyncBlocker(const KVTEventsHubSagaMapBlocker*
                 Engine::Sprite::FromTexture(texture, static_cast<float>(texture->Width())));
         blockerSprite_->SetSize({1.8f, 0.9f});
     }
-    blockerSprite_->SetColor(blocker->BlockerTint());
+    Engine::Color tint = blocker->BlockerTint();
+    tint.a *= 1.0f - broken;
+    blockerSprite_->SetColor(tint);
     blockerLabel_->GetObject().Parent()->SetActive(blocker->timerShown());
     blockerLabel_->SetText(blocker->timerText());
     blockerLabel_->SetColor(blocker->TimerTextColor());

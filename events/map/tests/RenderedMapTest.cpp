@@ -527,6 +527,27 @@ TEST_F(RenderedEventsMap, TheBlockerWearsItsThemeAndShowsItsCountdown) {
     EXPECT_FALSE(scroller().levelBlocker()->timerText().empty());
 }
 
+// A blocker with a break clip swells and fades while it breaks: halfway
+// the map shows through the barrier.
+TEST_F(RenderedEventsMap, ABreakingBlockerSwellsAndFades) {
+    Start(8);
+    Frames(30);
+    auto* blocker = scroller().levelBlocker();
+    ASSERT_TRUE(blocker && blocker->active());
+    const SagaMap::KVTMapPoint rail{blocker->position().x - 0.5f, blocker->position().y + 0.1f};
+    Draw("eventsmap_blocker_whole");
+    const Engine::Color32 whole = PixelAt(rail);
+    blocker->disappearClipLength = 0.6f;
+    bool open = false;
+    scroller().PlayUnblockAnimation([&] { open = true; });
+    Frames(20);
+    Draw("eventsmap_blocker_breaking");
+    EXPECT_GT(blocker->breakProgress(), 0.4f);
+    EXPECT_FALSE(Near(PixelAt(rail), whole, 20)) << "the barrier fades";
+    Frames(30);
+    EXPECT_TRUE(open);
+}
+
 TEST_F(RenderedEventsMap, ATapOnANodeReportsItsLevelAndADragFromANodeScrollsTheMap) {
     Start(8);
     Frames(30);
