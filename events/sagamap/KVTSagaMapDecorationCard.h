@@ -9,6 +9,7 @@
 #include "events/sagamap/KVTSagaMapLevelMarker.h"
 #include "events/sagamap/layout/KVTDecorationRevealTiming.h"
 #include "events/sagamap/layout/KVTSagaMapNodeRules.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::SagaMap {
 
@@ -22,7 +23,19 @@ public:
         float rotation = 0.0f;  // degrees
     };
 
+    using Easing = UI::KVTTweenerBase::TweenEasing;
+    // The reveal's easings, set in the button's template; the sling's move
+    // is always back-in.
+    struct Easings {
+        Easing cardExpandEasing = Easing::Linear;
+        Easing cardShrinkEasing = Easing::Linear;
+        Easing slingRotationEasing = Easing::ExpoOut;
+        Easing cardToSpotPositionTweenEasing = Easing::ExpoOut;
+        Easing cardToSpotRotationTweenEasing = Easing::ExpoOut;
+    };
+
     KVTDecorationRevealTuning tuning;
+    Easings easings;
     std::function<void(const char*)> playAudioHook;
 
     void UpdateState(KVTNodeState state, const std::optional<Spot>& spot);
