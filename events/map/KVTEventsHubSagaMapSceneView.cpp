@@ -6,6 +6,8 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -38,9 +40,11 @@ enum Order {
     // (the card's own orders: 7 at rest, 15 while it flies over the nodes).
     kCardOutline = 5,
     kCardBack = 6,
-    // A node's parts, back to front: a holiday button's challenge frame,
+    // A node's parts, back to front: the current level's sparks (round
+    // the node, not over its number), a holiday button's challenge frame,
     // shadow, outline, base (the plain disc of other buttons), ring and
     // centre, the number, then its lock's shackle and body and its seal.
+    kEffect = 7,
     kChallengeFrame = 8,
     kNodeShadow = 9,
     kNodeOutline = 10,
@@ -331,6 +335,7 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     if (button.GetLevelNumberLabel())
         b.label = &WorldLabel(world_, *b.object, "LevelNumber", {30, 20}, kNodeLabel);
     if (type == NodeType::Decoration) MakeCard(b);
+    if (button.GetHighestLevelEffect()) MakeEffect(b);
     // The button takes the pointer where its disc is drawn.
     b.object->Add<Engine::BoxCollider2D>().size = {NODE_SIZE, NODE_SIZE};
     b.object->Add<Trigger>();
@@ -340,8 +345,53 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     return b;
 }
 
+void KVTEventsHubSagaMapSceneView::MakeEffect(ButtonObjects& b) {
+    auto& o = world_.CreateObject("HighestUnlockLevelEffect", *b.object);
+    o.GetTransform().SetLocalPosition({0, 0, -0.08f});
+    auto& emitter = o.Add<Engine::ParticleEmitter>();
+    // Gold sparks rising off a ring round the node, fading as they go;
+    // already under way when it starts.
+    auto& p = emitter.Settings();
+    p.duration = 2.0f;
+    p.loop = true;
+    p.prewarm = true;
+    p.playOnStart = false;
+    p.lifetime = 1.0f;
+    p.speed = {0.25f, 0.6f};
+    p.startSize = {0.22f, 0.36f};
+    p.endSize = 0.08f;
+    p.startColor = Engine::Color(1.0f, 0.9f, 0.45f, 1.0f);
+    p.endColor = Engine::Color(1.0f, 0.8f, 0.3f, 0.0f);
+    p.rate = 22.0f;
+    p.maxParticles = 48;
+    p.gravityModifier = 0.0f;
+    p.shape = Engine::EmitterShape::Circle;
+    p.shapeSize = {NODE_SIZE * 0.55f, 0, 0};
+    p.spread = 90.0f;
+    p.worldSpace = false;
+    emitter.SetSortingOrder(kEffect);
+    if (sprites_.star) emitter.GetMaterial().SetMainTexture(sprites_.star);
+    o.SetActive(false);
+    b.effect = &emitter;
+}
+
+void KVTEventsHubSagaMapSceneView::SyncEffect(ButtonObjects& b,
+                                              const KVTEventsHubSagaMapNodeButtonBase& button) {
+    if (!b.effect) return;
+    const auto* effect = button.GetHighestLevelEffect();
+    const bool on = effect && effect->exists && effect->active;
+    Engine::Object& o = b.effect->GetObject();
+    if (on == o.IsActiveSelf()) return;
+    o.SetActive(on);
+    if (on)
+        b.effect->Play();
+    else
+        b.effect->Stop(true, true);
+}
+
 void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
                                               const KVTEventsHubSagaMapNodeButtonBase& button) {
+    SyncEffect(b, button);
     const auto type = button.type();
     const bool locked = button.currentState == NodeState::Locked;
     Engine::Color tint = Engine::Color::White();

@@ -25,6 +25,7 @@
 namespace Engine {
 class BoxCollider2D;
 class Camera;
+class ParticleEmitter;
 class Object;
 class Texture;
 class World;
@@ -132,6 +133,8 @@ private:
         Common::KVTWorldSpaceButton2D* worldButton = nullptr;
         std::optional<CardObjects> card;      // decoration buttons only
         std::optional<HolidayParts> holiday;  // the holiday family's buttons
+        // The sparkle round the current level's button, for buttons with one.
+        Engine::ParticleEmitter* effect = nullptr;
     };
     struct NodeObjects {
         Engine::Object* object = nullptr;
@@ -151,6 +154,8 @@ private:
                                 const KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
     void MakeHolidayParts(ButtonObjects& b, bool challenge, bool withLock);
+    void MakeEffect(ButtonObjects& b);
+    void SyncEffect(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncHolidayParts(HolidayParts& h, const KVTHolidayEventsSagaMapLevelNodeButton& button);
     void SyncNumberText(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
     void MakeStars(NodeObjects& n);

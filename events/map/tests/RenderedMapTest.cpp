@@ -527,6 +527,36 @@ TEST_F(RenderedEventsMap, TheBlockerWearsItsThemeAndShowsItsCountdown) {
     EXPECT_FALSE(scroller().levelBlocker()->timerText().empty());
 }
 
+// The current level's button wears its effect, gold sparks round it: the
+// picture round level 8 changes when the effect is hidden, and no other
+// level's button has it on.
+TEST_F(RenderedEventsMap, TheCurrentLevelSparklesUntilItsEffectIsHidden) {
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_current_level_effect");
+    auto* node8 = Node(8);
+    ASSERT_NE(node8, nullptr);
+    const auto* effect = node8->activeButton()->GetHighestLevelEffect();
+    ASSERT_TRUE(effect && effect->active);
+    for (std::int32_t level : {6, 7, 9})
+        if (const auto* node = Node(level))
+            EXPECT_FALSE(node->activeButton()->GetHighestLevelEffect()->active) << level;
+    const auto around = [&] {
+        std::vector<Engine::Color32> pixels;
+        for (float dy = -1.2f; dy <= 1.2f; dy += 0.05f)
+            for (float dx = -1.2f; dx <= 1.2f; dx += 0.05f)
+                pixels.push_back(PixelAt({node8->position.x + dx, node8->position.y + dy}));
+        return pixels;
+    };
+    const auto sparkling = around();
+    node8->ToggleHighestLevelEffect(false, true);
+    Draw("eventsmap_current_level_no_effect");
+    const auto plain = around();
+    int changed = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) changed += !Near(plain[i], sparkling[i], 12);
+    EXPECT_GT(changed, 30) << "the sparks were drawn round the node";
+}
+
 // A blocker with a break clip swells and fades while it breaks: halfway
 // the map shows through the barrier.
 TEST_F(RenderedEventsMap, ABreakingBlockerSwellsAndFades) {
