@@ -241,6 +241,26 @@ void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b) {
     auto& icon = world_.CreateObject("NodeIncompleteIcon", *b.object);
     icon.GetTransform().SetLocalPosition({0, 0, -0.04f});
     c.cardIcon = &Sprite(icon, sprites_.cardIcon, 0.5f, 0.5f, kNodeLabel + 1);
+    // The decoration unlocked effect: a burst of gold and white sparks from
+    // behind the flying face.
+    auto& burst = world_.CreateObject("DecorationUnlockedParticleEffect", *root_);
+    c.unlockedEffect = &burst.Add<Engine::ParticleEmitter>();
+    auto& p = c.unlockedEffect->Settings();
+    p.loop = false;
+    p.playOnStart = false;
+    p.rate = 0.0f;
+    p.lifetime = 0.6f;
+    p.speed = {3.0f, 6.0f};
+    p.startSize = {0.18f, 0.32f};
+    p.endSize = 0.05f;
+    p.startColor = Engine::Color(1.0f, 0.95f, 0.7f, 1.0f);
+    p.endColor = Engine::Color(1.0f, 0.8f, 0.3f, 0.0f);
+    p.maxParticles = 32;
+    p.gravityModifier = 0.0f;
+    p.spread = 360.0f;
+    c.unlockedEffect->SetSortingOrder(
+        SagaMap::KVTSagaMapDecorationCard::DECORATION_FRONT_ANIMATION_SORTING_LAYER - 1);
+    if (sprites_.star) c.unlockedEffect->GetMaterial().SetMainTexture(sprites_.star);
     c.back->SetActive(false);
     c.front->SetActive(false);
     b.card = c;
@@ -271,6 +291,12 @@ void KVTEventsHubSagaMapSceneView::SyncCard(
     }
     // The face wherever the card is: at rest in the slot, or in its reveal.
     const auto& card = button.card;
+    if (card.unlockedEffectPlays() != c.unlockedEffectPlays) {
+        c.unlockedEffectPlays = card.unlockedEffectPlays();
+        c.unlockedEffect->GetTransform().SetLocalPosition(
+            {card.position().x, card.position().y, -0.9f});
+        c.unlockedEffect->Emit(c.unlockedEffect->Settings().maxParticles);
+    }
     const bool front = shown && card.visible();
     c.front->SetActive(front);
     if (!front) return;

@@ -112,6 +112,10 @@ private:
         std::string frontPicture, backPicture;
         Engine::SpriteRenderer* tick = nullptr;
         Engine::SpriteRenderer* cardIcon = nullptr;
+        // The burst where the face has grown out of its node, and the
+        // card's plays of it already burst.
+        Engine::ParticleEmitter* unlockedEffect = nullptr;
+        unsigned unlockedEffectPlays = 0;
     };
     // A holiday button's parts, each its own object under the button so
     // that each shows by the button's state: the challenge frame behind

@@ -77,6 +77,7 @@ void KVTSagaMapDecorationCard::Update(float seconds) {
     const auto& s = timeline_.steps;
     if (!grewSounded_ && elapsed_ >= s[0].start + s[0].duration) {
         grewSounded_ = true;
+        ++unlockedEffectPlays_;
         if (playAudioHook) playAudioHook("sagaMapDecorationReveal");
     }
     if (!slingSounded_ && elapsed_ >= s[2].start) {

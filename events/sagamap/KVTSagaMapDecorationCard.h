@@ -50,6 +50,9 @@ public:
     float scale() const { return scale_; }
     float rotation() const { return rotation_; }
     int sortingOrder() const { return sortingOrder_; }
+    // How many times the unlocked effect has played: once per reveal, when
+    // the card has grown out of its node.
+    unsigned unlockedEffectPlays() const { return unlockedEffectPlays_; }
 
 private:
     void Evaluate();
@@ -62,6 +65,7 @@ private:
     KVTMapPoint from_, mid_, to_;
     float elapsed_ = 0.0f;
     bool grewSounded_ = false, slingSounded_ = false, landSounded_ = false;
+    unsigned unlockedEffectPlays_ = 0;
     std::function<void()> onComplete_;
 };
 

@@ -6,6 +6,8 @@
 // Set EVENTSMAP_SHOTS to a folder to keep the pictures.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -14,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -359,6 +362,23 @@ TEST_F(RenderedEventsMap, ADecorationCardTurnsOverWhenItsLevelOpens) {
     ASSERT_NE(node9, nullptr);
     EXPECT_TRUE(Near(PixelAt(card9->card.position()), {40, 130, 70, 255}, 40))
         << "the face over the node";
+    // Grown out of the node, the face bursts into sparks round it.
+    for (int i = 0; i < 60 && card9->card.unlockedEffectPlays() == 0; ++i) Frames(1);
+    ASSERT_EQ(card9->card.unlockedEffectPlays(), 1u);
+    const SagaMap::KVTMapPoint from = card9->card.position();
+    Draw("eventsmap_decoration_burst_start");
+    for (int i = 0; i < 9; ++i) world->RunFrame(1.0 / 60);
+    Draw("eventsmap_decoration_burst");
+    const auto* burst = scene->root().FindChild("DecorationUnlockedParticleEffect");
+    ASSERT_NE(burst, nullptr);
+    const auto* sparks = burst->Find<Engine::ParticleEmitter>();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_GT(sparks->ParticleCount(), 20);
+    float farthest = 0.0f;
+    for (const auto& spark : sparks->Particles())
+        farthest =
+            std::max(farthest, std::hypot(spark.position.x - from.x, spark.position.y - from.y));
+    EXPECT_GT(farthest, 0.8f) << "flying out from behind the face";
     Frames(60 * 5);
     Draw("eventsmap_decoration_after");
     EXPECT_TRUE(done);
