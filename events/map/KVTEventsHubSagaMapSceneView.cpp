@@ -384,12 +384,12 @@ void KVTEventsHubSagaMapSceneView::MakeEffect(ButtonObjects& b) {
     p.playOnStart = false;
     p.lifetime = 1.0f;
     p.speed = {0.25f, 0.6f};
-    p.startSize = {0.22f, 0.36f};
-    p.endSize = 0.08f;
+    p.startSize = {0.3f, 0.45f};
+    p.endSize = 0.1f;
     p.startColor = Engine::Color(1.0f, 0.9f, 0.45f, 1.0f);
     p.endColor = Engine::Color(1.0f, 0.8f, 0.3f, 0.0f);
-    p.rate = 22.0f;
-    p.maxParticles = 48;
+    p.rate = 16.0f;
+    p.maxParticles = 20;
     p.gravityModifier = 0.0f;
     p.shape = Engine::EmitterShape::Circle;
     p.shapeSize = {NODE_SIZE * 0.55f, 0, 0};
