@@ -244,23 +244,18 @@ void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b) {
     // The decoration unlocked effect: a burst of gold and white sparks from
     // behind the flying face.
     auto& burst = world_.CreateObject("DecorationUnlockedParticleEffect", *root_);
-    c.unlockedEffect = &burst.Add<Engine::ParticleEmitter>();
-    auto& p = c.unlockedEffect->Settings();
+    Engine::ParticleSettings p = SparkSettings();
     p.loop = false;
-    p.playOnStart = false;
     p.rate = 0.0f;
     p.lifetime = 0.6f;
     p.speed = {3.0f, 6.0f};
     p.startSize = {0.18f, 0.32f};
     p.endSize = 0.05f;
     p.startColor = Engine::Color(1.0f, 0.95f, 0.7f, 1.0f);
-    p.endColor = Engine::Color(1.0f, 0.8f, 0.3f, 0.0f);
     p.maxParticles = 32;
-    p.gravityModifier = 0.0f;
     p.spread = 360.0f;
-    c.unlockedEffect->SetSortingOrder(
-        SagaMap::KVTSagaMapDecorationCard::DECORATION_FRONT_ANIMATION_SORTING_LAYER - 1);
-    if (sprites_.star) c.unlockedEffect->GetMaterial().SetMainTexture(sprites_.star);
+    c.unlockedEffect = &AddSparks(
+        burst, p, SagaMap::KVTSagaMapDecorationCard::DECORATION_FRONT_ANIMATION_SORTING_LAYER - 1);
     c.back->SetActive(false);
     c.front->SetActive(false);
     b.card = c;
@@ -371,32 +366,44 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     return b;
 }
 
+Engine::ParticleSettings KVTEventsHubSagaMapSceneView::SparkSettings() {
+    // Gold fading to clear, weightless, started by the map's look.
+    Engine::ParticleSettings p;
+    p.playOnStart = false;
+    p.startColor = Engine::Color(1.0f, 0.9f, 0.45f, 1.0f);
+    p.endColor = Engine::Color(1.0f, 0.8f, 0.3f, 0.0f);
+    p.gravityModifier = 0.0f;
+    return p;
+}
+
+Engine::ParticleEmitter& KVTEventsHubSagaMapSceneView::AddSparks(
+    Engine::Object& o, const Engine::ParticleSettings& settings, int order) {
+    auto& emitter = o.Add<Engine::ParticleEmitter>();
+    emitter.Settings() = settings;
+    emitter.SetSortingOrder(order);
+    if (sprites_.star) emitter.GetMaterial().SetMainTexture(sprites_.star);
+    return emitter;
+}
+
 void KVTEventsHubSagaMapSceneView::MakeEffect(ButtonObjects& b) {
     auto& o = world_.CreateObject("HighestUnlockLevelEffect", *b.object);
     o.GetTransform().SetLocalPosition({0, 0, -0.08f});
-    auto& emitter = o.Add<Engine::ParticleEmitter>();
     // Gold sparks rising off a ring round the node, fading as they go;
     // already under way when it starts.
-    auto& p = emitter.Settings();
+    Engine::ParticleSettings p = SparkSettings();
     p.duration = 2.0f;
-    p.loop = true;
     p.prewarm = true;
-    p.playOnStart = false;
     p.lifetime = 1.0f;
     p.speed = {0.25f, 0.6f};
     p.startSize = {0.3f, 0.45f};
     p.endSize = 0.1f;
-    p.startColor = Engine::Color(1.0f, 0.9f, 0.45f, 1.0f);
-    p.endColor = Engine::Color(1.0f, 0.8f, 0.3f, 0.0f);
     p.rate = 16.0f;
     p.maxParticles = 20;
-    p.gravityModifier = 0.0f;
     p.shape = Engine::EmitterShape::Circle;
     p.shapeSize = {NODE_SIZE * 0.55f, 0, 0};
     p.spread = 90.0f;
     p.worldSpace = false;
-    emitter.SetSortingOrder(kEffect);
-    if (sprites_.star) emitter.GetMaterial().SetMainTexture(sprites_.star);
+    auto& emitter = AddSparks(o, p, kEffect);
     o.SetActive(false);
     b.effect = &emitter;
 }

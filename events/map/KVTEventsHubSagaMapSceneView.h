@@ -26,6 +26,7 @@ namespace Engine {
 class BoxCollider2D;
 class Camera;
 class ParticleEmitter;
+struct ParticleSettings;
 class Object;
 class Texture;
 class World;
@@ -159,6 +160,11 @@ private:
     void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
     void MakeHolidayParts(ButtonObjects& b, bool challenge, bool withLock);
     void MakeEffect(ButtonObjects& b);
+    // The star-picture sparks of the current level and the decoration
+    // reveal: their shared look, and an emitter of them on an object.
+    static Engine::ParticleSettings SparkSettings();
+    Engine::ParticleEmitter& AddSparks(Engine::Object& o, const Engine::ParticleSettings& settings,
+                                       int order);
     void SyncEffect(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncHolidayParts(HolidayParts& h, const KVTHolidayEventsSagaMapLevelNodeButton& button);
     void SyncNumberText(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
