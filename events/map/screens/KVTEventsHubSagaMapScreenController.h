@@ -99,7 +99,7 @@ protected:
 private:
     std::unique_ptr<SagaMap::KVTSagaMapProgressionElementsDataSource> progressionDataSource_;
     bool buttonsConfigured_ = false;
-    std::function<void()> onPlay_, onHome_, onDismissed_;
+    std::function<void()> playButtonClickedCallback_, homeButtonClickedCallback_, onDismissed_;
     int prevTimeLeftSeconds_ = 0;
     bool isShowing_ = false;
 };
