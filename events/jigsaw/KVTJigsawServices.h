@@ -14,7 +14,10 @@
 
 namespace Engine {
 class Material;
+namespace UI {
+class RectTransform;
 }
+}  // namespace Engine
 
 namespace KVT::Events::Jigsaw {
 
@@ -33,9 +36,10 @@ struct KVTJigsawServices : KVTWeeklyEventServices {
     std::function<bool()> isPieceEarnedPopupShownSteady;
     std::function<void()> dismissWinAnimationPopup;
     std::function<void()> showPlayfieldButton;
-    // The in-game events button's container: its world centre and size;
-    // false when the button has none.
-    std::function<bool(Engine::Vector3& centre, Engine::Vector3& size)> playfieldButtonTarget;
+    // The in-game events button's current container (the hub's
+    // GetPlayfieldButtonRectTransform), which earned pieces fly into; none
+    // without the button.
+    std::function<Engine::UI::RectTransform*()> playfieldButtonContainer;
     std::function<void()> showCloudSaveReminder;
     // The board screen: made from its template and shown; dismissed.
     std::function<void(const std::string& entryPoint)> showBoardScreen;
