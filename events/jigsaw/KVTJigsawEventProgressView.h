@@ -95,6 +95,8 @@ public:
     void PositionPuzzlePieces();
     bool IsPuzzleConfigured(std::int32_t index) const;
     bool IsPuzzleShowing() const;
+    // The board's camera on or off (off while the board is dismissed).
+    void SetCameraEnabled(bool enabled);
     void ConfigurePuzzlePieceTapped(PieceTapped callback) {
         onPuzzlePieceTapped = std::move(callback);
     }
@@ -163,7 +165,6 @@ private:
     Engine::Object& InstantiatePiece(KVTJigsawEventProgressViewData& view, std::int32_t puzzle,
                                      std::int32_t piece);
     const KVTJigsawEventProgressViewData* ViewOf(std::int32_t puzzle) const;
-    void SetCameraEnabled(bool enabled);
     void SubscribeScreenSize();
     void UnsubscribeScreenSize();
 

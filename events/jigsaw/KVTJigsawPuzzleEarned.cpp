@@ -111,7 +111,7 @@ void KVTJigsawScreenController::OnPuzzleCompleted() {
             particles->Play(true);
         }
     }
-    if (auto* m = Manager()) m->jigsawServices.PlaySound("jigsawPuzzleComplete");
+    if (auto* m = EventsManager()) m->jigsawServices.PlaySound("jigsawPuzzleComplete");
 }
 
 void KVTJigsawScreenController::CleanUpPuzzleCompleteEffects() {
@@ -123,7 +123,7 @@ void KVTJigsawScreenController::CleanUpPuzzleCompleteEffects() {
 // Collecting
 
 bool KVTJigsawScreenController::AttemptToCompleteCurrentPuzzle() {
-    auto* m = Manager();
+    auto* m = EventsManager();
     auto a = m ? m->activeEvent() : nullptr;
     const auto* p = a ? a->GetCurrentPuzzleData() : nullptr;
     if (!p || !p->IsPuzzleCompleted() || p->rewardCollected) return false;
@@ -141,13 +141,13 @@ bool KVTJigsawScreenController::AttemptToCompleteCurrentPuzzle() {
 }
 
 void KVTJigsawScreenController::ShowPuzzleEarnedAnimation(std::function<void()> onComplete) {
-    auto* m = Manager();
+    auto* m = EventsManager();
     auto a = m ? m->activeEvent() : nullptr;
     if (!a) return;
     DisableUIInput(EARNED_PUZZLE_INPUT_FLOW);
     SetScreenInteractable(false);
     const bool eventCompleted = a->IsEventCompleted();
-    if (auto* view = m->jigsawProgressView)
+    if (auto* view = ProgressView())
         view->DisplayPuzzleForIndex(a->currentPuzzleIndex + (eventCompleted ? 0 : 1), false);
     // Every layout animates; the screen-wide step runs once, after the last.
     auto layouts = std::make_shared<std::int32_t>(0);
@@ -170,7 +170,7 @@ void KVTJigsawScreenController::ShowPuzzleEarnedAnimation(std::function<void()> 
 }
 
 void KVTJigsawScreenController::FinishCollection(bool eventCompleted) {
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (!m) return;
     ++completionSteps;
     auto done = [this] {

@@ -29,6 +29,7 @@
 // "holdingAreaRect" (RectTransform ids), "holdingAreaRows" (elements).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,7 +69,13 @@ class KVTImageFlasher;
 namespace KVT::Events::Jigsaw {
 
 class KVTJigsawEventInstance;
+class KVTJigsawEventProgressView;
 class KVTJigsawEventsManager;
+
+// The thumbnail row's selection (the puzzle index) and the auto-placement
+// switch's new value.
+using PuzzleToggleChanged = std::function<void(std::int32_t index)>;
+using OnAutoPlacementToggleChanged = std::function<void(bool on)>;
 
 class KVTJigsawScreenElements : public KVT::UI::KVTMultiLayoutElementBase {
 public:
@@ -121,9 +128,7 @@ public:
     void OnPuzzleChanged(std::int32_t index) {
         if (puzzleChanged) puzzleChanged(index);
     }
-    void SetPuzzleChangedCB(std::function<void(std::int32_t)> callback) {
-        puzzleChanged = std::move(callback);
-    }
+    void SetPuzzleChangedCB(PuzzleToggleChanged callback) { puzzleChanged = std::move(callback); }
     // Ends the row's slide and the thumbnails' growth at once.
     void CancelLayoutGroupToggleAnimations();
 
@@ -131,7 +136,7 @@ public:
     void SetAutoPlacementToggleAvailable(bool available);
     void UpdateAutoPlacementToggleState(bool on);
     void SetAutoPlacementToggleListener();
-    void SetAutoPlacementChangedCB(std::function<void(bool)> callback) {
+    void SetAutoPlacementChangedCB(OnAutoPlacementToggleChanged callback) {
         autoPlacementToggleChanged = std::move(callback);
     }
 
@@ -162,7 +167,7 @@ public:
     Engine::Handle<Engine::UI::Button> buttonPlay, buttonHome, badgeButton;
     Engine::Handle<Engine::UI::Button> settingsButton, ftueButton, puzzleBoxButton;
     Engine::Handle<KVT::UI::KVTToggleGroup> puzzleToggleGroup;
-    std::function<void(std::int32_t)> puzzleChanged;
+    PuzzleToggleChanged puzzleChanged;
     Engine::Handle<Engine::UI::Toggle> autoPlacementToggle;
     // Where the board and the holding area are drawn, and the holding rows.
     Engine::Handle<Engine::UI::RectTransform> puzzleAreaRect, holdingAreaRect;
@@ -172,7 +177,7 @@ public:
     Engine::Handle<Engine::UI::RectTransform> puzzleLayoutGroup;
     Engine::Handle<Engine::UI::LayoutElement> puzzleContainerLayoutElement;
     Engine::Vector2 maxPuzzleAreaSpace{1, 1};
-    std::function<void(bool)> autoPlacementToggleChanged;
+    OnAutoPlacementToggleChanged autoPlacementToggleChanged;
     Engine::Handle<KVT::Effects::KVTImageFlasher> newDealButtonFlasher;
     Engine::Handle<Engine::Object> puzzleBoxObject, puzzleBoxUIPosition;
     Engine::Handle<Engine::Anim::AnimatorComponent> puzzleBoxAnimator;
@@ -266,11 +271,11 @@ public:
     void HandleAutoPlacementToggleOnAnimationsIfAny();
 
     // Piece flights. One piece from the box to its holding slot, added to
-    // the holding-area sequence that StartFlyingToHoldingSequence starts.
+    // the progress view's holding-area sequence, which the manager starts
+    // once every piece of the transfer has been handed out.
     void AnimateJigsawPiecesFromFooterBoxToHolding(std::int32_t piece, std::int32_t slot,
                                                    std::int32_t pendingAtStart,
                                                    std::function<void()> onLanded);
-    bool StartFlyingToHoldingSequence(std::function<void()> onAllEnded);
     void AutoAnimatePiecesFromAwardedBoxToBoard(bool animated, std::function<void()> onComplete);
     void AnimateJigsawPiecesFromFooterBoxToBoard(std::int32_t puzzle, std::int32_t piece,
                                                  std::int32_t position, std::int32_t pendingTotal,
@@ -298,6 +303,9 @@ public:
     void ViewWasShown() override;
     void ViewWillBeDismissed() override;
     void ViewWasDismissed() override;
+    // "ClosedJigsawBoard" with the pieces auto-placed while the board showed,
+    // added to the given parameters.
+    void LogCloseBoardEvent(std::map<std::string, std::string, std::less<>> params = {});
     bool HandleBackButtonPressed() override { return false; }
     const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
     Engine::Object* GetPresentationTarget() override;
@@ -316,6 +324,10 @@ public:
     std::int32_t inputLocks() const;
 
     bool hasBeenConfigured = false;
+    // The manager and its progress view, taken when the screen will be
+    // shown (the manager clears its own when it goes first).
+    KVTJigsawEventsManager* jigsawEventsManager = nullptr;
+    Engine::Handle<KVTJigsawEventProgressView> jigsawProgressView;
     std::function<void()> viewDismissCallback;
     std::function<void()> onPuzzleEventPuzzleBoardViewed;
     std::int32_t prevTimeLeftSeconds = -1;
@@ -347,6 +359,9 @@ protected:
     void OnEnabled() override;
 
 private:
+    // The manager and its progress view taken at showing, else the scene's.
+    KVTJigsawEventsManager* EventsManager() const;
+    KVTJigsawEventProgressView* ProgressView() const;
     void After(float seconds, std::function<void()> action) {
         countdowns.push_back({seconds, std::move(action)});
     }

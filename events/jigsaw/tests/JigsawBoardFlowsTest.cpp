@@ -95,7 +95,6 @@ protected:
         screen->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
         screen->jigsawPointer = "tests/Pointer";
         manager->ConfigureBoardScreen(*screen);
-        boardShowing = true;
         screen->ViewWillBeShown();
         screen->ViewWasShown();
         return *screen;
@@ -365,8 +364,8 @@ TEST_F(JigsawBoardFlows, TheCloudNoticeRefillsAnEmptyHoldingAreaAndTheBoxBadgeCo
     // A merge emptied the holding area: the notice brings pieces out again.
     a->ResetAllActiveEventPieces();
     a->AwardNewPieces(3);
-    ASSERT_TRUE(manager->onPiecesSyncedMergedFromCloud);
-    manager->onPiecesSyncedMergedFromCloud();
+    ASSERT_EQ(manager->jigsawController.Get(), &board);
+    board.OnPiecesSyncedMergedFromCloud();
     Run(2.0f);
     EXPECT_EQ(a->holdingAreaPieceCount, 3);
     EXPECT_EQ(Layout().playLabel->GetText(), manager->GetPuzzleUIPlayButtonText());

@@ -187,7 +187,6 @@ namespace {
 TEST_F(JigsawScreen, TheManagerFeedsTheBoardItsTimeAndCount) {
     ASSERT_NE(screen, nullptr);
     manager->ConfigureBoardScreen(*screen);
-    boardShowing = true;
     Tick(*manager, DateTime(2026, 6, 10, 13, 0, 0));
     EXPECT_EQ(screen->prevTimeLeftSeconds, 3 * 86400 + 11 * 3600);
     manager->activeEvent()->AwardNewPieces(3);
@@ -351,12 +350,12 @@ TEST_F(JigsawScreen, TheThumbnailRowIsAToggleGroupOfThreeThatSwitchesThePuzzle) 
 
 TEST_F(JigsawScreen, CollectingTheLastPuzzleLeavesTheBoardUnderAShownRewardCollection) {
     ASSERT_NE(screen, nullptr);
+    manager->jigsawController = screen;  // the manager's board
     auto a = manager->activeEvent();
     for (bool collectionShown : {true, false}) {
         SCOPED_TRACE(collectionShown);
         calls.clear();
         hub->rewardCollectionDisplayed = collectionShown;
-        boardShowing = true;
         manager->jigsawServices.hubShowRewardCollection = [this] {
             calls.push_back("reward collection");
         };
