@@ -28,6 +28,7 @@
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace Engine {
+class ObjectTemplate;
 class Camera;
 class Material;
 class Object;
@@ -135,6 +136,8 @@ public:
     float holdingAreaSpacingRatio = 1.05f;
     float holdingAreaRandomizationRatio = 0.05f;
     std::vector<float> holdingAreaRotations = std::vector<float>(6, 0.0f);
+    // The template of one piece: its touch area and button.
+    std::string puzzlePiecePrefab = "jigsaw/KVTJigsawPuzzlePiece";
     Engine::Handle<Engine::Object> puzzleContainer;
     Engine::Handle<Engine::Camera> puzzleCamera;
     // The piece-placed effect: the template of a particle burst, played once
@@ -162,8 +165,14 @@ public:
 
 private:
     void InitializePuzzleViews();
-    Engine::Object& InstantiatePiece(KVTJigsawEventProgressViewData& view, std::int32_t puzzle,
-                                     std::int32_t piece);
+    // The piece template; none (logged) when it cannot be read.
+    std::shared_ptr<Engine::ObjectTemplate> LoadPiecePrefab() const;
+    // A piece made from the template (without one, a bare object) with its
+    // own quad and material, a touch area and its button. A template that
+    // cannot be built is logged and dropped.
+    Engine::Object& InstantiatePiece(KVTJigsawEventProgressViewData& view,
+                                     std::shared_ptr<Engine::ObjectTemplate>& prefab,
+                                     std::int32_t puzzle, std::int32_t piece);
     const KVTJigsawEventProgressViewData* ViewOf(std::int32_t puzzle) const;
     void SubscribeScreenSize();
     void UnsubscribeScreenSize();
