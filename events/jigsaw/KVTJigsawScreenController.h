@@ -38,6 +38,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "events/hub/KVTIEventsHubEventView.h"
 #include "events/jigsaw/KVTEventHubPuzzleWidget.h"
 #include "events/jigsaw/KVTJigsawThumbnailToggle.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
@@ -211,8 +212,10 @@ private:
     void StopPuzzleBoxSounds();
 };
 
+// A full-screen view of an event kind for the events hub.
 class KVTJigsawScreenController : public KVT::UI::KVTMultiLayoutUI<KVTJigsawScreenElements>,
                                   public virtual KVT::UI::KVTIPresentableUIView,
+                                  public KVTIEventsHubEventView,
                                   public KVT::UI::KVTIFullScreenCover {
 public:
     static constexpr float COMPLETED_PUZZLE_DELAY = 1.0f;
