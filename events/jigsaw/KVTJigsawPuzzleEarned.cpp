@@ -236,13 +236,13 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
         if (onComplete) onComplete();
         return;
     }
-    const auto& data = m->jigsawEventsData;
-    const float A = data.appearDuration, H = data.holdDuration, M = data.moveToTabDuration,
-                F = data.fadeOutDuration;
+    const auto& data = m->jigsawEventsData.badgeTimings;
+    const float A = data.badgeAppearDuration, H = data.holdDuration, M = data.moveToTabDuration,
+                F = data.badgeFadeOutDuration;
     o->SetActive(GetObject().IsActiveInHierarchy());
     widget->SetBadgeContainerActive(KVTJigsawEventPuzzleStatus::FirstPuzzle);
     widget->SetBadgeContainer(KVTJigsawEventPuzzleStatus::FirstPuzzle);
-    const float badge = data.puzzleScale;
+    const float badge = m->jigsawEventsData.puzzleScale;
     if (auto* image = widget->containerImage.Get())
         image->GetTransform().SetLocalScale({badge, badge, 1});
     widget->SetImage(KVTJigsawPuzzleRewardDefinition::GetPuzzleImageAtIndex(
@@ -280,7 +280,7 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
 
     auto sequence = std::make_shared<KVT::UI::KVTTweenSequenceController>();
     sequence->AddTweener(Tween([widgetGroup](float f) { SetAlpha(widgetGroup, f); },
-                               data.fadeInDuration, 0, Easing::IOSEaseIn));
+                               data.badgeFadeInDuration, 0, Easing::IOSEaseIn));
     const float elasticity = data.appearTweenElasticity;
     sequence->AddTweener(Tween(
         [widgetObject, elasticity](float f) {
