@@ -4,6 +4,10 @@
 // the clouds show, stretches the sky to the map's view (less the scroll
 // padding kept below the clouds), and while the clouds part it draws the
 // banks drifting out to the sides and fading, the sky with them.
+//
+// While the clouds idle, its animator loops the idle drift: each bank's
+// picture sways towards the middle and back and bobs, the two out of step,
+// under the bank's own place (which the parting moves); the parting stops it.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -14,6 +18,10 @@ class Object;
 class SpriteRenderer;
 class Texture;
 class World;
+namespace Anim {
+class AnimationClip;
+class ClipAnimationComponent;
+}  // namespace Anim
 }  // namespace Engine
 
 namespace KVT::Events {
@@ -35,6 +43,14 @@ public:
     float partedBankOffset = 6.5f;
     float bankLift = 1.4f;
     float bankWidth = 7.0f, bankHeight = 3.5f;
+
+    // The idle drift's clip: one loop of `period` seconds in which a bank's
+    // picture sways `sway` units towards the middle and bobs `bob` units.
+    static constexpr const char* IDLE_CLIP = "clouds_idle";
+    static std::shared_ptr<const Engine::Anim::AnimationClip> IdleDriftClip(float period,
+                                                                            float sway, float bob);
+    // Plays the idle clip and the banks' pictures ("Drift" under each bank).
+    Engine::Anim::ClipAnimationComponent* animator = nullptr;
 
     // Copies the clouds' place, banks and parting; hidden without clouds
     // or once they are gone.

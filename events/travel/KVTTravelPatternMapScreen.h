@@ -49,6 +49,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "events/framework/KVTEventTexts.h"
+#include "events/map/KVTEventsHubSagaMapSceneHost.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenElements.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenThemeConfig.h"
@@ -115,11 +116,14 @@ template <typename Kind, typename Screen>
 class KVTTravelPatternMapScreen {
 public:
     explicit KVTTravelPatternMapScreen(Kind& kind) : k_(kind) {}
+    ~KVTTravelPatternMapScreen() { ReleaseScene(); }
     KVTTravelPatternMapScreen(const KVTTravelPatternMapScreen&) = delete;
     KVTTravelPatternMapScreen& operator=(const KVTTravelPatternMapScreen&) = delete;
 
     Screen* screen() const { return screen_.Get(); }
     KVTEventsHubSagaMapWorldSpaceController* map() const { return map_.get(); }
+    // The map's drawing in the world, while the map lives.
+    KVTEventsHubSagaMapSceneHost* scene() const { return scene_.Get(); }
     const std::vector<std::unique_ptr<KVTTravelBadgeEarnedAnimation>>& badgeAnimations() const {
         return badgeAnimations_;
     }
@@ -202,6 +206,7 @@ public:
     // go on the next Make or with this piece).
     void Forget() {
         screen_ = {};
+        ReleaseScene();
         if (map_) retiredMap_ = std::move(map_);
         dismissInFrames_ = -1;
     }
@@ -662,12 +667,21 @@ private:
         }
         retiredMap_.reset();
         map_ = std::move(made);
+        // Drawn in the screen's world, under the screen's canvas.
+        if (world)
+            scene_ = &KVTEventsHubSagaMapSceneHost::Create(
+                *world, *map_, s.uiManager ? s.uiManager->GetUIRootCanvas() : nullptr);
         return true;
+    }
+    void ReleaseScene() {
+        if (auto* scene = scene_.Get()) scene->Release();
+        scene_ = {};
     }
 
     void OnScreenGone() {
         badgeAnimations_.clear();
         dismissInFrames_ = -1;
+        ReleaseScene();
         map_.reset();
         if (k_.sagaMapConfigData) k_.sagaMapConfigData->sagaMapController = nullptr;
         k_.inputLock.ReleaseAll();
@@ -700,6 +714,7 @@ private:
     Kind& k_;
     Engine::Handle<Screen> screen_;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> map_;
+    Engine::Handle<KVTEventsHubSagaMapSceneHost> scene_;
     // A forgotten map, kept until its own call that had it forgotten has
     // returned.
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> retiredMap_;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -236,6 +237,56 @@ TEST_F(RenderedEventsMap, TheCloudsObjectHidesTheMapAboveItsLevelAndPartsAway) {
     Frames(40);
     Draw("eventsmap_clouds_gone");
     EXPECT_FALSE(object.GetObject().IsActiveSelf());
+}
+
+// While they idle the banks' pictures drift under their places: two
+// pictures a second and a half apart show a bank moved and the map behind
+// its edge changed, while the banks' own places and the sky stay put. The
+// parting stops the drift where it stands.
+TEST_F(RenderedEventsMap, IdleCloudBanksDriftAndThePartingStopsThem) {
+    Start(8);
+    map->SetCloudLevel(10);
+    Frames(30);
+    Draw("eventsmap_clouds_idle_a");
+    const auto* clouds = scroller().clouds();
+    ASSERT_TRUE(clouds && clouds->idlePlaying);
+    auto& object = scene->cloudsObject();
+    ASSERT_TRUE(object.animator->Player().IsPlaying(object.IDLE_CLIP));
+    Engine::Object* bank =
+        clouds->leftCloudsParent ? object.leftCloudsParent.Get() : object.rightCloudsParent.Get();
+    ASSERT_NE(bank, nullptr);
+    Engine::Object* drift = bank->FindChild("Drift");
+    ASSERT_NE(drift, nullptr);
+    const Engine::Vector3 place = bank->GetTransform().LocalPosition();
+    const Engine::Vector3 before = drift->GetTransform().Position();
+    // The picture over the banks, where their edges cross the map.
+    auto line = [&] {
+        std::vector<Engine::Color32> pixels;
+        for (float dy = -1.8f; dy <= 1.8f; dy += 0.1f)
+            for (float x = -5.5f; x <= 5.5f; x += 0.1f)
+                pixels.push_back(PixelAt({x, before.y + dy}));
+        return pixels;
+    };
+    const auto lineBefore = line();
+    for (int i = 0; i < 89; ++i) world->RunFrame(1.0 / 60);
+    Draw("eventsmap_clouds_idle_b");
+    const Engine::Vector3 after = drift->GetTransform().Position();
+    EXPECT_GT(std::abs(after.x - before.x), 0.2f) << "the picture swayed";
+    EXPECT_GT(std::abs(after.y - before.y), 0.05f) << "and bobbed";
+    const auto lineAfter = line();
+    int changed = 0;
+    for (std::size_t i = 0; i < lineBefore.size(); ++i)
+        changed += !Near(lineBefore[i], lineAfter[i], 10);
+    EXPECT_GT(changed, 40) << "the banks' edges moved over the map";
+    EXPECT_EQ(bank->GetTransform().LocalPosition().x, place.x) << "the bank's place stays";
+
+    map->ClearClouds();
+    Frames(1);
+    Draw("eventsmap_clouds_idle_parting");
+    EXPECT_FALSE(object.animator->Player().IsPlaying()) << "the parting took over";
+    const Engine::Vector3 held = drift->GetTransform().LocalPosition();
+    for (int i = 0; i < 20; ++i) world->RunFrame(1.0 / 60);
+    EXPECT_EQ(drift->GetTransform().LocalPosition().x, held.x);
 }
 
 // With a number label of its own the node draws its level number below

@@ -10,6 +10,7 @@
 
 #include "content/assets/KVTResourcesAssetLoader.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -45,6 +46,13 @@ public:
     Engine::Text::FontLibrary fonts;
     std::shared_ptr<Engine::UI::UiServices> uiServices;
 };
+
+// The UI camera ordered as the app orders its overlay canvas's camera over
+// the table's: drawn after the world's cameras, clearing nothing.
+inline void DrawUiCameraOverTheWorld(Engine::Camera& uiCamera) {
+    uiCamera.SetClearMode(Engine::CameraClear::Nothing);
+    uiCamera.SetDepth(1);
+}
 
 template <typename Manager>
 UI::KVTEventsHubSagaMapScreenElements* MapLayout(const Manager& m) {

@@ -22,7 +22,7 @@ using BlockerState = KVTSagaMapBlockerDefinition::BlockerState;
 
 class TravelMapTest : public TravelFixture, public ControlsTest::ControlsFixture {
 protected:
-    TravelMapTest() : ControlsFixture(1080, 1920) {}
+    TravelMapTest() : ControlsFixture(1080, 1920) { DrawUiCameraOverTheWorld(*camera); }
     KVTTravelEventsManager& PlaceOnMap() {
         // The drawn badges and their ring, so the pictures show them.
         for (int w = 1; w <= 53; ++w) {

@@ -1,0 +1,84 @@
+#include "events/map/KVTEventsHubSagaMapSceneHost.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "events/map/KVTEventsHubSagaMapSceneView.h"
+#include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
+
+namespace KVT::Events {
+
+KVTEventsHubSagaMapSceneHost& KVTEventsHubSagaMapSceneHost::Create(
+    Engine::World& world, KVTEventsHubSagaMapWorldSpaceController& map,
+    const Engine::UI::Canvas* screenCanvas) {
+    Engine::Object& object = world.CreateObject("EventsSagaMapScene");
+    auto& host = object.Add<KVTEventsHubSagaMapSceneHost>();
+    host.map_ = &map;
+    host.mapLifetime_ = map.scroller().Lifetime();
+
+    Engine::Object& cameraObject = world.CreateObject("SagaMapCamera", object);
+    cameraObject.GetTransform().SetLocalPosition({0, 0, -CAMERA_DISTANCE});
+    host.camera_ = &cameraObject.Add<Engine::Camera>();
+    Engine::Camera& camera = *host.camera_;
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(map.sagaMapCamera().orthographicSize);
+    camera.SetCullingMask(1u << MAP_LAYER);
+    camera.SetBackgroundColor(Engine::Color::Black());
+    // As the table's camera and the overlay canvas over it: the map clears
+    // and draws first, the screen's camera after it, and the screen's camera
+    // leaves the map's layer to the map's.
+    if (Engine::Camera* over = screenCanvas ? screenCanvas->WorldCamera() : nullptr) {
+        camera.SetDepth(over->Depth() - 0.5f);
+        over->SetCullingMask(over->CullingMask() & ~(1u << MAP_LAYER));
+    }
+
+    host.view_ = std::make_unique<KVTEventsHubSagaMapSceneView>(
+        world, object,
+        KVTEventsHubSagaMapSprites::LoadFolder(
+            (world.GetResources().Root() / SPRITES_FOLDER).string()));
+    host.view_->SetCamera(camera);
+    host.Sync();
+    return host;
+}
+
+KVTEventsHubSagaMapSceneHost::~KVTEventsHubSagaMapSceneHost() = default;
+
+KVTEventsHubSagaMapWorldSpaceController* KVTEventsHubSagaMapSceneHost::map() const {
+    return mapLifetime_.expired() || map_->destroyed() ? nullptr : map_;
+}
+
+void KVTEventsHubSagaMapSceneHost::Sync() {
+    auto* m = map();
+    if (!m) {
+        Release();
+        return;
+    }
+    const KVTEventsHubSagaMapCamera& model = m->sagaMapCamera();
+    camera_->GetObject().SetActive(m->active() && model.active);
+    camera_->SetOrthographicSize(model.orthographicSize);
+    // A hidden map is not drawn: its drawing hides without copying it.
+    if (!m->active()) {
+        view_->root().SetActive(false);
+        return;
+    }
+    view_->Sync(*m);
+    // The drawing makes its objects as the map needs them.
+    PutOnMapLayer(GetObject());
+}
+
+void KVTEventsHubSagaMapSceneHost::Release() {
+    if (GetObject().IsDestroyPending()) return;
+    map_ = nullptr;
+    mapLifetime_.reset();
+    GetObject().SetActive(false);
+    GetWorld().Destroy(GetObject());
+}
+
+void KVTEventsHubSagaMapSceneHost::PutOnMapLayer(Engine::Object& object) const {
+    if (object.Layer() != MAP_LAYER) object.SetLayer(MAP_LAYER);
+    for (Engine::Object& child : object.Children()) PutOnMapLayer(child);
+}
+
+}  // namespace KVT::Events
