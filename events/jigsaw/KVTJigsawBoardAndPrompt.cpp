@@ -80,7 +80,8 @@ void KVTJigsawEventsManager::ShowPuzzleUI(const std::string& entryPoint) {
 void KVTJigsawEventsManager::ConfigureBoardScreen(KVTJigsawScreenController& screen) {
     jigsawController = &screen;
     screen.Configure(ActiveEventName(), GetPuzzleUIPlayButtonText(), {});
-    screen.onPuzzleEventPuzzleBoardViewed = [this] { HandleEventPuzzleViewed(); };
+    screen.onPuzzleEventPuzzleBoardViewed -= boardViewedListener_;
+    screen.onPuzzleEventPuzzleBoardViewed += boardViewedListener_;
 }
 
 void KVTJigsawEventsManager::DismissPuzzleUI() {

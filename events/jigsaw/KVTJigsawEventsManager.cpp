@@ -31,8 +31,10 @@ KVTJigsawEventsManager::KVTJigsawEventsManager() {
 
 KVTJigsawEventsManager::~KVTJigsawEventsManager() {
     // A board that outlives the manager no longer reaches it.
-    if (auto* screen = jigsawController.Get(); screen && screen->jigsawEventsManager == this)
-        screen->jigsawEventsManager = nullptr;
+    if (auto* screen = jigsawController.Get()) {
+        screen->onPuzzleEventPuzzleBoardViewed -= boardViewedListener_;
+        if (screen->jigsawEventsManager == this) screen->jigsawEventsManager = nullptr;
+    }
 }
 
 Common::KVTRandom& KVTJigsawEventsManager::random() {

@@ -31,6 +31,7 @@
 #include "events/jigsaw/KVTJigsawEventInstance.h"
 #include "events/jigsaw/KVTJigsawEventsData.h"
 #include "events/jigsaw/KVTJigsawServices.h"
+#include "foundations/events/KVTDelegate.h"
 #include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
 
@@ -336,6 +337,8 @@ private:
     void RememberGameLogic();
 
     KVT::UI::KVTPlayfieldButtonToastController* puzzleToastInstance = nullptr;
+    // The board's viewed notice, one listener whatever the showings.
+    Common::KVTDelegate<> boardViewedListener_{[this] { HandleEventPuzzleViewed(); }};
 };
 
 }  // namespace KVT::Events::Jigsaw

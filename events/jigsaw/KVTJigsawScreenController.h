@@ -41,6 +41,7 @@
 #include "events/hub/KVTIEventsHubEventView.h"
 #include "events/jigsaw/KVTEventHubPuzzleWidget.h"
 #include "events/jigsaw/KVTJigsawThumbnailToggle.h"
+#include "foundations/events/KVTEvent.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
@@ -60,6 +61,8 @@ class AnimatorComponent;
 namespace KVT::UI {
 class KVTBadge;
 class KVTBadgeOptions;
+class KVTLongPressTMPButton;
+class KVTToggle;
 class KVTPositionTweener;
 class KVTToggleGroup;
 }  // namespace KVT::UI
@@ -165,11 +168,12 @@ public:
     Engine::Handle<Engine::UI::Label> headerText, textCountdownTimer, playLabel;
     Engine::Handle<Engine::Object> puzzleCompleteLabel;
     Engine::Handle<Engine::UI::CanvasGroup> jigsawScreenCanvasGroup;
-    Engine::Handle<Engine::UI::Button> buttonPlay, buttonHome, badgeButton;
+    Engine::Handle<KVT::UI::KVTLongPressTMPButton> buttonPlay;
+    Engine::Handle<Engine::UI::Button> buttonHome, badgeButton;
     Engine::Handle<Engine::UI::Button> settingsButton, ftueButton, puzzleBoxButton;
     Engine::Handle<KVT::UI::KVTToggleGroup> puzzleToggleGroup;
     PuzzleToggleChanged puzzleChanged;
-    Engine::Handle<Engine::UI::Toggle> autoPlacementToggle;
+    Engine::Handle<KVT::UI::KVTToggle> autoPlacementToggle;
     // Where the board and the holding area are drawn, and the holding rows.
     Engine::Handle<Engine::UI::RectTransform> puzzleAreaRect, holdingAreaRect;
     std::int32_t holdingAreaRows = 2;
@@ -332,7 +336,8 @@ public:
     KVTJigsawEventsManager* jigsawEventsManager = nullptr;
     Engine::Handle<KVTJigsawEventProgressView> jigsawProgressView;
     std::function<void()> viewDismissCallback;
-    std::function<void()> onPuzzleEventPuzzleBoardViewed;
+    // Fired when the board counts as viewed.
+    Common::KVTEvent<> onPuzzleEventPuzzleBoardViewed;
     std::int32_t prevTimeLeftSeconds = -1;
     bool puzzlePieceTapped = false;
     std::int32_t puzzlePiecesAutoPlacedCounter = 0;

@@ -142,7 +142,7 @@ void KVTJigsawScreenController::HandleEventPuzzleViewedFlow(float delay) {
     } else {
         After(delay, [this] { HandleTransferOfPiecesFromPuzzleBox(true, {}); });
     }
-    if (onPuzzleEventPuzzleBoardViewed) onPuzzleEventPuzzleBoardViewed();
+    onPuzzleEventPuzzleBoardViewed.Trigger();
 }
 
 void KVTJigsawScreenController::PlayPuzzleBoxAnimation(std::function<void()> onComplete) {
@@ -152,7 +152,7 @@ void KVTJigsawScreenController::PlayPuzzleBoxAnimation(std::function<void()> onC
         currentlyDisplayedElement->AnimatePuzzleBoxRewardSequence(std::move(onComplete));
     else if (onComplete)
         onComplete();
-    if (onPuzzleEventPuzzleBoardViewed) onPuzzleEventPuzzleBoardViewed();
+    onPuzzleEventPuzzleBoardViewed.Trigger();
 }
 
 // ---------------------------------------------------------------------------

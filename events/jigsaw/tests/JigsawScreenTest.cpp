@@ -27,7 +27,9 @@
 #include "events/jigsaw/KVTJigsawTypes.h"
 #include "events/jigsaw/tests/JigsawFixture.h"
 #include "ui/controls/KVTControllerTemplates.h"
+#include "ui/controls/buttons/KVTLongPress.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/controls/toggles/KVTToggle.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
 
 namespace KVT::Events::Jigsaw::Testing {
