@@ -63,8 +63,9 @@ std::shared_ptr<const Engine::Anim::AnimationCurve> CurveOf(
 // The caption
 
 void KVTJigsawScreenElements::EnablePuzzleCompleteLabel(bool animate) {
-    auto* label = puzzleCompleteLabel.Get();
-    if (!label) return;
+    auto* text = puzzleCompleteLabel.Get();
+    if (!text) return;
+    Engine::Object* label = &text->GetObject();
     label->SetActive(true);
     if (!animate) return;
     Engine::Handle<Engine::UI::CanvasGroup> group(label->Find<Engine::UI::CanvasGroup>());
@@ -85,7 +86,7 @@ void KVTJigsawScreenElements::EnablePuzzleCompleteLabel(bool animate) {
 }
 
 void KVTJigsawScreenElements::DisablePuzzleCompleteLabel() {
-    if (auto* o = puzzleCompleteLabel.Get()) o->SetActive(false);
+    if (auto* text = puzzleCompleteLabel.Get()) text->GetObject().SetActive(false);
 }
 
 void KVTJigsawScreenController::OnPuzzleCompleted() {
@@ -325,7 +326,8 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
     // The next puzzle's thumbnail: the row slides left by half a thumbnail
     // and half a spacing, and the new thumbnail grows in its place.
     const std::int32_t next = event.currentPuzzleIndex + 1;
-    auto* row = puzzleToggleLayoutGroup.Get();
+    auto* rowGroup = puzzleToggleLayoutGroup.Get();
+    auto* row = rowGroup ? Engine::UI::RectTransform::Of(rowGroup->GetObject()) : nullptr;
     std::function<void()> restoreRow;
     if (next < event.numPuzzles() && row)
         if (auto* toggle = GetThumbnail(next)) {
@@ -335,9 +337,7 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
             float width = 0;
             if (auto* r = toggle->GetObject().Find<Engine::UI::RectTransform>())
                 width = r->Size().x;
-            float spacing = 0;
-            if (auto* g = row->GetObject().Find<Engine::UI::HorizontalOrVerticalLayoutGroup>())
-                spacing = g->Spacing();
+            const float spacing = rowGroup->Spacing();
             const float shift = width / 2 + spacing / 2;
             const float D =
                 A + H + M + F + params.toggleAnimationDelay + params.toggleSlideLeft.delay;

@@ -49,6 +49,7 @@
 
 namespace Engine::UI {
 class Button;
+class HorizontalLayoutGroup;
 class CanvasGroup;
 class Label;
 class LayoutElement;
@@ -166,7 +167,7 @@ public:
     void RebuildLayout();
 
     Engine::Handle<Engine::UI::Label> headerText, textCountdownTimer, playLabel;
-    Engine::Handle<Engine::Object> puzzleCompleteLabel;
+    Engine::Handle<Engine::UI::Label> puzzleCompleteLabel;
     Engine::Handle<Engine::UI::CanvasGroup> jigsawScreenCanvasGroup;
     Engine::Handle<KVT::UI::KVTLongPressTMPButton> buttonPlay;
     Engine::Handle<Engine::UI::Button> buttonHome, badgeButton;
@@ -195,7 +196,7 @@ public:
     std::vector<KVT::UI::KVTTweenerPtr> puzzleBoxSounds;
     bool playButtonGleaming = false;
     // The thumbnail row, and the template of the earned-puzzle widget.
-    Engine::Handle<Engine::UI::RectTransform> puzzleToggleLayoutGroup;
+    Engine::Handle<Engine::UI::HorizontalLayoutGroup> puzzleToggleLayoutGroup;
     std::string jigsawEventPuzzleWidget = "jigsaw/KVTJigsawEventPuzzleWidget";
     // Run time: the running screen animations and the widget in flight.
     std::vector<std::shared_ptr<KVT::UI::KVTTweenSequenceController>> jigsawEventPageSequences;

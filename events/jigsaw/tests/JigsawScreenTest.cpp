@@ -57,7 +57,7 @@ protected:
             "children":[{"name":"timer","id":"timer","components":[{"type":"RectTransform"},{"type":"Label"}]},
                         {"name":"done","id":"done","components":[{"type":"RectTransform"},{"type":"Label"}]},
                         {"name":"play","id":"play","components":[{"type":"RectTransform"},{"type":"Label"}]},
-                        {"name":"row","id":"row","components":[{"type":"RectTransform"},{"type":"KVTToggleGroup","leftEndToggle":"t0","middleToggle":"t1","rightEndToggle":"t2"}],
+                        {"name":"row","id":"row","components":[{"type":"RectTransform"},{"type":"HorizontalLayoutGroup"},{"type":"KVTToggleGroup","leftEndToggle":"t0","middleToggle":"t1","rightEndToggle":"t2"}],
                          "children":[{"name":"t0","id":"t0","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle","progressText":"p0"}],"children":[{"name":"p0","id":"p0","components":[{"type":"RectTransform"},{"type":"Label"}]}]},
                         {"name":"t1","id":"t1","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle","progressText":"p1"}],"children":[{"name":"p1","id":"p1","components":[{"type":"RectTransform"},{"type":"Label"}]}]},
                         {"name":"t2","id":"t2","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle","progressText":"p2"}],"children":[{"name":"p2","id":"p2","components":[{"type":"RectTransform"},{"type":"Label"}]}]}]}]}]})";
@@ -302,7 +302,7 @@ TEST_F(JigsawScreen, AFinishedPuzzlesPercentageFadesAsTheCaptionSpringsIn) {
     for (std::int32_t i = 0; i < 9; ++i) first.placed().insert(i);
     shown->UpdatePuzzleToggleProgress(0, false, true, 1);
     screen->OnPuzzleCompleted();
-    ASSERT_TRUE(shown->puzzleCompleteLabel->IsActiveSelf());
+    ASSERT_TRUE(shown->puzzleCompleteLabel->GetObject().IsActiveSelf());
     auto* thumb = shown->GetThumbnail(0);
     ASSERT_NE(thumb, nullptr);
     auto* label = thumb->progressText.Get();
