@@ -109,6 +109,19 @@ Vector3 KVTJigsawEventProgressViewData::GetPuzzleTargetPosition(std::int32_t col
 // ---------------------------------------------------------------------------
 // Life of the view
 
+void KVTJigsawEventProgressView::DescribeFields(Engine::FieldTable<KVTJigsawEventProgressView>& t) {
+    using V = KVTJigsawEventProgressView;
+    t.Field("puzzlePieceMaterial", &V::puzzlePieceMaterial)
+        .Field("puzzlePiecePrefab", &V::puzzlePiecePrefab)
+        .Field("piecePlacedEffect", &V::piecePlacedEffect)
+        .Field("piecePlacedEffectDuration", &V::piecePlacedEffectDuration)
+        .Field("holdingAreaSpacingRatio", &V::holdingAreaSpacingRatio)
+        .Field("holdingAreaRandomizationRatio", &V::holdingAreaRandomizationRatio)
+        .Field("holdingAreaRotations", &V::holdingAreaRotations)
+        .Field("puzzleContainer", &V::puzzleContainer)
+        .Field("puzzleCamera", &V::puzzleCamera);
+}
+
 void KVTJigsawEventProgressView::OnCreated() {
     HidePuzzle();
 }

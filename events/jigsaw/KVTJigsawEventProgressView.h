@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -83,6 +84,12 @@ public:
     static constexpr float EDGE_PIECE_OFFSET_RATIO = 1.0f / 6.0f;
     static constexpr float PULSE_SIZE_SCALE = 4.0f;
 
+    // Data fields, set up in the screen template: "puzzlePieceMaterial" (a
+    // material path), "puzzlePiecePrefab", "piecePlacedEffect" (template
+    // paths), "piecePlacedEffectDuration", "holdingAreaSpacingRatio",
+    // "holdingAreaRandomizationRatio", "holdingAreaRotations" (degrees),
+    // "puzzleContainer" (object id), "puzzleCamera" (Camera id).
+    static void DescribeFields(Engine::FieldTable<KVTJigsawEventProgressView>& t);
     void OnCreated() override;
 
     void InitializePuzzle(const std::shared_ptr<KVTJigsawEventInstance>& instance);

@@ -200,6 +200,35 @@ TEST_F(JigsawRender, PiecesAreMadeFromTheirTemplateAndStayTouchableWithoutOne) {
     }
 }
 
+// A progress view authored in a template takes its set-up from it and
+// builds its pieces under the named container.
+TEST_F(JigsawRender, AnAuthoredProgressViewTakesItsSetUpFromItsTemplate) {
+    auto authored = Engine::ObjectTemplate::FromText(
+        R"({"objects":[{"name":"Board","components":[{"type":"KVTJigsawEventProgressView",
+            "puzzlePieceMaterial":"jigsaw/JigsawThumbnail.material",
+            "puzzlePiecePrefab":"jigsaw/KVTJigsawPuzzlePiece","holdingAreaSpacingRatio":1.2,
+            "holdingAreaRandomizationRatio":0,"holdingAreaRotations":[3,-3],
+            "puzzleContainer":"pieces","puzzleCamera":"camera","piecePlacedEffectDuration":0.25}],
+          "children":[{"name":"pieces","id":"pieces"},
+                      {"name":"camera","id":"camera","components":[{"type":"Camera"}]}]}]})",
+        "tests/AuthoredBoard.json");
+    Engine::Object* o = world.Instantiate(*authored);
+    ASSERT_NE(o, nullptr);
+    auto* authoredView = o->Find<KVTJigsawEventProgressView>();
+    ASSERT_NE(authoredView, nullptr);
+    EXPECT_NE(authoredView->puzzlePieceMaterial, nullptr);
+    EXPECT_FLOAT_EQ(authoredView->holdingAreaSpacingRatio, 1.2f);
+    EXPECT_FLOAT_EQ(authoredView->piecePlacedEffectDuration, 0.25f);
+    EXPECT_EQ(authoredView->holdingAreaRotations, (std::vector<float>{3, -3}));
+    EXPECT_EQ(authoredView->GetHoldingAreaTargetRotation(3), -3.0f);
+    ASSERT_NE(authoredView->puzzleCamera.Get(), nullptr);
+    Started();
+    authoredView->InitializePuzzle(manager->activeEvent());
+    auto* piece = authoredView->GetPieceObject(0, 4);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->Parent(), authoredView->puzzleContainer.Get());
+}
+
 TEST_F(JigsawRender, HoldingGeometryAndEmptyTilts) {
     Started();
     auto e = manager->activeEvent();
