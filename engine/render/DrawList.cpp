@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/GleamBand.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PuzzleMaskEffects.h"
@@ -284,6 +285,7 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
     const float depth =
         std::isnan(depthOverride_) ? depthSum / static_cast<float>(n) : depthOverride_;
     FinishItem(firstVertex, firstIndex, depth, key, state.texture, state.blend);
+    const Item drawn = items_.back();
     if (state.hasAdd) {
         // The additive colour: the same triangles again, untextured, added on top.
         const auto addFirstVertex = static_cast<std::uint32_t>(vertices_.size());
@@ -306,7 +308,49 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
         item.blend = BlendMode::Additive;
         items_.push_back(item);
     }
+    if (state.Gleams()) AddGleam(drawn, state);
     return true;
+}
+
+void DrawList::AddGleam(Item item, const Material::DrawState& state) {
+    GleamBand::Frame frame;
+    float maxX = -INFINITY, maxY = -INFINITY;
+    frame.minX = frame.minY = INFINITY;
+    for (std::uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
+        frame.minX = std::min(frame.minX, vertices_[i].x);
+        frame.minY = std::min(frame.minY, vertices_[i].y);
+        maxX = std::max(maxX, vertices_[i].x);
+        maxY = std::max(maxY, vertices_[i].y);
+    }
+    frame.extent = (maxX - frame.minX) + (maxY - frame.minY);
+    if (!(frame.extent > 0)) return;
+    frame.halfWidth = state.gleamBand;
+    frame.centre = GleamBand::Centre(effectTime_, state.gleamSpeed, state.gleamBand);
+    frame.colour = state.gleamColour;
+    const auto firstVertex = static_cast<std::uint32_t>(vertices_.size());
+    const auto firstIndex = static_cast<std::uint32_t>(indices_.size());
+    GleamBand::Piece pieces[2];
+    for (std::uint32_t t = 0; t + 2 < item.indexCount; t += 3) {
+        // Copied out first: the buffers grow below.
+        const ScreenVertex triangle[3] = {vertices_[indices_[item.firstIndex + t]],
+                                          vertices_[indices_[item.firstIndex + t + 1]],
+                                          vertices_[indices_[item.firstIndex + t + 2]]};
+        const int count = GleamBand::Clip(triangle, frame, pieces);
+        for (int p = 0; p < count; ++p) {
+            const auto base = static_cast<int>(vertices_.size());
+            for (int i = 0; i < pieces[p].count; ++i) vertices_.push_back(pieces[p].corners[i]);
+            for (int i = 1; i + 1 < pieces[p].count; ++i)
+                indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+        }
+    }
+    if (indices_.size() == firstIndex) return;
+    item.sequence = sequence_++;
+    item.firstVertex = firstVertex;
+    item.vertexCount = static_cast<std::uint32_t>(vertices_.size()) - firstVertex;
+    item.firstIndex = firstIndex;
+    item.indexCount = static_cast<std::uint32_t>(indices_.size()) - firstIndex;
+    item.blend = BlendMode::Additive;
+    items_.push_back(item);
 }
 
 void DrawList::ShadeByFacing(ViewVertex* tri) const {

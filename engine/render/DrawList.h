@@ -34,6 +34,9 @@ class DrawList {
 public:
     // Starts a list for the camera; the target height flips y for the rasteriser.
     void Begin(const CameraProjection& camera);
+    // The time the effects that move by themselves (the gleam) are drawn at,
+    // in seconds; the scene renderer sets the world's time since start.
+    void SetEffectTime(double seconds) { effectTime_ = seconds; }
     // The camera the list is built for.
     const CameraProjection& Camera() const { return camera_; }
 
@@ -112,6 +115,9 @@ private:
              std::span<const Vector4> uvs4, std::span<const Color> colours,
              std::span<const int> indices, const Matrix4x4& localToWorld, const Material& material,
              SortKey key, Color colour, CullMode cull);
+    // The gleam of a material that has one over an item just added: the
+    // parts of its triangles in the band, added on top with its texture.
+    void AddGleam(Item item, const Material::DrawState& state);
     // Darkens a triangle of a lit material by how far it turns from the camera.
     void ShadeByFacing(ViewVertex* tri) const;
     void EmitClipped(const ViewVertex* tri, CullMode cull);
@@ -138,6 +144,7 @@ private:
     std::uint32_t sequence_ = 0;
     SpriteMaskInteraction interaction_ = SpriteMaskInteraction::None;
     float depthOverride_ = NAN;
+    double effectTime_ = 0;
     std::vector<MaskTriangle> masks_;
     std::size_t maskedItems_ = 0;
     SpriteMaskClipper maskClipper_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/GleamBand.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -116,6 +117,9 @@ const Material::DrawState& Material::State() const {
     }
     s.hasAdd = s.add.a > 0 && (s.add.r > 0 || s.add.g > 0 || s.add.b > 0);
     s.ignoreVertexColors = GetFloat(kIgnoreVertexColors, 0.0f) >= 0.5f;
+    s.gleamSpeed = GetFloat(GleamBand::kSpeed, 0.0f);
+    s.gleamBand = std::clamp(GetFloat(GleamBand::kBand, 0.0f), 0.0f, 1.0f);
+    s.gleamColour = GetColor(GleamBand::kColour, GleamBand::kDefaultColour);
     s.blend = blend_;
     s.litByFacing = IsLitShader(shader_);
     state_ = s;

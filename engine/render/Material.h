@@ -12,6 +12,8 @@
 //                with white: c becomes c + (1 - c) a (0); drawn as a tint of
 //                1 - a and an additive a, so it suits opaque textures
 //   "_IgnoreVertexColors" float; 1 draws as if every vertex were white (0)
+//   "_GleamSpeed", "_GleamBand", "_GleamColor" a band of light sweeping over
+//                the drawing (GleamBand.h; none unless speed and band are set)
 // plus the blend mode. Other properties are stored for game code and ignored
 // by drawing. Copying a material makes an independent instance.
 //
@@ -111,6 +113,11 @@ public:
         bool hasAdd = false;
         bool litByFacing = false;
         bool ignoreVertexColors = false;
+        // The sweeping light (GleamBand.h): drawn when both are above 0.
+        float gleamSpeed = 0;
+        float gleamBand = 0;
+        Color gleamColour{1, 1, 1, 1};
+        bool Gleams() const { return gleamSpeed > 0 && gleamBand > 0; }
     };
     const DrawState& State() const;
     // Rises on every change.

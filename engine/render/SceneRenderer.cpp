@@ -38,6 +38,7 @@ void SceneRenderer::CollectCamerasAndRenderers(World& world) {
 
 const DrawList& SceneRenderer::BuildList(World& world, const Camera& camera) {
     CollectCamerasAndRenderers(world);
+    list_.SetEffectTime(world.Clock().TimeSinceStart());
     return BuildListFor(camera);
 }
 
@@ -56,6 +57,7 @@ const DrawList& SceneRenderer::BuildListFor(const Camera& camera) {
 RenderStats SceneRenderer::Render(World& world, RenderDevice& screen) {
     RenderStats stats;
     CollectCamerasAndRenderers(world);
+    list_.SetEffectTime(world.Clock().TimeSinceStart());
     for (Camera* camera : cameras_) {
         RenderDevice& device = camera->TargetTexture() ? camera->TargetTexture()->Device() : screen;
         const CameraProjection& projection = camera->Projection();

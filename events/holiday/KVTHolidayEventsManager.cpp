@@ -8,6 +8,7 @@
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
 #include "events/travel/KVTTravelPatternMapScreen.h"
+#include "events/travel/KVTTravelPatternSteps.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTUtil.h"
@@ -121,17 +122,15 @@ std::shared_ptr<KVTHolidayEventDefinition> KVTHolidayEventsManager::GetEventDefi
     const auto definitions = GetEventDefinitionsTyped();
     for (const auto& d : definitions)
         if (d && d->definitionId() == dateInt) return d;
-    const std::int32_t index = GetWeekIndexForDate(start);
-    if (index < 1 || static_cast<std::size_t>(index) > definitions.size() ||
-        !definitions[static_cast<std::size_t>(index - 1)]) {
-        KVTLogger::LogErrorFormat(
-            "Holiday event definitions hold {0} entries and none for {1}; week index {2} has "
-            "none either.",
-            static_cast<std::int32_t>(definitions.size()), dateInt, index);
-        return nullptr;
-    }
-    return GetEventDefinitionByIdTyped(
-        definitions[static_cast<std::size_t>(index - 1)]->definitionId());
+    return Travel::PatternDefinitionForWeek(
+        definitions, GetWeekIndexForDate(start),
+        [this](std::int32_t id) { return GetEventDefinitionByIdTyped(id); },
+        [dateInt](std::int32_t entries, std::int32_t index) {
+            KVTLogger::LogErrorFormat(
+                "Holiday event definitions hold {0} entries and none for {1}; week index {2} "
+                "has none either.",
+                entries, dateInt, index);
+        });
 }
 
 void KVTHolidayEventsManager::HandleEventStarted(KVTHolidayEventInstance& e) {

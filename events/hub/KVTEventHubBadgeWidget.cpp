@@ -17,7 +17,9 @@ void KVTEventHubBadgeWidget::DescribeFields(Engine::FieldTable<KVTEventHubBadgeW
         .Field("containerImage", &W::containerImage)
         .Field("dimmerCanvasGroup", &W::dimmerCanvasGroup)
         .Field("godrays", &W::godrays)
-        .Field("badgeCompleteConfetti", &W::badgeCompleteConfetti);
+        .Field("badgeCompleteConfetti", &W::badgeCompleteConfetti)
+        .Field("recolorEffectMaterial", &W::recolorEffectMaterial)
+        .Field("gleamEffectMaterial", &W::gleamEffectMaterial);
 }
 
 bool KVTEventHubBadgeWidget::IsWhite(Engine::Color c) {

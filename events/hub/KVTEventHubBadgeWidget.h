@@ -9,8 +9,9 @@
 // "badgeBorderImage", "badgeEarnedDimmerImage" (Image ids),
 // "badgeCanvasGroup", "dimmerCanvasGroup" (CanvasGroup ids),
 // "newlyEarnedIndicator", "containerImage", "godrays" (Object ids),
-// "badgeCompleteConfetti" (ParticleEmitter id). The two effect materials
-// are set by code.
+// "badgeCompleteConfetti" (ParticleEmitter id), "recolorEffectMaterial",
+// "gleamEffectMaterial" (material resource paths: the one icon and border
+// wear normally and the one with the engine's sweeping gleam).
 #include <memory>
 #include <string>
 

@@ -27,30 +27,11 @@ KVTJigsawPieceEarnedElements* KVTJigsawPieceEarnedController::Displayed() {
     return currentlyDisplayedElement;
 }
 
-void KVTJigsawPieceEarnedController::PrepareLayout(KVTJigsawPieceEarnedElements& e) {
-    auto* m = Manager();
-    e.parameters = m ? &m->animationParameters : nullptr;
-    e.playSound = [](std::string_view hook) {
-        if (auto* mm = Manager()) mm->jigsawServices.PlaySound(hook);
+std::function<void()> KVTJigsawPieceEarnedController::Finisher() {
+    Engine::Handle<KVTJigsawPieceEarnedController> self(this);
+    return [self] {
+        if (auto* c = self.Get()) c->Finish();
     };
-    e.target = []() -> std::optional<KVTJigsawPieceEarnedElements::Target> {
-        auto* mm = Manager();
-        KVTJigsawPieceEarnedElements::Target t;
-        if (!mm || !mm->jigsawServices.playfieldButtonTarget ||
-            !mm->jigsawServices.playfieldButtonTarget(t.centre, t.size))
-            return std::nullopt;
-        return t;
-    };
-    e.onLanded = [this, &e](std::int32_t landed) {
-        auto* mm = Manager();
-        if (!mm) return;
-        const auto& sounds = mm->landingSounds;
-        if (!sounds.empty())
-            mm->jigsawServices.PlaySound(sounds[std::min<std::size_t>(
-                static_cast<std::size_t>(landed - 1), sounds.size() - 1)]);
-        mm->SetBadgeNumberOffset(landed - e.numberOfAwardedPieces);
-    };
-    e.onNoTarget = [this] { Finish(); };
 }
 
 void KVTJigsawPieceEarnedController::Configure(std::function<void()> onViewDismiss) {
@@ -70,7 +51,7 @@ void KVTJigsawPieceEarnedController::Configure(std::function<void()> onViewDismi
         return;
     }
     ForEachLayout([&](KVTJigsawPieceEarnedElements& e) {
-        PrepareLayout(e);
+        e.onButtonMissing = Finisher();
         e.Configure(pictures, perGame);
     });
 }
@@ -82,20 +63,24 @@ void KVTJigsawPieceEarnedController::ViewWillBeShown() {
         S::Run(s.bringBackgroundCameraToFront);
         S::Run(s.dismissWinAnimationPopup);
     }
-    // The transition: when it is done the button shows without the pieces
-    // still to land.
-    const float d = Manager() ? Manager()->animationParameters.transitionPuzzleScaleUp.duration : 0;
-    After(d, [this] {
-        isTransitioning_ = false;
-        auto* m = Manager();
-        if (!m || !Common::KVTIEventsHubManager::IsFeatureAvailable() ||
-            !S::Ask(m->jigsawServices.hubShouldShowPlayfieldButton) ||
-            !S::Ask(m->jigsawServices.hubHasPlayfieldButton))
-            return;
-        S::Run(m->jigsawServices.showPlayfieldButton);
-        m->SetBadgeNumberOffset(-(numberOfAwardedPieces + numberOfExtraPieces));
+    Engine::Handle<KVTJigsawPieceEarnedController> self(this);
+    ForEachLayout([&](KVTJigsawPieceEarnedElements& e) {
+        e.AnimateShowView([self] {
+            if (auto* c = self.Get()) c->OnShowTransitionDone();
+        });
     });
     After(COLLECTION_START_DELAY, [this] { StartCollection(); });
+}
+
+void KVTJigsawPieceEarnedController::OnShowTransitionDone() {
+    isTransitioning_ = false;
+    auto* m = Manager();
+    if (!m || !Common::KVTIEventsHubManager::IsFeatureAvailable() ||
+        !S::Ask(m->jigsawServices.hubShouldShowPlayfieldButton) ||
+        !S::Ask(m->jigsawServices.hubHasPlayfieldButton))
+        return;
+    S::Run(m->jigsawServices.showPlayfieldButton);
+    m->SetBadgeNumberOffset(-(numberOfAwardedPieces + numberOfExtraPieces));
 }
 
 void KVTJigsawPieceEarnedController::ViewWasShown() {
@@ -128,7 +113,7 @@ void KVTJigsawPieceEarnedController::NormalCollection() {
         Finish();
         return;
     }
-    e->PreparePuzzlePiecesAndAnimate([this] { Finish(); }, numberOfAwardedPieces, false, false);
+    e->PreparePuzzlePiecesAndAnimate(Finisher(), numberOfAwardedPieces, false, false);
     Manager()->jigsawServices.PlaySound("winningSequencePuzzlePieceCollect");
 }
 
@@ -155,24 +140,7 @@ void KVTJigsawPieceEarnedController::DoubledCollection() {
                 }
                 std::int32_t added = 0;
                 for (const auto& l : lists) added += static_cast<std::int32_t>(l.size());
-                const std::int32_t count = numberOfAwardedPieces + added;
-                e->PreparePuzzlePiecesAndAnimate(
-                    [this, e, lists, count] {
-                        auto* mm = Manager();
-                        if (!mm || !mm->activeEvent()) {
-                            Finish();
-                            return;
-                        }
-                        std::vector<std::shared_ptr<Engine::Texture>> pictures;
-                        const std::int32_t c = mm->activeEvent()->currentPuzzleIndex;
-                        for (std::size_t k = 0; k < lists.size(); ++k)
-                            for (std::int32_t piece : lists[k])
-                                pictures.push_back(mm->RenderPiecePreview(
-                                    c + static_cast<std::int32_t>(k), piece));
-                        e->ShowPictures(pictures);
-                        e->PreparePuzzlePiecesAndAnimate([this] { Finish(); }, count, true, true);
-                    },
-                    count, false, true);
+                e->OnCollectDoublePieces(Finisher(), numberOfAwardedPieces + added, lists);
             });
         },
         "DoublePuzzlePiecesEndGame");
@@ -188,7 +156,6 @@ void KVTJigsawPieceEarnedController::DoUpdate(Common::KVTTimeVals timeVals) {
     }
     std::erase_if(countdowns, [](const Countdown& c) { return !c.action; });
     for (auto& action : due) action();
-    ForEachLayout([dt](KVTJigsawPieceEarnedElements& e) { e.DoUpdate(dt); });
 }
 
 void KVTJigsawPieceEarnedController::HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) {

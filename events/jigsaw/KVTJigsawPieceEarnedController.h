@@ -14,6 +14,7 @@
 #include "events/jigsaw/KVTJigsawServices.h"
 #include "game/base/services/KVTIJigsawPieceEarnedPopup.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/popups/KVTDailyChallengeMonthExpirationNotification.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::Events::Jigsaw {
@@ -22,6 +23,7 @@ class KVTJigsawEventsManager;
 
 class KVTJigsawPieceEarnedController
     : public KVT::UI::KVTMultiLayoutUI<KVTJigsawPieceEarnedElements>,
+      public virtual KVT::UI::Popups::KVTIPopup,
       public virtual KVT::UI::KVTIDimmableView,
       public Common::KVTIJigsawPieceEarnedPopup {
 public:
@@ -68,15 +70,18 @@ private:
     }
     void NormalCollection();
     void DoubledCollection();
+    // Once per container as the show transition ends: the button shows
+    // without the pieces still to land.
+    void OnShowTransitionDone();
     bool CanFly() const;
-    void PrepareLayout(KVTJigsawPieceEarnedElements& e);
+    // Finish, as an action the layouts may keep beyond this popup's life.
+    std::function<void()> Finisher();
     KVTJigsawPieceEarnedElements* Displayed();
 
     std::function<void()> viewDismissCallback;
     std::vector<Countdown> countdowns;
     bool isTransitioning_ = false;
     bool finished_ = false;
-    bool showTransitionDone_ = false;
 };
 
 }  // namespace KVT::Events::Jigsaw

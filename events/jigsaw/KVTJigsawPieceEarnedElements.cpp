@@ -1,6 +1,7 @@
 #include "events/jigsaw/KVTJigsawPieceEarnedElements.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
@@ -8,8 +9,53 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "events/jigsaw/KVTJigsawAnimationParameters.h"
+#include "events/jigsaw/KVTJigsawEventsManager.h"
+#include "ui/framework/tween/KVTFloatTweeners.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Events::Jigsaw {
+
+namespace {
+
+using Engine::Vector3;
+using Easing = KVT::UI::KVTTweenerBase::TweenEasing;
+using Style = KVT::UI::KVTTweenerBase::PlayStyle;
+using Sequence = KVTJigsawPieceEarnedElements::Sequence;
+
+KVTJigsawEventsManager* Manager() {
+    return KVTJigsawEventsManager::instance();
+}
+
+const KVTJigsawAnimationParameters& Parameters() {
+    static const KVTJigsawAnimationParameters defaults;
+    auto* m = Manager();
+    return m ? m->animationParameters : defaults;
+}
+
+void PlaySound(std::string_view hook) {
+    if (auto* m = Manager()) m->jigsawServices.PlaySound(hook);
+}
+
+KVT::UI::KVTAnimationCurvePtr CurveOf(
+    const KVTJigsawAnimationParameters::JigsawEventAnimationParams& p) {
+    return std::make_shared<Engine::Anim::AnimationCurve>(p.animationCurve);
+}
+
+// A step of a flight's sequence that only waits `delay` seconds, then runs
+// `action` unless the sequence was cancelled first.
+KVT::UI::KVTTweenerPtr After(float delay, std::function<void()> action) {
+    return std::make_shared<KVT::UI::KVTGenericTweener>(delay, std::move(action));
+}
+
+// A rectangle's width and height in world units.
+Engine::Vector2 WorldSize(const Engine::UI::RectTransform& rect) {
+    const Vector3 scale = rect.GetObject().GetTransform().LossyScale();
+    const Engine::Vector2 size = rect.Size();
+    return {size.x * scale.x, size.y * scale.y};
+}
+
+}  // namespace
 
 void KVTJigsawPieceEarnedElements::DescribeFields(
     Engine::FieldTable<KVTJigsawPieceEarnedElements>& t) {
@@ -21,151 +67,268 @@ void KVTJigsawPieceEarnedElements::DescribeFields(
         .Field("pieceEarnedText", &E::pieceEarnedText);
 }
 
+Engine::UI::RectTransform* KVTJigsawPieceEarnedElements::GetPuzzlePieceContainer(
+    const Engine::UI::RawImage& image) {
+    const Engine::Object* parent = image.GetObject().Parent();
+    return parent ? Engine::UI::RectTransform::Of(*parent) : nullptr;
+}
+
+Engine::UI::RectTransform* KVTJigsawPieceEarnedElements::SlotContainer(std::size_t slot) const {
+    if (slot < puzzleImages.size())
+        if (auto* image = puzzleImages[slot].Get())
+            if (auto* c = GetPuzzlePieceContainer(*image)) return c;
+    return slot < puzzleImagesContainers.size() ? puzzleImagesContainers[slot].Get() : nullptr;
+}
+
+Engine::Vector2 KVTJigsawPieceEarnedElements::GetCenterInLocalSpace(
+    const Engine::UI::RectTransform& rect) {
+    const Engine::Vector2 size = rect.Size();
+    const Engine::Vector2 pivot = rect.Pivot();
+    return {size.x / 2 - pivot.x * size.x, size.y / 2 - pivot.y * size.y};
+}
+
+Engine::UI::RectTransform* KVTJigsawPieceEarnedElements::GetEventButtonRectTransform() const {
+    auto* m = Manager();
+    const auto& lookup = m ? m->jigsawServices.playfieldButtonContainer : nullptr;
+    return lookup ? lookup() : nullptr;
+}
+
 void KVTJigsawPieceEarnedElements::Configure(
     const std::vector<std::shared_ptr<Engine::Texture>>& pictures, std::int32_t piecesPerGame) {
     defaultNumPiecesToAward = piecesPerGame;
     piecesAwardedCounter = 0;
     pieceIndex = 0;
-    flights.clear();
+    HidePuzzlePieces();
+    transitionInSequenceController = std::make_shared<KVT::UI::KVTTweenSequenceController>();
+    puzzleCollectSequenceControllerList.clear();
     puzzleImagePositions.clear();
     puzzleImageRotations.clear();
-    ShowPictures(pictures);
+    ShowPicturesInSlots(pictures, true);
 }
 
-void KVTJigsawPieceEarnedElements::ShowPictures(
-    const std::vector<std::shared_ptr<Engine::Texture>>& pictures) {
-    // With more pictures than slots no picture is shown; the flights run all the same.
-    const bool fits = !pictures.empty() && pictures.size() <= puzzleImagesContainers.size();
+void KVTJigsawPieceEarnedElements::ShowPicturesInSlots(
+    const std::vector<std::shared_ptr<Engine::Texture>>& pictures, bool noneWhenTooMany) {
+    // At configuration more pictures than slots show none (the flights run
+    // all the same); the extra pieces fill the slots they find.
+    const bool show =
+        !pictures.empty() && (!noneWhenTooMany || pictures.size() <= puzzleImagesContainers.size());
     for (std::size_t i = 0; i < puzzleImagesContainers.size(); ++i) {
         auto* c = puzzleImagesContainers[i].Get();
         if (!c) continue;
-        const bool shown = fits && i < pictures.size();
+        const bool shown = show && i < pictures.size();
         c->GetObject().SetActive(shown);
         if (shown && i < puzzleImages.size())
             if (auto* image = puzzleImages[i].Get()) image->SetTexture(pictures[i]);
     }
 }
 
-void KVTJigsawPieceEarnedElements::PreparePuzzlePiecesAndAnimate(std::function<void()> done,
-                                                                 std::int32_t count, bool second,
+void KVTJigsawPieceEarnedElements::AnimateShowView(std::function<void()> onTransitionDone) {
+    const auto& p = Parameters();
+    if (!transitionInSequenceController)
+        transitionInSequenceController = std::make_shared<KVT::UI::KVTTweenSequenceController>();
+    auto& sequence = *transitionInSequenceController;
+    Engine::Handle<KVTJigsawPieceEarnedElements> self(this);
+    for (auto& h : puzzleImagesContainers)
+        if (auto* c = h.Get())
+            sequence.AddTweener(std::make_shared<KVT::UI::KVTScaleTweener>(
+                Vector3{}, Vector3{1, 1, 1}, &c->GetObject(), false,
+                p.transitionPuzzleScaleUp.duration, 0.0f, Easing::Linear,
+                [self, onTransitionDone] {
+                    if (self.Get() && onTransitionDone) onTransitionDone();
+                },
+                Style::Once, CurveOf(p.transitionPuzzleScaleUp)));
+    sequence.AddTweener(std::make_shared<KVT::UI::KVTScaleTweener>(
+        Vector3{}, Vector3{1, 1, 1}, &GetObject(), false, p.transitionViewScaleUp.duration));
+    sequence.StartSequence();
+}
+
+void KVTJigsawPieceEarnedElements::PreparePuzzlePiecesAndAnimate(std::function<void()> action,
+                                                                 std::int32_t count,
+                                                                 bool secondSequence,
                                                                  bool doubled) {
     numberOfAwardedPieces = count;
     maxPieceIndex = std::min(count - 1 - piecesAwardedCounter, defaultNumPiecesToAward - 1);
-    sequenceDone = std::move(done);
-    doubledFirst = doubled && !second;
-    if (!second) {
+    if (!secondSequence) {
         puzzleImagePositions.clear();
         puzzleImageRotations.clear();
         for (auto& h : puzzleImagesContainers) {
             auto* c = h.Get();
             puzzleImagePositions.push_back(c ? c->GetObject().GetTransform().Position()
-                                             : Engine::Vector3{});
-            puzzleImageRotations.push_back(c ? c->GetObject().GetTransform().LocalEulerAngles()
-                                             : Engine::Vector3{});
+                                             : Vector3{});
+            puzzleImageRotations.push_back(c ? c->GetObject().GetTransform().EulerAngles()
+                                             : Vector3{});
         }
     } else {
+        // The extra pieces start where the first ones did, whole: what is
+        // left of the first set's flights (a shrink or fade outlasting its
+        // landing) stops here rather than pull them back.
+        for (auto& s : std::exchange(puzzleCollectSequenceControllerList, {}))
+            if (s) s->CancelSequence(false, false, false);
         for (std::size_t i = 0;
              i < puzzleImagesContainers.size() && i < puzzleImagePositions.size(); ++i)
             if (auto* c = puzzleImagesContainers[i].Get()) {
                 auto& t = c->GetObject().GetTransform();
                 t.SetPosition(puzzleImagePositions[i]);
-                t.SetLocalEulerAngles(puzzleImageRotations[i]);
+                t.SetEulerAngles(puzzleImageRotations[i]);
                 t.SetLocalScale({1, 1, 1});
+                if (auto* g = c->GetObject().Find<Engine::UI::CanvasGroup>()) g->SetAlpha(1);
             }
-        if (playSound) playSound("winningSequencePuzzlePieceShowPiecesDoubled");
+        PlaySound("winningSequencePuzzlePieceShowPiecesDoubled");
     }
     if (maxPieceIndex < 0) {
         // No slot to fly: the sequence has nothing to wait for.
-        if (auto d = std::exchange(sequenceDone, nullptr)) d();
+        if (action) action();
         return;
     }
-    FlySlot(0);
+    AnimateMultiplePiecesRecursively(0, std::move(action), doubled, secondSequence);
 }
 
-void KVTJigsawPieceEarnedElements::FlySlot(std::int32_t slot) {
-    if (slot > maxPieceIndex) return;
-    Flight f;
-    f.slot = slot;
-    auto* c = slot < static_cast<std::int32_t>(puzzleImagesContainers.size())
-                  ? puzzleImagesContainers[static_cast<std::size_t>(slot)].Get()
-                  : nullptr;
-    f.from = c ? c->GetObject().GetTransform().Position() : Engine::Vector3{};
-    f.to = target ? target() : std::nullopt;
-    if (!f.to) {
-        if (onNoTarget) onNoTarget();
+void KVTJigsawPieceEarnedElements::OnCollectDoublePieces(std::function<void()> action,
+                                                         std::int32_t count,
+                                                         const PieceLists& lists) {
+    Engine::Handle<KVTJigsawPieceEarnedElements> self(this);
+    PreparePuzzlePiecesAndAnimate(
+        [self, action, count, lists] {
+            auto* e = self.Get();
+            if (!e) return;
+            auto* m = Manager();
+            auto event = m ? m->activeEvent() : nullptr;
+            if (!event) {
+                if (action) action();
+                return;
+            }
+            // List k holds the extra pieces of puzzle (current + k).
+            std::vector<std::shared_ptr<Engine::Texture>> pictures;
+            for (std::size_t k = 0; k < lists.size(); ++k)
+                for (std::int32_t piece : lists[k])
+                    pictures.push_back(m->RenderPiecePreview(
+                        event->currentPuzzleIndex + static_cast<std::int32_t>(k), piece));
+            e->ShowPicturesInSlots(pictures, false);
+            e->PreparePuzzlePiecesAndAnimate(action, count, true, true);
+        },
+        count, false, true);
+}
+
+void KVTJigsawPieceEarnedElements::AnimateMultiplePiecesRecursively(std::int32_t index,
+                                                                    std::function<void()> action,
+                                                                    bool doubled,
+                                                                    bool secondSequence) {
+    if (index > maxPieceIndex) return;
+    const auto& p = Parameters();
+    auto sequence = std::make_shared<KVT::UI::KVTTweenSequenceController>();
+    const bool last = index == maxPieceIndex;
+    if (doubled && !secondSequence && last)
+        if (auto* label = doubleText.Get()) {
+            // The doubling label rises and fades while the last piece flies.
+            const float y = p.collect2XTextYPosition;
+            const float d = p.showCollect2XText.duration;
+            const float at = p.GetCollectPuzzleTimer();
+            sequence->AddTweener(
+                std::make_shared<KVT::UI::KVTCanvasGroupAlphaTweener>(1.0f, 0.0f, label, d, at));
+            sequence->AddTweener(std::make_shared<KVT::UI::KVTPositionTweener>(
+                Vector3{0, -y, 0}, Vector3{0, y, 0}, &label->GetObject(), false, d, at));
+        }
+    Engine::Handle<KVTJigsawPieceEarnedElements> self(this);
+    AnimatePuzzlePiece(
+        SlotContainer(static_cast<std::size_t>(index)), sequence,
+        [self, index, action, doubled, secondSequence] {
+            if (auto* e = self.Get())
+                e->AnimateMultiplePiecesRecursively(index + 1, action, doubled, secondSequence);
+        },
+        [last, action] {
+            if (last && action) action();
+        });
+}
+
+void KVTJigsawPieceEarnedElements::AnimatePuzzlePiece(Engine::UI::RectTransform* container,
+                                                      const Sequence& sequence,
+                                                      std::function<void()> onPositionStep,
+                                                      std::function<void()> onComplete) {
+    auto* button = GetEventButtonRectTransform();
+    if (!button) {
+        // Nowhere to fly: the piece counts as complete, and the popup ends
+        // rather than wait for pieces that cannot come.
+        if (onButtonMissing)
+            onButtonMissing();
+        else if (onComplete)
+            onComplete();
         return;
     }
-    if (doubledFirst && slot == maxPieceIndex) doubleTextElapsed = 0;
-    flights.push_back(f);
-    if (playSound) playSound("winningSequencePuzzlePieceAwardedFlyingDown");
+    const auto& p = Parameters();
+    const auto& move = p.collectPuzzlePosition;
+    const Engine::Vector2 centre = GetCenterInLocalSpace(*button);
+    const Vector3 target =
+        button->GetObject().GetTransform().TransformPoint({centre.x, centre.y, 0});
+    // The callbacks reach the flight weakly: once the collect list has let
+    // it go (the popup finished) nothing of it runs any more.
+    const std::weak_ptr<KVT::UI::KVTTweenSequenceController> flight = sequence;
+    const float s = p.playfieldButtonScaleUpScale;
+    auto pulse = std::make_shared<KVT::UI::KVTScaleTweener>(
+        Vector3{1, 1, 1}, Vector3{s, s, s}, &button->GetObject(), false,
+        p.playfieldButtonPulse.duration, 0.0f, Easing::Linear,
+        [flight, onComplete] {
+            if (!flight.expired() && onComplete) onComplete();
+        },
+        Style::PingPongOnce);
+    Engine::Handle<KVTJigsawPieceEarnedElements> self(this);
+    auto landing = [self, flight, pulse] {
+        if (flight.expired()) return;
+        pulse->Start();
+        if (auto* e = self.Get()) e->LandPiece();
+    };
+    if (Engine::Object* o = container ? &container->GetObject() : nullptr) {
+        auto& t = o->GetTransform();
+        const Vector3 from = t.Position();
+        sequence->AddTweener(std::make_shared<KVT::UI::KVTPositionTweener>(
+            Vector3{from.x, from.y, 1}, Vector3{target.x, target.y, 1}, o, true, move.duration,
+            move.delay, Easing::Linear, landing));
+        // Shrunk to the button's size as it arrives.
+        const Engine::Vector2 piece = WorldSize(*container), goal = WorldSize(*button);
+        auto ratio = [](float to, float of) { return of > 0 ? to / of : 1.0f; };
+        sequence->AddTweener(std::make_shared<KVT::UI::KVTScaleTweener>(
+            Vector3{1, 1, 1}, Vector3{ratio(goal.x, piece.x), ratio(goal.y, piece.y), 0}, o, false,
+            p.collectPuzzleScale.duration, 0.0f, Easing::Linear,
+            KVT::UI::KVTTweenerBase::OnTweenCompletedCallback{}, Style::Once,
+            CurveOf(p.collectPuzzleScale)));
+        auto turn = std::make_shared<KVT::UI::KVTRotationTweener>(
+            t.EulerAngles(), Vector3{0, 0, 180}, o, true, move.duration, move.delay);
+        turn->SetQuaternionInterpolationEnabled(true);
+        sequence->AddTweener(turn);
+        if (auto* group = o->Find<Engine::UI::CanvasGroup>())
+            sequence->AddTweener(std::make_shared<KVT::UI::KVTCanvasGroupAlphaTweener>(
+                1.0f, 0.0f, group, move.duration, FADE_OUT_DELAY));
+    } else {
+        // A slot the layout lacks flies unseen: its timing and landing stay.
+        sequence->AddTweener(After(move.delay + move.duration, landing));
+    }
+    sequence->AddTweener(After(p.GetCollectPuzzleTimer(), [flight, onPositionStep] {
+        if (!flight.expired() && onPositionStep) onPositionStep();
+    }));
+    sequence->AddTweener(
+        After(move.delay, [] { PlaySound("winningSequencePuzzlePieceAwardedFlyingDown"); }));
+    puzzleCollectSequenceControllerList.push_back(sequence);
+    sequence->StartSequence();
 }
 
-void KVTJigsawPieceEarnedElements::Land(Flight& f) {
-    f.landed = true;
+void KVTJigsawPieceEarnedElements::LandPiece() {
+    if (auto* m = Manager()) {
+        const auto& sounds = m->landingSounds;
+        if (!sounds.empty())
+            PlaySound(sounds[std::min(static_cast<std::size_t>(pieceIndex), sounds.size() - 1)]);
+    }
     ++pieceIndex;
     ++piecesAwardedCounter;
-    if (onLanded) onLanded(pieceIndex);
-}
-
-void KVTJigsawPieceEarnedElements::DoUpdate(float seconds) {
-    if (!parameters) return;
-    const auto& move = parameters->collectPuzzlePosition;
-    const float pulse = parameters->playfieldButtonPulse.duration;
-    if (doubleTextElapsed >= 0) {
-        doubleTextElapsed += seconds;
-        const float start = parameters->GetCollectPuzzleTimer();
-        const float d = std::max(1e-3f, parameters->showCollect2XText.duration);
-        const float p = std::clamp((doubleTextElapsed - start) / d, 0.0f, 1.0f);
-        if (auto* g = doubleText.Get()) {
-            g->SetAlpha(1 - p);
-            const float y = parameters->collect2XTextYPosition;
-            g->GetObject().GetTransform().SetLocalPosition({0, -y + 2 * y * p, 0});
-        }
-        if (p >= 1) doubleTextElapsed = -1;
-    }
-    // Steps may start new flights: walk by index over a growing list.
-    for (std::size_t i = 0; i < flights.size(); ++i) {
-        Flight& f = flights[i];
-        f.elapsed += seconds;
-        const std::int32_t slot = f.slot;
-        if (!f.nextStarted && f.elapsed >= parameters->GetCollectPuzzleTimer()) {
-            flights[i].nextStarted = true;
-            if (slot < maxPieceIndex) FlySlot(slot + 1);
-        }
-        Flight& g = flights[i];  // FlySlot may have moved the list
-        const float p =
-            std::clamp((g.elapsed - move.delay) / std::max(1e-3f, move.duration), 0.0f, 1.0f);
-        if (auto* c = slot < static_cast<std::int32_t>(puzzleImagesContainers.size())
-                          ? puzzleImagesContainers[static_cast<std::size_t>(slot)].Get()
-                          : nullptr) {
-            auto& t = c->GetObject().GetTransform();
-            const Engine::Vector3 to = g.to->centre;
-            t.SetPosition({g.from.x + (to.x - g.from.x) * p, g.from.y + (to.y - g.from.y) * p, 1});
-            const float s =
-                1 - p * (1 - std::min(1.0f, g.to->size.x / std::max(1.0f, c->GetRect().width)));
-            t.SetLocalScale({s, s, 1});
-            t.SetLocalEulerAngles({0, 0, 180 * p});
-        }
-        if (!g.landed && p >= 1) Land(g);
-    }
-    // A flight is complete once its landing's button pulse has run.
-    const float end = move.delay + move.duration + pulse;
-    for (std::size_t i = 0; i < flights.size();) {
-        if (flights[i].landed && flights[i].nextStarted && flights[i].elapsed >= end) {
-            const bool last = flights[i].slot == maxPieceIndex;
-            flights.erase(flights.begin() + static_cast<std::ptrdiff_t>(i));
-            if (last)
-                if (auto d = std::exchange(sequenceDone, nullptr)) d();
-            continue;
-        }
-        ++i;
-    }
+    // The button's count rises by one per landing and is whole at the last.
+    if (auto* m = Manager()) m->SetBadgeNumberOffset(pieceIndex - numberOfAwardedPieces);
 }
 
 void KVTJigsawPieceEarnedElements::CancelAnimationTweeners() {
-    flights.clear();
-    sequenceDone = nullptr;
-    doubleTextElapsed = -1;
+    // A transition still running ends through its completions, so the
+    // button shows; the flights stop where they are.
+    if (auto transition = transitionInSequenceController)
+        transition->CancelSequence(false, true, false);
+    for (auto& s : std::exchange(puzzleCollectSequenceControllerList, {}))
+        if (s) s->CancelSequence(false, false, false);
 }
 
 void KVTJigsawPieceEarnedElements::HidePuzzlePieces() {
@@ -175,6 +338,13 @@ void KVTJigsawPieceEarnedElements::HidePuzzlePieces() {
 
 void KVTJigsawPieceEarnedElements::HideTitle() {
     if (auto* o = pieceEarnedText.Get()) o->SetActive(false);
+}
+
+void KVTJigsawPieceEarnedElements::OnDestroyed() {
+    if (auto transition = std::exchange(transitionInSequenceController, nullptr))
+        transition->CancelSequence(false, false, false);
+    for (auto& s : std::exchange(puzzleCollectSequenceControllerList, {}))
+        if (s) s->CancelSequence(false, false, false);
 }
 
 }  // namespace KVT::Events::Jigsaw

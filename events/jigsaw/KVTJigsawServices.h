@@ -14,7 +14,10 @@
 
 namespace Engine {
 class Material;
+namespace UI {
+class RectTransform;
 }
+}  // namespace Engine
 
 namespace KVT::Events::Jigsaw {
 
@@ -35,9 +38,10 @@ struct KVTJigsawServices : KVTWeeklyEventServices {
     std::function<bool()> isPieceEarnedPopupShownSteady;
     std::function<void()> dismissWinAnimationPopup;
     std::function<void()> showPlayfieldButton;
-    // The in-game events button's container: its world centre and size;
-    // false when the button has none.
-    std::function<bool(Engine::Vector3& centre, Engine::Vector3& size)> playfieldButtonTarget;
+    // The in-game events button's current container (the hub's
+    // GetPlayfieldButtonRectTransform), which earned pieces fly into; none
+    // without the button.
+    std::function<Engine::UI::RectTransform*()> playfieldButtonContainer;
     std::function<void()> showCloudSaveReminder;
     // The board screen: made from its template under the UI manager's
     // canvas (none when it cannot be), then presented and dismissed by the

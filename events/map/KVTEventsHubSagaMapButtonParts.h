@@ -31,6 +31,12 @@ struct KVTSagaMapClipPart {
         time = at;
         playing = false;
     }
+    // A playing clip runs on to its end, where it holds.
+    void Advance(float seconds) {
+        if (playing) time = time + seconds < length ? time + seconds : length;
+    }
+    // How far through the clip its pose is, 0 to 1.
+    float Progress() const { return length > 0.0f ? time / length : 1.0f; }
 };
 
 // The "N0" form of a level number: digits grouped by commas.

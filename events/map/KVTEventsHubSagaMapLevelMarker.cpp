@@ -30,9 +30,10 @@ void KVTEventsHubSagaMapLevelMarker::UpdateLevelMarkerTheme() {
 void KVTEventsHubSagaMapLevelMarker::MoveToNode(const KVTEventsHubSagaMapLevelNode* node,
                                                 std::int32_t blockerLevel,
                                                 std::optional<Common::KVTBezierPath> path,
-                                                float duration, float delay,
-                                                std::function<void()> onComplete) {
-    core.MoveToNode(Spot(node), blockerLevel, std::move(path), duration, delay,
+                                                float duration,
+                                                SagaMap::KVTSagaMapLevelMarker::Easing easing,
+                                                float delay, std::function<void()> onComplete) {
+    core.MoveToNode(Spot(node), blockerLevel, std::move(path), duration, easing, delay,
                     std::move(onComplete));
 }
 

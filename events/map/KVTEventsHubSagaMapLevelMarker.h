@@ -23,7 +23,8 @@ public:
     // The active event's marker sprite; nothing without an active event.
     virtual void UpdateLevelMarkerTheme();
     void MoveToNode(const KVTEventsHubSagaMapLevelNode* node, std::int32_t blockerLevel,
-                    std::optional<Common::KVTBezierPath> path, float duration, float delay,
+                    std::optional<Common::KVTBezierPath> path, float duration,
+                    SagaMap::KVTSagaMapLevelMarker::Easing easing, float delay,
                     std::function<void()> onComplete);
     void AppearAtNode(const KVTEventsHubSagaMapLevelNode* node, std::int32_t blockerLevel,
                       bool animate, std::function<void()> onComplete);

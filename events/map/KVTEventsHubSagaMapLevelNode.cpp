@@ -88,11 +88,8 @@ void KVTEventsHubSagaMapLevelNode::UpdateNodeButtonType(bool sagaMapShown, bool 
     // A shop the player has passed becomes a plain node once it shows as
     // achieved.
     const auto* services = host_.services;
-    if (type == NodeType::TravelSouvenirBadge && services && services->souvenirShopAchieved &&
-        services->souvenirShopAchieved(n) && activeButton_ &&
-        activeButton_->type() == NodeType::TravelSouvenirBadge &&
-        activeButton_->displayedLevelNumber == n &&
-        activeButton_->currentState == NodeState::Achieved)
+    if (services && services->souvenirShopAchieved &&
+        services->souvenirShopAchieved(type, activeButton_, n))
         type = NodeType::Normal;
 
     if (!activeButton_ || activeButton_->type() != type) {

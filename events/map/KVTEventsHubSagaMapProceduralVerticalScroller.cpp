@@ -296,11 +296,11 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::SetLevelMarkerAtNode(
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::MoveLevelMarkerToNode(
-    std::int32_t level, float duration, ::KVT::UI::KVTTweenerBase::TweenEasing, float delay,
+    std::int32_t level, float duration, ::KVT::UI::KVTTweenerBase::TweenEasing easing, float delay,
     std::function<void()> onComplete) {
     markedLevel_ = level;
     if (!marker_) return;
-    marker_->MoveToNode(GetMarkedNode(), blockerLevel(), GetMarkerPath(), duration, delay,
+    marker_->MoveToNode(GetMarkedNode(), blockerLevel(), GetMarkerPath(), duration, easing, delay,
                         std::move(onComplete));
 }
 
@@ -317,6 +317,11 @@ KVTEventsHubSagaMapProceduralVerticalScroller::GetMarkerPath() {
     // The segment's points are the element's; the marker travels in the world.
     SagaMap::KVTSplinePath world = segment->splinePath;
     for (auto& p : world.points) p.y += element->y;
+    // An element's last segment leaves towards the element above, whose
+    // template it does not know: it ends where the next level's node
+    // stands, so the marker keeps to the path drawn between the two nodes.
+    if (const auto* next = GetNodeForLevel(markedLevel_); next && !world.points.empty())
+        world.points.back() = {next->position.x, next->position.y, world.points.back().z};
     return world.GetBezierSplinePath();
 }
 

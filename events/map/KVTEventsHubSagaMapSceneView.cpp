@@ -38,8 +38,20 @@ enum Order {
     // (the card's own orders: 7 at rest, 15 while it flies over the nodes).
     kCardOutline = 5,
     kCardBack = 6,
-    kNode = 10,
-    kNodeLabel = 13,
+    // A node's parts, back to front: a holiday button's challenge frame,
+    // shadow, outline, base (the plain disc of other buttons), ring and
+    // centre, the number, then its lock's shackle and body and its seal.
+    kChallengeFrame = 8,
+    kNodeShadow = 9,
+    kNodeOutline = 10,
+    kNode = 11,
+    kNodeRing = 12,
+    kNodeCenter = 13,
+    kNodeLabel = 14,
+    kLockShackle = 16,
+    kLockBody = 17,
+    kAchieved = 18,
+    kStars = 19,
     kBlocker = 20,
     kBlockerLabel = 21,
     kMarker = 30,
@@ -98,6 +110,13 @@ KVTEventsHubSagaMapSprites KVTEventsHubSagaMapSprites::LoadFolder(const std::str
     s.cardOutline = Load(folder, "eventsmap_card_outline.png");
     s.tickIcon = Load(folder, "eventsmap_icon_tick.png");
     s.cardIcon = Load(folder, "eventsmap_icon_card.png");
+    s.disc = Load(folder, "eventsmap_disc.png");
+    s.ring = Load(folder, "eventsmap_node_ring.png");
+    s.lockBody = Load(folder, "eventsmap_lock_body.png");
+    s.lockShackle = Load(folder, "eventsmap_lock_shackle.png");
+    s.achieved = Load(folder, "eventsmap_achieved.png");
+    s.challengeFrame = Load(folder, "eventsmap_challenge_frame.png");
+    s.star = Load(folder, "eventsmap_star.png");
     for (const char* card : {"tree", "heart"})
         s.cards.emplace_back(card, Load(folder, std::string("eventsmap_card_") + card + ".png"));
     s.base = Load(folder, "eventsmap_background_base.png");
@@ -285,6 +304,7 @@ void KVTEventsHubSagaMapSceneView::EnsureElement(
     for (std::size_t i = 0; i < element.levelNodes.size(); ++i) {
         NodeObjects n;
         n.object = &world_.CreateObject("Node", *e.object);
+        MakeStars(n);
         e.nodes.push_back(std::move(n));
     }
 }
@@ -296,7 +316,12 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     auto& b = n.buttons[type];
     if (b.object) return b;
     b.object = &world_.CreateObject("Button " + std::string(NodeTypeName(type)), *n.object);
-    b.disc = &Sprite(*b.object, sprites_.node, NODE_SIZE, NODE_SIZE, kNode);
+    if (dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButton*>(&button)) {
+        MakeHolidayParts(b, type == NodeType::Challenge, type != NodeType::Decoration);
+        b.disc = b.holiday->base;
+    } else {
+        b.disc = &Sprite(*b.object, sprites_.node, NODE_SIZE, NODE_SIZE, kNode);
+    }
     if (type == NodeType::Badge || type == NodeType::TravelSouvenirBadge) {
         auto& overlay = world_.CreateObject(type == NodeType::Badge ? "Badge" : "Shop", *b.object);
         const float size = NODE_SIZE * (type == NodeType::Badge ? 1.2f : 1.3f);
@@ -322,15 +347,12 @@ void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
     Engine::Color tint = Engine::Color::White();
     if (const auto* travel = dynamic_cast<const KVTTravelEventsSagaMapBaseLevelNode*>(&button))
         tint = travel->baseSprite.color;
-    // The holiday nodes wear their base colour, dimmed while locked.
-    if (const auto* holiday = dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButton*>(&button);
-        holiday && holiday->baseSprite.color.a > 0) {
-        tint = holiday->baseSprite.color;
-        if (locked) tint = Engine::Color(tint.r * 0.7f, tint.g * 0.7f, tint.b * 0.7f, tint.a);
-    }
+    if (b.holiday)
+        SyncHolidayParts(*b.holiday,
+                         static_cast<const KVTHolidayEventsSagaMapLevelNodeButton&>(button));
     if (type == NodeType::Badge)
         tint = locked ? Engine::Color(0.62f, 0.62f, 0.66f, 1.0f) : Engine::Color::White();
-    b.disc->SetColor(tint);
+    if (!b.holiday) b.disc->SetColor(tint);
     if (b.overlay)
         b.overlay->SetColor(locked ? Engine::Color(0.55f, 0.55f, 0.6f, 1.0f)
                                    : Engine::Color::White());
@@ -345,6 +367,73 @@ void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
                                      : Engine::Color(0.15f, 0.2f, 0.3f, 1.0f));
         }
     }
+}
+
+void KVTEventsHubSagaMapSceneView::MakeHolidayParts(ButtonObjects& b, bool challenge,
+                                                    bool withLock) {
+    HolidayParts h;
+    auto part = [&](Engine::Object& parent, const char* name,
+                    const std::shared_ptr<const Engine::Texture>& picture, float size, int order,
+                    Engine::Vector2 at = {0, 0}) {
+        auto& o = world_.CreateObject(name, parent);
+        o.GetTransform().SetLocalPosition({at.x, at.y, 0});
+        return &Sprite(o, picture, size, size, order);
+    };
+    if (challenge)
+        h.frame = part(*b.object, "ChallengeLevelFrame", sprites_.challengeFrame, NODE_SIZE * 1.5f,
+                       kChallengeFrame);
+    h.shadow = part(*b.object, "Shadow", sprites_.disc, NODE_SIZE, kNodeShadow, {0, -0.07f});
+    h.outline = part(*b.object, "Outline", sprites_.disc, NODE_SIZE, kNodeOutline);
+    h.base = part(*b.object, "Base", sprites_.disc, NODE_SIZE * 0.84f, kNode);
+    h.ring = part(*b.object, "Ring", sprites_.ring, NODE_SIZE * 0.84f, kNodeRing);
+    h.center = part(*b.object, "Center", sprites_.disc, NODE_SIZE * 0.58f, kNodeCenter);
+    if (withLock) {
+        h.lock = &world_.CreateObject("LockParent", *b.object);
+        h.shackle = &world_.CreateObject("LockShackle", *h.lock);
+        h.lockShackle = &Sprite(*h.shackle, sprites_.lockShackle, 0.36f, 0.36f, kLockShackle);
+        h.lockBody = part(*h.lock, "LockBody", sprites_.lockBody, 0.5f, kLockBody, {0, -0.09f});
+        h.lockBody->SetSize({0.5f, 0.42f});
+    }
+    h.achieved =
+        part(*b.object, "AchievedMarker", sprites_.achieved, 0.4f, kAchieved, {0.36f, 0.36f});
+    b.holiday = h;
+}
+
+void KVTEventsHubSagaMapSceneView::SyncHolidayParts(
+    HolidayParts& h, const KVTHolidayEventsSagaMapLevelNodeButton& button) {
+    const auto show = [](Engine::SpriteRenderer* r, const KVTSagaMapSpritePart& part) {
+        r->GetObject().SetActive(part.active);
+        r->SetColor(part.color);
+    };
+    show(h.shadow, button.shadowSprite);
+    show(h.outline, button.outlineSprite);
+    show(h.base, button.baseSprite);
+    show(h.ring, button.ringSprite);
+    show(h.center, button.centerSprite);
+    show(h.achieved, button.achievedMarker);
+    if (h.frame) {
+        const auto* challenge =
+            dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButtonChallenge*>(&button);
+        h.frame->GetObject().SetActive(challenge && challenge->challengeLevelFrame);
+    }
+    if (!h.lock) return;
+    h.lock->SetActive(button.lockParent);
+    if (!button.lockParent) return;
+    // The lock's renderers take the lock parts' colours in turn (the last
+    // for any beyond them).
+    const auto& parts = button.lockSprites;
+    const Engine::Color body = parts.empty() ? Engine::Color::White() : parts.front().color;
+    const Engine::Color shackle = parts.empty() ? body : parts.back().color;
+    // The opening clip's pose: the shackle lifts out of the body and swings
+    // open while the lock swells a little and fades out at the end.
+    const float f = button.lockAnimationClip.Progress();
+    h.shackle->GetTransform().SetLocalPositionAndRotation(
+        {0.07f * f, 0.12f + 0.16f * f, 0}, Engine::Quaternion::Euler(0, 0, -30.0f * f));
+    const float swell = 1.0f + 0.15f * f;
+    h.lock->GetTransform().SetLocalScale({swell, swell, 1});
+    const float fade = f < 0.7f ? 1.0f : 1.0f - (f - 0.7f) / 0.3f;
+    h.lockBody->SetColor(Engine::Color(body.r, body.g, body.b, body.a * fade));
+    h.lockShackle->SetColor(Engine::Color(shackle.r, shackle.g, shackle.b, shackle.a * fade));
 }
 
 void KVTEventsHubSagaMapSceneView::SyncNumberText(NodeObjects& n,
@@ -367,6 +456,40 @@ void KVTEventsHubSagaMapSceneView::SyncNumberText(NodeObjects& n,
     holder.GetTransform().SetLocalScale({LABEL_SCALE * k, LABEL_SCALE * k, 1});
     if (n.number->GetText() != part->text) n.number->SetText(part->text);
     n.number->SetFontSize(part->maxFontSize);
+}
+
+void KVTEventsHubSagaMapSceneView::MakeStars(NodeObjects& n) {
+    n.starGroup = &world_.CreateObject("StarGroupContainer", *n.object);
+    const char* names[] = {"LeftStar", "CenterStar", "RightStar"};
+    for (int i = 0; i < 3; ++i) {
+        auto& star = world_.CreateObject(names[i], *n.starGroup);
+        star.GetTransform().SetLocalPosition({0, i == 1 ? CENTER_STAR_LIFT : 0.0f, -0.06f});
+        Sprite(star, sprites_.star, STAR_SIZE, STAR_SIZE, kStars);
+        star.SetActive(false);
+        n.stars[i] = &star;
+    }
+    n.starGroup->SetActive(false);
+}
+
+void KVTEventsHubSagaMapSceneView::SyncStars(NodeObjects& n,
+                                             const KVTEventsHubSagaMapLevelNode& node) {
+    n.starGroup->SetActive(node.starsShown);
+    if (!node.starsShown) return;
+    // The stars are the node's, not its button's: the current level's
+    // scale-up leaves them as they are.
+    const float s = n.object->GetTransform().LocalScale().x;
+    const float k = s > 0 ? 1.0f / s : 1.0f;
+    n.starGroup->GetTransform().SetLocalPosition({0, STAR_GROUP_HEIGHT * k, 0});
+    n.starGroup->GetTransform().SetLocalScale({k, k, 1});
+    const bool shown[] = {node.stars.left, node.stars.center, node.stars.right};
+    // The side stars stand at the node's distance; their height stays.
+    const float x[] = {-node.starDistance, 0.0f, node.starDistance};
+    for (int i = 0; i < 3; ++i) {
+        n.stars[i]->SetActive(shown[i]);
+        auto& t = n.stars[i]->GetTransform();
+        const Engine::Vector3 at = t.LocalPosition();
+        t.SetLocalPosition({x[i], at.y, at.z});
+    }
 }
 
 void KVTEventsHubSagaMapSceneView::SyncInputArea(
@@ -456,6 +579,7 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
                         isActive);
             }
             SyncNumberText(n, node);
+            SyncStars(n, node);
         }
         if (!element.active) continue;
         // The path: each shown segment from its node to the next level's node.

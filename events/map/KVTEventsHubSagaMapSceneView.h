@@ -43,6 +43,7 @@ namespace KVT::Events {
 class KVTEventsHubSagaMapCloudsObject;
 class KVTEventsHubSagaMapLevelMarkerObject;
 class KVTEventsHubSagaMapLevelNodeButtonDecoration;
+class KVTHolidayEventsSagaMapLevelNodeButton;
 
 struct KVTEventsHubSagaMapSprites {
     std::shared_ptr<const Engine::Texture> node, badge, shop, marker, blocker, cloud, sky, base,
@@ -58,6 +59,13 @@ struct KVTEventsHubSagaMapSprites {
     // resource paths).
     std::shared_ptr<const Engine::Texture> cardBack, cardOutline, tickIcon, cardIcon;
     std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>> cards;
+    // The holiday node's parts: a white disc (shadow, outline, base and
+    // centre), the ring, the lock's body and shackle, the achieved seal and
+    // the challenge frame.
+    std::shared_ptr<const Engine::Texture> disc, ring, lockBody, lockShackle, achieved,
+        challengeFrame;
+    // A star a level awards, drawn above its node.
+    std::shared_ptr<const Engine::Texture> star;
     // All from a folder of the art tool's pictures.
     static KVTEventsHubSagaMapSprites LoadFolder(const std::string& folder);
 };
@@ -82,6 +90,11 @@ public:
     // A decoration card's face at scale 1; its back is the face at rest.
     static constexpr float CARD_WIDTH = 0.8f;
     static constexpr float CARD_HEIGHT = 1.12f;
+    // The star group's place above its node, the centre star's lift above
+    // the side stars, and a star's size.
+    static constexpr float STAR_GROUP_HEIGHT = 0.85f;
+    static constexpr float CENTER_STAR_LIFT = 0.12f;
+    static constexpr float STAR_SIZE = 0.6f;
     static constexpr std::size_t MAX_ZONES = 64;
     static constexpr std::size_t MAX_PROPS_PER_ZONE = 4;
 
@@ -99,19 +112,35 @@ private:
         Engine::SpriteRenderer* tick = nullptr;
         Engine::SpriteRenderer* cardIcon = nullptr;
     };
+    // A holiday button's parts, each its own object under the button so
+    // that each shows by the button's state: the challenge frame behind
+    // it, the shadow, outline, base, ring and centre, the lock (its body
+    // over its shackle, posed by the lock's clip) and the achieved seal.
+    struct HolidayParts {
+        Engine::SpriteRenderer *frame = nullptr, *shadow = nullptr, *outline = nullptr,
+                               *base = nullptr, *ring = nullptr, *center = nullptr,
+                               *achieved = nullptr;
+        Engine::Object* lock = nullptr;  // none on a decoration: its card icon stands for it
+        Engine::Object* shackle = nullptr;
+        Engine::SpriteRenderer *lockBody = nullptr, *lockShackle = nullptr;
+    };
     struct ButtonObjects {
         Engine::Object* object = nullptr;
         Engine::SpriteRenderer* disc = nullptr;
         Engine::SpriteRenderer* overlay = nullptr;  // badge or shop; none for others
         Engine::UI::Label* label = nullptr;
         Common::KVTWorldSpaceButton2D* worldButton = nullptr;
-        std::optional<CardObjects> card;  // decoration buttons only
+        std::optional<CardObjects> card;      // decoration buttons only
+        std::optional<HolidayParts> holiday;  // the holiday family's buttons
     };
     struct NodeObjects {
         Engine::Object* object = nullptr;
         std::map<KVTEventsHubSagaMapNodeType, ButtonObjects> buttons;
         // The node's own number label, made when the node first has one.
         Engine::UI::Label* number = nullptr;
+        // The star group above the node and its left, centre and right stars.
+        Engine::Object* starGroup = nullptr;
+        Engine::Object* stars[3] = {};
     };
     struct ElementObjects {
         Engine::Object* object = nullptr;
@@ -121,7 +150,11 @@ private:
     ButtonObjects& EnsureButton(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node,
                                 const KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
+    void MakeHolidayParts(ButtonObjects& b, bool challenge, bool withLock);
+    void SyncHolidayParts(HolidayParts& h, const KVTHolidayEventsSagaMapLevelNodeButton& button);
     void SyncNumberText(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
+    void MakeStars(NodeObjects& n);
+    void SyncStars(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
     void MakeCard(ButtonObjects& b);
     void SyncCard(CardObjects& c, const KVTEventsHubSagaMapLevelNodeButtonDecoration& button,
                   bool shown);

@@ -6,9 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "events/map/KVTEventsHubSagaMapNodeKinds.h"
 #include "foundations/time/DateTime.h"
 
 namespace KVT::Events {
+
+class KVTEventsHubSagaMapNodeButtonBase;
 
 struct KVTEventsHubSagaMapServices {
     std::function<void()> disableInput;
@@ -26,8 +29,11 @@ struct KVTEventsHubSagaMapServices {
     std::function<bool()> souvenirMapActive;
     // The souvenir event's highest unlocked level, 0 without the event.
     std::function<std::int32_t()> souvenirHighestUnlockedLevel;
-    // The souvenir manager counts the shop at this level as achieved.
-    std::function<bool(std::int32_t)> souvenirShopAchieved;
+    // The souvenir manager counts a node of this type, showing this button
+    // for this level, as a shop already achieved.
+    std::function<bool(KVTEventsHubSagaMapNodeType, const KVTEventsHubSagaMapNodeButtonBase*,
+                       std::int32_t level)>
+        souvenirShopAchieved;
     // The active event's marker sprite of the map's kind, empty for none.
     std::function<std::string()> markerThemeSprite;
 

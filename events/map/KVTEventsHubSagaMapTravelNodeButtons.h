@@ -25,6 +25,8 @@ public:
     void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
     bool DoesHighestLevelEffectRepeat() const override;
     SagaMap::KVTMapPoint GetMarkerPosition() const override;
+    // The lock's clip runs on while it plays.
+    void Update(float seconds) override { lockAnimationClip.Advance(seconds); }
 };
 
 // The travel map's normal node, and with kSouvenir the souvenir map's,

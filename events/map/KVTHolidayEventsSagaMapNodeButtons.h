@@ -29,6 +29,8 @@ public:
     bool DoesHighestLevelEffectRepeat() const override;
     SagaMap::KVTMapPoint GetMarkerPosition() const override;
     const KVTSagaMapLabelPart* GetLevelNumberLabel() const override { return &levelNumberText; }
+    // The lock's clip runs on while it plays.
+    void Update(float seconds) override { lockAnimationClip.Advance(seconds); }
 
 protected:
     // The colours this button wears; none outside a holiday configuration.
@@ -63,7 +65,10 @@ public:
     // The current level's scale-up grows the node disc, not the card slot.
     float GetNodeButtonScale() const override { return nodeContainerScale; }
     void SetNodeButtonLocalScale(float s) override { nodeContainerScale = s; }
-    void Update(float seconds) override { card.Update(seconds); }
+    void Update(float seconds) override {
+        KVTHolidayEventsSagaMapLevelNodeButton::Update(seconds);
+        card.Update(seconds);
+    }
 
 private:
     // The decoration slot of this level's node and the node's place, from

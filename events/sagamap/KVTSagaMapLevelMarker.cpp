@@ -76,7 +76,8 @@ KVTMapPoint KVTSagaMapLevelMarker::PathPoint(float f) const {
 void KVTSagaMapLevelMarker::MoveToNode(const std::optional<KVTSagaMapNodeSpot>& node,
                                        std::int64_t blockerLevel,
                                        std::optional<Common::KVTBezierPath> path, float duration,
-                                       float delay, std::function<void()> onComplete) {
+                                       Easing easing, float delay,
+                                       std::function<void()> onComplete) {
     animationInProgress_ = true;
     if (path && path->totalCurves() > 0) {
         path_ = std::move(path);
@@ -85,6 +86,7 @@ void KVTSagaMapLevelMarker::MoveToNode(const std::optional<KVTSagaMapNodeSpot>& 
         const KVTMapPoint target = node ? node->position : end;
         offsetDiff_ = {target.x - end.x - startOffset_.x, target.y - end.y - startOffset_.y};
         travelDelay_ = delay;
+        travelEasing_ = easing;
         travel_.Run(0.0f, 1.0f, additionalPathTime + duration,
                     [this, node, blockerLevel, onComplete = std::move(onComplete)] {
                         animationInProgress_ = false;
@@ -110,8 +112,10 @@ void KVTSagaMapLevelMarker::Update(float seconds) {
             step -= wait;
         }
         if (step > 0.0f || travelDelay_ <= 0.0f) {
-            const float f = std::clamp((travel_.elapsed + step) / std::max(travel_.duration, 1e-6f),
-                                       0.0f, 1.0f);
+            const float f = UI::KVTTweenerBase::EaseValue(
+                travelEasing_,
+                std::clamp((travel_.elapsed + step) / std::max(travel_.duration, 1e-6f), 0.0f,
+                           1.0f));
             const KVTMapPoint p = PathPoint(f);
             position_ = {p.x + startOffset_.x + offsetDiff_.x * f,
                          p.y + startOffset_.y + offsetDiff_.y * f};

@@ -12,6 +12,7 @@
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
 #include "events/sagamap/layout/KVTSplineMath.h"
 #include "foundations/engine_bound/KVTBezierPath.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::SagaMap {
 
@@ -32,10 +33,12 @@ public:
     void AppearAtNode(const std::optional<KVTSagaMapNodeSpot>& node, std::int64_t blockerLevel,
                       bool animate, std::function<void()> onComplete);
     void LeaveNode(bool animate, std::function<void()> onComplete);
-    // Along the path's curves when given, else shrink away and grow in.
+    using Easing = UI::KVTTweenerBase::TweenEasing;
+    // Along the path's curves when given, its progress eased as the path's
+    // fill is so that the two travel together; else shrink away and grow in.
     void MoveToNode(const std::optional<KVTSagaMapNodeSpot>& node, std::int64_t blockerLevel,
-                    std::optional<Common::KVTBezierPath> path, float duration, float delay,
-                    std::function<void()> onComplete);
+                    std::optional<Common::KVTBezierPath> path, float duration, Easing easing,
+                    float delay, std::function<void()> onComplete);
     void Update(float seconds);
 
     bool active() const { return active_; }
@@ -57,6 +60,7 @@ private:
     // Travel along a path.
     std::optional<Common::KVTBezierPath> path_;
     KVTSagaMapValueTween travel_;
+    Easing travelEasing_ = Easing::Linear;
     float travelDelay_ = 0.0f;
     KVTMapPoint startOffset_, offsetDiff_;
     KVTSagaMapCountdowns countdowns_;

@@ -325,15 +325,15 @@ void KVTSagaMapProceduralVerticalScroller::SetLevelMarkerAtNode(std::int64_t lev
     marker_->AppearAtNode(GetNodeForLevel(level), blockerLevel_, animate, std::move(onComplete));
 }
 
-void KVTSagaMapProceduralVerticalScroller::MoveLevelMarkerToNode(std::int64_t level, float duration,
-                                                                 float delay,
-                                                                 std::function<void()> onComplete) {
+void KVTSagaMapProceduralVerticalScroller::MoveLevelMarkerToNode(
+    std::int64_t level, float duration, KVTSagaMapLevelMarker::Easing easing, float delay,
+    std::function<void()> onComplete) {
     if (!marker_) return;
     markedLevel_ = level;
     // Level 1 has no path into it: the marker shrinks and grows instead.
     auto path = level >= 2 ? GetSegmentPath(level - 2) : std::nullopt;
-    marker_->MoveToNode(GetNodeForLevel(level), blockerLevel_, std::move(path), duration, delay,
-                        std::move(onComplete));
+    marker_->MoveToNode(GetNodeForLevel(level), blockerLevel_, std::move(path), duration, easing,
+                        delay, std::move(onComplete));
 }
 
 void KVTSagaMapProceduralVerticalScroller::RemoveLevelMarker(bool animate,

@@ -75,7 +75,8 @@ public:
     void ConfigureLevelMarker(std::int64_t selectedLevel, const std::string& sprite);
     void SetLevelMarkerSprite(const std::string& sprite);
     void SetLevelMarkerAtNode(std::int64_t level, bool animate, std::function<void()> onComplete);
-    void MoveLevelMarkerToNode(std::int64_t level, float duration, float delay,
+    void MoveLevelMarkerToNode(std::int64_t level, float duration,
+                               KVTSagaMapLevelMarker::Easing easing, float delay,
                                std::function<void()> onComplete);
     void RemoveLevelMarker(bool animate, std::function<void()> onComplete);
     void InitializeLevelBlocker(std::function<void()> onBlockerTimerFinished,

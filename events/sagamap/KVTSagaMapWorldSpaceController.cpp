@@ -394,7 +394,8 @@ void KVTSagaMapWorldSpaceController::SelectHighestUnlockedLevel(std::function<vo
         return;
     }
     if (services_.playAudioHook) services_.playAudioHook("sagaMapUnlockMovement");
-    scroller.MoveLevelMarkerToNode(currentLevel_, pathFillDuration, 0.0f, nullptr);
+    scroller.MoveLevelMarkerToNode(currentLevel_, pathFillDuration, pathFillTweenCurve, 0.0f,
+                                   nullptr);
     const std::int32_t level = currentLevel_;
     if (auto* segment = scroller.GetPathSegment(level - 2)) {
         segment->locked = false;

@@ -4,6 +4,7 @@
 // schedule, the definition of a week, the badge status a progress reaches,
 // the popup flags a cloud copy hands over, and the number of weeks a support
 // link asks to restore.
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -70,19 +71,33 @@ void CheckForExpiredPatternEvents(KVTTravelPatternList<Instance>& active,
 }
 
 // The definition of week `weekIndex` (list position index - 1), resolved by
-// its id; a list shorter than the index logs and gives none.
+// its id; a list shorter than the index calls `missing` (the list's size,
+// the index) and gives none.
+template <typename Definition, typename ById, typename Missing>
+requires std::invocable<Missing, std::int32_t, std::int32_t> std::shared_ptr<Definition>
+PatternDefinitionForWeek(const std::vector<std::shared_ptr<Definition>>& definitions,
+                         std::int32_t weekIndex, ById byId, Missing missing) {
+    if (weekIndex < 1 || static_cast<std::size_t>(weekIndex) > definitions.size() ||
+        !definitions[static_cast<std::size_t>(weekIndex - 1)]) {
+        missing(static_cast<std::int32_t>(definitions.size()), weekIndex);
+        return nullptr;
+    }
+    return byId(definitions[static_cast<std::size_t>(weekIndex - 1)]->definitionId());
+}
+
+// The same, logging "<kind> definitions hold <n> entries; week index <i> has
+// none." when the list is shorter.
 template <typename Definition, typename ById>
 std::shared_ptr<Definition> PatternDefinitionForWeek(
     const std::vector<std::shared_ptr<Definition>>& definitions, std::int32_t weekIndex,
     std::string_view kindName, ById byId) {
-    if (weekIndex < 1 || static_cast<std::size_t>(weekIndex) > definitions.size() ||
-        !definitions[static_cast<std::size_t>(weekIndex - 1)]) {
-        Common::KVTLogger::LogErrorFormat(
-            "{0} definitions hold {1} entries; week index {2} has none.", std::string(kindName),
-            static_cast<std::int32_t>(definitions.size()), weekIndex);
-        return nullptr;
-    }
-    return byId(definitions[static_cast<std::size_t>(weekIndex - 1)]->definitionId());
+    return PatternDefinitionForWeek(
+        definitions, weekIndex, std::move(byId),
+        [kindName](std::int32_t entries, std::int32_t index) {
+            Common::KVTLogger::LogErrorFormat(
+                "{0} definitions hold {1} entries; week index {2} has none.", std::string(kindName),
+                entries, index);
+        });
 }
 
 // The highest status whose badge level `dealsComplete` has reached; levels

@@ -2,7 +2,8 @@
 """Writes the events screens' templates under assets/events: the events hub
 screen with its card, the in-game events button, the events prompt and the
 reward collection with its row and badge tile, each screen with a portrait
-and a landscape layout. Run it after changing the layout numbers here; the
+and a landscape layout; and the two materials every event badge widget
+wears (the travel and holiday kinds' widgets name them too). Run it after changing the layout numbers here; the
 written JSON is what ships."""
 import json
 import os
@@ -211,13 +212,33 @@ def prompt_layout(p, layout_type, pw, ph):
     return {"objects": [obj(f"KVTEventsPrompt{p}", [fill(), elements], [panel], oid=p)]}
 
 
+# --- The badge widget's materials -------------------------------------------------------------
+
+BADGE_RECOLOR = "events/KVTEventHubBadgeRecolor.material"
+BADGE_GLEAM = "events/KVTEventHubBadgeGleam.material"
+
+
+def badge_materials():
+    """The normal look (the tint switched off until a badge is tinted) and the
+    gleaming one: the engine's band of light, a sweep every 1.6 seconds over
+    a sixth of the badge's extent either side of its centre."""
+    recolor = {"shader": "UI/Recolor", "colors": {"_Color": WHITE}, "floats": {"_EffectToggle": 0}}
+    gleam = {"shader": "UI/Gleam", "colors": {"_Color": WHITE, "_GleamColor": [1, 0.97, 0.85, 0.85]},
+             "floats": {"_EffectToggle": 0, "_GleamSpeed": 0.625, "_GleamBand": 0.16}}
+    return {BADGE_RECOLOR: recolor, BADGE_GLEAM: gleam}
+
+
+def badge_widget_materials():
+    return {"recolorEffectMaterial": BADGE_RECOLOR, "gleamEffectMaterial": BADGE_GLEAM}
+
+
 # --- The reward collection -------------------------------------------------------------------
 
 def badge_tile():
     widget = {"type": "KVTEventHubBadgeWidget", "icon": "TileIcon", "yearLabel": "TileYear",
               "iconAspectRatioFitter": "TileIcon", "badgeBorderRectTransform": "TileBorder",
               "badgeBorderImage": "TileBorder", "badgeCanvasGroup": "TileBadge",
-              "newlyEarnedIndicator": "TileNew"}
+              "newlyEarnedIndicator": "TileNew", **badge_widget_materials()}
     return {"objects": [obj("KVTEventsRewardCollectionBadgeReward", [
         rect((0, 0), (420, 460)),
         {"type": "KVTEventsRewardCollectionBadgeReward", "badgeWidget": "TileBadge",
@@ -302,6 +323,10 @@ def main():
     }
     for name, doc in docs.items():
         with open(os.path.join(out, name + ".json"), "w") as f:
+            json.dump(doc, f, indent=1)
+            f.write("\n")
+    for path, doc in badge_materials().items():
+        with open(os.path.join(out, os.path.basename(path)), "w") as f:
             json.dump(doc, f, indent=1)
             f.write("\n")
 

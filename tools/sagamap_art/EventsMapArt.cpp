@@ -204,6 +204,70 @@ Texture CardIcon() {
     return t;
 }
 
+// The holiday node's parts, each its own picture. White ones take the
+// theme's colours: a disc (the shadow, outline, base and centre at their
+// sizes), the ring round the base's edge, and the lock's body and shackle
+// (the shackle's legs hide behind the body until the lock opens).
+Texture WhiteDisc() {
+    Texture t = Blank(64, 64);
+    Fill(t, Disc(32, 32, 31), Color32(255, 255, 255, 255));
+    return t;
+}
+
+Texture NodeRing() {
+    Texture t = Blank(64, 64);
+    Fill(t, Minus(Disc(32, 32, 31), Disc(32, 32, 25)), Color32(255, 255, 255, 255));
+    return t;
+}
+
+Texture LockBody() {
+    Texture t = Blank(48, 40);
+    Fill(t,
+         Minus(RoundRect(4, 6, 44, 38, 6),
+               Union({Disc(24, 18, 4.5f), RoundRect(22, 18, 26, 29, 1.5f)})),
+         Color32(255, 255, 255, 255));
+    return t;
+}
+
+Texture LockShackle() {
+    Texture t = Blank(48, 48);
+    Fill(t, Minus(RoundRect(11, 4, 37, 48, 13), RoundRect(17, 10, 31, 48, 7)),
+         Color32(255, 255, 255, 255));
+    return t;
+}
+
+// A reached level's marker: a green seal with a white tick.
+Texture AchievedMarker() {
+    Texture t = Blank(40, 40);
+    Fill(t, Disc(20, 20, 19), Color32(255, 255, 255, 255));
+    Fill(t, Disc(20, 20, 16), Color32(60, 170, 80, 255));
+    Fill(t, Union({Line(11, 21, 17, 27, 4), Line(17, 27, 29, 13, 4)}), Color32(255, 255, 255, 255));
+    return t;
+}
+
+// The challenge level's frame: a gold sunburst behind the node, open in
+// the middle where the node stands.
+Texture ChallengeFrame() {
+    Texture t = Blank(96, 96);
+    std::vector<std::pair<float, float>> points;
+    for (int i = 0; i < 32; ++i) {
+        const float r = i % 2 == 0 ? 47.0f : 39.0f;
+        const float a = static_cast<float>(i) * kPi / 16;
+        points.push_back({48 + r * std::cos(a), 48 + r * std::sin(a)});
+    }
+    Fill(t, Minus(Polygon(points), Disc(48, 48, 28)), Color32(240, 186, 40, 255));
+    Fill(t, Minus(Disc(48, 48, 36), Disc(48, 48, 31)), Color32(255, 232, 140, 255));
+    return t;
+}
+
+// A star a level awards, shown above its node.
+Texture AwardStar() {
+    Texture t = Blank(48, 48);
+    Fill(t, Star(24, 25, 23, 10), Color32(150, 100, 20, 255));
+    Fill(t, Star(24, 25, 19, 8), Color32(255, 208, 50, 255));
+    return t;
+}
+
 Texture Tree() {
     Texture t = Blank(48, 64);
     Fill(t, RoundRect(20, 40, 28, 62, 2), Color32(120, 80, 48, 255));
@@ -267,6 +331,13 @@ bool DrawEventsMapArt(const std::filesystem::path& folder) {
     ok = SavePicture(TickIcon(), folder / "eventsmap_icon_tick.png") && ok;
     ok = SavePicture(CardIcon(), folder / "eventsmap_icon_card.png") && ok;
     ok = SavePicture(StarMarker(), folder / "eventsmap_marker_star.png") && ok;
+    ok = SavePicture(WhiteDisc(), folder / "eventsmap_disc.png") && ok;
+    ok = SavePicture(NodeRing(), folder / "eventsmap_node_ring.png") && ok;
+    ok = SavePicture(LockBody(), folder / "eventsmap_lock_body.png") && ok;
+    ok = SavePicture(LockShackle(), folder / "eventsmap_lock_shackle.png") && ok;
+    ok = SavePicture(AchievedMarker(), folder / "eventsmap_achieved.png") && ok;
+    ok = SavePicture(ChallengeFrame(), folder / "eventsmap_challenge_frame.png") && ok;
+    ok = SavePicture(AwardStar(), folder / "eventsmap_star.png") && ok;
     ok = SavePicture(PlayButton(Color32(60, 170, 80, 255), Color32(110, 205, 120, 255)),
                      folder / "eventsmap_play_green.png") &&
          ok;

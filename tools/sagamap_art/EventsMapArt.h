@@ -2,7 +2,8 @@
 // The events map's sprites: badge and shop nodes, the travel marker, the
 // blocker with its themed looks, the map screen's play button in its three
 // colours, the cloud bank, the scenery props and the
-// background's base and gradient.
+// background's base and gradient, the holiday node's parts (disc, ring,
+// lock, achieved seal, challenge frame) and the award star.
 #include <filesystem>
 
 bool DrawEventsMapArt(const std::filesystem::path& folder);

@@ -53,7 +53,10 @@ Json BadgeWidgetTemplate(const BadgeWidgetArt& art) {
                {"containerImage", "BadgeContainer"},
                {"dimmerCanvasGroup", "BadgeDimmer"},
                {"godrays", "BadgeGodRays"},
-               {"badgeCompleteConfetti", "BadgeConfetti"}}},
+               {"badgeCompleteConfetti", "BadgeConfetti"},
+               // The events hub's pair, shared by every badge widget.
+               {"recolorEffectMaterial", "events/KVTEventHubBadgeRecolor.material"},
+               {"gleamEffectMaterial", "events/KVTEventHubBadgeGleam.material"}}},
              {std::move(godRays),
               Node("BadgeIcon",
                    {Centred(540, 540), image, {{"type", "AspectRatioFitter"}, {"aspectMode", 2}}}),
@@ -71,7 +74,25 @@ Json BadgeWidgetTemplate(const BadgeWidgetArt& art) {
                                   {"fontSize", 96},
                                   {"horizontalAlignment", 1},
                                   {"verticalAlignment", 1}}}),
-              Node("BadgeConfetti", {Centred(0, 0), {{"type", "ParticleEmitter"}}})});
+              // One burst when the animation plays it, falling away.
+              Node("BadgeConfetti", {Centred(0, 0),
+                                     {{"type", "ParticleEmitter"},
+                                      {"settings",
+                                       {{"duration", 1.5},
+                                        {"loop", false},
+                                        {"playOnStart", false},
+                                        {"lifetime", 1.4},
+                                        {"speed", {380, 760}},
+                                        {"startSize", {12, 20}},
+                                        {"endSize", 8},
+                                        {"startColor", {1, 0.86, 0.4, 1}},
+                                        {"endColor", {1, 0.55, 0.65, 0}},
+                                        {"rate", 0},
+                                        {"burst", 60},
+                                        {"maxParticles", 60},
+                                        {"gravity", {0, -900, 0}},
+                                        {"spread", 150},
+                                        {"worldSpace", false}}}}})});
     badge["children"][3]["active"] = false;
     Json root = Node(art.rootName, {Stretched()},
                      {Node("BadgeDimmer", {Centred(4000, 4000),

@@ -27,7 +27,8 @@ struct BadgeWidgetArt {
 
 // A full-screen dimmer, and a container (what flies to the rewards button)
 // holding the badge with its god rays (fading with it), icon, ring, new
-// marker, year label and confetti.
+// marker, year label and confetti; it wears the events hub's badge
+// materials, the normal one and the gleaming one.
 Json BadgeWidgetTemplate(const BadgeWidgetArt& art);
 
 // The world-space map's node, marker and blocker kinds.

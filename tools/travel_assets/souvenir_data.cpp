@@ -9,6 +9,7 @@ void WriteSouvenirConfiguration(const std::filesystem::path& file) {
     std::ofstream(file) << R"({
   "eventRefreshHour": 0,
   "blockedLevels": [7, 17, 27],
+  "blockerLevelsDistance": 10,
   "tokenGoalId": 500,
   "tokenGoalText": "TRAVEL_SOUVENIR_FIND_TOKENS",
   "tokenAnimationParameters": {

@@ -4,6 +4,7 @@
 
 #include "engine/render/CameraProjection.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GleamBand.h"
 #include "engine/render/MaskedImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -150,6 +151,54 @@ TEST(MaterialEffects, ScreenAmountLightensAndVertexColoursCanBeIgnored) {
     EXPECT_NEAR(grey.r, 128, 3);
     EXPECT_NEAR(grey.g, 128, 3);
     EXPECT_NEAR(grey.b, 128, 3);
+}
+
+// The gleam over a grey picture whose left half is see-through: its sweep
+// coordinate on the 64 x 64 target is (x + y) / 128 (pixel (x, y) is sampled
+// at its centre, x + y + 1), so at speed 1 and half
+// width 0.1 the band's centre crosses the target's middle at 0.5 s.
+TEST(GleamEffect, ABandOfLightSweepsOverThePictureWhereItIsOpaque) {
+    Frame f;
+    Material m;
+    m.SetMainTexture(Filled(8, 8, [](int x, int) {
+        return x < 4 ? Color32(100, 100, 100, 0) : Color32(100, 100, 100);
+    }));
+    auto drawAt = [&](double seconds) {
+        f.list.SetEffectTime(seconds);
+        f.Draw(m);
+    };
+    drawAt(0.5);
+    const Color32 plain = f.At(40, 23);
+    EXPECT_EQ(plain, Color32(100, 100, 100)) << "no gleam without its properties";
+    m.SetFloat(GleamBand::kSpeed, 1);
+    drawAt(0.5);
+    EXPECT_EQ(f.At(40, 23), plain) << "no gleam without a band";
+    m.SetFloat(GleamBand::kBand, 0.1f);
+    // The red a point comes out at: 100, plus up to 100 * 0.8 of light.
+    const struct {
+        double seconds;
+        int x, y, red;
+    } cases[] = {
+        {0.5, 40, 23, 180},    // on the centre line, s = 0.5
+        {0.5, 46, 23, 142},    // s = 0.547: half way to the edge, half the light
+        {0.5, 48, 48, 100},    // s = 0.77: past the band
+        {0.375, 42, 2, 179},   // the band has moved: its centre at s = 0.35
+        {0.375, 40, 23, 100},  // and left the middle
+        {1.5, 40, 23, 180},    // a sweep a second: back again
+    };
+    for (const auto& c : cases) {
+        drawAt(c.seconds);
+        const Color32 got = f.At(c.x, c.y);
+        EXPECT_NEAR(got.r, c.red, 3) << c.seconds << " s at " << c.x << "," << c.y;
+        EXPECT_EQ(got.r, got.b) << "white light";
+    }
+    drawAt(0.5);
+    // Where the picture is see-through the light does not show either.
+    EXPECT_EQ(f.At(10, 54), kBackground);
+    // Speed 0 stops it.
+    m.SetFloat(GleamBand::kSpeed, 0);
+    drawAt(0.5);
+    EXPECT_EQ(f.At(40, 23), plain);
 }
 
 // A puzzle thumbnail drawn as loose geometry (the way a canvas hands over a

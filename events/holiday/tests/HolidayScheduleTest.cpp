@@ -73,7 +73,9 @@ TEST_F(HolidayScheduleTest, AShortDefinitionListLogsAndSchedulesNothing) {
     ASSERT_TRUE(m.activeEvent());  // week 1: the list's first entry
     EXPECT_EQ(m.activeEvent()->eventDefinitionId(), 101);
     EXPECT_FALSE(m.upcomingEvent());
-    EXPECT_GE(Count("week index 2 has none"), 1);
+    EXPECT_GE(Count("Holiday event definitions hold 1 entries and none for 20240114; week index 2 "
+                    "has none either."),
+              1);
 }
 
 TEST_F(HolidayScheduleTest, RemoteMapGroupIsTakenWholeOrNotAtAll) {

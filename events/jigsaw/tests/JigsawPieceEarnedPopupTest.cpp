@@ -4,10 +4,18 @@
 // the popup and calls its callback exactly once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/render/Material.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "events/jigsaw/KVTJigsawPieceEarnedController.h"
 #include "events/jigsaw/KVTJigsawTypes.h"
 #include "events/jigsaw/tests/JigsawFixture.h"
@@ -27,11 +35,17 @@ protected:
         m.animationParameters.collectPuzzlePosition.duration = 0.4f;
         m.animationParameters.playfieldButtonPulse.duration = 0.2f;
         m.animationParameters.transitionPuzzleScaleUp.duration = 0.25f;
+        m.animationParameters.transitionViewScaleUp.duration = 0.25f;
         m.landingSounds = {"land1", "land2", "land3"};
-        m.jigsawServices.playfieldButtonTarget = [this](Engine::Vector3& c, Engine::Vector3& s) {
-            c = {400, -800, 0};
-            s = {120, 120, 0};
-            return hasButton;
+        // The events button's container, low on the right.
+        Engine::Object& b = ui.world.CreateObject("EventsButton", *ui.canvasObject);
+        auto& rect = b.Add<Engine::UI::RectTransform>();
+        rect.SetSizeDelta({120, 120});
+        rect.SetAnchoredPosition({400, -800});
+        b.Add<Engine::UI::Image>().SetColor({0.2f, 0.5f, 1.0f, 1.0f});
+        button = &rect;
+        m.jigsawServices.playfieldButtonContainer = [this]() -> Engine::UI::RectTransform* {
+            return hasButton ? button : nullptr;
         };
         m.activeEvent()->engagedWithEventStartedPrompt = true;
         auto atlas =
@@ -56,11 +70,39 @@ protected:
     }
     // Runs the popup's clock in small steps for `seconds`.
     void Run(KVTJigsawPieceEarnedController& p, float seconds) {
-        for (float t = 0; t < seconds; t += 0.05f) p.DoUpdate({0.05f, 0.05f});
+        for (float t = 0; t < seconds; t += 0.05f) Step(p);
+    }
+    // Runs frames until `done` holds (at most `seconds`); false if it never did.
+    bool RunUntil(KVTJigsawPieceEarnedController& p, const std::function<bool()>& done,
+                  float seconds = 5.0f) {
+        for (float t = 0; t < seconds; t += 0.05f) {
+            if (done()) return true;
+            Step(p);
+        }
+        return done();
+    }
+    bool Heard(std::string_view hook) const {
+        return std::find(sounds.begin(), sounds.end(), hook) != sounds.end();
+    }
+    // One frame: the popup's countdowns, then the tweens.
+    void Step(KVTJigsawPieceEarnedController& p) {
+        p.DoUpdate({0.05f, 0.05f});
+        ui.Frame(0.05f);
+    }
+    // The whole frame as the renderer draws it.
+    Engine::Texture& Render() {
+        Engine::UI::Canvas::ForceUpdateCanvases(ui.world);
+        frame = std::make_shared<Engine::Texture>(1080, 1920);
+        Engine::SoftwareRenderDevice out(*frame);
+        Engine::SceneRenderer renderer;
+        renderer.Render(ui.world, out);
+        return *frame;
     }
     std::int32_t Badge() const { return manager->activeEvent()->GetPlayfieldButtonBadgeNumber(); }
 
     ControlsTest::ControlsFixture ui{1080, 1920};
+    Engine::UI::RectTransform* button = nullptr;
+    std::shared_ptr<Engine::Texture> frame;
     bool hasButton = true;
     int callbacks = 0;
 };
@@ -87,7 +129,7 @@ TEST_F(JigsawPopup, DoubledCollectionFliesBothSetsAndCountsEveryLanding) {
     EXPECT_EQ(Badge(), before);
     std::vector<std::int32_t> counts;
     for (int i = 0; i < 200 && !p->finished(); ++i) {
-        p->DoUpdate({0.05f, 0.05f});
+        Step(*p);
         if (counts.empty() || counts.back() != Badge()) counts.push_back(Badge());
     }
     EXPECT_TRUE(p->finished());
@@ -99,6 +141,142 @@ TEST_F(JigsawPopup, DoubledCollectionFliesBothSetsAndCountsEveryLanding) {
     Run(*p, 0.3f);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(Badge(), before + 6);  // offset back to 0
+}
+
+// The last pieces of the event: only the normal collection runs. Slot i + 1
+// leaves when slot i is half way; each arrives at the button's centre at the
+// button's size, turned over, then fades; the button pulses at each landing,
+// the landing sounds follow in order and the count rises by one each time.
+// With more pictures than slots none shows, yet every piece still lands.
+TEST_F(JigsawPopup, ThePiecesFlyOneAfterAnotherIntoTheButton) {
+    struct Case {
+        std::int32_t perGame;
+        bool picturesShown;
+    } cases[] = {{3, true}, {4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.perGame);
+        auto& m = *manager;
+        m.animationParameters.collectPuzzleScale.duration = 0.4f;
+        auto a = m.activeEvent();
+        a->ResetEventProgress();
+        a->numPiecesToAward = c.perGame;
+        a->AwardNewPieces(a->GetTotalAvailableToAwardPieces() - c.perGame);
+        WinDeal(m);
+        ASSERT_EQ(m.GetTotalNumPiecesLeft(), 0);
+        const std::int32_t before = Badge() - c.perGame;
+        sounds.clear();
+        auto* p = Open();
+        ASSERT_NE(p, nullptr);
+        auto& e = *p->currentlyDisplayedElement;
+        auto slot = [&](int i) -> Engine::Object& {
+            return e.puzzleImagesContainers[static_cast<std::size_t>(i)]->GetObject();
+        };
+        EXPECT_EQ(slot(0).IsActiveSelf(), c.picturesShown);
+        std::vector<Engine::Vector3> start;
+        for (int i = 0; i < 3; ++i) start.push_back(slot(i).GetTransform().Position());
+        auto moved = [&](int i) {
+            const auto q = slot(i).GetTransform().Position();
+            return std::abs(q.x - start[i].x) + std::abs(q.y - start[i].y) > 1.0f;
+        };
+        p->ViewWillBeShown();
+        ASSERT_TRUE(RunUntil(*p, [&] { return Heard("winningSequencePuzzlePieceCollect"); }));
+        EXPECT_FALSE(Heard("winningSequencePuzzlePieceDoubleCollect"));
+        EXPECT_EQ(Badge(), before);
+        // Pieces leave every 0.2 s and land 0.4 s after leaving (each step
+        // that a completion starts runs from the next frame).
+        Run(*p, 0.1f);
+        EXPECT_TRUE(moved(0));
+        EXPECT_FALSE(moved(1));
+        Run(*p, 0.2f);
+        EXPECT_TRUE(moved(1));
+        EXPECT_FALSE(moved(2));
+        EXPECT_EQ(Badge(), before);
+        Run(*p, 0.3f);  // the first has landed, the button pulses
+        const Engine::Vector3 centre = button->GetObject().GetTransform().Position();
+        const auto& t0 = slot(0).GetTransform();
+        EXPECT_NEAR(t0.Position().x, centre.x, 0.5f);
+        EXPECT_NEAR(t0.Position().y, centre.y, 0.5f);
+        EXPECT_NEAR(t0.LocalScale().x, 0.5f, 0.02f);  // 120 of 240
+        EXPECT_NEAR(std::abs(t0.EulerAngles().z), 180.0f, 1.0f);
+        EXPECT_GT(button->GetObject().GetTransform().LocalScale().x, 1.0f);
+        EXPECT_EQ(Badge(), before + 1);
+        EXPECT_TRUE(moved(2));
+        Run(*p, 0.3f);
+        EXPECT_LT(slot(0).Find<Engine::UI::CanvasGroup>()->Alpha(), 1.0f);
+        for (int i = 0; i < 40 && !p->finished(); ++i) Step(*p);
+        EXPECT_TRUE(p->finished());
+        EXPECT_EQ(Badge(), before + c.perGame);
+        EXPECT_NEAR(button->GetObject().GetTransform().LocalScale().x, 1.0f, 1e-4f);
+        std::vector<std::string> lands;
+        for (const auto& h : sounds)
+            if (h.rfind("land", 0) == 0) lands.push_back(h);
+        std::vector<std::string> expected = {"land1", "land2", "land3", "land3"};
+        expected.resize(static_cast<std::size_t>(c.perGame));
+        EXPECT_EQ(lands, expected);
+        Run(*p, 0.3f);
+        EXPECT_EQ(Badge(), before + c.perGame);
+        ui.world.DestroyNow(p->GetObject());
+    }
+}
+
+// The doubled collection: the label rises and fades while the last piece of
+// the first set flies; the extra pieces then show where the first started,
+// whole and opaque, with their own pictures, and fly the same way.
+TEST_F(JigsawPopup, TheExtraPiecesShowWhereTheFirstOnesStarted) {
+    auto& m = *manager;
+    m.activeEvent()->numPiecesToAward = 3;
+    m.animationParameters.showCollect2XText.duration = 0.4f;
+    WinDeal(m);
+    auto* p = Open();
+    ASSERT_NE(p, nullptr);
+    auto& e = *p->currentlyDisplayedElement;
+    auto slot = [&](int i) -> Engine::Object& {
+        return e.puzzleImagesContainers[static_cast<std::size_t>(i)]->GetObject();
+    };
+    std::vector<Engine::Vector3> start;
+    std::vector<const Engine::Texture*> first;
+    for (int i = 0; i < 3; ++i) {
+        start.push_back(slot(i).GetTransform().Position());
+        first.push_back(e.puzzleImages[static_cast<std::size_t>(i)]->GetTexture().get());
+    }
+    auto* label = e.doubleText.Get();
+    p->GetObject().SetActive(true);          // as the view stack shows it
+    button->GetObject().SetAsLastSibling();  // the button is drawn above the popup
+    p->ViewWillBeShown();
+    ASSERT_TRUE(RunUntil(*p, [&] { return Heard("winningSequencePuzzlePieceDoubleCollect"); }));
+    ASSERT_TRUE(RunUntil(*p, [&] { return Heard("land1"); }));
+    // The third piece left with the first landing; its label starts 0.2 s on.
+    Run(*p, 0.3f);
+    EXPECT_GT(label->Alpha(), 0.0f);
+    EXPECT_LT(label->Alpha(), 1.0f);
+    const float y = label->GetObject().GetTransform().LocalPosition().y;
+    EXPECT_GT(y, -200.0f);
+    EXPECT_LT(y, 200.0f);
+    // Wait for the extra set to appear.
+    ASSERT_TRUE(RunUntil(*p, [&] { return Heard("winningSequencePuzzlePieceShowPiecesDoubled"); }));
+    EXPECT_EQ(e.piecesAwardedCounter, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto& t = slot(i).GetTransform();
+        EXPECT_TRUE(slot(i).IsActiveSelf());
+        EXPECT_NEAR(t.Position().x, start[i].x, 1.0f);
+        EXPECT_NEAR(t.Position().y, start[i].y, 1.0f);
+        EXPECT_NEAR(t.LocalScale().x, 1.0f, 0.05f);
+        EXPECT_NE(e.puzzleImages[static_cast<std::size_t>(i)]->GetTexture().get(), first[i]);
+    }
+    EXPECT_NEAR(slot(0).Find<Engine::UI::CanvasGroup>()->Alpha(), 1.0f, 1e-4f);
+    // The third waits its turn whole, though its first flight's shrink
+    // (1 s here) outlasted its landing.
+    Run(*p, 0.1f);
+    EXPECT_NEAR(slot(2).GetTransform().LocalScale().x, 1.0f, 0.05f);
+    EXPECT_NEAR(slot(2).Find<Engine::UI::CanvasGroup>()->Alpha(), 1.0f, 1e-4f);
+    if (const char* dir = std::getenv("JIGSAW_SHOTS")) {
+        Run(*p, 0.35f);
+        Render().SavePng(std::filesystem::path(dir) / "jigsaw_popup_flight.png");
+    }
+    for (int i = 0; i < 60 && !p->finished(); ++i) Step(*p);
+    EXPECT_TRUE(p->finished());
+    EXPECT_EQ(e.pieceIndex, 6);
 }
 
 TEST_F(JigsawPopup, EveryWayOutCallsBackOnce) {
@@ -148,11 +326,7 @@ TEST_F(JigsawPopup, TheOpenPopupIsDrawn) {
     auto* p = Open();
     ASSERT_NE(p, nullptr);
     p->GetObject().SetActive(true);
-    Engine::UI::Canvas::ForceUpdateCanvases(ui.world);
-    auto frame = std::make_shared<Engine::Texture>(1080, 1920);
-    Engine::SoftwareRenderDevice out(*frame);
-    Engine::SceneRenderer renderer;
-    renderer.Render(ui.world, out);
+    Render();
     if (const char* dir = std::getenv("JIGSAW_SHOTS"))
         frame->SavePng(std::filesystem::path(dir) / "jigsaw_popup.png");
     // The first slot's picture sits left of the middle of the screen.

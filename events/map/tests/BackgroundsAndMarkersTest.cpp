@@ -57,7 +57,8 @@ TEST(MarkersTest, AWalkWithoutAPathShrinksWaitsAndGrowsIn) {
     marker.AppearAtNode(&node, -1, false, nullptr);
     ASSERT_FLOAT_EQ(marker.core.scale(), 1.0f);
     bool done = false;
-    marker.MoveToNode(&node, -1, std::nullopt, 1.0f, 0.0f, [&] { done = true; });
+    marker.MoveToNode(&node, -1, std::nullopt, 1.0f, SagaMap::KVTSagaMapLevelMarker::Easing::Linear,
+                      0.0f, [&] { done = true; });
     marker.Update(0.5f);
     EXPECT_FLOAT_EQ(marker.core.scale(), 0.0f);
     marker.Update(0.6f);  // the move's second ends; the marker grows in

@@ -88,8 +88,9 @@ struct EventsMapRig {
             map->SetSagaMapLevelMarkerToLevel(std::min(highestLevel, kLevels), false);
     }
 
-    // The holiday kind's map: its level nodes in the theme's colours and a
-    // decoration card at each of `decorationLevels`, showing "tree".
+    // The holiday kind's map: its level nodes in the theme's colours, a
+    // decoration card at each of `decorationLevels`, showing "tree", and a
+    // challenge node, gold-rimmed, at each of `challengeLevels`.
     KVTEventsHubSagaMapConfigData* MakeHolidayConfig() {
         definitions.nodeButton = "HolidayLevelNode";
         holidayConfig = std::make_unique<KVTHolidayEventsSagaMapConfigData>(
@@ -97,7 +98,16 @@ struct EventsMapRig {
         HolidayEventBaseNodeConfigData base;
         base.nodeBaseColor = {0.85f, 0.3f, 0.35f, 1.0f};
         base.nodeRingColor = base.nodeShadowColor = base.nodeLockColor = {0.4f, 0.1f, 0.15f, 1};
+        base.nodeOutlineLockedColor = {0.5f, 0.5f, 0.55f, 1.0f};
+        base.nodeOutlineInProgressColor = {1.0f, 1.0f, 1.0f, 1.0f};
+        base.nodeOutlineAchievedColor = {0.3f, 0.75f, 0.4f, 1.0f};
         holidayConfig->baseNodeConfigData = base;
+        HolidayEventChallengeNodeConfigData challenge;
+        static_cast<HolidayEventBaseNodeConfigData&>(challenge) = base;
+        challenge.nodeBaseColor = {0.45f, 0.25f, 0.75f, 1.0f};
+        challenge.nodeOutlineLockedColor = challenge.nodeOutlineAchievedColor =
+            challenge.nodeOutlineInProgressColor = {1.0f, 0.8f, 0.25f, 1.0f};
+        holidayConfig->challengeNodeLevelConfigData = challenge;
         for (std::int32_t level : decorationLevels) {
             SagaMapDecorationNodeConfigData d;
             d.baseColor = {0.3f, 0.55f, 0.85f, 1.0f};
@@ -110,6 +120,7 @@ struct EventsMapRig {
             holidayConfig->decorationNodeLevelConfigData[level] = d;
         }
         holidayConfig->UpdateSpecialNodeLocations();
+        holidayConfig->UpdateChallengeNodeLocations(challengeLevels);
         return holidayConfig.get();
     }
 
@@ -134,6 +145,7 @@ struct EventsMapRig {
     // Set before Open for the holiday kind's map instead of the travel one.
     bool holiday = false;
     std::vector<std::int32_t> decorationLevels;
+    std::vector<std::int32_t> challengeLevels;
     std::unique_ptr<KVTHolidayEventsSagaMapConfigData> holidayConfig;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> map;
     bool videos = true;

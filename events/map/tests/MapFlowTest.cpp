@@ -112,6 +112,27 @@ TEST_F(EventsMapFixture, WinningALevelWalksTheMarkerAndFillsThePath) {
     map->TransitionFromLastLevelToCurrentLevel([&] { done = true; });
     EXPECT_EQ(inputOff, 1);
     EXPECT_EQ(Node(7)->activeButton()->currentState, State::Achieved);
+    // The marker travels with the path's fill, eased as it is: on every
+    // frame of the fill it stands at the fill's head on the path drawn from
+    // node 7 to node 8 (the first node of the element above).
+    const auto* segment = map->sagaMapWorldSpaceScrollView().GetPathSegmentStartingAtLevel(7);
+    ASSERT_NE(segment, nullptr);
+    int filling = 0;
+    for (int i = 0; i < 60 * 4 && !done; ++i) {
+        Frames(1);
+        if (!segment->filling() || segment->fillProgress() <= 0.0f) continue;
+        ++filling;
+        const auto marker = scroller().levelMarker()->core.position();
+        const auto* from = Node(7);
+        const auto* to = Node(8);
+        ASSERT_TRUE(from && to);
+        const float f = segment->fillProgress();
+        const SagaMap::KVTMapPoint head{from->position.x + (to->position.x - from->position.x) * f,
+                                        from->position.y + (to->position.y - from->position.y) * f};
+        EXPECT_NEAR(marker.x, head.x, 0.02f) << "at fill " << segment->fillProgress();
+        EXPECT_NEAR(marker.y, head.y, 0.02f) << "at fill " << segment->fillProgress();
+    }
+    EXPECT_GT(filling, 30);
     Frames(60 * 4);
     EXPECT_TRUE(done);
     EXPECT_FALSE(map->isUnlockNextLevelTransitionInProgress());

@@ -370,6 +370,118 @@ TEST_F(RenderedEventsMap, ADecorationCardTurnsOverWhenItsLevelOpens) {
         << "the face rests in the slot";
 }
 
+// The holiday node's parts each show by the node's state: the locked
+// challenge level 9 wears its lock and its gold frame and no centre, the
+// current level 8 its ring and centre, the passed level 7 its achieved
+// seal and achieved outline without a ring. Winning level 8 opens level 9's
+// lock: midway its shackle has lifted, and once open the lock is gone.
+TEST_F(RenderedEventsMap, TheHolidayNodesPartsShowByTheirState) {
+    holiday = true;
+    challengeLevels = {9};
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_holiday_nodes");
+    const auto* n7 = Node(7);
+    const auto* n8 = Node(8);
+    auto* n9 = Node(9);
+    ASSERT_TRUE(n7 && n8 && n9);
+    ASSERT_EQ(n9->activeButton()->type(), KVTEventsHubSagaMapNodeType::Challenge);
+    const auto at = [&](const KVTEventsHubSagaMapLevelNode* n, float dx, float dy) {
+        const float s = n->activeButton()->GetNodeButtonScale();
+        return PixelAt({n->position.x + dx * s, n->position.y + dy * s});
+    };
+    const Engine::Color32 lock{102, 25, 38, 255}, gold{240, 186, 40, 255},
+        challengeBase{115, 64, 191, 255}, ring{102, 25, 38, 255}, white{255, 255, 255, 255},
+        seal{60, 170, 80, 255}, achievedOutline{77, 191, 102, 255}, base{217, 77, 89, 255};
+    struct Case {
+        const char* what;
+        const KVTEventsHubSagaMapLevelNode* node;
+        float dx, dy;
+        Engine::Color32 colour;
+    };
+    for (const Case& c : {
+             Case{"level 9's lock body", n9, 0.14f, -0.14f, lock},
+             Case{"level 9's challenge frame", n9, 0.0f, -0.75f, gold},
+             Case{"level 9's base where a centre would be", n9, 0.27f, 0.05f, challengeBase},
+             Case{"level 8's ring", n8, -0.42f, 0.0f, ring},
+             Case{"level 8's centre", n8, -0.22f, -0.12f, white},
+             Case{"level 7's achieved seal", n7, 0.36f, 0.36f, seal},
+             Case{"level 7's achieved outline", n7, -0.5f, 0.0f, achievedOutline},
+             Case{"level 7's base where no ring is", n7, -0.42f, 0.0f, base},
+         })
+        EXPECT_TRUE(Near(at(c.node, c.dx, c.dy), c.colour, 30)) << c.what;
+
+    map->setUnlockNextLevelTransitionInProgress(true);
+    map->OnDealCompleted(9, now, map->GetBlockerLevel());
+    map->SetSagaMapToLevel(8, true, true);
+    map->SetSagaMapLevelMarkerToLevel(8, false);
+    bool done = false;
+    map->TransitionFromLastLevelToCurrentLevel([&] { done = true; });
+    auto* button = dynamic_cast<KVTHolidayEventsSagaMapLevelNodeButton*>(n9->activeButton());
+    ASSERT_NE(button, nullptr);
+    for (int i = 0; i < 60 * 6 && button->lockAnimationClip.Progress() < 0.5f; ++i) Frames(1);
+    ASSERT_TRUE(button->lockAnimationClip.playing);
+    Draw("eventsmap_holiday_lock_opening");
+    EXPECT_TRUE(button->lockParent);
+    EXPECT_FALSE(Near(at(n9, 0.1f, 0.36f), challengeBase, 30)) << "the lifted shackle";
+    Frames(60 * 4);
+    Draw("eventsmap_holiday_unlocked");
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(button->lockParent);
+    EXPECT_TRUE(Near(at(n9, -0.22f, -0.12f), white, 30)) << "level 9's centre once open";
+}
+
+// A node's stars stand above it by how many show of how many it awards:
+// one of one in the middle, the side stars at 0.75 for two awarded and 1.5
+// for three, filled from the left. Each case is drawn and each star's spot
+// compared with the map drawn without stars; hiding the group hides them.
+TEST_F(RenderedEventsMap, ANodesStarsShowByHowManyOfHowManyAwarded) {
+    Start(8);
+    Frames(30);
+    auto* node = Node(6);
+    ASSERT_NE(node, nullptr);
+    const float h = KVTEventsHubSagaMapSceneView::STAR_GROUP_HEIGHT;
+    const float lift = KVTEventsHubSagaMapSceneView::CENTER_STAR_LIFT;
+    const auto spots = [&](float distance) {
+        const auto p = node->position;
+        return std::vector<SagaMap::KVTMapPoint>{
+            {p.x - distance, p.y + h}, {p.x, p.y + h + lift}, {p.x + distance, p.y + h}};
+    };
+    Draw("eventsmap_stars_none");
+    const auto plain = [&](float distance) {
+        std::vector<Engine::Color32> out;
+        for (const auto& spot : spots(distance)) out.push_back(PixelAt(spot));
+        return out;
+    };
+    const auto plainNear = plain(0.75f), plainFar = plain(1.5f);
+    struct Case {
+        std::int32_t awarded, visible;
+        float distance;
+        bool left, center, right;
+    };
+    node->ToggleStarsVisibility(true);
+    for (const Case& c :
+         {Case{1, 1, 1.5f, false, true, false}, Case{2, 1, 0.75f, true, false, false},
+          Case{2, 2, 0.75f, true, false, true}, Case{3, 2, 1.5f, true, true, false},
+          Case{3, 3, 1.5f, true, true, true}}) {
+        node->SetStarsRewardedCount(c.awarded);
+        node->SetNumStarsVisible(c.visible);
+        Draw("eventsmap_stars_" + std::to_string(c.visible) + "_of_" + std::to_string(c.awarded));
+        const auto& before = c.distance < 1.0f ? plainNear : plainFar;
+        const auto at = spots(c.distance);
+        const bool shown[] = {c.left, c.center, c.right};
+        for (int i = 0; i < 3; ++i) {
+            const Engine::Color32 p = PixelAt(at[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(Near(p, {255, 208, 50, 255}, 40) && !Near(p, before[i], 10), shown[i])
+                << c.visible << " of " << c.awarded << ", star " << i;
+        }
+    }
+    node->ToggleStarsVisibility(false);
+    Draw("eventsmap_stars_hidden");
+    const auto after = plain(1.5f);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Near(after[i], plainFar[i], 4)) << "star " << i;
+}
+
 // A configuration names its revealed decorations by resource path, as the
 // holiday kind's assets do (no extension): the face is the picture there.
 TEST_F(RenderedEventsMap, ADecorationFaceNamedByAResourcePathShowsThatPicture) {

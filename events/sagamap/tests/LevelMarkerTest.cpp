@@ -3,6 +3,8 @@
 // updates that do not move it mid-travel, and the pathless shrink and grow.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "events/sagamap/KVTSagaMapLevelMarker.h"
 #include "events/sagamap/KVTSplinePath.h"
 
@@ -36,7 +38,8 @@ TEST(LevelMarkerTest, TravelEndsOnTheNodeAndIgnoresNodeUpdatesOnTheWay) {
     spline.points = {{0, 0, 0}, {1, 1, 0}, {2, 1.5f, 0}};
     const auto path = spline.GetBezierSplinePath();
     int done = 0;
-    m.MoveToNode(Node(4, 2, 2), -1, path, 0.5f, 0.0f, [&] { ++done; });
+    m.MoveToNode(Node(4, 2, 2), -1, path, 0.5f, KVTSagaMapLevelMarker::Easing::Linear, 0.0f,
+                 [&] { ++done; });
     Advance(m, 0.2f);
     EXPECT_TRUE(m.animationInProgress());
     const auto midway = m.position();
@@ -48,11 +51,34 @@ TEST(LevelMarkerTest, TravelEndsOnTheNodeAndIgnoresNodeUpdatesOnTheWay) {
     EXPECT_FLOAT_EQ(m.position().y, 2.0f);
 }
 
+// Along a straight path the marker stands at the path's point of its eased
+// progress: a slow start and end with cubic in-out, a slow start with
+// cubic in, even steps without easing.
+TEST(LevelMarkerTest, TravelFollowsItsEasing) {
+    using Easing = KVTSagaMapLevelMarker::Easing;
+    KVTSplinePath spline;
+    spline.points = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    const auto path = spline.GetBezierSplinePath();
+    for (const Easing easing : {Easing::Linear, Easing::CubeInOut, Easing::CubeIn}) {
+        KVTSagaMapLevelMarker m;
+        m.AppearAtNode(Node(3, 0, 0), -1, false, nullptr);
+        m.MoveToNode(Node(4, 2, 0), -1, path, 1.0f, easing, 0.0f, nullptr);
+        float elapsed = 0.0f;
+        for (const float t : {0.25f, 0.5f, 0.75f}) {
+            for (; elapsed < t - 1e-4f; elapsed += 0.05f) m.Update(0.05f);
+            const float f = UI::KVTTweenerBase::EaseValue(easing, t);
+            EXPECT_NEAR(m.position().x, path->GetPointOnPath(f).x, 1e-3f)
+                << static_cast<int>(easing) << " at " << t;
+        }
+    }
+}
+
 TEST(LevelMarkerTest, WithoutAPathTheMarkerShrinksAwayAndGrowsOnTheNextNode) {
     KVTSagaMapLevelMarker m;
     m.AppearAtNode(Node(1, 0, 0), -1, false, nullptr);
     int done = 0;
-    m.MoveToNode(Node(2, 0, 1.5f), -1, std::nullopt, 0.5f, 0.0f, [&] { ++done; });
+    m.MoveToNode(Node(2, 0, 1.5f), -1, std::nullopt, 0.5f, KVTSagaMapLevelMarker::Easing::Linear,
+                 0.0f, [&] { ++done; });
     Advance(m, 0.3f);
     EXPECT_LT(m.scale(), 1.0f);
     Advance(m, 1.0f);

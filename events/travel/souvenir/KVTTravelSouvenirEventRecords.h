@@ -12,6 +12,7 @@
 
 #include "events/framework/KVTEventDefinitionSO.h"
 #include "events/framework/KVTEventRewards.h"
+#include "events/hub/KVTEventsRewardCollectionPrefabsSO.h"
 #include "events/map/KVTTravelSouvenirSagaMapBlockerDefinition.h"
 #include "events/objectives/KVTObjectiveHeaderTheme.h"
 #include "events/travel/KVTTravelEventMapTheme.h"
@@ -82,9 +83,13 @@ public:
                                                    std::int32_t statusIndex) const;
 };
 
-class KVTTravelSouvenirEventRewards : public KVTEventRewards {
+// The hub's reward collection gives these rewards the souvenir entry, not
+// the plain badge entry their badge would get.
+class KVTTravelSouvenirEventRewards : public KVTEventRewards,
+                                      public KVT::Events::UI::KVTIRewardCollectionTileKind {
 public:
     bool hasBadgeReward() const override { return true; }
+    Kind rewardCollectionTileKind() const override { return Kind::TravelSouvenir; }
     const KVTTravelSouvenirEventBadgeRewardDefinition& travelSouvenirEventBadgeReward() const {
         return _travelSouvenirEventBadgeReward;
     }

@@ -112,6 +112,10 @@ bool KVTTravelSouvenirEventsAssetsReader::ReadConfiguration(const std::string& t
     if (!j) return false;
     m.schedule.eventRefreshHour = std::clamp(Get<std::int32_t>(*j, "eventRefreshHour", 0), 0, 23);
     m.defaultBlockerDefinition.blockedLevels = IntList(*j, "blockedLevels", {});
+    // The levels a video past a blocked level opens, which its reward
+    // reports; -1 (none) when the data names none.
+    m.defaultBlockerDefinition.blockerLevelsDistance =
+        Get<std::int32_t>(*j, "blockerLevelsDistance", -1);
     m.tokenGoalId = Get<std::int32_t>(*j, "tokenGoalId", m.tokenGoalId);
     // The goal that finds the tokens, shown in the header as found of all.
     auto goal = std::make_shared<KVTDealObjectiveFindTravelTokenGoal>();

@@ -1,11 +1,13 @@
 // The souvenir manager's lifecycle, remote switch, schedule, saved keys and
 // the counts it reports to other features.
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "engine/ui/RectTransform.h"
 #include "events/travel/KVTTravelPatternMapScreen.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
 #include "content/audio/KVTMusicManager.h"
 #include "events/travel/KVTTravelPatternSteps.h"
+#include "events/travel/souvenir/screens/KVTTravelSouvenirScreenTypes.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/data/KVTDealBase.h"
@@ -49,6 +51,26 @@ KVTTravelSouvenirEventsManager::~KVTTravelSouvenirEventsManager() {
 
 Common::KVTRandom& KVTTravelSouvenirEventsManager::Random() const {
     return random ? *random : Common::KVTUtil::GetSharedRandom();
+}
+
+// ---------------------------------------------------------------------------
+// Set-up in a game that runs the kind
+
+void KVTTravelSouvenirEventsManager::SetUpScreens(KVT::UI::KVTUIManagerBaseCore& ui,
+                                                  const LazyPath& lazyPath) {
+    travelServices.uiManager = &ui;
+    // The UI manager's world is the one its root lives in.
+    if (auto* root = ui.GetUiRoot())
+        RegisterTravelSouvenirScreenTypes(root->GetObject().GetWorld());
+    if (!lazyPath) return;
+    const std::pair<const char*, std::string*> entries[] = {
+        {"travelSouvenirEventSagaMapUIScreenPath", &travelSouvenirEventSagaMapUIScreenPath},
+        {"travelSouvenirEventSagaMapWorldSpacePath", &travelSouvenirEventSagaMapWorldSpacePath},
+        {"travelSouvenirAirplaneTransitionUI", &travelSouvenirAirplaneTransitionUI},
+        {"travelSouvenirCardTokenPath", &tokenTemplates.cardToken},
+    };
+    for (const auto& [entry, path] : entries)
+        if (std::string set = lazyPath(entry); !set.empty()) *path = std::move(set);
 }
 
 // ---------------------------------------------------------------------------

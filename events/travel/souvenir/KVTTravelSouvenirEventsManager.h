@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -45,6 +46,7 @@
 #include "events/travel/souvenir/KVTTravelSouvenirObjectivePick.h"
 #include "events/travel/souvenir/KVTTravelSouvenirServices.h"
 #include "events/travel/souvenir/KVTTravelSouvenirTokenAnimationParameters.h"
+#include "events/travel/souvenir/screens/KVTTravelSouvenirTokenTemplates.h"
 #include "foundations/util/KVTRandom.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
@@ -60,6 +62,7 @@ class KVTTweenSequenceController;
 }  // namespace KVT::UI
 namespace Engine {
 class Texture;
+class World;
 }  // namespace Engine
 
 namespace KVT::Events::Travel {
@@ -127,6 +130,13 @@ public:
         return Common::KVTSingletonBehaviour<KVTTravelSouvenirEventsManager>::instance();
     }
     static bool IsFeatureAvailable() { return Base::IsFeatureAvailable(); }
+
+    // Set up by a game that runs the kind, once its UI manager exists: the
+    // kind shows its screens on that UI manager, the souvenir screen types go
+    // into the world of its root, and every template path its lazy-loading definitions
+    // set (`lazyPath` of the entry, "" when unset) replaces the shipped one.
+    using LazyPath = std::function<std::string(std::string_view entry)>;
+    void SetUpScreens(KVT::UI::KVTUIManagerBaseCore& ui, const LazyPath& lazyPath);
 
     // ---------------------------------------------------------------------------
     // [SECTION] Framework overrides and the feature switch
@@ -250,6 +260,14 @@ public:
         return cardTokenInstances_;
     }
     const std::vector<KVTTravelSouvenirCardToken*>& cardTokenPool() const { return cardTokenPool_; }
+    // The tokens' templates; the card token's is the UI manager's
+    // "travelSouvenirCardTokenPath". Without a `createCardToken` hook the
+    // tokens are made from them in their cards' world.
+    KVTTravelSouvenirTokenTemplates tokenTemplates;
+    // What the tokens share. Without a coin maker of its own it takes the
+    // templates' makers when tokens are attached, and without its own sounds
+    // and draw the core audio hooks and the manager's generator (the
+    // header's place is the app's).
     KVTTravelSouvenirTokenScene tokenScene;
 
     // ---------------------------------------------------------------------------
@@ -433,7 +451,6 @@ private:
     KVTTravelSouvenirInstanceDefaults InstanceDefaults() const {
         return {defaultNumberOfNodes, dealsToBadgeStatus, defaultBlockerDefinition};
     }
-    void RefreshBlockerLevel();
     // The prompts' play: the first deal behind the airplane (through the
     // deal-forfeit popup while a goals deal is in progress).
     void PlayFromPrompt(const std::string& entryPoint);
@@ -458,6 +475,7 @@ private:
     std::shared_ptr<KVTTravelSouvenirAirplane> CreateAirplane() const;
     // Gives the objective its goal lookup and its runtime goal.
     void TakeObjective(std::unique_ptr<Objective> objective);
+    void FillTokenSceneDefaults(Engine::World& world);
     Goal* CurrentGoal() const;
     Common::KVTRandom& Random() const;
     void RestoreWeeks(std::int32_t weeks);

@@ -139,7 +139,7 @@ void KVTTravelSouvenirEventsManager::DealNextTravelEventGame() {
         if (travelServices.setHUDButtonInteraction) travelServices.setHUDButtonInteraction(true);
     } else if (!active->IsEventCompleted() && active->IsEventInProgress()) {
         DismissSagaMap();
-        S::Call(souvenirServices.dismissPlayMenu);
+        S::Call(services.dismissPlayMenu);
         S::Call(travelServices.dealTravelEventGame);
     }
     if (auto* suppression = mutableEventPopupSuppression()) suppression->ResetEventIgnoredCounter();

@@ -96,13 +96,6 @@ void KVTTravelSouvenirEventsManager::HandleShowSagaMap(bool unlockNextLevel, boo
 // ---------------------------------------------------------------------------
 // Buttons and the blocker
 
-void KVTTravelSouvenirEventsManager::RefreshBlockerLevel() {
-    auto e = activeEvent();
-    if (!e) return;
-    e->blockerDefinition.SetBlockerLevel(e->blockerDefinition.GetNextBlockerLevel(
-        highestUnlockedLevel(), e->GetNumberOfLevelsInEvent()));
-}
-
 void KVTTravelSouvenirEventsManager::OnSagaMapPlayButtonClicked() {
     // A scrapbook on show closes first; the next press plays.
     if (DismissScrapbook()) return;

@@ -51,14 +51,7 @@ KVTTravelSouvenirEventsManager::MakeSagaMap(const KVTEventsHubSagaMapDefinitions
                                             KVTEventsHubSagaMapServices s) {
     s.souvenirMapActive = [this] { return IsTravelSouvenirEventSagaMapActive(); };
     s.souvenirHighestUnlockedLevel = [this] { return activeEvent() ? highestUnlockedLevel() : 0; };
-    s.souvenirShopAchieved = [this](std::int32_t level) {
-        auto* map = sagaMapWorldSpaceController();
-        const auto* config = map ? map->sagaMapConfigData() : nullptr;
-        auto* node = map ? map->scroller().GetNodeForLevel(level) : nullptr;
-        return config && node &&
-               HasShopNodeBeenAchieved(config->NodeTypeForLevel(level), node->activeButton(),
-                                       level);
-    };
+    s.souvenirShopAchieved = &HasShopNodeBeenAchieved;
     auto map = KVTTravelSouvenirEventSagaMapWorldSpaceController::Create(definitions, std::move(s));
     if (map)
         map->OnSagaMapDestroyed = [this] { SagaMapWorldSpaceControllerOnOnSagaMapDestroyed(); };

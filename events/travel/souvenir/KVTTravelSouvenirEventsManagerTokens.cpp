@@ -36,8 +36,11 @@ void KVTTravelSouvenirEventsManager::AttachTokensToCards() {
     auto* objective = currentDealObjective_.get();
     auto* goal = objective ? objective->tokenGoal() : nullptr;
     if (!goal) return;
-    for (const auto& [id, card] : goal->GetTokenCards(GoalLogic()))
-        if (card) AttachToken(id, *card);
+    for (const auto& [id, card] : goal->GetTokenCards(GoalLogic())) {
+        if (!card) continue;
+        FillTokenSceneDefaults(card->GetObject().GetWorld());
+        AttachToken(id, *card);
+    }
     objective->SetTokenListeners([this](std::int32_t id, std::int32_t found,
                                         std::int32_t total) { OnTokenRevealed(id, found, total); },
                                  [this](std::int32_t id, std::int32_t found, std::int32_t total) {
@@ -53,6 +56,8 @@ void KVTTravelSouvenirEventsManager::AttachToken(std::int32_t cardId, KVTCard& c
         token->GetObject().SetActive(true);
     } else if (souvenirServices.createCardToken) {
         token = souvenirServices.createCardToken();
+    } else {
+        token = tokenTemplates.CreateCardToken(card.GetObject().GetWorld());
     }
     if (!token) {
         KVTLogger::LogError(
@@ -70,6 +75,16 @@ void KVTTravelSouvenirEventsManager::AttachToken(std::int32_t cardId, KVTCard& c
         cardTokenInstances_.erase(it);
     }
     cardTokenInstances_[cardId] = token;
+}
+
+void KVTTravelSouvenirEventsManager::FillTokenSceneDefaults(Engine::World& world) {
+    // A scene given its own coin maker (a test's) keeps its own makers.
+    if (!tokenScene.createUICoin) tokenTemplates.FillScene(tokenScene, world);
+    if (!tokenScene.playSound)
+        tokenScene.playSound = [this](const std::string& hook) {
+            if (travelServices.playAudioHook) travelServices.playAudioHook(hook);
+        };
+    if (!tokenScene.random) tokenScene.random = [this](int count) { return Random().Next(count); };
 }
 
 void KVTTravelSouvenirEventsManager::RemoveAllTokens(bool clearPool) {

@@ -1,8 +1,8 @@
 #pragma once
-// What the souvenir manager asks of the app beyond the travel pattern's
-// hooks: the ad-params texts that replace objectives, the existing-user flag
-// behind the new-feature popup, the play menu and the progress-sync popup. An absent hook answers
-// "nothing".
+// What the souvenir manager asks of the app beyond the travel pattern's and
+// the events framework's hooks: the ad-params texts that replace objectives,
+// the existing-user flag behind the new-feature popup, the progress-sync
+// popup and the table around the tokens. An absent hook answers "nothing".
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +18,6 @@ struct KVTTravelSouvenirServices {
     std::function<std::string(std::string_view key)> adParamString;
     // The game manager's flag: the player had the app before this version.
     std::function<bool()> isExistingUser;
-    std::function<void()> dismissPlayMenu;
     std::function<void()> pauseGameplayTimer;
     // The progress-sync popup; its close button calls back.
     std::function<void(std::function<void()> onClose)> showCloudProgressSyncPopup;

@@ -61,6 +61,7 @@ KVTLazyLoadingDefinitions::KVTLazyLoadingDefinitions() {
         "travelSouvenirEventSagaMapWorldSpacePath",
         "travelSouvenirAirplaneTransitionUI",
         "travelSouvenirCardTokenPath",
+        "travelSouvenirRewardPrefab",
         "royalGardenCansEarnedPath",
         "royalGardenInfoScreenPath",
         "royalGardenExtraCansPromptPath",

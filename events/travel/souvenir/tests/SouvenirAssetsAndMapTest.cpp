@@ -49,6 +49,9 @@ TEST_F(SouvenirAssetsTest, TheShippedDataRunsAWeekOfTokenDeals) {
     EXPECT_EQ(m.currentDealObjective()->tokenGoal()->tokenStat()->progressMaxVal(), 5);
     EXPECT_EQ(m.activeEvent()->blockerDefinition.blockedLevels,
               (std::vector<std::int32_t>{7, 17, 27}));
+    // The video past a blocked level reports the ten levels it opens, not
+    // the "none" of a blocker without a distance.
+    EXPECT_EQ(m.activeEvent()->blockerDefinition.blockerLevelsDistance, 10);
 }
 
 TEST_F(SouvenirAssetsTest, DamagedDataKeepsWhatParses) {

@@ -314,13 +314,6 @@ protected:
             table.world.GetResources().Add<Engine::ObjectTemplate>(path, kept.back());
         }
     }
-    KVTTravelSouvenirEventsManager& PlaceOnTemplates() {
-        auto& m = Make();
-        m.souvenirServices.createCardToken = [this] {
-            return templates.CreateCardToken(table.world);
-        };
-        return m;
-    }
     static Engine::WorldSettings AssetWorld() {
         Engine::WorldSettings s;
         s.resourceRoot = std::string(RUMMY_SOURCE_DIR) + "/assets";
@@ -362,12 +355,13 @@ TEST_F(SouvenirTokenTemplatesTest, TheTokenRidesTheCardAndItsCoinFliesWithSparks
               nullptr);
 }
 
-TEST_F(SouvenirTokenTemplatesTest, ATokenInFlightIsDrawn) {
-    auto& m = PlaceOnTemplates();
-    templates.FillScene(m.tokenScene, table.world);
+// Nothing given but the header's place: the manager makes its tokens, coins
+// and particles from the shipped templates in the cards' world, and plays
+// the core audio hooks.
+TEST_F(SouvenirTokenTemplatesTest, ByDefaultTheTokensAreTheShippedTemplatesAndOneIsDrawnInFlight) {
+    auto& m = Make();
     // The header's display at the top middle of this table's screen.
     m.tokenScene.headerTarget = [] { return std::optional(Engine::Vector3{0.0f, 210.0f, 0.0f}); };
-    m.tokenScene.playSound = [this](const std::string& hook) { sounds.push_back(hook); };
     m.travelServices.goalGameLogic = [this]() -> const Goals::KVTIGoalGameLogic* { return &game; };
     m.objectiveGoalsLibrary = {MakeTokenGoal(7)};
     m.LoadFirebaseRemoteConfigData();
@@ -376,6 +370,11 @@ TEST_F(SouvenirTokenTemplatesTest, ATokenInFlightIsDrawn) {
     m.OnEventGameDealt();
     m.AttachTokensToCards();
     ASSERT_EQ(m.cardTokenInstances().size(), 3u);
+    for (const auto& [id, t] : m.cardTokenInstances()) {
+        ASSERT_NE(t->tokenCoin.Get(), nullptr) << id;
+        EXPECT_NEAR(t->flareColor.a, 0.95f, 1e-4f) << "the template's flare";
+        EXPECT_EQ(t->attachedCard(), &Card(id - 1));
+    }
     Turn(0, Side::Front);
     Run(0.6f);
     auto* token = m.cardTokenInstances().at(1);
@@ -392,6 +391,10 @@ TEST_F(SouvenirTokenTemplatesTest, ATokenInFlightIsDrawn) {
         frame->SavePng(std::filesystem::path(dir) / "souvenir_token_in_flight.png");
     Run(2.0f);
     EXPECT_NE(token->headerParticleInstance.Get(), nullptr) << "sparks where it landed";
+    EXPECT_TRUE(Played("travelSouvenirTokenPop")) << "through the core audio hooks";
+    EXPECT_TRUE(Played("travelSouvenirTokenLand2"));
+    EXPECT_EQ(Stat().progressCurVal(), 1);
+    EXPECT_TRUE(log.errors.empty());
 }
 
 }  // namespace
