@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "events/hub/KVTIEventsHubEventView.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenElements.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenServices.h"
@@ -25,12 +26,6 @@ class KVTIProgressionElementsDataSource;
 }
 
 namespace KVT::Events::UI {
-
-// Marks the views of events for the events hub.
-class KVTIEventsHubEventView {
-public:
-    virtual ~KVTIEventsHubEventView() = default;
-};
 
 class KVTEventsHubSagaMapScreenController
     : public KVT::UI::KVTMultiLayoutUI<KVTEventsHubSagaMapScreenElements>,
