@@ -16,6 +16,7 @@
 #include "events/jigsaw/KVTJigsawEventArchive.h"
 #include "events/jigsaw/KVTJigsawEventProgressView.h"
 #include "events/jigsaw/KVTJigsawPieceGeometry.h"
+#include "events/jigsaw/KVTJigsawTypes.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 
 namespace {
@@ -65,6 +66,7 @@ struct Board {
     Board() {
         world.GetScreen().SetSize(720, 720);
         Engine::RegisterRenderTypes(world);
+        RegisterJigsawTypes(world);  // the pieces' template
         auto& cam = world.CreateObject("camera");
         cam.GetTransform().SetPosition({0, 0, -10});
         auto& camera = cam.Add<Engine::Camera>();

@@ -3,13 +3,15 @@
 // controller (elements recycled per frame, heap allocations and prop zones
 // made once warm), the element lookup of the largest 32-bit level index,
 // and one frame of the scrolling map drawn headless at 720x1280 (level
-// numbers included, the camera taking the map's pointer).
+// numbers included, the camera taking the map's pointer); and the scene
+// host's per-frame sync of that map in a world.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -23,6 +25,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/UiServices.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
+#include "events/map/KVTEventsHubSagaMapSceneHost.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 
@@ -160,5 +163,48 @@ void BM_EventsMapFrameDrawnHeadless(benchmark::State& state) {
     fs::remove_all(root, ignored);
 }
 BENCHMARK(BM_EventsMapFrameDrawnHeadless)->Unit(benchmark::kMillisecond);
+
+// The map in a world through its scene host, under a screen canvas's
+// camera: the host's sync of a frame (camera, drawing, the map's layer on
+// every object) as the map flings, without drawing; heap allocations once
+// the drawing has made its objects.
+void BM_EventsMapSceneHostSync(benchmark::State& state) {
+    Engine::WorldSettings settings;
+    settings.resourceRoot = std::string(RUMMY_SOURCE_DIR) + "/assets";
+    Engine::World world(settings);
+    Engine::RegisterRenderTypes(world);
+    world.GetScreen().SetSize(720, 1280);
+    Engine::Text::FontLibrary fonts;
+    fonts.AddDefaultFont();
+    const auto ui = Engine::UI::UiServices::Install(world);
+    ui->fonts = &fonts;
+    Map m;
+    auto& host = KVTEventsHubSagaMapSceneHost::Create(world, *m.map, nullptr);
+    const KVT::Common::KVTTimeVals frame(1.0f / 60, 1.0f / 60);
+    int flings = 0;
+    for (int i = 0; i < 600; ++i) {
+        if (i % 40 == 0) Fling(*m.map, flings++);
+        m.map->DoUpdate(frame);
+        host.Sync();
+    }
+    long long syncs = 0, allocations = 0;
+    for (auto _ : state) {
+        if (syncs % 40 == 0) Fling(*m.map, flings++);
+        m.map->DoUpdate(frame);
+        const long long before = Bench::g_allocations.load();
+        host.Sync();
+        allocations += Bench::g_allocations.load() - before;
+        ++syncs;
+    }
+    state.counters["allocations_per_sync"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max(syncs, 1LL));
+    std::function<int(const Engine::Object&)> count = [&](const Engine::Object& o) {
+        int n = 1;
+        for (const Engine::Object& child : o.Children()) n += count(child);
+        return n;
+    };
+    state.counters["objects"] = count(host.GetObject());
+}
+BENCHMARK(BM_EventsMapSceneHostSync)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

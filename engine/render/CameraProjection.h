@@ -30,6 +30,11 @@ struct CameraSettings {
     // these fractions of its width and height (0.5 right puts the old view's
     // centre on the new view's left edge); the camera does not turn.
     Vector2 lensShift{0, 0};
+    // Zero: items of one sorting layer and order draw farther from the
+    // camera first. Otherwise they sort along this world axis instead, the
+    // farther along it first: (0, 1, 0) draws what stands higher behind what
+    // stands lower, as a top-down 2-D map wants.
+    Vector3 transparencySortAxis{0, 0, 0};
 };
 
 class CameraProjection {

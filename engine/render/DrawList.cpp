@@ -207,10 +207,34 @@ bool DrawList::AddThumbnail(std::span<const Vector3> positions, std::span<const 
                cull);
 }
 
+bool DrawList::AddGenieWarp(std::span<const Vector3> positions, std::span<const Color> colours,
+                            const Matrix4x4& localToWorld, const Material& material, SortKey key,
+                            Color colour) {
+    if (positions.empty()) return false;
+    // The picture lies on the geometry's plane as the camera sees it.
+    const Matrix4x4 modelView = camera_.WorldToCamera() * localToWorld;
+    float depth = 0;
+    for (const Vector3& p : positions) depth += modelView.MultiplyPoint3x4(p).z;
+    depth /= static_cast<float>(positions.size());
+    GenieWarp::Build(GenieWarp::FromMaterial(material), warpGrid_);
+    const Rect& pixels = camera_.PixelRect();
+    warpPositions_.resize(warpGrid_.positions.size());
+    for (std::size_t i = 0; i < warpPositions_.size(); ++i) {
+        const Vector2 p = warpGrid_.positions[i];
+        warpPositions_[i] =
+            camera_.ScreenToWorldPoint({p.x * pixels.width, p.y * pixels.height, depth});
+    }
+    const Color tint = colours.empty() ? colour : colours.front() * colour;
+    return Add(warpPositions_, warpGrid_.uvs, {}, {}, warpGrid_.indices, Matrix4x4::Identity(),
+               material, key, tint, CullMode::Off);
+}
+
 bool DrawList::AddGeometry(std::span<const Vector3> positions, std::span<const Vector2> uvs,
                            std::span<const Color> colours, std::span<const int> indices,
                            const Matrix4x4& localToWorld, const Material& material, SortKey key,
                            Color colour, CullMode cull) {
+    if (GenieWarp::Applies(material))
+        return AddGenieWarp(positions, colours, localToWorld, material, key, colour);
     if (PuzzleMaskEffects::IsThumbnail(material) &&
         AddThumbnail(positions, uvs, colours, indices, localToWorld, material, key, colour, cull))
         return true;
@@ -231,12 +255,15 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
     const Matrix4x4 modelView = camera_.WorldToCamera() * localToWorld;
 
     scratch_.resize(n);
+    const Vector3 sortAxis = camera_.Settings().transparencySortAxis;
+    const bool alongAxis = sortAxis != Vector3(0, 0, 0);
     float depthSum = 0;
     for (size_t i = 0; i < n; ++i) {
         ViewVertex& v = scratch_[i];
         v.view = modelView.MultiplyPoint3x4(positions[i]);
         v.ndc = camera_.ViewToNdc(v.view);
-        depthSum += v.view.z;
+        depthSum += alongAxis ? Vector3::Dot(localToWorld.MultiplyPoint3x4(positions[i]), sortAxis)
+                              : v.view.z;
         Vector2 uv = i < uvs.size()    ? uvs[i]
                      : i < uvs4.size() ? Vector2(uvs4[i].x, uvs4[i].y)
                                        : Vector2();

@@ -14,6 +14,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/CameraProjection.h"
+#include "engine/render/GenieWarp.h"
 #include "engine/render/MaskedImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/ScreenVertex.h"
@@ -57,6 +58,13 @@ public:
     // (NaN, the default: their own), so that items drawn as one layer, a
     // canvas's graphics and the particles among them, keep their order.
     void SetDepthOverride(float depth) { depthOverride_ = depth; }
+    // The depth an item at this world point sorts at: its distance from the
+    // camera, or its place along the camera's sort axis when it has one.
+    float SortDepthAt(Vector3 world) const {
+        const Vector3 axis = camera_.Settings().transparencySortAxis;
+        return axis != Vector3(0, 0, 0) ? Vector3::Dot(world, axis)
+                                        : camera_.WorldToCamera().MultiplyPoint3x4(world).z;
+    }
     // How the items added from now on meet the sprite masks (None until set).
     void SetMaskInteraction(SpriteMaskInteraction interaction) { interaction_ = interaction; }
     // A mask's area: triangles in local space (orthographic cameras; what
@@ -107,6 +115,11 @@ private:
                       std::span<const Color> colours, std::span<const int> indices,
                       const Matrix4x4& localToWorld, const Material& material, SortKey key,
                       Color colour, CullMode cull);
+    // Loose geometry of a genie-warp material: the warped grid in its place,
+    // at the geometry's depth and in its first vertex's colour.
+    bool AddGenieWarp(std::span<const Vector3> positions, std::span<const Color> colours,
+                      const Matrix4x4& localToWorld, const Material& material, SortKey key,
+                      Color colour);
     // The bake's size: about the geometry's on the target, never finer than
     // its textures.
     void SizeBake(std::span<const Vector3> positions, const Matrix4x4& localToWorld,
@@ -151,6 +164,8 @@ private:
     std::vector<ScreenVertex> maskedVertices_;
     std::vector<int> maskedIndices_;
     MaskedImageCache maskedImages_;
+    GenieWarp::Grid warpGrid_;
+    std::vector<Vector3> warpPositions_;
     Material maskedMaterial_;
 };
 

@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ScreenVertexLerp.h"
+
 namespace Engine {
 namespace {
-
-ScreenVertex Lerp(const ScreenVertex& a, const ScreenVertex& b, float t) {
-    ScreenVertex v;
-    v.x = a.x + (b.x - a.x) * t;
-    v.y = a.y + (b.y - a.y) * t;
-    v.u = a.u + (b.u - a.u) * t;
-    v.v = a.v + (b.v - a.v) * t;
-    v.colour = a.colour;
-    v.colour.a = static_cast<std::uint8_t>(
-        std::lround(static_cast<float>(a.colour.a) + (b.colour.a - a.colour.a) * t));
-    return v;
-}
 
 // Sutherland-Hodgman against one line of the sweep coordinate: keeps the
 // part where sign * (s - limit) >= 0.
@@ -29,7 +19,7 @@ int ClipAt(const ScreenVertex* in, int n, ScreenVertex* out, const GleamBand::Fr
         const float da = sign * (frame.At(a.x, a.y) - limit);
         const float db = sign * (frame.At(b.x, b.y) - limit);
         if (da >= 0) out[m++] = a;
-        if ((da >= 0) != (db >= 0)) out[m++] = Lerp(a, b, da / (da - db));
+        if ((da >= 0) != (db >= 0)) out[m++] = LerpScreenVertex(a, b, da / (da - db));
     }
     return m;
 }

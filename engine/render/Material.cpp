@@ -46,6 +46,15 @@ Color Material::GetColor(std::string_view name, Color fallback) const {
     return c ? *c : fallback;
 }
 
+void Material::SetRect(std::string_view name, Rect rect) {
+    SetColor(name, Color(rect.x, rect.y, rect.width, rect.height));
+}
+
+Rect Material::GetRect(std::string_view name, Rect fallback) const {
+    const Color* c = Find(colors_, name);
+    return c ? Rect(c->r, c->g, c->b, c->a) : fallback;
+}
+
 void Material::SetFloat(std::string_view name, float value) {
     Upsert(floats_, name, value) = value;
     Touch();

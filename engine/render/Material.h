@@ -26,6 +26,8 @@
 // Loadable by resource path from a ".material" file (JSON):
 // The shader name MaskedImage::kShader draws a picture through a mask (see
 // MaskedImage.h).
+// The shader name GenieWarp::kShader draws a picture warped into a target
+// rectangle (see GenieWarp.h).
 //
 //   {"shader": "Cards/Default", "blend": "alpha" | "additive" | "opaque",
 //    "cull": "back" | "off" | "front",
@@ -40,6 +42,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/ScreenVertex.h"
 
@@ -85,6 +88,10 @@ public:
     void SetColor(std::string_view name, Color value);
     // The colour, or `fallback` when the material has no such colour.
     Color GetColor(std::string_view name, Color fallback = Color(0, 0, 0, 0)) const;
+    // A rectangle held as a four-float colour (x, y, width, height), the
+    // way effects take their rectangles.
+    void SetRect(std::string_view name, Rect rect);
+    Rect GetRect(std::string_view name, Rect fallback = {}) const;
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name, float fallback = 0) const;
     void SetTexture(std::string_view name, std::shared_ptr<const Texture> texture);

@@ -8,13 +8,11 @@
 namespace Engine {
 
 void PuzzleMaskEffects::SetRect(Material& material, std::string_view name, Rect rect) {
-    material.SetColor(name, Color(rect.x, rect.y, rect.width, rect.height));
+    material.SetRect(name, rect);
 }
 
 Rect PuzzleMaskEffects::GetRect(const Material& material, std::string_view name, Rect fallback) {
-    const Color c =
-        material.GetColor(name, Color(fallback.x, fallback.y, fallback.width, fallback.height));
-    return {c.r, c.g, c.b, c.a};
+    return material.GetRect(name, fallback);
 }
 
 bool PuzzleMaskEffects::IsThumbnail(const Material& material) {

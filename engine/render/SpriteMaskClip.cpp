@@ -2,27 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/render/ScreenVertexLerp.h"
+
 namespace Engine {
 namespace {
 
 // > 0 when p lies left of the directed edge a -> b.
 float Side(Vector2 a, Vector2 b, float x, float y) {
     return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
-}
-
-std::uint8_t Mix(std::uint8_t a, std::uint8_t b, float t) {
-    return static_cast<std::uint8_t>(std::clamp(a + (b - a) * t + 0.5f, 0.0f, 255.0f));
-}
-
-ScreenVertex Lerp(const ScreenVertex& a, const ScreenVertex& b, float t) {
-    ScreenVertex v;
-    v.x = a.x + (b.x - a.x) * t;
-    v.y = a.y + (b.y - a.y) * t;
-    v.u = a.u + (b.u - a.u) * t;
-    v.v = a.v + (b.v - a.v) * t;
-    v.colour = Color32(Mix(a.colour.r, b.colour.r, t), Mix(a.colour.g, b.colour.g, t),
-                       Mix(a.colour.b, b.colour.b, t), Mix(a.colour.a, b.colour.a, t));
-    return v;
 }
 
 // Sutherland-Hodgman against one half-plane: keeps the side whose sign is
@@ -36,7 +23,8 @@ void ClipHalfPlane(const std::vector<ScreenVertex>& in, Vector2 a, Vector2 b, fl
         const ScreenVertex& q = in[(i + 1) % n];
         const float sp = keep * Side(a, b, p.x, p.y), sq = keep * Side(a, b, q.x, q.y);
         if (sp >= 0) out.push_back(p);
-        if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) out.push_back(Lerp(p, q, sp / (sp - sq)));
+        if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0))
+            out.push_back(LerpScreenVertex(p, q, sp / (sp - sq)));
     }
     if (out.size() < 3) out.clear();
 }

@@ -437,10 +437,7 @@ bool Canvas::AddTo(DrawList& list) const {
     if (const Camera* own = camera_.Get(); sortedIntoCameraView_ && own)
         toWorld = ViewToView(own->Projection(), list.Camera()) * toWorld;
     // One layer at the root's depth: the drawing order is the hierarchy's.
-    list.SetDepthOverride(list.Camera()
-                              .WorldToCamera()
-                              .MultiplyPoint3x4(toWorld.MultiplyPoint3x4(Vector3::Zero()))
-                              .z);
+    list.SetDepthOverride(list.SortDepthAt(toWorld.MultiplyPoint3x4(Vector3::Zero())));
     const Matrix4x4 fromWorld = GetTransform().WorldToLocal();
     bool any = false;
     std::size_t next = 0;

@@ -32,16 +32,17 @@ void ReadManager(const json& j, KVTJigsawEventsManager& m) {
 }
 
 void ReadEventsData(const json& j, KVTJigsawEventsData& d) {
-    d.dimmerFadeInDuration = j.value("dimmerFadeInDuration", d.dimmerFadeInDuration);
-    d.fadeInDuration = j.value("fadeInDuration", d.fadeInDuration);
-    d.appearDuration = j.value("appearDuration", d.appearDuration);
-    d.holdDuration = j.value("holdDuration", d.holdDuration);
-    d.moveToTabDuration = j.value("moveToTabDuration", d.moveToTabDuration);
-    d.fadeOutDuration = j.value("fadeOutDuration", d.fadeOutDuration);
+    auto& t = d.badgeTimings;
+    t.dimmerFadeInDuration = j.value("dimmerFadeInDuration", t.dimmerFadeInDuration);
+    t.badgeFadeInDuration = j.value("fadeInDuration", t.badgeFadeInDuration);
+    t.badgeAppearDuration = j.value("appearDuration", t.badgeAppearDuration);
+    t.holdDuration = j.value("holdDuration", t.holdDuration);
+    t.moveToTabDuration = j.value("moveToTabDuration", t.moveToTabDuration);
+    t.badgeFadeOutDuration = j.value("fadeOutDuration", t.badgeFadeOutDuration);
     d.puzzleScale = j.value("puzzleScale", d.puzzleScale);
-    d.dimmerAlpha = j.value("dimmerAlpha", d.dimmerAlpha);
-    d.appearTweenElasticity = j.value("appearTweenElasticity", d.appearTweenElasticity);
-    d.minimumBadgeScale = j.value("minimumBadgeScale", d.minimumBadgeScale);
+    t.dimmerAlpha = j.value("dimmerAlpha", t.dimmerAlpha);
+    t.appearTweenElasticity = j.value("appearTweenElasticity", t.appearTweenElasticity);
+    t.minimumBadgeScale = j.value("minimumBadgeScale", t.minimumBadgeScale);
 }
 
 void ReadAnimation(const json& j, KVTJigsawAnimationParameters& a) {

@@ -2,6 +2,7 @@
 // the new-event prompt, the events-button badge offset and the direct
 // placement that no screen calls.
 #include "events/framework/KVTEventTexts.h"
+#include "events/jigsaw/KVTJigsawEventProgressView.h"
 #include "events/jigsaw/KVTJigsawEventsManager.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
 #include "foundations/util/KVTTextFormat.h"
@@ -26,27 +27,42 @@ void KVTJigsawEventsManager::HandleTransferPiecesToHoldingAnimation(std::int32_t
                                                                     std::int32_t slot,
                                                                     std::int32_t pendingAtStart,
                                                                     std::function<void()> done) {
-    if (onAnimatePieceToHolding)
-        onAnimatePieceToHolding(piece, slot, pendingAtStart, std::move(done));
+    if (auto* screen = jigsawController.Get())
+        screen->AnimateJigsawPiecesFromFooterBoxToHolding(piece, slot, pendingAtStart,
+                                                          std::move(done));
     else if (done)
         done();  // no board screen: the move ends at once
 }
 
 void KVTJigsawEventsManager::HandleTransferPiecesToHoldingReadyToStart() {
-    if (!startFlyingPiecesSequence) return;
+    auto* view = jigsawProgressView;
+    auto* sequence = view ? view->puzzlePiecesFlyingToHoldingAreaSequenceController.get() : nullptr;
+    if (!sequence) return;
     uiInputLock.Acquire(TRANSFER_INPUT_FLOW);
-    const bool started =
-        startFlyingPiecesSequence([this] { uiInputLock.Release(TRANSFER_INPUT_FLOW); });
-    if (!started) uiInputLock.Release(TRANSFER_INPUT_FLOW);
+    sequence->onSequenceCompleted = [this](bool, bool) {
+        uiInputLock.Release(TRANSFER_INPUT_FLOW);
+    };
+    sequence->StartSequence();
 }
 
 void KVTJigsawEventsManager::HandleAwardedPieceCountChanged() {
-    if (onAwardedPiecesChanged) onAwardedPiecesChanged();
+    if (auto* screen = jigsawController.Get()) screen->RefreshAwardedPiecesNotifications();
+}
+
+bool KVTJigsawEventsManager::IsPuzzleUIShowing() const {
+    return jigsawController.Get() != nullptr;
 }
 
 void KVTJigsawEventsManager::ShowPuzzleUI(const std::string& entryPoint) {
     auto a = activeEvent();
     if (!a) return;
+    if (!jigsawController && jigsawServices.makeBoardScreen) {
+        if (auto* screen = jigsawServices.makeBoardScreen(
+                jigsawServices.PathOf("jigsawUIScreenPath", "jigsaw/KVTJigsawScreen")))
+            ConfigureBoardScreen(*screen);
+    } else if (auto* screen = jigsawController.Get()) {
+        ConfigureBoardScreen(*screen);
+    }
     if (S::Ask(jigsawServices.isPlayMenuDisplayed)) {
         if (services.dismissPlayMenu) services.dismissPlayMenu();
     } else if (auto* hub = Hub::instance(); hub && hub->IsEventsHubDisplayed()) {
@@ -54,48 +70,25 @@ void KVTJigsawEventsManager::ShowPuzzleUI(const std::string& entryPoint) {
     }
     jigsawServices.PlaySound("jigsawBoardAppears");
     S::Run(jigsawServices.hideHud);
-    if (jigsawServices.showBoardScreen) jigsawServices.showBoardScreen(entryPoint);
+    if (auto* screen = jigsawController.Get(); screen && jigsawServices.presentBoardScreen)
+        jigsawServices.presentBoardScreen(*screen);
     Params params = CreateJigsawAnalyticsParams();
     params["parameter_jigsaw_board_entry_point"] = entryPoint;
     LogAnalytics("OpenedJigsawBoard", params);
 }
 
 void KVTJigsawEventsManager::ConfigureBoardScreen(KVTJigsawScreenController& screen) {
-    const std::string name = ActiveEventName();
-    Engine::Handle<Engine::Component> handle(&screen);
-    auto alive = [handle] { return static_cast<KVTJigsawScreenController*>(handle.Get()); };
-    screen.Configure(name, GetPuzzleUIPlayButtonText(), [this] {
-        onTimeLeft = nullptr;
-        onAwardedPiecesChanged = nullptr;
-        onAnimatePieceToHolding = nullptr;
-        startFlyingPiecesSequence = nullptr;
-        onPiecesSyncedMergedFromCloud = nullptr;
-    });
-    screen.onPuzzleEventPuzzleBoardViewed = [this] { HandleEventPuzzleViewed(); };
-    onTimeLeft = [alive](std::int32_t seconds, const std::string& text) {
-        if (auto* s = alive()) s->UpdateTimeLeftLabel(seconds, text);
-    };
-    onAwardedPiecesChanged = [alive] {
-        if (auto* s = alive()) s->RefreshAwardedPiecesNotifications();
-    };
-    onAnimatePieceToHolding = [alive](std::int32_t piece, std::int32_t slot, std::int32_t pending,
-                                      std::function<void()> done) {
-        if (auto* s = alive())
-            s->AnimateJigsawPiecesFromFooterBoxToHolding(piece, slot, pending, std::move(done));
-        else if (done)
-            done();
-    };
-    startFlyingPiecesSequence = [alive](std::function<void()> onAllEnded) {
-        auto* s = alive();
-        return s && s->StartFlyingToHoldingSequence(std::move(onAllEnded));
-    };
-    onPiecesSyncedMergedFromCloud = [alive] {
-        if (auto* s = alive()) s->OnPiecesSyncedMergedFromCloud();
-    };
+    jigsawController = &screen;
+    screen.Configure(ActiveEventName(), GetPuzzleUIPlayButtonText(), {});
+    screen.onPuzzleEventPuzzleBoardViewed -= boardViewedListener_;
+    screen.onPuzzleEventPuzzleBoardViewed += boardViewedListener_;
 }
 
 void KVTJigsawEventsManager::DismissPuzzleUI() {
-    if (IsPuzzleUIShowing()) S::Run(jigsawServices.dismissBoardScreen);
+    auto* screen = jigsawController.Get();
+    if (!screen) return;
+    if (jigsawServices.dismissBoardScreen) jigsawServices.dismissBoardScreen(*screen);
+    if (jigsawProgressView) jigsawProgressView->SetCameraEnabled(false);
 }
 
 std::string KVTJigsawEventsManager::GetPuzzleUIPlayButtonText() const {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "events/jigsaw/KVTJigsawEventsManager.h"
+#include "events/jigsaw/KVTJigsawScreenController.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTUtil.h"
@@ -35,7 +36,7 @@ void KVTJigsawEventsManager::MergeNewDataFromCloud(Common::KVTIStorageReader& ne
     newData.LoadMyDataWithPrefix(*cloud, AppendEventsTypePrefix(ACTIVE_EVENTS_PREFIX) + "0");
     MergeActiveEventFromCloud(activeEvent(), cloud, newData.GetBool(VIEWED_ACTIVE_KEY, false));
     auto notify = [this] {
-        if (IsPuzzleUIShowing() && onPiecesSyncedMergedFromCloud) onPiecesSyncedMergedFromCloud();
+        if (auto* screen = jigsawController.Get()) screen->OnPiecesSyncedMergedFromCloud();
     };
     if (jigsawServices.nextFrame)
         jigsawServices.nextFrame(notify);

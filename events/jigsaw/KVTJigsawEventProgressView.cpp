@@ -109,6 +109,19 @@ Vector3 KVTJigsawEventProgressViewData::GetPuzzleTargetPosition(std::int32_t col
 // ---------------------------------------------------------------------------
 // Life of the view
 
+void KVTJigsawEventProgressView::DescribeFields(Engine::FieldTable<KVTJigsawEventProgressView>& t) {
+    using V = KVTJigsawEventProgressView;
+    t.Field("puzzlePieceMaterial", &V::puzzlePieceMaterial)
+        .Field("puzzlePiecePrefab", &V::puzzlePiecePrefab)
+        .Field("piecePlacedEffect", &V::piecePlacedEffect)
+        .Field("piecePlacedEffectDuration", &V::piecePlacedEffectDuration)
+        .Field("holdingAreaSpacingRatio", &V::holdingAreaSpacingRatio)
+        .Field("holdingAreaRandomizationRatio", &V::holdingAreaRandomizationRatio)
+        .Field("holdingAreaRotations", &V::holdingAreaRotations)
+        .Field("puzzleContainer", &V::puzzleContainer)
+        .Field("puzzleCamera", &V::puzzleCamera);
+}
+
 void KVTJigsawEventProgressView::OnCreated() {
     HidePuzzle();
 }
@@ -197,7 +210,22 @@ void KVTJigsawEventProgressView::EndFlyingToHoldingSequence() {
     if (!s.activeTweeners().empty()) s.EndTweeners(true, true, false, false);
 }
 
+std::shared_ptr<Engine::ObjectTemplate> KVTJigsawEventProgressView::LoadPiecePrefab() const {
+    if (puzzlePiecePrefab.empty()) return nullptr;
+    try {
+        if (auto t = GetWorld().GetResources().Load<Engine::ObjectTemplate>(puzzlePiecePrefab))
+            return t;
+    } catch (const std::exception& ex) {
+        Common::KVTLogger::LogError(std::string("Jigsaw piece template: ") + ex.what());
+        return nullptr;
+    }
+    Common::KVTLogger::LogError("Jigsaw piece template " + puzzlePiecePrefab +
+                                " not found; pieces are built without it");
+    return nullptr;
+}
+
 void KVTJigsawEventProgressView::InitializePuzzleViews() {
+    auto prefab = LoadPiecePrefab();
     for (std::int32_t p = 0; p < jigsawInstance->numPuzzles(); ++p) {
         KVTJigsawEventProgressViewData view;
         view.puzzleData = &jigsawInstance->puzzleData[static_cast<std::size_t>(p)];
@@ -216,22 +244,33 @@ void KVTJigsawEventProgressView::InitializePuzzleViews() {
         puzzleViews.push_back(std::move(view));
         auto& v = puzzleViews.back();
         for (std::int32_t piece = 0; piece < v.puzzleData->GetNumberOfPieces(); ++piece)
-            v.pieceObjects.push_back(InstantiatePiece(v, p, piece).GetHandle());
+            v.pieceObjects.push_back(InstantiatePiece(v, prefab, p, piece).GetHandle());
     }
 }
 
-Engine::Object& KVTJigsawEventProgressView::InstantiatePiece(KVTJigsawEventProgressViewData& v,
-                                                             std::int32_t puzzle,
-                                                             std::int32_t piece) {
+Engine::Object& KVTJigsawEventProgressView::InstantiatePiece(
+    KVTJigsawEventProgressViewData& v, std::shared_ptr<Engine::ObjectTemplate>& prefab,
+    std::int32_t puzzle, std::int32_t piece) {
     const std::int32_t cols = v.puzzleCols(), rows = v.puzzleRows();
     const std::int32_t row = piece / cols, col = piece % cols;
     const std::int32_t shape = v.puzzleLayout()[static_cast<std::size_t>(piece)];
-    Engine::Object* parent = puzzleContainer.Get();
-    Engine::Object& o = GetWorld().CreateObject(
-        "Puzzle_" + std::to_string(puzzle) + "_Piece_(" + std::to_string(row) + "," +
-            std::to_string(col) + ")_" + std::to_string(shape),
-        parent ? *parent : GetObject());
+    Engine::Object& parent = puzzleContainer.Get() ? *puzzleContainer.Get() : GetObject();
+    std::string name = "Puzzle_" + std::to_string(puzzle) + "_Piece_(" + std::to_string(row) + "," +
+                       std::to_string(col) + ")_" + std::to_string(shape);
+    Engine::Object* made = nullptr;
+    if (prefab) {
+        try {
+            made = GetWorld().Instantiate(*prefab, &parent);
+        } catch (const std::exception& ex) {
+            // Logged once: the remaining pieces are built without it.
+            Common::KVTLogger::LogError(std::string("Jigsaw piece template: ") + ex.what());
+            prefab = nullptr;
+        }
+    }
+    Engine::Object& o = made ? *made : GetWorld().CreateObject(name, parent);
+    o.SetName(std::move(name));
     o.SetLayer(GetObject().Layer());
+    // The piece's own quad: its part of the picture and its cut.
     auto mesh = Common::KVTUtil::CreateSimpleQuadMesh(PIECE_OVERLAP_RATIO, PIECE_OVERLAP_RATIO);
     Common::KVTUtil::SetQuadMeshUVs(
         *mesh,
@@ -242,11 +281,20 @@ Engine::Object& KVTJigsawEventProgressView::InstantiatePiece(KVTJigsawEventProgr
     Common::KVTUtil::SetQuadMeshUVs(*mesh, PieceGeometry::PieceAtlasRect(shape),
                                     Engine::PuzzleMaskEffects::kPieceMaskUvSet);
     Engine::PuzzleMaskEffects::UsePieceMaskSet(*mesh);
-    o.Add<Engine::MeshFilter>(mesh);
-    o.Add<Engine::MeshRenderer>().SetSharedMaterial(v.puzzlePieceMaterial);
-    o.Add<Engine::BoxCollider2D>().size = {PIECE_OVERLAP_RATIO, PIECE_OVERLAP_RATIO};
-    o.Add<KVTJigsawWorldSpaceButton2D>().Configure(
-        puzzle, piece, [this](std::int32_t p, std::int32_t k) { OnPuzzlePieceTapped(p, k); }, true);
+    if (auto* filter = o.Find<Engine::MeshFilter>())
+        filter->SetSharedMesh(mesh);
+    else
+        o.Add<Engine::MeshFilter>(mesh);
+    auto* renderer = o.Find<Engine::MeshRenderer>();
+    (renderer ? *renderer : o.Add<Engine::MeshRenderer>()).SetSharedMaterial(v.puzzlePieceMaterial);
+    // The template's touch area and button, or ones of the quad's size.
+    if (!o.Find<Engine::BoxCollider2D>())
+        o.Add<Engine::BoxCollider2D>().size = {PIECE_OVERLAP_RATIO, PIECE_OVERLAP_RATIO};
+    auto* button = o.Find<KVTJigsawWorldSpaceButton2D>();
+    (button ? *button : o.Add<KVTJigsawWorldSpaceButton2D>())
+        .Configure(
+            puzzle, piece, [this](std::int32_t p, std::int32_t k) { OnPuzzlePieceTapped(p, k); },
+            true);
     o.SetActive(false);
     return o;
 }

@@ -22,12 +22,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace Engine {
+class ObjectTemplate;
 class Camera;
 class Material;
 class Object;
@@ -82,6 +84,12 @@ public:
     static constexpr float EDGE_PIECE_OFFSET_RATIO = 1.0f / 6.0f;
     static constexpr float PULSE_SIZE_SCALE = 4.0f;
 
+    // Data fields, set up in the screen template: "puzzlePieceMaterial" (a
+    // material path), "puzzlePiecePrefab", "piecePlacedEffect" (template
+    // paths), "piecePlacedEffectDuration", "holdingAreaSpacingRatio",
+    // "holdingAreaRandomizationRatio", "holdingAreaRotations" (degrees),
+    // "puzzleContainer" (object id), "puzzleCamera" (Camera id).
+    static void DescribeFields(Engine::FieldTable<KVTJigsawEventProgressView>& t);
     void OnCreated() override;
 
     void InitializePuzzle(const std::shared_ptr<KVTJigsawEventInstance>& instance);
@@ -95,6 +103,8 @@ public:
     void PositionPuzzlePieces();
     bool IsPuzzleConfigured(std::int32_t index) const;
     bool IsPuzzleShowing() const;
+    // The board's camera on or off (off while the board is dismissed).
+    void SetCameraEnabled(bool enabled);
     void ConfigurePuzzlePieceTapped(PieceTapped callback) {
         onPuzzlePieceTapped = std::move(callback);
     }
@@ -133,6 +143,8 @@ public:
     float holdingAreaSpacingRatio = 1.05f;
     float holdingAreaRandomizationRatio = 0.05f;
     std::vector<float> holdingAreaRotations = std::vector<float>(6, 0.0f);
+    // The template of one piece: its touch area and button.
+    std::string puzzlePiecePrefab = "jigsaw/KVTJigsawPuzzlePiece";
     Engine::Handle<Engine::Object> puzzleContainer;
     Engine::Handle<Engine::Camera> puzzleCamera;
     // The piece-placed effect: the template of a particle burst, played once
@@ -160,10 +172,15 @@ public:
 
 private:
     void InitializePuzzleViews();
-    Engine::Object& InstantiatePiece(KVTJigsawEventProgressViewData& view, std::int32_t puzzle,
-                                     std::int32_t piece);
+    // The piece template; none (logged) when it cannot be read.
+    std::shared_ptr<Engine::ObjectTemplate> LoadPiecePrefab() const;
+    // A piece made from the template (without one, a bare object) with its
+    // own quad and material, a touch area and its button. A template that
+    // cannot be built is logged and dropped.
+    Engine::Object& InstantiatePiece(KVTJigsawEventProgressViewData& view,
+                                     std::shared_ptr<Engine::ObjectTemplate>& prefab,
+                                     std::int32_t puzzle, std::int32_t piece);
     const KVTJigsawEventProgressViewData* ViewOf(std::int32_t puzzle) const;
-    void SetCameraEnabled(bool enabled);
     void SubscribeScreenSize();
     void UnsubscribeScreenSize();
 

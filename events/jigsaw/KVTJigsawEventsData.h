@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "events/framework/KVTEventBadgeAnimationTimings.h"
 #include "meta/puzzles/KVTPuzzleShape.h"
 
 namespace KVT::Common {
@@ -22,17 +23,14 @@ public:
                                                                 Common::KVTRandom& random) const;
 
     std::vector<Common::KVTPuzzleShape> puzzleShapes;
-    // Seconds, except the scale, alpha, elasticity and minimum scale.
-    float dimmerFadeInDuration = 0.15f;
-    float fadeInDuration = 0.3f;
-    float appearDuration = 0.6f;
-    float holdDuration = 1.35f;
-    float moveToTabDuration = 0.6f;
-    float fadeOutDuration = 0.3f;
+    // The earned-puzzle animation's timings, as every event's badge
+    // animation has them (stored under the keys "dimmerFadeInDuration",
+    // "fadeInDuration", "appearDuration", "holdDuration",
+    // "moveToTabDuration", "fadeOutDuration", "dimmerAlpha",
+    // "appearTweenElasticity", "minimumBadgeScale"), and the picture's
+    // scale as it appears.
+    KVTEventBadgeAnimationTimings badgeTimings;
     float puzzleScale = 0.3f;
-    float dimmerAlpha = 0.7f;
-    float appearTweenElasticity = 2.0f;
-    float minimumBadgeScale = 0.05f;
 };
 
 }  // namespace KVT::Events::Jigsaw

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 
+#include "events/jigsaw/KVTJigsawScreenController.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTIGameLogicBase.h"
+#include "game/base/services/KVTIGameManagerBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
@@ -26,7 +29,13 @@ KVTJigsawEventsManager::KVTJigsawEventsManager() {
     ResetFirebaseEventInstanceParamsToDefault();
 }
 
-KVTJigsawEventsManager::~KVTJigsawEventsManager() = default;
+KVTJigsawEventsManager::~KVTJigsawEventsManager() {
+    // A board that outlives the manager no longer reaches it.
+    if (auto* screen = jigsawController.Get()) {
+        screen->onPuzzleEventPuzzleBoardViewed -= boardViewedListener_;
+        if (screen->jigsawEventsManager == this) screen->jigsawEventsManager = nullptr;
+    }
+}
 
 Common::KVTRandom& KVTJigsawEventsManager::random() {
     return Common::KVTUtil::GetSharedRandom();
@@ -35,12 +44,27 @@ Common::KVTRandom& KVTJigsawEventsManager::random() {
 // ---------------------------------------------------------------------------
 // Lifecycle and saved keys
 
+void KVTJigsawEventsManager::RememberGameLogic() {
+    const auto* gameManager = Common::KVTIGameManagerBase::instance();
+    kvtGameLogic = gameManager ? gameManager->gameLogicBase() : nullptr;
+    if (!kvtGameLogic) return;
+    if (!jigsawServices.isGameInProgress)
+        jigsawServices.isGameInProgress = [this] {
+            return kvtGameLogic && kvtGameLogic->IsGameInProgress();
+        };
+    if (!services.currentDeal)
+        services.currentDeal = [this]() -> const Common::KVTDealBase* {
+            return kvtGameLogic ? kvtGameLogic->currentDeal() : nullptr;
+        };
+}
+
 void KVTJigsawEventsManager::DoFirstUpdate() {
     if (jigsawServices.subscribeRemoteConfigActivated)
         jigsawServices.subscribeRemoteConfigActivated(
             [this] { OnRemoteConfigManagerValuesActivated(); });
     UpdateDataWithFirebaseRemoteConfigValues();
     Base::DoFirstUpdate();
+    RememberGameLogic();
     ClearPendingAwardedPiece();
     UpdateLatestDateTimeEver();
     CheckEventsStatus();
@@ -53,11 +77,11 @@ void KVTJigsawEventsManager::DoFirstUpdate() {
 void KVTJigsawEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     Base::DoUpdate(timeVals);
     auto active = activeEvent();
-    if (active && IsPuzzleUIShowing() && onTimeLeft) {
+    if (auto* screen = jigsawController.Get(); screen && active) {
         const double seconds = active->GetTimeRemainingInEvent().TotalSeconds();
         const std::string text =
             jigsawServices.hubTimeLeftText ? jigsawServices.hubTimeLeftText(true) : std::string();
-        onTimeLeft(static_cast<std::int32_t>(seconds), text);
+        screen->UpdateTimeLeftLabel(static_cast<std::int32_t>(seconds), text);
     }
 }
 

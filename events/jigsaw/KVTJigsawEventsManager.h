@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "events/framework/KVTCountedInputLock.h"
 #include "events/framework/KVTWeeklyEventManagerBase.h"
 #include "events/hub/KVTIEventPlayfieldButtonToast.h"
@@ -30,6 +31,7 @@
 #include "events/jigsaw/KVTJigsawEventInstance.h"
 #include "events/jigsaw/KVTJigsawEventsData.h"
 #include "events/jigsaw/KVTJigsawServices.h"
+#include "foundations/events/KVTDelegate.h"
 #include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
 
@@ -141,7 +143,8 @@ public:
         return a.eventDefinitionId() == b.eventDefinitionId();
     }
     int CompareProgress(const Instance& a, const Instance& b) const override;
-    bool IsPuzzleUIShowing() const { return S::Ask(jigsawServices.isBoardScreenShowing); }
+    // The board screen exists (from its making until its dismissal).
+    bool IsPuzzleUIShowing() const;
     bool ShouldShowJigsawFTUE() const { return !hasViewedPuzzleMenu; }
     bool ShouldShowJigsawPointer() const;
     bool ShouldShowPuzzleBoxAnimation() const;
@@ -162,8 +165,9 @@ public:
     // ---------------------------------------------------------------------------
     // [SECTION] Board, deals and prompt
     void ShowPuzzleUI(const std::string& entryPoint);
-    // Ties a board screen just made from its template to the manager: its
-    // texts, the time left each frame, the award count and the viewed flag.
+    // Makes a board screen made from its template the manager's board
+    // (jigsawController): its texts and the viewed flag; the manager feeds
+    // it the time left each frame, the award count and the pieces' flights.
     void ConfigureBoardScreen(KVTJigsawScreenController& screen);
     void ShowPuzzleView(std::string_view entryPoint) override {
         ShowPuzzleUI(std::string(entryPoint));
@@ -249,17 +253,6 @@ public:
     void LogHubRewardEarned() const {
         if (Hub::IsFeatureAvailable()) S::Run(jigsawServices.hubLogRewardEarnedAnalytics);
     }
-    // The board screen's hooks while it exists: the notice after a merge of
-    // pieces from the cloud, its time-left label, its award-count badge and
-    // the flight of one piece into the holding area.
-    std::function<void()> onPiecesSyncedMergedFromCloud;
-    std::function<void(std::int32_t, const std::string&)> onTimeLeft;
-    std::function<void()> onAwardedPiecesChanged;
-    KVTJigsawEventInstance::TransferPiecesHandler onAnimatePieceToHolding;
-    // The progress view's flying-pieces sequence: starts it with the action
-    // to run once every flight has ended; none without the view.
-    std::function<bool(std::function<void()>)> startFlyingPiecesSequence;
-
     // The game logic's event-deal contract.
     void ShowSagaMap(bool, bool) override {}
     void OnEventDealReset(bool) override {}
@@ -304,6 +297,11 @@ public:
     std::function<KVT::UI::KVTPlayfieldButtonToastController*(const std::string&)>
         makeToastInstance;
     KVTJigsawEventProgressView* jigsawProgressView = nullptr;
+    // The board screen once made; empty again once it has been dismissed.
+    Engine::Handle<KVTJigsawScreenController> jigsawController;
+    // The game manager's game logic, remembered at the first update; it
+    // answers the game-logic questions the scene left unanswered.
+    Common::KVTIGameLogicBase* kvtGameLogic = nullptr;
 
     bool isAutoPlacementToggledOn = false;
     bool hasViewedActiveEventPuzzleMenu = false;
@@ -335,8 +333,12 @@ protected:
 
 private:
     void RefreshButtonBadgeIfShown() const;
+    // Remembers the game manager's game logic (kvtGameLogic).
+    void RememberGameLogic();
 
     KVT::UI::KVTPlayfieldButtonToastController* puzzleToastInstance = nullptr;
+    // The board's viewed notice, one listener whatever the showings.
+    Common::KVTDelegate<> boardViewedListener_{[this] { HandleEventPuzzleViewed(); }};
 };
 
 }  // namespace KVT::Events::Jigsaw

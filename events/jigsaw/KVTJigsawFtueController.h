@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/popups/KVTDailyChallengeMonthExpirationNotification.h"
 
 namespace Engine::UI {
 class Button;
@@ -53,7 +54,8 @@ private:
 };
 
 class KVTJigsawFtueController : public KVT::UI::KVTMultiLayoutUI<KVTJigsawFtueElements>,
-                                public virtual KVT::UI::KVTIPresentableUIView {
+                                public virtual KVT::UI::KVTIPresentableUIView,
+                                public virtual KVT::UI::Popups::KVTIPopup {
 public:
     static void DescribeFields(Engine::FieldTable<KVTJigsawFtueController>& t);
 

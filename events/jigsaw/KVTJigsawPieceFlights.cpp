@@ -16,6 +16,7 @@
 #include "events/jigsaw/KVTJigsawEventsManager.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
 #include "events/jigsaw/KVTJigsawWorldSpaceButton2D.h"
+#include "foundations/extensions/ArrayExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
@@ -72,9 +73,11 @@ std::shared_ptr<KVT::UI::KVTScaleTweener> Scale(Engine::Object& o, Vector3 from,
 }  // namespace
 
 void KVTJigsawScreenController::SetScreenInteractable(bool on) {
-    ForEachLayout([on](KVTJigsawScreenElements& e) {
+    const auto* m = EventsManager();
+    const bool flash = on && m && m->ShouldFlashJigsawScreenPlayButton();
+    ForEachLayout([on, flash](KVTJigsawScreenElements& e) {
         e.SetCanvasGroupInteractable(on);
-        e.SetPlayButtonFlashing(on && Manager() && Manager()->ShouldFlashJigsawScreenPlayButton());
+        e.SetPlayButtonFlashing(flash);
     });
 }
 
@@ -111,10 +114,10 @@ void KVTJigsawScreenController::CreatePuzzleCompletedEffectIfMissing() {
 // Placing a piece
 
 void KVTJigsawScreenController::OnPieceTapped(std::int32_t puzzle, std::int32_t piece) {
-    auto* m = Manager();
+    auto* m = EventsManager();
     auto a = m ? m->activeEvent() : nullptr;
     if (!a) return;
-    if (auto* view = m->jigsawProgressView) view->DisplayPuzzleForIndex(puzzle, false);
+    if (auto* view = ProgressView()) view->DisplayPuzzleForIndex(puzzle, false);
     const auto* p = a->GetPuzzleDataForIndex(puzzle);
     if (p && p->IsPuzzleCompleted()) {
         CreatePuzzleCompletedEffectIfMissing();
@@ -143,9 +146,9 @@ void KVTJigsawScreenController::OnPieceTapped(std::int32_t puzzle, std::int32_t 
 
 void KVTJigsawScreenController::AnimateFromHoldingToBoard(std::int32_t piece,
                                                           std::function<void()> onLanded) {
-    auto* m = Manager();
+    auto* m = EventsManager();
     auto a = m ? m->activeEvent() : nullptr;
-    auto* view = m ? m->jigsawProgressView : nullptr;
+    auto* view = ProgressView();
     const std::int32_t c = a ? a->currentPuzzleIndex : 0;
     const auto* pieces = view ? view->GetPieceObjectsForPuzzleIndex(c) : nullptr;
     Engine::Object* o = pieces && piece >= 0 && piece < static_cast<std::int32_t>(pieces->size())
@@ -196,7 +199,7 @@ void KVTJigsawScreenController::AnimateFromHoldingToBoard(std::int32_t piece,
 }
 
 void KVTJigsawScreenController::PlayPuzzlePieceToBoardSounds(float delay) {
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (!m || jigsawPieceTappedLands.empty()) return;
     if (soundPieceCounter >= static_cast<std::int32_t>(jigsawPieceTappedLands.size()))
         soundPieceCounter = 0;
@@ -219,9 +222,9 @@ void KVTJigsawScreenController::PlayPuzzlePieceToBoardSounds(float delay) {
 void KVTJigsawScreenController::AnimateJigsawPiecesFromFooterBoxToHolding(
     std::int32_t piece, std::int32_t slot, std::int32_t pendingAtStart,
     std::function<void()> onLanded) {
-    auto* m = Manager();
+    auto* m = EventsManager();
     auto a = m ? m->activeEvent() : nullptr;
-    auto* view = m ? m->jigsawProgressView : nullptr;
+    auto* view = ProgressView();
     const std::int32_t c = a ? a->currentPuzzleIndex : 0;
     Engine::Object* o = view ? view->GetPieceObject(c, piece) : nullptr;
     if (!o || m->IsAutoPlacementEnabled()) {
@@ -251,22 +254,18 @@ void KVTJigsawScreenController::AnimateJigsawPiecesFromFooterBoxToHolding(
     PlayJigsawPiecesFromFooterBoxToHoldingSounds(delay);
 }
 
-bool KVTJigsawScreenController::StartFlyingToHoldingSequence(std::function<void()> onAllEnded) {
-    auto* m = Manager();
-    auto* view = m ? m->jigsawProgressView : nullptr;
-    if (!view) return false;
-    auto& sequence = *view->puzzlePiecesFlyingToHoldingAreaSequenceController;
-    sequence.onSequenceCompleted = [onAllEnded = std::move(onAllEnded)](bool, bool) {
-        if (onAllEnded) onAllEnded();
-    };
-    sequence.StartSequence();
-    return true;
-}
-
 void KVTJigsawScreenController::PlayJigsawPiecesFromFooterBoxToHoldingSounds(float delay) {
-    piecesFlyingToHoldingAreaSounds.push_back(PlaySoundAfter("pieceEjectedFromPuzzleBox", delay));
-    piecesFlyingToHoldingAreaSounds.push_back(PlaySoundAfter(
-        "pieceEjectedFromPuzzleBoxLands", delay + FLYING_PUZZLE_DURATION_TO_HOLDING));
+    // The next of each list's recordings in a shuffled order, so that a
+    // group of pieces does not repeat one sound.
+    auto next = [](const std::vector<std::string>& hooks) {
+        return KVT::Extensions::GetNextRandomElement(hooks, true, false);
+    };
+    if (!pieceEjectedFromPuzzleBox.empty())
+        piecesFlyingToHoldingAreaSounds.push_back(
+            PlaySoundAfter(next(pieceEjectedFromPuzzleBox), delay));
+    if (!pieceEjectedFromPuzzleBoxLands.empty())
+        piecesFlyingToHoldingAreaSounds.push_back(PlaySoundAfter(
+            next(pieceEjectedFromPuzzleBoxLands), delay + FLYING_PUZZLE_DURATION_TO_HOLDING));
 }
 
 void KVTJigsawScreenController::AnimateBouncePuzzleBoxUI(float delay, std::int32_t count,
@@ -287,8 +286,8 @@ void KVTJigsawScreenController::AnimateBouncePuzzleBoxUI(float delay, std::int32
     });
     auto shrink =
         Scale(*box, b * SCALE_UP_MULTIPLIER_GIFT_BOX, b, d, delay + d, std::move(onComplete));
-    auto* m = Manager();
-    auto* view = m ? m->jigsawProgressView : nullptr;
+    auto* m = EventsManager();
+    auto* view = ProgressView();
     if (view && !m->IsAutoPlacementEnabled()) {
         view->puzzlePiecesFlyingToHoldingAreaSequenceController->AddTweener(grow);
         view->puzzlePiecesFlyingToHoldingAreaSequenceController->AddTweener(shrink);
@@ -309,7 +308,7 @@ void KVTJigsawScreenController::AnimateBouncePuzzleBoxUI(float delay, std::int32
 void KVTJigsawScreenController::AutoAnimatePiecesFromAwardedBoxToBoard(
     bool animated, std::function<void()> onComplete) {
     if (isAutoAnimatingPiecesToBoardArea) return;
-    auto* m = Manager();
+    auto* m = EventsManager();
     auto a = m ? m->activeEvent() : nullptr;
     auto* data = a ? a->GetCurrentPuzzleData() : nullptr;
     if (!data) return;
@@ -342,7 +341,7 @@ void KVTJigsawScreenController::AutoAnimatePiecesFromAwardedBoxToBoard(
         AnimateJigsawPiecesFromFooterBoxToBoard(c, pending[static_cast<std::size_t>(i)], i, total,
                                                 i == count - 1, arrived);
     if (!animated) {
-        if (auto* view = m->jigsawProgressView) view->PositionPuzzlePieces();
+        if (auto* view = ProgressView()) view->PositionPuzzlePieces();
         RefreshAwardedPiecesNotifications();
     }
 }
@@ -350,8 +349,7 @@ void KVTJigsawScreenController::AutoAnimatePiecesFromAwardedBoxToBoard(
 void KVTJigsawScreenController::AnimateJigsawPiecesFromFooterBoxToBoard(
     std::int32_t c, std::int32_t piece, std::int32_t position, std::int32_t pendingTotal, bool last,
     std::function<void()> onArrived) {
-    auto* m = Manager();
-    auto* view = m ? m->jigsawProgressView : nullptr;
+    auto* view = ProgressView();
     const auto* pieces = view ? view->GetPieceObjectsForPuzzleIndex(c) : nullptr;
     Engine::Object* o = pieces && piece >= 0 && piece < static_cast<std::int32_t>(pieces->size())
                             ? (*pieces)[static_cast<std::size_t>(piece)].Get()
@@ -419,7 +417,7 @@ void KVTJigsawScreenController::EndAutoPlacementBatch() {
 // The auto-placement switch
 
 void KVTJigsawScreenController::OnAutoPlacementToggleValueChanged(bool on) {
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (!m) return;
     DisableUIInput(SWITCH_INPUT_FLOW);
     SetScreenInteractable(false);
@@ -436,7 +434,7 @@ void KVTJigsawScreenController::OnAutoPlacementToggleValueChanged(bool on) {
 }
 
 void KVTJigsawScreenController::HandleAutoPlacementToggleOnAnimationsIfAny() {
-    auto* m = Manager();
+    auto* m = EventsManager();
     auto a = m ? m->activeEvent() : nullptr;
     if (!a) return;
     const std::vector<std::int32_t> held = a->GetPiecesInHoldingArea();
@@ -450,7 +448,7 @@ void KVTJigsawScreenController::HandleAutoPlacementToggleOnAnimationsIfAny() {
     isAutoAnimatingPiecesToBoardArea = true;
     const std::int32_t c = a->currentPuzzleIndex;
     const auto* pieces =
-        m->jigsawProgressView ? m->jigsawProgressView->GetPieceObjectsForPuzzleIndex(c) : nullptr;
+        ProgressView() ? ProgressView()->GetPieceObjectsForPuzzleIndex(c) : nullptr;
     auto finish = [this, pendingHere] {
         if (pendingHere > 0) {
             After(FLYING_PUZZLE_TO_BOARD_DURATION, [this] {
@@ -486,9 +484,9 @@ void KVTJigsawScreenController::HandleAutoPlacementToggleOnAnimationsIfAny() {
 
 bool KVTJigsawScreenController::AttemptToShowPiecePointer() {
     DismissPiecePointer();
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (!m || !m->ShouldShowJigsawPointer()) return false;
-    auto* view = m->jigsawProgressView;
+    auto* view = ProgressView();
     auto a = m->activeEvent();
     if (!view || !a) return false;
     auto pointer = GetWorld().GetResources().Load<Engine::ObjectTemplate>(

@@ -63,8 +63,9 @@ std::shared_ptr<const Engine::Anim::AnimationCurve> CurveOf(
 // The caption
 
 void KVTJigsawScreenElements::EnablePuzzleCompleteLabel(bool animate) {
-    auto* label = puzzleCompleteLabel.Get();
-    if (!label) return;
+    auto* text = puzzleCompleteLabel.Get();
+    if (!text) return;
+    Engine::Object* label = &text->GetObject();
     label->SetActive(true);
     if (!animate) return;
     Engine::Handle<Engine::UI::CanvasGroup> group(label->Find<Engine::UI::CanvasGroup>());
@@ -85,7 +86,7 @@ void KVTJigsawScreenElements::EnablePuzzleCompleteLabel(bool animate) {
 }
 
 void KVTJigsawScreenElements::DisablePuzzleCompleteLabel() {
-    if (auto* o = puzzleCompleteLabel.Get()) o->SetActive(false);
+    if (auto* text = puzzleCompleteLabel.Get()) text->GetObject().SetActive(false);
 }
 
 void KVTJigsawScreenController::OnPuzzleCompleted() {
@@ -111,7 +112,7 @@ void KVTJigsawScreenController::OnPuzzleCompleted() {
             particles->Play(true);
         }
     }
-    if (auto* m = Manager()) m->jigsawServices.PlaySound("jigsawPuzzleComplete");
+    if (auto* m = EventsManager()) m->jigsawServices.PlaySound("jigsawPuzzleComplete");
 }
 
 void KVTJigsawScreenController::CleanUpPuzzleCompleteEffects() {
@@ -123,7 +124,7 @@ void KVTJigsawScreenController::CleanUpPuzzleCompleteEffects() {
 // Collecting
 
 bool KVTJigsawScreenController::AttemptToCompleteCurrentPuzzle() {
-    auto* m = Manager();
+    auto* m = EventsManager();
     auto a = m ? m->activeEvent() : nullptr;
     const auto* p = a ? a->GetCurrentPuzzleData() : nullptr;
     if (!p || !p->IsPuzzleCompleted() || p->rewardCollected) return false;
@@ -141,13 +142,13 @@ bool KVTJigsawScreenController::AttemptToCompleteCurrentPuzzle() {
 }
 
 void KVTJigsawScreenController::ShowPuzzleEarnedAnimation(std::function<void()> onComplete) {
-    auto* m = Manager();
+    auto* m = EventsManager();
     auto a = m ? m->activeEvent() : nullptr;
     if (!a) return;
     DisableUIInput(EARNED_PUZZLE_INPUT_FLOW);
     SetScreenInteractable(false);
     const bool eventCompleted = a->IsEventCompleted();
-    if (auto* view = m->jigsawProgressView)
+    if (auto* view = ProgressView())
         view->DisplayPuzzleForIndex(a->currentPuzzleIndex + (eventCompleted ? 0 : 1), false);
     // Every layout animates; the screen-wide step runs once, after the last.
     auto layouts = std::make_shared<std::int32_t>(0);
@@ -170,7 +171,7 @@ void KVTJigsawScreenController::ShowPuzzleEarnedAnimation(std::function<void()> 
 }
 
 void KVTJigsawScreenController::FinishCollection(bool eventCompleted) {
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (!m) return;
     ++completionSteps;
     auto done = [this] {
@@ -236,13 +237,13 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
         if (onComplete) onComplete();
         return;
     }
-    const auto& data = m->jigsawEventsData;
-    const float A = data.appearDuration, H = data.holdDuration, M = data.moveToTabDuration,
-                F = data.fadeOutDuration;
+    const auto& data = m->jigsawEventsData.badgeTimings;
+    const float A = data.badgeAppearDuration, H = data.holdDuration, M = data.moveToTabDuration,
+                F = data.badgeFadeOutDuration;
     o->SetActive(GetObject().IsActiveInHierarchy());
     widget->SetBadgeContainerActive(KVTJigsawEventPuzzleStatus::FirstPuzzle);
     widget->SetBadgeContainer(KVTJigsawEventPuzzleStatus::FirstPuzzle);
-    const float badge = data.puzzleScale;
+    const float badge = m->jigsawEventsData.puzzleScale;
     if (auto* image = widget->containerImage.Get())
         image->GetTransform().SetLocalScale({badge, badge, 1});
     widget->SetImage(KVTJigsawPuzzleRewardDefinition::GetPuzzleImageAtIndex(
@@ -280,7 +281,7 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
 
     auto sequence = std::make_shared<KVT::UI::KVTTweenSequenceController>();
     sequence->AddTweener(Tween([widgetGroup](float f) { SetAlpha(widgetGroup, f); },
-                               data.fadeInDuration, 0, Easing::IOSEaseIn));
+                               data.badgeFadeInDuration, 0, Easing::IOSEaseIn));
     const float elasticity = data.appearTweenElasticity;
     sequence->AddTweener(Tween(
         [widgetObject, elasticity](float f) {
@@ -325,7 +326,8 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
     // The next puzzle's thumbnail: the row slides left by half a thumbnail
     // and half a spacing, and the new thumbnail grows in its place.
     const std::int32_t next = event.currentPuzzleIndex + 1;
-    auto* row = puzzleToggleLayoutGroup.Get();
+    auto* rowGroup = puzzleToggleLayoutGroup.Get();
+    auto* row = rowGroup ? Engine::UI::RectTransform::Of(rowGroup->GetObject()) : nullptr;
     std::function<void()> restoreRow;
     if (next < event.numPuzzles() && row)
         if (auto* toggle = GetThumbnail(next)) {
@@ -335,9 +337,7 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
             float width = 0;
             if (auto* r = toggle->GetObject().Find<Engine::UI::RectTransform>())
                 width = r->Size().x;
-            float spacing = 0;
-            if (auto* g = row->GetObject().Find<Engine::UI::HorizontalOrVerticalLayoutGroup>())
-                spacing = g->Spacing();
+            const float spacing = rowGroup->Spacing();
             const float shift = width / 2 + spacing / 2;
             const float D =
                 A + H + M + F + params.toggleAnimationDelay + params.toggleSlideLeft.delay;

@@ -16,13 +16,25 @@ namespace KVT::Events::Jigsaw {
 
 namespace {
 
-KVTJigsawEventsManager* Manager() {
-    return KVTJigsawEventsManager::instance();
-}
-
 using S = KVTJigsawServices;
 
 }  // namespace
+
+KVTJigsawEventsManager* KVTJigsawScreenController::EventsManager() const {
+    return jigsawEventsManager ? jigsawEventsManager : KVTJigsawEventsManager::instance();
+}
+
+KVTJigsawEventProgressView* KVTJigsawScreenController::ProgressView() const {
+    if (auto* view = jigsawProgressView.Get()) return view;
+    const auto* m = EventsManager();
+    return m ? m->jigsawProgressView : nullptr;
+}
+
+void KVTJigsawScreenController::LogCloseBoardEvent(
+    std::map<std::string, std::string, std::less<>> params) {
+    params["parameter_auto_place_puzzle_pieces"] = std::to_string(puzzlePiecesAutoPlacedCounter);
+    if (auto* m = EventsManager()) m->LogAnalytics("ClosedJigsawBoard", params);
+}
 
 // ---------------------------------------------------------------------------
 // Controller
@@ -34,15 +46,15 @@ void KVTJigsawScreenController::DescribeFields(Engine::FieldTable<KVTJigsawScree
 }
 
 void KVTJigsawScreenController::DisableUIInput(std::string_view flow) {
-    if (auto* m = Manager()) m->uiInputLock.Acquire(flow);
+    if (auto* m = EventsManager()) m->uiInputLock.Acquire(flow);
 }
 
 void KVTJigsawScreenController::EnableUIInput(std::string_view flow) {
-    if (auto* m = Manager()) m->uiInputLock.Release(flow);
+    if (auto* m = EventsManager()) m->uiInputLock.Release(flow);
 }
 
 std::int32_t KVTJigsawScreenController::inputLocks() const {
-    const auto* m = Manager();
+    const auto* m = EventsManager();
     return m ? static_cast<std::int32_t>(m->uiInputLock.count()) : 0;
 }
 
@@ -50,7 +62,7 @@ void KVTJigsawScreenController::Configure(const std::string& eventName,
                                           const std::string& playButtonText,
                                           std::function<void()> dismissCallback) {
     viewDismissCallback = std::move(dismissCallback);
-    auto* m = Manager();
+    auto* m = EventsManager();
     const bool flash = m && m->ShouldFlashJigsawScreenPlayButton();
     ForEachLayout([&](KVTJigsawScreenElements& e) {
         e.Configure(eventName);
@@ -78,7 +90,7 @@ void KVTJigsawScreenController::UpdateTimeLeftLabel(std::int32_t seconds, const 
 }
 
 void KVTJigsawScreenController::RefreshAwardedPiecesNotifications() {
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (auto a = m ? m->activeEvent() : nullptr)
         SetAwardedPiecesNotifications(a->GetTotalPendingAwardedPieces());
 }
@@ -88,7 +100,7 @@ void KVTJigsawScreenController::SetPlayButtonText(const std::string& text) {
 }
 
 void KVTJigsawScreenController::UpdatePuzzleToggleProgress() {
-    auto* m = Manager();
+    auto* m = EventsManager();
     auto a = m ? m->activeEvent() : nullptr;
     if (!a) return;
     ForEachLayout([&](KVTJigsawScreenElements& e) {
@@ -112,14 +124,14 @@ void KVTJigsawScreenController::OnPuzzleChanged(std::int32_t index) {
     // The row follows while no flow holds input.
     if (inputLocks() == 0)
         ForEachLayout([index](KVTJigsawScreenElements& e) { e.SetPuzzleToggleIndex(index); });
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (!m) return;
-    if (auto* view = m->jigsawProgressView) view->DisplayPuzzleForIndex(index, false);
+    if (auto* view = ProgressView()) view->DisplayPuzzleForIndex(index, false);
     m->jigsawServices.PlaySound("defaultButtonTapSound");
 }
 
 void KVTJigsawScreenController::OnPlayButtonClicked() {
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (!m || !m->activeEvent()) {
         if (m) m->DismissPuzzleUI();
         if (auto* hub = Common::KVTIEventsHubManager::instance()) hub->ShowEventsHub(true, {});
@@ -131,7 +143,7 @@ void KVTJigsawScreenController::OnPlayButtonClicked() {
 
 void KVTJigsawScreenController::HomeButtonPressed() {
     if (AttemptToCompleteCurrentPuzzle()) return;
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (!m) return;
     m->jigsawServices.PlaySound("sagaMapHomeButton");
     m->DismissPuzzleUI();
@@ -141,7 +153,7 @@ void KVTJigsawScreenController::HomeButtonPressed() {
 void KVTJigsawScreenController::OnBadgeButtonPressed() {
     if (AttemptToCompleteCurrentPuzzle()) return;
     ForEachLayout([](KVTJigsawScreenElements& e) { e.RemoveRewardsButtonBadge(); });
-    if (auto* m = Manager()) S::Run(m->jigsawServices.hubShowRewardCollection);
+    if (auto* m = EventsManager()) S::Run(m->jigsawServices.hubShowRewardCollection);
 }
 
 void KVTJigsawScreenController::DoUpdate(Common::KVTTimeVals timeVals) {
@@ -158,9 +170,11 @@ void KVTJigsawScreenController::DoUpdate(Common::KVTTimeVals timeVals) {
 void KVTJigsawScreenController::ViewWillBeShown() {
     puzzlePieceTapped = false;
     puzzlePiecesAutoPlacedCounter = 0;
-    auto* m = Manager();
-    if (m && m->jigsawProgressView)
-        m->jigsawProgressView->ConfigurePuzzlePieceTapped(
+    jigsawEventsManager = KVTJigsawEventsManager::instance();
+    auto* m = EventsManager();
+    jigsawProgressView = m ? m->jigsawProgressView : nullptr;
+    if (auto* view = ProgressView())
+        view->ConfigurePuzzlePieceTapped(
             [this](std::int32_t p, std::int32_t k) { OnPieceTapped(p, k); });
     ResetPuzzleView();
     if (m) S::Run(m->jigsawServices.pauseGameplayTimer);
@@ -175,7 +189,7 @@ void KVTJigsawScreenController::ViewWillBeDismissed() {
     CleanUpAnimations();
     countdowns.clear();
     // Every flow's lock goes with the screen.
-    if (auto* m = Manager()) m->uiInputLock.ReleaseAll();
+    if (auto* m = EventsManager()) m->uiInputLock.ReleaseAll();
     autoPlacementBatches_ = 0;
     ForEachLayout([](KVTJigsawScreenElements& e) {
         e.SetCanvasGroupInteractable(true);
@@ -186,8 +200,8 @@ void KVTJigsawScreenController::ViewWillBeDismissed() {
 void KVTJigsawScreenController::ViewWasDismissed() {
     isShowing = false;
     isPuzzleHidden = false;
-    auto* m = Manager();
-    if (m && m->jigsawProgressView) m->jigsawProgressView->HidePuzzle();
+    auto* m = EventsManager();
+    if (auto* view = ProgressView()) view->HidePuzzle();
     DismissPiecePointer();
     StopSounds(piecesFlyingToHoldingAreaSounds);
     HideImmediately();
@@ -199,9 +213,7 @@ void KVTJigsawScreenController::ViewWasDismissed() {
         auto params = m->CreateJigsawAnalyticsParams();
         if (std::exchange(puzzlePieceTapped, false))
             m->LogAnalytics("ClickedPuzzlePieceBox", params);
-        params["parameter_auto_place_puzzle_pieces"] =
-            std::to_string(puzzlePiecesAutoPlacedCounter);
-        m->LogAnalytics("ClosedJigsawBoard", params);
+        LogCloseBoardEvent(std::move(params));
         S::Run(m->jigsawServices.savePreferences);
         const bool autoPlacement = m->IsAutoPlacementEnabled();
         ForEachLayout(

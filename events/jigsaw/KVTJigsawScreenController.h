@@ -29,6 +29,7 @@
 // "holdingAreaRect" (RectTransform ids), "holdingAreaRows" (elements).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,10 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "events/hub/KVTIEventsHubEventView.h"
 #include "events/jigsaw/KVTEventHubPuzzleWidget.h"
 #include "events/jigsaw/KVTJigsawThumbnailToggle.h"
+#include "foundations/events/KVTEvent.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
@@ -46,6 +49,7 @@
 
 namespace Engine::UI {
 class Button;
+class HorizontalLayoutGroup;
 class CanvasGroup;
 class Label;
 class LayoutElement;
@@ -58,6 +62,8 @@ class AnimatorComponent;
 namespace KVT::UI {
 class KVTBadge;
 class KVTBadgeOptions;
+class KVTLongPressTMPButton;
+class KVTToggle;
 class KVTPositionTweener;
 class KVTToggleGroup;
 }  // namespace KVT::UI
@@ -68,7 +74,13 @@ class KVTImageFlasher;
 namespace KVT::Events::Jigsaw {
 
 class KVTJigsawEventInstance;
+class KVTJigsawEventProgressView;
 class KVTJigsawEventsManager;
+
+// The thumbnail row's selection (the puzzle index) and the auto-placement
+// switch's new value.
+using PuzzleToggleChanged = std::function<void(std::int32_t index)>;
+using OnAutoPlacementToggleChanged = std::function<void(bool on)>;
 
 class KVTJigsawScreenElements : public KVT::UI::KVTMultiLayoutElementBase {
 public:
@@ -121,9 +133,7 @@ public:
     void OnPuzzleChanged(std::int32_t index) {
         if (puzzleChanged) puzzleChanged(index);
     }
-    void SetPuzzleChangedCB(std::function<void(std::int32_t)> callback) {
-        puzzleChanged = std::move(callback);
-    }
+    void SetPuzzleChangedCB(PuzzleToggleChanged callback) { puzzleChanged = std::move(callback); }
     // Ends the row's slide and the thumbnails' growth at once.
     void CancelLayoutGroupToggleAnimations();
 
@@ -131,7 +141,7 @@ public:
     void SetAutoPlacementToggleAvailable(bool available);
     void UpdateAutoPlacementToggleState(bool on);
     void SetAutoPlacementToggleListener();
-    void SetAutoPlacementChangedCB(std::function<void(bool)> callback) {
+    void SetAutoPlacementChangedCB(OnAutoPlacementToggleChanged callback) {
         autoPlacementToggleChanged = std::move(callback);
     }
 
@@ -157,13 +167,14 @@ public:
     void RebuildLayout();
 
     Engine::Handle<Engine::UI::Label> headerText, textCountdownTimer, playLabel;
-    Engine::Handle<Engine::Object> puzzleCompleteLabel;
+    Engine::Handle<Engine::UI::Label> puzzleCompleteLabel;
     Engine::Handle<Engine::UI::CanvasGroup> jigsawScreenCanvasGroup;
-    Engine::Handle<Engine::UI::Button> buttonPlay, buttonHome, badgeButton;
+    Engine::Handle<KVT::UI::KVTLongPressTMPButton> buttonPlay;
+    Engine::Handle<Engine::UI::Button> buttonHome, badgeButton;
     Engine::Handle<Engine::UI::Button> settingsButton, ftueButton, puzzleBoxButton;
     Engine::Handle<KVT::UI::KVTToggleGroup> puzzleToggleGroup;
-    std::function<void(std::int32_t)> puzzleChanged;
-    Engine::Handle<Engine::UI::Toggle> autoPlacementToggle;
+    PuzzleToggleChanged puzzleChanged;
+    Engine::Handle<KVT::UI::KVTToggle> autoPlacementToggle;
     // Where the board and the holding area are drawn, and the holding rows.
     Engine::Handle<Engine::UI::RectTransform> puzzleAreaRect, holdingAreaRect;
     std::int32_t holdingAreaRows = 2;
@@ -172,7 +183,7 @@ public:
     Engine::Handle<Engine::UI::RectTransform> puzzleLayoutGroup;
     Engine::Handle<Engine::UI::LayoutElement> puzzleContainerLayoutElement;
     Engine::Vector2 maxPuzzleAreaSpace{1, 1};
-    std::function<void(bool)> autoPlacementToggleChanged;
+    OnAutoPlacementToggleChanged autoPlacementToggleChanged;
     Engine::Handle<KVT::Effects::KVTImageFlasher> newDealButtonFlasher;
     Engine::Handle<Engine::Object> puzzleBoxObject, puzzleBoxUIPosition;
     Engine::Handle<Engine::Anim::AnimatorComponent> puzzleBoxAnimator;
@@ -185,7 +196,7 @@ public:
     std::vector<KVT::UI::KVTTweenerPtr> puzzleBoxSounds;
     bool playButtonGleaming = false;
     // The thumbnail row, and the template of the earned-puzzle widget.
-    Engine::Handle<Engine::UI::RectTransform> puzzleToggleLayoutGroup;
+    Engine::Handle<Engine::UI::HorizontalLayoutGroup> puzzleToggleLayoutGroup;
     std::string jigsawEventPuzzleWidget = "jigsaw/KVTJigsawEventPuzzleWidget";
     // Run time: the running screen animations and the widget in flight.
     std::vector<std::shared_ptr<KVT::UI::KVTTweenSequenceController>> jigsawEventPageSequences;
@@ -206,8 +217,10 @@ private:
     void StopPuzzleBoxSounds();
 };
 
+// A full-screen view of an event kind for the events hub.
 class KVTJigsawScreenController : public KVT::UI::KVTMultiLayoutUI<KVTJigsawScreenElements>,
                                   public virtual KVT::UI::KVTIPresentableUIView,
+                                  public KVTIEventsHubEventView,
                                   public KVT::UI::KVTIFullScreenCover {
 public:
     static constexpr float COMPLETED_PUZZLE_DELAY = 1.0f;
@@ -266,11 +279,11 @@ public:
     void HandleAutoPlacementToggleOnAnimationsIfAny();
 
     // Piece flights. One piece from the box to its holding slot, added to
-    // the holding-area sequence that StartFlyingToHoldingSequence starts.
+    // the progress view's holding-area sequence, which the manager starts
+    // once every piece of the transfer has been handed out.
     void AnimateJigsawPiecesFromFooterBoxToHolding(std::int32_t piece, std::int32_t slot,
                                                    std::int32_t pendingAtStart,
                                                    std::function<void()> onLanded);
-    bool StartFlyingToHoldingSequence(std::function<void()> onAllEnded);
     void AutoAnimatePiecesFromAwardedBoxToBoard(bool animated, std::function<void()> onComplete);
     void AnimateJigsawPiecesFromFooterBoxToBoard(std::int32_t puzzle, std::int32_t piece,
                                                  std::int32_t position, std::int32_t pendingTotal,
@@ -298,6 +311,9 @@ public:
     void ViewWasShown() override;
     void ViewWillBeDismissed() override;
     void ViewWasDismissed() override;
+    // "ClosedJigsawBoard" with the pieces auto-placed while the board showed,
+    // added to the given parameters.
+    void LogCloseBoardEvent(std::map<std::string, std::string, std::less<>> params = {});
     bool HandleBackButtonPressed() override { return false; }
     const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
     Engine::Object* GetPresentationTarget() override;
@@ -316,8 +332,13 @@ public:
     std::int32_t inputLocks() const;
 
     bool hasBeenConfigured = false;
+    // The manager and its progress view, taken when the screen will be
+    // shown (the manager clears its own when it goes first).
+    KVTJigsawEventsManager* jigsawEventsManager = nullptr;
+    Engine::Handle<KVTJigsawEventProgressView> jigsawProgressView;
     std::function<void()> viewDismissCallback;
-    std::function<void()> onPuzzleEventPuzzleBoardViewed;
+    // Fired when the board counts as viewed.
+    Common::KVTEvent<> onPuzzleEventPuzzleBoardViewed;
     std::int32_t prevTimeLeftSeconds = -1;
     bool puzzlePieceTapped = false;
     std::int32_t puzzlePiecesAutoPlacedCounter = 0;
@@ -333,6 +354,10 @@ public:
     // Data: the sound hooks of a tapped piece leaving and landing, in turn.
     std::vector<std::string> jigsawPieceTapped{"jigsawPieceTapped"};
     std::vector<std::string> jigsawPieceTappedLands{"jigsawPieceTappedLands"};
+    // Data: the recordings of a piece leaving the box and landing in the
+    // holding area, each played in a shuffled turn.
+    std::vector<std::string> pieceEjectedFromPuzzleBox{"pieceEjectedFromPuzzleBox"};
+    std::vector<std::string> pieceEjectedFromPuzzleBoxLands{"pieceEjectedFromPuzzleBoxLands"};
     // Data: template paths of the first-piece pointer and the effect of a
     // completed puzzle.
     std::string jigsawPointer = "jigsaw/KVTJigsawPointer";
@@ -347,6 +372,9 @@ protected:
     void OnEnabled() override;
 
 private:
+    // The manager and its progress view taken at showing, else the scene's.
+    KVTJigsawEventsManager* EventsManager() const;
+    KVTJigsawEventProgressView* ProgressView() const;
     void After(float seconds, std::function<void()> action) {
         countdowns.push_back({seconds, std::move(action)});
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -22,7 +23,9 @@
 #include "events/jigsaw/KVTJigsawEventsManager.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
 #include "foundations/logging/KVTLogger.h"
+#include "ui/controls/buttons/KVTLongPress.h"
 #include "ui/controls/effects/KVTImageFlasher.h"
+#include "ui/controls/toggles/KVTToggle.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -85,7 +88,9 @@ void KVTJigsawScreenElements::RebuildLayout() {
         }
         Rebuild::ForceRebuildLayoutImmediate(*group);
     }
-    if (auto* row = puzzleToggleLayoutGroup.Get()) Rebuild::ForceRebuildLayoutImmediate(*row);
+    if (auto* group = puzzleToggleLayoutGroup.Get())
+        if (auto* row = Engine::UI::RectTransform::Of(group->GetObject()))
+            Rebuild::ForceRebuildLayoutImmediate(*row);
     if (auto* area = puzzleAreaRect.Get())
         if (auto* parent = area->GetObject().Parent())
             if (auto* rect = Engine::UI::RectTransform::Of(*parent))

@@ -16,10 +16,6 @@ namespace KVT::Events::Jigsaw {
 
 namespace {
 
-KVTJigsawEventsManager* Manager() {
-    return KVTJigsawEventsManager::instance();
-}
-
 using S = KVTJigsawServices;
 
 // The rectangle's world extent (x, y at its lower-left corner).
@@ -56,18 +52,18 @@ void KVTJigsawScreenController::ShowSettings() {
             {"parameter_settings_entry_point", "JigsawBoard"}};
         analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "SettingsEnter", &params);
     }
-    if (auto* m = Manager()) S::Run(m->jigsawServices.showSettingsMenu);
+    if (auto* m = EventsManager()) S::Run(m->jigsawServices.showSettingsMenu);
 }
 
 void KVTJigsawScreenController::OnPuzzleBoxPressed() {
-    auto* m = Manager();
+    auto* m = EventsManager();
     auto a = m ? m->activeEvent() : nullptr;
     if (!a || a->holdingAreaPieceCount == 0) {
         ShowPuzzleEventFTUE(false, {});
         return;
     }
     m->jigsawServices.PlaySound("jigsawPieceShake");
-    if (auto* view = m->jigsawProgressView) {
+    if (auto* view = ProgressView()) {
         for (const std::int32_t piece : a->GetPiecesInHoldingArea())
             view->WigglePuzzlePiece(a->currentPuzzleIndex, piece);
         OnPuzzleChanged(a->currentPuzzleIndex);
@@ -78,7 +74,7 @@ void KVTJigsawScreenController::OnPuzzleBoxPressed() {
 // The first view of the board
 
 void KVTJigsawScreenController::ViewWasShown() {
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (!m) return;
     S::Run(m->jigsawServices.clearHints);
     if (m->activeEvent()) {
@@ -94,7 +90,7 @@ void KVTJigsawScreenController::ViewWasShown() {
 }
 
 void KVTJigsawScreenController::HandleEventPuzzleViewed() {
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (m && m->ShouldShowJigsawFTUE()) {
         HidePuzzleBox();
         SetPlayButtonEnabled(false, false);
@@ -106,7 +102,7 @@ void KVTJigsawScreenController::HandleEventPuzzleViewed() {
 
 void KVTJigsawScreenController::ShowPuzzleEventFTUE(bool firstViewing,
                                                     std::function<void()> onDismissed) {
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (!m) return;
     m->jigsawServices.PlaySound(firstViewing ? "jigsawFTUEShown" : "jigsawInfoPressed");
     if (m->jigsawServices.showFtueOverlay)
@@ -117,7 +113,7 @@ void KVTJigsawScreenController::ShowPuzzleEventFTUE(bool firstViewing,
 
 void KVTJigsawScreenController::HandleEventPuzzleViewedFlow(float delay) {
     viewedOnNextSizeChange = false;
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (!m || !m->activeEvent()) return;
     if (m->ShouldShowPuzzleBoxAnimation()) {
         const bool lockInput = m->ShouldShowJigsawFTUE();
@@ -146,7 +142,7 @@ void KVTJigsawScreenController::HandleEventPuzzleViewedFlow(float delay) {
     } else {
         After(delay, [this] { HandleTransferOfPiecesFromPuzzleBox(true, {}); });
     }
-    if (onPuzzleEventPuzzleBoardViewed) onPuzzleEventPuzzleBoardViewed();
+    onPuzzleEventPuzzleBoardViewed.Trigger();
 }
 
 void KVTJigsawScreenController::PlayPuzzleBoxAnimation(std::function<void()> onComplete) {
@@ -156,7 +152,7 @@ void KVTJigsawScreenController::PlayPuzzleBoxAnimation(std::function<void()> onC
         currentlyDisplayedElement->AnimatePuzzleBoxRewardSequence(std::move(onComplete));
     else if (onComplete)
         onComplete();
-    if (onPuzzleEventPuzzleBoardViewed) onPuzzleEventPuzzleBoardViewed();
+    onPuzzleEventPuzzleBoardViewed.Trigger();
 }
 
 // ---------------------------------------------------------------------------
@@ -164,7 +160,7 @@ void KVTJigsawScreenController::PlayPuzzleBoxAnimation(std::function<void()> onC
 
 void KVTJigsawScreenController::HandleTransferOfPiecesFromPuzzleBox(
     bool animated, std::function<void()> onComplete) {
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (m && m->IsAutoPlacementEnabled())
         AutoAnimatePiecesFromAwardedBoxToBoard(animated, std::move(onComplete));
     else
@@ -173,7 +169,7 @@ void KVTJigsawScreenController::HandleTransferOfPiecesFromPuzzleBox(
 
 void KVTJigsawScreenController::TransferPiecesToHoldingArea(bool animated,
                                                             std::function<void()> onComplete) {
-    auto* m = Manager();
+    auto* m = EventsManager();
     auto a = m ? m->activeEvent() : nullptr;
     if (!a) return;
     a->TransferPiecesToHoldingArea(animated, [this, onComplete = std::move(onComplete)] {
@@ -181,7 +177,7 @@ void KVTJigsawScreenController::TransferPiecesToHoldingArea(bool animated,
         if (onComplete) onComplete();
     });
     if (!animated) {
-        if (auto* view = m->jigsawProgressView) view->PositionPuzzlePieces();
+        if (auto* view = ProgressView()) view->PositionPuzzlePieces();
         RefreshAwardedPiecesNotifications();
     }
 }
@@ -190,7 +186,7 @@ void KVTJigsawScreenController::TransferPiecesToHoldingArea(bool animated,
 // Layout, hiding and the cloud notice
 
 void KVTJigsawScreenController::ResetPuzzleView() {
-    auto* m = Manager();
+    auto* m = EventsManager();
     auto a = m ? m->activeEvent() : nullptr;
     if (!a) return;
     currentPuzzleIndexShowing = a->currentPuzzleIndex;
@@ -204,15 +200,13 @@ void KVTJigsawScreenController::ResetPuzzleView() {
         else
             e.DisablePuzzleCompleteLabel();
     });
-    if (auto* view = m->jigsawProgressView)
-        view->DisplayPuzzleForIndex(currentPuzzleIndexShowing, false);
+    if (auto* view = ProgressView()) view->DisplayPuzzleForIndex(currentPuzzleIndexShowing, false);
 }
 
 void KVTJigsawScreenController::ShowPuzzle() {
     if (!GetObject().IsActiveInHierarchy() || isPuzzleHidden) return;
     auto* e = currentlyDisplayedElement;
-    auto* m = Manager();
-    auto* view = m ? m->jigsawProgressView : nullptr;
+    auto* view = ProgressView();
     if (!e || !view) return;
     e->RebuildLayout();
     auto* area = e->puzzleAreaRect.Get();
@@ -225,7 +219,7 @@ void KVTJigsawScreenController::ShowPuzzle() {
 void KVTJigsawScreenController::HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) {
     currentLayout = layout;
     KVTMultiLayoutUI::HandleScreenSizeChanged(layout);
-    auto* m = Manager();
+    auto* m = EventsManager();
     const bool autoPlacement = m && m->IsAutoPlacementEnabled();
     ForEachLayout(
         [&](KVTJigsawScreenElements& e) { e.UpdateAutoPlacementToggleState(autoPlacement); });
@@ -245,7 +239,7 @@ void KVTJigsawScreenController::HandleScreenSizeChanged(const KVT::UI::KVTLayout
 
 void KVTJigsawScreenController::OnEnabled() {
     if (!isShowing) return;
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (m && m->jigsawServices.nextFrame)
         m->jigsawServices.nextFrame([handle = Engine::Handle<Engine::Component>(this)] {
             if (auto* s = static_cast<KVTJigsawScreenController*>(handle.Get()))
@@ -254,15 +248,14 @@ void KVTJigsawScreenController::OnEnabled() {
 }
 
 void KVTJigsawScreenController::HideTemporarily() {
-    auto* m = Manager();
-    if (!m || !m->jigsawProgressView) return;
-    m->jigsawProgressView->HidePuzzle();
+    auto* view = ProgressView();
+    if (!view) return;
+    view->HidePuzzle();
     isPuzzleHidden = true;
 }
 
 void KVTJigsawScreenController::ShowTemporarily() {
-    auto* m = Manager();
-    if (!m || !m->jigsawProgressView || !isPuzzleHidden) return;
+    if (!ProgressView() || !isPuzzleHidden) return;
     isPuzzleHidden = false;
     if (GetObject().IsActiveInHierarchy()) HandleScreenSizeChanged(currentLayout);
 }
@@ -278,7 +271,7 @@ void KVTJigsawScreenController::HideImmediately() {
 }
 
 void KVTJigsawScreenController::OnPiecesSyncedMergedFromCloud() {
-    auto* m = Manager();
+    auto* m = EventsManager();
     if (!m) return;
     HandleScreenSizeChanged(currentLayout);
     ResetPuzzleView();
@@ -298,8 +291,7 @@ void KVTJigsawScreenController::CleanUpAnimations() {
         e.SetPuzzleBoxAnimationToIdleState();
         e.CancelPuzzleBoxToFooterCornerPositionTweener();
     });
-    if (auto* m = Manager(); m && m->jigsawProgressView)
-        m->jigsawProgressView->EndFlyingToHoldingSequence();
+    if (auto* view = ProgressView()) view->EndFlyingToHoldingSequence();
     StopSounds(piecesFlyingToHoldingAreaSounds);
     ForEachLayout([](KVTJigsawScreenElements& e) { e.CancelPuzzleEarnedAnimation(); });
     if (auto* o = puzzleCompletedEffectInstance.Get()) GetWorld().Destroy(*o);

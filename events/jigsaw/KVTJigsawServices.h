@@ -21,6 +21,8 @@ class RectTransform;
 
 namespace KVT::Events::Jigsaw {
 
+class KVTJigsawScreenController;
+
 // The generic events prompt of the hub, as the kind fills it.
 using KVTJigsawPromptRequest = KVTWeeklyEventPromptRequest;
 
@@ -41,10 +43,12 @@ struct KVTJigsawServices : KVTWeeklyEventServices {
     // without the button.
     std::function<Engine::UI::RectTransform*()> playfieldButtonContainer;
     std::function<void()> showCloudSaveReminder;
-    // The board screen: made from its template and shown; dismissed.
-    std::function<void(const std::string& entryPoint)> showBoardScreen;
-    std::function<void()> dismissBoardScreen;
-    std::function<bool()> isBoardScreenShowing;
+    // The board screen: made from its template under the UI manager's
+    // canvas (none when it cannot be), then presented and dismissed by the
+    // UI manager.
+    std::function<KVTJigsawScreenController*(const std::string& templatePath)> makeBoardScreen;
+    std::function<void(KVTJigsawScreenController&)> presentBoardScreen;
+    std::function<void(KVTJigsawScreenController&)> dismissBoardScreen;
     // The board's first-time overlay, made from its template and shown; the
     // callback runs when it has been dismissed.
     std::function<void(std::function<void()> onDismissed)> showFtueOverlay;

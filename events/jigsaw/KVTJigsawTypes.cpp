@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "engine/physics2d/Physics2DTypes.h"
 #include "events/jigsaw/KVTEventHubPuzzleWidget.h"
 #include "events/jigsaw/KVTJigsawEventProgressView.h"
 #include "events/jigsaw/KVTJigsawFtueController.h"
@@ -15,6 +16,8 @@ namespace KVT::Events::Jigsaw {
 
 void RegisterJigsawTypes(Engine::World& world) {
     auto& r = world.Registry();
+    // The pieces' touch areas.
+    if (!r.Find("BoxCollider2D")) Engine::RegisterPhysics2DTypes(world);
     r.Register<KVTJigsawPieceEarnedController>("KVTJigsawPieceEarnedController");
     r.Register<KVTJigsawPieceEarnedElements>("KVTJigsawPieceEarnedElements");
     r.Register<KVTJigsawResultsDisplay>("KVTJigsawResultsDisplay");

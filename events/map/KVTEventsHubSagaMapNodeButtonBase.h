@@ -72,6 +72,8 @@ public:
     virtual SagaMap::KVTMapPoint GetMarkerPosition() const { return position; }
     // The button's level number label, or none for a button without one.
     virtual const KVTSagaMapLabelPart* GetLevelNumberLabel() const { return nullptr; }
+    // The effect that marks the current level; none for a button without one.
+    virtual const KVTSagaMapHighestLevelEffect* GetHighestLevelEffect() const { return nullptr; }
     // Advances the button's own animations by the map's frame.
     virtual void Update(float /*seconds*/) {}
 

@@ -58,6 +58,8 @@ void KVTEventsHubSagaMapSceneHost::Sync() {
     const KVTEventsHubSagaMapCamera& model = m->sagaMapCamera();
     camera_->GetObject().SetActive(m->active() && model.active);
     camera_->SetOrthographicSize(model.orthographicSize);
+    camera_->Settings().transparencySortAxis =
+        model.customSortAxis ? Engine::Vector3(0, 1, 0) : Engine::Vector3(0, 0, 0);
     // A hidden map is not drawn: its drawing hides without copying it.
     if (!m->active()) {
         view_->root().SetActive(false);

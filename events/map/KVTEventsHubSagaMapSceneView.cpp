@@ -6,6 +6,8 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -19,7 +21,7 @@
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "events/sagamap/KVTSagaMapTouchArea.h"
 #include "game/base/KVTWorldSpaceButton2D.h"
-#include "game/base/services/standins/KVTEventTrigger.h"
+#include "ui/controls/buttons/KVTEventTrigger.h"
 
 namespace KVT::Events {
 namespace {
@@ -38,9 +40,11 @@ enum Order {
     // (the card's own orders: 7 at rest, 15 while it flies over the nodes).
     kCardOutline = 5,
     kCardBack = 6,
-    // A node's parts, back to front: a holiday button's challenge frame,
+    // A node's parts, back to front: the current level's sparks (round
+    // the node, not over its number), a holiday button's challenge frame,
     // shadow, outline, base (the plain disc of other buttons), ring and
     // centre, the number, then its lock's shackle and body and its seal.
+    kEffect = 7,
     kChallengeFrame = 8,
     kNodeShadow = 9,
     kNodeOutline = 10,
@@ -237,6 +241,21 @@ void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b) {
     auto& icon = world_.CreateObject("NodeIncompleteIcon", *b.object);
     icon.GetTransform().SetLocalPosition({0, 0, -0.04f});
     c.cardIcon = &Sprite(icon, sprites_.cardIcon, 0.5f, 0.5f, kNodeLabel + 1);
+    // The decoration unlocked effect: a burst of gold and white sparks from
+    // behind the flying face.
+    auto& burst = world_.CreateObject("DecorationUnlockedParticleEffect", *root_);
+    Engine::ParticleSettings p = SparkSettings();
+    p.loop = false;
+    p.rate = 0.0f;
+    p.lifetime = 0.6f;
+    p.speed = {3.0f, 6.0f};
+    p.startSize = {0.18f, 0.32f};
+    p.endSize = 0.05f;
+    p.startColor = Engine::Color(1.0f, 0.95f, 0.7f, 1.0f);
+    p.maxParticles = 32;
+    p.spread = 360.0f;
+    c.unlockedEffect = &AddSparks(
+        burst, p, SagaMap::KVTSagaMapDecorationCard::DECORATION_FRONT_ANIMATION_SORTING_LAYER - 1);
     c.back->SetActive(false);
     c.front->SetActive(false);
     b.card = c;
@@ -267,6 +286,12 @@ void KVTEventsHubSagaMapSceneView::SyncCard(
     }
     // The face wherever the card is: at rest in the slot, or in its reveal.
     const auto& card = button.card;
+    if (card.unlockedEffectPlays() != c.unlockedEffectPlays) {
+        c.unlockedEffectPlays = card.unlockedEffectPlays();
+        c.unlockedEffect->GetTransform().SetLocalPosition(
+            {card.position().x, card.position().y, -0.9f});
+        c.unlockedEffect->Emit(c.unlockedEffect->Settings().maxParticles);
+    }
     const bool front = shown && card.visible();
     c.front->SetActive(front);
     if (!front) return;
@@ -331,6 +356,7 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     if (button.GetLevelNumberLabel())
         b.label = &WorldLabel(world_, *b.object, "LevelNumber", {30, 20}, kNodeLabel);
     if (type == NodeType::Decoration) MakeCard(b);
+    if (button.GetHighestLevelEffect()) MakeEffect(b);
     // The button takes the pointer where its disc is drawn.
     b.object->Add<Engine::BoxCollider2D>().size = {NODE_SIZE, NODE_SIZE};
     b.object->Add<Trigger>();
@@ -340,8 +366,65 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     return b;
 }
 
+Engine::ParticleSettings KVTEventsHubSagaMapSceneView::SparkSettings() {
+    // Gold fading to clear, weightless, started by the map's look.
+    Engine::ParticleSettings p;
+    p.playOnStart = false;
+    p.startColor = Engine::Color(1.0f, 0.9f, 0.45f, 1.0f);
+    p.endColor = Engine::Color(1.0f, 0.8f, 0.3f, 0.0f);
+    p.gravityModifier = 0.0f;
+    return p;
+}
+
+Engine::ParticleEmitter& KVTEventsHubSagaMapSceneView::AddSparks(
+    Engine::Object& o, const Engine::ParticleSettings& settings, int order) {
+    auto& emitter = o.Add<Engine::ParticleEmitter>();
+    emitter.Settings() = settings;
+    emitter.SetSortingOrder(order);
+    if (sprites_.star) emitter.GetMaterial().SetMainTexture(sprites_.star);
+    return emitter;
+}
+
+void KVTEventsHubSagaMapSceneView::MakeEffect(ButtonObjects& b) {
+    auto& o = world_.CreateObject("HighestUnlockLevelEffect", *b.object);
+    o.GetTransform().SetLocalPosition({0, 0, -0.08f});
+    // Gold sparks rising off a ring round the node, fading as they go;
+    // already under way when it starts.
+    Engine::ParticleSettings p = SparkSettings();
+    p.duration = 2.0f;
+    p.prewarm = true;
+    p.lifetime = 1.0f;
+    p.speed = {0.25f, 0.6f};
+    p.startSize = {0.3f, 0.45f};
+    p.endSize = 0.1f;
+    p.rate = 16.0f;
+    p.maxParticles = 20;
+    p.shape = Engine::EmitterShape::Circle;
+    p.shapeSize = {NODE_SIZE * 0.55f, 0, 0};
+    p.spread = 90.0f;
+    p.worldSpace = false;
+    auto& emitter = AddSparks(o, p, kEffect);
+    o.SetActive(false);
+    b.effect = &emitter;
+}
+
+void KVTEventsHubSagaMapSceneView::SyncEffect(ButtonObjects& b,
+                                              const KVTEventsHubSagaMapNodeButtonBase& button) {
+    if (!b.effect) return;
+    const auto* effect = button.GetHighestLevelEffect();
+    const bool on = effect && effect->exists && effect->active;
+    Engine::Object& o = b.effect->GetObject();
+    if (on == o.IsActiveSelf()) return;
+    o.SetActive(on);
+    if (on)
+        b.effect->Play();
+    else
+        b.effect->Stop(true, true);
+}
+
 void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
                                               const KVTEventsHubSagaMapNodeButtonBase& button) {
+    SyncEffect(b, button);
     const auto type = button.type();
     const bool locked = button.currentState == NodeState::Locked;
     Engine::Color tint = Engine::Color::White();
@@ -510,7 +593,10 @@ void KVTEventsHubSagaMapSceneView::SyncBlocker(const KVTEventsHubSagaMapBlocker*
     if (!blocker) return;
     blocker_->GetTransform().SetLocalPosition(
         {blocker->position().x, blocker->position().y, -0.5f});
-    blocker_->GetTransform().SetLocalScale({blocker->scale(), blocker->scale(), 1});
+    // The break: the barrier swells and fades over the clip's length.
+    const float broken = blocker->breakProgress();
+    const float scale = blocker->scale() * (1.0f + 0.35f * broken);
+    blocker_->GetTransform().SetLocalScale({scale, scale, 1});
     // A picture the theme names, else the template's own.
     if (const std::string& picture = blocker->BlockerPicture(); picture != blockerPicture_) {
         blockerPicture_ = picture;
@@ -521,7 +607,9 @@ void KVTEventsHubSagaMapSceneView::SyncBlocker(const KVTEventsHubSagaMapBlocker*
                 Engine::Sprite::FromTexture(texture, static_cast<float>(texture->Width())));
         blockerSprite_->SetSize({1.8f, 0.9f});
     }
-    blockerSprite_->SetColor(blocker->BlockerTint());
+    Engine::Color tint = blocker->BlockerTint();
+    tint.a *= 1.0f - broken;
+    blockerSprite_->SetColor(tint);
     blockerLabel_->GetObject().Parent()->SetActive(blocker->timerShown());
     blockerLabel_->SetText(blocker->timerText());
     blockerLabel_->SetColor(blocker->TimerTextColor());

@@ -25,6 +25,8 @@
 namespace Engine {
 class BoxCollider2D;
 class Camera;
+class ParticleEmitter;
+struct ParticleSettings;
 class Object;
 class Texture;
 class World;
@@ -111,6 +113,10 @@ private:
         std::string frontPicture, backPicture;
         Engine::SpriteRenderer* tick = nullptr;
         Engine::SpriteRenderer* cardIcon = nullptr;
+        // The burst where the face has grown out of its node, and the
+        // card's plays of it already burst.
+        Engine::ParticleEmitter* unlockedEffect = nullptr;
+        unsigned unlockedEffectPlays = 0;
     };
     // A holiday button's parts, each its own object under the button so
     // that each shows by the button's state: the challenge frame behind
@@ -132,6 +138,8 @@ private:
         Common::KVTWorldSpaceButton2D* worldButton = nullptr;
         std::optional<CardObjects> card;      // decoration buttons only
         std::optional<HolidayParts> holiday;  // the holiday family's buttons
+        // The sparkle round the current level's button, for buttons with one.
+        Engine::ParticleEmitter* effect = nullptr;
     };
     struct NodeObjects {
         Engine::Object* object = nullptr;
@@ -151,6 +159,13 @@ private:
                                 const KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
     void MakeHolidayParts(ButtonObjects& b, bool challenge, bool withLock);
+    void MakeEffect(ButtonObjects& b);
+    // The star-picture sparks of the current level and the decoration
+    // reveal: their shared look, and an emitter of them on an object.
+    static Engine::ParticleSettings SparkSettings();
+    Engine::ParticleEmitter& AddSparks(Engine::Object& o, const Engine::ParticleSettings& settings,
+                                       int order);
+    void SyncEffect(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncHolidayParts(HolidayParts& h, const KVTHolidayEventsSagaMapLevelNodeButton& button);
     void SyncNumberText(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
     void MakeStars(NodeObjects& n);

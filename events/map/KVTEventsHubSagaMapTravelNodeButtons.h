@@ -17,6 +17,9 @@ public:
     std::vector<KVTSagaMapSpritePart> lockSprites{KVTSagaMapSpritePart{}};
     KVTSagaMapSpritePart achievedMarker, lockedBadgeSprite;
     KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
+    const KVTSagaMapHighestLevelEffect* GetHighestLevelEffect() const override {
+        return &highestUnlockLevelEffect;
+    }
 
     NodeType GetNodeButtonType() const override { return NodeType::Badge; }
     void UpdateState(std::int32_t levelNumber, NodeState state, bool force) override;
@@ -38,6 +41,9 @@ public:
     KVTSagaMapLabelPart levelNumberText;
     KVTSagaMapSpritePart baseSprite;
     KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
+    const KVTSagaMapHighestLevelEffect* GetHighestLevelEffect() const override {
+        return &highestUnlockLevelEffect;
+    }
 
     void UpdateState(std::int32_t levelNumber, NodeState state, bool force) override;
     void UpdateVisualState(NodeState state) override;
@@ -73,6 +79,9 @@ public:
     bool looping = true;
     float yRotation = 0.0f;  // 180 faces the path from the right
     KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
+    const KVTSagaMapHighestLevelEffect* GetHighestLevelEffect() const override {
+        return &highestUnlockLevelEffect;
+    }
     // One of them is played, uniformly at random, on a tap.
     std::vector<std::string> tapSounds{"travelSouvenirSagamapShopTap"};
 

@@ -20,6 +20,9 @@ public:
     std::vector<KVTSagaMapSpritePart> lockSprites{KVTSagaMapSpritePart{}};
     KVTSagaMapSpritePart achievedMarker;
     KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
+    const KVTSagaMapHighestLevelEffect* GetHighestLevelEffect() const override {
+        return &highestUnlockLevelEffect;
+    }
 
     void UpdateState(std::int32_t levelNumber, NodeState state, bool force) override;
     void UpdateVisualState(NodeState state) override;

@@ -12,7 +12,7 @@
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
 #include "events/royalgarden/KVTRoyalGardenScreen.h"
 #include "events/royalgarden/KVTRoyalGardenWorldSpaceButton2D.h"
-#include "game/base/services/standins/KVTEventTrigger.h"
+#include "ui/controls/buttons/KVTEventTrigger.h"
 #include "ui/framework/tween/KVTClipAnimationTweener.h"
 
 namespace KVT::Events::RoyalGarden {

@@ -1,5 +1,9 @@
 #include "events/sagamap/KVTSagaMapBlocker.h"
 
+#include <algorithm>
+#include <exception>
+
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 
 namespace KVT::SagaMap {
@@ -35,10 +39,23 @@ void KVTSagaMapBlocker::PlayUnblockAnimation(std::function<void()> onComplete) {
         return;
     }
     broken_ = true;
-    countdowns_.Start(disappearClipLength, [this, onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
-        ResetBlocker();
-    });
+    breakTimer_ =
+        countdowns_.Start(disappearClipLength, [this, onComplete = std::move(onComplete)] {
+            breakTimer_.reset();
+            // Back to the intact look, then the owner goes on.
+            ResetBlocker();
+            if (!onComplete) return;
+            try {
+                onComplete();
+            } catch (const std::exception& e) {
+                Common::KVTLogger::LogError(e.what());
+            }
+        });
+}
+
+float KVTSagaMapBlocker::breakProgress() const {
+    if (!broken_ || !breakTimer_ || disappearClipLength <= 0.0f) return 0.0f;
+    return std::clamp(1.0f - countdowns_.Remaining(*breakTimer_) / disappearClipLength, 0.0f, 1.0f);
 }
 
 void KVTSagaMapBlocker::PlayBlockAnimation(std::function<void()> onComplete) {
@@ -57,7 +74,14 @@ void KVTSagaMapBlocker::UpdateTimer() {
 }
 
 void KVTSagaMapBlocker::Update(float seconds) {
-    if (scaleTween_.running) scale_ = scaleTween_.Step(seconds);
+    if (scaleTween_.running) {
+        const float from = scaleTween_.from, to = scaleTween_.to;
+        const float duration = scaleTween_.duration;
+        const float elapsed = scaleTween_.elapsed + seconds;
+        scale_ = scaleTween_.Step(seconds);
+        const float t = duration > 0.0f ? std::min(elapsed / duration, 1.0f) : 1.0f;
+        scale_ = from + (to - from) * UI::KVTTweenerBase::EaseValue(blockAnimationEasing, t);
+    }
     countdowns_.Advance(seconds);
 }
 

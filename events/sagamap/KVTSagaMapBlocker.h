@@ -11,6 +11,7 @@
 #include "events/sagamap/KVTSagaMapLevelMarker.h"
 #include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
 #include "foundations/time/DateTime.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::SagaMap {
 
@@ -19,6 +20,8 @@ public:
     using Clock = std::function<System::DateTime()>;
 
     float blockAnimationDuration = 0.3f;
+    // The appear animation's easing.
+    UI::KVTTweenerBase::TweenEasing blockAnimationEasing = UI::KVTTweenerBase::TweenEasing::Linear;
     // Length of the break animation clip; 0 when the template has none.
     float disappearClipLength = 0.0f;
     float blockerScale = 1.0f;
@@ -44,6 +47,8 @@ public:
     bool active() const { return active_; }
     bool timerShown() const { return timerShown_; }
     bool broken() const { return broken_; }
+    // How far the break animation has gone, 0 to 1; 0 while not breaking.
+    float breakProgress() const;
     float scale() const { return scale_; }
     KVTMapPoint position() const { return position_; }
     const std::string& timerText() const { return timerText_; }
@@ -59,6 +64,7 @@ private:
     std::string timerText_;
     KVTSagaMapValueTween scaleTween_;
     KVTSagaMapCountdowns countdowns_;
+    std::optional<KVTSagaMapCountdowns::Id> breakTimer_;
 };
 
 }  // namespace KVT::SagaMap

@@ -56,17 +56,17 @@ void KVTSagaMapDecorationCard::Evaluate() {
     const float t = elapsed_;
     // Scale: grow, then shrink to the resting scale.
     if (t < s[1].start) {
-        scale_ = s[0].from + (s[0].to - s[0].from) * Progress(s[0], t, Easing::Linear);
+        scale_ = s[0].from + (s[0].to - s[0].from) * Progress(s[0], t, easings.cardExpandEasing);
     } else {
-        scale_ = s[1].from + (s[1].to - s[1].from) * Progress(s[1], t, Easing::Linear);
+        scale_ = s[1].from + (s[1].to - s[1].from) * Progress(s[1], t, easings.cardShrinkEasing);
     }
     // Position and tilt: the sling halfway, then the settle onto the spot.
     if (t < s[4].start) {
         position_ = Lerp(from_, mid_, Progress(s[2], t, Easing::BackIn));
-        rotation_ = s[3].to * Progress(s[3], t, Easing::ExpoOut);
+        rotation_ = s[3].to * Progress(s[3], t, easings.slingRotationEasing);
     } else {
-        position_ = Lerp(mid_, to_, Progress(s[4], t, Easing::ExpoOut));
-        rotation_ = s[5].to * Progress(s[5], t, Easing::ExpoOut);
+        position_ = Lerp(mid_, to_, Progress(s[4], t, easings.cardToSpotPositionTweenEasing));
+        rotation_ = s[5].to * Progress(s[5], t, easings.cardToSpotRotationTweenEasing);
     }
 }
 
@@ -77,6 +77,7 @@ void KVTSagaMapDecorationCard::Update(float seconds) {
     const auto& s = timeline_.steps;
     if (!grewSounded_ && elapsed_ >= s[0].start + s[0].duration) {
         grewSounded_ = true;
+        ++unlockedEffectPlays_;
         if (playAudioHook) playAudioHook("sagaMapDecorationReveal");
     }
     if (!slingSounded_ && elapsed_ >= s[2].start) {

@@ -9,6 +9,7 @@
 #include "events/sagamap/KVTSagaMapLevelMarker.h"
 #include "events/sagamap/layout/KVTDecorationRevealTiming.h"
 #include "events/sagamap/layout/KVTSagaMapNodeRules.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::SagaMap {
 
@@ -22,7 +23,19 @@ public:
         float rotation = 0.0f;  // degrees
     };
 
+    using Easing = UI::KVTTweenerBase::TweenEasing;
+    // The reveal's easings, set in the button's template; the sling's move
+    // is always back-in.
+    struct Easings {
+        Easing cardExpandEasing = Easing::Linear;
+        Easing cardShrinkEasing = Easing::Linear;
+        Easing slingRotationEasing = Easing::ExpoOut;
+        Easing cardToSpotPositionTweenEasing = Easing::ExpoOut;
+        Easing cardToSpotRotationTweenEasing = Easing::ExpoOut;
+    };
+
     KVTDecorationRevealTuning tuning;
+    Easings easings;
     std::function<void(const char*)> playAudioHook;
 
     void UpdateState(KVTNodeState state, const std::optional<Spot>& spot);
@@ -37,6 +50,9 @@ public:
     float scale() const { return scale_; }
     float rotation() const { return rotation_; }
     int sortingOrder() const { return sortingOrder_; }
+    // How many times the unlocked effect has played: once per reveal, when
+    // the card has grown out of its node.
+    unsigned unlockedEffectPlays() const { return unlockedEffectPlays_; }
 
 private:
     void Evaluate();
@@ -49,6 +65,7 @@ private:
     KVTMapPoint from_, mid_, to_;
     float elapsed_ = 0.0f;
     bool grewSounded_ = false, slingSounded_ = false, landSounded_ = false;
+    unsigned unlockedEffectPlays_ = 0;
     std::function<void()> onComplete_;
 };
 

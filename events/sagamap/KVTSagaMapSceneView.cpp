@@ -17,7 +17,7 @@
 #include "events/sagamap/KVTSagaMapPathFill.h"
 #include "events/sagamap/KVTSagaMapTouchArea.h"
 #include "foundations/logging/KVTLogger.h"
-#include "game/base/services/standins/KVTEventTrigger.h"
+#include "ui/controls/buttons/KVTEventTrigger.h"
 
 namespace KVT::SagaMap {
 

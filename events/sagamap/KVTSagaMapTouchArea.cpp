@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Physics2DRaycaster.h"
-#include "game/base/services/standins/KVTEventTrigger.h"
+#include "ui/controls/buttons/KVTEventTrigger.h"
 
 namespace KVT::SagaMap {
 

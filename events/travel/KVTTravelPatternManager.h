@@ -239,7 +239,7 @@ public:
         if (auto cloud = LoadCloudInstance(newData, EventManagerBase::ACTIVE_EVENTS_PREFIX)) {
             auto local = activeEvent();
             if (local && local->IsEventInProgress() && this->IsSameEvent(*local, *cloud))
-                MergeActiveEvent(*local, *cloud);
+                MergeCloudEventIntoActiveEvent(*cloud);
             else if (cloud->IsEventExpired())
                 this->RecordEventArchive(*cloud);
         }
@@ -360,7 +360,13 @@ protected:
         CheckForUpcomingPatternEvents(
             this->upcomingEvents, Self().schedule, latestDateTimeEver(),
             [this](const KVTTravelEventWindow& w) { return CreateInstanceForWindow(w); },
-            [this](TInstance& e) { this->HandleEventQueued(e); });
+            [this](InstanceRef e) { QueueUpcomingEvent(std::move(e)); });
+    }
+    // Appends the event to the upcoming list and announces it; nothing for none.
+    void QueueUpcomingEvent(InstanceRef e) {
+        if (!e) return;
+        this->upcomingEvents.push_back(e);
+        this->HandleEventQueued(*e);
     }
     void CheckForActiveEvents() override {
         CheckForActivePatternEvents(
@@ -655,8 +661,12 @@ protected:
     // The cloud's copy of the running event into the local one: its popup
     // flags always; the cloud's blocker when the progress is equal; the
     // cloud's progress, badge and blocker when it is ahead, with a deal in
-    // play cleared and its next objective assigned.
-    void MergeActiveEvent(TInstance& local, TInstance& cloud) {
+    // play cleared and its next objective assigned. Nothing without a
+    // running event.
+    void MergeCloudEventIntoActiveEvent(TInstance& cloud) {
+        auto running = activeEvent();
+        if (!running) return;
+        TInstance& local = *running;
         TakeCloudPopupFlags(local, cloud);
         const int compared = this->CompareProgress(local, cloud);
         if (compared == 0) {

@@ -21,17 +21,15 @@ namespace KVT::Events::Travel {
 template <typename Instance>
 using KVTTravelPatternList = std::vector<std::shared_ptr<Instance>>;
 
-// Keeps one upcoming event: the next window's, queued when made.
-template <typename Instance, typename Create, typename Queued>
+// Keeps one upcoming event: the next window's, queued (appended to the list
+// and announced) when made.
+template <typename Instance, typename Create, typename Queue>
 void CheckForUpcomingPatternEvents(KVTTravelPatternList<Instance>& upcoming,
                                    const KVTTravelEventSchedule& schedule, System::DateTime latest,
-                                   Create create, Queued queued) {
+                                   Create create, Queue queue) {
     std::erase_if(upcoming, [](const auto& e) { return !e->IsEventUpcoming(); });
     if (!upcoming.empty()) return;
-    std::shared_ptr<Instance> e = create(schedule.GetUpcomingWindow(latest));
-    if (!e) return;
-    upcoming.push_back(e);
-    queued(*e);
+    queue(create(schedule.GetUpcomingWindow(latest)));
 }
 
 // Starts the upcoming event once it runs, or the event of the window running

@@ -16,8 +16,8 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundations/events/KVTEvent.h"
-#include "game/base/services/standins/KVTEventTrigger.h"
 #include "game/base/services/standins/KVTWorldText.h"
+#include "ui/controls/buttons/KVTEventTrigger.h"
 
 namespace Engine {
 class Camera;

@@ -21,6 +21,13 @@ Texture Blank(int w, int h) {
     return t;
 }
 
+// A white picture of a shape, for the theme's colours to tint.
+Texture WhiteShape(int w, int h, const Shape& shape) {
+    Texture t = Blank(w, h);
+    Fill(t, shape, Color32(255, 255, 255, 255));
+    return t;
+}
+
 Texture Node() {
     Texture t = Blank(64, 64);
     Fill(t, Disc(32, 34, 29), Color32(0, 0, 0, 80));
@@ -159,9 +166,7 @@ Texture CardBack() {
 }
 
 Texture CardOutline() {
-    Texture t = Blank(88, 120);
-    Fill(t, RoundRect(2, 2, 86, 118, 10), Color32(255, 255, 255, 255));
-    return t;
+    return WhiteShape(88, 120, RoundRect(2, 2, 86, 118, 10));
 }
 
 // A revealed decoration: a holiday picture on a card (a fir tree with a
@@ -192,16 +197,11 @@ Texture CardFrontHeart() {
 // The decoration node's icons: a tick once reached, a small card while
 // locked; both white for the theme's tint.
 Texture TickIcon() {
-    Texture t = Blank(32, 32);
-    Fill(t, Union({Line(7, 17, 13, 24, 5), Line(13, 24, 25, 9, 5)}), Color32(255, 255, 255, 255));
-    return t;
+    return WhiteShape(32, 32, Union({Line(7, 17, 13, 24, 5), Line(13, 24, 25, 9, 5)}));
 }
 
 Texture CardIcon() {
-    Texture t = Blank(32, 32);
-    Fill(t, Minus(RoundRect(8, 4, 24, 28, 3), RoundRect(11, 7, 21, 25, 2)),
-         Color32(255, 255, 255, 255));
-    return t;
+    return WhiteShape(32, 32, Minus(RoundRect(8, 4, 24, 28, 3), RoundRect(11, 7, 21, 25, 2)));
 }
 
 // The holiday node's parts, each its own picture. White ones take the
@@ -209,31 +209,21 @@ Texture CardIcon() {
 // sizes), the ring round the base's edge, and the lock's body and shackle
 // (the shackle's legs hide behind the body until the lock opens).
 Texture WhiteDisc() {
-    Texture t = Blank(64, 64);
-    Fill(t, Disc(32, 32, 31), Color32(255, 255, 255, 255));
-    return t;
+    return WhiteShape(64, 64, Disc(32, 32, 31));
 }
 
 Texture NodeRing() {
-    Texture t = Blank(64, 64);
-    Fill(t, Minus(Disc(32, 32, 31), Disc(32, 32, 25)), Color32(255, 255, 255, 255));
-    return t;
+    return WhiteShape(64, 64, Minus(Disc(32, 32, 31), Disc(32, 32, 25)));
 }
 
 Texture LockBody() {
-    Texture t = Blank(48, 40);
-    Fill(t,
-         Minus(RoundRect(4, 6, 44, 38, 6),
-               Union({Disc(24, 18, 4.5f), RoundRect(22, 18, 26, 29, 1.5f)})),
-         Color32(255, 255, 255, 255));
-    return t;
+    return WhiteShape(48, 40,
+                      Minus(RoundRect(4, 6, 44, 38, 6),
+                            Union({Disc(24, 18, 4.5f), RoundRect(22, 18, 26, 29, 1.5f)})));
 }
 
 Texture LockShackle() {
-    Texture t = Blank(48, 48);
-    Fill(t, Minus(RoundRect(11, 4, 37, 48, 13), RoundRect(17, 10, 31, 48, 7)),
-         Color32(255, 255, 255, 255));
-    return t;
+    return WhiteShape(48, 48, Minus(RoundRect(11, 4, 37, 48, 13), RoundRect(17, 10, 31, 48, 7)));
 }
 
 // A reached level's marker: a green seal with a white tick.

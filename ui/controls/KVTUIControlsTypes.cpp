@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/video/VideoPlayer.h"
+#include "ui/controls/buttons/KVTEventTrigger.h"
 #include "ui/controls/buttons/KVTLongPress.h"
 #include "ui/controls/buttons/KVTPressReleaseTMPButton.h"
 #include "ui/controls/effects/KVTEngineParticles.h"
@@ -56,6 +57,7 @@ void RegisterUiControlsTypes(Engine::World& world) {
     r.Register<KVTLongPressButton>("KVTLongPressButton");
     r.Register<KVTLongPressTMPButton>("KVTLongPressTMPButton");
     r.Register<KVTPressReleaseTMPButton>("KVTPressReleaseTMPButton");
+    r.Register<KVTEventTrigger>("KVTEventTrigger");
     r.Register<KVTMessageBoxButtonStyleData>("KVTMessageBoxButtonStyleData");
     r.Register<KVTMessageBoxElements>("KVTMessageBoxElements");
     r.Register<KVTMessageBoxController>("KVTMessageBoxController");

@@ -30,8 +30,7 @@ struct Frame {
     RenderTarget target{64, 32};
     CameraProjection camera;
     DrawList list;
-    Frame() {
-        CameraSettings s;
+    explicit Frame(CameraSettings s = {}) {
         s.orthographicSize = 16;
         camera.Update(s, {0, 0, -10}, Quaternion::Identity(), 64, 32);
         list.Begin(camera);
@@ -214,6 +213,36 @@ TEST(DrawList, SortsByLayerThenOrderThenFartherFirst) {
     EXPECT_FALSE(f.list.AddMesh(quad, Matrix4x4::Translate({0, 0, -20}), green, {}));
     EXPECT_FALSE(f.list.AddMesh(quad, Matrix4x4::Translate({0, 0, 5000}), green, {}));
     EXPECT_EQ(f.list.ItemCount(), 0u);
+}
+
+// A camera with a sort axis orders items of one layer and order along it,
+// whatever their distance; without one, by distance.
+TEST(DrawList, ASortAxisOrdersItemsOfOneOrderAlongItInsteadOfByDistance) {
+    Mesh quad = Mesh::Quad(8, 8);
+    Material red, blue;
+    red.SetMainColor(Color::Red());
+    blue.SetMainColor(Color::Blue());
+    struct Case {
+        const char* what;
+        Vector3 axis;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {"no axis: the nearer red on top", {0, 0, 0}, kRed},
+        {"up the y axis: the lower blue on top", {0, 1, 0}, kBlue},
+        {"down the y axis: the higher red on top", {0, -1, 0}, kRed},
+    };
+    for (const Case& c : cases) {
+        CameraSettings s;
+        s.transparencySortAxis = c.axis;
+        Frame f(s);
+        // Red stands higher and nearer, blue lower and farther; they overlap
+        // in the middle.
+        f.list.AddMesh(quad, Matrix4x4::Translate({0, 2, -1}), red, {});
+        f.list.AddMesh(quad, Matrix4x4::Translate({0, -2, 1}), blue, {});
+        f.Draw();
+        EXPECT_EQ(f.At(32, 16), c.expected) << c.what;
+    }
 }
 
 TEST(DrawList, PerspectiveClipsGeometryCrossingTheNearPlane) {

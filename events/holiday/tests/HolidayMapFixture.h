@@ -26,7 +26,9 @@ namespace KVT::Events::Holiday::Testing {
 
 class HolidayMapFixture : public HolidayFixture, public ControlsTest::ControlsFixture {
 protected:
-    HolidayMapFixture() : ControlsFixture(1080, 1920) {}
+    HolidayMapFixture() : ControlsFixture(1080, 1920) {
+        Travel::Testing::DrawUiCameraOverTheWorld(*camera);
+    }
 
     static std::string Shipped(const std::string& name) {
         std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/holiday/" + name);

@@ -73,6 +73,42 @@ TEST_F(HolidayMapTest, TheMapOpensAtTheLevelToPlayInTheWeeksThemeAndClosesWithIt
     EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 4);
 }
 
+// The whole frame as the app draws it: the holiday map's nodes and marker
+// under the screen's header and buttons, and a tap on the level's node
+// through the screen plays it.
+TEST_F(HolidayMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheNodePlaysIt) {
+    using Travel::Testing::Near;
+    auto& m = PlaceOnMap();
+    Win(3);
+    m.activeEvent()->MarkEventAttempted();
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    Travel::Testing::DrawnPatternMap drawn(world);
+    ASSERT_TRUE(drawn.exists());
+    const auto* node4 = drawn.Node(4);
+    const auto* node6 = drawn.Node(6);
+    ASSERT_TRUE(node4 && node6);
+    const SagaMap::KVTMapPoint at4 = node4->position, at6 = node6->position;
+    const auto* theme = m.activeEvent()->eventDefinition()->GetMapTheme();
+    ASSERT_NE(theme, nullptr);
+    {
+        Travel::Testing::PatternMapFrame frame(world, "HOLIDAY_SHOTS", "holiday_map_frame");
+        const auto& mapCamera = drawn.camera();
+        const Engine::Color32 ground = frame.AtMap(mapCamera, {at6.x + 1.6f, at6.y});
+        EXPECT_TRUE(frame.NodeStandsOut(mapCamera, at4, ground)) << "level 4's node";
+        EXPECT_TRUE(frame.NodeStandsOut(mapCamera, at6, ground)) << "locked level 6's node";
+        EXPECT_TRUE(
+            Near(frame.AtHeader(*camera, *Layout()), Engine::Color32(theme->mapBackgroundColor)))
+            << "the header over the map";
+    }
+    calls.clear();
+    Travel::Testing::TapAt(world, drawn.OnScreen(at4), [this] { Run(1.0f / 30); });
+    EXPECT_EQ(analytics.back(), "ClickedEventCurrentLevelNode");
+    Run(0.5f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"deal"}));
+    EXPECT_FALSE(m.IsEventViewDisplayed());
+}
+
 TEST_F(HolidayMapTest, AMissingTemplateOrAnUnlockOnAWeekNeverAttemptedShowsNothing) {
     auto& m = PlaceOnMap();
     // Unlock asked on a week never attempted: the expired prompt's turn.

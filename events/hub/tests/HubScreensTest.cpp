@@ -546,5 +546,36 @@ TEST_F(BadgeWidgetTest, TintingSwitchesTheEffectOnForAnyColourButOpaqueWhite) {
     EXPECT_TRUE(badge->badgeBorderImage()->IsEnabled());
 }
 
+// The tile names the hub's two badge materials; the gleaming one keeps its
+// light through a later tint, which copies the material it finds.
+TEST_F(BadgeWidgetTest, TheGleamSwapsBothMaterialsAndSurvivesATint) {
+    auto made = world.GetResources().Load<Engine::ObjectTemplate>(
+        "events/KVTEventsRewardCollectionBadgeReward");
+    ASSERT_NE(made, nullptr);
+    Engine::Object* tile = world.Instantiate(*made, canvasObject);
+    auto* badge = tile ? tile->FindInChildren<UI::KVTEventHubBadgeWidget>(true) : nullptr;
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(badge->gleamEffectMaterial, nullptr);
+    ASSERT_NE(badge->recolorEffectMaterial, nullptr);
+    EXPECT_TRUE(badge->gleamEffectMaterial->State().Gleams());
+    EXPECT_FALSE(badge->recolorEffectMaterial->State().Gleams());
+    for (const bool gleam : {true, false}) {
+        badge->ToggleGleamEffect(gleam);
+        const auto& expected = gleam ? badge->gleamEffectMaterial : badge->recolorEffectMaterial;
+        EXPECT_EQ(badge->icon()->GetMaterial(), expected) << gleam;
+        EXPECT_EQ(badge->badgeBorderImage()->GetMaterial(), expected) << gleam;
+    }
+    badge->ToggleGleamEffect(true);
+    badge->SetEvent("Images/Events/event_badge", "Images/Events/event_badge_border",
+                    {0.9f, 0.3f, 0.2f, 1}, {1, 0.8f, 0.3f, 1}, {});
+    for (const auto* image : {badge->icon(), badge->badgeBorderImage()}) {
+        ASSERT_NE(image->GetMaterial(), badge->gleamEffectMaterial) << "tinted on a copy";
+        EXPECT_TRUE(image->GetMaterial()->State().Gleams());
+        EXPECT_FLOAT_EQ(image->GetMaterial()->GetFloat("_EffectToggle"), 1);
+    }
+    EXPECT_FLOAT_EQ(badge->gleamEffectMaterial->GetColor("_Color").g, 1)
+        << "the shared one untinted";
+}
+
 }  // namespace
 }  // namespace KVT::Events::Testing

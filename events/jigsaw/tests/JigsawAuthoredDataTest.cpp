@@ -67,6 +67,24 @@ TEST_F(JigsawAuthoredData, DefinitionsByDateStartEventsWithTheDefaultPuzzles) {
     EXPECT_FLOAT_EQ(m.animationParameters.GetCollectPuzzleTimer(), 0.6f * 0.5f + 0.2f);
 }
 
+// The earned-puzzle timings keep the kind's own keys on the events' shared
+// badge timings; a key left out keeps its default.
+TEST_F(JigsawAuthoredData, TheEarnedPuzzleTimingsAreReadUnderTheKindsKeys) {
+    auto& m = Place();
+    ASSERT_TRUE(KVTJigsawAssetsReader::Read(
+        R"({"eventsData": {"dimmerFadeInDuration": 1, "fadeInDuration": 2, "appearDuration": 3,
+            "holdDuration": 4, "moveToTabDuration": 5, "fadeOutDuration": 6, "puzzleScale": 7,
+            "dimmerAlpha": 8, "appearTweenElasticity": 9}})",
+        "{}", m, {}));
+    const auto& d = m.jigsawEventsData;
+    const auto& t = d.badgeTimings;
+    const float read[] = {t.dimmerFadeInDuration, t.badgeFadeInDuration, t.badgeAppearDuration,
+                          t.holdDuration,         t.moveToTabDuration,   t.badgeFadeOutDuration,
+                          d.puzzleScale,          t.dimmerAlpha,         t.appearTweenElasticity};
+    for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(read[i], static_cast<float>(i + 1)) << i;
+    EXPECT_FLOAT_EQ(t.minimumBadgeScale, 0.05f);
+}
+
 TEST_F(JigsawAuthoredData, AMalformedDocumentLoadsWhatParses) {
     auto& m = Place();
     EXPECT_FALSE(KVTJigsawAssetsReader::Read("[1, 2]", "{}", m, {}));

@@ -29,7 +29,9 @@
 #include "events/jigsaw/KVTJigsawTypes.h"
 #include "events/jigsaw/tests/JigsawFixture.h"
 #include "ui/controls/KVTControllerTemplates.h"
+#include "ui/controls/buttons/KVTLongPress.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/controls/toggles/KVTToggle.h"
 #include "ui/framework/badges/KVTBadge.h"
 
 namespace KVT::Events::Jigsaw::Testing {
@@ -42,9 +44,9 @@ constexpr const char* kElement =
         "playLabel":"play","buttonPlay":"playButton","puzzleBoxObject":"box","puzzleBoxUIPosition":"corner",
         "puzzleBoxButton":"boxButton","autoPlacementToggle":"switch","puzzleAreaRect":"area","holdingAreaRect":"holding","holdingAreaRows":1}],
     "children":[{"name":"play","id":"play","components":[{"type":"RectTransform"},{"type":"Label"}]},
-                {"name":"playButton","id":"playButton","components":[{"type":"RectTransform"},{"type":"Button"}]},
+                {"name":"playButton","id":"playButton","components":[{"type":"RectTransform"},{"type":"KVTLongPressTMPButton"}]},
                 {"name":"boxButton","id":"boxButton","components":[{"type":"RectTransform"},{"type":"Button"}]},
-                {"name":"switch","id":"switch","components":[{"type":"RectTransform"},{"type":"Toggle"}]},
+                {"name":"switch","id":"switch","components":[{"type":"RectTransform"},{"type":"KVTToggle"}]},
                 {"name":"area","id":"area","components":[{"type":"RectTransform","sizeDelta":[600,600]}]},
                 {"name":"holding","id":"holding","components":[{"type":"RectTransform","anchoredPosition":[0,-450],"sizeDelta":[600,120]}]},
                 {"name":"box","id":"box","components":[{"type":"RectTransform","anchoredPosition":[300,-800]}]},
@@ -95,7 +97,6 @@ protected:
         screen->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
         screen->jigsawPointer = "tests/Pointer";
         manager->ConfigureBoardScreen(*screen);
-        boardShowing = true;
         screen->ViewWillBeShown();
         screen->ViewWasShown();
         return *screen;
@@ -232,6 +233,30 @@ TEST_F(JigsawBoardFlows, LaterVisitsLetThePiecesOutAfterATenthToTheHoldingAreaOr
     }
 }
 
+// A group of six leaving the box takes the recordings of its leaving and
+// landing sounds in shuffled turns: each of two plays three times.
+TEST_F(JigsawBoardFlows, PiecesLeavingTheBoxTakeTheirRecordingsInTurn) {
+    Seen();
+    auto a = manager->activeEvent();
+    a->ResetAllActiveEventPieces();
+    a->AwardNewPieces(6);
+    view->InitializePuzzle(a);
+    screen = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
+        *ui.ui, ui.world, "tests/FlowBoard", ui.canvasObject);
+    ASSERT_NE(screen, nullptr);
+    screen->pieceEjectedFromPuzzleBox = {"out1", "out2"};
+    screen->pieceEjectedFromPuzzleBoxLands = {"in1", "in2"};
+    screen->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+    manager->ConfigureBoardScreen(*screen);
+    boardShowing = true;
+    screen->ViewWillBeShown();
+    screen->ViewWasShown();
+    Run(3.0f);
+    EXPECT_EQ(a->holdingAreaPieceCount, 6);
+    for (const char* hook : {"out1", "out2", "in1", "in2"})
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), hook), 3) << hook;
+}
+
 TEST_F(JigsawBoardFlows, AnAutoPlacedBatchWhoseLastPieceIsGoneStillGivesInputBack) {
     Seen();
     manager->isAutoPlacementToggledOn = true;
@@ -365,8 +390,8 @@ TEST_F(JigsawBoardFlows, TheCloudNoticeRefillsAnEmptyHoldingAreaAndTheBoxBadgeCo
     // A merge emptied the holding area: the notice brings pieces out again.
     a->ResetAllActiveEventPieces();
     a->AwardNewPieces(3);
-    ASSERT_TRUE(manager->onPiecesSyncedMergedFromCloud);
-    manager->onPiecesSyncedMergedFromCloud();
+    ASSERT_EQ(manager->jigsawController.Get(), &board);
+    board.OnPiecesSyncedMergedFromCloud();
     Run(2.0f);
     EXPECT_EQ(a->holdingAreaPieceCount, 3);
     EXPECT_EQ(Layout().playLabel->GetText(), manager->GetPuzzleUIPlayButtonText());

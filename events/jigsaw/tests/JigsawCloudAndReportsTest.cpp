@@ -104,15 +104,17 @@ TEST_F(JigsawCloud, MergeReadsTheCloudStoreAndTellsTheBoardNextFrame) {
     fresh.DoFirstUpdate();
     std::function<void()> later;
     fresh.jigsawServices.nextFrame = [&](std::function<void()> f) { later = std::move(f); };
-    std::int32_t notices = 0;
-    fresh.onPiecesSyncedMergedFromCloud = [&] { ++notices; };
-    boardShowing = true;
+    // The board, showing another puzzle, returns to the current one when told.
+    fresh.ShowPuzzleUI("EventHub");
+    auto* board = fresh.jigsawController.Get();
+    ASSERT_NE(board, nullptr);
+    board->currentPuzzleIndexShowing = 1;
     fresh.MergeNewDataFromCloud(cloud, previous);
     EXPECT_TRUE(fresh.hasViewedPuzzleMenu);
     EXPECT_EQ(fresh.activeEvent()->GetTotalNumPiecesAwarded(), 8);
-    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(board->currentPuzzleIndexShowing, 1);
     later();
-    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(board->currentPuzzleIndexShowing, 0);
 }
 
 TEST_F(JigsawCloud, RestoreLinkRefusesBadCountsAndRestoresPastWeeks) {

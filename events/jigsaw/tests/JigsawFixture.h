@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "events/framework/tests/EventTestKind.h"
 #include "events/framework/tests/RecordingEventsHub.h"
 #include "events/framework/tests/WeeklyKindFixture.h"
 #include "events/jigsaw/KVTJigsawEventsManager.h"
+#include "events/jigsaw/KVTJigsawScreenController.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTRandom.h"
@@ -117,15 +120,20 @@ protected:
         s.playAudioHook = [this](std::string_view h) { sounds.emplace_back(h); };
         s.showEventsPrompt = [this](KVTJigsawPromptRequest r) { prompts.push_back(std::move(r)); };
         s.queueToast = [this](const KVTEventPlayfieldButtonToastConfig&) { ++toasts; };
-        s.showBoardScreen = [this](const std::string& entry) {
-            boardShowing = true;
-            calls.push_back("board " + entry);
+        // A bare board without layouts, dismissed as the UI manager does.
+        s.makeBoardScreen = [this](const std::string& path) -> KVTJigsawScreenController* {
+            calls.push_back("board made from " + path);
+            if (!boardWorld) boardWorld.emplace();
+            return &boardWorld->CreateObject("Board").Add<KVTJigsawScreenController>();
         };
-        s.dismissBoardScreen = [this] {
-            boardShowing = false;
+        s.presentBoardScreen = [this](KVTJigsawScreenController&) {
+            calls.push_back("board shown");
+        };
+        s.dismissBoardScreen = [this](KVTJigsawScreenController& screen) {
             calls.push_back("board dismissed");
+            screen.ViewWillBeDismissed();
+            screen.ViewWasDismissed();
         };
-        s.isBoardScreenShowing = [this] { return boardShowing; };
         s.showPieceEarnedPopup = [this](std::function<void()> collect) {
             popupCollect = std::move(collect);
             calls.push_back("popup");
@@ -156,7 +164,12 @@ protected:
     std::optional<Events::Testing::RecordingEventsHub> hub;
     std::optional<TestJigsawManager> manager;
     std::optional<TestDeal> deal;
-    bool gameInProgress = false, eventsEnabled = true, existingUser = true, boardShowing = false;
+    bool gameInProgress = false, eventsEnabled = true, existingUser = true;
+    // Still set by tests written against the board hooks; the manager now
+    // knows a board by its handle to it (jigsawController), not by this.
+    bool boardShowing = false;
+    // Where the fixture makes the bare board.
+    std::optional<Engine::World> boardWorld;
     std::vector<std::string> sounds, calls;
     std::vector<KVTJigsawPromptRequest> prompts;
     std::function<void()> popupCollect;

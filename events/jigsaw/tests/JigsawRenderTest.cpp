@@ -7,16 +7,21 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaskedImage.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "events/jigsaw/KVTJigsawEventProgressView.h"
 #include "events/jigsaw/KVTJigsawPieceGeometry.h"
+#include "events/jigsaw/KVTJigsawTypes.h"
+#include "events/jigsaw/KVTJigsawWorldSpaceButton2D.h"
 #include "events/jigsaw/tests/JigsawFixture.h"
 
 namespace KVT::Events::Jigsaw::Testing {
@@ -46,6 +51,7 @@ protected:
     JigsawRender() {
         world.GetScreen().SetSize(kFrame, kFrame);
         Engine::RegisterRenderTypes(world);
+        RegisterJigsawTypes(world);  // the pieces' template
         atlas = world.GetResources().Load<Engine::Texture>("Images/Jigsaw/JigsawPieceAtlas");
         picture = world.GetResources().Load<Engine::Texture>("Images/Jigsaw/Jigsaw_0");
         for (const auto& d : definitions->eventDefinitions)
@@ -150,6 +156,77 @@ TEST_F(JigsawRender, WaitingPiecesSitInTheHoldingAreaAndATouchPlacesThem) {
     const auto after = Render("jigsaw_board_after_tap");
     const auto p2 = view->GetPuzzleTargetPosition(0, 2);
     EXPECT_LT(Distance(At(*after, p2.x, p2.y), PictureAt(p2.x, p2.y)), 60);
+}
+
+// Every piece is made from the piece template: the shipped one, one that
+// gives a smaller touch area, and (logged) none or one that cannot be built;
+// each piece keeps its name, its own quad and a button that places it.
+TEST_F(JigsawRender, PiecesAreMadeFromTheirTemplateAndStayTouchableWithoutOne) {
+    auto small = Engine::ObjectTemplate::FromText(
+        R"({"objects":[{"name":"P","components":[{"type":"BoxCollider2D","size":[1,1]},{"type":"KVTJigsawWorldSpaceButton2D"}]}]})",
+        "tests/SmallPiece.json");
+    auto broken = Engine::ObjectTemplate::FromText(
+        R"({"objects":[{"name":"P","components":[{"type":"NoSuchComponent"}]}]})",
+        "tests/BrokenPiece.json");
+    world.GetResources().Add<Engine::ObjectTemplate>("tests/SmallPiece", small);
+    world.GetResources().Add<Engine::ObjectTemplate>("tests/BrokenPiece", broken);
+    const struct {
+        const char* prefab;
+        float touchSize;
+        std::int32_t logged;
+    } cases[] = {{"jigsaw/KVTJigsawPuzzlePiece", 1.5f, 0},
+                 {"tests/SmallPiece", 1.0f, 0},
+                 {"tests/NoPiece", 1.5f, 1},
+                 {"tests/BrokenPiece", 1.5f, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        log.errors.clear();
+        view->puzzlePiecePrefab = c.prefab;
+        auto e = Board({}, {4});
+        EXPECT_EQ(Logged("Jigsaw piece template"), c.logged);
+        auto* piece = view->GetPieceObject(0, 4);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->Name(),
+                  "Puzzle_0_Piece_(1,1)_" + std::to_string(e->puzzleData[0].eventPuzzleLayout[4]));
+        ASSERT_NE(piece->Find<Engine::BoxCollider2D>(), nullptr);
+        EXPECT_FLOAT_EQ(piece->Find<Engine::BoxCollider2D>()->size.x, c.touchSize);
+        ASSERT_NE(piece->Find<Engine::MeshFilter>(), nullptr);
+        EXPECT_NE(piece->Find<Engine::MeshFilter>()->SharedMesh(),
+                  view->GetPieceObject(0, 0)->Find<Engine::MeshFilter>()->SharedMesh());
+        auto* button = piece->Find<KVTJigsawWorldSpaceButton2D>();
+        ASSERT_NE(button, nullptr);
+        button->OnPiecePressed({});
+        EXPECT_TRUE(e->puzzleData[0].placed().contains(4));
+    }
+}
+
+// A progress view authored in a template takes its set-up from it and
+// builds its pieces under the named container.
+TEST_F(JigsawRender, AnAuthoredProgressViewTakesItsSetUpFromItsTemplate) {
+    auto authored = Engine::ObjectTemplate::FromText(
+        R"({"objects":[{"name":"Board","components":[{"type":"KVTJigsawEventProgressView",
+            "puzzlePieceMaterial":"jigsaw/JigsawThumbnail.material",
+            "puzzlePiecePrefab":"jigsaw/KVTJigsawPuzzlePiece","holdingAreaSpacingRatio":1.2,
+            "holdingAreaRandomizationRatio":0,"holdingAreaRotations":[3,-3],
+            "puzzleContainer":"pieces","puzzleCamera":"camera","piecePlacedEffectDuration":0.25}],
+          "children":[{"name":"pieces","id":"pieces"},
+                      {"name":"camera","id":"camera","components":[{"type":"Camera"}]}]}]})",
+        "tests/AuthoredBoard.json");
+    Engine::Object* o = world.Instantiate(*authored);
+    ASSERT_NE(o, nullptr);
+    auto* authoredView = o->Find<KVTJigsawEventProgressView>();
+    ASSERT_NE(authoredView, nullptr);
+    EXPECT_NE(authoredView->puzzlePieceMaterial, nullptr);
+    EXPECT_FLOAT_EQ(authoredView->holdingAreaSpacingRatio, 1.2f);
+    EXPECT_FLOAT_EQ(authoredView->piecePlacedEffectDuration, 0.25f);
+    EXPECT_EQ(authoredView->holdingAreaRotations, (std::vector<float>{3, -3}));
+    EXPECT_EQ(authoredView->GetHoldingAreaTargetRotation(3), -3.0f);
+    ASSERT_NE(authoredView->puzzleCamera.Get(), nullptr);
+    Started();
+    authoredView->InitializePuzzle(manager->activeEvent());
+    auto* piece = authoredView->GetPieceObject(0, 4);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->Parent(), authoredView->puzzleContainer.Get());
 }
 
 TEST_F(JigsawRender, HoldingGeometryAndEmptyTilts) {

@@ -4,10 +4,14 @@
 // input turned off as a counted lock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/ObjectTemplate.h"
+#include "engine/render/MaskedImage.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -18,11 +22,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "events/jigsaw/KVTJigsawEventProgressView.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
 #include "events/jigsaw/KVTJigsawTypes.h"
 #include "events/jigsaw/tests/JigsawFixture.h"
 #include "ui/controls/KVTControllerTemplates.h"
+#include "ui/controls/buttons/KVTLongPress.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/controls/toggles/KVTToggle.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
 
 namespace KVT::Events::Jigsaw::Testing {
@@ -50,7 +57,7 @@ protected:
             "children":[{"name":"timer","id":"timer","components":[{"type":"RectTransform"},{"type":"Label"}]},
                         {"name":"done","id":"done","components":[{"type":"RectTransform"},{"type":"Label"}]},
                         {"name":"play","id":"play","components":[{"type":"RectTransform"},{"type":"Label"}]},
-                        {"name":"row","id":"row","components":[{"type":"RectTransform"},{"type":"KVTToggleGroup","leftEndToggle":"t0","middleToggle":"t1","rightEndToggle":"t2"}],
+                        {"name":"row","id":"row","components":[{"type":"RectTransform"},{"type":"HorizontalLayoutGroup"},{"type":"KVTToggleGroup","leftEndToggle":"t0","middleToggle":"t1","rightEndToggle":"t2"}],
                          "children":[{"name":"t0","id":"t0","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle","progressText":"p0"}],"children":[{"name":"p0","id":"p0","components":[{"type":"RectTransform"},{"type":"Label"}]}]},
                         {"name":"t1","id":"t1","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle","progressText":"p1"}],"children":[{"name":"p1","id":"p1","components":[{"type":"RectTransform"},{"type":"Label"}]}]},
                         {"name":"t2","id":"t2","components":[{"type":"RectTransform"},{"type":"KVTJigsawThumbnailToggle","progressText":"p2"}],"children":[{"name":"p2","id":"p2","components":[{"type":"RectTransform"},{"type":"Label"}]}]}]}]}]})";
@@ -187,7 +194,6 @@ namespace {
 TEST_F(JigsawScreen, TheManagerFeedsTheBoardItsTimeAndCount) {
     ASSERT_NE(screen, nullptr);
     manager->ConfigureBoardScreen(*screen);
-    boardShowing = true;
     Tick(*manager, DateTime(2026, 6, 10, 13, 0, 0));
     EXPECT_EQ(screen->prevTimeLeftSeconds, 3 * 86400 + 11 * 3600);
     manager->activeEvent()->AwardNewPieces(3);
@@ -296,7 +302,7 @@ TEST_F(JigsawScreen, AFinishedPuzzlesPercentageFadesAsTheCaptionSpringsIn) {
     for (std::int32_t i = 0; i < 9; ++i) first.placed().insert(i);
     shown->UpdatePuzzleToggleProgress(0, false, true, 1);
     screen->OnPuzzleCompleted();
-    ASSERT_TRUE(shown->puzzleCompleteLabel->IsActiveSelf());
+    ASSERT_TRUE(shown->puzzleCompleteLabel->GetObject().IsActiveSelf());
     auto* thumb = shown->GetThumbnail(0);
     ASSERT_NE(thumb, nullptr);
     auto* label = thumb->progressText.Get();
@@ -351,12 +357,12 @@ TEST_F(JigsawScreen, TheThumbnailRowIsAToggleGroupOfThreeThatSwitchesThePuzzle) 
 
 TEST_F(JigsawScreen, CollectingTheLastPuzzleLeavesTheBoardUnderAShownRewardCollection) {
     ASSERT_NE(screen, nullptr);
+    manager->jigsawController = screen;  // the manager's board
     auto a = manager->activeEvent();
     for (bool collectionShown : {true, false}) {
         SCOPED_TRACE(collectionShown);
         calls.clear();
         hub->rewardCollectionDisplayed = collectionShown;
-        boardShowing = true;
         manager->jigsawServices.hubShowRewardCollection = [this] {
             calls.push_back("reward collection");
         };
@@ -377,6 +383,111 @@ TEST_F(JigsawScreen, CollectingTheLastPuzzleLeavesTheBoardUnderAShownRewardColle
         EXPECT_EQ(screen->completionSteps, collectionShown ? 1 : 2);
     }
 }
+
+}  // namespace
+}  // namespace KVT::Events::Jigsaw::Testing
+
+namespace KVT::Events::Jigsaw::Testing {
+namespace {
+
+// The shipped board at a screen size, with the manager's progress view drawn
+// through the UI camera as the board's camera would.
+class JigsawShippedBoard : public JigsawFixture,
+                           public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    JigsawShippedBoard() {
+        Engine::RegisterRenderTypes(ui.world);
+        RegisterJigsawTypes(ui.world);
+        auto& resources = ui.world.GetResources();
+        auto picture = resources.Load<Engine::Texture>("Images/Jigsaw/Jigsaw_0");
+        auto thumbnail = resources.Load<Engine::Texture>("Images/Jigsaw/Jigsaw_0_Thumbnail");
+        for (const auto& d : definitions->eventDefinitions)
+            for (const auto& art : d->_jigsawPuzzleAssets) {
+                art->puzzleImageResource = picture;
+                art->puzzleThumbnailResource = thumbnail;
+            }
+        hub.emplace();
+        auto& m = Started();
+        Engine::Object& o = ui.world.CreateObject("Progress View");
+        view = &o.Add<KVTJigsawEventProgressView>();
+        view->puzzlePieceMaterial =
+            std::make_shared<Engine::Material>(std::string(Engine::MaskedImage::kShader));
+        view->puzzlePieceMaterial->SetTexture(
+            Engine::MaskedImage::kMaskTexture,
+            resources.Load<Engine::Texture>("Images/Jigsaw/JigsawPieceAtlas"));
+        m.jigsawProgressView = view;
+    }
+    ~JigsawShippedBoard() override {
+        if (manager) manager->jigsawProgressView = nullptr;
+    }
+    static Engine::Rect WorldRectOf(const Engine::UI::RectTransform& r) {
+        const auto c = r.GetWorldCorners();
+        return Engine::Rect(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y);
+    }
+
+    ControlsTest::ControlsFixture ui{GetParam().first, GetParam().second};
+    KVTJigsawEventProgressView* view = nullptr;
+};
+
+// The board is the largest square the layout group allows, centred in it,
+// whatever the screen's shape; a half-done board shows its placed pieces on
+// it and the waiting ones in the holding area below. Written as PNGs into
+// JIGSAW_SHOTS when it names a folder.
+TEST_P(JigsawShippedBoard, SquaresTheBoardInItsGroupAndDrawsAHalfDoneBoard) {
+    auto a = manager->activeEvent();
+    auto& first = a->puzzleData[0];
+    first.pending().clear();
+    for (std::int32_t piece : {0, 1, 3, 4}) first.placed().insert(piece);
+    a->AddHoldingAreaPiece(0, 8);
+    a->AddHoldingAreaPiece(1, 6);
+    view->InitializePuzzle(a);
+    auto* board = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
+        *ui.ui, ui.world, "jigsaw/KVTJigsawScreen", ui.canvasObject);
+    ASSERT_NE(board, nullptr) << log.All();
+    board->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+    manager->ConfigureBoardScreen(*board);
+    board->ShowImmediately();
+    board->ViewWillBeShown();
+    ui.Step();
+    Engine::UI::Canvas::ForceUpdateCanvases(ui.world);
+    board->ShowPuzzle();
+    auto* shown = board->currentlyDisplayedElement;
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->puzzleLayoutGroup.Get(), nullptr);
+    ASSERT_NE(shown->puzzleAreaRect.Get(), nullptr);
+    const Engine::Rect group = WorldRectOf(*shown->puzzleLayoutGroup);
+    const Engine::Rect area = WorldRectOf(*shown->puzzleAreaRect);
+    EXPECT_NEAR(area.width, area.height, 1.0f);
+    EXPECT_NEAR(area.width, std::min(group.width, group.height), 1.0f);
+    EXPECT_NEAR(area.x + area.width / 2, group.x + group.width / 2, 1.0f);
+    EXPECT_NEAR(area.y + area.height / 2, group.y + group.height / 2, 1.0f);
+    // The progress view lays the pieces out on that square.
+    EXPECT_NEAR(view->puzzleAreaRect.width, area.width, 0.01f);
+    EXPECT_TRUE(view->GetPieceObject(0, 4)->IsActiveInHierarchy());
+    EXPECT_TRUE(view->GetPieceObject(0, 8)->IsActiveInHierarchy());  // waiting
+    EXPECT_FALSE(view->GetPieceObject(0, 2)->IsActiveInHierarchy());
+    const auto [width, height] = GetParam();
+    auto frame = std::make_shared<Engine::Texture>(width, height);
+    Engine::SoftwareRenderDevice out(*frame);
+    Engine::SceneRenderer renderer;
+    renderer.Render(ui.world, out);
+    if (const char* dir = std::getenv("JIGSAW_SHOTS"))
+        frame->SavePng(
+            std::filesystem::path(dir) /
+            (std::string("jigsaw_board_") + (width < height ? "portrait" : "landscape") + ".png"));
+    // The centre of placed piece 4 shows the picture, not the background.
+    const Engine::Vector3 centre =
+        ui.camera->WorldToScreenPoint({area.x + area.width / 2, area.y + area.height / 2, 0});
+    const auto c = frame->GetPixel(static_cast<int>(centre.x),
+                                   frame->Height() - 1 - static_cast<int>(centre.y));
+    const Engine::Color32 background(31, 51, 82, 255);  // the template's board colour
+    EXPECT_GT(
+        std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b),
+        40);
+}
+
+INSTANTIATE_TEST_SUITE_P(PortraitAndLandscape, JigsawShippedBoard,
+                         ::testing::Values(std::pair{1080, 1920}, std::pair{1920, 1080}));
 
 }  // namespace
 }  // namespace KVT::Events::Jigsaw::Testing

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "events/jigsaw/tests/JigsawFixture.h"
+#include "game/base/services/KVTIGameLogicBase.h"
+#include "game/base/services/KVTIGameManagerBase.h"
 
 namespace KVT::Events::Jigsaw::Testing {
 namespace {
@@ -42,18 +44,15 @@ TEST_F(JigsawWholeEvent, FromStartToArchive) {
 
     // The board: the pieces fly into the holding area and are tapped on.
     m.ShowPuzzleUI("EventHub");
-    EXPECT_EQ(calls.back(), "board EventHub");
+    EXPECT_EQ(calls.end()[-2], "board made from jigsaw/KVTJigsawScreen");
+    EXPECT_EQ(calls.back(), "board shown");
+    EXPECT_TRUE(m.IsPuzzleUIShowing());
     EXPECT_EQ(EventNames().back(), "OpenedJigsawBoard");
     m.HandleEventPuzzleViewed();
-    std::int32_t flights = 0;
-    m.onAnimatePieceToHolding = [&](std::int32_t, std::int32_t, std::int32_t,
-                                    std::function<void()> done) {
-        ++flights;
-        done();
-    };
+    // The board without a drawn puzzle lands every piece at once.
     std::int32_t transfersDone = 0;
     e->TransferPiecesToHoldingArea(true, [&] { ++transfersDone; });
-    EXPECT_EQ(flights, 2);
+    EXPECT_EQ(e->holdingAreaPieceCount, 2);
     EXPECT_EQ(transfersDone, 1);
     EXPECT_TRUE(m.ShouldShowJigsawPointer());
     TapAll(*e);
@@ -138,6 +137,59 @@ TEST_F(JigsawWholeEvent, ExpiryCreditsAwardedPiecesAndClosesTheBoard) {
     EXPECT_EQ(archives[0]->GetTotalNumPiecesCollected(), 0);
     EXPECT_EQ(archives[0]->eventProgress, 9);  // the awarded pieces of its current puzzle
     EXPECT_FALSE(archives[0]->eventCompleted());
+}
+
+}  // namespace
+}  // namespace KVT::Events::Jigsaw::Testing
+
+namespace KVT::Events::Jigsaw::Testing {
+namespace {
+
+// The game manager of a scene whose hooks leave the game logic's questions
+// open: the kind remembers the logic at its first update and asks it.
+class LogicOnlyGameManager : public Common::KVTIGameManagerBase {
+public:
+    class Logic : public Common::KVTIGameLogicBase {
+    public:
+        void OnTouchStarted(Engine::Vector3) override {}
+        void OnTouch(Engine::Vector3) override {}
+        void OnTouchEnded(Engine::Vector3) override {}
+        void BringCardGroupToFront(Common::KVTTouchCardGroup&) override {}
+        bool CanCardsBeTouchedRightNow() const override { return true; }
+        const Common::KVTCardFaceDefinition* CurrentCardFace() const override { return nullptr; }
+        Playfield::KVTPlayfield* playfieldBase() const override { return nullptr; }
+        const Common::KVTDealBase* currentDeal() const override { return deal; }
+        bool IsGameInProgress() const override { return inProgress; }
+        const Common::KVTDealBase* deal = nullptr;
+        bool inProgress = false;
+    };
+    Engine::Camera* gameCamera() const override { return nullptr; }
+    std::span<const Engine::Handle<Common::KVTCardStack>> GetAllStacksArray() const override {
+        return {};
+    }
+    float cardDragTweeningDuration() const override { return 0; }
+    UI::KVTTweenerBase::TweenEasing cardDragTweeningMethod() const override {
+        return UI::KVTTweenerBase::TweenEasing::Linear;
+    }
+    void HandleSupportGameCameras() override {}
+    Common::KVTIGameLogicBase* gameLogicBase() const override { return &logic; }
+    mutable Logic logic;
+};
+
+TEST_F(JigsawWholeEvent, TheRememberedGameLogicAnswersWhatTheSceneLeftOpen) {
+    LogicOnlyGameManager game;
+    auto& m = Place();
+    m.jigsawServices.isGameInProgress = nullptr;
+    m.services.currentDeal = nullptr;
+    m.DoFirstUpdate();
+    ASSERT_EQ(m.kvtGameLogic, &game.logic);
+    EXPECT_EQ(m.GetPuzzleUIPlayButtonText(), "<NEW_DEAL>");
+    TestDeal winning(Common::KVTDealBase::Type::Winning);
+    game.logic.deal = &winning;
+    game.logic.inProgress = true;
+    EXPECT_TRUE(m.IsPlayingEventDeal());
+    EXPECT_EQ(m.GetPuzzleUIPlayButtonText(), "<CONTINUE>");  // the event deal goes on
+    EXPECT_FALSE(m.ShouldFlashJigsawScreenPlayButton());
 }
 
 }  // namespace

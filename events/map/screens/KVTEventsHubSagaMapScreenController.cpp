@@ -53,8 +53,8 @@ void KVTEventsHubSagaMapScreenController::Configure(
 
 void KVTEventsHubSagaMapScreenController::SetSagaMapUIButtonCallback(std::function<void()> onPlay,
                                                                      std::function<void()> onHome) {
-    onPlay_ = std::move(onPlay);
-    onHome_ = std::move(onHome);
+    playButtonClickedCallback_ = std::move(onPlay);
+    homeButtonClickedCallback_ = std::move(onHome);
 }
 
 void KVTEventsHubSagaMapScreenController::SetPlayButtonEnabled(bool enabled, bool gleam,
@@ -256,11 +256,11 @@ void KVTEventsHubSagaMapScreenController::ShowGoals() {
 }
 
 void KVTEventsHubSagaMapScreenController::OnPlayButtonClicked() {
-    if (onPlay_) onPlay_();
+    if (playButtonClickedCallback_) playButtonClickedCallback_();
 }
 
 void KVTEventsHubSagaMapScreenController::OnHomeButtonClicked() {
-    if (onHome_) onHome_();
+    if (homeButtonClickedCallback_) homeButtonClickedCallback_();
 }
 
 }  // namespace KVT::Events::UI

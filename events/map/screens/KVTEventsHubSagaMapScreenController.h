@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "events/hub/KVTIEventsHubEventView.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenElements.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenServices.h"
@@ -25,12 +26,6 @@ class KVTIProgressionElementsDataSource;
 }
 
 namespace KVT::Events::UI {
-
-// Marks the views of events for the events hub.
-class KVTIEventsHubEventView {
-public:
-    virtual ~KVTIEventsHubEventView() = default;
-};
 
 class KVTEventsHubSagaMapScreenController
     : public KVT::UI::KVTMultiLayoutUI<KVTEventsHubSagaMapScreenElements>,
@@ -99,7 +94,7 @@ protected:
 private:
     std::unique_ptr<SagaMap::KVTSagaMapProgressionElementsDataSource> progressionDataSource_;
     bool buttonsConfigured_ = false;
-    std::function<void()> onPlay_, onHome_, onDismissed_;
+    std::function<void()> playButtonClickedCallback_, homeButtonClickedCallback_, onDismissed_;
     int prevTimeLeftSeconds_ = 0;
     bool isShowing_ = false;
 };

@@ -78,6 +78,13 @@ public:
     // badge template; a missing template is logged and leaves none.
     void SetRewardsBadged(bool badged);
     bool rewardsBadged() const;
+    // The rewards button and its rectangle, the play and the home button.
+    Engine::UI::RectTransform* GetRewardsButtonRectTransform() const {
+        return rewardsButtonRect.Get();
+    }
+    Engine::UI::Button* GetRewardsButton() const { return rewardsButton.Get(); }
+    Engine::UI::Button* GetPlayButton() const { return buttonPlay.Get(); }
+    Engine::UI::Button* GetHomeButton() const { return buttonHome.Get(); }
 
     Engine::Handle<Engine::UI::RectTransform> scrollArea, headerBackgroundRect,
         footerBackgroundRect, footerContentRect, rewardsButtonRect;

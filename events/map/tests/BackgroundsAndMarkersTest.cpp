@@ -1,7 +1,12 @@
 // The kinds' backgrounds, blockers and markers: the holiday pattern's
 // drift, the travel sprites covering the camera, the blocker sprite of the
-// travel maps, and the marker's walk to level 1 without a path.
+// travel maps, the blocker's appear easing and break, and the marker's
+// walk to level 1 without a path.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "events/map/KVTEventsHubSagaMapBackground.h"
 #include "events/map/KVTEventsHubSagaMapKindBlockers.h"
@@ -47,6 +52,40 @@ TEST(BackgroundsTest, TravelBlockersWearTheirOwnKindsSprite) {
     blocker.UpdateBlockerFromConfig(&travel);
     EXPECT_EQ(blocker.closedBlockerSprite, "gate");
     EXPECT_EQ(blocker.openBlockerSprite, "gate");
+}
+
+// The blocker grows in with its template's easing (back-out overshoots its
+// scale on the way, linear never does) and ends at its scale; its break
+// runs for the clip's length, reports how far it has gone, and goes back
+// to the intact look before its completion runs.
+TEST(BlockersTest, TheBlockGrowsWithItsEasingAndTheBreakResetsBeforeItsCompletion) {
+    using Easing = UI::KVTTweenerBase::TweenEasing;
+    for (const auto& [easing, overshoots] :
+         std::vector<std::pair<Easing, bool>>{{Easing::Linear, false}, {Easing::BackOut, true}}) {
+        KVTTravelEventsSagaMapBlocker blocker;
+        blocker.blockAnimationEasing = easing;
+        blocker.blockerScale = 1.0f;
+        blocker.blockAnimationDuration = 0.4f;
+        bool grown = false;
+        blocker.PlayBlockAnimation([&] { grown = true; });
+        float highest = 0.0f;
+        for (int i = 0; i < 30; ++i) {
+            blocker.Update(0.02f);
+            highest = std::max(highest, blocker.scale());
+        }
+        EXPECT_TRUE(grown);
+        EXPECT_FLOAT_EQ(blocker.scale(), 1.0f);
+        EXPECT_EQ(highest > 1.01f, overshoots) << static_cast<int>(easing);
+    }
+    KVTTravelEventsSagaMapBlocker blocker;
+    blocker.disappearClipLength = 0.5f;
+    bool brokenAtCompletion = true;
+    blocker.PlayUnblockAnimation([&] { brokenAtCompletion = blocker.broken(); });
+    blocker.Update(0.25f);
+    EXPECT_NEAR(blocker.breakProgress(), 0.5f, 1e-4f);
+    blocker.Update(0.3f);
+    EXPECT_FALSE(brokenAtCompletion);
+    EXPECT_FLOAT_EQ(blocker.breakProgress(), 0.0f);
 }
 
 TEST(MarkersTest, AWalkWithoutAPathShrinksWaitsAndGrowsIn) {

@@ -6,6 +6,8 @@
 // Set EVENTSMAP_SHOTS to a folder to keep the pictures.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -14,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -359,6 +362,23 @@ TEST_F(RenderedEventsMap, ADecorationCardTurnsOverWhenItsLevelOpens) {
     ASSERT_NE(node9, nullptr);
     EXPECT_TRUE(Near(PixelAt(card9->card.position()), {40, 130, 70, 255}, 40))
         << "the face over the node";
+    // Grown out of the node, the face bursts into sparks round it.
+    for (int i = 0; i < 60 && card9->card.unlockedEffectPlays() == 0; ++i) Frames(1);
+    ASSERT_EQ(card9->card.unlockedEffectPlays(), 1u);
+    const SagaMap::KVTMapPoint from = card9->card.position();
+    Draw("eventsmap_decoration_burst_start");
+    for (int i = 0; i < 9; ++i) world->RunFrame(1.0 / 60);
+    Draw("eventsmap_decoration_burst");
+    const auto* burst = scene->root().FindChild("DecorationUnlockedParticleEffect");
+    ASSERT_NE(burst, nullptr);
+    const auto* sparks = burst->Find<Engine::ParticleEmitter>();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_GT(sparks->ParticleCount(), 20);
+    float farthest = 0.0f;
+    for (const auto& spark : sparks->Particles())
+        farthest =
+            std::max(farthest, std::hypot(spark.position.x - from.x, spark.position.y - from.y));
+    EXPECT_GT(farthest, 0.8f) << "flying out from behind the face";
     Frames(60 * 5);
     Draw("eventsmap_decoration_after");
     EXPECT_TRUE(done);
@@ -525,6 +545,57 @@ TEST_F(RenderedEventsMap, TheBlockerWearsItsThemeAndShowsItsCountdown) {
     EXPECT_FALSE(Near(PixelAt({at.x, at.y + 0.25f}), plain, 20))
         << "the snow gate replaced the wood";
     EXPECT_FALSE(scroller().levelBlocker()->timerText().empty());
+}
+
+// The current level's button wears its effect, gold sparks round it: the
+// picture round level 8 changes when the effect is hidden, and no other
+// level's button has it on.
+TEST_F(RenderedEventsMap, TheCurrentLevelSparklesUntilItsEffectIsHidden) {
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_current_level_effect");
+    auto* node8 = Node(8);
+    ASSERT_NE(node8, nullptr);
+    const auto* effect = node8->activeButton()->GetHighestLevelEffect();
+    ASSERT_TRUE(effect && effect->active);
+    for (std::int32_t level : {6, 7, 9})
+        if (const auto* node = Node(level))
+            EXPECT_FALSE(node->activeButton()->GetHighestLevelEffect()->active) << level;
+    const auto around = [&] {
+        std::vector<Engine::Color32> pixels;
+        for (float dy = -1.2f; dy <= 1.2f; dy += 0.05f)
+            for (float dx = -1.2f; dx <= 1.2f; dx += 0.05f)
+                pixels.push_back(PixelAt({node8->position.x + dx, node8->position.y + dy}));
+        return pixels;
+    };
+    const auto sparkling = around();
+    node8->ToggleHighestLevelEffect(false, true);
+    Draw("eventsmap_current_level_no_effect");
+    const auto plain = around();
+    int changed = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) changed += !Near(plain[i], sparkling[i], 12);
+    EXPECT_GT(changed, 30) << "the sparks were drawn round the node";
+}
+
+// A blocker with a break clip swells and fades while it breaks: halfway
+// the map shows through the barrier.
+TEST_F(RenderedEventsMap, ABreakingBlockerSwellsAndFades) {
+    Start(8);
+    Frames(30);
+    auto* blocker = scroller().levelBlocker();
+    ASSERT_TRUE(blocker && blocker->active());
+    const SagaMap::KVTMapPoint rail{blocker->position().x - 0.5f, blocker->position().y + 0.1f};
+    Draw("eventsmap_blocker_whole");
+    const Engine::Color32 whole = PixelAt(rail);
+    blocker->disappearClipLength = 0.6f;
+    bool open = false;
+    scroller().PlayUnblockAnimation([&] { open = true; });
+    Frames(20);
+    Draw("eventsmap_blocker_breaking");
+    EXPECT_GT(blocker->breakProgress(), 0.4f);
+    EXPECT_FALSE(Near(PixelAt(rail), whole, 20)) << "the barrier fades";
+    Frames(30);
+    EXPECT_TRUE(open);
 }
 
 TEST_F(RenderedEventsMap, ATapOnANodeReportsItsLevelAndADragFromANodeScrollsTheMap) {

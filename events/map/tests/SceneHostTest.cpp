@@ -92,6 +92,8 @@ TEST_F(SceneHostTest, TheMapsCameraDrawsOnlyTheMapBeforeTheScreenCanvas) {
     EXPECT_LT(camera.Depth(), uiCamera->Depth());
     EXPECT_FALSE(uiCamera->SeesLayer(Host::MAP_LAYER));
     EXPECT_FLOAT_EQ(camera.OrthographicSize(), map->sagaMapCamera().orthographicSize);
+    // What stands higher on the map is drawn behind what stands lower.
+    EXPECT_EQ(camera.Settings().transparencySortAxis, Engine::Vector3(0, 1, 0));
     // Every object of the drawing is on the map's layer, also those made
     // as the map scrolled.
     std::function<void(const Engine::Object&)> onMapLayer = [&](const Engine::Object& o) {

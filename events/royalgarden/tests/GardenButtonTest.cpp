@@ -6,7 +6,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "events/royalgarden/KVTRoyalGardenWorldSpaceButton2D.h"
-#include "game/base/services/standins/KVTEventTrigger.h"
+#include "ui/controls/buttons/KVTEventTrigger.h"
 
 namespace KVT::Events::RoyalGarden {
 namespace {

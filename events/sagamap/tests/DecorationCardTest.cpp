@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "events/sagamap/KVTSagaMapDecorationCard.h"
@@ -54,6 +55,33 @@ TEST(DecorationCardTest, TheRevealFliesFromTheNodeToTheSpotAndCompletesOnce) {
     EXPECT_EQ(sounds,
               (std::vector<std::string>{"sagaMapDecorationNodeUnlock", "sagaMapDecorationReveal",
                                         "sagaMapDecorationMovement", "sagaMapDecorationCardLand"}));
+}
+
+// The reveal's steps follow their template's easings: halfway through the
+// grow (0.3 to 0.5 s) and halfway through the settle (1.8 to 2.5 s) the
+// card stands where each easing puts it.
+TEST(DecorationCardTest, TheRevealFollowsItsEasings) {
+    using Easing = KVTSagaMapDecorationCard::Easing;
+    const auto ease = [](Easing e, float t) { return UI::KVTTweenerBase::EaseValue(e, t); };
+    for (const auto& [grow, settle] : std::vector<std::pair<Easing, Easing>>{
+             {Easing::Linear, Easing::ExpoOut}, {Easing::BackOut, Easing::Linear}}) {
+        KVTSagaMapDecorationCard card;
+        card.easings.cardExpandEasing = grow;
+        card.easings.cardToSpotPositionTweenEasing = settle;
+        card.PlayReveal(KVTMapPoint{0, 0}, KVTSagaMapDecorationCard::Spot{{4, 2}, 0}, 0.5f,
+                        nullptr);
+        float t = 0.0f;
+        const auto to = [&](float until) {
+            for (; t < until - 1e-4f; t += 0.01f) card.Update(0.01f);
+        };
+        to(0.4f);
+        EXPECT_NEAR(card.scale(), 1.5f * ease(grow, 0.5f), 1e-3f) << static_cast<int>(grow);
+        to(1.8f);
+        const KVTMapPoint mid = card.position();
+        to(2.15f);
+        EXPECT_NEAR(card.position().x, mid.x + (4.0f - mid.x) * ease(settle, 0.5f), 1e-3f)
+            << static_cast<int>(settle);
+    }
 }
 
 TEST(DecorationCardTest, AMissingNodeOrSpotCompletesAtOnceAndHidesTheCard) {

@@ -103,6 +103,9 @@ public:
         return _travelSouvenirEventAssets;
     }
     const KVTEventRewards* rewards() const override { return &_travelSouvenirEventRewards; }
+    const KVTTravelSouvenirEventRewards& travelSouvenirEventRewards() const {
+        return _travelSouvenirEventRewards;
+    }
     std::optional<KVTEventHubWidgetThemeDefinition> GetEventHubTheme() const override {
         return mapTheme.eventHubWidgetTheme;
     }

@@ -68,6 +68,7 @@ void KVTTravelSouvenirEventsManager::SetUpScreens(KVT::UI::KVTUIManagerBaseCore&
         {"travelSouvenirEventSagaMapWorldSpacePath", &travelSouvenirEventSagaMapWorldSpacePath},
         {"travelSouvenirAirplaneTransitionUI", &travelSouvenirAirplaneTransitionUI},
         {"travelSouvenirCardTokenPath", &tokenTemplates.cardToken},
+        {"uiGenieEffectPrefab", &uiGenieEffectPrefab},
     };
     for (const auto& [entry, path] : entries)
         if (std::string set = lazyPath(entry); !set.empty()) *path = std::move(set);
@@ -204,7 +205,7 @@ void KVTTravelSouvenirEventsManager::LoadMyData(Common::KVTIStorageReader& reade
     Base::LoadMyData(reader);
     currentDealObjective_.reset();
     if (activeEvent()) {
-        auto objective = std::make_unique<Objective>();
+        auto objective = CreateDealObjective();
         objective->goalLookup = [this](std::int32_t id) { return GetObjectiveGoalFromGoalID(id); };
         reader.LoadMyDataWithPrefix(*objective, CURRENT_DEAL_OBJECTIVE_PREFIX);
         // Kept only when its goal id still finds a template.

@@ -217,6 +217,10 @@ public:
     void OnEventGameDealt();
     void OnDealComplete() override;
     const Objective* currentDealObjective() const { return currentDealObjective_.get(); }
+    // A new, empty souvenir objective (loading fills it).
+    static std::unique_ptr<Objective> CreateDealObjective() {
+        return std::make_unique<Objective>();
+    }
     std::int32_t numReplaysOfCurrentObjective = 0;
     std::int32_t activeDealObjectiveSetIndex = 0;
 
@@ -335,6 +339,9 @@ public:
         "travel/souvenir/screens/KVTTravelSouvenirAirplane";
     std::string travelSouvenirEventSagaMapWorldSpacePath =
         "travel/souvenir/TravelSouvenirEventSagaMapWorldSpace";
+    // The UI manager's genie effect, which the scrapbook closes through;
+    // empty: the map screen's layouts keep the one their template names.
+    std::string uiGenieEffectPrefab;
     UI::KVTTravelSouvenirEventsHubSagaMapScreenController* sagaMapUIController() const;
     KVTTravelSouvenirEventSagaMapWorldSpaceController* sagaMapWorldSpaceController() const;
     bool IsTravelSouvenirEventSagaMapActive() const;

@@ -15,6 +15,7 @@
 #include "events/travel/KVTTravelPatternMapScreen.h"
 #include "events/travel/KVTTravelPatternPrompts.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "events/travel/souvenir/screens/KVTTravelSouvenirEventsHubSagaMapScreenElements.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
@@ -121,6 +122,12 @@ void KVTTravelSouvenirEventsManager::OnSagaMapTransitionInComplete(bool unlockNe
     if (!mapScreen_->Make()) return;
     auto* screen = sagaMapUIController();
     auto* map = sagaMapWorldSpaceController();
+    // The scrapbook closes through the UI manager's genie effect.
+    if (!uiGenieEffectPrefab.empty())
+        screen->ForEachLayout([this](UI::KVTEventsHubSagaMapScreenElements& e) {
+            if (auto* souvenir = dynamic_cast<KVTTravelSouvenirEventsHubSagaMapScreenElements*>(&e))
+                souvenir->genieEffectPrefab = uiGenieEffectPrefab;
+        });
     screen->dismissScrapbookByManager = [this] { DismissScrapbook(); };
     screen->stopMapBadgeTweeners = [this] { AttemptStopSagaMapBadgeTweeners(); };
     auto* config = ConfigureSagaMapDataIfNeeded();

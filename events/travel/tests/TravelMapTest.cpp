@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "events/framework/tests/RecordingEventsHub.h"
 #include "events/hub/KVTEventHubBadgeWidget.h"
+#include "events/map/KVTEventsHubSagaMapSceneHost.h"
 #include "events/travel/tests/PatternMapScreenTestSupport.h"
 #include "events/travel/tests/TravelFixture.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
@@ -86,6 +87,8 @@ protected:
 
     static constexpr Engine::Color kHeader{0.16f, 0.36f, 0.6f, 1.0f};
     static constexpr Engine::Color kButton{0.95f, 0.55f, 0.3f, 1.0f};
+    static constexpr Engine::Color kGround{0.55f, 0.8f, 0.55f, 1.0f};
+    static constexpr Engine::Color kLockedNode{0.8f, 0.35f, 0.6f, 1.0f};
     PatternMapScreenWorld screens{world};
     Events::Testing::RecordingEventsHub hub;
     std::vector<std::string> sounds;
@@ -126,6 +129,74 @@ TEST_F(TravelMapTest, TheMapOpensAtTheLevelToPlayAndClosesWithItsScreen) {
     EXPECT_TRUE(m.IsEventViewDisplayed());
     ASSERT_NE(m.sagaMapWorldSpaceController(), nullptr);
     EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 4);
+}
+
+// The whole frame as the app draws it: the map's nodes and marker under the
+// screen's header and buttons. A tap on the level's node through the screen
+// plays it; a tap on a screen button over that node is the button's alone.
+TEST_F(TravelMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndTapsLandOnWhatIsOnTop) {
+    for (int w = 1; w <= 53; ++w) {
+        auto& theme = definitions->eventDefinitions[w - 1]->mapTheme;
+        theme.mapBackgroundBaseColor = theme.mapBackgroundGradientColor = kGround;
+        theme.nodeConfigThemeData.nodeBaseLockedColor = kLockedNode;
+    }
+    auto& m = PlaceOnMap();
+    Win(3);
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    DrawnPatternMap drawn(world);
+    ASSERT_TRUE(drawn.exists());
+    const auto* node4 = drawn.Node(4);
+    const auto* node6 = drawn.Node(6);
+    ASSERT_TRUE(node4 && node6);
+    const SagaMap::KVTMapPoint at4 = node4->position, at6 = node6->position;
+    {
+        PatternMapFrame frame(world, "TRAVEL_SHOTS", "travel_map_frame");
+        const auto& mapCamera = drawn.camera();
+        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 0.4f}), {40, 150, 210, 255}))
+            << "the marker's pin on level 4";
+        EXPECT_TRUE(
+            Near(frame.AtMap(mapCamera, {at6.x, at6.y - 0.1f}), Engine::Color32(kLockedNode)))
+            << "locked level 6's node";
+        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at6.x + 1.6f, at6.y}), Engine::Color32(kGround)))
+            << "the ground beside the path";
+        EXPECT_TRUE(Near(frame.AtHeader(*camera, *Layout()), Engine::Color32(kHeader)))
+            << "the header over the map";
+    }
+    const Engine::Vector2 tap4 = drawn.OnScreen(at4);
+    const auto frame = [this] { Run(1.0f / 30); };
+    calls.clear();
+
+    // The home button moved over level 4's node takes the tap: the hub, and
+    // the node never hears of it.
+    auto* home = Engine::UI::RectTransform::Of(Layout()->buttonHome->GetObject());
+    ASSERT_NE(home, nullptr);
+    const Engine::Vector3 homeAt = home->GetTransform().Position();
+    const Engine::Vector3 over = camera->ScreenToWorldPoint({tap4.x, tap4.y, 0});
+    home->GetTransform().SetPosition({over.x, over.y, homeAt.z});
+    Run(1.0f / 30);
+    hub.calls.clear();
+    TapAt(world, tap4, frame);
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"show hub instantly"}));
+    EXPECT_TRUE(std::find(TravelFixture::analytics.begin(), TravelFixture::analytics.end(),
+                          "ClickedEventCurrentLevelNode") == TravelFixture::analytics.end());
+    EXPECT_TRUE(calls.empty());
+
+    // The map goes with its screen, and its drawing with it.
+    Run(1.0f);
+    EXPECT_EQ(world.FindComponent<KVTEventsHubSagaMapSceneHost>(true), nullptr);
+
+    // Open again: the node itself, through the screen, plays its level.
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    DrawnPatternMap again(world);
+    ASSERT_TRUE(again.exists());
+    ASSERT_NE(again.Node(4), nullptr);
+    TapAt(world, again.OnScreen(again.Node(4)->position), frame);
+    EXPECT_EQ(TravelFixture::analytics.back(), "ClickedEventCurrentLevelNode");
+    Run(0.5f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"deal"}));
+    EXPECT_FALSE(m.IsEventViewDisplayed());
 }
 
 TEST_F(TravelMapTest, AMissingMapTemplateIsLoggedAndNothingShows) {

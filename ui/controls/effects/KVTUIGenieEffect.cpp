@@ -203,9 +203,10 @@ std::pair<Engine::Camera*, Engine::Object*> KVTUIGenieEffect::RenderUIViewToText
         list.Submit(device);
         renderedUITexture->FinishDrawing();
     }
+    // 9. Where the view lies in the texture, measured while the camera
+    // still draws into it.
+    runtimeMaterial->SetColor(Engine::GenieWarp::kTextureBounds, ScreenRectOf(view, &temp, true));
     temp.SetTargetTexture(nullptr);
-    // 9. Where the view lies in the texture.
-    runtimeMaterial->SetColor("_TextureBounds", ScreenRectOf(view, &temp, true));
     // 10. Everything back, in order.
     view.SetLayer(oldLayer);
     const bool addedCanvas = added != nullptr;
@@ -254,12 +255,12 @@ Engine::Object* KVTUIGenieEffect::SetupEffect(Engine::Object& view, bool showImm
     auto [uiCamera, canvasObject] = RenderUIViewToTexture(view);
     horizontalShapeCurveTexture =
         ConvertCurveToTexture(horizontalShapeCurve, CURVE_TEXTURE_RESOLUTION);
-    runtimeMaterial->SetColor("_StartRect", ScreenRectOf(view, uiCamera, true));
+    runtimeMaterial->SetColor(Engine::GenieWarp::kStartRect, ScreenRectOf(view, uiCamera, true));
     if (auto* image = rawImage.Get()) {
         image->SetTexture(renderedUITexture);
         if (showImmediately) image->SetEnabled(true);
     }
-    runtimeMaterial->SetTexture("_XShapeCurveTex", horizontalShapeCurveTexture);
+    runtimeMaterial->SetTexture(Engine::GenieWarp::kShapeCurveTexture, horizontalShapeCurveTexture);
     return canvasObject;
 }
 
@@ -272,8 +273,10 @@ KVTTweenerPtr KVTUIGenieEffect::PlayEffectAnimation(Engine::Object* endRect,
     auto tweener = std::make_shared<KVTGenericTweener>(
         [self](float t, bool) {
             if (auto* g = self.Get()) {
-                g->runtimeMaterial->SetFloat("_ShapeWarpFactor", g->shapeWarpLerpCurve.Evaluate(t));
-                g->runtimeMaterial->SetFloat("_ScrollFactor", g->scrollLerpCurve.Evaluate(t));
+                g->runtimeMaterial->SetFloat(Engine::GenieWarp::kShapeWarpFactor,
+                                             g->shapeWarpLerpCurve.Evaluate(t));
+                g->runtimeMaterial->SetFloat(Engine::GenieWarp::kScrollFactor,
+                                             g->scrollLerpCurve.Evaluate(t));
             }
         },
         duration, 0.0f, animationEasing,
@@ -288,7 +291,8 @@ KVTTweenerPtr KVTUIGenieEffect::PlayEffectAnimation(Engine::Object* endRect,
         auto* g = self.Get();
         if (!g) return;
         if (auto* e = end.Get())
-            g->runtimeMaterial->SetColor("_EndRect", g->ScreenRectOf(*e, g->lastUiCamera, false));
+            g->runtimeMaterial->SetColor(Engine::GenieWarp::kEndRect,
+                                         g->ScreenRectOf(*e, g->lastUiCamera, false));
         if (auto* image = g->rawImage.Get()) image->SetEnabled(true);
     });
     tweener->Start();

@@ -4,17 +4,19 @@
 // only a render layer of its own, with the canvas reshaped so that the view
 // fills the texture; everything it touched is then put back exactly. The
 // picture is shown on the effect's raw image with a warping material whose
-// two factors are animated.
+// two factors are animated; the renderer's genie warp (Engine::GenieWarp)
+// draws it from the material's rectangles, curve texture and factors.
 //
 // Data fields: "UITextureResolutionScale", "viewRenderingExpansion",
 // "animationDurationSeconds", "animationEasing", "baseShader" (the
-// warping material's built-in effect).
+// warping material's built-in effect, the genie warp unless set).
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/render/GenieWarp.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/RawImage.h"
@@ -64,7 +66,7 @@ public:
     float UITextureResolutionScale = 0.7071f;
     float viewRenderingExpansion = 1.02f;
     Engine::Anim::AnimationCurve horizontalShapeCurve;
-    std::string baseShader = "Default";
+    std::string baseShader{Engine::GenieWarp::kShader};
     Engine::Anim::AnimationCurve shapeWarpLerpCurve;
     Engine::Anim::AnimationCurve scrollLerpCurve;
     float animationDurationSeconds = 1.0f;

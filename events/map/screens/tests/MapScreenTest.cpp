@@ -25,6 +25,7 @@
 #include "engine/ui/UiServices.h"
 #include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
+#include "events/map/screens/tests/ScreenShots.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
@@ -77,16 +78,7 @@ protected:
     Engine::Text::FontLibrary fonts;
     std::shared_ptr<Engine::UI::UiServices> services;
     bool gameCamera = true;
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("EVENTSMAP_SHOTS");
-        if (!dir) return;
-        Engine::UI::Canvas::ForceUpdateCanvases(world);
-        Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
-        Engine::SoftwareRenderDevice out(frame);
-        Engine::SceneRenderer renderer;
-        renderer.Render(world, out);
-        frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
-    }
+    void Shot(const std::string& name) { SaveShot(world, "EVENTSMAP_SHOTS", name); }
     int plays = 0, homes = 0, dismissed = 0, musicPlays = 0, musicStops = 0, hudShown = 0;
     int collections = 0, interstitialsSkipped = 0;
     std::vector<std::string> logged;
@@ -268,20 +260,39 @@ public:
     Audio::KVTCoreAudioHooks* coreAudioHooks() override { return nullptr; }
 };
 
-TEST_F(MapScreenTest, AConfettiSoundPlayingAtDismissalDiesAwayOverTwoSecondsFromItsVolume) {
+// The screen shown with a confetti sound playing as its confetti request,
+// through the game's audio manager over a silent backend.
+class ConfettiSoundTest : public MapScreenTest {
+protected:
+    // Shows the screen with the sound of a clip lasting `seconds` playing.
+    KVTTravelEventsHubSagaMapScreenController* ShowWithConfettiSound(double seconds) {
+        backend->SetClipSeconds(clip, seconds);
+        auto* screen = Make();
+        if (!screen) return nullptr;
+        screen->ViewWillBeShown();
+        screen->currentlyDisplayedElement->confettiFlutterAudioRequest =
+            audio.PlaybackOf(audio.PlayAudioHook(&flutter));
+        return screen;
+    }
+
     const std::string clip = std::string(RUMMY_SOURCE_DIR) + "/assets/audio/sfx/sparkle_1.wav";
-    auto silent = std::make_unique<Engine::Audio::SilentAudioBackend>();
-    auto* backend = silent.get();
-    backend->SetClipSeconds(clip, 30.0);  // longer than its fade
-    HooklessAudioManager audio(std::move(silent));
-    Audio::KVTAudioHook flutter(std::make_shared<Audio::KVTAudioClip>(clip), false);
-    auto* screen = Make();
+    Engine::Audio::SilentAudioBackend* backend = nullptr;
+    HooklessAudioManager audio{MakeBackend()};
+    Audio::KVTAudioHook flutter{std::make_shared<Audio::KVTAudioClip>(clip), false};
+
+private:
+    std::unique_ptr<Engine::Audio::SilentAudioBackend> MakeBackend() {
+        auto silent = std::make_unique<Engine::Audio::SilentAudioBackend>();
+        backend = silent.get();
+        return silent;
+    }
+};
+
+TEST_F(ConfettiSoundTest, AConfettiSoundPlayingAtDismissalDiesAwayOverTwoSecondsFromItsVolume) {
+    auto* screen = ShowWithConfettiSound(30.0);  // longer than its fade
     ASSERT_NE(screen, nullptr);
-    screen->ViewWillBeShown();
-    auto* e = screen->currentlyDisplayedElement;
-    e->confettiFlutterAudioRequest = audio.PlaybackOf(audio.PlayAudioHook(&flutter));
     audio.DoUpdate({0.05f, 0.05f});
-    Audio::KVTAudioPlayback sound = e->confettiFlutterAudioRequest;
+    Audio::KVTAudioPlayback sound = screen->currentlyDisplayedElement->confettiFlutterAudioRequest;
     ASSERT_TRUE(sound.IsPlaying());
     sound.SetVolume(0.8f);
     const auto voice = backend->Played().back().voice;
@@ -301,20 +312,11 @@ TEST_F(MapScreenTest, AConfettiSoundPlayingAtDismissalDiesAwayOverTwoSecondsFrom
 }
 
 // No sound set, or one already over: the dismissal touches no voice.
-TEST_F(MapScreenTest, DismissingWithoutAPlayingConfettiSoundFadesNothing) {
-    const std::string clip = std::string(RUMMY_SOURCE_DIR) + "/assets/audio/sfx/sparkle_1.wav";
-    auto silent = std::make_unique<Engine::Audio::SilentAudioBackend>();
-    auto* backend = silent.get();
-    backend->SetClipSeconds(clip, 0.1);
-    HooklessAudioManager audio(std::move(silent));
-    Audio::KVTAudioHook flutter(std::make_shared<Audio::KVTAudioClip>(clip), false);
-    auto* screen = Make();
+TEST_F(ConfettiSoundTest, DismissingWithoutAPlayingConfettiSoundFadesNothing) {
+    auto* screen = ShowWithConfettiSound(0.1);
     ASSERT_NE(screen, nullptr);
-    screen->ViewWillBeShown();
-    auto* e = screen->currentlyDisplayedElement;
-    e->confettiFlutterAudioRequest = audio.PlaybackOf(audio.PlayAudioHook(&flutter));
     for (int i = 0; i < 10; ++i) audio.DoUpdate({0.05f, 0.05f});
-    ASSERT_FALSE(e->confettiFlutterAudioRequest.IsPlaying());
+    ASSERT_FALSE(screen->currentlyDisplayedElement->confettiFlutterAudioRequest.IsPlaying());
     // The pooled request now plays another sound, which the fade must spare.
     auto other = audio.PlaybackOf(audio.PlayAudioHook(&flutter));
     audio.DoUpdate({0.05f, 0.05f});

@@ -29,6 +29,7 @@
 #include "events/travel/souvenir/screens/KVTTravelSouvenirEventsHubSagaMapScreenElements.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirScreenTypes.h"
 #include "events/travel/souvenir/tests/SouvenirFixture.h"
+#include "events/travel/tests/PatternMapScreenTestSupport.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "ui/controls/tests/ControlsRenderSupport.h"
 
@@ -44,6 +45,9 @@ struct MapStage : ControlsTest::RenderedControlsFixture {
         UI::RegisterEventsMapScreenTypes(world);
         UI::RegisterEventsHubTypes(world);
         RegisterTravelSouvenirScreenTypes(world);
+        Travel::Testing::DrawUiCameraOverTheWorld(*camera);
+        // The event system reads the world's input: taps reach screen and map.
+        services->input = &world.GetInput();
         Assets::KVTResourcesAssetLoader::SetResourcesRoot(std::string(RUMMY_SOURCE_DIR) +
                                                           "/assets");
     }
@@ -184,6 +188,41 @@ TEST_F(SouvenirOnTheMapTest, TheMapOpensBehindTheAirplaneAtTheLevelToPlay) {
     ASSERT_NE(m.sagaMapWorldSpaceController(), nullptr);
     EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 4);
     EXPECT_TRUE(m.IsTravelSouvenirEventSagaMapActive());
+}
+
+// The whole frame as the app draws it: the souvenir map's nodes, marker and
+// clouds under the screen's header and buttons, and a tap on the level's
+// node through the screen plays it.
+TEST_F(SouvenirOnTheMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheNodePlaysIt) {
+    using Travel::Testing::Near;
+    auto& m = PlaceOnMap();
+    Win(3);
+    m.activeEvent()->MarkEventAttempted();
+    m.HandleEventSelected(m.activeEvent());
+    Run(1.5f);
+    ASSERT_TRUE(m.IsEventViewDisplayed());
+    Travel::Testing::DrawnPatternMap drawn(world);
+    ASSERT_TRUE(drawn.exists());
+    const auto* node4 = drawn.Node(4);
+    const auto* node6 = drawn.Node(6);
+    ASSERT_TRUE(node4 && node6);
+    const SagaMap::KVTMapPoint at4 = node4->position, at6 = node6->position;
+    {
+        Travel::Testing::PatternMapFrame frame(world, "SOUVENIR_SHOTS", "souvenir_map_frame");
+        const auto& mapCamera = drawn.camera();
+        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 0.4f}), {40, 150, 210, 255}))
+            << "the marker's pin on level 4";
+        EXPECT_TRUE(
+            frame.NodeStandsOut(mapCamera, at6, frame.AtMap(mapCamera, {at6.x + 1.6f, at6.y})))
+            << "locked level 6's node on the ground";
+        EXPECT_TRUE(Near(frame.AtHeader(*camera, *Layout()), Engine::Color32(kHeader)))
+            << "the header over the map";
+    }
+    calls.clear();
+    Travel::Testing::TapAt(world, drawn.OnScreen(at4), [this] { Run(1.0f / 30); });
+    EXPECT_EQ(analytics.back(), "ClickedEventCurrentLevelNode");
+    Run(1.5f);
+    EXPECT_TRUE(Called("deal"));
 }
 
 TEST_F(SouvenirOnTheMapTest, AMissingMapTemplateIsLoggedAndNothingShows) {

@@ -3,7 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/Physics2DTypes.h"
-#include "game/base/services/standins/KVTEventTrigger.h"
 #include "game/base/services/standins/KVTUIImage.h"
 #include "game/base/services/standins/KVTWorldText.h"
 
@@ -14,7 +13,6 @@ void RegisterUIStandInTypes(Engine::World& world) {
     world.Registry().Register<KVTWorldText>("KVTWorldText");
     // World-space buttons are hit through the engine's box collider.
     Engine::RegisterPhysics2DTypes(world);
-    world.Registry().Register<KVTEventTrigger>("KVTEventTrigger");
 }
 
 }  // namespace KVT::UI

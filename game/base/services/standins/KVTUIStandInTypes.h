@@ -1,6 +1,6 @@
 #pragma once
-// Makes the UI stand-ins (image, world text, box collider, event trigger)
-// known to a world, for scene data and Clone.
+// Makes the UI stand-ins (image, world text, box collider) known to a
+// world, for scene data and Clone.
 
 namespace Engine {
 class World;
