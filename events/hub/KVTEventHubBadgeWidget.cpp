@@ -27,7 +27,7 @@ bool KVTEventHubBadgeWidget::IsWhite(Engine::Color c) {
     return dr * dr + dg * dg + db * db + da * da < 1e-10f;
 }
 
-void KVTEventHubBadgeWidget::Tint(Engine::UI::Image& image, Engine::Color color) {
+void KVTEventHubBadgeWidget::Tint(Engine::UI::Graphic& image, Engine::Color color) {
     image.SetColor(color);
     auto copy = image.GetMaterial() ? std::make_shared<Engine::Material>(*image.GetMaterial())
                                     : std::make_shared<Engine::Material>();

@@ -50,7 +50,7 @@ public:
 
     // Opaque white within the engine's colour equality.
     static bool IsWhite(Engine::Color c);
-    static void Tint(Engine::UI::Image& image, Engine::Color color);
+    static void Tint(Engine::UI::Graphic& image, Engine::Color color);
 
     Engine::Handle<Engine::UI::AspectRatioFitter> iconAspectRatioFitter;
     Engine::Handle<Engine::UI::RectTransform> badgeBorderRectTransform;

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
+#include "events/hub/KVTEventHubBadgeWidget.h"
 
 namespace KVT::Events::Jigsaw {
 
@@ -112,15 +113,9 @@ void KVTEventHubPuzzleWidget::SetBorderColor(Engine::Color c, std::int32_t index
     auto* e = Entry(index);
     auto* border = e ? e->badgeBorderImage.Get() : nullptr;
     if (!border) return;
-    border->SetColor(c);
-    // Its own copy, so the recolour does not reach the other badges.
-    auto own = border->GetMaterial() ? std::make_shared<Engine::Material>(*border->GetMaterial())
-                                     : std::make_shared<Engine::Material>();
-    own->SetColor(BADGE_TINT_SHADER_PROPERTY, c);
-    const float d = (c.r - 1) * (c.r - 1) + (c.g - 1) * (c.g - 1) + (c.b - 1) * (c.b - 1) +
-                    (c.a - 1) * (c.a - 1);
-    own->SetFloat(BADGE_SHADER_ENABLED_PROPERTY, d >= 1e-10f ? 1.0f : 0.0f);
-    border->SetMaterial(own);
+    // Its own copy of the material, so the recolour does not reach the
+    // other badges: the hub badge's tint.
+    UI::KVTEventHubBadgeWidget::Tint(*border, c);
 }
 
 void KVTEventHubPuzzleWidget::ToggleGleamEffect(bool show, std::int32_t index) {
