@@ -33,14 +33,6 @@ Texture Node() {
     return t;
 }
 
-Texture Shop() {
-    Texture t = Blank(72, 72);
-    Fill(t, RoundRect(12, 30, 60, 66, 4), Color32(236, 170, 96, 255));
-    Fill(t, Polygon({{6, 32}, {36, 6}, {66, 32}}), Color32(200, 64, 64, 255));
-    Fill(t, RoundRect(30, 44, 42, 66, 2), Color32(120, 72, 40, 255));
-    return t;
-}
-
 Texture Marker() {
     Texture t = Blank(64, 80);
     Fill(t, Union({Disc(32, 28, 24), Polygon({{12, 40}, {52, 40}, {32, 76}})}),
@@ -285,7 +277,6 @@ bool DrawEventsMapArt(const std::filesystem::path& folder) {
     if (!MakeOutputFolder(folder)) return false;
     bool ok = true;
     ok = SavePicture(Node(), folder / "eventsmap_node.png") && ok;
-    ok = SavePicture(Shop(), folder / "eventsmap_shop.png") && ok;
     ok = SavePicture(Marker(), folder / "eventsmap_marker.png") && ok;
     ok = SavePicture(Gate(), folder / "eventsmap_blocker.png") && ok;
     ok = SavePicture(SnowGate(), folder / "eventsmap_blocker_snow.png") && ok;
