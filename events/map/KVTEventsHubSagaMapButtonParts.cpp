@@ -63,16 +63,27 @@ void KVTSagaMapClipPlayer::Advance(float seconds) {
     }
 }
 
+void KVTSagaMapHighestLevelEffect::Advance(float seconds) {
+    if (!active) return;
+    playTime += seconds;
+    if (loops)
+        playTime = duration > 0.0f ? std::fmod(playTime, duration) : 0.0f;
+    else if (playTime > duration)
+        playTime = duration;
+}
+
 void ToggleEffect(KVTSagaMapHighestLevelEffect& effect, bool show, bool hideImmediately,
                   const std::function<void(float, std::function<void()>)>& after) {
     if (!effect.exists) return;
     if (show) {
+        if (!effect.active) effect.playTime = 0.0f;
         effect.active = true;
     } else if (hideImmediately || !after) {
         effect.active = false;
     } else {
-        // It finishes its pass, then goes.
-        after(effect.duration, [&effect] { effect.active = false; });
+        // It finishes the pass it is in, then goes.
+        const float rest = effect.duration - effect.playTime;
+        after(rest > 0.0f ? rest : 0.0f, [&effect] { effect.active = false; });
     }
 }
 

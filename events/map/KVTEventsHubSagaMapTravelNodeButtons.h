@@ -28,8 +28,11 @@ public:
     void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
     bool DoesHighestLevelEffectRepeat() const override;
     SagaMap::KVTMapPoint GetMarkerPosition() const override;
-    // The lock's clip runs on while it plays.
-    void Update(float seconds) override { lockAnimationClip.Advance(seconds); }
+    // The lock's clip runs on while it plays, the effect while it shows.
+    void Update(float seconds) override {
+        lockAnimationClip.Advance(seconds);
+        highestUnlockLevelEffect.Advance(seconds);
+    }
 };
 
 // The travel map's normal node, and with kSouvenir the souvenir map's,
@@ -53,6 +56,7 @@ public:
     bool DoesHighestLevelEffectRepeat() const override;
     SagaMap::KVTMapPoint GetMarkerPosition() const override;
     const KVTSagaMapLabelPart* GetLevelNumberLabel() const override { return &levelNumberText; }
+    void Update(float seconds) override { highestUnlockLevelEffect.Advance(seconds); }
 };
 
 class KVTTravelEventsSagaMapBaseLevelNode : public KVTTravelMapBaseLevelNode<false> {};
@@ -92,8 +96,11 @@ public:
 
     void OnBadgeTapped();
     void PlayBadgeTokenAnimation(std::function<void()> onComplete);
-    // The shop's clip runs on while it plays.
-    void Update(float seconds) override { animation.Advance(seconds); }
+    // The shop's clip runs on while it plays, the effect while it shows.
+    void Update(float seconds) override {
+        animation.Advance(seconds);
+        highestUnlockLevelEffect.Advance(seconds);
+    }
 
 private:
     void PlayClip(const char* name, bool loop, std::function<void()> onDone);

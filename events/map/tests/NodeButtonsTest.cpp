@@ -166,6 +166,32 @@ TEST(NodeButtonsTest, TheShopsClipsRunOnTheMapsFramesAndCallBackAtTheirEnd) {
     }
 }
 
+// Hidden without the immediate flag, the current level's effect plays out
+// the rest of the pass it is in, however many passes it has looped; a
+// single pass already over goes at the next frame.
+TEST(NodeButtonsTest, AHiddenEffectFinishesThePassItIsIn) {
+    const struct {
+        float shownFor;
+        bool loops;
+        float rest;
+    } cases[] = {{0.3f, true, 0.7f}, {1.3f, true, 0.7f}, {1.5f, false, 0.0f}};
+    for (const auto& c : cases) {
+        SagaMap::KVTSagaMapCountdowns clock;
+        KVTTravelEventsSagaMapBaseLevelNode node;
+        node.SetHost({&clock, nullptr});
+        node.highestUnlockLevelEffect.loops = c.loops;
+        node.ToggleHighestLevelEffect(true, false);
+        for (float t = 0.0f; t < c.shownFor - 1e-4f; t += 0.1f) node.Update(0.1f);
+        node.ToggleHighestLevelEffect(false, false);
+        if (c.rest > 0.0f) {
+            clock.Advance(c.rest - 0.05f);
+            EXPECT_TRUE(node.highestUnlockLevelEffect.active) << c.shownFor;
+        }
+        clock.Advance(0.1f);
+        EXPECT_FALSE(node.highestUnlockLevelEffect.active) << c.shownFor;
+    }
+}
+
 TEST_F(EventsMapFixture, ANodeSwapsAndReusesItsButtonsAndGrowsOnTheCurrentLevel) {
     Open(4);
     // Make one node show a badge level and then a plain one.
