@@ -18,6 +18,7 @@ using Engine::Color32;
 using Engine::Texture;
 using EventsMapArtPieces::Blank;
 using EventsMapArtPieces::Star;
+using EventsMapArtPieces::Sunburst;
 
 Shape Ellipse(float cx, float cy, float rx, float ry) {
     return [=](float x, float y) {
@@ -41,13 +42,7 @@ Texture BadgeStar() {
 // the medal does not cover it.
 Texture BadgeFill() {
     Texture t = Blank(88, 88);
-    std::vector<std::pair<float, float>> rays;
-    for (int i = 0; i < 24; ++i) {
-        const float r = i % 2 == 0 ? 43.0f : 35.0f;
-        const float a = static_cast<float>(i) * kPi / 12;
-        rays.push_back({44 + r * std::cos(a), 44 + r * std::sin(a)});
-    }
-    Fill(t, Polygon(rays), Color32(255, 206, 70, 200));
+    Fill(t, Sunburst(44, 44, 43, 35, 12), Color32(255, 206, 70, 200));
     Fill(t, Disc(44, 44, 36), Color32(255, 232, 150, 230));
     return t;
 }

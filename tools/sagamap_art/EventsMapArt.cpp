@@ -17,6 +17,7 @@ using Engine::Color32;
 using Engine::Texture;
 using EventsMapArtPieces::Blank;
 using EventsMapArtPieces::Star;
+using EventsMapArtPieces::Sunburst;
 
 // A white picture of a shape, for the theme's colours to tint.
 Texture WhiteShape(int w, int h, const Shape& shape) {
@@ -210,13 +211,7 @@ Texture AchievedMarker() {
 // the middle where the node stands.
 Texture ChallengeFrame() {
     Texture t = Blank(96, 96);
-    std::vector<std::pair<float, float>> points;
-    for (int i = 0; i < 32; ++i) {
-        const float r = i % 2 == 0 ? 47.0f : 39.0f;
-        const float a = static_cast<float>(i) * kPi / 16;
-        points.push_back({48 + r * std::cos(a), 48 + r * std::sin(a)});
-    }
-    Fill(t, Minus(Polygon(points), Disc(48, 48, 28)), Color32(240, 186, 40, 255));
+    Fill(t, Minus(Sunburst(48, 48, 47, 39, 16), Disc(48, 48, 28)), Color32(240, 186, 40, 255));
     Fill(t, Minus(Disc(48, 48, 36), Disc(48, 48, 31)), Color32(255, 232, 140, 255));
     return t;
 }
