@@ -320,6 +320,8 @@ void KVTEventsHubSagaMapSceneView::EnsureElement(
     while (elements_.size() <= slot) elements_.push_back({});
     auto& e = elements_[slot];
     if (e.object) return;
+    // Named after its template once: following the element's index would
+    // copy a name at every recycling.
     e.object = &world_.CreateObject(element.originalName(), *root_);
     for (std::size_t i = 0; i < element.levelNodes.size(); ++i) {
         NodeObjects n;
@@ -629,7 +631,6 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
         auto& element = *elements[slot];
         EnsureElement(slot, element);
         auto& e = elements_[slot];
-        e.object->SetName(element.name());
         for (std::size_t i = 0; i < element.levelNodes.size(); ++i) {
             auto& node = element.levelNodes[i];
             auto& n = e.nodes[i];
