@@ -4,7 +4,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "foundations/logging/KVTLogger.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
@@ -128,25 +132,67 @@ std::shared_ptr<KVTGenericTweener> KVTTravelSouvenirCardToken::CreateFlashAnimat
 Engine::Object* KVTTravelSouvenirCardToken::CreateUICoin() {
     Engine::Object* coin = tokenCoin.Get();
     if (!coin || !scene || !scene->createUICoin) return nullptr;
-    const Vector3 at = coin->GetTransform().Position();
-    const float scale = coin->GetTransform().LossyScale().x;
-    return scene->createUICoin({at.x, at.y, 0.0f}, scale);
+    Engine::Camera* game = scene->gameCamera ? scene->gameCamera() : nullptr;
+    Engine::UI::Canvas* canvas = scene->mainCanvas ? scene->mainCanvas() : nullptr;
+    Engine::Object* header = scene->inGameHeader ? scene->inGameHeader() : nullptr;
+    if (!game || !canvas || !header) return nullptr;
+    const Engine::Transform& coinTransform = coin->GetTransform();
+    const Engine::Vector2 screen =
+        Engine::UI::RectTransformUtility::WorldToScreenPoint(game, coinTransform.Position());
+    Engine::Vector2 local;
+    Engine::UI::RectTransform& root = canvas->Root();
+    if (!Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(root, screen, canvas,
+                                                                              local))
+        return nullptr;
+    Engine::UI::RectTransform* ui = scene->createUICoin(*header);
+    if (!ui) return nullptr;
+    Engine::Transform& t = ui->GetObject().GetTransform();
+    t.SetPosition(root.GetObject().GetTransform().TransformPoint({local.x, local.y, 0.0f}));
+    const Vector3 placed = t.LocalPosition();
+    t.SetLocalPosition({placed.x, placed.y, 0.0f});
+    // Canvas units per world unit of the table camera: (canvas height /
+    // screen height) / (2 x orthographic size / screen height). The card
+    // coin's world width is its scale times its picture's drawn size.
+    const float screenHeight = static_cast<float>(std::max(1, game->PixelHeight()));
+    const float canvasPerWorld =
+        (canvas->Size().y / screenHeight) / (2.0f * game->OrthographicSize() / screenHeight);
+    float coinWidth = coinTransform.LossyScale().x;
+    if (const auto* picture = coin->Find<Engine::SpriteRenderer>()) coinWidth *= picture->Size().x;
+    const float rectWidth = ui->Size().x > 0.0f ? ui->Size().x : 1.0f;
+    const float scale = canvasPerWorld * coinWidth / rectWidth;
+    t.SetLocalScale({scale, scale, 1.0f});
+    return &ui->GetObject();
 }
 
 void KVTTravelSouvenirCardToken::CreateHeaderParticles() {
-    if (!scene || !scene->createHeaderParticles || !scene->headerTarget) return;
-    const auto target = scene->headerTarget();
-    if (!target) return;
-    if (auto* p = scene->createHeaderParticles({target->x, target->y, target->z - 1.0f}))
-        headerParticleInstance = p;
+    if (!scene || !scene->createHeaderParticles || !scene->objectiveProgressDisplay) return;
+    Engine::UI::RectTransform* display = scene->objectiveProgressDisplay();
+    if (!display) return;
+    Engine::Object& parent = display->GetObject();
+    Engine::Object* p = scene->createHeaderParticles(parent);
+    if (!p) return;
+    // One unit nearer the camera than the display, unrotated, unit scale.
+    const Vector3 at = parent.GetTransform().Position();
+    Engine::Transform& t = p->GetTransform();
+    t.SetPosition({at.x, at.y, at.z - 1.0f});
+    t.SetRotation(Engine::Quaternion::Identity());
+    t.SetLocalScale({1.0f, 1.0f, 1.0f});
+    headerParticleInstance = p;
 }
 
 void KVTTravelSouvenirCardToken::CreateFinalGrowParticles(Engine::Object& coin) {
     if (!scene || !scene->createFinalGrowParticles) return;
+    Engine::Object* parent = coin.Parent();
+    if (!parent) return;
+    Engine::Object* p = scene->createFinalGrowParticles(*parent);
+    if (!p) return;
+    // One unit farther from the camera than the coin, with the coin's scale.
     const Vector3 at = coin.GetTransform().Position();
-    if (auto* p = scene->createFinalGrowParticles({at.x, at.y, at.z + 1.0f},
-                                                  coin.GetTransform().LocalScale().x))
-        finalGrowParticleInstance = p;
+    Engine::Transform& t = p->GetTransform();
+    t.SetPosition({at.x, at.y, at.z + 1.0f});
+    t.SetRotation(Engine::Quaternion::Identity());
+    t.SetLocalScale(coin.GetTransform().LocalScale());
+    finalGrowParticleInstance = p;
 }
 
 void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
@@ -162,7 +208,14 @@ void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
         card->FlipToSide(side, false);
         card->FlipToSideRotationOnly(KVTCard::Side::Back);
     }
-    const auto target = scene && scene->headerTarget ? scene->headerTarget() : std::nullopt;
+    // Where the coin lands: the header's objective progress display, one
+    // unit nearer the camera.
+    std::optional<Vector3> target;
+    if (scene && scene->objectiveProgressDisplay)
+        if (Engine::UI::RectTransform* display = scene->objectiveProgressDisplay()) {
+            const Vector3 at = display->GetObject().GetTransform().Position();
+            target = Vector3{at.x, at.y, at.z - 1.0f};
+        }
     Engine::Object* coin = CreateUICoin();
     if (!coin) return;
     uiCoin = coin;
@@ -211,7 +264,14 @@ void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
         flightStart = t0 + g + p.coinGrowDuration + p.coinFlyDelay;
         s1 = s0 * p.coinGrowEndScale;
     } else {
-        const Vector3 centre{0.0f, 0.0f, start.z};
+        // The centre of the screen: the main canvas's centre, at the
+        // coin's depth.
+        Vector3 centre{0.0f, 0.0f, start.z};
+        if (Engine::UI::Canvas* canvas =
+                scene && scene->mainCanvas ? scene->mainCanvas() : nullptr) {
+            const Vector3 middle = canvas->Root().GetObject().GetTransform().Position();
+            centre = {middle.x, middle.y, start.z};
+        }
         const Vector3 big = s0 * p.finalCoinGrowEndScale;
         auto grow = Step(scaleTo(s0, big), p.finalCoinGrowDuration, t0 + g, p.finalCoinGrowEasing);
         grow->startCallbacks.Add([this] {
@@ -232,7 +292,7 @@ void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
                       p.finalCoinShrinkDuration + p.finalCoinFlyDelay;
         flightFrom = centre;
     }
-    const Vector3 to = target ? Vector3{target->x, target->y, target->z - 1.0f} : flightFrom;
+    const Vector3 to = target ? *target : flightFrom;
     auto flyScale = Step(scaleTo(s1, s1 * p.coinFlyEndScale), p.coinFlyDuration, flightStart,
                          p.coinFlyScaleEasing);
     auto fly =

@@ -20,9 +20,14 @@
 #include "game/base/KVTCardToken.h"
 
 namespace Engine {
+class Camera;
 class Object;
 class SpriteRenderer;
 }  // namespace Engine
+namespace Engine::UI {
+class Canvas;
+class RectTransform;
+}  // namespace Engine::UI
 
 namespace KVT::UI {
 class KVTGenericTweener;
@@ -31,16 +36,25 @@ class KVTTweenSequenceController;
 
 namespace KVT::Events::TravelSouvenir {
 
-// What the tokens share: where interface coins are made and fly to, the
-// particle templates and the sounds.
+// What the tokens share: the table's camera and the UI manager's canvas the
+// interface coins cross over to, the in-game header they fly under and its
+// objective progress display they land in, their templates and the sounds.
 struct KVTTravelSouvenirTokenScene {
-    // A new interface coin at a world position (covering the card coin's
-    // size); none without its template.
-    std::function<Engine::Object*(Engine::Vector3 at, float scale)> createUICoin;
-    // The header's objective display, in the same space; none without it.
-    std::function<std::optional<Engine::Vector3>()> headerTarget;
-    std::function<Engine::Object*(Engine::Vector3 at)> createHeaderParticles;
-    std::function<Engine::Object*(Engine::Vector3 at, float scale)> createFinalGrowParticles;
+    // The table's camera: the card coins are seen through it.
+    std::function<Engine::Camera*()> gameCamera;
+    // The UI manager's main canvas.
+    std::function<Engine::UI::Canvas*()> mainCanvas;
+    // The in-game header (the interface coins' parent) and its objective
+    // progress display.
+    std::function<Engine::Object*()> inGameHeader;
+    std::function<Engine::UI::RectTransform*()> objectiveProgressDisplay;
+    // A new interface coin from its template under the parent; none
+    // without the template.
+    std::function<Engine::UI::RectTransform*(Engine::Object& parent)> createUICoin;
+    // Particles from their templates under the parent (the token places
+    // them), playing; none without the template.
+    std::function<Engine::Object*(Engine::Object& parent)> createHeaderParticles;
+    std::function<Engine::Object*(Engine::Object& parent)> createFinalGrowParticles;
     std::function<void(const std::string& hook)> playSound;
     // A random index below `count` (the flip sound).
     std::function<int(int count)> random;
@@ -74,6 +88,10 @@ public:
                                                                      bool revealedByDrag);
     void AnimateCoinToObjectiveHeader(const Params& parameters, std::function<void()> onCleanup,
                                       bool revealedByDrag, int numTokensFound, int totalTokens);
+    // The interface coin under the in-game header over the card coin: its
+    // screen point turned into a point of the main canvas, its size that of
+    // the card coin as the canvas shows it. None without the cameras, the
+    // canvas, the header or the coin's template.
     Engine::Object* CreateUICoin();
     void CreateHeaderParticles();
     void CreateFinalGrowParticles(Engine::Object& uiCoin);

@@ -485,7 +485,7 @@ private:
     std::shared_ptr<KVTTravelSouvenirAirplane> CreateAirplane() const;
     // Gives the objective its goal lookup and its runtime goal.
     void TakeObjective(std::unique_ptr<Objective> objective);
-    void FillTokenSceneDefaults(Engine::World& world);
+    void FillTokenSceneDefaults();
     Goal* CurrentGoal() const;
     Common::KVTRandom& Random() const;
     void RestoreWeeks(std::int32_t weeks);

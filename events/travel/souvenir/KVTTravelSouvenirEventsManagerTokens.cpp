@@ -10,6 +10,8 @@
 #include "foundations/util/KVTUtil.h"
 #include "game/base/KVTCardStack.h"
 #include "game/base/KVTTouchCardGroup.h"
+#include "game/base/services/KVTIGameManagerBase.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace KVT::Events::TravelSouvenir {
 
@@ -36,9 +38,9 @@ void KVTTravelSouvenirEventsManager::AttachTokensToCards() {
     auto* objective = currentDealObjective_.get();
     auto* goal = objective ? objective->tokenGoal() : nullptr;
     if (!goal) return;
+    FillTokenSceneDefaults();
     for (const auto& [id, card] : goal->GetTokenCards(GoalLogic())) {
         if (!card) continue;
-        FillTokenSceneDefaults(card->GetObject().GetWorld());
         AttachToken(id, *card);
     }
     objective->SetTokenListeners([this](std::int32_t id, std::int32_t found,
@@ -77,9 +79,19 @@ void KVTTravelSouvenirEventsManager::AttachToken(std::int32_t cardId, KVTCard& c
     cardTokenInstances_[cardId] = token;
 }
 
-void KVTTravelSouvenirEventsManager::FillTokenSceneDefaults(Engine::World& world) {
+void KVTTravelSouvenirEventsManager::FillTokenSceneDefaults() {
     // A scene given its own coin maker (a test's) keeps its own makers.
-    if (!tokenScene.createUICoin) tokenTemplates.FillScene(tokenScene, world);
+    if (!tokenScene.createUICoin) tokenTemplates.FillScene(tokenScene);
+    // The coins cross from the table's camera to the UI manager's canvas.
+    if (!tokenScene.gameCamera)
+        tokenScene.gameCamera = []() -> Engine::Camera* {
+            auto* game = Common::KVTIGameManagerBase::instance();
+            return game ? game->gameCamera() : nullptr;
+        };
+    if (!tokenScene.mainCanvas)
+        tokenScene.mainCanvas = [this]() -> Engine::UI::Canvas* {
+            return travelServices.uiManager ? travelServices.uiManager->GetUIRootCanvas() : nullptr;
+        };
     if (!tokenScene.playSound)
         tokenScene.playSound = [this](const std::string& hook) {
             if (travelServices.playAudioHook) travelServices.playAudioHook(hook);
