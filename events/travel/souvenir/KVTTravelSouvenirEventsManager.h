@@ -39,6 +39,7 @@
 #include "events/travel/KVTTravelEventsServices.h"
 #include "events/travel/KVTTravelPatternDealManager.h"
 #include "events/travel/KVTTravelPatternManager.h"
+#include "events/travel/KVTTravelPatternMusic.h"
 #include "events/travel/souvenir/KVTTravelSouvenirCardToken.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventDealObjective.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventRecords.h"
@@ -404,6 +405,9 @@ public:
     void HandleStopMusic() override;
     void HandlePauseMusic() override;
     std::shared_ptr<Audio::KVTMusicProviderBaseSO> musicProvider;
+    // How HandlePlayMusic starts the event music (scene data; the travel
+    // kind's fade-in from where it stopped unless the data says otherwise).
+    Travel::KVTTravelMusicStartValues musicStartValues;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports
