@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/audio/KVTTravelSouvenirAudioHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -43,8 +44,12 @@ void KVTTravelSouvenirCardToken::DescribeFields(Engine::FieldTable<KVTTravelSouv
         .Field("flareSprite", &KVTTravelSouvenirCardToken::flareSprite);
 }
 
-void KVTTravelSouvenirCardToken::Sound(const std::string& hook) const {
-    if (scene && scene->playSound && !hook.empty()) scene->playSound(hook);
+const KVT::Audio::KVTTravelSouvenirAudioHooks* KVTTravelSouvenirCardToken::Hooks() const {
+    return scene && scene->audioHooks ? scene->audioHooks() : nullptr;
+}
+
+void KVTTravelSouvenirCardToken::Sound(KVT::Audio::KVTAudioHook* hook) const {
+    if (hook && scene && scene->playHook) scene->playHook(hook);
 }
 
 void KVTTravelSouvenirCardToken::SetFlareAlpha(float alpha) {
@@ -117,9 +122,9 @@ std::shared_ptr<KVTGenericTweener> KVTTravelSouvenirCardToken::CreateFlashAnimat
                       revealedByDrag ? parameters.flareDragDelay : parameters.flareTapDelay,
                       parameters.flareOpacityEasing);
     flash->startCallbacks.Add([this, isFinalToken] {
-        if (!scene) return;
-        Sound(isFinalToken ? scene->hooks.travelSouvenirFinalTokenReveal
-                           : scene->hooks.travelSouvenirTokenReveal);
+        if (const auto* hooks = Hooks())
+            Sound(isFinalToken ? hooks->travelSouvenirFinalTokenReveal()
+                               : hooks->travelSouvenirTokenReveal());
     });
     flash->cleanupCallbacks.Add([this, raw = flash.get()](KVT::UI::KVTTweenerBase&) {
         if (auto* flare = flareSprite.Get()) flare->GetObject().SetActive(false);
@@ -258,7 +263,7 @@ void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
         auto grow = Step(scaleTo(s0, s0 * p.coinGrowEndScale), p.coinGrowDuration, t0 + g,
                          p.coinGrowEasing);
         grow->startCallbacks.Add([this] {
-            if (scene) Sound(scene->hooks.travelSouvenirTokenPop);
+            if (const auto* hooks = Hooks()) Sound(hooks->travelSouvenirTokenPop());
         });
         sequence->AddTweener(grow);
         flightStart = t0 + g + p.coinGrowDuration + p.coinFlyDelay;
@@ -275,7 +280,7 @@ void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
         const Vector3 big = s0 * p.finalCoinGrowEndScale;
         auto grow = Step(scaleTo(s0, big), p.finalCoinGrowDuration, t0 + g, p.finalCoinGrowEasing);
         grow->startCallbacks.Add([this] {
-            if (scene) Sound(scene->hooks.travelSouvenirFinalTokenPop);
+            if (const auto* hooks = Hooks()) Sound(hooks->travelSouvenirFinalTokenPop());
         });
         auto centreIn = Step(moveTo(start, centre), p.finalCoinGrowDuration, t0 + g,
                              p.finalCoinGrowPositionEasing);
@@ -285,7 +290,7 @@ void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
                            p.finalCoinShrinkEasing);
         shrink->startCallbacks.Add([this, ui] {
             if (auto* o = ui.Get()) CreateFinalGrowParticles(*o);
-            if (scene) Sound(scene->hooks.travelSouvenirFinalTokenSparkle);
+            if (const auto* hooks = Hooks()) Sound(hooks->travelSouvenirFinalTokenSparkle());
         });
         sequence->AddTweeners({grow, centreIn, shrink});
         flightStart = t0 + g + p.finalCoinGrowDuration + p.finalCoinShrinkDelay +
@@ -298,9 +303,8 @@ void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
     auto fly =
         Step(moveTo(flightFrom, to), p.coinFlyDuration, flightStart, p.coinFlyPositionEasing);
     fly->startCallbacks.Add([this, final] {
-        if (scene)
-            Sound(final ? scene->hooks.travelSouvenirFinalTokenMove
-                        : scene->hooks.travelSouvenirTokenMove);
+        if (const auto* hooks = Hooks())
+            Sound(final ? hooks->travelSouvenirFinalTokenMove() : hooks->travelSouvenirTokenMove());
     });
     fly->completeCallbacks.Add([this, found, final] { Land(found, final); });
     sequence->AddTweeners({flyScale, fly});
@@ -332,10 +336,12 @@ void KVTTravelSouvenirCardToken::Land(int found, bool final) {
             card->FlipToSide(side, true, 0.0f, LANDING_FLIP_DURATION, 1.0f,
                              KVT::UI::KVTTweenerBase::TweenEasing::Linear,
                              KVT::UI::KVTTweenerBase::TweenEasing::Linear, true);
-            if (scene && !scene->hooks.travelSouvenirTokenFlip.empty()) {
-                const int n = static_cast<int>(scene->hooks.travelSouvenirTokenFlip.size());
+            const auto* hooks = Hooks();
+            if (hooks && !hooks->travelSouvenirTokenFlip().empty()) {
+                const auto& flips = hooks->travelSouvenirTokenFlip();
+                const int n = static_cast<int>(flips.size());
                 const int pick = scene->random ? std::clamp(scene->random(n), 0, n - 1) : 0;
-                Sound(scene->hooks.travelSouvenirTokenFlip[static_cast<std::size_t>(pick)]);
+                Sound(flips[static_cast<std::size_t>(pick)]);
             } else {
                 Common::KVTLogger::LogError(
                     "Travel Souvenir Events Error: no token flip sounds are assigned");
@@ -343,18 +349,18 @@ void KVTTravelSouvenirCardToken::Land(int found, bool final) {
         }
     }
     CreateHeaderParticles();
-    if (!scene) return;
+    const auto* hooks = Hooks();
     if (final) {
-        Sound(scene->hooks.travelSouvenirFinalTokenLand);
+        if (hooks) Sound(hooks->travelSouvenirFinalTokenLand());
         return;
     }
     // The landing sound rises with every token found, up to the last entry.
-    const auto& lands = scene->hooks.travelSouvenirTokenLand;
-    if (lands.empty()) {
+    if (!hooks || hooks->travelSouvenirTokenLand().empty()) {
         Common::KVTLogger::LogError(
             "Travel Souvenir Events Error: no token land sounds are assigned");
         return;
     }
+    const auto& lands = hooks->travelSouvenirTokenLand();
     const auto last = static_cast<int>(lands.size()) - 1;
     Sound(lands[static_cast<std::size_t>(std::clamp(found, 0, last))]);
 }

@@ -15,7 +15,6 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "events/travel/souvenir/KVTTravelSouvenirAudioHooks.h"
 #include "events/travel/souvenir/KVTTravelSouvenirTokenAnimationParameters.h"
 #include "game/base/KVTCardToken.h"
 
@@ -29,6 +28,10 @@ class Canvas;
 class RectTransform;
 }  // namespace Engine::UI
 
+namespace KVT::Audio {
+class KVTAudioHook;
+class KVTTravelSouvenirAudioHooks;
+}  // namespace KVT::Audio
 namespace KVT::UI {
 class KVTGenericTweener;
 class KVTTweenSequenceController;
@@ -55,10 +58,12 @@ struct KVTTravelSouvenirTokenScene {
     // them), playing; none without the template.
     std::function<Engine::Object*(Engine::Object& parent)> createHeaderParticles;
     std::function<Engine::Object*(Engine::Object& parent)> createFinalGrowParticles;
-    std::function<void(const std::string& hook)> playSound;
+    // The core audio hooks' souvenir set (none: the tokens are silent) and
+    // how one of its hooks plays.
+    std::function<const Audio::KVTTravelSouvenirAudioHooks*()> audioHooks;
+    std::function<void(Audio::KVTAudioHook*)> playHook;
     // A random index below `count` (the flip sound).
     std::function<int(int count)> random;
-    KVTTravelSouvenirAudioHooks hooks;
 };
 
 class KVTTravelSouvenirCardToken : public Common::KVTCardToken {
@@ -110,7 +115,8 @@ public:
     bool cardTouchedDuringAnimation = false;
 
 private:
-    void Sound(const std::string& hook) const;
+    const Audio::KVTTravelSouvenirAudioHooks* Hooks() const;
+    void Sound(Audio::KVTAudioHook* hook) const;
     void SetFlareAlpha(float alpha);
     void EndFlash(bool callOnComplete);
     // The coin reached the header: the card turns to its face (at once when

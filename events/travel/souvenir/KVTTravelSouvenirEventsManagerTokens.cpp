@@ -2,6 +2,7 @@
 // from the pool, the flash on a drag, the coin's flight when a token card is
 // turned up (cancelled when the turn is undone), the toolbar that makes room
 // in landscape, and the winning sequence's wait for the last coin.
+#include "content/audio/KVTTravelSouvenirAudioHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
@@ -92,11 +93,29 @@ void KVTTravelSouvenirEventsManager::FillTokenSceneDefaults() {
         tokenScene.mainCanvas = [this]() -> Engine::UI::Canvas* {
             return travelServices.uiManager ? travelServices.uiManager->GetUIRootCanvas() : nullptr;
         };
-    if (!tokenScene.playSound)
-        tokenScene.playSound = [this](const std::string& hook) {
-            if (travelServices.playAudioHook) travelServices.playAudioHook(hook);
-        };
+    if (!tokenScene.audioHooks) tokenScene.audioHooks = [this] { return SouvenirAudioHooks(); };
+    if (!tokenScene.playHook)
+        tokenScene.playHook = [this](Audio::KVTAudioHook* hook) { PlayCoreAudioHook(hook); };
     if (!tokenScene.random) tokenScene.random = [this](int count) { return Random().Next(count); };
+}
+
+Audio::KVTCoreAudioHooks* KVTTravelSouvenirEventsManager::CoreAudioHooks() const {
+    return souvenirServices.coreAudioHooks ? souvenirServices.coreAudioHooks()
+                                           : Audio::KVTCoreAudioHooks::instance();
+}
+
+const Audio::KVTTravelSouvenirAudioHooks* KVTTravelSouvenirEventsManager::SouvenirAudioHooks()
+    const {
+    const Audio::KVTCoreAudioHooks* core = CoreAudioHooks();
+    return core ? core->travelSouvenirAudioHooks.get() : nullptr;
+}
+
+void KVTTravelSouvenirEventsManager::PlayCoreAudioHook(Audio::KVTAudioHook* hook) const {
+    if (!hook) return;
+    if (souvenirServices.playCoreAudioHook)
+        souvenirServices.playCoreAudioHook(hook);
+    else
+        Audio::KVTAudioHookExtensions::PlayNullCheck(hook);
 }
 
 void KVTTravelSouvenirEventsManager::RemoveAllTokens(bool clearPool) {

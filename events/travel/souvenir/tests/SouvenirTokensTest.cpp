@@ -169,7 +169,6 @@ protected:
         scene.createFinalGrowParticles = [this](Engine::Object& parent) {
             return &table.world.CreateObject("Sparkles", parent);
         };
-        scene.playSound = [this](const std::string& hook) { sounds.push_back(hook); };
         m.LoadFirebaseRemoteConfigData();
         m.DoFirstUpdate();
         return m;
@@ -402,8 +401,7 @@ TEST_F(SouvenirTokensTest, MissingTemplateOrParametersAreLoggedAndTheCardStillCo
 
 TEST_F(SouvenirTokensTest, EmptySoundListsAreLoggedAndSkipped) {
     auto& m = PlaceWithTokens();
-    m.tokenScene.hooks.travelSouvenirTokenLand.clear();
-    m.tokenScene.hooks.travelSouvenirTokenFlip.clear();
+    coreAudioHooks = MakeCoreAudioHooks(false);
     Turn(0, Side::Front);
     Run(2.0f);
     EXPECT_EQ(Stat().progressCurVal(), 1);
