@@ -598,7 +598,7 @@ void DrawList::Sort() {
 }
 
 int DrawList::Submit(RenderDevice& device) {
-    const Rect& pr = camera_.PixelRect();
+    const Rect& pr = camera_.ScissorRect();
     const int top = camera_.TargetHeight() - static_cast<int>(std::lround(pr.y + pr.height));
     device.SetClip(static_cast<int>(std::lround(pr.x)), top,
                    static_cast<int>(std::lround(pr.width)),
