@@ -62,7 +62,8 @@ struct EventsMapRig {
         } else {
             config = std::make_unique<KVTTravelEventsSagaMapConfigData>(map.get(), &definitions,
                                                                         &path, &blocker, kLevels);
-            for (std::int32_t badge : {10, 20, 30}) config->badgeNodeLevelConfigData[badge] = {};
+            for (std::int32_t badge : {10, 20, 30})
+                config->badgeNodeLevelConfigData[badge] = TestBadgeRecord();
             config->propsDefinitions = props;
             config->propsPlacementSeed = 4242;
             config->baseNodeConfigData.nodeBaseLockedColor = {0.62f, 0.62f, 0.66f, 1.0f};
@@ -86,6 +87,21 @@ struct EventsMapRig {
             map->RemoveLevelMarker();
         else
             map->SetSagaMapLevelMarkerToLevel(std::min(highestLevel, kLevels), false);
+    }
+
+    // A badge node's record: the art tool's badge pictures, a grey lock, a
+    // gold border.
+    static KVTEventsHubSagaMapBadgeNodeConfigData TestBadgeRecord() {
+        KVTEventsHubSagaMapBadgeNodeConfigData r;
+        r.badgeSprite = "badge_star";
+        r.badgeFillSprite = "badge_fill";
+        r.badgeLockedSprite = "badge_locked";
+        r.borderSprite = "badge_border";
+        r.shadowSprite = "badge_shadow";
+        r.badgeLockedColor = {0.35f, 0.35f, 0.42f, 1.0f};
+        r.badgeUnlockedColor = Engine::Color::White();
+        r.borderColor = {0.95f, 0.75f, 0.2f, 1.0f};
+        return r;
     }
 
     // The holiday kind's map: its level nodes in the theme's colours, a
