@@ -21,7 +21,9 @@ void KVTEventBadgeWidget::DescribeFields(Engine::FieldTable<KVTEventBadgeWidget>
         .Field("dimmerCanvasGroup", &W::dimmerCanvasGroup)
         .Field("badgeCompleteConfetti", &W::badgeCompleteConfetti)
         .Field("startedColor", &W::startedColor)
-        .Field("midwayColor", &W::midwayColor);
+        .Field("midwayColor", &W::midwayColor)
+        .Field("recolorEffectMaterial", &W::recolorEffectMaterial)
+        .Field("gleamEffectMaterial", &W::gleamEffectMaterial);
 }
 
 const KVTWeeklyEventsData* KVTEventBadgeWidget::Data() const {

@@ -10,7 +10,9 @@
 // ids), "badgeCanvasGroup", "dimmerCanvasGroup" (CanvasGroup ids),
 // "yearLabel", "timerLabel" (Label ids), "timerContainer", "containerImage"
 // (Object ids), "badgeCompleteConfetti" (ParticleEmitter id), "startedColor",
-// "midwayColor". The two effect materials are set by code.
+// "midwayColor", "recolorEffectMaterial", "gleamEffectMaterial" (material
+// resource paths: the one picture and border wear normally and the one with
+// the engine's sweeping gleam; plain materials when unset).
 #include <memory>
 #include <string>
 

@@ -79,7 +79,10 @@ def badge_widget(p, size, hidden=False):
               "badgeCanvasGroup": f"{p}Badge", "yearLabel": f"{p}Year", "timerLabel": f"{p}Timer",
               "timerContainer": f"{p}TimerBox", "containerImage": f"{p}Frame",
               "badgeEarnedDimmerImage": f"{p}Dimmer", "dimmerCanvasGroup": f"{p}Dimmer",
-              "badgeCompleteConfetti": f"{p}Confetti"}
+              "badgeCompleteConfetti": f"{p}Confetti",
+              # The hub badge's pair: the tint effect and the engine's gleam.
+              "recolorEffectMaterial": "events/KVTEventHubBadgeRecolor.material",
+              "gleamEffectMaterial": "events/KVTEventHubBadgeGleam.material"}
     return obj(f"{p}Root", [fill()], [
         obj(f"{p}Dimmer", [rect((0, 0), (4000, 4000)), image([0, 0, 0, 1]),
                            {"type": "CanvasGroup", "alpha": 0}], oid=f"{p}Dimmer"),

@@ -218,7 +218,10 @@ def button(oid, pos, size, color, font=56):
 def badge_widget(p, size):
     widget = {"type": "KVTEventBadgeWidget", "badgeImage": f"{p}Picture", "badgeAspectRatioFitter": f"{p}Fit",
               "badgeBorderImage": f"{p}Border", "badgeCanvasGroup": f"{p}Badge", "yearLabel": f"{p}Year",
-              "timerLabel": f"{p}Timer", "timerContainer": f"{p}TimerBox", "containerImage": f"{p}Frame"}
+              "timerLabel": f"{p}Timer", "timerContainer": f"{p}TimerBox", "containerImage": f"{p}Frame",
+              # The hub badge's pair: the tint effect and the engine's gleam.
+              "recolorEffectMaterial": "events/KVTEventHubBadgeRecolor.material",
+              "gleamEffectMaterial": "events/KVTEventHubBadgeGleam.material"}
     return obj("Badge", [rect((0, 0), (size, size)), {"type": "CanvasGroup"}, widget], [
         obj("Frame", [fill()], [
             obj("Picture", [rect((0, 0), (size * 0.9, size * 0.9)), {"type": "RawImage"},

@@ -84,11 +84,9 @@ TEST_F(HolidayMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheNodePla
     m.ShowSagaMap(false, false);
     Run(0.5f);
     Travel::Testing::DrawnPatternMap drawn(world);
-    ASSERT_TRUE(drawn.exists());
-    const auto* node4 = drawn.Node(4);
-    const auto* node6 = drawn.Node(6);
-    ASSERT_TRUE(node4 && node6);
-    const SagaMap::KVTMapPoint at4 = node4->position, at6 = node6->position;
+    const auto places = drawn.NodePlaces(4, 6);
+    ASSERT_TRUE(places) << "the drawn map with levels 4 and 6";
+    const auto [at4, at6] = *places;
     const auto* theme = m.activeEvent()->eventDefinition()->GetMapTheme();
     ASSERT_NE(theme, nullptr);
     {

@@ -510,7 +510,16 @@ TEST(RewardCollectionPrefabs, EachRewardKindGetsItsTileFirstMatchWinning) {
 namespace KVT::Events::Testing {
 namespace {
 
-class BadgeWidgetTest : public ::testing::Test, public HubScreensFixture {};
+class BadgeWidgetTest : public ::testing::Test, public HubScreensFixture {
+protected:
+    // The badge of a shipped reward-collection tile, placed on the canvas.
+    UI::KVTEventHubBadgeWidget* PlaceTileBadge() {
+        auto made = world.GetResources().Load<Engine::ObjectTemplate>(
+            "events/KVTEventsRewardCollectionBadgeReward");
+        Engine::Object* tile = made ? world.Instantiate(*made, canvasObject) : nullptr;
+        return tile ? tile->FindInChildren<UI::KVTEventHubBadgeWidget>(true) : nullptr;
+    }
+};
 
 TEST_F(BadgeWidgetTest, TintingSwitchesTheEffectOnForAnyColourButOpaqueWhite) {
     auto made = world.GetResources().Load<Engine::ObjectTemplate>(
@@ -551,11 +560,7 @@ TEST_F(BadgeWidgetTest, TintingSwitchesTheEffectOnForAnyColourButOpaqueWhite) {
 // shows once: each channel of the icon's middle is the untinted one times the
 // tint, not times its square.
 TEST_F(BadgeWidgetTest, ATintedBadgeShowsItsColourOnce) {
-    auto made = world.GetResources().Load<Engine::ObjectTemplate>(
-        "events/KVTEventsRewardCollectionBadgeReward");
-    ASSERT_NE(made, nullptr);
-    Engine::Object* tile = world.Instantiate(*made, canvasObject);
-    auto* badge = tile ? tile->FindInChildren<UI::KVTEventHubBadgeWidget>(true) : nullptr;
+    auto* badge = PlaceTileBadge();
     ASSERT_NE(badge, nullptr);
     badge->SetEvent("Images/Events/event_badge", "Images/Events/event_badge_border", {1, 1, 1, 1},
                     {1, 1, 1, 1}, {});
@@ -580,11 +585,7 @@ TEST_F(BadgeWidgetTest, ATintedBadgeShowsItsColourOnce) {
 // The tile names the hub's two badge materials; the gleaming one keeps its
 // light through a later tint, which copies the material it finds.
 TEST_F(BadgeWidgetTest, TheGleamSwapsBothMaterialsAndSurvivesATint) {
-    auto made = world.GetResources().Load<Engine::ObjectTemplate>(
-        "events/KVTEventsRewardCollectionBadgeReward");
-    ASSERT_NE(made, nullptr);
-    Engine::Object* tile = world.Instantiate(*made, canvasObject);
-    auto* badge = tile ? tile->FindInChildren<UI::KVTEventHubBadgeWidget>(true) : nullptr;
+    auto* badge = PlaceTileBadge();
     ASSERT_NE(badge, nullptr);
     ASSERT_NE(badge->gleamEffectMaterial, nullptr);
     ASSERT_NE(badge->recolorEffectMaterial, nullptr);

@@ -184,17 +184,37 @@ TEST_F(GardenHeaderTest, SparklesFlyToTheBadgeAndFinishAfterTheirThreeSteps) {
 }
 
 TEST_F(GardenHeaderTest, TheFinalFlowerBadgeRunsItsWholeSequenceThenGoes) {
+    // A coloured picture, as the shipped events have, for the light to show on.
+    for (auto& d : definitions->eventDefinitions)
+        d->_royalGardenEventAssets.finishedBadgeResourceDefinition =
+            "Images/RoyalGarden/garden_flower_0";
     int done = 0;
     header->ShowFinalFlowerEarnedAnimation(*Event(), canvasObject, [&] { ++done; });
     auto* widget =
         dynamic_cast<Events::UI::KVTEventHubBadgeWidget*>(Shown().earnedBadgeWidget.Get());
     ASSERT_NE(widget, nullptr);
+    // Icon and border wear the template's gleaming material: a band of light
+    // sweeps over the badge.
+    for (const auto* g : {widget->icon(), widget->badgeBorderImage()}) {
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->GetMaterial(), widget->gleamEffectMaterial);
+        EXPECT_TRUE(g->GetMaterial() && g->GetMaterial()->State().Gleams());
+    }
     EXPECT_FALSE(Shown().playButton.Get()->Interactable());
     Run(1.0f);
     EXPECT_TRUE(Sounded("weeklyEventFinalConfettiFlutter"));
     EXPECT_NEAR(widget->GetTransform().LocalScale().x, 1.0f, 0.05f);
-    Render("garden_header_final_badge");
-    Run(1.7f);
+    // Held still, the badge changes only by the band of light moving on.
+    const auto held = Render("garden_header_final_badge");
+    Run(0.2f);
+    const auto later = Render("garden_header_final_badge_later");
+    int changed = 0;
+    for (std::size_t i = 0; i < held->Pixels().size(); ++i) {
+        const Engine::Color32 a = held->Pixels()[i], b = later->Pixels()[i];
+        changed += std::abs((b.r + b.g + b.b) - (a.r + a.g + a.b)) > 30;
+    }
+    EXPECT_GT(changed, 100) << "the gleam moved over the badge";
+    Run(1.5f);
     EXPECT_EQ(done, 0);
     EXPECT_TRUE(Sounded("weeklyEventBadgeMove"));
     Run(0.3f);

@@ -1,6 +1,7 @@
 // The map's screens drawn by the CPU rasteriser on their shipped templates:
 // the map screen's themed header and footer, its badge flying to the badges
 // button, the badge book's page and the in-game button.
+#include "engine/render/Material.h"
 #include "events/framework/tests/EventTestKind.h"
 #include "events/sagamap/tests/SagaMapScreensFixture.h"
 
@@ -25,7 +26,18 @@ TEST_F(SagaMapScreensFixture, TheMapScreenDrawsItsThemedHeaderAndFooterAndTheBad
     const Engine::Color32 header(definition.mapTheme->mapBackgroundColor);
     EXPECT_TRUE(Near(frame->GetPixel(540, 4), header)) << "header";
     EXPECT_TRUE(Near(frame->GetPixel(4, 1915), header)) << "footer";
+    // A coloured badge picture for the gleam to show on.
+    definition.eventResources->badgeResourceDefinition = {"weekly_art", "weekly_badge_00",
+                                                          "Images/Weekly/weekly_badge_00.png"};
     screen->AttemptShowBadgeEarnedAnimation(10, &definition, 1, false, 2026, nullptr);
+    // The earned badge's picture and border wear its template's gleaming material.
+    const auto* badge = screen->currentlyDisplayedElement->earnedBadgeWidget.Get();
+    ASSERT_NE(badge, nullptr);
+    for (const auto& material :
+         {badge->badgeImage()->GetMaterial(), badge->badgeBorderImage()->GetMaterial()}) {
+        EXPECT_EQ(material, badge->gleamEffectMaterial);
+        EXPECT_TRUE(material && material->State().Gleams());
+    }
     Steps(30);
     Render("sagamap_screen_badge_earned");
     Steps(40);

@@ -4,9 +4,11 @@
 // current layout with its play button's text, and a picture of the world
 // kept in the folder an environment variable names.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/assets/KVTResourcesAssetLoader.h"
@@ -152,6 +154,14 @@ public:
     const Engine::Camera& camera() const { return host_->camera(); }
     const KVTEventsHubSagaMapLevelNode* Node(std::int32_t level) const {
         return host_->map()->scroller().GetNodeForLevel(level);
+    }
+    // Where the map puts two levels' nodes; none without the map or either node.
+    std::optional<std::array<SagaMap::KVTMapPoint, 2>> NodePlaces(std::int32_t first,
+                                                                  std::int32_t second) const {
+        if (!exists()) return std::nullopt;
+        const auto *a = Node(first), *b = Node(second);
+        if (!a || !b) return std::nullopt;
+        return std::array<SagaMap::KVTMapPoint, 2>{a->position, b->position};
     }
     Engine::Vector2 OnScreen(SagaMap::KVTMapPoint p) const {
         const Engine::Vector3 s = camera().WorldToScreenPoint({p.x, p.y, 0});

@@ -154,11 +154,9 @@ TEST_F(TravelMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndTapsLandOnWhatIsO
     m.ShowSagaMap(false, false);
     Run(0.5f);
     DrawnPatternMap drawn(world);
-    ASSERT_TRUE(drawn.exists());
-    const auto* node4 = drawn.Node(4);
-    const auto* node6 = drawn.Node(6);
-    ASSERT_TRUE(node4 && node6);
-    const SagaMap::KVTMapPoint at4 = node4->position, at6 = node6->position;
+    const auto places = drawn.NodePlaces(4, 6);
+    ASSERT_TRUE(places) << "the drawn map with levels 4 and 6";
+    const auto [at4, at6] = *places;
     {
         PatternMapFrame frame(world, "TRAVEL_SHOTS", "travel_map_frame");
         const auto& mapCamera = drawn.camera();

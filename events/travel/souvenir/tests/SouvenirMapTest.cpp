@@ -202,11 +202,9 @@ TEST_F(SouvenirOnTheMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheN
     Run(1.5f);
     ASSERT_TRUE(m.IsEventViewDisplayed());
     Travel::Testing::DrawnPatternMap drawn(world);
-    ASSERT_TRUE(drawn.exists());
-    const auto* node4 = drawn.Node(4);
-    const auto* node6 = drawn.Node(6);
-    ASSERT_TRUE(node4 && node6);
-    const SagaMap::KVTMapPoint at4 = node4->position, at6 = node6->position;
+    const auto places = drawn.NodePlaces(4, 6);
+    ASSERT_TRUE(places) << "the drawn map with levels 4 and 6";
+    const auto [at4, at6] = *places;
     {
         Travel::Testing::PatternMapFrame frame(world, "SOUVENIR_SHOTS", "souvenir_map_frame");
         const auto& mapCamera = drawn.camera();
