@@ -52,7 +52,14 @@ struct EventsMapRig {
 
     // Builds the configuration and shows the map at the player's level.
     void Open(std::int32_t highestLevel) {
-        map = KVTEventsHubSagaMapWorldSpaceController::Create(definitions, services);
+        // The kind's own background, as the kinds hand it over.
+        std::unique_ptr<KVTEventsHubSagaMapBackground> background;
+        if (holiday)
+            background = std::make_unique<KVTHolidayEventsSagaMapBackground>();
+        else
+            background = std::make_unique<KVTTravelEventsSagaMapBackground>();
+        map = KVTEventsHubSagaMapWorldSpaceController::Create(definitions, services,
+                                                              std::move(background));
         ASSERT_NE(map, nullptr);
         map->destroyOnViewDismissed = true;
         map->SetScreen(720.0f, 1280.0f, false);

@@ -16,15 +16,19 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiServices.h"
 #include "events/map/KVTEventsHubSagaMapCloudsObject.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarkerObject.h"
+#include "events/map/KVTEventsHubSagaMapSceneBackground.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "events/map/tests/EventsMapFixture.h"
@@ -449,6 +453,65 @@ TEST_F(RenderedEventsMap, TheHolidayNodesPartsShowByTheirState) {
     EXPECT_TRUE(done);
     EXPECT_FALSE(button->lockParent);
     EXPECT_TRUE(Near(at(n9, -0.22f, -0.12f), white, 30)) << "level 9's centre once open";
+}
+
+// The holiday background: its picture and vignette are the drawing's
+// renderers, the picture repeating through the renderer's own material, both
+// filling the view far behind the map; the vignette darkens the corners. A
+// fling scrolls the pattern: the material's offset falls and a strip beside
+// the path, where only the background shows, changes between two frames.
+TEST_F(RenderedEventsMap, TheHolidayBackgroundScrollsItsPatternUnderItsVignette) {
+    holiday = true;
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_holiday_background");
+    auto* background = dynamic_cast<KVTHolidayEventsSagaMapBackground*>(&map->background());
+    ASSERT_NE(background, nullptr);
+    auto& drawn = scene->backgroundObject();
+    ASSERT_EQ(background->backgroundSpriteRenderer.Get(), &drawn.pictureRenderer());
+    ASSERT_EQ(background->backgroundVignette.Get(), &drawn.vignetteRenderer());
+    EXPECT_EQ(background->backgroundMaterial, drawn.pictureRenderer().SharedMaterial())
+        << "the picture renderer's own material";
+    const auto& sprite = drawn.pictureRenderer().GetSprite();
+    ASSERT_TRUE(sprite && sprite->GetTexture());
+    EXPECT_EQ(sprite->GetTexture()->Wrap(), Engine::TextureWrap::Repeat);
+    for (auto* r : {&drawn.pictureRenderer(), &drawn.vignetteRenderer()}) {
+        EXPECT_FLOAT_EQ(r->Size().x, background->width);
+        EXPECT_FLOAT_EQ(r->Size().y, background->height);
+    }
+    EXPECT_FLOAT_EQ(drawn.root().GetTransform().Position().z,
+                    KVTEventsHubSagaMapBackground::BACKGROUND_Z_DEPTH);
+    EXPECT_FALSE(drawn.baseRenderer().GetObject().IsActiveSelf()) << "no travel ground";
+    // The pattern's blue, darkened in the corner.
+    const auto brightness = [](Engine::Color32 c) { return c.r + c.g + c.b; };
+    const Engine::Color32 middle = target->ReadPixel(12, target->Height() / 2);
+    const Engine::Color32 corner = target->ReadPixel(1, 1);
+    EXPECT_GT(middle.b, middle.r + 40) << "the winter blue";
+    EXPECT_LT(brightness(corner) + 60, brightness(middle)) << "the vignette's dark corner";
+
+    // A strip down the left edge, clear of the path and its nodes.
+    const auto strip = [&] {
+        std::vector<Engine::Color32> pixels;
+        for (int y = 120; y < 520; y += 4) pixels.push_back(target->ReadPixel(12, y));
+        return pixels;
+    };
+    const auto before = strip();
+    const auto* node7 = Node(7);
+    ASSERT_NE(node7, nullptr);
+    const SagaMap::KVTMapPoint start = node7->position;
+    Touch(Engine::TouchPhase::Began, start);
+    for (int i = 1; i <= 6; ++i)
+        Touch(Engine::TouchPhase::Moved, {start.x, start.y - 0.3f * static_cast<float>(i)});
+    Touch(Engine::TouchPhase::Ended, {start.x, start.y - 1.8f});
+    Frames(20);
+    Draw("eventsmap_holiday_background_scrolled");
+    EXPECT_NE(background->textureOffset.y, 0.0f);
+    EXPECT_EQ(background->backgroundMaterial->GetTextureOffset(Engine::Material::kMainTexture),
+              background->textureOffset);
+    const auto after = strip();
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) changed += !Near(before[i], after[i], 12);
+    EXPECT_GT(changed, 3) << "the pattern moved";
 }
 
 // A node's stars stand above it by how many show of how many it awards:
