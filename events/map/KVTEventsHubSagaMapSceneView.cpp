@@ -437,8 +437,11 @@ void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
     const auto type = button.type();
     const bool locked = button.currentState == NodeState::Locked;
     Engine::Color tint = Engine::Color::White();
-    if (const auto* travel = dynamic_cast<const KVTTravelEventsSagaMapBaseLevelNode*>(&button))
+    // A travel or souvenir normal node in its own kind's colours.
+    if (const auto* travel = dynamic_cast<const KVTTravelMapBaseLevelNode<false>*>(&button))
         tint = travel->baseSprite.color;
+    else if (const auto* souvenir = dynamic_cast<const KVTTravelMapBaseLevelNode<true>*>(&button))
+        tint = souvenir->baseSprite.color;
     if (b.holiday)
         SyncHolidayParts(*b.holiday,
                          static_cast<const KVTHolidayEventsSagaMapLevelNodeButton&>(button));

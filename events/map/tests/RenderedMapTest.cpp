@@ -514,6 +514,46 @@ TEST_F(RenderedEventsMap, TheHolidayBackgroundScrollsItsPatternUnderItsVignette)
     EXPECT_GT(changed, 3) << "the pattern moved";
 }
 
+// Each travel kind's map wears its own configuration's colours: the ground
+// (its base and gradient tinted by the background from the configuration)
+// and a locked normal node's base.
+TEST_F(RenderedEventsMap, EachTravelKindsGroundAndNodesWearItsOwnColours) {
+    struct Case {
+        const char* what;
+        bool souvenir;
+    };
+    for (const Case& c : {Case{"travel", false}, Case{"souvenir", true}}) {
+        souvenir = c.souvenir;
+        if (scene) {  // the last case's drawing and camera go
+            world->Destroy(*scene->root().Parent());
+            world->Destroy(camera->GetObject());
+            world->RunFrame(1.0 / 60);
+            scene.reset();
+        }
+        Start(8);
+        Frames(30);
+        Draw(std::string("eventsmap_ground_") + c.what);
+        const auto* own =
+            souvenir ? static_cast<const KVTEventsHubSagaMapConfigData*>(souvenirConfig.get())
+                     : config.get();
+        const auto& colours =
+            souvenir ? souvenirConfig->baseNodeConfigData : config->baseNodeConfigData;
+        const Engine::Color ground =
+            souvenir ? souvenirConfig->backgroundBaseColor : config->backgroundBaseColor;
+        ASSERT_EQ(map->sagaMapConfigData(), own);
+        // The ground at the top of the view, where the gradient is clear.
+        const Engine::Color32 top = target->ReadPixel(180, 2);
+        EXPECT_TRUE(Near(top, Engine::Color32(ground), 12))
+            << c.what << ": " << int(top.r) << "," << int(top.g) << "," << int(top.b);
+        const auto* locked = Node(12);
+        ASSERT_NE(locked, nullptr);
+        ASSERT_EQ(locked->activeButton()->currentState, KVTEventsHubSagaMapNodeState::Locked);
+        const Engine::Color32 node = PixelAt(locked->position);
+        EXPECT_TRUE(Near(node, Engine::Color32(colours.nodeBaseLockedColor), 12))
+            << c.what << ": " << int(node.r) << "," << int(node.g) << "," << int(node.b);
+    }
+}
+
 // A node's stars stand above it by how many show of how many it awards:
 // one of one in the middle, the side stars at 0.75 for two awarded and 1.5
 // for three, filled from the left. Each case is drawn and each star's spot
