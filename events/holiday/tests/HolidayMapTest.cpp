@@ -20,6 +20,15 @@ using BlockerState = KVTSagaMapBlockerDefinition::BlockerState;
 
 class HolidayMapTest : public HolidayMapFixture {
 protected:
+    // Levels 1 to 3 won on an attempted week: the map shows level 4, drawn.
+    KVTHolidayEventsManager& ShowLevel4() {
+        auto& m = PlaceOnMap();
+        Win(3);
+        m.activeEvent()->MarkEventAttempted();
+        m.ShowSagaMap(false, false);
+        Run(0.5f);
+        return m;
+    }
     // A blocker every 2 levels from level 3; level 3, the next to play, is
     // blocked; the map shows it, its blocker breaking in half a second.
     KVTHolidayEventsManager& OpenOnBlockedLevel() {
@@ -81,11 +90,7 @@ TEST_F(HolidayMapTest, TheMapOpensAtTheLevelToPlayInTheWeeksThemeAndClosesWithIt
 // through the screen plays it.
 TEST_F(HolidayMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheNodePlaysIt) {
     using Travel::Testing::Near;
-    auto& m = PlaceOnMap();
-    Win(3);
-    m.activeEvent()->MarkEventAttempted();
-    m.ShowSagaMap(false, false);
-    Run(0.5f);
+    auto& m = ShowLevel4();
     Travel::Testing::DrawnPatternMap drawn(world);
     ASSERT_TRUE(drawn.exists());
     const auto* node4 = drawn.Node(4);
@@ -117,11 +122,7 @@ TEST_F(HolidayMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheNodePla
 // strip of the ground at the screen's edge changes between two frames.
 TEST_F(HolidayMapTest, TheThemesBackgroundLiesBehindTheMapAndAFlingScrollsIt) {
     using Travel::Testing::Near;
-    auto& m = PlaceOnMap();
-    Win(3);
-    m.activeEvent()->MarkEventAttempted();
-    m.ShowSagaMap(false, false);
-    Run(0.5f);
+    auto& m = ShowLevel4();
     Travel::Testing::DrawnPatternMap drawn(world);
     ASSERT_TRUE(drawn.exists());
     auto* background = dynamic_cast<KVTHolidayEventsSagaMapBackground*>(
