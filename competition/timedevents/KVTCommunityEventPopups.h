@@ -34,7 +34,7 @@
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
-#include "ui/framework/popups/KVTDailyChallengeMonthExpirationNotification.h"
+#include "ui/framework/popups/KVTIPopup.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"

@@ -16,6 +16,7 @@ void Camera::DescribeFields(FieldTable<Camera>& t) {
                   [](Camera& c, float v) { c.settings_.nearClip = v; })
         .Property("farClip", &Camera::FarClip, [](Camera& c, float v) { c.settings_.farClip = v; })
         .Property("viewport", &Camera::Viewport, &Camera::SetViewport)
+        .Property("scissor", &Camera::Scissor, &Camera::SetScissor)
         .Field("depth", &Camera::depth_)
         .Field("cullingMask", &Camera::cullingMask_)
         .Field("clear", &Camera::clear_)

@@ -27,7 +27,8 @@ public:
     static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 
     // Data fields: "orthographic", "orthographicSize", "fieldOfView",
-    // "nearClip", "farClip", "viewport" (normalised rect), "depth",
+    // "nearClip", "farClip", "viewport" (normalised rect), "scissor"
+    // (normalised rect), "depth",
     // "cullingMask", "clear" (0 solid colour, 1 nothing), "backgroundColor",
     // "targetTexture" (a ".rendertarget" resource path).
     static void DescribeFields(FieldTable<Camera>& t);
@@ -48,6 +49,10 @@ public:
     }
     const Rect& Viewport() const { return settings_.viewport; }
     void SetViewport(const Rect& normalised) { settings_.viewport = normalised; }
+    // What the camera draws is cut to this normalised rectangle of its
+    // target (see CameraSettings::scissor).
+    const Rect& Scissor() const { return settings_.scissor; }
+    void SetScissor(const Rect& normalised) { settings_.scissor = normalised; }
 
     float Depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }

@@ -19,6 +19,13 @@ void CameraProjection::Update(const CameraSettings& settings, Vector3 position,
     float y0 = std::clamp(v.YMin(), 0.0f, 1.0f), y1 = std::clamp(v.YMax(), 0.0f, 1.0f);
     pixelRect_ =
         Rect::MinMax(x0 * targetWidth_, y0 * targetHeight_, x1 * targetWidth_, y1 * targetHeight_);
+    const Rect& c = settings_.scissor;
+    const float sx0 = std::max(pixelRect_.XMin(), std::clamp(c.XMin(), 0.0f, 1.0f) * targetWidth_);
+    const float sy0 = std::max(pixelRect_.YMin(), std::clamp(c.YMin(), 0.0f, 1.0f) * targetHeight_);
+    const float sx1 = std::min(pixelRect_.XMax(), std::clamp(c.XMax(), 0.0f, 1.0f) * targetWidth_);
+    const float sy1 = std::min(pixelRect_.YMax(), std::clamp(c.YMax(), 0.0f, 1.0f) * targetHeight_);
+    // A scissor apart from the viewport leaves nothing to draw.
+    scissorRect_ = Rect::MinMax(sx0, sy0, std::max(sx0, sx1), std::max(sy0, sy1));
     aspect_ = pixelRect_.height > 0 ? pixelRect_.width / pixelRect_.height : 1.0f;
     if (!(aspect_ > 0)) aspect_ = 1.0f;
     halfHeightAtUnitDepth_ = std::tan(settings_.fieldOfView * Math::DegToRad * 0.5f);
@@ -41,6 +48,11 @@ void CameraProjection::Update(const CameraSettings& settings, Vector3 position,
         projection_.m[0][2] += shift.x;
         projection_.m[1][2] += shift.y;
     }
+}
+
+bool CameraProjection::InScissor(Vector2 screen) const {
+    return screen.x >= scissorRect_.XMin() && screen.x <= scissorRect_.XMax() &&
+           screen.y >= scissorRect_.YMin() && screen.y <= scissorRect_.YMax();
 }
 
 Vector2 CameraProjection::ViewToNdc(Vector3 view) const {

@@ -26,6 +26,10 @@ struct CameraSettings {
     float farClip = 1000.0f;
     // Normalised rectangle of the target the camera draws to.
     Rect viewport{0, 0, 1, 1};
+    // Normalised rectangle of the target that the camera's drawing is cut
+    // to, inside the viewport; the view and its projection stay the
+    // viewport's, and the camera's clear still covers the whole viewport.
+    Rect scissor{0, 0, 1, 1};
     // Off-centre projection, as a lens shifted on its sensor: the view moves by
     // these fractions of its width and height (0.5 right puts the old view's
     // centre on the new view's left edge); the camera does not turn.
@@ -47,6 +51,10 @@ public:
     const CameraSettings& Settings() const { return settings_; }
     // Pixel rectangle in the target (origin bottom-left).
     const Rect& PixelRect() const { return pixelRect_; }
+    // The part of it that drawing lands in: the scissor's pixels.
+    const Rect& ScissorRect() const { return scissorRect_; }
+    // Whether a screen point lies inside the scissor's pixels.
+    bool InScissor(Vector2 screen) const;
     float Aspect() const { return aspect_; }
     int TargetWidth() const { return targetWidth_; }
     int TargetHeight() const { return targetHeight_; }
@@ -73,6 +81,7 @@ private:
 
     CameraSettings settings_;
     Rect pixelRect_;
+    Rect scissorRect_;
     float aspect_ = 1;
     float halfHeightAtUnitDepth_ = 1;
     int targetWidth_ = 1;

@@ -269,8 +269,11 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
                      : i < uvs4.size() ? Vector2(uvs4[i].x, uvs4[i].y)
                                        : Vector2();
         v.uv = {uv.x * uvScale_.x + uvOffset_.x, uv.y * uvScale_.y + uvOffset_.y};
-        v.colour =
-            (i < colours.size() && !state.ignoreVertexColors ? colours[i] : Color::White()) * tint;
+        const Color vertex =
+            i < colours.size() && !state.ignoreVertexColors ? colours[i] : Color::White();
+        v.colour = state.recolours
+                       ? Color(tint.r, tint.g, tint.b, vertex.a * colour.a * state.recolourAlpha)
+                       : vertex * tint;
     }
     const float nearZ = camera_.Settings().nearClip, farZ = camera_.Settings().farClip;
     remap_.assign(n, -1);
@@ -725,7 +728,7 @@ void DrawList::Sort() {
 }
 
 int DrawList::Submit(RenderDevice& device) {
-    const Rect& pr = camera_.PixelRect();
+    const Rect& pr = camera_.ScissorRect();
     const int top = camera_.TargetHeight() - static_cast<int>(std::lround(pr.y + pr.height));
     device.SetClip(static_cast<int>(std::lround(pr.x)), top,
                    static_cast<int>(std::lround(pr.width)),

@@ -126,6 +126,8 @@ const Material::DrawState& Material::State() const {
     }
     s.hasAdd = s.add.a > 0 && (s.add.r > 0 || s.add.g > 0 || s.add.b > 0);
     s.ignoreVertexColors = GetFloat(kIgnoreVertexColors, 0.0f) >= 0.5f;
+    s.recolours = GetFloat(kEffectToggle, 0.0f) >= 0.5f;
+    s.recolourAlpha = std::clamp(GetFloat(kAlpha, 1.0f), 0.0f, 1.0f);
     s.gleamSpeed = GetFloat(GleamBand::kSpeed, 0.0f);
     s.gleamBand = std::clamp(GetFloat(GleamBand::kBand, 0.0f), 0.0f, 1.0f);
     s.gleamColour = GetColor(GleamBand::kColour, GleamBand::kDefaultColour);

@@ -12,6 +12,11 @@
 //                with white: c becomes c + (1 - c) a (0); drawn as a tint of
 //                1 - a and an additive a, so it suits opaque textures
 //   "_IgnoreVertexColors" float; 1 draws as if every vertex were white (0)
+//   "_EffectToggle" float; 1 recolours (0): the tint's red, green and blue
+//                replace the vertex colours' and only their alpha stays (a
+//                graphic's own alpha and its groups' fades), the tint's alpha
+//                unused, so a picture whose own colour is also its material's
+//                tint shows that colour once, not squared
 //   "_GleamSpeed", "_GleamBand", "_GleamColor" a band of light sweeping over
 //                the drawing (GleamBand.h; none unless speed and band are set)
 // plus the blend mode. Other properties are stored for game code and ignored
@@ -58,6 +63,7 @@ public:
     static constexpr std::string_view kAlpha = "_Alpha";
     static constexpr std::string_view kScreenAmount = "_ScreenAmount";
     static constexpr std::string_view kIgnoreVertexColors = "_IgnoreVertexColors";
+    static constexpr std::string_view kEffectToggle = "_EffectToggle";
     static constexpr std::string_view kLitShader = "Lit";
     static constexpr float kLitAmbient = 0.45f;
     // The name's last "/" part is kLitShader.
@@ -120,6 +126,10 @@ public:
         bool hasAdd = false;
         bool litByFacing = false;
         bool ignoreVertexColors = false;
+        // "_EffectToggle": the tint gives the colour, the vertices the alpha
+        // (times recolourAlpha, the "_Alpha" multiplier).
+        bool recolours = false;
+        float recolourAlpha = 1;
         // The sweeping light (GleamBand.h): drawn when both are above 0.
         float gleamSpeed = 0;
         float gleamBand = 0;

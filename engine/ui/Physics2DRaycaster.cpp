@@ -14,6 +14,8 @@ void Physics2DRaycaster::Raycast(Vector2 screenPoint, std::vector<UiRaycastHit>&
     if (!camera || !camera->IsActiveAndEnabled()) return;
     const Vector3 viewport = camera->ScreenToViewportPoint({screenPoint.x, screenPoint.y, 0});
     if (viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1) return;
+    // What the camera's scissor cuts away is not drawn, so not touched.
+    if (!camera->Projection().InScissor(screenPoint)) return;
     if (!physics_) physics_.emplace(GetWorld());
     const Ray ray = camera->ScreenPointToRay(screenPoint);
     const int n = physics_->GetRayIntersectionNonAlloc(ray, results_, camera->FarClip(), eventMask);

@@ -1,6 +1,7 @@
 #include "events/hub/KVTEventHubBadgeWidget.h"
 
 #include "engine/core/Object.h"
+#include "events/framework/KVTEventBadgeTint.h"
 #include "events/hub/KVTEventImages.h"
 
 namespace KVT::Events::UI {
@@ -22,20 +23,6 @@ void KVTEventHubBadgeWidget::DescribeFields(Engine::FieldTable<KVTEventHubBadgeW
         .Field("gleamEffectMaterial", &W::gleamEffectMaterial);
 }
 
-bool KVTEventHubBadgeWidget::IsWhite(Engine::Color c) {
-    const float dr = c.r - 1, dg = c.g - 1, db = c.b - 1, da = c.a - 1;
-    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
-}
-
-void KVTEventHubBadgeWidget::Tint(Engine::UI::Graphic& image, Engine::Color color) {
-    image.SetColor(color);
-    auto copy = image.GetMaterial() ? std::make_shared<Engine::Material>(*image.GetMaterial())
-                                    : std::make_shared<Engine::Material>();
-    copy->SetColor(BADGE_TINT_SHADER_PROPERTY, color);
-    copy->SetFloat(BADGE_SHADER_ENABLED_PROPERTY, IsWhite(color) ? 0.0f : 1.0f);
-    image.SetMaterial(std::move(copy));
-}
-
 void KVTEventHubBadgeWidget::SetEvent(const std::string& badgeSprite,
                                       const std::string& borderSprite, Engine::Color badgeColor,
                                       Engine::Color borderColor, const std::string&) {
@@ -47,7 +34,7 @@ void KVTEventHubBadgeWidget::SetEvent(const std::string& badgeSprite,
 }
 
 void KVTEventHubBadgeWidget::SetBadgeColor(Engine::Color color) {
-    if (auto* i = icon()) Tint(*i, color);
+    if (auto* i = icon()) KVTEventBadgeTint::Tint(*i, color);
 }
 
 void KVTEventHubBadgeWidget::SetBorderSprite(const std::string& sprite) {
@@ -58,7 +45,7 @@ void KVTEventHubBadgeWidget::SetBorderSprite(const std::string& sprite) {
 }
 
 void KVTEventHubBadgeWidget::SetBorderColor(Engine::Color color) {
-    if (auto* border = _badgeBorderImage.Get()) Tint(*border, color);
+    if (auto* border = _badgeBorderImage.Get()) KVTEventBadgeTint::Tint(*border, color);
 }
 
 void KVTEventHubBadgeWidget::SetEventIconAspectRatioFitterConfig(KVTBadgeAspectMode mode,

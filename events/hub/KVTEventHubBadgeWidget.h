@@ -1,8 +1,8 @@
 #pragma once
 // The badge of an event reward: a tinted icon with a tinted border, a
 // newly-earned marker, and the pieces the badge-earned animations drive.
-// Tinting gives an image its own copy of its material with "_Color" set and
-// "_EffectToggle" on for any colour but opaque white.
+// Tinting is the events' badge tint (KVTEventBadgeTint.h), recolouring for
+// any colour but opaque white.
 //
 // Data fields: those of the icon widget, "iconAspectRatioFitter"
 // (AspectRatioFitter id), "badgeBorderRectTransform" (RectTransform id),
@@ -47,10 +47,6 @@ public:
     void ToggleGleamEffect(bool gleam);
     void SetNewlyEarned(bool newlyEarned);
     Engine::UI::Image* badgeBorderImage() const { return _badgeBorderImage.Get(); }
-
-    // Opaque white within the engine's colour equality.
-    static bool IsWhite(Engine::Color c);
-    static void Tint(Engine::UI::Graphic& image, Engine::Color color);
 
     Engine::Handle<Engine::UI::AspectRatioFitter> iconAspectRatioFitter;
     Engine::Handle<Engine::UI::RectTransform> badgeBorderRectTransform;

@@ -6,7 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
-#include "events/hub/KVTEventHubBadgeWidget.h"
+#include "events/framework/KVTEventBadgeTint.h"
 
 namespace KVT::Events::Jigsaw {
 
@@ -113,9 +113,7 @@ void KVTEventHubPuzzleWidget::SetBorderColor(Engine::Color c, std::int32_t index
     auto* e = Entry(index);
     auto* border = e ? e->badgeBorderImage.Get() : nullptr;
     if (!border) return;
-    // Its own copy of the material, so the recolour does not reach the
-    // other badges: the hub badge's tint.
-    UI::KVTEventHubBadgeWidget::Tint(*border, c);
+    KVTEventBadgeTint::Tint(*border, c);
 }
 
 void KVTEventHubPuzzleWidget::ToggleGleamEffect(bool show, std::int32_t index) {

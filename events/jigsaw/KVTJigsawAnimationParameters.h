@@ -1,6 +1,8 @@
 #pragma once
 // The timings of the jigsaw screens, the piece-earned popup and the in-game
 // events button (seconds, scales and offsets), as authored.
+#include <memory>
+
 #include "engine/anim/AnimationCurve.h"
 
 namespace KVT::Events {
@@ -35,5 +37,11 @@ public:
         return collectPuzzlePosition.duration * puzzleCollectModifier + collectPuzzlePosition.delay;
     }
 };
+
+// A tween's own copy of the record's curve.
+inline std::shared_ptr<const Engine::Anim::AnimationCurve> CurveOf(
+    const KVTJigsawAnimationParameters::JigsawEventAnimationParams& p) {
+    return std::make_shared<Engine::Anim::AnimationCurve>(p.animationCurve);
+}
 
 }  // namespace KVT::Events

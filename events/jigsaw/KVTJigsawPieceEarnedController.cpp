@@ -175,17 +175,24 @@ void KVTJigsawPieceEarnedController::Finish() {
     });
     if (finished_) return;
     finished_ = true;
-    After(FINISH_DELAY, [this] {
-        if (auto* m = Manager()) {
-            S::Run(m->jigsawServices.sendBackgroundCameraToBack);
-            m->SetBadgeNumberOffset(0);
-        }
-        if (auto callback = std::exchange(viewDismissCallback, nullptr)) callback();
-    });
+    After(FINISH_DELAY, [this] { HandBack(); });
+}
+
+void KVTJigsawPieceEarnedController::HandBack() {
+    if (handedBack_) return;
+    handedBack_ = true;
+    if (auto* m = Manager()) {
+        S::Run(m->jigsawServices.sendBackgroundCameraToBack);
+        m->SetBadgeNumberOffset(0);
+    }
+    if (auto callback = std::exchange(viewDismissCallback, nullptr)) callback();
 }
 
 void KVTJigsawPieceEarnedController::ViewWasDismissed() {
     ForEachLayout([](KVTJigsawPieceEarnedElements& e) { e.CancelAnimationTweeners(); });
+    // Gone before the finishing countdown ran: its step runs now, or the
+    // button's count would stay short of the landed pieces.
+    if (finished_) HandBack();
     GetWorld().Destroy(GetObject());
 }
 

@@ -4,7 +4,8 @@
 // the in-game events button, whose count rises by one per landing; while
 // pieces are left in the event the popup grants as many again and flies
 // those too. When the last piece has landed (or the popup cannot go on) it
-// finishes, and 0.25 s later hands control back with its callback, once.
+// finishes, and 0.25 s later hands control back with its callback, once
+// (at once when it is dismissed before then).
 //
 // Data fields: "layoutPrefabs", "dimmer" (KVTBackgroundDimmer id).
 #include <cstdint>
@@ -14,7 +15,7 @@
 #include "events/jigsaw/KVTJigsawServices.h"
 #include "game/base/services/KVTIJigsawPieceEarnedPopup.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
-#include "ui/framework/popups/KVTDailyChallengeMonthExpirationNotification.h"
+#include "ui/framework/popups/KVTIPopup.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::Events::Jigsaw {
@@ -74,6 +75,9 @@ private:
     // without the pieces still to land.
     void OnShowTransitionDone();
     bool CanFly() const;
+    // The finishing step: the background camera back, the button's count
+    // whole again, the callback; once.
+    void HandBack();
     // Finish, as an action the layouts may keep beyond this popup's life.
     std::function<void()> Finisher();
     KVTJigsawPieceEarnedElements* Displayed();
@@ -82,6 +86,7 @@ private:
     std::vector<Countdown> countdowns;
     bool isTransitioning_ = false;
     bool finished_ = false;
+    bool handedBack_ = false;
 };
 
 }  // namespace KVT::Events::Jigsaw

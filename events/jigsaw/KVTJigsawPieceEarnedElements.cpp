@@ -37,11 +37,6 @@ void PlaySound(std::string_view hook) {
     if (auto* m = Manager()) m->jigsawServices.PlaySound(hook);
 }
 
-KVT::UI::KVTAnimationCurvePtr CurveOf(
-    const KVTJigsawAnimationParameters::JigsawEventAnimationParams& p) {
-    return std::make_shared<Engine::Anim::AnimationCurve>(p.animationCurve);
-}
-
 // A step of a flight's sequence that only waits `delay` seconds, then runs
 // `action` unless the sequence was cancelled first.
 KVT::UI::KVTTweenerPtr After(float delay, std::function<void()> action) {

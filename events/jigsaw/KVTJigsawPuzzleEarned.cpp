@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "events/framework/KVTEventTexts.h"
 #include "events/jigsaw/KVTEventHubPuzzleWidget.h"
+#include "events/jigsaw/KVTJigsawAnimationParameters.h"
 #include "events/jigsaw/KVTJigsawEventProgressView.h"
 #include "events/jigsaw/KVTJigsawEventsManager.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
@@ -50,11 +51,6 @@ void SetAlpha(const Engine::Handle<Engine::UI::CanvasGroup>& group, float alpha)
 
 void SetScale(const Engine::Handle<Engine::Object>& object, float s) {
     if (auto* o = object.Get()) o->GetTransform().SetLocalScale({s, s, 1});
-}
-
-std::shared_ptr<const Engine::Anim::AnimationCurve> CurveOf(
-    const KVTJigsawAnimationParameters::JigsawEventAnimationParams& p) {
-    return std::make_shared<Engine::Anim::AnimationCurve>(p.animationCurve);
 }
 
 }  // namespace

@@ -105,7 +105,6 @@ Engine::UI::Label& WorldLabel(Engine::World& world, Engine::Object& parent, cons
 KVTEventsHubSagaMapSprites KVTEventsHubSagaMapSprites::LoadFolder(const std::string& folder) {
     KVTEventsHubSagaMapSprites s;
     s.node = Load(folder, "eventsmap_node.png");
-    s.badge = Load(folder, "eventsmap_badge.png");
     s.shop = Load(folder, "eventsmap_shop.png");
     s.marker = Load(folder, "eventsmap_marker.png");
     s.blocker = Load(folder, "eventsmap_blocker.png");
@@ -122,6 +121,7 @@ KVTEventsHubSagaMapSprites KVTEventsHubSagaMapSprites::LoadFolder(const std::str
     s.achieved = Load(folder, "eventsmap_achieved.png");
     s.challengeFrame = Load(folder, "eventsmap_challenge_frame.png");
     s.star = Load(folder, "eventsmap_star.png");
+    s.parts = KVTEventsHubSagaMapButtonPartSprites::LoadFolder(folder);
     for (const char* card : {"tree", "heart"})
         s.cards.emplace_back(card, Load(folder, std::string("eventsmap_card_") + card + ".png"));
     if (auto pattern = Engine::Texture::LoadFile(folder + "/eventsmap_holiday_background.png")) {
@@ -145,11 +145,7 @@ KVTEventsHubSagaMapSprites KVTEventsHubSagaMapSprites::LoadFolder(const std::str
 Engine::SpriteRenderer& KVTEventsHubSagaMapSceneView::Sprite(
     Engine::Object& o, const std::shared_ptr<const Engine::Texture>& t, float w, float h,
     int order) {
-    auto& s = o.Add<Engine::SpriteRenderer>();
-    if (t) s.SetSprite(Engine::Sprite::FromTexture(t, static_cast<float>(t->Width())));
-    s.SetSize({w, h});
-    s.SetSortingOrder(order);
-    return s;
+    return AddSpritePart(o, t, w, h, order);
 }
 
 KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
@@ -353,14 +349,15 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     if (dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButton*>(&button)) {
         MakeHolidayParts(b, type == NodeType::Challenge, type != NodeType::Decoration);
         b.disc = b.holiday->base;
+    } else if (type == NodeType::Badge) {
+        b.badge.emplace(world_, *b.object, BadgeLook());
+        b.disc = &b.badge->base();
     } else {
         b.disc = &Sprite(*b.object, sprites_.node, NODE_SIZE, NODE_SIZE, kNode);
     }
-    if (type == NodeType::Badge || type == NodeType::TravelSouvenirBadge) {
-        auto& overlay = world_.CreateObject(type == NodeType::Badge ? "Badge" : "Shop", *b.object);
-        const float size = NODE_SIZE * (type == NodeType::Badge ? 1.2f : 1.3f);
-        b.overlay = &Sprite(overlay, type == NodeType::Badge ? sprites_.badge : sprites_.shop, size,
-                            size, kNode + 1);
+    if (type == NodeType::TravelSouvenirBadge) {
+        auto& overlay = world_.CreateObject("Shop", *b.object);
+        b.overlay = &Sprite(overlay, sprites_.shop, NODE_SIZE * 1.3f, NODE_SIZE * 1.3f, kNode + 1);
     }
     if (button.GetLevelNumberLabel())
         b.label = &WorldLabel(world_, *b.object, "LevelNumber", {30, 20}, kNodeLabel);
@@ -434,7 +431,6 @@ void KVTEventsHubSagaMapSceneView::SyncEffect(ButtonObjects& b,
 void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
                                               const KVTEventsHubSagaMapNodeButtonBase& button) {
     SyncEffect(b, button);
-    const auto type = button.type();
     const bool locked = button.currentState == NodeState::Locked;
     Engine::Color tint = Engine::Color::White();
     // A travel or souvenir normal node in its own kind's colours.
@@ -445,9 +441,8 @@ void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
     if (b.holiday)
         SyncHolidayParts(*b.holiday,
                          static_cast<const KVTHolidayEventsSagaMapLevelNodeButton&>(button));
-    if (type == NodeType::Badge)
-        tint = locked ? Engine::Color(0.62f, 0.62f, 0.66f, 1.0f) : Engine::Color::White();
-    if (!b.holiday) b.disc->SetColor(tint);
+    if (b.badge) b.badge->Sync(static_cast<const KVTEventsHubSagaMapLevelNodeButtonBadge&>(button));
+    if (!b.holiday && !b.badge) b.disc->SetColor(tint);
     if (b.overlay)
         b.overlay->SetColor(locked ? Engine::Color(0.55f, 0.55f, 0.6f, 1.0f)
                                    : Engine::Color::White());
@@ -462,6 +457,22 @@ void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
                                      : Engine::Color(0.15f, 0.2f, 0.3f, 1.0f));
         }
     }
+}
+
+KVTSagaMapLockObjects::Look KVTEventsHubSagaMapSceneView::LockLook() const {
+    return {sprites_.lockBody, sprites_.lockShackle, kLockShackle, kLockBody};
+}
+
+KVTEventsHubSagaMapBadgeNodeObjects::Look KVTEventsHubSagaMapSceneView::BadgeLook() {
+    // The badge stands a little larger than a plain node; its border over
+    // it, under the lock.
+    return {LockLook(),
+            kNodeShadow,
+            kNodeOutline,
+            kNode,
+            kNodeRing,
+            NODE_SIZE * 1.2f,
+            [this](const std::string& name) { return Picture(sprites_.parts.badges, name); }};
 }
 
 void KVTEventsHubSagaMapSceneView::MakeHolidayParts(ButtonObjects& b, bool challenge,
@@ -482,13 +493,7 @@ void KVTEventsHubSagaMapSceneView::MakeHolidayParts(ButtonObjects& b, bool chall
     h.base = part(*b.object, "Base", sprites_.disc, NODE_SIZE * 0.84f, kNode);
     h.ring = part(*b.object, "Ring", sprites_.ring, NODE_SIZE * 0.84f, kNodeRing);
     h.center = part(*b.object, "Center", sprites_.disc, NODE_SIZE * 0.58f, kNodeCenter);
-    if (withLock) {
-        h.lock = &world_.CreateObject("LockParent", *b.object);
-        h.shackle = &world_.CreateObject("LockShackle", *h.lock);
-        h.lockShackle = &Sprite(*h.shackle, sprites_.lockShackle, 0.36f, 0.36f, kLockShackle);
-        h.lockBody = part(*h.lock, "LockBody", sprites_.lockBody, 0.5f, kLockBody, {0, -0.09f});
-        h.lockBody->SetSize({0.5f, 0.42f});
-    }
+    if (withLock) h.lock = KVTSagaMapLockObjects::Make(world_, *b.object, LockLook());
     h.achieved =
         part(*b.object, "AchievedMarker", sprites_.achieved, 0.4f, kAchieved, {0.36f, 0.36f});
     b.holiday = h;
@@ -511,24 +516,7 @@ void KVTEventsHubSagaMapSceneView::SyncHolidayParts(
             dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButtonChallenge*>(&button);
         h.frame->GetObject().SetActive(challenge && challenge->challengeLevelFrame);
     }
-    if (!h.lock) return;
-    h.lock->SetActive(button.lockParent);
-    if (!button.lockParent) return;
-    // The lock's renderers take the lock parts' colours in turn (the last
-    // for any beyond them).
-    const auto& parts = button.lockSprites;
-    const Engine::Color body = parts.empty() ? Engine::Color::White() : parts.front().color;
-    const Engine::Color shackle = parts.empty() ? body : parts.back().color;
-    // The opening clip's pose: the shackle lifts out of the body and swings
-    // open while the lock swells a little and fades out at the end.
-    const float f = button.lockAnimationClip.Progress();
-    h.shackle->GetTransform().SetLocalPositionAndRotation(
-        {0.07f * f, 0.12f + 0.16f * f, 0}, Engine::Quaternion::Euler(0, 0, -30.0f * f));
-    const float swell = 1.0f + 0.15f * f;
-    h.lock->GetTransform().SetLocalScale({swell, swell, 1});
-    const float fade = f < 0.7f ? 1.0f : 1.0f - (f - 0.7f) / 0.3f;
-    h.lockBody->SetColor(Engine::Color(body.r, body.g, body.b, body.a * fade));
-    h.lockShackle->SetColor(Engine::Color(shackle.r, shackle.g, shackle.b, shackle.a * fade));
+    if (h.lock) h.lock->Sync(button.lockParent, button.lockSprites, button.lockAnimationClip);
 }
 
 void KVTEventsHubSagaMapSceneView::SyncNumberText(NodeObjects& n,

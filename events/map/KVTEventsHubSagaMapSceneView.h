@@ -19,6 +19,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "events/map/KVTEventsHubSagaMapSceneButtonParts.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/sagamap/KVTSagaMapPathFill.h"
 
@@ -49,8 +50,7 @@ class KVTEventsHubSagaMapLevelNodeButtonDecoration;
 class KVTHolidayEventsSagaMapLevelNodeButton;
 
 struct KVTEventsHubSagaMapSprites {
-    std::shared_ptr<const Engine::Texture> node, badge, shop, marker, blocker, cloud, sky, base,
-        gradient;
+    std::shared_ptr<const Engine::Texture> node, shop, marker, blocker, cloud, sky, base, gradient;
     // Prop sprites by the names the zones use.
     std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>> props;
     // Blocker pictures by the names blocker themes use.
@@ -71,6 +71,8 @@ struct KVTEventsHubSagaMapSprites {
     std::shared_ptr<const Engine::Texture> star;
     // The holiday background's own pattern (repeating) and its vignette.
     std::shared_ptr<const Engine::Texture> holidayBackground, vignette;
+    // The badge and shop buttons' part pictures.
+    KVTEventsHubSagaMapButtonPartSprites parts;
     // All from a folder of the art tool's pictures.
     static KVTEventsHubSagaMapSprites LoadFolder(const std::string& folder);
 };
@@ -131,9 +133,8 @@ private:
         Engine::SpriteRenderer *frame = nullptr, *shadow = nullptr, *outline = nullptr,
                                *base = nullptr, *ring = nullptr, *center = nullptr,
                                *achieved = nullptr;
-        Engine::Object* lock = nullptr;  // none on a decoration: its card icon stands for it
-        Engine::Object* shackle = nullptr;
-        Engine::SpriteRenderer *lockBody = nullptr, *lockShackle = nullptr;
+        // None on a decoration: its card icon stands for it.
+        std::optional<KVTSagaMapLockObjects> lock;
     };
     struct ButtonObjects {
         Engine::Object* object = nullptr;
@@ -141,8 +142,9 @@ private:
         Engine::SpriteRenderer* overlay = nullptr;  // badge or shop; none for others
         Engine::UI::Label* label = nullptr;
         Common::KVTWorldSpaceButton2D* worldButton = nullptr;
-        std::optional<CardObjects> card;      // decoration buttons only
-        std::optional<HolidayParts> holiday;  // the holiday family's buttons
+        std::optional<CardObjects> card;                           // decoration buttons only
+        std::optional<HolidayParts> holiday;                       // the holiday family's buttons
+        std::optional<KVTEventsHubSagaMapBadgeNodeObjects> badge;  // badge buttons only
         // The sparkle round the current level's button, for buttons with one.
         Engine::ParticleEmitter* effect = nullptr;
     };
@@ -164,6 +166,9 @@ private:
                                 const KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
     void MakeHolidayParts(ButtonObjects& b, bool challenge, bool withLock);
+    // The lock's and the badge button's pictures and drawing orders.
+    KVTSagaMapLockObjects::Look LockLook() const;
+    KVTEventsHubSagaMapBadgeNodeObjects::Look BadgeLook();
     void MakeEffect(ButtonObjects& b);
     // The star-picture sparks of the current level and the decoration
     // reveal: their shared look, and an emitter of them on an object.

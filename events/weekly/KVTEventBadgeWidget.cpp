@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "events/framework/KVTEventBadgeTint.h"
 #include "events/weekly/KVTWeeklyEventsManager.h"
 
 namespace KVT::Events::UI {
@@ -74,32 +75,20 @@ void KVTEventBadgeWidget::SetImage(std::shared_ptr<Engine::Texture> texture) {
     if (auto* year = yearLabel.Get()) year->SetText("");
 }
 
-namespace {
-// A fresh copy of the graphic's material with the tint and the effect switch.
-template <typename Graphic>
-void Tint(Graphic& graphic, Engine::Color color, bool recolor) {
-    auto copy = graphic.GetMaterial() ? std::make_shared<Engine::Material>(*graphic.GetMaterial())
-                                      : std::make_shared<Engine::Material>();
-    copy->SetColor(KVTEventBadgeWidget::BADGE_TINT_SHADER_PROPERTY, color);
-    copy->SetFloat(KVTEventBadgeWidget::BADGE_SHADER_ENABLED_PROPERTY, recolor ? 1.0f : 0.0f);
-    graphic.SetMaterial(std::move(copy));
-    graphic.SetColor(color);
-}
-}  // namespace
-
 void KVTEventBadgeWidget::SetColorVersionForStatus(KVTWeeklyEventBadgeStatus status) {
     auto* image = _badgeImage.Get();
     const auto* data = Data();
     if (!image || !data) return;
-    Tint(*image, data->GetBadgeColorForStatus(status, false),
-         data->ShouldRecolorBadge(status, false));
+    KVTEventBadgeTint::Tint(*image, data->GetBadgeColorForStatus(status, false),
+                            data->ShouldRecolorBadge(status, false));
 }
 
 void KVTEventBadgeWidget::SetColorForBorder(KVTWeeklyEventBadgeStatus status) {
     auto* border = _badgeBorderImage.Get();
     const auto* data = Data();
     if (!border || !data) return;
-    Tint(*border, data->GetBorderColorForStatus(status), data->ShouldRecolorBorder(status));
+    KVTEventBadgeTint::Tint(*border, data->GetBorderColorForStatus(status),
+                            data->ShouldRecolorBorder(status));
 }
 
 void KVTEventBadgeWidget::SetTimerText(const std::string& text) {

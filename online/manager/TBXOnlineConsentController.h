@@ -14,7 +14,7 @@
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
-#include "ui/framework/popups/KVTDailyChallengeMonthExpirationNotification.h"
+#include "ui/framework/popups/KVTIPopup.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace TBX::Online {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ArtPieces.h"
 #include "engine/render/Texture.h"
 #include "tools/art_common/IconShapes.h"
 #include "tools/art_common/SavePicture.h"
@@ -14,12 +15,8 @@ namespace {
 using namespace ArtTools;
 using Engine::Color32;
 using Engine::Texture;
-
-Texture Blank(int w, int h) {
-    Texture t(w, h);
-    t.Fill(Color32(0, 0, 0, 0));
-    return t;
-}
+using EventsMapArtPieces::Blank;
+using EventsMapArtPieces::Star;
 
 // A white picture of a shape, for the theme's colours to tint.
 Texture WhiteShape(int w, int h, const Shape& shape) {
@@ -33,24 +30,6 @@ Texture Node() {
     Fill(t, Disc(32, 34, 29), Color32(0, 0, 0, 80));
     Fill(t, Disc(32, 32, 29), Color32(255, 255, 255, 255));
     Fill(t, Minus(Disc(32, 32, 29), Disc(32, 32, 25)), Color32(232, 232, 232, 255));
-    return t;
-}
-
-Shape Star(float cx, float cy, float outer, float inner) {
-    std::vector<std::pair<float, float>> points;
-    for (int i = 0; i < 10; ++i) {
-        const float r = i % 2 == 0 ? outer : inner;
-        const float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
-        points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return Polygon(points);
-}
-
-Texture Badge() {
-    Texture t = Blank(72, 72);
-    Fill(t, Disc(36, 38, 33), Color32(0, 0, 0, 80));
-    Fill(t, Disc(36, 36, 33), Color32(70, 96, 210, 255));
-    Fill(t, Star(36, 37, 24, 10), Color32(255, 214, 64, 255));
     return t;
 }
 
@@ -363,7 +342,6 @@ bool DrawEventsMapArt(const std::filesystem::path& folder) {
     if (!MakeOutputFolder(folder)) return false;
     bool ok = true;
     ok = SavePicture(Node(), folder / "eventsmap_node.png") && ok;
-    ok = SavePicture(Badge(), folder / "eventsmap_badge.png") && ok;
     ok = SavePicture(Shop(), folder / "eventsmap_shop.png") && ok;
     ok = SavePicture(Marker(), folder / "eventsmap_marker.png") && ok;
     ok = SavePicture(Gate(), folder / "eventsmap_blocker.png") && ok;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "BadgeShopArt.h"
 #include "EventsMapArt.h"
 #include "engine/render/Texture.h"
 #include "tools/art_common/IconShapes.h"
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
     ok = SavePicture(CardBack(), folder / "sagamap_card_back.png") && ok;
     ok = SavePicture(Background(), folder / "sagamap_background.png") && ok;
     // The events map's sprites go to their own folder when one is given.
-    if (argc >= 3) ok = DrawEventsMapArt(fs::path(argv[2])) && ok;
+    if (argc >= 3) {
+        ok = DrawEventsMapArt(fs::path(argv[2])) && ok;
+        ok = DrawBadgeAndShopArt(fs::path(argv[2])) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -29,7 +29,7 @@
 #include "ui/controls/buttons/KVTButton.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
-#include "ui/framework/popups/KVTDailyChallengeMonthExpirationNotification.h"
+#include "ui/framework/popups/KVTIPopup.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/shell/widgets/timers/TBXTimerTextUpdater.h"

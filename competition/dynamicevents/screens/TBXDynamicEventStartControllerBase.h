@@ -14,7 +14,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
-#include "ui/framework/popups/KVTDailyChallengeMonthExpirationNotification.h"
+#include "ui/framework/popups/KVTIPopup.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"

@@ -98,6 +98,40 @@ TEST(DrawList, TexturedQuadLandsWhereTheCameraSaysWithTheRightTexels) {
     EXPECT_EQ(f.At(20, 28), kBackground);
 }
 
+// The scissor cuts what is drawn without moving it: the quad lands where it
+// would without one, only its part inside the scissor shows.
+TEST(DrawList, AScissorCutsTheDrawingAndLeavesTheProjectionAsItWas) {
+    CameraSettings s;
+    // Columns 24..55 and the top half of the rows (y up: 16..32).
+    s.scissor = Rect(24.0f / 64, 0.5f, 32.0f / 64, 0.5f);
+    Frame f(s);
+    Frame whole;
+    EXPECT_EQ(f.camera.WorldToScreenPoint({5, 3, 0}), whole.camera.WorldToScreenPoint({5, 3, 0}));
+    EXPECT_EQ(f.camera.ScissorRect(), Rect(24, 16, 32, 16));
+    Mesh quad = Mesh::Quad(32, 16);
+    Material m;
+    m.SetMainTexture(Quadrants());
+    ASSERT_TRUE(f.list.AddMesh(quad, Matrix4x4::Identity(), m, {}));
+    f.Draw();
+    // Rows from the top: 0..15 are inside the scissor.
+    EXPECT_EQ(f.At(20, 10), kBackground) << "left of the scissor";
+    EXPECT_EQ(f.At(26, 10), kRed);
+    EXPECT_EQ(f.At(44, 10), kGreen);
+    EXPECT_EQ(f.At(44, 21), kBackground) << "below the scissor";
+
+    // A scissor beside the viewport leaves nothing; one over its edge is cut to it.
+    s.viewport = Rect(0, 0, 0.25f, 1);
+    s.scissor = Rect(0.5f, 0, 0.5f, 1);
+    CameraProjection apart;
+    apart.Update(s, {}, Quaternion::Identity(), 64, 32);
+    EXPECT_EQ(apart.ScissorRect().width, 0);
+    s.scissor = Rect(0.125f, -1, 1, 3);
+    apart.Update(s, {}, Quaternion::Identity(), 64, 32);
+    EXPECT_EQ(apart.ScissorRect(), Rect(8, 0, 8, 32));
+    EXPECT_TRUE(apart.InScissor({12, 5}));
+    EXPECT_FALSE(apart.InScissor({4, 5}));
+}
+
 TEST(DrawList, BuiltInEffects) {
     struct Case {
         const char* what;

@@ -153,6 +153,37 @@ TEST(MaterialEffects, ScreenAmountLightensAndVertexColoursCanBeIgnored) {
     EXPECT_NEAR(grey.b, 128, 3);
 }
 
+// A white picture whose vertices and material both carry the tint: plainly
+// the two multiply; recolouring takes the tint's colour once and the
+// vertices' alpha (a graphic's alpha and its groups' fades) once.
+TEST(MaterialEffects, RecolouringShowsATintCarriedTwiceOnce) {
+    struct Case {
+        const char* name;
+        float toggle;
+        Color vertex, tint;
+        Color32 drawn;
+    } cases[] = {
+        {"plain: squared", 0, {0.5f, 1, 1, 1}, {0.5f, 1, 1, 1}, Color32(64, 255, 255)},
+        {"recoloured: once", 1, {0.5f, 1, 1, 1}, {0.5f, 1, 1, 1}, Color32(128, 255, 255)},
+        {"the vertices' rgb unused", 1, {0, 0, 0, 1}, {1, 0.5f, 0, 1}, Color32(255, 128, 0)},
+        // Half the vertex alpha over the blue background; the tint's alpha unused.
+        {"the vertices' alpha kept", 1, {1, 1, 1, 0.5f}, {1, 1, 1, 0.5f}, Color32(128, 128, 255)},
+    };
+    for (const auto& c : cases) {
+        Frame f;
+        f.quad.SetColors(std::vector<Color>(4, c.vertex));
+        Material m;
+        m.SetMainTexture(Filled(8, 8, [](int, int) { return Color32(255, 255, 255); }));
+        m.SetMainColor(c.tint);
+        m.SetFloat(Material::kEffectToggle, c.toggle);
+        f.Draw(m);
+        const Color32 drawn = f.At(32, 32);
+        EXPECT_NEAR(drawn.r, c.drawn.r, 2) << c.name;
+        EXPECT_NEAR(drawn.g, c.drawn.g, 2) << c.name;
+        EXPECT_NEAR(drawn.b, c.drawn.b, 2) << c.name;
+    }
+}
+
 // The gleam over a grey picture whose left half is see-through: its sweep
 // coordinate on the 64 x 64 target is (x + y) / 128 (pixel (x, y) is sampled
 // at its centre, x + y + 1), so at speed 1 and half

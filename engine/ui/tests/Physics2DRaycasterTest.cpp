@@ -89,5 +89,18 @@ TEST_F(WorldPointerTest, TheUiOverTheWorldAndADisabledRaycasterKeepTapsFromIt) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"Node down", "Node up", "Node click"}));
 }
 
+TEST_F(WorldPointerTest, WhatTheCamerasScissorCutsAwayIsNotTouched) {
+    Box("Left", {-2, 0, 0});
+    Box("Right", {2, 0, 0});
+    // The right half of the screen only: the view itself stays whole.
+    worldCamera->SetScissor(Rect(0.5f, 0, 0.5f, 1));
+    ui.Step();
+    ui.Click(280, 300);
+    EXPECT_TRUE(Take().empty()) << "the left box is cut away";
+    ui.Click(520, 300);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Right down", "Right up", "Right click"}))
+        << "the right box is where it was";
+}
+
 }  // namespace
 }  // namespace UiTest

@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "events/hub/KVTEventHubBadgeWidget.h"
 #include "events/hub/KVTEventPlayfieldButtonToastConfig.h"
 #include "events/hub/KVTEventsHubController.h"
@@ -544,6 +545,36 @@ TEST_F(BadgeWidgetTest, TintingSwitchesTheEffectOnForAnyColourButOpaqueWhite) {
                     {1, 1, 1, 1}, "2026");
     EXPECT_FALSE(badge->yearLabel->GetObject().IsActiveSelf());
     EXPECT_TRUE(badge->badgeBorderImage()->IsEnabled());
+}
+
+// The tint is the icon's colour and its material's "_Color" both; drawn, it
+// shows once: each channel of the icon's middle is the untinted one times the
+// tint, not times its square.
+TEST_F(BadgeWidgetTest, ATintedBadgeShowsItsColourOnce) {
+    auto made = world.GetResources().Load<Engine::ObjectTemplate>(
+        "events/KVTEventsRewardCollectionBadgeReward");
+    ASSERT_NE(made, nullptr);
+    Engine::Object* tile = world.Instantiate(*made, canvasObject);
+    auto* badge = tile ? tile->FindInChildren<UI::KVTEventHubBadgeWidget>(true) : nullptr;
+    ASSERT_NE(badge, nullptr);
+    badge->SetEvent("Images/Events/event_badge", "Images/Events/event_badge_border", {1, 1, 1, 1},
+                    {1, 1, 1, 1}, {});
+    const auto plainFrame = Render("hub_badge_untinted");
+    const auto corners =
+        badge->icon()->GetObject().Find<Engine::UI::RectTransform>()->GetWorldCorners();
+    const Engine::Vector2 middle = Engine::UI::RectTransformUtility::WorldToScreenPoint(
+        camera, (corners[0] + corners[2]) * 0.5f);
+    const int x = static_cast<int>(middle.x);
+    const int y = world.GetScreen().Height() - 1 - static_cast<int>(middle.y);
+    const Engine::Color32 plain = plainFrame->GetPixel(x, y);
+    ASSERT_GT(plain.g, 100) << "a light middle to see the tint by";
+    ASSERT_GT(plain.b, 100);
+    const Engine::Color tint(1, 0.5f, 0.25f, 1);
+    badge->SetBadgeColor(tint);
+    const Engine::Color32 tinted = Render("hub_badge_tinted")->GetPixel(x, y);
+    EXPECT_NEAR(tinted.r, plain.r, 3);
+    EXPECT_NEAR(tinted.g, plain.g * tint.g, 3);
+    EXPECT_NEAR(tinted.b, plain.b * tint.b, 3);
 }
 
 // The tile names the hub's two badge materials; the gleaming one keeps its

@@ -248,7 +248,6 @@ TEST_F(JigsawBoardFlows, PiecesLeavingTheBoxTakeTheirRecordingsInTurn) {
     screen->pieceEjectedFromPuzzleBoxLands = {"in1", "in2"};
     screen->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
     manager->ConfigureBoardScreen(*screen);
-    boardShowing = true;
     screen->ViewWillBeShown();
     screen->ViewWasShown();
     Run(3.0f);

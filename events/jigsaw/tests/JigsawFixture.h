@@ -165,9 +165,6 @@ protected:
     std::optional<TestJigsawManager> manager;
     std::optional<TestDeal> deal;
     bool gameInProgress = false, eventsEnabled = true, existingUser = true;
-    // Still set by tests written against the board hooks; the manager now
-    // knows a board by its handle to it (jigsawController), not by this.
-    bool boardShowing = false;
     // Where the fixture makes the bare board.
     std::optional<Engine::World> boardWorld;
     std::vector<std::string> sounds, calls;

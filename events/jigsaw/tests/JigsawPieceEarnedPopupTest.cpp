@@ -321,6 +321,30 @@ TEST_F(JigsawPopup, EveryWayOutCallsBackOnce) {
     EXPECT_EQ(callbacks, 1);
 }
 
+// Dismissed and destroyed while the pieces fly, before the finishing
+// countdown could run: its step runs at once, so the button's count is whole
+// again, the camera goes back and the callback comes, once.
+TEST_F(JigsawPopup, ADismissalBeforeTheFinishingStepHandsBackAtOnce) {
+    WinDeal(*manager);
+    auto* p = Open();
+    ASSERT_NE(p, nullptr);
+    p->ViewWillBeShown();
+    Run(*p, 0.5f);
+    ASSERT_LT(manager->activeEvent()->badgeNumberOffset, 0) << "pieces in flight";
+    int cameraBack = 0;
+    manager->jigsawServices.sendBackgroundCameraToBack = [&] { ++cameraBack; };
+    Engine::Handle<KVTJigsawPieceEarnedController> handle(p);
+    p->ViewWillBeDismissed();
+    p->ViewWasDismissed();
+    EXPECT_EQ(manager->activeEvent()->badgeNumberOffset, 0);
+    EXPECT_EQ(cameraBack, 1);
+    EXPECT_EQ(callbacks, 1);
+    ui.world.RunFrame(0.05f);
+    EXPECT_EQ(handle.Get(), nullptr) << "destroyed";
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(cameraBack, 1);
+}
+
 TEST_F(JigsawPopup, TheOpenPopupIsDrawn) {
     WinDeal(*manager);
     auto* p = Open();

@@ -98,11 +98,12 @@ struct EventsMapRig {
     }
 
     // A travel kind's configuration: badges at 10, 20 and 30, the props,
-    // and the node and ground colours (the souvenir's set apart by
-    // `souvenirColours`).
+    // and the node and ground colours (the souvenir's own locked node and
+    // ground colours apart).
     template <typename Config>
     void FillTravelConfig(Config& c) {
-        for (std::int32_t badge : {10, 20, 30}) c.badgeNodeLevelConfigData[badge] = {};
+        for (std::int32_t badge : {10, 20, 30})
+            c.badgeNodeLevelConfigData[badge] = TestBadgeRecord();
         c.propsDefinitions = props;
         c.propsPlacementSeed = 4242;
         c.baseNodeConfigData.nodeBaseLockedColor = {0.62f, 0.62f, 0.66f, 1.0f};
@@ -115,6 +116,21 @@ struct EventsMapRig {
             c.backgroundGradientColor = souvenirGround;
         }
         c.UpdateSpecialNodeLocations();
+    }
+
+    // A badge node's record: the art tool's badge pictures, a grey lock, a
+    // gold border.
+    static KVTEventsHubSagaMapBadgeNodeConfigData TestBadgeRecord() {
+        KVTEventsHubSagaMapBadgeNodeConfigData r;
+        r.badgeSprite = "badge_star";
+        r.badgeFillSprite = "badge_fill";
+        r.badgeLockedSprite = "badge_locked";
+        r.borderSprite = "badge_border";
+        r.shadowSprite = "badge_shadow";
+        r.badgeLockedColor = {0.35f, 0.35f, 0.42f, 1.0f};
+        r.badgeUnlockedColor = Engine::Color::White();
+        r.borderColor = {0.95f, 0.75f, 0.2f, 1.0f};
+        return r;
     }
 
     // The holiday kind's map: its level nodes in the theme's colours, a

@@ -30,6 +30,7 @@
 #include "events/map/KVTEventsHubSagaMapLevelMarkerObject.h"
 #include "events/map/KVTEventsHubSagaMapSceneBackground.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
+#include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
@@ -455,6 +456,73 @@ TEST_F(RenderedEventsMap, TheHolidayNodesPartsShowByTheirState) {
     EXPECT_TRUE(Near(at(n9, -0.22f, -0.12f), white, 30)) << "level 9's centre once open";
 }
 
+// The badge node's parts by its state, on level 10's badge: locked, its
+// grey badge under the closed lock in the record's lock colour; the current
+// level, the lock posed open (gone) over the grey badge; passed, the
+// earned badge in its fill's glow. The border shows in every state. Then
+// the lock opening under the arriving marker, drawn part way.
+TEST_F(RenderedEventsMap, TheBadgeNodesPartsShowByItsState) {
+    videos = false;  // no blocker in front of the badge
+    Start(9);
+    // The map recycles its nodes as it scrolls: level 10's is looked up anew.
+    const auto badgeButton = [&] {
+        auto* node = Node(10);
+        EXPECT_NE(node, nullptr);
+        EXPECT_EQ(node->activeButton()->type(), KVTEventsHubSagaMapNodeType::Badge);
+        return static_cast<KVTEventsHubSagaMapLevelNodeButtonBadge*>(node->activeButton());
+    };
+    const auto at = [&](float dx, float dy) {
+        const auto* node = Node(10);
+        const float s = node->activeButton()->GetNodeButtonScale();
+        return PixelAt({node->position.x + dx * s, node->position.y + dy * s});
+    };
+    const auto show = [&](std::int32_t level) {
+        map->UpdateSagaMapCurrentLevel(level);
+        map->SetSagaMapToLevel(level, true, true);
+        map->SetSagaMapLevelMarkerToLevel(level, false);
+        Frames(30);
+    };
+    const Engine::Color32 lock{89, 89, 107, 255}, lockedBadge{150, 152, 162, 255},
+        badge{92, 124, 232, 255}, border{242, 191, 51, 255};
+    const auto glows = [](Engine::Color32 c) { return c.r > 220 && c.b < 140; };
+    struct Case {
+        std::int32_t level;
+        Engine::Color32 underTheLock;  // below the keyhole
+        bool glow;                     // the fill round the medal's edge
+        bool lockShown;
+    };
+    for (const Case& c : {
+             Case{9, lock, false, true},
+             Case{10, lockedBadge, false, true},
+             Case{11, badge, true, false},
+         }) {
+        show(c.level);
+        Draw("eventsmap_badge_level" + std::to_string(c.level));
+        EXPECT_EQ(badgeButton()->lockParent, c.lockShown) << c.level;
+        EXPECT_TRUE(Near(at(0.0f, -0.25f), c.underTheLock, 30)) << c.level;
+        EXPECT_TRUE(Near(at(0.6f, 0.0f), border, 30)) << "the border at " << c.level;
+        EXPECT_EQ(glows(at(0.72f, 0.0f)), c.glow) << c.level;
+    }
+
+    // The lock opens as the marker arrives from level 9.
+    show(9);
+    map->setUnlockNextLevelTransitionInProgress(true);
+    map->OnDealCompleted(10, now, map->GetBlockerLevel());
+    map->SetSagaMapToLevel(9, true, true);
+    map->SetSagaMapLevelMarkerToLevel(9, false);
+    bool done = false;
+    map->TransitionFromLastLevelToCurrentLevel([&] { done = true; });
+    auto* button = badgeButton();
+    for (int i = 0; i < 60 * 6 && button->lockAnimationClip.Progress() < 0.5f; ++i) Frames(1);
+    ASSERT_TRUE(button->lockAnimationClip.playing);
+    Draw("eventsmap_badge_lock_opening");
+    EXPECT_TRUE(Near(at(0.0f, -0.25f), lock, 30)) << "the swelling lock";
+    Frames(60 * 4);
+    Draw("eventsmap_badge_unlocked");
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(Near(at(0.0f, -0.25f), lockedBadge, 30)) << "opened";
+}
+
 // The holiday background: its picture and vignette are the drawing's
 // renderers, the picture repeating through the renderer's own material, both
 // filling the view far behind the map; the vignette darkens the corners. A
@@ -664,10 +732,12 @@ TEST_F(RenderedEventsMap, TheCurrentLevelSparklesUntilItsEffectIsHidden) {
     for (std::int32_t level : {6, 7, 9})
         if (const auto* node = Node(level))
             EXPECT_FALSE(node->activeButton()->GetHighestLevelEffect()->active) << level;
+    // Where the sparks fly depends on the emitter's slot, which the tests
+    // before this one move: a fine grid, asking for a clear trace of them.
     const auto around = [&] {
         std::vector<Engine::Color32> pixels;
-        for (float dy = -1.2f; dy <= 1.2f; dy += 0.05f)
-            for (float dx = -1.2f; dx <= 1.2f; dx += 0.05f)
+        for (float dy = -1.2f; dy <= 1.2f; dy += 0.025f)
+            for (float dx = -1.2f; dx <= 1.2f; dx += 0.025f)
                 pixels.push_back(PixelAt({node8->position.x + dx, node8->position.y + dy}));
         return pixels;
     };
@@ -677,7 +747,7 @@ TEST_F(RenderedEventsMap, TheCurrentLevelSparklesUntilItsEffectIsHidden) {
     const auto plain = around();
     int changed = 0;
     for (std::size_t i = 0; i < plain.size(); ++i) changed += !Near(plain[i], sparkling[i], 12);
-    EXPECT_GT(changed, 30) << "the sparks were drawn round the node";
+    EXPECT_GT(changed, 60) << "the sparks were drawn round the node: " << changed;
 }
 
 // A blocker with a break clip swells and fades while it breaks: halfway

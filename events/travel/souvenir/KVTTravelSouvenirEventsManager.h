@@ -214,6 +214,9 @@ public:
         return CurrentDealNumber("KVTTravelEventsManager");
     }
     void DealNextTravelEventGame();
+    // Deals the current objective's deal through the card-game logic's
+    // DealTravelSouvenirEventGame, reached through the game manager.
+    void DealTravelSouvenirEventGame();
     void OnEventGameDealt();
     void OnDealComplete() override;
     const Objective* currentDealObjective() const { return currentDealObjective_.get(); }

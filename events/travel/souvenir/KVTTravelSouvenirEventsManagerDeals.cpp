@@ -7,6 +7,8 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTGameManagerBase.h"
 
 namespace KVT::Events::TravelSouvenir {
 
@@ -96,7 +98,7 @@ bool KVTTravelSouvenirEventsManager::AttemptReplaceDealObjectiveInProgress() {
     const GoalState state = hadGoal ? old->currentGoalState() : GoalState::New;
     TakeObjective(std::move(replaced.objective));
     if (Goal* now = CurrentGoal(); now && hadGoal) now->setCurrentGoalState(state);
-    S::Call(travelServices.dealTravelEventGame);
+    DealTravelSouvenirEventGame();
     OnEventGameDealt();
     return true;
 }
@@ -124,13 +126,20 @@ void KVTTravelSouvenirEventsManager::ReplayOrEaseDealObjective() {
             TakeObjective(eased ? std::move(eased) : GetDealCurrentObjective());
             if (Goal* g = CurrentGoal()) g->setCurrentGoalState(GoalState::InProgress);
         },
-        travelServices.dealTravelEventGame);
+        [this] { DealTravelSouvenirEventGame(); });
 }
 // ---------------------------------------------------------------------------
 // Evaluation
 
 // ---------------------------------------------------------------------------
 // Deal hooks
+
+void KVTTravelSouvenirEventsManager::DealTravelSouvenirEventGame() {
+    // The card-game logic deals it (and attaches the tokens once the cards
+    // are out); without a game manager holding one there is no table.
+    auto* game = Common::KVTGameManagerBase::instance();
+    if (auto* logic = game ? game->gameLogicBase() : nullptr) logic->DealTravelSouvenirEventGame();
+}
 
 void KVTTravelSouvenirEventsManager::DealNextTravelEventGame() {
     auto active = activeEvent();
@@ -140,7 +149,7 @@ void KVTTravelSouvenirEventsManager::DealNextTravelEventGame() {
     } else if (!active->IsEventCompleted() && active->IsEventInProgress()) {
         DismissSagaMap();
         S::Call(services.dismissPlayMenu);
-        S::Call(travelServices.dealTravelEventGame);
+        DealTravelSouvenirEventGame();
     }
     if (auto* suppression = mutableEventPopupSuppression()) suppression->ResetEventIgnoredCounter();
 }

@@ -10,12 +10,10 @@
 
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/time/DateTime.h"
+#include "ui/framework/popups/KVTIPopup.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace KVT::UI::Popups {
-
-// The marker of popups.
-class KVTIPopup : public virtual KVTIPresentableUIView {};
 
 class KVTIDailyChallengeExpirationServices {
 public:

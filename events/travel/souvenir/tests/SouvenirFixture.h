@@ -6,6 +6,8 @@
 // it, over a test table (its world, tweens and deck).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
 #include "events/travel/tests/TravelFixture.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/tests/TableFixture.h"
 #include "meta/goals/tests/GoalsTestSupport.h"
 
@@ -54,6 +57,19 @@ inline std::shared_ptr<KVTTravelSouvenirEventObjectives> MakeSchedule(
     return s;
 }
 
+// The card-game logic the manager deals its deals through: the framework's
+// DealTravelSouvenirEventGame, then the test's deal (none: nothing dealt).
+class SouvenirGameLogic : public GameLogicTest::TestGame {
+public:
+    void DealTravelSouvenirEventGame() override {
+        ++souvenirDeals;
+        KVTGameLogic::DealTravelSouvenirEventGame();
+        if (onSouvenirDeal) onSouvenirDeal(*this);
+    }
+    std::function<void(SouvenirGameLogic&)> onSouvenirDeal;
+    int souvenirDeals = 0;
+};
+
 // The card table the manager's tests run on: its world, tween manager and
 // deck, and the frame loop's timers.
 struct TableStage {
@@ -71,7 +87,14 @@ template <typename Stage>
 class SouvenirFixtureOn : public ::testing::Test, public Stage {
 protected:
     // Wednesday 10 January 2024, mid-event (9 to 12 January).
-    SouvenirFixtureOn() { clock.Set(DateTime(2024, 1, 10, 15, 0, 0)); }
+    SouvenirFixtureOn() {
+        clock.Set(DateTime(2024, 1, 10, 15, 0, 0));
+        gameManager.logic = &gameLogic;
+        gameLogic.onSouvenirDeal = [this](SouvenirGameLogic&) {
+            calls.push_back("deal");
+            deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::TravelSouvenirEvent);
+        };
+    }
 
     KVTTravelSouvenirEventsManager& Make() {
         manager.reset();  // one singleton at a time
@@ -85,10 +108,6 @@ protected:
         m.defaultBlockerDefinition.rewardedVideosEnabled = [] { return true; };
         m.services.currentDeal = [this]() -> const Common::KVTDealBase* { return deal.get(); };
         auto& s = m.travelServices;
-        s.dealTravelEventGame = [this] {
-            calls.push_back("deal");
-            deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::TravelSouvenirEvent);
-        };
         Travel::Testing::RecordDealHooks(s, calls, deal, boxes);
         s.showEventsPrompt = [this](Travel::KVTTravelPromptRequest p) {
             prompts.push_back(std::move(p));
@@ -143,6 +162,8 @@ protected:
     std::int32_t DealNumber() const { return manager->currentDealObjective()->dealNumber; }
 
     KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
+    SouvenirGameLogic gameLogic;
+    GameLogicTest::TestGameManager gameManager{std::filesystem::temp_directory_path().string()};
     Events::Testing::TestClock clock;
     Events::Testing::KeyTexts texts;
     SouvenirRemote remote;

@@ -59,7 +59,9 @@ protected:
         schedule = MakeSchedule(1, "1,2,3");
     }
 
-    KVTTravelSouvenirEventsManager& PlaceWithTokens() {
+    // The manager with the token goal, its tokens and the table wired, its
+    // first update done; nothing dealt yet.
+    KVTTravelSouvenirEventsManager& WireTokens() {
         auto& m = Make();
         m.objectiveGoalsLibrary = {MakeTokenGoal(7)};
         m.travelServices.goalGameLogic = [this]() -> const Goals::KVTIGoalGameLogic* {
@@ -93,6 +95,10 @@ protected:
         scene.playSound = [this](const std::string& hook) { sounds.push_back(hook); };
         m.LoadFirebaseRemoteConfigData();
         m.DoFirstUpdate();
+        return m;
+    }
+    KVTTravelSouvenirEventsManager& PlaceWithTokens() {
+        auto& m = WireTokens();
         m.DealNextTravelEventGame();
         m.OnEventGameDealt();
         m.AttachTokensToCards();
@@ -156,6 +162,35 @@ TEST_F(SouvenirTokensTest, TokensCountOnceLandedAndTheLastFliesAsTheFinalCoin) {
     EXPECT_TRUE(m.cardTokenInstances().empty());
     EXPECT_EQ(m.cardTokenPool().size(), 3u);
     EXPECT_FLOAT_EQ(m.GetObjectiveWinningSequenceDelay(), m.tokenAnimationParameters.gameWonDelay);
+}
+
+// The next deal goes by name through the card-game logic: its
+// DealTravelSouvenirEventGame deals a deal of the kind's type, and that
+// deal, once its cards are out, has the kind attach the tokens.
+TEST_F(SouvenirTokensTest, TheCardGameLogicDealsTheSouvenirDealAndItsTokensRideTheCards) {
+    gameLogic.onSouvenirDeal = [](SouvenirGameLogic& logic) {
+        logic.DealGame(logic.MakeDeal(3, Common::KVTDealBase::Type::TravelSouvenirEvent), false);
+    };
+    auto& m = WireTokens();
+    m.services.currentDeal = [this] { return gameLogic.currentDeal(); };
+    m.travelServices.isGameInProgress = [this] { return gameLogic.IsGameInProgress(); };
+    m.DealNextTravelEventGame();
+    m.OnEventGameDealt();
+    EXPECT_EQ(gameLogic.souvenirDeals, 1);
+    ASSERT_NE(gameLogic.currentDeal(), nullptr);
+    EXPECT_EQ(gameLogic.currentDeal()->type, Common::KVTDealBase::Type::TravelSouvenirEvent);
+    ASSERT_EQ(m.cardTokenInstances().size(), 3u) << "attached by the logic's deal";
+    for (const auto& [id, token] : m.cardTokenInstances())
+        EXPECT_EQ(token->attachedCard(), &Card(id - 1)) << id;
+    Turn(0, Side::Front);
+    EXPECT_TRUE(m.cardTokenInstances().at(1)->IsAnimating()) << "the listeners are set";
+
+    // A replaced objective is dealt the same way.
+    adParams["replaceTravelSouvenir_" + std::to_string(DealNumber())] =
+        R"({"dealNumber": 5, "goalId": 7, "tokenCardsValue": "2"})";
+    EXPECT_TRUE(m.AttemptReplaceDealObjectiveInProgress());
+    EXPECT_EQ(gameLogic.souvenirDeals, 2);
+    EXPECT_EQ(gameLogic.currentDeal()->type, Common::KVTDealBase::Type::TravelSouvenirEvent);
 }
 
 TEST_F(SouvenirTokensTest, UndoingTheTurnHidesTheTokenAndCancelsItsCoin) {

@@ -1,0 +1,104 @@
+#pragma once
+// The drawn parts of the events map's node buttons that the map's scene
+// view makes for them: each part an object of its own under the button's
+// object, shown and tinted from the button's state. The lock (its shackle
+// over its body, posed by the lock's opening clip) serves the holiday
+// buttons and the badge button; the badge button's shadow, outline, base,
+// achieved border and locked picture show the pictures its badge record
+// names.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "events/map/KVTEventsHubSagaMapButtonParts.h"
+
+namespace Engine {
+class Object;
+class SpriteRenderer;
+class Texture;
+class World;
+}  // namespace Engine
+
+namespace KVT::Events {
+
+class KVTEventsHubSagaMapLevelNodeButtonBadge;
+
+using KVTSagaMapTexture = std::shared_ptr<const Engine::Texture>;
+// A picture by a configuration's name, or none.
+using KVTSagaMapPictureLookup = std::function<KVTSagaMapTexture(const std::string&)>;
+
+// A sprite renderer on `o` drawing `picture` at w x h world units.
+Engine::SpriteRenderer& AddSpritePart(Engine::Object& o, const KVTSagaMapTexture& picture, float w,
+                                      float h, int order);
+// Draws `picture` (none: nothing) at w x h.
+void SetSpritePicture(Engine::SpriteRenderer& renderer, const KVTSagaMapTexture& picture, float w,
+                      float h);
+
+// The pictures of the button parts drawn here, from the art tool's folder:
+// the badge records' pictures by the names the test records use (other
+// names are resource paths).
+struct KVTEventsHubSagaMapButtonPartSprites {
+    std::vector<std::pair<std::string, KVTSagaMapTexture>> badges;
+    static KVTEventsHubSagaMapButtonPartSprites LoadFolder(const std::string& folder);
+};
+
+// The lock of a node button: "LockParent" holding the shackle and the body.
+struct KVTSagaMapLockObjects {
+    struct Look {
+        KVTSagaMapTexture body, shackle;
+        int shackleOrder = 0, bodyOrder = 0;
+    };
+    static KVTSagaMapLockObjects Make(Engine::World& world, Engine::Object& button,
+                                      const Look& look);
+    // Shows the lock or hides it; shown, the lock's renderers take the lock
+    // parts' colours in turn (the last for any beyond them) and the clip's
+    // pose: the shackle lifts out of the body and swings open while the lock
+    // swells a little and fades out at the end.
+    void Sync(bool shown, const std::vector<KVTSagaMapSpritePart>& colours,
+              const KVTSagaMapClipPart& clip);
+
+    Engine::Object* parent = nullptr;
+    Engine::Object* shackle = nullptr;
+    Engine::SpriteRenderer* body = nullptr;
+    Engine::SpriteRenderer* shackleSprite = nullptr;
+};
+
+// The badge button's parts, back to front: shadow, outline (the badge's
+// fill), base (the badge), the achieved border, and the lock over the
+// locked badge picture, which hides with it.
+class KVTEventsHubSagaMapBadgeNodeObjects {
+public:
+    struct Look {
+        KVTSagaMapLockObjects::Look lock;
+        int shadowOrder = 0, outlineOrder = 0, baseOrder = 0, borderOrder = 0;
+        float size = 1.0f;  // the badge's width in world units
+        KVTSagaMapPictureLookup picture;
+    };
+    static constexpr float SHADOW_DROP = 0.08f;
+
+    KVTEventsHubSagaMapBadgeNodeObjects(Engine::World& world, Engine::Object& button, Look look);
+    // The badge picture's renderer: the part the pointer lights.
+    Engine::SpriteRenderer& base() const { return *base_.renderer; }
+    void Sync(const KVTEventsHubSagaMapLevelNodeButtonBadge& button);
+
+private:
+    // A part and the picture it was last given, so a name is looked up
+    // only when it changes.
+    struct Part {
+        Engine::SpriteRenderer* renderer = nullptr;
+        float w = 0, h = 0;
+        std::string picture;
+        bool named = false;
+    };
+    Part MakePart(Engine::World& world, Engine::Object& parent, const char* name, float size,
+                  int order, float dy = 0.0f);
+    void Show(Part& part, const KVTSagaMapSpritePart& model);
+
+    Look look_;
+    Part shadow_, outline_, base_, border_, lockedBadge_;
+    KVTSagaMapLockObjects lock_;
+};
+
+}  // namespace KVT::Events
