@@ -3,9 +3,11 @@
 // controller (elements recycled per frame, heap allocations and prop zones
 // made once warm), the element lookup of the largest 32-bit level index,
 // and one frame of the scrolling map drawn headless at 720x1280 (level
-// numbers included, the camera taking the map's pointer) over the travel
-// ground or the scrolling holiday background; and the scene
-// host's per-frame sync of that map in a world.
+// numbers included, the camera taking the map's pointer; over the whole
+// screen, and cut to the screen's scroll area as the app draws it; over the
+// travel ground or the scrolling holiday background); and the
+// scene host's per-frame sync of that map in a world (allocations apart for
+// the syncs after a recycling).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -147,13 +149,16 @@ void BM_EventsMapFrameDrawnHeadless(benchmark::State& state) {
     fonts.AddDefaultFont();
     const auto ui = Engine::UI::UiServices::Install(world);
     ui->fonts = &fonts;
-    Map m(state.range(0) == 1);
+    Map m(state.range(1) == 1);
     auto target = std::make_shared<Engine::RenderTarget>(720, 1280);
     auto& cameraObject = world.CreateObject("SagaMapCamera");
     cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
     auto& camera = cameraObject.Add<Engine::Camera>();
     camera.SetOrthographicSize(m.map->sagaMapCamera().orthographicSize);
     camera.SetTargetTexture(target);
+    // Argument 1: cut to the map screen's scroll area as the app cuts it
+    // (the portrait layout's 240 footer and 300 header of 1920 rows).
+    if (state.range(0) == 1) camera.SetScissor({0, 240.0f / 1920, 1, 1380.0f / 1920});
     KVTEventsHubSagaMapSceneView scene(
         world, world.CreateObject("Map"),
         KVTEventsHubSagaMapSprites::LoadFolder(std::string(RUMMY_SOURCE_DIR) +
@@ -172,8 +177,13 @@ void BM_EventsMapFrameDrawnHeadless(benchmark::State& state) {
     std::error_code ignored;
     fs::remove_all(root, ignored);
 }
-// Argument 0: the travel ground; 1: the holiday background scrolling.
-BENCHMARK(BM_EventsMapFrameDrawnHeadless)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Second argument 0: the travel ground; 1: the holiday background scrolling.
+BENCHMARK(BM_EventsMapFrameDrawnHeadless)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The map in a world through its scene host, under a screen canvas's
 // camera: the host's sync of a frame (camera, drawing, the map's layer on
@@ -198,17 +208,31 @@ void BM_EventsMapSceneHostSync(benchmark::State& state) {
         m.map->DoUpdate(frame);
         host.Sync();
     }
-    long long syncs = 0, allocations = 0;
+    // Syncs after a frame that recycled an element (renames, new level
+    // numbers and scenery) apart from the others.
+    long long syncs = 0, allocations = 0, recycledSyncs = 0, recycledAllocations = 0;
+    const auto& window = m.map->scroller().window();
     for (auto _ : state) {
         if (syncs % 40 == 0) Fling(*m.map, flings++);
+        const auto first = window.spawnedElements().front().index;
         m.map->DoUpdate(frame);
+        const bool recycled = window.spawnedElements().front().index != first;
         const long long before = Bench::g_allocations.load();
         host.Sync();
-        allocations += Bench::g_allocations.load() - before;
-        ++syncs;
+        const long long made = Bench::g_allocations.load() - before;
+        if (recycled) {
+            ++recycledSyncs;
+            recycledAllocations += made;
+        } else {
+            ++syncs;
+            allocations += made;
+        }
     }
     state.counters["allocations_per_sync"] =
         static_cast<double>(allocations) / static_cast<double>(std::max(syncs, 1LL));
+    state.counters["allocations_per_recycling_sync"] =
+        static_cast<double>(recycledAllocations) /
+        static_cast<double>(std::max(recycledSyncs, 1LL));
     std::function<int(const Engine::Object&)> count = [&](const Engine::Object& o) {
         int n = 1;
         for (const Engine::Object& child : o.Children()) n += count(child);

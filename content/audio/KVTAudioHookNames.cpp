@@ -421,4 +421,22 @@ std::span<const std::string_view> KVTAudioHookNames::DailyChallenger() {
     return names;
 }
 
+std::span<const std::string_view> KVTAudioHookNames::TravelSouvenir() {
+    static constexpr std::string_view names[] = {
+        "travelSouvenirTokenReveal",
+        "travelSouvenirTokenPop",
+        "travelSouvenirTokenMove",
+        "travelSouvenirTokenLand",
+        "travelSouvenirTokenFlip",
+        "travelSouvenirFinalTokenReveal",
+        "travelSouvenirFinalTokenPop",
+        "travelSouvenirFinalTokenSparkle",
+        "travelSouvenirFinalTokenMove",
+        "travelSouvenirFinalTokenLand",
+        "travelSouvenirEventObjectiveHeaderIntroIn",
+        "travelSouvenirEventObjectiveHeaderIntroUp",
+    };
+    return names;
+}
+
 }  // namespace KVT::Audio

@@ -1,7 +1,8 @@
 #pragma once
 // The hook names of each layer of sound hooks, as the code asks for them:
 // the framework's, the card-game layer's, the game's and the game's scoring
-// flow, and the card-game layer's feature sub-sets. The hook data
+// flow, the framework's souvenir event set and the card-game layer's feature
+// sub-sets. The hook data
 // ("audio/hooks.json") gives every name its sounds.
 #include <span>
 #include <string_view>
@@ -20,6 +21,8 @@ struct KVTAudioHookNames {
     static std::span<const std::string_view> SpecialOpponent();
     static std::span<const std::string_view> PlayerProfile();
     static std::span<const std::string_view> DailyChallenger();
+    // The framework's souvenir event set.
+    static std::span<const std::string_view> TravelSouvenir();
 };
 
 }  // namespace KVT::Audio

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/audio/KVTAudioManager.h"
+#include "content/audio/KVTTravelSouvenirAudioHooks.h"
 #include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Audio {
@@ -35,6 +36,14 @@ std::vector<std::shared_ptr<KVTAudioClip>> Clips(const nlohmann::json& list,
 
 }  // namespace
 
+KVTCoreAudioHooks::KVTCoreAudioHooks() = default;
+KVTCoreAudioHooks::~KVTCoreAudioHooks() = default;
+
+KVTCoreAudioHooks* KVTCoreAudioHooks::FindSubHooks(bool (*matches)(KVTCoreAudioHooks*)) {
+    KVTCoreAudioHooks* souvenir = travelSouvenirAudioHooks.get();
+    return souvenir != nullptr && matches(souvenir) ? souvenir : nullptr;
+}
+
 KVTCoreAudioHooks* KVTCoreAudioHooks::instance() {
     auto* manager = KVTAudioManager::instance();
     return manager != nullptr ? manager->coreAudioHooks() : nullptr;
@@ -47,7 +56,15 @@ bool KVTCoreAudioHooks::Load(std::string_view json, const std::string& folder, s
         error = "hook data is not a JSON object";
         return false;
     }
-    return LoadParsed(*this, doc, folder, error) && LoadSubHooks(doc, folder, error);
+    if (!LoadParsed(*this, doc, folder, error)) return false;
+    // The souvenir set, from its own layer when the data has one.
+    travelSouvenirAudioHooks.reset();
+    if (doc.contains(std::string(KVTTravelSouvenirAudioHooks::LAYER))) {
+        auto souvenir = std::make_unique<KVTTravelSouvenirAudioHooks>();
+        if (!LoadParsed(*souvenir, doc, folder, error)) return false;
+        travelSouvenirAudioHooks = std::move(souvenir);
+    }
+    return LoadSubHooks(doc, folder, error);
 }
 
 bool KVTCoreAudioHooks::LoadParsed(KVTCoreAudioHooks& set, const nlohmann::json& doc,

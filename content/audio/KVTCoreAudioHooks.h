@@ -5,9 +5,10 @@
 // A hook named with several clips is several hooks (played in a shuffled
 // order by the caller); Hook gives the first. A single reduced clip serves
 // every variant of its hook. Clip paths are relative to the data's folder
-// and may not leave it. The framework set knows no feature sub-sets; the
-// card-game set (TBXCoreAudioHooks) reads them from their own layers, and it
-// and the game's set add their layers.
+// and may not leave it. The framework set holds one feature sub-set, the
+// souvenir event's (its own layer, when the data has it); the card-game set
+// (TBXCoreAudioHooks) reads its features' sub-sets from their own layers,
+// and it and the game's set add their layers.
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,9 +22,12 @@
 
 namespace KVT::Audio {
 
+class KVTTravelSouvenirAudioHooks;
+
 class KVTCoreAudioHooks {
 public:
-    virtual ~KVTCoreAudioHooks() = default;
+    KVTCoreAudioHooks();
+    virtual ~KVTCoreAudioHooks();
 
     // The hooks of the current audio manager's set, or null without one.
     static KVTCoreAudioHooks* instance();
@@ -37,7 +41,18 @@ public:
     const std::vector<KVTAudioHook*>& Hooks(std::string_view name) const;
     std::size_t Size() const { return hooks_.size(); }
 
-    // A feature sub-set of the given type; the framework has none.
+    // The souvenir event's set; none where the data has no layer for it.
+    std::unique_ptr<KVTTravelSouvenirAudioHooks> travelSouvenirAudioHooks;
+    // The souvenir map's airplane transition and its shop's coins.
+    KVTAudioHook* travelSouvenirSagamapTransition() const {
+        return Hook("travelSouvenirSagamapTransition");
+    }
+    KVTAudioHook* travelSouvenirSagamapTokens() const {
+        return Hook("travelSouvenirSagamapTokens");
+    }
+
+    // A feature sub-set of the given type; the framework's is the souvenir
+    // set.
     template <typename T>
     T* GetSubHooks() {
         return dynamic_cast<T*>(
@@ -47,8 +62,10 @@ public:
 protected:
     // The layers this set reads from the data, in order.
     virtual std::vector<std::string_view> Layers() const { return {"framework"}; }
-    virtual KVTCoreAudioHooks* FindSubHooks(bool (*)(KVTCoreAudioHooks*)) { return nullptr; }
-    // Reads the feature sub-sets from the same data; the framework has none.
+    // The souvenir set when it matches.
+    virtual KVTCoreAudioHooks* FindSubHooks(bool (*matches)(KVTCoreAudioHooks*));
+    // Reads further feature sub-sets from the same data; the framework has
+    // none beyond the souvenir set, which every set reads.
     virtual bool LoadSubHooks(const nlohmann::json& /*data*/, const std::string& /*folder*/,
                               std::string& /*error*/) {
         return true;

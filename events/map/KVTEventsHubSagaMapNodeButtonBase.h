@@ -27,12 +27,17 @@ class KVTEventsHubSagaMapConfigData;
 struct KVTEventsHubSagaMapServices;
 struct KVTSagaMapLabelPart;
 
-// The particle effect that marks the current level.
+// The particle effect that marks the current level, and how far through
+// its pass it has played.
 struct KVTSagaMapHighestLevelEffect {
     bool exists = true;
     bool loops = true;
     bool active = false;
     float duration = 1.0f;
+    float playTime = 0.0f;
+    // Plays on while active: a looping effect starts each pass again, a
+    // single one holds at its end.
+    void Advance(float seconds);
 };
 
 // What a button needs from its map: the clock of its countdowns and the

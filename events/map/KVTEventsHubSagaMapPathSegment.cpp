@@ -21,18 +21,18 @@ std::optional<Common::KVTBezierPath> KVTEventsHubSagaMapPathSegment::GetBezierPa
     return splinePath.GetBezierSplinePath();
 }
 
-void KVTEventsHubSagaMapPathSegment::StartPathFill(float duration, float delay,
-                                                   ::KVT::UI::KVTTweenerBase::TweenEasing easing,
-                                                   std::function<void()> onComplete) {
-    path_ = GetBezierPath();
-    duration_ = std::max(duration, 0.0f);
-    delay_ = std::max(delay, 0.0f);
-    easing_ = easing;
-    elapsed_ = progress_ = 0.0f;
-    filling_ = true;
-    begun_ = false;
-    onComplete_ = std::move(onComplete);
-    Update(0.0f);
+KVTEventsHubSagaMapPathSegment::FillTween& KVTEventsHubSagaMapPathSegment::GetPathFillTween(
+    float duration, float delay, ::KVT::UI::KVTTweenerBase::TweenEasing easing,
+    std::function<void()> onComplete) {
+    fill_ = FillTween{};
+    fill_.made_ = true;
+    fill_.path_ = GetBezierPath();
+    fill_.duration_ = std::max(duration, 0.0f);
+    fill_.delay_ = std::max(delay, 0.0f);
+    fill_.easing_ = easing;
+    fill_.onComplete_ = std::move(onComplete);
+    progress_ = 0.0f;
+    return fill_;
 }
 
 void KVTEventsHubSagaMapPathSegment::HandleCleanupPathFillTween() {
@@ -42,27 +42,28 @@ void KVTEventsHubSagaMapPathSegment::HandleCleanupPathFillTween() {
 }
 
 void KVTEventsHubSagaMapPathSegment::Update(float seconds) {
-    if (!filling_) return;
-    elapsed_ += seconds;
-    if (elapsed_ < delay_) return;
-    if (!begun_) {
-        begun_ = true;
+    FillTween& f = fill_;
+    if (!filling()) return;
+    f.elapsed_ += seconds;
+    if (f.elapsed_ < f.delay_) return;
+    if (!f.begun_) {
+        f.begun_ = true;
         trailRenderer.active = trailRenderer.emitting = true;
-        trailRenderer.lifetime = duration_;
-        if (path_) trailRenderer.position = path_->GetPointOnPath(0.0f);
+        trailRenderer.lifetime = f.duration_;
+        if (f.path_) trailRenderer.position = f.path_->GetPointOnPath(0.0f);
         lockedPathSprite.mask =
             keepLockedPathEnabled ? MaskInteraction::None : MaskInteraction::VisibleOutsideMask;
         unlockedPathSprite.mask = MaskInteraction::VisibleInsideMask;
         lockedPathSprite.active = unlockedPathSprite.active = true;
     }
-    const float t = duration_ > 0.0f ? std::min((elapsed_ - delay_) / duration_, 1.0f) : 1.0f;
-    progress_ = ::KVT::UI::KVTTweenerBase::EaseValue(easing_, t);
-    if (path_) trailRenderer.position = path_->GetPointOnPath(progress_);
+    const float t =
+        f.duration_ > 0.0f ? std::min((f.elapsed_ - f.delay_) / f.duration_, 1.0f) : 1.0f;
+    progress_ = ::KVT::UI::KVTTweenerBase::EaseValue(f.easing_, t);
+    if (f.path_) trailRenderer.position = f.path_->GetPointOnPath(progress_);
     if (t < 1.0f) return;
-    filling_ = false;
+    auto done = std::move(f.onComplete_);
+    f = FillTween{};
     HandleCleanupPathFillTween();
-    auto done = std::move(onComplete_);
-    onComplete_ = nullptr;
     if (!done) return;
     try {
         done();

@@ -29,6 +29,30 @@ public:
         Engine::Vector3 position;
     };
 
+    // The fill along the path, made by GetPathFillTween and run with the
+    // map's frames (the map's own clock, as its marker and clips) once its
+    // maker starts it.
+    class FillTween {
+    public:
+        // From its start: the delay, then the fill.
+        void Start() {
+            started_ = true;
+            begun_ = false;
+            elapsed_ = 0.0f;
+        }
+        bool started() const { return started_; }
+
+    private:
+        friend class KVTEventsHubSagaMapPathSegment;
+        bool made_ = false, started_ = false, begun_ = false;
+        float duration_ = 0.0f, delay_ = 0.0f, elapsed_ = 0.0f;
+        ::KVT::UI::KVTTweenerBase::TweenEasing easing_ =
+            ::KVT::UI::KVTTweenerBase::TweenEasing::Linear;
+        // Taken once, when the tween is made.
+        std::optional<Common::KVTBezierPath> path_;
+        std::function<void()> onComplete_;
+    };
+
     Look unlockedPathSprite, lockedPathSprite;
     Trail trailRenderer;
     SagaMap::KVTSplinePath splinePath;  // element-local points
@@ -39,23 +63,24 @@ public:
     bool locked() const { return locked_; }
     void SetPathColors(Engine::Color baseColor, Engine::Color filledColor);
     std::optional<Common::KVTBezierPath> GetBezierPath() const;
-    // Starts the fill: the trail runs along the path while the unlocked look
-    // shows behind it; the segment ends filled.
-    void StartPathFill(float duration, float delay, ::KVT::UI::KVTTweenerBase::TweenEasing easing,
-                       std::function<void()> onComplete);
+    // The fill, not started: once started, after the delay the trail runs
+    // along the path over the duration while the unlocked look shows behind
+    // it; the segment ends filled, then `onComplete`. It replaces a fill
+    // made before.
+    FillTween& GetPathFillTween(float duration, float delay,
+                                ::KVT::UI::KVTTweenerBase::TweenEasing easing,
+                                std::function<void()> onComplete);
     void HandleCleanupPathFillTween();
     void Update(float seconds);
-    bool filling() const { return filling_; }
+    // A started fill is running.
+    bool filling() const { return fill_.made_ && fill_.started_; }
     // 0 to 1 along the path while it fills.
     float fillProgress() const { return progress_; }
 
 private:
     bool locked_ = true;
-    bool filling_ = false, begun_ = false;
-    float duration_ = 0.0f, delay_ = 0.0f, elapsed_ = 0.0f, progress_ = 0.0f;
-    ::KVT::UI::KVTTweenerBase::TweenEasing easing_ = ::KVT::UI::KVTTweenerBase::TweenEasing::Linear;
-    std::optional<Common::KVTBezierPath> path_;
-    std::function<void()> onComplete_;
+    float progress_ = 0.0f;
+    FillTween fill_;
 };
 
 }  // namespace KVT::Events

@@ -62,11 +62,23 @@ public:
     void RefreshLayout();
     void UpdateEndingElementIndex();
     void SetScrollerAtElement(std::int64_t elementIndex, float offset);
+    void SetScrollerAtElementIndex(std::int64_t elementIndex, float offset) {
+        SetScrollerAtElement(elementIndex, offset);
+    }
     void SetScrollerAtNodeIndex(std::int64_t levelIndex);
     void UpdateElementPositions(float offset, bool sagaMapShown);
     void Cleanup();
 
     std::int64_t GetElementIndexBasedOnNodeIndex(std::int64_t levelIndex) const;
+    // The template of an element (the starting one for 0, then the cycle's)
+    // and the level index of its lowest level, in closed form.
+    const SagaMap::KVTScrollerElementMetrics& GetPrefabBasedOnElementIndex(
+        std::int64_t elementIndex) const {
+        return window_.cycle().TemplateOf(elementIndex);
+    }
+    std::int64_t GetStartingNodeIndexBasedOnElementIndex(std::int64_t elementIndex) const {
+        return window_.cycle().StartingNodeIndex(elementIndex);
+    }
     Element* GetScrollerElementForNodeIndex(std::int64_t levelIndex);
     KVTEventsHubSagaMapLevelNode* GetNodeForLevel(std::int64_t level);
     bool HasReachedLimitNode() const { return window_.HasReachedLimitNode(); }
@@ -89,6 +101,8 @@ public:
     void UpdateScrollRectSize(const KVTEventsHubSagaMapView& view, float offsetFromTop,
                               float offsetFromBottom);
     const KVTEventsHubSagaMapView& scrollRect() const { return view_; }
+    // The touch area in map units: the visible map, as the scroll rect.
+    const KVTEventsHubSagaMapView& inputRect() const { return view_; }
     float GetOffsetFromTop() const;
     float GetOffsetFromBottom() const;
     float ConvertScreenSpaceDistanceToScrollerSpaceDistance(float canvasDistance) const {

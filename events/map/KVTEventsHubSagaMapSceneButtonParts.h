@@ -5,13 +5,14 @@
 // over its body, posed by the lock's opening clip) serves the holiday
 // buttons and the badge button; the badge button's shadow, outline, base,
 // achieved border and locked picture show the pictures its badge record
-// names.
+// names; the souvenir shop's parts are posed by the shop's current clip.
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/anim/ObjectAnimationTarget.h"
 #include "events/map/KVTEventsHubSagaMapButtonParts.h"
 
 namespace Engine {
@@ -24,6 +25,7 @@ class World;
 namespace KVT::Events {
 
 class KVTEventsHubSagaMapLevelNodeButtonBadge;
+class KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge;
 
 using KVTSagaMapTexture = std::shared_ptr<const Engine::Texture>;
 // A picture by a configuration's name, or none.
@@ -38,9 +40,13 @@ void SetSpritePicture(Engine::SpriteRenderer& renderer, const KVTSagaMapTexture&
 
 // The pictures of the button parts drawn here, from the art tool's folder:
 // the badge records' pictures by the names the test records use (other
-// names are resource paths).
+// names are resource paths), and the shop template's pictures and clips
+// ("eventsmap_shop_clips.json", the clips as component fields are written;
+// no file gives no clips, and one that does not read is logged).
 struct KVTEventsHubSagaMapButtonPartSprites {
     std::vector<std::pair<std::string, KVTSagaMapTexture>> badges;
+    KVTSagaMapTexture shopBody, shopDoor, shopAwning, shopSign, shopCoin, shopShadow;
+    std::vector<KVTSagaMapClipPlayer::ClipPtr> shopClips;
     static KVTEventsHubSagaMapButtonPartSprites LoadFolder(const std::string& folder);
 };
 
@@ -99,6 +105,39 @@ private:
     Look look_;
     Part shadow_, outline_, base_, border_, lockedBadge_;
     KVTSagaMapLockObjects lock_;
+};
+
+// The souvenir shop's parts: "Shop" holding its shadow, its body with the
+// door (hinged at its left edge), awning and sign, and the coins it pays
+// out, hidden until its coin clip throws them. The shop's clips pose these
+// objects by their paths below "Shop"; the shop faces the path by its
+// button's turn.
+class KVTEventsHubSagaMapShopNodeObjects {
+public:
+    struct Look {
+        KVTEventsHubSagaMapButtonPartSprites const* sprites = nullptr;
+        int shadowOrder = 0, bodyOrder = 0, doorOrder = 0, awningOrder = 0, signOrder = 0,
+            coinOrder = 0;
+    };
+    static constexpr int COINS = 3;
+    static constexpr float WIDTH = 1.2f;  // the body's width in world units
+
+    KVTEventsHubSagaMapShopNodeObjects(Engine::World& world, Engine::Object& button,
+                                       const Look& look);
+    // The body's renderer: the part the pointer lights.
+    Engine::SpriteRenderer& body() const { return *body_; }
+    Engine::Object& root() const { return *root_; }
+    // Poses the shop by its current clip at its time (only when either
+    // moved) and turns it to face the path.
+    void Sync(const KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge& shop);
+
+private:
+    Engine::Object* root_ = nullptr;
+    Engine::SpriteRenderer* body_ = nullptr;
+    Engine::Anim::ObjectAnimationTarget target_;
+    const Engine::Anim::AnimationClip* posedClip_ = nullptr;
+    float posedTime_ = -1.0f;
+    float facing_ = 0.0f;
 };
 
 }  // namespace KVT::Events

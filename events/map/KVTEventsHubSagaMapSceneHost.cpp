@@ -1,10 +1,15 @@
 #include "events/map/KVTEventsHubSagaMapSceneHost.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 
@@ -32,6 +37,7 @@ KVTEventsHubSagaMapSceneHost& KVTEventsHubSagaMapSceneHost::Create(
     if (Engine::Camera* over = screenCanvas ? screenCanvas->WorldCamera() : nullptr) {
         camera.SetDepth(over->Depth() - 0.5f);
         over->SetCullingMask(over->CullingMask() & ~(1u << MAP_LAYER));
+        host.screenCamera_ = Engine::Handle<Engine::Camera>(over);
     }
 
     host.view_ = std::make_unique<KVTEventsHubSagaMapSceneView>(
@@ -66,8 +72,32 @@ void KVTEventsHubSagaMapSceneHost::Sync() {
         return;
     }
     view_->Sync(*m);
+    SyncClip();
     // The drawing makes its objects as the map needs them.
     PutOnMapLayer(GetObject());
+}
+
+void KVTEventsHubSagaMapSceneHost::ClipTo(const Engine::UI::RectTransform* mask) {
+    clip_ = Engine::Handle<const Engine::UI::RectTransform>(mask);
+    SyncClip();
+}
+
+void KVTEventsHubSagaMapSceneHost::SyncClip() {
+    Engine::Rect scissor{0, 0, 1, 1};
+    const Engine::Screen& screen = GetWorld().GetScreen();
+    if (const auto* mask = clip_.Get(); mask && screen.Width() > 0 && screen.Height() > 0) {
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        Engine::Vector2 lo{inf, inf}, hi{-inf, -inf};
+        for (const Engine::Vector3& corner : mask->GetWorldCorners()) {
+            const Engine::Vector2 p =
+                Engine::UI::RectTransformUtility::WorldToScreenPoint(screenCamera_.Get(), corner);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        const float w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
+        scissor = Engine::Rect::MinMax(lo.x / w, lo.y / h, hi.x / w, hi.y / h);
+    }
+    camera_->SetScissor(scissor);
 }
 
 void KVTEventsHubSagaMapSceneHost::Release() {

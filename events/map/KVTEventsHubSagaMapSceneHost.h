@@ -5,7 +5,11 @@
 // the controller's camera (shown with it, sized by it) and draws only the
 // map's layer, before the camera of the screen canvas over the map, which
 // no longer sees that layer: the screen's header and buttons stay over the
-// map, and a tap the screen does not take reaches the map's nodes.
+// map, and a tap the screen does not take reaches the map's nodes. The
+// drawing is cut to the screen's scroll-area mask where the screen has one:
+// the camera's scissor follows the mask's rectangle on the screen, so the
+// map shows only between header and footer, whatever they look like, while
+// the camera's view (and the map's sizing by it) stays the whole screen.
 //
 // The host never outlives its use: when the map has gone (or cleaned itself
 // up) the host destroys its object, and a map that outlives its host only
@@ -23,7 +27,8 @@ class World;
 
 namespace Engine::UI {
 class Canvas;
-}
+class RectTransform;
+}  // namespace Engine::UI
 
 namespace KVT::Events {
 
@@ -50,6 +55,9 @@ public:
     void Sync();
     // Destroys the host's object, with the camera and the drawing.
     void Release();
+    // Cuts the drawing to the mask's rectangle on the screen, as the screen
+    // canvas's camera shows it, while the mask lives; none: the whole screen.
+    void ClipTo(const Engine::UI::RectTransform* mask);
 
     Engine::Camera& camera() const { return *camera_; }
     KVTEventsHubSagaMapSceneView& view() const { return *view_; }
@@ -61,11 +69,15 @@ protected:
 
 private:
     void PutOnMapLayer(Engine::Object& object) const;
+    void SyncClip();
 
     KVTEventsHubSagaMapWorldSpaceController* map_ = nullptr;
     // Expires with the map (its scroller lives and dies with it).
     std::weak_ptr<const void> mapLifetime_;
     Engine::Camera* camera_ = nullptr;
+    // The screen canvas's camera, which shows the mask on the screen.
+    Engine::Handle<Engine::Camera> screenCamera_;
+    Engine::Handle<const Engine::UI::RectTransform> clip_;
     std::unique_ptr<KVTEventsHubSagaMapSceneView> view_;
 };
 

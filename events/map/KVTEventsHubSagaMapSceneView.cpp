@@ -105,7 +105,6 @@ Engine::UI::Label& WorldLabel(Engine::World& world, Engine::Object& parent, cons
 KVTEventsHubSagaMapSprites KVTEventsHubSagaMapSprites::LoadFolder(const std::string& folder) {
     KVTEventsHubSagaMapSprites s;
     s.node = Load(folder, "eventsmap_node.png");
-    s.shop = Load(folder, "eventsmap_shop.png");
     s.marker = Load(folder, "eventsmap_marker.png");
     s.blocker = Load(folder, "eventsmap_blocker.png");
     s.cloud = Load(folder, "eventsmap_cloud.png");
@@ -330,6 +329,8 @@ void KVTEventsHubSagaMapSceneView::EnsureElement(
     while (elements_.size() <= slot) elements_.push_back({});
     auto& e = elements_[slot];
     if (e.object) return;
+    // Named after its template once: following the element's index would
+    // copy a name at every recycling.
     e.object = &world_.CreateObject(element.originalName(), *root_);
     for (std::size_t i = 0; i < element.levelNodes.size(); ++i) {
         NodeObjects n;
@@ -340,8 +341,7 @@ void KVTEventsHubSagaMapSceneView::EnsureElement(
 }
 
 KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::EnsureButton(
-    NodeObjects& n, KVTEventsHubSagaMapLevelNode& node,
-    const KVTEventsHubSagaMapNodeButtonBase& button) {
+    NodeObjects& n, KVTEventsHubSagaMapLevelNode& node, KVTEventsHubSagaMapNodeButtonBase& button) {
     const NodeType type = button.type();
     auto& b = n.buttons[type];
     if (b.object) return b;
@@ -352,12 +352,14 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     } else if (type == NodeType::Badge) {
         b.badge.emplace(world_, *b.object, BadgeLook());
         b.disc = &b.badge->base();
+    } else if (auto* shop =
+                   dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge*>(&button)) {
+        b.shop.emplace(world_, *b.object, ShopLook());
+        b.disc = &b.shop->body();
+        // The shop template's clips are its animation component's.
+        shop->SetAnimationClips(sprites_.parts.shopClips);
     } else {
         b.disc = &Sprite(*b.object, sprites_.node, NODE_SIZE, NODE_SIZE, kNode);
-    }
-    if (type == NodeType::TravelSouvenirBadge) {
-        auto& overlay = world_.CreateObject("Shop", *b.object);
-        b.overlay = &Sprite(overlay, sprites_.shop, NODE_SIZE * 1.3f, NODE_SIZE * 1.3f, kNode + 1);
     }
     if (button.GetLevelNumberLabel())
         b.label = &WorldLabel(world_, *b.object, "LevelNumber", {30, 20}, kNodeLabel);
@@ -442,10 +444,10 @@ void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
         SyncHolidayParts(*b.holiday,
                          static_cast<const KVTHolidayEventsSagaMapLevelNodeButton&>(button));
     if (b.badge) b.badge->Sync(static_cast<const KVTEventsHubSagaMapLevelNodeButtonBadge&>(button));
-    if (!b.holiday && !b.badge) b.disc->SetColor(tint);
-    if (b.overlay)
-        b.overlay->SetColor(locked ? Engine::Color(0.55f, 0.55f, 0.6f, 1.0f)
-                                   : Engine::Color::White());
+    if (b.shop)
+        b.shop->Sync(
+            static_cast<const KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge&>(button));
+    if (!b.holiday && !b.badge && !b.shop) b.disc->SetColor(tint);
     if (b.label) {
         const auto* part = button.GetLevelNumberLabel();
         const bool shown = part && part->exists && part->active;
@@ -473,6 +475,11 @@ KVTEventsHubSagaMapBadgeNodeObjects::Look KVTEventsHubSagaMapSceneView::BadgeLoo
             kNodeRing,
             NODE_SIZE * 1.2f,
             [this](const std::string& name) { return Picture(sprites_.parts.badges, name); }};
+}
+
+KVTEventsHubSagaMapShopNodeObjects::Look KVTEventsHubSagaMapSceneView::ShopLook() const {
+    // The shop stands over the path like a node, its coins over the map.
+    return {&sprites_.parts, kNodeShadow, kNode, kNodeRing, kNodeCenter, kNodeLabel, kStars};
 }
 
 void KVTEventsHubSagaMapSceneView::MakeHolidayParts(ButtonObjects& b, bool challenge,
@@ -627,7 +634,6 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
         auto& element = *elements[slot];
         EnsureElement(slot, element);
         auto& e = elements_[slot];
-        e.object->SetName(element.name());
         for (std::size_t i = 0; i < element.levelNodes.size(); ++i) {
             auto& node = element.levelNodes[i];
             auto& n = e.nodes[i];

@@ -139,12 +139,12 @@ private:
     struct ButtonObjects {
         Engine::Object* object = nullptr;
         Engine::SpriteRenderer* disc = nullptr;
-        Engine::SpriteRenderer* overlay = nullptr;  // badge or shop; none for others
         Engine::UI::Label* label = nullptr;
         Common::KVTWorldSpaceButton2D* worldButton = nullptr;
         std::optional<CardObjects> card;                           // decoration buttons only
         std::optional<HolidayParts> holiday;                       // the holiday family's buttons
         std::optional<KVTEventsHubSagaMapBadgeNodeObjects> badge;  // badge buttons only
+        std::optional<KVTEventsHubSagaMapShopNodeObjects> shop;    // souvenir shops only
         // The sparkle round the current level's button, for buttons with one.
         Engine::ParticleEmitter* effect = nullptr;
     };
@@ -163,12 +163,13 @@ private:
     };
     void EnsureElement(std::size_t slot, const KVTEventsHubSagaMapScrollerElement& element);
     ButtonObjects& EnsureButton(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node,
-                                const KVTEventsHubSagaMapNodeButtonBase& button);
+                                KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
     void MakeHolidayParts(ButtonObjects& b, bool challenge, bool withLock);
     // The lock's and the badge button's pictures and drawing orders.
     KVTSagaMapLockObjects::Look LockLook() const;
     KVTEventsHubSagaMapBadgeNodeObjects::Look BadgeLook();
+    KVTEventsHubSagaMapShopNodeObjects::Look ShopLook() const;
     void MakeEffect(ButtonObjects& b);
     // The star-picture sparks of the current level and the decoration
     // reveal: their shared look, and an emitter of them on an object.

@@ -154,23 +154,21 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::UpdateState(std::int
     if (!leaving) currentState = state;
 }
 
+void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::SetAnimationClips(
+    std::vector<KVTSagaMapClipPlayer::ClipPtr> clips) {
+    animation.clips = std::move(clips);
+    PlayClip(SHOP_IDLE, true, nullptr);
+}
+
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayClip(const char* name, bool loop,
                                                                      std::function<void()> done) {
-    const Clip* clip = nullptr;
-    for (const auto& c : clips)
-        if (c.name == name) clip = &c;
-    if (!clip) {
-        if (done) done();
-        return;
-    }
-    currentClip = clip->name;
-    looping = loop;
-    if (!loop) AfterDelay(clip->length, std::move(done));
+    // A clip the shop lacks ends at once.
+    if (!animation.Play(name, loop, done) && done) done();
 }
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayUnlockAnimation(
     float, std::function<void()> done) {
-    currentClip.clear();
+    if (animation.playing()) animation.Stop();
     Play("travelSouvenirSagamapShopUnlock");
     PlayClip(SHOP_OPENING, false, [this, done = std::move(done)]() mutable {
         PlayClip(SHOP_IDLE, true, nullptr);
@@ -179,7 +177,8 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayUnlockAnimation(
 }
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::OnBadgeTapped() {
-    if (currentClip != SHOP_IDLE || currentState == NodeState::Achieved) return;
+    if (!animation.IsCurrent(SHOP_IDLE) || currentState == NodeState::Achieved) return;
+    animation.Stop();
     PlayClip(SHOP_TAP, false, [this] { PlayClip(SHOP_IDLE, true, nullptr); });
     if (!tapSounds.empty()) {
         Common::KVTRandom pick(static_cast<std::int32_t>(++tapDraws_ + displayedLevelNumber));
@@ -191,7 +190,7 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::OnBadgeTapped() {
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayBadgeTokenAnimation(
     std::function<void()> done) {
-    currentClip.clear();
+    animation.Stop();
     Play("travelSouvenirSagamapTokens");
     PlayClip(SHOP_COINS, false, std::move(done));
 }

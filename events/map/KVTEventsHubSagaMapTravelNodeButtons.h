@@ -28,8 +28,11 @@ public:
     void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
     bool DoesHighestLevelEffectRepeat() const override;
     SagaMap::KVTMapPoint GetMarkerPosition() const override;
-    // The lock's clip runs on while it plays.
-    void Update(float seconds) override { lockAnimationClip.Advance(seconds); }
+    // The lock's clip runs on while it plays, the effect while it shows.
+    void Update(float seconds) override {
+        lockAnimationClip.Advance(seconds);
+        highestUnlockLevelEffect.Advance(seconds);
+    }
 };
 
 // The travel map's normal node, and with kSouvenir the souvenir map's,
@@ -53,6 +56,7 @@ public:
     bool DoesHighestLevelEffectRepeat() const override;
     SagaMap::KVTMapPoint GetMarkerPosition() const override;
     const KVTSagaMapLabelPart* GetLevelNumberLabel() const override { return &levelNumberText; }
+    void Update(float seconds) override { highestUnlockLevelEffect.Advance(seconds); }
 };
 
 class KVTTravelEventsSagaMapBaseLevelNode : public KVTTravelMapBaseLevelNode<false> {};
@@ -68,15 +72,11 @@ public:
     static constexpr const char* SHOP_TAP = "anim_shop_open_tap_action";
     static constexpr const char* SHOP_COINS = "anim_shop_award_coins";
 
-    struct Clip {
-        std::string name;
-        float length = 0.5f;
-    };
     SagaMap::KVTMapPoint markerPosition;
-    std::vector<Clip> clips;  // the animation component's clips
-    // The template starts its idle loop; empty: no clip.
-    std::string currentClip = SHOP_IDLE;
-    bool looping = true;
+    // The shop's clips; its scene objects are posed by the one current.
+    KVTSagaMapClipPlayer animation;
+    // The template's clips: the shop starts its idle loop with them.
+    void SetAnimationClips(std::vector<KVTSagaMapClipPlayer::ClipPtr> clips);
     float yRotation = 0.0f;  // 180 faces the path from the right
     KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
     const KVTSagaMapHighestLevelEffect* GetHighestLevelEffect() const override {
@@ -96,6 +96,11 @@ public:
 
     void OnBadgeTapped();
     void PlayBadgeTokenAnimation(std::function<void()> onComplete);
+    // The shop's clip runs on while it plays, the effect while it shows.
+    void Update(float seconds) override {
+        animation.Advance(seconds);
+        highestUnlockLevelEffect.Advance(seconds);
+    }
 
 private:
     void PlayClip(const char* name, bool loop, std::function<void()> onDone);

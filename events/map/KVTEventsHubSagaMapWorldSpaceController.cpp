@@ -54,15 +54,15 @@ void KVTEventsHubSagaMapWorldSpaceController::Configure(
     }
     config_ = config;
     currentDisplayedLevel_ = displayedLevel;
-    scrollView_->Configure(config, std::move(onNodeClicked));
-    auto& scroller = scrollView_->scroller();
-    scroller.UpdateEndingElementIndex();
-    scroller.AddScrollListener(this, [this](float speed) { OnScroll(speed); });
-    scroller.UpdateScrollRectSize(CurrentView(), 0.0f, 0.0f);
+    auto& view = *scrollView_;
+    view.Configure(config, std::move(onNodeClicked));
+    view.UpdateEndingElementIndex();
+    view.AddScrollListener(this, [this](float speed) { OnScroll(speed); });
+    view.UpdateScrollerSize(CurrentView());
     background_->InitBackground();
-    scroller.InitLevelMarker(currentDisplayedLevel_);
+    view.InitLevelMarker(currentDisplayedLevel_);
     onNodeBlocked_ = std::move(onNodeBlocked);
-    scroller.InitializeLevelBlocker([this] { OnBlockerTimerReachedZero(); });
+    view.InitializeLevelBlocker([this] { OnBlockerTimerReachedZero(); });
     RefreshLevelBlocker();
     sagaMapCamera_.customSortAxis = true;
 }
@@ -80,12 +80,12 @@ void KVTEventsHubSagaMapWorldSpaceController::UpdateSagaMapWithCurrentConfig() {
         return;
     }
     background_->UpdateBackgroundWithConfigData(config_);
-    scrollView_->scroller().UpdateScrollerWithCurrentConfig();
+    scrollView_->UpdateScrollViewWithCurrentConfig();
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::DoUpdate(const Common::KVTTimeVals& timeVals) {
     countdowns_.Advance(timeVals.deltaRealTime());
-    scrollView_->scroller().DoUpdate(timeVals);
+    scrollView_->DoUpdate(timeVals);
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::ShowSagaMapElements(bool shown) {
@@ -99,11 +99,11 @@ void KVTEventsHubSagaMapWorldSpaceController::ShowSagaMapElements(bool shown) {
     scrollView_->SetSagaMapToLevel(currentDisplayedLevel_, true, shown);
     scrollView_->active = shown;
     scrollView_->scroller().SetActive(shown);
-    scrollView_->scroller().SetInteractable(shown);
+    scrollView_->SetScrollerInteractable(shown);
     background_->active = shown;
     sagaMapCamera_.active = shown;
     UpdateBackgroundSize();
-    scrollView_->scroller().UpdateScrollRectSize(CurrentView(), 0.0f, 0.0f);
+    scrollView_->UpdateScrollerSize(CurrentView());
     UpdateBlockedLevel(false);
 }
 
@@ -162,24 +162,23 @@ void KVTEventsHubSagaMapWorldSpaceController::UpdateBackgroundSize() {
 
 void KVTEventsHubSagaMapWorldSpaceController::UpdateLayout() {
     UpdateBackgroundSize();
-    scrollView_->scroller().UpdateScrollRectSize(CurrentView(), 0.0f, 0.0f);
+    scrollView_->UpdateScrollerSize(CurrentView());
     if (transitionInProgress_) return;
     if (!initializedScrollerSize_) {
         scrollView_->SetSagaMapToLevel(currentDisplayedLevel_, true, false);
         initializedScrollerSize_ = true;
     } else {
-        scrollView_->scroller().RefreshLayout();
+        scrollView_->RefreshScrollerLayout();
     }
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::RefreshLevelBlocker() {
     UpdateBlockedLevel(false);
     auto* blocker = Blocker();
-    auto& scroller = scrollView_->scroller();
     if (blocker && blocker->blockerTimerState == BlockerState::InProgress)
-        scroller.SetBlockerUnblockTime(blocker->blockerUnblockTime);
+        scrollView_->SetUnblockTime(blocker->blockerUnblockTime);
     else
-        scroller.CancelUnblockTimer();
+        scrollView_->CancelUnblockTimer();
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::UpdateBlockedLevel(bool animate) {
@@ -189,18 +188,18 @@ void KVTEventsHubSagaMapWorldSpaceController::UpdateBlockedLevel(bool animate) {
         return;
     }
     const bool enabled = blocker->IsBlockerEnabled();
-    auto& scroller = scrollView_->scroller();
+    auto& view = *scrollView_;
     if (!enabled || currentDisplayedLevel_ <= 1) {
         blocker->SetBlockerState(BlockerState::NotStarted);
-        scroller.CancelUnblockTimer();
+        view.CancelUnblockTimer();
     }
     const auto state = blocker->blockerTimerState;
-    if (scrollView_->UpdateBlockedLevel(currentDisplayedLevel_, state, enabled)) {
+    if (view.UpdateBlockedLevel(currentDisplayedLevel_, state, enabled)) {
         if (state == BlockerState::Completed) {
             blocker->SetBlockerState(BlockerState::NotStarted);
-            scroller.CancelUnblockTimer();
+            view.CancelUnblockTimer();
         }
-        if (animate) scroller.PlayBlockAnimation(nullptr);
+        if (animate) view.PlayBlockAnimation(nullptr);
     }
     RaiseLevelBlockerStateUpdated();
 }
@@ -236,14 +235,14 @@ void KVTEventsHubSagaMapWorldSpaceController::UnblockLevel(std::function<void()>
     RaiseLevelBlockerStateUpdated();
     // The scroller dies with this controller, so its completion never finds
     // the controller gone.
-    scrollView_->scroller().PlayUnblockAnimation([this, done = std::move(onComplete)] {
+    scrollView_->PlayUnblockAnimation([this, done = std::move(onComplete)] {
         UpdateBlockedLevel(true);
         if (done) done();
     });
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::PlayBlockAnimation(std::function<void()> done) {
-    scrollView_->scroller().PlayBlockAnimation(std::move(done));
+    scrollView_->PlayBlockAnimation(std::move(done));
 }
 
 bool KVTEventsHubSagaMapWorldSpaceController::ShouldActivateRewardedVideo() const {
@@ -257,20 +256,20 @@ bool KVTEventsHubSagaMapWorldSpaceController::ShouldActivateRewardedVideo() cons
 
 void KVTEventsHubSagaMapWorldSpaceController::SetCloudLevel(std::int32_t level) {
     const bool inside = config_ && level < config_->totalNumLevels;
-    scrollView_->scroller().SetCloudLevel(inside ? level : -1);
+    scrollView_->SetCloudLevel(inside ? level : -1);
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::ClearClouds() {
-    scrollView_->scroller().ClearClouds();
+    scrollView_->ClearClouds();
 }
 
 std::int32_t KVTEventsHubSagaMapWorldSpaceController::GetCloudLevel() const {
-    return scrollView_->scroller().GetCloudLevel();
+    return scrollView_->GetCloudLevel();
 }
 
 SagaMap::KVTSagaMapNodeLocation KVTEventsHubSagaMapWorldSpaceController::GetNodeLocation(
     std::int32_t level) const {
-    return scrollView_->scroller().GetNodeLocation(level);
+    return scrollView_->GetNodeLocation(level);
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::ShowPathToHighestLevelLocked() {
@@ -284,15 +283,15 @@ void KVTEventsHubSagaMapWorldSpaceController::SetSagaMapToLevel(std::int32_t lev
 
 void KVTEventsHubSagaMapWorldSpaceController::SetSagaMapLevelMarkerToLevel(std::int32_t level,
                                                                            bool animate) {
-    scrollView_->scroller().SetLevelMarkerAtNode(level, animate, nullptr);
+    scrollView_->SetLevelMarkerToNode(level, animate, nullptr);
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::RemoveLevelMarker() {
-    scrollView_->scroller().RemoveLevelMarker(false, nullptr);
+    scrollView_->RemoveLevelMarker(false, nullptr);
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::UpdatePropsZoneGuideObjectVisibility(bool visible) {
-    scrollView_->scroller().UpdatePropsZoneGuideObjectVisibility(visible);
+    scrollView_->UpdatePropsZoneGuideObjectVisibility(visible);
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::MoveMapToLevel(int level, bool updatePositions) {
@@ -380,7 +379,7 @@ void KVTEventsHubSagaMapWorldSpaceController::FinishTransition(std::uint64_t run
     if (transitionTargetBlocked_) {
         if (onNodeBlocked_) onNodeBlocked_();
         if (const auto* blocker = Blocker())
-            scrollView_->scroller().SetBlockerUnblockTime(blocker->blockerUnblockTime);
+            scrollView_->SetUnblockTime(blocker->blockerUnblockTime);
     }
     auto done = std::move(transitionComplete_);
     transitionComplete_ = nullptr;
@@ -401,10 +400,10 @@ void KVTEventsHubSagaMapWorldSpaceController::SelectHighestUnlockedLevel(
         services_.Play("travelSouvenirSagamapMarkerMove");
     else
         services_.Play("sagaMapUnlockMovement");
-    auto& scroller = scrollView_->scroller();
-    scroller.MoveLevelMarkerToNode(currentDisplayedLevel_, pathFillDuration, pathFillTweenCurve,
-                                   0.0f, nullptr);
-    segment->StartPathFill(pathFillDuration, 0.0f, pathFillTweenCurve,
+    scrollView_->MoveLevelMarkerToNode(currentDisplayedLevel_, pathFillDuration, pathFillTweenCurve,
+                                       0.0f, nullptr);
+    segment
+        ->GetPathFillTween(pathFillDuration, 0.0f, pathFillTweenCurve,
                            [this, souvenir, done = std::move(onComplete)]() mutable {
                                auto* node = scrollView_->GetNodeForLevel(currentDisplayedLevel_);
                                if (!node) {
@@ -420,7 +419,8 @@ void KVTEventsHubSagaMapWorldSpaceController::SelectHighestUnlockedLevel(
                                                        : "travelSouvenirSagamapMarkerLandsRegular");
                                }
                                node->PlayUnlockAnimation(std::move(done));
-                           });
+                           })
+        .Start();
 }
 
 }  // namespace KVT::Events

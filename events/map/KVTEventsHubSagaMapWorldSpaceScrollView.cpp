@@ -57,8 +57,13 @@ std::int32_t KVTEventsHubSagaMapWorldSpaceScrollView::GetBlockerLevel() const {
     return scroller_->blockerLevel();
 }
 
+const KVTEventsHubSagaMapDefinitions* KVTEventsHubSagaMapWorldSpaceScrollView::sagaMapDefinitions()
+    const {
+    return sagaMapConfigData ? sagaMapConfigData->sagaMapDefinitions : nullptr;
+}
+
 float KVTEventsHubSagaMapWorldSpaceScrollView::GetOrthographicSize() const {
-    const auto* d = sagaMapConfigData ? sagaMapConfigData->sagaMapDefinitions : nullptr;
+    const auto* d = sagaMapDefinitions();
     return d ? d->playfieldHorizontalSize * d->orthgraphicCameraSizingConstant : 0.0f;
 }
 

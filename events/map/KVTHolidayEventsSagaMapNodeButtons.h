@@ -32,8 +32,11 @@ public:
     bool DoesHighestLevelEffectRepeat() const override;
     SagaMap::KVTMapPoint GetMarkerPosition() const override;
     const KVTSagaMapLabelPart* GetLevelNumberLabel() const override { return &levelNumberText; }
-    // The lock's clip runs on while it plays.
-    void Update(float seconds) override { lockAnimationClip.Advance(seconds); }
+    // The lock's clip runs on while it plays, the effect while it shows.
+    void Update(float seconds) override {
+        lockAnimationClip.Advance(seconds);
+        highestUnlockLevelEffect.Advance(seconds);
+    }
 
 protected:
     // The colours this button wears; none outside a holiday configuration.

@@ -8,9 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/render/CameraSwitch.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "events/framework/KVTEventTexts.h"
+#include "events/sagamap/KVTSagaMapScrollAreaMask.h"
 #include "events/sagamap/KVTSagaMapSoundFade.h"
 #include "events/sagamap/KVTSagaMapWorldSpaceController.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
@@ -481,24 +480,7 @@ void Controller::HandleScreenSizeChanged(const UI::KVTLayout& layout) {
 void Controller::UpdateScrollAreaMask() {
     auto* mask = scrollAreaMask.Get();
     auto* area = currentlyDisplayedElement ? currentlyDisplayedElement->scrollArea.Get() : nullptr;
-    if (!mask || !area) return;
-    std::vector<Engine::UI::LayoutGroup*> groups;
-    currentlyDisplayedElement->GetObject().CollectInChildren(groups);
-    for (auto it = groups.rbegin(); it != groups.rend(); ++it)
-        if (auto* rect = Engine::UI::RectTransform::Of((*it)->GetObject()))
-            Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-    // Centre on the scroll area's centre, at its size.
-    const auto centre = [](const Engine::UI::RectTransform& r) {
-        const Engine::Rect rect = r.GetRect();
-        return r.GetObject().GetTransform().TransformPoint(
-            {rect.x + rect.width / 2, rect.y + rect.height / 2, 0});
-    };
-    auto& t = mask->GetObject().GetTransform();
-    t.SetPosition(t.Position() + (centre(*area) - centre(*mask)));
-    const Engine::Vector2 size = area->Size();
-    using Engine::UI::Axis;
-    mask->SetSizeWithCurrentAnchors(Axis::Horizontal, size.x);
-    mask->SetSizeWithCurrentAnchors(Axis::Vertical, size.y);
+    if (mask && area) FitScrollAreaMask(*mask, currentlyDisplayedElement->GetObject(), *area);
 }
 
 void Controller::ViewWillBeShown() {

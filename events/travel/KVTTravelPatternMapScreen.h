@@ -609,6 +609,7 @@ private:
         }
         view->onMapDestroyed = [this] { OnScreenGone(); };
         screen_ = view;
+        ClipSceneToScreen();
         return true;
     }
 
@@ -678,7 +679,14 @@ private:
         if (world)
             scene_ = &KVTEventsHubSagaMapSceneHost::Create(
                 *world, *map_, s.uiManager ? s.uiManager->GetUIRootCanvas() : nullptr);
+        ClipSceneToScreen();
         return true;
+    }
+    // The map shows only inside the screen's scroll-area mask.
+    void ClipSceneToScreen() {
+        auto* scene = scene_.Get();
+        auto* view = screen();
+        if (scene && view) scene->ClipTo(view->scrollAreaMask.Get());
     }
     void ReleaseScene() {
         if (auto* scene = scene_.Get()) scene->Release();

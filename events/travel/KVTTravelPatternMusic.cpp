@@ -35,16 +35,17 @@ void PatternLoadMusicProvider(const std::shared_ptr<Audio::KVTMusicProviderBaseS
 }
 
 void PatternPlayMusic(std::string_view managerName, bool audioOff,
-                      const std::function<void()>& setupNextTrack) {
+                      const std::function<void()>& setupNextTrack,
+                      KVTTravelMusicStartValues start) {
     auto* music = MusicManager(managerName, "HandlePlayMusic");
     if (!music) return;
     using State = Audio::KVTMusicManager::MusicState;
     if (audioOff || music->isPlaying()) return;
     if (music->currentState() == State::Paused) {
-        music->PlayMusic(true, false);
+        music->PlayMusic(start.fadeIn, start.fromTheBeginning);
     } else if (music->currentState() == State::Stopped) {
         if (setupNextTrack) setupNextTrack();
-        music->PlayMusic(true, false);
+        music->PlayMusic(start.fadeIn, start.fromTheBeginning);
     }
 }
 

@@ -12,11 +12,20 @@
 
 namespace KVT::Events::Travel {
 
+// How a kind's music starts when it plays: fading in or at once, from where
+// it stopped or from the beginning (the music manager's PlayMusic flags).
+// The defaults are the travel kind's.
+struct KVTTravelMusicStartValues {
+    bool fadeIn = true;
+    bool fromTheBeginning = false;
+};
+
 // Logs (naming `managerName`) without a provider or a music manager.
 void PatternLoadMusicProvider(const std::shared_ptr<Audio::KVTMusicProviderBaseSO>& provider,
                               std::string_view managerName);
 void PatternPlayMusic(std::string_view managerName, bool audioOff,
-                      const std::function<void()>& setupNextTrack);
+                      const std::function<void()>& setupNextTrack,
+                      KVTTravelMusicStartValues start = {});
 void PatternStopMusic(std::string_view managerName);
 void PatternPauseMusic(std::string_view managerName);
 

@@ -1,5 +1,6 @@
 #pragma once
-// Pieces the events map's pictures share: a clear canvas and a star.
+// Pieces the events map's pictures share: a clear canvas, a star and a
+// sunburst.
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -21,6 +22,17 @@ inline ArtTools::Shape Star(float cx, float cy, float outer, float inner) {
     for (int i = 0; i < 10; ++i) {
         const float r = i % 2 == 0 ? outer : inner;
         const float a = -ArtTools::kPi / 2 + static_cast<float>(i) * ArtTools::kPi / 5;
+        points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return ArtTools::Polygon(points);
+}
+
+// A ring of `rays` points round (cx, cy), from `inner` to `outer`.
+inline ArtTools::Shape Sunburst(float cx, float cy, float outer, float inner, int rays) {
+    std::vector<std::pair<float, float>> points;
+    for (int i = 0; i < 2 * rays; ++i) {
+        const float r = i % 2 == 0 ? outer : inner;
+        const float a = static_cast<float>(i) * ArtTools::kPi / static_cast<float>(rays);
         points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
     }
     return ArtTools::Polygon(points);

@@ -17,6 +17,7 @@ using Engine::Color32;
 using Engine::Texture;
 using EventsMapArtPieces::Blank;
 using EventsMapArtPieces::Star;
+using EventsMapArtPieces::Sunburst;
 
 // A white picture of a shape, for the theme's colours to tint.
 Texture WhiteShape(int w, int h, const Shape& shape) {
@@ -30,14 +31,6 @@ Texture Node() {
     Fill(t, Disc(32, 34, 29), Color32(0, 0, 0, 80));
     Fill(t, Disc(32, 32, 29), Color32(255, 255, 255, 255));
     Fill(t, Minus(Disc(32, 32, 29), Disc(32, 32, 25)), Color32(232, 232, 232, 255));
-    return t;
-}
-
-Texture Shop() {
-    Texture t = Blank(72, 72);
-    Fill(t, RoundRect(12, 30, 60, 66, 4), Color32(236, 170, 96, 255));
-    Fill(t, Polygon({{6, 32}, {36, 6}, {66, 32}}), Color32(200, 64, 64, 255));
-    Fill(t, RoundRect(30, 44, 42, 66, 2), Color32(120, 72, 40, 255));
     return t;
 }
 
@@ -218,13 +211,7 @@ Texture AchievedMarker() {
 // the middle where the node stands.
 Texture ChallengeFrame() {
     Texture t = Blank(96, 96);
-    std::vector<std::pair<float, float>> points;
-    for (int i = 0; i < 32; ++i) {
-        const float r = i % 2 == 0 ? 47.0f : 39.0f;
-        const float a = static_cast<float>(i) * kPi / 16;
-        points.push_back({48 + r * std::cos(a), 48 + r * std::sin(a)});
-    }
-    Fill(t, Minus(Polygon(points), Disc(48, 48, 28)), Color32(240, 186, 40, 255));
+    Fill(t, Minus(Sunburst(48, 48, 47, 39, 16), Disc(48, 48, 28)), Color32(240, 186, 40, 255));
     Fill(t, Minus(Disc(48, 48, 36), Disc(48, 48, 31)), Color32(255, 232, 140, 255));
     return t;
 }
@@ -342,7 +329,6 @@ bool DrawEventsMapArt(const std::filesystem::path& folder) {
     if (!MakeOutputFolder(folder)) return false;
     bool ok = true;
     ok = SavePicture(Node(), folder / "eventsmap_node.png") && ok;
-    ok = SavePicture(Shop(), folder / "eventsmap_shop.png") && ok;
     ok = SavePicture(Marker(), folder / "eventsmap_marker.png") && ok;
     ok = SavePicture(Gate(), folder / "eventsmap_blocker.png") && ok;
     ok = SavePicture(SnowGate(), folder / "eventsmap_blocker_snow.png") && ok;

@@ -79,7 +79,10 @@ def layout(p):
           label(f"{p}PlayerXP", fill(), 24 * scale)]
     return {"objects": [obj(f"KVTEventsHubSagaMapScreen{p}", [fill(), elements], [
         obj(f"{p}Panel", [fill()], [
-            obj(f"{p}ScrollArea", [fill()], oid=f"{p}ScrollArea"),
+            # Between footer and header as designed: the screens that apply no
+            # safe-area insets keep it so, and the map is cut to it.
+            obj(f"{p}ScrollArea", [rect((0, (footer - header) / 2), (0, -(footer + header)),
+                                        (0, 0), (1, 1))], oid=f"{p}ScrollArea"),
             obj(f"{p}Header", header_bg, header_children, oid=f"{p}HeaderBg"),
             obj(f"{p}TitleRow", [rect((0, 0), (0, row), **top)], [
                 label(f"{p}Name", rect((0, 0), (0, 0), (0.05, 0.3), (0.65, 1)), 50 * scale),

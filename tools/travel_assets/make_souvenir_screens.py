@@ -7,9 +7,10 @@ confetti, and the point in the rewards button the scrapbook shrinks into),
 the scrapbook (dimmer, page, three souvenir slots, the hidden token and its
 sparkle), the scrapbook's animation timings, the airplane transition (the cloud band,
 the plane, its cloud particles), the reward collection's entry, and under assets/travel/souvenir/tokens
-the token on a card (coin and flare), the coin that flies to the header and
-the particles of its landing and of the last coin's growth (world objects,
-in world units: a card is about 1.33 wide). Built from the events map
+the token on a card (coin and flare; a world object in world units: a card
+is about 1.33 wide), and the coin that flies to the header with the
+particles of its landing and of the last coin's growth (elements of the
+main canvas, in canvas units). Built from the events map
 screen's layouts. Deterministic; run it after changing the numbers here;
 the written files are what ships."""
 import json
@@ -23,6 +24,7 @@ from make_sagamap_screens import GOLD, WHITE, fill, image, label, obj, rect, wri
 OUT = "travel/souvenir/screens/"
 TOKENS = "travel/souvenir/tokens/"
 COIN_SIZE = 0.6
+UI_COIN_SIZE = 100
 ART = "Images/Travel/Souvenir/"
 GENIE = "ui/effects/KVTUIGenieEffect"
 # The scrapbook page's design size; its slots in page units (centre, size).
@@ -222,34 +224,37 @@ def card_token():
 
 
 def ui_coin():
-    """The coin that leaves the card for the header, above everything."""
-    return {"objects": [obj("KVTTravelSouvenirUICoin", [sprite("coin", (COIN_SIZE, COIN_SIZE), 100)])]}
+    """The coin that leaves the card for the header: an element of the main
+    canvas, made under the in-game header, UI_COIN_SIZE canvas units wide
+    (the token scales it to cover the card coin as the screen shows it)."""
+    return {"objects": [obj("KVTTravelSouvenirUICoin", [
+        rect((0, 0), (UI_COIN_SIZE, UI_COIN_SIZE)), image(WHITE, ART + "coin")])]}
 
 
 def burst(name, settings):
     base = {"loop": False, "playOnStart": False, "rate": 0, "gravity": [0, 0, 0], "spread": 360,
-            "worldSpace": False, "sortingOrder": 101}
+            "worldSpace": False}
     base.update(settings)
-    emitter = {"type": "ParticleEmitter", "settings": {k: v for k, v in base.items()
-                                                       if k != "sortingOrder"},
-               "sortingOrder": base["sortingOrder"], "material": SPARKLE_MATERIAL}
-    return {"objects": [obj(name, [emitter])]}
+    emitter = {"type": "ParticleEmitter", "settings": base, "material": SPARKLE_MATERIAL}
+    return {"objects": [obj(name, [rect(), emitter])]}
 
 
 def header_land_particles():
-    """Gold sparks where the coin lands in the header."""
+    """Gold sparks where the coin lands, made under the header's objective
+    display at unit scale (canvas units)."""
     return burst("KVTTravelSouvenirHeaderLandParticles", {
-        "duration": 0.6, "lifetime": 0.55, "speed": [1.2, 2.6], "startSize": [0.08, 0.16],
-        "endSize": 0.02, "startColor": [1, 0.9, 0.4, 1], "endColor": [1, 0.75, 0.2, 0],
-        "burst": 24, "maxParticles": 24, "shape": 2, "shapeSize": [0.2, 0.2, 0]})
+        "duration": 0.6, "lifetime": 0.55, "speed": [150, 320], "startSize": [10, 20],
+        "endSize": 3, "startColor": [1, 0.9, 0.4, 1], "endColor": [1, 0.75, 0.2, 0],
+        "burst": 24, "maxParticles": 24, "shape": 2, "shapeSize": [25, 25, 0]})
 
 
 def final_grow_particles():
-    """Sparkles around the last coin while it is large at the centre."""
+    """Sparkles around the last coin while it is large at the centre, made
+    beside it with its scale (units of a UI_COIN_SIZE-wide coin)."""
     return burst("KVTTravelSouvenirFinalGrowParticles", {
-        "duration": 0.8, "lifetime": 0.8, "speed": [0.6, 1.8], "startSize": [0.06, 0.14],
+        "duration": 0.8, "lifetime": 0.8, "speed": [100, 300], "startSize": [10, 23],
         "endSize": 0.0, "startColor": [1, 1, 0.85, 1], "endColor": [1, 0.85, 0.3, 0],
-        "burst": 36, "maxParticles": 36, "shape": 2, "shapeSize": [0.45, 0.45, 0]})
+        "burst": 36, "maxParticles": 36, "shape": 2, "shapeSize": [75, 75, 0]})
 
 
 def main():

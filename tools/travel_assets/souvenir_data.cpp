@@ -3,7 +3,8 @@
 #include <fstream>
 
 // The refresh hour, the levels the blocker holds in every event, the goal
-// that finds the tokens, and the token animation (seconds, scale factors and
+// that finds the tokens, how the event music starts (faded in, from where it
+// stopped), and the token animation (seconds, scale factors and
 // easing numbers of the tween engine's list).
 void WriteSouvenirConfiguration(const std::filesystem::path& file) {
     std::ofstream(file) << R"({
@@ -12,6 +13,7 @@ void WriteSouvenirConfiguration(const std::filesystem::path& file) {
   "blockerLevelsDistance": 10,
   "tokenGoalId": 500,
   "tokenGoalText": "TRAVEL_SOUVENIR_FIND_TOKENS",
+  "musicStartValues": {"fadeIn": true, "fromTheBeginning": false},
   "tokenAnimationParameters": {
     "flareTapDelay": 0.0, "flareDragDelay": 0.0, "flareDuration": 0.3, "flareOpacityEasing": 14,
     "coinGrowTapDelay": 0.05, "coinGrowDragDelay": 0.0, "coinGrowDuration": 0.2,

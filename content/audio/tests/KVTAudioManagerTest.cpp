@@ -11,6 +11,7 @@
 #include "content/assets/KVTLoadingScreenController.h"
 #include "content/audio/KVTAudioHookNames.h"
 #include "content/audio/KVTAudioPlayback.h"
+#include "content/audio/KVTTravelSouvenirAudioHooks.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -250,10 +251,20 @@ TEST(AudioHookData, EveryHookOfEveryLayerMapsToAWavFile) {
                     KVTAudioHookNames::PlayerProfile()},
              SubSet{hooks.GetSubHooks<TBXDailyChallengerAudioHooks>(),
                     KVTAudioHookNames::DailyChallenger()},
+             SubSet{hooks.travelSouvenirAudioHooks.get(), KVTAudioHookNames::TravelSouvenir()},
          }) {
         ASSERT_NE(sub.set, nullptr) << sub.names.front();
         ExpectEveryNameMapsToWavFiles(*sub.set, {sub.names}, sub.names.size());
     }
+    // The souvenir set: its lists, found as a sub-set too; the core set
+    // answers the souvenir map's transition and shop coins.
+    const auto* souvenir = hooks.travelSouvenirAudioHooks.get();
+    EXPECT_EQ(hooks.GetSubHooks<KVTTravelSouvenirAudioHooks>(), souvenir);
+    EXPECT_EQ(souvenir->travelSouvenirTokenLand().size(), 3u);
+    EXPECT_FALSE(souvenir->travelSouvenirTokenFlip().empty());
+    EXPECT_NE(souvenir->travelSouvenirEventObjectiveHeaderIntroUp(), nullptr);
+    EXPECT_NE(hooks.travelSouvenirSagamapTransition(), nullptr);
+    EXPECT_NE(hooks.travelSouvenirSagamapTokens(), nullptr);
     // A list hook of a sub-set holds several sounds, played in turn.
     EXPECT_EQ(hooks.GetSubHooks<TBXLeaguesAudioHooks>()->Hooks("gainPointsSounds").size(), 3u);
     // The sub-sets' hooks are their own: the card-game set does not answer them.
@@ -288,6 +299,21 @@ TEST(AudioHookData, SubSetsComeFromTheirLayersOnly) {
     ASSERT_TRUE(
         framework.Load("{" + base + R"(, "emote": {"x": {"clips": ["x.wav"]}}})", "/tmp", error));
     EXPECT_EQ(framework.GetSubHooks<TBXEmoteAudioHooks>(), nullptr);
+    // The souvenir set is the framework's own, read by every set from its
+    // layer; its hooks are not the framework's.
+    EXPECT_EQ(framework.travelSouvenirAudioHooks, nullptr);
+    ASSERT_TRUE(framework.Load(
+        "{" + base +
+            R"(, "travelSouvenir": {"travelSouvenirTokenLand": {"clips": ["l1.wav", "l2.wav"]}}})",
+        "/tmp", error))
+        << error;
+    ASSERT_NE(framework.travelSouvenirAudioHooks, nullptr);
+    EXPECT_EQ(framework.travelSouvenirAudioHooks->travelSouvenirTokenLand().size(), 2u);
+    EXPECT_EQ(framework.travelSouvenirAudioHooks->travelSouvenirTokenPop(), nullptr);
+    EXPECT_EQ(framework.Hook("travelSouvenirTokenLand"), nullptr);
+    EXPECT_FALSE(framework.Load("{" + base + R"(, "travelSouvenir": 3})", "/tmp", error));
+    ASSERT_TRUE(framework.Load("{" + base + "}", "/tmp", error)) << error;
+    EXPECT_EQ(framework.travelSouvenirAudioHooks, nullptr);
 }
 
 TEST(AudioHookData, ClipsMayNotLeaveTheirFolder) {

@@ -3,7 +3,9 @@
 #include "engine/core/World.h"
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
 #include "events/sagamap/KVTSagaMapProgressionElementsDataSource.h"
+#include "events/sagamap/KVTSagaMapScrollAreaMask.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace KVT::Events::UI {
@@ -113,9 +115,7 @@ void KVTEventsHubSagaMapScreenController::UpdateScrollAreaMask() {
     auto* mask = scrollAreaMask.Get();
     auto* e = currentlyDisplayedElement;
     auto* area = e ? e->scrollArea.Get() : nullptr;
-    if (!mask || !area) return;
-    mask->SetSizeDelta(area->Size());
-    mask->GetTransform().SetPosition(area->GetTransform().Position());
+    if (mask && area) SagaMap::FitScrollAreaMask(*mask, e->GetObject(), *area);
 }
 
 void KVTEventsHubSagaMapScreenController::ApplySafeArea() {
@@ -193,7 +193,8 @@ void KVTEventsHubSagaMapScreenController::ViewWasShown() {
     if (services.rewardsNewlyEarned && services.rewardsNewlyEarned())
         ForEachLayout([](KVTEventsHubSagaMapScreenElements& e) { e.SetRewardsBadged(true); });
     if (services.clearHints) services.clearHints();
-    if (services.logEvent) services.logEvent("EventMapShown", "", "");
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
+        analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, "EventMapShown", nullptr);
 }
 
 void KVTEventsHubSagaMapScreenController::ViewWillBeDismissed() {
@@ -241,8 +242,11 @@ void KVTEventsHubSagaMapScreenController::ShowSettings() {
     std::string entry;
     if (map_ && map_->sagaMapConfigData())
         entry = map_->sagaMapConfigData()->GetSettingsEntryPoint().value_or(std::string());
-    if (services.logEvent)
-        services.logEvent("SettingsEnter", "parameter_settings_entry_point", entry);
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
+        const Platform::AnalyticsParameters parameters{{"parameter_settings_entry_point", entry}};
+        analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "SettingsEnter",
+                            &parameters);
+    }
     if (services.showSettingsMenu) services.showSettingsMenu();
 }
 

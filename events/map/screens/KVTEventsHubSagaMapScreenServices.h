@@ -1,5 +1,6 @@
 #pragma once
-// What the map screen asks of the app; each may be left empty.
+// What the map screen asks of the app; each may be left empty. (Analytics
+// go through the app's analytics manager, as every screen's do.)
 #include <functional>
 #include <string>
 
@@ -28,8 +29,6 @@ struct KVTEventsHubSagaMapScreenServices {
     std::function<bool()> dailyStreakNoAdsActive;
     std::function<bool()> noAdsTimersTick;
     std::function<void()> dontShowNextInterstitial;
-    // Analytics: event name, then a parameter and its value (may be empty).
-    std::function<void(const std::string&, const std::string&, const std::string&)> logEvent;
     // The kind's map music: play, pause, stop.
     std::function<void()> playMapMusic, pauseMapMusic, stopMapMusic;
 };

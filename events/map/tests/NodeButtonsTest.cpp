@@ -17,6 +17,13 @@ namespace {
 using State = KVTEventsHubSagaMapNodeState;
 using Type = KVTEventsHubSagaMapNodeType;
 
+// A clip of that name and length, with nothing to pose.
+KVTSagaMapClipPlayer::ClipPtr Clip(const char* name, float length) {
+    auto clip = std::make_shared<Engine::Anim::AnimationClip>(name);
+    clip->SetLength(length);
+    return clip;
+}
+
 TEST(NodeButtonsTest, AHolidayNodeShowsItsLockRingAndMarkerByState) {
     KVTHolidayEventsSagaMapConfigData config(nullptr, nullptr, nullptr, nullptr, 30);
     config.baseNodeConfigData = HolidayEventBaseNodeConfigData{};
@@ -77,20 +84,112 @@ TEST(NodeButtonsTest, AShopTapPlaysOnlyWhileIdleAndNotAchieved) {
     SagaMap::KVTSagaMapCountdowns clock;
     KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge shop;
     shop.SetHost({&clock, &services});
-    shop.clips = {{"anim_shop_idle", 1.0f}, {"anim_shop_open_tap_action", 0.4f}};
+    shop.SetAnimationClips({Clip("anim_shop_idle", 1.0f), Clip("anim_shop_open_tap_action", 0.4f)});
     shop.Init(nullptr);
     shop.UpdateState(4, State::Unlocked, false);
     shop.onClick();
-    EXPECT_EQ(shop.currentClip, "anim_shop_open_tap_action");
+    EXPECT_TRUE(shop.animation.IsCurrent("anim_shop_open_tap_action"));
     EXPECT_EQ(sounds, (std::vector<std::string>{"travelSouvenirSagamapShopTap"}));
     shop.onClick();  // not idle: nothing
     EXPECT_EQ(sounds.size(), 1u);
-    clock.Advance(0.5f);
-    EXPECT_EQ(shop.currentClip, "anim_shop_idle");
+    shop.Update(0.5f);
+    EXPECT_TRUE(shop.animation.IsCurrent("anim_shop_idle"));
     shop.UpdateState(4, State::Achieved, false);
     shop.onClick();
-    EXPECT_EQ(shop.currentClip, "anim_shop_idle");
+    EXPECT_TRUE(shop.animation.IsCurrent("anim_shop_idle"));
     EXPECT_EQ(sounds.size(), 1u);
+}
+
+// The shop's clips run on the map's frames: the opening plays to its end,
+// then the idle loop and the callback; the coins stop the loop and call
+// back at their end with the shop held there; a clip the shop lacks ends
+// at once (a missing opening still goes on to the idle loop).
+TEST(NodeButtonsTest, TheShopsClipsRunOnTheMapsFramesAndCallBackAtTheirEnd) {
+    KVTEventsHubSagaMapServices services;
+    std::vector<std::string> sounds;
+    services.playAudioHook = [&](const char* h) { sounds.emplace_back(h); };
+    KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge shop;
+    shop.SetHost({nullptr, &services});
+    using Play =
+        void (*)(KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge&, std::function<void()>);
+    const Play unlock = [](auto& s, std::function<void()> done) {
+        s.PlayUnlockAnimation(0.5f, std::move(done));
+    };
+    const Play coins = [](auto& s, std::function<void()> done) {
+        s.PlayBadgeTokenAnimation(std::move(done));
+    };
+    struct Case {
+        const char* what;
+        Play play;
+        const char* clip;  // the clip it plays; none: the shop lacks it
+        float length;
+        const char* sound;
+        const char* after;  // the clip current once it ended
+        bool playingAfter;
+    } cases[] = {
+        {"opening", unlock, "anim_shop_opening", 0.9f, "travelSouvenirSagamapShopUnlock",
+         "anim_shop_idle", true},
+        {"coins", coins, "anim_shop_award_coins", 1.2f, "travelSouvenirSagamapTokens",
+         "anim_shop_award_coins", false},
+        {"no opening clip", unlock, nullptr, 0.0f, "travelSouvenirSagamapShopUnlock",
+         "anim_shop_idle", true},
+        {"no coins clip", coins, nullptr, 0.0f, "travelSouvenirSagamapTokens", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<KVTSagaMapClipPlayer::ClipPtr> clips{Clip("anim_shop_idle", 2.0f)};
+        if (c.clip) clips.push_back(Clip(c.clip, c.length));
+        shop.SetAnimationClips(clips);
+        shop.Update(0.7f);  // idle part way
+        sounds.clear();
+        int calls = 0;
+        c.play(shop, [&] { ++calls; });
+        EXPECT_EQ(sounds, (std::vector<std::string>{c.sound})) << c.what;
+        if (!c.clip) {
+            EXPECT_EQ(calls, 1) << c.what;
+            if (c.after)
+                EXPECT_TRUE(shop.animation.IsCurrent(c.after)) << c.what;
+            else
+                EXPECT_EQ(shop.animation.current(), nullptr) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(shop.animation.IsCurrent(c.clip)) << c.what;
+        EXPECT_FLOAT_EQ(shop.animation.time(), 0.0f) << c.what;
+        shop.Update(c.length / 2);
+        EXPECT_FLOAT_EQ(shop.animation.time(), c.length / 2) << c.what;
+        EXPECT_EQ(calls, 0) << c.what;
+        shop.Update(c.length);
+        EXPECT_EQ(calls, 1) << c.what;
+        EXPECT_TRUE(shop.animation.IsCurrent(c.after)) << c.what;
+        EXPECT_EQ(shop.animation.playing(), c.playingAfter) << c.what;
+        shop.Update(1.0f);
+        EXPECT_EQ(calls, 1) << c.what;
+    }
+}
+
+// Hidden without the immediate flag, the current level's effect plays out
+// the rest of the pass it is in, however many passes it has looped; a
+// single pass already over goes at the next frame.
+TEST(NodeButtonsTest, AHiddenEffectFinishesThePassItIsIn) {
+    const struct {
+        float shownFor;
+        bool loops;
+        float rest;
+    } cases[] = {{0.3f, true, 0.7f}, {1.3f, true, 0.7f}, {1.5f, false, 0.0f}};
+    for (const auto& c : cases) {
+        SagaMap::KVTSagaMapCountdowns clock;
+        KVTTravelEventsSagaMapBaseLevelNode node;
+        node.SetHost({&clock, nullptr});
+        node.highestUnlockLevelEffect.loops = c.loops;
+        node.ToggleHighestLevelEffect(true, false);
+        for (float t = 0.0f; t < c.shownFor - 1e-4f; t += 0.1f) node.Update(0.1f);
+        node.ToggleHighestLevelEffect(false, false);
+        if (c.rest > 0.0f) {
+            clock.Advance(c.rest - 0.05f);
+            EXPECT_TRUE(node.highestUnlockLevelEffect.active) << c.shownFor;
+        }
+        clock.Advance(0.1f);
+        EXPECT_FALSE(node.highestUnlockLevelEffect.active) << c.shownFor;
+    }
 }
 
 TEST_F(EventsMapFixture, ANodeSwapsAndReusesItsButtonsAndGrowsOnTheCurrentLevel) {

@@ -523,6 +523,78 @@ TEST_F(RenderedEventsMap, TheBadgeNodesPartsShowByItsState) {
     EXPECT_TRUE(Near(at(0.0f, -0.25f), lockedBadge, 30)) << "opened";
 }
 
+// The souvenir shop on level 10, posed by its clips: idle with its door
+// open; the opening when the marker arrives (shut and squat at its start,
+// open at its end, then idle again); and the coins it pays out, flying up
+// from the doorway until the clip ends with the token animation's callback.
+TEST_F(RenderedEventsMap, TheSouvenirShopOpensAndPaysOutByItsClips) {
+    videos = false;
+    Start(9);
+    config->specialNodeLocations[10] = KVTEventsHubSagaMapNodeType::TravelSouvenirBadge;
+    Node(10)->UpdateNodeButtonType(false, false);
+    Frames(1);
+    const auto shop = [&] {
+        return dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge*>(
+            Node(10)->activeButton());
+    };
+    ASSERT_NE(shop(), nullptr);
+    // A point of the shop: its x mirrored when it faces the path from the right.
+    const auto at = [&](float dx, float dy) {
+        const auto* node = Node(10);
+        const float s = node->activeButton()->GetNodeButtonScale();
+        const float facing = shop()->yRotation == 180.0f ? -1.0f : 1.0f;
+        return PixelAt({node->position.x + facing * dx * s, node->position.y + dy * s});
+    };
+    const Engine::Color32 door{150, 92, 50, 255}, inside{40, 24, 20, 255}, coin{255, 204, 60, 255};
+    const auto until = [&](const char* clip, float time) {
+        for (int i = 0; i < 60 * 6; ++i) {
+            if (shop()->animation.IsCurrent(clip) && shop()->animation.time() >= time) return;
+            Frames(1);
+        }
+        FAIL() << clip << " never reached " << time;
+    };
+    Frames(30);
+    Draw("eventsmap_shop_idle");
+    EXPECT_TRUE(shop()->animation.IsCurrent("anim_shop_idle"));
+    EXPECT_TRUE(Near(at(0.05f, -0.35f), inside, 30)) << "the door open";
+
+    map->setUnlockNextLevelTransitionInProgress(true);
+    map->OnDealCompleted(10, now, map->GetBlockerLevel());
+    map->SetSagaMapToLevel(9, true, true);
+    map->SetSagaMapLevelMarkerToLevel(9, false);
+    bool arrived = false;
+    map->TransitionFromLastLevelToCurrentLevel([&] { arrived = true; });
+    struct Shot {
+        const char* name;
+        float time;
+        float dy;  // the doorway's middle, lower as the shop stands taller
+        Engine::Color32 doorway;
+    };
+    for (const Shot& shot : {Shot{"eventsmap_shop_opening_start", 0.0f, -0.26f, door},
+                             Shot{"eventsmap_shop_opening_mid", 0.4f, -0.33f, door},
+                             Shot{"eventsmap_shop_opening_end", 0.95f, -0.35f, inside}}) {
+        until("anim_shop_opening", shot.time);
+        Draw(shot.name);
+        EXPECT_TRUE(Near(at(0.03f, shot.dy), shot.doorway, 30)) << shot.name;
+    }
+    for (int i = 0; i < 60 * 4 && !arrived; ++i) Frames(1);
+    EXPECT_TRUE(arrived);
+    EXPECT_TRUE(shop()->animation.IsCurrent("anim_shop_idle"));
+
+    // The kind's token animation: the first coin at the top of its arc.
+    map->RemoveLevelMarker();
+    bool paid = false;
+    shop()->PlayBadgeTokenAnimation([&] { paid = true; });
+    until("anim_shop_award_coins", 0.45f);
+    Draw("eventsmap_shop_coins");
+    EXPECT_TRUE(Near(at(-0.25f, 0.92f), coin, 40)) << "a coin in flight";
+    EXPECT_FALSE(paid);
+    Frames(60);
+    EXPECT_TRUE(paid);
+    Draw("eventsmap_shop_paid");
+    EXPECT_FALSE(Near(at(-0.25f, 0.92f), coin, 40)) << "the coins gone";
+}
+
 // The holiday background: its picture and vignette are the drawing's
 // renderers, the picture repeating through the renderer's own material, both
 // filling the view far behind the map; the vignette darkens the corners. A

@@ -127,6 +127,44 @@ TEST_F(SceneHostTest, TheDrawingAndCameraHideAndShowWithTheMap) {
     EXPECT_TRUE(host.camera().GetObject().IsActiveSelf());
 }
 
+// The drawing is cut to the mask's rectangle on the screen while the mask
+// lives: it follows the mask as it moves, and without it the whole screen
+// is drawn again. The camera's view stays the whole screen.
+TEST_F(SceneHostTest, TheDrawingIsCutToTheScreensMaskWhileItLives) {
+    auto& host = MakeHost();
+    // A mask 200 x 400 canvas units round the canvas's centre, then moved.
+    Engine::Object& maskObject = world->CreateObject("ScrollAreaMask", canvas->GetObject());
+    auto& mask = maskObject.Add<Engine::UI::RectTransform>();
+    mask.SetSizeDelta({200, 400});
+    host.ClipTo(&mask);
+    Frame();
+    const float orthographicSize = host.camera().OrthographicSize();
+    const Engine::Rect cut = host.camera().Scissor();
+    EXPECT_NEAR(cut.x, 80.0f / 360, 1e-3f);
+    EXPECT_NEAR(cut.y, 120.0f / 640, 1e-3f);
+    EXPECT_NEAR(cut.width, 200.0f / 360, 1e-3f);
+    EXPECT_NEAR(cut.height, 400.0f / 640, 1e-3f);
+    EXPECT_EQ(host.camera().Viewport(), Engine::Rect(0, 0, 1, 1));
+    EXPECT_FLOAT_EQ(host.camera().OrthographicSize(), orthographicSize);
+    // Outside the cut only the camera's clear; inside it, the map.
+    const auto at = [&](float vx, float vy) {
+        const Engine::Vector3 p = host.camera().ViewportToWorldPoint({vx, vy, 10});
+        return PixelAt({p.x, p.y});
+    };
+    const Engine::Color32 black(0, 0, 0, 255);
+    EXPECT_NE(at(0.5f, 0.5f), black) << "the map inside the cut";
+    for (auto [vx, vy] : {std::pair{0.05f, 0.5f}, {0.95f, 0.5f}, {0.5f, 0.1f}, {0.5f, 0.9f}})
+        EXPECT_EQ(at(vx, vy), black) << vx << ", " << vy;
+
+    maskObject.GetTransform().SetLocalPosition({0, 100, 0});
+    Frame();
+    EXPECT_NEAR(host.camera().Scissor().y, 220.0f / 640, 1e-3f) << "the cut follows the mask";
+    world->Destroy(maskObject);
+    Frame();
+    Frame();
+    EXPECT_EQ(host.camera().Scissor(), Engine::Rect(0, 0, 1, 1));
+}
+
 // Whichever goes first, nothing is left behind or reached through.
 TEST_F(SceneHostTest, TheHostGoesWithItsMap) {
     enum class First { MapDestroyed, MapCleanedUp, HostReleased };

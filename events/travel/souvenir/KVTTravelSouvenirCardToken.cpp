@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "content/audio/KVTTravelSouvenirAudioHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "foundations/logging/KVTLogger.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
@@ -39,8 +44,12 @@ void KVTTravelSouvenirCardToken::DescribeFields(Engine::FieldTable<KVTTravelSouv
         .Field("flareSprite", &KVTTravelSouvenirCardToken::flareSprite);
 }
 
-void KVTTravelSouvenirCardToken::Sound(const std::string& hook) const {
-    if (scene && scene->playSound && !hook.empty()) scene->playSound(hook);
+const KVT::Audio::KVTTravelSouvenirAudioHooks* KVTTravelSouvenirCardToken::Hooks() const {
+    return scene && scene->audioHooks ? scene->audioHooks() : nullptr;
+}
+
+void KVTTravelSouvenirCardToken::Sound(KVT::Audio::KVTAudioHook* hook) const {
+    if (hook && scene && scene->playHook) scene->playHook(hook);
 }
 
 void KVTTravelSouvenirCardToken::SetFlareAlpha(float alpha) {
@@ -113,9 +122,9 @@ std::shared_ptr<KVTGenericTweener> KVTTravelSouvenirCardToken::CreateFlashAnimat
                       revealedByDrag ? parameters.flareDragDelay : parameters.flareTapDelay,
                       parameters.flareOpacityEasing);
     flash->startCallbacks.Add([this, isFinalToken] {
-        if (!scene) return;
-        Sound(isFinalToken ? scene->hooks.travelSouvenirFinalTokenReveal
-                           : scene->hooks.travelSouvenirTokenReveal);
+        if (const auto* hooks = Hooks())
+            Sound(isFinalToken ? hooks->travelSouvenirFinalTokenReveal()
+                               : hooks->travelSouvenirTokenReveal());
     });
     flash->cleanupCallbacks.Add([this, raw = flash.get()](KVT::UI::KVTTweenerBase&) {
         if (auto* flare = flareSprite.Get()) flare->GetObject().SetActive(false);
@@ -128,25 +137,67 @@ std::shared_ptr<KVTGenericTweener> KVTTravelSouvenirCardToken::CreateFlashAnimat
 Engine::Object* KVTTravelSouvenirCardToken::CreateUICoin() {
     Engine::Object* coin = tokenCoin.Get();
     if (!coin || !scene || !scene->createUICoin) return nullptr;
-    const Vector3 at = coin->GetTransform().Position();
-    const float scale = coin->GetTransform().LossyScale().x;
-    return scene->createUICoin({at.x, at.y, 0.0f}, scale);
+    Engine::Camera* game = scene->gameCamera ? scene->gameCamera() : nullptr;
+    Engine::UI::Canvas* canvas = scene->mainCanvas ? scene->mainCanvas() : nullptr;
+    Engine::Object* header = scene->inGameHeader ? scene->inGameHeader() : nullptr;
+    if (!game || !canvas || !header) return nullptr;
+    const Engine::Transform& coinTransform = coin->GetTransform();
+    const Engine::Vector2 screen =
+        Engine::UI::RectTransformUtility::WorldToScreenPoint(game, coinTransform.Position());
+    Engine::Vector2 local;
+    Engine::UI::RectTransform& root = canvas->Root();
+    if (!Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(root, screen, canvas,
+                                                                              local))
+        return nullptr;
+    Engine::UI::RectTransform* ui = scene->createUICoin(*header);
+    if (!ui) return nullptr;
+    Engine::Transform& t = ui->GetObject().GetTransform();
+    t.SetPosition(root.GetObject().GetTransform().TransformPoint({local.x, local.y, 0.0f}));
+    const Vector3 placed = t.LocalPosition();
+    t.SetLocalPosition({placed.x, placed.y, 0.0f});
+    // Canvas units per world unit of the table camera: (canvas height /
+    // screen height) / (2 x orthographic size / screen height). The card
+    // coin's world width is its scale times its picture's drawn size.
+    const float screenHeight = static_cast<float>(std::max(1, game->PixelHeight()));
+    const float canvasPerWorld =
+        (canvas->Size().y / screenHeight) / (2.0f * game->OrthographicSize() / screenHeight);
+    float coinWidth = coinTransform.LossyScale().x;
+    if (const auto* picture = coin->Find<Engine::SpriteRenderer>()) coinWidth *= picture->Size().x;
+    const float rectWidth = ui->Size().x > 0.0f ? ui->Size().x : 1.0f;
+    const float scale = canvasPerWorld * coinWidth / rectWidth;
+    t.SetLocalScale({scale, scale, 1.0f});
+    return &ui->GetObject();
 }
 
 void KVTTravelSouvenirCardToken::CreateHeaderParticles() {
-    if (!scene || !scene->createHeaderParticles || !scene->headerTarget) return;
-    const auto target = scene->headerTarget();
-    if (!target) return;
-    if (auto* p = scene->createHeaderParticles({target->x, target->y, target->z - 1.0f}))
-        headerParticleInstance = p;
+    if (!scene || !scene->createHeaderParticles || !scene->objectiveProgressDisplay) return;
+    Engine::UI::RectTransform* display = scene->objectiveProgressDisplay();
+    if (!display) return;
+    Engine::Object& parent = display->GetObject();
+    Engine::Object* p = scene->createHeaderParticles(parent);
+    if (!p) return;
+    // One unit nearer the camera than the display, unrotated, unit scale.
+    const Vector3 at = parent.GetTransform().Position();
+    Engine::Transform& t = p->GetTransform();
+    t.SetPosition({at.x, at.y, at.z - 1.0f});
+    t.SetRotation(Engine::Quaternion::Identity());
+    t.SetLocalScale({1.0f, 1.0f, 1.0f});
+    headerParticleInstance = p;
 }
 
 void KVTTravelSouvenirCardToken::CreateFinalGrowParticles(Engine::Object& coin) {
     if (!scene || !scene->createFinalGrowParticles) return;
+    Engine::Object* parent = coin.Parent();
+    if (!parent) return;
+    Engine::Object* p = scene->createFinalGrowParticles(*parent);
+    if (!p) return;
+    // One unit farther from the camera than the coin, with the coin's scale.
     const Vector3 at = coin.GetTransform().Position();
-    if (auto* p = scene->createFinalGrowParticles({at.x, at.y, at.z + 1.0f},
-                                                  coin.GetTransform().LocalScale().x))
-        finalGrowParticleInstance = p;
+    Engine::Transform& t = p->GetTransform();
+    t.SetPosition({at.x, at.y, at.z + 1.0f});
+    t.SetRotation(Engine::Quaternion::Identity());
+    t.SetLocalScale(coin.GetTransform().LocalScale());
+    finalGrowParticleInstance = p;
 }
 
 void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
@@ -162,7 +213,14 @@ void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
         card->FlipToSide(side, false);
         card->FlipToSideRotationOnly(KVTCard::Side::Back);
     }
-    const auto target = scene && scene->headerTarget ? scene->headerTarget() : std::nullopt;
+    // Where the coin lands: the header's objective progress display, one
+    // unit nearer the camera.
+    std::optional<Vector3> target;
+    if (scene && scene->objectiveProgressDisplay)
+        if (Engine::UI::RectTransform* display = scene->objectiveProgressDisplay()) {
+            const Vector3 at = display->GetObject().GetTransform().Position();
+            target = Vector3{at.x, at.y, at.z - 1.0f};
+        }
     Engine::Object* coin = CreateUICoin();
     if (!coin) return;
     uiCoin = coin;
@@ -205,17 +263,24 @@ void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
         auto grow = Step(scaleTo(s0, s0 * p.coinGrowEndScale), p.coinGrowDuration, t0 + g,
                          p.coinGrowEasing);
         grow->startCallbacks.Add([this] {
-            if (scene) Sound(scene->hooks.travelSouvenirTokenPop);
+            if (const auto* hooks = Hooks()) Sound(hooks->travelSouvenirTokenPop());
         });
         sequence->AddTweener(grow);
         flightStart = t0 + g + p.coinGrowDuration + p.coinFlyDelay;
         s1 = s0 * p.coinGrowEndScale;
     } else {
-        const Vector3 centre{0.0f, 0.0f, start.z};
+        // The centre of the screen: the main canvas's centre, at the
+        // coin's depth.
+        Vector3 centre{0.0f, 0.0f, start.z};
+        if (Engine::UI::Canvas* canvas =
+                scene && scene->mainCanvas ? scene->mainCanvas() : nullptr) {
+            const Vector3 middle = canvas->Root().GetObject().GetTransform().Position();
+            centre = {middle.x, middle.y, start.z};
+        }
         const Vector3 big = s0 * p.finalCoinGrowEndScale;
         auto grow = Step(scaleTo(s0, big), p.finalCoinGrowDuration, t0 + g, p.finalCoinGrowEasing);
         grow->startCallbacks.Add([this] {
-            if (scene) Sound(scene->hooks.travelSouvenirFinalTokenPop);
+            if (const auto* hooks = Hooks()) Sound(hooks->travelSouvenirFinalTokenPop());
         });
         auto centreIn = Step(moveTo(start, centre), p.finalCoinGrowDuration, t0 + g,
                              p.finalCoinGrowPositionEasing);
@@ -225,22 +290,21 @@ void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
                            p.finalCoinShrinkEasing);
         shrink->startCallbacks.Add([this, ui] {
             if (auto* o = ui.Get()) CreateFinalGrowParticles(*o);
-            if (scene) Sound(scene->hooks.travelSouvenirFinalTokenSparkle);
+            if (const auto* hooks = Hooks()) Sound(hooks->travelSouvenirFinalTokenSparkle());
         });
         sequence->AddTweeners({grow, centreIn, shrink});
         flightStart = t0 + g + p.finalCoinGrowDuration + p.finalCoinShrinkDelay +
                       p.finalCoinShrinkDuration + p.finalCoinFlyDelay;
         flightFrom = centre;
     }
-    const Vector3 to = target ? Vector3{target->x, target->y, target->z - 1.0f} : flightFrom;
+    const Vector3 to = target ? *target : flightFrom;
     auto flyScale = Step(scaleTo(s1, s1 * p.coinFlyEndScale), p.coinFlyDuration, flightStart,
                          p.coinFlyScaleEasing);
     auto fly =
         Step(moveTo(flightFrom, to), p.coinFlyDuration, flightStart, p.coinFlyPositionEasing);
     fly->startCallbacks.Add([this, final] {
-        if (scene)
-            Sound(final ? scene->hooks.travelSouvenirFinalTokenMove
-                        : scene->hooks.travelSouvenirTokenMove);
+        if (const auto* hooks = Hooks())
+            Sound(final ? hooks->travelSouvenirFinalTokenMove() : hooks->travelSouvenirTokenMove());
     });
     fly->completeCallbacks.Add([this, found, final] { Land(found, final); });
     sequence->AddTweeners({flyScale, fly});
@@ -272,10 +336,12 @@ void KVTTravelSouvenirCardToken::Land(int found, bool final) {
             card->FlipToSide(side, true, 0.0f, LANDING_FLIP_DURATION, 1.0f,
                              KVT::UI::KVTTweenerBase::TweenEasing::Linear,
                              KVT::UI::KVTTweenerBase::TweenEasing::Linear, true);
-            if (scene && !scene->hooks.travelSouvenirTokenFlip.empty()) {
-                const int n = static_cast<int>(scene->hooks.travelSouvenirTokenFlip.size());
+            const auto* hooks = Hooks();
+            if (hooks && !hooks->travelSouvenirTokenFlip().empty()) {
+                const auto& flips = hooks->travelSouvenirTokenFlip();
+                const int n = static_cast<int>(flips.size());
                 const int pick = scene->random ? std::clamp(scene->random(n), 0, n - 1) : 0;
-                Sound(scene->hooks.travelSouvenirTokenFlip[static_cast<std::size_t>(pick)]);
+                Sound(flips[static_cast<std::size_t>(pick)]);
             } else {
                 Common::KVTLogger::LogError(
                     "Travel Souvenir Events Error: no token flip sounds are assigned");
@@ -283,18 +349,18 @@ void KVTTravelSouvenirCardToken::Land(int found, bool final) {
         }
     }
     CreateHeaderParticles();
-    if (!scene) return;
+    const auto* hooks = Hooks();
     if (final) {
-        Sound(scene->hooks.travelSouvenirFinalTokenLand);
+        if (hooks) Sound(hooks->travelSouvenirFinalTokenLand());
         return;
     }
     // The landing sound rises with every token found, up to the last entry.
-    const auto& lands = scene->hooks.travelSouvenirTokenLand;
-    if (lands.empty()) {
+    if (!hooks || hooks->travelSouvenirTokenLand().empty()) {
         Common::KVTLogger::LogError(
             "Travel Souvenir Events Error: no token land sounds are assigned");
         return;
     }
+    const auto& lands = hooks->travelSouvenirTokenLand();
     const auto last = static_cast<int>(lands.size()) - 1;
     Sound(lands[static_cast<std::size_t>(std::clamp(found, 0, last))]);
 }

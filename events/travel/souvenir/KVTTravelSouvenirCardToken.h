@@ -15,15 +15,23 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "events/travel/souvenir/KVTTravelSouvenirAudioHooks.h"
 #include "events/travel/souvenir/KVTTravelSouvenirTokenAnimationParameters.h"
 #include "game/base/KVTCardToken.h"
 
 namespace Engine {
+class Camera;
 class Object;
 class SpriteRenderer;
 }  // namespace Engine
+namespace Engine::UI {
+class Canvas;
+class RectTransform;
+}  // namespace Engine::UI
 
+namespace KVT::Audio {
+class KVTAudioHook;
+class KVTTravelSouvenirAudioHooks;
+}  // namespace KVT::Audio
 namespace KVT::UI {
 class KVTGenericTweener;
 class KVTTweenSequenceController;
@@ -31,20 +39,31 @@ class KVTTweenSequenceController;
 
 namespace KVT::Events::TravelSouvenir {
 
-// What the tokens share: where interface coins are made and fly to, the
-// particle templates and the sounds.
+// What the tokens share: the table's camera and the UI manager's canvas the
+// interface coins cross over to, the in-game header they fly under and its
+// objective progress display they land in, their templates and the sounds.
 struct KVTTravelSouvenirTokenScene {
-    // A new interface coin at a world position (covering the card coin's
-    // size); none without its template.
-    std::function<Engine::Object*(Engine::Vector3 at, float scale)> createUICoin;
-    // The header's objective display, in the same space; none without it.
-    std::function<std::optional<Engine::Vector3>()> headerTarget;
-    std::function<Engine::Object*(Engine::Vector3 at)> createHeaderParticles;
-    std::function<Engine::Object*(Engine::Vector3 at, float scale)> createFinalGrowParticles;
-    std::function<void(const std::string& hook)> playSound;
+    // The table's camera: the card coins are seen through it.
+    std::function<Engine::Camera*()> gameCamera;
+    // The UI manager's main canvas.
+    std::function<Engine::UI::Canvas*()> mainCanvas;
+    // The in-game header (the interface coins' parent) and its objective
+    // progress display.
+    std::function<Engine::Object*()> inGameHeader;
+    std::function<Engine::UI::RectTransform*()> objectiveProgressDisplay;
+    // A new interface coin from its template under the parent; none
+    // without the template.
+    std::function<Engine::UI::RectTransform*(Engine::Object& parent)> createUICoin;
+    // Particles from their templates under the parent (the token places
+    // them), playing; none without the template.
+    std::function<Engine::Object*(Engine::Object& parent)> createHeaderParticles;
+    std::function<Engine::Object*(Engine::Object& parent)> createFinalGrowParticles;
+    // The core audio hooks' souvenir set (none: the tokens are silent) and
+    // how one of its hooks plays.
+    std::function<const Audio::KVTTravelSouvenirAudioHooks*()> audioHooks;
+    std::function<void(Audio::KVTAudioHook*)> playHook;
     // A random index below `count` (the flip sound).
     std::function<int(int count)> random;
-    KVTTravelSouvenirAudioHooks hooks;
 };
 
 class KVTTravelSouvenirCardToken : public Common::KVTCardToken {
@@ -74,6 +93,10 @@ public:
                                                                      bool revealedByDrag);
     void AnimateCoinToObjectiveHeader(const Params& parameters, std::function<void()> onCleanup,
                                       bool revealedByDrag, int numTokensFound, int totalTokens);
+    // The interface coin under the in-game header over the card coin: its
+    // screen point turned into a point of the main canvas, its size that of
+    // the card coin as the canvas shows it. None without the cameras, the
+    // canvas, the header or the coin's template.
     Engine::Object* CreateUICoin();
     void CreateHeaderParticles();
     void CreateFinalGrowParticles(Engine::Object& uiCoin);
@@ -92,7 +115,8 @@ public:
     bool cardTouchedDuringAnimation = false;
 
 private:
-    void Sound(const std::string& hook) const;
+    const Audio::KVTTravelSouvenirAudioHooks* Hooks() const;
+    void Sound(Audio::KVTAudioHook* hook) const;
     void SetFlareAlpha(float alpha);
     void EndFlash(bool callOnComplete);
     // The coin reached the header: the card turns to its face (at once when

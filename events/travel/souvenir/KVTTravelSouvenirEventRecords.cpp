@@ -2,10 +2,26 @@
 
 #include <stdexcept>
 
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/Texture.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
+
 namespace KVT::Events::TravelSouvenir {
 
 std::string KVTTravelSouvenirEventAssets::GetEventHubBarIcon(int) const {
     throw std::logic_error("Souvenir events have no icon bar in the events hub (not implemented)");
+}
+
+std::string KVTTravelSouvenirEventAssets::eventHubLockedOverlay() const {
+    if (_eventHubLockedOverlay.empty()) return _eventHubIconShadow;
+    bool loads = true;
+    if (spriteLoads) {
+        loads = spriteLoads(_eventHubLockedOverlay);
+    } else if (auto* world = Common::KVTEngineContext::World()) {
+        loads = world->GetResources().Load<Engine::Texture>(_eventHubLockedOverlay) != nullptr;
+    }
+    return loads ? _eventHubLockedOverlay : _eventHubIconShadow;
 }
 
 std::string KVTTravelSouvenirEventAssets::GetBadgeSpriteForStatus(std::int32_t status) const {

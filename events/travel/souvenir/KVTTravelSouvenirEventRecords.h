@@ -6,6 +6,7 @@
 // list, no stored disengagement flag, badge levels empty until the event
 // starts), the archive and the archive collection.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,9 +50,9 @@ public:
     std::string eventHubIcon() const override { return _eventHubIcon; }
     std::string eventHubIconCompleted() const override { return _eventHubIconCompleted; }
     std::string eventHubIconShadow() const override { return _eventHubIconShadow; }
-    std::string eventHubLockedOverlay() const override {
-        return _eventHubLockedOverlay.empty() ? _eventHubIconShadow : _eventHubLockedOverlay;
-    }
+    // The locked overlay when it is set and its picture loads, otherwise the
+    // shadow.
+    std::string eventHubLockedOverlay() const override;
     std::string eventHubBackground() const override { return _eventHubBackground; }
     std::string playfieldButtonIcon() const override { return _playfieldButtonIcon; }
     std::string eventPromptIcon() const override { return _eventPromptIcon; }
@@ -65,6 +66,9 @@ public:
     std::string _eventHubIcon, _eventHubIconCompleted, _eventHubIconShadow, _eventHubLockedOverlay,
         _eventHubBackground, _playfieldButtonIcon, _eventPromptIcon, _markerSprite;
     std::string stickerSprite, stampSprite, keychainSprite;
+    // Whether the picture of a path loads; unset: the running app's world
+    // loads it as a texture (without a world every set path counts).
+    std::function<bool(const std::string&)> spriteLoads;
 };
 
 class KVTTravelSouvenirEventDefinition;

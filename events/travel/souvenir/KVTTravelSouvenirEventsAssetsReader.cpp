@@ -130,6 +130,11 @@ bool KVTTravelSouvenirEventsAssetsReader::ReadConfiguration(const std::string& t
         ReadTokenAnimation(*t, m.tokenAnimationParameters);
         m.hasTokenAnimationParameters = true;
     }
+    if (const auto music = j->find("musicStartValues"); music != j->end() && music->is_object()) {
+        m.musicStartValues.fadeIn = Get<bool>(*music, "fadeIn", m.musicStartValues.fadeIn);
+        m.musicStartValues.fromTheBeginning =
+            Get<bool>(*music, "fromTheBeginning", m.musicStartValues.fromTheBeginning);
+    }
     return true;
 }
 

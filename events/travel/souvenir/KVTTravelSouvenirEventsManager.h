@@ -39,6 +39,7 @@
 #include "events/travel/KVTTravelEventsServices.h"
 #include "events/travel/KVTTravelPatternDealManager.h"
 #include "events/travel/KVTTravelPatternManager.h"
+#include "events/travel/KVTTravelPatternMusic.h"
 #include "events/travel/souvenir/KVTTravelSouvenirCardToken.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventDealObjective.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventRecords.h"
@@ -404,6 +405,9 @@ public:
     void HandleStopMusic() override;
     void HandlePauseMusic() override;
     std::shared_ptr<Audio::KVTMusicProviderBaseSO> musicProvider;
+    // How HandlePlayMusic starts the event music (scene data; the travel
+    // kind's fade-in from where it stopped unless the data says otherwise).
+    Travel::KVTTravelMusicStartValues musicStartValues;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Cloud merge, reset, restore and reports
@@ -485,7 +489,12 @@ private:
     std::shared_ptr<KVTTravelSouvenirAirplane> CreateAirplane() const;
     // Gives the objective its goal lookup and its runtime goal.
     void TakeObjective(std::unique_ptr<Objective> objective);
-    void FillTokenSceneDefaults(Engine::World& world);
+    void FillTokenSceneDefaults();
+    // The core audio hooks and their souvenir set (none without them), and
+    // one of their hooks played (nothing for a missing one).
+    Audio::KVTCoreAudioHooks* CoreAudioHooks() const;
+    const Audio::KVTTravelSouvenirAudioHooks* SouvenirAudioHooks() const;
+    void PlayCoreAudioHook(Audio::KVTAudioHook* hook) const;
     Goal* CurrentGoal() const;
     Common::KVTRandom& Random() const;
     void RestoreWeeks(std::int32_t weeks);
@@ -494,7 +503,7 @@ private:
     std::unique_ptr<MapScreen> mapScreen_;
     // The badge sequence AttemptStopSagaMapBadgeTweeners ends (the souvenir
     // flow starts none of its own).
-    std::shared_ptr<KVT::UI::KVTTweenSequenceController> kvtTweenBadgeSequenceController_;
+    std::shared_ptr<KVT::UI::KVTTweenSequenceController> kvtTweenBadgeSequenceController;
     // The configuration of the map on show (its definitions copied).
     std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> sagaMapConfigData;
     std::optional<KVTEventsHubSagaMapDefinitions> sagaMapDefinitionsCopy_;
@@ -503,7 +512,7 @@ private:
     // Delayed steps (frame and countdown timers) check it is still there.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::shared_ptr<KVTTravelSouvenirAirplane> airplane_;
-    std::shared_ptr<KVT::UI::KVTTweenerBase> airplaneTransitionTweener_;
+    std::shared_ptr<KVT::UI::KVTTweenerBase> airplaneTransitionTweener;
     std::map<std::int32_t, KVTTravelSouvenirCardToken*> cardTokenInstances_;
     std::vector<KVTTravelSouvenirCardToken*> cardTokenPool_;
     std::unique_ptr<Objective> currentDealObjective_;

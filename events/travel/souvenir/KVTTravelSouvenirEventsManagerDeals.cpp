@@ -2,6 +2,7 @@
 // its ad-params replacement, its evaluation, retry (or replacement) then
 // ease, the win with its souvenir and blocker, the header and the winning
 // sequence that waits for the last token.
+#include "content/audio/KVTTravelSouvenirAudioHooks.h"
 #include "events/travel/KVTTravelPatternNoMoreMoves.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
 #include "foundations/logging/KVTLogger.h"
@@ -174,13 +175,13 @@ void KVTTravelSouvenirEventsManager::InitializeUIForCurrentDealObjective() {
 }
 
 void KVTTravelSouvenirEventsManager::PlayObjectiveHeaderIntroInAudio() {
-    if (travelServices.playAudioHook)
-        travelServices.playAudioHook("travelSouvenirEventObjectiveHeaderIntroIn");
+    if (const auto* hooks = SouvenirAudioHooks())
+        PlayCoreAudioHook(hooks->travelSouvenirEventObjectiveHeaderIntroIn());
 }
 
 void KVTTravelSouvenirEventsManager::PlayObjectiveHeaderIntroUpAudio() {
-    if (travelServices.playAudioHook)
-        travelServices.playAudioHook("travelSouvenirEventObjectiveHeaderIntroUp");
+    if (const auto* hooks = SouvenirAudioHooks())
+        PlayCoreAudioHook(hooks->travelSouvenirEventObjectiveHeaderIntroUp());
 }
 
 void KVTTravelSouvenirEventsManager::PlayObjectiveVictorySound() {

@@ -1,6 +1,7 @@
 // The souvenir map's flows around the screens: the airplane transition,
 // closing the scrapbook and the walk on, and the prompts (new event,
 // ending soon, ended, and the new-feature popup for existing players).
+#include "content/audio/KVTCoreAudioHooks.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "events/framework/KVTEventTexts.h"
@@ -92,9 +93,9 @@ void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
     });
     airplaneTransitionPlaying_ = true;
     airplane_ = plane;
-    airplaneTransitionTweener_ = fly;
-    if (travelServices.playAudioHook)
-        travelServices.playAudioHook("travelSouvenirSagamapTransition");
+    airplaneTransitionTweener = fly;
+    if (const Audio::KVTCoreAudioHooks* core = CoreAudioHooks())
+        PlayCoreAudioHook(core->travelSouvenirSagamapTransition());
     fly->Start();
 }
 
@@ -107,7 +108,7 @@ std::shared_ptr<KVTTravelSouvenirAirplane> KVTTravelSouvenirEventsManager::Creat
 }
 
 void KVTTravelSouvenirEventsManager::CancelAirplaneTransition() {
-    auto fly = std::exchange(airplaneTransitionTweener_, nullptr);
+    auto fly = std::exchange(airplaneTransitionTweener, nullptr);
     if (!fly) return;
     fly->startCallbacks.Clear();
     fly->completeCallbacks.Clear();

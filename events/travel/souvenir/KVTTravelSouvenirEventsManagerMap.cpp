@@ -163,8 +163,9 @@ void KVTTravelSouvenirEventsManager::LoadMusicProviderIfAny() {
 
 void KVTTravelSouvenirEventsManager::HandlePlayMusic() {
     if (!activeEvent()) return;
-    Travel::PatternPlayMusic(MANAGER_NAME, S::Ask(travelServices.isAudioOff),
-                             [this] { SetupAdditionalLogicForNextMusicTrack(); });
+    Travel::PatternPlayMusic(
+        MANAGER_NAME, S::Ask(travelServices.isAudioOff),
+        [this] { SetupAdditionalLogicForNextMusicTrack(); }, musicStartValues);
 }
 
 void KVTTravelSouvenirEventsManager::HandleStopMusic() {

@@ -226,7 +226,7 @@ void KVTTravelSouvenirEventsManager::TransitionSagaMapFromLastLevelToCurrentLeve
 }
 
 void KVTTravelSouvenirEventsManager::AttemptStopSagaMapBadgeTweeners() {
-    auto sequence = std::exchange(kvtTweenBadgeSequenceController_, nullptr);
+    auto sequence = std::exchange(kvtTweenBadgeSequenceController, nullptr);
     if (sequence) sequence->EndTweeners(true, false, true, false);
 }
 

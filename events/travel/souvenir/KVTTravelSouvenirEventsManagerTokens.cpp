@@ -2,6 +2,7 @@
 // from the pool, the flash on a drag, the coin's flight when a token card is
 // turned up (cancelled when the turn is undone), the toolbar that makes room
 // in landscape, and the winning sequence's wait for the last coin.
+#include "content/audio/KVTTravelSouvenirAudioHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
@@ -10,6 +11,8 @@
 #include "foundations/util/KVTUtil.h"
 #include "game/base/KVTCardStack.h"
 #include "game/base/KVTTouchCardGroup.h"
+#include "game/base/services/KVTIGameManagerBase.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace KVT::Events::TravelSouvenir {
 
@@ -36,9 +39,9 @@ void KVTTravelSouvenirEventsManager::AttachTokensToCards() {
     auto* objective = currentDealObjective_.get();
     auto* goal = objective ? objective->tokenGoal() : nullptr;
     if (!goal) return;
+    FillTokenSceneDefaults();
     for (const auto& [id, card] : goal->GetTokenCards(GoalLogic())) {
         if (!card) continue;
-        FillTokenSceneDefaults(card->GetObject().GetWorld());
         AttachToken(id, *card);
     }
     objective->SetTokenListeners([this](std::int32_t id, std::int32_t found,
@@ -77,14 +80,42 @@ void KVTTravelSouvenirEventsManager::AttachToken(std::int32_t cardId, KVTCard& c
     cardTokenInstances_[cardId] = token;
 }
 
-void KVTTravelSouvenirEventsManager::FillTokenSceneDefaults(Engine::World& world) {
+void KVTTravelSouvenirEventsManager::FillTokenSceneDefaults() {
     // A scene given its own coin maker (a test's) keeps its own makers.
-    if (!tokenScene.createUICoin) tokenTemplates.FillScene(tokenScene, world);
-    if (!tokenScene.playSound)
-        tokenScene.playSound = [this](const std::string& hook) {
-            if (travelServices.playAudioHook) travelServices.playAudioHook(hook);
+    if (!tokenScene.createUICoin) tokenTemplates.FillScene(tokenScene);
+    // The coins cross from the table's camera to the UI manager's canvas.
+    if (!tokenScene.gameCamera)
+        tokenScene.gameCamera = []() -> Engine::Camera* {
+            auto* game = Common::KVTIGameManagerBase::instance();
+            return game ? game->gameCamera() : nullptr;
         };
+    if (!tokenScene.mainCanvas)
+        tokenScene.mainCanvas = [this]() -> Engine::UI::Canvas* {
+            return travelServices.uiManager ? travelServices.uiManager->GetUIRootCanvas() : nullptr;
+        };
+    if (!tokenScene.audioHooks) tokenScene.audioHooks = [this] { return SouvenirAudioHooks(); };
+    if (!tokenScene.playHook)
+        tokenScene.playHook = [this](Audio::KVTAudioHook* hook) { PlayCoreAudioHook(hook); };
     if (!tokenScene.random) tokenScene.random = [this](int count) { return Random().Next(count); };
+}
+
+Audio::KVTCoreAudioHooks* KVTTravelSouvenirEventsManager::CoreAudioHooks() const {
+    return souvenirServices.coreAudioHooks ? souvenirServices.coreAudioHooks()
+                                           : Audio::KVTCoreAudioHooks::instance();
+}
+
+const Audio::KVTTravelSouvenirAudioHooks* KVTTravelSouvenirEventsManager::SouvenirAudioHooks()
+    const {
+    const Audio::KVTCoreAudioHooks* core = CoreAudioHooks();
+    return core ? core->travelSouvenirAudioHooks.get() : nullptr;
+}
+
+void KVTTravelSouvenirEventsManager::PlayCoreAudioHook(Audio::KVTAudioHook* hook) const {
+    if (!hook) return;
+    if (souvenirServices.playCoreAudioHook)
+        souvenirServices.playCoreAudioHook(hook);
+    else
+        Audio::KVTAudioHookExtensions::PlayNullCheck(hook);
 }
 
 void KVTTravelSouvenirEventsManager::RemoveAllTokens(bool clearPool) {

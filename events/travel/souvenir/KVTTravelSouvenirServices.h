@@ -2,11 +2,17 @@
 // What the souvenir manager asks of the app beyond the travel pattern's and
 // the events framework's hooks: the ad-params texts that replace objectives,
 // the existing-user flag behind the new-feature popup, the progress-sync
-// popup and the table around the tokens. An absent hook answers "nothing".
+// popup, the table around the tokens and the core audio hooks its sounds are.
+// An absent hook answers "nothing" unless it says otherwise.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+namespace KVT::Audio {
+class KVTAudioHook;
+class KVTCoreAudioHooks;
+}  // namespace KVT::Audio
 
 namespace KVT::Events::TravelSouvenir {
 
@@ -30,6 +36,10 @@ struct KVTTravelSouvenirServices {
     std::function<void()> toggleToolbar;
     // The touch input is dragging a card group.
     std::function<bool()> isDraggingCardGroup;
+    // The core audio hooks (unset: the audio manager's) and how one of
+    // them plays (unset: through the audio manager).
+    std::function<Audio::KVTCoreAudioHooks*()> coreAudioHooks;
+    std::function<void(Audio::KVTAudioHook*)> playCoreAudioHook;
 };
 
 }  // namespace KVT::Events::TravelSouvenir

@@ -14,6 +14,7 @@
 #include "events/map/KVTEventsHubSagaMapSceneHost.h"
 #include "events/travel/tests/PatternMapScreenTestSupport.h"
 #include "events/travel/tests/TravelFixture.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace KVT::Events::Travel::Testing {
@@ -95,6 +96,8 @@ protected:
 };
 
 TEST_F(TravelMapTest, TheMapOpensAtTheLevelToPlayAndClosesWithItsScreen) {
+    Platform::RecordingAnalyticsManager appAnalytics;
+    Platform::KVTIAnalyticsManager::SetInstance(&appAnalytics);
     auto& m = PlaceOnMap();
     Win(3);
     m.ShowSagaMap(false, false);
@@ -114,6 +117,12 @@ TEST_F(TravelMapTest, TheMapOpensAtTheLevelToPlayAndClosesWithItsScreen) {
     EXPECT_TRUE(m.isWatchingBlockerRVFirstTime);
     Run(0.5f);
     Shot("travel_map");
+    // The app's analytics heard of the shown map, on both services.
+    Platform::KVTIAnalyticsManager::SetInstance(nullptr);
+    const auto shown = std::find_if(appAnalytics.events.begin(), appAnalytics.events.end(),
+                                    [](const auto& e) { return e.name == "EventMapShown"; });
+    ASSERT_NE(shown, appAnalytics.events.end());
+    EXPECT_EQ(shown->services, Platform::AnalyticsServices::FlurryAndTD);
 
     // Home: the hub at once, the map two frames later.
     Layout()->buttonHome->onClick.Invoke();
@@ -197,6 +206,50 @@ TEST_F(TravelMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndTapsLandOnWhatIsO
     Run(0.5f);
     EXPECT_EQ(calls, (std::vector<std::string>{"deal"}));
     EXPECT_FALSE(m.IsEventViewDisplayed());
+}
+
+// The map is cut to the screen's scroll-area mask: with every picture of the
+// screen see-through, the rows just outside the mask show none of the
+// map's ground (only the map camera's clear), the rows just inside it do.
+TEST_F(TravelMapTest, TheWholeFrameShowsTheMapOnlyInsideTheScrollAreaMask) {
+    for (int w = 1; w <= 53; ++w) {
+        auto& theme = definitions->eventDefinitions[w - 1]->mapTheme;
+        theme.mapBackgroundBaseColor = theme.mapBackgroundGradientColor = kGround;
+    }
+    auto& m = PlaceOnMap();
+    Win(3);
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    std::vector<Engine::UI::Image*> images;
+    Layout()->GetObject().CollectInChildren(images);
+    for (auto* image : images) image->SetColor({1, 1, 1, 0});
+    Run(1.0f / 30);
+    const auto* mask = m.sagaMapUIController()->scrollAreaMask.Get();
+    ASSERT_NE(mask, nullptr);
+    // The mask lies on the scroll area, between header and footer.
+    const auto* area = Layout()->scrollArea.Get();
+    ASSERT_NE(area, nullptr);
+    const Engine::Vector2 lo = PatternMapFrame::ScreenPlace(*camera, *mask, 0, 0);
+    const Engine::Vector2 hi = PatternMapFrame::ScreenPlace(*camera, *mask, 1, 1);
+    EXPECT_TRUE(Engine::Vector2::Distance(lo, PatternMapFrame::ScreenPlace(*camera, *area, 0, 0)) <
+                1.0f);
+    EXPECT_TRUE(Engine::Vector2::Distance(hi, PatternMapFrame::ScreenPlace(*camera, *area, 1, 1)) <
+                1.0f);
+    ASSERT_GT(lo.y, 10.0f);
+    ASSERT_LT(hi.y, static_cast<float>(world.GetScreen().Height()) - 10.0f);
+
+    PatternMapFrame frame(world, "TRAVEL_SHOTS", "travel_map_clipped");
+    const int width = world.GetScreen().Width();
+    const auto groundIn = [&](float y) {
+        int n = 0;
+        for (int x = 0; x < width; x += 4)
+            n += Near(frame.At({static_cast<float>(x), y}), Engine::Color32(kGround), 8);
+        return n;
+    };
+    EXPECT_EQ(groundIn(hi.y + 3), 0) << "above the mask, under the header";
+    EXPECT_EQ(groundIn(lo.y - 3), 0) << "below the mask, under the footer";
+    EXPECT_GT(groundIn(hi.y - 3), width / 16) << "inside the mask's top";
+    EXPECT_GT(groundIn(lo.y + 3), width / 16) << "inside the mask's bottom";
 }
 
 TEST_F(TravelMapTest, AMissingMapTemplateIsLoggedAndNothingShows) {

@@ -28,6 +28,7 @@
 #include "events/map/screens/tests/ScreenShots.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace KVT::Events::Testing {
@@ -48,6 +49,19 @@ protected:
         services = Engine::UI::UiServices::Find(world);
         if (!services) services = Engine::UI::UiServices::Install(world);
         services->fonts = &fonts;
+        Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    }
+    ~MapScreenTest() override { Platform::KVTIAnalyticsManager::SetInstance(nullptr); }
+    // The events the app's analytics manager was given, as
+    // "routing name key=value" (one parameter at most).
+    std::vector<std::string> Logged() const {
+        std::vector<std::string> out;
+        for (const auto& e : analytics.events) {
+            std::string line = std::to_string(static_cast<int>(e.services)) + " " + e.name;
+            for (const auto& [key, value] : e.parameters) line += " " + key + "=" + value;
+            out.push_back(line);
+        }
+        return out;
     }
     KVTTravelEventsHubSagaMapScreenController* Make() {
         Open(8);
@@ -56,10 +70,6 @@ protected:
         if (!screen) return nullptr;
         screen->services.uiManager = ui.get();
         screen->services.setGameCameraActive = [this](bool on) { gameCamera = on; };
-        screen->services.logEvent = [this](const std::string& name, const std::string& key,
-                                           const std::string& value) {
-            logged.push_back(name + ":" + key + "=" + value);
-        };
         screen->services.playMapMusic = [this] { ++musicPlays; };
         screen->services.stopMapMusic = [this] { ++musicStops; };
         screen->services.showHud = [this] { ++hudShown; };
@@ -81,7 +91,7 @@ protected:
     void Shot(const std::string& name) { SaveShot(world, "EVENTSMAP_SHOTS", name); }
     int plays = 0, homes = 0, dismissed = 0, musicPlays = 0, musicStops = 0, hudShown = 0;
     int collections = 0, interstitialsSkipped = 0;
-    std::vector<std::string> logged;
+    Platform::RecordingAnalyticsManager analytics;
 };
 
 TEST_F(MapScreenTest, ShowingSwapsTheCamerasAndDismissalDestroysScreenAndMap) {
@@ -98,13 +108,14 @@ TEST_F(MapScreenTest, ShowingSwapsTheCamerasAndDismissalDestroysScreenAndMap) {
     EXPECT_TRUE(map->sagaMapCamera().active);
     EXPECT_TRUE(map->active());
     EXPECT_EQ(musicPlays, 2);  // enabled, then shown
-    EXPECT_NE(std::find(logged.begin(), logged.end(), "EventMapShown:="), logged.end());
+    // Shown: logged to both services, without parameters.
+    const auto logged = Logged();
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "5 EventMapShown"), logged.end());
     Shot("eventsmap_screen");
     // Settings log the map's entry point.
     screen->ShowSettings();
-    EXPECT_NE(std::find(logged.begin(), logged.end(),
-                        "SettingsEnter:parameter_settings_entry_point=TravelSagaMap"),
-              logged.end());
+    EXPECT_EQ(Logged().back(), "4 SettingsEnter parameter_settings_entry_point=TravelSagaMap")
+        << "to the event-collection service alone";
     // The back key is home, and consumed.
     EXPECT_TRUE(screen->HandleBackButtonPressed());
     EXPECT_EQ(homes, 1);

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "events/travel/souvenir/KVTTravelSouvenirCardToken.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirTemplateObjects.h"
 
@@ -15,28 +16,30 @@ KVTTravelSouvenirCardToken* KVTTravelSouvenirTokenTemplates::CreateCardToken(
     return token;
 }
 
-Engine::Object* KVTTravelSouvenirTokenTemplates::Place(Engine::World& world,
-                                                       const std::string& path, Engine::Vector3 at,
-                                                       float scale) {
-    auto* object = InstantiateSouvenirTemplate<Engine::Object>(world, path);
+Engine::Object* KVTTravelSouvenirTokenTemplates::Make(Engine::Object& parent,
+                                                      const std::string& path) {
+    auto* object = InstantiateSouvenirTemplate<Engine::Object>(parent.GetWorld(), path, &parent);
     if (!object) return nullptr;
-    object->GetTransform().SetPosition(at);
-    object->GetTransform().SetLocalScale({scale, scale, 1.0f});
     if (auto* particles = object->FindInChildren<Engine::ParticleEmitter>()) particles->Play();
     return object;
 }
 
-void KVTTravelSouvenirTokenTemplates::FillScene(KVTTravelSouvenirTokenScene& scene,
-                                                Engine::World& world) const {
-    scene.createUICoin = [&world, path = uiCoin](Engine::Vector3 at, float scale) {
-        return Place(world, path, at, scale);
+void KVTTravelSouvenirTokenTemplates::FillScene(KVTTravelSouvenirTokenScene& scene) const {
+    scene.createUICoin = [path = uiCoin](Engine::Object& parent) -> Engine::UI::RectTransform* {
+        Engine::Object* coin = Make(parent, path);
+        auto* rect = coin ? coin->Find<Engine::UI::RectTransform>() : nullptr;
+        if (coin && !rect) {
+            KVT::Common::KVTLogger::LogErrorFormat(
+                "Travel Souvenir: the template '{0}' is not an interface element", path);
+            coin->GetWorld().DestroyNow(*coin);
+        }
+        return rect;
     };
-    scene.createHeaderParticles = [&world, path = headerLandParticles](Engine::Vector3 at) {
-        return Place(world, path, at, 1.0f);
+    scene.createHeaderParticles = [path = headerLandParticles](Engine::Object& parent) {
+        return Make(parent, path);
     };
-    scene.createFinalGrowParticles = [&world, path = finalGrowParticles](Engine::Vector3 at,
-                                                                         float scale) {
-        return Place(world, path, at, scale);
+    scene.createFinalGrowParticles = [path = finalGrowParticles](Engine::Object& parent) {
+        return Make(parent, path);
     };
 }
 

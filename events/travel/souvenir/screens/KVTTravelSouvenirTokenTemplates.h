@@ -6,8 +6,6 @@
 // the manager's token scene take these.
 #include <string>
 
-#include "engine/math/Vector3.h"
-
 namespace Engine {
 class Object;
 class World;
@@ -28,13 +26,12 @@ struct KVTTravelSouvenirTokenTemplates {
     // A new token, its flare colour taken from the template; none (logged)
     // without the template.
     KVTTravelSouvenirCardToken* CreateCardToken(Engine::World& world) const;
-    // The scene's coin and particle makers over these templates; each made
-    // object is a root of the world at the given place.
-    void FillScene(KVTTravelSouvenirTokenScene& scene, Engine::World& world) const;
-    // One template's object at a world place and uniform scale, its
-    // particles playing; none (logged) when the template is missing.
-    static Engine::Object* Place(Engine::World& world, const std::string& path, Engine::Vector3 at,
-                                 float scale);
+    // The scene's coin and particle makers over these templates, each
+    // making its object under the parent it is given.
+    void FillScene(KVTTravelSouvenirTokenScene& scene) const;
+    // One template's object under the parent, its particles playing; none
+    // (logged) when the template is missing.
+    static Engine::Object* Make(Engine::Object& parent, const std::string& path);
 };
 
 }  // namespace KVT::Events::TravelSouvenir

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/audio/KVTMusicManager.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventSagaMapWorldSpaceController.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsAssetsReader.h"
@@ -111,6 +112,54 @@ TEST_F(SouvenirAssetsTest, TheMusicIsTheRunningEventsWhileTheKindIsAvailable) {
     EXPECT_EQ(provider.GetNextSong(), song) << "asking twice does not advance";
     m.isTravelSouvenirEventEnabled = false;
     EXPECT_EQ(provider.currentTravelEventMapThemeMusic(), nullptr);
+}
+
+// One long song, the same each time it is asked for.
+struct OneLongSong : Audio::KVTMusicProviderBaseSO {
+    std::shared_ptr<Audio::KVTMusicClip> GetNextSong() override { return song; }
+    bool NoSongsLeftBeforeLooping() override { return false; }
+    void UnloadAllMusicClips() override {}
+    std::shared_ptr<Audio::KVTMusicClip> song =
+        std::make_shared<Audio::KVTMusicClip>(Audio::KVTMusicClip{"music/souvenir.ogg", 600.0});
+};
+
+// The event music starts as its start values say, read from the
+// configuration: faded in or at once, from where it was paused or from the
+// beginning. The shipped values are the travel kind's.
+TEST_F(SouvenirAssetsTest, TheEventMusicStartsAsItsStartValuesSay) {
+    auto& m = Place();
+    ASSERT_TRUE(Reader::ReadConfiguration(Shipped("souvenir/TravelSouvenirConfiguration.json"), m));
+    EXPECT_TRUE(m.musicStartValues.fadeIn);
+    EXPECT_FALSE(m.musicStartValues.fromTheBeginning);
+    using State = Audio::KVTMusicManager::MusicState;
+    struct Case {
+        const char* data;
+        State started;
+        bool rewound;
+    };
+    for (const Case& c : {
+             Case{R"({})", State::FadingIn, false},
+             Case{R"({"musicStartValues": {"fadeIn": false, "fromTheBeginning": true}})",
+                  State::Playing, true},
+             Case{R"({"musicStartValues": {"fromTheBeginning": true}})", State::FadingIn, true},
+         }) {
+        SCOPED_TRACE(c.data);
+        m.musicStartValues = {};
+        ASSERT_TRUE(Reader::ReadConfiguration(c.data, m));
+        Audio::KVTMusicManager music(std::make_shared<OneLongSong>());
+        music.DoFirstUpdate();
+        m.HandlePlayMusic();
+        EXPECT_EQ(music.currentState(), c.started);
+        for (int i = 0; i < 4; ++i) music.DoUpdate(Common::KVTTimeVals(1.0f, 1.0f));
+        m.HandlePauseMusic();
+        for (int i = 0; i < 2; ++i) music.DoUpdate(Common::KVTTimeVals(1.0f, 1.0f));
+        ASSERT_EQ(music.currentState(), State::Paused);
+        const double pausedAt = music.activeMusicSource().position();
+        ASSERT_GT(pausedAt, 1.0);
+        m.HandlePlayMusic();
+        EXPECT_EQ(music.currentState(), c.started) << "resumed the same way";
+        EXPECT_DOUBLE_EQ(music.activeMusicSource().position(), c.rewound ? 0.0 : pausedAt);
+    }
 }
 
 class SouvenirMapTest : public ::testing::Test, public Events::Testing::EventsMapRig {

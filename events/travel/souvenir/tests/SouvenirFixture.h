@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/KVTTravelSouvenirAudioHooks.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
 #include "events/travel/tests/TravelFixture.h"
 #include "foundations/timers/KVTTimerManager.h"
@@ -55,6 +56,39 @@ inline std::shared_ptr<KVTTravelSouvenirEventObjectives> MakeSchedule(
         s->scheduledObjectives.push_back(std::move(year));
     }
     return s;
+}
+
+// Core audio hooks whose clips are named after their hooks (the land list's
+// numbered): the souvenir map's two and the souvenir set, its land and flip
+// lists left out when asked.
+inline std::unique_ptr<Audio::KVTCoreAudioHooks> MakeCoreAudioHooks(bool lists = true) {
+    auto hook = [](const std::string& name, std::vector<std::string> clips = {}) {
+        if (clips.empty()) clips = {name};
+        std::string list;
+        for (const auto& c : clips) list += (list.empty() ? "\"" : ", \"") + c + ".wav\"";
+        return "\"" + name + "\": {\"clips\": [" + list + "]}";
+    };
+    std::string souvenir;
+    for (const char* name :
+         {"travelSouvenirTokenReveal", "travelSouvenirTokenPop", "travelSouvenirTokenMove",
+          "travelSouvenirFinalTokenReveal", "travelSouvenirFinalTokenPop",
+          "travelSouvenirFinalTokenSparkle", "travelSouvenirFinalTokenMove",
+          "travelSouvenirFinalTokenLand", "travelSouvenirEventObjectiveHeaderIntroIn",
+          "travelSouvenirEventObjectiveHeaderIntroUp"})
+        souvenir += (souvenir.empty() ? "" : ", ") + hook(name);
+    if (lists)
+        souvenir +=
+            ", " +
+            hook("travelSouvenirTokenLand", {"travelSouvenirTokenLand1", "travelSouvenirTokenLand2",
+                                             "travelSouvenirTokenLand3"}) +
+            ", " + hook("travelSouvenirTokenFlip");
+    const std::string data = "{\"framework\": {" + hook("travelSouvenirSagamapTransition") + ", " +
+                             hook("travelSouvenirSagamapTokens") + "}, \"travelSouvenir\": {" +
+                             souvenir + "}}";
+    auto hooks = std::make_unique<Audio::KVTCoreAudioHooks>();
+    std::string error;
+    if (!hooks->Load(data, "/tmp", error)) ADD_FAILURE() << error;
+    return hooks;
 }
 
 // The card-game logic the manager deals its deals through: the framework's
@@ -126,6 +160,11 @@ protected:
         s.playAudioHook = [this](std::string_view hook) { sounds.emplace_back(hook); };
         Travel::Testing::RecordReports(s, analytics);
         auto& v = m.souvenirServices;
+        v.coreAudioHooks = [this] { return coreAudioHooks.get(); };
+        // A core hook played is recorded by its name (its clip's).
+        v.playCoreAudioHook = [this](Audio::KVTAudioHook* hook) {
+            sounds.push_back(std::filesystem::path(hook->normalClip()->path()).stem().string());
+        };
         v.adParamString = [this](std::string_view key) {
             auto it = adParams.find(std::string(key));
             return it == adParams.end() ? std::string() : it->second;
@@ -171,6 +210,7 @@ protected:
         MakeSouvenirDefinitions();
     std::shared_ptr<KVTTravelSouvenirEventObjectives> schedule = MakeSchedule();
     std::map<std::string, std::string> adParams;
+    std::unique_ptr<Audio::KVTCoreAudioHooks> coreAudioHooks = MakeCoreAudioHooks();
     std::unique_ptr<Common::KVTDealBase> deal;
     std::unique_ptr<KVTTravelSouvenirEventsManager> manager;
     std::vector<std::string> calls, videos, sounds, analytics;

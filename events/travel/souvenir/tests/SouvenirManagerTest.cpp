@@ -287,5 +287,22 @@ TEST_F(SouvenirManagerTest, AnalyticsOfASouvenirDeal) {
     EXPECT_EQ(rv.at("parameter_objective_event_deal_number"), "3");
 }
 
+// The objective header's intro sounds are the core audio hooks' souvenir
+// set; without the set (or the core hooks) nothing plays.
+TEST_F(SouvenirManagerTest, TheHeaderIntroSoundsAreTheCoreHooksSouvenirSet) {
+    auto& m = Place();
+    m.PlayObjectiveHeaderIntroInAudio();
+    m.PlayObjectiveHeaderIntroUpAudio();
+    EXPECT_EQ(sounds, (std::vector<std::string>{"travelSouvenirEventObjectiveHeaderIntroIn",
+                                                "travelSouvenirEventObjectiveHeaderIntroUp"}));
+    coreAudioHooks->travelSouvenirAudioHooks.reset();
+    m.PlayObjectiveHeaderIntroInAudio();
+    coreAudioHooks.reset();
+    m.PlayObjectiveHeaderIntroUpAudio();
+    m.souvenirServices.coreAudioHooks = nullptr;  // the audio manager's: none here
+    m.PlayObjectiveHeaderIntroUpAudio();
+    EXPECT_EQ(sounds.size(), 2u);
+}
+
 }  // namespace
 }  // namespace KVT::Events::TravelSouvenir::Testing

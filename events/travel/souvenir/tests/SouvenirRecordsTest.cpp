@@ -5,8 +5,15 @@
 // objective's token cards and JSON replacement.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/World.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Texture.h"
+
 #include "events/travel/souvenir/KVTTravelSouvenirEventDealObjective.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventRecords.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 
@@ -70,6 +77,31 @@ TEST(SouvenirRecords, SouvenirPicturesByStatusIndex) {
         EXPECT_EQ(reward.GetBadgeSpriteForCustomStatusIndex(d.get(), c.index), c.sprite) << c.index;
     EXPECT_EQ(reward.GetBadgeSpriteForCustomStatusIndex(nullptr, 1), "");
     EXPECT_TRUE(d->rewards()->hasBadgeReward());
+}
+
+// The locked overlay falls back to the shadow when it is unset and when its
+// picture does not load in the running app's world (a missing file).
+TEST(SouvenirRecords, TheLockedOverlayFallsBackToTheShadowWhenItsPictureDoesNotLoad) {
+    KVT::Testing::LogCapture log{KVT::Testing::LogCapture::ErrorText::WithoutPrefix};
+    const auto root = std::filesystem::temp_directory_path() / "souvenir-overlay-test";
+    std::filesystem::create_directories(root / "Images");
+    ASSERT_TRUE(Engine::Texture(4, 4).SavePng(root / "Images" / "overlay.png"));
+    Engine::WorldSettings settings;
+    settings.resourceRoot = root.string();
+    settings.filesFolder = root / "files";
+    Engine::World world{settings};
+    Engine::RegisterRenderTypes(world);
+    Common::KVTEngineContext::SetWorld(&world);
+    KVTTravelSouvenirEventAssets a;
+    a._eventHubIconShadow = "Images/shadow";
+    EXPECT_EQ(a.eventHubLockedOverlay(), "Images/shadow") << "unset";
+    a._eventHubLockedOverlay = "Images/overlay";
+    EXPECT_EQ(a.eventHubLockedOverlay(), "Images/overlay");
+    a._eventHubLockedOverlay = "Images/missing_overlay";
+    EXPECT_EQ(a.eventHubLockedOverlay(), "Images/shadow") << "its picture does not load";
+    a.spriteLoads = [](const std::string&) { return true; };
+    EXPECT_EQ(a.eventHubLockedOverlay(), "Images/missing_overlay") << "the hook decides";
+    Common::KVTEngineContext::SetWorld(nullptr);
 }
 
 TEST(SouvenirRecords, ArchivesFollowTheTravelRules) {

@@ -17,6 +17,11 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiTypes.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirTokenTemplates.h"
 #include "events/travel/souvenir/tests/SouvenirFixture.h"
 
@@ -44,6 +49,73 @@ std::shared_ptr<Objectives::KVTObjectiveGoal> MakeTokenGoal(std::int32_t id) {
     goal->stats.push_back(std::move(stat));
     return goal;
 }
+
+// The UI over the table: a canvas of the screen's size drawn by its own
+// camera (one world unit a pixel and a canvas unit, far to the side of the
+// table so the table's camera never sees it), the in-game header along its
+// top with the objective progress display in its middle.
+struct TokenCanvas {
+    explicit TokenCanvas(Engine::World& world) {
+        Engine::UI::RegisterUiTypes(world);
+        const auto& screen = world.GetScreen();
+        Engine::Object& cam = world.CreateObject("UiCamera");
+        cam.GetTransform().SetLocalPosition({5000, 0, -100});
+        camera = &cam.Add<Engine::Camera>();
+        camera->SetOrthographicSize(static_cast<float>(screen.Height()) / 2.0f);
+        camera->SetClearMode(Engine::CameraClear::Nothing);
+        camera->SetDepth(1.0f);
+        Engine::Object& root = world.CreateObject("Canvas");
+        root.Add<Engine::UI::RectTransform>();
+        canvas = &root.Add<Engine::UI::Canvas>();
+        canvas->SetWorldCamera(camera);
+        header = &Element(world, root, "InGameHeader", {0.0f, -40.0f}, {800.0f, 80.0f},
+                          {0.5f, 1.0f}, {0.1f, 0.1f, 0.3f, 1.0f});
+        display = &Element(world, *header, "ObjectiveDisplay", {0.0f, 0.0f}, {220.0f, 60.0f},
+                           {0.5f, 0.5f}, {0.3f, 0.3f, 0.6f, 1.0f})
+                       .GetObject();
+        canvas->UpdateNow();
+    }
+    static Engine::UI::RectTransform& Element(Engine::World& world, Engine::Object& parent,
+                                              const std::string& name, Engine::Vector2 at,
+                                              Engine::Vector2 size, Engine::Vector2 anchor,
+                                              Engine::Color colour) {
+        Engine::Object& o = world.CreateObject(name, parent);
+        auto& r = o.Add<Engine::UI::RectTransform>();
+        r.SetAnchorMin(anchor);
+        r.SetAnchorMax(anchor);
+        r.SetAnchoredPosition(at);
+        r.SetSizeDelta(size);
+        o.Add<Engine::UI::Image>().SetColor(colour);
+        return r;
+    }
+    static Engine::UI::RectTransform& Element(Engine::World& world,
+                                              Engine::UI::RectTransform& parent,
+                                              const std::string& name, Engine::Vector2 at,
+                                              Engine::Vector2 size, Engine::Vector2 anchor,
+                                              Engine::Color colour) {
+        return Element(world, parent.GetObject(), name, at, size, anchor, colour);
+    }
+    Engine::UI::RectTransform& Display() const {
+        return *display->Find<Engine::UI::RectTransform>();
+    }
+    // A point of the canvas on screen.
+    Engine::Vector2 ScreenOf(Engine::Vector3 world) const {
+        return Engine::UI::RectTransformUtility::WorldToScreenPoint(camera, world);
+    }
+    // The scene's cameras, canvas and header; its coins and particles are
+    // the caller's.
+    void Give(KVTTravelSouvenirTokenScene& scene, Engine::Camera* gameCamera) {
+        scene.gameCamera = [gameCamera] { return gameCamera; };
+        scene.mainCanvas = [this] { return canvas; };
+        scene.inGameHeader = [this] { return &header->GetObject(); };
+        scene.objectiveProgressDisplay = [this] { return &Display(); };
+    }
+
+    Engine::Camera* camera = nullptr;
+    Engine::UI::Canvas* canvas = nullptr;
+    Engine::UI::RectTransform* header = nullptr;
+    Engine::Object* display = nullptr;
+};
 
 class SouvenirTokensTest : public SouvenirFixture {
 protected:
@@ -75,7 +147,7 @@ protected:
             auto& o = table.world.CreateObject("Token");
             auto& token = o.Add<KVTTravelSouvenirCardToken>();
             token.tokenCoin = &table.world.CreateObject("Coin", o);
-            token.tokenCoin->Add<Engine::SpriteRenderer>();
+            token.tokenCoin->Add<Engine::SpriteRenderer>().SetSize({0.6f, 0.6f});
             auto& flare = table.world.CreateObject("Flare", o);
             token.flareSprite = &flare.Add<Engine::SpriteRenderer>();
             ++tokensMade;
@@ -86,13 +158,17 @@ protected:
         m.souvenirServices.toggleToolbar = [this] { toolbar = !toolbar; };
         m.souvenirServices.isDraggingCardGroup = [this] { return dragging; };
         auto& scene = m.tokenScene;
-        scene.createUICoin = [this](Engine::Vector3 at, float) {
-            auto& coin = table.world.CreateObject("UICoin");
-            coin.GetTransform().SetPosition(at);
-            return &coin;
+        ui.Give(scene, table.game->gameCamera());
+        scene.createUICoin = [this](Engine::Object& parent) {
+            return &TokenCanvas::Element(table.world, parent, "UICoin", {}, {100.0f, 100.0f},
+                                         {0.5f, 0.5f}, Engine::Color::White());
         };
-        scene.headerTarget = [] { return std::optional(Engine::Vector3{0.0f, 4.0f, 0.0f}); };
-        scene.playSound = [this](const std::string& hook) { sounds.push_back(hook); };
+        scene.createHeaderParticles = [this](Engine::Object& parent) {
+            return &table.world.CreateObject("Sparks", parent);
+        };
+        scene.createFinalGrowParticles = [this](Engine::Object& parent) {
+            return &table.world.CreateObject("Sparkles", parent);
+        };
         m.LoadFirebaseRemoteConfigData();
         m.DoFirstUpdate();
         return m;
@@ -118,6 +194,7 @@ protected:
     }
 
     TableGoalGame game{table};
+    TokenCanvas ui{table.world};
     std::vector<std::int32_t> headerCounts;
     bool tokenTemplate = true, landscape = false, toolbar = true, dragging = false;
     int tokensMade = 0;
@@ -162,6 +239,54 @@ TEST_F(SouvenirTokensTest, TokensCountOnceLandedAndTheLastFliesAsTheFinalCoin) {
     EXPECT_TRUE(m.cardTokenInstances().empty());
     EXPECT_EQ(m.cardTokenPool().size(), 3u);
     EXPECT_FLOAT_EQ(m.GetObjectiveWinningSequenceDelay(), m.tokenAnimationParameters.gameWonDelay);
+}
+
+// The coin crosses onto the canvas over its card: made under the in-game
+// header where the card coin shows on screen and as large as it looks
+// there, it flies into the header's objective display and sparks there;
+// the last coin grows at the centre of the screen.
+TEST_F(SouvenirTokensTest, TheCoinCrossesOntoTheCanvasOverItsCardAndLandsInTheHeader) {
+    auto& m = PlaceWithTokens();
+    auto* token = m.cardTokenInstances().at(1);
+    const Engine::Vector2 cardAt = table.ScreenOf(token->tokenCoin->GetTransform().Position());
+    Turn(0, Side::Front);
+    Engine::Object* coin = token->uiCoin.Get();
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->Parent(), &ui.header->GetObject());
+    const Engine::Vector2 coinAt = ui.ScreenOf(coin->GetTransform().Position());
+    EXPECT_NEAR(coinAt.x, cardAt.x, 0.5f);
+    EXPECT_NEAR(coinAt.y, cardAt.y, 0.5f);
+    EXPECT_FLOAT_EQ(coin->GetTransform().LocalPosition().z, 0.0f);
+    // The card coin's 0.6 units at its card's scale, at 480 / (2 x the
+    // orthographic size) pixels a world unit; a canvas unit is a pixel.
+    const float pixelsPerUnit = 480.0f / (2.0f * table.game->gameCamera()->OrthographicSize());
+    const float cardCoinWidth = 0.6f * token->tokenCoin->GetTransform().LossyScale().x;
+    EXPECT_NEAR(100.0f * coin->GetTransform().LossyScale().x, cardCoinWidth * pixelsPerUnit, 1e-3f);
+
+    const Engine::Vector3 display = ui.Display().GetObject().GetTransform().Position();
+    Engine::Vector2 last = coinAt;
+    for (int i = 0; i < 60 && token->uiCoin.Get(); ++i) {
+        last = ui.ScreenOf(token->uiCoin->GetTransform().Position());
+        Frame(1.0f / 30.0f);
+    }
+    const Engine::Vector2 target = ui.ScreenOf(display);
+    EXPECT_LT(std::abs(last.x - target.x) + std::abs(last.y - target.y), 40.0f)
+        << "the coin's last place before landing: " << last.x << ", " << last.y;
+    ASSERT_NE(token->headerParticleInstance.Get(), nullptr);
+    EXPECT_EQ(token->headerParticleInstance->Parent(), &ui.Display().GetObject());
+    EXPECT_FLOAT_EQ(token->headerParticleInstance->GetTransform().Position().z, display.z - 1.0f);
+
+    Turn(1, Side::Front);
+    Run(2.0f);
+    Turn(2, Side::Front);
+    Run(1.0f);  // flash 0.3 s, growth 0.4 s, 0.2 s still: at the centre, shrinking
+    auto* final = m.cardTokenInstances().at(3);
+    ASSERT_NE(final->uiCoin.Get(), nullptr);
+    const Engine::Vector2 centre = ui.ScreenOf(final->uiCoin->GetTransform().Position());
+    EXPECT_NEAR(centre.x, 400.0f, 0.5f);
+    EXPECT_NEAR(centre.y, 240.0f, 0.5f);
+    ASSERT_NE(final->finalGrowParticleInstance.Get(), nullptr);
+    EXPECT_EQ(final->finalGrowParticleInstance->Parent(), &ui.header->GetObject());
 }
 
 // The next deal goes by name through the card-game logic: its
@@ -276,8 +401,7 @@ TEST_F(SouvenirTokensTest, MissingTemplateOrParametersAreLoggedAndTheCardStillCo
 
 TEST_F(SouvenirTokensTest, EmptySoundListsAreLoggedAndSkipped) {
     auto& m = PlaceWithTokens();
-    m.tokenScene.hooks.travelSouvenirTokenLand.clear();
-    m.tokenScene.hooks.travelSouvenirTokenFlip.clear();
+    coreAudioHooks = MakeCoreAudioHooks(false);
     Turn(0, Side::Front);
     Run(2.0f);
     EXPECT_EQ(Stat().progressCurVal(), 1);
@@ -375,28 +499,29 @@ TEST_F(SouvenirTokenTemplatesTest, TheTokenRidesTheCardAndItsCoinFliesWithSparks
     table.world.DestroyNow(token->GetObject());
 
     KVTTravelSouvenirTokenScene scene;
-    templates.FillScene(scene, table.world);
-    Engine::Object* coin = scene.createUICoin({1.0f, 2.0f, 0.0f}, 0.5f);
-    ASSERT_NE(coin, nullptr);
-    EXPECT_EQ(coin->GetTransform().Position(), (Engine::Vector3{1.0f, 2.0f, 0.0f}));
-    EXPECT_FLOAT_EQ(coin->GetTransform().LocalScale().x, 0.5f);
-    Engine::Object* sparks = scene.createHeaderParticles({0.0f, 4.0f, -1.0f});
+    templates.FillScene(scene);
+    Engine::UI::RectTransform* coin = scene.createUICoin(ui.header->GetObject());
+    ASSERT_NE(coin, nullptr) << "an element of the canvas";
+    EXPECT_EQ(coin->GetObject().Parent(), &ui.header->GetObject());
+    EXPECT_FLOAT_EQ(coin->Size().x, 100.0f);
+    Engine::Object* sparks = scene.createHeaderParticles(*ui.display);
     ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(sparks->Parent(), ui.display);
     auto* emitter = sparks->Find<Engine::ParticleEmitter>();
     ASSERT_NE(emitter, nullptr);
     EXPECT_TRUE(emitter->IsPlaying());
-    ASSERT_NE(scene.createFinalGrowParticles({0, 0, 0}, 2.0f), nullptr);
-    EXPECT_EQ(KVTTravelSouvenirTokenTemplates::Place(table.world, "travel/souvenir/none", {}, 1),
-              nullptr);
+    ASSERT_NE(scene.createFinalGrowParticles(ui.header->GetObject()), nullptr);
+    EXPECT_EQ(KVTTravelSouvenirTokenTemplates::Make(*ui.display, "travel/souvenir/none"), nullptr);
 }
 
-// Nothing given but the header's place: the manager makes its tokens, coins
-// and particles from the shipped templates in the cards' world, and plays
-// the core audio hooks.
+// Nothing given but the canvas and the header: the manager makes its
+// tokens, coins and particles from the shipped templates, sees the cards
+// through the game manager's camera, and plays the core audio hooks.
 TEST_F(SouvenirTokenTemplatesTest, ByDefaultTheTokensAreTheShippedTemplatesAndOneIsDrawnInFlight) {
     auto& m = Make();
-    // The header's display at the top middle of this table's screen.
-    m.tokenScene.headerTarget = [] { return std::optional(Engine::Vector3{0.0f, 210.0f, 0.0f}); };
+    m.tokenScene.mainCanvas = [this] { return ui.canvas; };
+    m.tokenScene.inGameHeader = [this] { return &ui.header->GetObject(); };
+    m.tokenScene.objectiveProgressDisplay = [this] { return &ui.Display(); };
     m.travelServices.goalGameLogic = [this]() -> const Goals::KVTIGoalGameLogic* { return &game; };
     m.objectiveGoalsLibrary = {MakeTokenGoal(7)};
     m.LoadFirebaseRemoteConfigData();
@@ -411,13 +536,16 @@ TEST_F(SouvenirTokenTemplatesTest, ByDefaultTheTokensAreTheShippedTemplatesAndOn
         EXPECT_EQ(t->attachedCard(), &Card(id - 1));
     }
     Turn(0, Side::Front);
-    Run(0.6f);
+    Run(0.75f);  // half-way from the card to the header
     auto* token = m.cardTokenInstances().at(1);
     ASSERT_TRUE(token->IsAnimating());
     ASSERT_NE(token->uiCoin.Get(), nullptr) << "the coin left the card";
-    const Engine::Vector3 at = token->uiCoin->GetTransform().Position();
-    const Engine::Vector3 card = Card(0).GetObject().GetTransform().Position();
+    const Engine::Vector2 at = ui.ScreenOf(token->uiCoin->GetTransform().Position());
+    const Engine::Vector2 card = table.ScreenOf(Card(0).GetObject().GetTransform().Position());
+    const Engine::Vector2 header = ui.ScreenOf(ui.Display().GetObject().GetTransform().Position());
     EXPECT_GT(at.y, card.y) << "on its way up to the header";
+    EXPECT_LT(at.y, header.y);
+    Engine::UI::Canvas::ForceUpdateCanvases(table.world);
     auto frame = std::make_shared<Engine::Texture>(800, 480);
     Engine::SoftwareRenderDevice out(*frame);
     Engine::SceneRenderer renderer;
