@@ -4,7 +4,8 @@
 // made once warm), the element lookup of the largest 32-bit level index,
 // and one frame of the scrolling map drawn headless at 720x1280 (level
 // numbers included, the camera taking the map's pointer; over the whole
-// screen, and cut to the screen's scroll area as the app draws it); and the
+// screen, and cut to the screen's scroll area as the app draws it; over the
+// travel ground or the scrolling holiday background); and the
 // scene host's per-frame sync of that map in a world (allocations apart for
 // the syncs after a recycling).
 #include <benchmark/benchmark.h>
@@ -26,6 +27,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/UiServices.h"
+#include "events/map/KVTEventsHubSagaMapBackground.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapSceneHost.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
@@ -51,10 +53,18 @@ struct Map {
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> map;
     std::unique_ptr<KVTTravelEventsSagaMapConfigData> config;
 
-    Map() {
+    // Behind it the travel kind's ground, or the holiday picture that
+    // scrolls under its vignette.
+    explicit Map(bool holidayBackground = false) {
         blocker.blockerLevelsDistance = 5;
         blocker.rewardedVideosEnabled = [] { return true; };
-        map = KVTEventsHubSagaMapWorldSpaceController::Create(definitions, {});
+        std::unique_ptr<KVTEventsHubSagaMapBackground> background;
+        if (holidayBackground)
+            background = std::make_unique<KVTHolidayEventsSagaMapBackground>();
+        else
+            background = std::make_unique<KVTTravelEventsSagaMapBackground>();
+        map =
+            KVTEventsHubSagaMapWorldSpaceController::Create(definitions, {}, std::move(background));
         map->SetScreen(720, 1280, false);
         config = std::make_unique<KVTTravelEventsSagaMapConfigData>(map.get(), &definitions, &path,
                                                                     &blocker, 10000);
@@ -139,7 +149,7 @@ void BM_EventsMapFrameDrawnHeadless(benchmark::State& state) {
     fonts.AddDefaultFont();
     const auto ui = Engine::UI::UiServices::Install(world);
     ui->fonts = &fonts;
-    Map m;
+    Map m(state.range(1) == 1);
     auto target = std::make_shared<Engine::RenderTarget>(720, 1280);
     auto& cameraObject = world.CreateObject("SagaMapCamera");
     cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
@@ -167,7 +177,13 @@ void BM_EventsMapFrameDrawnHeadless(benchmark::State& state) {
     std::error_code ignored;
     fs::remove_all(root, ignored);
 }
-BENCHMARK(BM_EventsMapFrameDrawnHeadless)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Second argument 0: the travel ground; 1: the holiday background scrolling.
+BENCHMARK(BM_EventsMapFrameDrawnHeadless)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The map in a world through its scene host, under a screen canvas's
 // camera: the host's sync of a frame (camera, drawing, the map's layer on

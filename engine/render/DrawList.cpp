@@ -252,6 +252,7 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
     uvScale_ = state.scale;
     uvOffset_ = state.offset;
     hasTexture_ = state.texture != nullptr;
+    const bool repeats = state.texture && state.texture->Wrap() == TextureWrap::Repeat;
     const Matrix4x4 modelView = camera_.WorldToCamera() * localToWorld;
 
     scratch_.resize(n);
@@ -296,6 +297,7 @@ bool DrawList::Add(std::span<const Vector3> positions, std::span<const Vector2> 
             continue;
         }
         if (Culled(tri[0].ndc, tri[1].ndc, tri[2].ndc, cull)) continue;
+        if (repeats && EmitRepeating(tri)) continue;
         if (const int parts = Subdivisions(tri); parts > 1) {
             EmitSubdivided(tri, parts);
             continue;
@@ -502,6 +504,134 @@ void DrawList::EmitClipped(const ViewVertex* tri, CullMode cull) {
         indices_.push_back(static_cast<int>(ids[i]));
         indices_.push_back(static_cast<int>(ids[i + 1]));
     }
+}
+
+bool DrawList::EmitRepeating(const ViewVertex* tri) {
+    // Repeats a triangle may span on either axis before it is drawn clamped.
+    constexpr int kMaxRepeats = 64;
+    // A triangle cut by four lines has at most seven corners.
+    constexpr int kMaxCorners = 8;
+    auto coord = [](Vector2 uv, int axis) { return axis == 0 ? uv.x : uv.y; };
+    float lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
+    for (int i = 0; i < 3; ++i)
+        for (int a = 0; a < 2; ++a) {
+            lo[a] = std::min(lo[a], coord(tri[i].uv, a));
+            hi[a] = std::max(hi[a], coord(tri[i].uv, a));
+        }
+    int first[2], count[2];
+    for (int a = 0; a < 2; ++a) {
+        if (!std::isfinite(lo[a]) || !std::isfinite(hi[a]) || hi[a] - lo[a] > kMaxRepeats)
+            return false;
+        first[a] = static_cast<int>(std::floor(lo[a]));
+        count[a] = std::max(1, static_cast<int>(std::ceil(hi[a])) - first[a]);
+    }
+    const Vector2 e1 = tri[1].uv - tri[0].uv, e2 = tri[2].uv - tri[0].uv;
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    if (!(std::fabs(det) > 1e-12f)) return false;  // no area in the picture: drawn clamped
+    const bool perspective = !camera_.Settings().orthographic;
+    auto blend = [&](const ViewVertex* v, const float* w, int n) {
+        ViewVertex m{};
+        Color c(0, 0, 0, 0);
+        for (int i = 0; i < n; ++i) {
+            m.view += v[i].view * w[i];
+            m.ndc += v[i].ndc * w[i];
+            c = Color(c.r + v[i].colour.r * w[i], c.g + v[i].colour.g * w[i],
+                      c.b + v[i].colour.b * w[i], c.a + v[i].colour.a * w[i]);
+        }
+        if (perspective) m.ndc = camera_.ViewToNdc(m.view);
+        m.colour = c;
+        return m;
+    };
+    // Every corner of every piece is worked out from the triangle itself,
+    // never from a piece cut before: where an edge of the triangle crosses a
+    // line, from that edge's ends taken in one order (the neighbouring
+    // triangle sharing the edge finds the same point); where two lines
+    // cross inside, from the whole triangle. So pieces meet without cracks.
+    auto onEdge = [&](int edge, int axis, float value) {
+        int i = edge, j = (edge + 1) % 3;
+        const Vector2 ui = tri[i].uv, uj = tri[j].uv;
+        if (uj.x < ui.x || (uj.x == ui.x && uj.y < ui.y)) std::swap(i, j);
+        const float t =
+            (value - coord(tri[i].uv, axis)) / (coord(tri[j].uv, axis) - coord(tri[i].uv, axis));
+        const ViewVertex ends[2] = {tri[i], tri[j]};
+        const float w[2] = {1.0f - t, t};
+        ViewVertex m = blend(ends, w, 2);
+        m.uv = Vector2::LerpUnclamped(tri[i].uv, tri[j].uv, t);
+        (axis == 0 ? m.uv.x : m.uv.y) = value;
+        return m;
+    };
+    auto inside = [&](Vector2 uv) {
+        const Vector2 d = uv - tri[0].uv;
+        const float s = (d.x * e2.y - d.y * e2.x) / det;
+        const float r = (e1.x * d.y - e1.y * d.x) / det;
+        const float w[3] = {1.0f - s - r, s, r};
+        ViewVertex m = blend(tri, w, 3);
+        m.uv = uv;
+        return m;
+    };
+    // A corner and what the edge from it to the next corner lies on: an
+    // edge of the triangle (0..2) or a line (-1, with its axis and value).
+    struct Corner {
+        ViewVertex v;
+        int edge;
+        int axis;
+        float value;
+    };
+    // Keeps the part of `in` whose coordinate on `axis`, times `sign`, is at
+    // least `sign * value` (Sutherland-Hodgman).
+    auto clip = [&](const Corner* in, int n, Corner* out, int axis, float sign, float value) {
+        int m = 0;
+        for (int i = 0; i < n && m + 2 <= kMaxCorners; ++i) {
+            const Corner& a = in[i];
+            const Corner& b = in[(i + 1) % n];
+            const bool aIn = sign * (coord(a.v.uv, axis) - value) >= 0;
+            const bool bIn = sign * (coord(b.v.uv, axis) - value) >= 0;
+            if (aIn) out[m++] = a;
+            if (aIn == bIn) continue;
+            ViewVertex cut;
+            if (a.edge >= 0) {
+                cut = onEdge(a.edge, axis, value);
+            } else {
+                Vector2 uv;
+                (axis == 0 ? uv.x : uv.y) = value;
+                (axis == 0 ? uv.y : uv.x) = a.value;
+                cut = inside(uv);
+            }
+            // Leaving: the edge from the cut runs along the line; entering:
+            // along the edge it cut.
+            out[m++] = aIn ? Corner{cut, -1, axis, value} : Corner{cut, a.edge, a.axis, a.value};
+        }
+        return m;
+    };
+    Corner start[3];
+    for (int i = 0; i < 3; ++i) start[i] = {tri[i], i, 0, 0.0f};
+    Corner scratch[kMaxCorners], column[kMaxCorners], cell[kMaxCorners];
+    for (int iu = 0; iu < count[0]; ++iu) {
+        const float u0 = static_cast<float>(first[0] + iu);
+        int n = clip(start, 3, scratch, 0, 1.0f, u0);
+        n = clip(scratch, n, column, 0, -1.0f, u0 + 1.0f);
+        if (n < 3) continue;
+        for (int iv = 0; iv < count[1]; ++iv) {
+            const float v0 = static_cast<float>(first[1] + iv);
+            int k = clip(column, n, scratch, 1, 1.0f, v0);
+            k = clip(scratch, k, cell, 1, -1.0f, v0 + 1.0f);
+            if (k < 3) continue;
+            ViewVertex piece[kMaxCorners];
+            for (int i = 0; i < k; ++i) {
+                piece[i] = cell[i].v;
+                piece[i].uv = {cell[i].v.uv.x - u0, cell[i].v.uv.y - v0};
+            }
+            for (int i = 1; i + 1 < k; ++i) {
+                const ViewVertex part[3] = {piece[0], piece[i], piece[i + 1]};
+                if (perspective) {
+                    EmitSubdivided(part, std::max(Subdivisions(part), 1));
+                    continue;
+                }
+                for (const ViewVertex& v : part) indices_.push_back(static_cast<int>(Emit(v)));
+            }
+        }
+    }
+    return true;
 }
 
 int DrawList::Subdivisions(const ViewVertex* tri) const {

@@ -136,6 +136,10 @@ private:
     void EmitClipped(const ViewVertex* tri, CullMode cull);
     int Subdivisions(const ViewVertex* tri) const;
     void EmitSubdivided(const ViewVertex* tri, int parts);
+    // A triangle of a repeating texture cut where its coordinates cross a
+    // whole repeat, each piece moved into [0, 1] and emitted; false when it
+    // spans too many repeats to cut (it is then drawn clamped).
+    bool EmitRepeating(const ViewVertex* tri);
     std::uint32_t Emit(const ViewVertex& v);
     Vector2 ToScreen(Vector2 ndc) const;
     void ApplySpriteMasks();

@@ -330,6 +330,7 @@ Texture::Texture(const Texture& other)
       height_(other.height_),
       name_(other.name_),
       filter_(other.filter_),
+      wrap_(other.wrap_),
       pixels_(AllocatePixels(PixelCount())),
       id_(NextTextureId()) {
     std::memcpy(static_cast<void*>(pixels_.get()), other.pixels_.get(),

@@ -16,6 +16,10 @@
 namespace Engine {
 
 enum class TextureFilter : std::uint8_t { Point, Bilinear };
+// How coordinates beyond [0, 1] read: the edge texels (Clamp), or the
+// texture again and again (Repeat: a pattern scrolled by its material's
+// offset, or tiled by its scale).
+enum class TextureWrap : std::uint8_t { Clamp, Repeat };
 
 class Texture : public Asset {
 public:
@@ -57,6 +61,8 @@ public:
 
     TextureFilter Filter() const { return filter_; }
     void SetFilter(TextureFilter filter);
+    TextureWrap Wrap() const { return wrap_; }
+    void SetWrap(TextureWrap wrap) { wrap_ = wrap; }
 
     // Rows run from the top of the image down, like the files they come from.
     // Out-of-range reads give transparent black; out-of-range writes are ignored.
@@ -108,6 +114,7 @@ private:
     int height_;
     std::string name_;
     TextureFilter filter_ = TextureFilter::Bilinear;
+    TextureWrap wrap_ = TextureWrap::Clamp;
     PixelMemory pixels_;
     std::uint64_t id_;
     std::uint64_t version_ = 1;

@@ -37,6 +37,7 @@
 #include "events/holiday/KVTHolidayEventInstance.h"
 #include "events/holiday/KVTHolidayEventsData.h"
 #include "events/holiday/KVTHolidayEventsServices.h"
+#include "events/map/KVTEventsHubSagaMapBackground.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/screens/KVTEventsHubSagaMapScreenThemeConfig.h"
 #include "events/travel/KVTTravelBadgeEarnedAnimation.h"
@@ -435,6 +436,9 @@ private:
     friend MapScreen;
     Travel::KVTTravelPatternMapValues MapScreenValues() const;
     Travel::KVTTravelEventsServices& MapServices() { return holidayServices; }
+    std::unique_ptr<KVTEventsHubSagaMapBackground> MakeSagaMapBackground() const {
+        return std::make_unique<KVTHolidayEventsSagaMapBackground>();
+    }
     std::string MapMarkerSprite() const;
     std::optional<Travel::KVTTravelBadgeLook> MapBadgeLook() const;
     Travel::KVTTravelBadgeAnimationTimings MapBadgeTimings() const;

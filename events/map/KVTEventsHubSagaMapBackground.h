@@ -1,20 +1,41 @@
 #pragma once
 // What lies behind an events map: the base background places itself far
-// behind; the holiday one shows its sprite and scrolls its pattern with the
-// map, the travel ones tint their base and gradient and cover the camera.
+// behind; the holiday one shows its picture under a vignette and scrolls the
+// picture's pattern through its material as the map scrolls, the travel
+// ones tint their base and gradient and cover the camera.
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
+
+namespace Engine {
+class Material;
+class SpriteRenderer;
+class Texture;
+}  // namespace Engine
 
 namespace KVT::Events {
 
 class KVTEventsHubSagaMapConfigData;
 
+// A world camera of the map: switched with the map, sized by code.
+struct KVTEventsHubSagaMapCamera {
+    bool active = false;
+    float orthographicSize = 5.0f;
+    bool customSortAxis = false;  // transparent objects sort along (0, 1, 0)
+};
+
 class KVTEventsHubSagaMapBackground {
 public:
     static constexpr float BACKGROUND_Z_DEPTH = 300.0f;
     virtual ~KVTEventsHubSagaMapBackground() = default;
+
+    // The background's own camera, sized with the map's.
+    KVTEventsHubSagaMapCamera backgroundCamera;
 
     bool isInitialized = false;
     bool active = true;
@@ -29,16 +50,26 @@ public:
 
 class KVTHolidayEventsSagaMapBackground : public KVTEventsHubSagaMapBackground {
 public:
-    std::string backgroundSprite;
-    bool hasRenderer = true;
-    bool hasMaterial = true;
-    float textureOffsetX = 0.0f, textureOffsetY = 0.0f;
+    // The background's picture and the vignette over it: the renderers of
+    // the background's scene objects, none until those are made.
+    Engine::Handle<Engine::SpriteRenderer> backgroundSpriteRenderer, backgroundVignette;
+    Engine::Vector2 textureOffset;
+    // The background renderer's own material: its main texture offset
+    // scrolls the pattern.
+    std::shared_ptr<Engine::Material> backgroundMaterial;
     float scrollSpeed = 0.1f;
-    float vignetteWidth = 0.0f, vignetteHeight = 0.0f;
+    // The picture a configuration names (given with the renderers); the
+    // name last shown, empty while the template's own picture shows.
+    std::function<std::shared_ptr<const Engine::Texture>(const std::string&)> pictureNamed;
+    std::string backgroundSprite;
 
+    void InitBackground() override;
     void UpdateBackgroundWithConfigData(const KVTEventsHubSagaMapConfigData* config) override;
     void ResizeWithRect(float rectWidth, float rectHeight) override;
     void UpdateMaterialOffset(float offset) override;
+    // Shows `picture` on the background renderer, its material drawing it
+    // repeated (a picture that does not repeat is copied once into one that does).
+    void ShowPicture(std::shared_ptr<const Engine::Texture> picture);
 };
 
 // A sprite that covers the background: its size in pixels and the scale.

@@ -17,6 +17,7 @@
 #include "events/map/KVTEventsHubSagaMapCloudsObject.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarkerObject.h"
+#include "events/map/KVTEventsHubSagaMapSceneBackground.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "events/sagamap/KVTSagaMapTouchArea.h"
@@ -32,8 +33,8 @@ using Trigger = UI::KVTEventTrigger;
 
 // Draw order, back to front.
 enum Order {
-    kBase = -20,
-    kGradient = -19,
+    // The background's two layers (picture and vignette, or base and gradient).
+    kBackground = -20,
     kProps = -5,
     kPath = 0,
     // A decoration card's back in its slot under the card's face at rest
@@ -122,6 +123,11 @@ KVTEventsHubSagaMapSprites KVTEventsHubSagaMapSprites::LoadFolder(const std::str
     s.parts = KVTEventsHubSagaMapButtonPartSprites::LoadFolder(folder);
     for (const char* card : {"tree", "heart"})
         s.cards.emplace_back(card, Load(folder, std::string("eventsmap_card_") + card + ".png"));
+    if (auto pattern = Engine::Texture::LoadFile(folder + "/eventsmap_holiday_background.png")) {
+        pattern->SetWrap(Engine::TextureWrap::Repeat);
+        s.holidayBackground = std::move(pattern);
+    }
+    s.vignette = Load(folder, "eventsmap_vignette.png");
     s.base = Load(folder, "eventsmap_background_base.png");
     s.gradient = Load(folder, "eventsmap_background_gradient.png");
     for (const char* prop : {"tree", "house", "tower"})
@@ -146,10 +152,11 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
                                                            KVTEventsHubSagaMapSprites sprites)
     : world_(world), sprites_(std::move(sprites)) {
     root_ = &world_.CreateObject("EventsSagaMapWorldSpace", parent);
-    base_ = &world_.CreateObject("BackgroundBase", *root_);
-    baseSprite_ = &Sprite(*base_, sprites_.base, 1, 1, kBase);
-    gradient_ = &world_.CreateObject("BackgroundGradient", *root_);
-    gradientSprite_ = &Sprite(*gradient_, sprites_.gradient, 1, 1, kGradient);
+    background_ = std::make_unique<KVTEventsHubSagaMapSceneBackground>(
+        world_, *root_,
+        KVTEventsHubSagaMapSceneBackground::Pictures{sprites_.holidayBackground, sprites_.vignette,
+                                                     sprites_.base, sprites_.gradient},
+        [this](const std::string& name) { return Picture({}, name); }, kBackground);
     auto& path = world_.CreateObject("Path", *root_);
     pathFill_.emplace(world_, path, PATH_WIDTH);
     for (auto* lines :
@@ -192,6 +199,8 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
         propTextures_.push_back(nullptr);
     }
 }
+
+KVTEventsHubSagaMapSceneView::~KVTEventsHubSagaMapSceneView() = default;
 
 std::shared_ptr<const Engine::Texture> KVTEventsHubSagaMapSceneView::Picture(
     const std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>>& list,
@@ -426,8 +435,11 @@ void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
     SyncEffect(b, button);
     const bool locked = button.currentState == NodeState::Locked;
     Engine::Color tint = Engine::Color::White();
-    if (const auto* travel = dynamic_cast<const KVTTravelEventsSagaMapBaseLevelNode*>(&button))
+    // A travel or souvenir normal node in its own kind's colours.
+    if (const auto* travel = dynamic_cast<const KVTTravelMapBaseLevelNode<false>*>(&button))
         tint = travel->baseSprite.color;
+    else if (const auto* souvenir = dynamic_cast<const KVTTravelMapBaseLevelNode<true>*>(&button))
+        tint = souvenir->baseSprite.color;
     if (b.holiday)
         SyncHolidayParts(*b.holiday,
                          static_cast<const KVTHolidayEventsSagaMapLevelNodeButton&>(button));
@@ -612,16 +624,7 @@ void KVTEventsHubSagaMapSceneView::SyncBlocker(const KVTEventsHubSagaMapBlocker*
 
 void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController& map) {
     root_->SetActive(map.active());
-    auto& background = map.background();
-    for (auto* o : {base_, gradient_}) {
-        o->GetTransform().SetLocalPosition({0, 0, 5});
-        o->GetTransform().SetLocalScale({background.width, background.height, 1});
-    }
-    if (const auto* travel =
-            dynamic_cast<const KVTTravelEventsSagaMapConfigData*>(map.sagaMapConfigData())) {
-        baseSprite_->SetColor(travel->backgroundBaseColor);
-        gradientSprite_->SetColor(travel->backgroundGradientColor);
-    }
+    background_->Sync(map.background(), map.sagaMapConfigData());
     auto& scroller = map.scroller();
     SyncInputArea(scroller);
     const auto& elements = scroller.elements();

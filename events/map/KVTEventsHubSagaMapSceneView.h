@@ -44,6 +44,7 @@ class KVTWorldSpaceButton2D;
 namespace KVT::Events {
 
 class KVTEventsHubSagaMapCloudsObject;
+class KVTEventsHubSagaMapSceneBackground;
 class KVTEventsHubSagaMapLevelMarkerObject;
 class KVTEventsHubSagaMapLevelNodeButtonDecoration;
 class KVTHolidayEventsSagaMapLevelNodeButton;
@@ -68,6 +69,8 @@ struct KVTEventsHubSagaMapSprites {
         challengeFrame;
     // A star a level awards, drawn above its node.
     std::shared_ptr<const Engine::Texture> star;
+    // The holiday background's own pattern (repeating) and its vignette.
+    std::shared_ptr<const Engine::Texture> holidayBackground, vignette;
     // The badge and shop buttons' part pictures.
     KVTEventsHubSagaMapButtonPartSprites parts;
     // All from a folder of the art tool's pictures.
@@ -78,6 +81,7 @@ class KVTEventsHubSagaMapSceneView {
 public:
     KVTEventsHubSagaMapSceneView(Engine::World& world, Engine::Object& parent,
                                  KVTEventsHubSagaMapSprites sprites);
+    ~KVTEventsHubSagaMapSceneView();
     // The camera the map is seen and touched through: it gets a
     // Physics2DRaycaster, and the map's scroller turns its pointer through it.
     void SetCamera(Engine::Camera& camera);
@@ -86,6 +90,7 @@ public:
     // The marker's and the clouds' scene objects.
     KVTEventsHubSagaMapLevelMarkerObject& markerObject() { return *marker_; }
     KVTEventsHubSagaMapCloudsObject& cloudsObject() { return *clouds_; }
+    KVTEventsHubSagaMapSceneBackground& backgroundObject() { return *background_; }
 
     static constexpr float NODE_SIZE = 1.1f;
     static constexpr float PATH_WIDTH = 0.28f;
@@ -199,10 +204,7 @@ private:
     Engine::Object* root_ = nullptr;
     KVTEventsHubSagaMapSprites sprites_;
     Engine::Handle<Engine::Camera> camera_;
-    Engine::Object* base_ = nullptr;
-    Engine::Object* gradient_ = nullptr;
-    Engine::SpriteRenderer* baseSprite_ = nullptr;
-    Engine::SpriteRenderer* gradientSprite_ = nullptr;
+    std::unique_ptr<KVTEventsHubSagaMapSceneBackground> background_;
     std::optional<SagaMap::KVTSagaMapPathFill> pathFill_;
     KVTEventsHubSagaMapLevelMarkerObject* marker_ = nullptr;
     Engine::Object* blocker_ = nullptr;

@@ -156,7 +156,7 @@ KVTEventsHubSagaMapView KVTEventsHubSagaMapWorldSpaceController::CurrentView() c
 void KVTEventsHubSagaMapWorldSpaceController::UpdateBackgroundSize() {
     const auto view = CurrentView();
     sagaMapCamera_.orthographicSize = foregroundCamera_.orthographicSize =
-        backgroundCamera_.orthographicSize = view.yMax;
+        background_->backgroundCamera.orthographicSize = view.yMax;
     background_->ResizeWithRect(view.xMax - view.xMin, view.yMax - view.yMin);
 }
 

@@ -22,13 +22,6 @@
 
 namespace KVT::Events {
 
-// A world camera of the map: switched with the map, sized by code.
-struct KVTEventsHubSagaMapCamera {
-    bool active = false;
-    float orthographicSize = 5.0f;
-    bool customSortAxis = false;  // transparent objects sort along (0, 1, 0)
-};
-
 class KVTEventsHubSagaMapWorldSpaceController : public Common::KVTISagaMapWorldSpace {
 public:
     using OnLevelUpdated = std::function<void()>;
@@ -111,7 +104,7 @@ public:
     KVTEventsHubSagaMapBackground& background() { return *background_; }
     KVTEventsHubSagaMapCamera& sagaMapCamera() { return sagaMapCamera_; }
     KVTEventsHubSagaMapCamera& sagaMapForegroundCamera() { return foregroundCamera_; }
-    KVTEventsHubSagaMapCamera& backgroundCamera() { return backgroundCamera_; }
+    KVTEventsHubSagaMapCamera& backgroundCamera() { return background_->backgroundCamera; }
     KVTEventsHubSagaMapWorldSpaceScrollView& sagaMapWorldSpaceScrollView() { return *scrollView_; }
     const KVTEventsHubSagaMapWorldSpaceScrollView& sagaMapWorldSpaceScrollView() const {
         return *scrollView_;
@@ -140,7 +133,7 @@ private:
     KVTEventsHubSagaMapServices services_;
     std::unique_ptr<KVTSagaMapPropsPools> pools_;
     std::unique_ptr<KVTEventsHubSagaMapBackground> background_;
-    KVTEventsHubSagaMapCamera sagaMapCamera_, foregroundCamera_, backgroundCamera_;
+    KVTEventsHubSagaMapCamera sagaMapCamera_, foregroundCamera_;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceScrollView> scrollView_;
     KVTEventsHubSagaMapConfigData* config_ = nullptr;
     std::int32_t currentDisplayedLevel_ = 1;

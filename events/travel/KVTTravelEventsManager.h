@@ -27,6 +27,7 @@
 #include "events/framework/KVTCountedInputLock.h"
 #include "events/framework/KVTEventManagerBase.h"
 #include "events/framework/KVTIEventAmbientMusic.h"
+#include "events/map/KVTEventsHubSagaMapBackground.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
@@ -356,6 +357,9 @@ private:
     KVTTravelPatternMapValues MapScreenValues() const;
     KVTTravelEventsServices& MapServices() { return travelServices; }
     std::string MapMarkerSprite() const;
+    std::unique_ptr<KVTEventsHubSagaMapBackground> MakeSagaMapBackground() const {
+        return std::make_unique<KVTTravelEventsSagaMapBackground>();
+    }
     std::optional<KVTTravelBadgeLook> MapBadgeLook() const;
     KVTTravelBadgeAnimationTimings MapBadgeTimings() const;
     bool MapPlayButtonBorder() const { return false; }

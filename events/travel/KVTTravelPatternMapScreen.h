@@ -28,7 +28,11 @@
 //   void DealNextMapLevel();              deals the level to play
 //   void OnMapEventCompleted();           the last level was won on the map
 // and, when it has map music, HandlePlayMusic, HandlePauseMusic and
-// HandleStopMusic; a kind with a world-space map of its own makes it with
+// HandleStopMusic; a kind with a background of its own behind the map
+// gives it with
+//   std::unique_ptr<KVTEventsHubSagaMapBackground> MakeSagaMapBackground() const;
+// and a kind with a world-space map of its own makes it (with its
+// background) with
 //   std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> MakeSagaMap(
 //       const KVTEventsHubSagaMapDefinitions&, KVTEventsHubSagaMapServices);
 #include <algorithm>
@@ -649,6 +653,9 @@ private:
         if (definitions) {
             if constexpr (requires { k_.MakeSagaMap(*definitions, std::move(mapServices)); })
                 made = k_.MakeSagaMap(*definitions, std::move(mapServices));
+            else if constexpr (requires { k_.MakeSagaMapBackground(); })
+                made = KVTEventsHubSagaMapWorldSpaceController::Create(
+                    *definitions, std::move(mapServices), k_.MakeSagaMapBackground());
             else
                 made = KVTEventsHubSagaMapWorldSpaceController::Create(*definitions,
                                                                        std::move(mapServices));

@@ -46,6 +46,17 @@ inline Shape Union(std::vector<Shape> parts) {
     };
 }
 
+// A shape on a w x h tile that repeats: what leaves one edge comes back at
+// the other, so the tile joins itself without seams.
+inline Shape Wrapped(Shape s, float w, float h) {
+    return [s = std::move(s), w, h](float x, float y) {
+        for (float dx : {-w, 0.0f, w})
+            for (float dy : {-h, 0.0f, h})
+                if (s(x + dx, y + dy)) return true;
+        return false;
+    };
+}
+
 inline Shape Minus(Shape a, Shape b) {
     return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) && !b(x, y); };
 }

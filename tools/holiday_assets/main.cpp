@@ -108,12 +108,17 @@ Texture Decoration(const Theme& t, int index) {
     return p;
 }
 
+// The map's background: the theme's colour with soft dots; it repeats
+// without seams, as the map scrolls it.
 Texture Background(const Theme& t) {
     Texture p(256, 256);
     Fill(p, RoundRect(0, 0, 256, 256, 0), t.main);
     for (int i = 0; i < 12; ++i)
-        Fill(p, Disc(static_cast<float>((i * 97) % 256), static_cast<float>((i * 61) % 256), 6),
-             Color32{t.accent.r, t.accent.g, t.accent.b, 120});
+        Fill(
+            p,
+            Wrapped(Disc(static_cast<float>((i * 97) % 256), static_cast<float>((i * 61) % 256), 6),
+                    256, 256),
+            Color32{t.accent.r, t.accent.g, t.accent.b, 120});
     return p;
 }
 

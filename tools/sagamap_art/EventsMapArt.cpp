@@ -266,6 +266,63 @@ Texture Gradient() {
     return t;
 }
 
+// A snowflake: three crossing strokes with a dot at the middle.
+Shape Snowflake(float cx, float cy, float r) {
+    std::vector<Shape> parts{Disc(cx, cy, r * 0.22f)};
+    for (int i = 0; i < 3; ++i) {
+        const float a = static_cast<float>(i) * kPi / 3.0f;
+        const float dx = r * std::cos(a), dy = r * std::sin(a);
+        parts.push_back(Line(cx - dx, cy - dy, cx + dx, cy + dy, r * 0.18f));
+    }
+    return Union(std::move(parts));
+}
+
+// The holiday map's background: a winter-blue tile, lighter towards its
+// middle rows, scattered with snowflakes and dots that wrap round its edges,
+// so it repeats seamlessly as the map scrolls it.
+Texture HolidayBackground() {
+    constexpr int kSize = 128;
+    Texture t(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        // A wave that matches at the top and the bottom rows.
+        const float wave = 0.5f + 0.5f * std::cos(2.0f * kPi * static_cast<float>(y) / kSize);
+        const auto c = [wave](float a, float b) {
+            return static_cast<std::uint8_t>(a + (b - a) * wave);
+        };
+        for (int x = 0; x < kSize; ++x)
+            t.SetPixel(x, y, Color32(c(92, 70), c(140, 118), c(196, 178), 255));
+    }
+    const float w = kSize, h = kSize;
+    struct Flake {
+        float x, y, r;
+    };
+    for (const Flake& f : {Flake{20, 18, 9}, Flake{84, 40, 12}, Flake{44, 86, 10},
+                           Flake{110, 104, 8}, Flake{122, 8, 7}, Flake{6, 70, 8}})
+        Fill(t, Wrapped(Snowflake(f.x, f.y, f.r), w, h), Color32(225, 238, 252, 255));
+    for (int i = 0; i < 14; ++i) {
+        const float x = static_cast<float>((i * 37 + 11) % kSize);
+        const float y = static_cast<float>((i * 53 + 29) % kSize);
+        Fill(t, Wrapped(Disc(x, y, 2.2f), w, h), Color32(205, 222, 245, 255));
+    }
+    return t;
+}
+
+// The vignette over the holiday background: clear in the middle, darkening
+// towards the edges and most in the corners.
+Texture Vignette() {
+    constexpr int kW = 64, kH = 128;
+    Texture t(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kW * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kH * 2.0f - 1.0f;
+            const float d = std::sqrt(dx * dx + dy * dy) / std::sqrt(2.0f);
+            const float f = std::clamp((d - 0.45f) / 0.55f, 0.0f, 1.0f);
+            t.SetPixel(x, y, Color32(10, 20, 45, static_cast<std::uint8_t>(190.0f * f * f)));
+        }
+    return t;
+}
+
 }  // namespace
 
 bool DrawEventsMapArt(const std::filesystem::path& folder) {
@@ -306,5 +363,7 @@ bool DrawEventsMapArt(const std::filesystem::path& folder) {
     ok = SavePicture(Tower(), folder / "eventsmap_tower.png") && ok;
     ok = SavePicture(Base(), folder / "eventsmap_background_base.png") && ok;
     ok = SavePicture(Gradient(), folder / "eventsmap_background_gradient.png") && ok;
+    ok = SavePicture(HolidayBackground(), folder / "eventsmap_holiday_background.png") && ok;
+    ok = SavePicture(Vignette(), folder / "eventsmap_vignette.png") && ok;
     return ok;
 }

@@ -136,6 +136,74 @@ TEST(RenderComponents, SpriteRendererDrawsItsSpriteTinted) {
     EXPECT_EQ(sprite.WorldBounds().Size(), Vector3(12, 12, 0));
 }
 
+// A sprite's own material moves its picture by the texture offset: a
+// repeating texture shows the picture again where the offset pushed it off
+// (a scrolled pattern), a clamped one stretches its edge there.
+TEST(RenderComponents, ASpritesTextureOffsetScrollsARepeatingPicture) {
+    constexpr Color32 kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255);
+    struct Case {
+        const char* what;
+        TextureWrap wrap;
+        Vector2 offset;
+        Color32 left, right, top;  // at x 14 and 25 of the middle row, and above the middle
+    };
+    const Case cases[] = {
+        {"no offset", TextureWrap::Repeat, {0, 0}, kRed, kGreen, kRed},
+        {"half across, repeating", TextureWrap::Repeat, {0.5f, 0}, kGreen, kRed, kGreen},
+        {"half across, clamped", TextureWrap::Clamp, {0.5f, 0}, kGreen, kGreen, kGreen},
+        {"back half across", TextureWrap::Repeat, {-0.5f, 0}, kGreen, kRed, kGreen},
+        {"many repeats on", TextureWrap::Repeat, {3.5f, 0}, kGreen, kRed, kGreen},
+        {"half down", TextureWrap::Repeat, {0, -0.5f}, kBlue, kBlue, kRed},
+    };
+    for (const Case& c : cases) {
+        Stage s;
+        // Red | green over a blue bottom quarter.
+        auto tex = std::make_shared<Texture>(16, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                tex->SetPixel(x, y, y >= 12 ? kBlue : (x < 8 ? kRed : kGreen));
+        tex->SetFilter(TextureFilter::Point);
+        tex->SetWrap(c.wrap);
+        auto& sprite = s.world.CreateObject("pattern").Add<SpriteRenderer>();
+        sprite.SetSprite(Sprite::FromTexture(tex, 1));
+        sprite.SetSize({20, 20});  // x and y 10..29 of the target
+        sprite.GetMaterial().SetTextureOffset(Material::kMainTexture, c.offset);
+        s.Frame();
+        // Rows 10..29 show the picture top down; a row where the half-down
+        // offset brings the blue quarter.
+        const int row = c.offset.y == 0 ? 16 : 17;
+        EXPECT_EQ(s.target->ReadPixel(14, row), c.left) << c.what;
+        EXPECT_EQ(s.target->ReadPixel(25, row), c.right) << c.what;
+        EXPECT_EQ(s.target->ReadPixel(14, 12), c.top) << c.what;
+    }
+}
+
+// A repeating picture tiled many times over a sprite and offset is cut into
+// a piece per repeat: the pieces meet without cracks, on the sprite's
+// diagonal too, so nothing of the background shows through.
+TEST(RenderComponents, ATiledRepeatingSpriteHasNoCracksBetweenItsRepeats) {
+    Stage s;
+    auto tex = std::make_shared<Texture>(8, 8);
+    tex->Fill(Color32(255, 255, 255));
+    tex->SetWrap(TextureWrap::Repeat);
+    auto& sprite = s.world.CreateObject("tiles").Add<SpriteRenderer>();
+    sprite.SetSprite(Sprite::FromTexture(tex, 1));
+    sprite.SetSize({36, 36});
+    int cracks = 0;
+    for (int i = 0; i < 40; ++i) {
+        const float k = static_cast<float>(i);
+        sprite.GetMaterial().SetTextureScale(Material::kMainTexture,
+                                             {1.3f + 0.37f * k, 2.1f + 0.53f * k});
+        sprite.GetMaterial().SetTextureOffset(Material::kMainTexture,
+                                              {0.11f * k, -0.69f - 0.173f * k});
+        s.Frame();
+        for (int y = 2; y < 38; ++y)
+            for (int x = 2; x < 38; ++x)
+                cracks += s.target->ReadPixel(x, y) != Color32(255, 255, 255);
+    }
+    EXPECT_EQ(cracks, 0);
+}
+
 TEST(RenderComponents, LineRendererDrawsEachLineInItsColourAtItsWidth) {
     Stage s;
     Object& o = s.world.CreateObject("lines");

@@ -8,7 +8,10 @@
 // the hub's rewards; and the input lock is let go by every flow.
 #include <gtest/gtest.h>
 
+#include "engine/core/Input.h"
+#include "engine/render/SpriteRenderer.h"
 #include "events/holiday/tests/HolidayMapFixture.h"
+#include "events/map/KVTEventsHubSagaMapBackground.h"
 
 namespace KVT::Events::Holiday::Testing {
 namespace {
@@ -17,6 +20,15 @@ using BlockerState = KVTSagaMapBlockerDefinition::BlockerState;
 
 class HolidayMapTest : public HolidayMapFixture {
 protected:
+    // Levels 1 to 3 won on an attempted week: the map shows level 4, drawn.
+    KVTHolidayEventsManager& ShowLevel4() {
+        auto& m = PlaceOnMap();
+        Win(3);
+        m.activeEvent()->MarkEventAttempted();
+        m.ShowSagaMap(false, false);
+        Run(0.5f);
+        return m;
+    }
     // A blocker every 2 levels from level 3; level 3, the next to play, is
     // blocked; the map shows it, its blocker breaking in half a second.
     KVTHolidayEventsManager& OpenOnBlockedLevel() {
@@ -78,11 +90,7 @@ TEST_F(HolidayMapTest, TheMapOpensAtTheLevelToPlayInTheWeeksThemeAndClosesWithIt
 // through the screen plays it.
 TEST_F(HolidayMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheNodePlaysIt) {
     using Travel::Testing::Near;
-    auto& m = PlaceOnMap();
-    Win(3);
-    m.activeEvent()->MarkEventAttempted();
-    m.ShowSagaMap(false, false);
-    Run(0.5f);
+    auto& m = ShowLevel4();
     Travel::Testing::DrawnPatternMap drawn(world);
     const auto places = drawn.NodePlaces(4, 6);
     ASSERT_TRUE(places) << "the drawn map with levels 4 and 6";
@@ -105,6 +113,45 @@ TEST_F(HolidayMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheNodePla
     Run(0.5f);
     EXPECT_EQ(calls, (std::vector<std::string>{"deal"}));
     EXPECT_FALSE(m.IsEventViewDisplayed());
+}
+
+// The whole frame behind the holiday map: the week's theme picture under
+// the vignette; a fling over the map scrolls the picture's pattern, so a
+// strip of the ground at the screen's edge changes between two frames.
+TEST_F(HolidayMapTest, TheThemesBackgroundLiesBehindTheMapAndAFlingScrollsIt) {
+    using Travel::Testing::Near;
+    auto& m = ShowLevel4();
+    Travel::Testing::DrawnPatternMap drawn(world);
+    ASSERT_TRUE(drawn.exists());
+    auto* background = dynamic_cast<KVTHolidayEventsSagaMapBackground*>(
+        &m.sagaMapWorldSpaceController()->background());
+    ASSERT_NE(background, nullptr) << "the holiday kind hands its background to the map";
+    const auto* theme = m.activeEvent()->eventDefinition()->GetMapTheme();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(background->backgroundSprite, theme->mapBackgroundSprite());
+    ASSERT_TRUE(background->backgroundSpriteRenderer && background->backgroundVignette);
+    const auto strip = [&](const char* name) {
+        Travel::Testing::PatternMapFrame frame(world, "HOLIDAY_SHOTS", name);
+        std::vector<Engine::Color32> pixels;
+        for (float y = 400; y < 1500; y += 10) pixels.push_back(frame.At({12, y}));
+        return pixels;
+    };
+    const auto before = strip("holiday_background_before_fling");
+    const Engine::Vector2 from = drawn.OnScreen(drawn.Node(4)->position);
+    for (int i = 0; i <= 7; ++i) {
+        world.GetInput().BeginFrame();
+        const auto phase = i == 0   ? Engine::TouchPhase::Began
+                           : i == 7 ? Engine::TouchPhase::Ended
+                                    : Engine::TouchPhase::Moved;
+        world.GetInput().TouchChanged(0, phase, from.x, from.y - 40.0f * static_cast<float>(i));
+        Run(1.0f / 30);
+    }
+    Run(0.3f);
+    const auto after = strip("holiday_background_after_fling");
+    EXPECT_NE(background->textureOffset.y, 0.0f);
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) changed += !Near(before[i], after[i], 10);
+    EXPECT_GT(changed, 3) << "the pattern moved";
 }
 
 TEST_F(HolidayMapTest, AMissingTemplateOrAnUnlockOnAWeekNeverAttemptedShowsNothing) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "events/map/KVTEventsHubSagaMapBackground.h"
 #include "events/map/KVTEventsHubSagaMapKindBlockers.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
@@ -20,13 +21,20 @@ TEST(BackgroundsTest, TheHolidayPatternDriftsAndTravelSpritesCoverTheCamera) {
     KVTHolidayEventsSagaMapBackground holiday;
     holiday.InitBackground();
     EXPECT_FLOAT_EQ(holiday.z, KVTEventsHubSagaMapBackground::BACKGROUND_Z_DEPTH);
+    // Without its material (no renderer yet) the pattern stays.
+    holiday.UpdateMaterialOffset(2.0f);
+    EXPECT_EQ(holiday.textureOffset, Engine::Vector2(0, 0));
+    holiday.backgroundMaterial = std::make_shared<Engine::Material>();
     holiday.UpdateMaterialOffset(2.0f);
     holiday.UpdateMaterialOffset(-0.5f);
-    EXPECT_FLOAT_EQ(holiday.textureOffsetY, -0.15f);
+    EXPECT_FLOAT_EQ(holiday.textureOffset.y, -0.15f);
+    EXPECT_EQ(holiday.backgroundMaterial->GetTextureOffset(Engine::Material::kMainTexture),
+              holiday.textureOffset);
+    // Without a renderer a configuration's picture shows nowhere.
     KVTHolidayEventsSagaMapConfigData holidayConfig(nullptr, nullptr, nullptr, nullptr, 30);
     holidayConfig.backgroundSprite = "snow";
     holiday.UpdateBackgroundWithConfigData(&holidayConfig);
-    EXPECT_EQ(holiday.backgroundSprite, "snow");
+    EXPECT_EQ(holiday.backgroundSprite, "");
 
     KVTTravelEventsSagaMapBackground travel;
     travel.baseSpriteRenderer = {"base", 512, 1024, 100};

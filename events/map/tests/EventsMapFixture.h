@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "events/map/KVTEventsHubSagaMapBackground.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/KVTSagaMapBlockerDefinition.h"
@@ -52,25 +53,32 @@ struct EventsMapRig {
 
     // Builds the configuration and shows the map at the player's level.
     void Open(std::int32_t highestLevel) {
-        map = KVTEventsHubSagaMapWorldSpaceController::Create(definitions, services);
+        // The kind's own background, as the kinds hand it over.
+        std::unique_ptr<KVTEventsHubSagaMapBackground> background;
+        if (holiday)
+            background = std::make_unique<KVTHolidayEventsSagaMapBackground>();
+        else if (souvenir)
+            background = std::make_unique<KVTTravelSouvenirEventsSagaMapBackground>();
+        else
+            background = std::make_unique<KVTTravelEventsSagaMapBackground>();
+        map = KVTEventsHubSagaMapWorldSpaceController::Create(definitions, services,
+                                                              std::move(background));
         ASSERT_NE(map, nullptr);
         map->destroyOnViewDismissed = true;
         map->SetScreen(720.0f, 1280.0f, false);
         KVTEventsHubSagaMapConfigData* shown = nullptr;
         if (holiday) {
             shown = MakeHolidayConfig();
+        } else if (souvenir) {
+            definitions.nodeButton = "SouvenirLevelNode";
+            souvenirConfig = std::make_unique<KVTTravelSouvenirEventsSagaMapConfigData>(
+                map.get(), &definitions, &path, &blocker, kLevels);
+            FillTravelConfig(*souvenirConfig);
+            shown = souvenirConfig.get();
         } else {
             config = std::make_unique<KVTTravelEventsSagaMapConfigData>(map.get(), &definitions,
                                                                         &path, &blocker, kLevels);
-            for (std::int32_t badge : {10, 20, 30})
-                config->badgeNodeLevelConfigData[badge] = TestBadgeRecord();
-            config->propsDefinitions = props;
-            config->propsPlacementSeed = 4242;
-            config->baseNodeConfigData.nodeBaseLockedColor = {0.62f, 0.62f, 0.66f, 1.0f};
-            config->baseNodeConfigData.nodeBaseUnlockedColor = {0.35f, 0.75f, 0.4f, 1.0f};
-            config->backgroundBaseColor = {0.78f, 0.9f, 0.8f, 1.0f};
-            config->backgroundGradientColor = {0.45f, 0.7f, 0.9f, 1.0f};
-            config->UpdateSpecialNodeLocations();
+            FillTravelConfig(*config);
             shown = config.get();
         }
         blocker.SetBlockerLevel(blocker.GetNextBlockerLevel(highestLevel, kLevels));
@@ -87,6 +95,27 @@ struct EventsMapRig {
             map->RemoveLevelMarker();
         else
             map->SetSagaMapLevelMarkerToLevel(std::min(highestLevel, kLevels), false);
+    }
+
+    // A travel kind's configuration: badges at 10, 20 and 30, the props,
+    // and the node and ground colours (the souvenir's own locked node and
+    // ground colours apart).
+    template <typename Config>
+    void FillTravelConfig(Config& c) {
+        for (std::int32_t badge : {10, 20, 30})
+            c.badgeNodeLevelConfigData[badge] = TestBadgeRecord();
+        c.propsDefinitions = props;
+        c.propsPlacementSeed = 4242;
+        c.baseNodeConfigData.nodeBaseLockedColor = {0.62f, 0.62f, 0.66f, 1.0f};
+        c.baseNodeConfigData.nodeBaseUnlockedColor = {0.35f, 0.75f, 0.4f, 1.0f};
+        c.backgroundBaseColor = {0.78f, 0.9f, 0.8f, 1.0f};
+        c.backgroundGradientColor = {0.45f, 0.7f, 0.9f, 1.0f};
+        if (souvenir) {
+            c.baseNodeConfigData.nodeBaseLockedColor = souvenirLockedNode;
+            c.backgroundBaseColor = souvenirGround;
+            c.backgroundGradientColor = souvenirGround;
+        }
+        c.UpdateSpecialNodeLocations();
     }
 
     // A badge node's record: the art tool's badge pictures, a grey lock, a
@@ -163,6 +192,11 @@ struct EventsMapRig {
     std::vector<std::int32_t> decorationLevels;
     std::vector<std::int32_t> challengeLevels;
     std::unique_ptr<KVTHolidayEventsSagaMapConfigData> holidayConfig;
+    // Set before Open for the souvenir kind's map, with its own colours.
+    bool souvenir = false;
+    Engine::Color souvenirLockedNode{0.85f, 0.45f, 0.2f, 1.0f};
+    Engine::Color souvenirGround{0.95f, 0.85f, 0.6f, 1.0f};
+    std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> souvenirConfig;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> map;
     bool videos = true;
     System::DateTime now{2026, 6, 1, 12, 0, 0};

@@ -16,15 +16,19 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiServices.h"
 #include "events/map/KVTEventsHubSagaMapCloudsObject.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarkerObject.h"
+#include "events/map/KVTEventsHubSagaMapSceneBackground.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
@@ -589,6 +593,105 @@ TEST_F(RenderedEventsMap, TheSouvenirShopOpensAndPaysOutByItsClips) {
     EXPECT_TRUE(paid);
     Draw("eventsmap_shop_paid");
     EXPECT_FALSE(Near(at(-0.25f, 0.92f), coin, 40)) << "the coins gone";
+}
+
+// The holiday background: its picture and vignette are the drawing's
+// renderers, the picture repeating through the renderer's own material, both
+// filling the view far behind the map; the vignette darkens the corners. A
+// fling scrolls the pattern: the material's offset falls and a strip beside
+// the path, where only the background shows, changes between two frames.
+TEST_F(RenderedEventsMap, TheHolidayBackgroundScrollsItsPatternUnderItsVignette) {
+    holiday = true;
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_holiday_background");
+    auto* background = dynamic_cast<KVTHolidayEventsSagaMapBackground*>(&map->background());
+    ASSERT_NE(background, nullptr);
+    auto& drawn = scene->backgroundObject();
+    ASSERT_EQ(background->backgroundSpriteRenderer.Get(), &drawn.pictureRenderer());
+    ASSERT_EQ(background->backgroundVignette.Get(), &drawn.vignetteRenderer());
+    EXPECT_EQ(background->backgroundMaterial, drawn.pictureRenderer().SharedMaterial())
+        << "the picture renderer's own material";
+    const auto& sprite = drawn.pictureRenderer().GetSprite();
+    ASSERT_TRUE(sprite && sprite->GetTexture());
+    EXPECT_EQ(sprite->GetTexture()->Wrap(), Engine::TextureWrap::Repeat);
+    for (auto* r : {&drawn.pictureRenderer(), &drawn.vignetteRenderer()}) {
+        EXPECT_FLOAT_EQ(r->Size().x, background->width);
+        EXPECT_FLOAT_EQ(r->Size().y, background->height);
+    }
+    EXPECT_FLOAT_EQ(drawn.root().GetTransform().Position().z,
+                    KVTEventsHubSagaMapBackground::BACKGROUND_Z_DEPTH);
+    EXPECT_FALSE(drawn.baseRenderer().GetObject().IsActiveSelf()) << "no travel ground";
+    // The pattern's blue, darkened in the corner.
+    const auto brightness = [](Engine::Color32 c) { return c.r + c.g + c.b; };
+    const Engine::Color32 middle = target->ReadPixel(12, target->Height() / 2);
+    const Engine::Color32 corner = target->ReadPixel(1, 1);
+    EXPECT_GT(middle.b, middle.r + 40) << "the winter blue";
+    EXPECT_LT(brightness(corner) + 60, brightness(middle)) << "the vignette's dark corner";
+
+    // A strip down the left edge, clear of the path and its nodes.
+    const auto strip = [&] {
+        std::vector<Engine::Color32> pixels;
+        for (int y = 120; y < 520; y += 4) pixels.push_back(target->ReadPixel(12, y));
+        return pixels;
+    };
+    const auto before = strip();
+    const auto* node7 = Node(7);
+    ASSERT_NE(node7, nullptr);
+    const SagaMap::KVTMapPoint start = node7->position;
+    Touch(Engine::TouchPhase::Began, start);
+    for (int i = 1; i <= 6; ++i)
+        Touch(Engine::TouchPhase::Moved, {start.x, start.y - 0.3f * static_cast<float>(i)});
+    Touch(Engine::TouchPhase::Ended, {start.x, start.y - 1.8f});
+    Frames(20);
+    Draw("eventsmap_holiday_background_scrolled");
+    EXPECT_NE(background->textureOffset.y, 0.0f);
+    EXPECT_EQ(background->backgroundMaterial->GetTextureOffset(Engine::Material::kMainTexture),
+              background->textureOffset);
+    const auto after = strip();
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) changed += !Near(before[i], after[i], 12);
+    EXPECT_GT(changed, 3) << "the pattern moved";
+}
+
+// Each travel kind's map wears its own configuration's colours: the ground
+// (its base and gradient tinted by the background from the configuration)
+// and a locked normal node's base.
+TEST_F(RenderedEventsMap, EachTravelKindsGroundAndNodesWearItsOwnColours) {
+    struct Case {
+        const char* what;
+        bool souvenir;
+    };
+    for (const Case& c : {Case{"travel", false}, Case{"souvenir", true}}) {
+        souvenir = c.souvenir;
+        if (scene) {  // the last case's drawing and camera go
+            world->Destroy(*scene->root().Parent());
+            world->Destroy(camera->GetObject());
+            world->RunFrame(1.0 / 60);
+            scene.reset();
+        }
+        Start(8);
+        Frames(30);
+        Draw(std::string("eventsmap_ground_") + c.what);
+        const auto* own =
+            souvenir ? static_cast<const KVTEventsHubSagaMapConfigData*>(souvenirConfig.get())
+                     : config.get();
+        const auto& colours =
+            souvenir ? souvenirConfig->baseNodeConfigData : config->baseNodeConfigData;
+        const Engine::Color ground =
+            souvenir ? souvenirConfig->backgroundBaseColor : config->backgroundBaseColor;
+        ASSERT_EQ(map->sagaMapConfigData(), own);
+        // The ground at the top of the view, where the gradient is clear.
+        const Engine::Color32 top = target->ReadPixel(180, 2);
+        EXPECT_TRUE(Near(top, Engine::Color32(ground), 12))
+            << c.what << ": " << int(top.r) << "," << int(top.g) << "," << int(top.b);
+        const auto* locked = Node(12);
+        ASSERT_NE(locked, nullptr);
+        ASSERT_EQ(locked->activeButton()->currentState, KVTEventsHubSagaMapNodeState::Locked);
+        const Engine::Color32 node = PixelAt(locked->position);
+        EXPECT_TRUE(Near(node, Engine::Color32(colours.nodeBaseLockedColor), 12))
+            << c.what << ": " << int(node.r) << "," << int(node.g) << "," << int(node.b);
+    }
 }
 
 // A node's stars stand above it by how many show of how many it awards:

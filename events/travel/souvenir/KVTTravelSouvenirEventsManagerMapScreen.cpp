@@ -10,6 +10,7 @@
 //   [SECTION] Showing, dismissing and forgetting
 //   [SECTION] The shop node and the walk
 #include "engine/core/Object.h"
+#include "events/map/KVTEventsHubSagaMapBackground.h"
 #include "events/map/KVTEventsHubSagaMapLevelNode.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/travel/KVTTravelPatternMapScreen.h"
@@ -53,7 +54,8 @@ KVTTravelSouvenirEventsManager::MakeSagaMap(const KVTEventsHubSagaMapDefinitions
     s.souvenirMapActive = [this] { return IsTravelSouvenirEventSagaMapActive(); };
     s.souvenirHighestUnlockedLevel = [this] { return activeEvent() ? highestUnlockedLevel() : 0; };
     s.souvenirShopAchieved = &HasShopNodeBeenAchieved;
-    auto map = KVTTravelSouvenirEventSagaMapWorldSpaceController::Create(definitions, std::move(s));
+    auto map = KVTTravelSouvenirEventSagaMapWorldSpaceController::Create(
+        definitions, std::move(s), std::make_unique<KVTTravelSouvenirEventsSagaMapBackground>());
     if (map)
         map->OnSagaMapDestroyed = [this] { SagaMapWorldSpaceControllerOnOnSagaMapDestroyed(); };
     return map;
