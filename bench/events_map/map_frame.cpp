@@ -154,7 +154,7 @@ void BM_EventsMapFrameDrawnHeadless(benchmark::State& state) {
     auto& cameraObject = world.CreateObject("SagaMapCamera");
     cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
     auto& camera = cameraObject.Add<Engine::Camera>();
-    camera.SetOrthographicSize(m.map->sagaMapCamera().orthographicSize);
+    camera.SetOrthographicSize(m.map->GetOrthographicSize());
     camera.SetTargetTexture(target);
     // Argument 1: cut to the map screen's scroll area as the app cuts it
     // (the portrait layout's 240 footer and 300 header of 1920 rows).

@@ -70,7 +70,7 @@ protected:
         Engine::Object& o = world->CreateObject("SagaMapCamera");
         o.GetTransform().SetLocalPosition({0, 0, -10});
         camera = &o.Add<Engine::Camera>();
-        camera->SetOrthographicSize(map->sagaMapCamera().orthographicSize);
+        camera->SetOrthographicSize(map->GetOrthographicSize());
         camera->SetTargetTexture(target);
         camera->SetBackgroundColor(Engine::Color::Black());
         scene = std::make_unique<KVTEventsHubSagaMapSceneView>(
