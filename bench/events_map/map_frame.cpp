@@ -73,7 +73,7 @@ struct Map {
             KVTSagaMapPropsDefinitions::FromJson(Read("eventsmap/test/props.json"));
         config->UpdateSpecialNodeLocations();
         blocker.SetBlockerLevel(blocker.GetNextBlockerLevel(5000, 10000));
-        map->Configure(config.get(), 5000, nullptr, nullptr);
+        map->Configure(config.get(), 5000, nullptr, nullptr, nullptr);
         map->ShowSagaMapElements(true);
     }
 };
