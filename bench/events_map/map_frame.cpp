@@ -85,7 +85,7 @@ struct Map {
                                                               {0.45f, 0.7f, 0.9f, 1.0f});
         }
         blocker.SetBlockerLevel(blocker.GetNextBlockerLevel(5000, 10000));
-        map->Configure(config.get(), 5000, nullptr, nullptr);
+        map->Configure(config.get(), 5000, nullptr, nullptr, nullptr);
         map->ShowSagaMapElements(true);
     }
 
