@@ -85,7 +85,7 @@ struct Map {
                                                               {0.45f, 0.7f, 0.9f, 1.0f});
         }
         blocker.SetBlockerLevel(blocker.GetNextBlockerLevel(5000, 10000));
-        map->Configure(config.get(), 5000, nullptr, nullptr);
+        map->Configure(config.get(), 5000, nullptr, nullptr, nullptr);
         map->ShowSagaMapElements(true);
     }
 
@@ -178,7 +178,7 @@ void BM_EventsMapFrameDrawnHeadless(benchmark::State& state) {
     auto& cameraObject = world.CreateObject("SagaMapCamera");
     cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
     auto& camera = cameraObject.Add<Engine::Camera>();
-    camera.SetOrthographicSize(m.map->sagaMapCamera().orthographicSize);
+    camera.SetOrthographicSize(m.map->GetOrthographicSize());
     camera.SetTargetTexture(target);
     // Argument 1: cut to the map screen's scroll area as the app cuts it
     // (the portrait layout's 240 footer and 300 header of 1920 rows).
