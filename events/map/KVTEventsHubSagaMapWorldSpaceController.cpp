@@ -47,7 +47,8 @@ KVTSagaMapBlockerDefinition* KVTEventsHubSagaMapWorldSpaceController::Blocker() 
 
 void KVTEventsHubSagaMapWorldSpaceController::Configure(
     KVTEventsHubSagaMapConfigData* config, std::int32_t displayedLevel,
-    std::function<void(std::int32_t)> onNodeClicked, std::function<void()> onNodeBlocked) {
+    std::function<void(std::int32_t)> onNodeClicked, std::function<void()> onNodeBlocked,
+    Engine::UI::RectTransform* inputTransform) {
     // A map needs levels; without them it stays unconfigured and shows nothing.
     if (!config || config->totalNumLevels < 1) {
         Common::KVTLogger::LogErrorFormat(
@@ -58,7 +59,7 @@ void KVTEventsHubSagaMapWorldSpaceController::Configure(
     config_ = config;
     currentDisplayedLevel_ = displayedLevel;
     auto& view = *scrollView_;
-    view.Configure(config, std::move(onNodeClicked));
+    view.Configure(config, std::move(onNodeClicked), inputTransform);
     view.UpdateEndingElementIndex();
     view.AddScrollListener(this, [this](float speed) { OnScroll(speed); });
     view.UpdateScrollerSize(CurrentView());

@@ -48,10 +48,13 @@ public:
         transitionInProgress_ = inProgress;
     }
 
+    // First-time set-up; the input transform is the screen's input layer
+    // (the UI manager's UI root), where the scroller's touch area lives.
     virtual void Configure(KVTEventsHubSagaMapConfigData* config,
                            std::int32_t currentDisplayedLevel,
                            std::function<void(std::int32_t)> onNodeClicked,
-                           std::function<void()> onNodeBlocked);
+                           std::function<void()> onNodeBlocked,
+                           Engine::UI::RectTransform* inputTransform);
     void SetSagaMapConfigData(KVTEventsHubSagaMapConfigData* config);
     bool IsSagaMapConfigured() const { return config_ != nullptr; }
     void UpdateSagaMapCurrentLevel(std::int32_t level) { currentDisplayedLevel_ = level; }
