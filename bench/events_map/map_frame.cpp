@@ -210,8 +210,8 @@ BENCHMARK(BM_EventsMapFrameDrawnHeadless)
     ->Unit(benchmark::kMillisecond);
 
 // The map in a world through its scene host, under a screen canvas's
-// camera: the host's sync of a frame (camera, drawing, the map's layer on
-// every object) as the map flings, without drawing; heap allocations once
+// camera: the host's sync of a frame (the drawing, every object on its
+// camera's layer) as the map flings, without drawing; heap allocations once
 // the drawing has made its objects.
 void BM_EventsMapSceneHostSync(benchmark::State& state) {
     Engine::WorldSettings settings;
@@ -269,7 +269,7 @@ BENCHMARK(BM_EventsMapSceneHostSync)->Unit(benchmark::kMicrosecond);
 // One whole frame as the app draws the map: through its scene host's three
 // cameras (background, map, foreground, each drawing its own layer) onto a
 // 720x1280 screen, to set against the one-camera frame above.
-// Argument 0: the travel ground; 1: the holiday background scrolling.
+// Argument: the ground, as the one-camera frame's second.
 void BM_EventsMapFrameThroughTheSceneHostsCameras(benchmark::State& state) {
     Engine::WorldSettings settings;
     settings.resourceRoot = std::string(RUMMY_SOURCE_DIR) + "/assets";
@@ -280,7 +280,7 @@ void BM_EventsMapFrameThroughTheSceneHostsCameras(benchmark::State& state) {
     fonts.AddDefaultFont();
     const auto ui = Engine::UI::UiServices::Install(world);
     ui->fonts = &fonts;
-    Map m(state.range(0) == 1);
+    Map m(static_cast<Map::Ground>(state.range(0)));
     KVTEventsHubSagaMapSceneHost::Create(world, *m.map, nullptr);
     Engine::Texture screen(720, 1280);
     Engine::SoftwareRenderDevice device(screen);
@@ -299,6 +299,7 @@ void BM_EventsMapFrameThroughTheSceneHostsCameras(benchmark::State& state) {
 BENCHMARK(BM_EventsMapFrameThroughTheSceneHostsCameras)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
