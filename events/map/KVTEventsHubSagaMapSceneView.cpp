@@ -239,10 +239,10 @@ void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b) {
                 SagaMap::KVTSagaMapDecorationCard::DECORATION_FRONT_DEFAULT_SORTING_LAYER);
     // The node's icons: a tick once reached (beside the number), a card
     // while locked (where the number would be).
-    auto& tick = world_.CreateObject("NodeCompletedIcon", *b.object);
+    auto& tick = world_.CreateObject("NodeCompletedIcon", *b.parts);
     tick.GetTransform().SetLocalPosition({0.3f, -0.3f, -0.04f});
     c.tick = &Sprite(tick, sprites_.tickIcon, 0.38f, 0.38f, kNodeLabel + 1);
-    auto& icon = world_.CreateObject("NodeIncompleteIcon", *b.object);
+    auto& icon = world_.CreateObject("NodeIncompleteIcon", *b.parts);
     icon.GetTransform().SetLocalPosition({0, 0, -0.04f});
     c.cardIcon = &Sprite(icon, sprites_.cardIcon, 0.5f, 0.5f, kNodeLabel + 1);
     // The decoration unlocked effect: a burst of gold and white sparks from
@@ -346,6 +346,9 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     auto& b = n.buttons[type];
     if (b.object) return b;
     b.object = &world_.CreateObject("Button " + std::string(NodeTypeName(type)), *n.object);
+    b.parts = b.object;
+    if (auto* decoration = dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(&button))
+        MakeNodeContainer(b, *decoration);
     if (dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButton*>(&button)) {
         MakeHolidayParts(b, type == NodeType::Challenge, type != NodeType::Decoration);
         b.disc = b.holiday->base;
@@ -370,7 +373,7 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
         b.disc = &Sprite(*b.object, sprites_.node, NODE_SIZE, NODE_SIZE, kNode);
     }
     if (button.GetLevelNumberLabel())
-        b.label = &WorldLabel(world_, *b.object, "LevelNumber", {30, 20}, kNodeLabel);
+        b.label = &WorldLabel(world_, *b.parts, "LevelNumber", {30, 20}, kNodeLabel);
     if (type == NodeType::Decoration) MakeCard(b);
     if (button.GetHighestLevelEffect()) MakeEffect(b);
     // The button takes the pointer where its disc is drawn.
@@ -379,6 +382,8 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     b.worldButton = &b.object->Add<Common::KVTWorldSpaceButton2D>();
     b.worldButton->targetSprites.push_back({b.disc, {}});
     node.AttachWorldButton(type, *b.worldButton);
+    // The button's scale so far, now on its transform.
+    button.SetNodeButtonLocalScale({button.scale, button.scale, button.scale});
     return b;
 }
 
@@ -490,6 +495,12 @@ KVTEventsHubSagaMapShopNodeObjects::Look KVTEventsHubSagaMapSceneView::ShopLook(
     return {&sprites_.parts, kNodeShadow, kNode, kNodeRing, kNodeCenter, kNodeLabel, kStars};
 }
 
+void KVTEventsHubSagaMapSceneView::MakeNodeContainer(
+    ButtonObjects& b, KVTEventsHubSagaMapLevelNodeButtonDecoration& button) {
+    b.parts = &world_.CreateObject("NodeContainer", *b.object);
+    button.nodeContainerTransform = KVTSagaMapTransform(b.parts);
+}
+
 void KVTEventsHubSagaMapSceneView::MakeHolidayParts(ButtonObjects& b, bool challenge,
                                                     bool withLock) {
     HolidayParts h;
@@ -501,16 +512,16 @@ void KVTEventsHubSagaMapSceneView::MakeHolidayParts(ButtonObjects& b, bool chall
         return &Sprite(o, picture, size, size, order);
     };
     if (challenge)
-        h.frame = part(*b.object, "ChallengeLevelFrame", sprites_.challengeFrame, NODE_SIZE * 1.5f,
+        h.frame = part(*b.parts, "ChallengeLevelFrame", sprites_.challengeFrame, NODE_SIZE * 1.5f,
                        kChallengeFrame);
-    h.shadow = part(*b.object, "Shadow", sprites_.disc, NODE_SIZE, kNodeShadow, {0, -0.07f});
-    h.outline = part(*b.object, "Outline", sprites_.disc, NODE_SIZE, kNodeOutline);
-    h.base = part(*b.object, "Base", sprites_.disc, NODE_SIZE * 0.84f, kNode);
-    h.ring = part(*b.object, "Ring", sprites_.ring, NODE_SIZE * 0.84f, kNodeRing);
-    h.center = part(*b.object, "Center", sprites_.disc, NODE_SIZE * 0.58f, kNodeCenter);
-    if (withLock) h.lock = KVTSagaMapLockObjects::Make(world_, *b.object, LockLook());
+    h.shadow = part(*b.parts, "Shadow", sprites_.disc, NODE_SIZE, kNodeShadow, {0, -0.07f});
+    h.outline = part(*b.parts, "Outline", sprites_.disc, NODE_SIZE, kNodeOutline);
+    h.base = part(*b.parts, "Base", sprites_.disc, NODE_SIZE * 0.84f, kNode);
+    h.ring = part(*b.parts, "Ring", sprites_.ring, NODE_SIZE * 0.84f, kNodeRing);
+    h.center = part(*b.parts, "Center", sprites_.disc, NODE_SIZE * 0.58f, kNodeCenter);
+    if (withLock) h.lock = KVTSagaMapLockObjects::Make(world_, *b.parts, LockLook());
     h.achieved =
-        part(*b.object, "AchievedMarker", sprites_.achieved, 0.4f, kAchieved, {0.36f, 0.36f});
+        part(*b.parts, "AchievedMarker", sprites_.achieved, 0.4f, kAchieved, {0.36f, 0.36f});
     b.holiday = h;
 }
 
@@ -546,12 +557,11 @@ void KVTEventsHubSagaMapSceneView::SyncNumberText(NodeObjects& n,
     Engine::Object& holder = *n.number->GetObject().Parent();
     holder.SetActive(shown);
     if (!shown) return;
-    // It stands off the node unscaled by the current level's scale-up.
-    const float s = n.object->GetTransform().LocalScale().x;
-    const float k = s > 0 ? 1.0f / s : 1.0f;
+    // It stands off the node, a sibling of the buttons: the current level's
+    // scale-up leaves it as it is.
     holder.GetTransform().SetLocalPosition(
-        {node.numberTextOffset.x * k, node.numberTextOffset.y * k, -0.05f});
-    holder.GetTransform().SetLocalScale({LABEL_SCALE * k, LABEL_SCALE * k, 1});
+        {node.numberTextOffset.x, node.numberTextOffset.y, -0.05f});
+    holder.GetTransform().SetLocalScale({LABEL_SCALE, LABEL_SCALE, 1});
     if (n.number->GetText() != part->text) n.number->SetText(part->text);
     n.number->SetFontSize(part->maxFontSize);
 }
@@ -575,10 +585,7 @@ void KVTEventsHubSagaMapSceneView::SyncStars(NodeObjects& n,
     if (!node.starsShown) return;
     // The stars are the node's, not its button's: the current level's
     // scale-up leaves them as they are.
-    const float s = n.object->GetTransform().LocalScale().x;
-    const float k = s > 0 ? 1.0f / s : 1.0f;
-    n.starGroup->GetTransform().SetLocalPosition({0, STAR_GROUP_HEIGHT * k, 0});
-    n.starGroup->GetTransform().SetLocalScale({k, k, 1});
+    n.starGroup->GetTransform().SetLocalPosition({0, STAR_GROUP_HEIGHT, 0});
     const bool shown[] = {node.stars.left, node.stars.center, node.stars.right};
     // The side stars stand at the node's distance; their height stays.
     const float x[] = {-node.starDistance, 0.0f, node.starDistance};
@@ -657,9 +664,8 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
                     }
                 continue;
             }
-            const float s = active->GetNodeButtonScale();
+            // The current level's scale-up is the button's own, on its transform.
             n.object->GetTransform().SetLocalPosition({node.position.x, node.position.y, kNodeZ});
-            n.object->GetTransform().SetLocalScale({s, s, 1});
             for (const auto& [type, button] : node.buttons()) {
                 auto& b = EnsureButton(n, node, *button);
                 const bool isActive = button.get() == active;

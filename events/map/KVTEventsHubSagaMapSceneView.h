@@ -138,6 +138,9 @@ private:
     };
     struct ButtonObjects {
         Engine::Object* object = nullptr;
+        // What the node's disc hangs from: the button's object, or the
+        // decoration's node container (which alone takes the scale-up).
+        Engine::Object* parts = nullptr;
         Engine::SpriteRenderer* disc = nullptr;
         Engine::UI::Label* label = nullptr;
         Common::KVTWorldSpaceButton2D* worldButton = nullptr;
@@ -166,6 +169,8 @@ private:
                                 KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
     void MakeHolidayParts(ButtonObjects& b, bool challenge, bool withLock);
+    // The decoration button's node container, bound to the button.
+    void MakeNodeContainer(ButtonObjects& b, KVTEventsHubSagaMapLevelNodeButtonDecoration& button);
     // The lock's and the badge button's pictures and drawing orders.
     KVTSagaMapLockObjects::Look LockLook() const;
     KVTEventsHubSagaMapBadgeNodeObjects::Look BadgeLook();

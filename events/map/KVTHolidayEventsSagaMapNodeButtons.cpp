@@ -1,5 +1,6 @@
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 
+#include "engine/core/Object.h"
 #include "events/map/KVTEventsHubSagaMapDefinitions.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapServices.h"
@@ -93,6 +94,12 @@ void KVTHolidayEventsSagaMapLevelNodeButtonChallenge::UpdateVisualState(NodeStat
     if (!record) return;
     ApplyLook(*record, state);
     challengeLevelFrame = true;
+}
+
+Engine::Transform* KVTEventsHubSagaMapLevelNodeButtonDecoration::GetNodeButtonScaleTweenTransform()
+    const {
+    auto* container = nodeContainerTransform.Get();
+    return container ? &container->GetTransform() : nullptr;
 }
 
 void KVTEventsHubSagaMapLevelNodeButtonDecoration::UpdateState(std::int32_t levelNumber,

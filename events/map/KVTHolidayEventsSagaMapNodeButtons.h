@@ -60,7 +60,8 @@ protected:
 
 class KVTEventsHubSagaMapLevelNodeButtonDecoration : public KVTHolidayEventsSagaMapLevelNodeButton {
 public:
-    float nodeContainerScale = 1.0f;
+    // The node disc's transform (its object's handle), made by the scene view.
+    KVTSagaMapTransform nodeContainerTransform;
     KVTSagaMapSpritePart nodeIncompleteSprite, nodeCompletedSprite;
     bool cardBackContainer = true;
     SagaMap::KVTSagaMapDecorationCard::Spot cardBackSpot;
@@ -72,8 +73,7 @@ public:
     void UpdateVisualState(NodeState state) override;
     void PlayUnlockAnimation(float delay, std::function<void()> onTimerComplete) override;
     // The current level's scale-up grows the node disc, not the card slot.
-    float GetNodeButtonScale() const override { return nodeContainerScale; }
-    void SetNodeButtonLocalScale(float s) override { nodeContainerScale = s; }
+    Engine::Transform* GetNodeButtonScaleTweenTransform() const override;
     void Update(float seconds) override {
         KVTHolidayEventsSagaMapLevelNodeButton::Update(seconds);
         card.Update(seconds);

@@ -14,6 +14,7 @@
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -34,6 +35,7 @@
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "game/base/KVTWorldSpaceButton2D.h"
 
 namespace KVT::Events::Testing {
 namespace {
@@ -329,6 +331,58 @@ TEST_F(RenderedEventsMap, TheNodesOwnNumberLabelIsDrawnBelowIt) {
 // path while the level is locked; when the level opens the face grows out
 // of the node over the map, is slung to the slot and rests there, and the
 // back is gone.
+// The current level's scale-up runs on the transform its button names: a
+// level button's own object; a decoration's node container alone, so its
+// card slot and the button's other parts keep their size. The node's own
+// object is never scaled.
+TEST_F(RenderedEventsMap, TheCurrentLevelGrowsOnItsButtonsScaleTweenTransform) {
+    holiday = true;
+    decorationLevels = {9};
+    Start(9);
+    Frames(30);
+    Draw("eventsmap_scale_decoration_current");
+    const float selected = definitions.scroller.selectedNodeScale;
+    ASSERT_GT(selected, 1.0f);
+    const auto own = [&](std::int32_t level) -> Engine::Transform& {
+        return Node(level)->activeButton()->worldButton->GetObject().GetTransform();
+    };
+    const auto tweened = [&](std::int32_t level) {
+        return Node(level)->activeButton()->GetNodeButtonScaleTweenTransform();
+    };
+    const auto show = [&](std::int32_t level) {
+        map->UpdateSagaMapCurrentLevel(level);
+        map->SetSagaMapToLevel(level, true, true);
+        Frames(30);
+    };
+    struct Case {
+        std::int32_t current;
+        std::int32_t level;
+        bool container;  // its scale tween transform is a part, not its own
+        float tweenedScale, ownScale;
+    };
+    for (const Case& c : {
+             Case{9, 9, true, selected, 1.0f},
+             Case{9, 10, false, 1.0f, 1.0f},
+             Case{10, 9, true, 1.0f, 1.0f},
+             Case{10, 10, false, selected, selected},
+         }) {
+        show(c.current);
+        ASSERT_NE(Node(c.level), nullptr) << c.level;
+        Engine::Transform* t = tweened(c.level);
+        ASSERT_NE(t, nullptr) << c.level;
+        EXPECT_EQ(t != &own(c.level), c.container) << c.current << "/" << c.level;
+        EXPECT_FLOAT_EQ(t->LocalScale().x, c.tweenedScale) << c.current << "/" << c.level;
+        EXPECT_FLOAT_EQ(own(c.level).LocalScale().x, c.ownScale) << c.current << "/" << c.level;
+        EXPECT_FLOAT_EQ(Node(c.level)->activeButton()->scale, c.tweenedScale);
+    }
+    // The decoration's container is the disc's object under the button.
+    auto* decoration =
+        dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(Node(9)->activeButton());
+    ASSERT_NE(decoration, nullptr);
+    ASSERT_NE(decoration->nodeContainerTransform.Get(), nullptr);
+    EXPECT_EQ(decoration->nodeContainerTransform->Parent(), &own(9).GetObject());
+}
+
 TEST_F(RenderedEventsMap, ADecorationCardTurnsOverWhenItsLevelOpens) {
     holiday = true;
     decorationLevels = {6, 9};
@@ -412,7 +466,7 @@ TEST_F(RenderedEventsMap, TheHolidayNodesPartsShowByTheirState) {
     ASSERT_TRUE(n7 && n8 && n9);
     ASSERT_EQ(n9->activeButton()->type(), KVTEventsHubSagaMapNodeType::Challenge);
     const auto at = [&](const KVTEventsHubSagaMapLevelNode* n, float dx, float dy) {
-        const float s = n->activeButton()->GetNodeButtonScale();
+        const float s = n->activeButton()->scale;
         return PixelAt({n->position.x + dx * s, n->position.y + dy * s});
     };
     const Engine::Color32 lock{102, 25, 38, 255}, gold{240, 186, 40, 255},
@@ -477,7 +531,7 @@ TEST_F(RenderedEventsMap, TheBadgeNodesPartsShowByItsState) {
     };
     const auto at = [&](float dx, float dy) {
         const auto* node = Node(10);
-        const float s = node->activeButton()->GetNodeButtonScale();
+        const float s = node->activeButton()->scale;
         return PixelAt({node->position.x + dx * s, node->position.y + dy * s});
     };
     const auto show = [&](std::int32_t level) {
@@ -549,7 +603,7 @@ TEST_F(RenderedEventsMap, TheSouvenirShopOpensAndPaysOutByItsClips) {
     // A point of the shop: its x mirrored when it faces the path from the right.
     const auto at = [&](float dx, float dy) {
         const auto* node = Node(10);
-        const float s = node->activeButton()->GetNodeButtonScale();
+        const float s = node->activeButton()->scale;
         const float facing = shop()->yRotation == 180.0f ? -1.0f : 1.0f;
         return PixelAt({node->position.x + facing * dx * s, node->position.y + dy * s});
     };
