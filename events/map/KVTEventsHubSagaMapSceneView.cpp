@@ -224,7 +224,8 @@ void KVTEventsHubSagaMapSceneView::SetPicture(Engine::SpriteRenderer& renderer,
     renderer.SetSize({w, h});
 }
 
-void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b) {
+void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b,
+                                            KVTEventsHubSagaMapLevelNodeButtonDecoration& button) {
     CardObjects c;
     c.back = &world_.CreateObject("CardBackContainer", *root_);
     auto& outline = world_.CreateObject("CardBackOutline", *c.back);
@@ -258,27 +259,38 @@ void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b) {
     p.startColor = Engine::Color(1.0f, 0.95f, 0.7f, 1.0f);
     p.maxParticles = 32;
     p.spread = 360.0f;
-    c.unlockedEffect = &AddSparks(
+    auto& unlockedEffect = AddSparks(
         burst, p, SagaMap::KVTSagaMapDecorationCard::DECORATION_FRONT_ANIMATION_SORTING_LAYER - 1);
     c.back->SetActive(false);
     c.front->SetActive(false);
     b.card = c;
+    button.cardBackContainerTransform = KVTSagaMapTransform(c.back);
+    button.cardFrontTransform = KVTSagaMapTransform(c.front);
+    button.decorationUnlockedParticleEffect =
+        Engine::Handle<Engine::ParticleEmitter>(&unlockedEffect);
+    button.UpdateVisualState(button.currentState);
 }
 
-void KVTEventsHubSagaMapSceneView::SyncCard(
-    CardObjects& c, const KVTEventsHubSagaMapLevelNodeButtonDecoration& button, bool shown) {
+void KVTEventsHubSagaMapSceneView::SyncCard(CardObjects& c,
+                                            KVTEventsHubSagaMapLevelNodeButtonDecoration& button,
+                                            bool shown) {
     c.tick->GetObject().SetActive(shown && button.nodeCompletedSprite.active);
     c.tick->SetColor(button.nodeCompletedSprite.color);
     c.cardIcon->GetObject().SetActive(shown && button.nodeIncompleteSprite.active);
     c.cardIcon->SetColor(button.nodeIncompleteSprite.color);
-    // The back in its slot, while the level's card is not yet turned.
-    const bool back = shown && button.cardBackContainer;
-    c.back->SetActive(back);
-    if (back) {
-        const auto& spot = button.cardBackSpot;
-        c.back->GetTransform().SetLocalPositionAndRotation(
-            {spot.position.x, spot.position.y, 0.6f},
-            Engine::Quaternion::Euler(0, 0, spot.rotation));
+    // The button places and shows its card; it hides with its node, and the
+    // button's look comes back with it.
+    if (!shown) {
+        c.back->SetActive(false);
+        c.front->SetActive(false);
+        c.hiddenWithNode = true;
+        return;
+    }
+    if (c.hiddenWithNode) {
+        c.hiddenWithNode = false;
+        button.UpdateVisualState(button.currentState);
+    }
+    if (c.back->IsActiveSelf()) {
         if (button.cardBackSprite.sprite != c.backPicture) {
             c.backPicture = button.cardBackSprite.sprite;
             auto picture = Picture(sprites_.cards, c.backPicture);
@@ -288,22 +300,8 @@ void KVTEventsHubSagaMapSceneView::SyncCard(
         c.backSprite->SetColor(button.cardBackSprite.color);
         c.outlineSprite->SetColor(button.cardBackOutlineSprite.color);
     }
-    // The face wherever the card is: at rest in the slot, or in its reveal.
-    const auto& card = button.card;
-    if (card.unlockedEffectPlays() != c.unlockedEffectPlays) {
-        c.unlockedEffectPlays = card.unlockedEffectPlays();
-        c.unlockedEffect->GetTransform().SetLocalPosition(
-            {card.position().x, card.position().y, -0.9f});
-        c.unlockedEffect->Emit(c.unlockedEffect->Settings().maxParticles);
-    }
-    const bool front = shown && card.visible();
-    c.front->SetActive(front);
-    if (!front) return;
-    c.front->GetTransform().SetLocalPositionAndRotation(
-        {card.position().x, card.position().y, card.revealing() ? -0.8f : 0.55f},
-        Engine::Quaternion::Euler(0, 0, card.rotation()));
-    c.front->GetTransform().SetLocalScale({card.scale(), card.scale(), 1});
-    c.frontSprite->SetSortingOrder(card.sortingOrder());
+    if (!c.front->IsActiveSelf()) return;
+    c.frontSprite->SetSortingOrder(button.cardFrontSortingOrder);
     if (button.cardFrontSprite.sprite != c.frontPicture) {
         c.frontPicture = button.cardFrontSprite.sprite;
         SetPicture(*c.frontSprite, Picture(sprites_.cards, c.frontPicture), CARD_WIDTH,
@@ -374,7 +372,8 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     }
     if (button.GetLevelNumberLabel())
         b.label = &WorldLabel(world_, *b.parts, "LevelNumber", {30, 20}, kNodeLabel);
-    if (type == NodeType::Decoration) MakeCard(b);
+    if (auto* decoration = dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(&button))
+        MakeCard(b, *decoration);
     if (button.GetHighestLevelEffect()) MakeEffect(b);
     // The button takes the pointer where its disc is drawn.
     b.object->Add<Engine::BoxCollider2D>().size = {NODE_SIZE, NODE_SIZE};
@@ -657,11 +656,12 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
             n.object->SetActive(shown);
             if (!shown) {
                 // Cards hang from the root: they hide with their node.
-                for (auto& [type, b] : n.buttons)
-                    if (b.card) {
-                        b.card->back->SetActive(false);
-                        b.card->front->SetActive(false);
-                    }
+                for (auto& [type, button] : node.buttons())
+                    if (auto it = n.buttons.find(type); it != n.buttons.end() && it->second.card)
+                        SyncCard(
+                            *it->second.card,
+                            static_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration&>(*button),
+                            false);
                 continue;
             }
             // The current level's scale-up is the button's own, on its transform.
@@ -672,10 +672,9 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
                 b.object->SetActive(isActive);
                 if (isActive) SyncButton(b, *button);
                 if (b.card)
-                    SyncCard(
-                        *b.card,
-                        static_cast<const KVTEventsHubSagaMapLevelNodeButtonDecoration&>(*button),
-                        isActive);
+                    SyncCard(*b.card,
+                             static_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration&>(*button),
+                             isActive);
             }
             SyncNumberText(n, node);
             SyncStars(n, node);
