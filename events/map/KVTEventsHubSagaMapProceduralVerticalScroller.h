@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "events/map/KVTEventsHubSagaMapBlocker.h"
 #include "events/map/KVTEventsHubSagaMapClouds.h"
+#include "events/map/KVTEventsHubSagaMapElementList.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarker.h"
 #include "events/map/KVTEventsHubSagaMapScrollerElement.h"
 #include "events/sagamap/layout/KVTSagaMapNodeLocation.h"
@@ -19,7 +20,18 @@
 #include "foundations/core/KVTTimeVals.h"
 
 namespace Engine {
+class BoxCollider2D;
 class Camera;
+class Object;
+}  // namespace Engine
+namespace Engine::UI {
+class RectTransform;
+}
+namespace KVT::UI {
+class KVTEventTrigger;
+}
+namespace KVT::Common {
+class KVTIUICanvas;
 }
 
 namespace KVT::Events {
@@ -55,8 +67,39 @@ public:
     float customOffsetFromTop = 0.0f, customOffsetFromBottom = 0.0f;
     float canvasToWorld = 0.01f;
 
+    // The touch area's parts. The UI rectangle on the screen's input layer
+    // gives the touch and scroll area; the event trigger and its collider,
+    // on the scroller's scene object, take the map's pointer events.
+    Engine::Handle<Engine::UI::RectTransform> inputRectTransform;
+    Engine::Handle<::KVT::UI::KVTEventTrigger> eventTrigger;
+    Engine::Handle<Engine::BoxCollider2D> eventTriggerCollider;
+    // Made by Configure under the scroller's scene object, when it has one.
+    Engine::Handle<Engine::Object> pooledElementsContainer;
+
+    // Stores the configuration and the node callback, hangs the pool's
+    // container under the scroller's scene object and builds the touch area
+    // (its UI rectangle under `inputTransform`, the screen's input layer)
+    // and its pointer events.
     void Configure(const KVTEventsHubSagaMapConfigData* config,
-                   std::function<void(std::int32_t)> onNodeClicked);
+                   std::function<void(std::int32_t)> onNodeClicked,
+                   Engine::UI::RectTransform* inputTransform);
+    // The scroller's own scene object, made by the map's drawing: the event
+    // trigger and its collider are added to it when it has none, and a
+    // scroller configured before it came gets its pool container and
+    // pointer events now.
+    void SetSceneObject(Engine::Object& object);
+    Engine::Object* sceneObject() const;
+    // Nothing when the touch area is set; else the UI rectangle named
+    // INPUT_SCROLL_RECT_NAME anywhere in the scene, or a new one under
+    // `inputTransform`, stretched over its parent.
+    void CreateInputScrollRect(Engine::UI::RectTransform* inputTransform);
+    // The event trigger's entries: pointer down and drag to OnPointerDown
+    // and OnDrag, pointer up to StopScrollerInput while interactable. Once
+    // per trigger.
+    void InitializePointerEvents();
+    // The UI manager's canvas: its UI camera and canvas scale; null while
+    // none is registered.
+    const Common::KVTIUICanvas* uiManager() const;
     void SetSagaMapConfigData(const KVTEventsHubSagaMapConfigData* config);
     void UpdateScrollerWithCurrentConfig();
     void RefreshLayout();
@@ -67,7 +110,27 @@ public:
     }
     void SetScrollerAtNodeIndex(std::int64_t levelIndex);
     void UpdateElementPositions(float offset, bool sagaMapShown);
+    // Recycling: pools that live element and brings the next one in at the
+    // other end (below the lowest when dragging up, above the highest
+    // otherwise); nothing for none or an element that is not live.
+    void ShiftElement(Element* element, bool draggingUp);
+    // Takes an element of that template out of the pool (the one that last
+    // showed `elementIndex` first), activated; makes one when the pool has
+    // none. The caller places it. None for a template not in the map.
+    Element* GetPooledElement(const SagaMap::KVTScrollerElementMetrics& prefab,
+                              std::int64_t elementIndex);
+    // Every live element to the pool.
     void Cleanup();
+    void SortSpawnedElements();
+    // The marker, the blocker and the clouds follow their nodes.
+    void OnSagaMapElementsChanged();
+    // The live elements, sorted by element index, and the pooled ones.
+    KVTEventsHubSagaMapElementList spawnedElements() const {
+        return {window_.spawnedElements(), elements_};
+    }
+    KVTEventsHubSagaMapElementList elementPool() const {
+        return {window_.elementPool(), elements_};
+    }
 
     std::int64_t GetElementIndexBasedOnNodeIndex(std::int64_t levelIndex) const;
     // The template of an element (the starting one for 0, then the cycle's)
@@ -98,18 +161,28 @@ public:
     void RemoveOnPowerUpToggledListener(const void* owner);
 
     // Input and motion.
+    // The touch area fitted to the device's safe area and taken in world
+    // units through the UI camera and the map camera as inputRect, the
+    // collider sized to it, scrollRect a copy of it, and the screen's extra
+    // margins. Without the touch area's rectangle or a map camera the map
+    // keeps the view it was last given.
+    void UpdateScrollRectSize(float offsetFromTop, float offsetFromBottom);
+    // The same after taking `view`'s device and orientation, and its area
+    // as the one to keep while there is no touch area to measure.
     void UpdateScrollRectSize(const KVTEventsHubSagaMapView& view, float offsetFromTop,
                               float offsetFromBottom);
     const KVTEventsHubSagaMapView& scrollRect() const { return view_; }
-    // The touch area in map units: the visible map, as the scroll rect.
-    const KVTEventsHubSagaMapView& inputRect() const { return view_; }
+    // The touch area in map units.
+    const KVTEventsHubSagaMapView& inputRect() const { return inputRect_; }
     float GetOffsetFromTop() const;
     float GetOffsetFromBottom() const;
-    float ConvertScreenSpaceDistanceToScrollerSpaceDistance(float canvasDistance) const {
-        return canvasDistance * canvasToWorld;
-    }
+    // Canvas units as world units at the bottom centre of the scroll area,
+    // through the map camera and the UI manager's canvas scale; without
+    // either, by canvasToWorld.
+    float ConvertScreenSpaceDistanceToScrollerSpaceDistance(float canvasDistance) const;
     // The camera that turns the pointer's screen points into map heights;
-    // without one the map takes no pointer input.
+    // without one the map takes no pointer input. The touch area is measured
+    // again when the camera or its projection changed since it last was.
     void UpdateReferenceCamera(Engine::Camera* camera);
     Engine::Camera* referenceCamera() const;
     // Expires when the scroller goes, for scene objects that call into it.
@@ -127,6 +200,39 @@ public:
     bool active() const { return active_; }
     void DoUpdate(const Common::KVTTimeVals& timeVals);
     void SetUpAutoScrollToNodeIndex(std::int64_t levelIndex, std::function<void()> onDone);
+
+    // Motion: the window's state, by name. Speed and drag offset are map
+    // units per frame, positive when the content moves up; the input
+    // positions are screen points.
+    float currentScrollSpeed() const { return window_.currentScrollSpeed(); }
+    float currentScrollVelocity() const { return window_.currentScrollVelocity(); }
+    float dragOffset() const { return window_.dragOffset(); }
+    bool receivingInput() const { return window_.receivingInput(); }
+    SagaMap::KVTScreenPoint originalInputStartPosition() const {
+        return window_.originalInputStartPosition();
+    }
+    SagaMap::KVTScreenPoint currentInputStartPosition() const {
+        return window_.currentInputStartPosition();
+    }
+    SagaMap::KVTScreenPoint currentInputPosition() const { return window_.currentInputPosition(); }
+    bool autoScrolling() const { return window_.autoScrolling(); }
+    std::int64_t autoScrollTargetElementIndex() const {
+        return window_.autoScrollTargetElementIndex();
+    }
+    const std::function<void()>& OnAutoScrollCompleted() const {
+        return window_.OnAutoScrollCompleted();
+    }
+    std::int64_t startingElementIndex() const { return window_.startingElementIndex(); }
+    // Tuning from the definitions; where they are silent: 1, 0.14, 0.2 s, 1,
+    // 0.1 and 10 screen pixels.
+    float scrollMaxSpeed() const { return window_.settings().scrollMaxSpeed; }
+    float autoScrollMaxSpeed() const { return window_.settings().autoScrollMaxSpeed; }
+    float autoScrollTime() const { return window_.settings().autoScrollTime; }
+    float scrollSensitivity() const { return window_.settings().scrollSensitivity; }
+    float scrollDeceleration() const { return window_.settings().scrollDeceleration; }
+    float minDragDistanceToCancelButtons() const {
+        return window_.settings().minDragDistanceToCancelButtons;
+    }
     void AddScrollListener(const void* owner, std::function<void(float)> listener);
     void RemoveScrollListener(const void* owner);
     // A tap on the node showing that level.
@@ -182,8 +288,20 @@ private:
                                                   const KVTEventsHubSagaMapServices* services,
                                                   KVTSagaMapPropsPools* pools);
     Element& ElementAt(int slot) { return *elements_[static_cast<std::size_t>(slot)]; }
-    void OnSagaMapElementsChanged();
     std::optional<float> WorldHeightOf(SagaMap::KVTScreenPoint p) const;
+    // Whether the touch area holds the point: its UI rectangle through the
+    // UI camera, else the map height inside the view.
+    bool TouchAreaContains(SagaMap::KVTScreenPoint p, float worldY) const;
+    const Engine::Camera* UiCamera() const;
+    // The camera's projection when the touch area was last measured.
+    struct MeasuredProjection {
+        const Engine::Camera* camera = nullptr;
+        float orthographicSize = 0.0f;
+        int pixelWidth = 0, pixelHeight = 0;
+        bool operator==(const MeasuredProjection&) const = default;
+    };
+    MeasuredProjection CurrentProjection() const;
+    void MakePoolContainer();
     void SyncLevels();
     // A margin of the current device and orientation plus the screen's own,
     // in world units.
@@ -221,6 +339,12 @@ private:
     bool active_ = true;
     bool configured_ = false;
     Engine::Handle<Engine::Camera> referenceCamera_;
+    KVTEventsHubSagaMapView inputRect_;
+    MeasuredProjection measured_;
+    Engine::Handle<Engine::Object> sceneObject_;
+    Engine::Handle<Engine::UI::RectTransform> inputTransform_;
+    // The trigger that has the pointer entries.
+    Engine::Handle<::KVT::UI::KVTEventTrigger> pointerEventsTrigger_;
     std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 
