@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Touchable2D.h"
+#include "engine/physics2d/TransformSync2D.h"
 
 namespace Engine {
 
@@ -61,6 +62,15 @@ Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint, std::uint32_t layerMask)
         if (!best || z < bestZ) best = c, bestZ = z;
     }
     return best;
+}
+
+void Physics2D::SyncTransforms() {
+    syncs_.clear();
+    world_->CollectComponents(syncs_);
+    for (TransformSync2D* s : syncs_) {
+        const auto* c = dynamic_cast<const Component*>(s);
+        if (c && c->IsActiveAndEnabled()) s->SyncTransforms2D();
+    }
 }
 
 RaycastHit2D Physics2D::SendTouchDown(const Ray& ray, float maxDistance, std::uint32_t layerMask) {

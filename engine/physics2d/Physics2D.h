@@ -15,6 +15,7 @@
 
 namespace Engine {
 
+class TransformSync2D;
 class World;
 
 class Physics2D {
@@ -41,12 +42,16 @@ public:
     // object. Returns the hit (empty when nothing was hit).
     RaycastHit2D SendTouchDown(const Ray& ray, float maxDistance = kInfinity,
                                std::uint32_t layerMask = kAllLayers);
+    // Has every active, enabled TransformSync2D of the world place its
+    // colliders now, in scene order.
+    void SyncTransforms();
 
 private:
     void CollectColliders(std::uint32_t layerMask);
 
     World* world_;
     std::vector<Collider2D*> colliders_;
+    std::vector<TransformSync2D*> syncs_;
     std::vector<RaycastHit2D> hits_;
 };
 
