@@ -248,6 +248,14 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnDrag(SagaMap::KVTScreenPoi
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateReferenceCamera(Engine::Camera* camera) {
     referenceCamera_ = Engine::Handle<Engine::Camera>(camera);
+    physics_.reset();
+    if (camera) physics_.emplace(camera->GetWorld());
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SyncTransforms() {
+    // The node buttons' colliders follow the moved elements now, not at the
+    // frame's end: a tap dispatched before then hits a node where it is drawn.
+    if (physics_ && referenceCamera_.Get()) physics_->SyncTransforms();
 }
 
 Engine::Camera* KVTEventsHubSagaMapProceduralVerticalScroller::referenceCamera() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/physics2d/Physics2D.h"
 #include "events/map/KVTEventsHubSagaMapBlocker.h"
 #include "events/map/KVTEventsHubSagaMapClouds.h"
 #include "events/map/KVTEventsHubSagaMapElementList.h"
@@ -250,6 +251,7 @@ private:
     void OnCurrentIndexUpdated(const SagaMap::KVTScrollerElementState* element,
                                bool isManualScroll) override;
     void OnElementsChanged() override { OnSagaMapElementsChanged(); }
+    void SyncTransforms() override;
     void OnScrolling(float speed) override;
     void OnCancelButtonClicks() override;
     std::optional<float> OffsetFloor() const override;
@@ -274,6 +276,8 @@ private:
     bool active_ = true;
     bool configured_ = false;
     Engine::Handle<Engine::Camera> referenceCamera_;
+    // The reference camera's world, whose colliders follow a moving frame.
+    std::optional<Engine::Physics2D> physics_;
     std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 

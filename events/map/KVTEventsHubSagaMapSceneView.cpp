@@ -17,6 +17,7 @@
 #include "events/map/KVTEventsHubSagaMapCloudsObject.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarkerObject.h"
+#include "events/map/KVTEventsHubSagaMapNodeColliderSync.h"
 #include "events/map/KVTEventsHubSagaMapSceneBackground.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
@@ -190,6 +191,10 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
              if (auto* s = scroller(); s && s->IsInteractable()) s->StopScrollerInput();
          }});
     inputArea_ = &inputCollider_->GetObject();
+    root_->Add<KVTEventsHubSagaMapNodeColliderSync>().place =
+        [this, alive = std::weak_ptr<const void>(lifetime_)] {
+            if (!alive.expired()) SyncNodeColliders();
+        };
     // Enough prop sprites for every zone of a full window, made once.
     for (std::size_t i = 0; i < MAX_ZONES * MAX_PROPS_PER_ZONE; ++i) {
         auto& prop = world_.CreateObject("Prop", *root_);
@@ -622,6 +627,32 @@ void KVTEventsHubSagaMapSceneView::SyncBlocker(const KVTEventsHubSagaMapBlocker*
     blockerLabel_->SetColor(blocker->TimerTextColor());
 }
 
+bool KVTEventsHubSagaMapSceneView::PlaceNode(NodeObjects& n,
+                                             const KVTEventsHubSagaMapScrollerElement& element,
+                                             const KVTEventsHubSagaMapLevelNode& node) {
+    const auto* active = node.activeButton();
+    const bool shown = element.active && node.active && active;
+    n.object->SetActive(shown);
+    if (!shown) return false;
+    const float s = active->GetNodeButtonScale();
+    n.object->GetTransform().SetLocalPosition({node.position.x, node.position.y, kNodeZ});
+    n.object->GetTransform().SetLocalScale({s, s, 1});
+    return true;
+}
+
+void KVTEventsHubSagaMapSceneView::SyncNodeColliders() {
+    auto* scroller = inputScrollerLifetime_.expired() ? nullptr : inputScroller_;
+    if (!scroller) return;
+    const auto& elements = scroller->elements();
+    // Elements made since the last Sync have no objects yet: Sync makes them.
+    for (std::size_t slot = 0; slot < elements.size() && slot < elements_.size(); ++slot) {
+        const auto& element = *elements[slot];
+        auto& e = elements_[slot];
+        for (std::size_t i = 0; i < element.levelNodes.size() && i < e.nodes.size(); ++i)
+            PlaceNode(e.nodes[i], element, element.levelNodes[i]);
+    }
+}
+
 void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController& map) {
     root_->SetActive(map.active());
     background_->Sync(map.background(), map.sagaMapConfigData());
@@ -638,9 +669,7 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
             auto& node = element.levelNodes[i];
             auto& n = e.nodes[i];
             const auto* active = node.activeButton();
-            const bool shown = element.active && node.active && active;
-            n.object->SetActive(shown);
-            if (!shown) {
+            if (!PlaceNode(n, element, node)) {
                 // Cards hang from the root: they hide with their node.
                 for (auto& [type, b] : n.buttons)
                     if (b.card) {
@@ -649,9 +678,6 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
                     }
                 continue;
             }
-            const float s = active->GetNodeButtonScale();
-            n.object->GetTransform().SetLocalPosition({node.position.x, node.position.y, kNodeZ});
-            n.object->GetTransform().SetLocalScale({s, s, 1});
             for (const auto& [type, button] : node.buttons()) {
                 auto& b = EnsureButton(n, node, *button);
                 const bool isActive = button.get() == active;

@@ -875,5 +875,34 @@ TEST_F(RenderedEventsMap, ATapOnANodeReportsItsLevelAndADragFromANodeScrollsTheM
     EXPECT_TRUE(clicked.empty());
 }
 
+TEST_F(RenderedEventsMap, ATapRightAfterAScrollingFrameHitsTheNodeWhereItIsDrawn) {
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_before_fling");
+    const float drawnY = Node(9)->position.y;
+    // A quick drag and a release: the map glides on, and the drawing is not
+    // synced again before the tap.
+    scroller().OnPointerDown({0, 0}, 0.0f);
+    scroller().OnDrag({0, 40}, 0.9f);
+    Frames(1);
+    scroller().OnPointerUp();
+    Frames(1);
+    const SagaMap::KVTMapPoint at = Node(9)->position;
+    ASSERT_GT(at.y - drawnY, KVTEventsHubSagaMapSceneView::NODE_SIZE)
+        << "the node moved off its last drawn place";
+    const auto tap = [&](Engine::TouchPhase phase) {
+        const Engine::Vector3 s = camera->WorldToScreenPoint({at.x, at.y, 0});
+        world->GetInput().BeginFrame();
+        world->GetInput().TouchChanged(0, phase, s.x, s.y);
+        world->RunFrame(1.0 / 60);
+    };
+    tap(Engine::TouchPhase::Began);
+    tap(Engine::TouchPhase::Ended);
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{9}));
+    // And that is where the frame draws it: level 9's locked disc.
+    Draw("eventsmap_tap_after_fling");
+    EXPECT_TRUE(Near(PixelAt({at.x, at.y - 0.1f}), {158, 158, 168, 255}));
+}
+
 }  // namespace
 }  // namespace KVT::Events::Testing
