@@ -10,6 +10,7 @@
 #include "events/map/KVTEventsHubSagaMapServices.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/KVTSagaMapBlockerDefinition.h"
+#include "foundations/engine_bound/KVTIUICanvas.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 
@@ -185,21 +186,21 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::UpdatePropsZoneGuideObjectVi
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::AddOnCurrentIndexUpdatedListener(
     const void* owner, CurrentIndexListener listener) {
-    indexListeners_.emplace_back(owner, std::move(listener));
+    OnCurrentIndexUpdatedEvt.Add(owner, std::move(listener));
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::RemoveOnPowerUpToggledListener(
     const void* owner) {
-    std::erase_if(indexListeners_, [owner](const auto& l) { return l.first == owner; });
+    OnCurrentIndexUpdatedEvt.Remove(owner);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::AddScrollListener(
     const void* owner, std::function<void(float)> listener) {
-    scrollListeners_.emplace_back(owner, std::move(listener));
+    onScrolling.Add(owner, std::move(listener));
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::RemoveScrollListener(const void* owner) {
-    std::erase_if(scrollListeners_, [owner](const auto& l) { return l.first == owner; });
+    onScrolling.Remove(owner);
 }
 
 // Input and motion.
@@ -213,6 +214,21 @@ float KVTEventsHubSagaMapProceduralVerticalScroller::EndMargin(float phonePortra
                                         : (view_.isPortrait ? phonePortrait : phoneLandscape);
     return ConvertScreenSpaceDistanceToScrollerSpaceDistance(margin) +
            ConvertScreenSpaceDistanceToScrollerSpaceDistance(custom);
+}
+
+float KVTEventsHubSagaMapProceduralVerticalScroller::
+    ConvertScreenSpaceDistanceToScrollerSpaceDistance(float canvasDistance) const {
+    const Engine::Camera* camera = referenceCamera_.Get();
+    if (!camera) return canvasDistance * canvasToWorld;
+    // Without a UI canvas, canvas units are screen pixels.
+    const auto* canvas = Common::KVTIUICanvas::Instance();
+    const float pixelsPerUnit = canvas ? canvas->GetCanvasScaleFactor().y : 1.0f;
+    const Engine::Vector3 q =
+        camera->WorldToScreenPoint({(view_.xMin + view_.xMax) / 2, view_.yMin, 0.0f});
+    const Engine::Vector3 from = camera->ScreenToWorldPoint({q.x, q.y, 0.0f});
+    const Engine::Vector3 to =
+        camera->ScreenToWorldPoint({q.x, q.y + canvasDistance * pixelsPerUnit, 0.0f});
+    return Engine::Vector3::Distance(from, to);
 }
 
 float KVTEventsHubSagaMapProceduralVerticalScroller::GetOffsetFromTop() const {
@@ -250,6 +266,9 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateReferenceCamera(Engine
     referenceCamera_ = Engine::Handle<Engine::Camera>(camera);
     physics_.reset();
     if (camera) physics_.emplace(camera->GetWorld());
+    // The end margins are measured through the camera from now on.
+    window_.SetView(
+        {view_.yMin, view_.yMax, GetOffsetFromBottom(), GetOffsetFromTop(), view_.isPortrait});
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::SyncTransforms() {
@@ -526,17 +545,11 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementMoved(
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnCurrentIndexUpdated(
     const SagaMap::KVTScrollerElementState* s, bool isManualScroll) {
     const Element* e = s ? &ElementAt(s->slot) : nullptr;
-    for (const auto& [owner, listener] : indexListeners_) listener(e, isManualScroll);
+    OnCurrentIndexUpdatedEvt.Raise(e, isManualScroll);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnScrolling(float speed) {
-    for (const auto& [owner, listener] : scrollListeners_) {
-        try {
-            listener(speed);
-        } catch (const std::exception& ex) {
-            Common::KVTLogger::LogError(ex.what());
-        }
-    }
+    onScrolling.Raise(speed);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnCancelButtonClicks() {

@@ -15,6 +15,7 @@
 #include "events/map/KVTEventsHubSagaMapClouds.h"
 #include "events/map/KVTEventsHubSagaMapElementList.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarker.h"
+#include "events/map/KVTEventsHubSagaMapListeners.h"
 #include "events/map/KVTEventsHubSagaMapScrollerElement.h"
 #include "events/sagamap/layout/KVTSagaMapNodeLocation.h"
 #include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
@@ -41,6 +42,12 @@ public:
     using Element = KVTEventsHubSagaMapScrollerElement;
     using CurrentIndexListener = std::function<void(const Element*, bool isManualScroll)>;
     static constexpr const char* INPUT_SCROLL_RECT_NAME = "SagaMapInputScrollRect";
+    static constexpr float FINITE_SAGA_MAP_TOP_OFFSET_PORTRAIT =
+        SagaMap::KVTSagaMapScrollerWindow::FINITE_SAGA_MAP_TOP_OFFSET_PORTRAIT;
+    static constexpr float FINITE_SAGA_MAP_TOP_OFFSET_LANDSCAPE =
+        SagaMap::KVTSagaMapScrollerWindow::FINITE_SAGA_MAP_TOP_OFFSET_LANDSCAPE;
+    static constexpr std::int32_t AMOUNT_OF_ITEMS_IN_SAGA_MAP_ELEMENT =
+        SagaMap::KVTSagaMapScrollerWindow::AMOUNT_OF_ITEMS_IN_SAGA_MAP_ELEMENT;
 
     // None (logged) when the definitions' element templates cannot form a map.
     static std::unique_ptr<KVTEventsHubSagaMapProceduralVerticalScroller> Create(
@@ -92,6 +99,17 @@ public:
     }
 
     std::int64_t GetElementIndexBasedOnNodeIndex(std::int64_t levelIndex) const;
+    // The templates of element 0 and of the cycle above it, and the window.
+    const SagaMap::KVTSagaMapElementTemplate& startingScrollElement() const {
+        return definitions_.scroller.startingScrollElement;
+    }
+    const std::vector<SagaMap::KVTSagaMapElementTemplate>& scrollElements() const {
+        return definitions_.scroller.scrollElements;
+    }
+    bool isInfinite() const { return window_.settings().isInfinite; }
+    std::int32_t numOfElementsToSpawn() const { return window_.settings().numOfElementsToSpawn; }
+    // What every element's nodes report a tap to (a level number).
+    const std::function<void(std::int32_t)>& onNodeClicked() const { return onNodeClicked_; }
     // The template of an element (the starting one for 0, then the cycle's)
     // and the level index of its lowest level, in closed form.
     const SagaMap::KVTScrollerElementMetrics& GetPrefabBasedOnElementIndex(
@@ -118,6 +136,9 @@ public:
     void AddOnCurrentIndexUpdatedListener(const void* owner, CurrentIndexListener listener);
     // Removes the current-index listener of that owner.
     void RemoveOnPowerUpToggledListener(const void* owner);
+    // Raised with the new current element (none when it is not live) and
+    // whether a scroll (true) or a placement (false) made it current.
+    KVTEventsHubSagaMapListeners<const Element*, bool> OnCurrentIndexUpdatedEvt;
 
     // Input and motion.
     void UpdateScrollRectSize(const KVTEventsHubSagaMapView& view, float offsetFromTop,
@@ -127,9 +148,10 @@ public:
     const KVTEventsHubSagaMapView& inputRect() const { return view_; }
     float GetOffsetFromTop() const;
     float GetOffsetFromBottom() const;
-    float ConvertScreenSpaceDistanceToScrollerSpaceDistance(float canvasDistance) const {
-        return canvasDistance * canvasToWorld;
-    }
+    // A canvas distance upward from the scroll rect's bottom centre, in map
+    // units: through the UI canvas's scale factor to screen pixels and the
+    // reference camera back to the map. Without a camera, canvasToWorld.
+    float ConvertScreenSpaceDistanceToScrollerSpaceDistance(float canvasDistance) const;
     // The camera that turns the pointer's screen points into map heights;
     // without one the map takes no pointer input.
     void UpdateReferenceCamera(Engine::Camera* camera);
@@ -142,6 +164,7 @@ public:
     void OnPointerDown(SagaMap::KVTScreenPoint screen, float worldY);
     void OnDrag(SagaMap::KVTScreenPoint screen, float worldY);
     void OnPointerUp();
+    void OnPointerUp(SagaMap::KVTScreenPoint) { OnPointerUp(); }
     void StopScrollerInput() { window_.StopScrollerInput(); }
     void SetInteractable(bool interactable) { window_.SetInteractable(interactable); }
     bool IsInteractable() const { return window_.IsInteractable(); }
@@ -182,6 +205,13 @@ public:
     float minDragDistanceToCancelButtons() const {
         return window_.settings().minDragDistanceToCancelButtons;
     }
+    // This frame's speed from the drag or the glide, held at the map's ends
+    // (DoUpdate runs it unless the map scrolls by itself).
+    void UpdateScrollSpeed(const Common::KVTTimeVals& timeVals) {
+        window_.UpdateScrollSpeed(timeVals.deltaGameTime());
+    }
+    // Raised with the speed every frame the map moves.
+    KVTEventsHubSagaMapListeners<float> onScrolling;
     void AddScrollListener(const void* owner, std::function<void(float)> listener);
     void RemoveScrollListener(const void* owner);
     // A tap on the node showing that level.
@@ -264,8 +294,6 @@ private:
     std::vector<std::unique_ptr<Element>> elements_;  // by slot
     const KVTEventsHubSagaMapConfigData* config_ = nullptr;
     std::function<void(std::int32_t)> onNodeClicked_;
-    std::vector<std::pair<const void*, CurrentIndexListener>> indexListeners_;
-    std::vector<std::pair<const void*, std::function<void(float)>>> scrollListeners_;
     SagaMap::KVTSagaMapCountdowns countdowns_;
     std::unique_ptr<KVTEventsHubSagaMapLevelMarker> marker_;
     std::int32_t markedLevel_ = -1;

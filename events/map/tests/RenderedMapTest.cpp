@@ -34,6 +34,7 @@
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/engine_bound/KVTIUICanvas.h"
 
 namespace KVT::Events::Testing {
 namespace {
@@ -902,6 +903,30 @@ TEST_F(RenderedEventsMap, ATapRightAfterAScrollingFrameHitsTheNodeWhereItIsDrawn
     // And that is where the frame draws it: level 9's locked disc.
     Draw("eventsmap_tap_after_fling");
     EXPECT_TRUE(Near(PixelAt({at.x, at.y - 0.1f}), {158, 158, 168, 255}));
+}
+
+TEST_F(RenderedEventsMap, EndMarginsGoThroughTheCanvasScaleAndTheCameraIntoMapUnits) {
+    Start(8);
+    scene->Sync(*map);  // gives the scroller its camera
+    struct Canvas : Common::KVTIUICanvas {
+        Engine::Vector2 GetCanvasSize() const override { return {360, 320}; }
+        Engine::Vector2 GetCanvasScaleFactor() const override { return {1, 2}; }
+    } canvas;
+    struct Registered {
+        explicit Registered(Common::KVTIUICanvas* c) { Common::KVTIUICanvas::SetInstance(c); }
+        ~Registered() { Common::KVTIUICanvas::SetInstance(nullptr); }
+    };
+    scroller().offsetFromBottomPhonePortrait = 64;
+    scroller().customOffsetFromBottom = 16;
+    const float mapUnitsPerPixel =
+        2 * camera->OrthographicSize() / static_cast<float>(target->Height());
+    // No canvas: a canvas unit is a screen pixel.
+    EXPECT_NEAR(scroller().GetOffsetFromBottom(), 80 * mapUnitsPerPixel, 1e-4f);
+    {
+        Registered registered(&canvas);
+        EXPECT_NEAR(scroller().GetOffsetFromBottom(), 80 * 2 * mapUnitsPerPixel, 1e-4f);
+    }
+    EXPECT_EQ(scroller().GetOffsetFromTop(), 0.0f);
 }
 
 }  // namespace
