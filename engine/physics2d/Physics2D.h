@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics2d/RaycastHit2D.h"
@@ -43,7 +44,7 @@ public:
     RaycastHit2D SendTouchDown(const Ray& ray, float maxDistance = kInfinity,
                                std::uint32_t layerMask = kAllLayers);
     // Has every active, enabled TransformSync2D of the world place its
-    // colliders now, in scene order.
+    // colliders now, in the order they were enabled.
     void SyncTransforms();
 
 private:
@@ -51,7 +52,7 @@ private:
 
     World* world_;
     std::vector<Collider2D*> colliders_;
-    std::vector<TransformSync2D*> syncs_;
+    std::vector<Handle<TransformSync2D>> syncs_;
     std::vector<RaycastHit2D> hits_;
 };
 

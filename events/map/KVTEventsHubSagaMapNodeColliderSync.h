@@ -4,13 +4,11 @@
 // pass), ahead of the drawing's own sync at the frame's end.
 #include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/physics2d/TransformSync2D.h"
 
 namespace KVT::Events {
 
-class KVTEventsHubSagaMapNodeColliderSync final : public Engine::Component,
-                                                  public Engine::TransformSync2D {
+class KVTEventsHubSagaMapNodeColliderSync final : public Engine::TransformSync2D {
 public:
     // What places the colliders; none places nothing.
     std::function<void()> place;

@@ -162,7 +162,7 @@ TEST_F(Physics2DTest, TouchReachesOnlyTheNearestObjectsHandlers) {
 }
 
 // Mirrors a model's x onto the collider's object when asked.
-class MirrorOfX : public Component, public TransformSync2D {
+class MirrorOfX : public TransformSync2D {
 public:
     float modelX = 0.0f;
     int syncs = 0;
@@ -189,6 +189,13 @@ TEST_F(Physics2DTest, ASyncPlacesEveryActiveMirrorsCollidersAtOnce) {
     EXPECT_EQ(mirror.syncs, 1);
     EXPECT_EQ(disabled.syncs, 0);
     EXPECT_EQ(hidden.syncs, 0);
+    // Enabled again, a mirror is asked again; destroyed, never.
+    disabled.SetEnabled(true);
+    hidden.GetObject().SetActive(true);
+    world.DestroyNow(mirror.GetObject());
+    physics.SyncTransforms();
+    EXPECT_EQ(disabled.syncs, 1);
+    EXPECT_EQ(hidden.syncs, 1);
 }
 
 TEST_F(Physics2DTest, BoxesComeFromSceneData) {
