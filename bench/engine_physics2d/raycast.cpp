@@ -16,12 +16,21 @@
 
 namespace {
 
-void BM_RayAgainstMemoryBoard(benchmark::State& state) {
+Engine::WorldSettings NoFiles() {
     Engine::WorldSettings settings;
     settings.resourceRoot = "no-resources";
     settings.filesFolder = "no-files";
-    Engine::World world(settings);
+    return settings;
+}
+
+// 200 objects without colliders around what is measured.
+void AddScenery(Engine::World& world) {
     for (int i = 0; i < 200; ++i) world.CreateObject("scenery");
+}
+
+void BM_RayAgainstMemoryBoard(benchmark::State& state) {
+    Engine::World world(NoFiles());
+    AddScenery(world);
     Engine::Object& board = world.CreateObject("board");
     for (int k = 0; k < 24; ++k) {
         Engine::Object& card = world.CreateObject("card", board);
@@ -56,11 +65,8 @@ private:
 };
 
 void BM_SyncTransformsOfAScrollingMap(benchmark::State& state) {
-    Engine::WorldSettings settings;
-    settings.resourceRoot = "no-resources";
-    settings.filesFolder = "no-files";
-    Engine::World world(settings);
-    for (int i = 0; i < 200; ++i) world.CreateObject("scenery");
+    Engine::World world(NoFiles());
+    AddScenery(world);
     Engine::Object& map = world.CreateObject("map");
     for (int k = 0; k < 30; ++k)
         world.CreateObject("node", map).Add<Engine::BoxCollider2D>().size = {1.1f, 1.1f};
