@@ -99,7 +99,8 @@ public:
     }
 
     std::int64_t GetElementIndexBasedOnNodeIndex(std::int64_t levelIndex) const;
-    // The templates of element 0 and of the cycle above it, and the window.
+    // The templates of element 0 and of the cycle above it; whether the map
+    // has no last level and how many elements live at once.
     const SagaMap::KVTSagaMapElementTemplate& startingScrollElement() const {
         return definitions_.scroller.startingScrollElement;
     }
