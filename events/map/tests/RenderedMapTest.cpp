@@ -445,8 +445,12 @@ TEST_F(RenderedEventsMap, TheHolidayNodesPartsShowByTheirState) {
     map->TransitionFromLastLevelToCurrentLevel([&] { done = true; });
     auto* button = dynamic_cast<KVTHolidayEventsSagaMapLevelNodeButton*>(n9->activeButton());
     ASSERT_NE(button, nullptr);
-    for (int i = 0; i < 60 * 6 && button->lockAnimationClip.Progress() < 0.5f; ++i) Frames(1);
-    ASSERT_TRUE(button->lockAnimationClip.playing);
+    for (int i = 0;
+         i < 60 * 6 && ClipProgress(button->lockAnimation.Get(), button->lockAnimationClip) < 0.5f;
+         ++i)
+        Frames(1);
+    ASSERT_TRUE(button->lockTween.playing());
+    ASSERT_TRUE(button->lockAnimation->Player().IsPlaying()) << "the lock's own component";
     Draw("eventsmap_holiday_lock_opening");
     EXPECT_TRUE(button->lockParent);
     EXPECT_FALSE(Near(at(n9, 0.1f, 0.36f), challengeBase, 30)) << "the lifted shackle";
@@ -514,8 +518,12 @@ TEST_F(RenderedEventsMap, TheBadgeNodesPartsShowByItsState) {
     bool done = false;
     map->TransitionFromLastLevelToCurrentLevel([&] { done = true; });
     auto* button = badgeButton();
-    for (int i = 0; i < 60 * 6 && button->lockAnimationClip.Progress() < 0.5f; ++i) Frames(1);
-    ASSERT_TRUE(button->lockAnimationClip.playing);
+    for (int i = 0;
+         i < 60 * 6 && ClipProgress(button->lockAnimation.Get(), button->lockAnimationClip) < 0.5f;
+         ++i)
+        Frames(1);
+    ASSERT_TRUE(button->lockTween.playing());
+    ASSERT_TRUE(button->lockAnimation->Player().IsPlaying()) << "the lock's own component";
     Draw("eventsmap_badge_lock_opening");
     EXPECT_TRUE(Near(at(0.0f, -0.25f), lock, 30)) << "the swelling lock";
     Frames(60 * 4);
@@ -549,14 +557,15 @@ TEST_F(RenderedEventsMap, TheSouvenirShopOpensAndPaysOutByItsClips) {
     const Engine::Color32 door{150, 92, 50, 255}, inside{40, 24, 20, 255}, coin{255, 204, 60, 255};
     const auto until = [&](const char* clip, float time) {
         for (int i = 0; i < 60 * 6; ++i) {
-            if (shop()->animation.IsCurrent(clip) && shop()->animation.time() >= time) return;
+            if (shop()->animationTween.IsCurrent(clip) && shop()->animationTween.time() >= time)
+                return;
             Frames(1);
         }
         FAIL() << clip << " never reached " << time;
     };
     Frames(30);
     Draw("eventsmap_shop_idle");
-    EXPECT_TRUE(shop()->animation.IsCurrent("anim_shop_idle"));
+    EXPECT_TRUE(shop()->animationTween.IsCurrent("anim_shop_idle"));
     EXPECT_TRUE(Near(at(0.05f, -0.35f), inside, 30)) << "the door open";
 
     map->setUnlockNextLevelTransitionInProgress(true);
@@ -580,7 +589,7 @@ TEST_F(RenderedEventsMap, TheSouvenirShopOpensAndPaysOutByItsClips) {
     }
     for (int i = 0; i < 60 * 4 && !arrived; ++i) Frames(1);
     EXPECT_TRUE(arrived);
-    EXPECT_TRUE(shop()->animation.IsCurrent("anim_shop_idle"));
+    EXPECT_TRUE(shop()->animationTween.IsCurrent("anim_shop_idle"));
 
     // The kind's token animation: the first coin at the top of its arc.
     map->RemoveLevelMarker();
