@@ -1,8 +1,13 @@
 #include "events/map/KVTEventsHubSagaMapProceduralVerticalScroller.h"
 
-#include "engine/render/Camera.h"
-
 #include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
 #include "events/map/KVTEventsHubSagaMapDefinitions.h"
@@ -10,9 +15,11 @@
 #include "events/map/KVTEventsHubSagaMapServices.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/KVTSagaMapBlockerDefinition.h"
+#include "events/sagamap/KVTSagaMapTouchArea.h"
 #include "foundations/engine_bound/KVTIUICanvas.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
+#include "ui/controls/buttons/KVTEventTrigger.h"
 
 namespace KVT::Events {
 namespace {
@@ -65,10 +72,15 @@ KVTEventsHubSagaMapProceduralVerticalScroller::~KVTEventsHubSagaMapProceduralVer
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::Configure(
-    const KVTEventsHubSagaMapConfigData* config, std::function<void(std::int32_t)> onNodeClicked) {
+    const KVTEventsHubSagaMapConfigData* config, std::function<void(std::int32_t)> onNodeClicked,
+    Engine::UI::RectTransform* inputTransform) {
     config_ = config;
     onNodeClicked_ = std::move(onNodeClicked);
     configured_ = true;
+    inputTransform_ = inputTransform;
+    MakePoolContainer();
+    CreateInputScrollRect(inputTransform);
+    InitializePointerEvents();
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::SetSagaMapConfigData(
@@ -205,6 +217,90 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::RemoveScrollListener(const v
 
 // Input and motion.
 
+void KVTEventsHubSagaMapProceduralVerticalScroller::SetSceneObject(Engine::Object& object) {
+    sceneObject_ = &object;
+    if (!eventTrigger.Get())
+        eventTrigger = object.Find<::KVT::UI::KVTEventTrigger>()
+                           ? object.Find<::KVT::UI::KVTEventTrigger>()
+                           : &object.Add<::KVT::UI::KVTEventTrigger>();
+    if (!eventTriggerCollider.Get())
+        eventTriggerCollider = object.Find<Engine::BoxCollider2D>()
+                                   ? object.Find<Engine::BoxCollider2D>()
+                                   : &object.Add<Engine::BoxCollider2D>();
+    if (!configured_) return;
+    MakePoolContainer();
+    CreateInputScrollRect(inputTransform_.Get());
+    InitializePointerEvents();
+    UpdateScrollRectSize(customOffsetFromTop, customOffsetFromBottom);
+}
+
+Engine::Object* KVTEventsHubSagaMapProceduralVerticalScroller::sceneObject() const {
+    return sceneObject_.Get();
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::MakePoolContainer() {
+    Engine::Object* object = sceneObject_.Get();
+    if (!object || pooledElementsContainer.Get()) return;
+    pooledElementsContainer = &object->GetWorld().CreateObject("PooledElementsContainer", *object);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::CreateInputScrollRect(
+    Engine::UI::RectTransform* inputTransform) {
+    if (inputRectTransform.Get()) return;
+    Engine::World* world = inputTransform       ? &inputTransform->GetObject().GetWorld()
+                           : sceneObject_.Get() ? &sceneObject_.Get()->GetWorld()
+                                                : nullptr;
+    if (!world) return;
+    inputRectTransform =
+        SagaMap::CreateInputScrollRect(*world, inputTransform, INPUT_SCROLL_RECT_NAME);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::InitializePointerEvents() {
+    auto* trigger = eventTrigger.Get();
+    if (!trigger || pointerEventsTrigger_.Get() == trigger) return;
+    pointerEventsTrigger_ = trigger;
+    // The trigger may outlive the scroller: it reaches it while it lives.
+    const std::weak_ptr<const void> alive = lifetime_;
+    const auto to = [this, alive](auto handle) {
+        return [this, alive, handle](SagaMap::KVTScreenPoint p) {
+            if (!alive.expired()) handle(*this, p);
+        };
+    };
+    SagaMap::InitializePointerEvents(
+        *trigger, {to([](auto& s, SagaMap::KVTScreenPoint p) { s.OnPointerDown(p); }),
+                   to([](auto& s, SagaMap::KVTScreenPoint p) { s.OnDrag(p); }),
+                   to([](auto& s, SagaMap::KVTScreenPoint) {
+                       if (s.IsInteractable()) s.StopScrollerInput();
+                   })});
+}
+
+const Common::KVTIUICanvas* KVTEventsHubSagaMapProceduralVerticalScroller::uiManager() const {
+    return Common::KVTIUICanvas::Instance();
+}
+
+const Engine::Camera* KVTEventsHubSagaMapProceduralVerticalScroller::UiCamera() const {
+    const auto* ui = uiManager();
+    const Engine::UI::Canvas* canvas = ui ? ui->rootCanvas() : nullptr;
+    return canvas ? canvas->WorldCamera() : nullptr;
+}
+
+bool KVTEventsHubSagaMapProceduralVerticalScroller::TouchAreaContains(SagaMap::KVTScreenPoint p,
+                                                                      float worldY) const {
+    if (const auto* rect = inputRectTransform.Get())
+        return SagaMap::TouchAreaContains(*rect, p, UiCamera());
+    return worldY >= inputRect_.yMin && worldY <= inputRect_.yMax;
+}
+
+float KVTEventsHubSagaMapProceduralVerticalScroller::
+    ConvertScreenSpaceDistanceToScrollerSpaceDistance(float canvasDistance) const {
+    const Engine::Camera* camera = referenceCamera_.Get();
+    const auto* ui = uiManager();
+    if (!camera || !ui) return canvasDistance * canvasToWorld;
+    return SagaMap::CanvasDistanceToWorld(
+        *camera, {view_.xMin, view_.yMin, view_.xMax - view_.xMin, view_.yMax - view_.yMin},
+        ui->GetCanvasScaleFactor().y, canvasDistance);
+}
+
 float KVTEventsHubSagaMapProceduralVerticalScroller::EndMargin(float phonePortrait,
                                                                float phoneLandscape,
                                                                float tabletPortrait,
@@ -214,21 +310,6 @@ float KVTEventsHubSagaMapProceduralVerticalScroller::EndMargin(float phonePortra
                                         : (view_.isPortrait ? phonePortrait : phoneLandscape);
     return ConvertScreenSpaceDistanceToScrollerSpaceDistance(margin) +
            ConvertScreenSpaceDistanceToScrollerSpaceDistance(custom);
-}
-
-float KVTEventsHubSagaMapProceduralVerticalScroller::
-    ConvertScreenSpaceDistanceToScrollerSpaceDistance(float canvasDistance) const {
-    const Engine::Camera* camera = referenceCamera_.Get();
-    if (!camera) return canvasDistance * canvasToWorld;
-    // Without a UI canvas, canvas units are screen pixels.
-    const auto* canvas = Common::KVTIUICanvas::Instance();
-    const float pixelsPerUnit = canvas ? canvas->GetCanvasScaleFactor().y : 1.0f;
-    const Engine::Vector3 q =
-        camera->WorldToScreenPoint({(view_.xMin + view_.xMax) / 2, view_.yMin, 0.0f});
-    const Engine::Vector3 from = camera->ScreenToWorldPoint({q.x, q.y, 0.0f});
-    const Engine::Vector3 to =
-        camera->ScreenToWorldPoint({q.x, q.y + canvasDistance * pixelsPerUnit, 0.0f});
-    return Engine::Vector3::Distance(from, to);
 }
 
 float KVTEventsHubSagaMapProceduralVerticalScroller::GetOffsetFromTop() const {
@@ -245,30 +326,56 @@ float KVTEventsHubSagaMapProceduralVerticalScroller::GetOffsetFromBottom() const
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateScrollRectSize(
     const KVTEventsHubSagaMapView& view, float offsetFromTop, float offsetFromBottom) {
-    view_ = view;
+    view_ = inputRect_ = view;
+    UpdateScrollRectSize(offsetFromTop, offsetFromBottom);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateScrollRectSize(float offsetFromTop,
+                                                                         float offsetFromBottom) {
+    measured_ = CurrentProjection();
+    if (auto* rect = inputRectTransform.Get(); rect && measured_.camera) {
+        const Engine::Rect r =
+            SagaMap::FitTouchAreaToSafeArea(*rect, UiCamera(), *measured_.camera);
+        inputRect_.xMin = r.x;
+        inputRect_.xMax = r.x + r.width;
+        inputRect_.yMin = r.y;
+        inputRect_.yMax = r.y + r.height;
+    }
+    if (auto* collider = eventTriggerCollider.Get()) {
+        collider->size = {inputRect_.xMax - inputRect_.xMin, inputRect_.yMax - inputRect_.yMin};
+        collider->offset = {(inputRect_.xMin + inputRect_.xMax) / 2,
+                            (inputRect_.yMin + inputRect_.yMax) / 2};
+    }
+    view_ = inputRect_;
     customOffsetFromTop = offsetFromTop;
     customOffsetFromBottom = offsetFromBottom;
     window_.SetView(
-        {view.yMin, view.yMax, GetOffsetFromBottom(), GetOffsetFromTop(), view.isPortrait});
+        {view_.yMin, view_.yMax, GetOffsetFromBottom(), GetOffsetFromTop(), view_.isPortrait});
+}
+
+KVTEventsHubSagaMapProceduralVerticalScroller::MeasuredProjection
+KVTEventsHubSagaMapProceduralVerticalScroller::CurrentProjection() const {
+    const Engine::Camera* camera = referenceCamera_.Get();
+    if (!camera) return {};
+    return {camera, camera->OrthographicSize(), camera->PixelWidth(), camera->PixelHeight()};
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnPointerDown(SagaMap::KVTScreenPoint p,
                                                                   float worldY) {
-    window_.OnPointerDown(p, worldY, worldY >= view_.yMin && worldY <= view_.yMax);
+    window_.OnPointerDown(p, worldY, TouchAreaContains(p, worldY));
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnDrag(SagaMap::KVTScreenPoint p,
                                                            float worldY) {
-    window_.OnDrag(p, worldY, worldY >= view_.yMin && worldY <= view_.yMax);
+    window_.OnDrag(p, worldY, TouchAreaContains(p, worldY));
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateReferenceCamera(Engine::Camera* camera) {
     referenceCamera_ = Engine::Handle<Engine::Camera>(camera);
     physics_.reset();
     if (camera) physics_.emplace(camera->GetWorld());
-    // The end margins are measured through the camera from now on.
-    window_.SetView(
-        {view_.yMin, view_.yMax, GetOffsetFromBottom(), GetOffsetFromTop(), view_.isPortrait});
+    if (CurrentProjection() != measured_)
+        UpdateScrollRectSize(customOffsetFromTop, customOffsetFromBottom);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::SyncTransforms() {

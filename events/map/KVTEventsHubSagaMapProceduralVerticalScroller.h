@@ -22,7 +22,18 @@
 #include "foundations/core/KVTTimeVals.h"
 
 namespace Engine {
+class BoxCollider2D;
 class Camera;
+class Object;
+}  // namespace Engine
+namespace Engine::UI {
+class RectTransform;
+}
+namespace KVT::UI {
+class KVTEventTrigger;
+}
+namespace KVT::Common {
+class KVTIUICanvas;
 }
 
 namespace KVT::Events {
@@ -64,8 +75,39 @@ public:
     float customOffsetFromTop = 0.0f, customOffsetFromBottom = 0.0f;
     float canvasToWorld = 0.01f;
 
+    // The touch area's parts. The UI rectangle on the screen's input layer
+    // gives the touch and scroll area; the event trigger and its collider,
+    // on the scroller's scene object, take the map's pointer events.
+    Engine::Handle<Engine::UI::RectTransform> inputRectTransform;
+    Engine::Handle<::KVT::UI::KVTEventTrigger> eventTrigger;
+    Engine::Handle<Engine::BoxCollider2D> eventTriggerCollider;
+    // Made by Configure under the scroller's scene object, when it has one.
+    Engine::Handle<Engine::Object> pooledElementsContainer;
+
+    // Stores the configuration and the node callback, hangs the pool's
+    // container under the scroller's scene object and builds the touch area
+    // (its UI rectangle under `inputTransform`, the screen's input layer)
+    // and its pointer events.
     void Configure(const KVTEventsHubSagaMapConfigData* config,
-                   std::function<void(std::int32_t)> onNodeClicked);
+                   std::function<void(std::int32_t)> onNodeClicked,
+                   Engine::UI::RectTransform* inputTransform);
+    // The scroller's own scene object, made by the map's drawing: the event
+    // trigger and its collider are added to it when it has none, and a
+    // scroller configured before it came gets its pool container and
+    // pointer events now.
+    void SetSceneObject(Engine::Object& object);
+    Engine::Object* sceneObject() const;
+    // Nothing when the touch area is set; else the UI rectangle named
+    // INPUT_SCROLL_RECT_NAME anywhere in the scene, or a new one under
+    // `inputTransform`, stretched over its parent.
+    void CreateInputScrollRect(Engine::UI::RectTransform* inputTransform);
+    // The event trigger's entries: pointer down and drag to OnPointerDown
+    // and OnDrag, pointer up to StopScrollerInput while interactable. Once
+    // per trigger.
+    void InitializePointerEvents();
+    // The UI manager's canvas: its UI camera and canvas scale; null while
+    // none is registered.
+    const Common::KVTIUICanvas* uiManager() const;
     void SetSagaMapConfigData(const KVTEventsHubSagaMapConfigData* config);
     void UpdateScrollerWithCurrentConfig();
     void RefreshLayout();
@@ -142,19 +184,28 @@ public:
     KVTEventsHubSagaMapListeners<const Element*, bool> OnCurrentIndexUpdatedEvt;
 
     // Input and motion.
+    // The touch area fitted to the device's safe area and taken in world
+    // units through the UI camera and the map camera as inputRect, the
+    // collider sized to it, scrollRect a copy of it, and the screen's extra
+    // margins. Without the touch area's rectangle or a map camera the map
+    // keeps the view it was last given.
+    void UpdateScrollRectSize(float offsetFromTop, float offsetFromBottom);
+    // The same after taking `view`'s device and orientation, and its area
+    // as the one to keep while there is no touch area to measure.
     void UpdateScrollRectSize(const KVTEventsHubSagaMapView& view, float offsetFromTop,
                               float offsetFromBottom);
     const KVTEventsHubSagaMapView& scrollRect() const { return view_; }
-    // The touch area in map units: the visible map, as the scroll rect.
-    const KVTEventsHubSagaMapView& inputRect() const { return view_; }
+    // The touch area in map units.
+    const KVTEventsHubSagaMapView& inputRect() const { return inputRect_; }
     float GetOffsetFromTop() const;
     float GetOffsetFromBottom() const;
-    // A canvas distance upward from the scroll rect's bottom centre, in map
-    // units: through the UI canvas's scale factor to screen pixels and the
-    // reference camera back to the map. Without a camera, canvasToWorld.
+    // Canvas units as world units at the bottom centre of the scroll area,
+    // through the map camera and the UI manager's canvas scale; without
+    // either, by canvasToWorld.
     float ConvertScreenSpaceDistanceToScrollerSpaceDistance(float canvasDistance) const;
     // The camera that turns the pointer's screen points into map heights;
-    // without one the map takes no pointer input.
+    // without one the map takes no pointer input. The touch area is measured
+    // again when the camera or its projection changed since it last was.
     void UpdateReferenceCamera(Engine::Camera* camera);
     Engine::Camera* referenceCamera() const;
     // Expires when the scroller goes, for scene objects that call into it.
@@ -269,6 +320,19 @@ private:
                                                   KVTSagaMapPropsPools* pools);
     Element& ElementAt(int slot) { return *elements_[static_cast<std::size_t>(slot)]; }
     std::optional<float> WorldHeightOf(SagaMap::KVTScreenPoint p) const;
+    // Whether the touch area holds the point: its UI rectangle through the
+    // UI camera, else the map height inside the view.
+    bool TouchAreaContains(SagaMap::KVTScreenPoint p, float worldY) const;
+    const Engine::Camera* UiCamera() const;
+    // The camera's projection when the touch area was last measured.
+    struct MeasuredProjection {
+        const Engine::Camera* camera = nullptr;
+        float orthographicSize = 0.0f;
+        int pixelWidth = 0, pixelHeight = 0;
+        bool operator==(const MeasuredProjection&) const = default;
+    };
+    MeasuredProjection CurrentProjection() const;
+    void MakePoolContainer();
     void SyncLevels();
     // A margin of the current device and orientation plus the screen's own,
     // in world units.
@@ -307,6 +371,12 @@ private:
     Engine::Handle<Engine::Camera> referenceCamera_;
     // The reference camera's world, whose colliders follow a moving frame.
     std::optional<Engine::Physics2D> physics_;
+    KVTEventsHubSagaMapView inputRect_;
+    MeasuredProjection measured_;
+    Engine::Handle<Engine::Object> sceneObject_;
+    Engine::Handle<Engine::UI::RectTransform> inputTransform_;
+    // The trigger that has the pointer entries.
+    Engine::Handle<::KVT::UI::KVTEventTrigger> pointerEventsTrigger_;
     std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 

@@ -176,21 +176,10 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
     blockerLabel_->SetFontSize(9);
     clouds_ = &KVTEventsHubSagaMapCloudsObject::Create(world_, *root_,
                                                        {sprites_.cloud, sprites_.sky}, kClouds);
-    auto scroller = [this]() -> KVTEventsHubSagaMapProceduralVerticalScroller* {
-        return inputScrollerLifetime_.expired() ? nullptr : inputScroller_;
-    };
-    inputCollider_ = &SagaMap::MakeTouchArea(
-        world_, *root_, KVTEventsHubSagaMapProceduralVerticalScroller::INPUT_SCROLL_RECT_NAME,
-        {[scroller](SagaMap::KVTScreenPoint p) {
-             if (auto* s = scroller()) s->OnPointerDown(p);
-         },
-         [scroller](SagaMap::KVTScreenPoint p) {
-             if (auto* s = scroller()) s->OnDrag(p);
-         },
-         [scroller](SagaMap::KVTScreenPoint) {
-             if (auto* s = scroller(); s && s->IsInteractable()) s->StopScrollerInput();
-         }});
-    inputArea_ = &inputCollider_->GetObject();
+    // The scroller's own object, behind the nodes: the scroller puts its
+    // touch area's event trigger and collider on it.
+    scrollerObject_ = &world_.CreateObject("EventsHubSagaMapScroller", *root_);
+    scrollerObject_->GetTransform().SetLocalPosition({0, 0, kInputAreaZ});
     root_->Add<KVTEventsHubSagaMapNodeColliderSync>().place =
         [this, alive = std::weak_ptr<const void>(lifetime_)] {
             if (!alive.expired()) SyncNodeColliders();
@@ -592,15 +581,8 @@ void KVTEventsHubSagaMapSceneView::SyncStars(NodeObjects& n,
 
 void KVTEventsHubSagaMapSceneView::SyncInputArea(
     KVTEventsHubSagaMapProceduralVerticalScroller& scroller) {
-    inputScroller_ = &scroller;
-    inputScrollerLifetime_ = scroller.Lifetime();
-    if (auto* camera = camera_.Get(); camera && scroller.referenceCamera() != camera)
-        scroller.UpdateReferenceCamera(camera);
-    // The touch area covers the scroll rect, behind everything it holds.
-    const auto& rect = scroller.scrollRect();
-    inputArea_->GetTransform().SetLocalPosition(
-        {(rect.xMin + rect.xMax) / 2, (rect.yMin + rect.yMax) / 2, kInputAreaZ});
-    inputCollider_->size = {rect.xMax - rect.xMin, rect.yMax - rect.yMin};
+    if (scroller.sceneObject() != scrollerObject_) scroller.SetSceneObject(*scrollerObject_);
+    if (auto* camera = camera_.Get()) scroller.UpdateReferenceCamera(camera);
 }
 
 void KVTEventsHubSagaMapSceneView::SyncBlocker(const KVTEventsHubSagaMapBlocker* blocker) {
@@ -644,7 +626,7 @@ bool KVTEventsHubSagaMapSceneView::PlaceNode(NodeObjects& n,
 }
 
 void KVTEventsHubSagaMapSceneView::SyncNodeColliders() {
-    auto* scroller = inputScrollerLifetime_.expired() ? nullptr : inputScroller_;
+    auto* scroller = syncedScrollerLifetime_.expired() ? nullptr : syncedScroller_;
     if (!scroller) return;
     const auto& elements = scroller->elements();
     // Elements made since the last Sync have no objects yet: Sync makes them.
@@ -660,6 +642,8 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
     root_->SetActive(map.active());
     background_->Sync(map.background(), map.sagaMapConfigData());
     auto& scroller = map.scroller();
+    syncedScroller_ = &scroller;
+    syncedScrollerLifetime_ = scroller.Lifetime();
     SyncInputArea(scroller);
     const auto& elements = scroller.elements();
     std::size_t prop = 0;

@@ -7,8 +7,9 @@
 // objects stay the truth; Sync copies them onto the world's objects, which
 // are made once and reused.
 //
-// Input: each button object is a world-space button with a collider, and a
-// touch area behind the nodes covers the scroll rect; through a camera's
+// Input: each button object is a world-space button with a collider, and
+// the scroller's own object behind the nodes carries its touch area (event
+// trigger and collider over the scroll rect); through a camera's
 // Physics2DRaycaster the engine's event system reaches them, so a tap on a
 // node reports its level and a drag anywhere on the map scrolls it.
 #include <map>
@@ -219,16 +220,17 @@ private:
     Engine::UI::Label* blockerLabel_ = nullptr;
     std::string blockerPicture_;
     KVTEventsHubSagaMapCloudsObject* clouds_ = nullptr;
-    // The scroller's touch area behind the nodes, bound to the scroller of
-    // the map last synced while that scroller lives.
-    Engine::Object* inputArea_ = nullptr;
-    Engine::BoxCollider2D* inputCollider_ = nullptr;
-    KVTEventsHubSagaMapProceduralVerticalScroller* inputScroller_ = nullptr;
-    std::weak_ptr<const void> inputScrollerLifetime_;
+    // The scroller's scene object behind the nodes, given to the scroller
+    // of the map synced (which makes its touch area on it).
+    Engine::Object* scrollerObject_ = nullptr;
     std::vector<ElementObjects> elements_;
     // Prop sprites, reused across zones each frame.
     std::vector<Engine::Object*> props_;
     std::vector<const Engine::Texture*> propTextures_;
+    // The scroller of the map last synced, while it lives: its elements
+    // place the node colliders between syncs.
+    KVTEventsHubSagaMapProceduralVerticalScroller* syncedScroller_ = nullptr;
+    std::weak_ptr<const void> syncedScrollerLifetime_;
     // Expires with the view, for the node collider sync on its root.
     std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };

@@ -10,9 +10,10 @@
 namespace KVT::Events {
 
 void KVTEventsHubSagaMapWorldSpaceScrollView::Configure(
-    const KVTEventsHubSagaMapConfigData* config, std::function<void(std::int32_t)> onNodeClicked) {
+    const KVTEventsHubSagaMapConfigData* config, std::function<void(std::int32_t)> onNodeClicked,
+    Engine::UI::RectTransform* inputTransform) {
     sagaMapConfigData = config;
-    scroller_->Configure(config, std::move(onNodeClicked));
+    scroller_->Configure(config, std::move(onNodeClicked), inputTransform);
 }
 
 void KVTEventsHubSagaMapWorldSpaceScrollView::SetSagaMapConfigData(

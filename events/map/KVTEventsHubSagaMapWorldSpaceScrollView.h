@@ -20,8 +20,11 @@ public:
 
     const KVTEventsHubSagaMapConfigData* sagaMapConfigData = nullptr;
 
+    // Stores the configuration, then configures the scroller with it, the
+    // node callback and the input transform (the screen's input layer).
     void Configure(const KVTEventsHubSagaMapConfigData* config,
-                   std::function<void(std::int32_t)> onNodeClicked);
+                   std::function<void(std::int32_t)> onNodeClicked,
+                   Engine::UI::RectTransform* inputTransform);
     void SetSagaMapConfigData(const KVTEventsHubSagaMapConfigData* config);
     void SetSagaMapToLevel(std::int32_t level, bool updateElementPositions, bool sagaMapShown);
     // Returns whether the blocker moved.

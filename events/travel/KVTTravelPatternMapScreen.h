@@ -250,10 +250,13 @@ public:
         if (!k_.sagaMapConfigData) k_.sagaMapConfigData = k_.CreateSagaMapConfigData();
         if (!k_.sagaMapConfigData) return;
         k_.sagaMapConfigData->sagaMapController = m;
+        // The scroller's touch area goes on the UI manager's UI root.
+        auto* ui = k_.MapServices().uiManager;
         m->Configure(
             k_.sagaMapConfigData.get(), k_.highestUnlockedLevel(),
             [this](std::int32_t level) { k_.OnSagaMapNodeClicked(level); },
-            [this] { k_.ShowEventSagaMapBlockerPopup(k_.highestUnlockedLevel()); });
+            [this] { k_.ShowEventSagaMapBlockerPopup(k_.highestUnlockedLevel()); },
+            ui ? ui->GetUiRoot() : nullptr);
     }
     void UpdateWithCurrentConfig() {
         auto* m = map();

@@ -85,7 +85,7 @@ struct EventsMapRig {
         map->AddLevelBlockerStateListener(this, [this] { ++blockerUpdates; });
         map->Configure(
             shown, highestLevel, [this](std::int32_t level) { clicked.push_back(level); },
-            [this] { ++blockedPopups; });
+            [this] { ++blockedPopups; }, inputLayer);
         map->SetSagaMapConfigData(shown);
         map->UpdateSagaMapCurrentLevel(highestLevel);
         map->UpdateSagaMapWithCurrentConfig();
@@ -198,6 +198,9 @@ struct EventsMapRig {
     Engine::Color souvenirGround{0.95f, 0.85f, 0.6f, 1.0f};
     std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> souvenirConfig;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> map;
+    // The screen's input layer the touch area goes on; none for a map
+    // without a scene.
+    Engine::UI::RectTransform* inputLayer = nullptr;
     bool videos = true;
     System::DateTime now{2026, 6, 1, 12, 0, 0};
     int inputOff = 0, inputOn = 0, blockerUpdates = 0, blockedPopups = 0;

@@ -300,7 +300,7 @@ TEST_F(EventsMapFixture, AConfigurationWithoutLevelsOrTemplatesOpensNoMap) {
     KVT::Testing::LogCapture log;
     map = KVTEventsHubSagaMapWorldSpaceController::Create(definitions, services);
     KVTTravelEventsSagaMapConfigData empty(map.get(), &definitions, &path, &blocker, 0);
-    map->Configure(&empty, 1, nullptr, nullptr);
+    map->Configure(&empty, 1, nullptr, nullptr, nullptr);
     map->SetSagaMapConfigData(&empty);
     EXPECT_FALSE(map->IsSagaMapConfigured());
     map->ShowSagaMapElements(true);

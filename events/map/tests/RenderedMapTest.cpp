@@ -21,6 +21,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
@@ -71,7 +72,7 @@ protected:
         Engine::Object& o = world->CreateObject("SagaMapCamera");
         o.GetTransform().SetLocalPosition({0, 0, -10});
         camera = &o.Add<Engine::Camera>();
-        camera->SetOrthographicSize(map->sagaMapCamera().orthographicSize);
+        camera->SetOrthographicSize(map->GetOrthographicSize());
         camera->SetTargetTexture(target);
         camera->SetBackgroundColor(Engine::Color::Black());
         scene = std::make_unique<KVTEventsHubSagaMapSceneView>(
@@ -704,6 +705,52 @@ TEST_F(RenderedEventsMap, EachTravelKindsGroundAndNodesWearItsOwnColours) {
     }
 }
 
+// Each kind's ground (the travel and souvenir base under its gradient, the
+// holiday pattern under its vignette) drawn by the rasteriser reusing the
+// pictures' texel rows down the view comes out as drawn sampling each pixel
+// on its own: within two steps of a channel, in few pixels.
+TEST_F(RenderedEventsMap, EachKindsGroundLooksTheSameWithItsTexelRowsReused) {
+    struct Case {
+        const char* what;
+        bool holiday, souvenir;
+    };
+    target->KeepNoRepeatedDraws();  // each frame drawn, none copied
+    auto& device = dynamic_cast<Engine::SoftwareRenderDevice&>(target->Device());
+    for (const Case& c : {Case{"travel", false, false}, Case{"souvenir", false, true},
+                          Case{"holiday", true, false}}) {
+        SCOPED_TRACE(c.what);
+        holiday = c.holiday;
+        souvenir = c.souvenir;
+        if (scene) {  // the last case's drawing and camera go
+            world->Destroy(*scene->root().Parent());
+            world->Destroy(camera->GetObject());
+            world->RunFrame(1.0 / 60);
+            scene.reset();
+        }
+        Start(8);
+        Frames(30);
+        device.AllowTexelRowReuse(false);
+        Draw(std::string("eventsmap_ground_sampled_") + c.what);
+        const std::vector<Engine::Color32> sampled(target->Pixels().begin(),
+                                                   target->Pixels().end());
+        device.AllowTexelRowReuse(true);
+        renderer.Render(*world, target->Device());
+        if (const char* dir = std::getenv("EVENTSMAP_SHOTS"))
+            target->SavePng(fs::path(dir) /
+                            (std::string("eventsmap_ground_reused_") + c.what + ".png"));
+        int differing = 0, worst = 0;
+        for (std::size_t i = 0; i < sampled.size(); ++i) {
+            const Engine::Color32 a = sampled[i], b = target->Pixels()[i];
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
+                                    std::abs(a.a - b.a)});
+            differing += d != 0;
+            worst = std::max(worst, d);
+        }
+        EXPECT_LE(worst, 2);
+        EXPECT_LE(differing, static_cast<int>(sampled.size()) / 16);
+    }
+}
+
 // A node's stars stand above it by how many show of how many it awards:
 // one of one in the middle, the side stars at 0.75 for two awarded and 1.5
 // for three, filled from the left. Each case is drawn and each star's spot
@@ -929,8 +976,8 @@ TEST_F(RenderedEventsMap, EndMarginsGoThroughTheCanvasScaleAndTheCameraIntoMapUn
     scroller().customOffsetFromBottom = 16;
     const float mapUnitsPerPixel =
         2 * camera->OrthographicSize() / static_cast<float>(target->Height());
-    // No canvas: a canvas unit is a screen pixel.
-    EXPECT_NEAR(scroller().GetOffsetFromBottom(), 80 * mapUnitsPerPixel, 1e-4f);
+    // No UI canvas to scale by: the default factor.
+    EXPECT_NEAR(scroller().GetOffsetFromBottom(), 80 * scroller().canvasToWorld, 1e-4f);
     {
         Registered registered(&canvas);
         EXPECT_NEAR(scroller().GetOffsetFromBottom(), 80 * 2 * mapUnitsPerPixel, 1e-4f);

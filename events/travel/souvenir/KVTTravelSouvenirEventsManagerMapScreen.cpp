@@ -89,7 +89,8 @@ KVTTravelSouvenirEventsManager::ConfigureSagaMapDataIfNeeded() {
         map->Configure(
             sagaMapConfigData.get(), highestUnlockedLevel(),
             [this](std::int32_t level) { OnSagaMapNodeClicked(level); },
-            [this] { ShowEventSagaMapBlockerPopup(highestUnlockedLevel()); });
+            [this] { ShowEventSagaMapBlockerPopup(highestUnlockedLevel()); },
+            travelServices.uiManager ? travelServices.uiManager->GetUiRoot() : nullptr);
     return sagaMapConfigData.get();
 }
 

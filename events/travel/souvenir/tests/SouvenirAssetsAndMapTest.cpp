@@ -174,7 +174,7 @@ protected:
         for (std::int32_t badge : {10, 20, 30}) config->badgeNodeLevelConfigData[badge] = {};
         config->propsDefinitions = props;
         config->UpdateSpecialNodeLocations();
-        souvenirMap->Configure(config.get(), level, {}, {});
+        souvenirMap->Configure(config.get(), level, {}, {}, nullptr);
         souvenirMap->UpdateSagaMapCurrentLevel(level);
         souvenirMap->ShowSagaMapElements(true);
     }
