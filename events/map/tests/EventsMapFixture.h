@@ -17,6 +17,7 @@
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/KVTSagaMapBlockerDefinition.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "ui/framework/tween/KVTTweenManager.h"
 
 namespace KVT::Events::Testing {
 
@@ -82,7 +83,7 @@ struct EventsMapRig {
             shown = config.get();
         }
         blocker.SetBlockerLevel(blocker.GetNextBlockerLevel(highestLevel, kLevels));
-        map->AddLevelBlockerStateListener(this, [this] { ++blockerUpdates; });
+        map->onLevelBlockerStateUpdated += [this] { ++blockerUpdates; };
         map->Configure(
             shown, highestLevel, [this](std::int32_t level) { clicked.push_back(level); },
             [this] { ++blockedPopups; }, inputLayer);
@@ -172,6 +173,7 @@ struct EventsMapRig {
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             map->DoUpdate({kFrame, kFrame});
+            tweens.DoUpdate({kFrame, kFrame});
             now = now.AddSeconds(kFrame);
         }
     }
@@ -181,6 +183,8 @@ struct EventsMapRig {
         return scroller().GetNodeForLevel(level);
     }
 
+    // The app's tween engine, which runs the decoration reveal.
+    ::KVT::UI::KVTTweenManager tweens;
     KVTEventsHubSagaMapDefinitions definitions;
     KVTSagaMapPropsDefinitions props;
     KVTEventsHubSagaMapServices services;
