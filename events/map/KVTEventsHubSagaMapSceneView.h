@@ -186,7 +186,8 @@ private:
     void SyncHolidayParts(HolidayParts& h, const KVTHolidayEventsSagaMapLevelNodeButton& button);
     void SyncNumberText(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
     void MakeStars(NodeObjects& n);
-    void SyncStars(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
+    // Binds the node's stars to their objects, once.
+    void SyncStars(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node);
     void MakeCard(ButtonObjects& b, KVTEventsHubSagaMapLevelNodeButtonDecoration& button);
     void SyncCard(CardObjects& c, KVTEventsHubSagaMapLevelNodeButtonDecoration& button, bool shown);
     // A picture by a configuration's name: one of `list`, else a resource

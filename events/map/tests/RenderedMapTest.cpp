@@ -887,6 +887,12 @@ TEST_F(RenderedEventsMap, ANodesStarsShowByHowManyOfHowManyAwarded) {
             EXPECT_EQ(Near(p, {255, 208, 50, 255}, 40) && !Near(p, before[i], 10), shown[i])
                 << c.visible << " of " << c.awarded << ", star " << i;
         }
+        // The node's own star objects: the left one shown and placed by it.
+        ASSERT_NE(node->leftStarSpriteContainer.Get(), nullptr);
+        EXPECT_EQ(node->leftStarSpriteContainer->GetObject().IsActiveSelf(), c.left);
+        if (c.left)
+            EXPECT_FLOAT_EQ(node->leftStarSpriteContainer->GetTransform().LocalPosition().x,
+                            -c.distance);
     }
     node->ToggleStarsVisibility(false);
     Draw("eventsmap_stars_hidden");
