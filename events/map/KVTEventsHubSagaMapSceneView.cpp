@@ -418,21 +418,16 @@ void KVTEventsHubSagaMapSceneView::MakeEffect(ButtonObjects& b) {
 }
 
 void KVTEventsHubSagaMapSceneView::SyncEffect(ButtonObjects& b,
-                                              const KVTEventsHubSagaMapNodeButtonBase& button) {
-    if (!b.effect) return;
-    const auto* effect = button.GetHighestLevelEffect();
-    const bool on = effect && effect->exists && effect->active;
-    Engine::Object& o = b.effect->GetObject();
-    if (on == o.IsActiveSelf()) return;
-    o.SetActive(on);
-    if (on)
-        b.effect->Play();
-    else
-        b.effect->Stop(true, true);
+                                              KVTEventsHubSagaMapNodeButtonBase& button) {
+    // The button shows and hides its effect itself once the emitter is its own.
+    auto* effect = button.GetHighestLevelEffect();
+    if (!b.effect || !effect || effect->particles.Get() == b.effect) return;
+    effect->particles = Engine::Handle<Engine::ParticleEmitter>(b.effect);
+    effect->Apply();
 }
 
 void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
-                                              const KVTEventsHubSagaMapNodeButtonBase& button) {
+                                              KVTEventsHubSagaMapNodeButtonBase& button) {
     SyncEffect(b, button);
     const bool locked = button.currentState == NodeState::Locked;
     Engine::Color tint = Engine::Color::White();

@@ -168,7 +168,7 @@ private:
     void EnsureElement(std::size_t slot, const KVTEventsHubSagaMapScrollerElement& element);
     ButtonObjects& EnsureButton(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node,
                                 KVTEventsHubSagaMapNodeButtonBase& button);
-    void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
+    void SyncButton(ButtonObjects& b, KVTEventsHubSagaMapNodeButtonBase& button);
     void MakeHolidayParts(ButtonObjects& b, bool challenge, bool withLock);
     // The decoration button's node container, bound to the button.
     void MakeNodeContainer(ButtonObjects& b, KVTEventsHubSagaMapLevelNodeButtonDecoration& button);
@@ -182,7 +182,8 @@ private:
     static Engine::ParticleSettings SparkSettings();
     Engine::ParticleEmitter& AddSparks(Engine::Object& o, const Engine::ParticleSettings& settings,
                                        int order);
-    void SyncEffect(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
+    // Binds the button's effect to its emitter, once.
+    void SyncEffect(ButtonObjects& b, KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncHolidayParts(HolidayParts& h, const KVTHolidayEventsSagaMapLevelNodeButton& button);
     void SyncNumberText(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
     void MakeStars(NodeObjects& n);
