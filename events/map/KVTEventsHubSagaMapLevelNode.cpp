@@ -1,5 +1,8 @@
 #include "events/map/KVTEventsHubSagaMapLevelNode.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
 #include "events/map/KVTEventsHubSagaMapDefinitions.h"
 #include "events/map/KVTEventsHubSagaMapServices.h"
@@ -38,6 +41,7 @@ void KVTEventsHubSagaMapLevelNode::Init(const KVTEventsHubSagaMapConfigData* con
     activeButton_ = nullptr;
     levelIndex = -1;
     starsShown = false;
+    ApplyStars();
 }
 
 void KVTEventsHubSagaMapLevelNode::SetSagaMapConfigData(
@@ -167,12 +171,12 @@ void KVTEventsHubSagaMapLevelNode::PlayUnlockAnimation(std::function<void()> onC
 }
 
 void KVTEventsHubSagaMapLevelNode::HookIntoPointerEvents(
-    PointerCallback onPointerDown, PointerCallback onPointerUp, PointerCallback onDrag,
+    PointerCallback down, PointerCallback up, PointerCallback drag,
     std::function<void(std::int32_t)> onNodeClicked) {
-    onPointerDown_ = std::move(onPointerDown);
-    onPointerUp_ = std::move(onPointerUp);
-    onDrag_ = std::move(onDrag);
-    buttonClickedCallback_ = std::move(onNodeClicked);
+    onPointerDown = std::move(down);
+    onPointerUp = std::move(up);
+    onDrag = std::move(drag);
+    buttonClickedCallback = std::move(onNodeClicked);
 }
 
 void KVTEventsHubSagaMapLevelNode::AttachWorldButton(NodeType type,
@@ -190,7 +194,7 @@ void KVTEventsHubSagaMapLevelNode::AttachWorldButton(NodeType type,
             if (node && *node && (*node)->*callback) ((*node)->*callback)({p.x, p.y});
         };
     };
-    world.AddOnPointerDownListener(forward(&KVTEventsHubSagaMapLevelNode::onPointerDown_));
+    world.AddOnPointerDownListener(forward(&KVTEventsHubSagaMapLevelNode::onPointerDown));
     // A new press may click again: a button's own screen button (the shop's)
     // reads the flag the map's cancel sets.
     world.AddOnPointerDownListener([self](Engine::Vector2) {
@@ -198,11 +202,11 @@ void KVTEventsHubSagaMapLevelNode::AttachWorldButton(NodeType type,
         if (node && *node && (*node)->activeButton_) (*node)->activeButton_->clickCancelled = false;
     });
     world.AddOnPointerDownWhileNotInteractableListener(
-        forward(&KVTEventsHubSagaMapLevelNode::onPointerDown_));
-    world.AddOnPointerUpListener(forward(&KVTEventsHubSagaMapLevelNode::onPointerUp_));
+        forward(&KVTEventsHubSagaMapLevelNode::onPointerDown));
+    world.AddOnPointerUpListener(forward(&KVTEventsHubSagaMapLevelNode::onPointerUp));
     world.AddOnPointerUpWhileNotInteractableListener(
-        forward(&KVTEventsHubSagaMapLevelNode::onPointerUp_));
-    world.AddDragListener(forward(&KVTEventsHubSagaMapLevelNode::onDrag_));
+        forward(&KVTEventsHubSagaMapLevelNode::onPointerUp));
+    world.AddDragListener(forward(&KVTEventsHubSagaMapLevelNode::onDrag));
     // The world button withholds a cancelled click itself.
     world.AddOnClickListener([self](Engine::Vector2) {
         const auto node = self.lock();
@@ -219,7 +223,7 @@ void KVTEventsHubSagaMapLevelNode::Click() {
         return;
     }
     if (activeButton_->onClick) activeButton_->onClick();
-    if (buttonClickedCallback_) buttonClickedCallback_(levelNumber());
+    if (buttonClickedCallback) buttonClickedCallback(levelNumber());
 }
 
 void KVTEventsHubSagaMapLevelNode::CancelButtonClick() {
@@ -248,6 +252,47 @@ void KVTEventsHubSagaMapLevelNode::SetNumStarsVisible(std::int32_t count) {
     if (!layout) return;
     stars = *layout;
     if (layout->sideDistance) starDistance = *layout->sideDistance;
+    ApplyStars();
+}
+
+void KVTEventsHubSagaMapLevelNode::ToggleStarsVisibility(bool show) {
+    starsShown = show;
+    ApplyStars();
+}
+
+void KVTEventsHubSagaMapLevelNode::BindStars(KVTSagaMapTransform group,
+                                             Engine::Handle<Engine::SpriteRenderer> left,
+                                             Engine::Handle<Engine::SpriteRenderer> center,
+                                             Engine::Handle<Engine::SpriteRenderer> right) {
+    starGroupContainer = group;
+    leftStarSpriteContainer = left;
+    centerStarSpriteContainer = center;
+    rightStarSpriteContainer = right;
+    ApplyStars();
+}
+
+void KVTEventsHubSagaMapLevelNode::ApplyStars() {
+    if (auto* group = starGroupContainer.Get()) group->SetActive(starsShown);
+    const struct {
+        Engine::SpriteRenderer* star;
+        bool shown;
+        float x;  // only the side stars move
+        bool side;
+    } parts[] = {{leftStarSpriteContainer.Get(), stars.left, -starDistance, true},
+                 {centerStarSpriteContainer.Get(), stars.center, 0.0f, false},
+                 {rightStarSpriteContainer.Get(), stars.right, starDistance, true}};
+    for (const auto& p : parts) {
+        if (!p.star) continue;
+        p.star->GetObject().SetActive(p.shown);
+        if (!p.side) continue;
+        auto& t = p.star->GetTransform();
+        const Engine::Vector3 at = t.LocalPosition();
+        t.SetLocalPosition({p.x, at.y, at.z});
+    }
+}
+
+const KVTEventsHubSagaMapDefinitions* KVTEventsHubSagaMapLevelNode::sagaMapDefinitions() const {
+    return config_ ? config_->sagaMapDefinitions : nullptr;
 }
 
 void KVTEventsHubSagaMapLevelNode::Update(float seconds) {

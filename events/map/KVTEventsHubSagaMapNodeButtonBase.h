@@ -10,10 +10,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/ParticleEmitter.h"
 #include "events/map/KVTEventsHubSagaMapNodeKinds.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
 
@@ -35,16 +37,21 @@ struct KVTSagaMapLabelPart;
 class KVTSagaMapClipTween;
 
 // The particle effect that marks the current level, and how far through
-// its pass it has played.
+// its pass it has played. Its particles are the emitter the scene view
+// makes for it: shown, the emitter's object is active and playing; hidden,
+// it is stopped and cleared.
 struct KVTSagaMapHighestLevelEffect {
     bool exists = true;
     bool loops = true;
     bool active = false;
     float duration = 1.0f;
     float playTime = 0.0f;
+    Engine::Handle<Engine::ParticleEmitter> particles;
     // Plays on while active: a looping effect starts each pass again, a
     // single one holds at its end.
     void Advance(float seconds);
+    // Gives the emitter the effect's state (when it changed).
+    void Apply();
 };
 
 // What a button needs from its map: the clock of its countdowns and the
@@ -92,6 +99,10 @@ public:
     virtual const KVTSagaMapLabelPart* GetLevelNumberLabel() const { return nullptr; }
     // The effect that marks the current level; none for a button without one.
     virtual const KVTSagaMapHighestLevelEffect* GetHighestLevelEffect() const { return nullptr; }
+    KVTSagaMapHighestLevelEffect* GetHighestLevelEffect() {
+        return const_cast<KVTSagaMapHighestLevelEffect*>(
+            std::as_const(*this).GetHighestLevelEffect());
+    }
     // Advances the button's own animations by the map's frame.
     virtual void Update(float /*seconds*/) {}
 

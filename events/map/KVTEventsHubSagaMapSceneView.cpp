@@ -423,21 +423,16 @@ void KVTEventsHubSagaMapSceneView::MakeEffect(ButtonObjects& b) {
 }
 
 void KVTEventsHubSagaMapSceneView::SyncEffect(ButtonObjects& b,
-                                              const KVTEventsHubSagaMapNodeButtonBase& button) {
-    if (!b.effect) return;
-    const auto* effect = button.GetHighestLevelEffect();
-    const bool on = effect && effect->exists && effect->active;
-    Engine::Object& o = b.effect->GetObject();
-    if (on == o.IsActiveSelf()) return;
-    o.SetActive(on);
-    if (on)
-        b.effect->Play();
-    else
-        b.effect->Stop(true, true);
+                                              KVTEventsHubSagaMapNodeButtonBase& button) {
+    // The button shows and hides its effect itself once the emitter is its own.
+    auto* effect = button.GetHighestLevelEffect();
+    if (!b.effect || !effect || effect->particles.Get() == b.effect) return;
+    effect->particles = Engine::Handle<Engine::ParticleEmitter>(b.effect);
+    effect->Apply();
 }
 
 void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
-                                              const KVTEventsHubSagaMapNodeButtonBase& button) {
+                                              KVTEventsHubSagaMapNodeButtonBase& button) {
     SyncEffect(b, button);
     const bool locked = button.currentState == NodeState::Locked;
     Engine::Color tint = Engine::Color::White();
@@ -561,6 +556,9 @@ void KVTEventsHubSagaMapSceneView::SyncNumberText(NodeObjects& n,
 
 void KVTEventsHubSagaMapSceneView::MakeStars(NodeObjects& n) {
     n.starGroup = &world_.CreateObject("StarGroupContainer", *n.object);
+    // Above the node, a sibling of its buttons: the current level's
+    // scale-up leaves the stars as they are.
+    n.starGroup->GetTransform().SetLocalPosition({0, STAR_GROUP_HEIGHT, 0});
     const char* names[] = {"LeftStar", "CenterStar", "RightStar"};
     for (int i = 0; i < 3; ++i) {
         auto& star = world_.CreateObject(names[i], *n.starGroup);
@@ -572,22 +570,13 @@ void KVTEventsHubSagaMapSceneView::MakeStars(NodeObjects& n) {
     n.starGroup->SetActive(false);
 }
 
-void KVTEventsHubSagaMapSceneView::SyncStars(NodeObjects& n,
-                                             const KVTEventsHubSagaMapLevelNode& node) {
-    n.starGroup->SetActive(node.starsShown);
-    if (!node.starsShown) return;
-    // The stars are the node's, not its button's: the current level's
-    // scale-up leaves them as they are.
-    n.starGroup->GetTransform().SetLocalPosition({0, STAR_GROUP_HEIGHT, 0});
-    const bool shown[] = {node.stars.left, node.stars.center, node.stars.right};
-    // The side stars stand at the node's distance; their height stays.
-    const float x[] = {-node.starDistance, 0.0f, node.starDistance};
-    for (int i = 0; i < 3; ++i) {
-        n.stars[i]->SetActive(shown[i]);
-        auto& t = n.stars[i]->GetTransform();
-        const Engine::Vector3 at = t.LocalPosition();
-        t.SetLocalPosition({x[i], at.y, at.z});
-    }
+void KVTEventsHubSagaMapSceneView::SyncStars(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node) {
+    // The node shows and places its stars itself once they are its own.
+    if (node.starGroupContainer.Get() == n.starGroup) return;
+    const auto star = [&n](int i) {
+        return Engine::Handle<Engine::SpriteRenderer>(n.stars[i]->Find<Engine::SpriteRenderer>());
+    };
+    node.BindStars(KVTSagaMapTransform(n.starGroup), star(0), star(1), star(2));
 }
 
 void KVTEventsHubSagaMapSceneView::SyncInputArea(

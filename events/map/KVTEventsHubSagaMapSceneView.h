@@ -175,7 +175,7 @@ private:
                    const KVTEventsHubSagaMapLevelNode& node);
     ButtonObjects& EnsureButton(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node,
                                 KVTEventsHubSagaMapNodeButtonBase& button);
-    void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
+    void SyncButton(ButtonObjects& b, KVTEventsHubSagaMapNodeButtonBase& button);
     void MakeHolidayParts(ButtonObjects& b, bool challenge, bool withLock);
     // The decoration button's node container, bound to the button.
     void MakeNodeContainer(ButtonObjects& b, KVTEventsHubSagaMapLevelNodeButtonDecoration& button);
@@ -189,11 +189,13 @@ private:
     static Engine::ParticleSettings SparkSettings();
     Engine::ParticleEmitter& AddSparks(Engine::Object& o, const Engine::ParticleSettings& settings,
                                        int order);
-    void SyncEffect(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
+    // Binds the button's effect to its emitter, once.
+    void SyncEffect(ButtonObjects& b, KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncHolidayParts(HolidayParts& h, const KVTHolidayEventsSagaMapLevelNodeButton& button);
     void SyncNumberText(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
     void MakeStars(NodeObjects& n);
-    void SyncStars(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
+    // Binds the node's stars to their objects, once.
+    void SyncStars(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node);
     void MakeCard(ButtonObjects& b, KVTEventsHubSagaMapLevelNodeButtonDecoration& button);
     void SyncCard(CardObjects& c, KVTEventsHubSagaMapLevelNodeButtonDecoration& button, bool shown);
     // A picture by a configuration's name: one of `list`, else a resource

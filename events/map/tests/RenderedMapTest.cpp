@@ -888,6 +888,12 @@ TEST_F(RenderedEventsMap, ANodesStarsShowByHowManyOfHowManyAwarded) {
             EXPECT_EQ(Near(p, {255, 208, 50, 255}, 40) && !Near(p, before[i], 10), shown[i])
                 << c.visible << " of " << c.awarded << ", star " << i;
         }
+        // The node's own star objects: the left one shown and placed by it.
+        ASSERT_NE(node->leftStarSpriteContainer.Get(), nullptr);
+        EXPECT_EQ(node->leftStarSpriteContainer->GetObject().IsActiveSelf(), c.left);
+        if (c.left)
+            EXPECT_FLOAT_EQ(node->leftStarSpriteContainer->GetTransform().LocalPosition().x,
+                            -c.distance);
     }
     node->ToggleStarsVisibility(false);
     Draw("eventsmap_stars_hidden");
@@ -949,8 +955,12 @@ TEST_F(RenderedEventsMap, TheCurrentLevelSparklesUntilItsEffectIsHidden) {
     Draw("eventsmap_current_level_effect");
     auto* node8 = Node(8);
     ASSERT_NE(node8, nullptr);
-    const auto* effect = node8->activeButton()->GetHighestLevelEffect();
+    const auto* effect = std::as_const(*node8->activeButton()).GetHighestLevelEffect();
     ASSERT_TRUE(effect && effect->active);
+    // Its particles are the button's own emitter, playing.
+    ASSERT_NE(effect->particles.Get(), nullptr);
+    EXPECT_TRUE(effect->particles->GetObject().IsActiveSelf());
+    EXPECT_TRUE(effect->particles->IsPlaying());
     for (std::int32_t level : {6, 7, 9})
         if (const auto* node = Node(level))
             EXPECT_FALSE(node->activeButton()->GetHighestLevelEffect()->active) << level;
@@ -965,6 +975,7 @@ TEST_F(RenderedEventsMap, TheCurrentLevelSparklesUntilItsEffectIsHidden) {
     };
     const auto sparkling = around();
     node8->ToggleHighestLevelEffect(false, true);
+    EXPECT_FALSE(effect->particles->GetObject().IsActiveSelf()) << "hidden by the button";
     Draw("eventsmap_current_level_no_effect");
     const auto plain = around();
     int changed = 0;
