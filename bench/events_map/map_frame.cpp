@@ -5,7 +5,7 @@
 // and one frame of the scrolling map drawn headless at 720x1280 (level
 // numbers included, the camera taking the map's pointer; over the whole
 // screen, and cut to the screen's scroll area as the app draws it; over the
-// travel ground or the scrolling holiday background); and the
+// travel ground, the scrolling holiday background or the souvenir ground); and the
 // scene host's per-frame sync of that map in a world (allocations apart for
 // the syncs after a recycling).
 #include <benchmark/benchmark.h>
@@ -46,35 +46,59 @@ std::string Read(const char* relative) {
 
 // A travel map of 10,000 levels shown at level 5,000.
 struct Map {
+    // What lies behind the map: the travel kind's ground, the holiday
+    // picture that scrolls under its vignette, or the souvenir kind's ground.
+    enum class Ground { Travel, Holiday, Souvenir };
+
     KVTEventsHubSagaMapDefinitions definitions =
         *KVTEventsHubSagaMapDefinitions::FromJson(Read("eventsmap/test/map_definitions.json"));
     MapPathConfigData path{{0.55f, 0.55f, 0.6f, 1}, {0.98f, 0.78f, 0.2f, 1}};
     KVTSagaMapBlockerDefinition blocker;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> map;
-    std::unique_ptr<KVTTravelEventsSagaMapConfigData> config;
+    std::unique_ptr<KVTEventsHubSagaMapConfigData> config;
 
-    // Behind it the travel kind's ground, or the holiday picture that
-    // scrolls under its vignette.
-    explicit Map(bool holidayBackground = false) {
+    explicit Map(Ground ground = Ground::Travel) {
         blocker.blockerLevelsDistance = 5;
         blocker.rewardedVideosEnabled = [] { return true; };
         std::unique_ptr<KVTEventsHubSagaMapBackground> background;
-        if (holidayBackground)
-            background = std::make_unique<KVTHolidayEventsSagaMapBackground>();
-        else
-            background = std::make_unique<KVTTravelEventsSagaMapBackground>();
+        switch (ground) {
+            case Ground::Travel:
+                background = std::make_unique<KVTTravelEventsSagaMapBackground>();
+                break;
+            case Ground::Holiday:
+                background = std::make_unique<KVTHolidayEventsSagaMapBackground>();
+                break;
+            case Ground::Souvenir:
+                background = std::make_unique<KVTTravelSouvenirEventsSagaMapBackground>();
+                break;
+        }
         map =
             KVTEventsHubSagaMapWorldSpaceController::Create(definitions, {}, std::move(background));
         map->SetScreen(720, 1280, false);
-        config = std::make_unique<KVTTravelEventsSagaMapConfigData>(map.get(), &definitions, &path,
-                                                                    &blocker, 10000);
-        for (int badge : {100, 5000, 10000}) config->badgeNodeLevelConfigData[badge] = {};
-        config->propsDefinitions =
-            KVTSagaMapPropsDefinitions::FromJson(Read("eventsmap/test/props.json"));
-        config->UpdateSpecialNodeLocations();
+        // The ground colours of the kinds' themes: a pale green under a blue
+        // gradient for travel, sand for the souvenir kind.
+        if (ground == Ground::Souvenir) {
+            const Engine::Color sand{0.95f, 0.85f, 0.6f, 1.0f};
+            config = Travel<KVTTravelSouvenirEventsSagaMapConfigData>(sand, sand);
+        } else {
+            config = Travel<KVTTravelEventsSagaMapConfigData>({0.78f, 0.9f, 0.8f, 1.0f},
+                                                              {0.45f, 0.7f, 0.9f, 1.0f});
+        }
         blocker.SetBlockerLevel(blocker.GetNextBlockerLevel(5000, 10000));
         map->Configure(config.get(), 5000, nullptr, nullptr, nullptr);
         map->ShowSagaMapElements(true);
+    }
+
+    template <typename Config>
+    std::unique_ptr<Config> Travel(Engine::Color base, Engine::Color gradient) {
+        auto c = std::make_unique<Config>(map.get(), &definitions, &path, &blocker, 10000);
+        for (int badge : {100, 5000, 10000}) c->badgeNodeLevelConfigData[badge] = {};
+        c->propsDefinitions =
+            KVTSagaMapPropsDefinitions::FromJson(Read("eventsmap/test/props.json"));
+        c->backgroundBaseColor = base;
+        c->backgroundGradientColor = gradient;
+        c->UpdateSpecialNodeLocations();
+        return c;
     }
 };
 
@@ -149,12 +173,12 @@ void BM_EventsMapFrameDrawnHeadless(benchmark::State& state) {
     fonts.AddDefaultFont();
     const auto ui = Engine::UI::UiServices::Install(world);
     ui->fonts = &fonts;
-    Map m(state.range(1) == 1);
+    Map m(static_cast<Map::Ground>(state.range(1)));
     auto target = std::make_shared<Engine::RenderTarget>(720, 1280);
     auto& cameraObject = world.CreateObject("SagaMapCamera");
     cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
     auto& camera = cameraObject.Add<Engine::Camera>();
-    camera.SetOrthographicSize(m.map->sagaMapCamera().orthographicSize);
+    camera.SetOrthographicSize(m.map->GetOrthographicSize());
     camera.SetTargetTexture(target);
     // Argument 1: cut to the map screen's scroll area as the app cuts it
     // (the portrait layout's 240 footer and 300 header of 1920 rows).
@@ -177,12 +201,10 @@ void BM_EventsMapFrameDrawnHeadless(benchmark::State& state) {
     std::error_code ignored;
     fs::remove_all(root, ignored);
 }
-// Second argument 0: the travel ground; 1: the holiday background scrolling.
+// Second argument 0: the travel ground; 1: the holiday background scrolling;
+// 2: the souvenir ground.
 BENCHMARK(BM_EventsMapFrameDrawnHeadless)
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 // The map in a world through its scene host, under a screen canvas's

@@ -322,6 +322,76 @@ AVX2 void SolidBlendRunAvx2(Color32* row, int& x, int x1, Color32 src) {
     x = at;
 }
 
+AVX2 int LerpAcrossAvx2(Color32* out, int n, int u, int du, const Color32* texels) {
+    const __m128i du4 = _mm_set1_epi32(Times(du, 4));
+    __m128i us = Lanes(u, du);
+    auto pairs = [](const Color32* p, const Color32* q) {
+        return _mm_castpd_si128(
+            _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+                         reinterpret_cast<const double*>(q)));
+    };
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const __m128i index = _mm_srai_epi32(us, 16);
+        const Color32 *p0 = texels + _mm_cvtsi128_si32(index),
+                      *p1 = texels + _mm_extract_epi32(index, 1),
+                      *p2 = texels + _mm_extract_epi32(index, 2),
+                      *p3 = texels + _mm_extract_epi32(index, 3);
+        const __m256i both =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(pairs(p0, p1)), pairs(p2, p3), 1);
+        __m256i w, rest;
+        Weights(us, w, rest);
+        const __m256i blended = LerpPairs(both, w, rest);
+        const __m256i bytes = _mm256_packus_epi16(blended, blended);
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + k),
+            _mm_unpacklo_epi64(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1)));
+        us = _mm_add_epi32(us, du4);
+    }
+    return k;
+}
+
+AVX2 int LerpDownAvx2(Color32* dst, int n, const Color32* top, const Color32* bottom, int wy,
+                      Color32 tint, bool tinted, bool opaqueTexels) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i down = _mm256_set1_epi16(static_cast<short>(wy)),
+                  stay = _mm256_set1_epi16(static_cast<short>(256 - wy));
+    const auto r = static_cast<short>(tint.r), g = static_cast<short>(tint.g),
+               b = static_cast<short>(tint.b), a = static_cast<short>(tint.a);
+    const __m256i tints = _mm256_setr_epi16(r, g, b, a, r, g, b, a, r, g, b, a, r, g, b, a);
+    const __m256i half = _mm256_set1_epi16(128);
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    // (top * (256 - wy) + bottom * wy) >> 8, then Div255(texel * tint).
+    const auto lerp = [&](__m256i t, __m256i u) AVX2 {
+        __m256i v = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(t, stay), _mm256_mullo_epi16(u, down)), 8);
+        if (tinted) {
+            v = _mm256_add_epi16(_mm256_mullo_epi16(v, tints), half);
+            v = _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+        }
+        return v;
+    };
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + k));
+        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + k));
+        // Clear texels above and below blend to clear, which leaves the target.
+        const __m256i either = _mm256_and_si256(_mm256_or_si256(t, u), alphaBits);
+        if (!opaqueTexels && _mm256_testz_si256(either, either)) continue;
+        // Unpacking and packing both work within each 128-bit half: the order holds.
+        const __m256i texels =
+            _mm256_packus_epi16(lerp(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(u, zero)),
+                                lerp(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(u, zero)));
+        if (opaqueTexels || _mm256_testc_si256(texels, alphaBits)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), texels);
+        } else {
+            BlendFour(dst + k, _mm256_castsi256_si128(texels));
+            BlendFour(dst + k + 4, _mm256_extracti128_si256(texels, 1));
+        }
+    }
+    return k;
+}
+
 #else
 
 bool Avx2Available() {
@@ -335,6 +405,14 @@ void BilinearTintRunAvx2(Color32*, int&, int, int&, int&, int, int, const Color3
 void BlendTexelsRunAvx2(Color32*, int&, int, const Color32*) {}
 
 void SolidBlendRunAvx2(Color32*, int&, int, Color32) {}
+
+int LerpAcrossAvx2(Color32*, int, int, int, const Color32*) {
+    return 0;
+}
+
+int LerpDownAvx2(Color32*, int, const Color32*, const Color32*, int, Color32, bool, bool) {
+    return 0;
+}
 
 #endif
 

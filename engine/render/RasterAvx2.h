@@ -38,4 +38,19 @@ void BlendTexelsRunAvx2(Color32* row, int& x, int x1, const Color32* src);
 // x at the first pixel not drawn.
 void SolidBlendRunAvx2(Color32* row, int& x, int x1, Color32 src);
 
+// One texel row blended across for n target columns whose two reads all lie
+// inside the row: out[k] blends texels (u + k du) >> 16 and the next by bits
+// 8 to 15 of that coordinate, as the bilinear loops blend across. Returns how
+// many columns it did (a multiple of four; the caller does the rest).
+int LerpAcrossAvx2(Color32* out, int n, int u, int du, const Color32* texels);
+
+// Two rows blended across (top[k], bottom[k] for pixel k of dst) blended down
+// by wy of 256, each channel multiplied by the tint's when `tinted` (rounded
+// as Div255), and alpha-blended over dst eight pixels at a time exactly as the
+// scalar blend (those all opaque copied, those all clear skipped). Returns
+// how many pixels it did (a multiple of eight). `opaqueTexels`: every result
+// is known to be opaque.
+int LerpDownAvx2(Color32* dst, int n, const Color32* top, const Color32* bottom, int wy,
+                 Color32 tint, bool tinted, bool opaqueTexels);
+
 }  // namespace Engine::Raster

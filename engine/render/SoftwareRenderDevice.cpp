@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -13,6 +14,7 @@
 
 #include "engine/render/RasterAvx2.h"
 #include "engine/render/RowCoverage.h"
+#include "engine/render/TexelRows.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -438,6 +440,56 @@ inline void NearestWhiteSpan(Color32* row, int x0, int x1, int u, int v, const S
     }
 }
 
+// One colour alpha-blended over the pixels [x0, x1) of a row.
+inline void SolidSpan(Color32* row, int x0, int x1, Color32 colour, bool wide) {
+    if (colour.a == 255) {
+        FillWords(row + x0, x1 - x0, colour);
+        return;
+    }
+    if (colour.a == 0) return;
+    int x = x0;
+    if (wide) Raster::SolidBlendRunAvx2(row, x, x1, colour);
+#if defined(__SSE2__)
+    SolidBlendRun4(row, x, x1, colour);
+#endif
+    for (; x < x1; ++x) Put<BlendMode::Alpha>(row[x], colour);
+}
+
+// The pixels [x0, x1) of a row of a magnified upright texture, from the two
+// texel rows above and below it blended across (indexed from column
+// `first`), blended down by wy of 256, tinted by `uniform` for a uniform
+// tint, alpha-blended over the row. `opaqueTexels`: every result is known to
+// be opaque.
+template <Tint T>
+inline void DownSpan(Color32* row, int x0, int x1, const TexelRows::Pair& pair, int first, int wy,
+                     Color32 uniform, bool wide, bool opaqueTexels) {
+    constexpr bool tinted = T == Tint::Uniform;
+    const Color32* top = pair.top + (x0 - first);
+    const Color32* bottom = pair.bottom + (x0 - first);
+    const auto texel = [&](int k) {
+        std::uint32_t upper, lower;
+        std::memcpy(&upper, top + k, sizeof upper);
+        std::memcpy(&lower, bottom + k, sizeof lower);
+        auto c =
+            std::bit_cast<Color32>(TexelRows::Lerp(upper, lower, static_cast<std::uint32_t>(wy)));
+        if constexpr (tinted)
+            c = {Div255(c.r * uniform.r), Div255(c.g * uniform.g), Div255(c.b * uniform.b),
+                 Div255(c.a * uniform.a)};
+        return c;
+    };
+    if (pair.uniform) {
+        // Every column of both rows alike (a gradient down the texture): one
+        // colour across the row.
+        SolidSpan(row, x0, x1, texel(0), wide);
+        return;
+    }
+    int x = x0;
+    if (wide)
+        x +=
+            Raster::LerpDownAvx2(row + x0, x1 - x0, top, bottom, wy, uniform, tinted, opaqueTexels);
+    for (; x < x1; ++x) Put<BlendMode::Alpha>(row[x], texel(x - x0));
+}
+
 // The pixels [x0, x1) of a row that begins at `start` with the attributes at
 // that pixel's centre. Pixels before x0 are stepped over as drawing them
 // would step, so a row drawn in pieces comes out as the whole row would.
@@ -468,17 +520,10 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
     }
     if constexpr (!Textured && T == Tint::Uniform && B != BlendMode::Additive) {
         // Solid fills (the UI's rectangles): one colour over the whole span.
-        if (B == BlendMode::Opaque || uniform.a == 255) {
+        if (B == BlendMode::Opaque)
             FillWords(row + x0, x1 - x0, uniform);
-            return;
-        }
-        if (uniform.a == 0) return;
-        int x = x0;
-        if (wide) Raster::SolidBlendRunAvx2(row, x, x1, uniform);
-#if defined(__SSE2__)
-        SolidBlendRun4(row, x, x1, uniform);
-#endif
-        for (; x < x1; ++x) Put<B>(row[x], uniform);
+        else
+            SolidSpan(row, x0, x1, uniform, wide);
         return;
     }
     if constexpr (Textured && Bilinear && T == Tint::White && B == BlendMode::Alpha) {
@@ -639,6 +684,10 @@ struct Setup {
     // Per texel row, the columns outside which its texels are clear, when the
     // texture knows them and the blend leaves what is under clear texels.
     const Texture::DrawnColumns* drawn;
+    // The corners' extent across; and where a magnified upright texture may
+    // be drawn from its texel rows blended across once, their storage.
+    float minX, maxX;
+    std::vector<Color32>* texelRows;
 };
 
 // Narrows the pixels [x0, x1) of a row that begins at xStart to those whose
@@ -681,6 +730,36 @@ bool NarrowToDrawnColumns(const Setup& s, const Steps& steps, const Attributes& 
     return x0 < x1;
 }
 
+// For a triangle of a bilinear texture magnified down the target and upright
+// on it (its texel row the same all along each target row, its texel column
+// the same all down each column, to within a 65536th of a texel over the
+// triangle), its texel rows blended across once over the columns it may
+// write; none for any other. The coordinate of each column is taken at the
+// triangle's first row from its leftmost column inside the clip, whatever
+// the writable part, so a frame drawn in parts comes out as one drawn whole.
+std::optional<TexelRows> ReusedTexelRows(const Setup& s, const Steps& steps) {
+    const int rows = s.endRow - s.firstRow;
+    if (!s.texelRows || steps.dv != 0 || rows < 2 || !(std::fabs(s.dy.v) < 1.0f) ||
+        !(std::fabs(s.dy.u) * static_cast<float>(rows) * kFixedOne <= 1.0f))
+        return std::nullopt;
+    // A column to spare either side of those whose centres the corners span.
+    const int reference =
+        std::clamp(FloorInt(std::max(s.minX, static_cast<float>(s.clipX0 - 2)) - 0.5f) - 1,
+                   s.clipX0, s.clipX1);
+    const int x0 = std::max(reference, s.writeX0);
+    const int x1 =
+        std::min({s.clipX1, s.writeX1,
+                  CeilInt(std::min(s.maxX, static_cast<float>(s.clipX1 + 2)) - 0.5f) + 2});
+    if (x0 >= x1) return std::nullopt;
+    const float ox = static_cast<float>(reference) + 0.5f - s.ax;
+    const float oy = static_cast<float>(s.firstRow) + 0.5f - s.ay;
+    const float u = s.va.u + s.dx.u * ox + s.dy.u * oy - 0.5f;
+    const std::int64_t fixed = ToFixed(u);
+    if (!TexelRows::Fits(fixed, steps.du, x1 - reference)) return std::nullopt;
+    return TexelRows(*s.texelRows, s.tex, s.texW, s.texH, x0, x1, reference, fixed, steps.du,
+                     s.wide);
+}
+
 // Every row of a triangle, its spans drawn inline (one dispatch per triangle).
 template <bool Textured, bool Bilinear, Tint T, BlendMode B, Cover C>
 void Rows(Setup& s) {
@@ -688,6 +767,10 @@ void Rows(Setup& s) {
                 highClip = static_cast<float>(s.clipX1 + 1);
     const Attributes va = s.va, dx = s.dx, dy = s.dy;
     const Steps steps(dx);
+    constexpr bool kReusable =
+        Textured && Bilinear && (T == Tint::White || T == Tint::Uniform) && B == BlendMode::Alpha;
+    std::optional<TexelRows> across;
+    if constexpr (kReusable) across = ReusedTexelRows(s, steps);
     for (int row = s.firstRow; row < s.endRow; ++row) {
         int xStart = s.clipX0, xEnd = s.clipX1;
         for (int k = 0; k < s.boundCount; ++k) {
@@ -720,6 +803,26 @@ void Rows(Setup& s) {
             if (s.drawn &&
                 !NarrowToDrawnColumns<Bilinear>(s, steps, at, xStart, writeStart, writeEnd))
                 continue;
+        }
+        if constexpr (kReusable) {
+            if (across && writeStart >= across->x0() && writeEnd <= across->x1()) {
+                // The texel row is the same all along the row (its v steps by
+                // nothing): its pair of rows blended across, blended down.
+                const int v = ToFixed(at.v - 0.5f);
+                const TexelRows::Pair pair = across->At(v >> 16);
+                const int wy = (v >> 8) & 255;
+                const auto down = [&](int a, int b) {
+                    DownSpan<T>(pixels, a, b, pair, across->x0(), wy, s.uniform, s.wide,
+                                C == Cover::Masking);
+                };
+                if constexpr (C == Cover::None) {
+                    down(writeStart, writeEnd);
+                } else {
+                    s.coverage->ForEachGap(row, writeStart, writeEnd, down);
+                    if constexpr (C == Cover::Masking) s.coverage->Add(row, xStart, xEnd);
+                }
+                continue;
+            }
         }
         if constexpr (C == Cover::None) {
             Span<Textured, Bilinear, T, B>(pixels, xStart, writeStart, writeEnd, at, dx, steps,
@@ -1155,6 +1258,9 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
     s.drawn = texture && blend == BlendMode::Alpha && !texture->RowsDrawnColumns().empty()
                   ? texture->RowsDrawnColumns().data()
                   : nullptr;
+    s.minX = std::min({a.x, b.x, c.x});
+    s.maxX = std::max({a.x, b.x, c.x});
+    s.texelRows = texelRowReuse_ && texture ? &texelRows_ : nullptr;
     s.wide = wideAllowed_ && Raster::Avx2Available() &&
              (!texture || (s.texW <= 32767 && s.texH <= 32767));
     // Rows outside a horizontal edge's inside are skipped up front; the other

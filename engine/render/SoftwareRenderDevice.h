@@ -59,6 +59,13 @@ public:
     // (they draw the same pixels as the others; tests compare the two).
     void AllowWideInstructions(bool allow) { wideAllowed_ = allow; }
 
+    // Whether a bilinear texture magnified upright over the target (a
+    // background) may be drawn by blending its texel rows across once and
+    // reusing them down the rows they span. Its pixels come out within one
+    // step of a channel of those sampled one by one (a coordinate rounded
+    // from another column); tests compare the two.
+    void AllowTexelRowReuse(bool allow) { texelRowReuse_ = allow; }
+
 private:
     struct Clip {
         int x0, y0, x1, y1;  // pixels [x0, x1) x [y0, y1)
@@ -83,6 +90,9 @@ private:
 
     Texture& target_;
     bool wideAllowed_ = true;
+    bool texelRowReuse_ = true;
+    // The texel rows blended across of the triangle being drawn.
+    std::vector<Color32> texelRows_;
     bool clipped_ = false;
     Clip clip_{0, 0, 0, 0};
     bool restricted_ = false;

@@ -13,6 +13,7 @@
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
 
 namespace Engine {
+class Camera;
 class Material;
 class SpriteRenderer;
 class Texture;
@@ -22,20 +23,14 @@ namespace KVT::Events {
 
 class KVTEventsHubSagaMapConfigData;
 
-// A world camera of the map: switched with the map, sized by code.
-struct KVTEventsHubSagaMapCamera {
-    bool active = false;
-    float orthographicSize = 5.0f;
-    bool customSortAxis = false;  // transparent objects sort along (0, 1, 0)
-};
-
 class KVTEventsHubSagaMapBackground {
 public:
     static constexpr float BACKGROUND_Z_DEPTH = 300.0f;
     virtual ~KVTEventsHubSagaMapBackground() = default;
 
-    // The background's own camera, sized with the map's.
-    KVTEventsHubSagaMapCamera backgroundCamera;
+    // The background's own camera, drawing the background's layer behind the
+    // map's; sized with the map's cameras. None until the scene gives it.
+    Engine::Handle<Engine::Camera> backgroundCamera;
 
     bool isInitialized = false;
     bool active = true;

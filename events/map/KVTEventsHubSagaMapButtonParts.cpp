@@ -1,8 +1,10 @@
 #include "events/map/KVTEventsHubSagaMapButtonParts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::Events {
@@ -18,40 +20,80 @@ std::string FormatLevelNumber(std::int64_t value) {
     return value < 0 ? "-" + out : out;
 }
 
-const KVTSagaMapClipPlayer::ClipPtr* KVTSagaMapClipPlayer::Find(std::string_view name) const {
-    for (const auto& clip : clips)
-        if (clip && clip->Name() == name) return &clip;
-    return nullptr;
+bool KVTSagaMapClipTween::IsCurrent(std::string_view name) const {
+    return current_ && current_->Name() == name;
 }
 
-bool KVTSagaMapClipPlayer::Play(std::string_view name, bool loop, std::function<void()> done) {
-    const ClipPtr* clip = Find(name);
-    if (!clip) return false;
-    current_ = *clip;
+bool KVTSagaMapClipTween::Play(Engine::Anim::ClipAnimationComponent* on, std::string_view name,
+                               bool loop, std::function<void()> done) {
+    const auto* state = on ? on->Player().FindState(name) : nullptr;
+    if (!state || !state->clip) return false;
+    Play(on, state->clip, loop, std::move(done));
+    return true;
+}
+
+void KVTSagaMapClipTween::Play(Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip,
+                               bool loop, std::function<void()> done) {
+    if (!clip) {
+        if (done) done();
+        return;
+    }
+    if (on && !on->Player().FindState(clip->Name())) on->Player().AddClip(clip);
+    current_ = clip;
     time_ = 0.0f;
     playing_ = true;
     looping_ = loop;
     done_ = loop ? nullptr : std::move(done);
-    return true;
+    Apply(on);
 }
 
-void KVTSagaMapClipPlayer::Stop() {
+void KVTSagaMapClipTween::Pose(Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip,
+                               float time) {
+    if (!clip) return;
+    if (on && !on->Player().FindState(clip->Name())) on->Player().AddClip(clip);
+    current_ = clip;
+    time_ = time;
+    playing_ = false;
+    done_ = nullptr;
+    Apply(on);
+}
+
+void KVTSagaMapClipTween::Stop(Engine::Anim::ClipAnimationComponent* on) {
+    // The objects hold their pose; only the component's state stops.
+    if (on && current_)
+        if (auto* state = on->Player().FindState(current_->Name())) state->enabled = false;
     current_ = nullptr;
     playing_ = false;
     done_ = nullptr;
 }
 
-void KVTSagaMapClipPlayer::Advance(float seconds) {
+void KVTSagaMapClipTween::Apply(Engine::Anim::ClipAnimationComponent* on) const {
+    if (!on || !current_) return;
+    auto& player = on->Player();
+    auto* state = player.FindState(current_->Name());
+    if (!state) return;
+    if (!state->enabled) player.Play(current_->Name());
+    state->time = time_;
+    on->Sample();
+    state->enabled = playing_;
+}
+
+void KVTSagaMapClipTween::Advance(Engine::Anim::ClipAnimationComponent* on, float seconds) {
     if (!playing_ || !current_) return;
     const float length = current_->Length();
     time_ += seconds;
     if (looping_) {
         time_ = length > 0.0f ? std::fmod(time_, length) : 0.0f;
+        Apply(on);
         return;
     }
-    if (time_ < length) return;
+    if (time_ < length) {
+        Apply(on);
+        return;
+    }
     time_ = length;
     playing_ = false;
+    Apply(on);
     // The callback may play the next clip: it is taken out first.
     auto done = std::move(done_);
     done_ = nullptr;
@@ -61,6 +103,14 @@ void KVTSagaMapClipPlayer::Advance(float seconds) {
     } catch (const std::exception& e) {
         Common::KVTLogger::LogError(e.what());
     }
+}
+
+float ClipProgress(const Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip) {
+    if (!on || !clip) return 0.0f;
+    const auto* state = on->Player().FindState(clip->Name());
+    const float length = clip->Length();
+    if (!state) return 0.0f;
+    return length > 0.0f ? std::clamp(state->time / length, 0.0f, 1.0f) : 1.0f;
 }
 
 void KVTSagaMapHighestLevelEffect::Advance(float seconds) {

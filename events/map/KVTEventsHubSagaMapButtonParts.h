@@ -1,13 +1,15 @@
 #pragma once
 // The drawn parts of a node button: sprites with a tint, the level label,
-// the lock with its opening clip, the clips of an animation component, and
-// the current-level effect.
+// the clips of an animation component played on the map's clock, and the
+// current-level effect.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipAnimationComponent.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "events/map/KVTEventsHubSagaMapNodeButtonBase.h"
 
@@ -26,56 +28,58 @@ struct KVTSagaMapLabelPart {
     float maxFontSize = 12.0f;
 };
 
-// A clip posed at a time or playing from the start.
-struct KVTSagaMapClipPart {
-    bool exists = true;
-    float length = 0.5f;
-    float time = 0.0f;
-    bool playing = false;
-    void Pose(float at) {
-        time = at;
-        playing = false;
-    }
-    // A playing clip runs on to its end, where it holds.
-    void Advance(float seconds) {
-        if (playing) time = time + seconds < length ? time + seconds : length;
-    }
-    // How far through the clip its pose is, 0 to 1.
-    float Progress() const { return length > 0.0f ? time / length : 1.0f; }
-};
+using KVTSagaMapClip = std::shared_ptr<const Engine::Anim::AnimationClip>;
+// A button's animation component (the lock's, the shop's), made and bound
+// by the map's scene view; none without a view.
+using KVTSagaMapAnimation = Engine::Handle<Engine::Anim::ClipAnimationComponent>;
 
-// A button's animation component: its clips, played by name on the map's
-// clock, one at a time. The clip playing (or held where it stopped or
-// ended) and its time are what the button's scene objects are posed by.
-class KVTSagaMapClipPlayer {
+// Plays the clips of an animation component one at a time on the map's
+// clock, as a clip tween does: once or looping, with a callback at the end
+// of a clip played once. Each step writes the clip's time into the
+// component's state of that clip and samples the component, so the pose is
+// the component's own. The component itself is not stepped by the world
+// (the scene view makes it disabled), or its clips would run twice.
+class KVTSagaMapClipTween {
 public:
-    using ClipPtr = std::shared_ptr<const Engine::Anim::AnimationClip>;
-
-    std::vector<ClipPtr> clips;
-    const ClipPtr* Find(std::string_view name) const;
-    // Plays that clip from its start, once or looping; `done` runs when a
-    // clip played once reaches its end (a loop never ends). False, with
-    // `done` left to the caller, when there is no clip of that name.
-    bool Play(std::string_view name, bool loop, std::function<void()> done);
+    // Plays the component's clip of that name from its start; `done` runs
+    // when a clip played once reaches its end (a loop never ends). False,
+    // with `done` left to the caller, when the component (or its clip) is
+    // missing.
+    bool Play(Engine::Anim::ClipAnimationComponent* on, std::string_view name, bool loop,
+              std::function<void()> done);
+    // Plays that clip, added to the component when it lacks it; without a
+    // component the clip's time still runs (there is nothing to pose).
+    void Play(Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip, bool loop,
+              std::function<void()> done);
+    // Poses the clip at that time and holds it there, not playing.
+    void Pose(Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip, float time);
     // Stops the clip playing: it is no longer current and its callback
     // never runs; its objects hold their last pose.
-    void Stop();
-    // Moves the playing clip's time on; at the end of a clip played once,
-    // it holds there and its callback runs (an error in it is logged).
-    void Advance(float seconds);
+    void Stop(Engine::Anim::ClipAnimationComponent* on);
+    // Moves the playing clip's time on and poses it; at the end of a clip
+    // played once, it holds there and its callback runs (an error in it is
+    // logged).
+    void Advance(Engine::Anim::ClipAnimationComponent* on, float seconds);
 
-    const ClipPtr& current() const { return current_; }
-    bool IsCurrent(std::string_view name) const { return current_ && current_->Name() == name; }
+    const KVTSagaMapClip& current() const { return current_; }
+    bool IsCurrent(std::string_view name) const;
     float time() const { return time_; }
     bool playing() const { return playing_; }
     bool looping() const { return looping_; }
 
 private:
-    ClipPtr current_;
+    // Writes the time into the component's state of the current clip and
+    // samples it; the state stays enabled only while the clip plays.
+    void Apply(Engine::Anim::ClipAnimationComponent* on) const;
+
+    KVTSagaMapClip current_;
     float time_ = 0.0f;
     bool playing_ = false, looping_ = false;
     std::function<void()> done_;
 };
+
+// How far through its clip a component's pose is, 0 to 1 (0 without one).
+float ClipProgress(const Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip);
 
 // The "N0" form of a level number: digits grouped by commas.
 std::string FormatLevelNumber(std::int64_t value);

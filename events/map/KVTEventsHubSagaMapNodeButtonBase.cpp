@@ -1,5 +1,6 @@
 #include "events/map/KVTEventsHubSagaMapNodeButtonBase.h"
 
+#include "events/map/KVTEventsHubSagaMapButtonParts.h"
 #include "events/map/KVTEventsHubSagaMapServices.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "game/base/KVTWorldSpaceButton2D.h"
@@ -31,18 +32,26 @@ void KVTEventsHubSagaMapNodeButtonBase::AfterDelay(float seconds,
         done();
 }
 
-void KVTEventsHubSagaMapNodeButtonBase::OpenLock(float& clipTime, bool& clipPlaying,
-                                                 float clipLength, float delay,
-                                                 std::function<void()> done) {
-    clipTime = 0.0f;
-    clipPlaying = true;
+void KVTEventsHubSagaMapNodeButtonBase::OpenLock(
+    KVTSagaMapClipTween& lock,
+    const Engine::Handle<Engine::Anim::ClipAnimationComponent>& animation,
+    const std::shared_ptr<const Engine::Anim::AnimationClip>& clip, float delay,
+    std::function<void()> done) {
+    lock.Play(animation.Get(), clip, false, nullptr);
     const bool challenge = services() && services()->Ask(services()->holidayChallengeLevelReached);
     Play(challenge ? "challengeLevelUnlockOpen" : "sagaMapUnlockOpen");
-    AfterDelay(clipLength + delay, [&clipTime, &clipPlaying, clipLength, done = std::move(done)] {
-        clipTime = clipLength;
-        clipPlaying = false;
+    const float length = clip ? clip->Length() : 0.0f;
+    AfterDelay(length + delay, [&lock, &animation, clip, done = std::move(done)] {
+        PoseLock(lock, animation, clip, true);
         if (done) done();
     });
+}
+
+void KVTEventsHubSagaMapNodeButtonBase::PoseLock(
+    KVTSagaMapClipTween& lock,
+    const Engine::Handle<Engine::Anim::ClipAnimationComponent>& animation,
+    const std::shared_ptr<const Engine::Anim::AnimationClip>& clip, bool open) {
+    lock.Pose(animation.Get(), clip, open && clip ? clip->Length() : 0.0f);
 }
 
 void KVTEventsHubSagaMapNodeButtonBase::Play(const char* hook) const {

@@ -8,8 +8,10 @@
 // down, up, drag and click to the node.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Handle.h"
 #include "events/map/KVTEventsHubSagaMapNodeKinds.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
@@ -26,6 +28,7 @@ namespace KVT::Events {
 class KVTEventsHubSagaMapConfigData;
 struct KVTEventsHubSagaMapServices;
 struct KVTSagaMapLabelPart;
+class KVTSagaMapClipTween;
 
 // The particle effect that marks the current level, and how far through
 // its pass it has played.
@@ -102,11 +105,19 @@ protected:
     // Shared step of the state updates: the label follows a new level.
     void TakeLevelNumber(std::int32_t levelNumber);
     void AfterDelay(float seconds, std::function<void()> done) const;
-    // The lock opens: its clip plays with the opening sound (the challenge
-    // one while the holiday event's highest level is a challenge), and the
-    // callback runs after the clip and the delay.
-    void OpenLock(float& clipTime, bool& clipPlaying, float clipLength, float delay,
+    // The lock of the holiday and badge buttons, its clip on its animation
+    // component. It opens: the clip plays with the opening sound (the
+    // challenge one while the holiday event's highest level is a
+    // challenge), and the callback runs after the clip and the delay, the
+    // lock held open.
+    void OpenLock(KVTSagaMapClipTween& lock,
+                  const Engine::Handle<Engine::Anim::ClipAnimationComponent>& animation,
+                  const std::shared_ptr<const Engine::Anim::AnimationClip>& clip, float delay,
                   std::function<void()> done);
+    // Posed at the clip's last frame when open, at its first otherwise.
+    static void PoseLock(KVTSagaMapClipTween& lock,
+                         const Engine::Handle<Engine::Anim::ClipAnimationComponent>& animation,
+                         const std::shared_ptr<const Engine::Anim::AnimationClip>& clip, bool open);
     const KVTEventsHubSagaMapServices* services() const { return host_.services; }
     void Play(const char* hook) const;
 

@@ -140,6 +140,29 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::Cleanup() {
     window_.Cleanup();
 }
 
+void KVTEventsHubSagaMapProceduralVerticalScroller::ShiftElement(Element* element,
+                                                                 bool draggingUp) {
+    if (!element) return;
+    window_.ShiftElement(spawnedElements().StateOf(*element), draggingUp);
+}
+
+KVTEventsHubSagaMapScrollerElement* KVTEventsHubSagaMapProceduralVerticalScroller::GetPooledElement(
+    const SagaMap::KVTScrollerElementMetrics& prefab, std::int64_t elementIndex) {
+    // Elements are pooled by their template's name.
+    const auto& cycle = window_.cycle();
+    for (int slot = 0; slot < cycle.TemplateCount(); ++slot) {
+        if (cycle.TemplateAt(slot).name != prefab.name) continue;
+        auto& e = ElementAt(window_.GetPooledElement(slot, elementIndex).slot);
+        e.active = true;
+        return &e;
+    }
+    return nullptr;
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SortSpawnedElements() {
+    window_.SortSpawnedElements();
+}
+
 std::int64_t KVTEventsHubSagaMapProceduralVerticalScroller::GetElementIndexBasedOnNodeIndex(
     std::int64_t levelIndex) const {
     return window_.cycle().ElementIndexForNode(levelIndex);

@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "events/map/KVTEventsHubSagaMapBlocker.h"
 #include "events/map/KVTEventsHubSagaMapClouds.h"
+#include "events/map/KVTEventsHubSagaMapElementList.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarker.h"
 #include "events/map/KVTEventsHubSagaMapScrollerElement.h"
 #include "events/sagamap/layout/KVTSagaMapNodeLocation.h"
@@ -109,7 +110,27 @@ public:
     }
     void SetScrollerAtNodeIndex(std::int64_t levelIndex);
     void UpdateElementPositions(float offset, bool sagaMapShown);
+    // Recycling: pools that live element and brings the next one in at the
+    // other end (below the lowest when dragging up, above the highest
+    // otherwise); nothing for none or an element that is not live.
+    void ShiftElement(Element* element, bool draggingUp);
+    // Takes an element of that template out of the pool (the one that last
+    // showed `elementIndex` first), activated; makes one when the pool has
+    // none. The caller places it. None for a template not in the map.
+    Element* GetPooledElement(const SagaMap::KVTScrollerElementMetrics& prefab,
+                              std::int64_t elementIndex);
+    // Every live element to the pool.
     void Cleanup();
+    void SortSpawnedElements();
+    // The marker, the blocker and the clouds follow their nodes.
+    void OnSagaMapElementsChanged();
+    // The live elements, sorted by element index, and the pooled ones.
+    KVTEventsHubSagaMapElementList spawnedElements() const {
+        return {window_.spawnedElements(), elements_};
+    }
+    KVTEventsHubSagaMapElementList elementPool() const {
+        return {window_.elementPool(), elements_};
+    }
 
     std::int64_t GetElementIndexBasedOnNodeIndex(std::int64_t levelIndex) const;
     // The template of an element (the starting one for 0, then the cycle's)
@@ -179,6 +200,39 @@ public:
     bool active() const { return active_; }
     void DoUpdate(const Common::KVTTimeVals& timeVals);
     void SetUpAutoScrollToNodeIndex(std::int64_t levelIndex, std::function<void()> onDone);
+
+    // Motion: the window's state, by name. Speed and drag offset are map
+    // units per frame, positive when the content moves up; the input
+    // positions are screen points.
+    float currentScrollSpeed() const { return window_.currentScrollSpeed(); }
+    float currentScrollVelocity() const { return window_.currentScrollVelocity(); }
+    float dragOffset() const { return window_.dragOffset(); }
+    bool receivingInput() const { return window_.receivingInput(); }
+    SagaMap::KVTScreenPoint originalInputStartPosition() const {
+        return window_.originalInputStartPosition();
+    }
+    SagaMap::KVTScreenPoint currentInputStartPosition() const {
+        return window_.currentInputStartPosition();
+    }
+    SagaMap::KVTScreenPoint currentInputPosition() const { return window_.currentInputPosition(); }
+    bool autoScrolling() const { return window_.autoScrolling(); }
+    std::int64_t autoScrollTargetElementIndex() const {
+        return window_.autoScrollTargetElementIndex();
+    }
+    const std::function<void()>& OnAutoScrollCompleted() const {
+        return window_.OnAutoScrollCompleted();
+    }
+    std::int64_t startingElementIndex() const { return window_.startingElementIndex(); }
+    // Tuning from the definitions; where they are silent: 1, 0.14, 0.2 s, 1,
+    // 0.1 and 10 screen pixels.
+    float scrollMaxSpeed() const { return window_.settings().scrollMaxSpeed; }
+    float autoScrollMaxSpeed() const { return window_.settings().autoScrollMaxSpeed; }
+    float autoScrollTime() const { return window_.settings().autoScrollTime; }
+    float scrollSensitivity() const { return window_.settings().scrollSensitivity; }
+    float scrollDeceleration() const { return window_.settings().scrollDeceleration; }
+    float minDragDistanceToCancelButtons() const {
+        return window_.settings().minDragDistanceToCancelButtons;
+    }
     void AddScrollListener(const void* owner, std::function<void(float)> listener);
     void RemoveScrollListener(const void* owner);
     // A tap on the node showing that level.
@@ -234,7 +288,6 @@ private:
                                                   const KVTEventsHubSagaMapServices* services,
                                                   KVTSagaMapPropsPools* pools);
     Element& ElementAt(int slot) { return *elements_[static_cast<std::size_t>(slot)]; }
-    void OnSagaMapElementsChanged();
     std::optional<float> WorldHeightOf(SagaMap::KVTScreenPoint p) const;
     // Whether the touch area holds the point: its UI rectangle through the
     // UI camera, else the map height inside the view.

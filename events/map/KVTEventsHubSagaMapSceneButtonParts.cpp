@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationClipField.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -35,8 +37,8 @@ void SetSpritePicture(Engine::SpriteRenderer& renderer, const KVTSagaMapTexture&
 
 namespace {
 
-std::vector<KVTSagaMapClipPlayer::ClipPtr> LoadClips(const std::string& path) {
-    std::vector<KVTSagaMapClipPlayer::ClipPtr> clips;
+std::vector<KVTSagaMapClip> LoadClips(const std::string& path) {
+    std::vector<KVTSagaMapClip> clips;
     // No file is no clips, as a missing picture is none.
     std::ifstream in(path);
     if (!in) return clips;
@@ -83,25 +85,43 @@ KVTSagaMapLockObjects KVTSagaMapLockObjects::Make(Engine::World& world, Engine::
     KVTSagaMapLockObjects l;
     l.parent = &world.CreateObject("LockParent", button);
     l.shackle = &world.CreateObject("LockShackle", *l.parent);
+    l.shackle->GetTransform().SetLocalPosition({0, 0.12f, 0});
     l.shackleSprite = &AddSpritePart(*l.shackle, look.shackle, 0.36f, 0.36f, look.shackleOrder);
     auto& body = world.CreateObject("LockBody", *l.parent);
     body.GetTransform().SetLocalPosition({0, -0.09f, 0});
     l.body = &AddSpritePart(body, look.body, 0.5f, 0.42f, look.bodyOrder);
+    // The button plays the clip on the map's clock: the world must not
+    // step the component as well.
+    l.animation = &l.parent->Add<Engine::Anim::ClipAnimationComponent>();
+    l.animation->playAutomatically = false;
+    l.animation->SetEnabled(false);
+    l.clip = MakeOpeningClip();
+    l.animation->Player().SetDefaultClip(l.clip);
     return l;
 }
 
-void KVTSagaMapLockObjects::Sync(bool shown, const std::vector<KVTSagaMapSpritePart>& colours,
-                                 const KVTSagaMapClipPart& clip) {
+KVTSagaMapClip KVTSagaMapLockObjects::MakeOpeningClip() {
+    using Engine::Anim::AnimationCurve;
+    using Engine::Anim::AnimProperty;
+    const float t = OPENING_LENGTH;
+    auto clip = std::make_shared<Engine::Anim::AnimationClip>("anim_lock_opening");
+    const auto line = [t](float from, float to) { return AnimationCurve::Linear(0, from, t, to); };
+    clip->AddTrack("", AnimProperty::LocalScale, {line(1, 1.15f), line(1, 1.15f), line(1, 1)});
+    clip->AddTrack("LockShackle", AnimProperty::LocalPosition,
+                   {line(0, 0.07f), line(0.12f, 0.28f), line(0, 0)});
+    clip->AddTrack("LockShackle", AnimProperty::LocalEulerAngles,
+                   {line(0, 0), line(0, 0), line(0, -30.0f)});
+    clip->SetLength(t);
+    return clip;
+}
+
+void KVTSagaMapLockObjects::Sync(bool shown, const std::vector<KVTSagaMapSpritePart>& colours) {
     parent->SetActive(shown);
     if (!shown) return;
     const Engine::Color bodyColour =
         colours.empty() ? Engine::Color::White() : colours.front().color;
     const Engine::Color shackleColour = colours.empty() ? bodyColour : colours.back().color;
-    const float f = clip.Progress();
-    shackle->GetTransform().SetLocalPositionAndRotation(
-        {0.07f * f, 0.12f + 0.16f * f, 0}, Engine::Quaternion::Euler(0, 0, -30.0f * f));
-    const float swell = 1.0f + 0.15f * f;
-    parent->GetTransform().SetLocalScale({swell, swell, 1});
+    const float f = ClipProgress(animation, clip);
     const float fade = f < 0.7f ? 1.0f : 1.0f - (f - 0.7f) / 0.3f;
     const auto faded = [fade](Engine::Color c) { return Engine::Color(c.r, c.g, c.b, c.a * fade); };
     body->SetColor(faded(bodyColour));
@@ -151,7 +171,7 @@ void KVTEventsHubSagaMapBadgeNodeObjects::Sync(const KVTEventsHubSagaMapLevelNod
     Show(outline_, b.outlineSprite);
     Show(base_, b.baseSprite);
     Show(border_, b.achievedMarker);
-    lock_.Sync(b.lockParent, b.lockSprites, b.lockAnimationClip);
+    lock_.Sync(b.lockParent, b.lockSprites);
     // The locked badge is a child of the lock: the lock's swell and fade
     // while it opens are the lock's own, so it stays at the badge's size.
     if (b.lockParent) {
@@ -168,7 +188,7 @@ void KVTEventsHubSagaMapBadgeNodeObjects::Sync(const KVTEventsHubSagaMapLevelNod
 KVTEventsHubSagaMapShopNodeObjects::KVTEventsHubSagaMapShopNodeObjects(Engine::World& world,
                                                                        Engine::Object& button,
                                                                        const Look& look)
-    : root_(&world.CreateObject("Shop", button)), target_(*root_) {
+    : root_(&world.CreateObject("Shop", button)) {
     const auto& art = *look.sprites;
     const auto part = [&world](Engine::Object& parent, const char* name, Engine::Vector3 at,
                                const KVTSagaMapTexture& picture, float w, float h, int order) {
@@ -193,6 +213,12 @@ KVTEventsHubSagaMapShopNodeObjects::KVTEventsHubSagaMapShopNodeObjects(Engine::W
                           0.32f, 0.32f, look.coinOrder);
         coin->GetTransform().SetLocalScale({0, 0, 0});
     }
+    // The shop plays its clips on the map's clock: the world must not step
+    // the component as well.
+    animation_ = &root_->Add<Engine::Anim::ClipAnimationComponent>();
+    animation_->playAutomatically = false;
+    animation_->SetEnabled(false);
+    for (const auto& clip : art.shopClips) animation_->Player().AddClip(clip);
 }
 
 void KVTEventsHubSagaMapShopNodeObjects::Sync(
@@ -201,13 +227,6 @@ void KVTEventsHubSagaMapShopNodeObjects::Sync(
         facing_ = shop.yRotation;
         root_->GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0, facing_, 0));
     }
-    const auto& clip = shop.animation.current();
-    if (!clip) return;
-    const float time = shop.animation.time();
-    if (clip.get() == posedClip_ && time == posedTime_) return;
-    posedClip_ = clip.get();
-    posedTime_ = time;
-    clip->Sample(time, target_);
 }
 
 }  // namespace KVT::Events

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/anim/ObjectAnimationTarget.h"
 #include "events/map/KVTEventsHubSagaMapButtonParts.h"
 
 namespace Engine {
@@ -21,6 +20,10 @@ class SpriteRenderer;
 class Texture;
 class World;
 }  // namespace Engine
+
+namespace Engine::Anim {
+class ClipAnimationComponent;
+}
 
 namespace KVT::Events {
 
@@ -46,30 +49,46 @@ void SetSpritePicture(Engine::SpriteRenderer& renderer, const KVTSagaMapTexture&
 struct KVTEventsHubSagaMapButtonPartSprites {
     std::vector<std::pair<std::string, KVTSagaMapTexture>> badges;
     KVTSagaMapTexture shopBody, shopDoor, shopAwning, shopSign, shopCoin, shopShadow;
-    std::vector<KVTSagaMapClipPlayer::ClipPtr> shopClips;
+    std::vector<KVTSagaMapClip> shopClips;
     static KVTEventsHubSagaMapButtonPartSprites LoadFolder(const std::string& folder);
 };
 
-// The lock of a node button: "LockParent" holding the shackle and the body.
+// The lock of a node button: "LockParent" holding the shackle and the body,
+// with the lock's animation component and its opening clip: the shackle
+// lifts out of the body and swings open while the lock swells a little.
 struct KVTSagaMapLockObjects {
     struct Look {
         KVTSagaMapTexture body, shackle;
         int shackleOrder = 0, bodyOrder = 0;
     };
+    static constexpr float OPENING_LENGTH = 0.5f;
     static KVTSagaMapLockObjects Make(Engine::World& world, Engine::Object& button,
                                       const Look& look);
+    // The opening clip, posing "LockParent" and its "LockShackle".
+    static KVTSagaMapClip MakeOpeningClip();
+    // Hands the lock's component and clip to a button's lock fields, and
+    // poses the lock by the button's state.
+    template <typename Button>
+    void Bind(Button& button) const;
     // Shows the lock or hides it; shown, the lock's renderers take the lock
-    // parts' colours in turn (the last for any beyond them) and the clip's
-    // pose: the shackle lifts out of the body and swings open while the lock
-    // swells a little and fades out at the end.
-    void Sync(bool shown, const std::vector<KVTSagaMapSpritePart>& colours,
-              const KVTSagaMapClipPart& clip);
+    // parts' colours in turn (the last for any beyond them), fading out over
+    // the end of the opening.
+    void Sync(bool shown, const std::vector<KVTSagaMapSpritePart>& colours);
 
+    Engine::Anim::ClipAnimationComponent* animation = nullptr;
+    KVTSagaMapClip clip;
     Engine::Object* parent = nullptr;
     Engine::Object* shackle = nullptr;
     Engine::SpriteRenderer* body = nullptr;
     Engine::SpriteRenderer* shackleSprite = nullptr;
 };
+
+template <typename Button>
+void KVTSagaMapLockObjects::Bind(Button& button) const {
+    button.lockAnimation = KVTSagaMapAnimation(animation);
+    button.lockAnimationClip = clip;
+    button.UpdateVisualState(button.currentState);
+}
 
 // The badge button's parts, back to front: shadow, outline (the badge's
 // fill), base (the badge), the achieved border, and the lock over the
@@ -87,6 +106,7 @@ public:
     KVTEventsHubSagaMapBadgeNodeObjects(Engine::World& world, Engine::Object& button, Look look);
     // The badge picture's renderer: the part the pointer lights.
     Engine::SpriteRenderer& base() const { return *base_.renderer; }
+    const KVTSagaMapLockObjects& lock() const { return lock_; }
     void Sync(const KVTEventsHubSagaMapLevelNodeButtonBadge& button);
 
 private:
@@ -109,9 +129,9 @@ private:
 
 // The souvenir shop's parts: "Shop" holding its shadow, its body with the
 // door (hinged at its left edge), awning and sign, and the coins it pays
-// out, hidden until its coin clip throws them. The shop's clips pose these
-// objects by their paths below "Shop"; the shop faces the path by its
-// button's turn.
+// out, hidden until its coin clip throws them. "Shop" carries the shop's
+// animation component with the template's clips, which pose these objects
+// by their paths below it; the shop faces the path by its button's turn.
 class KVTEventsHubSagaMapShopNodeObjects {
 public:
     struct Look {
@@ -127,16 +147,14 @@ public:
     // The body's renderer: the part the pointer lights.
     Engine::SpriteRenderer& body() const { return *body_; }
     Engine::Object& root() const { return *root_; }
-    // Poses the shop by its current clip at its time (only when either
-    // moved) and turns it to face the path.
+    Engine::Anim::ClipAnimationComponent& animation() const { return *animation_; }
+    // Turns the shop to face the path.
     void Sync(const KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge& shop);
 
 private:
     Engine::Object* root_ = nullptr;
     Engine::SpriteRenderer* body_ = nullptr;
-    Engine::Anim::ObjectAnimationTarget target_;
-    const Engine::Anim::AnimationClip* posedClip_ = nullptr;
-    float posedTime_ = -1.0f;
+    Engine::Anim::ClipAnimationComponent* animation_ = nullptr;
     float facing_ = 0.0f;
 };
 

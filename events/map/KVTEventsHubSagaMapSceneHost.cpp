@@ -10,10 +10,29 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "events/map/KVTEventsHubSagaMapCloudsObject.h"
+#include "events/map/KVTEventsHubSagaMapSceneBackground.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 
 namespace KVT::Events {
+
+namespace {
+
+// One of the map's cameras, drawing `layer` alone, off until the map shows it.
+Engine::Camera& MakeCamera(Engine::World& world, Engine::Object& parent, const char* name,
+                           int layer) {
+    Engine::Object& object = world.CreateObject(name, parent);
+    object.GetTransform().SetLocalPosition({0, 0, -KVTEventsHubSagaMapSceneHost::CAMERA_DISTANCE});
+    auto& camera = object.Add<Engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetCullingMask(1u << layer);
+    camera.SetClearMode(Engine::CameraClear::Nothing);
+    object.SetActive(false);
+    return camera;
+}
+
+}  // namespace
 
 KVTEventsHubSagaMapSceneHost& KVTEventsHubSagaMapSceneHost::Create(
     Engine::World& world, KVTEventsHubSagaMapWorldSpaceController& map,
@@ -23,28 +42,36 @@ KVTEventsHubSagaMapSceneHost& KVTEventsHubSagaMapSceneHost::Create(
     host.map_ = &map;
     host.mapLifetime_ = map.scroller().Lifetime();
 
-    Engine::Object& cameraObject = world.CreateObject("SagaMapCamera", object);
-    cameraObject.GetTransform().SetLocalPosition({0, 0, -CAMERA_DISTANCE});
-    host.camera_ = &cameraObject.Add<Engine::Camera>();
-    Engine::Camera& camera = *host.camera_;
-    camera.SetOrthographic(true);
-    camera.SetOrthographicSize(map.sagaMapCamera().orthographicSize);
-    camera.SetCullingMask(1u << MAP_LAYER);
-    camera.SetBackgroundColor(Engine::Color::Black());
+    host.backgroundCamera_ =
+        &MakeCamera(world, object, "SagaMapBackgroundCamera", BACKGROUND_LAYER);
+    host.camera_ = &MakeCamera(world, object, "SagaMapCamera", MAP_LAYER);
+    host.foregroundCamera_ =
+        &MakeCamera(world, object, "SagaMapForegroundCamera", FOREGROUND_LAYER);
+    // The background's camera clears the screen; the others draw over it.
+    host.backgroundCamera_->SetClearMode(Engine::CameraClear::SolidColor);
+    host.backgroundCamera_->SetBackgroundColor(Engine::Color::Black());
     // As the table's camera and the overlay canvas over it: the map clears
     // and draws first, the screen's camera after it, and the screen's camera
-    // leaves the map's layer to the map's.
+    // leaves the map's layers to the map's cameras.
     if (Engine::Camera* over = screenCanvas ? screenCanvas->WorldCamera() : nullptr) {
-        camera.SetDepth(over->Depth() - 0.5f);
-        over->SetCullingMask(over->CullingMask() & ~(1u << MAP_LAYER));
+        const float depth = over->Depth() - 0.5f;
+        host.backgroundCamera_->SetDepth(depth - CAMERA_DEPTH_STEP);
+        host.camera_->SetDepth(depth);
+        host.foregroundCamera_->SetDepth(depth + CAMERA_DEPTH_STEP);
+        over->SetCullingMask(over->CullingMask() &
+                             ~(1u << BACKGROUND_LAYER | 1u << MAP_LAYER | 1u << FOREGROUND_LAYER));
         host.screenCamera_ = Engine::Handle<Engine::Camera>(over);
+    } else {
+        host.backgroundCamera_->SetDepth(-CAMERA_DEPTH_STEP);
+        host.foregroundCamera_->SetDepth(CAMERA_DEPTH_STEP);
     }
+    map.SetCameras(host.backgroundCamera_, host.camera_, host.foregroundCamera_);
 
     host.view_ = std::make_unique<KVTEventsHubSagaMapSceneView>(
         world, object,
         KVTEventsHubSagaMapSprites::LoadFolder(
             (world.GetResources().Root() / SPRITES_FOLDER).string()));
-    host.view_->SetCamera(camera);
+    host.view_->SetCamera(*host.camera_);
     host.Sync();
     return host;
 }
@@ -61,11 +88,6 @@ void KVTEventsHubSagaMapSceneHost::Sync() {
         Release();
         return;
     }
-    const KVTEventsHubSagaMapCamera& model = m->sagaMapCamera();
-    camera_->GetObject().SetActive(m->active() && model.active);
-    camera_->SetOrthographicSize(model.orthographicSize);
-    camera_->Settings().transparencySortAxis =
-        model.customSortAxis ? Engine::Vector3(0, 1, 0) : Engine::Vector3(0, 0, 0);
     // A hidden map is not drawn: its drawing hides without copying it.
     if (!m->active()) {
         view_->root().SetActive(false);
@@ -74,7 +96,7 @@ void KVTEventsHubSagaMapSceneHost::Sync() {
     view_->Sync(*m);
     SyncClip();
     // The drawing makes its objects as the map needs them.
-    PutOnMapLayer(GetObject());
+    PutOnLayers(GetObject(), MAP_LAYER);
 }
 
 void KVTEventsHubSagaMapSceneHost::ClipTo(const Engine::UI::RectTransform* mask) {
@@ -97,7 +119,8 @@ void KVTEventsHubSagaMapSceneHost::SyncClip() {
         const float w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
         scissor = Engine::Rect::MinMax(lo.x / w, lo.y / h, hi.x / w, hi.y / h);
     }
-    camera_->SetScissor(scissor);
+    for (Engine::Camera* camera : {backgroundCamera_, camera_, foregroundCamera_})
+        camera->SetScissor(scissor);
 }
 
 void KVTEventsHubSagaMapSceneHost::Release() {
@@ -108,9 +131,13 @@ void KVTEventsHubSagaMapSceneHost::Release() {
     GetWorld().Destroy(GetObject());
 }
 
-void KVTEventsHubSagaMapSceneHost::PutOnMapLayer(Engine::Object& object) const {
-    if (object.Layer() != MAP_LAYER) object.SetLayer(MAP_LAYER);
-    for (Engine::Object& child : object.Children()) PutOnMapLayer(child);
+void KVTEventsHubSagaMapSceneHost::PutOnLayers(Engine::Object& object, int layer) const {
+    if (&object == &view_->backgroundObject().root())
+        layer = BACKGROUND_LAYER;
+    else if (&object == &view_->cloudsObject().GetObject())
+        layer = FOREGROUND_LAYER;
+    if (object.Layer() != layer) object.SetLayer(layer);
+    for (Engine::Object& child : object.Children()) PutOnLayers(child, layer);
 }
 
 }  // namespace KVT::Events

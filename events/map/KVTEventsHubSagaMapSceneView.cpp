@@ -338,15 +338,18 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     if (dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButton*>(&button)) {
         MakeHolidayParts(b, type == NodeType::Challenge, type != NodeType::Decoration);
         b.disc = b.holiday->base;
+        if (b.holiday->lock)
+            b.holiday->lock->Bind(static_cast<KVTHolidayEventsSagaMapLevelNodeButton&>(button));
     } else if (type == NodeType::Badge) {
         b.badge.emplace(world_, *b.object, BadgeLook());
         b.disc = &b.badge->base();
+        b.badge->lock().Bind(static_cast<KVTEventsHubSagaMapLevelNodeButtonBadge&>(button));
     } else if (auto* shop =
                    dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge*>(&button)) {
         b.shop.emplace(world_, *b.object, ShopLook());
         b.disc = &b.shop->body();
         // The shop template's clips are its animation component's.
-        shop->SetAnimationClips(sprites_.parts.shopClips);
+        shop->SetAnimation(KVTSagaMapAnimation(&b.shop->animation()));
     } else {
         b.disc = &Sprite(*b.object, sprites_.node, NODE_SIZE, NODE_SIZE, kNode);
     }
@@ -512,7 +515,7 @@ void KVTEventsHubSagaMapSceneView::SyncHolidayParts(
             dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButtonChallenge*>(&button);
         h.frame->GetObject().SetActive(challenge && challenge->challengeLevelFrame);
     }
-    if (h.lock) h.lock->Sync(button.lockParent, button.lockSprites, button.lockAnimationClip);
+    if (h.lock) h.lock->Sync(button.lockParent, button.lockSprites);
 }
 
 void KVTEventsHubSagaMapSceneView::SyncNumberText(NodeObjects& n,

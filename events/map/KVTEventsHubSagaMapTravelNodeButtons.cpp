@@ -40,7 +40,7 @@ void KVTEventsHubSagaMapLevelNodeButtonBadge::UpdateVisualState(NodeState state)
         lockParent = true;
         for (auto& lock : lockSprites) lock.color = r->badgeLockedColor;
         lockedBadgeSprite.sprite = r->badgeLockedSprite;
-        lockAnimationClip.Pose(state == NodeState::Unlocked ? lockAnimationClip.length : 0.0f);
+        PoseLock(lockTween, lockAnimation, lockAnimationClip, state == NodeState::Unlocked);
     }
     achievedMarker.sprite = r->borderSprite;
     achievedMarker.color = r->borderColor;
@@ -49,8 +49,7 @@ void KVTEventsHubSagaMapLevelNodeButtonBadge::UpdateVisualState(NodeState state)
 
 void KVTEventsHubSagaMapLevelNodeButtonBadge::PlayUnlockAnimation(float delay,
                                                                   std::function<void()> done) {
-    OpenLock(lockAnimationClip.time, lockAnimationClip.playing, lockAnimationClip.length, delay,
-             std::move(done));
+    OpenLock(lockTween, lockAnimation, lockAnimationClip, delay, std::move(done));
 }
 
 void KVTEventsHubSagaMapLevelNodeButtonBadge::ToggleHighestLevelEffect(bool show, bool now) {
@@ -154,21 +153,21 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::UpdateState(std::int
     if (!leaving) currentState = state;
 }
 
-void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::SetAnimationClips(
-    std::vector<KVTSagaMapClipPlayer::ClipPtr> clips) {
-    animation.clips = std::move(clips);
+void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::SetAnimation(
+    KVTSagaMapAnimation component) {
+    animation = component;
     PlayClip(SHOP_IDLE, true, nullptr);
 }
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayClip(const char* name, bool loop,
                                                                      std::function<void()> done) {
     // A clip the shop lacks ends at once.
-    if (!animation.Play(name, loop, done) && done) done();
+    if (!animationTween.Play(animation.Get(), name, loop, done) && done) done();
 }
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayUnlockAnimation(
     float, std::function<void()> done) {
-    if (animation.playing()) animation.Stop();
+    if (animationTween.playing()) animationTween.Stop(animation.Get());
     Play("travelSouvenirSagamapShopUnlock");
     PlayClip(SHOP_OPENING, false, [this, done = std::move(done)]() mutable {
         PlayClip(SHOP_IDLE, true, nullptr);
@@ -177,8 +176,8 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayUnlockAnimation(
 }
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::OnBadgeTapped() {
-    if (!animation.IsCurrent(SHOP_IDLE) || currentState == NodeState::Achieved) return;
-    animation.Stop();
+    if (!animationTween.IsCurrent(SHOP_IDLE) || currentState == NodeState::Achieved) return;
+    animationTween.Stop(animation.Get());
     PlayClip(SHOP_TAP, false, [this] { PlayClip(SHOP_IDLE, true, nullptr); });
     if (!tapSounds.empty()) {
         Common::KVTRandom pick(static_cast<std::int32_t>(++tapDraws_ + displayedLevelNumber));
@@ -190,7 +189,7 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::OnBadgeTapped() {
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayBadgeTokenAnimation(
     std::function<void()> done) {
-    animation.Stop();
+    animationTween.Stop(animation.Get());
     Play("travelSouvenirSagamapTokens");
     PlayClip(SHOP_COINS, false, std::move(done));
 }

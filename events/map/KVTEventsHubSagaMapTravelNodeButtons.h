@@ -13,7 +13,8 @@ public:
     SagaMap::KVTMapPoint markerPosition;
     KVTSagaMapSpritePart outlineSprite, shadowSprite, baseSprite;
     bool lockParent = true;
-    KVTSagaMapClipPart lockAnimationClip;
+    KVTSagaMapAnimation lockAnimation;
+    KVTSagaMapClip lockAnimationClip;
     std::vector<KVTSagaMapSpritePart> lockSprites{KVTSagaMapSpritePart{}};
     KVTSagaMapSpritePart achievedMarker, lockedBadgeSprite;
     KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
@@ -30,9 +31,11 @@ public:
     SagaMap::KVTMapPoint GetMarkerPosition() const override;
     // The lock's clip runs on while it plays, the effect while it shows.
     void Update(float seconds) override {
-        lockAnimationClip.Advance(seconds);
+        lockTween.Advance(lockAnimation.Get(), seconds);
         highestUnlockLevelEffect.Advance(seconds);
     }
+    // The lock's clip as it plays or is posed on lockAnimation.
+    KVTSagaMapClipTween lockTween;
 };
 
 // The travel map's normal node, and with kSouvenir the souvenir map's,
@@ -73,10 +76,14 @@ public:
     static constexpr const char* SHOP_COINS = "anim_shop_award_coins";
 
     SagaMap::KVTMapPoint markerPosition;
-    // The shop's clips; its scene objects are posed by the one current.
-    KVTSagaMapClipPlayer animation;
-    // The template's clips: the shop starts its idle loop with them.
-    void SetAnimationClips(std::vector<KVTSagaMapClipPlayer::ClipPtr> clips);
+    // The animation component holding the shop's clips, on the shop's
+    // scene object; its clips play through animationTween.
+    KVTSagaMapAnimation animation;
+    // Binds the template's component: the shop starts its idle loop on it.
+    void SetAnimation(KVTSagaMapAnimation component);
+    // The clip playing on `animation` (or held where it stopped or ended)
+    // on the map's clock.
+    KVTSagaMapClipTween animationTween;
     float yRotation = 0.0f;  // 180 faces the path from the right
     KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
     const KVTSagaMapHighestLevelEffect* GetHighestLevelEffect() const override {
@@ -98,7 +105,7 @@ public:
     void PlayBadgeTokenAnimation(std::function<void()> onComplete);
     // The shop's clip runs on while it plays, the effect while it shows.
     void Update(float seconds) override {
-        animation.Advance(seconds);
+        animationTween.Advance(animation.Get(), seconds);
         highestUnlockLevelEffect.Advance(seconds);
     }
 

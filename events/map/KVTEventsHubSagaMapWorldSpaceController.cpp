@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -65,7 +67,36 @@ void KVTEventsHubSagaMapWorldSpaceController::Configure(
     onNodeBlocked_ = std::move(onNodeBlocked);
     view.InitializeLevelBlocker([this] { OnBlockerTimerReachedZero(); });
     RefreshLevelBlocker();
-    sagaMapCamera_.customSortAxis = true;
+    // What stands higher on the map is drawn behind what stands lower.
+    customSortAxis_ = true;
+    if (auto* camera = sagaMapCamera())
+        camera->Settings().transparencySortAxis = Engine::Vector3(0, 1, 0);
+}
+
+Engine::Camera* KVTEventsHubSagaMapWorldSpaceController::backgroundCamera() const {
+    return background_->backgroundCamera.Get();
+}
+
+Engine::Camera* KVTEventsHubSagaMapWorldSpaceController::sagaMapCamera() const {
+    return sagaMapCamera_.Get();
+}
+
+Engine::Camera* KVTEventsHubSagaMapWorldSpaceController::sagaMapForegroundCamera() const {
+    return foregroundCamera_.Get();
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::SetCameras(Engine::Camera* background,
+                                                         Engine::Camera* map,
+                                                         Engine::Camera* foreground) {
+    background_->backgroundCamera = background;
+    sagaMapCamera_ = map;
+    foregroundCamera_ = foreground;
+    // The cameras take what the map already decided: shown with it, sized
+    // by it, and the map's sort axis once configured.
+    for (Engine::Camera* camera : {background, map, foreground})
+        if (camera) camera->GetObject().SetActive(active_);
+    if (map && customSortAxis_) map->Settings().transparencySortAxis = Engine::Vector3(0, 1, 0);
+    UpdateBackgroundSize();
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::SetSagaMapConfigData(
@@ -102,7 +133,7 @@ void KVTEventsHubSagaMapWorldSpaceController::ShowSagaMapElements(bool shown) {
     scrollView_->scroller().SetActive(shown);
     scrollView_->SetScrollerInteractable(shown);
     background_->active = shown;
-    sagaMapCamera_.active = shown;
+    if (auto* camera = sagaMapCamera()) camera->GetObject().SetActive(shown);
     UpdateBackgroundSize();
     scrollView_->UpdateScrollerSize(CurrentView());
     UpdateBlockedLevel(false);
@@ -156,9 +187,14 @@ KVTEventsHubSagaMapView KVTEventsHubSagaMapWorldSpaceController::CurrentView() c
 
 void KVTEventsHubSagaMapWorldSpaceController::UpdateBackgroundSize() {
     const auto view = CurrentView();
-    sagaMapCamera_.orthographicSize = foregroundCamera_.orthographicSize =
-        background_->backgroundCamera.orthographicSize = view.yMax;
-    background_->ResizeWithRect(view.xMax - view.xMin, view.yMax - view.yMin);
+    for (Engine::Camera* camera : {backgroundCamera(), sagaMapCamera(), sagaMapForegroundCamera()})
+        if (camera) camera->SetOrthographicSize(view.yMax);
+    // The background fills what its camera sees; without one, the screen.
+    float width = view.xMax - view.xMin;
+    if (const Engine::Camera* camera = backgroundCamera();
+        camera && camera->PixelWidth() > 0 && camera->PixelHeight() > 0)
+        width = 2.0f * camera->OrthographicSize() * camera->Aspect();
+    background_->ResizeWithRect(width, view.yMax - view.yMin);
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::UpdateLayout() {

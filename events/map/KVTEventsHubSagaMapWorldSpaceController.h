@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "events/map/KVTEventsHubSagaMapBackground.h"
 #include "events/map/KVTEventsHubSagaMapDefinitions.h"
 #include "events/map/KVTEventsHubSagaMapServices.h"
@@ -105,9 +106,16 @@ public:
     KVTEventsHubSagaMapConfigData* sagaMapConfigData() const { return config_; }
     std::int32_t currentDisplayedLevel() const { return currentDisplayedLevel_; }
     KVTEventsHubSagaMapBackground& background() { return *background_; }
-    KVTEventsHubSagaMapCamera& sagaMapCamera() { return sagaMapCamera_; }
-    KVTEventsHubSagaMapCamera& sagaMapForegroundCamera() { return foregroundCamera_; }
-    KVTEventsHubSagaMapCamera& backgroundCamera() { return background_->backgroundCamera; }
+    // The map's three world cameras, back to front: the background's own,
+    // the map's (nodes, path, marker, blocker) and the foreground's (the
+    // clouds). The scene that draws the map makes them and hands them over;
+    // each is none until then and once the scene has gone.
+    void SetCameras(Engine::Camera* background, Engine::Camera* map, Engine::Camera* foreground);
+    Engine::Camera* backgroundCamera() const;
+    Engine::Camera* sagaMapCamera() const;
+    Engine::Camera* sagaMapForegroundCamera() const;
+    // The half height the cameras see, in world units.
+    float GetOrthographicSize() const { return CurrentView().yMax; }
     KVTEventsHubSagaMapWorldSpaceScrollView& sagaMapWorldSpaceScrollView() { return *scrollView_; }
     const KVTEventsHubSagaMapWorldSpaceScrollView& sagaMapWorldSpaceScrollView() const {
         return *scrollView_;
@@ -136,7 +144,9 @@ private:
     KVTEventsHubSagaMapServices services_;
     std::unique_ptr<KVTSagaMapPropsPools> pools_;
     std::unique_ptr<KVTEventsHubSagaMapBackground> background_;
-    KVTEventsHubSagaMapCamera sagaMapCamera_, foregroundCamera_;
+    Engine::Handle<Engine::Camera> sagaMapCamera_, foregroundCamera_;
+    // Configured: the map's camera sorts see-through objects along (0, 1, 0).
+    bool customSortAxis_ = false;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceScrollView> scrollView_;
     KVTEventsHubSagaMapConfigData* config_ = nullptr;
     std::int32_t currentDisplayedLevel_ = 1;

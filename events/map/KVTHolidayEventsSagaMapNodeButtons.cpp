@@ -42,7 +42,7 @@ void KVTHolidayEventsSagaMapLevelNodeButton::ApplyLook(const HolidayEventBaseNod
         lockParent = true;
         ringSprite.active = centerSprite.active = levelNumberText.active = achievedMarker.active =
             false;
-        lockAnimationClip.Pose(0.0f);
+        PoseLock(lockTween, lockAnimation, lockAnimationClip, false);
         return;
     }
     outlineSprite.color =
@@ -55,8 +55,7 @@ void KVTHolidayEventsSagaMapLevelNodeButton::ApplyLook(const HolidayEventBaseNod
 
 void KVTHolidayEventsSagaMapLevelNodeButton::PlayUnlockAnimation(float delay,
                                                                  std::function<void()> done) {
-    OpenLock(lockAnimationClip.time, lockAnimationClip.playing, lockAnimationClip.length, delay,
-             std::move(done));
+    OpenLock(lockTween, lockAnimation, lockAnimationClip, delay, std::move(done));
 }
 
 void KVTHolidayEventsSagaMapLevelNodeButton::UpdateLevelNumberText(std::int32_t levelNumber) {

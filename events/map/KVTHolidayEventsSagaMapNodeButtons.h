@@ -16,7 +16,8 @@ public:
     KVTSagaMapLabelPart levelNumberText;
     KVTSagaMapSpritePart outlineSprite, shadowSprite, baseSprite, ringSprite, centerSprite;
     bool lockParent = true;
-    KVTSagaMapClipPart lockAnimationClip;
+    KVTSagaMapAnimation lockAnimation;
+    KVTSagaMapClip lockAnimationClip;
     std::vector<KVTSagaMapSpritePart> lockSprites{KVTSagaMapSpritePart{}};
     KVTSagaMapSpritePart achievedMarker;
     KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
@@ -34,9 +35,11 @@ public:
     const KVTSagaMapLabelPart* GetLevelNumberLabel() const override { return &levelNumberText; }
     // The lock's clip runs on while it plays, the effect while it shows.
     void Update(float seconds) override {
-        lockAnimationClip.Advance(seconds);
+        lockTween.Advance(lockAnimation.Get(), seconds);
         highestUnlockLevelEffect.Advance(seconds);
     }
+    // The lock's clip as it plays or is posed on lockAnimation.
+    KVTSagaMapClipTween lockTween;
 
 protected:
     // The colours this button wears; none outside a holiday configuration.

@@ -1,6 +1,7 @@
 #include "events/map/screens/KVTEventsHubSagaMapScreenController.h"
 
 #include "engine/core/World.h"
+#include "engine/render/CameraSwitch.h"
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
 #include "events/sagamap/KVTSagaMapProgressionElementsDataSource.h"
 #include "events/sagamap/KVTSagaMapScrollAreaMask.h"
@@ -93,18 +94,22 @@ void KVTEventsHubSagaMapScreenController::UpdateTimeLeftLabel(int secondsLeft,
 
 void KVTEventsHubSagaMapScreenController::HideTemporarily() {
     if (!isShowing_ || !map_) return;
-    map_->sagaMapCamera().active = map_->sagaMapForegroundCamera().active =
-        map_->backgroundCamera().active = false;
+    SetMapCamerasActive(false);
     if (services.setGameCameraActive) services.setGameCameraActive(true);
     map_->ShowSagaMapElements(false);
 }
 
 void KVTEventsHubSagaMapScreenController::ShowTemporarily() {
     if (!isShowing_ || !map_) return;
-    map_->sagaMapCamera().active = map_->sagaMapForegroundCamera().active =
-        map_->backgroundCamera().active = true;
+    SetMapCamerasActive(true);
     if (services.setGameCameraActive) services.setGameCameraActive(false);
     map_->ShowSagaMapElements(true);
+}
+
+void KVTEventsHubSagaMapScreenController::SetMapCamerasActive(bool active) {
+    Engine::Camera* const cameras[] = {map_->backgroundCamera(), map_->sagaMapCamera(),
+                                       map_->sagaMapForegroundCamera()};
+    Engine::SetCamerasActive(cameras, active);
 }
 
 Engine::Object* KVTEventsHubSagaMapScreenController::GetCurrentlyDisplayedElementTransform() {
@@ -138,8 +143,7 @@ void KVTEventsHubSagaMapScreenController::HandleScreenSizeChanged(
 
 void KVTEventsHubSagaMapScreenController::ShowMap(bool shown) {
     if (!map_) return;
-    map_->sagaMapCamera().active = map_->sagaMapForegroundCamera().active =
-        map_->backgroundCamera().active = shown;
+    SetMapCamerasActive(shown);
     if (services.setGameCameraActive) services.setGameCameraActive(!shown);
     map_->ShowSagaMapElements(shown);
     isShowing_ = shown;

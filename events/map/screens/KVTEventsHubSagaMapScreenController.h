@@ -84,6 +84,8 @@ protected:
     // Header, footer and scroll area follow the safe area's insets.
     void ApplySafeArea();
     void ShowMap(bool shown);
+    // The map's background, map and foreground cameras on or off.
+    void SetMapCamerasActive(bool active);
     // Every layout's no-ads badge and play button sprite, while the daily
     // streak is available.
     void ApplyNoAds(bool active);

@@ -78,9 +78,9 @@ TEST_F(EventsMapFixture, AFlingRecyclesOneElementAFrameAndKeepsTheScenery) {
         for (int i = 1; i <= 3; ++i) {
             scroller().OnDrag({0, sign * 40.0f * static_cast<float>(i)},
                               sign * 0.9f * static_cast<float>(i));
-            const auto before = scroller().window().spawnedElements().front().index;
+            const auto before = scroller().spawnedElements().front().currentIndex();
             Frames(1);
-            const auto after = scroller().window().spawnedElements().front().index;
+            const auto after = scroller().spawnedElements().front().currentIndex();
             EXPECT_LE(std::abs(after - before), 1);
             record();
         }
@@ -267,10 +267,10 @@ TEST_F(EventsMapFixture, CloudsOpenTheirBanksHoldTheStripAndPartWhenCleared) {
 TEST_F(EventsMapFixture, ALayoutChangeDuringTheWalkResizesButDoesNotMove) {
     Open(7);
     map->setUnlockNextLevelTransitionInProgress(true);
-    const float y = scroller().window().spawnedElements().front().y;
+    const float y = scroller().spawnedElements().front().y;
     map->SetScreen(1280.0f, 720.0f, false);
     map->UpdateLayout();
-    EXPECT_FLOAT_EQ(scroller().window().spawnedElements().front().y, y);
+    EXPECT_FLOAT_EQ(scroller().spawnedElements().front().y, y);
     EXPECT_FALSE(scroller().scrollRect().isPortrait);
 }
 

@@ -3,6 +3,11 @@
 // shop's taps.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/ClipAnimationComponent.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
 #include "events/map/KVTEventsHubSagaMapDefinitions.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapLevelNode.h"
@@ -17,12 +22,32 @@ namespace {
 using State = KVTEventsHubSagaMapNodeState;
 using Type = KVTEventsHubSagaMapNodeType;
 
-// A clip of that name and length, with nothing to pose.
-KVTSagaMapClipPlayer::ClipPtr Clip(const char* name, float length) {
+// A clip of that name and length moving its object from x = 0 to x =
+// length, so an object's x shows the time it is posed at.
+KVTSagaMapClip Clip(const char* name, float length) {
     auto clip = std::make_shared<Engine::Anim::AnimationClip>(name);
+    using Engine::Anim::AnimationCurve;
+    clip->AddTrack("", Engine::Anim::AnimProperty::LocalPosition,
+                   {AnimationCurve::Linear(0, 0, length, length), AnimationCurve::Constant(0, 1, 0),
+                    AnimationCurve::Constant(0, 1, 0)});
     clip->SetLength(length);
     return clip;
 }
+
+// A scene object with an animation component holding `clips`, as the
+// map's scene view makes them: not stepped by the world.
+struct AnimatedObject {
+    explicit AnimatedObject(std::vector<KVTSagaMapClip> clips = {}) {
+        component.playAutomatically = false;
+        component.SetEnabled(false);
+        for (auto& clip : clips) component.Player().AddClip(clip);
+    }
+    float x() const { return object.GetTransform().LocalPosition().x; }
+    Engine::World world;
+    Engine::Object& object = world.CreateObject("Animated");
+    Engine::Anim::ClipAnimationComponent& component =
+        object.Add<Engine::Anim::ClipAnimationComponent>();
+};
 
 TEST(NodeButtonsTest, AHolidayNodeShowsItsLockRingAndMarkerByState) {
     KVTHolidayEventsSagaMapConfigData config(nullptr, nullptr, nullptr, nullptr, 30);
@@ -62,12 +87,15 @@ TEST(NodeButtonsTest, ABadgeNodeKeepsItsLookWithoutARecordAndPosesItsLock) {
     config.badgeNodeLevelConfigData[10].badgeSprite = "gold";
     KVTEventsHubSagaMapLevelNodeButtonBadge b;
     b.Init(&config);
-    b.lockAnimationClip.length = 0.8f;
+    AnimatedObject lock;
+    b.lockAnimation = KVTSagaMapAnimation(lock.component);
+    b.lockAnimationClip = Clip("open", 0.8f);
     b.UpdateState(10, State::Unlocked, false);
     EXPECT_TRUE(b.lockParent);
-    EXPECT_FLOAT_EQ(b.lockAnimationClip.time, 0.8f);  // at the end of its opening
+    EXPECT_FLOAT_EQ(lock.x(), 0.8f);  // the lock's object at the end of its opening
+    EXPECT_FALSE(lock.component.Player().IsPlaying());
     b.UpdateState(10, State::Locked, false);
-    EXPECT_FLOAT_EQ(b.lockAnimationClip.time, 0.0f);
+    EXPECT_FLOAT_EQ(lock.x(), 0.0f);
     b.UpdateState(10, State::Achieved, false);
     EXPECT_FALSE(b.lockParent);
     EXPECT_EQ(b.baseSprite.sprite, "gold");
@@ -84,19 +112,21 @@ TEST(NodeButtonsTest, AShopTapPlaysOnlyWhileIdleAndNotAchieved) {
     SagaMap::KVTSagaMapCountdowns clock;
     KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge shop;
     shop.SetHost({&clock, &services});
-    shop.SetAnimationClips({Clip("anim_shop_idle", 1.0f), Clip("anim_shop_open_tap_action", 0.4f)});
+    AnimatedObject body({Clip("anim_shop_idle", 1.0f), Clip("anim_shop_open_tap_action", 0.4f)});
+    shop.SetAnimation(KVTSagaMapAnimation(body.component));
     shop.Init(nullptr);
     shop.UpdateState(4, State::Unlocked, false);
     shop.onClick();
-    EXPECT_TRUE(shop.animation.IsCurrent("anim_shop_open_tap_action"));
+    EXPECT_TRUE(shop.animationTween.IsCurrent("anim_shop_open_tap_action"));
+    EXPECT_TRUE(body.component.Player().IsPlaying("anim_shop_open_tap_action"));
     EXPECT_EQ(sounds, (std::vector<std::string>{"travelSouvenirSagamapShopTap"}));
     shop.onClick();  // not idle: nothing
     EXPECT_EQ(sounds.size(), 1u);
     shop.Update(0.5f);
-    EXPECT_TRUE(shop.animation.IsCurrent("anim_shop_idle"));
+    EXPECT_TRUE(shop.animationTween.IsCurrent("anim_shop_idle"));
     shop.UpdateState(4, State::Achieved, false);
     shop.onClick();
-    EXPECT_TRUE(shop.animation.IsCurrent("anim_shop_idle"));
+    EXPECT_TRUE(shop.animationTween.IsCurrent("anim_shop_idle"));
     EXPECT_EQ(sounds.size(), 1u);
 }
 
@@ -136,9 +166,10 @@ TEST(NodeButtonsTest, TheShopsClipsRunOnTheMapsFramesAndCallBackAtTheirEnd) {
         {"no coins clip", coins, nullptr, 0.0f, "travelSouvenirSagamapTokens", nullptr, false},
     };
     for (const auto& c : cases) {
-        std::vector<KVTSagaMapClipPlayer::ClipPtr> clips{Clip("anim_shop_idle", 2.0f)};
+        std::vector<KVTSagaMapClip> clips{Clip("anim_shop_idle", 2.0f)};
         if (c.clip) clips.push_back(Clip(c.clip, c.length));
-        shop.SetAnimationClips(clips);
+        AnimatedObject body(clips);
+        shop.SetAnimation(KVTSagaMapAnimation(body.component));
         shop.Update(0.7f);  // idle part way
         sounds.clear();
         int calls = 0;
@@ -147,20 +178,21 @@ TEST(NodeButtonsTest, TheShopsClipsRunOnTheMapsFramesAndCallBackAtTheirEnd) {
         if (!c.clip) {
             EXPECT_EQ(calls, 1) << c.what;
             if (c.after)
-                EXPECT_TRUE(shop.animation.IsCurrent(c.after)) << c.what;
+                EXPECT_TRUE(shop.animationTween.IsCurrent(c.after)) << c.what;
             else
-                EXPECT_EQ(shop.animation.current(), nullptr) << c.what;
+                EXPECT_EQ(shop.animationTween.current(), nullptr) << c.what;
             continue;
         }
-        EXPECT_TRUE(shop.animation.IsCurrent(c.clip)) << c.what;
-        EXPECT_FLOAT_EQ(shop.animation.time(), 0.0f) << c.what;
+        EXPECT_TRUE(shop.animationTween.IsCurrent(c.clip)) << c.what;
+        EXPECT_FLOAT_EQ(shop.animationTween.time(), 0.0f) << c.what;
         shop.Update(c.length / 2);
-        EXPECT_FLOAT_EQ(shop.animation.time(), c.length / 2) << c.what;
+        EXPECT_FLOAT_EQ(shop.animationTween.time(), c.length / 2) << c.what;
+        EXPECT_FLOAT_EQ(body.x(), c.length / 2) << "posed on the shop's component: " << c.what;
         EXPECT_EQ(calls, 0) << c.what;
         shop.Update(c.length);
         EXPECT_EQ(calls, 1) << c.what;
-        EXPECT_TRUE(shop.animation.IsCurrent(c.after)) << c.what;
-        EXPECT_EQ(shop.animation.playing(), c.playingAfter) << c.what;
+        EXPECT_TRUE(shop.animationTween.IsCurrent(c.after)) << c.what;
+        EXPECT_EQ(shop.animationTween.playing(), c.playingAfter) << c.what;
         shop.Update(1.0f);
         EXPECT_EQ(calls, 1) << c.what;
     }

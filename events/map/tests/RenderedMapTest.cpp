@@ -22,6 +22,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
@@ -75,7 +76,7 @@ protected:
         Engine::Object& o = world->CreateObject("SagaMapCamera");
         o.GetTransform().SetLocalPosition({0, 0, -10});
         camera = &o.Add<Engine::Camera>();
-        camera->SetOrthographicSize(map->sagaMapCamera().orthographicSize);
+        camera->SetOrthographicSize(map->GetOrthographicSize());
         camera->SetTargetTexture(target);
         camera->SetBackgroundColor(Engine::Color::Black());
         scene = std::make_unique<KVTEventsHubSagaMapSceneView>(
@@ -449,8 +450,12 @@ TEST_F(RenderedEventsMap, TheHolidayNodesPartsShowByTheirState) {
     map->TransitionFromLastLevelToCurrentLevel([&] { done = true; });
     auto* button = dynamic_cast<KVTHolidayEventsSagaMapLevelNodeButton*>(n9->activeButton());
     ASSERT_NE(button, nullptr);
-    for (int i = 0; i < 60 * 6 && button->lockAnimationClip.Progress() < 0.5f; ++i) Frames(1);
-    ASSERT_TRUE(button->lockAnimationClip.playing);
+    for (int i = 0;
+         i < 60 * 6 && ClipProgress(button->lockAnimation.Get(), button->lockAnimationClip) < 0.5f;
+         ++i)
+        Frames(1);
+    ASSERT_TRUE(button->lockTween.playing());
+    ASSERT_TRUE(button->lockAnimation->Player().IsPlaying()) << "the lock's own component";
     Draw("eventsmap_holiday_lock_opening");
     EXPECT_TRUE(button->lockParent);
     EXPECT_FALSE(Near(at(n9, 0.1f, 0.36f), challengeBase, 30)) << "the lifted shackle";
@@ -518,8 +523,12 @@ TEST_F(RenderedEventsMap, TheBadgeNodesPartsShowByItsState) {
     bool done = false;
     map->TransitionFromLastLevelToCurrentLevel([&] { done = true; });
     auto* button = badgeButton();
-    for (int i = 0; i < 60 * 6 && button->lockAnimationClip.Progress() < 0.5f; ++i) Frames(1);
-    ASSERT_TRUE(button->lockAnimationClip.playing);
+    for (int i = 0;
+         i < 60 * 6 && ClipProgress(button->lockAnimation.Get(), button->lockAnimationClip) < 0.5f;
+         ++i)
+        Frames(1);
+    ASSERT_TRUE(button->lockTween.playing());
+    ASSERT_TRUE(button->lockAnimation->Player().IsPlaying()) << "the lock's own component";
     Draw("eventsmap_badge_lock_opening");
     EXPECT_TRUE(Near(at(0.0f, -0.25f), lock, 30)) << "the swelling lock";
     Frames(60 * 4);
@@ -553,14 +562,15 @@ TEST_F(RenderedEventsMap, TheSouvenirShopOpensAndPaysOutByItsClips) {
     const Engine::Color32 door{150, 92, 50, 255}, inside{40, 24, 20, 255}, coin{255, 204, 60, 255};
     const auto until = [&](const char* clip, float time) {
         for (int i = 0; i < 60 * 6; ++i) {
-            if (shop()->animation.IsCurrent(clip) && shop()->animation.time() >= time) return;
+            if (shop()->animationTween.IsCurrent(clip) && shop()->animationTween.time() >= time)
+                return;
             Frames(1);
         }
         FAIL() << clip << " never reached " << time;
     };
     Frames(30);
     Draw("eventsmap_shop_idle");
-    EXPECT_TRUE(shop()->animation.IsCurrent("anim_shop_idle"));
+    EXPECT_TRUE(shop()->animationTween.IsCurrent("anim_shop_idle"));
     EXPECT_TRUE(Near(at(0.05f, -0.35f), inside, 30)) << "the door open";
 
     map->setUnlockNextLevelTransitionInProgress(true);
@@ -584,7 +594,7 @@ TEST_F(RenderedEventsMap, TheSouvenirShopOpensAndPaysOutByItsClips) {
     }
     for (int i = 0; i < 60 * 4 && !arrived; ++i) Frames(1);
     EXPECT_TRUE(arrived);
-    EXPECT_TRUE(shop()->animation.IsCurrent("anim_shop_idle"));
+    EXPECT_TRUE(shop()->animationTween.IsCurrent("anim_shop_idle"));
 
     // The kind's token animation: the first coin at the top of its arc.
     map->RemoveLevelMarker();
@@ -696,6 +706,52 @@ TEST_F(RenderedEventsMap, EachTravelKindsGroundAndNodesWearItsOwnColours) {
         const Engine::Color32 node = PixelAt(locked->position);
         EXPECT_TRUE(Near(node, Engine::Color32(colours.nodeBaseLockedColor), 12))
             << c.what << ": " << int(node.r) << "," << int(node.g) << "," << int(node.b);
+    }
+}
+
+// Each kind's ground (the travel and souvenir base under its gradient, the
+// holiday pattern under its vignette) drawn by the rasteriser reusing the
+// pictures' texel rows down the view comes out as drawn sampling each pixel
+// on its own: within two steps of a channel, in few pixels.
+TEST_F(RenderedEventsMap, EachKindsGroundLooksTheSameWithItsTexelRowsReused) {
+    struct Case {
+        const char* what;
+        bool holiday, souvenir;
+    };
+    target->KeepNoRepeatedDraws();  // each frame drawn, none copied
+    auto& device = dynamic_cast<Engine::SoftwareRenderDevice&>(target->Device());
+    for (const Case& c : {Case{"travel", false, false}, Case{"souvenir", false, true},
+                          Case{"holiday", true, false}}) {
+        SCOPED_TRACE(c.what);
+        holiday = c.holiday;
+        souvenir = c.souvenir;
+        if (scene) {  // the last case's drawing and camera go
+            world->Destroy(*scene->root().Parent());
+            world->Destroy(camera->GetObject());
+            world->RunFrame(1.0 / 60);
+            scene.reset();
+        }
+        Start(8);
+        Frames(30);
+        device.AllowTexelRowReuse(false);
+        Draw(std::string("eventsmap_ground_sampled_") + c.what);
+        const std::vector<Engine::Color32> sampled(target->Pixels().begin(),
+                                                   target->Pixels().end());
+        device.AllowTexelRowReuse(true);
+        renderer.Render(*world, target->Device());
+        if (const char* dir = std::getenv("EVENTSMAP_SHOTS"))
+            target->SavePng(fs::path(dir) /
+                            (std::string("eventsmap_ground_reused_") + c.what + ".png"));
+        int differing = 0, worst = 0;
+        for (std::size_t i = 0; i < sampled.size(); ++i) {
+            const Engine::Color32 a = sampled[i], b = target->Pixels()[i];
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
+                                    std::abs(a.a - b.a)});
+            differing += d != 0;
+            worst = std::max(worst, d);
+        }
+        EXPECT_LE(worst, 2);
+        EXPECT_LE(differing, static_cast<int>(sampled.size()) / 16);
     }
 }
 

@@ -1,9 +1,13 @@
-// The map's host in a world with a screen canvas over it: the map's camera
-// draws only the map's layer, before the canvas's camera, which leaves that
-// layer to it; the drawing follows the map shown and hidden; and the host
-// goes with its map whichever of the two goes first.
+// The map's host in a world with a screen canvas over it: the map's three
+// cameras draw their own layers alone, back to front, before the canvas's
+// camera, which leaves those layers to them; the drawing follows the map
+// shown and hidden and is cut to the screen's mask; and the host goes with
+// its map whichever of the two goes first. Set EVENTSMAP_SHOTS to a folder
+// to keep the pictures.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -17,6 +21,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiServices.h"
+#include "events/map/KVTEventsHubSagaMapCloudsObject.h"
+#include "events/map/KVTEventsHubSagaMapSceneBackground.h"
 #include "events/map/KVTEventsHubSagaMapSceneHost.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/tests/EventsMapFixture.h"
@@ -66,13 +72,22 @@ protected:
         Frames(1);
         world->RunFrame(kFrame);
     }
-    Engine::Color32 PixelAt(SagaMap::KVTMapPoint p) {
-        Engine::Texture frame(360, 640);
-        Engine::SoftwareRenderDevice out(frame);
+    std::unique_ptr<Engine::Texture> Render() {
+        auto frame = std::make_unique<Engine::Texture>(360, 640);
+        Engine::SoftwareRenderDevice out(*frame);
         renderer.Render(*world, out);
+        return frame;
+    }
+    // The frame, kept in the folder EVENTSMAP_SHOTS names when it is set.
+    void SaveShotIfAsked(const std::string& name) {
+        if (const char* dir = std::getenv("EVENTSMAP_SHOTS"))
+            Render()->SavePng(std::filesystem::path(dir) / (name + ".png"));
+    }
+    Engine::Color32 PixelAt(SagaMap::KVTMapPoint p) {
+        const auto frame = Render();
         const auto* h = handle.Get();
         const Engine::Vector3 s = h->camera().WorldToScreenPoint({p.x, p.y, 0});
-        return frame.GetPixel(static_cast<int>(s.x), 639 - static_cast<int>(s.y));
+        return frame->GetPixel(static_cast<int>(s.x), 639 - static_cast<int>(s.y));
     }
 
     Engine::Text::FontLibrary fonts;
@@ -84,44 +99,91 @@ protected:
     Engine::Handle<Host> handle;
 };
 
-TEST_F(SceneHostTest, TheMapsCameraDrawsOnlyTheMapBeforeTheScreenCanvas) {
+TEST_F(SceneHostTest, TheMapsThreeCamerasDrawTheirOwnLayersBeforeTheScreenCanvas) {
     auto& host = MakeHost();
     Frame();
-    const Engine::Camera& camera = host.camera();
-    EXPECT_EQ(camera.CullingMask(), 1u << Host::MAP_LAYER);
-    EXPECT_LT(camera.Depth(), uiCamera->Depth());
-    EXPECT_FALSE(uiCamera->SeesLayer(Host::MAP_LAYER));
-    EXPECT_FLOAT_EQ(camera.OrthographicSize(), map->sagaMapCamera().orthographicSize);
+    // Back to front, each drawing its layer alone; the canvas's camera
+    // after them sees none of theirs.
+    const Engine::Camera* cameras[] = {&host.backgroundCamera(), &host.camera(),
+                                       &host.foregroundCamera()};
+    const int layers[] = {Host::BACKGROUND_LAYER, Host::MAP_LAYER, Host::FOREGROUND_LAYER};
+    EXPECT_EQ(map->backgroundCamera(), cameras[0]);
+    EXPECT_EQ(map->sagaMapCamera(), cameras[1]);
+    EXPECT_EQ(map->sagaMapForegroundCamera(), cameras[2]);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cameras[i]->CullingMask(), 1u << layers[i]);
+        EXPECT_FALSE(uiCamera->SeesLayer(layers[i]));
+        EXPECT_LT(cameras[i]->Depth(), i < 2 ? cameras[i + 1]->Depth() : uiCamera->Depth());
+        EXPECT_FLOAT_EQ(cameras[i]->OrthographicSize(), map->GetOrthographicSize());
+        // Only the one behind the others clears the screen.
+        EXPECT_EQ(cameras[i]->ClearMode(),
+                  i == 0 ? Engine::CameraClear::SolidColor : Engine::CameraClear::Nothing);
+    }
     // What stands higher on the map is drawn behind what stands lower.
-    EXPECT_EQ(camera.Settings().transparencySortAxis, Engine::Vector3(0, 1, 0));
-    // Every object of the drawing is on the map's layer, also those made
-    // as the map scrolled.
-    std::function<void(const Engine::Object&)> onMapLayer = [&](const Engine::Object& o) {
-        EXPECT_EQ(o.Layer(), Host::MAP_LAYER) << o.Name();
-        for (const Engine::Object& child : o.Children()) onMapLayer(child);
+    EXPECT_EQ(host.camera().Settings().transparencySortAxis, Engine::Vector3(0, 1, 0));
+    // Every object of the drawing is on its camera's layer, also those made
+    // as the map scrolled: the background's and the clouds' on theirs.
+    std::function<void(const Engine::Object&, int)> onLayer = [&](const Engine::Object& o,
+                                                                  int layer) {
+        if (&o == &host.view().backgroundObject().root()) layer = Host::BACKGROUND_LAYER;
+        if (&o == &host.view().cloudsObject().GetObject()) layer = Host::FOREGROUND_LAYER;
+        EXPECT_EQ(o.Layer(), layer) << o.Name();
+        for (const Engine::Object& child : o.Children()) onLayer(child, layer);
     };
-    onMapLayer(host.GetObject());
-    // The marker's blue pin over level 8's node, seen through the host.
-    const auto* node8 = Node(8);
-    ASSERT_NE(node8, nullptr);
-    const Engine::Color32 pin = PixelAt({node8->position.x, node8->position.y + 0.4f});
-    EXPECT_NEAR(pin.r, 40, 45);
-    EXPECT_NEAR(pin.g, 150, 45);
-    EXPECT_NEAR(pin.b, 210, 45);
+    onLayer(host.GetObject(), Host::MAP_LAYER);
 }
 
-TEST_F(SceneHostTest, TheDrawingAndCameraHideAndShowWithTheMap) {
+// Each camera draws its own layer: with one of them off, what it alone
+// draws is gone from the frame (the ground behind, the marker's pin, the
+// sky over the levels above the clouds) and the rest stays.
+TEST_F(SceneHostTest, EachCameraDrawsOnlyWhatItsLayerHolds) {
+    auto& host = MakeHost();
+    map->SetCloudLevel(10);
+    Frames(30);
+    Frame();
+    const auto* node8 = Node(8);
+    const auto* node11 = Node(11);
+    ASSERT_TRUE(node8 && node11);
+    const SagaMap::KVTMapPoint pin{node8->position.x, node8->position.y + 0.4f};
+    const Engine::Vector3 corner = host.camera().ViewportToWorldPoint({0.04f, 0.04f, 10});
+    const SagaMap::KVTMapPoint ground{corner.x, corner.y};
+    const auto near = [](Engine::Color32 a, Engine::Color32 b) {
+        return std::abs(a.r - b.r) < 45 && std::abs(a.g - b.g) < 45 && std::abs(a.b - b.b) < 45;
+    };
+    const Engine::Color32 bluePin(40, 150, 210, 255), paleSky(225, 235, 250, 255);
+    const Engine::Color32 allGround = PixelAt(ground);
+    ASSERT_TRUE(near(PixelAt(pin), bluePin));
+    ASSERT_TRUE(near(PixelAt(node11->position), paleSky));
+    ASSERT_NE(allGround, Engine::Color32(0, 0, 0, 255)) << "the ground, not the clear";
+    SaveShotIfAsked("eventsmap_three_cameras");
+    struct Case {
+        const char* off;
+        Engine::Camera& camera;
+        bool pin, sky, ground;
+    };
+    for (const Case& c : {Case{"background", host.backgroundCamera(), true, true, false},
+                          Case{"map", host.camera(), false, true, true},
+                          Case{"foreground", host.foregroundCamera(), true, false, true}}) {
+        SCOPED_TRACE(c.off);
+        c.camera.GetObject().SetActive(false);
+        EXPECT_EQ(near(PixelAt(pin), bluePin), c.pin);
+        EXPECT_EQ(near(PixelAt(node11->position), paleSky), c.sky);
+        EXPECT_EQ(PixelAt(ground) == allGround, c.ground);
+        c.camera.GetObject().SetActive(true);
+    }
+}
+
+TEST_F(SceneHostTest, TheDrawingAndTheMapsCameraHideAndShowWithTheMap) {
     auto& host = MakeHost();
     Frame();
     EXPECT_TRUE(host.view().root().IsActiveSelf());
     EXPECT_TRUE(host.camera().GetObject().IsActiveSelf());
-    map->sagaMapCamera().active = false;
     map->ShowSagaMapElements(false);
     Frame();
     EXPECT_FALSE(host.view().root().IsActiveSelf());
     EXPECT_FALSE(host.camera().GetObject().IsActiveSelf());
     map->ShowSagaMapElements(true);
-    map->sagaMapCamera().active = true;
     Frame();
     EXPECT_TRUE(host.view().root().IsActiveSelf());
     EXPECT_TRUE(host.camera().GetObject().IsActiveSelf());
@@ -145,6 +207,8 @@ TEST_F(SceneHostTest, TheDrawingIsCutToTheScreensMaskWhileItLives) {
     EXPECT_NEAR(cut.width, 200.0f / 360, 1e-3f);
     EXPECT_NEAR(cut.height, 400.0f / 640, 1e-3f);
     EXPECT_EQ(host.camera().Viewport(), Engine::Rect(0, 0, 1, 1));
+    for (const Engine::Camera* other : {&host.backgroundCamera(), &host.foregroundCamera()})
+        EXPECT_EQ(other->Scissor(), cut) << "every map camera is cut alike";
     EXPECT_FLOAT_EQ(host.camera().OrthographicSize(), orthographicSize);
     // Outside the cut only the camera's clear; inside it, the map.
     const auto at = [&](float vx, float vy) {

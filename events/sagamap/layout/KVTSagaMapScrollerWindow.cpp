@@ -93,8 +93,8 @@ void KVTSagaMapScrollerWindow::PoolElement(const KVTScrollerElementState& elemen
     if (observer_) observer_->OnElementPooled(element);
 }
 
-KVTScrollerElementState KVTSagaMapScrollerWindow::TakePooledElement(int templateSlot,
-                                                                    std::int64_t index) {
+KVTScrollerElementState KVTSagaMapScrollerWindow::GetPooledElement(int templateSlot,
+                                                                   std::int64_t index) {
     // Prefer the element that last showed this index: its labels need no change.
     auto found = pool_.end();
     for (auto it = pool_.begin(); it != pool_.end(); ++it) {
@@ -127,7 +127,7 @@ void KVTSagaMapScrollerWindow::Index(KVTScrollerElementState& element, std::int6
     element.hiddenNodes = element.hiddenSegments = 0;
 }
 
-void KVTSagaMapScrollerWindow::SortSpawned() {
+void KVTSagaMapScrollerWindow::SortSpawnedElements() {
     // The window is a handful of elements, nearly sorted: insertion sort
     // neither allocates nor reorders equal keys.
     for (std::size_t i = 1; i < spawned_.size(); ++i) {
@@ -148,7 +148,7 @@ void KVTSagaMapScrollerWindow::SetScrollerAtElement(std::int64_t target, float o
     const bool finite = !settings_.isInfinite;
     float y0;
     std::int32_t shift;
-    if (target <= 1) {
+    if (target <= startingElementIndex_ + 1) {
         y0 = BottomLine() + cycle_.TemplateAt(0).heightFromCenterToBot;
         shift = position + 1;
     } else if (finite && target >= endingElementIndex_) {
@@ -185,13 +185,13 @@ void KVTSagaMapScrollerWindow::SetScrollerAtElement(std::int64_t target, float o
             at = downY - cycle_.TemplateOf(l).distanceToNextElement;
             downY = at;
         }
-        KVTScrollerElementState e = TakePooledElement(cycle_.TemplateSlotOf(l), l);
+        KVTScrollerElementState e = GetPooledElement(cycle_.TemplateSlotOf(l), l);
         Index(e, l, cycle_.StartingNodeIndex(l));
         e.y = at;
         spawned_.push_back(e);
         if (observer_) observer_->OnElementSpawned(e);
     }
-    SortSpawned();
+    SortSpawnedElements();
     if (currentElementIndex_ != target) {
         currentElementIndex_ = target;
         if (observer_) {
@@ -236,7 +236,7 @@ void KVTSagaMapScrollerWindow::UpdateElementPositions(float offset, bool mapShow
         const bool below = e.y + t.heightFromCenterToTop < view_.yMin;
         if ((draggingUp && above) || (!draggingUp && below && !limit)) {
             needShift = draggingUp
-                            ? spawned_.front().index != 0
+                            ? spawned_.front().index != startingElementIndex_
                             : (settings_.isInfinite || !IsLastNodeOfSpawnedElementsFinalNode());
         }
         const float d = e.y * e.y;
@@ -255,22 +255,24 @@ void KVTSagaMapScrollerWindow::UpdateElementPositions(float offset, bool mapShow
             observer_->OnCurrentIndexUpdated(current, true);
         }
     }
-    if (needShift) ShiftElement(draggingUp);
+    if (needShift) ShiftElement(draggingUp ? &spawned_.back() : &spawned_.front(), draggingUp);
 }
 
-void KVTSagaMapScrollerWindow::ShiftElement(bool draggingUp) {
+void KVTSagaMapScrollerWindow::ShiftElement(const KVTScrollerElementState* element,
+                                            bool draggingUp) {
     // A one-element window has no neighbour to recycle against.
-    if (spawned_.size() < 2) return;
-    const KVTScrollerElementState leaving = draggingUp ? spawned_.back() : spawned_.front();
-    if (draggingUp)
-        spawned_.pop_back();
-    else
-        spawned_.erase(spawned_.begin());
+    if (!element || spawned_.size() < 2) return;
+    const int slot = element->slot;
+    const auto live = std::find_if(spawned_.begin(), spawned_.end(),
+                                   [slot](const auto& e) { return e.slot == slot; });
+    if (live == spawned_.end()) return;
+    const KVTScrollerElementState leaving = *live;
+    spawned_.erase(live);
     PoolElement(leaving);
     const KVTScrollerElementState neighbour = draggingUp ? spawned_.front() : spawned_.back();
     const std::int64_t m = draggingUp ? neighbour.index - 1 : neighbour.index + 1;
     if (m < 0) return;
-    KVTScrollerElementState e = TakePooledElement(cycle_.TemplateSlotOf(m), m);
+    KVTScrollerElementState e = GetPooledElement(cycle_.TemplateSlotOf(m), m);
     const auto& t = cycle_.TemplateAt(e.templateSlot);
     std::int64_t firstNode = 0;
     if (m != 0) {
@@ -283,80 +285,92 @@ void KVTSagaMapScrollerWindow::ShiftElement(bool draggingUp) {
               : neighbour.y + cycle_.TemplateAt(neighbour.templateSlot).distanceToNextElement;
     spawned_.push_back(e);
     if (observer_) observer_->OnElementSpawned(e);
-    SortSpawned();
+    SortSpawnedElements();
     if (observer_) observer_->OnElementsChanged();
 }
 
 void KVTSagaMapScrollerWindow::UpdateScrollSpeed(float gameDeltaTime) {
     if (receivingInput_) {
-        dragOffset_ = settings_.scrollSensitivity * (currentWorldY_ - startWorldY_);
-        speed_ = std::clamp(dragOffset_, -settings_.scrollMaxSpeed, settings_.scrollMaxSpeed);
+        dragOffset_ =
+            settings_.scrollSensitivity * (currentInputHeight_ - currentInputStartHeight_);
+        currentScrollSpeed_ =
+            std::clamp(dragOffset_, -settings_.scrollMaxSpeed, settings_.scrollMaxSpeed);
     } else {
-        speed_ +=
+        currentScrollSpeed_ +=
             (dragOffset_ > 0.0f ? -1.0f : 1.0f) * gameDeltaTime * settings_.scrollDeceleration;
-        if ((dragOffset_ > 0.0f && speed_ <= 0.0f) || (dragOffset_ <= 0.0f && speed_ >= 0.0f)) {
-            speed_ = 0.0f;
+        if ((dragOffset_ > 0.0f && currentScrollSpeed_ <= 0.0f) ||
+            (dragOffset_ <= 0.0f && currentScrollSpeed_ >= 0.0f)) {
+            currentScrollSpeed_ = 0.0f;
             dragOffset_ = 0.0f;
         }
     }
-    if (speed_ > 0.0f && !spawned_.empty() && spawned_.front().index == 0) {
+    if (currentScrollSpeed_ > 0.0f && !spawned_.empty() &&
+        spawned_.front().index == startingElementIndex_) {
         const float b = spawned_.front().y - cycle_.TemplateAt(0).heightFromCenterToBot;
         const float e = BottomLine();
-        if (b + speed_ >= e) speed_ = dragOffset_ = (b < e ? e - b : 0.0f);
+        if (b + currentScrollSpeed_ >= e)
+            currentScrollSpeed_ = dragOffset_ = (b < e ? e - b : 0.0f);
     }
-    if (!settings_.isInfinite && speed_ < 0.0f && IsLastNodeOfSpawnedElementsFinalNode()) {
+    if (!settings_.isInfinite && currentScrollSpeed_ < 0.0f &&
+        IsLastNodeOfSpawnedElementsFinalNode()) {
         const auto& last = spawned_.back();
         const float t = last.y + cycle_.TemplateAt(last.templateSlot).heightFromCenterToTop;
         const float g = TopLine();
-        if (t + speed_ <= g) speed_ = dragOffset_ = (t > g ? g - t : 0.0f);
+        if (t + currentScrollSpeed_ <= g)
+            currentScrollSpeed_ = dragOffset_ = (t > g ? g - t : 0.0f);
     }
-    startWorldY_ = currentWorldY_;
+    // The next frame measures only the finger's movement since this one.
+    currentInputStartPosition_ = currentInputPosition_;
+    currentInputStartHeight_ = currentInputHeight_;
 }
 
 void KVTSagaMapScrollerWindow::DoUpdate(float gameDeltaTime, float frameDeltaTime, bool active) {
     if (!active) {
-        speed_ = 0.0f;
+        currentScrollSpeed_ = 0.0f;
         dragOffset_ = 0.0f;
         return;
     }
     if (!(receivingInput_ || dragOffset_ != 0.0f || autoScrolling_)) return;
     if (!autoScrolling_) UpdateScrollSpeed(gameDeltaTime);
-    if (speed_ != 0.0f && std::isfinite(speed_)) {
-        UpdateElementPositions(speed_, false);
-        speed_ = Engine::Math::SmoothDamp(speed_, 0.0f, velocity_, settings_.autoScrollTime,
-                                          settings_.autoScrollMaxSpeed, frameDeltaTime);
-    } else if (!std::isfinite(speed_)) {
-        speed_ = dragOffset_ = 0.0f;
+    if (currentScrollSpeed_ != 0.0f && std::isfinite(currentScrollSpeed_)) {
+        UpdateElementPositions(currentScrollSpeed_, false);
+        currentScrollSpeed_ = Engine::Math::SmoothDamp(
+            currentScrollSpeed_, 0.0f, currentScrollVelocity_, settings_.autoScrollTime,
+            settings_.autoScrollMaxSpeed, frameDeltaTime);
+    } else if (!std::isfinite(currentScrollSpeed_)) {
+        currentScrollSpeed_ = dragOffset_ = 0.0f;
     }
-    if (autoScrolling_ && ((speed_ < 0.01f && currentElementIndex_ >= autoScrollTarget_) ||
-                           (speed_ > -0.01f && currentElementIndex_ <= autoScrollTarget_))) {
-        speed_ = 0.0f;
+    if (autoScrolling_ &&
+        ((currentScrollSpeed_ < 0.01f && currentElementIndex_ >= autoScrollTargetElementIndex_) ||
+         (currentScrollSpeed_ > -0.01f && currentElementIndex_ <= autoScrollTargetElementIndex_))) {
+        currentScrollSpeed_ = 0.0f;
         autoScrolling_ = false;
-        auto done = std::move(onAutoScrollCompleted_);
-        onAutoScrollCompleted_ = nullptr;
+        auto done = std::move(OnAutoScrollCompleted_);
+        OnAutoScrollCompleted_ = nullptr;
         if (done) done();
     }
-    if (observer_) observer_->OnScrolling(speed_);
+    if (observer_) observer_->OnScrolling(currentScrollSpeed_);
 }
 
 void KVTSagaMapScrollerWindow::OnPointerDown(KVTScreenPoint point, float worldY, bool inside) {
     if (interactable_ && inside) {
-        originalStart_ = currentPoint_ = point;
-        startWorldY_ = currentWorldY_ = worldY;
+        originalInputStartPosition_ = currentInputStartPosition_ = currentInputPosition_ = point;
+        currentInputStartHeight_ = currentInputHeight_ = worldY;
         receivingInput_ = true;
     } else {
         receivingInput_ = false;
     }
     // An interrupted automatic scroll never reports its arrival.
     autoScrolling_ = false;
-    onAutoScrollCompleted_ = nullptr;
+    OnAutoScrollCompleted_ = nullptr;
 }
 
 void KVTSagaMapScrollerWindow::OnDrag(KVTScreenPoint point, float worldY, bool inside) {
     if (interactable_ && receivingInput_ && inside) {
-        currentPoint_ = point;
-        currentWorldY_ = worldY;
-        const float dx = point.x - originalStart_.x, dy = point.y - originalStart_.y;
+        currentInputPosition_ = point;
+        currentInputHeight_ = worldY;
+        const float dx = point.x - originalInputStartPosition_.x,
+                    dy = point.y - originalInputStartPosition_.y;
         if (std::sqrt(dx * dx + dy * dy) > settings_.minDragDistanceToCancelButtons && observer_)
             observer_->OnCancelButtonClicks();
     } else {
@@ -371,8 +385,8 @@ void KVTSagaMapScrollerWindow::OnPointerUp() {
 void KVTSagaMapScrollerWindow::StopScrollerInput() {
     // The drag offset stays: the strip glides on.
     receivingInput_ = false;
-    currentPoint_ = KVTScreenPoint{};
-    startWorldY_ = currentWorldY_ = 0.0f;
+    currentInputStartPosition_ = currentInputPosition_ = KVTScreenPoint{};
+    currentInputStartHeight_ = currentInputHeight_ = 0.0f;
 }
 
 void KVTSagaMapScrollerWindow::SetUpAutoScrollToNodeIndex(std::int64_t nodeIndex,
@@ -383,15 +397,15 @@ void KVTSagaMapScrollerWindow::SetUpAutoScrollToNodeIndex(std::int64_t nodeIndex
         return;
     }
     if (currentElementIndex_ < target) {
-        speed_ = -settings_.autoScrollMaxSpeed;
+        currentScrollSpeed_ = -settings_.autoScrollMaxSpeed;
         dragOffset_ = -1.0f;
     } else {
-        speed_ = settings_.autoScrollMaxSpeed;
+        currentScrollSpeed_ = settings_.autoScrollMaxSpeed;
         dragOffset_ = 1.0f;
     }
-    onAutoScrollCompleted_ = std::move(onArrived);
+    OnAutoScrollCompleted_ = std::move(onArrived);
     autoScrolling_ = true;
-    autoScrollTarget_ = target;
+    autoScrollTargetElementIndex_ = target;
 }
 
 const KVTScrollerElementState* KVTSagaMapScrollerWindow::ElementForNodeIndex(

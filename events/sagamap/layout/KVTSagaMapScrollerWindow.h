@@ -119,8 +119,22 @@ public:
 
     void SetScrollerAtElement(std::int64_t target, float offset);
     void SetScrollerAtNodeIndex(std::int64_t nodeIndex, float decorationOffset = 0.0f);
+    // Every live element goes to the pool; the live list empties.
     void Cleanup();
     void UpdateElementPositions(float offset, bool mapShown);
+    // Pools that live element (nothing for none or one not live) and brings
+    // the next element in at the other end: below the lowest when dragging
+    // up, above the highest otherwise.
+    void ShiftElement(const KVTScrollerElementState* element, bool draggingUp);
+    // Takes an element of that template (one of the cycle's slots) out of
+    // the pool, the one that last showed `index` first, else the last one
+    // pooled; makes one when the pool has none. The caller places it.
+    KVTScrollerElementState GetPooledElement(int templateSlot, std::int64_t index);
+    // The live list in ascending element index.
+    void SortSpawnedElements();
+    // The speed of this frame from the drag or the glide, held at the map's
+    // ends.
+    void UpdateScrollSpeed(float gameDeltaTime);
 
     // One frame: inactive stops all motion.
     void DoUpdate(float gameDeltaTime, float frameDeltaTime, bool active = true);
@@ -139,10 +153,23 @@ public:
     std::int64_t currentElementIndex() const { return currentElementIndex_; }
     std::int64_t endingElementIndex() const { return endingElementIndex_; }
     std::int64_t maxNodeCount() const { return maxNodeCount_; }
-    float currentScrollSpeed() const { return speed_; }
+    // The starting element's index, where the bottom limit applies.
+    std::int64_t startingElementIndex() const { return startingElementIndex_; }
+
+    // Motion: this frame's speed (map units per frame, positive upward) and
+    // the smoothing's state; the last drag amount, whose sign is the glide's
+    // direction; the touch, where it began, where it was at the previous
+    // frame and where it is now (screen points); the automatic scroll.
+    float currentScrollSpeed() const { return currentScrollSpeed_; }
+    float currentScrollVelocity() const { return currentScrollVelocity_; }
     float dragOffset() const { return dragOffset_; }
     bool receivingInput() const { return receivingInput_; }
+    KVTScreenPoint originalInputStartPosition() const { return originalInputStartPosition_; }
+    KVTScreenPoint currentInputStartPosition() const { return currentInputStartPosition_; }
+    KVTScreenPoint currentInputPosition() const { return currentInputPosition_; }
     bool autoScrolling() const { return autoScrolling_; }
+    std::int64_t autoScrollTargetElementIndex() const { return autoScrollTargetElementIndex_; }
+    const std::function<void()>& OnAutoScrollCompleted() const { return OnAutoScrollCompleted_; }
 
     const KVTScrollerElementState* ElementForNodeIndex(std::int64_t nodeIndex) const;
     bool HasNodeForLevel(std::int64_t level) const;
@@ -151,12 +178,8 @@ public:
     std::int64_t GetSagaMapNodeHeight() const;
 
 private:
-    KVTScrollerElementState TakePooledElement(int templateSlot, std::int64_t index);
     void PoolElement(const KVTScrollerElementState& element);
     void Index(KVTScrollerElementState& element, std::int64_t index, std::int64_t firstNode);
-    void SortSpawned();
-    void UpdateScrollSpeed(float gameDeltaTime);
-    void ShiftElement(bool draggingUp);
     void UpdateVisibility(KVTScrollerElementState& element, bool limitReached) const;
 
     KVTSagaMapElementCycle cycle_;
@@ -171,17 +194,20 @@ private:
     std::optional<std::int64_t> placementLevelCap_;
     std::int64_t maxNodeCount_ = 0;
     std::int64_t endingElementIndex_ = 0;
+    std::int64_t startingElementIndex_ = 0;  // never changed
     std::int64_t currentElementIndex_ = 0;
     bool interactable_ = true;
-    float speed_ = 0.0f;
-    float velocity_ = 0.0f;
+    float currentScrollSpeed_ = 0.0f;
+    float currentScrollVelocity_ = 0.0f;
     float dragOffset_ = 0.0f;
     bool receivingInput_ = false;
-    KVTScreenPoint originalStart_{}, currentPoint_{};
-    float startWorldY_ = 0.0f, currentWorldY_ = 0.0f;
+    KVTScreenPoint originalInputStartPosition_{}, currentInputStartPosition_{},
+        currentInputPosition_{};
+    // The map heights of the previous frame's and the current touch point.
+    float currentInputStartHeight_ = 0.0f, currentInputHeight_ = 0.0f;
     bool autoScrolling_ = false;
-    std::int64_t autoScrollTarget_ = 0;
-    std::function<void()> onAutoScrollCompleted_;
+    std::int64_t autoScrollTargetElementIndex_ = 0;
+    std::function<void()> OnAutoScrollCompleted_;
 };
 
 }  // namespace KVT::SagaMap

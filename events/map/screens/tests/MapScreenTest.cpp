@@ -9,12 +9,14 @@
 // the pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "content/assets/KVTHotSwapBank.h"
 #include "content/audio/KVTAudioManager.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTypes.h"
@@ -97,6 +99,18 @@ protected:
 TEST_F(MapScreenTest, ShowingSwapsTheCamerasAndDismissalDestroysScreenAndMap) {
     auto* screen = Make();
     ASSERT_NE(screen, nullptr);
+    // The map's background, map and foreground cameras, as its scene gives them.
+    std::vector<Engine::Camera*> cameras;
+    for (const char* name : {"Background", "Map", "Foreground"})
+        cameras.push_back(&world.CreateObject(name).Add<Engine::Camera>());
+    map->SetCameras(cameras[0], cameras[1], cameras[2]);
+    map->ShowSagaMapElements(false);
+    const auto camerasOn = [&] {
+        return std::count_if(cameras.begin(), cameras.end(),
+                             [](const Engine::Camera* c) { return c->GetObject().IsActiveSelf(); });
+    };
+    ASSERT_EQ(camerasOn(), 2) << "hiding the map's elements switches the map's camera alone";
+    ASSERT_FALSE(cameras[1]->GetObject().IsActiveSelf());
     auto* e = screen->currentlyDisplayedElement;
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->sagaMapNameText->GetText(), "Summer Travel");
@@ -105,7 +119,7 @@ TEST_F(MapScreenTest, ShowingSwapsTheCamerasAndDismissalDestroysScreenAndMap) {
     screen->ViewWasShown();
     EXPECT_TRUE(screen->isShowing());
     EXPECT_FALSE(gameCamera);
-    EXPECT_TRUE(map->sagaMapCamera().active);
+    EXPECT_EQ(camerasOn(), 3);
     EXPECT_TRUE(map->active());
     EXPECT_EQ(musicPlays, 2);  // enabled, then shown
     // Shown: logged to both services, without parameters.
@@ -123,6 +137,7 @@ TEST_F(MapScreenTest, ShowingSwapsTheCamerasAndDismissalDestroysScreenAndMap) {
     screen->onMapDestroyed = [&] { mapGone = true; };
     screen->ViewWillBeDismissed();
     EXPECT_TRUE(gameCamera);
+    EXPECT_EQ(camerasOn(), 0);
     EXPECT_FALSE(screen->isShowing());
     screen->ViewWasDismissed();
     EXPECT_EQ(dismissed, 1);

@@ -294,10 +294,20 @@ TEST(ScrollerWindowTest, InputOutsideTheAreaOrWhenNotInteractableStopsTheDrag) {
     EXPECT_EQ(rec.cancels, 0);
     w.OnDrag({0, 30}, 0.4f, true);
     EXPECT_EQ(rec.cancels, 1);
+    // The touch began at 0 and no frame has run since: the frame measures
+    // from 0 to 30, and the one after it from 30.
+    const auto y = [](KVTScreenPoint p) { return p.y; };
+    EXPECT_EQ(y(w.originalInputStartPosition()), 0.0f);
+    EXPECT_EQ(y(w.currentInputStartPosition()), 0.0f);
+    EXPECT_EQ(y(w.currentInputPosition()), 30.0f);
     w.DoUpdate(0.016f, 0.016f);
+    EXPECT_EQ(y(w.currentInputStartPosition()), 30.0f);
     w.OnDrag({0, 40}, 0.5f, false);  // leaves the area: input stops, glide keeps
     EXPECT_FALSE(w.receivingInput());
     EXPECT_NE(w.dragOffset(), 0.0f);
+    EXPECT_EQ(y(w.currentInputStartPosition()), 0.0f);
+    EXPECT_EQ(y(w.currentInputPosition()), 0.0f);
+    EXPECT_EQ(y(w.originalInputStartPosition()), 0.0f);
     w.SetInteractable(false);
     w.OnPointerDown({0, 0}, 0.0f, true);
     EXPECT_FALSE(w.receivingInput());

@@ -122,7 +122,7 @@ protected:
         Engine::Object& o = drawn.CreateObject("SouvenirMapCamera");
         o.GetTransform().SetLocalPosition({0, 0, -10});
         auto& camera = o.Add<Engine::Camera>();
-        camera.SetOrthographicSize(map->sagaMapCamera().orthographicSize);
+        camera.SetOrthographicSize(map->GetOrthographicSize());
         camera.SetTargetTexture(target);
         camera.SetBackgroundColor(Engine::Color::Black());
         {

@@ -1,0 +1,204 @@
+// Magnified upright bilinear textures drawn from texel rows blended across
+// once and reused down the rows, against the same drawn pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/render/RasterAvx2.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+enum class Kind {
+    Opaque,       // every texel opaque, colours varied
+    Holes,        // areas opaque, clear and translucent, and mixed ones
+    RowGradient,  // each row one colour, alpha growing down (a gradient)
+    Dot,          // one texel
+    Column,       // one texel wide
+};
+
+Texture Make(Kind kind, int w, int h) {
+    if (kind == Kind::Dot) w = h = 1;
+    if (kind == Kind::Column) w = 1;
+    Texture t(w, h);
+    std::uint32_t seed = 17;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const auto byte = [&](int shift) { return static_cast<std::uint8_t>(seed >> shift); };
+            Color32 c(byte(8), byte(16), byte(24), 255);
+            if (kind == Kind::Holes) {
+                const int area = (x / 4 + y / 3) % 4;
+                c.a = area == 0 ? 0 : area == 1 ? byte(2) : area == 2 ? 255 : (x + y) % 2 * 255;
+            } else if (kind == Kind::RowGradient) {
+                c = Color32(static_cast<std::uint8_t>(40 + y * 3), 120, 200,
+                            static_cast<std::uint8_t>(y * 255 / std::max(h - 1, 1)));
+            }
+            t.SetPixel(x, y, c);
+        }
+    t.SetFilter(TextureFilter::Bilinear);
+    return t;
+}
+
+struct Quad {
+    float x0, y0, x1, y1;  // on the target
+    float u0, v0, u1, v1;  // on the texture
+};
+
+struct Case {
+    const char* what;
+    Kind kind;
+    Color32 tint;
+    BlendMode blend;
+    std::vector<Quad> quads;  // one batch
+    bool clipped = false;     // the device's clip cuts the quads
+};
+
+constexpr int kW = 150, kH = 110;
+
+Color32 Under(int x, int y) {
+    return Color32(static_cast<std::uint8_t>(x * 3), static_cast<std::uint8_t>(200 - y),
+                   static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(90 + x % 7 * 20));
+}
+
+struct Options {
+    bool reuse = true, wide = true;
+    // Writes restricted to bands of rows and columns, one draw each.
+    bool bands = false;
+};
+
+std::vector<Color32> Draw(const Case& c, const Texture& tex, Options o) {
+    Texture target(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) target.SetPixel(x, y, Under(x, y));
+    SoftwareRenderDevice device(target);
+    device.AllowTexelRowReuse(o.reuse);
+    device.AllowWideInstructions(o.wide);
+    device.SetKeepsRepeatedDraws(false);
+    if (c.clipped) device.SetClip(13, 9, 101, 77);
+    std::vector<ScreenVertex> v;
+    std::vector<int> idx;
+    for (const Quad& q : c.quads) {
+        const int base = static_cast<int>(v.size());
+        v.push_back({q.x0, q.y0, c.tint, q.u0, q.v0});
+        v.push_back({q.x1, q.y0, c.tint, q.u1, q.v0});
+        v.push_back({q.x1, q.y1, c.tint, q.u1, q.v1});
+        v.push_back({q.x0, q.y1, c.tint, q.u0, q.v1});
+        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+    }
+    if (!o.bands) {
+        EXPECT_TRUE(device.Draw(&tex, c.blend, v, idx));
+    } else {
+        for (int y = 0; y < kH; y += 23)
+            for (int x = 0; x < kW; x += 37) {
+                device.RestrictWrites(x, y, x + 37, y + 23);
+                EXPECT_TRUE(device.Draw(&tex, c.blend, v, idx));
+            }
+    }
+    return {target.Pixels().begin(), target.Pixels().end()};
+}
+
+int Difference(Color32 a, Color32 b) {
+    return std::max(
+        {std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+// One background-like quad: the texture magnified over a rectangle.
+std::vector<Quad> One(float x0, float y0, float x1, float y1, float u0 = 0, float v0 = 0,
+                      float u1 = 1, float v1 = 1) {
+    return {{x0, y0, x1, y1, u0, v0, u1, v1}};
+}
+
+std::vector<Case> Cases() {
+    const Color32 white(255, 255, 255, 255), warm(255, 220, 140, 255), faded(200, 90, 30, 140);
+    // A repeating texture cut into one piece per repeat, each moved back
+    // into the texture, as the draw list cuts it.
+    std::vector<Quad> tiles;
+    for (int ty = 0; ty < 3; ++ty)
+        for (int tx = 0; tx < 3; ++tx) {
+            const float x = -20.3f + 61.7f * static_cast<float>(tx),
+                        y = -7.6f + 47.9f * static_cast<float>(ty);
+            const float u0 = tx == 0 ? 0.37f : 0.0f, v0 = ty == 0 ? 0.21f : 0.0f;
+            tiles.push_back({x + u0 * 61.7f, y + v0 * 47.9f, x + 61.7f, y + 47.9f, u0, v0, 1, 1});
+        }
+    return {
+        {"opaque over the whole target", Kind::Opaque, white, BlendMode::Alpha,
+         One(-4.5f, -3.25f, 160.2f, 117.7f)},
+        {"opaque drawn opaquely", Kind::Opaque, white, BlendMode::Opaque,
+         One(-4.5f, -3.25f, 160.2f, 117.7f)},
+        {"translucent and clear texels", Kind::Holes, white, BlendMode::Alpha,
+         One(3.3f, 2.6f, 141.8f, 104.1f)},
+        {"tinted opaquely", Kind::Opaque, warm, BlendMode::Alpha, One(0, 0, 150, 110)},
+        {"tinted translucently", Kind::Holes, faded, BlendMode::Alpha,
+         One(7.7f, 5.5f, 133.1f, 97.4f)},
+        {"a gradient down the rows", Kind::RowGradient, warm, BlendMode::Alpha,
+         One(-1, -1, 151, 111)},
+        {"reads beyond the edges, clamped", Kind::Holes, white, BlendMode::Alpha,
+         One(10.2f, 8.9f, 139.4f, 101.3f, -0.3f, -0.25f, 1.4f, 1.2f)},
+        {"flipped both ways", Kind::Holes, warm, BlendMode::Alpha,
+         One(5.5f, 4.5f, 144.5f, 105.5f, 1, 1, 0, 0)},
+        {"a repeating texture's pieces", Kind::Holes, white, BlendMode::Alpha, tiles},
+        {"barely magnified", Kind::Holes, white, BlendMode::Alpha,
+         One(30.5f, 20.25f, 44.5f, 29.75f)},
+        {"shrunk across, magnified down", Kind::Holes, warm, BlendMode::Alpha,
+         One(60.2f, 3.3f, 66.9f, 98.1f)},
+        {"a single texel", Kind::Dot, faded, BlendMode::Alpha, One(20.5f, 10.5f, 90.5f, 60.5f)},
+        {"one texel wide", Kind::Column, white, BlendMode::Alpha, One(-3, 2.5f, 120, 100)},
+        {"edges cut by the clip", Kind::Holes, faded, BlendMode::Alpha,
+         One(-8.1f, 1.9f, 131.3f, 99.6f), true},
+        {"an opaque quad hiding part of an earlier one",
+         Kind::Opaque,
+         white,
+         BlendMode::Alpha,
+         {{2.5f, 3.5f, 100.5f, 80.5f, 0, 0, 1, 1}, {40.25f, 30.75f, 148.5f, 108.5f, 0, 0, 1, 1}}},
+    };
+}
+
+// Against each pixel sampled on its own, the reused rows differ by at most
+// two steps of a channel, in a few pixels: a column's coordinate is stepped
+// from the triangle's first column instead of from the row's first pixel,
+// which moves a blend weight by one 256th now and then (one step of each
+// channel of a texel, two once blended over the target).
+TEST(TexelRows, MagnifiedUprightTexturesDrawAsSampledPixelByPixel) {
+    for (const Case& c : Cases()) {
+        const Texture tex = Make(c.kind, 13, 9);
+        for (bool wide : {true, false}) {
+            if (wide && !Raster::Avx2Available()) continue;
+            SCOPED_TRACE(std::string(c.what) + (wide ? " wide" : " narrow"));
+            const auto reused = Draw(c, tex, {true, wide}), sampled = Draw(c, tex, {false, wide});
+            int differing = 0, worst = 0, drawn = 0;
+            for (int i = 0; i < kW * kH; ++i) {
+                const int d = Difference(reused[i], sampled[i]);
+                differing += d != 0;
+                worst = std::max(worst, d);
+                drawn += !(sampled[i] == Under(i % kW, i / kW));
+            }
+            EXPECT_LE(worst, 2);
+            EXPECT_LE(differing, kW * kH / 16);
+            EXPECT_GT(drawn, 0);
+        }
+    }
+}
+
+// The wide loops draw exactly what the narrow ones draw, and a frame drawn
+// in bands of restricted writes exactly what one draw of it gives.
+TEST(TexelRows, WideNarrowAndBandedDrawsAgreeExactly) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        const Texture tex = Make(c.kind, 13, 9);
+        const auto narrow = Draw(c, tex, {true, false});
+        if (Raster::Avx2Available()) {
+            EXPECT_TRUE(Draw(c, tex, {true, true}) == narrow);
+        }
+        EXPECT_TRUE(Draw(c, tex, {true, false, true}) == narrow);
+    }
+}
+
+}  // namespace
+}  // namespace Engine
