@@ -241,7 +241,11 @@ Engine::Object* KVTEventsHubSagaMapProceduralVerticalScroller::sceneObject() con
 void KVTEventsHubSagaMapProceduralVerticalScroller::MakePoolContainer() {
     Engine::Object* object = sceneObject_.Get();
     if (!object || pooledElementsContainer.Get()) return;
-    pooledElementsContainer = &object->GetWorld().CreateObject("PooledElementsContainer", *object);
+    // A scene object that served a map before keeps its container.
+    Engine::Object* container = object->FindChild(POOLED_ELEMENTS_CONTAINER_NAME);
+    pooledElementsContainer =
+        container ? container
+                  : &object->GetWorld().CreateObject(POOLED_ELEMENTS_CONTAINER_NAME, *object);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::CreateInputScrollRect(

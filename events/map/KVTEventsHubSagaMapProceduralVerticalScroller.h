@@ -51,6 +51,7 @@ public:
     using Element = KVTEventsHubSagaMapScrollerElement;
     using CurrentIndexListener = std::function<void(const Element*, bool isManualScroll)>;
     static constexpr const char* INPUT_SCROLL_RECT_NAME = "SagaMapInputScrollRect";
+    static constexpr const char* POOLED_ELEMENTS_CONTAINER_NAME = "PooledElementsContainer";
 
     // None (logged) when the definitions' element templates cannot form a map.
     static std::unique_ptr<KVTEventsHubSagaMapProceduralVerticalScroller> Create(

@@ -1088,6 +1088,7 @@ TEST_F(TouchAreaMap, ANewMapReusesTheTouchAreaRectangleOnTheInputLayer) {
     scene->Sync(*map);
     EXPECT_EQ(scroller().inputRectTransform.Get(), first);
     EXPECT_EQ(CountNamed(KVTEventsHubSagaMapProceduralVerticalScroller::INPUT_SCROLL_RECT_NAME), 1);
+    EXPECT_EQ(CountNamed("PooledElementsContainer"), 1);
     // The drawing's scroller object now serves the new map: a drag scrolls it.
     const float before = Node(8)->position.y;
     Drag(Beside(*Node(8)));
