@@ -25,6 +25,8 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/UiServices.h"
 #include "events/map/KVTEventsHubSagaMapBackground.h"
@@ -208,8 +210,8 @@ BENCHMARK(BM_EventsMapFrameDrawnHeadless)
     ->Unit(benchmark::kMillisecond);
 
 // The map in a world through its scene host, under a screen canvas's
-// camera: the host's sync of a frame (camera, drawing, the map's layer on
-// every object) as the map flings, without drawing; heap allocations once
+// camera: the host's sync of a frame (the drawing, every object on its
+// camera's layer) as the map flings, without drawing; heap allocations once
 // the drawing has made its objects.
 void BM_EventsMapSceneHostSync(benchmark::State& state) {
     Engine::WorldSettings settings;
@@ -263,5 +265,41 @@ void BM_EventsMapSceneHostSync(benchmark::State& state) {
     state.counters["objects"] = count(host.GetObject());
 }
 BENCHMARK(BM_EventsMapSceneHostSync)->Unit(benchmark::kMicrosecond);
+
+// One whole frame as the app draws the map: through its scene host's three
+// cameras (background, map, foreground, each drawing its own layer) onto a
+// 720x1280 screen, to set against the one-camera frame above.
+// Argument: the ground, as the one-camera frame's second.
+void BM_EventsMapFrameThroughTheSceneHostsCameras(benchmark::State& state) {
+    Engine::WorldSettings settings;
+    settings.resourceRoot = std::string(RUMMY_SOURCE_DIR) + "/assets";
+    Engine::World world(settings);
+    Engine::RegisterRenderTypes(world);
+    world.GetScreen().SetSize(720, 1280);
+    Engine::Text::FontLibrary fonts;
+    fonts.AddDefaultFont();
+    const auto ui = Engine::UI::UiServices::Install(world);
+    ui->fonts = &fonts;
+    Map m(static_cast<Map::Ground>(state.range(0)));
+    KVTEventsHubSagaMapSceneHost::Create(world, *m.map, nullptr);
+    Engine::Texture screen(720, 1280);
+    Engine::SoftwareRenderDevice device(screen);
+    Engine::SceneRenderer renderer;
+    const KVT::Common::KVTTimeVals frame(1.0f / 60, 1.0f / 60);
+    int flings = 0, f = 0;
+    std::size_t cameras = 0;
+    for (auto _ : state) {
+        if (f++ % 40 == 0) Fling(*m.map, flings++);
+        m.map->DoUpdate(frame);
+        world.RunFrame(1.0 / 60);
+        cameras = renderer.Render(world, device).cameras;
+    }
+    state.counters["cameras"] = static_cast<double>(cameras);
+}
+BENCHMARK(BM_EventsMapFrameThroughTheSceneHostsCameras)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -331,6 +331,55 @@ AVX2 int LerpAcrossAvx2(Color32* out, int n, int u, int du, const Color32* texel
                          reinterpret_cast<const double*>(q)));
     };
     int k = 0;
+    if (du >= -65536 && du <= 65536 && n >= 8) {
+        // Magnified (a texel or less a column): the left texels of eight
+        // columns lie within eight texels, read as one register and its
+        // neighbour one texel on, and picked per column. Only while those
+        // nine texels lie inside the row the columns read.
+        const int lastStart = n - 8;
+        __m256i us8 =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(us), _mm_add_epi32(us, du4), 1);
+        const __m256i du8 = _mm256_set1_epi32(Times(du, 8));
+        const char z = -128;
+        const __m256i lowWeights = _mm256_setr_epi8(1, z, 1, z, 1, z, 1, z, 5, z, 5, z, 5, z, 5, z,
+                                                    1, z, 1, z, 1, z, 1, z, 5, z, 5, z, 5, z, 5, z);
+        const __m256i highWeights =
+            _mm256_setr_epi8(9, z, 9, z, 9, z, 9, z, 13, z, 13, z, 13, z, 13, z, 9, z, 9, z, 9, z,
+                             9, z, 13, z, 13, z, 13, z, 13, z);
+        const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(256);
+        // The last texel of the row any column reads (the caller keeps every
+        // read inside the row): the nine texels read must end by it.
+        const int lastRight = ((u + Times(du, static_cast<unsigned>(n - 1))) >> 16) + 1;
+        const int maxRead = du >= 0 ? lastRight : (u >> 16) + 1;
+        for (; k <= lastStart; k += 8) {
+            const __m256i index = _mm256_srai_epi32(us8, 16);
+            const int first =
+                du >= 0 ? _mm256_extract_epi32(index, 0) : _mm256_extract_epi32(index, 7);
+            if (first + 8 > maxRead) break;
+            const __m256i offsets = _mm256_sub_epi32(index, _mm256_set1_epi32(first));
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + first));
+            const __m256i b =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + first + 1));
+            const __m256i left = _mm256_permutevar8x32_epi32(a, offsets),
+                          right = _mm256_permutevar8x32_epi32(b, offsets);
+            const __m256i wLow = _mm256_shuffle_epi8(us8, lowWeights),
+                          wHigh = _mm256_shuffle_epi8(us8, highWeights);
+            const auto lerp = [&](__m256i l, __m256i r, __m256i w) AVX2 {
+                return _mm256_srli_epi16(
+                    _mm256_add_epi16(_mm256_mullo_epi16(l, _mm256_sub_epi16(full, w)),
+                                     _mm256_mullo_epi16(r, w)),
+                    8);
+            };
+            const __m256i low =
+                lerp(_mm256_unpacklo_epi8(left, zero), _mm256_unpacklo_epi8(right, zero), wLow);
+            const __m256i high =
+                lerp(_mm256_unpackhi_epi8(left, zero), _mm256_unpackhi_epi8(right, zero), wHigh);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k),
+                                _mm256_packus_epi16(low, high));
+            us8 = _mm256_add_epi32(us8, du8);
+        }
+        us = _mm256_castsi256_si128(us8);
+    }
     for (; k + 4 <= n; k += 4) {
         const __m128i index = _mm_srai_epi32(us, 16);
         const Color32 *p0 = texels + _mm_cvtsi128_si32(index),

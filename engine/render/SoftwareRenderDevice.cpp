@@ -84,9 +84,12 @@ inline int Channel(float v) {
     return std::clamp(static_cast<int>(v + 0.5f), 0, 255);
 }
 
-// floor and ceil for values well inside the int range, without a library call.
+// floor and ceil for values well inside the int range, exactly and without a
+// library call (adding a large constant before truncating rounds the
+// fraction to eighths: a pixel centre just inside an edge was left out).
 inline int FloorInt(float x) {
-    return static_cast<int>(x + 1048576.0f) - 1048576;
+    const int truncated = static_cast<int>(x);
+    return truncated - (static_cast<float>(truncated) > x ? 1 : 0);
 }
 inline int CeilInt(float x) {
     return -FloorInt(-x);
@@ -642,16 +645,22 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
 }
 
 // One edge a -> b of a triangle whose inside lies where the edge function is
-// positive: for a row, a bound on x.
+// positive: for a row, a bound on x. Its line is kept from its upper end
+// whichever way the triangle runs along it, so two triangles sharing the
+// edge work out the same x on every row, and by the top-left rule each
+// pixel beside it is drawn by exactly one of them.
 struct Edge {
     float ax, ay, slope;  // x on the edge = ax + slope * (y - ay)
     bool horizontal;
     bool lower;    // the inside is to the right of the edge
     bool topLeft;  // pixels exactly on it are drawn
 
-    Edge(float x0, float y0, float x1, float y1) : ax(x0), ay(y0) {
+    Edge(float x0, float y0, float x1, float y1) {
         const float A = -(y1 - y0);  // d(edge function)/dx
         horizontal = A == 0;
+        const bool downward = y0 < y1 || (y0 == y1 && x0 <= x1);
+        ax = downward ? x0 : x1;
+        ay = downward ? y0 : y1;
         slope = horizontal ? 0 : (x1 - x0) / (y1 - y0);
         lower = A > 0;
         // With the inside to the right (a left edge), or below a horizontal edge
@@ -660,11 +669,10 @@ struct Edge {
     }
 };
 
-// A triangle set up for its rows: the x bounds of its non-horizontal edges at
-// the first row, and the attribute planes.
+// A triangle set up for its rows: its non-horizontal edges, which bound x on
+// each row, and the attribute planes.
 struct Setup {
     const Edge* bounds[3];
-    float xAt[3];
     int boundCount;
     int firstRow, endRow;
     int clipX0, clipX1;
@@ -775,9 +783,11 @@ void Rows(Setup& s) {
         int xStart = s.clipX0, xEnd = s.clipX1;
         for (int k = 0; k < s.boundCount; ++k) {
             const Edge& e = *s.bounds[k];
-            // In pixel-index units, kept near the clip so it converts safely.
-            const float t = std::clamp(s.xAt[k], lowClip, highClip);
-            s.xAt[k] += e.slope;
+            // In pixel-index units, kept near the clip so it converts safely;
+            // worked out afresh on each row, as a neighbour sharing the edge
+            // works it out.
+            const float t = std::clamp(
+                e.ax + e.slope * (static_cast<float>(row) + 0.5f - e.ay) - 0.5f, lowClip, highClip);
             if (e.lower) {
                 xStart = std::max(xStart, e.topLeft ? CeilInt(t) : FloorInt(t) + 1);
             } else {
@@ -1279,10 +1289,6 @@ void SoftwareRenderDevice::DrawTriangle(const ScreenVertex& v0, const ScreenVert
             continue;
         }
         s.bounds[s.boundCount++] = &e;
-    }
-    for (int k = 0; k < s.boundCount; ++k) {
-        const Edge& e = *s.bounds[k];
-        s.xAt[k] = e.ax + e.slope * (static_cast<float>(s.firstRow) + 0.5f - e.ay) - 0.5f;
     }
     span(s);
 }

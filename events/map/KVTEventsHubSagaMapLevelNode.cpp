@@ -190,6 +190,12 @@ void KVTEventsHubSagaMapLevelNode::AttachWorldButton(NodeType type,
         };
     };
     world.AddOnPointerDownListener(forward(&KVTEventsHubSagaMapLevelNode::onPointerDown_));
+    // A new press may click again: a button's own screen button (the shop's)
+    // reads the flag the map's cancel sets.
+    world.AddOnPointerDownListener([self](Engine::Vector2) {
+        const auto node = self.lock();
+        if (node && *node && (*node)->activeButton_) (*node)->activeButton_->clickCancelled = false;
+    });
     world.AddOnPointerDownWhileNotInteractableListener(
         forward(&KVTEventsHubSagaMapLevelNode::onPointerDown_));
     world.AddOnPointerUpListener(forward(&KVTEventsHubSagaMapLevelNode::onPointerUp_));

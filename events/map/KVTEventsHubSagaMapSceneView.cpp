@@ -350,6 +350,11 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
         b.disc = &b.shop->body();
         // The shop template's clips are its animation component's.
         shop->SetAnimation(KVTSagaMapAnimation(&b.shop->animation()));
+        // The shop's own screen button on its object: the pointer's click on
+        // the shop's collider reaches it beside the node's world button.
+        auto& badgeButton = b.object->Add<UI::KVTButton>();
+        badgeButton.SetTransition(Engine::UI::SelectableTransition::None);
+        shop->SetBadgeButton(Engine::Handle<::KVT::UI::KVTButton>(&badgeButton));
     } else {
         b.disc = &Sprite(*b.object, sprites_.node, NODE_SIZE, NODE_SIZE, kNode);
     }

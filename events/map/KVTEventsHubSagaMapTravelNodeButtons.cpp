@@ -132,7 +132,38 @@ template class KVTTravelMapBaseLevelNode<true>;
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::Init(
     const KVTEventsHubSagaMapConfigData* config) {
     KVTEventsHubSagaMapNodeButtonBase::Init(config);
-    onClick = [this] { OnBadgeTapped(); };
+    BindBadgeButton();
+}
+
+KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::
+    ~KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge() {
+    UnbindBadgeButton();
+}
+
+void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::SetBadgeButton(
+    Engine::Handle<::KVT::UI::KVTButton> button) {
+    badgeButton = button;
+    BindBadgeButton();
+}
+
+void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::BindBadgeButton() {
+    if (boundButton_.Get() == badgeButton.Get() && (tapListener_ || !badgeButton)) return;
+    UnbindBadgeButton();
+    auto* button = badgeButton.Get();
+    if (!button) return;
+    boundButton_ = badgeButton;
+    // A press the map turned into a drag is no tap.
+    tapListener_ = button->onClick.AddListener([this] {
+        if (!clickCancelled) OnBadgeTapped();
+    });
+}
+
+void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::UnbindBadgeButton() {
+    // The button's object may outlive the shop: the handler goes with it.
+    if (auto* button = boundButton_.Get(); button && tapListener_)
+        button->onClick.RemoveListener(tapListener_);
+    boundButton_ = nullptr;
+    tapListener_ = 0;
 }
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::UpdateState(std::int32_t levelNumber,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "events/map/KVTEventsHubSagaMapButtonParts.h"
+#include "ui/controls/buttons/KVTButton.h"
 
 namespace KVT::Events {
 
@@ -84,6 +85,12 @@ public:
     // The clip playing on `animation` (or held where it stopped or ended)
     // on the map's clock.
     KVTSagaMapClipTween animationTween;
+    // The shop's screen button, on the shop's scene object: its click is
+    // the shop's tap.
+    Engine::Handle<::KVT::UI::KVTButton> badgeButton;
+    // Binds the template's button, its click to the tap handler.
+    void SetBadgeButton(Engine::Handle<::KVT::UI::KVTButton> button);
+    ~KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge() override;
     float yRotation = 0.0f;  // 180 faces the path from the right
     KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
     const KVTSagaMapHighestLevelEffect* GetHighestLevelEffect() const override {
@@ -111,7 +118,12 @@ public:
 
 private:
     void PlayClip(const char* name, bool loop, std::function<void()> onDone);
+    // Binds the tap handler to badgeButton's click, once per button.
+    void BindBadgeButton();
+    void UnbindBadgeButton();
     unsigned tapDraws_ = 0;
+    Engine::Handle<::KVT::UI::KVTButton> boundButton_;
+    std::uint32_t tapListener_ = 0;
 };
 
 }  // namespace KVT::Events

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
+#include "foundations/extensions/DelegateExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::Events {
@@ -343,26 +344,9 @@ bool KVTEventsHubSagaMapWorldSpaceController::IsDecorationLevel(int level) const
     return config_ && config_->NodeTypeForLevel(level) == KVTEventsHubSagaMapNodeType::Decoration;
 }
 
-void KVTEventsHubSagaMapWorldSpaceController::AddLevelBlockerStateListener(const void* owner,
-                                                                           OnLevelUpdated l) {
-    blockerListeners_.emplace_back(owner, std::move(l));
-}
-
-void KVTEventsHubSagaMapWorldSpaceController::RemoveLevelBlockerStateListener(const void* owner) {
-    std::erase_if(blockerListeners_, [owner](const auto& l) { return l.first == owner; });
-}
-
 void KVTEventsHubSagaMapWorldSpaceController::RaiseLevelBlockerStateUpdated() {
-    // A listener may unsubscribe itself while being told.
-    const auto listeners = blockerListeners_;
-    for (const auto& [owner, listener] : listeners) {
-        if (!listener) continue;
-        try {
-            listener();
-        } catch (const std::exception& e) {
-            Common::KVTLogger::LogError(e.what());
-        }
-    }
+    // A listener that throws is reported; the map goes on.
+    Extensions::InvokeNullCheck([this] { onLevelBlockerStateUpdated.Trigger(); });
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::OnScroll(float speed) {

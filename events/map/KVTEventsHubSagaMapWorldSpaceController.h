@@ -18,6 +18,7 @@
 #include "events/map/KVTEventsHubSagaMapWorldSpaceScrollView.h"
 #include "events/map/KVTSagaMapBlockerDefinition.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
+#include "foundations/events/KVTEvent.h"
 #include "game/base/services/KVTISagaMapWorldSpace.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
@@ -25,7 +26,8 @@ namespace KVT::Events {
 
 class KVTEventsHubSagaMapWorldSpaceController : public Common::KVTISagaMapWorldSpace {
 public:
-    using OnLevelUpdated = std::function<void()>;
+    // Raised with no arguments; the kinds' managers subscribe and unsubscribe.
+    using OnLevelUpdated = Common::KVTEvent<>;
     // Longest the unlock walk may keep input off before it is ended.
     static constexpr float TRANSITION_WATCHDOG_SECONDS = 10.0f;
     static constexpr float TRANSITION_STEP_SECONDS = 0.25f;
@@ -99,8 +101,10 @@ public:
         transitionInProgress_ = inProgress;
     }
 
-    void AddLevelBlockerStateListener(const void* owner, OnLevelUpdated listener);
-    void RemoveLevelBlockerStateListener(const void* owner);
+    // Raised after every recomputation of the blocked level and as soon as a
+    // level is unblocked (before its animation ends): the kind's manager
+    // refreshes its play button.
+    OnLevelUpdated onLevelBlockerStateUpdated;
     std::function<void()> OnSagaMapDestroyed;
 
     KVTEventsHubSagaMapConfigData* sagaMapConfigData() const { return config_; }
@@ -157,7 +161,6 @@ private:
     float screenWidth_ = 720.0f, screenHeight_ = 1280.0f;
     bool isTablet_ = false;
     std::function<void()> onNodeBlocked_;
-    std::vector<std::pair<const void*, OnLevelUpdated>> blockerListeners_;
     SagaMap::KVTSagaMapCountdowns countdowns_;
     std::optional<SagaMap::KVTSagaMapCountdowns::Id> frameRateLimiterTimer_;
     std::optional<SagaMap::KVTSagaMapCountdowns::Id> watchdog_;

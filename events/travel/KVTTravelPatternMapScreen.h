@@ -669,7 +669,7 @@ private:
                                         " for saga map world space controller: " + error);
             return false;
         }
-        made->AddLevelBlockerStateListener(this, [this] { k_.OnSagaMapBlockerLevelUpdated(); });
+        made->onLevelBlockerStateUpdated += [this] { k_.OnSagaMapBlockerLevelUpdated(); };
         made->destroyOnViewDismissed = true;
         if (world) {
             auto* ui = s.uiManager;

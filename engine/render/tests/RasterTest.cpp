@@ -858,3 +858,93 @@ TEST(SoftwareRaster, ASliverCoveringPixelCentresDrawsThemFromTheTexture) {
 }
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Two triangles sharing an edge cover each pixel of their quad once: none
+// left out along the shared edge, none drawn by both, and (pixel centres a
+// hundredth of a pixel inside the outer edges) none left out beside them.
+// Quads of fractional corners, upright and turned, small and as large as a
+// portrait screen, drawn each triangle on its own.
+TEST(SoftwareRaster, TwoTrianglesSharingAnEdgeCoverEveryPixelOfTheirQuadOnce) {
+    struct Size {
+        int width, height, quads;
+    };
+    std::uint32_t seed = 5;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1 << 24);
+    };
+    for (const Size& size : {Size{64, 64, 300}, Size{720, 1280, 6}}) {
+        const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+        int missedBeside = 0, missedAlong = 0, twice = 0, unlikeTogether = 0;
+        for (int q = 0; q < size.quads; ++q) {
+            // A convex quad: corners around the middle at growing angles, the
+            // first one upright and a little beyond the target.
+            ScreenVertex v[4];
+            if (q == 0) {
+                const float x0 = -0.37f, y0 = -0.61f, x1 = w + 0.29f, y1 = h + 0.43f;
+                v[0] = V(x0, y0), v[1] = V(x1, y0), v[2] = V(x1, y1), v[3] = V(x0, y1);
+            } else {
+                const float cx = w * (0.35f + 0.3f * next()), cy = h * (0.35f + 0.3f * next());
+                for (int k = 0; k < 4; ++k) {
+                    const float angle = (static_cast<float>(k) + 0.6f * next()) * 1.5707964f +
+                                        static_cast<float>(q) * 0.37f;
+                    const float r = (0.1f + 0.3f * next()) * std::min(w, h);
+                    v[k] = V(cx + r * std::cos(angle), cy + r * std::sin(angle));
+                }
+            }
+            Texture halves[2] = {Texture(size.width, size.height),
+                                 Texture(size.width, size.height)};
+            const int corners[2][3] = {{0, 1, 2}, {0, 2, 3}};
+            for (int k = 0; k < 2; ++k) {
+                halves[k].Fill(kBack);
+                SoftwareRenderDevice device(halves[k]);
+                ASSERT_TRUE(device.Draw(nullptr, BlendMode::Opaque, v, corners[k]));
+            }
+            // Drawn together, translucently (a pixel drawn twice comes out
+            // lighter), the quad takes the same pixels.
+            Texture whole(size.width, size.height);
+            whole.Fill(kBack);
+            SoftwareRenderDevice device(whole);
+            const Color32 half(255, 255, 255, 128);
+            for (ScreenVertex& corner : v) corner.colour = half;
+            const int both[] = {0, 1, 2, 0, 2, 3};
+            ASSERT_TRUE(device.Draw(nullptr, BlendMode::Alpha, v, both));
+            // Signed distance of a point from the edge a -> b.
+            const auto distance = [](const ScreenVertex& a, const ScreenVertex& b, double px,
+                                     double py) {
+                const double cross = (static_cast<double>(b.x) - a.x) * (py - a.y) -
+                                     (static_cast<double>(b.y) - a.y) * (px - a.x);
+                return cross /
+                       std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
+            };
+            const auto inside = [&](double px, double py) {
+                for (int k = 0; k < 4; ++k)
+                    if (distance(v[k], v[(k + 1) % 4], px, py) < 0.01) return false;
+                return true;
+            };
+            for (int y = 0; y < size.height; ++y)
+                for (int x = 0; x < size.width; ++x) {
+                    const int n =
+                        !(halves[0].GetPixel(x, y) == kBack) + !(halves[1].GetPixel(x, y) == kBack);
+                    twice += n > 1;
+                    const Color32 together = whole.GetPixel(x, y);
+                    unlikeTogether += !(together == (n == 0 ? kBack : Color32(128, 128, 128, 255)));
+                    if (n == 0 && inside(x + 0.5, y + 0.5)) {
+                        const bool along = std::fabs(distance(v[0], v[2], x + 0.5, y + 0.5)) < 1;
+                        (along ? missedAlong : missedBeside) += 1;
+                    }
+                }
+        }
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        EXPECT_EQ(missedAlong, 0);
+        EXPECT_EQ(twice, 0);
+        EXPECT_EQ(missedBeside, 0);
+        EXPECT_EQ(unlikeTogether, 0);
+    }
+}
+
+}  // namespace
+}  // namespace Engine

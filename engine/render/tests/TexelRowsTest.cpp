@@ -58,6 +58,7 @@ struct Case {
     BlendMode blend;
     std::vector<Quad> quads;  // one batch
     bool clipped = false;     // the device's clip cuts the quads
+    int texW = 13, texH = 9;
 };
 
 constexpr int kW = 150, kH = 110;
@@ -148,6 +149,10 @@ std::vector<Case> Cases() {
          One(30.5f, 20.25f, 44.5f, 29.75f)},
         {"shrunk across, magnified down", Kind::Holes, warm, BlendMode::Alpha,
          One(60.2f, 3.3f, 66.9f, 98.1f)},
+        {"a wide texture near its size across", Kind::Holes, white, BlendMode::Alpha,
+         One(1.5f, 0.5f, 148.5f, 109.5f, 0.02f, 0, 0.97f, 1), false, 120, 40},
+        {"the same flipped across", Kind::Holes, faded, BlendMode::Alpha,
+         One(1.5f, 0.5f, 148.5f, 109.5f, 0.97f, 0, 0.02f, 1), false, 120, 40},
         {"a single texel", Kind::Dot, faded, BlendMode::Alpha, One(20.5f, 10.5f, 90.5f, 60.5f)},
         {"one texel wide", Kind::Column, white, BlendMode::Alpha, One(-3, 2.5f, 120, 100)},
         {"edges cut by the clip", Kind::Holes, faded, BlendMode::Alpha,
@@ -167,7 +172,7 @@ std::vector<Case> Cases() {
 // channel of a texel, two once blended over the target).
 TEST(TexelRows, MagnifiedUprightTexturesDrawAsSampledPixelByPixel) {
     for (const Case& c : Cases()) {
-        const Texture tex = Make(c.kind, 13, 9);
+        const Texture tex = Make(c.kind, c.texW, c.texH);
         for (bool wide : {true, false}) {
             if (wide && !Raster::Avx2Available()) continue;
             SCOPED_TRACE(std::string(c.what) + (wide ? " wide" : " narrow"));
@@ -191,7 +196,7 @@ TEST(TexelRows, MagnifiedUprightTexturesDrawAsSampledPixelByPixel) {
 TEST(TexelRows, WideNarrowAndBandedDrawsAgreeExactly) {
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.what);
-        const Texture tex = Make(c.kind, 13, 9);
+        const Texture tex = Make(c.kind, c.texW, c.texH);
         const auto narrow = Draw(c, tex, {true, false});
         if (Raster::Avx2Available()) {
             EXPECT_TRUE(Draw(c, tex, {true, true}) == narrow);

@@ -82,7 +82,7 @@ struct EventsMapRig {
             shown = config.get();
         }
         blocker.SetBlockerLevel(blocker.GetNextBlockerLevel(highestLevel, kLevels));
-        map->AddLevelBlockerStateListener(this, [this] { ++blockerUpdates; });
+        map->onLevelBlockerStateUpdated += [this] { ++blockerUpdates; };
         map->Configure(
             shown, highestLevel, [this](std::int32_t level) { clicked.push_back(level); },
             [this] { ++blockedPopups; }, inputLayer);

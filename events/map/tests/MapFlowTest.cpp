@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
+#include <stdexcept>
 
 #include "events/map/tests/EventsMapFixture.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 
 namespace KVT::Events::Testing {
 namespace {
@@ -226,6 +229,52 @@ TEST_F(EventsMapFixture, ARewardedVideoUnblocksAtOnceAndWithoutABlockerNothingHa
     Frames(30);
     EXPECT_FALSE(called);
     EXPECT_EQ(blockerUpdates, quiet);
+}
+
+// The kinds' managers hear of the blocker through one multicast event:
+// a listener that leaves stops hearing, one whose owner is gone is dropped,
+// one may leave while it is told, and one that throws is reported without
+// stopping the unblock.
+TEST_F(EventsMapFixture, BlockerStateListenersComeAndGoAndAFailingOneStopsNothing) {
+    Open(10);
+    map->OnDealCompleted(11, now.AddHours(5), 11);
+    map->RefreshLevelBlocker();
+    int leaving = 0, selfRemoving = 0, owned = 0;
+    const Common::KVTDelegate<> leaver = [&] { ++leaving; };
+    map->onLevelBlockerStateUpdated += leaver;
+    Common::KVTDelegate<> self;
+    self = [&] {
+        ++selfRemoving;
+        map->onLevelBlockerStateUpdated -= self;
+    };
+    map->onLevelBlockerStateUpdated += self;
+    struct Owner : Common::KVTEventTarget {};
+    auto owner = std::make_unique<Owner>();
+    map->onLevelBlockerStateUpdated += Common::KVTDelegate<>(*owner, [&] { ++owned; });
+    map->UpdateBlockedLevel(false);
+    EXPECT_EQ(leaving, 1);
+    EXPECT_EQ(selfRemoving, 1);
+    EXPECT_EQ(owned, 1);
+
+    map->onLevelBlockerStateUpdated -= leaver;
+    owner.reset();
+    map->onLevelBlockerStateUpdated += [] { throw std::runtime_error("a listener failed"); };
+    scroller().levelBlocker()->disappearClipLength = 0.5f;
+    const int before = blockerUpdates;
+    bool unblocked = false;
+    {
+        ::KVT::Testing::LogCapture log;
+        map->UnblockLevel([&] { unblocked = true; });
+        EXPECT_NE(log.All().find("a listener failed"), std::string::npos) << log.All();
+    }
+    EXPECT_EQ(blockerUpdates, before + 1);
+    EXPECT_EQ(blocker.blockerTimerState, BlockerState::Completed);
+    Frames(60);
+    EXPECT_TRUE(unblocked) << "the unblock went on";
+    EXPECT_EQ(map->GetBlockerLevel(), 16);
+    EXPECT_EQ(leaving, 1);
+    EXPECT_EQ(selfRemoving, 1);
+    EXPECT_EQ(owned, 1);
 }
 
 TEST_F(EventsMapFixture, CloudsOpenTheirBanksHoldTheStripAndPartWhenCleared) {

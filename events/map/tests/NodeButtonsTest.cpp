@@ -7,6 +7,7 @@
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "ui/controls/buttons/KVTButton.h"
 
 #include "events/map/KVTEventsHubSagaMapDefinitions.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
@@ -114,20 +115,32 @@ TEST(NodeButtonsTest, AShopTapPlaysOnlyWhileIdleAndNotAchieved) {
     shop.SetHost({&clock, &services});
     AnimatedObject body({Clip("anim_shop_idle", 1.0f), Clip("anim_shop_open_tap_action", 0.4f)});
     shop.SetAnimation(KVTSagaMapAnimation(body.component));
-    shop.Init(nullptr);
+    auto& badgeButton = body.object.Add<UI::KVTButton>();
+    shop.badgeButton = Engine::Handle<UI::KVTButton>(&badgeButton);
+    shop.Init(nullptr);  // binds the tap to the badge button's click
+    shop.Init(nullptr);  // once
+    const auto tap = [&] { badgeButton.onClick.Invoke(); };
     shop.UpdateState(4, State::Unlocked, false);
-    shop.onClick();
+    EXPECT_FALSE(shop.onClick) << "the tap is the badge button's, not the node's";
+    tap();
     EXPECT_TRUE(shop.animationTween.IsCurrent("anim_shop_open_tap_action"));
     EXPECT_TRUE(body.component.Player().IsPlaying("anim_shop_open_tap_action"));
     EXPECT_EQ(sounds, (std::vector<std::string>{"travelSouvenirSagamapShopTap"}));
-    shop.onClick();  // not idle: nothing
+    tap();  // not idle: nothing
     EXPECT_EQ(sounds.size(), 1u);
     shop.Update(0.5f);
     EXPECT_TRUE(shop.animationTween.IsCurrent("anim_shop_idle"));
     shop.UpdateState(4, State::Achieved, false);
-    shop.onClick();
+    tap();
     EXPECT_TRUE(shop.animationTween.IsCurrent("anim_shop_idle"));
     EXPECT_EQ(sounds.size(), 1u);
+    // A shop gone leaves its button's click without a handler.
+    {
+        KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge gone;
+        gone.SetBadgeButton(Engine::Handle<UI::KVTButton>(&badgeButton));
+        EXPECT_EQ(badgeButton.onClick.ListenerCount(), 2u);
+    }
+    EXPECT_EQ(badgeButton.onClick.ListenerCount(), 1u);
 }
 
 // The shop's clips run on the map's frames: the opening plays to its end,

@@ -1129,5 +1129,48 @@ TEST_F(TouchAreaMap, MarginsInCanvasUnitsBecomeWorldUnitsThroughTheCanvasScale) 
     }
 }
 
+// The souvenir shop's tap comes through the engine's pointer to its badge
+// button: a tap on the shop plays its tap clip (and still reports the level
+// to the map); a drag from the shop scrolls the map and plays nothing.
+TEST_F(RenderedEventsMap, ATapOnTheShopReachesItsBadgeButtonAndADragDoesNot) {
+    videos = false;
+    Start(9);
+    config->specialNodeLocations[10] = KVTEventsHubSagaMapNodeType::TravelSouvenirBadge;
+    Node(10)->UpdateNodeButtonType(false, false);
+    Frames(30);
+    Draw("eventsmap_shop_before_tap");
+    // The map recycles its nodes as it scrolls: level 10's is looked up anew.
+    const auto shop = [&] {
+        auto* node = Node(10);
+        return node ? dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge*>(
+                          node->activeButton())
+                    : nullptr;
+    };
+    ASSERT_NE(shop(), nullptr);
+    ASSERT_NE(shop()->badgeButton.Get(), nullptr) << "the scene view made and bound it";
+    const auto tapSounds = [&] {
+        return std::count(sounds.begin(), sounds.end(), "travelSouvenirSagamapShopTap");
+    };
+    const SagaMap::KVTMapPoint at = Node(10)->position;
+    Touch(Engine::TouchPhase::Began, at);
+    Touch(Engine::TouchPhase::Ended, at);
+    EXPECT_TRUE(shop()->animationTween.IsCurrent("anim_shop_open_tap_action"));
+    EXPECT_EQ(tapSounds(), 1);
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{10}));
+
+    Frames(60);  // back to idle
+    ASSERT_TRUE(shop()->animationTween.IsCurrent("anim_shop_idle"));
+    clicked.clear();
+    Touch(Engine::TouchPhase::Began, at);
+    for (int i = 1; i <= 6; ++i)
+        Touch(Engine::TouchPhase::Moved, {at.x, at.y + 0.2f * static_cast<float>(i)});
+    Touch(Engine::TouchPhase::Ended, {at.x, at.y + 1.2f});
+    ASSERT_NE(shop(), nullptr);
+    EXPECT_GT(Node(10)->position.y, at.y + 0.5f) << "the map scrolled with the drag";
+    EXPECT_TRUE(shop()->animationTween.IsCurrent("anim_shop_idle")) << "a drag is no tap";
+    EXPECT_EQ(tapSounds(), 1);
+    EXPECT_TRUE(clicked.empty());
+}
+
 }  // namespace
 }  // namespace KVT::Events::Testing

@@ -54,7 +54,7 @@ public:
         const std::int32_t highest = HighestUnlockedLevel();
         if (!rig_.map) {
             rig_.Open(highest);  // map, configuration, the shown level and marker
-            rig_.map->AddLevelBlockerStateListener(this, [this] { UpdatePlayButton(); });
+            rig_.map->onLevelBlockerStateUpdated += [this] { UpdatePlayButton(); };
         } else if (unlock) {
             rig_.map->setUnlockNextLevelTransitionInProgress(true);
             rig_.map->UpdateSagaMapCurrentLevel(highest);
