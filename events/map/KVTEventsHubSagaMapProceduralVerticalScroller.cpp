@@ -17,6 +17,7 @@
 #include "events/map/KVTSagaMapBlockerDefinition.h"
 #include "events/sagamap/KVTSagaMapTouchArea.h"
 #include "foundations/engine_bound/KVTIUICanvas.h"
+#include "foundations/engine_bound/extensions/GameObjectExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "ui/controls/buttons/KVTEventTrigger.h"
@@ -220,13 +221,10 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::RemoveScrollListener(const v
 void KVTEventsHubSagaMapProceduralVerticalScroller::SetSceneObject(Engine::Object& object) {
     sceneObject_ = &object;
     if (!eventTrigger.Get())
-        eventTrigger = object.Find<::KVT::UI::KVTEventTrigger>()
-                           ? object.Find<::KVT::UI::KVTEventTrigger>()
-                           : &object.Add<::KVT::UI::KVTEventTrigger>();
+        eventTrigger = &Extensions::AddOrGetComponentIfExists<::KVT::UI::KVTEventTrigger>(object);
     if (!eventTriggerCollider.Get())
-        eventTriggerCollider = object.Find<Engine::BoxCollider2D>()
-                                   ? object.Find<Engine::BoxCollider2D>()
-                                   : &object.Add<Engine::BoxCollider2D>();
+        eventTriggerCollider =
+            &Extensions::AddOrGetComponentIfExists<Engine::BoxCollider2D>(object);
     if (!configured_) return;
     MakePoolContainer();
     CreateInputScrollRect(inputTransform_.Get());
@@ -241,7 +239,11 @@ Engine::Object* KVTEventsHubSagaMapProceduralVerticalScroller::sceneObject() con
 void KVTEventsHubSagaMapProceduralVerticalScroller::MakePoolContainer() {
     Engine::Object* object = sceneObject_.Get();
     if (!object || pooledElementsContainer.Get()) return;
-    pooledElementsContainer = &object->GetWorld().CreateObject("PooledElementsContainer", *object);
+    // A scene object that served a map before keeps its container.
+    Engine::Object* container = object->FindChild(POOLED_ELEMENTS_CONTAINER_NAME);
+    pooledElementsContainer =
+        container ? container
+                  : &object->GetWorld().CreateObject(POOLED_ELEMENTS_CONTAINER_NAME, *object);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::CreateInputScrollRect(

@@ -59,6 +59,7 @@ public:
         SagaMap::KVTSagaMapScrollerWindow::FINITE_SAGA_MAP_TOP_OFFSET_LANDSCAPE;
     static constexpr std::int32_t AMOUNT_OF_ITEMS_IN_SAGA_MAP_ELEMENT =
         SagaMap::KVTSagaMapScrollerWindow::AMOUNT_OF_ITEMS_IN_SAGA_MAP_ELEMENT;
+    static constexpr const char* POOLED_ELEMENTS_CONTAINER_NAME = "PooledElementsContainer";
 
     // None (logged) when the definitions' element templates cannot form a map.
     static std::unique_ptr<KVTEventsHubSagaMapProceduralVerticalScroller> Create(

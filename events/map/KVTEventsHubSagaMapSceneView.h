@@ -25,7 +25,6 @@
 #include "events/sagamap/KVTSagaMapPathFill.h"
 
 namespace Engine {
-class BoxCollider2D;
 class Camera;
 class ParticleEmitter;
 struct ParticleSettings;

@@ -16,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
@@ -26,7 +27,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiServices.h"
 #include "events/map/KVTEventsHubSagaMapCloudsObject.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarkerObject.h"
@@ -38,6 +41,7 @@
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTIUICanvas.h"
 #include "game/base/KVTWorldSpaceButton2D.h"
+#include "ui/controls/buttons/KVTEventTrigger.h"
 
 namespace KVT::Events::Testing {
 namespace {
@@ -1087,6 +1091,199 @@ TEST_F(RenderedEventsMap, EndMarginsGoThroughTheCanvasScaleAndTheCameraIntoMapUn
         EXPECT_NEAR(scroller().GetOffsetFromBottom(), 80 * 2 * mapUnitsPerPixel, 1e-4f);
     }
     EXPECT_EQ(scroller().GetOffsetFromTop(), 0.0f);
+}
+
+// The map under a UI, as a screen shows it: a canvas whose camera sees
+// screen pixels, registered as the UI manager's canvas, its root the input
+// layer where the scroller puts its touch area's rectangle.
+class TouchAreaMap : public RenderedEventsMap, public Common::KVTIUICanvas {
+protected:
+    TouchAreaMap() {
+        Engine::Object& cam = world->CreateObject("UiCamera");
+        cam.GetTransform().SetLocalPosition({0, 0, -100});
+        uiCamera = &cam.Add<Engine::Camera>();
+        uiCamera->SetOrthographicSize(static_cast<float>(target->Height()) / 2);
+        // It only measures: it draws nothing over the map.
+        uiCamera->SetCullingMask(0);
+        uiCamera->SetClearMode(Engine::CameraClear::Nothing);
+        uiCamera->SetDepth(1);
+        Engine::Object& root = world->CreateObject("Canvas");
+        inputLayer = &root.Add<Engine::UI::RectTransform>();
+        canvas = &root.Add<Engine::UI::Canvas>();
+        canvas->SetWorldCamera(uiCamera);
+        canvas->UpdateNow();
+        Common::KVTIUICanvas::SetInstance(this);
+    }
+    ~TouchAreaMap() override { Common::KVTIUICanvas::SetInstance(nullptr); }
+
+    Engine::Vector2 GetCanvasSize() const override { return canvas->Size(); }
+    Engine::Vector2 GetCanvasScaleFactor() const override {
+        return {canvas->ScaleFactor(), canvas->ScaleFactor()};
+    }
+    const Engine::UI::Canvas* rootCanvas() const override { return canvas; }
+
+    // Objects of that name anywhere in the world's scenes.
+    int CountNamed(const std::string& name) const {
+        int n = 0;
+        const auto count = [&](const auto& self, const Engine::Object& o) -> void {
+            n += o.Name() == name;
+            for (const Engine::Object& c : o.Children()) self(self, c);
+        };
+        for (std::size_t i = 0; i < world->SceneCount(); ++i)
+            for (const Engine::Object& r : world->SceneAt(i).Roots()) count(count, r);
+        return n;
+    }
+    // A drag of the first finger from `start`, `steps` moves of `step` map
+    // units down, released where it ends.
+    void Drag(SagaMap::KVTMapPoint start, int steps = 6, float step = 0.3f) {
+        Touch(Engine::TouchPhase::Began, start);
+        for (int i = 1; i <= steps; ++i)
+            Touch(Engine::TouchPhase::Moved, {start.x, start.y - step * static_cast<float>(i)});
+        Touch(Engine::TouchPhase::Ended, {start.x, start.y - step * static_cast<float>(steps)});
+    }
+    // A point on the ground at that height, at the view's edge away from
+    // the nodes' side of the path.
+    SagaMap::KVTMapPoint Beside(const KVTEventsHubSagaMapLevelNode& node, float dy = 0) const {
+        const float edge = camera->OrthographicSize() * static_cast<float>(target->Width()) /
+                               static_cast<float>(target->Height()) -
+                           0.2f;
+        return {node.position.x > 0 ? -edge : edge, node.position.y + dy};
+    }
+    // World units per screen pixel of the map camera.
+    float WorldPerPixel() const {
+        return 2.0f * camera->OrthographicSize() / static_cast<float>(target->Height());
+    }
+
+    Engine::Camera* uiCamera = nullptr;
+    Engine::UI::Canvas* canvas = nullptr;
+};
+
+TEST_F(TouchAreaMap, TheScrollersOwnTouchAreaOnTheInputLayerTakesADragBesideThePath) {
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_touch_area");
+    auto& s = scroller();
+    // One touch area: its rectangle stretched over the input layer, the
+    // trigger and collider on the scroller's own object, the collider over
+    // the whole view.
+    ASSERT_NE(s.inputRectTransform.Get(), nullptr);
+    EXPECT_EQ(s.inputRectTransform.Get()->GetObject().Name(),
+              KVTEventsHubSagaMapProceduralVerticalScroller::INPUT_SCROLL_RECT_NAME);
+    EXPECT_EQ(s.inputRectTransform.Get()->GetObject().Parent(), &inputLayer->GetObject());
+    EXPECT_EQ(CountNamed(KVTEventsHubSagaMapProceduralVerticalScroller::INPUT_SCROLL_RECT_NAME), 1);
+    ASSERT_NE(s.sceneObject(), nullptr);
+    ASSERT_NE(s.eventTriggerCollider.Get(), nullptr);
+    EXPECT_EQ(&s.eventTriggerCollider.Get()->GetObject(), s.sceneObject());
+    EXPECT_EQ(&s.eventTrigger.Get()->GetObject(), s.sceneObject());
+    EXPECT_EQ(CountNamed("PooledElementsContainer"), 1);
+    const float viewHeight = 2.0f * camera->OrthographicSize();
+    EXPECT_NEAR(s.inputRect().yMax - s.inputRect().yMin, viewHeight, 0.01f);
+    EXPECT_NEAR(s.eventTriggerCollider.Get()->size.y, viewHeight, 0.01f);
+    EXPECT_NEAR(s.scrollRect().yMin, s.inputRect().yMin, 1e-4f);
+
+    // A drag beside the path lands on the touch area and scrolls the map.
+    const float before = Node(8)->position.y;
+    Drag(Beside(*Node(8)));
+    ASSERT_NE(Node(8), nullptr);
+    EXPECT_LT(Node(8)->position.y, before - 0.5f);
+    EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(TouchAreaMap, APressUnderTheSafeAreasInsetIsIgnored) {
+    Start(8);
+    Frames(30);
+    scene->Sync(*map);
+    // A bottom inset reaching above level 7's node.
+    const auto* node7 = Node(7);
+    ASSERT_NE(node7, nullptr);
+    const float node7Y = camera->WorldToScreenPoint({0, node7->position.y, 0}).y;
+    const float inset = node7Y + 40.0f;
+    world->GetScreen().SetSafeArea(Engine::Rect(0, inset, static_cast<float>(target->Width()),
+                                                static_cast<float>(target->Height()) - inset));
+    const auto full = scroller().inputRect();
+    map->UpdateLayout();
+    const auto& cut = scroller().inputRect();
+    EXPECT_NEAR(cut.yMin, full.yMin + inset * WorldPerPixel(), 0.02f);
+    EXPECT_NEAR(cut.yMax, full.yMax, 0.02f);
+    EXPECT_NEAR(scroller().eventTriggerCollider.Get()->size.y, cut.yMax - cut.yMin, 1e-3f);
+
+    // The scroller's own test, which the node buttons' presses also pass:
+    // a press under the inset does not start a drag, one above it does.
+    const float screenX = camera->WorldToScreenPoint({Node(7)->position.x, 0, 0}).x;
+    scroller().OnPointerDown({screenX, inset - 20.0f});
+    EXPECT_FALSE(scroller().window().receivingInput());
+    scroller().OnPointerDown({screenX, inset + 20.0f});
+    EXPECT_TRUE(scroller().window().receivingInput());
+    scroller().OnPointerUp();
+    // Through the engine's input: neither from the node under the inset
+    // nor from the ground beside it.
+    for (const float x : {Node(7)->position.x, Beside(*Node(7)).x}) {
+        const float before = Node(8)->position.y;
+        Drag({x, Node(7)->position.y});
+        Frames(20);
+        EXPECT_NEAR(Node(8)->position.y, before, 1e-4f) << "from x " << x;
+    }
+    // Above the inset the same drag scrolls.
+    const float before = Node(8)->position.y;
+    Drag(Beside(*Node(8), 1.0f));
+    EXPECT_LT(Node(8)->position.y, before - 0.5f);
+}
+
+TEST_F(TouchAreaMap, ANewMapReusesTheTouchAreaRectangleOnTheInputLayer) {
+    Start(8);
+    Frames(5);
+    scene->Sync(*map);
+    const Engine::UI::RectTransform* first = scroller().inputRectTransform.Get();
+    ASSERT_NE(first, nullptr);
+    // A second call keeps it, whatever layer it is given.
+    scroller().CreateInputScrollRect(nullptr);
+    EXPECT_EQ(scroller().inputRectTransform.Get(), first);
+
+    // The next map, shown in the same drawing, finds it by its name.
+    Open(8);
+    Frames(5);
+    scene->Sync(*map);
+    EXPECT_EQ(scroller().inputRectTransform.Get(), first);
+    EXPECT_EQ(CountNamed(KVTEventsHubSagaMapProceduralVerticalScroller::INPUT_SCROLL_RECT_NAME), 1);
+    EXPECT_EQ(CountNamed("PooledElementsContainer"), 1);
+    // The drawing's scroller object now serves the new map: a drag scrolls it.
+    const float before = Node(8)->position.y;
+    Drag(Beside(*Node(8)));
+    EXPECT_LT(Node(8)->position.y, before - 0.5f);
+}
+
+TEST_F(TouchAreaMap, ADragFromANodePastTheCancelDistanceCancelsItsClickAndScrolls) {
+    Start(8);
+    Frames(30);
+    scene->Sync(*map);
+    const float cancel = definitions.scroller.scroller.minDragDistanceToCancelButtons;
+    ASSERT_GT(cancel, 0.0f);
+    // Two pixels past the cancel distance, in one move.
+    const float step = (cancel + 2.0f) * WorldPerPixel();
+    const float before = Node(8)->position.y;
+    Drag(Node(9)->position, 1, step);
+    Frames(20);
+    EXPECT_TRUE(clicked.empty()) << "the drag cancelled node 9's click";
+    EXPECT_LT(Node(8)->position.y, before) << "and scrolled the map";
+    // A tap on the same node still clicks it.
+    Touch(Engine::TouchPhase::Began, Node(9)->position);
+    Touch(Engine::TouchPhase::Ended, Node(9)->position);
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{9}));
+}
+
+TEST_F(TouchAreaMap, MarginsInCanvasUnitsBecomeWorldUnitsThroughTheCanvasScale) {
+    Start(8);
+    Frames(1);
+    scene->Sync(*map);
+    struct Case {
+        float scale, canvasUnits;
+    };
+    for (const Case c : {Case{1, 0}, Case{1, 100}, Case{2, 100}, Case{0.5f, 64}}) {
+        canvas->SetScaleFactor(c.scale);
+        EXPECT_NEAR(scroller().ConvertScreenSpaceDistanceToScrollerSpaceDistance(c.canvasUnits),
+                    c.canvasUnits * c.scale * WorldPerPixel(), 1e-4f)
+            << "scale " << c.scale << ", " << c.canvasUnits << " units";
+    }
 }
 
 // The souvenir shop's tap comes through the engine's pointer to its badge

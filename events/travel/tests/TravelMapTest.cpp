@@ -206,6 +206,41 @@ TEST_F(TravelMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndTapsLandOnWhatIsO
     EXPECT_FALSE(m.IsEventViewDisplayed());
 }
 
+// The map's touch area lies on the UI manager's UI root, stretched over
+// the safe area, and a finger dragged over the ground between header and
+// footer goes through the screen to it and scrolls the map.
+TEST_F(TravelMapTest, ADragOnTheGroundThroughTheScreenScrollsTheMap) {
+    auto& m = PlaceOnMap();
+    Win(3);
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    DrawnPatternMap drawn(world);
+    ASSERT_TRUE(drawn.exists());
+    auto& scroller = m.sagaMapWorldSpaceController()->scroller();
+    const auto* rect = scroller.inputRectTransform.Get();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->GetObject().Parent(), &ui->GetUiRoot()->GetObject());
+    EXPECT_EQ(rect->GetObject().Name(),
+              KVTEventsHubSagaMapProceduralVerticalScroller::INPUT_SCROLL_RECT_NAME);
+
+    ASSERT_NE(drawn.Node(6), nullptr);
+    const SagaMap::KVTMapPoint at6 = drawn.Node(6)->position;
+    const Engine::Vector2 start = drawn.OnScreen({at6.x + 1.6f, at6.y});
+    calls.clear();
+    for (int i = 0; i <= 7; ++i) {
+        const auto phase = i == 0   ? Engine::TouchPhase::Began
+                           : i == 7 ? Engine::TouchPhase::Ended
+                                    : Engine::TouchPhase::Moved;
+        world.GetInput().BeginFrame();
+        world.GetInput().TouchChanged(0, phase, start.x,
+                                      start.y - 40.0f * static_cast<float>(std::min(i, 6)));
+        Run(1.0f / 30);
+    }
+    ASSERT_NE(drawn.Node(6), nullptr);
+    EXPECT_LT(drawn.Node(6)->position.y, at6.y - 0.5f) << "the map followed the finger";
+    EXPECT_TRUE(calls.empty()) << "a drag plays no level";
+}
+
 // The map is cut to the screen's scroll-area mask: with every picture of the
 // screen see-through, the rows just outside the mask show none of the
 // map's ground (only the map camera's clear), the rows just inside it do.

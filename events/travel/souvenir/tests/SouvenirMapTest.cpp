@@ -164,6 +164,10 @@ TEST_F(SouvenirOnTheMapTest, TheMapOpensBehindTheAirplaneAtTheLevelToPlay) {
     EXPECT_EQ(map->currentDisplayedLevel(), 4);
     // The clouds cover the map beyond the first souvenir.
     EXPECT_EQ(map->GetCloudLevel(), 10);
+    // The map's touch area lies on the UI manager's UI root.
+    const auto* touchArea = map->scroller().inputRectTransform.Get();
+    ASSERT_NE(touchArea, nullptr);
+    EXPECT_EQ(touchArea->GetObject().Parent(), &ui->GetUiRoot()->GetObject());
     EXPECT_EQ(Layout()->sagaMapNameText->GetText(), "<SOUVENIR_WEEK_1>");
     EXPECT_EQ(PlayText(), "<TRAVEL_EVENTS_PLAY_LEVEL_X>");
     EXPECT_EQ(Layout()->headerImage->GetColor(), kHeader);
