@@ -17,6 +17,7 @@
 #include "events/map/KVTEventsHubSagaMapCloudsObject.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarkerObject.h"
+#include "events/map/KVTEventsHubSagaMapNodeColliderSync.h"
 #include "events/map/KVTEventsHubSagaMapSceneBackground.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
@@ -179,6 +180,10 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
     // touch area's event trigger and collider on it.
     scrollerObject_ = &world_.CreateObject("EventsHubSagaMapScroller", *root_);
     scrollerObject_->GetTransform().SetLocalPosition({0, 0, kInputAreaZ});
+    root_->Add<KVTEventsHubSagaMapNodeColliderSync>().place =
+        [this, alive = std::weak_ptr<const void>(lifetime_)] {
+            if (!alive.expired()) SyncNodeColliders();
+        };
     // Enough prop sprites for every zone of a full window, made once.
     for (std::size_t i = 0; i < MAX_ZONES * MAX_PROPS_PER_ZONE; ++i) {
         auto& prop = world_.CreateObject("Prop", *root_);
@@ -607,10 +612,36 @@ void KVTEventsHubSagaMapSceneView::SyncBlocker(const KVTEventsHubSagaMapBlocker*
     blockerLabel_->SetColor(blocker->TimerTextColor());
 }
 
+bool KVTEventsHubSagaMapSceneView::PlaceNode(NodeObjects& n,
+                                             const KVTEventsHubSagaMapScrollerElement& element,
+                                             const KVTEventsHubSagaMapLevelNode& node) {
+    const bool shown = element.active && node.active && node.activeButton();
+    n.object->SetActive(shown);
+    if (!shown) return false;
+    // The current level's scale-up is the button's own, on its transform.
+    n.object->GetTransform().SetLocalPosition({node.position.x, node.position.y, kNodeZ});
+    return true;
+}
+
+void KVTEventsHubSagaMapSceneView::SyncNodeColliders() {
+    auto* scroller = syncedScrollerLifetime_.expired() ? nullptr : syncedScroller_;
+    if (!scroller) return;
+    const auto& elements = scroller->elements();
+    // Elements made since the last Sync have no objects yet: Sync makes them.
+    for (std::size_t slot = 0; slot < elements.size() && slot < elements_.size(); ++slot) {
+        const auto& element = *elements[slot];
+        auto& e = elements_[slot];
+        for (std::size_t i = 0; i < element.levelNodes.size() && i < e.nodes.size(); ++i)
+            PlaceNode(e.nodes[i], element, element.levelNodes[i]);
+    }
+}
+
 void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController& map) {
     root_->SetActive(map.active());
     background_->Sync(map.background(), map.sagaMapConfigData());
     auto& scroller = map.scroller();
+    syncedScroller_ = &scroller;
+    syncedScrollerLifetime_ = scroller.Lifetime();
     SyncInputArea(scroller);
     const auto& elements = scroller.elements();
     std::size_t prop = 0;
@@ -623,9 +654,7 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
             auto& node = element.levelNodes[i];
             auto& n = e.nodes[i];
             const auto* active = node.activeButton();
-            const bool shown = element.active && node.active && active;
-            n.object->SetActive(shown);
-            if (!shown) {
+            if (!PlaceNode(n, element, node)) {
                 // Cards hang from the root: they hide with their node.
                 for (auto& [type, button] : node.buttons())
                     if (auto it = n.buttons.find(type); it != n.buttons.end() && it->second.card)
@@ -635,8 +664,6 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
                             false);
                 continue;
             }
-            // The current level's scale-up is the button's own, on its transform.
-            n.object->GetTransform().SetLocalPosition({node.position.x, node.position.y, kNodeZ});
             for (const auto& [type, button] : node.buttons()) {
                 auto& b = EnsureButton(n, node, *button);
                 const bool isActive = button.get() == active;

@@ -87,6 +87,10 @@ public:
     // Physics2DRaycaster, and the map's scroller turns its pointer through it.
     void SetCamera(Engine::Camera& camera);
     void Sync(KVTEventsHubSagaMapWorldSpaceController& map);
+    // Only the live nodes (and their buttons' colliders): shown or hidden
+    // and placed where the last synced map's elements now are. The 2-D
+    // physics asks for it after a scrolling frame; Sync does all the rest.
+    void SyncNodeColliders();
     Engine::Object& root() { return *root_; }
     // The marker's and the clouds' scene objects.
     KVTEventsHubSagaMapLevelMarkerObject& markerObject() { return *marker_; }
@@ -166,6 +170,9 @@ private:
         std::vector<NodeObjects> nodes;
     };
     void EnsureElement(std::size_t slot, const KVTEventsHubSagaMapScrollerElement& element);
+    // Shows or hides the node's object and places it; true when shown.
+    bool PlaceNode(NodeObjects& n, const KVTEventsHubSagaMapScrollerElement& element,
+                   const KVTEventsHubSagaMapLevelNode& node);
     ButtonObjects& EnsureButton(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node,
                                 KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncButton(ButtonObjects& b, KVTEventsHubSagaMapNodeButtonBase& button);
@@ -226,6 +233,12 @@ private:
     // Prop sprites, reused across zones each frame.
     std::vector<Engine::Object*> props_;
     std::vector<const Engine::Texture*> propTextures_;
+    // The scroller of the map last synced, while it lives: its elements
+    // place the node colliders between syncs.
+    KVTEventsHubSagaMapProceduralVerticalScroller* syncedScroller_ = nullptr;
+    std::weak_ptr<const void> syncedScrollerLifetime_;
+    // Expires with the view, for the node collider sync on its root.
+    std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace KVT::Events

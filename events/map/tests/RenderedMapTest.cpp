@@ -36,6 +36,7 @@
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/engine_bound/KVTIUICanvas.h"
 #include "game/base/KVTWorldSpaceButton2D.h"
 
 namespace KVT::Events::Testing {
@@ -1038,6 +1039,59 @@ TEST_F(RenderedEventsMap, ATapOnANodeReportsItsLevelAndADragFromANodeScrollsTheM
     Touch(Engine::TouchPhase::Began, {4.0f, Node(8)->position.y});
     Touch(Engine::TouchPhase::Ended, {4.0f, Node(8)->position.y});
     EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(RenderedEventsMap, ATapRightAfterAScrollingFrameHitsTheNodeWhereItIsDrawn) {
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_before_fling");
+    const float drawnY = Node(9)->position.y;
+    // A quick drag and a release: the map glides on, and the drawing is not
+    // synced again before the tap.
+    scroller().OnPointerDown({0, 0}, 0.0f);
+    scroller().OnDrag({0, 40}, 0.9f);
+    Frames(1);
+    scroller().OnPointerUp();
+    Frames(1);
+    const SagaMap::KVTMapPoint at = Node(9)->position;
+    ASSERT_GT(at.y - drawnY, KVTEventsHubSagaMapSceneView::NODE_SIZE)
+        << "the node moved off its last drawn place";
+    const auto tap = [&](Engine::TouchPhase phase) {
+        const Engine::Vector3 s = camera->WorldToScreenPoint({at.x, at.y, 0});
+        world->GetInput().BeginFrame();
+        world->GetInput().TouchChanged(0, phase, s.x, s.y);
+        world->RunFrame(1.0 / 60);
+    };
+    tap(Engine::TouchPhase::Began);
+    tap(Engine::TouchPhase::Ended);
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{9}));
+    // And that is where the frame draws it: level 9's locked disc.
+    Draw("eventsmap_tap_after_fling");
+    EXPECT_TRUE(Near(PixelAt({at.x, at.y - 0.1f}), {158, 158, 168, 255}));
+}
+
+TEST_F(RenderedEventsMap, EndMarginsGoThroughTheCanvasScaleAndTheCameraIntoMapUnits) {
+    Start(8);
+    scene->Sync(*map);  // gives the scroller its camera
+    struct Canvas : Common::KVTIUICanvas {
+        Engine::Vector2 GetCanvasSize() const override { return {360, 320}; }
+        Engine::Vector2 GetCanvasScaleFactor() const override { return {1, 2}; }
+    } canvas;
+    struct Registered {
+        explicit Registered(Common::KVTIUICanvas* c) { Common::KVTIUICanvas::SetInstance(c); }
+        ~Registered() { Common::KVTIUICanvas::SetInstance(nullptr); }
+    };
+    scroller().offsetFromBottomPhonePortrait = 64;
+    scroller().customOffsetFromBottom = 16;
+    const float mapUnitsPerPixel =
+        2 * camera->OrthographicSize() / static_cast<float>(target->Height());
+    // No UI canvas to scale by: the default factor.
+    EXPECT_NEAR(scroller().GetOffsetFromBottom(), 80 * scroller().canvasToWorld, 1e-4f);
+    {
+        Registered registered(&canvas);
+        EXPECT_NEAR(scroller().GetOffsetFromBottom(), 80 * 2 * mapUnitsPerPixel, 1e-4f);
+    }
+    EXPECT_EQ(scroller().GetOffsetFromTop(), 0.0f);
 }
 
 // The souvenir shop's tap comes through the engine's pointer to its badge
