@@ -123,6 +123,11 @@ void KVTSagaMapHighestLevelEffect::Advance(float seconds) {
         playTime = duration;
 }
 
+void ShowPart(const KVTSagaMapTransform& object, bool& shown, bool show) {
+    shown = show;
+    if (auto* o = object.Get()) o->SetActive(show);
+}
+
 void KVTSagaMapHighestLevelEffect::Apply() {
     auto* emitter = particles.Get();
     if (!emitter) return;

@@ -86,6 +86,10 @@ private:
 // How far through its clip a component's pose is, 0 to 1 (0 without one).
 float ClipProgress(const Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip);
 
+// Shows or hides a part: its object when there is one, and the flag that
+// keeps the state without one.
+void ShowPart(const KVTSagaMapTransform& object, bool& shown, bool show);
+
 // The "N0" form of a level number: digits grouped by commas.
 std::string FormatLevelNumber(std::int64_t value);
 

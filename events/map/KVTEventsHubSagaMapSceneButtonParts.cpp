@@ -116,7 +116,6 @@ KVTSagaMapClip KVTSagaMapLockObjects::MakeOpeningClip() {
 }
 
 void KVTSagaMapLockObjects::Sync(bool shown, const std::vector<KVTSagaMapSpritePart>& colours) {
-    parent->SetActive(shown);
     if (!shown) return;
     const Engine::Color bodyColour =
         colours.empty() ? Engine::Color::White() : colours.front().color;
@@ -171,10 +170,10 @@ void KVTEventsHubSagaMapBadgeNodeObjects::Sync(const KVTEventsHubSagaMapLevelNod
     Show(outline_, b.outlineSprite);
     Show(base_, b.baseSprite);
     Show(border_, b.achievedMarker);
-    lock_.Sync(b.lockParent, b.lockSprites);
+    lock_.Sync(b.lockShown, b.lockSprites);
     // The locked badge is a child of the lock: the lock's swell and fade
     // while it opens are the lock's own, so it stays at the badge's size.
-    if (b.lockParent) {
+    if (b.lockShown) {
         Show(lockedBadge_, b.lockedBadgeSprite);
         const float swell = lock_.parent->GetTransform().LocalScale().x;
         auto& t = lockedBadge_.renderer->GetObject().GetTransform();

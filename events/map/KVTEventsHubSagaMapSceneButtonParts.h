@@ -70,7 +70,7 @@ struct KVTSagaMapLockObjects {
     // poses the lock by the button's state.
     template <typename Button>
     void Bind(Button& button) const;
-    // Shows the lock or hides it; shown, the lock's renderers take the lock
+    // While the button shows its lock, the lock's renderers take the lock
     // parts' colours in turn (the last for any beyond them), fading out over
     // the end of the opening.
     void Sync(bool shown, const std::vector<KVTSagaMapSpritePart>& colours);
@@ -85,6 +85,8 @@ struct KVTSagaMapLockObjects {
 
 template <typename Button>
 void KVTSagaMapLockObjects::Bind(Button& button) const {
+    button.lockParent = KVTSagaMapTransform(parent);
+    parent->SetActive(button.lockShown);
     button.lockAnimation = KVTSagaMapAnimation(animation);
     button.lockAnimationClip = clip;
     button.UpdateVisualState(button.currentState);

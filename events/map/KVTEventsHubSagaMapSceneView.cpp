@@ -530,7 +530,7 @@ void KVTEventsHubSagaMapSceneView::SyncHolidayParts(
             dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButtonChallenge*>(&button);
         h.frame->GetObject().SetActive(challenge && challenge->challengeLevelFrame);
     }
-    if (h.lock) h.lock->Sync(button.lockParent, button.lockSprites);
+    if (h.lock) h.lock->Sync(button.lockShown, button.lockSprites);
 }
 
 void KVTEventsHubSagaMapSceneView::SyncNumberText(NodeObjects& n,

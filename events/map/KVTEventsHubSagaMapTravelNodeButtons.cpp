@@ -30,14 +30,14 @@ void KVTEventsHubSagaMapLevelNodeButtonBadge::UpdateVisualState(NodeState state)
                         : nullptr;
     if (!r) return;
     if (state == NodeState::Achieved) {
-        lockParent = false;
+        ShowPart(lockParent, lockShown, false);
         baseSprite.active = outlineSprite.active = true;
         baseSprite.sprite = r->badgeSprite;
         baseSprite.color = r->badgeUnlockedColor;
         outlineSprite.sprite = r->badgeFillSprite;
     } else {
         baseSprite.active = outlineSprite.active = false;
-        lockParent = true;
+        ShowPart(lockParent, lockShown, true);
         for (auto& lock : lockSprites) lock.color = r->badgeLockedColor;
         lockedBadgeSprite.sprite = r->badgeLockedSprite;
         PoseLock(lockTween, lockAnimation, lockAnimationClip, state == NodeState::Unlocked);

@@ -13,7 +13,10 @@ class KVTEventsHubSagaMapLevelNodeButtonBadge : public KVTEventsHubSagaMapNodeBu
 public:
     SagaMap::KVTMapPoint markerPosition;
     KVTSagaMapSpritePart outlineSprite, shadowSprite, baseSprite;
-    bool lockParent = true;
+    // The object holding the lock, made by the scene view, and whether the
+    // lock shows (kept without a scene object).
+    KVTSagaMapTransform lockParent;
+    bool lockShown = true;
     KVTSagaMapAnimation lockAnimation;
     KVTSagaMapClip lockAnimationClip;
     std::vector<KVTSagaMapSpritePart> lockSprites{KVTSagaMapSpritePart{}};

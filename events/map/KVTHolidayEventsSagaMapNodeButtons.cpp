@@ -42,7 +42,7 @@ void KVTHolidayEventsSagaMapLevelNodeButton::ApplyLook(const HolidayEventBaseNod
     for (auto& lock : lockSprites) lock.color = r.nodeLockColor;
     if (state == NodeState::Locked) {
         outlineSprite.color = r.nodeOutlineLockedColor;
-        lockParent = true;
+        ShowPart(lockParent, lockShown, true);
         ringSprite.active = centerSprite.active = levelNumberText.active = achievedMarker.active =
             false;
         PoseLock(lockTween, lockAnimation, lockAnimationClip, false);
@@ -50,7 +50,7 @@ void KVTHolidayEventsSagaMapLevelNodeButton::ApplyLook(const HolidayEventBaseNod
     }
     outlineSprite.color =
         state == NodeState::Achieved ? r.nodeOutlineAchievedColor : r.nodeOutlineInProgressColor;
-    lockParent = false;
+    ShowPart(lockParent, lockShown, false);
     ringSprite.active = state == NodeState::Unlocked;
     centerSprite.active = levelNumberText.active = true;
     achievedMarker.active = state == NodeState::Achieved;

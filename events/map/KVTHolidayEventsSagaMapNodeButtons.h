@@ -18,7 +18,10 @@ public:
     SagaMap::KVTMapPoint markerPosition;  // offset from the button
     KVTSagaMapLabelPart levelNumberText;
     KVTSagaMapSpritePart outlineSprite, shadowSprite, baseSprite, ringSprite, centerSprite;
-    bool lockParent = true;
+    // The object holding the lock, made by the scene view, and whether the
+    // lock shows (kept without a scene object).
+    KVTSagaMapTransform lockParent;
+    bool lockShown = true;
     KVTSagaMapAnimation lockAnimation;
     KVTSagaMapClip lockAnimationClip;
     std::vector<KVTSagaMapSpritePart> lockSprites{KVTSagaMapSpritePart{}};

@@ -69,7 +69,7 @@ TEST(NodeButtonsTest, AHolidayNodeShowsItsLockRingAndMarkerByState) {
     };
     for (const auto& c : cases) {
         b.UpdateState(7, c.state, false);
-        EXPECT_EQ(b.lockParent, c.lock) << static_cast<int>(c.state);
+        EXPECT_EQ(b.lockShown, c.lock) << static_cast<int>(c.state);
         EXPECT_EQ(b.ringSprite.active, c.ring);
         EXPECT_EQ(b.centerSprite.active, c.center);
         EXPECT_EQ(b.levelNumberText.active, c.number);
@@ -80,7 +80,7 @@ TEST(NodeButtonsTest, AHolidayNodeShowsItsLockRingAndMarkerByState) {
     KVTTravelEventsSagaMapConfigData travel(nullptr, nullptr, nullptr, nullptr, 30);
     b.Init(&travel);
     b.UpdateState(7, State::Locked, true);
-    EXPECT_FALSE(b.lockParent);
+    EXPECT_FALSE(b.lockShown);
 }
 
 TEST(NodeButtonsTest, ABadgeNodeKeepsItsLookWithoutARecordAndPosesItsLock) {
@@ -92,17 +92,17 @@ TEST(NodeButtonsTest, ABadgeNodeKeepsItsLookWithoutARecordAndPosesItsLock) {
     b.lockAnimation = KVTSagaMapAnimation(lock.component);
     b.lockAnimationClip = Clip("open", 0.8f);
     b.UpdateState(10, State::Unlocked, false);
-    EXPECT_TRUE(b.lockParent);
+    EXPECT_TRUE(b.lockShown);
     EXPECT_FLOAT_EQ(lock.x(), 0.8f);  // the lock's object at the end of its opening
     EXPECT_FALSE(lock.component.Player().IsPlaying());
     b.UpdateState(10, State::Locked, false);
     EXPECT_FLOAT_EQ(lock.x(), 0.0f);
     b.UpdateState(10, State::Achieved, false);
-    EXPECT_FALSE(b.lockParent);
+    EXPECT_FALSE(b.lockShown);
     EXPECT_EQ(b.baseSprite.sprite, "gold");
     // Level 11 has no record: the achieved look stays.
     b.UpdateState(11, State::Locked, false);
-    EXPECT_FALSE(b.lockParent);
+    EXPECT_FALSE(b.lockShown);
     EXPECT_EQ(b.baseSprite.sprite, "gold");
 }
 

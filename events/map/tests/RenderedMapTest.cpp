@@ -550,12 +550,14 @@ TEST_F(RenderedEventsMap, TheHolidayNodesPartsShowByTheirState) {
     ASSERT_TRUE(button->lockTween.playing());
     ASSERT_TRUE(button->lockAnimation->Player().IsPlaying()) << "the lock's own component";
     Draw("eventsmap_holiday_lock_opening");
-    EXPECT_TRUE(button->lockParent);
+    EXPECT_TRUE(button->lockShown);
     EXPECT_FALSE(Near(at(n9, 0.1f, 0.36f), challengeBase, 30)) << "the lifted shackle";
     Frames(60 * 4);
     Draw("eventsmap_holiday_unlocked");
     EXPECT_TRUE(done);
-    EXPECT_FALSE(button->lockParent);
+    EXPECT_FALSE(button->lockShown);
+    ASSERT_NE(button->lockParent.Get(), nullptr);
+    EXPECT_FALSE(button->lockParent->IsActiveSelf()) << "the lock's object hidden by its button";
     EXPECT_TRUE(Near(at(n9, -0.22f, -0.12f), white, 30)) << "level 9's centre once open";
 }
 
@@ -601,7 +603,10 @@ TEST_F(RenderedEventsMap, TheBadgeNodesPartsShowByItsState) {
          }) {
         show(c.level);
         Draw("eventsmap_badge_level" + std::to_string(c.level));
-        EXPECT_EQ(badgeButton()->lockParent, c.lockShown) << c.level;
+        EXPECT_EQ(badgeButton()->lockShown, c.lockShown) << c.level;
+        ASSERT_NE(badgeButton()->lockParent.Get(), nullptr);
+        EXPECT_EQ(badgeButton()->lockParent->IsActiveSelf(), c.lockShown)
+            << "its object, " << c.level;
         EXPECT_TRUE(Near(at(0.0f, -0.25f), c.underTheLock, 30)) << c.level;
         EXPECT_TRUE(Near(at(0.6f, 0.0f), border, 30)) << "the border at " << c.level;
         EXPECT_EQ(glows(at(0.72f, 0.0f)), c.glow) << c.level;
