@@ -209,20 +209,31 @@ BENCHMARK(BM_EventsMapFrameDrawnHeadless)
     ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
+// A 720x1280 world over the shipped assets, with text, for the map's host.
+struct HostWorld {
+    HostWorld() {
+        Engine::RegisterRenderTypes(world);
+        world.GetScreen().SetSize(720, 1280);
+        fonts.AddDefaultFont();
+        ui->fonts = &fonts;
+    }
+    static Engine::WorldSettings Settings() {
+        Engine::WorldSettings settings;
+        settings.resourceRoot = std::string(RUMMY_SOURCE_DIR) + "/assets";
+        return settings;
+    }
+    Engine::World world{Settings()};
+    Engine::Text::FontLibrary fonts;
+    std::shared_ptr<Engine::UI::UiServices> ui = Engine::UI::UiServices::Install(world);
+};
+
 // The map in a world through its scene host, under a screen canvas's
 // camera: the host's sync of a frame (the drawing, every object on its
 // camera's layer) as the map flings, without drawing; heap allocations once
 // the drawing has made its objects.
 void BM_EventsMapSceneHostSync(benchmark::State& state) {
-    Engine::WorldSettings settings;
-    settings.resourceRoot = std::string(RUMMY_SOURCE_DIR) + "/assets";
-    Engine::World world(settings);
-    Engine::RegisterRenderTypes(world);
-    world.GetScreen().SetSize(720, 1280);
-    Engine::Text::FontLibrary fonts;
-    fonts.AddDefaultFont();
-    const auto ui = Engine::UI::UiServices::Install(world);
-    ui->fonts = &fonts;
+    HostWorld w;
+    Engine::World& world = w.world;
     Map m;
     auto& host = KVTEventsHubSagaMapSceneHost::Create(world, *m.map, nullptr);
     const KVT::Common::KVTTimeVals frame(1.0f / 60, 1.0f / 60);
@@ -271,15 +282,8 @@ BENCHMARK(BM_EventsMapSceneHostSync)->Unit(benchmark::kMicrosecond);
 // 720x1280 screen, to set against the one-camera frame above.
 // Argument: the ground, as the one-camera frame's second.
 void BM_EventsMapFrameThroughTheSceneHostsCameras(benchmark::State& state) {
-    Engine::WorldSettings settings;
-    settings.resourceRoot = std::string(RUMMY_SOURCE_DIR) + "/assets";
-    Engine::World world(settings);
-    Engine::RegisterRenderTypes(world);
-    world.GetScreen().SetSize(720, 1280);
-    Engine::Text::FontLibrary fonts;
-    fonts.AddDefaultFont();
-    const auto ui = Engine::UI::UiServices::Install(world);
-    ui->fonts = &fonts;
+    HostWorld w;
+    Engine::World& world = w.world;
     Map m(static_cast<Map::Ground>(state.range(0)));
     KVTEventsHubSagaMapSceneHost::Create(world, *m.map, nullptr);
     Engine::Texture screen(720, 1280);

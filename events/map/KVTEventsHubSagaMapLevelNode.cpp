@@ -130,17 +130,18 @@ void KVTEventsHubSagaMapLevelNode::UpdateActiveNodeButton(bool transition, bool 
     button->UpdateState(n, state, false);
     scaleTween_.Stop();
     if (n != l || transition) {
-        button->SetNodeButtonLocalScale(1.0f);
+        button->SetNodeButtonLocalScale({1, 1, 1});
         button->ToggleHighestLevelEffect(false, true);
         return;
     }
     if (animate) {
-        scaleTween_.Run(button->GetNodeButtonScale(), button->selectedNodeScale(),
+        scaleTween_.Run(button->GetButtonLocalScale().x, button->selectedNodeScale(),
                         NODE_SCALE_DURATION,
                         [button] { button->ToggleHighestLevelEffect(true, false); });
         return;
     }
-    button->SetNodeButtonLocalScale(button->selectedNodeScale());
+    const float selected = button->selectedNodeScale();
+    button->SetNodeButtonLocalScale({selected, selected, selected});
     if (sagaMapShown && host_.countdowns) {
         host_.countdowns->Start(NODE_SCALE_DURATION, [this, button] {
             if (activeButton_ == button) button->ToggleHighestLevelEffect(true, false);
@@ -250,8 +251,10 @@ void KVTEventsHubSagaMapLevelNode::SetNumStarsVisible(std::int32_t count) {
 }
 
 void KVTEventsHubSagaMapLevelNode::Update(float seconds) {
-    if (scaleTween_.running && activeButton_)
-        activeButton_->SetNodeButtonLocalScale(scaleTween_.Step(seconds));
+    if (scaleTween_.running && activeButton_) {
+        const float s = scaleTween_.Step(seconds);
+        activeButton_->SetNodeButtonLocalScale({s, s, s});
+    }
     for (auto& [type, button] : buttons_) button->Update(seconds);
 }
 

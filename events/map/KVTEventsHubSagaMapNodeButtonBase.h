@@ -13,9 +13,13 @@
 
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
 #include "events/map/KVTEventsHubSagaMapNodeKinds.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
 
+namespace Engine {
+class Transform;
+}
 namespace KVT::SagaMap {
 class KVTSagaMapCountdowns;
 }
@@ -73,10 +77,16 @@ public:
     virtual void UpdateLevelNumberText(std::int32_t /*levelNumber*/) {}
     virtual void ToggleHighestLevelEffect(bool /*show*/, bool /*hideImmediately*/) {}
     virtual bool DoesHighestLevelEffectRepeat() const { return false; }
-    // The scale the current-level animation drives (the button's own, or a
-    // part of it).
-    virtual float GetNodeButtonScale() const { return scale; }
-    virtual void SetNodeButtonLocalScale(float s) { scale = s; }
+    // The transform the current-level scale tween runs on: the button's own
+    // (its world button's object), or a part of it; none before the scene
+    // view has made the button's object.
+    virtual Engine::Transform* GetNodeButtonScaleTweenTransform() const;
+    // Sets the local scale of that transform (and `scale`, which keeps it
+    // for a button without a scene object).
+    virtual void SetNodeButtonLocalScale(Engine::Vector3 s);
+    // The local scale of the button's own transform, where the current-level
+    // tween starts.
+    Engine::Vector3 GetButtonLocalScale() const;
     virtual SagaMap::KVTMapPoint GetMarkerPosition() const { return position; }
     // The button's level number label, or none for a button without one.
     virtual const KVTSagaMapLabelPart* GetLevelNumberLabel() const { return nullptr; }
@@ -92,7 +102,7 @@ public:
 
     // The button object: shown or hidden, its place and scale, its clicks.
     bool active = true;
-    float scale = 1.0f;
+    float scale = 1.0f;             // the scale tween transform's, without a scene object
     SagaMap::KVTMapPoint position;  // world, set by the node
     bool clickCancelled = false;
     // The click in progress does not count (a press that became a drag).

@@ -213,7 +213,8 @@ void KVTEventsHubSagaMapSceneView::SetPicture(Engine::SpriteRenderer& renderer,
     renderer.SetSize({w, h});
 }
 
-void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b) {
+void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b,
+                                            KVTEventsHubSagaMapLevelNodeButtonDecoration& button) {
     CardObjects c;
     c.back = &world_.CreateObject("CardBackContainer", *root_);
     auto& outline = world_.CreateObject("CardBackOutline", *c.back);
@@ -228,10 +229,10 @@ void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b) {
                 SagaMap::KVTSagaMapDecorationCard::DECORATION_FRONT_DEFAULT_SORTING_LAYER);
     // The node's icons: a tick once reached (beside the number), a card
     // while locked (where the number would be).
-    auto& tick = world_.CreateObject("NodeCompletedIcon", *b.object);
+    auto& tick = world_.CreateObject("NodeCompletedIcon", *b.parts);
     tick.GetTransform().SetLocalPosition({0.3f, -0.3f, -0.04f});
     c.tick = &Sprite(tick, sprites_.tickIcon, 0.38f, 0.38f, kNodeLabel + 1);
-    auto& icon = world_.CreateObject("NodeIncompleteIcon", *b.object);
+    auto& icon = world_.CreateObject("NodeIncompleteIcon", *b.parts);
     icon.GetTransform().SetLocalPosition({0, 0, -0.04f});
     c.cardIcon = &Sprite(icon, sprites_.cardIcon, 0.5f, 0.5f, kNodeLabel + 1);
     // The decoration unlocked effect: a burst of gold and white sparks from
@@ -247,27 +248,38 @@ void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b) {
     p.startColor = Engine::Color(1.0f, 0.95f, 0.7f, 1.0f);
     p.maxParticles = 32;
     p.spread = 360.0f;
-    c.unlockedEffect = &AddSparks(
+    auto& unlockedEffect = AddSparks(
         burst, p, SagaMap::KVTSagaMapDecorationCard::DECORATION_FRONT_ANIMATION_SORTING_LAYER - 1);
     c.back->SetActive(false);
     c.front->SetActive(false);
     b.card = c;
+    button.cardBackContainerTransform = KVTSagaMapTransform(c.back);
+    button.cardFrontTransform = KVTSagaMapTransform(c.front);
+    button.decorationUnlockedParticleEffect =
+        Engine::Handle<Engine::ParticleEmitter>(&unlockedEffect);
+    button.UpdateVisualState(button.currentState);
 }
 
-void KVTEventsHubSagaMapSceneView::SyncCard(
-    CardObjects& c, const KVTEventsHubSagaMapLevelNodeButtonDecoration& button, bool shown) {
+void KVTEventsHubSagaMapSceneView::SyncCard(CardObjects& c,
+                                            KVTEventsHubSagaMapLevelNodeButtonDecoration& button,
+                                            bool shown) {
     c.tick->GetObject().SetActive(shown && button.nodeCompletedSprite.active);
     c.tick->SetColor(button.nodeCompletedSprite.color);
     c.cardIcon->GetObject().SetActive(shown && button.nodeIncompleteSprite.active);
     c.cardIcon->SetColor(button.nodeIncompleteSprite.color);
-    // The back in its slot, while the level's card is not yet turned.
-    const bool back = shown && button.cardBackContainer;
-    c.back->SetActive(back);
-    if (back) {
-        const auto& spot = button.cardBackSpot;
-        c.back->GetTransform().SetLocalPositionAndRotation(
-            {spot.position.x, spot.position.y, 0.6f},
-            Engine::Quaternion::Euler(0, 0, spot.rotation));
+    // The button places and shows its card; it hides with its node, and the
+    // button's look comes back with it.
+    if (!shown) {
+        c.back->SetActive(false);
+        c.front->SetActive(false);
+        c.hiddenWithNode = true;
+        return;
+    }
+    if (c.hiddenWithNode) {
+        c.hiddenWithNode = false;
+        button.UpdateVisualState(button.currentState);
+    }
+    if (c.back->IsActiveSelf()) {
         if (button.cardBackSprite.sprite != c.backPicture) {
             c.backPicture = button.cardBackSprite.sprite;
             auto picture = Picture(sprites_.cards, c.backPicture);
@@ -277,22 +289,8 @@ void KVTEventsHubSagaMapSceneView::SyncCard(
         c.backSprite->SetColor(button.cardBackSprite.color);
         c.outlineSprite->SetColor(button.cardBackOutlineSprite.color);
     }
-    // The face wherever the card is: at rest in the slot, or in its reveal.
-    const auto& card = button.card;
-    if (card.unlockedEffectPlays() != c.unlockedEffectPlays) {
-        c.unlockedEffectPlays = card.unlockedEffectPlays();
-        c.unlockedEffect->GetTransform().SetLocalPosition(
-            {card.position().x, card.position().y, -0.9f});
-        c.unlockedEffect->Emit(c.unlockedEffect->Settings().maxParticles);
-    }
-    const bool front = shown && card.visible();
-    c.front->SetActive(front);
-    if (!front) return;
-    c.front->GetTransform().SetLocalPositionAndRotation(
-        {card.position().x, card.position().y, card.revealing() ? -0.8f : 0.55f},
-        Engine::Quaternion::Euler(0, 0, card.rotation()));
-    c.front->GetTransform().SetLocalScale({card.scale(), card.scale(), 1});
-    c.frontSprite->SetSortingOrder(card.sortingOrder());
+    if (!c.front->IsActiveSelf()) return;
+    c.frontSprite->SetSortingOrder(button.cardFrontSortingOrder);
     if (button.cardFrontSprite.sprite != c.frontPicture) {
         c.frontPicture = button.cardFrontSprite.sprite;
         SetPicture(*c.frontSprite, Picture(sprites_.cards, c.frontPicture), CARD_WIDTH,
@@ -335,6 +333,9 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     auto& b = n.buttons[type];
     if (b.object) return b;
     b.object = &world_.CreateObject("Button " + std::string(NodeTypeName(type)), *n.object);
+    b.parts = b.object;
+    if (auto* decoration = dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(&button))
+        MakeNodeContainer(b, *decoration);
     if (dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButton*>(&button)) {
         MakeHolidayParts(b, type == NodeType::Challenge, type != NodeType::Decoration);
         b.disc = b.holiday->base;
@@ -359,8 +360,9 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
         b.disc = &Sprite(*b.object, sprites_.node, NODE_SIZE, NODE_SIZE, kNode);
     }
     if (button.GetLevelNumberLabel())
-        b.label = &WorldLabel(world_, *b.object, "LevelNumber", {30, 20}, kNodeLabel);
-    if (type == NodeType::Decoration) MakeCard(b);
+        b.label = &WorldLabel(world_, *b.parts, "LevelNumber", {30, 20}, kNodeLabel);
+    if (auto* decoration = dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(&button))
+        MakeCard(b, *decoration);
     if (button.GetHighestLevelEffect()) MakeEffect(b);
     // The button takes the pointer where its disc is drawn.
     b.object->Add<Engine::BoxCollider2D>().size = {NODE_SIZE, NODE_SIZE};
@@ -368,6 +370,8 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     b.worldButton = &b.object->Add<Common::KVTWorldSpaceButton2D>();
     b.worldButton->targetSprites.push_back({b.disc, {}});
     node.AttachWorldButton(type, *b.worldButton);
+    // The button's scale so far, now on its transform.
+    button.SetNodeButtonLocalScale({button.scale, button.scale, button.scale});
     return b;
 }
 
@@ -479,6 +483,12 @@ KVTEventsHubSagaMapShopNodeObjects::Look KVTEventsHubSagaMapSceneView::ShopLook(
     return {&sprites_.parts, kNodeShadow, kNode, kNodeRing, kNodeCenter, kNodeLabel, kStars};
 }
 
+void KVTEventsHubSagaMapSceneView::MakeNodeContainer(
+    ButtonObjects& b, KVTEventsHubSagaMapLevelNodeButtonDecoration& button) {
+    b.parts = &world_.CreateObject("NodeContainer", *b.object);
+    button.nodeContainerTransform = KVTSagaMapTransform(b.parts);
+}
+
 void KVTEventsHubSagaMapSceneView::MakeHolidayParts(ButtonObjects& b, bool challenge,
                                                     bool withLock) {
     HolidayParts h;
@@ -490,16 +500,16 @@ void KVTEventsHubSagaMapSceneView::MakeHolidayParts(ButtonObjects& b, bool chall
         return &Sprite(o, picture, size, size, order);
     };
     if (challenge)
-        h.frame = part(*b.object, "ChallengeLevelFrame", sprites_.challengeFrame, NODE_SIZE * 1.5f,
+        h.frame = part(*b.parts, "ChallengeLevelFrame", sprites_.challengeFrame, NODE_SIZE * 1.5f,
                        kChallengeFrame);
-    h.shadow = part(*b.object, "Shadow", sprites_.disc, NODE_SIZE, kNodeShadow, {0, -0.07f});
-    h.outline = part(*b.object, "Outline", sprites_.disc, NODE_SIZE, kNodeOutline);
-    h.base = part(*b.object, "Base", sprites_.disc, NODE_SIZE * 0.84f, kNode);
-    h.ring = part(*b.object, "Ring", sprites_.ring, NODE_SIZE * 0.84f, kNodeRing);
-    h.center = part(*b.object, "Center", sprites_.disc, NODE_SIZE * 0.58f, kNodeCenter);
-    if (withLock) h.lock = KVTSagaMapLockObjects::Make(world_, *b.object, LockLook());
+    h.shadow = part(*b.parts, "Shadow", sprites_.disc, NODE_SIZE, kNodeShadow, {0, -0.07f});
+    h.outline = part(*b.parts, "Outline", sprites_.disc, NODE_SIZE, kNodeOutline);
+    h.base = part(*b.parts, "Base", sprites_.disc, NODE_SIZE * 0.84f, kNode);
+    h.ring = part(*b.parts, "Ring", sprites_.ring, NODE_SIZE * 0.84f, kNodeRing);
+    h.center = part(*b.parts, "Center", sprites_.disc, NODE_SIZE * 0.58f, kNodeCenter);
+    if (withLock) h.lock = KVTSagaMapLockObjects::Make(world_, *b.parts, LockLook());
     h.achieved =
-        part(*b.object, "AchievedMarker", sprites_.achieved, 0.4f, kAchieved, {0.36f, 0.36f});
+        part(*b.parts, "AchievedMarker", sprites_.achieved, 0.4f, kAchieved, {0.36f, 0.36f});
     b.holiday = h;
 }
 
@@ -535,12 +545,11 @@ void KVTEventsHubSagaMapSceneView::SyncNumberText(NodeObjects& n,
     Engine::Object& holder = *n.number->GetObject().Parent();
     holder.SetActive(shown);
     if (!shown) return;
-    // It stands off the node unscaled by the current level's scale-up.
-    const float s = n.object->GetTransform().LocalScale().x;
-    const float k = s > 0 ? 1.0f / s : 1.0f;
+    // It stands off the node, a sibling of the buttons: the current level's
+    // scale-up leaves it as it is.
     holder.GetTransform().SetLocalPosition(
-        {node.numberTextOffset.x * k, node.numberTextOffset.y * k, -0.05f});
-    holder.GetTransform().SetLocalScale({LABEL_SCALE * k, LABEL_SCALE * k, 1});
+        {node.numberTextOffset.x, node.numberTextOffset.y, -0.05f});
+    holder.GetTransform().SetLocalScale({LABEL_SCALE, LABEL_SCALE, 1});
     if (n.number->GetText() != part->text) n.number->SetText(part->text);
     n.number->SetFontSize(part->maxFontSize);
 }
@@ -564,10 +573,7 @@ void KVTEventsHubSagaMapSceneView::SyncStars(NodeObjects& n,
     if (!node.starsShown) return;
     // The stars are the node's, not its button's: the current level's
     // scale-up leaves them as they are.
-    const float s = n.object->GetTransform().LocalScale().x;
-    const float k = s > 0 ? 1.0f / s : 1.0f;
-    n.starGroup->GetTransform().SetLocalPosition({0, STAR_GROUP_HEIGHT * k, 0});
-    n.starGroup->GetTransform().SetLocalScale({k, k, 1});
+    n.starGroup->GetTransform().SetLocalPosition({0, STAR_GROUP_HEIGHT, 0});
     const bool shown[] = {node.stars.left, node.stars.center, node.stars.right};
     // The side stars stand at the node's distance; their height stays.
     const float x[] = {-node.starDistance, 0.0f, node.starDistance};
@@ -632,26 +638,25 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
             n.object->SetActive(shown);
             if (!shown) {
                 // Cards hang from the root: they hide with their node.
-                for (auto& [type, b] : n.buttons)
-                    if (b.card) {
-                        b.card->back->SetActive(false);
-                        b.card->front->SetActive(false);
-                    }
+                for (auto& [type, button] : node.buttons())
+                    if (auto it = n.buttons.find(type); it != n.buttons.end() && it->second.card)
+                        SyncCard(
+                            *it->second.card,
+                            static_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration&>(*button),
+                            false);
                 continue;
             }
-            const float s = active->GetNodeButtonScale();
+            // The current level's scale-up is the button's own, on its transform.
             n.object->GetTransform().SetLocalPosition({node.position.x, node.position.y, kNodeZ});
-            n.object->GetTransform().SetLocalScale({s, s, 1});
             for (const auto& [type, button] : node.buttons()) {
                 auto& b = EnsureButton(n, node, *button);
                 const bool isActive = button.get() == active;
                 b.object->SetActive(isActive);
                 if (isActive) SyncButton(b, *button);
                 if (b.card)
-                    SyncCard(
-                        *b.card,
-                        static_cast<const KVTEventsHubSagaMapLevelNodeButtonDecoration&>(*button),
-                        isActive);
+                    SyncCard(*b.card,
+                             static_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration&>(*button),
+                             isActive);
             }
             SyncNumberText(n, node);
             SyncStars(n, node);

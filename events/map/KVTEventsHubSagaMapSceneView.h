@@ -111,7 +111,8 @@ public:
 private:
     // A decoration button's card: its back (over its outline) in the slot
     // beside the path and its face, which flies out of the node when the
-    // level opens; both hang from the map root, off the node's scale-up.
+    // level opens; both hang from the map root, off the node's scale-up, and
+    // the button places and shows them. They hide with their node.
     struct CardObjects {
         Engine::Object* back = nullptr;
         Engine::SpriteRenderer* backSprite = nullptr;
@@ -121,10 +122,9 @@ private:
         std::string frontPicture, backPicture;
         Engine::SpriteRenderer* tick = nullptr;
         Engine::SpriteRenderer* cardIcon = nullptr;
-        // The burst where the face has grown out of its node, and the
-        // card's plays of it already burst.
-        Engine::ParticleEmitter* unlockedEffect = nullptr;
-        unsigned unlockedEffectPlays = 0;
+        // Hidden with their node: the button's look is applied again when
+        // the node shows.
+        bool hiddenWithNode = false;
     };
     // A holiday button's parts, each its own object under the button so
     // that each shows by the button's state: the challenge frame behind
@@ -139,6 +139,9 @@ private:
     };
     struct ButtonObjects {
         Engine::Object* object = nullptr;
+        // What the node's disc hangs from: the button's object, or the
+        // decoration's node container (which alone takes the scale-up).
+        Engine::Object* parts = nullptr;
         Engine::SpriteRenderer* disc = nullptr;
         Engine::UI::Label* label = nullptr;
         Common::KVTWorldSpaceButton2D* worldButton = nullptr;
@@ -167,6 +170,8 @@ private:
                                 KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
     void MakeHolidayParts(ButtonObjects& b, bool challenge, bool withLock);
+    // The decoration button's node container, bound to the button.
+    void MakeNodeContainer(ButtonObjects& b, KVTEventsHubSagaMapLevelNodeButtonDecoration& button);
     // The lock's and the badge button's pictures and drawing orders.
     KVTSagaMapLockObjects::Look LockLook() const;
     KVTEventsHubSagaMapBadgeNodeObjects::Look BadgeLook();
@@ -182,9 +187,8 @@ private:
     void SyncNumberText(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
     void MakeStars(NodeObjects& n);
     void SyncStars(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
-    void MakeCard(ButtonObjects& b);
-    void SyncCard(CardObjects& c, const KVTEventsHubSagaMapLevelNodeButtonDecoration& button,
-                  bool shown);
+    void MakeCard(ButtonObjects& b, KVTEventsHubSagaMapLevelNodeButtonDecoration& button);
+    void SyncCard(CardObjects& c, KVTEventsHubSagaMapLevelNodeButtonDecoration& button, bool shown);
     // A picture by a configuration's name: one of `list`, else a resource
     // path (".png" added when it has no extension); none when neither is.
     std::shared_ptr<const Engine::Texture> Picture(

@@ -120,6 +120,14 @@ TEST_F(SceneHostTest, TheMapsThreeCamerasDrawTheirOwnLayersBeforeTheScreenCanvas
         EXPECT_EQ(cameras[i]->ClearMode(),
                   i == 0 ? Engine::CameraClear::SolidColor : Engine::CameraClear::Nothing);
     }
+    // The background fills what its camera sees, also on a screen of
+    // another shape than the one the map was told of.
+    world->GetScreen().SetSize(480, 640);
+    map->UpdateBackgroundSize();
+    const float size = map->GetOrthographicSize();
+    EXPECT_FLOAT_EQ(map->background().height, 2 * size);
+    EXPECT_FLOAT_EQ(map->background().width, 2 * size * 480.0f / 640.0f);
+    world->GetScreen().SetSize(360, 640);
     // What stands higher on the map is drawn behind what stands lower.
     EXPECT_EQ(host.camera().Settings().transparencySortAxis, Engine::Vector3(0, 1, 0));
     // Every object of the drawing is on its camera's layer, also those made

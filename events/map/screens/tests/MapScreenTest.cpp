@@ -126,6 +126,15 @@ TEST_F(MapScreenTest, ShowingSwapsTheCamerasAndDismissalDestroysScreenAndMap) {
     const auto logged = Logged();
     EXPECT_NE(std::find(logged.begin(), logged.end(), "5 EventMapShown"), logged.end());
     Shot("eventsmap_screen");
+    // Another screen over the map takes it away for a while, cameras and all.
+    screen->HideTemporarily();
+    EXPECT_EQ(camerasOn(), 0);
+    EXPECT_TRUE(gameCamera);
+    EXPECT_FALSE(map->active());
+    screen->ShowTemporarily();
+    EXPECT_EQ(camerasOn(), 3);
+    EXPECT_FALSE(gameCamera);
+    EXPECT_TRUE(map->active());
     // Settings log the map's entry point.
     screen->ShowSettings();
     EXPECT_EQ(Logged().back(), "4 SettingsEnter parameter_settings_entry_point=TravelSagaMap")
