@@ -20,22 +20,24 @@ namespace {
 
 #define AVX2 __attribute__((target("avx2")))
 
+// Two texels side by side at p, then the two at q, in one register: two
+// 64-bit reads, the low half and then the high half.
+AVX2 inline __m128i Pairs(const Color32* p, const Color32* q) {
+    return _mm_castpd_si128(
+        _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+                     reinterpret_cast<const double*>(q)));
+}
+
 // Two texels side by side at p and the two below, for four pixels: the top
 // pairs and the bottom pairs, each as [pixel 0, pixel 1 | pixel 2, pixel 3].
 AVX2 inline void LoadQuads(const Color32* tex, int tw, __m128i index, __m256i& top,
                            __m256i& bottom) {
-    // Two 64-bit reads into one register: the low half, then the high half.
-    auto pairs = [](const Color32* p, const Color32* q) {
-        return _mm_castpd_si128(
-            _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
-                         reinterpret_cast<const double*>(q)));
-    };
     // The indices stay in the register (a store and reloads would wait on each other).
     const Color32 *p0 = tex + _mm_cvtsi128_si32(index), *p1 = tex + _mm_extract_epi32(index, 1),
                   *p2 = tex + _mm_extract_epi32(index, 2), *p3 = tex + _mm_extract_epi32(index, 3);
-    top = _mm256_inserti128_si256(_mm256_castsi128_si256(pairs(p0, p1)), pairs(p2, p3), 1);
-    bottom = _mm256_inserti128_si256(_mm256_castsi128_si256(pairs(p0 + tw, p1 + tw)),
-                                     pairs(p2 + tw, p3 + tw), 1);
+    top = _mm256_inserti128_si256(_mm256_castsi128_si256(Pairs(p0, p1)), Pairs(p2, p3), 1);
+    bottom = _mm256_inserti128_si256(_mm256_castsi128_si256(Pairs(p0 + tw, p1 + tw)),
+                                     Pairs(p2 + tw, p3 + tw), 1);
 }
 
 // (left * (256 - w) + right * w) >> 8 in 16-bit lanes, for the pairs of four
@@ -325,11 +327,6 @@ AVX2 void SolidBlendRunAvx2(Color32* row, int& x, int x1, Color32 src) {
 AVX2 int LerpAcrossAvx2(Color32* out, int n, int u, int du, const Color32* texels) {
     const __m128i du4 = _mm_set1_epi32(Times(du, 4));
     __m128i us = Lanes(u, du);
-    auto pairs = [](const Color32* p, const Color32* q) {
-        return _mm_castpd_si128(
-            _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
-                         reinterpret_cast<const double*>(q)));
-    };
     int k = 0;
     if (du >= -65536 && du <= 65536 && n >= 8) {
         // Magnified (a texel or less a column): the left texels of eight
@@ -387,7 +384,7 @@ AVX2 int LerpAcrossAvx2(Color32* out, int n, int u, int du, const Color32* texel
                       *p2 = texels + _mm_extract_epi32(index, 2),
                       *p3 = texels + _mm_extract_epi32(index, 3);
         const __m256i both =
-            _mm256_inserti128_si256(_mm256_castsi128_si256(pairs(p0, p1)), pairs(p2, p3), 1);
+            _mm256_inserti128_si256(_mm256_castsi128_si256(Pairs(p0, p1)), Pairs(p2, p3), 1);
         __m256i w, rest;
         Weights(us, w, rest);
         const __m256i blended = LerpPairs(both, w, rest);

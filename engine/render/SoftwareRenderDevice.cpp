@@ -67,18 +67,6 @@ inline Color32 SampleNearest(const Color32* tex, int w, int h, int u, int v) {
     return std::bit_cast<Color32>(word);
 }
 
-#if !defined(__SSE2__)
-// Blends two pixels as words, two channels at a time: w of 256 is all q (the
-// SSE2 blends below round the same way).
-inline std::uint32_t LerpWords(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
-    const std::uint32_t rb =
-        (((p & 0x00FF00FFu) * (256 - w) + (q & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-    const std::uint32_t ga =
-        (((p >> 8) & 0x00FF00FFu) * (256 - w) + ((q >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
-    return rb | ga;
-}
-#endif
-
 // An interpolated colour channel as a byte (interpolation may overshoot a little).
 inline int Channel(float v) {
     return std::clamp(static_cast<int>(v + 0.5f), 0, 255);
@@ -220,7 +208,7 @@ inline void NearestRun4(Color32* row, int& x, int x1, int& u, int& v, const Step
 
 #if defined(__SSE2__)
 // The bilinear blend of the texels at p, p + 1 and the two below, exactly as
-// LerpWords does it (each step rounds down), the channels side by side.
+// TexelRows::Lerp does it (each step rounds down), the channels side by side.
 inline __m128i BlendQuad(__m128i both, __m128i weightX, __m128i weightY);
 
 // The four channels of the blend as 32-bit lanes; weights hold w << 16 | (256 - w)
@@ -325,9 +313,9 @@ inline Color32 SampleBilinear(const Color32* tex, int w, int h, int u, int v) {
     const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(blended, zero), zero);
     return std::bit_cast<Color32>(static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes)));
 #else
-    const std::uint32_t top = LerpWords(word(x0, y0), word(x1, y0), wx);
-    const std::uint32_t bottom = LerpWords(word(x0, y1), word(x1, y1), wx);
-    return std::bit_cast<Color32>(LerpWords(top, bottom, wy));
+    const std::uint32_t top = TexelRows::Lerp(word(x0, y0), word(x1, y0), wx);
+    const std::uint32_t bottom = TexelRows::Lerp(word(x0, y1), word(x1, y1), wx);
+    return std::bit_cast<Color32>(TexelRows::Lerp(top, bottom, wy));
 #endif
 }
 
@@ -572,8 +560,8 @@ template <bool Textured, bool Bilinear, Tint T, BlendMode B>
             std::uint32_t q[4];
             std::memcpy(&q[0], p, 8);
             std::memcpy(&q[2], p + tw, 8);
-            const std::uint32_t word =
-                LerpWords(LerpWords(q[0], q[1], wx), LerpWords(q[2], q[3], wx), wy);
+            const std::uint32_t word = TexelRows::Lerp(TexelRows::Lerp(q[0], q[1], wx),
+                                                       TexelRows::Lerp(q[2], q[3], wx), wy);
 #endif
             if ((word & kAlphaMask) == kAlphaMask) {
                 std::memcpy(static_cast<void*>(row + x), &word, sizeof word);

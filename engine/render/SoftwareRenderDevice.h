@@ -61,9 +61,10 @@ public:
 
     // Whether a bilinear texture magnified upright over the target (a
     // background) may be drawn by blending its texel rows across once and
-    // reusing them down the rows they span. Its pixels come out within one
+    // reusing them down the rows they span. Its texels come out within one
     // step of a channel of those sampled one by one (a coordinate rounded
-    // from another column); tests compare the two.
+    // from another column), so its pixels within two once blended over the
+    // target; tests compare the two.
     void AllowTexelRowReuse(bool allow) { texelRowReuse_ = allow; }
 
 private:

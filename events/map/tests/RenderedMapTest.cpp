@@ -87,6 +87,14 @@ protected:
                                                    "/assets/eventsmap/test/sprites"));
         scene->SetCamera(*camera);
     }
+    // Lets the drawing and its camera go, for a map started again.
+    void DropDrawing() {
+        if (!scene) return;
+        world->Destroy(*scene->root().Parent());
+        world->Destroy(camera->GetObject());
+        world->RunFrame(1.0 / 60);
+        scene.reset();
+    }
     // One frame of the map and the world, with a touch of the first finger.
     void Touch(Engine::TouchPhase phase, SagaMap::KVTMapPoint at) {
         const Engine::Vector3 s = camera->WorldToScreenPoint({at.x, at.y, 0});
@@ -777,12 +785,7 @@ TEST_F(RenderedEventsMap, EachTravelKindsGroundAndNodesWearItsOwnColours) {
     };
     for (const Case& c : {Case{"travel", false}, Case{"souvenir", true}}) {
         souvenir = c.souvenir;
-        if (scene) {  // the last case's drawing and camera go
-            world->Destroy(*scene->root().Parent());
-            world->Destroy(camera->GetObject());
-            world->RunFrame(1.0 / 60);
-            scene.reset();
-        }
+        DropDrawing();  // the last case's
         Start(8);
         Frames(30);
         Draw(std::string("eventsmap_ground_") + c.what);
@@ -823,12 +826,7 @@ TEST_F(RenderedEventsMap, EachKindsGroundLooksTheSameWithItsTexelRowsReused) {
         SCOPED_TRACE(c.what);
         holiday = c.holiday;
         souvenir = c.souvenir;
-        if (scene) {  // the last case's drawing and camera go
-            world->Destroy(*scene->root().Parent());
-            world->Destroy(camera->GetObject());
-            world->RunFrame(1.0 / 60);
-            scene.reset();
-        }
+        DropDrawing();  // the last case's
         Start(8);
         Frames(30);
         device.AllowTexelRowReuse(false);
