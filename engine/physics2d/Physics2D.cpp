@@ -1,13 +1,35 @@
 #include "engine/physics2d/Physics2D.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Touchable2D.h"
+#include "engine/physics2d/TransformSync2D.h"
 
 namespace Engine {
+namespace {
+
+// The enabled mirrors of each world, in the order they were enabled.
+std::unordered_map<const World*, std::vector<TransformSync2D*>>& EnabledMirrors() {
+    static std::unordered_map<const World*, std::vector<TransformSync2D*>> mirrors;
+    return mirrors;
+}
+
+}  // namespace
+
+void TransformSync2D::OnEnabled() {
+    EnabledMirrors()[&GetWorld()].push_back(this);
+}
+
+void TransformSync2D::OnDisabled() {
+    const auto mirrors = EnabledMirrors().find(&GetWorld());
+    if (mirrors == EnabledMirrors().end()) return;
+    std::erase(mirrors->second, this);
+    if (mirrors->second.empty()) EnabledMirrors().erase(mirrors);
+}
 
 Object* RaycastHit2D::GetObject() const {
     return collider ? &collider->GetObject() : nullptr;
@@ -61,6 +83,16 @@ Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint, std::uint32_t layerMask)
         if (!best || z < bestZ) best = c, bestZ = z;
     }
     return best;
+}
+
+void Physics2D::SyncTransforms() {
+    const auto mirrors = EnabledMirrors().find(world_);
+    if (mirrors == EnabledMirrors().end()) return;
+    // A mirror's sync may enable, disable or destroy mirrors: go by handles
+    // over the list as it was.
+    syncs_.assign(mirrors->second.begin(), mirrors->second.end());
+    for (const Handle<TransformSync2D>& h : syncs_)
+        if (TransformSync2D* s = h.Get(); s && s->IsActiveAndEnabled()) s->SyncTransforms2D();
 }
 
 RaycastHit2D Physics2D::SendTouchDown(const Ray& ray, float maxDistance, std::uint32_t layerMask) {

@@ -9,12 +9,14 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics2d/RaycastHit2D.h"
 
 namespace Engine {
 
+class TransformSync2D;
 class World;
 
 class Physics2D {
@@ -41,12 +43,16 @@ public:
     // object. Returns the hit (empty when nothing was hit).
     RaycastHit2D SendTouchDown(const Ray& ray, float maxDistance = kInfinity,
                                std::uint32_t layerMask = kAllLayers);
+    // Has every active, enabled TransformSync2D of the world place its
+    // colliders now, in the order they were enabled.
+    void SyncTransforms();
 
 private:
     void CollectColliders(std::uint32_t layerMask);
 
     World* world_;
     std::vector<Collider2D*> colliders_;
+    std::vector<Handle<TransformSync2D>> syncs_;
     std::vector<RaycastHit2D> hits_;
 };
 

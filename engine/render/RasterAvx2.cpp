@@ -420,23 +420,57 @@ AVX2 int LerpDownAvx2(Color32* dst, int n, const Color32* top, const Color32* bo
         }
         return v;
     };
-    int k = 0;
-    for (; k + 8 <= n; k += 8) {
-        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + k));
-        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + k));
+    // Straight alpha over the target in the same 16-bit lanes, as BlendFour
+    // blends: Div255(src * a + dst * (255 - a)), the alpha Div255(a * 255 +
+    // dstA * (255 - a)).
+    const __m256i alphaLanes =
+        _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7,
+                         6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i most = _mm256_set1_epi16(255);
+    const auto over = [&](__m256i src, __m256i under) AVX2 {
+        const __m256i alphas = _mm256_shuffle_epi8(src, alphaLanes);
+        const __m256i factor = _mm256_blend_epi16(alphas, most, 0x88);
+        __m256i t = _mm256_add_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(src, factor),
+                             _mm256_mullo_epi16(under, _mm256_sub_epi16(most, alphas))),
+            half);
+        return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    };
+    // Eight pixels at p, q of the rows into out (which may be a copy of the target's).
+    const auto eight = [&](Color32* out, const Color32* p, const Color32* q) AVX2 {
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
         // Clear texels above and below blend to clear, which leaves the target.
         const __m256i either = _mm256_and_si256(_mm256_or_si256(t, u), alphaBits);
-        if (!opaqueTexels && _mm256_testz_si256(either, either)) continue;
+        if (!opaqueTexels && _mm256_testz_si256(either, either)) return;
         // Unpacking and packing both work within each 128-bit half: the order holds.
-        const __m256i texels =
-            _mm256_packus_epi16(lerp(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(u, zero)),
-                                lerp(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(u, zero)));
+        const __m256i low = lerp(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(u, zero));
+        const __m256i high = lerp(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(u, zero));
+        const __m256i texels = _mm256_packus_epi16(low, high);
+        auto* target = reinterpret_cast<__m256i*>(out);
         if (opaqueTexels || _mm256_testc_si256(texels, alphaBits)) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), texels);
-        } else {
-            BlendFour(dst + k, _mm256_castsi256_si128(texels));
-            BlendFour(dst + k + 4, _mm256_extracti128_si256(texels, 1));
+            _mm256_storeu_si256(target, texels);
+            return;
         }
+        const __m256i under = _mm256_loadu_si256(target);
+        _mm256_storeu_si256(target,
+                            _mm256_packus_epi16(over(low, _mm256_unpacklo_epi8(under, zero)),
+                                                over(high, _mm256_unpackhi_epi8(under, zero))));
+    };
+    if (n < 8) return 0;
+    int k = 0;
+    for (; k + 8 <= n; k += 8) eight(dst + k, top + k, bottom + k);
+    if (k < n) {
+        // The last pixels as the eight ending the row, blended on a copy of
+        // the target's of which only the new ones go back (the others are
+        // drawn already and must not be blended twice).
+        const int start = n - 8, fresh = k - start;
+        Color32 copy[8];
+        std::memcpy(static_cast<void*>(copy), dst + start, sizeof copy);
+        eight(copy, top + start, bottom + start);
+        std::memcpy(static_cast<void*>(dst + k), copy + fresh,
+                    sizeof(Color32) * static_cast<std::size_t>(n - k));
+        k = n;
     }
     return k;
 }

@@ -47,9 +47,10 @@ int LerpAcrossAvx2(Color32* out, int n, int u, int du, const Color32* texels);
 // Two rows blended across (top[k], bottom[k] for pixel k of dst) blended down
 // by wy of 256, each channel multiplied by the tint's when `tinted` (rounded
 // as Div255), and alpha-blended over dst eight pixels at a time exactly as the
-// scalar blend (those all opaque copied, those all clear skipped). Returns
-// how many pixels it did (a multiple of eight). `opaqueTexels`: every result
-// is known to be opaque.
+// scalar blend (those all opaque copied, those all clear skipped), the last
+// few as the eight ending the run. Does all n pixels, or none when n is less
+// than eight; returns how many. `opaqueTexels`: every result is known to be
+// opaque.
 int LerpDownAvx2(Color32* dst, int n, const Color32* top, const Color32* bottom, int wy,
                  Color32 tint, bool tinted, bool opaqueTexels);
 

@@ -740,7 +740,7 @@ bool NarrowToDrawnColumns(const Setup& s, const Steps& steps, const Attributes& 
 
 // For a triangle of a bilinear texture magnified down the target and upright
 // on it (its texel row the same all along each target row, its texel column
-// the same all down each column, to within a 65536th of a texel over the
+// the same all down each column, to within a 4096th of a texel over the
 // triangle), its texel rows blended across once over the columns it may
 // write; none for any other. The coordinate of each column is taken at the
 // triangle's first row from its leftmost column inside the clip, whatever
@@ -748,7 +748,7 @@ bool NarrowToDrawnColumns(const Setup& s, const Steps& steps, const Attributes& 
 std::optional<TexelRows> ReusedTexelRows(const Setup& s, const Steps& steps) {
     const int rows = s.endRow - s.firstRow;
     if (!s.texelRows || steps.dv != 0 || rows < 2 || !(std::fabs(s.dy.v) < 1.0f) ||
-        !(std::fabs(s.dy.u) * static_cast<float>(rows) * kFixedOne <= 1.0f))
+        !(std::fabs(s.dy.u) * static_cast<float>(rows) * kFixedOne <= 16.0f))
         return std::nullopt;
     // A column to spare either side of those whose centres the corners span.
     const int reference =

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/anim/ClipAnimationComponent.h"
+#include "engine/core/Object.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::Events {
@@ -122,18 +123,36 @@ void KVTSagaMapHighestLevelEffect::Advance(float seconds) {
         playTime = duration;
 }
 
+void KVTSagaMapHighestLevelEffect::Apply() {
+    auto* emitter = particles.Get();
+    if (!emitter) return;
+    Engine::Object& o = emitter->GetObject();
+    const bool on = exists && active;
+    if (on == o.IsActiveSelf()) return;
+    o.SetActive(on);
+    if (on)
+        emitter->Play();
+    else
+        emitter->Stop(true, true);
+}
+
 void ToggleEffect(KVTSagaMapHighestLevelEffect& effect, bool show, bool hideImmediately,
                   const std::function<void(float, std::function<void()>)>& after) {
     if (!effect.exists) return;
     if (show) {
         if (!effect.active) effect.playTime = 0.0f;
         effect.active = true;
+        effect.Apply();
     } else if (hideImmediately || !after) {
         effect.active = false;
+        effect.Apply();
     } else {
         // It finishes the pass it is in, then goes.
         const float rest = effect.duration - effect.playTime;
-        after(rest > 0.0f ? rest : 0.0f, [&effect] { effect.active = false; });
+        after(rest > 0.0f ? rest : 0.0f, [&effect] {
+            effect.active = false;
+            effect.Apply();
+        });
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "events/map/KVTEventsHubSagaMapNodeButtonBase.h"
 
@@ -27,6 +28,10 @@ struct KVTSagaMapLabelPart {
     std::string text;
     float maxFontSize = 12.0f;
 };
+
+// A transform of a button's scene object, held by its object's handle so it
+// may die first; none without a scene view.
+using KVTSagaMapTransform = Engine::Handle<Engine::Object>;
 
 using KVTSagaMapClip = std::shared_ptr<const Engine::Anim::AnimationClip>;
 // A button's animation component (the lock's, the shop's), made and bound

@@ -1,5 +1,8 @@
 #include "events/map/KVTEventsHubSagaMapLevelNode.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
 #include "events/map/KVTEventsHubSagaMapDefinitions.h"
 #include "events/map/KVTEventsHubSagaMapServices.h"
@@ -38,6 +41,7 @@ void KVTEventsHubSagaMapLevelNode::Init(const KVTEventsHubSagaMapConfigData* con
     activeButton_ = nullptr;
     levelIndex = -1;
     starsShown = false;
+    ApplyStars();
 }
 
 void KVTEventsHubSagaMapLevelNode::SetSagaMapConfigData(
@@ -130,17 +134,18 @@ void KVTEventsHubSagaMapLevelNode::UpdateActiveNodeButton(bool transition, bool 
     button->UpdateState(n, state, false);
     scaleTween_.Stop();
     if (n != l || transition) {
-        button->SetNodeButtonLocalScale(1.0f);
+        button->SetNodeButtonLocalScale({1, 1, 1});
         button->ToggleHighestLevelEffect(false, true);
         return;
     }
     if (animate) {
-        scaleTween_.Run(button->GetNodeButtonScale(), button->selectedNodeScale(),
+        scaleTween_.Run(button->GetButtonLocalScale().x, button->selectedNodeScale(),
                         NODE_SCALE_DURATION,
                         [button] { button->ToggleHighestLevelEffect(true, false); });
         return;
     }
-    button->SetNodeButtonLocalScale(button->selectedNodeScale());
+    const float selected = button->selectedNodeScale();
+    button->SetNodeButtonLocalScale({selected, selected, selected});
     if (sagaMapShown && host_.countdowns) {
         host_.countdowns->Start(NODE_SCALE_DURATION, [this, button] {
             if (activeButton_ == button) button->ToggleHighestLevelEffect(true, false);
@@ -166,12 +171,12 @@ void KVTEventsHubSagaMapLevelNode::PlayUnlockAnimation(std::function<void()> onC
 }
 
 void KVTEventsHubSagaMapLevelNode::HookIntoPointerEvents(
-    PointerCallback onPointerDown, PointerCallback onPointerUp, PointerCallback onDrag,
+    PointerCallback down, PointerCallback up, PointerCallback drag,
     std::function<void(std::int32_t)> onNodeClicked) {
-    onPointerDown_ = std::move(onPointerDown);
-    onPointerUp_ = std::move(onPointerUp);
-    onDrag_ = std::move(onDrag);
-    buttonClickedCallback_ = std::move(onNodeClicked);
+    onPointerDown = std::move(down);
+    onPointerUp = std::move(up);
+    onDrag = std::move(drag);
+    buttonClickedCallback = std::move(onNodeClicked);
 }
 
 void KVTEventsHubSagaMapLevelNode::AttachWorldButton(NodeType type,
@@ -189,7 +194,7 @@ void KVTEventsHubSagaMapLevelNode::AttachWorldButton(NodeType type,
             if (node && *node && (*node)->*callback) ((*node)->*callback)({p.x, p.y});
         };
     };
-    world.AddOnPointerDownListener(forward(&KVTEventsHubSagaMapLevelNode::onPointerDown_));
+    world.AddOnPointerDownListener(forward(&KVTEventsHubSagaMapLevelNode::onPointerDown));
     // A new press may click again: a button's own screen button (the shop's)
     // reads the flag the map's cancel sets.
     world.AddOnPointerDownListener([self](Engine::Vector2) {
@@ -197,11 +202,11 @@ void KVTEventsHubSagaMapLevelNode::AttachWorldButton(NodeType type,
         if (node && *node && (*node)->activeButton_) (*node)->activeButton_->clickCancelled = false;
     });
     world.AddOnPointerDownWhileNotInteractableListener(
-        forward(&KVTEventsHubSagaMapLevelNode::onPointerDown_));
-    world.AddOnPointerUpListener(forward(&KVTEventsHubSagaMapLevelNode::onPointerUp_));
+        forward(&KVTEventsHubSagaMapLevelNode::onPointerDown));
+    world.AddOnPointerUpListener(forward(&KVTEventsHubSagaMapLevelNode::onPointerUp));
     world.AddOnPointerUpWhileNotInteractableListener(
-        forward(&KVTEventsHubSagaMapLevelNode::onPointerUp_));
-    world.AddDragListener(forward(&KVTEventsHubSagaMapLevelNode::onDrag_));
+        forward(&KVTEventsHubSagaMapLevelNode::onPointerUp));
+    world.AddDragListener(forward(&KVTEventsHubSagaMapLevelNode::onDrag));
     // The world button withholds a cancelled click itself.
     world.AddOnClickListener([self](Engine::Vector2) {
         const auto node = self.lock();
@@ -218,7 +223,7 @@ void KVTEventsHubSagaMapLevelNode::Click() {
         return;
     }
     if (activeButton_->onClick) activeButton_->onClick();
-    if (buttonClickedCallback_) buttonClickedCallback_(levelNumber());
+    if (buttonClickedCallback) buttonClickedCallback(levelNumber());
 }
 
 void KVTEventsHubSagaMapLevelNode::CancelButtonClick() {
@@ -247,11 +252,54 @@ void KVTEventsHubSagaMapLevelNode::SetNumStarsVisible(std::int32_t count) {
     if (!layout) return;
     stars = *layout;
     if (layout->sideDistance) starDistance = *layout->sideDistance;
+    ApplyStars();
+}
+
+void KVTEventsHubSagaMapLevelNode::ToggleStarsVisibility(bool show) {
+    starsShown = show;
+    ApplyStars();
+}
+
+void KVTEventsHubSagaMapLevelNode::BindStars(KVTSagaMapTransform group,
+                                             Engine::Handle<Engine::SpriteRenderer> left,
+                                             Engine::Handle<Engine::SpriteRenderer> center,
+                                             Engine::Handle<Engine::SpriteRenderer> right) {
+    starGroupContainer = group;
+    leftStarSpriteContainer = left;
+    centerStarSpriteContainer = center;
+    rightStarSpriteContainer = right;
+    ApplyStars();
+}
+
+void KVTEventsHubSagaMapLevelNode::ApplyStars() {
+    if (auto* group = starGroupContainer.Get()) group->SetActive(starsShown);
+    const struct {
+        Engine::SpriteRenderer* star;
+        bool shown;
+        float x;  // only the side stars move
+        bool side;
+    } parts[] = {{leftStarSpriteContainer.Get(), stars.left, -starDistance, true},
+                 {centerStarSpriteContainer.Get(), stars.center, 0.0f, false},
+                 {rightStarSpriteContainer.Get(), stars.right, starDistance, true}};
+    for (const auto& p : parts) {
+        if (!p.star) continue;
+        p.star->GetObject().SetActive(p.shown);
+        if (!p.side) continue;
+        auto& t = p.star->GetTransform();
+        const Engine::Vector3 at = t.LocalPosition();
+        t.SetLocalPosition({p.x, at.y, at.z});
+    }
+}
+
+const KVTEventsHubSagaMapDefinitions* KVTEventsHubSagaMapLevelNode::sagaMapDefinitions() const {
+    return config_ ? config_->sagaMapDefinitions : nullptr;
 }
 
 void KVTEventsHubSagaMapLevelNode::Update(float seconds) {
-    if (scaleTween_.running && activeButton_)
-        activeButton_->SetNodeButtonLocalScale(scaleTween_.Step(seconds));
+    if (scaleTween_.running && activeButton_) {
+        const float s = scaleTween_.Step(seconds);
+        activeButton_->SetNodeButtonLocalScale({s, s, s});
+    }
     for (auto& [type, button] : buttons_) button->Update(seconds);
 }
 

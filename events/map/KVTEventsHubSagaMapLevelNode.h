@@ -9,12 +9,15 @@
 #include <map>
 #include <memory>
 
+#include "engine/render/SpriteRenderer.h"
 #include "events/map/KVTEventsHubSagaMapButtonParts.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "events/sagamap/layout/KVTSagaMapNodeRules.h"
 #include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
 
 namespace KVT::Events {
+
+class KVTEventsHubSagaMapDefinitions;
 
 // Makes the button a template names, or none for a template it does not know.
 using KVTEventsHubSagaMapButtonFactory =
@@ -53,9 +56,14 @@ public:
     SagaMap::KVTMapPoint GetMarkerPosition() const;
     void ToggleHighestLevelEffect(bool show, bool hideImmediately);
     bool DoesHighestLevelEffectRepeat() const;
-    void ToggleStarsVisibility(bool show) { starsShown = show; }
+    void ToggleStarsVisibility(bool show);
     void SetStarsRewardedCount(std::int32_t count) { starsRewarded = count; }
     void SetNumStarsVisible(std::int32_t count);
+    // Binds the star group and its three stars (made by the scene view) and
+    // shows them as the node's stars stand.
+    void BindStars(KVTSagaMapTransform group, Engine::Handle<Engine::SpriteRenderer> left,
+                   Engine::Handle<Engine::SpriteRenderer> center,
+                   Engine::Handle<Engine::SpriteRenderer> right);
     // A tap on the node: the active button's click.
     void Click();
     void CancelButtonClick();
@@ -70,12 +78,20 @@ public:
     // where it stands from the node.
     std::optional<KVTSagaMapLabelPart> numberText;
     SagaMap::KVTMapPoint numberTextOffset;
+    // The parent of the three stars and the stars, scene objects of the
+    // node's; none without a scene view. The values below say how they
+    // stand.
+    KVTSagaMapTransform starGroupContainer;
+    Engine::Handle<Engine::SpriteRenderer> leftStarSpriteContainer, centerStarSpriteContainer,
+        rightStarSpriteContainer;
     bool starsShown = false;
     SagaMap::KVTStarLayout stars;
     float starDistance = THREE_STAR_DISTANCE;
     std::int32_t starsRewarded = 0;
     std::string name;
 
+    const KVTEventsHubSagaMapConfigData* sagaMapConfigData() const { return config_; }
+    const KVTEventsHubSagaMapDefinitions* sagaMapDefinitions() const;
     KVTEventsHubSagaMapNodeButtonBase* activeButton() const { return activeButton_; }
     const std::map<NodeType, std::unique_ptr<KVTEventsHubSagaMapNodeButtonBase>>& buttons() const {
         return buttons_;
@@ -85,14 +101,16 @@ private:
     std::int32_t CurrentDisplayedLevel() const;
     bool TransitionInProgress() const;
     void Show(KVTEventsHubSagaMapNodeButtonBase* button);
+    // Puts the star objects where the star values say.
+    void ApplyStars();
 
     const KVTEventsHubSagaMapConfigData* config_ = nullptr;
     KVTEventsHubSagaMapButtonHost host_;
     KVTEventsHubSagaMapButtonFactory factory_;
     std::map<NodeType, std::unique_ptr<KVTEventsHubSagaMapNodeButtonBase>> buttons_;
     KVTEventsHubSagaMapNodeButtonBase* activeButton_ = nullptr;
-    std::function<void(std::int32_t)> buttonClickedCallback_;
-    PointerCallback onPointerDown_, onPointerUp_, onDrag_;
+    std::function<void(std::int32_t)> buttonClickedCallback;
+    PointerCallback onPointerDown, onPointerUp, onDrag;
     // Where the node lives, for the world buttons' listeners: they outlive
     // nothing of the node's and go quiet when it is gone.
     std::shared_ptr<KVTEventsHubSagaMapLevelNode*> self_ =

@@ -1,5 +1,7 @@
 #include "events/map/KVTEventsHubSagaMapNodeButtonBase.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "events/map/KVTEventsHubSagaMapButtonParts.h"
 #include "events/map/KVTEventsHubSagaMapServices.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
@@ -10,6 +12,22 @@ namespace KVT::Events {
 void KVTEventsHubSagaMapNodeButtonBase::PlayUnlockAnimation(float /*delay*/,
                                                             std::function<void()> done) {
     if (done) done();
+}
+
+Engine::Transform* KVTEventsHubSagaMapNodeButtonBase::GetNodeButtonScaleTweenTransform() const {
+    auto* own = worldButton.Get();
+    return own ? &own->GetObject().GetTransform() : nullptr;
+}
+
+void KVTEventsHubSagaMapNodeButtonBase::SetNodeButtonLocalScale(Engine::Vector3 s) {
+    scale = s.x;
+    if (auto* t = GetNodeButtonScaleTweenTransform()) t->SetLocalScale(s);
+}
+
+Engine::Vector3 KVTEventsHubSagaMapNodeButtonBase::GetButtonLocalScale() const {
+    auto* own = worldButton.Get();
+    return own ? own->GetObject().GetTransform().LocalScale()
+               : Engine::Vector3{scale, scale, scale};
 }
 
 void KVTEventsHubSagaMapNodeButtonBase::CancelButtonClick() {

@@ -10,12 +10,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/ParticleEmitter.h"
 #include "events/map/KVTEventsHubSagaMapNodeKinds.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
 
+namespace Engine {
+class Transform;
+}
 namespace KVT::SagaMap {
 class KVTSagaMapCountdowns;
 }
@@ -31,16 +37,21 @@ struct KVTSagaMapLabelPart;
 class KVTSagaMapClipTween;
 
 // The particle effect that marks the current level, and how far through
-// its pass it has played.
+// its pass it has played. Its particles are the emitter the scene view
+// makes for it: shown, the emitter's object is active and playing; hidden,
+// it is stopped and cleared.
 struct KVTSagaMapHighestLevelEffect {
     bool exists = true;
     bool loops = true;
     bool active = false;
     float duration = 1.0f;
     float playTime = 0.0f;
+    Engine::Handle<Engine::ParticleEmitter> particles;
     // Plays on while active: a looping effect starts each pass again, a
     // single one holds at its end.
     void Advance(float seconds);
+    // Gives the emitter the effect's state (when it changed).
+    void Apply();
 };
 
 // What a button needs from its map: the clock of its countdowns and the
@@ -73,15 +84,25 @@ public:
     virtual void UpdateLevelNumberText(std::int32_t /*levelNumber*/) {}
     virtual void ToggleHighestLevelEffect(bool /*show*/, bool /*hideImmediately*/) {}
     virtual bool DoesHighestLevelEffectRepeat() const { return false; }
-    // The scale the current-level animation drives (the button's own, or a
-    // part of it).
-    virtual float GetNodeButtonScale() const { return scale; }
-    virtual void SetNodeButtonLocalScale(float s) { scale = s; }
+    // The transform the current-level scale tween runs on: the button's own
+    // (its world button's object), or a part of it; none before the scene
+    // view has made the button's object.
+    virtual Engine::Transform* GetNodeButtonScaleTweenTransform() const;
+    // Sets the local scale of that transform (and `scale`, which keeps it
+    // for a button without a scene object).
+    virtual void SetNodeButtonLocalScale(Engine::Vector3 s);
+    // The local scale of the button's own transform, where the current-level
+    // tween starts.
+    Engine::Vector3 GetButtonLocalScale() const;
     virtual SagaMap::KVTMapPoint GetMarkerPosition() const { return position; }
     // The button's level number label, or none for a button without one.
     virtual const KVTSagaMapLabelPart* GetLevelNumberLabel() const { return nullptr; }
     // The effect that marks the current level; none for a button without one.
     virtual const KVTSagaMapHighestLevelEffect* GetHighestLevelEffect() const { return nullptr; }
+    KVTSagaMapHighestLevelEffect* GetHighestLevelEffect() {
+        return const_cast<KVTSagaMapHighestLevelEffect*>(
+            std::as_const(*this).GetHighestLevelEffect());
+    }
     // Advances the button's own animations by the map's frame.
     virtual void Update(float /*seconds*/) {}
 
@@ -92,7 +113,7 @@ public:
 
     // The button object: shown or hidden, its place and scale, its clicks.
     bool active = true;
-    float scale = 1.0f;
+    float scale = 1.0f;             // the scale tween transform's, without a scene object
     SagaMap::KVTMapPoint position;  // world, set by the node
     bool clickCancelled = false;
     // The click in progress does not count (a press that became a drag).

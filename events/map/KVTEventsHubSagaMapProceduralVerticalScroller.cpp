@@ -198,21 +198,21 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::UpdatePropsZoneGuideObjectVi
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::AddOnCurrentIndexUpdatedListener(
     const void* owner, CurrentIndexListener listener) {
-    indexListeners_.emplace_back(owner, std::move(listener));
+    OnCurrentIndexUpdatedEvt.Add(owner, std::move(listener));
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::RemoveOnPowerUpToggledListener(
     const void* owner) {
-    std::erase_if(indexListeners_, [owner](const auto& l) { return l.first == owner; });
+    OnCurrentIndexUpdatedEvt.Remove(owner);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::AddScrollListener(
     const void* owner, std::function<void(float)> listener) {
-    scrollListeners_.emplace_back(owner, std::move(listener));
+    onScrolling.Add(owner, std::move(listener));
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::RemoveScrollListener(const void* owner) {
-    std::erase_if(scrollListeners_, [owner](const auto& l) { return l.first == owner; });
+    onScrolling.Remove(owner);
 }
 
 // Input and motion.
@@ -372,8 +372,16 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnDrag(SagaMap::KVTScreenPoi
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateReferenceCamera(Engine::Camera* camera) {
     referenceCamera_ = Engine::Handle<Engine::Camera>(camera);
+    physics_.reset();
+    if (camera) physics_.emplace(camera->GetWorld());
     if (CurrentProjection() != measured_)
         UpdateScrollRectSize(customOffsetFromTop, customOffsetFromBottom);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SyncTransforms() {
+    // The node buttons' colliders follow the moved elements now, not at the
+    // frame's end: a tap dispatched before then hits a node where it is drawn.
+    if (physics_ && referenceCamera_.Get()) physics_->SyncTransforms();
 }
 
 Engine::Camera* KVTEventsHubSagaMapProceduralVerticalScroller::referenceCamera() const {
@@ -644,17 +652,11 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementMoved(
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnCurrentIndexUpdated(
     const SagaMap::KVTScrollerElementState* s, bool isManualScroll) {
     const Element* e = s ? &ElementAt(s->slot) : nullptr;
-    for (const auto& [owner, listener] : indexListeners_) listener(e, isManualScroll);
+    OnCurrentIndexUpdatedEvt.Raise(e, isManualScroll);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnScrolling(float speed) {
-    for (const auto& [owner, listener] : scrollListeners_) {
-        try {
-            listener(speed);
-        } catch (const std::exception& ex) {
-            Common::KVTLogger::LogError(ex.what());
-        }
-    }
+    onScrolling.Raise(speed);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnCancelButtonClicks() {

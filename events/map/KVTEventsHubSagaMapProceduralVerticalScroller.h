@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/physics2d/Physics2D.h"
 #include "events/map/KVTEventsHubSagaMapBlocker.h"
 #include "events/map/KVTEventsHubSagaMapClouds.h"
 #include "events/map/KVTEventsHubSagaMapElementList.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarker.h"
+#include "events/map/KVTEventsHubSagaMapListeners.h"
 #include "events/map/KVTEventsHubSagaMapScrollerElement.h"
 #include "events/sagamap/layout/KVTSagaMapNodeLocation.h"
 #include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
@@ -51,6 +53,12 @@ public:
     using Element = KVTEventsHubSagaMapScrollerElement;
     using CurrentIndexListener = std::function<void(const Element*, bool isManualScroll)>;
     static constexpr const char* INPUT_SCROLL_RECT_NAME = "SagaMapInputScrollRect";
+    static constexpr float FINITE_SAGA_MAP_TOP_OFFSET_PORTRAIT =
+        SagaMap::KVTSagaMapScrollerWindow::FINITE_SAGA_MAP_TOP_OFFSET_PORTRAIT;
+    static constexpr float FINITE_SAGA_MAP_TOP_OFFSET_LANDSCAPE =
+        SagaMap::KVTSagaMapScrollerWindow::FINITE_SAGA_MAP_TOP_OFFSET_LANDSCAPE;
+    static constexpr std::int32_t AMOUNT_OF_ITEMS_IN_SAGA_MAP_ELEMENT =
+        SagaMap::KVTSagaMapScrollerWindow::AMOUNT_OF_ITEMS_IN_SAGA_MAP_ELEMENT;
 
     // None (logged) when the definitions' element templates cannot form a map.
     static std::unique_ptr<KVTEventsHubSagaMapProceduralVerticalScroller> Create(
@@ -133,6 +141,18 @@ public:
     }
 
     std::int64_t GetElementIndexBasedOnNodeIndex(std::int64_t levelIndex) const;
+    // The templates of element 0 and of the cycle above it; whether the map
+    // has no last level and how many elements live at once.
+    const SagaMap::KVTSagaMapElementTemplate& startingScrollElement() const {
+        return definitions_.scroller.startingScrollElement;
+    }
+    const std::vector<SagaMap::KVTSagaMapElementTemplate>& scrollElements() const {
+        return definitions_.scroller.scrollElements;
+    }
+    bool isInfinite() const { return window_.settings().isInfinite; }
+    std::int32_t numOfElementsToSpawn() const { return window_.settings().numOfElementsToSpawn; }
+    // What every element's nodes report a tap to (a level number).
+    const std::function<void(std::int32_t)>& onNodeClicked() const { return onNodeClicked_; }
     // The template of an element (the starting one for 0, then the cycle's)
     // and the level index of its lowest level, in closed form.
     const SagaMap::KVTScrollerElementMetrics& GetPrefabBasedOnElementIndex(
@@ -159,6 +179,9 @@ public:
     void AddOnCurrentIndexUpdatedListener(const void* owner, CurrentIndexListener listener);
     // Removes the current-index listener of that owner.
     void RemoveOnPowerUpToggledListener(const void* owner);
+    // Raised with the new current element (none when it is not live) and
+    // whether a scroll (true) or a placement (false) made it current.
+    KVTEventsHubSagaMapListeners<const Element*, bool> OnCurrentIndexUpdatedEvt;
 
     // Input and motion.
     // The touch area fitted to the device's safe area and taken in world
@@ -193,6 +216,7 @@ public:
     void OnPointerDown(SagaMap::KVTScreenPoint screen, float worldY);
     void OnDrag(SagaMap::KVTScreenPoint screen, float worldY);
     void OnPointerUp();
+    void OnPointerUp(SagaMap::KVTScreenPoint) { OnPointerUp(); }
     void StopScrollerInput() { window_.StopScrollerInput(); }
     void SetInteractable(bool interactable) { window_.SetInteractable(interactable); }
     bool IsInteractable() const { return window_.IsInteractable(); }
@@ -233,6 +257,13 @@ public:
     float minDragDistanceToCancelButtons() const {
         return window_.settings().minDragDistanceToCancelButtons;
     }
+    // This frame's speed from the drag or the glide, held at the map's ends
+    // (DoUpdate runs it unless the map scrolls by itself).
+    void UpdateScrollSpeed(const Common::KVTTimeVals& timeVals) {
+        window_.UpdateScrollSpeed(timeVals.deltaGameTime());
+    }
+    // Raised with the speed every frame the map moves.
+    KVTEventsHubSagaMapListeners<float> onScrolling;
     void AddScrollListener(const void* owner, std::function<void(float)> listener);
     void RemoveScrollListener(const void* owner);
     // A tap on the node showing that level.
@@ -315,6 +346,7 @@ private:
     void OnCurrentIndexUpdated(const SagaMap::KVTScrollerElementState* element,
                                bool isManualScroll) override;
     void OnElementsChanged() override { OnSagaMapElementsChanged(); }
+    void SyncTransforms() override;
     void OnScrolling(float speed) override;
     void OnCancelButtonClicks() override;
     std::optional<float> OffsetFloor() const override;
@@ -327,8 +359,6 @@ private:
     std::vector<std::unique_ptr<Element>> elements_;  // by slot
     const KVTEventsHubSagaMapConfigData* config_ = nullptr;
     std::function<void(std::int32_t)> onNodeClicked_;
-    std::vector<std::pair<const void*, CurrentIndexListener>> indexListeners_;
-    std::vector<std::pair<const void*, std::function<void(float)>>> scrollListeners_;
     SagaMap::KVTSagaMapCountdowns countdowns_;
     std::unique_ptr<KVTEventsHubSagaMapLevelMarker> marker_;
     std::int32_t markedLevel_ = -1;
@@ -339,6 +369,8 @@ private:
     bool active_ = true;
     bool configured_ = false;
     Engine::Handle<Engine::Camera> referenceCamera_;
+    // The reference camera's world, whose colliders follow a moving frame.
+    std::optional<Engine::Physics2D> physics_;
     KVTEventsHubSagaMapView inputRect_;
     MeasuredProjection measured_;
     Engine::Handle<Engine::Object> sceneObject_;

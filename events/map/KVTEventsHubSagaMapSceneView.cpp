@@ -17,6 +17,7 @@
 #include "events/map/KVTEventsHubSagaMapCloudsObject.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarkerObject.h"
+#include "events/map/KVTEventsHubSagaMapNodeColliderSync.h"
 #include "events/map/KVTEventsHubSagaMapSceneBackground.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
@@ -179,6 +180,10 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
     // touch area's event trigger and collider on it.
     scrollerObject_ = &world_.CreateObject("EventsHubSagaMapScroller", *root_);
     scrollerObject_->GetTransform().SetLocalPosition({0, 0, kInputAreaZ});
+    root_->Add<KVTEventsHubSagaMapNodeColliderSync>().place =
+        [this, alive = std::weak_ptr<const void>(lifetime_)] {
+            if (!alive.expired()) SyncNodeColliders();
+        };
     // Enough prop sprites for every zone of a full window, made once.
     for (std::size_t i = 0; i < MAX_ZONES * MAX_PROPS_PER_ZONE; ++i) {
         auto& prop = world_.CreateObject("Prop", *root_);
@@ -213,7 +218,8 @@ void KVTEventsHubSagaMapSceneView::SetPicture(Engine::SpriteRenderer& renderer,
     renderer.SetSize({w, h});
 }
 
-void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b) {
+void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b,
+                                            KVTEventsHubSagaMapLevelNodeButtonDecoration& button) {
     CardObjects c;
     c.back = &world_.CreateObject("CardBackContainer", *root_);
     auto& outline = world_.CreateObject("CardBackOutline", *c.back);
@@ -228,10 +234,10 @@ void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b) {
                 SagaMap::KVTSagaMapDecorationCard::DECORATION_FRONT_DEFAULT_SORTING_LAYER);
     // The node's icons: a tick once reached (beside the number), a card
     // while locked (where the number would be).
-    auto& tick = world_.CreateObject("NodeCompletedIcon", *b.object);
+    auto& tick = world_.CreateObject("NodeCompletedIcon", *b.parts);
     tick.GetTransform().SetLocalPosition({0.3f, -0.3f, -0.04f});
     c.tick = &Sprite(tick, sprites_.tickIcon, 0.38f, 0.38f, kNodeLabel + 1);
-    auto& icon = world_.CreateObject("NodeIncompleteIcon", *b.object);
+    auto& icon = world_.CreateObject("NodeIncompleteIcon", *b.parts);
     icon.GetTransform().SetLocalPosition({0, 0, -0.04f});
     c.cardIcon = &Sprite(icon, sprites_.cardIcon, 0.5f, 0.5f, kNodeLabel + 1);
     // The decoration unlocked effect: a burst of gold and white sparks from
@@ -247,27 +253,38 @@ void KVTEventsHubSagaMapSceneView::MakeCard(ButtonObjects& b) {
     p.startColor = Engine::Color(1.0f, 0.95f, 0.7f, 1.0f);
     p.maxParticles = 32;
     p.spread = 360.0f;
-    c.unlockedEffect = &AddSparks(
+    auto& unlockedEffect = AddSparks(
         burst, p, SagaMap::KVTSagaMapDecorationCard::DECORATION_FRONT_ANIMATION_SORTING_LAYER - 1);
     c.back->SetActive(false);
     c.front->SetActive(false);
     b.card = c;
+    button.cardBackContainerTransform = KVTSagaMapTransform(c.back);
+    button.cardFrontTransform = KVTSagaMapTransform(c.front);
+    button.decorationUnlockedParticleEffect =
+        Engine::Handle<Engine::ParticleEmitter>(&unlockedEffect);
+    button.UpdateVisualState(button.currentState);
 }
 
-void KVTEventsHubSagaMapSceneView::SyncCard(
-    CardObjects& c, const KVTEventsHubSagaMapLevelNodeButtonDecoration& button, bool shown) {
+void KVTEventsHubSagaMapSceneView::SyncCard(CardObjects& c,
+                                            KVTEventsHubSagaMapLevelNodeButtonDecoration& button,
+                                            bool shown) {
     c.tick->GetObject().SetActive(shown && button.nodeCompletedSprite.active);
     c.tick->SetColor(button.nodeCompletedSprite.color);
     c.cardIcon->GetObject().SetActive(shown && button.nodeIncompleteSprite.active);
     c.cardIcon->SetColor(button.nodeIncompleteSprite.color);
-    // The back in its slot, while the level's card is not yet turned.
-    const bool back = shown && button.cardBackContainer;
-    c.back->SetActive(back);
-    if (back) {
-        const auto& spot = button.cardBackSpot;
-        c.back->GetTransform().SetLocalPositionAndRotation(
-            {spot.position.x, spot.position.y, 0.6f},
-            Engine::Quaternion::Euler(0, 0, spot.rotation));
+    // The button places and shows its card; it hides with its node, and the
+    // button's look comes back with it.
+    if (!shown) {
+        c.back->SetActive(false);
+        c.front->SetActive(false);
+        c.hiddenWithNode = true;
+        return;
+    }
+    if (c.hiddenWithNode) {
+        c.hiddenWithNode = false;
+        button.UpdateVisualState(button.currentState);
+    }
+    if (c.back->IsActiveSelf()) {
         if (button.cardBackSprite.sprite != c.backPicture) {
             c.backPicture = button.cardBackSprite.sprite;
             auto picture = Picture(sprites_.cards, c.backPicture);
@@ -277,22 +294,8 @@ void KVTEventsHubSagaMapSceneView::SyncCard(
         c.backSprite->SetColor(button.cardBackSprite.color);
         c.outlineSprite->SetColor(button.cardBackOutlineSprite.color);
     }
-    // The face wherever the card is: at rest in the slot, or in its reveal.
-    const auto& card = button.card;
-    if (card.unlockedEffectPlays() != c.unlockedEffectPlays) {
-        c.unlockedEffectPlays = card.unlockedEffectPlays();
-        c.unlockedEffect->GetTransform().SetLocalPosition(
-            {card.position().x, card.position().y, -0.9f});
-        c.unlockedEffect->Emit(c.unlockedEffect->Settings().maxParticles);
-    }
-    const bool front = shown && card.visible();
-    c.front->SetActive(front);
-    if (!front) return;
-    c.front->GetTransform().SetLocalPositionAndRotation(
-        {card.position().x, card.position().y, card.revealing() ? -0.8f : 0.55f},
-        Engine::Quaternion::Euler(0, 0, card.rotation()));
-    c.front->GetTransform().SetLocalScale({card.scale(), card.scale(), 1});
-    c.frontSprite->SetSortingOrder(card.sortingOrder());
+    if (!c.front->IsActiveSelf()) return;
+    c.frontSprite->SetSortingOrder(button.cardFrontSortingOrder);
     if (button.cardFrontSprite.sprite != c.frontPicture) {
         c.frontPicture = button.cardFrontSprite.sprite;
         SetPicture(*c.frontSprite, Picture(sprites_.cards, c.frontPicture), CARD_WIDTH,
@@ -335,6 +338,9 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     auto& b = n.buttons[type];
     if (b.object) return b;
     b.object = &world_.CreateObject("Button " + std::string(NodeTypeName(type)), *n.object);
+    b.parts = b.object;
+    if (auto* decoration = dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(&button))
+        MakeNodeContainer(b, *decoration);
     if (dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButton*>(&button)) {
         MakeHolidayParts(b, type == NodeType::Challenge, type != NodeType::Decoration);
         b.disc = b.holiday->base;
@@ -359,8 +365,9 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
         b.disc = &Sprite(*b.object, sprites_.node, NODE_SIZE, NODE_SIZE, kNode);
     }
     if (button.GetLevelNumberLabel())
-        b.label = &WorldLabel(world_, *b.object, "LevelNumber", {30, 20}, kNodeLabel);
-    if (type == NodeType::Decoration) MakeCard(b);
+        b.label = &WorldLabel(world_, *b.parts, "LevelNumber", {30, 20}, kNodeLabel);
+    if (auto* decoration = dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(&button))
+        MakeCard(b, *decoration);
     if (button.GetHighestLevelEffect()) MakeEffect(b);
     // The button takes the pointer where its disc is drawn.
     b.object->Add<Engine::BoxCollider2D>().size = {NODE_SIZE, NODE_SIZE};
@@ -368,6 +375,8 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     b.worldButton = &b.object->Add<Common::KVTWorldSpaceButton2D>();
     b.worldButton->targetSprites.push_back({b.disc, {}});
     node.AttachWorldButton(type, *b.worldButton);
+    // The button's scale so far, now on its transform.
+    button.SetNodeButtonLocalScale({button.scale, button.scale, button.scale});
     return b;
 }
 
@@ -414,21 +423,16 @@ void KVTEventsHubSagaMapSceneView::MakeEffect(ButtonObjects& b) {
 }
 
 void KVTEventsHubSagaMapSceneView::SyncEffect(ButtonObjects& b,
-                                              const KVTEventsHubSagaMapNodeButtonBase& button) {
-    if (!b.effect) return;
-    const auto* effect = button.GetHighestLevelEffect();
-    const bool on = effect && effect->exists && effect->active;
-    Engine::Object& o = b.effect->GetObject();
-    if (on == o.IsActiveSelf()) return;
-    o.SetActive(on);
-    if (on)
-        b.effect->Play();
-    else
-        b.effect->Stop(true, true);
+                                              KVTEventsHubSagaMapNodeButtonBase& button) {
+    // The button shows and hides its effect itself once the emitter is its own.
+    auto* effect = button.GetHighestLevelEffect();
+    if (!b.effect || !effect || effect->particles.Get() == b.effect) return;
+    effect->particles = Engine::Handle<Engine::ParticleEmitter>(b.effect);
+    effect->Apply();
 }
 
 void KVTEventsHubSagaMapSceneView::SyncButton(ButtonObjects& b,
-                                              const KVTEventsHubSagaMapNodeButtonBase& button) {
+                                              KVTEventsHubSagaMapNodeButtonBase& button) {
     SyncEffect(b, button);
     const bool locked = button.currentState == NodeState::Locked;
     Engine::Color tint = Engine::Color::White();
@@ -479,6 +483,12 @@ KVTEventsHubSagaMapShopNodeObjects::Look KVTEventsHubSagaMapSceneView::ShopLook(
     return {&sprites_.parts, kNodeShadow, kNode, kNodeRing, kNodeCenter, kNodeLabel, kStars};
 }
 
+void KVTEventsHubSagaMapSceneView::MakeNodeContainer(
+    ButtonObjects& b, KVTEventsHubSagaMapLevelNodeButtonDecoration& button) {
+    b.parts = &world_.CreateObject("NodeContainer", *b.object);
+    button.nodeContainerTransform = KVTSagaMapTransform(b.parts);
+}
+
 void KVTEventsHubSagaMapSceneView::MakeHolidayParts(ButtonObjects& b, bool challenge,
                                                     bool withLock) {
     HolidayParts h;
@@ -490,16 +500,16 @@ void KVTEventsHubSagaMapSceneView::MakeHolidayParts(ButtonObjects& b, bool chall
         return &Sprite(o, picture, size, size, order);
     };
     if (challenge)
-        h.frame = part(*b.object, "ChallengeLevelFrame", sprites_.challengeFrame, NODE_SIZE * 1.5f,
+        h.frame = part(*b.parts, "ChallengeLevelFrame", sprites_.challengeFrame, NODE_SIZE * 1.5f,
                        kChallengeFrame);
-    h.shadow = part(*b.object, "Shadow", sprites_.disc, NODE_SIZE, kNodeShadow, {0, -0.07f});
-    h.outline = part(*b.object, "Outline", sprites_.disc, NODE_SIZE, kNodeOutline);
-    h.base = part(*b.object, "Base", sprites_.disc, NODE_SIZE * 0.84f, kNode);
-    h.ring = part(*b.object, "Ring", sprites_.ring, NODE_SIZE * 0.84f, kNodeRing);
-    h.center = part(*b.object, "Center", sprites_.disc, NODE_SIZE * 0.58f, kNodeCenter);
-    if (withLock) h.lock = KVTSagaMapLockObjects::Make(world_, *b.object, LockLook());
+    h.shadow = part(*b.parts, "Shadow", sprites_.disc, NODE_SIZE, kNodeShadow, {0, -0.07f});
+    h.outline = part(*b.parts, "Outline", sprites_.disc, NODE_SIZE, kNodeOutline);
+    h.base = part(*b.parts, "Base", sprites_.disc, NODE_SIZE * 0.84f, kNode);
+    h.ring = part(*b.parts, "Ring", sprites_.ring, NODE_SIZE * 0.84f, kNodeRing);
+    h.center = part(*b.parts, "Center", sprites_.disc, NODE_SIZE * 0.58f, kNodeCenter);
+    if (withLock) h.lock = KVTSagaMapLockObjects::Make(world_, *b.parts, LockLook());
     h.achieved =
-        part(*b.object, "AchievedMarker", sprites_.achieved, 0.4f, kAchieved, {0.36f, 0.36f});
+        part(*b.parts, "AchievedMarker", sprites_.achieved, 0.4f, kAchieved, {0.36f, 0.36f});
     b.holiday = h;
 }
 
@@ -535,18 +545,20 @@ void KVTEventsHubSagaMapSceneView::SyncNumberText(NodeObjects& n,
     Engine::Object& holder = *n.number->GetObject().Parent();
     holder.SetActive(shown);
     if (!shown) return;
-    // It stands off the node unscaled by the current level's scale-up.
-    const float s = n.object->GetTransform().LocalScale().x;
-    const float k = s > 0 ? 1.0f / s : 1.0f;
+    // It stands off the node, a sibling of the buttons: the current level's
+    // scale-up leaves it as it is.
     holder.GetTransform().SetLocalPosition(
-        {node.numberTextOffset.x * k, node.numberTextOffset.y * k, -0.05f});
-    holder.GetTransform().SetLocalScale({LABEL_SCALE * k, LABEL_SCALE * k, 1});
+        {node.numberTextOffset.x, node.numberTextOffset.y, -0.05f});
+    holder.GetTransform().SetLocalScale({LABEL_SCALE, LABEL_SCALE, 1});
     if (n.number->GetText() != part->text) n.number->SetText(part->text);
     n.number->SetFontSize(part->maxFontSize);
 }
 
 void KVTEventsHubSagaMapSceneView::MakeStars(NodeObjects& n) {
     n.starGroup = &world_.CreateObject("StarGroupContainer", *n.object);
+    // Above the node, a sibling of its buttons: the current level's
+    // scale-up leaves the stars as they are.
+    n.starGroup->GetTransform().SetLocalPosition({0, STAR_GROUP_HEIGHT, 0});
     const char* names[] = {"LeftStar", "CenterStar", "RightStar"};
     for (int i = 0; i < 3; ++i) {
         auto& star = world_.CreateObject(names[i], *n.starGroup);
@@ -558,25 +570,13 @@ void KVTEventsHubSagaMapSceneView::MakeStars(NodeObjects& n) {
     n.starGroup->SetActive(false);
 }
 
-void KVTEventsHubSagaMapSceneView::SyncStars(NodeObjects& n,
-                                             const KVTEventsHubSagaMapLevelNode& node) {
-    n.starGroup->SetActive(node.starsShown);
-    if (!node.starsShown) return;
-    // The stars are the node's, not its button's: the current level's
-    // scale-up leaves them as they are.
-    const float s = n.object->GetTransform().LocalScale().x;
-    const float k = s > 0 ? 1.0f / s : 1.0f;
-    n.starGroup->GetTransform().SetLocalPosition({0, STAR_GROUP_HEIGHT * k, 0});
-    n.starGroup->GetTransform().SetLocalScale({k, k, 1});
-    const bool shown[] = {node.stars.left, node.stars.center, node.stars.right};
-    // The side stars stand at the node's distance; their height stays.
-    const float x[] = {-node.starDistance, 0.0f, node.starDistance};
-    for (int i = 0; i < 3; ++i) {
-        n.stars[i]->SetActive(shown[i]);
-        auto& t = n.stars[i]->GetTransform();
-        const Engine::Vector3 at = t.LocalPosition();
-        t.SetLocalPosition({x[i], at.y, at.z});
-    }
+void KVTEventsHubSagaMapSceneView::SyncStars(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node) {
+    // The node shows and places its stars itself once they are its own.
+    if (node.starGroupContainer.Get() == n.starGroup) return;
+    const auto star = [&n](int i) {
+        return Engine::Handle<Engine::SpriteRenderer>(n.stars[i]->Find<Engine::SpriteRenderer>());
+    };
+    node.BindStars(KVTSagaMapTransform(n.starGroup), star(0), star(1), star(2));
 }
 
 void KVTEventsHubSagaMapSceneView::SyncInputArea(
@@ -612,10 +612,36 @@ void KVTEventsHubSagaMapSceneView::SyncBlocker(const KVTEventsHubSagaMapBlocker*
     blockerLabel_->SetColor(blocker->TimerTextColor());
 }
 
+bool KVTEventsHubSagaMapSceneView::PlaceNode(NodeObjects& n,
+                                             const KVTEventsHubSagaMapScrollerElement& element,
+                                             const KVTEventsHubSagaMapLevelNode& node) {
+    const bool shown = element.active && node.active && node.activeButton();
+    n.object->SetActive(shown);
+    if (!shown) return false;
+    // The current level's scale-up is the button's own, on its transform.
+    n.object->GetTransform().SetLocalPosition({node.position.x, node.position.y, kNodeZ});
+    return true;
+}
+
+void KVTEventsHubSagaMapSceneView::SyncNodeColliders() {
+    auto* scroller = syncedScrollerLifetime_.expired() ? nullptr : syncedScroller_;
+    if (!scroller) return;
+    const auto& elements = scroller->elements();
+    // Elements made since the last Sync have no objects yet: Sync makes them.
+    for (std::size_t slot = 0; slot < elements.size() && slot < elements_.size(); ++slot) {
+        const auto& element = *elements[slot];
+        auto& e = elements_[slot];
+        for (std::size_t i = 0; i < element.levelNodes.size() && i < e.nodes.size(); ++i)
+            PlaceNode(e.nodes[i], element, element.levelNodes[i]);
+    }
+}
+
 void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController& map) {
     root_->SetActive(map.active());
     background_->Sync(map.background(), map.sagaMapConfigData());
     auto& scroller = map.scroller();
+    syncedScroller_ = &scroller;
+    syncedScrollerLifetime_ = scroller.Lifetime();
     SyncInputArea(scroller);
     const auto& elements = scroller.elements();
     std::size_t prop = 0;
@@ -628,30 +654,25 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
             auto& node = element.levelNodes[i];
             auto& n = e.nodes[i];
             const auto* active = node.activeButton();
-            const bool shown = element.active && node.active && active;
-            n.object->SetActive(shown);
-            if (!shown) {
+            if (!PlaceNode(n, element, node)) {
                 // Cards hang from the root: they hide with their node.
-                for (auto& [type, b] : n.buttons)
-                    if (b.card) {
-                        b.card->back->SetActive(false);
-                        b.card->front->SetActive(false);
-                    }
+                for (auto& [type, button] : node.buttons())
+                    if (auto it = n.buttons.find(type); it != n.buttons.end() && it->second.card)
+                        SyncCard(
+                            *it->second.card,
+                            static_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration&>(*button),
+                            false);
                 continue;
             }
-            const float s = active->GetNodeButtonScale();
-            n.object->GetTransform().SetLocalPosition({node.position.x, node.position.y, kNodeZ});
-            n.object->GetTransform().SetLocalScale({s, s, 1});
             for (const auto& [type, button] : node.buttons()) {
                 auto& b = EnsureButton(n, node, *button);
                 const bool isActive = button.get() == active;
                 b.object->SetActive(isActive);
                 if (isActive) SyncButton(b, *button);
                 if (b.card)
-                    SyncCard(
-                        *b.card,
-                        static_cast<const KVTEventsHubSagaMapLevelNodeButtonDecoration&>(*button),
-                        isActive);
+                    SyncCard(*b.card,
+                             static_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration&>(*button),
+                             isActive);
             }
             SyncNumberText(n, node);
             SyncStars(n, node);

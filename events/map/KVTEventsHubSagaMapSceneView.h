@@ -87,6 +87,10 @@ public:
     // Physics2DRaycaster, and the map's scroller turns its pointer through it.
     void SetCamera(Engine::Camera& camera);
     void Sync(KVTEventsHubSagaMapWorldSpaceController& map);
+    // Only the live nodes (and their buttons' colliders): shown or hidden
+    // and placed where the last synced map's elements now are. The 2-D
+    // physics asks for it after a scrolling frame; Sync does all the rest.
+    void SyncNodeColliders();
     Engine::Object& root() { return *root_; }
     // The marker's and the clouds' scene objects.
     KVTEventsHubSagaMapLevelMarkerObject& markerObject() { return *marker_; }
@@ -111,7 +115,8 @@ public:
 private:
     // A decoration button's card: its back (over its outline) in the slot
     // beside the path and its face, which flies out of the node when the
-    // level opens; both hang from the map root, off the node's scale-up.
+    // level opens; both hang from the map root, off the node's scale-up, and
+    // the button places and shows them. They hide with their node.
     struct CardObjects {
         Engine::Object* back = nullptr;
         Engine::SpriteRenderer* backSprite = nullptr;
@@ -121,10 +126,9 @@ private:
         std::string frontPicture, backPicture;
         Engine::SpriteRenderer* tick = nullptr;
         Engine::SpriteRenderer* cardIcon = nullptr;
-        // The burst where the face has grown out of its node, and the
-        // card's plays of it already burst.
-        Engine::ParticleEmitter* unlockedEffect = nullptr;
-        unsigned unlockedEffectPlays = 0;
+        // Hidden with their node: the button's look is applied again when
+        // the node shows.
+        bool hiddenWithNode = false;
     };
     // A holiday button's parts, each its own object under the button so
     // that each shows by the button's state: the challenge frame behind
@@ -139,6 +143,9 @@ private:
     };
     struct ButtonObjects {
         Engine::Object* object = nullptr;
+        // What the node's disc hangs from: the button's object, or the
+        // decoration's node container (which alone takes the scale-up).
+        Engine::Object* parts = nullptr;
         Engine::SpriteRenderer* disc = nullptr;
         Engine::UI::Label* label = nullptr;
         Common::KVTWorldSpaceButton2D* worldButton = nullptr;
@@ -163,10 +170,15 @@ private:
         std::vector<NodeObjects> nodes;
     };
     void EnsureElement(std::size_t slot, const KVTEventsHubSagaMapScrollerElement& element);
+    // Shows or hides the node's object and places it; true when shown.
+    bool PlaceNode(NodeObjects& n, const KVTEventsHubSagaMapScrollerElement& element,
+                   const KVTEventsHubSagaMapLevelNode& node);
     ButtonObjects& EnsureButton(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node,
                                 KVTEventsHubSagaMapNodeButtonBase& button);
-    void SyncButton(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
+    void SyncButton(ButtonObjects& b, KVTEventsHubSagaMapNodeButtonBase& button);
     void MakeHolidayParts(ButtonObjects& b, bool challenge, bool withLock);
+    // The decoration button's node container, bound to the button.
+    void MakeNodeContainer(ButtonObjects& b, KVTEventsHubSagaMapLevelNodeButtonDecoration& button);
     // The lock's and the badge button's pictures and drawing orders.
     KVTSagaMapLockObjects::Look LockLook() const;
     KVTEventsHubSagaMapBadgeNodeObjects::Look BadgeLook();
@@ -177,14 +189,15 @@ private:
     static Engine::ParticleSettings SparkSettings();
     Engine::ParticleEmitter& AddSparks(Engine::Object& o, const Engine::ParticleSettings& settings,
                                        int order);
-    void SyncEffect(ButtonObjects& b, const KVTEventsHubSagaMapNodeButtonBase& button);
+    // Binds the button's effect to its emitter, once.
+    void SyncEffect(ButtonObjects& b, KVTEventsHubSagaMapNodeButtonBase& button);
     void SyncHolidayParts(HolidayParts& h, const KVTHolidayEventsSagaMapLevelNodeButton& button);
     void SyncNumberText(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
     void MakeStars(NodeObjects& n);
-    void SyncStars(NodeObjects& n, const KVTEventsHubSagaMapLevelNode& node);
-    void MakeCard(ButtonObjects& b);
-    void SyncCard(CardObjects& c, const KVTEventsHubSagaMapLevelNodeButtonDecoration& button,
-                  bool shown);
+    // Binds the node's stars to their objects, once.
+    void SyncStars(NodeObjects& n, KVTEventsHubSagaMapLevelNode& node);
+    void MakeCard(ButtonObjects& b, KVTEventsHubSagaMapLevelNodeButtonDecoration& button);
+    void SyncCard(CardObjects& c, KVTEventsHubSagaMapLevelNodeButtonDecoration& button, bool shown);
     // A picture by a configuration's name: one of `list`, else a resource
     // path (".png" added when it has no extension); none when neither is.
     std::shared_ptr<const Engine::Texture> Picture(
@@ -220,6 +233,12 @@ private:
     // Prop sprites, reused across zones each frame.
     std::vector<Engine::Object*> props_;
     std::vector<const Engine::Texture*> propTextures_;
+    // The scroller of the map last synced, while it lives: its elements
+    // place the node colliders between syncs.
+    KVTEventsHubSagaMapProceduralVerticalScroller* syncedScroller_ = nullptr;
+    std::weak_ptr<const void> syncedScrollerLifetime_;
+    // Expires with the view, for the node collider sync on its root.
+    std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace KVT::Events

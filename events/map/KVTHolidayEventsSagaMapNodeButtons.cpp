@@ -1,5 +1,8 @@
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 
+#include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
+#include "events/map/KVTEventsHubSagaMapDecorationReveal.h"
 #include "events/map/KVTEventsHubSagaMapDefinitions.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapServices.h"
@@ -95,6 +98,12 @@ void KVTHolidayEventsSagaMapLevelNodeButtonChallenge::UpdateVisualState(NodeStat
     challengeLevelFrame = true;
 }
 
+Engine::Transform* KVTEventsHubSagaMapLevelNodeButtonDecoration::GetNodeButtonScaleTweenTransform()
+    const {
+    auto* container = nodeContainerTransform.Get();
+    return container ? &container->GetTransform() : nullptr;
+}
+
 void KVTEventsHubSagaMapLevelNodeButtonDecoration::UpdateState(std::int32_t levelNumber,
                                                                NodeState state, bool) {
     TakeLevelNumber(levelNumber);
@@ -133,12 +142,10 @@ void KVTEventsHubSagaMapLevelNodeButtonDecoration::UpdateVisualState(NodeState s
     if (!r.cardBackSprite.empty()) cardBackSprite.sprite = r.cardBackSprite;
     cardBackSprite.color = r.cardBackSpriteColor;
     cardBackOutlineSprite.color = r.cardBackOutlineColor;
-    if (const auto placement = FindPlacement()) {
-        cardBackSpot = placement->spot;
-        const bool open = state == NodeState::Unlocked || state == NodeState::Achieved;
-        card.UpdateState(static_cast<SagaMap::KVTNodeState>(state), placement->spot);
-        cardBackContainer = !open;
-    }
+    // The card stays where its reveal has it until the reveal ends.
+    if (const auto placement = FindPlacement(); placement && !revealing())
+        PlaceCardAtRest(placement->spot,
+                        state == NodeState::Unlocked || state == NodeState::Achieved);
     const bool locked = state == NodeState::Locked;
     nodeIncompleteSprite.active = locked;
     nodeCompletedSprite.active = centerSprite.active = levelNumberText.active = !locked;
@@ -146,18 +153,80 @@ void KVTEventsHubSagaMapLevelNodeButtonDecoration::UpdateVisualState(NodeState s
     achievedMarker.active = state == NodeState::Achieved;
 }
 
+KVTEventsHubSagaMapLevelNodeButtonDecoration::~KVTEventsHubSagaMapLevelNodeButtonDecoration() {
+    // Its tweens call back into the button: they stop with it.
+    if (decorationRevealSequence) {
+        decorationRevealSequence->onSequenceCompleted = nullptr;
+        decorationRevealSequence->CancelSequence(false, false, false);
+    }
+}
+
+void KVTEventsHubSagaMapLevelNodeButtonDecoration::PlaceCardAtRest(
+    const SagaMap::KVTSagaMapDecorationCard::Spot& slot, bool open) {
+    const auto at = Engine::Quaternion::Euler(0, 0, slot.rotation);
+    if (auto* back = cardBackContainerTransform.Get()) {
+        back->GetTransform().SetLocalPositionAndRotation(
+            {slot.position.x, slot.position.y, CARD_BACK_Z}, at);
+        back->SetActive(!open);
+    }
+    if (auto* front = cardFrontTransform.Get()) {
+        front->SetActive(open);
+        if (open) {
+            front->GetTransform().SetLocalPositionAndRotation(
+                {slot.position.x, slot.position.y, CARD_FRONT_Z}, at);
+            const float s = tuning.cardFrontDefaultScale;
+            front->GetTransform().SetLocalScale({s, s, s});
+        }
+    }
+}
+
 void KVTEventsHubSagaMapLevelNodeButtonDecoration::PlayUnlockAnimation(float delay,
                                                                        std::function<void()> done) {
+    auto* front = cardFrontTransform.Get();
     const auto placement = FindPlacement();
-    card.playAudioHook = [this](const char* hook) { Play(hook); };
     if (!placement) {
-        card.PlayReveal(std::nullopt, std::nullopt, delay, std::move(done));
+        if (front) front->SetActive(false);
+        if (done) done();
         return;
     }
-    card.PlayReveal(placement->node, placement->spot, delay, [this, done = std::move(done)] {
-        cardBackContainer = false;
-        if (done) done();
-    });
+    if (decorationRevealSequence) decorationRevealSequence->CancelSequence(false, false, false);
+    Play("sagaMapDecorationNodeUnlock");
+    // The face out of the node, at no size and unturned, over the nodes.
+    const SagaMap::KVTMapPoint node = placement->node;
+    if (front) {
+        front->GetTransform().SetLocalPositionAndRotation({node.x, node.y, CARD_FLIGHT_Z},
+                                                          Engine::Quaternion::Identity());
+        front->GetTransform().SetLocalScale({0, 0, 0});
+        front->SetActive(true);
+    }
+    cardFrontSortingOrder = DECORATION_FRONT_ANIMATION_SORTING_LAYER;
+    KVTDecorationRevealPlan plan;
+    plan.node = node;
+    plan.slot = placement->spot;
+    plan.flightZ = CARD_FLIGHT_Z;
+    plan.tuning = tuning;
+    plan.easings = easings;
+    plan.onGrown = [this] {
+        if (auto* effect = decorationUnlockedParticleEffect.Get()) {
+            if (auto* f = cardFrontTransform.Get()) {
+                const auto p = f->GetTransform().LocalPosition();
+                effect->GetTransform().SetLocalPosition({p.x, p.y, p.z - 0.1f});
+            }
+            effect->Emit(effect->Settings().maxParticles);
+        }
+        Play("sagaMapDecorationReveal");
+    };
+    plan.onSlingBegan = [this] { Play("sagaMapDecorationMovement"); };
+    decorationRevealSequence = MakeDecorationRevealSequence(front, plan);
+    decorationRevealSequence->onSequenceCompleted = [this](bool, bool) {
+        cardFrontSortingOrder = DECORATION_FRONT_DEFAULT_SORTING_LAYER;
+        if (auto* back = cardBackContainerTransform.Get()) back->SetActive(false);
+    };
+    decorationRevealSequence->StartSequence();
+    // The landing sound and the callback on the map's clock.
+    const auto timeline = SagaMap::BuildDecorationReveal(tuning, placement->spot.rotation, delay);
+    AfterDelay(timeline.landingSoundAt, [this] { Play("sagaMapDecorationCardLand"); });
+    AfterDelay(timeline.completeAt, std::move(done));
 }
 
 }  // namespace KVT::Events

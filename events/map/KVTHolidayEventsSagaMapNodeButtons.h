@@ -2,11 +2,14 @@
 // The holiday map's node buttons: the level node, the challenge node (the
 // same look in the challenge colours, framed) and the decoration node with
 // its card beside the path.
+#include <memory>
 #include <vector>
 
+#include "engine/render/ParticleEmitter.h"
 #include "events/map/KVTEventsHubSagaMapButtonParts.h"
 #include "events/map/KVTEventsHubSagaMapNodeRecords.h"
 #include "events/sagamap/KVTSagaMapDecorationCard.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 
 namespace KVT::Events {
 
@@ -60,24 +63,44 @@ protected:
 
 class KVTEventsHubSagaMapLevelNodeButtonDecoration : public KVTHolidayEventsSagaMapLevelNodeButton {
 public:
-    float nodeContainerScale = 1.0f;
+    // The node disc's transform (its object's handle), made by the scene view.
+    KVTSagaMapTransform nodeContainerTransform;
     KVTSagaMapSpritePart nodeIncompleteSprite, nodeCompletedSprite;
-    bool cardBackContainer = true;
-    SagaMap::KVTSagaMapDecorationCard::Spot cardBackSpot;
-    KVTSagaMapSpritePart cardBackSprite, cardBackOutlineSprite, cardFrontSprite;
-    SagaMap::KVTSagaMapDecorationCard card;  // the card front and its reveal
+    // The card slot beside the path: the card's back in it until the level
+    // opens. Hangs from the map's root, in the map's space.
+    KVTSagaMapTransform cardBackContainerTransform;
+    KVTSagaMapSpritePart cardBackSprite, cardBackOutlineSprite;
+    // The decoration card's face, from the map's root: at rest in the slot
+    // once the level is open, flying out of the node in the reveal.
+    KVTSagaMapTransform cardFrontTransform;
+    KVTSagaMapSpritePart cardFrontSprite;
+    SagaMap::KVTDecorationRevealTuning tuning;
+    SagaMap::KVTSagaMapDecorationCard::Easings easings;
+    // Bursts where the face has grown out of its node.
+    Engine::Handle<Engine::ParticleEmitter> decorationUnlockedParticleEffect;
+    static constexpr int DECORATION_FRONT_DEFAULT_SORTING_LAYER =
+        SagaMap::KVTSagaMapDecorationCard::DECORATION_FRONT_DEFAULT_SORTING_LAYER;
+    static constexpr int DECORATION_FRONT_ANIMATION_SORTING_LAYER =
+        SagaMap::KVTSagaMapDecorationCard::DECORATION_FRONT_ANIMATION_SORTING_LAYER;
+    // The reveal running or last run; kept until the next reveal.
+    std::unique_ptr<::KVT::UI::KVTTweenSequenceController> decorationRevealSequence;
+    // The drawing order of the card face, which the scene view gives its
+    // renderer.
+    int cardFrontSortingOrder = DECORATION_FRONT_DEFAULT_SORTING_LAYER;
+    // Depths in the map's space: the back and the face at rest behind the
+    // nodes, the face in flight in front of them.
+    static constexpr float CARD_BACK_Z = 0.6f, CARD_FRONT_Z = 0.55f, CARD_FLIGHT_Z = -0.8f;
+    bool revealing() const {
+        return decorationRevealSequence && decorationRevealSequence->isPlaying();
+    }
 
+    ~KVTEventsHubSagaMapLevelNodeButtonDecoration() override;
     NodeType GetNodeButtonType() const override { return NodeType::Decoration; }
     void UpdateState(std::int32_t levelNumber, NodeState state, bool force) override;
     void UpdateVisualState(NodeState state) override;
     void PlayUnlockAnimation(float delay, std::function<void()> onTimerComplete) override;
     // The current level's scale-up grows the node disc, not the card slot.
-    float GetNodeButtonScale() const override { return nodeContainerScale; }
-    void SetNodeButtonLocalScale(float s) override { nodeContainerScale = s; }
-    void Update(float seconds) override {
-        KVTHolidayEventsSagaMapLevelNodeButton::Update(seconds);
-        card.Update(seconds);
-    }
+    Engine::Transform* GetNodeButtonScaleTweenTransform() const override;
 
 private:
     // The decoration slot of this level's node and the node's place, from
@@ -87,6 +110,8 @@ private:
         SagaMap::KVTMapPoint node;
     };
     std::optional<Placement> FindPlacement() const;
+    // The back in its slot, shown or not; the face at rest there, or hidden.
+    void PlaceCardAtRest(const SagaMap::KVTSagaMapDecorationCard::Spot& slot, bool open);
 };
 
 }  // namespace KVT::Events

@@ -9,6 +9,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Physics2DTypes.h"
 #include "engine/physics2d/Touchable2D.h"
+#include "engine/physics2d/TransformSync2D.h"
 
 using namespace Engine;
 
@@ -158,6 +159,43 @@ TEST_F(Physics2DTest, TouchReachesOnlyTheNearestObjectsHandlers) {
     EXPECT_EQ(physics.SendTouchDown(IntoBoard(0, 0)).collider, &back);
     EXPECT_EQ(log, std::vector<std::string>{"back"});
     EXPECT_FALSE(physics.SendTouchDown(IntoBoard(4, 4)));
+}
+
+// Mirrors a model's x onto the collider's object when asked.
+class MirrorOfX : public TransformSync2D {
+public:
+    float modelX = 0.0f;
+    int syncs = 0;
+    void SyncTransforms2D() override {
+        ++syncs;
+        GetTransform().SetLocalPosition({modelX, 0, 0});
+    }
+};
+
+TEST_F(Physics2DTest, ASyncPlacesEveryActiveMirrorsCollidersAtOnce) {
+    BoxCollider2D& moving = Box("moving", {0, 0, 0});
+    auto& mirror = moving.GetObject().Add<MirrorOfX>();
+    BoxCollider2D& off = Box("off", {0, 5, 0});
+    auto& disabled = off.GetObject().Add<MirrorOfX>();
+    disabled.SetEnabled(false);
+    auto& hidden = world.CreateObject("hidden").Add<MirrorOfX>();
+    hidden.GetObject().SetActive(false);
+
+    mirror.modelX = 3.0f;
+    EXPECT_FALSE(physics.GetRayIntersection(IntoBoard(3, 0))) << "not moved before the sync";
+    physics.SyncTransforms();
+    EXPECT_EQ(physics.GetRayIntersection(IntoBoard(3, 0)).collider, &moving);
+    EXPECT_FALSE(physics.GetRayIntersection(IntoBoard(0, 0)));
+    EXPECT_EQ(mirror.syncs, 1);
+    EXPECT_EQ(disabled.syncs, 0);
+    EXPECT_EQ(hidden.syncs, 0);
+    // Enabled again, a mirror is asked again; destroyed, never.
+    disabled.SetEnabled(true);
+    hidden.GetObject().SetActive(true);
+    world.DestroyNow(mirror.GetObject());
+    physics.SyncTransforms();
+    EXPECT_EQ(disabled.syncs, 1);
+    EXPECT_EQ(hidden.syncs, 1);
 }
 
 TEST_F(Physics2DTest, BoxesComeFromSceneData) {

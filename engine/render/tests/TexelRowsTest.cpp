@@ -49,6 +49,7 @@ Texture Make(Kind kind, int w, int h) {
 struct Quad {
     float x0, y0, x1, y1;  // on the target
     float u0, v0, u1, v1;  // on the texture
+    float drift = 0;       // added to u at the bottom corners
 };
 
 struct Case {
@@ -89,8 +90,8 @@ std::vector<Color32> Draw(const Case& c, const Texture& tex, Options o) {
         const int base = static_cast<int>(v.size());
         v.push_back({q.x0, q.y0, c.tint, q.u0, q.v0});
         v.push_back({q.x1, q.y0, c.tint, q.u1, q.v0});
-        v.push_back({q.x1, q.y1, c.tint, q.u1, q.v1});
-        v.push_back({q.x0, q.y1, c.tint, q.u0, q.v1});
+        v.push_back({q.x1, q.y1, c.tint, q.u1 + q.drift, q.v1});
+        v.push_back({q.x0, q.y1, c.tint, q.u0 + q.drift, q.v1});
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     }
     if (!o.bands) {
@@ -153,6 +154,16 @@ std::vector<Case> Cases() {
          One(1.5f, 0.5f, 148.5f, 109.5f, 0.02f, 0, 0.97f, 1), false, 120, 40},
         {"the same flipped across", Kind::Holes, faded, BlendMode::Alpha,
          One(1.5f, 0.5f, 148.5f, 109.5f, 0.97f, 0, 0.02f, 1), false, 120, 40},
+        {"nearly upright (a cut piece's rounding)",
+         Kind::Holes,
+         warm,
+         BlendMode::Alpha,
+         {{4.5f, 3.5f, 140.5f, 100.5f, 0, 0, 1, 1, 1e-5f}}},
+        {"slanting a little",
+         Kind::Holes,
+         warm,
+         BlendMode::Alpha,
+         {{4.5f, 3.5f, 140.5f, 100.5f, 0, 0, 1, 1, 3e-3f}}},
         {"a single texel", Kind::Dot, faded, BlendMode::Alpha, One(20.5f, 10.5f, 90.5f, 60.5f)},
         {"one texel wide", Kind::Column, white, BlendMode::Alpha, One(-3, 2.5f, 120, 100)},
         {"edges cut by the clip", Kind::Holes, faded, BlendMode::Alpha,

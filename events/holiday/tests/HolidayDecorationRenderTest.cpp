@@ -2,8 +2,7 @@
 // the shipped templates), drawn offscreen: the win that opens a decoration
 // level walks the map there and reveals its card; midway the card (the
 // shipped decoration art, at the card's place, scale and tilt) is drawn over
-// the nodes around it. The events map's scene view draws no
-// decoration cards, so the test draws the map state itself. Set
+// the nodes around it. The test draws the map state itself. Set
 // HOLIDAY_SHOTS to a folder to keep the picture.
 #include <gtest/gtest.h>
 
@@ -11,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "events/holiday/tests/HolidayMapFixture.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
@@ -45,14 +46,22 @@ TEST_F(HolidayDecorationRenderTest, AWonDecorationLevelTurnsItsCardOver) {
     ASSERT_NE(decoration, nullptr);
     EXPECT_EQ(decoration->cardFrontSprite.sprite, "Images/Holiday/festive/decoration_1");
 
-    // Runs the walk until the card is midway through its reveal.
+    // The card's face is the object the reveal's tweens move.
+    const auto face = [&]() -> const Engine::Transform& {
+        return decoration->cardFrontTransform->GetTransform();
+    };
+    // Runs the walk (and the game loop's tweens) until the card is midway
+    // through its reveal.
     bool sawReveal = false;
-    for (int i = 0; i < 600 && !(sawReveal && decoration->card.scale() > 0.6f); ++i) {
+    for (int i = 0; i < 600 && !(sawReveal && face().LocalScale().x > 0.6f); ++i) {
         map->DoUpdate({1.0f / 60, 1.0f / 60});
-        sawReveal |= decoration->card.revealing();
+        Step(1.0f / 60);
+        sawReveal |= decoration->revealing();
     }
     ASSERT_TRUE(sawReveal);
-    ASSERT_TRUE(decoration->card.visible());
+    ASSERT_NE(decoration->cardFrontTransform.Get(), nullptr);
+    ASSERT_TRUE(decoration->cardFrontTransform->IsActiveSelf());
+    const Engine::Transform& t = face();
 
     // The picture: nodes 3 to 7 as discs, the card over them.
     const auto art = Engine::Texture::LoadFile(std::string(RUMMY_SOURCE_DIR) +
@@ -75,10 +84,9 @@ TEST_F(HolidayDecorationRenderTest, AWonDecorationLevelTurnsItsCardOver) {
                     shot.SetPixel(
                         x, y, level <= 5 ? Color32{60, 170, 90, 255} : Color32{150, 150, 160, 255});
     }
-    const auto& card = decoration->card;
-    const auto [kx, ky] = toPx(card.position());
-    const float w = 1.6f * kPx * card.scale(), h = w * art->Height() / art->Width();
-    const float a = card.rotation() * 3.14159265f / 180.0f;
+    const auto [kx, ky] = toPx({t.LocalPosition().x, t.LocalPosition().y});
+    const float w = 1.6f * kPx * t.LocalScale().x, h = w * art->Height() / art->Width();
+    const float a = t.LocalEulerAngles().z * 3.14159265f / 180.0f;
     for (int y = 0; y < shot.Height(); ++y)
         for (int x = 0; x < shot.Width(); ++x) {
             const float dx = x - kx, dy = y - ky;

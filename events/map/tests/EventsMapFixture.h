@@ -17,6 +17,7 @@
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/map/KVTSagaMapBlockerDefinition.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "ui/framework/tween/KVTTweenManager.h"
 
 namespace KVT::Events::Testing {
 
@@ -172,6 +173,7 @@ struct EventsMapRig {
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             map->DoUpdate({kFrame, kFrame});
+            tweens.DoUpdate({kFrame, kFrame});
             now = now.AddSeconds(kFrame);
         }
     }
@@ -181,6 +183,8 @@ struct EventsMapRig {
         return scroller().GetNodeForLevel(level);
     }
 
+    // The app's tween engine, which runs the decoration reveal.
+    ::KVT::UI::KVTTweenManager tweens;
     KVTEventsHubSagaMapDefinitions definitions;
     KVTSagaMapPropsDefinitions props;
     KVTEventsHubSagaMapServices services;

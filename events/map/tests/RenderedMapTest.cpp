@@ -14,6 +14,7 @@
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -35,6 +36,8 @@
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/engine_bound/KVTIUICanvas.h"
+#include "game/base/KVTWorldSpaceButton2D.h"
 
 namespace KVT::Events::Testing {
 namespace {
@@ -111,6 +114,22 @@ protected:
     Engine::SceneRenderer renderer;
     std::unique_ptr<KVTEventsHubSagaMapSceneView> scene;
 };
+
+// A decoration card's face and its slot, in the map's space.
+SagaMap::KVTMapPoint FacePosition(const KVTEventsHubSagaMapLevelNodeButtonDecoration& d) {
+    const Engine::Vector3 p = d.cardFrontTransform->GetTransform().LocalPosition();
+    return {p.x, p.y};
+}
+float FaceScale(const KVTEventsHubSagaMapLevelNodeButtonDecoration& d) {
+    return d.cardFrontTransform->GetTransform().LocalScale().x;
+}
+bool FaceShown(const KVTEventsHubSagaMapLevelNodeButtonDecoration& d) {
+    return d.cardFrontTransform.Get() && d.cardFrontTransform->IsActiveSelf();
+}
+SagaMap::KVTMapPoint SlotPosition(const KVTEventsHubSagaMapLevelNodeButtonDecoration& d) {
+    const Engine::Vector3 p = d.cardBackContainerTransform->GetTransform().LocalPosition();
+    return {p.x, p.y};
+}
 
 bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance = 45) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -330,6 +349,58 @@ TEST_F(RenderedEventsMap, TheNodesOwnNumberLabelIsDrawnBelowIt) {
 // path while the level is locked; when the level opens the face grows out
 // of the node over the map, is slung to the slot and rests there, and the
 // back is gone.
+// The current level's scale-up runs on the transform its button names: a
+// level button's own object; a decoration's node container alone, so its
+// card slot and the button's other parts keep their size. The node's own
+// object is never scaled.
+TEST_F(RenderedEventsMap, TheCurrentLevelGrowsOnItsButtonsScaleTweenTransform) {
+    holiday = true;
+    decorationLevels = {9};
+    Start(9);
+    Frames(30);
+    Draw("eventsmap_scale_decoration_current");
+    const float selected = definitions.scroller.selectedNodeScale;
+    ASSERT_GT(selected, 1.0f);
+    const auto own = [&](std::int32_t level) -> Engine::Transform& {
+        return Node(level)->activeButton()->worldButton->GetObject().GetTransform();
+    };
+    const auto tweened = [&](std::int32_t level) {
+        return Node(level)->activeButton()->GetNodeButtonScaleTweenTransform();
+    };
+    const auto show = [&](std::int32_t level) {
+        map->UpdateSagaMapCurrentLevel(level);
+        map->SetSagaMapToLevel(level, true, true);
+        Frames(30);
+    };
+    struct Case {
+        std::int32_t current;
+        std::int32_t level;
+        bool container;  // its scale tween transform is a part, not its own
+        float tweenedScale, ownScale;
+    };
+    for (const Case& c : {
+             Case{9, 9, true, selected, 1.0f},
+             Case{9, 10, false, 1.0f, 1.0f},
+             Case{10, 9, true, 1.0f, 1.0f},
+             Case{10, 10, false, selected, selected},
+         }) {
+        show(c.current);
+        ASSERT_NE(Node(c.level), nullptr) << c.level;
+        Engine::Transform* t = tweened(c.level);
+        ASSERT_NE(t, nullptr) << c.level;
+        EXPECT_EQ(t != &own(c.level), c.container) << c.current << "/" << c.level;
+        EXPECT_FLOAT_EQ(t->LocalScale().x, c.tweenedScale) << c.current << "/" << c.level;
+        EXPECT_FLOAT_EQ(own(c.level).LocalScale().x, c.ownScale) << c.current << "/" << c.level;
+        EXPECT_FLOAT_EQ(Node(c.level)->activeButton()->scale, c.tweenedScale);
+    }
+    // The decoration's container is the disc's object under the button.
+    auto* decoration =
+        dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(Node(9)->activeButton());
+    ASSERT_NE(decoration, nullptr);
+    ASSERT_NE(decoration->nodeContainerTransform.Get(), nullptr);
+    EXPECT_EQ(decoration->nodeContainerTransform->Parent(), &own(9).GetObject());
+}
+
 TEST_F(RenderedEventsMap, ADecorationCardTurnsOverWhenItsLevelOpens) {
     holiday = true;
     decorationLevels = {6, 9};
@@ -341,14 +412,14 @@ TEST_F(RenderedEventsMap, ADecorationCardTurnsOverWhenItsLevelOpens) {
     auto* card9 =
         dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(node9->activeButton());
     ASSERT_NE(card9, nullptr);
-    const SagaMap::KVTMapPoint slot = card9->cardBackSpot.position;
+    const SagaMap::KVTMapPoint slot = SlotPosition(*card9);
     EXPECT_TRUE(Near(PixelAt(slot), {140, 64, 153, 255}, 30)) << "level 9's back in its colour";
     // Level 6, passed, shows its face at rest in its slot: the tree card.
     auto* card6 = dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(
         Node(6) ? Node(6)->activeButton() : nullptr);
     ASSERT_NE(card6, nullptr);
-    const SagaMap::KVTMapPoint rest6 = card6->card.position();
-    EXPECT_TRUE(card6->card.visible());
+    const SagaMap::KVTMapPoint rest6 = FacePosition(*card6);
+    EXPECT_TRUE(FaceShown(*card6));
     EXPECT_TRUE(Near(PixelAt({rest6.x, rest6.y - 0.1f}), {40, 130, 70, 255}, 40))
         << "the tree's green";
 
@@ -359,19 +430,25 @@ TEST_F(RenderedEventsMap, ADecorationCardTurnsOverWhenItsLevelOpens) {
     map->SetSagaMapLevelMarkerToLevel(8, false);
     bool done = false;
     map->TransitionFromLastLevelToCurrentLevel([&] { done = true; });
-    for (int i = 0; i < 60 * 6 && !card9->card.revealing(); ++i) Frames(1);
-    ASSERT_TRUE(card9->card.revealing());
-    for (int i = 0; i < 60 * 3 && card9->card.scale() < 1.4f; ++i) Frames(1);
+    for (int i = 0; i < 60 * 6 && !card9->revealing(); ++i) Frames(1);
+    ASSERT_TRUE(card9->revealing());
+    ASSERT_NE(card9->decorationRevealSequence, nullptr);
+    EXPECT_EQ(card9->decorationRevealSequence->activeTweeners().size(), 6u);
+    for (int i = 0; i < 60 * 3 && FaceScale(*card9) < 1.4f; ++i) Frames(1);
     Draw("eventsmap_decoration_revealing");
-    EXPECT_EQ(card9->card.sortingOrder(), 15) << "the flying face is drawn over the nodes";
+    EXPECT_EQ(card9->cardFrontSortingOrder, 15) << "the flying face is drawn over the nodes";
     node9 = Node(9);
     ASSERT_NE(node9, nullptr);
-    EXPECT_TRUE(Near(PixelAt(card9->card.position()), {40, 130, 70, 255}, 40))
+    EXPECT_TRUE(Near(PixelAt(FacePosition(*card9)), {40, 130, 70, 255}, 40))
         << "the face over the node";
     // Grown out of the node, the face bursts into sparks round it.
-    for (int i = 0; i < 60 && card9->card.unlockedEffectPlays() == 0; ++i) Frames(1);
-    ASSERT_EQ(card9->card.unlockedEffectPlays(), 1u);
-    const SagaMap::KVTMapPoint from = card9->card.position();
+    const auto reveals = [&] {
+        return std::count(sounds.begin(), sounds.end(), "sagaMapDecorationReveal");
+    };
+    for (int i = 0; i < 60 && reveals() == 0; ++i) Frames(1);
+    ASSERT_EQ(reveals(), 1);
+    ASSERT_NE(card9->decorationUnlockedParticleEffect.Get(), nullptr);
+    const SagaMap::KVTMapPoint from = FacePosition(*card9);
     Draw("eventsmap_decoration_burst_start");
     for (int i = 0; i < 9; ++i) world->RunFrame(1.0 / 60);
     Draw("eventsmap_decoration_burst");
@@ -385,13 +462,30 @@ TEST_F(RenderedEventsMap, ADecorationCardTurnsOverWhenItsLevelOpens) {
         farthest =
             std::max(farthest, std::hypot(spark.position.x - from.x, spark.position.y - from.y));
     EXPECT_GT(farthest, 0.8f) << "flying out from behind the face";
+    // Slung towards its slot, tilted, part way there.
+    const auto slung = [&] {
+        return std::count(sounds.begin(), sounds.end(), "sagaMapDecorationMovement");
+    };
+    for (int i = 0; i < 120 && slung() == 0; ++i) Frames(1);
+    ASSERT_EQ(slung(), 1);
+    Frames(30);
+    Draw("eventsmap_decoration_slung");
+    const SagaMap::KVTMapPoint flying = FacePosition(*card9), to = SlotPosition(*card9);
+    EXPECT_GT(std::hypot(flying.x - from.x, flying.y - from.y), 0.05f) << "left the node";
+    EXPECT_LT(std::hypot(flying.x - to.x, flying.y - to.y),
+              std::hypot(from.x - to.x, from.y - to.y))
+        << "nearer its slot";
+    const float tilt = card9->cardFrontTransform->GetTransform().LocalEulerAngles().z;
+    EXPECT_GT(std::min(tilt, 360.0f - tilt), 0.5f) << "tilted in its sling";
     Frames(60 * 5);
     Draw("eventsmap_decoration_after");
     EXPECT_TRUE(done);
-    EXPECT_FALSE(card9->card.revealing());
-    EXPECT_FALSE(card9->cardBackContainer);
-    const SagaMap::KVTMapPoint rest9 = card9->card.position();
-    EXPECT_NEAR(rest9.x, card9->cardBackSpot.position.x, 1e-3);
+    EXPECT_FALSE(card9->revealing());
+    EXPECT_FALSE(card9->cardBackContainerTransform->IsActiveSelf());
+    EXPECT_EQ(card9->cardFrontSortingOrder, 7);
+    const SagaMap::KVTMapPoint rest9 = FacePosition(*card9);
+    EXPECT_NEAR(rest9.x, SlotPosition(*card9).x, 1e-3);
+    EXPECT_NEAR(rest9.y, SlotPosition(*card9).y, 1e-3);
     EXPECT_TRUE(Near(PixelAt({rest9.x, rest9.y - 0.1f}), {40, 130, 70, 255}, 40))
         << "the face rests in the slot";
 }
@@ -413,7 +507,7 @@ TEST_F(RenderedEventsMap, TheHolidayNodesPartsShowByTheirState) {
     ASSERT_TRUE(n7 && n8 && n9);
     ASSERT_EQ(n9->activeButton()->type(), KVTEventsHubSagaMapNodeType::Challenge);
     const auto at = [&](const KVTEventsHubSagaMapLevelNode* n, float dx, float dy) {
-        const float s = n->activeButton()->GetNodeButtonScale();
+        const float s = n->activeButton()->scale;
         return PixelAt({n->position.x + dx * s, n->position.y + dy * s});
     };
     const Engine::Color32 lock{102, 25, 38, 255}, gold{240, 186, 40, 255},
@@ -478,7 +572,7 @@ TEST_F(RenderedEventsMap, TheBadgeNodesPartsShowByItsState) {
     };
     const auto at = [&](float dx, float dy) {
         const auto* node = Node(10);
-        const float s = node->activeButton()->GetNodeButtonScale();
+        const float s = node->activeButton()->scale;
         return PixelAt({node->position.x + dx * s, node->position.y + dy * s});
     };
     const auto show = [&](std::int32_t level) {
@@ -550,7 +644,7 @@ TEST_F(RenderedEventsMap, TheSouvenirShopOpensAndPaysOutByItsClips) {
     // A point of the shop: its x mirrored when it faces the path from the right.
     const auto at = [&](float dx, float dy) {
         const auto* node = Node(10);
-        const float s = node->activeButton()->GetNodeButtonScale();
+        const float s = node->activeButton()->scale;
         const float facing = shop()->yRotation == 180.0f ? -1.0f : 1.0f;
         return PixelAt({node->position.x + facing * dx * s, node->position.y + dy * s});
     };
@@ -794,6 +888,12 @@ TEST_F(RenderedEventsMap, ANodesStarsShowByHowManyOfHowManyAwarded) {
             EXPECT_EQ(Near(p, {255, 208, 50, 255}, 40) && !Near(p, before[i], 10), shown[i])
                 << c.visible << " of " << c.awarded << ", star " << i;
         }
+        // The node's own star objects: the left one shown and placed by it.
+        ASSERT_NE(node->leftStarSpriteContainer.Get(), nullptr);
+        EXPECT_EQ(node->leftStarSpriteContainer->GetObject().IsActiveSelf(), c.left);
+        if (c.left)
+            EXPECT_FLOAT_EQ(node->leftStarSpriteContainer->GetTransform().LocalPosition().x,
+                            -c.distance);
     }
     node->ToggleStarsVisibility(false);
     Draw("eventsmap_stars_hidden");
@@ -819,8 +919,8 @@ TEST_F(RenderedEventsMap, ADecorationFaceNamedByAResourcePathShowsThatPicture) {
     auto* card6 = dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(
         Node(6) ? Node(6)->activeButton() : nullptr);
     ASSERT_NE(card6, nullptr);
-    ASSERT_TRUE(card6->card.visible());
-    const SagaMap::KVTMapPoint rest = card6->card.position();
+    ASSERT_TRUE(FaceShown(*card6));
+    const SagaMap::KVTMapPoint rest = FacePosition(*card6);
     EXPECT_TRUE(Near(PixelAt({rest.x, rest.y - 0.05f}), {215, 40, 70, 255}, 40)) << "the heart";
 }
 
@@ -855,8 +955,12 @@ TEST_F(RenderedEventsMap, TheCurrentLevelSparklesUntilItsEffectIsHidden) {
     Draw("eventsmap_current_level_effect");
     auto* node8 = Node(8);
     ASSERT_NE(node8, nullptr);
-    const auto* effect = node8->activeButton()->GetHighestLevelEffect();
+    const auto* effect = std::as_const(*node8->activeButton()).GetHighestLevelEffect();
     ASSERT_TRUE(effect && effect->active);
+    // Its particles are the button's own emitter, playing.
+    ASSERT_NE(effect->particles.Get(), nullptr);
+    EXPECT_TRUE(effect->particles->GetObject().IsActiveSelf());
+    EXPECT_TRUE(effect->particles->IsPlaying());
     for (std::int32_t level : {6, 7, 9})
         if (const auto* node = Node(level))
             EXPECT_FALSE(node->activeButton()->GetHighestLevelEffect()->active) << level;
@@ -871,6 +975,7 @@ TEST_F(RenderedEventsMap, TheCurrentLevelSparklesUntilItsEffectIsHidden) {
     };
     const auto sparkling = around();
     node8->ToggleHighestLevelEffect(false, true);
+    EXPECT_FALSE(effect->particles->GetObject().IsActiveSelf()) << "hidden by the button";
     Draw("eventsmap_current_level_no_effect");
     const auto plain = around();
     int changed = 0;
@@ -929,6 +1034,59 @@ TEST_F(RenderedEventsMap, ATapOnANodeReportsItsLevelAndADragFromANodeScrollsTheM
     Touch(Engine::TouchPhase::Began, {4.0f, Node(8)->position.y});
     Touch(Engine::TouchPhase::Ended, {4.0f, Node(8)->position.y});
     EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(RenderedEventsMap, ATapRightAfterAScrollingFrameHitsTheNodeWhereItIsDrawn) {
+    Start(8);
+    Frames(30);
+    Draw("eventsmap_before_fling");
+    const float drawnY = Node(9)->position.y;
+    // A quick drag and a release: the map glides on, and the drawing is not
+    // synced again before the tap.
+    scroller().OnPointerDown({0, 0}, 0.0f);
+    scroller().OnDrag({0, 40}, 0.9f);
+    Frames(1);
+    scroller().OnPointerUp();
+    Frames(1);
+    const SagaMap::KVTMapPoint at = Node(9)->position;
+    ASSERT_GT(at.y - drawnY, KVTEventsHubSagaMapSceneView::NODE_SIZE)
+        << "the node moved off its last drawn place";
+    const auto tap = [&](Engine::TouchPhase phase) {
+        const Engine::Vector3 s = camera->WorldToScreenPoint({at.x, at.y, 0});
+        world->GetInput().BeginFrame();
+        world->GetInput().TouchChanged(0, phase, s.x, s.y);
+        world->RunFrame(1.0 / 60);
+    };
+    tap(Engine::TouchPhase::Began);
+    tap(Engine::TouchPhase::Ended);
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{9}));
+    // And that is where the frame draws it: level 9's locked disc.
+    Draw("eventsmap_tap_after_fling");
+    EXPECT_TRUE(Near(PixelAt({at.x, at.y - 0.1f}), {158, 158, 168, 255}));
+}
+
+TEST_F(RenderedEventsMap, EndMarginsGoThroughTheCanvasScaleAndTheCameraIntoMapUnits) {
+    Start(8);
+    scene->Sync(*map);  // gives the scroller its camera
+    struct Canvas : Common::KVTIUICanvas {
+        Engine::Vector2 GetCanvasSize() const override { return {360, 320}; }
+        Engine::Vector2 GetCanvasScaleFactor() const override { return {1, 2}; }
+    } canvas;
+    struct Registered {
+        explicit Registered(Common::KVTIUICanvas* c) { Common::KVTIUICanvas::SetInstance(c); }
+        ~Registered() { Common::KVTIUICanvas::SetInstance(nullptr); }
+    };
+    scroller().offsetFromBottomPhonePortrait = 64;
+    scroller().customOffsetFromBottom = 16;
+    const float mapUnitsPerPixel =
+        2 * camera->OrthographicSize() / static_cast<float>(target->Height());
+    // No UI canvas to scale by: the default factor.
+    EXPECT_NEAR(scroller().GetOffsetFromBottom(), 80 * scroller().canvasToWorld, 1e-4f);
+    {
+        Registered registered(&canvas);
+        EXPECT_NEAR(scroller().GetOffsetFromBottom(), 80 * 2 * mapUnitsPerPixel, 1e-4f);
+    }
+    EXPECT_EQ(scroller().GetOffsetFromTop(), 0.0f);
 }
 
 // The souvenir shop's tap comes through the engine's pointer to its badge

@@ -1,8 +1,9 @@
 // The events scroller's recycling operations on the 30-level test map: the
-// live list and the pool as elements, recycling a named element, and taking
-// an element out of the pool by template and index.
+// live list and the pool as elements, recycling a named element, taking an
+// element out of the pool by template and index, and the scroller's events.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "events/map/tests/EventsMapFixture.h"
@@ -80,6 +81,36 @@ TEST_F(EventsMapFixture, ThePoolGivesBackTheElementThatShowedTheIndexFirst) {
     // rest; the live list comes back sorted.
     scroller().SetScrollerAtNodeIndex(7);
     EXPECT_EQ(Indices(scroller().spawnedElements()), (std::vector<std::int64_t>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(EventsMapFixture, AThrowingScrollerListenerIsReportedAndTheOthersStillHear) {
+    Open(8);
+    KVT::Testing::LogCapture log;
+    int indexHeard = 0, speedHeard = 0;
+    const int first = 0, second = 0;
+    scroller().AddOnCurrentIndexUpdatedListener(
+        &first, [](const KVTEventsHubSagaMapScrollerElement*, bool) {
+            throw std::runtime_error("index listener failed");
+        });
+    scroller().AddOnCurrentIndexUpdatedListener(
+        &second, [&](const KVTEventsHubSagaMapScrollerElement*, bool) { ++indexHeard; });
+    scroller().onScrolling.Add(&first, [](float) { throw std::runtime_error("speed failed"); });
+    scroller().onScrolling.Add(&second, [&](float) { ++speedHeard; });
+
+    scroller().SetScrollerAtElementIndex(6, 0.0f);
+    EXPECT_EQ(indexHeard, 1);
+    scroller().OnPointerDown({0, 0}, 0.0f);
+    scroller().OnDrag({0, 40}, 0.9f);
+    Frames(1);
+    EXPECT_EQ(speedHeard, 1);
+    EXPECT_GE(log.errors.size(), 2u);
+    // Removed by their owner, they hear nothing more.
+    scroller().RemoveOnPowerUpToggledListener(&second);
+    scroller().RemoveScrollListener(&second);
+    scroller().SetScrollerAtElementIndex(3, 0.0f);
+    Frames(1);
+    EXPECT_EQ(indexHeard, 1);
+    EXPECT_EQ(speedHeard, 1);
 }
 
 }  // namespace

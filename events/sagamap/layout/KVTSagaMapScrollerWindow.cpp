@@ -334,6 +334,7 @@ void KVTSagaMapScrollerWindow::DoUpdate(float gameDeltaTime, float frameDeltaTim
     if (!autoScrolling_) UpdateScrollSpeed(gameDeltaTime);
     if (currentScrollSpeed_ != 0.0f && std::isfinite(currentScrollSpeed_)) {
         UpdateElementPositions(currentScrollSpeed_, false);
+        if (observer_) observer_->SyncTransforms();
         currentScrollSpeed_ = Engine::Math::SmoothDamp(
             currentScrollSpeed_, 0.0f, currentScrollVelocity_, settings_.autoScrollTime,
             settings_.autoScrollMaxSpeed, frameDeltaTime);

@@ -71,6 +71,9 @@ public:
                                        bool /*isManualScroll*/) {}
     // The live elements changed: marker and blocker follow their nodes.
     virtual void OnElementsChanged() {}
+    // A moving frame's position pass is done: whatever is hit where the
+    // elements are drawn (node buttons' colliders) should follow at once.
+    virtual void SyncTransforms() {}
     virtual void OnScrolling(float /*speed*/) {}
     virtual void OnCancelButtonClicks() {}
     // The smallest offset a pass may move the strip by (the events map's
