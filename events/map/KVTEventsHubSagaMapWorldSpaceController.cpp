@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
 #include "foundations/extensions/DelegateExtensions.h"
@@ -201,13 +202,18 @@ void KVTEventsHubSagaMapWorldSpaceController::UpdateBackgroundSize() {
 void KVTEventsHubSagaMapWorldSpaceController::UpdateLayout() {
     UpdateBackgroundSize();
     scrollView_->UpdateScrollerSize(CurrentView());
-    if (transitionInProgress_) return;
-    if (!initializedScrollerSize_) {
-        scrollView_->SetSagaMapToLevel(currentDisplayedLevel_, true, false);
-        initializedScrollerSize_ = true;
-    } else {
-        scrollView_->RefreshScrollerLayout();
+    if (!transitionInProgress_) {
+        if (!initializedScrollerSize_) {
+            scrollView_->SetSagaMapToLevel(currentDisplayedLevel_, true, false);
+            initializedScrollerSize_ = true;
+        } else {
+            scrollView_->RefreshScrollerLayout();
+        }
     }
+    // What takes taps (the nodes' colliders) follows the moved map at once,
+    // not at the frame's end.
+    if (Engine::Camera* camera = sagaMapCamera())
+        Engine::Physics2D(camera->GetWorld()).SyncTransforms();
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::RefreshLevelBlocker() {

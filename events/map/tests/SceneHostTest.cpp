@@ -12,6 +12,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -235,6 +237,24 @@ TEST_F(SceneHostTest, TheDrawingIsCutToTheScreensMaskWhileItLives) {
     Frame();
     Frame();
     EXPECT_EQ(host.camera().Scissor(), Engine::Rect(0, 0, 1, 1));
+}
+
+// A layout pass that moves the map (here the first, which puts it back at
+// the displayed level) moves the nodes' colliders with it at once: a tap
+// before the frame's end meets a node where the node now is.
+TEST_F(SceneHostTest, ALayoutPassMovesTheNodesCollidersAtOnce) {
+    MakeHost();
+    map->SetSagaMapToLevel(25, true, true);
+    Frame();
+    map->UpdateLayout();
+    const auto* node8 = Node(8);
+    ASSERT_NE(node8, nullptr);
+    Engine::Physics2D physics(*world);
+    const Engine::Collider2D* hit = physics.OverlapPoint({node8->position.x, node8->position.y});
+    ASSERT_NE(hit, nullptr);
+    const Engine::Vector3 at = hit->GetObject().GetTransform().Position();
+    EXPECT_NEAR(at.x, node8->position.x, 1e-3f);
+    EXPECT_NEAR(at.y, node8->position.y, 1e-3f);
 }
 
 // Whichever goes first, nothing is left behind or reached through.
