@@ -4,7 +4,8 @@
 // off and gleams on its own material, the no-ads reward swaps its sprite,
 // the header shows the level bar, the rewards badge is drawn until the
 // collection opens, the safe area grows header and footer, the back key
-// acts as home, landscape screens take the landscape layout, and the
+// acts as home, landscape screens take the landscape layout (where the
+// scrapbook's slide-in brings the home button to the front), and the
 // dismissal destroys the screen and the map. Set EVENTSMAP_SHOTS to keep
 // the pictures.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "content/assets/KVTHotSwapBank.h"
 #include "content/audio/KVTAudioManager.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
@@ -126,15 +128,23 @@ TEST_F(MapScreenTest, ShowingSwapsTheCamerasAndDismissalDestroysScreenAndMap) {
     const auto logged = Logged();
     EXPECT_NE(std::find(logged.begin(), logged.end(), "5 EventMapShown"), logged.end());
     Shot("eventsmap_screen");
-    // Another screen over the map takes it away for a while, cameras and all.
+    // Another screen over the map takes it away for a while, cameras and
+    // all, and gives it back where the player had scrolled it.
+    map->SetSagaMapToLevel(20, true, true);
+    const auto scrolledTo = map->sagaMapWorldSpaceScrollView().GetCurrentScrollerIndex();
+    ASSERT_NE(scrolledTo,
+              map->sagaMapWorldSpaceScrollView().GetScrollerIndexForCurrentHighestLevel(7));
     screen->HideTemporarily();
     EXPECT_EQ(camerasOn(), 0);
     EXPECT_TRUE(gameCamera);
     EXPECT_FALSE(map->active());
+    EXPECT_FALSE(map->scroller().active());
     screen->ShowTemporarily();
     EXPECT_EQ(camerasOn(), 3);
     EXPECT_FALSE(gameCamera);
     EXPECT_TRUE(map->active());
+    EXPECT_TRUE(map->scroller().active());
+    EXPECT_EQ(map->sagaMapWorldSpaceScrollView().GetCurrentScrollerIndex(), scrolledTo);
     // Settings log the map's entry point.
     screen->ShowSettings();
     EXPECT_EQ(Logged().back(), "4 SettingsEnter parameter_settings_entry_point=TravelSagaMap")
@@ -378,6 +388,47 @@ TEST_F(LandscapeMapScreenTest, ALandscapeScreenShowsTheLandscapeLayout) {
     EXPECT_EQ(e->headerLandscapeBottomImage->GetColor(), Engine::Color(0.8f, 0.3f, 0.3f, 1.0f));
     screen->ViewWillBeShown();
     Shot("eventsmap_screen_landscape");
+}
+
+// The souvenir screen over layouts without a scrapbook: the shown one is
+// reported at the slide-in, which calls nothing back, and the landscape
+// layout's home button comes to its front where it stood.
+TEST_F(LandscapeMapScreenTest, TheScrapbookSlideInBringsTheLandscapeHomeButtonToTheFront) {
+    Open(8);
+    std::string text = ReadAsset("eventsmap/screens/KVTEventsHubSagaMapScreen.json");
+    const std::string from = "\"KVTTravelEventsHubSagaMapScreenController\"";
+    ASSERT_NE(text.find(from), std::string::npos);
+    text.replace(text.find(from), from.size(),
+                 "\"KVTTravelSouvenirEventsHubSagaMapScreenController\"");
+    const auto controller = Engine::ObjectTemplate::FromText(text, "SouvenirScreen.json");
+    auto* screen =
+        KVT::UI::InstantiateMultiLayoutUI<UI::KVTTravelSouvenirEventsHubSagaMapScreenController>(
+            *ui, *controller);
+    ASSERT_NE(screen, nullptr);
+    screen->services.uiManager = ui.get();
+    screen->Configure(map.get(), "Souvenirs", {}, nullptr);
+    screen->GetObject().SetActive(true);
+    auto* e = screen->currentlyDisplayedElement;
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->GetObject().Name(), "KVTEventsHubSagaMapScreenLandscape");
+    Engine::Object& home = e->buttonHome->GetObject();
+    ASSERT_NE(home.Parent(), &e->GetObject()) << "the template nests the home button";
+    const Engine::Vector3 at = home.GetTransform().Position();
+    bool slid = false;
+    {
+        ::KVT::Testing::LogCapture log;
+        screen->AnimateScrapbookSlideIn([&] { slid = true; });
+        EXPECT_NE(log.All().find("KVTTravelSouvenirEventsHubSagaMapScreenController's layout is "
+                                 "not KVTTravelSouvenirEventsHubSagaMapScreenElements"),
+                  std::string::npos)
+            << log.All();
+    }
+    EXPECT_FALSE(slid);
+    EXPECT_EQ(home.Parent(), &e->GetObject());
+    EXPECT_EQ(home.SiblingIndex(), e->GetObject().ChildCount() - 1);
+    const Engine::Vector3 now = home.GetTransform().Position();
+    EXPECT_NEAR(now.x, at.x, 1e-3f);
+    EXPECT_NEAR(now.y, at.y, 1e-3f);
 }
 
 }  // namespace
