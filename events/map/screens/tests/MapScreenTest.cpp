@@ -406,7 +406,10 @@ TEST_F(LandscapeMapScreenTest, TheScrapbookSlideInBringsTheLandscapeHomeButtonTo
             *ui, *controller);
     ASSERT_NE(screen, nullptr);
     screen->services.uiManager = ui.get();
-    screen->Configure(map.get(), "Souvenirs", {}, nullptr);
+    UI::KVTEventsHubSagaMapScreenThemeConfig theme;
+    theme.footerColor = {0.16f, 0.36f, 0.6f, 1.0f};
+    theme.homeButtonColor = {0.95f, 0.55f, 0.3f, 1.0f};
+    screen->Configure(map.get(), "Souvenirs", theme, nullptr);
     screen->GetObject().SetActive(true);
     auto* e = screen->currentlyDisplayedElement;
     ASSERT_NE(e, nullptr);
@@ -429,6 +432,8 @@ TEST_F(LandscapeMapScreenTest, TheScrapbookSlideInBringsTheLandscapeHomeButtonTo
     const Engine::Vector3 now = home.GetTransform().Position();
     EXPECT_NEAR(now.x, at.x, 1e-3f);
     EXPECT_NEAR(now.y, at.y, 1e-3f);
+    screen->ViewWillBeShown();
+    Shot("eventsmap_souvenir_landscape_home_in_front");
 }
 
 }  // namespace
