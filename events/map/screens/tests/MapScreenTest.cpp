@@ -42,6 +42,15 @@ using UI::KVTEventsHubSagaMapScreenController;
 using UI::KVTEventsHubSagaMapScreenElements;
 using UI::KVTTravelEventsHubSagaMapScreenController;
 
+// The shipped screen template with its controller of `type`.
+std::shared_ptr<const Engine::ObjectTemplate> ScreenTemplateOf(const std::string& type) {
+    std::string text = ReadAsset("eventsmap/screens/KVTEventsHubSagaMapScreen.json");
+    const std::string from = "\"KVTTravelEventsHubSagaMapScreenController\"";
+    if (const auto at = text.find(from); at != std::string::npos)
+        text.replace(at, from.size(), "\"" + type + "\"");
+    return Engine::ObjectTemplate::FromText(text, type + ".json");
+}
+
 class MapScreenTest : public ::testing::Test,
                       public ControlsTest::ControlsFixture,
                       public EventsMapRig {
@@ -204,6 +213,45 @@ TEST_F(MapScreenTest, TheSafeAreaGrowsHeaderAndFooterAndPlacesTheScrollArea) {
     EXPECT_FLOAT_EQ(e->scrollArea->OffsetMax().x, -20.0f);
     // Below the top inset and the two header rows of 150.
     EXPECT_FLOAT_EQ(e->scrollArea->OffsetMax().y, -(90.0f + 300.0f));
+}
+
+// Under a notch the map screen's header grows by the top inset and the map
+// starts below its last row; the kinds' screens keep their designed sizes.
+TEST_F(MapScreenTest, UnderANotchOnlyTheMapScreenItselfGrowsItsHeader) {
+    Open(8);
+    struct Case {
+        const char* type;
+        bool insets;
+    };
+    const Case cases[] = {{"KVTEventsHubSagaMapScreenController", true},
+                          {"KVTHolidayEventsHubSagaMapScreenController", false},
+                          {"KVTTravelEventsHubSagaMapScreenController", false},
+                          {"KVTTravelSouvenirEventsHubSagaMapScreenController", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        world.GetScreen().SetSafeArea({0, 0, 1080, 1920});
+        auto* screen = KVT::UI::InstantiateMultiLayoutUI<KVTEventsHubSagaMapScreenController>(
+            *ui, *ScreenTemplateOf(c.type));
+        ASSERT_NE(screen, nullptr);
+        screen->services.uiManager = ui.get();
+        screen->Configure(map.get(), "Notch", {}, nullptr);
+        auto* e = screen->currentlyDisplayedElement;
+        ASSERT_NE(e, nullptr);
+        const float header = e->headerBackgroundHeight;
+        const float areaTop = e->scrollArea->OffsetMax().y;
+        // A notch of 90 pixels at the top.
+        world.GetScreen().SetSafeArea({0, 0, 1080, 1920 - 90});
+        screen->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+        const float grown = e->headerBackgroundRect->SizeDelta().y - header;
+        if (c.insets) {
+            EXPECT_GT(grown, 0.0f);
+            EXPECT_NEAR(e->scrollArea->OffsetMax().y, areaTop - grown, 0.01f);
+        } else {
+            EXPECT_FLOAT_EQ(grown, 0.0f);
+            EXPECT_FLOAT_EQ(e->scrollArea->OffsetMax().y, areaTop);
+        }
+        world.Destroy(screen->GetObject());
+    }
 }
 
 TEST_F(MapScreenTest, TheHeaderShowsTheLevelBarAndTheRewardsBadgeIsDrawnUntilTheCollectionOpens) {
@@ -395,15 +443,9 @@ TEST_F(LandscapeMapScreenTest, ALandscapeScreenShowsTheLandscapeLayout) {
 // layout's home button comes to its front where it stood.
 TEST_F(LandscapeMapScreenTest, TheScrapbookSlideInBringsTheLandscapeHomeButtonToTheFront) {
     Open(8);
-    std::string text = ReadAsset("eventsmap/screens/KVTEventsHubSagaMapScreen.json");
-    const std::string from = "\"KVTTravelEventsHubSagaMapScreenController\"";
-    ASSERT_NE(text.find(from), std::string::npos);
-    text.replace(text.find(from), from.size(),
-                 "\"KVTTravelSouvenirEventsHubSagaMapScreenController\"");
-    const auto controller = Engine::ObjectTemplate::FromText(text, "SouvenirScreen.json");
     auto* screen =
         KVT::UI::InstantiateMultiLayoutUI<UI::KVTTravelSouvenirEventsHubSagaMapScreenController>(
-            *ui, *controller);
+            *ui, *ScreenTemplateOf("KVTTravelSouvenirEventsHubSagaMapScreenController"));
     ASSERT_NE(screen, nullptr);
     screen->services.uiManager = ui.get();
     UI::KVTEventsHubSagaMapScreenThemeConfig theme;
