@@ -139,8 +139,9 @@ void KVTEventsHubSagaMapLevelNode::UpdateActiveNodeButton(bool transition, bool 
     const std::int32_t n = levelNumber();
     const auto state = static_cast<NodeState>(SagaMap::NodeStateFor(n, l, transition));
     button->UpdateState(n, state, false);
-    // A scale-up under way would undo the scale set now.
+    // A scale-up under way, or an effect delay, would undo what is set now.
     KillScaleTween();
+    const unsigned applied = ++applied_;
     if (n != l || transition) {
         button->SetNodeButtonLocalScale({1, 1, 1});
         button->ToggleHighestLevelEffect(false, true);
@@ -178,8 +179,9 @@ void KVTEventsHubSagaMapLevelNode::UpdateActiveNodeButton(bool transition, bool 
         return;
     }
     if (sagaMapShown && host_.countdowns) {
-        host_.countdowns->Start(NODE_SCALE_DURATION, [this, button] {
-            if (activeButton_ == button) button->ToggleHighestLevelEffect(true, false);
+        host_.countdowns->Start(NODE_SCALE_DURATION, [this, button, applied] {
+            if (activeButton_ == button && applied_ == applied)
+                button->ToggleHighestLevelEffect(true, false);
         });
     } else if (button->DoesHighestLevelEffectRepeat()) {
         button->ToggleHighestLevelEffect(true, false);

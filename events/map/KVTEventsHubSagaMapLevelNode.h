@@ -134,6 +134,10 @@ private:
     // running.
     std::shared_ptr<::KVT::UI::KVTScaleTweener> scaleTween_;
     void KillScaleTween();
+    // Counts the states applied: the effect's delay after the map shows
+    // goes only while no other state was applied since (a node given another
+    // level, or the current level moved on, keeps its effect hidden).
+    unsigned applied_ = 0;
 };
 
 }  // namespace KVT::Events

@@ -50,6 +50,26 @@ TEST_F(EventsMapFixture, ANodesStateScaleAndEffectFollowTheCurrentLevel) {
     }
 }
 
+// The effect's delay after the map shows lapses when another state is
+// applied before it ends: the node given a new level, or the transition
+// begun, keeps its effect hidden.
+TEST_F(EventsMapFixture, TheEffectDelayAfterTheMapShowsLapsesWithANewState) {
+    Open(10);
+    Frames(30);
+    auto* node = Node(10);
+    ASSERT_NE(node, nullptr);
+    const auto* effect = node->activeButton()->GetHighestLevelEffect();
+    node->UpdateActiveNodeButton(false, false, true);
+    node->UpdateActiveNodeButton(true, false, false);
+    Frames(30);
+    EXPECT_FALSE(effect->active);
+    node->UpdateActiveNodeButton(false, false, true);
+    node->ToggleHighestLevelEffect(false, true);
+    EXPECT_FALSE(effect->active);
+    Frames(30);
+    EXPECT_TRUE(effect->active) << "nothing else applied: the delay shows it";
+}
+
 // The scale-up is a pooled scale tween of the tween engine on the button's
 // scale tween transform: it grows over 0.2 s, then shows the effect. A new
 // state applied while it runs stops it, so it neither grows the button back
