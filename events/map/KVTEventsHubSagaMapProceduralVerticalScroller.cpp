@@ -391,6 +391,8 @@ float KVTEventsHubSagaMapProceduralVerticalScroller::GetOffsetFromBottom() const
 void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateScrollRectSize(
     const KVTEventsHubSagaMapView& view, float offsetFromTop, float offsetFromBottom) {
     view_ = inputRect_ = view;
+    // A turned phone changes how the elements place their decorations.
+    for (auto& e : elements_) e->SetDeviceLayout(view_.isTablet, view_.isPortrait);
     UpdateScrollRectSize(offsetFromTop, offsetFromBottom);
 }
 
