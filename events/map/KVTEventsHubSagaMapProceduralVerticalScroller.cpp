@@ -461,11 +461,19 @@ std::optional<float> KVTEventsHubSagaMapProceduralVerticalScroller::WorldHeightO
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnPointerDown(SagaMap::KVTScreenPoint p) {
-    if (const auto y = WorldHeightOf(p)) OnPointerDown(p, *y);
+    // Without a map camera a touch starts no drag, but it still stops an
+    // automatic scroll.
+    if (const auto y = WorldHeightOf(p))
+        OnPointerDown(p, *y);
+    else
+        window_.OnPointerDown(p, 0.0f, false);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnDrag(SagaMap::KVTScreenPoint p) {
-    if (const auto y = WorldHeightOf(p)) OnDrag(p, *y);
+    if (const auto y = WorldHeightOf(p))
+        OnDrag(p, *y);
+    else
+        window_.OnDrag(p, 0.0f, false);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnPointerUp() {
