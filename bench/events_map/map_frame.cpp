@@ -56,6 +56,10 @@ struct Map {
         *KVTEventsHubSagaMapDefinitions::FromJson(Read("eventsmap/test/map_definitions.json"));
     MapPathConfigData path{{0.55f, 0.55f, 0.6f, 1}, {0.98f, 0.78f, 0.2f, 1}};
     KVTSagaMapBlockerDefinition blocker;
+    // The map camera the scroller turns the pointer through: without one
+    // the map does not move.
+    Engine::World cameraWorld;
+    Engine::Camera& camera = cameraWorld.CreateObject("SagaMapCamera").Add<Engine::Camera>();
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> map;
     std::unique_ptr<KVTEventsHubSagaMapConfigData> config;
 
@@ -77,6 +81,7 @@ struct Map {
         map =
             KVTEventsHubSagaMapWorldSpaceController::Create(definitions, {}, std::move(background));
         map->SetScreen(720, 1280, false);
+        map->scroller().UpdateReferenceCamera(&camera);
         // The ground colours of the kinds' themes: a pale green under a blue
         // gradient for travel, sand for the souvenir kind.
         if (ground == Ground::Souvenir) {

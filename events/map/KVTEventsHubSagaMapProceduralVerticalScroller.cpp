@@ -70,6 +70,11 @@ KVTEventsHubSagaMapProceduralVerticalScroller::~KVTEventsHubSagaMapProceduralVer
     // Pending countdowns point into the elements: drop them first.
     countdowns_.Clear();
     window_.SetObserver(nullptr);
+    // The elements' scene objects are the scroller's own: they go with it,
+    // so a drawing that serves the next map shows none of them.
+    for (auto& e : elements_)
+        if (Engine::Object* object = e ? e->sceneObject.Get() : nullptr)
+            object->GetWorld().Destroy(*object);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::Configure(
@@ -79,7 +84,7 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::Configure(
     onNodeClicked_ = std::move(onNodeClicked);
     configured_ = true;
     inputTransform_ = inputTransform;
-    MakePoolContainer();
+    MakeContainers();
     CreateInputScrollRect(inputTransform);
     InitializePointerEvents();
 }
@@ -114,6 +119,14 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::SyncLevels() {
     window_.SetCurrentLevel(controller ? controller->currentDisplayedLevel() : 1);
     const std::int32_t clouds = GetCloudLevel();
     window_.SetPlacementLevelCap(clouds >= 1 ? std::optional<std::int64_t>(clouds) : std::nullopt);
+    SyncView();
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::SyncView() {
+    // The margins as they are now: the screen's extra margins are written
+    // directly, and the camera's projection may have changed.
+    window_.SetView(
+        {view_.yMin, view_.yMax, GetOffsetFromBottom(), GetOffsetFromTop(), view_.isPortrait});
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::SetScrollerAtElement(std::int64_t e,
@@ -149,12 +162,19 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::ShiftElement(Element* elemen
 
 KVTEventsHubSagaMapScrollerElement* KVTEventsHubSagaMapProceduralVerticalScroller::GetPooledElement(
     const SagaMap::KVTScrollerElementMetrics& prefab, std::int64_t elementIndex) {
+    // There is no pool before Configure.
+    if (!configured_) return nullptr;
     // Elements are pooled by their template's name.
     const auto& cycle = window_.cycle();
     for (int slot = 0; slot < cycle.TemplateCount(); ++slot) {
         if (cycle.TemplateAt(slot).name != prefab.name) continue;
         auto& e = ElementAt(window_.GetPooledElement(slot, elementIndex).slot);
         e.active = true;
+        if (Engine::Object* object = e.sceneObject.Get()) {
+            if (Engine::Object* container = scrollElementsContainer.Get())
+                object->SetParent(container, false);
+            object->SetActive(true);
+        }
         return &e;
     }
     return nullptr;
@@ -226,7 +246,7 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::SetSceneObject(Engine::Objec
         eventTriggerCollider =
             &Extensions::AddOrGetComponentIfExists<Engine::BoxCollider2D>(object);
     if (!configured_) return;
-    MakePoolContainer();
+    MakeContainers();
     CreateInputScrollRect(inputTransform_.Get());
     InitializePointerEvents();
     UpdateScrollRectSize(customOffsetFromTop, customOffsetFromBottom);
@@ -236,14 +256,56 @@ Engine::Object* KVTEventsHubSagaMapProceduralVerticalScroller::sceneObject() con
     return sceneObject_.Get();
 }
 
-void KVTEventsHubSagaMapProceduralVerticalScroller::MakePoolContainer() {
+void KVTEventsHubSagaMapProceduralVerticalScroller::MakeContainers() {
     Engine::Object* object = sceneObject_.Get();
-    if (!object || pooledElementsContainer.Get()) return;
-    // A scene object that served a map before keeps its container.
-    Engine::Object* container = object->FindChild(POOLED_ELEMENTS_CONTAINER_NAME);
-    pooledElementsContainer =
-        container ? container
-                  : &object->GetWorld().CreateObject(POOLED_ELEMENTS_CONTAINER_NAME, *object);
+    if (!object) return;
+    // A scene object that served a map before keeps its containers.
+    const auto child = [object](const char* name) {
+        Engine::Object* found = object->FindChild(name);
+        return found ? found : &object->GetWorld().CreateObject(name, *object);
+    };
+    if (!pooledElementsContainer.Get())
+        pooledElementsContainer = child(POOLED_ELEMENTS_CONTAINER_NAME);
+    if (!scrollElementsContainer.Get())
+        scrollElementsContainer = child(SCROLL_ELEMENTS_CONTAINER_NAME);
+    for (const auto& s : window_.spawnedElements()) {
+        MakeSceneObject(ElementAt(s.slot));
+        ShowSceneObjectLive(ElementAt(s.slot));
+    }
+    for (const auto& s : window_.elementPool()) {
+        MakeSceneObject(ElementAt(s.slot));
+        ShowSceneObjectPooled(ElementAt(s.slot));
+    }
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::MakeSceneObject(Element& e) {
+    Engine::Object* container = scrollElementsContainer.Get();
+    if (!container || e.sceneObject.Get()) return;
+    e.sceneObject = &container->GetWorld().CreateObject(e.name(), *container);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::ShowSceneObjectLive(Element& e) {
+    Engine::Object* object = e.sceneObject.Get();
+    if (!object) return;
+    if (Engine::Object* container = scrollElementsContainer.Get())
+        object->SetParent(container, false);
+    if (object->Name() != e.name()) object->SetName(e.name());
+    object->GetTransform().SetLocalPosition({0.0f, e.y, 0.0f});
+    object->SetActive(true);
+}
+
+void KVTEventsHubSagaMapProceduralVerticalScroller::ShowSceneObjectPooled(Element& e) {
+    Engine::Object* object = e.sceneObject.Get();
+    if (!object) return;
+    object->SetActive(false);
+    if (object->Name() != e.pooledName()) object->SetName(e.pooledName());
+    if (Engine::Object* container = pooledElementsContainer.Get())
+        object->SetParent(container, false);
+}
+
+bool KVTEventsHubSagaMapProceduralVerticalScroller::IsActiveInHierarchy() const {
+    const Engine::Object* object = sceneObject_.Get();
+    return active_ && (!object || object->IsActiveInHierarchy());
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::CreateInputScrollRect(
@@ -351,8 +413,7 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateScrollRectSize(float o
     view_ = inputRect_;
     customOffsetFromTop = offsetFromTop;
     customOffsetFromBottom = offsetFromBottom;
-    window_.SetView(
-        {view_.yMin, view_.yMax, GetOffsetFromBottom(), GetOffsetFromTop(), view_.isPortrait});
+    SyncView();
 }
 
 KVTEventsHubSagaMapProceduralVerticalScroller::MeasuredProjection
@@ -412,8 +473,12 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnPointerUp() {
 void KVTEventsHubSagaMapProceduralVerticalScroller::DoUpdate(const Common::KVTTimeVals& t) {
     SyncLevels();
     const auto before = window_.spawnedElements().empty() ? 0.0f : window_.spawnedElements()[0].y;
-    window_.DoUpdate(t.deltaGameTime(), t.deltaRealTime(), active_);
-    if (!active_) return;
+    const bool active = IsActiveInHierarchy();
+    // Without a reference camera the map stays put and nothing is reported;
+    // the blocker's countdown still runs.
+    window_.DoUpdate(t.deltaGameTime(), t.deltaRealTime(), active,
+                     referenceCamera_.Get() != nullptr);
+    if (!active) return;
     if (!window_.spawnedElements().empty() && window_.spawnedElements()[0].y != before)
         OnSagaMapElementsChanged();
     countdowns_.Advance(t.deltaRealTime());
@@ -612,6 +677,7 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementCreated(int slot, i
     setup.nodeNumberText = definitions_.nodeNumberText;
     element->DoFirstUpdate(setup);
     element->Init(config_);
+    MakeSceneObject(*element);
     // Read when a node fires, so a click handler configured later reaches
     // elements made before it.
     element->HookIntoPointerEvents([this](SagaMap::KVTScreenPoint p) { OnPointerDown(p); },
@@ -629,6 +695,7 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementSpawned(
     e.active = true;
     e.SetY(s.y);
     e.UpdateCurrentIndex(s.index, window_.settings().isInfinite, s.firstNode);
+    ShowSceneObjectLive(e);
     e.UpdateLevelNodesButtonType(false);
 }
 
@@ -637,6 +704,7 @@ void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementPooled(
     auto& e = ElementAt(s.slot);
     e.active = false;
     e.AssignName(e.pooledName());
+    ShowSceneObjectPooled(e);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnElementMoved(

@@ -60,6 +60,7 @@ public:
     static constexpr std::int32_t AMOUNT_OF_ITEMS_IN_SAGA_MAP_ELEMENT =
         SagaMap::KVTSagaMapScrollerWindow::AMOUNT_OF_ITEMS_IN_SAGA_MAP_ELEMENT;
     static constexpr const char* POOLED_ELEMENTS_CONTAINER_NAME = "PooledElementsContainer";
+    static constexpr const char* SCROLL_ELEMENTS_CONTAINER_NAME = "ScrollElementsContainer";
 
     // None (logged) when the definitions' element templates cannot form a map.
     static std::unique_ptr<KVTEventsHubSagaMapProceduralVerticalScroller> Create(
@@ -76,13 +77,19 @@ public:
     float customOffsetFromTop = 0.0f, customOffsetFromBottom = 0.0f;
     float canvasToWorld = 0.01f;
 
+    // The parent of the live elements' scene objects, whose heights are
+    // local positions (0, y, 0) in it: it sits at the map's origin, at the
+    // centre of the view, unscaled. Set by the map's drawing; a scroller
+    // given a scene object without one makes it under that object.
+    Engine::Handle<Engine::Object> scrollElementsContainer;
     // The touch area's parts. The UI rectangle on the screen's input layer
     // gives the touch and scroll area; the event trigger and its collider,
     // on the scroller's scene object, take the map's pointer events.
     Engine::Handle<Engine::UI::RectTransform> inputRectTransform;
     Engine::Handle<::KVT::UI::KVTEventTrigger> eventTrigger;
     Engine::Handle<Engine::BoxCollider2D> eventTriggerCollider;
-    // Made by Configure under the scroller's scene object, when it has one.
+    // Made by Configure under the scroller's scene object, when it has one:
+    // the parent of the pooled elements' scene objects.
     Engine::Handle<Engine::Object> pooledElementsContainer;
 
     // Stores the configuration and the node callback, hangs the pool's
@@ -95,7 +102,8 @@ public:
     // The scroller's own scene object, made by the map's drawing: the event
     // trigger and its collider are added to it when it has none, and a
     // scroller configured before it came gets its pool container and
-    // pointer events now.
+    // pointer events now. Elements made before it get their scene objects,
+    // live ones in the elements' container, pooled ones in the pool's.
     void SetSceneObject(Engine::Object& object);
     Engine::Object* sceneObject() const;
     // Nothing when the touch area is set; else the UI rectangle named
@@ -124,11 +132,13 @@ public:
     // otherwise); nothing for none or an element that is not live.
     void ShiftElement(Element* element, bool draggingUp);
     // Takes an element of that template out of the pool (the one that last
-    // showed `elementIndex` first), activated; makes one when the pool has
-    // none. The caller places it. None for a template not in the map.
+    // showed `elementIndex` first), activated and in the elements'
+    // container; makes one there when the pool has none. The caller places
+    // it. None before Configure or for a template not in the map.
     Element* GetPooledElement(const SagaMap::KVTScrollerElementMetrics& prefab,
                               std::int64_t elementIndex);
-    // Every live element to the pool.
+    // Every live element to the pool: inactive, named "PooledElement
+    // (<template name>)", in the pool's container.
     void Cleanup();
     void SortSpawnedElements();
     // The marker, the blocker and the clouds follow their nodes.
@@ -333,8 +343,24 @@ private:
         bool operator==(const MeasuredProjection&) const = default;
     };
     MeasuredProjection CurrentProjection() const;
-    void MakePoolContainer();
+    // The pool's and the elements' containers under the scroller's scene
+    // object (each unless it has one), and every element's scene object.
+    void MakeContainers();
+    // An element's scene object in the elements' container, named as the
+    // element is, unless it has one or there is no container.
+    void MakeSceneObject(Element& element);
+    // The element's scene object as a live element's (active, in the
+    // elements' container, at its height, named as the element is) or as a
+    // pooled one's (inactive, in the pool's container, named as pooled).
+    void ShowSceneObjectLive(Element& element);
+    void ShowSceneObjectPooled(Element& element);
+    // Whether the map moves this frame: shown, and its scene object (when
+    // it has one) active in the hierarchy.
+    bool IsActiveInHierarchy() const;
+    // The map's current level, the clouds' cap and the end margins as the
+    // window's, before it places or moves the strip.
     void SyncLevels();
+    void SyncView();
     // A margin of the current device and orientation plus the screen's own,
     // in world units.
     float EndMargin(float phonePortrait, float phoneLandscape, float tabletPortrait,

@@ -176,6 +176,8 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
     blockerLabel_->SetFontSize(9);
     clouds_ = &KVTEventsHubSagaMapCloudsObject::Create(world_, *root_,
                                                        {sprites_.cloud, sprites_.sky}, kClouds);
+    elementsContainer_ = &world_.CreateObject(
+        KVTEventsHubSagaMapProceduralVerticalScroller::SCROLL_ELEMENTS_CONTAINER_NAME, *root_);
     // The scroller's own object, behind the nodes: the scroller puts its
     // touch area's event trigger and collider on it.
     scrollerObject_ = &world_.CreateObject("EventsHubSagaMapScroller", *root_);
@@ -316,20 +318,25 @@ const std::shared_ptr<const Engine::Texture>* KVTEventsHubSagaMapSceneView::Name
     return nullptr;
 }
 
-void KVTEventsHubSagaMapSceneView::EnsureElement(
+bool KVTEventsHubSagaMapSceneView::EnsureElement(
     std::size_t slot, const KVTEventsHubSagaMapScrollerElement& element) {
     while (elements_.size() <= slot) elements_.push_back({});
     auto& e = elements_[slot];
-    if (e.object) return;
-    // Named after its template once: following the element's index would
-    // copy a name at every recycling.
-    e.object = &world_.CreateObject(element.originalName(), *root_);
+    Engine::Object* object = element.sceneObject.Get();
+    if (!object) return false;
+    if (e.source == element.sceneObject) return true;
+    // The element's own object, first seen here (or a new map's element in
+    // this slot): its nodes hang from it.
+    e = ElementObjects{};
+    e.object = object;
+    e.source = element.sceneObject;
     for (std::size_t i = 0; i < element.levelNodes.size(); ++i) {
         NodeObjects n;
         n.object = &world_.CreateObject("Node", *e.object);
         MakeStars(n);
         e.nodes.push_back(std::move(n));
     }
+    return true;
 }
 
 KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::EnsureButton(
@@ -588,7 +595,11 @@ void KVTEventsHubSagaMapSceneView::SyncStars(NodeObjects& n, KVTEventsHubSagaMap
 
 void KVTEventsHubSagaMapSceneView::SyncInputArea(
     KVTEventsHubSagaMapProceduralVerticalScroller& scroller) {
-    if (scroller.sceneObject() != scrollerObject_) scroller.SetSceneObject(*scrollerObject_);
+    if (scroller.sceneObject() != scrollerObject_) {
+        if (!scroller.scrollElementsContainer.Get())
+            scroller.scrollElementsContainer = elementsContainer_;
+        scroller.SetSceneObject(*scrollerObject_);
+    }
     if (auto* camera = camera_.Get()) scroller.UpdateReferenceCamera(camera);
 }
 
@@ -626,7 +637,9 @@ bool KVTEventsHubSagaMapSceneView::PlaceNode(NodeObjects& n,
     n.object->SetActive(shown);
     if (!shown) return false;
     // The current level's scale-up is the button's own, on its transform.
-    n.object->GetTransform().SetLocalPosition({node.position.x, node.position.y, kNodeZ});
+    // The element's object stands at the element's height.
+    n.object->GetTransform().SetLocalPosition(
+        {node.position.x, node.position.y - element.y, kNodeZ});
     return true;
 }
 
@@ -655,7 +668,7 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
     pathFill_->Begin();
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         auto& element = *elements[slot];
-        EnsureElement(slot, element);
+        if (!EnsureElement(slot, element)) continue;
         auto& e = elements_[slot];
         for (std::size_t i = 0; i < element.levelNodes.size(); ++i) {
             auto& node = element.levelNodes[i];

@@ -164,11 +164,14 @@ private:
         Engine::Object* starGroup = nullptr;
         Engine::Object* stars[3] = {};
     };
+    // An element's own scene object (the scroller's), with the nodes under it.
     struct ElementObjects {
         Engine::Object* object = nullptr;
+        Engine::Handle<Engine::Object> source;
         std::vector<NodeObjects> nodes;
     };
-    void EnsureElement(std::size_t slot, const KVTEventsHubSagaMapScrollerElement& element);
+    // False while the element has no scene object.
+    bool EnsureElement(std::size_t slot, const KVTEventsHubSagaMapScrollerElement& element);
     // Shows or hides the node's object and places it; true when shown.
     bool PlaceNode(NodeObjects& n, const KVTEventsHubSagaMapScrollerElement& element,
                    const KVTEventsHubSagaMapLevelNode& node);
@@ -228,6 +231,8 @@ private:
     // The scroller's scene object behind the nodes, given to the scroller
     // of the map synced (which makes its touch area on it).
     Engine::Object* scrollerObject_ = nullptr;
+    // The parent of the live elements' scene objects, at the map's origin.
+    Engine::Object* elementsContainer_ = nullptr;
     std::vector<ElementObjects> elements_;
     // Prop sprites, reused across zones each frame.
     std::vector<Engine::Object*> props_;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Object.h"
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
 #include "events/map/KVTEventsHubSagaMapDefinitions.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
@@ -208,6 +209,8 @@ void KVTEventsHubSagaMapScrollerElement::UpdatePropsZoneGuideObjectVisibility(bo
 void KVTEventsHubSagaMapScrollerElement::SetY(float height) {
     y = height;
     UpdateLocalPosition({0.0f, height});
+    if (Engine::Object* object = sceneObject.Get())
+        object->GetTransform().SetLocalPosition({0.0f, height, 0.0f});
     for (std::size_t i = 0; i < levelNodes.size(); ++i)
         levelNodes[i].SetPosition({nodeSpots_[i].x, nodeSpots_[i].y + height});
 }

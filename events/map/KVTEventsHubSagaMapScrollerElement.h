@@ -9,12 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "events/map/KVTEventsHubSagaMapDefinitions.h"
 #include "events/map/KVTEventsHubSagaMapLevelNode.h"
 #include "events/map/KVTEventsHubSagaMapPathSegment.h"
 #include "events/map/KVTSagaMapPropsGroup.h"
 #include "events/sagamap/KVTSagaMapDecorationCard.h"
 #include "events/sagamap/KVTVerticalScrollerElement.h"
+
+namespace Engine {
+class Object;
+}
 
 namespace KVT::Events {
 
@@ -35,6 +40,10 @@ public:
 
     bool active = true;
     float y = 0.0f;  // the element's height in the map container
+    // The element's own scene object, made by the scroller once it has a
+    // container for its elements: the drawing hangs the nodes from it, and
+    // it stands at (0, y, 0) in its container.
+    Engine::Handle<Engine::Object> sceneObject;
 
     std::vector<KVTEventsHubSagaMapLevelNode> levelNodes;
     std::vector<KVTEventsHubSagaMapPathSegment> pathSegments;
@@ -69,7 +78,7 @@ public:
         const KVTEventsHubSagaMapLevelNode& node) const;
     float GetDecorationNodeElementOffset(std::int64_t levelIndex) const;
     void UpdatePropsZoneGuideObjectVisibility(bool visible);
-    // Moves the element and its nodes to a height.
+    // Moves the element, its scene object and its nodes to a height.
     void SetY(float height);
     void Update(float seconds);
     // "PooledElement (<template name>)", made once.

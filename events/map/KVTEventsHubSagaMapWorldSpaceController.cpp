@@ -141,6 +141,12 @@ void KVTEventsHubSagaMapWorldSpaceController::ShowSagaMapElements(bool shown) {
     UpdateBlockedLevel(false);
 }
 
+void KVTEventsHubSagaMapWorldSpaceController::SetActive(bool active) {
+    active_ = active;
+    // The scroller takes no frames or touches while the map's object is off.
+    scrollView_->scroller().SetActive(active && scrollView_->active);
+}
+
 void KVTEventsHubSagaMapWorldSpaceController::EnableFrameRateLimiter(bool shown) {
     if (shown) {
         BlockFrameRateLimiter(frameRateLimiterBlockTime);
@@ -168,7 +174,7 @@ void KVTEventsHubSagaMapWorldSpaceController::Cleanup() {
     scrollView_->SetSagaMapConfigData(nullptr);
     destroyed_ = true;
     active_ = false;
-    if (OnSagaMapDestroyed) OnSagaMapDestroyed();
+    Extensions::InvokeNullCheck([this] { OnSagaMapDestroyed.Trigger(); });
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::SetScreen(float width, float height, bool isTablet) {
@@ -281,7 +287,7 @@ void KVTEventsHubSagaMapWorldSpaceController::UnblockLevel(std::function<void()>
     // the controller gone.
     scrollView_->PlayUnblockAnimation([this, done = std::move(onComplete)] {
         UpdateBlockedLevel(true);
-        if (done) done();
+        Extensions::InvokeNullCheck(done);
     });
 }
 
@@ -404,13 +410,13 @@ void KVTEventsHubSagaMapWorldSpaceController::FinishTransition(std::uint64_t run
     }
     transitionInProgress_ = false;
     if (transitionTargetBlocked_) {
-        if (onNodeBlocked_) onNodeBlocked_();
+        Extensions::InvokeNullCheck(onNodeBlocked_);
         if (const auto* blocker = Blocker())
             scrollView_->SetUnblockTime(blocker->blockerUnblockTime);
     }
     auto done = std::move(transitionComplete_);
     transitionComplete_ = nullptr;
-    if (done) done();
+    Extensions::InvokeNullCheck(done);
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::SelectHighestUnlockedLevel(

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "events/map/KVTEventsHubSagaMapBackground.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
@@ -67,6 +70,13 @@ struct EventsMapRig {
         ASSERT_NE(map, nullptr);
         map->destroyOnViewDismissed = true;
         map->SetScreen(720.0f, 1280.0f, false);
+        // The map camera the app's scene gives the scroller: without one
+        // the map does not move.
+        if (!cameraWorld) {
+            cameraWorld = std::make_unique<Engine::World>();
+            mapCamera = &cameraWorld->CreateObject("SagaMapCamera").Add<Engine::Camera>();
+        }
+        map->scroller().UpdateReferenceCamera(mapCamera);
         KVTEventsHubSagaMapConfigData* shown = nullptr;
         if (holiday) {
             shown = MakeHolidayConfig();
@@ -201,6 +211,8 @@ struct EventsMapRig {
     Engine::Color souvenirLockedNode{0.85f, 0.45f, 0.2f, 1.0f};
     Engine::Color souvenirGround{0.95f, 0.85f, 0.6f, 1.0f};
     std::unique_ptr<KVTTravelSouvenirEventsSagaMapConfigData> souvenirConfig;
+    std::unique_ptr<Engine::World> cameraWorld;
+    Engine::Camera* mapCamera = nullptr;
     std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> map;
     // The screen's input layer the touch area goes on; none for a map
     // without a scene.

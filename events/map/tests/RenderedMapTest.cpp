@@ -1253,6 +1253,15 @@ TEST_F(TouchAreaMap, ANewMapReusesTheTouchAreaRectangleOnTheInputLayer) {
     const float before = Node(8)->position.y;
     Drag(Beside(*Node(8)));
     EXPECT_LT(Node(8)->position.y, before - 0.5f);
+    // Only the new map's elements hang in the drawing, and a tap reaches
+    // the new map's node.
+    world->RunFrame(1.0 / 60);
+    EXPECT_EQ(scroller().scrollElementsContainer.Get()->ChildCount(),
+              scroller().spawnedElements().size());
+    scene->Sync(*map);
+    Touch(Engine::TouchPhase::Began, Node(9)->position);
+    Touch(Engine::TouchPhase::Ended, Node(9)->position);
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{9}));
 }
 
 TEST_F(TouchAreaMap, ADragFromANodePastTheCancelDistanceCancelsItsClickAndScrolls) {

@@ -76,6 +76,12 @@ TEST_F(EventsMapFixture, ThePoolGivesBackTheElementThatShowedTheIndexFirst) {
     stranger.name = "NotAnElementOfThisMap";
     EXPECT_EQ(scroller().GetPooledElement(stranger, 1), nullptr);
     EXPECT_EQ(scroller().elementPool().size(), 1u);
+    // Before Configure there is no pool to take from.
+    auto bare =
+        KVTEventsHubSagaMapProceduralVerticalScroller::Create(definitions, &services, nullptr);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->GetPooledElement(regular, 1), nullptr);
+    EXPECT_TRUE(bare->elements().empty());
 
     // Placing the map again takes what it needs from the pool and makes the
     // rest; the live list comes back sorted.

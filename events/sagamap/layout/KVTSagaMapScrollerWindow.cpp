@@ -324,13 +324,14 @@ void KVTSagaMapScrollerWindow::UpdateScrollSpeed(float gameDeltaTime) {
     currentInputStartHeight_ = currentInputHeight_;
 }
 
-void KVTSagaMapScrollerWindow::DoUpdate(float gameDeltaTime, float frameDeltaTime, bool active) {
+void KVTSagaMapScrollerWindow::DoUpdate(float gameDeltaTime, float frameDeltaTime, bool active,
+                                        bool canMove) {
     if (!active) {
         currentScrollSpeed_ = 0.0f;
         dragOffset_ = 0.0f;
         return;
     }
-    if (!(receivingInput_ || dragOffset_ != 0.0f || autoScrolling_)) return;
+    if (!canMove || !(receivingInput_ || dragOffset_ != 0.0f || autoScrolling_)) return;
     if (!autoScrolling_) UpdateScrollSpeed(gameDeltaTime);
     if (currentScrollSpeed_ != 0.0f && std::isfinite(currentScrollSpeed_)) {
         UpdateElementPositions(currentScrollSpeed_, false);

@@ -139,8 +139,11 @@ public:
     // ends.
     void UpdateScrollSpeed(float gameDeltaTime);
 
-    // One frame: inactive stops all motion.
-    void DoUpdate(float gameDeltaTime, float frameDeltaTime, bool active = true);
+    // One frame: inactive stops all motion; a scene that cannot convert
+    // input (no camera to map it through) keeps the strip where it is and
+    // reports nothing.
+    void DoUpdate(float gameDeltaTime, float frameDeltaTime, bool active = true,
+                  bool canMove = true);
 
     // Input, with the points' map heights converted by the scene.
     void OnPointerDown(KVTScreenPoint point, float worldY, bool insideInputArea);
